@@ -1,0 +1,46 @@
+#pragma once
+
+// Small text, list, number and settings helpers shared by the rules vocabulary and the content
+// models. In this file "white space" is blanks and tabs (no line breaks) and "trimmed" removes
+// white space and line breaks at both ends; characters are grapheme clusters.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+/// Display words of a camel-case key: a blank before every upper-case letter, then word
+/// capitalisation ("savingThrows" → "Saving Throws", "HP" → " H P").
+std::string readableFromKey(std::string_view key);
+/// True when the text holds nothing but blanks and tabs.
+bool isBlank(std::string_view text);
+/// The text itself (untrimmed), or `fallback` when the trimmed text is empty.
+std::string nonBlank(std::string_view text, std::string_view fallback);
+/// The pieces between separators; a single blank piece gives the empty list.
+std::vector<std::string> nonBlankComponents(std::string_view text, std::string_view separator);
+/// True when one text begins with the other after lower-casing and trimming; blank never matches.
+bool fuzzyMatch(std::string_view lhs, std::string_view rhs);
+/// Characters [fromOffset, toOffset); none when an offset lies beyond the end.
+std::optional<std::string> substring(std::string_view text, std::int64_t fromOffset, std::int64_t toOffset);
+
+/// Items joined by `separator`; empty items at the start leave no separator behind.
+std::string joinedText(const std::vector<std::string>& items, std::string_view separator);
+std::string joinedWithCommas(const std::vector<std::string>& items);
+/// "a", "a and b", "a, b, and c".
+std::string listedWithAnd(const std::vector<std::string>& items);
+
+/// "+N" for 0 and above, "-N" below.
+std::string signedText(std::int64_t value);
+std::vector<std::int64_t> intRange(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from);
+std::vector<std::string> numberTexts(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from);
+std::vector<std::string> signedNumberTexts(std::int64_t to, std::int64_t from);
+
+/// The stored truth value; a missing key stores and gives `defaultValue` when one is given.
+std::optional<bool> boolSetting(std::string_view key, std::optional<bool> defaultValue);
+/// Stores the truth value (none removes the key) and writes the settings to disk at once.
+void setBoolSetting(std::optional<bool> value, std::string_view key);
+
+} // namespace quorin

@@ -1,0 +1,40 @@
+#pragma once
+
+// The three ways the rules enumerations compare a key with a text when parsing.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+enum class MatchRule {
+  /// Both lower-cased.
+  caseInsensitive,
+  /// White space and line breaks removed at both ends, then lower-cased.
+  trimmed,
+  /// Apostrophes (U+0027, U+2019) removed, lower-cased, then trimmed.
+  loose,
+};
+
+/// `text` prepared for an exact comparison under `rule`.
+std::string preparedForMatch(std::string_view text, MatchRule rule);
+
+/// True when `key` and `text` are equal once both are prepared under `rule`.
+bool matchesKey(std::string_view key, std::string_view text, MatchRule rule);
+
+/// The first of `cases` (in order) whose key, given by `keyOf`, matches `text`; none for no text
+/// or no match.
+template <typename Case, typename KeyOf>
+std::optional<Case> firstMatch(const std::vector<Case>& cases, const std::optional<std::string>& text,
+                               MatchRule rule, KeyOf keyOf) {
+  if (!text) return std::nullopt;
+  const std::string prepared = preparedForMatch(*text, rule);
+  for (const Case& candidate : cases) {
+    if (preparedForMatch(keyOf(candidate), rule) == prepared) return candidate;
+  }
+  return std::nullopt;
+}
+
+} // namespace quorin

@@ -1,0 +1,221 @@
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/ustring.h>
+
+namespace platform::foundation {
+namespace {
+
+// Invalid UTF-8 sequences become U+FFFD here, so every helper below is safe on any bytes.
+icu::UnicodeString fromUtf8(std::string_view text) {
+  return icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+  std::string result;
+  text.toUTF8String(result);
+  return result;
+}
+
+bool isAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+const icu::Normalizer2& nfcNormalizer() {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Normalizer2* normalizer = icu::Normalizer2::getNFCInstance(status);
+  // The NFC data is built into ICU's common library; its absence is a broken installation.
+  if (U_FAILURE(status) || normalizer == nullptr) std::abort();
+  return *normalizer;
+}
+
+icu::UnicodeString normalized(const icu::UnicodeString& text) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString result = nfcNormalizer().normalize(text, status);
+  return U_SUCCESS(status) ? result : text;
+}
+
+bool isLineBreak(char32_t codePoint) {
+  return (codePoint >= 0x0A && codePoint <= 0x0D) || codePoint == 0x85 || codePoint == 0x2028 ||
+         codePoint == 0x2029;
+}
+
+// The grapheme break iterator is costly to create, so each thread keeps one.
+icu::BreakIterator* characterIterator() {
+  thread_local std::unique_ptr<icu::BreakIterator> iterator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> created(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) created.reset();
+    return created;
+  }();
+  return iterator.get();
+}
+
+template <typename Predicate>
+std::string trimming(std::string_view text, Predicate shouldTrim) {
+  icu::UnicodeString unicode = fromUtf8(text);
+  int32_t start = 0;
+  int32_t end = unicode.length();
+  while (start < end && shouldTrim(static_cast<char32_t>(unicode.char32At(start)))) {
+    start = unicode.moveIndex32(start, 1);
+  }
+  while (end > start) {
+    int32_t previous = unicode.moveIndex32(end, -1);
+    if (!shouldTrim(static_cast<char32_t>(unicode.char32At(previous)))) break;
+    end = previous;
+  }
+  return toUtf8(unicode.tempSubStringBetween(start, end));
+}
+
+// Title-cases the first code point of `word` and lower-cases the rest, as one unit, so that
+// contextual mappings (final sigma) see the whole word.
+icu::UnicodeString capitalizedWord(const icu::UnicodeString& word) {
+  icu::UnicodeString result(word);
+  result.toTitle(nullptr, icu::Locale::getRoot(), U_TITLECASE_WHOLE_STRING | U_TITLECASE_NO_BREAK_ADJUSTMENT);
+  return result;
+}
+
+} // namespace
+
+std::string nfc(std::string_view text) {
+  if (isAscii(text)) return std::string(text);
+  return toUtf8(normalized(fromUtf8(text)));
+}
+
+bool nfcEquals(std::string_view lhs, std::string_view rhs) {
+  if (lhs == rhs) return true;
+  if (isAscii(lhs) && isAscii(rhs)) return false;
+  return nfc(lhs) == nfc(rhs);
+}
+
+int nfcCompare(std::string_view lhs, std::string_view rhs) {
+  // UTF-8 byte order is code-point order, so comparing the normalised bytes is enough.
+  int order = isAscii(lhs) && isAscii(rhs) ? lhs.compare(rhs) : nfc(lhs).compare(nfc(rhs));
+  return (order > 0) - (order < 0);
+}
+
+std::string lowercased(std::string_view text) {
+  icu::UnicodeString unicode = fromUtf8(text);
+  unicode.toLower(icu::Locale::getRoot());
+  return toUtf8(unicode);
+}
+
+std::string uppercased(std::string_view text) {
+  icu::UnicodeString unicode = fromUtf8(text);
+  unicode.toUpper(icu::Locale::getRoot());
+  return toUtf8(unicode);
+}
+
+std::string capitalized(std::string_view text) {
+  icu::UnicodeString unicode = fromUtf8(text);
+  icu::UnicodeString result;
+  int32_t index = 0;
+  const int32_t length = unicode.length();
+  while (index < length) {
+    int32_t wordEnd = index;
+    while (wordEnd < length && !isWhitespaceOrNewline(static_cast<char32_t>(unicode.char32At(wordEnd)))) {
+      wordEnd = unicode.moveIndex32(wordEnd, 1);
+    }
+    if (wordEnd > index) {
+      result.append(capitalizedWord(unicode.tempSubStringBetween(index, wordEnd)));
+      index = wordEnd;
+      continue;
+    }
+    // A separator: kept exactly as it stands.
+    int32_t next = unicode.moveIndex32(index, 1);
+    result.append(unicode, index, next - index);
+    index = next;
+  }
+  return toUtf8(result);
+}
+
+bool isWhitespace(char32_t codePoint) {
+  return isWhitespaceOrNewline(codePoint) && !isLineBreak(codePoint);
+}
+
+bool isWhitespaceOrNewline(char32_t codePoint) {
+  return u_isUWhiteSpace(static_cast<UChar32>(codePoint)) != 0;
+}
+
+std::string trimmingWhitespace(std::string_view text) {
+  return trimming(text, isWhitespace);
+}
+
+std::string trimmingWhitespaceAndNewlines(std::string_view text) {
+  return trimming(text, isWhitespaceOrNewline);
+}
+
+std::vector<std::string> characters(std::string_view text) {
+  icu::UnicodeString unicode = fromUtf8(text);
+  std::vector<std::string> result;
+  icu::BreakIterator* iterator = characterIterator();
+  if (iterator == nullptr) {
+    // Without break data, fall back to one character per code point rather than failing.
+    for (int32_t index = 0; index < unicode.length(); index = unicode.moveIndex32(index, 1)) {
+      result.push_back(toUtf8(unicode.tempSubStringBetween(index, unicode.moveIndex32(index, 1))));
+    }
+    return result;
+  }
+  iterator->setText(unicode);
+  int32_t start = iterator->first();
+  for (int32_t end = iterator->next(); end != icu::BreakIterator::DONE; start = end, end = iterator->next()) {
+    result.push_back(toUtf8(unicode.tempSubStringBetween(start, end)));
+  }
+  return result;
+}
+
+std::size_t characterCount(std::string_view text) {
+  if (isAscii(text)) {
+    // In ASCII only CR LF joins into one grapheme cluster.
+    std::size_t pairs = 0;
+    for (std::size_t index = 0; index + 1 < text.size(); ++index) {
+      if (text[index] == '\r' && text[index + 1] == '\n') ++pairs;
+    }
+    return text.size() - pairs;
+  }
+  icu::BreakIterator* iterator = characterIterator();
+  if (iterator == nullptr) return characters(text).size();
+  icu::UnicodeString unicode = fromUtf8(text);
+  iterator->setText(unicode);
+  std::size_t count = 0;
+  iterator->first();
+  while (iterator->next() != icu::BreakIterator::DONE) ++count;
+  return count;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+  if (separator.empty()) return {std::string(text)};
+  std::vector<std::string> pieces;
+  std::size_t start = 0;
+  for (std::size_t found = text.find(separator); found != std::string_view::npos;
+       found = text.find(separator, start)) {
+    pieces.emplace_back(text.substr(start, found - start));
+    start = found + separator.size();
+  }
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}
+
+std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement) {
+  if (target.empty()) return std::string(text);
+  std::string result;
+  result.reserve(text.size());
+  std::size_t start = 0;
+  for (std::size_t found = text.find(target); found != std::string_view::npos; found = text.find(target, start)) {
+    result.append(text.substr(start, found - start));
+    result.append(replacement);
+    start = found + target.size();
+  }
+  result.append(text.substr(start));
+  return result;
+}
+
+} // namespace platform::foundation

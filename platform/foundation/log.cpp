@@ -7,9 +7,10 @@
 namespace platform::foundation {
 namespace {
 
+// Never destroyed, so that objects torn down at exit (which may log) can still take it.
 std::mutex& logMutex() {
-  static std::mutex mutex;
-  return mutex;
+  static std::mutex* mutex = new std::mutex;
+  return *mutex;
 }
 
 LogCapture* innermostCapture = nullptr;

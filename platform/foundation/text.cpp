@@ -187,7 +187,8 @@ std::size_t characterCount(std::string_view text) {
   iterator->setText(unicode);
   std::size_t count = 0;
   iterator->first();
-  while (iterator->next() != icu::BreakIterator::DONE) ++count;
+  while (iterator->next() != icu::BreakIterator::DONE)
+    ++count;
   return count;
 }
 
@@ -204,12 +205,14 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
   return pieces;
 }
 
-std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement) {
+std::string replacingOccurrences(std::string_view text, std::string_view target,
+                                 std::string_view replacement) {
   if (target.empty()) return std::string(text);
   std::string result;
   result.reserve(text.size());
   std::size_t start = 0;
-  for (std::size_t found = text.find(target); found != std::string_view::npos; found = text.find(target, start)) {
+  for (std::size_t found = text.find(target); found != std::string_view::npos;
+       found = text.find(target, start)) {
     result.append(text.substr(start, found - start));
     result.append(replacement);
     start = found + target.size();

@@ -1,0 +1,152 @@
+#include "framework/models/text_helpers.h"
+
+#include <algorithm>
+
+#include "platform/foundation/text.h"
+#include "platform/foundation/user_defaults.h"
+
+namespace quorin {
+
+namespace foundation = platform::foundation;
+
+namespace {
+
+// A character that lower-casing changes and upper-casing leaves as it is.
+bool isUppercaseLetter(const std::string& character) {
+  return foundation::lowercased(character) != character && foundation::uppercased(character) == character;
+}
+
+// The next value of a stride, or none when it would leave the 64-bit range.
+std::optional<std::int64_t> nextStep(std::int64_t value, std::int64_t by) {
+  std::int64_t next = 0;
+  if (__builtin_add_overflow(value, by, &next)) return std::nullopt;
+  return next;
+}
+
+bool isInsideStride(std::int64_t value, std::int64_t to, std::int64_t by, bool inclusive) {
+  if (by > 0) return inclusive ? value <= to : value < to;
+  return inclusive ? value >= to : value > to;
+}
+
+} // namespace
+
+std::string readableFromKey(std::string_view key) {
+  std::string spaced;
+  for (const std::string& character : foundation::characters(key)) {
+    if (isUppercaseLetter(character)) spaced += ' ';
+    spaced += character;
+  }
+  return foundation::capitalized(spaced);
+}
+
+bool isBlank(std::string_view text) {
+  return foundation::trimmingWhitespace(text).empty();
+}
+
+std::string nonBlank(std::string_view text, std::string_view fallback) {
+  if (foundation::trimmingWhitespaceAndNewlines(text).empty()) return std::string(fallback);
+  return std::string(text);
+}
+
+std::vector<std::string> nonBlankComponents(std::string_view text, std::string_view separator) {
+  // An empty separator splits nothing: the whole text is the one piece.
+  std::vector<std::string> pieces =
+      separator.empty() ? std::vector<std::string>{std::string(text)} : foundation::split(text, separator);
+  if (pieces.size() == 1 && isBlank(pieces.front())) return {};
+  return pieces;
+}
+
+bool fuzzyMatch(std::string_view lhs, std::string_view rhs) {
+  const auto left =
+      foundation::characters(foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(lhs)));
+  const auto right =
+      foundation::characters(foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(rhs)));
+  const std::size_t shorter = std::min(left.size(), right.size());
+  if (shorter == 0) return false;
+  return std::equal(left.begin(), left.begin() + static_cast<std::ptrdiff_t>(shorter), right.begin());
+}
+
+std::optional<std::string> substring(std::string_view text, std::int64_t fromOffset, std::int64_t toOffset) {
+  const auto characters = foundation::characters(text);
+  const auto count = static_cast<std::int64_t>(characters.size());
+  // Offsets before the start or an end before the start name no characters either.
+  if (fromOffset < 0 || toOffset < fromOffset || toOffset > count) return std::nullopt;
+  std::string result;
+  for (std::int64_t i = fromOffset; i < toOffset; ++i)
+    result += characters[static_cast<std::size_t>(i)];
+  return result;
+}
+
+std::string joinedText(const std::vector<std::string>& items, std::string_view separator) {
+  std::string joined;
+  for (const std::string& item : items) {
+    if (!joined.empty()) joined += separator;
+    joined += item;
+  }
+  return joined;
+}
+
+std::string joinedWithCommas(const std::vector<std::string>& items) {
+  return joinedText(items, ", ");
+}
+
+std::string listedWithAnd(const std::vector<std::string>& items) {
+  if (items.empty()) return {};
+  if (items.size() <= 2) return joinedText(items, " and ");
+  const std::vector<std::string> allButLast(items.begin(), items.end() - 1);
+  return joinedText(allButLast, ", ") + ", and " + items.back();
+}
+
+std::string signedText(std::int64_t value) {
+  const std::string digits = std::to_string(value);
+  return value >= 0 ? "+" + digits : digits;
+}
+
+std::vector<std::int64_t> intRange(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from) {
+  std::vector<std::int64_t> values;
+  if (by == 0) return values; // a zero step never reaches the end
+  std::optional<std::int64_t> value = from;
+  while (value && isInsideStride(*value, to, by, inclusive)) {
+    values.push_back(*value);
+    value = nextStep(*value, by);
+  }
+  return values;
+}
+
+std::vector<std::string> numberTexts(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from) {
+  std::vector<std::string> texts;
+  for (std::int64_t value : intRange(to, by, inclusive, from))
+    texts.push_back(std::to_string(value));
+  return texts;
+}
+
+std::vector<std::string> signedNumberTexts(std::int64_t to, std::int64_t from) {
+  std::vector<std::string> texts;
+  for (std::int64_t value : intRange(to, 1, true, from))
+    texts.push_back(signedText(value));
+  return texts;
+}
+
+std::optional<bool> boolSetting(std::string_view key, std::optional<bool> defaultValue) {
+  auto& defaults = foundation::UserDefaults::standard();
+  if (const auto stored = defaults.object(key)) {
+    if (stored->is_boolean()) return stored->get<bool>();
+    // Stored numbers convert to truth values the way the settings store reads them.
+    if (stored->is_number()) return defaults.boolForKey(key);
+  }
+  if (!defaultValue) return std::nullopt;
+  setBoolSetting(defaultValue, key);
+  return defaultValue;
+}
+
+void setBoolSetting(std::optional<bool> value, std::string_view key) {
+  auto& defaults = foundation::UserDefaults::standard();
+  if (value) {
+    defaults.set(key, *value);
+  } else {
+    defaults.removeObject(key);
+  }
+  defaults.synchronize();
+}
+
+} // namespace quorin

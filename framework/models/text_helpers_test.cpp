@@ -1,0 +1,248 @@
+#include "framework/models/text_helpers.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/user_defaults.h"
+
+namespace quorin {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+TEST(ReadableFromKey, SplitsCamelCaseIntoCapitalisedWords) {
+  struct Case {
+    std::string key;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {"", ""},
+      {"savingThrows", "Saving Throws"},
+      {"innateSpellcasting", "Innate Spellcasting"},
+      {"rangedSpell", "Ranged Spell"},
+      {"swarmOfTinyBeasts", "Swarm Of Tiny Beasts"},
+      {"skills", "Skills"},
+      {"acBonus", "Ac Bonus"},
+      {"HP", " H P"},
+      {"damageVulnerabilities", "Damage Vulnerabilities"},
+      {"fiendDevil", "Fiend Devil"},
+      {"level1", "Level1"},
+      {"level1Spells", "Level1 Spells"},
+      {"théâtreÉpique", "Théâtre Épique"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(readableFromKey(c.key), c.expected) << c.key;
+}
+
+TEST(BlankTexts, IsBlankIgnoresOnlyBlanksAndTabs) {
+  struct Case {
+    std::string text;
+    bool blank;
+  };
+  const std::vector<Case> cases{{"   ", true}, {"", true}, {" \t ", true}, {"\n", false}, {" a ", false}};
+  for (const Case& c : cases)
+    EXPECT_EQ(isBlank(c.text), c.blank) << "[" << c.text << "]";
+}
+
+TEST(BlankTexts, NonBlankKeepsTextUntrimmedOrFallsBack) {
+  EXPECT_EQ(nonBlank(" a ", "None"), " a ");
+  EXPECT_EQ(nonBlank(" \r\n \n", "None"), "None");
+  EXPECT_EQ(nonBlank("", "None"), "None");
+}
+
+TEST(NonBlankComponents, SplitsAndDropsALoneBlankPiece) {
+  struct Case {
+    std::string text;
+    std::string separator;
+    Texts expected;
+  };
+  const std::vector<Case> cases{
+      {"a,b", ",", {"a", "b"}},   {"a,", ",", {"a", ""}}, {"   ", ",", {}},
+      {"abc", ",", {"abc"}},      {"", ",", {}},          {",,", ",", {"", "", ""}},
+      {"a, b", ", ", {"a", "b"}}, {"\n", ",", {"\n"}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(nonBlankComponents(c.text, c.separator), c.expected) << c.text;
+}
+
+TEST(FuzzyMatch, OneTextBeginsWithTheOtherLoosely) {
+  struct Case {
+    std::string lhs;
+    std::string rhs;
+    bool matches;
+  };
+  const std::vector<Case> cases{
+      {"", "anything", false},
+      {"anything", "", false},
+      {"   ", "   ", false},
+      {" Languages ", "languages", true},
+      {"Spellcasting (Psionics)", "Spellcasting. The mage", false},
+      {"Spellcasting", "Spellcasting. The mage", true},
+      {"Senses", "senses darkvision 60 ft.", true},
+      {"Senses", "Sen", true},
+      {"Skills", "Skilled", false},
+      {"Challenge", "CHALLENGE", true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(fuzzyMatch(c.lhs, c.rhs), c.matches) << c.lhs << " / " << c.rhs;
+    EXPECT_EQ(fuzzyMatch(c.rhs, c.lhs), c.matches) << c.rhs << " / " << c.lhs;
+  }
+}
+
+TEST(Substring, CountsGraphemeClusters) {
+  struct Case {
+    std::string text;
+    std::int64_t from;
+    std::int64_t to;
+    std::optional<std::string> expected;
+  };
+  const std::vector<Case> cases{
+      {"hello", 1, 3, "el"},
+      {"hello", 0, 5, "hello"},
+      {"hello", 5, 5, ""},
+      {"hello", 2, 6, std::nullopt},
+      {"hello", 6, 6, std::nullopt},
+      {"a\U0001F9D8\u200D\u2642\uFE0Fb", 1, 2, "\U0001F9D8\u200D\u2642\uFE0F"},
+      {"e\u0301te", 0, 1, "e\u0301"},
+      {"hello", -1, 2, std::nullopt},
+      {"hello", 3, 1, std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(substring(c.text, c.from, c.to), c.expected) << c.text << c.from;
+}
+
+TEST(JoiningLists, JoinedTextSkipsSeparatorOnlyWhileTheTextIsEmpty) {
+  struct Case {
+    Texts items;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {{}, ""},
+      {{"a"}, "a"},
+      {{"", "a", "b"}, "a, b"},
+      {{"a", "", "b"}, "a, , b"},
+      {{"a", "b", ""}, "a, b, "},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(joinedText(c.items, ", "), c.expected);
+    EXPECT_EQ(joinedWithCommas(c.items), c.expected);
+  }
+  EXPECT_EQ(joinedText({"a", "b"}, " / "), "a / b");
+}
+
+TEST(JoiningLists, ListedWithAndPutsAndBeforeTheLastItem) {
+  struct Case {
+    Texts items;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {{}, ""},
+      {{"Bahamut"}, "Bahamut"},
+      {{"Bahamut", "Tiamat"}, "Bahamut and Tiamat"},
+      {{"a", "b", "c"}, "a, b, and c"},
+      {{"a", "b", "c", "d"}, "a, b, c, and d"},
+      {{"", "b"}, "b"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(listedWithAnd(c.items), c.expected);
+}
+
+TEST(Numbers, SignedTextHasAPlusForZeroAndAbove) {
+  EXPECT_EQ(signedText(0), "+0");
+  EXPECT_EQ(signedText(5), "+5");
+  EXPECT_EQ(signedText(-1), "-1");
+  EXPECT_EQ(signedText(-3), "-3");
+  EXPECT_EQ(signedText(INT64_MIN), "-9223372036854775808");
+  EXPECT_EQ(signedText(INT64_MAX), "+9223372036854775807");
+}
+
+TEST(Numbers, RangesAscendFromStartToEnd) {
+  using Ints = std::vector<std::int64_t>;
+  EXPECT_EQ(intRange(9, 1, true, 1), (Ints{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(intRange(2, 1, true, 2), (Ints{2}));
+  EXPECT_EQ(intRange(50, 1, true, -50).size(), 101u);
+  EXPECT_EQ(intRange(3, 1, false, 0), (Ints{0, 1, 2}));
+  EXPECT_EQ(intRange(9, 4, true, 1), (Ints{1, 5, 9}));
+  EXPECT_EQ(intRange(1, 1, true, 3), Ints{});
+  EXPECT_EQ(intRange(1, 1, false, 1), Ints{});
+  EXPECT_EQ(intRange(5, 0, false, 1), Ints{});
+  EXPECT_EQ(intRange(INT64_MAX, 1, true, INT64_MAX - 1), (Ints{INT64_MAX - 1, INT64_MAX}));
+
+  EXPECT_EQ(numberTexts(3, 1, true, 0), (Texts{"0", "1", "2", "3"}));
+  EXPECT_EQ(numberTexts(-1, 1, true, -2), (Texts{"-2", "-1"}));
+  EXPECT_EQ(numberTexts(4, 1, true, 4), (Texts{"4"}));
+  EXPECT_EQ(numberTexts(1, 1, true, 3), Texts{});
+}
+
+TEST(Numbers, SignedNumberTexts) {
+  EXPECT_EQ(signedNumberTexts(1, 3), Texts{});
+  EXPECT_EQ(signedNumberTexts(2, 2), Texts{"+2"});
+  EXPECT_EQ(signedNumberTexts(1, -1), (Texts{"-1", "+0", "+1"}));
+  const Texts fifty = signedNumberTexts(50, -50);
+  ASSERT_EQ(fifty.size(), 101u);
+  EXPECT_EQ(fifty.front(), "-50");
+  EXPECT_EQ(fifty[49], "-1");
+  EXPECT_EQ(fifty[50], "+0");
+  EXPECT_EQ(fifty.back(), "+50");
+}
+
+class BoolSettingTest : public ::testing::Test {
+protected:
+  platform::foundation::ScopedUserDefaults scoped_;
+  platform::foundation::UserDefaults& defaults() { return scoped_.defaults(); }
+};
+
+TEST_F(BoolSettingTest, MissingKeyWithoutDefaultGivesAndStoresNothing) {
+  EXPECT_EQ(boolSetting("flag", std::nullopt), std::nullopt);
+  EXPECT_FALSE(defaults().object("flag").has_value());
+}
+
+TEST_F(BoolSettingTest, MissingKeyStoresTheDefaultForLaterReads) {
+  EXPECT_EQ(boolSetting("flag", true), true);
+  EXPECT_EQ(defaults().object("flag"), nlohmann::json(true));
+  EXPECT_EQ(boolSetting("flag", std::nullopt), true);
+  EXPECT_EQ(boolSetting("flag", false), true);
+}
+
+TEST_F(BoolSettingTest, StoredValueWinsOverTheDefault) {
+  defaults().set("flag", false);
+  EXPECT_EQ(boolSetting("flag", true), false);
+  EXPECT_EQ(boolSetting("flag", std::nullopt), false);
+  EXPECT_EQ(defaults().object("flag"), nlohmann::json(false));
+}
+
+TEST_F(BoolSettingTest, StoredNumbersConvertAndOtherKindsAreNotTruthValues) {
+  defaults().set("number", 1);
+  EXPECT_EQ(boolSetting("number", false), true);
+  defaults().set("text", "yes please");
+  EXPECT_EQ(boolSetting("text", std::nullopt), std::nullopt);
+  EXPECT_EQ(boolSetting("text", false), false);
+  EXPECT_EQ(defaults().object("text"), nlohmann::json(false));
+}
+
+TEST_F(BoolSettingTest, SetStoresAndNoValueRemovesTheKey) {
+  setBoolSetting(true, "flag");
+  EXPECT_EQ(defaults().object("flag"), nlohmann::json(true));
+  setBoolSetting(false, "flag");
+  EXPECT_EQ(boolSetting("flag", std::nullopt), false);
+  setBoolSetting(std::nullopt, "flag");
+  EXPECT_FALSE(defaults().object("flag").has_value());
+}
+
+TEST(BoolSettingFile, SetWritesTheSettingsToDiskAtOnce) {
+  const auto file = std::filesystem::path(::testing::TempDir()) / "text_helpers_bool_setting.json";
+  std::filesystem::remove(file);
+  {
+    platform::foundation::ScopedUserDefaults scoped(platform::foundation::UserDefaults::atFile(file));
+    setBoolSetting(true, "flag");
+    // Read back through a second store while the first one is still alive (no write on exit yet).
+    EXPECT_EQ(platform::foundation::UserDefaults::atFile(file)->object("flag"), nlohmann::json(true));
+    setBoolSetting(std::nullopt, "flag");
+    EXPECT_FALSE(platform::foundation::UserDefaults::atFile(file)->object("flag").has_value());
+  }
+  std::filesystem::remove(file);
+}
+
+} // namespace
+} // namespace quorin

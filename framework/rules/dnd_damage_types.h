@@ -1,0 +1,90 @@
+#pragma once
+
+// The kinds a roll can carry: the thirteen damage types of the rules, `physical` for the three
+// weapon types together, and six kinds of roll that are not damage (healing, charges, ...).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDDamageTypes {
+public:
+  // Declaration order is stored nowhere but `allCases`; lists shown to the user use the
+  // display-name order of `constants::all()`.
+  enum Case : std::uint8_t {
+    fire,
+    acid,
+    cold,
+    poison,
+    lightning,
+    bludgeoning,
+    force,
+    physical,
+    piercing,
+    thunder,
+    necrotic,
+    radiant,
+    psychic,
+    slashing,
+    additional,
+    hitpoints,
+    elemental,
+    healing,
+    none,
+    charges,
+  };
+
+  constexpr DnDDamageTypes(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+
+  /// The stored form, one lower-case word ("fire").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDDamageTypes> fromRawValue(std::string_view raw);
+  /// The 20 cases in declaration order.
+  static const std::vector<DnDDamageTypes>& allCases();
+  friend constexpr bool operator==(DnDDamageTypes, DnDDamageTypes) = default;
+
+  /// Display name: the raw value with a capital first letter ("Fire").
+  std::string proper() const;
+  /// One line of plain text for the fourteen official types; none for the other kinds.
+  std::optional<std::string> description() const;
+  /// Position in `constants::all()` (display-name order), which other records store.
+  std::optional<std::int64_t> index() const;
+
+  struct actions {
+    /// Display names in display-name order (20 entries).
+    std::vector<std::string> names() const;
+    /// Display names of `constants::officialDamageTypes()` (14 entries).
+    std::vector<std::string> officialNames() const;
+    /// Descriptions parallel to `officialNames()`.
+    std::vector<std::string> officialDescriptions() const;
+    /// The case whose display name equals the text ignoring letter case; none otherwise.
+    std::optional<DnDDamageTypes> getDamageTypeFrom(const std::optional<std::string>& text) const;
+    /// Display names in list order joined by ", " (duplicates kept).
+    std::string getReadableFrom(const std::vector<DnDDamageTypes>& array) const;
+    /// `from` without every occurrence of `damageType`, order kept.
+    std::vector<DnDDamageTypes> remove(DnDDamageTypes damageType,
+                                       const std::vector<DnDDamageTypes>& from) const;
+  };
+
+  struct constants {
+    /// All 20 cases in display-name order.
+    static const std::vector<DnDDamageTypes>& all();
+    /// The 14 cases with a description, in declaration order.
+    static const std::vector<DnDDamageTypes>& officialDamageTypes();
+    /// Every case but `none` and `charges`, in display-name order.
+    static const std::vector<DnDDamageTypes>& officialSpellDamageTypes();
+    /// none, additional, hitpoints, charges, elemental.
+    static const std::vector<DnDDamageTypes>& nonTraditionalDamageTypes();
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

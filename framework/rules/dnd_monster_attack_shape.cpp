@@ -1,0 +1,90 @@
+#include "framework/rules/dnd_monster_attack_shape.h"
+
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct AttackShapeRow {
+  std::string_view rawValue;
+  std::string_view proper;
+  std::string_view short_;
+};
+
+// Indexed by DnDMonsterAttackShape::Case.
+constexpr std::array<AttackShapeRow, 2> kRows{{
+    {"singleTarget", "single target", "Single"},
+    {"multiTarget", "multi target", "Multi"},
+}};
+
+static_assert(kRows.size() == DnDMonsterAttackShape::multiTarget + 1, "one row per shape");
+
+const AttackShapeRow& rowOf(DnDMonsterAttackShape shape) {
+  return kRows[static_cast<std::size_t>(shape.value())];
+}
+
+struct ParseKey {
+  std::string_view key;
+  DnDMonsterAttackShape shape;
+};
+
+// Each shape's display name, raw value and label, shape by shape in declaration order.
+const std::vector<ParseKey>& parseKeys() {
+  static const std::vector<ParseKey> keys = [] {
+    std::vector<ParseKey> built;
+    for (DnDMonsterAttackShape shape : DnDMonsterAttackShape::allCases()) {
+      built.push_back({rowOf(shape).proper, shape});
+      built.push_back({rowOf(shape).rawValue, shape});
+      built.push_back({rowOf(shape).short_, shape});
+    }
+    return built;
+  }();
+  return keys;
+}
+
+} // namespace
+
+std::string DnDMonsterAttackShape::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDMonsterAttackShape> DnDMonsterAttackShape::fromRawValue(std::string_view raw) {
+  for (DnDMonsterAttackShape shape : allCases()) {
+    if (rowOf(shape).rawValue == raw) return shape;
+  }
+  return std::nullopt;
+}
+
+const std::vector<DnDMonsterAttackShape>& DnDMonsterAttackShape::allCases() {
+  static const std::vector<DnDMonsterAttackShape> cases = [] {
+    std::vector<DnDMonsterAttackShape> built;
+    for (std::size_t position = 0; position < kRows.size(); ++position) {
+      built.push_back(static_cast<Case>(position));
+    }
+    return built;
+  }();
+  return cases;
+}
+
+std::string DnDMonsterAttackShape::proper() const {
+  return std::string(rowOf(*this).proper);
+}
+
+std::string DnDMonsterAttackShape::short_() const {
+  return std::string(rowOf(*this).short_);
+}
+
+std::optional<DnDMonsterAttackShape>
+DnDMonsterAttackShape::actions::getTargetTypeFrom(const std::optional<std::string>& string) const {
+  // Not trimmed: a blank around the word is no match.
+  const auto match = firstMatch(parseKeys(), string, MatchRule::caseInsensitive,
+                                [](const ParseKey& key) { return key.key; });
+  if (!match) return std::nullopt;
+  return match->shape;
+}
+
+} // namespace quorin

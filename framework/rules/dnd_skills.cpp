@@ -1,0 +1,183 @@
+#include "framework/rules/dnd_skills.h"
+
+#include <algorithm>
+#include <array>
+
+#include "framework/models/text_helpers.h"
+#include "framework/rules/match_rule.h"
+
+namespace quorin {
+
+namespace {
+
+struct SkillRow {
+  std::string_view rawValue;
+  std::string_view proper;
+  std::int64_t index;
+  std::optional<DnDStats::Case> relatedStat;
+  std::string_view emoji;
+};
+
+constexpr std::array<SkillRow, 19> kRows{{
+    {"acrobatics", "Acrobatics", 0, DnDStats::dexterity, "\U0001F938\u200D\u2642\uFE0F"},
+    {"animalHandling", "Animal Handling", 1, DnDStats::wisdom, "\U0001F434"},
+    {"arcana", "Arcana", 2, DnDStats::intelligence, "\U0001F9D9\u200D\u2642\uFE0F"},
+    {"athletics", "Athletics", 3, DnDStats::strength, "\U0001F3CB\uFE0F\u200D\u2642\uFE0F"},
+    {"deception", "Deception", 4, DnDStats::charisma, "\U0001F9B9\u200D\u2642\uFE0F"},
+    {"history", "History", 5, DnDStats::intelligence, "\U0001F4DA"},
+    {"insight", "Insight", 6, DnDStats::wisdom, "\U0001F453"},
+    {"intimidation", "Intimidation", 7, DnDStats::charisma, "\U0001F621"},
+    {"investigation", "Investigation", 8, DnDStats::intelligence, "\U0001F50E"},
+    {"medicine", "Medicine", 9, DnDStats::wisdom, "\U0001F691"},
+    {"nature", "Nature", 10, DnDStats::intelligence, "\U0001F333"},
+    {"perception", "Perception", 11, DnDStats::wisdom, ""},
+    {"performance", "Performance", 12, DnDStats::charisma, "\U0001F3AD"},
+    {"persuasion", "Persuasion", 13, DnDStats::charisma, "\U0001F91D"},
+    {"religion", "Religion", 14, DnDStats::intelligence, "\u26EA\uFE0F"},
+    {"sleightOfHand", "Sleight of Hand", 15, DnDStats::dexterity, "\U0001F91A"},
+    {"stealth", "Stealth", 16, DnDStats::dexterity, "\U0001F92B"},
+    {"survival", "Survival", 17, DnDStats::wisdom, "\U0001F3D5"},
+    {"any", "Any", -1, std::nullopt, ""},
+}};
+
+constexpr std::int64_t kSkillCount = 18;
+
+const SkillRow& rowOf(DnDSkills skill) {
+  return kRows[skill.value()];
+}
+
+bool holdsEverySkill(const std::vector<DnDSkills>& skills) {
+  return std::ranges::all_of(DnDSkills::constants::all(), [&](DnDSkills skill) {
+    return std::ranges::find(skills, skill) != skills.end();
+  });
+}
+
+// A skill (or `any`) named by its display name or raw value, trimmed and in any case.
+std::optional<DnDSkills> namedSkill(const std::string& text) {
+  const auto& skills = DnDSkills::allCases();
+  if (auto byName =
+          firstMatch(skills, text, MatchRule::trimmed, [](DnDSkills skill) { return skill.proper(); })) {
+    return byName;
+  }
+  return firstMatch(skills, text, MatchRule::trimmed, [](DnDSkills skill) { return skill.rawValue(); });
+}
+
+} // namespace
+
+std::string DnDSkills::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDSkills> DnDSkills::fromRawValue(std::string_view raw) {
+  for (DnDSkills skill : allCases()) {
+    if (rowOf(skill).rawValue == raw) return skill;
+  }
+  return std::nullopt;
+}
+
+const std::vector<DnDSkills>& DnDSkills::allCases() {
+  static const std::vector<DnDSkills> cases = [] {
+    std::vector<DnDSkills> skills = constants::all();
+    skills.push_back(any);
+    return skills;
+  }();
+  return cases;
+}
+
+std::string DnDSkills::proper() const {
+  return std::string(rowOf(*this).proper);
+}
+std::int64_t DnDSkills::index() const {
+  return rowOf(*this).index;
+}
+std::string DnDSkills::emoji() const {
+  return std::string(rowOf(*this).emoji);
+}
+
+std::optional<DnDStats> DnDSkills::relatedStat() const {
+  const auto related = rowOf(*this).relatedStat;
+  if (!related) return std::nullopt;
+  return DnDStats(*related);
+}
+
+std::vector<DnDSkills> DnDSkills::actions::remove(DnDSkills skill, const std::vector<DnDSkills>& from) const {
+  std::vector<DnDSkills> kept;
+  std::ranges::copy_if(from, std::back_inserter(kept), [&](DnDSkills element) { return element != skill; });
+  return kept;
+}
+
+std::vector<DnDSkills> DnDSkills::actions::removeThese(const std::vector<DnDSkills>& these,
+                                                       const std::vector<DnDSkills>& from) const {
+  std::vector<DnDSkills> kept;
+  std::ranges::copy_if(from, std::back_inserter(kept),
+                       [&](DnDSkills element) { return std::ranges::find(these, element) == these.end(); });
+  return kept;
+}
+
+std::string DnDSkills::actions::getReadableFrom(const std::vector<DnDSkills>& free, std::int64_t num,
+                                                const std::vector<DnDSkills>& select) const {
+  const bool picks = !select.empty() && num != 0;
+  const std::string pick = std::to_string(num) + " from " + stringFromSkillsArray(select);
+  if (free.empty()) return picks ? "Pick " + pick : "None";
+  const std::string given = stringFromSkillsArray(free);
+  return picks ? given + " and then pick " + pick : given;
+}
+
+const std::vector<DnDSkills>& DnDSkills::constants::all() {
+  static const std::vector<DnDSkills> skills = [] {
+    std::vector<DnDSkills> standard;
+    for (std::int64_t index = 0; index < kSkillCount; ++index)
+      standard.emplace_back(static_cast<Case>(index));
+    return standard;
+  }();
+  return skills;
+}
+
+const std::vector<std::string>& DnDSkills::constants::allNames() {
+  static const std::vector<std::string> names = skillStringArray(all());
+  return names;
+}
+
+std::string stringFromSkillsArray(const std::vector<DnDSkills>& skills) {
+  if (holdsEverySkill(skills)) return "any skill";
+  return joinedWithCommas(skillStringArray(skills));
+}
+
+std::vector<std::string> skillStringArray(const std::vector<DnDSkills>& skills) {
+  std::vector<std::string> names;
+  for (DnDSkills skill : skills)
+    names.push_back(skill.proper());
+  return names;
+}
+
+std::vector<std::int64_t> skillIntArray(const std::vector<DnDSkills>& skills) {
+  std::vector<std::int64_t> counts(kSkillCount, 0);
+  for (DnDSkills skill : skills) {
+    if (skill != DnDSkills::any) ++counts[static_cast<std::size_t>(skill.index())];
+  }
+  return counts;
+}
+
+std::vector<DnDSkills> skillsFromIntArray(const std::vector<std::int64_t>& values) {
+  std::vector<DnDSkills> skills;
+  for (std::int64_t value : values) {
+    if (const auto found = skill(value)) skills.push_back(*found);
+  }
+  return skills;
+}
+
+std::optional<DnDSkills> skill(std::int64_t value) {
+  const std::int64_t maxIndex = kSkillCount - 1;
+  if (value > maxIndex || value < -maxIndex) return std::nullopt;
+  return DnDSkills::constants::all()[static_cast<std::size_t>(value < 0 ? -value : value)];
+}
+
+std::vector<DnDSkills> skillArray(const std::vector<std::string>& texts) {
+  std::vector<DnDSkills> skills;
+  for (const std::string& text : texts) {
+    if (const auto named = namedSkill(text)) skills.push_back(*named);
+  }
+  return skills;
+}
+
+} // namespace quorin

@@ -1,0 +1,92 @@
+#pragma once
+
+// The eighteen skills plus the catch-all `any`, each tied to one ability, and the readable texts
+// and conversions of skill grants (skills given outright and skills to pick from).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "framework/rules/dnd_stats.h"
+
+namespace quorin {
+
+class DnDSkills {
+public:
+  enum Case : std::uint8_t {
+    acrobatics,
+    animalHandling,
+    arcana,
+    athletics,
+    deception,
+    history,
+    insight,
+    intimidation,
+    investigation,
+    medicine,
+    nature,
+    perception,
+    performance,
+    persuasion,
+    religion,
+    sleightOfHand,
+    stealth,
+    survival,
+    any,
+  };
+
+  constexpr DnDSkills(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value only.
+  static std::optional<DnDSkills> fromRawValue(std::string_view raw);
+  /// All nineteen cases in declaration order, `any` last.
+  static const std::vector<DnDSkills>& allCases();
+
+  friend constexpr bool operator==(DnDSkills, DnDSkills) = default;
+
+  std::string proper() const;
+  /// The number by which the skill is stored (its declaration position); -1 for `any`.
+  std::int64_t index() const;
+  /// None for `any`.
+  std::optional<DnDStats> relatedStat() const;
+  /// The empty text for perception and `any`.
+  std::string emoji() const;
+
+  struct actions {
+    std::vector<DnDSkills> remove(DnDSkills skill, const std::vector<DnDSkills>& from) const;
+    std::vector<DnDSkills> removeThese(const std::vector<DnDSkills>& these,
+                                       const std::vector<DnDSkills>& from) const;
+    /// Skills given outright (`free`) and `num` picks from `select`: "Perception and then pick 1
+    /// from Arcana, History", "Pick 2 from …" or "None".
+    std::string getReadableFrom(const std::vector<DnDSkills>& free, std::int64_t num,
+                                const std::vector<DnDSkills>& select) const;
+  };
+
+  struct constants {
+    /// The eighteen skills, acrobatics to survival, without `any`.
+    static const std::vector<DnDSkills>& all();
+    static const std::vector<std::string>& allNames();
+  };
+
+private:
+  Case value_;
+};
+
+/// Display names joined by ", ", or "any skill" when all eighteen skills occur.
+std::string stringFromSkillsArray(const std::vector<DnDSkills>& skills);
+std::vector<std::string> skillStringArray(const std::vector<DnDSkills>& skills);
+/// How often each skill occurs, by index (eighteen counts); `any` is not counted.
+std::vector<std::int64_t> skillIntArray(const std::vector<DnDSkills>& skills);
+/// The skill of every value by `skill(std::int64_t)`; values that name none are skipped.
+std::vector<DnDSkills> skillsFromIntArray(const std::vector<std::int64_t>& values);
+
+/// The skill whose index is the magnitude of `value` (-3 gives athletics); none outside -17…17.
+std::optional<DnDSkills> skill(std::int64_t value);
+/// The texts that name a skill (or `any`) by display name or raw value (trimmed, any case).
+std::vector<DnDSkills> skillArray(const std::vector<std::string>& texts);
+
+} // namespace quorin

@@ -1,0 +1,220 @@
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include <gtest/gtest.h>
+
+namespace platform::foundation {
+namespace {
+
+struct TextCase {
+  std::string input;
+  std::string expected;
+};
+
+struct PairCase {
+  std::string lhs;
+  std::string rhs;
+  int expected;
+};
+
+TEST(TextNfc, EqualityAndOrderAreTakenAfterNormalisation) {
+  const std::vector<PairCase> cases = {
+      {"e\u0301", "\u00e9", 0}, // combining acute equals the precomposed letter
+      {"\u212b", "\u00c5", 0},  // angstrom sign equals A with ring
+      {"K", "\u212a", 0},       // the kelvin sign normalises to plain ASCII
+      {"\u212a", "L", -1},        {"a", "b", -1}, {"b", "a", 1},
+      {"Zebra", "apple", -1},     // code-point order, not dictionary order
+      {"\u00e9", "f", 1},         // U+00E9 sorts after every ASCII letter
+      {"e\u0301x", "\u00e9a", 1}, // compared after normalising the first letter
+      {"abc", "abcd", -1},        {"", "", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.lhs + " vs " + c.rhs);
+    EXPECT_EQ(nfcCompare(c.lhs, c.rhs), c.expected);
+    EXPECT_EQ(nfcCompare(c.rhs, c.lhs), -c.expected);
+    EXPECT_EQ(nfcEquals(c.lhs, c.rhs), c.expected == 0);
+  }
+  EXPECT_EQ(nfc("e\u0301"), "\u00e9");
+}
+
+TEST(TextNfc, NfcLessSortsVariantsTogether) {
+  std::vector<std::string> names = {"\u00e9clair", "Zed", "eclair", "e\u0301clair", "Ab"};
+  std::stable_sort(names.begin(), names.end(), NfcLess{});
+  EXPECT_EQ(names, (std::vector<std::string>{"Ab", "Zed", "eclair", "\u00e9clair", "e\u0301clair"}));
+}
+
+TEST(TextCase, LowerAndUpperUseFullMappingInTheRootLocale) {
+  const std::vector<TextCase> lower = {
+      {"HeLLo", "hello"},
+      {"\u1e9e", "\u00df"},  // capital sharp s
+      {"\u0130", "i\u0307"}, // dotted capital I keeps its dot in the root locale
+      {"I", "i"},            // no Turkish rule in the root locale
+      {"\u039f\u0394\u039f\u03a3", "\u03bf\u03b4\u03bf\u03c2"}, // final sigma
+      {"\u00c9LAN", "\u00e9lan"},
+  };
+  for (const auto& c : lower) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(lowercased(c.input), c.expected);
+  }
+  const std::vector<TextCase> upper = {
+      {"stra\u00dfe", "STRASSE"},
+      {"\u00df", "SS"},
+      {"\ufb01ne", "FINE"}, // the fi ligature expands
+      {"i", "I"},
+      {"\u00e9lan", "\u00c9LAN"},
+  };
+  for (const auto& c : upper) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(uppercased(c.input), c.expected);
+  }
+}
+
+TEST(TextCase, CapitalizedTitleCasesTheFirstCharacterOfEveryWord) {
+  const std::vector<TextCase> cases = {
+      {"sleight of hand", "Sleight Of Hand"},
+      {"HELLO wORLD", "Hello World"},
+      {"", ""},
+      {"  two  spaces ", "  Two  Spaces "},
+      {"line\nbreak\r\nagain", "Line\nBreak\r\nAgain"},
+      {"tab\there", "Tab\tHere"},
+      {"no\u00a0break", "No\u00a0Break"}, // U+00A0 is white space
+      {"hello-world", "Hello-world"},     // punctuation does not start a word
+      {"d20 roll", "D20 Roll"},
+      {"\u00e9LAN vital", "\u00c9lan Vital"},
+      {"e\u0301LAN", "E\u0301lan"}, // the combining mark stays with its letter
+      {"\u00dfa", "Ssa"},           // title case of sharp s
+      {"\u01c6emal", "\u01c5emal"}, // the digraph dz with caron has its own title form
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(capitalized(c.input), c.expected);
+  }
+}
+
+TEST(TextWhitespace, LineBreaksAreNotPlainWhiteSpace) {
+  struct Case {
+    char32_t codePoint;
+    bool whitespace;
+    bool whitespaceOrNewline;
+  };
+  const std::vector<Case> cases = {
+      {U' ', true, true},        {U'\t', true, true},      {U'\u00a0', true, true},
+      {U'\u2003', true, true},   {U'\u3000', true, true},  {U'\u202f', true, true},
+      {U'\n', false, true},      {U'\r', false, true},     {U'\u000b', false, true},
+      {U'\u000c', false, true},  {U'\u0085', false, true}, {U'\u2028', false, true},
+      {U'\u2029', false, true},  {U'a', false, false},     {U'\u200b', false, false},
+      {U'\u00ad', false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<std::uint32_t>(c.codePoint));
+    EXPECT_EQ(isWhitespace(c.codePoint), c.whitespace);
+    EXPECT_EQ(isWhitespaceOrNewline(c.codePoint), c.whitespaceOrNewline);
+  }
+}
+
+TEST(TextWhitespace, TrimmingRemovesOnlyTheEnds) {
+  struct Case {
+    std::string input;
+    std::string withoutWhitespace;
+    std::string withoutWhitespaceAndNewlines;
+  };
+  const std::vector<Case> cases = {
+      {"\u00a0 abc \t", "abc", "abc"},
+      {"\u2028abc\n", "\u2028abc\n", "abc"},
+      {"\u2028 abc\r\n\u00a0", "\u2028 abc\r\n", "abc"},
+      {" a b ", "a b", "a b"},
+      {" \t\u3000 ", "", ""},
+      {"\n \n", "\n \n", ""},
+      {"", "", ""},
+      {"\u00e9", "\u00e9", "\u00e9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(trimmingWhitespace(c.input), c.withoutWhitespace);
+    EXPECT_EQ(trimmingWhitespaceAndNewlines(c.input), c.withoutWhitespaceAndNewlines);
+  }
+}
+
+TEST(TextCharacters, CountsGraphemeClusters) {
+  struct Case {
+    std::string input;
+    std::size_t count;
+  };
+  const std::vector<Case> cases = {
+      {"", 0},
+      {"abc", 3},
+      {"e\u0301", 1},                                                    // letter + combining mark
+      {"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", 1}, // family ZWJ sequence
+      {"\U0001F1EB\U0001F1F7\U0001F1E9\U0001F1EA", 2},                   // two flags
+      {"\U0001F44D\U0001F3FD", 1},                                       // skin tone modifier
+      {"\r\n", 1},
+      {"a\r\nb", 3},
+      {"\n\r", 2},
+      {"\u00e9\r\n", 2},
+      {"\u1100\u1161\u11a8", 1}, // Hangul syllable from jamo
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.input);
+    EXPECT_EQ(characterCount(c.input), c.count);
+    const auto pieces = characters(c.input);
+    EXPECT_EQ(pieces.size(), c.count);
+    EXPECT_EQ(std::accumulate(pieces.begin(), pieces.end(), std::string()), c.input);
+  }
+}
+
+TEST(TextInvalidUtf8, BecomesReplacementCharacters) {
+  const std::string replacement = "\ufffd";
+  EXPECT_EQ(nfc("\xC3"), replacement);
+  EXPECT_EQ(lowercased("\xE2\x82"), replacement);
+  EXPECT_EQ(uppercased("a\xFF"), "A" + replacement);
+  EXPECT_EQ(capitalized("\xFF abc"), replacement + " Abc");
+  EXPECT_EQ(trimmingWhitespace(" \xFF "), replacement);
+  EXPECT_EQ(characterCount("\xFF\xFE"), 2u);
+  EXPECT_EQ(characters("x\xC3"), (std::vector<std::string>{"x", replacement}));
+  EXPECT_TRUE(nfcEquals("\xFF", replacement));
+}
+
+TEST(TextSplit, KeepsEmptyPieces) {
+  struct Case {
+    std::string text;
+    std::string separator;
+    std::vector<std::string> pieces;
+  };
+  const std::vector<Case> cases = {
+      {"a,b,,c", ",", {"a", "b", "", "c"}},
+      {",", ",", {"", ""}},
+      {"", ",", {""}},
+      {"abc", "", {"abc"}},
+      {"a::b::", "::", {"a", "b", ""}},
+      {"aaa", "aa", {"", "a"}},
+      {"line\r\n\r\nnext", "\r\n", {"line", "", "next"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text + " by " + c.separator);
+    EXPECT_EQ(split(c.text, c.separator), c.pieces);
+  }
+}
+
+TEST(TextReplace, ReplacesEveryOccurrenceOnce) {
+  struct Case {
+    std::string text;
+    std::string target;
+    std::string replacement;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"a-b-c", "-", "+", "a+b+c"}, {"aaa", "aa", "b", "ba"},
+      {"aba", "a", "aa", "aabaa"}, // the replacement is not searched again
+      {"abc", "", "x", "abc"},      {"abc", "d", "x", "abc"},
+      {"a_b", "_", "", "ab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(replacingOccurrences(c.text, c.target, c.replacement), c.expected);
+  }
+}
+
+} // namespace
+} // namespace platform::foundation

@@ -1,0 +1,241 @@
+#include "platform/foundation/user_defaults.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <system_error>
+#include <vector>
+
+#include <stdlib.h> // mkstemp
+#include <unistd.h>
+
+#include "platform/foundation/decimal_text.h"
+#include "platform/foundation/file_paths.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+
+namespace platform::foundation {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kPreferencesFileName = "preferences.json";
+
+struct StandardDefaults {
+  std::mutex mutex;
+  std::shared_ptr<UserDefaults> fileBacked;            // created on first use
+  std::shared_ptr<UserDefaults> replacement;           // a test's store, when set
+  std::vector<std::shared_ptr<UserDefaults>> replaced; // what each live ScopedUserDefaults replaced
+};
+
+StandardDefaults& standardDefaults() {
+  static StandardDefaults defaults;
+  return defaults;
+}
+
+// Invalid UTF-8 in a key or text is written as U+FFFD instead of failing the whole file.
+std::string serialized(const Json& values) {
+  return values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool writeAll(int descriptor, const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    written += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+// Writes `bytes` beside `file` and renames it over `file`, so a reader sees the old or the new
+// content, never a half-written file.
+bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
+  std::string temporary = file.string() + ".XXXXXX";
+  const int descriptor = ::mkstemp(temporary.data());
+  if (descriptor < 0) {
+    log("Could not write " + file.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+  const int writeError = errno;
+  const bool closed = ::close(descriptor) == 0;
+  if (written && closed && std::rename(temporary.c_str(), file.c_str()) == 0) return true;
+  log("Could not write " + file.string() + ": " + std::strerror(written ? errno : writeError));
+  ::unlink(temporary.c_str());
+  return false;
+}
+
+std::int64_t truncatedToInteger(double value) {
+  if (std::isnan(value)) return 0;
+  // 2^63 is exact as a double; anything at or past it would overflow the cast.
+  constexpr double kLimit = 9223372036854775808.0;
+  if (value >= kLimit) return std::numeric_limits<std::int64_t>::max();
+  if (value <= -kLimit) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(value);
+}
+
+std::int64_t integerFromText(const std::string& text) {
+  const std::string trimmed = trimmingWhitespaceAndNewlines(text);
+  if (auto integer = parseInteger(trimmed)) return *integer;
+  if (auto decimal = parseDecimal(trimmed)) return truncatedToInteger(*decimal);
+  return 0;
+}
+
+std::int64_t integerFromUnsigned(std::uint64_t value) {
+  constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+  return static_cast<std::int64_t>(value > kMax ? kMax : value);
+}
+
+// Like the platform: "yes" and "true" in any case, otherwise the text's integer value is not 0.
+bool isTrueText(const std::string& text) {
+  const std::string word = lowercased(trimmingWhitespaceAndNewlines(text));
+  return word == "yes" || word == "true" || integerFromText(word) != 0;
+}
+
+} // namespace
+
+UserDefaults::UserDefaults(std::optional<std::filesystem::path> file) : file_(std::move(file)) {
+  if (file_) load();
+}
+
+UserDefaults::~UserDefaults() {
+  if (dirty_) synchronize();
+}
+
+std::shared_ptr<UserDefaults> UserDefaults::inMemory() {
+  return std::shared_ptr<UserDefaults>(new UserDefaults(std::nullopt));
+}
+
+std::shared_ptr<UserDefaults> UserDefaults::atFile(std::filesystem::path file) {
+  return std::shared_ptr<UserDefaults>(new UserDefaults(std::move(file)));
+}
+
+UserDefaults& UserDefaults::standard() {
+  StandardDefaults& defaults = standardDefaults();
+  std::lock_guard lock(defaults.mutex);
+  if (defaults.replacement) return *defaults.replacement;
+  if (!defaults.fileBacked) defaults.fileBacked = atFile(dataDirectory() / kPreferencesFileName);
+  return *defaults.fileBacked;
+}
+
+void UserDefaults::replaceStandard(std::shared_ptr<UserDefaults> replacement) {
+  StandardDefaults& defaults = standardDefaults();
+  std::lock_guard lock(defaults.mutex);
+  defaults.replacement = std::move(replacement);
+}
+
+void UserDefaults::load() {
+  std::error_code error;
+  // A missing file is the normal first launch, not a fault worth a line.
+  if (!std::filesystem::exists(*file_, error)) return;
+  std::ifstream stream(*file_, std::ios::binary);
+  if (!stream) {
+    log("Could not read preferences " + file_->string() + "; starting empty");
+    return;
+  }
+  Json parsed = Json::parse(stream, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    log("Preferences " + file_->string() + " are not readable; starting empty");
+    return;
+  }
+  values_ = std::move(parsed);
+}
+
+std::optional<nlohmann::json> UserDefaults::object(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  auto found = values_.find(key);
+  if (found == values_.end()) return std::nullopt;
+  return *found;
+}
+
+void UserDefaults::set(std::string_view key, nlohmann::json value) {
+  // The platform stores no null: setting one removes the key.
+  if (value.is_null()) {
+    removeObject(key);
+    return;
+  }
+  std::lock_guard lock(mutex_);
+  values_[std::string(key)] = std::move(value);
+  dirty_ = true;
+}
+
+void UserDefaults::removeObject(std::string_view key) {
+  std::lock_guard lock(mutex_);
+  auto found = values_.find(key);
+  if (found == values_.end()) return;
+  values_.erase(found);
+  dirty_ = true;
+}
+
+bool UserDefaults::boolForKey(std::string_view key) const {
+  auto value = object(key);
+  if (!value) return false;
+  if (value->is_boolean()) return value->get<bool>();
+  if (value->is_number()) return value->get<double>() != 0;
+  if (value->is_string()) return isTrueText(value->get<std::string>());
+  return false;
+}
+
+std::int64_t UserDefaults::integerForKey(std::string_view key) const {
+  auto value = object(key);
+  if (!value) return 0;
+  if (value->is_number_unsigned()) return integerFromUnsigned(value->get<std::uint64_t>());
+  if (value->is_number_integer()) return value->get<std::int64_t>();
+  if (value->is_number_float()) return truncatedToInteger(value->get<double>());
+  if (value->is_boolean()) return value->get<bool>() ? 1 : 0;
+  if (value->is_string()) return integerFromText(value->get<std::string>());
+  return 0;
+}
+
+double UserDefaults::doubleForKey(std::string_view key) const {
+  auto value = object(key);
+  if (!value) return 0.0;
+  if (value->is_number()) return value->get<double>();
+  if (value->is_boolean()) return value->get<bool>() ? 1.0 : 0.0;
+  if (value->is_string())
+    return parseDecimal(trimmingWhitespaceAndNewlines(value->get<std::string>())).value_or(0.0);
+  return 0.0;
+}
+
+std::optional<std::string> UserDefaults::stringForKey(std::string_view key) const {
+  auto value = object(key);
+  if (!value) return std::nullopt;
+  if (value->is_string()) return value->get<std::string>();
+  if (value->is_number_unsigned()) return std::to_string(value->get<std::uint64_t>());
+  if (value->is_number_integer()) return std::to_string(value->get<std::int64_t>());
+  if (value->is_number_float()) return decimalText(value->get<double>());
+  if (value->is_boolean()) return value->get<bool>() ? "1" : "0";
+  return std::nullopt;
+}
+
+bool UserDefaults::synchronize() {
+  std::lock_guard lock(mutex_);
+  if (!file_ || !dirty_) {
+    if (!file_) dirty_ = false;
+    return true;
+  }
+  if (!writeAtomically(*file_, serialized(values_))) return false;
+  dirty_ = false;
+  return true;
+}
+
+ScopedUserDefaults::ScopedUserDefaults(std::shared_ptr<UserDefaults> defaults)
+    : defaults_(defaults ? std::move(defaults) : UserDefaults::inMemory()) {
+  StandardDefaults& standard = standardDefaults();
+  std::lock_guard lock(standard.mutex);
+  standard.replaced.push_back(standard.replacement);
+  standard.replacement = defaults_;
+}
+
+ScopedUserDefaults::~ScopedUserDefaults() {
+  StandardDefaults& standard = standardDefaults();
+  std::lock_guard lock(standard.mutex);
+  standard.replacement = standard.replaced.back();
+  standard.replaced.pop_back();
+}
+
+} // namespace platform::foundation

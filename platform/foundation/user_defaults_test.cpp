@@ -1,0 +1,252 @@
+#include "platform/foundation/user_defaults.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/foundation/log.h"
+
+namespace platform::foundation {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class UserDefaultsFileTest : public testing::Test {
+protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() / ("velmora-defaults-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    file_ = folder_ / "preferences.json";
+  }
+  void TearDown() override {
+    fs::permissions(folder_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(folder_);
+  }
+  void write(const std::string& content) { std::ofstream(file_, std::ios::binary) << content; }
+  std::vector<fs::path> folderEntries() const {
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder_))
+      entries.push_back(entry.path().filename());
+    return entries;
+  }
+
+  fs::path folder_;
+  fs::path file_;
+};
+
+TEST_F(UserDefaultsFileTest, ValuesRoundTripThroughTheFile) {
+  const std::vector<std::pair<std::string, Json>> values = {
+      {"isAdmin", true},
+      {"count", 42},
+      {"ratio", 0.30000000000000004},
+      {"name", "\u00c9lan"},
+      {"list", Json::array({1, "two", 3.5})},
+      {"nested", Json{{"a", Json::array()}, {"b", nullptr}}},
+  };
+  {
+    auto defaults = UserDefaults::atFile(file_);
+    for (const auto& [key, value] : values)
+      defaults->set(key, value);
+    defaults->set(DefaultsKey<std::string>{"typed"}, std::string("text"));
+    EXPECT_TRUE(defaults->synchronize());
+  }
+  EXPECT_EQ(folderEntries(), std::vector<fs::path>{"preferences.json"}); // no temporary file left
+
+  auto reread = UserDefaults::atFile(file_);
+  for (const auto& [key, value] : values) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(reread->object(key), value);
+  }
+  EXPECT_EQ(reread->get(DefaultsKey<std::string>{"typed"}), "text");
+  EXPECT_EQ(reread->get(DefaultsKey<bool>{"typed"}), std::nullopt); // wrong type reads as none
+}
+
+TEST_F(UserDefaultsFileTest, DestructorWritesUnsavedChanges) {
+  UserDefaults::atFile(file_)->set("volume", 7);
+  EXPECT_EQ(UserDefaults::atFile(file_)->integerForKey("volume"), 7);
+
+  auto defaults = UserDefaults::atFile(file_);
+  defaults->removeObject("volume");
+  defaults.reset();
+  EXPECT_EQ(UserDefaults::atFile(file_)->object("volume"), std::nullopt);
+}
+
+TEST_F(UserDefaultsFileTest, FailedWriteKeepsTheValuesAndCanBeRetried) {
+  // The folder's place is taken by a plain file: this fails even for the superuser.
+  const fs::path blocked = folder_ / "blocked";
+  std::ofstream(blocked) << "not a folder";
+  auto defaults = UserDefaults::atFile(blocked / "preferences.json");
+  defaults->set("kept", "value");
+  {
+    LogCapture capture;
+    EXPECT_FALSE(defaults->synchronize());
+    EXPECT_EQ(capture.lines().size(), 1u);
+  }
+  EXPECT_EQ(defaults->stringForKey("kept"), "value");
+
+  fs::remove(blocked);
+  fs::create_directory(blocked);
+  EXPECT_TRUE(defaults->synchronize());
+  EXPECT_EQ(UserDefaults::atFile(blocked / "preferences.json")->stringForKey("kept"), "value");
+}
+
+TEST_F(UserDefaultsFileTest, ReadOnlyFolderRefusesTheWrite) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  auto defaults = UserDefaults::atFile(file_);
+  defaults->set("kept", true);
+  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  {
+    LogCapture capture;
+    EXPECT_FALSE(defaults->synchronize());
+  }
+  EXPECT_TRUE(defaults->boolForKey("kept"));
+  fs::permissions(folder_, fs::perms::owner_all);
+  EXPECT_TRUE(defaults->synchronize());
+}
+
+TEST_F(UserDefaultsFileTest, UnreadableFileStartsEmptyWithOneLogLine) {
+  const std::vector<std::string> contents = {"{not json", "[1, 2]", "\"text\"", "", "{\"a\": 1} trailing"};
+  for (const auto& content : contents) {
+    SCOPED_TRACE(content);
+    write(content);
+    LogCapture capture;
+    auto defaults = UserDefaults::atFile(file_);
+    EXPECT_EQ(capture.lines().size(), 1u);
+    EXPECT_EQ(defaults->object("a"), std::nullopt);
+    defaults->set("a", 2);
+    EXPECT_TRUE(defaults->synchronize());
+    EXPECT_EQ(UserDefaults::atFile(file_)->integerForKey("a"), 2);
+  }
+}
+
+TEST_F(UserDefaultsFileTest, MissingFileStartsEmptyQuietly) {
+  LogCapture capture;
+  auto defaults = UserDefaults::atFile(file_);
+  EXPECT_EQ(defaults->object("anything"), std::nullopt);
+  EXPECT_TRUE(capture.lines().empty());
+  EXPECT_TRUE(defaults->synchronize()); // nothing changed, nothing to write
+  EXPECT_FALSE(fs::exists(file_));
+}
+
+TEST_F(UserDefaultsFileTest, InvalidUtf8IsWrittenAsReplacementCharacters) {
+  auto defaults = UserDefaults::atFile(file_);
+  defaults->set("bad\xFF", "text\xFE");
+  EXPECT_TRUE(defaults->synchronize());
+  EXPECT_EQ(UserDefaults::atFile(file_)->stringForKey("bad\ufffd"), "text\ufffd");
+}
+
+TEST(UserDefaults, TypedReadsConvertLikeThePlatform) {
+  struct Case {
+    Json value;
+    bool asBool;
+    std::int64_t asInteger;
+    double asDouble;
+    std::optional<std::string> asString;
+  };
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  const std::vector<Case> cases = {
+      {true, true, 1, 1.0, "1"},
+      {false, false, 0, 0.0, "0"},
+      {0, false, 0, 0.0, "0"},
+      {7, true, 7, 7.0, "7"},
+      {-2.9, true, -2, -2.9, "-2.9"},
+      {0.5, true, 0, 0.5, "0.5"},
+      {1e300, true, kMax, 1e300, "1e+300"},
+      {18446744073709551615ULL, true, kMax, 18446744073709551615.0, "18446744073709551615"},
+      {"YES", true, 0, 0.0, "YES"},
+      {"yes", true, 0, 0.0, "yes"},
+      {"true", true, 0, 0.0, "true"},
+      {"1", true, 1, 1.0, "1"},
+      {"NO", false, 0, 0.0, "NO"},
+      {"0", false, 0, 0.0, "0"},
+      {" 42 ", true, 42, 42.0, " 42 "},
+      {"3.7", true, 3, 3.7, "3.7"},
+      {"0.5", false, 0, 0.5, "0.5"}, // the text's integer value decides
+      {"-1", true, -1, -1.0, "-1"},
+      {"abc", false, 0, 0.0, "abc"},
+      {"", false, 0, 0.0, ""},
+      {Json::array({1}), false, 0, 0.0, std::nullopt},
+      {Json::object(), false, 0, 0.0, std::nullopt},
+  };
+  auto defaults = UserDefaults::inMemory();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value.dump());
+    defaults->set("key", c.value);
+    EXPECT_EQ(defaults->boolForKey("key"), c.asBool);
+    EXPECT_EQ(defaults->integerForKey("key"), c.asInteger);
+    EXPECT_EQ(defaults->doubleForKey("key"), c.asDouble);
+    EXPECT_EQ(defaults->stringForKey("key"), c.asString);
+  }
+  EXPECT_FALSE(defaults->boolForKey("missing"));
+  EXPECT_EQ(defaults->integerForKey("missing"), 0);
+  EXPECT_EQ(defaults->doubleForKey("missing"), 0.0);
+  EXPECT_EQ(defaults->stringForKey("missing"), std::nullopt);
+}
+
+TEST(UserDefaults, SettingNullRemovesTheKey) {
+  auto defaults = UserDefaults::inMemory();
+  defaults->set("key", 1);
+  defaults->set("key", nullptr);
+  EXPECT_EQ(defaults->object("key"), std::nullopt);
+  EXPECT_TRUE(defaults->synchronize());
+}
+
+TEST(UserDefaults, ScopesReplaceAndRestoreTheStandardStore) {
+  auto outer = UserDefaults::inMemory();
+  ScopedUserDefaults outerScope(outer);
+  EXPECT_EQ(&UserDefaults::standard(), outer.get());
+  {
+    ScopedUserDefaults innerScope;
+    EXPECT_EQ(&UserDefaults::standard(), &innerScope.defaults());
+    UserDefaults::standard().set("inner", true);
+  }
+  EXPECT_EQ(&UserDefaults::standard(), outer.get());
+  EXPECT_EQ(outer->object("inner"), std::nullopt);
+
+  auto replacement = UserDefaults::inMemory();
+  UserDefaults::replaceStandard(replacement);
+  EXPECT_EQ(&UserDefaults::standard(), replacement.get());
+  UserDefaults::replaceStandard(outer);
+}
+
+TEST(UserDefaults, StandardStoreIsCreatedOnceInTheDataFolder) {
+  const fs::path folder = fs::temp_directory_path() / ("velmora-standard-" + std::to_string(::getpid()));
+  const char* saved = std::getenv("VELMORA_DATA_DIR");
+  const std::optional<std::string> previous = saved ? std::optional<std::string>(saved) : std::nullopt;
+  ::setenv("VELMORA_DATA_DIR", folder.c_str(), 1);
+
+  std::vector<UserDefaults*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (std::size_t index = 0; index < seen.size(); ++index) {
+    threads.emplace_back([&seen, index] { seen[index] = &UserDefaults::standard(); });
+  }
+  for (auto& thread : threads)
+    thread.join();
+  for (UserDefaults* defaults : seen)
+    EXPECT_EQ(defaults, seen.front());
+
+  UserDefaults::standard().set("stored", 3);
+  EXPECT_TRUE(UserDefaults::standard().synchronize());
+  EXPECT_EQ(UserDefaults::atFile(folder / "preferences.json")->integerForKey("stored"), 3);
+  UserDefaults::standard().removeObject("stored");
+  EXPECT_TRUE(UserDefaults::standard().synchronize());
+
+  if (previous) {
+    ::setenv("VELMORA_DATA_DIR", previous->c_str(), 1);
+  } else {
+    ::unsetenv("VELMORA_DATA_DIR");
+  }
+  fs::remove_all(folder);
+}
+
+} // namespace
+} // namespace platform::foundation

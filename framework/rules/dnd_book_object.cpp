@@ -1,0 +1,11 @@
+#include "framework/rules/dnd_book_object.h"
+
+#include "framework/models/text_helpers.h"
+
+namespace quorin {
+
+std::string DnDBookObject::readable() const {
+  return name + " (" + readableFromKey(type) + ")";
+}
+
+} // namespace quorin

@@ -1,0 +1,117 @@
+#pragma once
+
+// The published titles of the rules line that content can name as its book, plus `none`.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDBooks {
+public:
+  enum Case : std::uint8_t {
+    journeysThroughTheRadiantCitadel,
+    monstersOfTheMultiverse,
+    callOfTheNetherdeep,
+    strixhavenACurriculumOfChaos,
+    fizbansTreasuryOfDragons,
+    theWildBeyondTheWitchlight,
+    vanRichtensGuideToRavenloft,
+    playersHandbook,
+    xanatharsGuideToEverything,
+    swordCoastAdventurersGuide,
+    monsterManual,
+    systemReferenceDocument,
+    basicRulesDocument,
+    dungeonMastersGuide,
+    acquisitionsIncorporated,
+    eberronRisingFromTheLastWar,
+    guildmastersGuideToRavnica,
+    mordenkainensTomeOfFoes,
+    theTortlePackage,
+    volosGuideToMonsters,
+    wayfindersGuideToEberron,
+    baldursGateDescentIntoAvernus,
+    curseOfStrahd,
+    dragonOfIcespirePeak,
+    ghostsOfSaltmarsh,
+    hoardOfTheDragonQueen,
+    lostMineOfPhandelver,
+    outOfTheAbyss,
+    princesOfTheApocalypse,
+    riseOfTiamat,
+    stormKingsThunder,
+    talesFromTheYawningPortal,
+    tombOfAnnihilation,
+    dragonHeist,
+    dungeonOfTheMadMage,
+    playersCompanion,
+    explorersGuideToWildemount,
+    elementalEvilPlayersCompanion,
+    icewindDaleRimeOfTheFrostmaiden,
+    mythicOdysseysOfTheros,
+    tashasCauldronOfEverything,
+    oneGrungAbove,
+    candlekeepMysteries,
+    spelljammerAdventuresInSpace,
+    boosAstralMenagerie,
+    astralAdventurersGuide,
+    lightOfXaryxis,
+    dragonlanceShadowOfTheDragonQueen,
+    dragonsOfStormwreckIsle,
+    keysFromTheGoldenVault,
+    bigbyPresentsGloryOfTheGiants,
+    phandelverAndBelowTheShatteredObelisk,
+    planescapeAdventuresInTheMultiverse,
+    bookOfManyThings,
+    vecnaEveOfRuin,
+    questsFromTheInfiniteStaircase,
+    playersHandbook2024,
+    dungeonMastersGuide2024,
+    monsterManual2024,
+    none,
+  };
+
+  constexpr DnDBooks(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+
+  /// The case name ("playersHandbook").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDBooks> fromRawValue(std::string_view raw);
+  /// The 60 cases in declaration order.
+  static const std::vector<DnDBooks>& allCases();
+  friend constexpr bool operator==(DnDBooks, DnDBooks) = default;
+
+  /// Display title. Stored records keep books by this text, so it never changes, spelling slips
+  /// included ("Tomb of Annihiliation").
+  std::string proper() const;
+  /// Category label ("Adventure", "Sourcebook", …), possibly empty.
+  std::string subtitle() const;
+  /// Abbreviation ("PHB"), possibly empty.
+  std::string short_() const;
+
+  struct actions {
+    /// Titles of `constants::all()`, in its order ("None" included).
+    std::vector<std::string> allNames() const;
+    /// The book whose title or raw value equals the text once both are trimmed and lower-cased,
+    /// trying the cases in declaration order. The old misspelling "Princes of the Apocalyse" (title
+    /// or key) still reads as `princesOfTheApocalypse`; "none" gives the case `none`.
+    std::optional<DnDBooks> getBookFrom(const std::optional<std::string>& string) const;
+  };
+
+  struct constants {
+    /// All 60 cases sorted by title in plain code-point order.
+    static const std::vector<DnDBooks>& all();
+    /// `all()` without `none`.
+    static const std::vector<DnDBooks>& standard();
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

@@ -1,0 +1,106 @@
+#include "framework/rules/dnd_rules.h"
+
+#include "framework/models/text_helpers.h"
+#include "framework/rules/match_rule.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct RuleRow {
+  DnDRules::Case value;
+  std::string_view rawValue;
+  /// Empty when the display name is the readable key.
+  std::string_view fixedProper;
+  std::string_view content;
+};
+
+// Indexed by DnDRules::Case; written by tools/generate_glossary.py.
+#include "framework/rules/dnd_rules_texts.inc"
+
+constexpr bool rowsFollowDeclarationOrder() {
+  for (std::size_t position = 0; position < kRows.size(); ++position) {
+    if (static_cast<std::size_t>(kRows[position].value) != position) return false;
+  }
+  return kRows.size() == static_cast<std::size_t>(DnDRules::planesOfExistance) + 1;
+}
+static_assert(rowsFollowDeclarationOrder(), "the generated rows must list every case in declaration order");
+
+const RuleRow& rowOf(DnDRules rule) {
+  return kRows[static_cast<std::size_t>(rule.value())];
+}
+
+} // namespace
+
+std::string DnDRules::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDRules> DnDRules::fromRawValue(std::string_view raw) {
+  for (const RuleRow& row : kRows) {
+    if (row.rawValue == raw) return DnDRules(row.value);
+  }
+  return std::nullopt;
+}
+
+const std::vector<DnDRules>& DnDRules::allCases() {
+  static const std::vector<DnDRules> cases = [] {
+    std::vector<DnDRules> built;
+    built.reserve(kRows.size());
+    for (const RuleRow& row : kRows)
+      built.emplace_back(row.value);
+    return built;
+  }();
+  return cases;
+}
+
+std::string DnDRules::proper() const {
+  const RuleRow& row = rowOf(*this);
+  return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
+}
+
+std::string DnDRules::content() const {
+  return std::string(rowOf(*this).content);
+}
+
+std::vector<std::string> DnDRules::keywords() const {
+  const std::string name = proper();
+  if (name.find(' ') == std::string::npos) return {name};
+  std::vector<std::string> words;
+  for (const std::string& piece : platform::foundation::split(name, " ")) {
+    if (!piece.empty()) words.push_back(platform::foundation::lowercased(piece));
+  }
+  return words;
+}
+
+std::vector<std::string> DnDRules::actions::names() const {
+  std::vector<std::string> names;
+  names.reserve(kRows.size());
+  for (DnDRules rule : allCases())
+    names.push_back(rule.proper());
+  std::stable_sort(names.begin(), names.end(), platform::foundation::NfcLess());
+  return names;
+}
+
+std::optional<DnDRules> DnDRules::actions::getRuleFrom(const std::optional<std::string>& string) const {
+  if (!string) return std::nullopt;
+  const std::string text = preparedForMatch(*string, MatchRule::caseInsensitive);
+  for (DnDRules rule : allCases()) {
+    if (preparedForMatch(rule.rawValue(), MatchRule::caseInsensitive) == text ||
+        preparedForMatch(rule.proper(), MatchRule::caseInsensitive) == text) {
+      return rule;
+    }
+  }
+  return std::nullopt;
+}
+
+const std::vector<DnDRules>& DnDRules::constants::all() {
+  return allCases();
+}
+
+} // namespace quorin

@@ -1,0 +1,56 @@
+#pragma once
+
+// Where a piece of content comes from: the published books, playtest material, the user's own
+// creations or the app's maker.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDSourceType {
+public:
+  enum Case : std::uint8_t {
+    canon,           // the published books
+    unearthedArcana, // unofficial playtest material
+    homebrew,        // the user's own content
+    quorin,          // content made by the app's maker
+  };
+
+  constexpr DnDSourceType(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+
+  /// The stored form: the case name ("unearthedArcana").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDSourceType> fromRawValue(std::string_view raw);
+  /// The four cases in declaration order.
+  static const std::vector<DnDSourceType>& allCases();
+  friend constexpr bool operator==(DnDSourceType, DnDSourceType) = default;
+
+  /// Display name: the readable raw value ("Unearthed Arcana").
+  std::string proper() const;
+  /// Badge abbreviation ("D&D", "UA", "HB", "QRN").
+  std::string short_() const;
+
+  struct actions {
+    /// Display names sorted by raw value: "Canon", "Homebrew", "Quorin", "Unearthed Arcana".
+    std::vector<std::string> names() const;
+    /// The first case (declaration order) whose raw value, or else display name, equals the text
+    /// ignoring letter case; nothing is trimmed. Stored records use both forms.
+    std::optional<DnDSourceType> getSourceTypeFrom(const std::optional<std::string>& string) const;
+  };
+
+  struct constants {
+    /// The four cases in declaration order.
+    static const std::vector<DnDSourceType>& all();
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

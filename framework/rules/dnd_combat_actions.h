@@ -1,0 +1,64 @@
+#pragma once
+
+// The actions a creature can take in combat, with their rules texts for the glossary.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDCombatActions {
+public:
+  enum Case : std::uint8_t {
+    attack,
+    castSpell,
+    dash,
+    disengage,
+    dodge,
+    help,
+    hide,
+    ready,
+    search,
+    magicItem,
+    object,
+    specialAbility,
+    grapple,
+    shove,
+  };
+
+  constexpr DnDCombatActions(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+
+  std::string rawValue() const;
+  static std::optional<DnDCombatActions> fromRawValue(std::string_view raw);
+  static const std::vector<DnDCombatActions>& allCases();
+  friend constexpr bool operator==(DnDCombatActions, DnDCombatActions) = default;
+
+  /// "Attack", "Cast a Spell", "Use a Magic Item", …
+  std::string name() const;
+  /// The rules text; paragraphs are separated by a blank line.
+  std::string description() const;
+
+  struct actions {
+    /// The action whose display name equals `text` ignoring letter case; nothing is trimmed and
+    /// raw values such as "castSpell" are not names.
+    std::optional<DnDCombatActions> getCombatActionsFrom(const std::optional<std::string>& text) const;
+    /// All display names in name order.
+    std::vector<std::string> names() const;
+    /// All descriptions in name order, parallel to `names()`.
+    std::vector<std::string> descriptions() const;
+  };
+
+  struct constants {
+    /// The 14 actions in declaration order.
+    static const std::vector<DnDCombatActions>& all();
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

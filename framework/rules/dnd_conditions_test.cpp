@@ -1,0 +1,187 @@
+#include "framework/rules/dnd_conditions.h"
+
+#include "platform/foundation/text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace quorin {
+namespace {
+
+using C = DnDConditions;
+
+std::vector<std::string> rawValuesOf(const std::vector<DnDConditions>& conditions) {
+  std::vector<std::string> raws;
+  for (DnDConditions condition : conditions)
+    raws.push_back(condition.rawValue());
+  return raws;
+}
+
+TEST(DnDConditionsTest, DeclarationOrderRawValuesNamesAndParagraphCounts) {
+  struct Row {
+    std::string raw;
+    std::string name;
+    std::size_t paragraphs;
+  };
+  const std::vector<Row> rows{
+      {"ablaze", "Ablaze", 1},
+      {"asleep", "Asleep", 1},
+      {"blinded", "Blinded", 2},
+      {"bloodied", "Bloodied", 1},
+      {"charmed", "Charmed", 2},
+      {"deafened", "Deafened", 1},
+      {"frightened", "Frightened", 2},
+      {"grappled", "Grappled", 3},
+      {"incapacitated", "Incapacitated", 1},
+      {"invisible", "Invisible", 2},
+      {"paralyzed", "Paralyzed", 4},
+      {"petrified", "Petrified", 6},
+      {"poisoned", "Poisoned", 1},
+      {"prone", "Prone", 3},
+      {"restrained", "Restrained", 3},
+      {"stunned", "Stunned", 3},
+      {"unconscious", "Unconscious", 5},
+      {"exhaustion", "Exhaustion", 6},
+      {"diseased", "Diseased", 3},
+      {"madness", "Madness", 5},
+      {"stressed", "Stressed", 2},
+  };
+  ASSERT_EQ(C::allCases().size(), rows.size());
+  EXPECT_EQ(C::constants::all(), C::allCases());
+  for (std::size_t position = 0; position < rows.size(); ++position) {
+    const Row& row = rows[position];
+    const DnDConditions condition = C::allCases()[position];
+    EXPECT_EQ(condition.rawValue(), row.raw);
+    EXPECT_EQ(condition.name(), row.name);
+    EXPECT_EQ(C::fromRawValue(row.raw), condition);
+    const std::vector<std::string> paragraphs = condition.description();
+    EXPECT_EQ(paragraphs.size(), row.paragraphs) << row.raw;
+    for (const std::string& paragraph : paragraphs) {
+      EXPECT_FALSE(paragraph.empty()) << row.raw;
+      EXPECT_EQ(platform::foundation::trimmingWhitespaceAndNewlines(paragraph), paragraph) << row.raw;
+    }
+  }
+}
+
+TEST(DnDConditionsTest, RawValuesAreCaseSensitive) {
+  EXPECT_EQ(C::fromRawValue("blinded"), C::blinded);
+  EXPECT_EQ(C::fromRawValue("Blinded"), std::nullopt);
+  EXPECT_EQ(C::fromRawValue("blinded "), std::nullopt);
+}
+
+TEST(DnDConditionsTest, GetConditionFromIgnoresLetterCaseOnly) {
+  struct Case {
+    std::optional<std::string> text;
+    std::optional<DnDConditions> expected;
+  };
+  const std::vector<Case> cases{
+      {"BLINDED", C::blinded},     {"Blinded", C::blinded}, {"blinded", C::blinded},
+      {"StReSsEd", C::stressed},   {"ablaze", C::ablaze},   {" blinded", std::nullopt},
+      {"blinded\n", std::nullopt}, {"deaf", std::nullopt},  {"DEAF", std::nullopt},
+      {"exhausted", std::nullopt}, {"", std::nullopt},      {std::nullopt, std::nullopt},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(C::actions().getConditionFrom(test.text), test.expected) << test.text.value_or("<none>");
+  }
+}
+
+TEST(DnDConditionsTest, EveryDisplayNameReadsBackToItsCondition) {
+  for (DnDConditions condition : C::allCases()) {
+    EXPECT_EQ(C::actions().getConditionFrom(condition.name()), condition) << condition.rawValue();
+  }
+}
+
+TEST(DnDConditionsTest, OrderedSortsByRawValueAndLeavesTheDeclaredListsAlone) {
+  const std::vector<std::string> expected{
+      "ablaze",     "asleep",     "blinded",  "bloodied",      "charmed",   "deafened", "diseased",
+      "exhaustion", "frightened", "grappled", "incapacitated", "invisible", "madness",  "paralyzed",
+      "petrified",  "poisoned",   "prone",    "restrained",    "stressed",  "stunned",  "unconscious",
+  };
+  EXPECT_EQ(rawValuesOf(C::actions().ordered()), expected);
+  EXPECT_EQ(C::allCases()[17], C::exhaustion);
+  EXPECT_EQ(C::constants::all().back(), C::stressed);
+}
+
+TEST(DnDConditionsTest, NamesAndDescriptionsAreParallel) {
+  const std::vector<std::string> names = C::actions().names();
+  const std::vector<std::string> descriptions = C::actions().descriptions();
+  ASSERT_EQ(names.size(), 21u);
+  ASSERT_EQ(descriptions.size(), 21u);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
+            (std::vector<std::string>{"Ablaze", "Asleep", "Blinded"}));
+  EXPECT_EQ(names.back(), "Unconscious");
+
+  const auto exhaustion = std::find(names.begin(), names.end(), "Exhaustion");
+  ASSERT_NE(exhaustion, names.end());
+  EXPECT_EQ(descriptions[exhaustion - names.begin()],
+            "Level 1 - Disadvantage on ability checks\r\n\r\nLevel 2 - Speed halved\r\n\r\n"
+            "Level 3 - Disadvantage on attack rolls and saving throws\r\n\r\n"
+            "Level 4 - Hit point maximum halved\r\n\r\nLevel 5 - Speed reduced to 0\r\n\r\nLevel 6 - Death");
+
+  for (std::size_t position = 0; position < names.size(); ++position) {
+    const DnDConditions condition = *C::actions().getConditionFrom(names[position]);
+    const std::vector<std::string> paragraphs = condition.description();
+    EXPECT_TRUE(descriptions[position].starts_with(paragraphs.front())) << names[position];
+    EXPECT_TRUE(descriptions[position].ends_with(paragraphs.back())) << names[position];
+  }
+}
+
+TEST(DnDConditionsTest, ASingleParagraphDescriptionIsUnchanged) {
+  const std::vector<std::string> names = C::actions().names();
+  const auto poisoned = std::find(names.begin(), names.end(), "Poisoned");
+  ASSERT_NE(poisoned, names.end());
+  EXPECT_EQ(C::actions().descriptions()[poisoned - names.begin()],
+            DnDConditions(C::poisoned).description().front());
+}
+
+TEST(DnDConditionsTest, StringFromSortsRawValuesAndKeepsDuplicates) {
+  struct Case {
+    std::vector<DnDConditions> conditions;
+    std::string expected;
+  };
+  const std::vector<Case> cases{
+      {{C::prone, C::blinded}, "blinded, prone"},
+      {{C::prone, C::blinded, C::prone}, "blinded, prone, prone"},
+      {{C::unconscious, C::exhaustion, C::deafened}, "deafened, exhaustion, unconscious"},
+      {{C::stunned}, "stunned"},
+      {{}, ""},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(C::actions().stringFrom(test.conditions), test.expected);
+  }
+}
+
+TEST(DnDConditionsTest, StringArrayFromKeepsTheGivenOrder) {
+  EXPECT_EQ(C::actions().stringArrayFrom({C::stunned, C::ablaze}),
+            (std::vector<std::string>{"Stunned", "Ablaze"}));
+  EXPECT_EQ(C::actions().stringArrayFrom({C::prone, C::blinded, C::prone}),
+            (std::vector<std::string>{"Prone", "Blinded", "Prone"}));
+  EXPECT_TRUE(C::actions().stringArrayFrom({}).empty());
+}
+
+TEST(DnDConditionsTest, RemoveDropsEveryOccurrenceAndLeavesTheInputAlone) {
+  const std::vector<DnDConditions> list{C::prone, C::blinded, C::prone};
+  EXPECT_EQ(C::actions().remove(C::prone, list), (std::vector<DnDConditions>{C::blinded}));
+  EXPECT_EQ(C::actions().remove(C::madness, list), list);
+  EXPECT_EQ(list.size(), 3u);
+  EXPECT_TRUE(C::actions().remove(C::prone, {}).empty());
+}
+
+TEST(DnDConditionsTest, CanApplyIsEveryConditionButBloodiedAndExhaustionInDeclarationOrder) {
+  std::vector<DnDConditions> expected;
+  for (DnDConditions condition : C::allCases()) {
+    if (condition != C::bloodied && condition != C::exhaustion) expected.push_back(condition);
+  }
+  EXPECT_EQ(C::constants::canApply().size(), 19u);
+  EXPECT_EQ(C::constants::canApply(), expected);
+}
+
+TEST(DnDConditionsTest, StressedKeepsItsThreeWaysOfRecoveryInOneParagraph) {
+  const std::vector<std::string> paragraphs = DnDConditions(C::stressed).description();
+  ASSERT_EQ(paragraphs.size(), 2u);
+  EXPECT_EQ(platform::foundation::split(paragraphs[1], "\r\n\r\n").size(), 3u);
+}
+
+} // namespace
+} // namespace quorin

@@ -1,0 +1,64 @@
+#include "framework/rules/dnd_player_turn.h"
+
+#include <array>
+
+namespace quorin {
+
+namespace {
+
+struct PlayerTurnRow {
+  std::string_view raw;
+  std::string_view name;
+  std::string_view description;
+};
+
+constexpr std::array<PlayerTurnRow, 4> kRows{{
+    {"move", "Move", "Move a distance up to your speed."},
+    {"action", "Action", "Take one action."},
+    {"communicate", "Communicate",
+     "Communicate however you are able, through brief words, gestures or both."},
+    {"interact", "Interact",
+     "Interact with one object or feature of the environment for free, during your move or your action. "
+     "Interacting with a second object takes your action (Use an Object)."},
+}};
+
+static_assert(kRows.size() == DnDPlayerTurn::interact + 1, "one row per part of a turn");
+
+const PlayerTurnRow& rowOf(DnDPlayerTurn part) {
+  return kRows[part.value()];
+}
+
+} // namespace
+
+std::string DnDPlayerTurn::rawValue() const {
+  return std::string(rowOf(*this).raw);
+}
+
+std::optional<DnDPlayerTurn> DnDPlayerTurn::fromRawValue(std::string_view raw) {
+  for (DnDPlayerTurn part : allCases()) {
+    if (rowOf(part).raw == raw) return part;
+  }
+  return std::nullopt;
+}
+
+const std::vector<DnDPlayerTurn>& DnDPlayerTurn::allCases() {
+  static const std::vector<DnDPlayerTurn> cases = [] {
+    std::vector<DnDPlayerTurn> all;
+    all.reserve(kRows.size());
+    for (std::size_t position = 0; position < kRows.size(); ++position) {
+      all.emplace_back(static_cast<Case>(position));
+    }
+    return all;
+  }();
+  return cases;
+}
+
+std::string DnDPlayerTurn::name() const {
+  return std::string(rowOf(*this).name);
+}
+
+std::string DnDPlayerTurn::description() const {
+  return std::string(rowOf(*this).description);
+}
+
+} // namespace quorin

@@ -1,0 +1,116 @@
+#include "framework/rules/dnd_poison_types.h"
+
+#include "framework/models/text_helpers.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+namespace quorin {
+
+namespace {
+
+// The texts come from the System Reference Document 5.1 by Wizards of the Coast LLC, available
+// under the Creative Commons Attribution 4.0 International License.
+constexpr std::string_view kContactText[]{
+    "Contact poison can be smeared on an object and remains potent until it is touched or washed off.",
+    "A creature that touches contact poison with exposed skin suffers its effects.",
+};
+constexpr std::string_view kIngestedText[]{
+    "A creature must swallow an entire dose of ingested poison to suffer its effects.",
+    "The dose can be delivered in food or a liquid.",
+    "You may decide that a partial dose has a reduced effect, such as allowing advantage on the saving "
+    "throw or dealing only half damage on a failed save.",
+};
+constexpr std::string_view kInhaledText[]{
+    "These poisons are powders or gases that take effect when inhaled.",
+    "Blowing the powder or releasing the gas subjects creatures in a 5-foot cube to its effect. The "
+    "resulting cloud dissipates immediately afterward.",
+    "Holding one's breath is ineffective against inhaled poisons, as they affect nasal membranes, tear "
+    "ducts, and other parts of the body.",
+};
+constexpr std::string_view kInjuryText[]{
+    "Injury poison can be applied to weapons, ammunition, trap components, and other objects that deal "
+    "piercing or slashing damage and remains potent until delivered through a wound or washed off.",
+    "A creature that takes piercing or slashing damage from an object coated with the poison is exposed "
+    "to its effects.",
+};
+
+struct PoisonRow {
+  std::string_view raw;
+  std::string_view name;
+  std::span<const std::string_view> description;
+};
+
+constexpr std::array<PoisonRow, 4> kRows{{
+    {"contact", "Contact", kContactText},
+    {"ingested", "Ingested", kIngestedText},
+    {"inhaled", "Inhaled", kInhaledText},
+    {"injury", "Injury", kInjuryText},
+}};
+
+static_assert(kRows.size() == DnDPoisonTypes::injury + 1, "one row per kind of poison");
+
+const PoisonRow& rowOf(DnDPoisonTypes poison) {
+  return kRows[poison.value()];
+}
+
+std::vector<DnDPoisonTypes> inNameOrder() {
+  std::vector<DnDPoisonTypes> sorted = DnDPoisonTypes::allCases();
+  std::stable_sort(sorted.begin(), sorted.end(), [](DnDPoisonTypes lhs, DnDPoisonTypes rhs) {
+    return platform::foundation::nfcCompare(rowOf(lhs).name, rowOf(rhs).name) < 0;
+  });
+  return sorted;
+}
+
+} // namespace
+
+std::string DnDPoisonTypes::rawValue() const {
+  return std::string(rowOf(*this).raw);
+}
+
+std::optional<DnDPoisonTypes> DnDPoisonTypes::fromRawValue(std::string_view raw) {
+  for (DnDPoisonTypes poison : allCases()) {
+    if (rowOf(poison).raw == raw) return poison;
+  }
+  return std::nullopt;
+}
+
+const std::vector<DnDPoisonTypes>& DnDPoisonTypes::allCases() {
+  static const std::vector<DnDPoisonTypes> cases = [] {
+    std::vector<DnDPoisonTypes> all;
+    all.reserve(kRows.size());
+    for (std::size_t position = 0; position < kRows.size(); ++position) {
+      all.emplace_back(static_cast<Case>(position));
+    }
+    return all;
+  }();
+  return cases;
+}
+
+std::string DnDPoisonTypes::name() const {
+  return std::string(rowOf(*this).name);
+}
+
+std::vector<std::string> DnDPoisonTypes::description() const {
+  const auto& paragraphs = rowOf(*this).description;
+  return {paragraphs.begin(), paragraphs.end()};
+}
+
+std::vector<std::string> DnDPoisonTypes::actions::names() const {
+  std::vector<std::string> names;
+  for (DnDPoisonTypes poison : inNameOrder())
+    names.push_back(poison.name());
+  return names;
+}
+
+std::vector<std::string> DnDPoisonTypes::actions::descriptions() const {
+  std::vector<std::string> descriptions;
+  for (DnDPoisonTypes poison : inNameOrder()) {
+    descriptions.push_back(joinedText(poison.description(), "\r\n\r\n"));
+  }
+  return descriptions;
+}
+
+} // namespace quorin

@@ -6,7 +6,9 @@ namespace quorin {
 
 namespace foundation = platform::foundation;
 
-std::string preparedForMatch(std::string_view text, MatchRule rule) {
+namespace {
+
+std::string preparedComposed(std::string_view text, MatchRule rule) {
   switch (rule) {
   case MatchRule::caseInsensitive:
     return foundation::lowercased(text);
@@ -19,6 +21,13 @@ std::string preparedForMatch(std::string_view text, MatchRule rule) {
   }
   }
   return std::string(text); // unreachable: every rule is handled above
+}
+
+} // namespace
+
+// Names compare after NFC, so a name typed with a combining accent finds the precomposed one.
+std::string preparedForMatch(std::string_view text, MatchRule rule) {
+  return preparedComposed(foundation::nfc(text), rule);
 }
 
 bool matchesKey(std::string_view key, std::string_view text, MatchRule rule) {

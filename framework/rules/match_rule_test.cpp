@@ -27,6 +27,8 @@ TEST(MatchRule, PreparesBothSidesBeforeAnExactComparison) {
       {MatchRule::loose, "Hunter's Mark", "Hunter`s Mark", false},
       {MatchRule::loose, "Hunter's Mark", "Hunter s Mark", false},
       {MatchRule::loose, "", "''", true},
+      {MatchRule::caseInsensitive, "Sel\u00FBne", "SELU\u0302NE", true},
+      {MatchRule::loose, "Sel\u00FBne", " selu\u0302ne ", true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(matchesKey(c.key, c.text, c.rule), c.matches) << c.key << " / " << c.text;

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_alignment.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/text_helpers.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
@@ -104,21 +106,11 @@ std::string DnDAlignment::rawValue() const {
 }
 
 std::optional<DnDAlignment> DnDAlignment::fromRawValue(std::string_view raw) {
-  for (DnDAlignment alignment : allCases()) {
-    if (rowOf(alignment).raw == raw) return alignment;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDAlignment>(raw);
 }
 
 const std::vector<DnDAlignment>& DnDAlignment::allCases() {
-  static const std::vector<DnDAlignment> cases = [] {
-    std::vector<DnDAlignment> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDAlignment> cases = casesInDeclarationOrder<DnDAlignment>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_books.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/text_helpers.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
@@ -106,21 +108,11 @@ std::string DnDBooks::rawValue() const {
 }
 
 std::optional<DnDBooks> DnDBooks::fromRawValue(std::string_view raw) {
-  for (DnDBooks book : allCases()) {
-    if (rowOf(book).rawValue == raw) return book;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDBooks>(raw);
 }
 
 const std::vector<DnDBooks>& DnDBooks::allCases() {
-  static const std::vector<DnDBooks> cases = [] {
-    std::vector<DnDBooks> built;
-    built.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      built.emplace_back(static_cast<Case>(position));
-    }
-    return built;
-  }();
+  static const std::vector<DnDBooks> cases = casesInDeclarationOrder<DnDBooks>(kRows.size());
   return cases;
 }
 

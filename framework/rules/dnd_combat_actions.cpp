@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_combat_actions.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
 
@@ -96,21 +98,11 @@ std::string DnDCombatActions::rawValue() const {
 }
 
 std::optional<DnDCombatActions> DnDCombatActions::fromRawValue(std::string_view raw) {
-  for (DnDCombatActions action : allCases()) {
-    if (rowOf(action).raw == raw) return action;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDCombatActions>(raw);
 }
 
 const std::vector<DnDCombatActions>& DnDCombatActions::allCases() {
-  static const std::vector<DnDCombatActions> cases = [] {
-    std::vector<DnDCombatActions> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDCombatActions> cases = casesInDeclarationOrder<DnDCombatActions>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_conditions.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/text_helpers.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
@@ -198,21 +200,11 @@ std::string DnDConditions::rawValue() const {
 }
 
 std::optional<DnDConditions> DnDConditions::fromRawValue(std::string_view raw) {
-  for (DnDConditions condition : allCases()) {
-    if (rowOf(condition).raw == raw) return condition;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDConditions>(raw);
 }
 
 const std::vector<DnDConditions>& DnDConditions::allCases() {
-  static const std::vector<DnDConditions> cases = [] {
-    std::vector<DnDConditions> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDConditions> cases = casesInDeclarationOrder<DnDConditions>(kRows.size());
   return cases;
 }
 

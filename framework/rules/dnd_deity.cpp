@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_deity.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/text_helpers.h"
 #include "framework/rules/match_rule.h"
 
@@ -236,21 +238,11 @@ std::string DnDDeity::rawValue() const {
 }
 
 std::optional<DnDDeity> DnDDeity::fromRawValue(std::string_view raw) {
-  for (DnDDeity deity : allCases()) {
-    if (rowOf(deity).raw == raw) return deity;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDDeity>(raw);
 }
 
 const std::vector<DnDDeity>& DnDDeity::allCases() {
-  static const std::vector<DnDDeity> cases = [] {
-    std::vector<DnDDeity> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDDeity> cases = casesInDeclarationOrder<DnDDeity>(kRows.size());
   return cases;
 }
 

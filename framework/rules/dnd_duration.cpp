@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_duration.h"
 
+#include "framework/rules/case_table.h"
+
 #include <array>
 
 namespace quorin {
@@ -32,21 +34,11 @@ std::string DnDDuration::rawValue() const {
 }
 
 std::optional<DnDDuration> DnDDuration::fromRawValue(std::string_view raw) {
-  for (DnDDuration duration : allCases()) {
-    if (rowOf(duration).raw == raw) return duration;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDDuration>(raw);
 }
 
 const std::vector<DnDDuration>& DnDDuration::allCases() {
-  static const std::vector<DnDDuration> cases = [] {
-    std::vector<DnDDuration> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDDuration> cases = casesInDeclarationOrder<DnDDuration>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_monster_attack_shape.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -53,20 +55,12 @@ std::string DnDMonsterAttackShape::rawValue() const {
 }
 
 std::optional<DnDMonsterAttackShape> DnDMonsterAttackShape::fromRawValue(std::string_view raw) {
-  for (DnDMonsterAttackShape shape : allCases()) {
-    if (rowOf(shape).rawValue == raw) return shape;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDMonsterAttackShape>(raw);
 }
 
 const std::vector<DnDMonsterAttackShape>& DnDMonsterAttackShape::allCases() {
-  static const std::vector<DnDMonsterAttackShape> cases = [] {
-    std::vector<DnDMonsterAttackShape> built;
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      built.push_back(static_cast<Case>(position));
-    }
-    return built;
-  }();
+  static const std::vector<DnDMonsterAttackShape> cases =
+      casesInDeclarationOrder<DnDMonsterAttackShape>(kRows.size());
   return cases;
 }
 

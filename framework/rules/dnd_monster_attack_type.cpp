@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_monster_attack_type.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -63,20 +65,12 @@ std::string DnDMonsterAttackType::rawValue() const {
 }
 
 std::optional<DnDMonsterAttackType> DnDMonsterAttackType::fromRawValue(std::string_view raw) {
-  for (DnDMonsterAttackType kind : allCases()) {
-    if (rowOf(kind).rawValue == raw) return kind;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDMonsterAttackType>(raw);
 }
 
 const std::vector<DnDMonsterAttackType>& DnDMonsterAttackType::allCases() {
-  static const std::vector<DnDMonsterAttackType> cases = [] {
-    std::vector<DnDMonsterAttackType> built;
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      built.push_back(static_cast<Case>(position));
-    }
-    return built;
-  }();
+  static const std::vector<DnDMonsterAttackType> cases =
+      casesInDeclarationOrder<DnDMonsterAttackType>(kRows.size());
   return cases;
 }
 

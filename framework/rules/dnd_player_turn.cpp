@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_player_turn.h"
 
+#include "framework/rules/case_table.h"
+
 #include <array>
 
 namespace quorin {
@@ -35,21 +37,11 @@ std::string DnDPlayerTurn::rawValue() const {
 }
 
 std::optional<DnDPlayerTurn> DnDPlayerTurn::fromRawValue(std::string_view raw) {
-  for (DnDPlayerTurn part : allCases()) {
-    if (rowOf(part).raw == raw) return part;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDPlayerTurn>(raw);
 }
 
 const std::vector<DnDPlayerTurn>& DnDPlayerTurn::allCases() {
-  static const std::vector<DnDPlayerTurn> cases = [] {
-    std::vector<DnDPlayerTurn> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDPlayerTurn> cases = casesInDeclarationOrder<DnDPlayerTurn>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_poison_types.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -71,21 +73,11 @@ std::string DnDPoisonTypes::rawValue() const {
 }
 
 std::optional<DnDPoisonTypes> DnDPoisonTypes::fromRawValue(std::string_view raw) {
-  for (DnDPoisonTypes poison : allCases()) {
-    if (rowOf(poison).raw == raw) return poison;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDPoisonTypes>(raw);
 }
 
 const std::vector<DnDPoisonTypes>& DnDPoisonTypes::allCases() {
-  static const std::vector<DnDPoisonTypes> cases = [] {
-    std::vector<DnDPoisonTypes> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDPoisonTypes> cases = casesInDeclarationOrder<DnDPoisonTypes>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_sizes.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -35,21 +37,11 @@ std::string DnDSizes::rawValue() const {
 }
 
 std::optional<DnDSizes> DnDSizes::fromRawValue(std::string_view raw) {
-  for (DnDSizes size : allCases()) {
-    if (rowOf(size).raw == raw) return size;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDSizes>(raw);
 }
 
 const std::vector<DnDSizes>& DnDSizes::allCases() {
-  static const std::vector<DnDSizes> cases = [] {
-    std::vector<DnDSizes> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDSizes> cases = casesInDeclarationOrder<DnDSizes>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_skills.h"
 
+#include "framework/rules/case_table.h"
+
 #include <algorithm>
 #include <array>
 
@@ -69,10 +71,7 @@ std::string DnDSkills::rawValue() const {
 }
 
 std::optional<DnDSkills> DnDSkills::fromRawValue(std::string_view raw) {
-  for (DnDSkills skill : allCases()) {
-    if (rowOf(skill).rawValue == raw) return skill;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDSkills>(raw);
 }
 
 const std::vector<DnDSkills>& DnDSkills::allCases() {

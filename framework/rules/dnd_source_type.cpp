@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_source_type.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/text_helpers.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
@@ -36,10 +38,7 @@ std::string DnDSourceType::rawValue() const {
 }
 
 std::optional<DnDSourceType> DnDSourceType::fromRawValue(std::string_view raw) {
-  for (DnDSourceType type : allCases()) {
-    if (rowOf(type).rawValue == raw) return type;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDSourceType>(raw);
 }
 
 const std::vector<DnDSourceType>& DnDSourceType::allCases() {

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_speeds.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -36,21 +38,11 @@ std::string DnDSpeeds::rawValue() const {
 }
 
 std::optional<DnDSpeeds> DnDSpeeds::fromRawValue(std::string_view raw) {
-  for (DnDSpeeds speed : allCases()) {
-    if (rowOf(speed).raw == raw) return speed;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDSpeeds>(raw);
 }
 
 const std::vector<DnDSpeeds>& DnDSpeeds::allCases() {
-  static const std::vector<DnDSpeeds> cases = [] {
-    std::vector<DnDSpeeds> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDSpeeds> cases = casesInDeclarationOrder<DnDSpeeds>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_spell_components.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -87,20 +89,12 @@ std::string DnDSpellComponents::rawValue() const {
 }
 
 std::optional<DnDSpellComponents> DnDSpellComponents::fromRawValue(std::string_view raw) {
-  for (DnDSpellComponents component : allCases()) {
-    if (rowOf(component).rawValue == raw) return component;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDSpellComponents>(raw);
 }
 
 const std::vector<DnDSpellComponents>& DnDSpellComponents::allCases() {
-  static const std::vector<DnDSpellComponents> cases = [] {
-    std::vector<DnDSpellComponents> built;
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      built.push_back(static_cast<Case>(position));
-    }
-    return built;
-  }();
+  static const std::vector<DnDSpellComponents> cases =
+      casesInDeclarationOrder<DnDSpellComponents>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_stats.h"
 
+#include "framework/rules/case_table.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -105,10 +107,7 @@ std::string DnDStats::rawValue() const {
 }
 
 std::optional<DnDStats> DnDStats::fromRawValue(std::string_view raw) {
-  for (DnDStats stat : allCases()) {
-    if (rowOf(stat).rawValue == raw) return stat;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDStats>(raw);
 }
 
 const std::vector<DnDStats>& DnDStats::allCases() {

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_tags.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -80,21 +82,11 @@ std::string DnDTags::rawValue() const {
 }
 
 std::optional<DnDTags> DnDTags::fromRawValue(std::string_view raw) {
-  for (DnDTags tag : allCases()) {
-    if (rowOf(tag).raw == raw) return tag;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDTags>(raw);
 }
 
 const std::vector<DnDTags>& DnDTags::allCases() {
-  static const std::vector<DnDTags> cases = [] {
-    std::vector<DnDTags> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDTags> cases = casesInDeclarationOrder<DnDTags>(kRows.size());
   return cases;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/rules/dnd_terrain.h"
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -37,21 +39,11 @@ std::string DnDTerrain::rawValue() const {
 }
 
 std::optional<DnDTerrain> DnDTerrain::fromRawValue(std::string_view raw) {
-  for (DnDTerrain terrain : allCases()) {
-    if (rowOf(terrain).raw == raw) return terrain;
-  }
-  return std::nullopt;
+  return caseWithRawValue<DnDTerrain>(raw);
 }
 
 const std::vector<DnDTerrain>& DnDTerrain::allCases() {
-  static const std::vector<DnDTerrain> cases = [] {
-    std::vector<DnDTerrain> all;
-    all.reserve(kRows.size());
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      all.emplace_back(static_cast<Case>(position));
-    }
-    return all;
-  }();
+  static const std::vector<DnDTerrain> cases = casesInDeclarationOrder<DnDTerrain>(kRows.size());
   return cases;
 }
 

@@ -19,15 +19,19 @@ function(velmora_sources out_sources out_tests)
   set(${out_tests} "${tests}" PARENT_SCOPE)
 endfunction()
 
-# velmora_add_tests(<name> SOURCES <files...> LIBRARIES <targets...>)
-# One GoogleTest program per library, registered with CTest.
+# velmora_add_tests(<name> [OWN_MAIN] SOURCES <files...> LIBRARIES <targets...>)
+# One GoogleTest program per library, registered with CTest. OWN_MAIN leaves out gtest_main for
+# programs whose sources bring their own main (Qt tests create the application object first).
 function(velmora_add_tests name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT VELMORA_TESTS OR NOT ARG_SOURCES)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest)
+  if(NOT ARG_OWN_MAIN)
+    target_link_libraries(${name} PRIVATE GTest::gtest_main)
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMORA_TESTING=1")

@@ -1,5 +1,6 @@
 #include "framework/rules/dnd_damage_types.h"
 
+#include "framework/models/du_di_vozar.h"
 #include "framework/models/text_helpers.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
@@ -19,30 +20,34 @@ struct DamageTypeRow {
   std::optional<std::string_view> description;
   /// Offered to spells: every kind but `none` and `charges`.
   bool spellDamage;
+  /// The palette colour; only healing of the kinds that are not damage has one.
+  std::optional<DuDIvozar::Case> color;
 };
 
 // Indexed by DnDDamageTypes::Case.
 constexpr std::array<DamageTypeRow, 20> kRows{{
-    {"fire", "Fire", "Natural fire/flames and fire magic", true},
-    {"acid", "Acid", "Corrosive substance, magical or alchemical", true},
-    {"cold", "Cold", "Extreme low temperature and cold magic", true},
-    {"poison", "Poison", "Venomous stings, spores, substances and gases", true},
-    {"lightning", "Lightning", "Natural Lightning/Electricity and electric magic", true},
-    {"bludgeoning", "Bludgeoning", "Blunt force attacks (Hammer, Falling, etc.)", true},
-    {"force", "Force", "Pure magical destructive energy", true},
-    {"physical", "Physical", "Bludgeoning, slashing, piercing", true},
-    {"piercing", "Piercing", "Puncturing and impaling attacks", true},
-    {"thunder", "Thunder", "Concussive burst of sound or shock wave", true},
-    {"necrotic", "Necrotic", "Unholy and corrupted magic", true},
-    {"radiant", "Radiant", "Holy and Divine magic", true},
-    {"psychic", "Psychic", "Mental attacks and psionic magic", true},
-    {"slashing", "Slashing", "Slicing/Cutting attacks (Swords, Axes, Claws)", true},
-    {"additional", "Additional", std::nullopt, true},
-    {"hitpoints", "Hitpoints", std::nullopt, true},
-    {"elemental", "Elemental", std::nullopt, true},
-    {"healing", "Healing", std::nullopt, true},
-    {"none", "None", std::nullopt, false},
-    {"charges", "Charges", std::nullopt, false},
+    {"fire", "Fire", "Natural fire/flames and fire magic", true, DuDIvozar::barbarianCrimson},
+    {"acid", "Acid", "Corrosive substance, magical or alchemical", true, DuDIvozar::transmutationBlueGreen},
+    {"cold", "Cold", "Extreme low temperature and cold magic", true, DuDIvozar::gnomeBabyBlue},
+    {"poison", "Poison", "Venomous stings, spores, substances and gases", true, DuDIvozar::halfOrcGreen},
+    {"lightning", "Lightning", "Natural Lightning/Electricity and electric magic", true,
+     DuDIvozar::monkYellow},
+    {"bludgeoning", "Bludgeoning", "Blunt force attacks (Hammer, Falling, etc.)", true,
+     DuDIvozar::dragonbornRed},
+    {"force", "Force", "Pure magical destructive energy", true, DuDIvozar::divinationBlue},
+    {"physical", "Physical", "Bludgeoning, slashing, piercing", true, DuDIvozar::dragonbornRed},
+    {"piercing", "Piercing", "Puncturing and impaling attacks", true, DuDIvozar::dragonbornRed},
+    {"thunder", "Thunder", "Concussive burst of sound or shock wave", true, DuDIvozar::monkYellow},
+    {"necrotic", "Necrotic", "Unholy and corrupted magic", true, DuDIvozar::necromancyBlack},
+    {"radiant", "Radiant", "Holy and Divine magic", true, DuDIvozar::monkYellow},
+    {"psychic", "Psychic", "Mental attacks and psionic magic", true, DuDIvozar::wizardBluePurple},
+    {"slashing", "Slashing", "Slicing/Cutting attacks (Swords, Axes, Claws)", true, DuDIvozar::dragonbornRed},
+    {"additional", "Additional", std::nullopt, true, std::nullopt},
+    {"hitpoints", "Hitpoints", std::nullopt, true, std::nullopt},
+    {"elemental", "Elemental", std::nullopt, true, std::nullopt},
+    {"healing", "Healing", std::nullopt, true, DuDIvozar::druidGreen},
+    {"none", "None", std::nullopt, false, std::nullopt},
+    {"charges", "Charges", std::nullopt, false, std::nullopt},
 }};
 
 static_assert(kRows.size() == DnDDamageTypes::charges + 1, "one row per damage type");
@@ -112,6 +117,12 @@ std::optional<std::string> DnDDamageTypes::description() const {
   const auto& description = rowOf(*this).description;
   if (!description) return std::nullopt;
   return std::string(*description);
+}
+
+std::optional<platform::graphics::Color> DnDDamageTypes::color() const {
+  const auto& color = rowOf(*this).color;
+  if (!color) return std::nullopt;
+  return DuDIvozar(*color).color();
 }
 
 std::optional<std::int64_t> DnDDamageTypes::index() const {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/color.h"
+
 namespace quorin {
 
 class DnDDamageTypes {
@@ -53,6 +55,8 @@ public:
   std::string proper() const;
   /// One line of plain text for the fourteen official types; none for the other kinds.
   std::optional<std::string> description() const;
+  /// The palette colour of the kind; none for additional, hitpoints, elemental, none and charges.
+  std::optional<platform::graphics::Color> color() const;
   /// Position in `constants::all()` (display-name order), which other records store.
   std::optional<std::int64_t> index() const;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 namespace quorin {
 namespace {
@@ -148,6 +149,34 @@ TEST(DnDDamageTypesTest, RemoveDropsEveryOccurrenceAndKeepsOrder) {
   EXPECT_EQ(Type::actions().remove(Type::acid, {}), Types{});
   EXPECT_EQ(Type::actions().remove(Type::cold, {Type::acid, Type::cold, Type::none, Type::cold, Type::acid}),
             (Types{Type::acid, Type::none, Type::acid}));
+}
+
+TEST(DnDDamageTypesTest, ColourComesFromThePaletteAndIsMissingForMostNonDamageKinds) {
+  struct ColorCase {
+    DnDDamageTypes type;
+    std::optional<std::array<int, 3>> rgb;
+  };
+  using Rgb = std::array<int, 3>;
+  const std::vector<ColorCase> cases{
+      {Type::fire, Rgb{195, 62, 55}},       {Type::acid, Rgb{0, 155, 101}},
+      {Type::cold, Rgb{108, 194, 243}},     {Type::poison, Rgb{145, 196, 139}},
+      {Type::lightning, Rgb{241, 194, 78}}, {Type::bludgeoning, Rgb{215, 120, 118}},
+      {Type::force, Rgb{53, 115, 195}},     {Type::physical, Rgb{215, 120, 118}},
+      {Type::piercing, Rgb{215, 120, 118}}, {Type::thunder, Rgb{241, 194, 78}},
+      {Type::necrotic, Rgb{53, 65, 71}},    {Type::radiant, Rgb{241, 194, 78}},
+      {Type::psychic, Rgb{74, 52, 161}},    {Type::slashing, Rgb{215, 120, 118}},
+      {Type::additional, std::nullopt},     {Type::hitpoints, std::nullopt},
+      {Type::elemental, std::nullopt},      {Type::healing, Rgb{118, 156, 71}},
+      {Type::none, std::nullopt},           {Type::charges, std::nullopt}};
+  ASSERT_EQ(cases.size(), Type::allCases().size());
+  for (const auto& c : cases) {
+    const auto color = c.type.color();
+    ASSERT_EQ(color.has_value(), c.rgb.has_value()) << c.type.rawValue();
+    if (!color) continue;
+    EXPECT_EQ((Rgb{color->red255(), color->green255(), color->blue255()}), *c.rgb) << c.type.rawValue();
+    EXPECT_EQ(color->alpha(), 1.0) << c.type.rawValue();
+  }
+  EXPECT_EQ(Type(Type::piercing).color(), Type(Type::physical).color());
 }
 
 } // namespace

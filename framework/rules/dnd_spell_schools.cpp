@@ -1,5 +1,6 @@
 #include "framework/rules/dnd_spell_schools.h"
 
+#include "framework/models/du_di_vozar.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
 
@@ -14,6 +15,7 @@ namespace {
 struct SpellSchoolRow {
   std::string_view rawValue;
   std::string_view proper;
+  DuDIvozar::Case color;
   /// Paragraphs in reading order; unused slots stay empty.
   std::array<std::string_view, 2> paragraphs;
 };
@@ -23,37 +25,44 @@ struct SpellSchoolRow {
 constexpr std::array<SpellSchoolRow, 8> kRows{{
     {"abjuration",
      "Abjuration",
+     DuDIvozar::abjurationOrange,
      {"Abjuration spells are protective in nature, though some of them have aggressive uses. They create "
       "magical barriers, negate harmful effects, harm trespassers, or banish creatures to other planes of "
       "existence."}},
     {"conjuration",
      "Conjuration",
+     DuDIvozar::conjurationGreen,
      {"Conjuration spells involve the transportation of objects and creatures from one location to another. "
       "Some spells summon creatures or objects to the caster's side, whereas others allow the caster to "
       "teleport to another location. Some conjurations create objects or effects out of nothing."}},
     {"divination",
      "Divination",
+     DuDIvozar::divinationBlue,
      {"Divination spells reveal information, whether in the form of secrets long forgotten, glimpses of the "
       "future, the locations of hidden things, the truth behind illusions, or visions of distant people or "
       "places."}},
     {"enchantment",
      "Enchantment",
+     DuDIvozar::enchantmentYellow,
      {"Enchantment spells affect the minds of others, influencing or controlling their behavior. Such spells "
       "can make enemies see the caster as a friend, force creatures to take a course of action, or even "
       "control another creature like a puppet."}},
     {"evocation",
      "Evocation",
+     DuDIvozar::evocationMaroon,
      {"These spells usually manipulate magical energy to produce a desired effect. Some call up blasts of "
       "fire "
       "or lightning. Others channel positive energy to heal wounds."}},
     {"illusion",
      "Illusion",
+     DuDIvozar::illusionPurple,
      {"Illusion spells deceive the senses or minds of others. They cause people to see things that are not "
       "there, to miss things that are there, to hear phantom noises, or to remember things that never "
       "happened. Some illusions create phantom images that any creature can see, but the most insidious "
       "illusions plant an image directly in the mind of a creature."}},
     {"necromancy",
      "Necromancy",
+     DuDIvozar::necromancyBlack,
      {"Necromancy spells manipulate the energies of life and death. Such spells can grant an extra reserve "
       "of "
       "life force, drain the life energy from another creature, create the undead, or even bring the dead "
@@ -62,6 +71,7 @@ constexpr std::array<SpellSchoolRow, 8> kRows{{
       "only evil casters use such spells frequently."}},
     {"transmutation",
      "Transmutation",
+     DuDIvozar::transmutationBlueGreen,
      {"Transmutation spells change the properties of a creature, object, or environment. They might turn an "
       "enemy into a harmless creature, bolster the strength of an ally, make an object move at the caster's "
       "command, or enhance a creature's innate healing abilities to rapidly recover from injury."}},
@@ -99,6 +109,10 @@ const std::vector<DnDSpellSchools>& DnDSpellSchools::allCases() {
 
 std::string DnDSpellSchools::proper() const {
   return std::string(rowOf(*this).proper);
+}
+
+platform::graphics::Color DnDSpellSchools::color() const {
+  return DuDIvozar(rowOf(*this).color).color();
 }
 
 std::vector<std::string> DnDSpellSchools::description() const {

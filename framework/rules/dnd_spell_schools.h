@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/color.h"
+
 namespace quorin {
 
 class DnDSpellSchools {
@@ -37,6 +39,8 @@ public:
 
   /// Display name: the raw value with a capital first letter ("Evocation").
   std::string proper() const;
+  /// The school's palette colour.
+  platform::graphics::Color color() const;
   /// The paragraphs of the school's rules text, in reading order (one or two).
   std::vector<std::string> description() const;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/rules/dnd_damage_types.h"
+
 namespace quorin {
 namespace {
 
@@ -83,6 +85,32 @@ TEST(DnDSpellSchoolsTest, ParserIgnoresOnlyLetterCase) {
   for (const auto& c : cases) {
     EXPECT_EQ(School::actions().getSpellSchoolFrom(c.text), c.expected) << c.text.value_or("<no text>");
   }
+}
+
+TEST(DnDSpellSchoolsTest, EverySchoolHasItsPaletteColour) {
+  struct ColorCase {
+    DnDSpellSchools school;
+    int red;
+    int green;
+    int blue;
+  };
+  const std::vector<ColorCase> cases{
+      {School::abjuration, 213, 82, 55},  {School::conjuration, 107, 152, 63},
+      {School::divination, 53, 115, 195}, {School::enchantment, 244, 158, 72},
+      {School::evocation, 175, 49, 86},   {School::illusion, 72, 53, 150},
+      {School::necromancy, 53, 65, 71},   {School::transmutation, 0, 155, 101}};
+  ASSERT_EQ(cases.size(), School::allCases().size());
+  for (const auto& c : cases) {
+    const auto color = c.school.color();
+    EXPECT_EQ(color.red255(), c.red) << c.school.rawValue();
+    EXPECT_EQ(color.green255(), c.green) << c.school.rawValue();
+    EXPECT_EQ(color.blue255(), c.blue) << c.school.rawValue();
+    EXPECT_EQ(color.alpha(), 1.0) << c.school.rawValue();
+  }
+  // Schools and damage types share palette entries.
+  EXPECT_EQ(School(School::divination).color(), DnDDamageTypes(DnDDamageTypes::force).color());
+  EXPECT_EQ(School(School::necromancy).color(), DnDDamageTypes(DnDDamageTypes::necrotic).color());
+  EXPECT_EQ(School(School::transmutation).color(), DnDDamageTypes(DnDDamageTypes::acid).color());
 }
 
 } // namespace

@@ -1,0 +1,243 @@
+#include "framework/models/du_di_vozar.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "platform/foundation/text.h"
+
+namespace quorin {
+
+using platform::graphics::Color;
+
+namespace {
+
+struct ColorRow {
+  std::string_view rawValue;
+  int red;
+  int green;
+  int blue;
+};
+
+// Indexed by DuDIvozar::Case.
+constexpr std::array<ColorRow, 38> kRows{{
+    {"dwarfBrown", 157, 139, 129},
+    {"dragonbornRed", 215, 120, 118},
+    {"halfElfYellow", 251, 213, 104},
+    {"halfOrcGreen", 145, 196, 139},
+    {"halflingGreenBlue", 105, 180, 173},
+    {"gnomeBabyBlue", 108, 194, 243},
+    {"tieflingPurple", 133, 121, 199},
+    {"humanGray", 147, 164, 172},
+    {"elfSilver", 202, 197, 241},
+    {"rangerBrown", 89, 64, 57},
+    {"bardMaroon", 179, 48, 92},
+    {"barbarianCrimson", 195, 62, 55},
+    {"sorcererOrange", 244, 163, 58},
+    {"monkYellow", 241, 194, 78},
+    {"druidGreen", 118, 156, 71},
+    {"fighterDarkGreenBlue", 51, 119, 108},
+    {"clericPastelBlue", 65, 148, 166},
+    {"paladinNavyBlue", 51, 119, 204},
+    {"wizardBluePurple", 74, 52, 161},
+    {"warlockPurple", 112, 45, 158},
+    {"rogueDarkGray", 73, 90, 98},
+    {"quorinWhite1", 226, 226, 226},
+    {"quorinWhite2", 240, 240, 240},
+    {"quorinWhite3", 253, 253, 253},
+    {"quorinOrange", 241, 90, 37},
+    {"quorinRed", 182, 36, 13},
+    {"quorinDarkGray", 150, 150, 150},
+    {"quorinLightGray", 195, 195, 195},
+    {"evocationMaroon", 175, 49, 86},
+    {"abjurationOrange", 213, 82, 55},
+    {"enchantmentYellow", 244, 158, 72},
+    {"conjurationGreen", 107, 152, 63},
+    {"transmutationBlueGreen", 0, 155, 101},
+    {"divinationBlue", 53, 115, 195},
+    {"illusionPurple", 72, 53, 150},
+    {"necromancyBlack", 53, 65, 71},
+    {"bloodHunterSatinRed", 119, 5, 3},
+    {"oozeMintGreen", 98, 221, 168},
+}};
+
+static_assert(kRows.size() == DuDIvozar::oozeMintGreen + 1, "one row per colour");
+
+// Colour-index order: races, classes (bard before barbarian, then cleric to wizard), the two
+// accents, then the extra and school colours. Stored indices point into this list.
+constexpr std::array<DuDIvozar::Case, 33> kIndexed{
+    DuDIvozar::dwarfBrown,
+    DuDIvozar::dragonbornRed,
+    DuDIvozar::halfElfYellow,
+    DuDIvozar::halfOrcGreen,
+    DuDIvozar::halflingGreenBlue,
+    DuDIvozar::gnomeBabyBlue,
+    DuDIvozar::tieflingPurple,
+    DuDIvozar::humanGray,
+    DuDIvozar::elfSilver,
+    DuDIvozar::bardMaroon,
+    DuDIvozar::barbarianCrimson,
+    DuDIvozar::clericPastelBlue,
+    DuDIvozar::druidGreen,
+    DuDIvozar::fighterDarkGreenBlue,
+    DuDIvozar::monkYellow,
+    DuDIvozar::paladinNavyBlue,
+    DuDIvozar::rangerBrown,
+    DuDIvozar::rogueDarkGray,
+    DuDIvozar::sorcererOrange,
+    DuDIvozar::warlockPurple,
+    DuDIvozar::wizardBluePurple,
+    DuDIvozar::quorinOrange,
+    DuDIvozar::quorinRed,
+    DuDIvozar::necromancyBlack,
+    DuDIvozar::bloodHunterSatinRed,
+    DuDIvozar::oozeMintGreen,
+    DuDIvozar::evocationMaroon,
+    DuDIvozar::abjurationOrange,
+    DuDIvozar::enchantmentYellow,
+    DuDIvozar::conjurationGreen,
+    DuDIvozar::transmutationBlueGreen,
+    DuDIvozar::divinationBlue,
+    DuDIvozar::illusionPurple,
+};
+
+// The twelve core classes in alphabetical order.
+constexpr std::array<DuDIvozar::Case, 12> kClassColors{
+    DuDIvozar::barbarianCrimson, DuDIvozar::bardMaroon,           DuDIvozar::clericPastelBlue,
+    DuDIvozar::druidGreen,       DuDIvozar::fighterDarkGreenBlue, DuDIvozar::monkYellow,
+    DuDIvozar::paladinNavyBlue,  DuDIvozar::rangerBrown,          DuDIvozar::rogueDarkGray,
+    DuDIvozar::sorcererOrange,   DuDIvozar::warlockPurple,        DuDIvozar::wizardBluePurple,
+};
+
+// Keys that the containment search below would resolve to the wrong case: "elf" is also inside
+// "halfelfyellow", and the others are settled here for the same reason.
+struct KeyOverride {
+  std::string_view key;
+  DuDIvozar::Case color;
+};
+constexpr std::array<KeyOverride, 4> kKeyOverrides{{
+    {"elf", DuDIvozar::elfSilver},
+    {"halfelf", DuDIvozar::halfElfYellow},
+    {"halforc", DuDIvozar::halfOrcGreen},
+    {"bloodhunter", DuDIvozar::bloodHunterSatinRed},
+}};
+
+// The colour of a negative or unknown colour index.
+constexpr Color kFallback = Color::fromRgb255(240, 240, 240);
+
+const ColorRow& rowOf(DuDIvozar color) {
+  return kRows[static_cast<std::size_t>(color.value())];
+}
+
+template <std::size_t N>
+std::vector<Color> colorsOf(const std::array<DuDIvozar::Case, N>& cases) {
+  std::vector<Color> colors;
+  colors.reserve(N);
+  for (DuDIvozar::Case entry : cases)
+    colors.push_back(DuDIvozar(entry).color());
+  return colors;
+}
+
+} // namespace
+
+std::string DuDIvozar::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DuDIvozar> DuDIvozar::fromRawValue(std::string_view raw) {
+  for (DuDIvozar color : allCases()) {
+    if (rowOf(color).rawValue == raw) return color;
+  }
+  return std::nullopt;
+}
+
+const std::vector<DuDIvozar>& DuDIvozar::allCases() {
+  static const std::vector<DuDIvozar> cases = [] {
+    std::vector<DuDIvozar> built;
+    for (std::size_t position = 0; position < kRows.size(); ++position)
+      built.push_back(static_cast<Case>(position));
+    return built;
+  }();
+  return cases;
+}
+
+Color DuDIvozar::color() const {
+  const ColorRow& row = rowOf(*this);
+  return Color::fromRgb255(row.red, row.green, row.blue);
+}
+
+std::int64_t DuDIvozar::index() const {
+  return actions().indexFrom(color()).value_or(0);
+}
+
+Color DuDIvozar::actions::colorFrom(std::int64_t index) const {
+  const auto& all = constants::all();
+  if (index < 0 || index >= static_cast<std::int64_t>(all.size())) return kFallback;
+  return all[static_cast<std::size_t>(index)];
+}
+
+std::optional<std::int64_t> DuDIvozar::actions::indexFrom(const std::optional<Color>& color) const {
+  if (!color) return std::nullopt;
+  const auto& all = constants::all();
+  const auto found = std::find(all.begin(), all.end(), *color);
+  if (found == all.end()) return std::nullopt;
+  return static_cast<std::int64_t>(found - all.begin());
+}
+
+std::int64_t DuDIvozar::actions::randomIndex(platform::foundation::RandomSource& source) const {
+  return source.uniformInRange(0, static_cast<std::int64_t>(constants::all().size()) - 1);
+}
+
+Color DuDIvozar::actions::random(platform::foundation::RandomSource& source) const {
+  return colorFrom(randomIndex(source));
+}
+
+std::optional<Color> DuDIvozar::actions::getColorFrom(const std::optional<std::string>& string) const {
+  // An empty key names no class or race, although every raw value "contains" it.
+  if (!string || string->empty()) return std::nullopt;
+  const std::string key = platform::foundation::lowercased(*string);
+  for (const KeyOverride& entry : kKeyOverrides) {
+    if (key == entry.key) return DuDIvozar(entry.color).color();
+  }
+  // The text itself, not its lower-cased form, must occur: "Dwarf" names nothing.
+  for (DuDIvozar candidate : allCases()) {
+    if (platform::foundation::lowercased(rowOf(candidate).rawValue).find(*string) != std::string::npos) {
+      return candidate.color();
+    }
+  }
+  return std::nullopt;
+}
+
+const std::vector<Color>& DuDIvozar::constants::all() {
+  static const std::vector<Color> colors = colorsOf(kIndexed);
+  return colors;
+}
+
+const std::vector<Color>& DuDIvozar::constants::classColors() {
+  static const std::vector<Color> colors = colorsOf(kClassColors);
+  return colors;
+}
+
+std::vector<Color> repeated(const Color& color, std::int64_t count) {
+  if (count <= 0) return {};
+  return std::vector<Color>(static_cast<std::size_t>(count), color);
+}
+
+std::vector<Color> repeatColors(const std::vector<Color>& colors, std::int64_t count) {
+  if (count <= 0 || colors.empty()) return {};
+  std::vector<Color> result;
+  result.reserve(static_cast<std::size_t>(count));
+  for (std::size_t position = 0; position < static_cast<std::size_t>(count); ++position)
+    result.push_back(colors[position % colors.size()]);
+  return result;
+}
+
+std::vector<QColor> cgColors(const std::vector<Color>& colors) {
+  std::vector<QColor> converted;
+  converted.reserve(colors.size());
+  for (const Color& color : colors)
+    converted.push_back(color.toQColor());
+  return converted;
+}
+
+} // namespace quorin

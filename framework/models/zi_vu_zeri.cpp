@@ -1,0 +1,176 @@
+#include "framework/models/zi_vu_zeri.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+
+#include "framework/rules/match_rule.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+
+#ifndef VELMORA_RESOURCE_DIR
+#error "VELMORA_RESOURCE_DIR must name the resource folder (set by framework/CMakeLists.txt)"
+#endif
+
+namespace quorin {
+
+using platform::graphics::Image;
+
+namespace {
+
+// Indexed by ZiVUzeri::Case.
+constexpr std::array kRawValues{
+#define ZI_VU_ZERI_CASE(name, raw) std::string_view(raw),
+#include "framework/models/zi_vu_zeri.def"
+#undef ZI_VU_ZERI_CASE
+};
+
+// Display names that are not the capitalised raw value.
+struct ProperOverride {
+  ZiVUzeri::Case icon;
+  std::string_view proper;
+};
+constexpr std::array<ProperOverride, 2> kProperOverrides{{
+    {ZiVUzeri::bloodHunter, "Blood Hunter"},
+    {ZiVUzeri::gunslinger, "Gunslinger"},
+}};
+
+// By class index, which is stored: alphabetical core classes, then the two extra classes.
+constexpr std::array<ZiVUzeri::Case, 14> kClassIcons{
+    ZiVUzeri::barbarian, ZiVUzeri::bard,    ZiVUzeri::cleric,      ZiVUzeri::druid,      ZiVUzeri::fighter,
+    ZiVUzeri::monk,      ZiVUzeri::paladin, ZiVUzeri::ranger,      ZiVUzeri::rogue,      ZiVUzeri::sorcerer,
+    ZiVUzeri::warlock,   ZiVUzeri::wizard,  ZiVUzeri::bloodHunter, ZiVUzeri::gunslinger,
+};
+
+constexpr std::array<ZiVUzeri::Case, 11> kCampaignIcons{
+    ZiVUzeri::hoardOfTheDragonQueen,  ZiVUzeri::lostMineOfPhandelver, ZiVUzeri::outOfTheAbyss,
+    ZiVUzeri::princesOfTheApocalypse, ZiVUzeri::stormKingsThunder,    ZiVUzeri::talesFromTheYawningPortal,
+    ZiVUzeri::theRiseOfTiamat,        ZiVUzeri::tombOfAnnihilation,   ZiVUzeri::curseOfStrahd,
+    ZiVUzeri::dungeonOfTheMadMage,    ZiVUzeri::dragonHeist,
+};
+
+constexpr std::string_view kMissingImage = "ZiVUzeri.icon() error";
+constexpr std::string_view kWebIconSuffix = "Icon";
+
+std::string_view rawValueOf(ZiVUzeri icon) {
+  return kRawValues[static_cast<std::size_t>(icon.value())];
+}
+
+std::filesystem::path imageFolder() {
+  const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
+  const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
+  return resources / "framework" / "images";
+}
+
+template <std::size_t N>
+std::vector<ZiVUzeri> listOf(const std::array<ZiVUzeri::Case, N>& cases) {
+  return std::vector<ZiVUzeri>(cases.begin(), cases.end());
+}
+
+std::optional<ZiVUzeri> entryAt(const std::vector<ZiVUzeri>& list, std::int64_t position) {
+  if (position < 0 || position >= static_cast<std::int64_t>(list.size())) return std::nullopt;
+  return list[static_cast<std::size_t>(position)];
+}
+
+} // namespace
+
+std::string ZiVUzeri::rawValue() const {
+  return std::string(rawValueOf(*this));
+}
+
+std::optional<ZiVUzeri> ZiVUzeri::fromRawValue(std::string_view raw) {
+  for (ZiVUzeri icon : allCases()) {
+    if (rawValueOf(icon) == raw) return icon;
+  }
+  return std::nullopt;
+}
+
+const std::vector<ZiVUzeri>& ZiVUzeri::allCases() {
+  static const std::vector<ZiVUzeri> cases = [] {
+    std::vector<ZiVUzeri> built;
+    built.reserve(kRawValues.size());
+    for (std::size_t position = 0; position < kRawValues.size(); ++position)
+      built.push_back(static_cast<Case>(position));
+    return built;
+  }();
+  return cases;
+}
+
+std::string ZiVUzeri::proper() const {
+  for (const ProperOverride& entry : kProperOverrides) {
+    if (entry.icon == value_) return std::string(entry.proper);
+  }
+  // A raw value has no blanks, so it is one word: first letter upper case, the rest lower.
+  return platform::foundation::capitalized(rawValueOf(*this));
+}
+
+std::optional<std::int64_t> ZiVUzeri::classIndex() const {
+  for (std::size_t position = 0; position < kClassIcons.size(); ++position) {
+    if (kClassIcons[position] == value_) return static_cast<std::int64_t>(position);
+  }
+  return std::nullopt;
+}
+
+Image ZiVUzeri::icon() const {
+  if (auto image = Image::named(rawValueOf(*this), imageFolder())) return *image;
+  platform::foundation::log(kMissingImage);
+  return Image();
+}
+
+Image ZiVUzeri::template_() const {
+  return icon().withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate);
+}
+
+std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFrom(const std::optional<std::string>& string) const {
+  if (!string) return std::nullopt;
+  for (ZiVUzeri icon : allCases()) {
+    if (matchesKey(icon.proper(), *string, MatchRule::caseInsensitive) ||
+        matchesKey(rawValueOf(icon), *string, MatchRule::caseInsensitive)) {
+      return icon;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFromClassIndex(std::int64_t classIndex) const {
+  return entryAt(constants::classIcons(), classIndex);
+}
+
+std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFromExpandedIndex(std::int64_t expandedIndex) const {
+  return entryAt(constants::expandedList(), expandedIndex);
+}
+
+std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFromCampaignIndex(std::int64_t campaignIndex) const {
+  return entryAt(constants::campaignIcons(), campaignIndex);
+}
+
+std::int64_t ZiVUzeri::actions::randomClassIndex(platform::foundation::RandomSource& source) const {
+  return source.uniformInRange(0, static_cast<std::int64_t>(kClassIcons.size()) - 1);
+}
+
+std::string ZiVUzeri::actions::getWebIconNameFrom(std::int64_t index) const {
+  const ZiVUzeri icon = getIconFromClassIndex(index).value_or(ZiVUzeri::barbarian);
+  return icon.rawValue() + std::string(kWebIconSuffix);
+}
+
+const std::vector<ZiVUzeri>& ZiVUzeri::constants::classIcons() {
+  static const std::vector<ZiVUzeri> icons = listOf(kClassIcons);
+  return icons;
+}
+
+const std::vector<ZiVUzeri>& ZiVUzeri::constants::campaignIcons() {
+  static const std::vector<ZiVUzeri> icons = listOf(kCampaignIcons);
+  return icons;
+}
+
+const std::vector<ZiVUzeri>& ZiVUzeri::constants::expandedList() {
+  static const std::vector<ZiVUzeri> icons = [] {
+    std::vector<ZiVUzeri> built = listOf(kClassIcons);
+    built.insert(built.end(), kCampaignIcons.begin(), kCampaignIcons.end());
+    return built;
+  }();
+  return icons;
+}
+
+} // namespace quorin

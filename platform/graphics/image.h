@@ -1,0 +1,66 @@
+#pragma once
+
+// A bitmap with a size in points and a rendering mode. Template images are drawn as a shape:
+// their alpha is kept and their colour comes from the tint of the view that shows them.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include <QImage>
+
+#include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
+
+namespace platform::graphics {
+
+enum class RenderingMode : std::uint8_t { automatic, alwaysOriginal, alwaysTemplate };
+
+class Image {
+public:
+  /// The empty image: no pixels, size zero.
+  Image() = default;
+  /// `scale` is pixels per point.
+  explicit Image(QImage pixels, double scale = 1.0);
+
+  /// The image called `name` in a bundle's image folder: `name`.png, .jpg, .jpeg or .svg, tried
+  /// in that order. None when no file matches, it cannot be decoded, or `name` is not one plain
+  /// file name.
+  static std::optional<Image> named(std::string_view name, const std::filesystem::path& folder);
+  /// Decodes PNG, JPEG, SVG or any other format Qt reads; none for data it cannot read.
+  static std::optional<Image> fromData(std::span<const std::uint8_t> data);
+  /// A 1 × 1 point image filled with `color`, transparency kept.
+  static Image filled(const Color& color);
+
+  bool isEmpty() const { return pixels_.isNull(); }
+  /// The size in points (pixels divided by the scale).
+  Size size() const;
+  double scale() const { return scale_; }
+  RenderingMode renderingMode() const { return mode_; }
+  Image withRenderingMode(RenderingMode mode) const;
+
+  /// The image's shape filled with `tint`: every pixel takes the tint's colour and keeps its own
+  /// alpha multiplied by the tint's alpha.
+  Image tinted(const Color& tint) const;
+  /// What a view draws: the tinted shape for a template image, the image itself otherwise.
+  Image forDisplay(const Color& tint) const;
+
+  /// PNG bytes; none for the empty image.
+  std::optional<std::vector<std::uint8_t>> pngData() const;
+  /// JPEG bytes at `quality` from 0 (smallest) to 1 (best); none for the empty image.
+  std::optional<std::vector<std::uint8_t>> jpegData(double quality) const;
+
+  const QImage& pixels() const { return pixels_; }
+
+private:
+  std::optional<std::vector<std::uint8_t>> encoded(const char* format, int quality) const;
+
+  QImage pixels_;
+  double scale_ = 1.0;
+  RenderingMode mode_ = RenderingMode::automatic;
+};
+
+} // namespace platform::graphics

@@ -1,0 +1,146 @@
+#include "platform/graphics/image.h"
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <QColor>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace platform::graphics {
+namespace {
+
+QImage twoPixels() {
+  QImage image(2, 1, QImage::Format_ARGB32);
+  image.setPixelColor(0, 0, QColor(255, 0, 0, 255));
+  image.setPixelColor(1, 0, QColor(0, 255, 0, 0));
+  return image;
+}
+
+class ImageBundleTest : public testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(dir_.isValid());
+    QImage wide(30, 10, QImage::Format_ARGB32);
+    wide.fill(Qt::blue);
+    ASSERT_TRUE(wide.save(path("wide.png")));
+    std::ofstream(path("circle.svg").toStdString())
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="24" height="16">)"
+        << R"(<circle cx="8" cy="8" r="8" fill="black"/></svg>)";
+    std::ofstream(path("broken.png").toStdString()) << "not an image";
+    QImage secret(4, 4, QImage::Format_ARGB32);
+    secret.fill(Qt::red);
+    ASSERT_TRUE(secret.save(dir_.path() + "/../outside-velmora-test.png"));
+  }
+  void TearDown() override { QFile::remove(dir_.path() + "/../outside-velmora-test.png"); }
+  QString path(const char* name) const { return dir_.path() + "/" + name; }
+  std::filesystem::path folder() const { return dir_.path().toStdString(); }
+
+  QTemporaryDir dir_;
+};
+
+TEST_F(ImageBundleTest, FindsNamedImagesByExtension) {
+  struct Case {
+    const char* name;
+    bool found;
+    Size size;
+  };
+  const std::vector<Case> cases = {
+      {"wide", true, {30, 10}},
+      {"circle", true, {24, 16}},
+      {"missing", false, {}},
+      {"broken", false, {}},
+      {"wide.png", false, {}},                    // the name is given without its extension
+      {"../outside-velmora-test", false, {}},     // never outside the bundle folder
+  };
+  for (const Case& c : cases) {
+    const auto image = Image::named(c.name, folder());
+    ASSERT_EQ(image.has_value(), c.found) << c.name;
+    if (image) {
+      EXPECT_EQ(image->size(), c.size) << c.name;
+    }
+  }
+}
+
+TEST(ImageTest, SvgKeepsTransparencyOutsideItsShape) {
+  const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
+                          R"(<rect x="0" y="0" width="5" height="10" fill="red"/></svg>)";
+  const auto image = Image::fromData(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
+  ASSERT_TRUE(image);
+  EXPECT_EQ(image->pixels().pixelColor(2, 5).alpha(), 255);
+  EXPECT_EQ(image->pixels().pixelColor(8, 5).alpha(), 0);
+}
+
+TEST(ImageTest, TemplateRenderingTakesTheTintAndKeepsAlpha) {
+  QImage source(3, 1, QImage::Format_ARGB32);
+  source.setPixelColor(0, 0, QColor(255, 0, 0, 255));
+  source.setPixelColor(1, 0, QColor(0, 255, 0, 0));
+  source.setPixelColor(2, 0, QColor(0, 0, 0, 128));
+  const Image image = Image(source).withRenderingMode(RenderingMode::alwaysTemplate);
+  const QImage shown = image.forDisplay(Color(0, 0, 1)).pixels().convertToFormat(QImage::Format_ARGB32);
+  EXPECT_EQ(shown.pixelColor(0, 0), QColor(0, 0, 255, 255));
+  EXPECT_EQ(shown.pixelColor(1, 0).alpha(), 0);
+  EXPECT_EQ(shown.pixelColor(2, 0).alpha(), 128);
+  EXPECT_EQ(shown.pixelColor(2, 0).blue(), 255);
+
+  const Image original = Image(source).withRenderingMode(RenderingMode::alwaysOriginal);
+  EXPECT_EQ(original.forDisplay(Color(0, 0, 1)).pixels().pixelColor(0, 0), QColor(255, 0, 0));
+  EXPECT_EQ(image.tinted(Color(0, 0, 1)).renderingMode(), RenderingMode::alwaysTemplate);
+}
+
+TEST(ImageTest, PngRoundTripsExactly) {
+  const Image image(twoPixels());
+  const auto png = image.pngData();
+  ASSERT_TRUE(png);
+  const auto back = Image::fromData(*png);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->pixels().convertToFormat(QImage::Format_ARGB32), twoPixels());
+}
+
+TEST(ImageTest, JpegAtFullQualityDecodesNearlyUnchanged) {
+  QImage photo(16, 16, QImage::Format_RGB32);
+  photo.fill(QColor(200, 120, 40));
+  const Image image(photo);
+  const auto best = image.jpegData(1.0);
+  const auto worst = image.jpegData(0.0);
+  ASSERT_TRUE(best && worst);
+  EXPECT_EQ((*best)[0], 0xFF);
+  EXPECT_EQ((*best)[1], 0xD8); // JPEG start-of-image marker
+  const auto back = Image::fromData(*best);
+  ASSERT_TRUE(back);
+  const QColor pixel = back->pixels().pixelColor(8, 8);
+  EXPECT_NEAR(pixel.red(), 200, 2);
+  EXPECT_NEAR(pixel.green(), 120, 2);
+  EXPECT_NEAR(pixel.blue(), 40, 2);
+  EXPECT_LE(worst->size(), best->size());
+}
+
+TEST(ImageTest, EmptyImageHasNoDataAndUnreadableDataNoImage) {
+  EXPECT_TRUE(Image().isEmpty());
+  EXPECT_EQ(Image().size(), Size{});
+  EXPECT_FALSE(Image().pngData());
+  EXPECT_FALSE(Image().jpegData(1.0));
+  const std::vector<std::uint8_t> junk = {1, 2, 3, 4};
+  EXPECT_FALSE(Image::fromData(junk));
+  EXPECT_FALSE(Image::fromData({}));
+}
+
+TEST(ImageTest, FilledIsOnePointOfTheColour) {
+  const Image image = Image::filled(Color::fromRgb255(241, 90, 37, 0.5));
+  EXPECT_EQ(image.size(), (Size{1, 1}));
+  const QColor pixel = image.pixels().pixelColor(0, 0);
+  EXPECT_EQ(pixel.red(), 241);
+  EXPECT_EQ(pixel.green(), 90);
+  EXPECT_EQ(pixel.blue(), 37);
+  EXPECT_NEAR(pixel.alpha(), 128, 1);
+}
+
+TEST(ImageTest, ScaleDividesThePixelSize) {
+  QImage pixels(40, 20, QImage::Format_ARGB32);
+  EXPECT_EQ(Image(pixels, 2.0).size(), (Size{20, 10}));
+  EXPECT_EQ(Image(pixels, 0.0).scale(), 1.0) << "a non-positive scale falls back to 1";
+}
+
+} // namespace
+} // namespace platform::graphics

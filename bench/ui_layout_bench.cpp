@@ -1,0 +1,117 @@
+// Constraint layout at the size of a busy screen: 200 views placed by about 800 constraints (a
+// column of 40 rows, each a row of 4 labels), solved from scratch, re-solved after the window
+// is resized, and re-solved after one constant changes. One 60 Hz frame is 16.7 ms.
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/stack_view.h"
+#include "platform/ui/view.h"
+
+namespace {
+
+using platform::graphics::Rect;
+using platform::graphics::Size;
+using namespace platform::ui;
+
+constexpr int kRows = 40;
+constexpr int kLabelsPerRow = 4; // with the rows: 40 + 160 = 200 constrained views
+
+class Label : public View {
+public:
+  explicit Label(double width) : width_(width) { setTranslatesAutoresizingMaskIntoConstraints(false); }
+  Size intrinsicContentSize() const override { return {width_, 17}; }
+
+private:
+  double width_;
+};
+
+struct Screen {
+  std::unique_ptr<View> root = std::make_unique<View>(Rect(0, 0, 1024, 768));
+  std::shared_ptr<LayoutConstraint> firstTop;
+
+  Screen() {
+    View* previous = nullptr;
+    std::vector<std::shared_ptr<LayoutConstraint>> constraints;
+    for (int row = 0; row < kRows; ++row) {
+      auto* line = new View;
+      line->setTranslatesAutoresizingMaskIntoConstraints(false);
+      root->addSubview(line);
+      auto top = previous ? line->topAnchor().constraintEqualTo(previous->bottomAnchor(), 2)
+                          : line->topAnchor().constraintEqualTo(root->layoutMarginsGuide().topAnchor());
+      if (!previous) firstTop = top;
+      constraints.insert(constraints.end(), {top, line->leadingAnchor().constraintEqualTo(root->layoutMarginsGuide().leadingAnchor()),
+                                             line->trailingAnchor().constraintEqualTo(root->layoutMarginsGuide().trailingAnchor())});
+      View* left = nullptr;
+      for (int column = 0; column < kLabelsPerRow; ++column) {
+        auto* label = new Label(40 + 10 * column);
+        line->addSubview(label);
+        constraints.push_back(left ? label->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 8)
+                                   : label->leadingAnchor().constraintEqualTo(line->leadingAnchor()));
+        constraints.push_back(label->topAnchor().constraintEqualTo(line->topAnchor(), 1));
+        constraints.push_back(label->bottomAnchor().constraintEqualTo(line->bottomAnchor(), -1));
+        if (column > 0) constraints.push_back(label->widthAnchor().constraintEqualTo(left->widthAnchor(), 1, 0));
+        left = label;
+      }
+      constraints.push_back(left->trailingAnchor().constraintLessThanOrEqualTo(line->trailingAnchor()));
+      previous = line;
+    }
+    LayoutConstraint::activate(constraints);
+  }
+};
+
+void BM_LayoutFromScratch(benchmark::State& state) {
+  for (auto _ : state) {
+    Screen screen;
+    screen.root->layoutIfNeeded();
+    benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
+    state.PauseTiming();
+    screen.root.reset(); // tearing down is not part of a layout pass
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LayoutFromScratch)->Unit(benchmark::kMillisecond);
+
+void BM_RelayoutAfterResize(benchmark::State& state) {
+  Screen screen;
+  screen.root->layoutIfNeeded();
+  double width = 1024;
+  for (auto _ : state) {
+    width = width == 1024 ? 768 : 1024;
+    screen.root->setFrame(Rect(0, 0, width, 768));
+    screen.root->layoutIfNeeded();
+    benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
+  }
+}
+BENCHMARK(BM_RelayoutAfterResize)->Unit(benchmark::kMillisecond);
+
+void BM_RelayoutAfterConstantChange(benchmark::State& state) {
+  Screen screen;
+  screen.root->layoutIfNeeded();
+  double constant = 0;
+  for (auto _ : state) {
+    constant = constant == 0 ? 12 : 0;
+    screen.firstTop->setConstant(constant);
+    screen.root->layoutIfNeeded();
+    benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
+  }
+}
+BENCHMARK(BM_RelayoutAfterConstantChange)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+// Views need the application object, so this program brings its own main.
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,117 @@
+#include "platform/store/attribute_type.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <limits>
+
+namespace platform::store {
+
+namespace {
+
+struct TypeRow {
+  AttributeType type;
+  const char* sqlType;
+};
+
+constexpr std::array<TypeRow, 9> kTypeRows{{
+    {AttributeType::string, "TEXT"},
+    {AttributeType::boolean, "INTEGER"},
+    {AttributeType::int16, "INTEGER"},
+    {AttributeType::int32, "INTEGER"},
+    {AttributeType::int64, "INTEGER"},
+    {AttributeType::double_, "REAL"},
+    {AttributeType::date, "REAL"},
+    {AttributeType::binaryData, "BLOB"},
+    {AttributeType::richText, "TEXT"},
+}};
+
+std::int64_t integerOf(const SqlValue& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return *integer;
+  if (const auto* real = std::get_if<double>(&value)) return static_cast<std::int64_t>(*real);
+  return 0;
+}
+
+double realOf(const SqlValue& value) {
+  if (const auto* real = std::get_if<double>(&value)) return *real;
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return static_cast<double>(*integer);
+  return 0.0;
+}
+
+std::optional<std::string> textOf(const SqlValue& value) {
+  if (const auto* text = std::get_if<std::string>(&value)) return *text;
+  return std::nullopt;
+}
+
+} // namespace
+
+const char* sqlColumnType(AttributeType type) {
+  const auto* row =
+      std::find_if(kTypeRows.begin(), kTypeRows.end(), [&](const TypeRow& r) { return r.type == type; });
+  assert(row != kTypeRows.end() && "every attribute type has a row");
+  return row->sqlType;
+}
+
+double storedSeconds(Date date) {
+  return std::chrono::duration<double>(date.time_since_epoch()).count();
+}
+
+Date dateFromStoredSeconds(double seconds) {
+  return Date(std::chrono::duration_cast<Date::duration>(std::chrono::duration<double>(seconds)));
+}
+
+namespace attribute_types {
+
+String::Value String::read(const SqlValue& value) {
+  return textOf(value);
+}
+SqlValue String::write(const Value& value) {
+  return value ? SqlValue(*value) : SqlValue();
+}
+
+Bool::Value Bool::read(const SqlValue& value) {
+  return integerOf(value) != 0;
+}
+SqlValue Bool::write(Value value) {
+  return std::int64_t{value ? 1 : 0};
+}
+
+template <class Int, AttributeType kind>
+typename Integer<Int, kind>::Value Integer<Int, kind>::read(const SqlValue& value) {
+  return static_cast<Int>(std::clamp<std::int64_t>(integerOf(value), std::numeric_limits<Int>::min(),
+                                                   std::numeric_limits<Int>::max()));
+}
+template struct Integer<std::int16_t, AttributeType::int16>;
+template struct Integer<std::int32_t, AttributeType::int32>;
+template struct Integer<std::int64_t, AttributeType::int64>;
+
+Double::Value Double::read(const SqlValue& value) {
+  return realOf(value);
+}
+
+Date::Value Date::read(const SqlValue& value) {
+  if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+  return dateFromStoredSeconds(realOf(value));
+}
+SqlValue Date::write(const Value& value) {
+  return value ? SqlValue(storedSeconds(*value)) : SqlValue();
+}
+
+Data::Value Data::read(const SqlValue& value) {
+  if (const auto* data = std::get_if<platform::store::Data>(&value)) return *data;
+  return std::nullopt;
+}
+SqlValue Data::write(const Value& value) {
+  return value ? SqlValue(*value) : SqlValue();
+}
+
+RichText::Value RichText::read(const SqlValue& value) {
+  if (auto text = textOf(value)) return platform::store::RichText{std::move(*text)};
+  return std::nullopt;
+}
+SqlValue RichText::write(const Value& value) {
+  return value ? SqlValue(value->html) : SqlValue();
+}
+
+} // namespace attribute_types
+} // namespace platform::store

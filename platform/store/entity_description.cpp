@@ -1,0 +1,31 @@
+#include "platform/store/entity_description.h"
+
+namespace platform::store {
+
+PropertyDescription PropertyDescription::attribute(std::string name, AttributeType type) {
+  PropertyDescription property;
+  property.kind = Kind::attribute;
+  property.name = std::move(name);
+  property.attributeType = type;
+  return property;
+}
+
+PropertyDescription PropertyDescription::relationship(std::string name, RelationshipKind kind,
+                                                      std::string destination, std::string inverse,
+                                                      DeleteRule rule) {
+  PropertyDescription property;
+  property.kind = Kind::relationship;
+  property.name = std::move(name);
+  property.relationshipKind = kind;
+  property.destination = std::move(destination);
+  property.inverse = std::move(inverse);
+  property.deleteRule = rule;
+  return property;
+}
+
+std::string storedPropertyName(std::string_view cppName) {
+  if (cppName.size() > 1 && cppName.back() == '_') cppName.remove_suffix(1);
+  return std::string(cppName);
+}
+
+} // namespace platform::store

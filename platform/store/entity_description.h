@@ -1,0 +1,66 @@
+#pragma once
+
+// The description of one stored entity: its name, the factory of its C++ class and its properties
+// (attributes and relationships) in declaration order. A property's position is its index in the
+// objects of the entity. Entity classes build their description once from their declaration (see
+// entity_macros.h); the generic tests build them by hand.
+
+#include "platform/store/attribute_type.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform::store {
+
+class ManagedObject;
+
+enum class RelationshipKind : std::uint8_t { toOne, toMany, orderedToMany };
+
+/// What deleting the source does to the objects of a relationship.
+enum class DeleteRule : std::uint8_t {
+  nullify, ///< the related objects lose their link to the deleted one
+  cascade, ///< the related objects are deleted too
+  deny,    ///< the deletion is refused while the relationship is not empty
+};
+
+struct PropertyDescription {
+  enum class Kind : std::uint8_t { attribute, relationship };
+
+  Kind kind = Kind::attribute;
+  std::string name;
+  // Attributes.
+  AttributeType attributeType = AttributeType::string;
+  // Relationships.
+  RelationshipKind relationshipKind = RelationshipKind::toOne;
+  std::string destination;
+  std::string inverse;
+  DeleteRule deleteRule = DeleteRule::nullify;
+
+  static PropertyDescription attribute(std::string name, AttributeType type);
+  static PropertyDescription relationship(std::string name, RelationshipKind kind, std::string destination,
+                                          std::string inverse, DeleteRule rule);
+
+  bool isAttribute() const { return kind == Kind::attribute; }
+  bool isToOne() const { return kind == Kind::relationship && relationshipKind == RelationshipKind::toOne; }
+  bool isToMany() const { return kind == Kind::relationship && relationshipKind != RelationshipKind::toOne; }
+};
+
+using ObjectFactory = std::unique_ptr<ManagedObject> (*)();
+
+struct EntityDescription {
+  std::string name;
+  std::vector<PropertyDescription> properties;
+  /// Makes an empty object of the entity's class; none gives plain `ManagedObject`s.
+  ObjectFactory factory = nullptr;
+};
+
+/// The stored name of a property declared in C++ as `cppName`: a trailing "_" (added to names that
+/// are C++ keywords, such as `int_`) is dropped.
+std::string storedPropertyName(std::string_view cppName);
+
+} // namespace platform::store

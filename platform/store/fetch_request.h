@@ -1,0 +1,30 @@
+#pragma once
+
+// What a fetch asks for: the objects of one entity that match a predicate, in the order of the
+// sort descriptors (ties keep the store's order), at most `fetchLimit` of them.
+
+#include "platform/store/predicate.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform::store {
+
+/// Orders by one attribute: text in code-point order, missing values first when ascending.
+struct SortDescriptor {
+  std::string key;
+  bool ascending = true;
+};
+
+struct FetchRequest {
+  explicit FetchRequest(std::string entityName) : entityName(std::move(entityName)) {}
+
+  std::string entityName;
+  std::optional<Predicate> predicate;
+  std::vector<SortDescriptor> sortDescriptors;
+  std::optional<std::size_t> fetchLimit;
+};
+
+} // namespace platform::store

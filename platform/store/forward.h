@@ -1,0 +1,22 @@
+#pragma once
+
+// Forward declarations of the store layer, for headers that only pass its types along.
+
+namespace platform::store {
+
+class ManagedObject;
+class ManagedObjectModel;
+class ObjectContext;
+class PersistentContainer;
+class Predicate;
+class Status;
+struct EntityDescription;
+struct FetchRequest;
+struct ModelEntity;
+struct PropertyDescription;
+struct SortDescriptor;
+struct StoreError;
+template <class T>
+class Expected;
+
+} // namespace platform::store

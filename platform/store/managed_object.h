@@ -1,0 +1,96 @@
+#pragma once
+
+// One stored object: a row of its entity's table, owned by its ObjectContext (one object per row).
+// Entity classes derive from it and add typed accessors (see entity_macros.h); the untyped
+// accessors here work on property indexes of `entity()`.
+//
+// Invariants (checked by ObjectContext::isConsistent()):
+//  - a live object is the only object of the context with its entity and primary key;
+//  - both sides of every loaded relationship agree;
+//  - a deleted object holds no values, and answers the model defaults and empty relationships.
+
+#include "platform/store/attribute_type.h"
+#include "platform/store/managed_object_model.h"
+#include "platform/store/value.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+namespace platform::store {
+
+class ObjectContext;
+
+class ManagedObject {
+public:
+  ManagedObject() = default;
+  virtual ~ManagedObject() = default;
+  ManagedObject(const ManagedObject&) = delete;
+  ManagedObject& operator=(const ManagedObject&) = delete;
+
+  const ModelEntity& entity() const { return *entity_; }
+  ObjectContext& context() const { return *context_; }
+  /// The row's primary key, fixed when the object is inserted.
+  std::int64_t primaryKey() const { return primaryKey_; }
+  bool isDeleted() const { return deleted_; }
+  /// True until the save that first stores the object.
+  bool isInserted() const { return inserted_; }
+
+  /// Untyped access by property index. Column values of a deleted object are NULL.
+  const SqlValue& columnValue(std::size_t property) const;
+  void setColumnValue(std::size_t property, SqlValue value);
+  ManagedObject* toOne(std::size_t property) const;
+  void setToOne(std::size_t property, ManagedObject* destination);
+  /// The members of a to-many relationship: insertion order for an ordered one, no defined order
+  /// otherwise.
+  std::vector<ManagedObject*> toMany(std::size_t property) const;
+  /// Adds `member` once; adding a member twice changes nothing.
+  void addToMany(std::size_t property, ManagedObject* member);
+  void removeFromMany(std::size_t property, ManagedObject* member);
+  /// Makes `members` the whole set (in that order for an ordered relationship), keeping both sides
+  /// of every link that is made or broken in step.
+  void setToMany(std::size_t property, const std::vector<ManagedObject*>& members);
+
+protected:
+  template <class Tag>
+  typename Tag::Value attribute(std::size_t property) const {
+    return Tag::read(columnValue(property));
+  }
+  template <class Tag>
+  void setAttribute(std::size_t property, const typename Tag::Value& value) {
+    setColumnValue(property, Tag::write(value));
+  }
+  template <class Target>
+  void setMembers(std::size_t property, const std::vector<Target*>& typed) {
+    setToMany(property, std::vector<ManagedObject*>(typed.begin(), typed.end()));
+  }
+  template <class Target>
+  std::vector<Target*> members(std::size_t property) const {
+    std::vector<Target*> typed;
+    for (ManagedObject* member : toMany(property))
+      typed.push_back(static_cast<Target*>(member));
+    return typed;
+  }
+
+private:
+  friend class ObjectContext;
+
+  struct ToManyState {
+    std::vector<ManagedObject*> members;
+    std::unordered_set<ManagedObject*> index;
+    bool modified = false; ///< link-table rows differ from the last committed ones
+  };
+
+  ObjectContext* context_ = nullptr;
+  const ModelEntity* entity_ = nullptr;
+  std::int64_t primaryKey_ = 0;
+  bool deleted_ = false;
+  bool inserted_ = false;
+  bool needsFlush_ = false;       ///< in-memory state not yet written to the open transaction
+  bool uncommitted_ = false;      ///< changed since the last successful save
+  std::vector<SqlValue> columns_; ///< by property index; to-ones hold primary keys
+  std::vector<std::unique_ptr<ToManyState>> toMany_; ///< by property index; null until loaded
+};
+
+} // namespace platform::store

@@ -1,0 +1,544 @@
+#include "platform/store/object_context.h"
+
+#include "platform/foundation/log.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace platform::store {
+
+namespace {
+
+using ObjectSet = std::unordered_set<const ManagedObject*>;
+
+/// The value a new object starts with: false, 0 and 0.0 for numbers, absent for everything else.
+SqlValue defaultColumnValue(const ModelProperty& property) {
+  if (!property.description.isAttribute()) return {};
+  switch (property.description.attributeType) {
+  case AttributeType::boolean:
+  case AttributeType::int16:
+  case AttributeType::int32:
+  case AttributeType::int64:
+    return std::int64_t{0};
+  case AttributeType::double_:
+    return 0.0;
+  case AttributeType::string:
+  case AttributeType::date:
+  case AttributeType::binaryData:
+  case AttributeType::richText:
+    return {};
+  }
+  return {}; // unreachable: the switch covers every type
+}
+
+std::string linkTableName(const ModelProperty& property) {
+  return quotedIdentifier(property.linkTable);
+}
+
+} // namespace
+
+ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
+    : database_(database), model_(model), identity_(model.entities().size()),
+      nextKeys_(model.entities().size(), 0) {
+  for (const auto& entity : model.entities())
+    tables_.push_back(entityTableSql(entity));
+}
+
+ObjectContext::~ObjectContext() {
+  // Unsaved changes end with the context.
+  if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
+}
+
+// ---- Objects -----------------------------------------------------------------------------------
+
+ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
+  const ModelEntity* entity = model_.entityNamed(entityName);
+  assert(entity && "insert of an entity the model does not have");
+  std::unique_ptr<ManagedObject> made =
+      entity->factory ? entity->factory() : std::make_unique<ManagedObject>();
+  ManagedObject* object = made.get();
+  object->context_ = this;
+  object->entity_ = entity;
+  object->primaryKey_ = nextKey(entity->index);
+  object->inserted_ = true;
+  for (const auto& property : entity->properties) {
+    object->columns_.push_back(defaultColumnValue(property));
+    // A new object has no links yet, so its to-many sets start loaded and empty.
+    object->toMany_.push_back(property.description.isToMany() ? std::make_unique<ToManyState>() : nullptr);
+  }
+  identity_[entity->index][object->primaryKey_] = object;
+  owned_.push_back(std::move(made));
+  markChanged(*object);
+  return object;
+}
+
+std::int64_t ObjectContext::nextKey(std::size_t entity) {
+  if (nextKeys_[entity] == 0) {
+    std::int64_t largest = 0;
+    auto rows =
+        database_.query("SELECT max(\"Z_PK\") FROM " + quotedIdentifier(model_.entity(entity).name), {});
+    if (rows && !rows->empty()) {
+      if (const auto* key = std::get_if<std::int64_t>(&rows->front().at(0))) largest = *key;
+    }
+    for (const auto& [key, object] : identity_[entity])
+      largest = std::max(largest, key);
+    nextKeys_[entity] = largest + 1;
+  }
+  return nextKeys_[entity]++;
+}
+
+ManagedObject* ObjectContext::existingObject(std::size_t entity, std::int64_t key) const {
+  const auto& map = identity_[entity];
+  auto found = map.find(key);
+  return found == map.end() ? nullptr : found->second;
+}
+
+ManagedObject* ObjectContext::object(std::size_t entity, std::int64_t key) {
+  if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
+  // An object that is not in memory has no unsaved changes, so its row is current.
+  auto objects = materializeAll(entity, tables_[entity].select + " WHERE \"Z_PK\" = ?", {key});
+  if (!objects || objects->empty()) return nullptr;
+  return objects->front();
+}
+
+ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<SqlValue>& row) {
+  std::int64_t key = std::get<std::int64_t>(row.at(0));
+  if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
+  const ModelEntity& description = model_.entity(entity);
+  std::unique_ptr<ManagedObject> made =
+      description.factory ? description.factory() : std::make_unique<ManagedObject>();
+  ManagedObject* object = made.get();
+  object->context_ = this;
+  object->entity_ = &description;
+  object->primaryKey_ = key;
+  object->columns_.resize(description.properties.size());
+  object->toMany_.resize(description.properties.size());
+  const auto& columnProperties = tables_[entity].columnProperties;
+  for (std::size_t column = 0; column < columnProperties.size(); ++column) {
+    object->columns_[columnProperties[column]] = row.at(column + 1);
+  }
+  identity_[entity][key] = object;
+  owned_.push_back(std::move(made));
+  return object;
+}
+
+Expected<std::vector<ManagedObject*>> ObjectContext::materializeAll(std::size_t entity,
+                                                                    const std::string& sql,
+                                                                    const std::vector<SqlValue>& values) {
+  auto rows = database_.query(sql, values);
+  if (!rows) return rows.error();
+  std::vector<ManagedObject*> objects;
+  objects.reserve(rows->size());
+  for (const auto& row : *rows) {
+    if (ManagedObject* object = materialize(entity, row)) objects.push_back(object);
+  }
+  return objects;
+}
+
+// ---- Relationships -----------------------------------------------------------------------------
+
+ManagedObject* ObjectContext::relatedObject(const ManagedObject& source, std::size_t property) {
+  const auto* key = std::get_if<std::int64_t>(&source.columns_[property]);
+  if (!key) return nullptr;
+  return object(source.entity_->properties[property].destinationEntity, *key);
+}
+
+ManagedObject::ToManyState& ObjectContext::loadedMembers(ManagedObject& source, std::size_t property) {
+  auto& slot = source.toMany_[property];
+  if (slot) return *slot;
+  const ModelProperty& description = source.entity_->properties[property];
+  std::size_t destination = description.destinationEntity;
+  std::string sql = tables_[destination].select;
+  if (description.storage == PropertyStorage::inverseColumn) {
+    const ModelProperty& inverse = model_.entity(destination).properties[description.inverse];
+    sql += " WHERE " + quotedIdentifier(inverse.name()) + " = ? ORDER BY \"Z_PK\"";
+  } else {
+    std::string link = linkTableName(description);
+    sql += " JOIN " + link + " ON " + link +
+           ".\"Z_MEMBER\" = " + quotedIdentifier(model_.entity(destination).name) + ".\"Z_PK\" WHERE " +
+           link + ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
+  }
+  Status written = flush();
+  auto members = written ? materializeAll(destination, sql, {source.primaryKey_})
+                         : Expected<std::vector<ManagedObject*>>(written.error());
+  auto state = std::make_unique<ToManyState>();
+  if (!members) {
+    // Leave the set unloaded so that a later access reads it again; this answer is empty.
+    foundation::log("Store read failed for " + source.entity_->name + "." + description.name() + ": " +
+                    members.error().message);
+    static ToManyState unreadable;
+    unreadable = ToManyState{};
+    return unreadable;
+  }
+  for (ManagedObject* member : *members) {
+    if (state->index.insert(member).second) state->members.push_back(member);
+  }
+  slot = std::move(state);
+  return *slot;
+}
+
+bool ObjectContext::isMember(ManagedObject& source, std::size_t property, ManagedObject& member) {
+  const ModelProperty& description = source.entity_->properties[property];
+  if (description.storage == PropertyStorage::inverseColumn) {
+    const auto* key = std::get_if<std::int64_t>(&member.columns_[description.inverse]);
+    return key && *key == source.primaryKey_;
+  }
+  return loadedMembers(source, property).index.contains(&member);
+}
+
+void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObject& destination) {
+  const ModelProperty& description = source.entity_->properties[property];
+  if (description.storage == PropertyStorage::column) {
+    source.columns_[property] = destination.primaryKey_;
+    markChanged(source);
+    return;
+  }
+  bool derived = description.storage == PropertyStorage::inverseColumn;
+  if (derived && !source.toMany_[property]) return; // read from the inverse when first needed
+  ToManyState& state = loadedMembers(source, property);
+  if (!state.index.insert(&destination).second) return;
+  state.members.push_back(&destination);
+  if (derived) return;
+  state.modified = true;
+  markChanged(source);
+}
+
+void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedObject& destination) {
+  const ModelProperty& description = source.entity_->properties[property];
+  if (description.storage == PropertyStorage::column) {
+    const auto* key = std::get_if<std::int64_t>(&source.columns_[property]);
+    if (!key || *key != destination.primaryKey_) return;
+    source.columns_[property] = SqlValue{};
+    markChanged(source);
+    return;
+  }
+  bool derived = description.storage == PropertyStorage::inverseColumn;
+  if (derived && !source.toMany_[property]) return;
+  ToManyState& state = loadedMembers(source, property);
+  if (state.index.erase(&destination) == 0) return;
+  state.members.erase(std::find(state.members.begin(), state.members.end(), &destination));
+  if (derived) return;
+  state.modified = true;
+  markChanged(source);
+}
+
+void ObjectContext::setToOne(ManagedObject& source, std::size_t property, ManagedObject* destination) {
+  ManagedObject* old = relatedObject(source, property);
+  if (old == destination) return;
+  std::size_t inverse = source.entity_->properties[property].inverse;
+  if (old) {
+    unlink(source, property, *old);
+    unlink(*old, inverse, source);
+  }
+  if (!destination) return;
+  if (destination->entity_->properties[inverse].description.isToOne()) {
+    // One-to-one: the destination leaves its previous partner.
+    ManagedObject* previous = relatedObject(*destination, inverse);
+    if (previous && previous != &source) {
+      unlink(*previous, property, *destination);
+      unlink(*destination, inverse, *previous);
+    }
+  }
+  link(source, property, *destination);
+  link(*destination, inverse, source);
+}
+
+void ObjectContext::addToMany(ManagedObject& source, std::size_t property, ManagedObject& member) {
+  assert(member.entity_->index == source.entity_->properties[property].destinationEntity &&
+         "member of wrong entity");
+  if (isMember(source, property, member)) return;
+  std::size_t inverse = source.entity_->properties[property].inverse;
+  if (member.entity_->properties[inverse].description.isToOne()) {
+    setToOne(member, inverse, &source); // also takes the member from its previous owner
+    return;
+  }
+  link(source, property, member);
+  link(member, inverse, source);
+}
+
+void ObjectContext::removeFromMany(ManagedObject& source, std::size_t property, ManagedObject& member) {
+  if (!isMember(source, property, member)) return;
+  std::size_t inverse = source.entity_->properties[property].inverse;
+  if (member.entity_->properties[inverse].description.isToOne()) {
+    setToOne(member, inverse, nullptr);
+    return;
+  }
+  unlink(source, property, member);
+  unlink(member, inverse, source);
+}
+
+void ObjectContext::setToMany(ManagedObject& source, std::size_t property,
+                              const std::vector<ManagedObject*>& members) {
+  // An ordered set is rebuilt so that it takes the given order; an unordered one only loses the
+  // members that are not kept.
+  bool ordered =
+      source.entity_->properties[property].description.relationshipKind == RelationshipKind::orderedToMany;
+  ObjectSet kept(members.begin(), members.end());
+  std::vector<ManagedObject*> current = loadedMembers(source, property).members;
+  for (ManagedObject* member : current) {
+    if (ordered || !kept.contains(member)) removeFromMany(source, property, *member);
+  }
+  for (ManagedObject* member : members) {
+    if (member && !member->deleted_) addToMany(source, property, *member);
+  }
+}
+
+void ObjectContext::markChanged(ManagedObject& object) {
+  if (!object.needsFlush_) {
+    object.needsFlush_ = true;
+    pendingFlush_.push_back(&object);
+  }
+  if (!object.uncommitted_) {
+    object.uncommitted_ = true;
+    uncommitted_.push_back(&object);
+  }
+}
+
+// ---- Deletion ----------------------------------------------------------------------------------
+
+std::vector<ManagedObject*> ObjectContext::relatedObjects(ManagedObject& source, std::size_t property) {
+  if (source.entity_->properties[property].description.isToOne()) {
+    ManagedObject* related = relatedObject(source, property);
+    return related ? std::vector<ManagedObject*>{related} : std::vector<ManagedObject*>{};
+  }
+  return loadedMembers(source, property).members;
+}
+
+std::vector<ManagedObject*> ObjectContext::deletionClosure(ManagedObject& root) {
+  std::vector<ManagedObject*> closure{&root};
+  ObjectSet seen{&root};
+  for (std::size_t next = 0; next < closure.size(); ++next) {
+    ManagedObject& object = *closure[next];
+    for (std::size_t property = 0; property < object.entity_->properties.size(); ++property) {
+      const auto& description = object.entity_->properties[property].description;
+      if (description.isAttribute() || description.deleteRule != DeleteRule::cascade) continue;
+      for (ManagedObject* related : relatedObjects(object, property)) {
+        if (seen.insert(related).second) closure.push_back(related);
+      }
+    }
+  }
+  return closure;
+}
+
+std::optional<StoreError> ObjectContext::denial(const std::vector<ManagedObject*>& closure) {
+  ObjectSet deleting(closure.begin(), closure.end());
+  for (ManagedObject* object : closure) {
+    for (std::size_t property = 0; property < object->entity_->properties.size(); ++property) {
+      const auto& description = object->entity_->properties[property].description;
+      if (description.isAttribute() || description.deleteRule != DeleteRule::deny) continue;
+      for (ManagedObject* related : relatedObjects(*object, property)) {
+        if (deleting.contains(related)) continue;
+        return StoreError{"The " + object->entity_->name + " cannot be deleted while its \"" +
+                          description.name + "\" is not empty"};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+void ObjectContext::detach(ManagedObject& object, const ObjectSet& deleting) {
+  for (std::size_t property = 0; property < object.entity_->properties.size(); ++property) {
+    const ModelProperty& description = object.entity_->properties[property];
+    if (description.description.isAttribute()) continue;
+    for (ManagedObject* related : relatedObjects(object, property)) {
+      if (!deleting.contains(related)) unlink(*related, description.inverse, object);
+    }
+  }
+}
+
+Status ObjectContext::deleteObject(ManagedObject* object) {
+  if (!object || object->deleted_) return {};
+  std::vector<ManagedObject*> closure = deletionClosure(*object);
+  if (auto refused = denial(closure)) {
+    foundation::log(refused->message);
+    return *refused;
+  }
+  ObjectSet deleting(closure.begin(), closure.end());
+  for (ManagedObject* member : closure)
+    detach(*member, deleting);
+  for (ManagedObject* member : closure) {
+    member->deleted_ = true;
+    member->columns_.clear();
+    member->toMany_.clear();
+    markChanged(*member);
+  }
+  return {};
+}
+
+// ---- Writing -----------------------------------------------------------------------------------
+
+Status ObjectContext::beginIfNeeded() {
+  return database_.inTransaction() ? Status{} : database_.execute("BEGIN");
+}
+
+Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state) {
+  std::string link = linkTableName(object.entity_->properties[property]);
+  if (auto cleared = database_.write("DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?", {object.primaryKey_});
+      !cleared) {
+    return cleared;
+  }
+  std::string insert =
+      "INSERT INTO " + link + " (\"Z_OWNER\", \"Z_MEMBER\", \"Z_POSITION\") VALUES (?, ?, ?)";
+  std::int64_t position = 0;
+  for (const ManagedObject* member : state.members) {
+    if (auto written = database_.write(insert, {object.primaryKey_, member->primaryKey_, position++});
+        !written) {
+      return written;
+    }
+  }
+  return {};
+}
+
+Status ObjectContext::flushObject(ManagedObject& object) {
+  const EntityTableSql& table = tables_[object.entity_->index];
+  const auto& properties = object.entity_->properties;
+  if (object.deleted_) {
+    if (auto removed = database_.write(table.deleteRow, {object.primaryKey_}); !removed) return removed;
+    for (const auto& property : properties) {
+      if (property.storage != PropertyStorage::linkTable) continue;
+      std::string sql = "DELETE FROM " + linkTableName(property) + " WHERE \"Z_OWNER\" = ?";
+      if (auto removed = database_.write(sql, {object.primaryKey_}); !removed) return removed;
+    }
+    return {};
+  }
+  std::vector<SqlValue> row{object.primaryKey_};
+  for (std::size_t property : table.columnProperties)
+    row.push_back(object.columns_[property]);
+  if (auto written = database_.write(table.upsert, row); !written) return written;
+  for (std::size_t property = 0; property < properties.size(); ++property) {
+    const auto& state = object.toMany_[property];
+    if (properties[property].storage != PropertyStorage::linkTable || !state || !state->modified) continue;
+    if (auto written = writeLinks(object, property, *state); !written) return written;
+  }
+  return {};
+}
+
+Status ObjectContext::flush() {
+  if (pendingFlush_.empty()) return {};
+  if (auto begun = beginIfNeeded(); !begun) return begun;
+  for (ManagedObject* object : pendingFlush_) {
+    if (auto written = flushObject(*object); !written) {
+      rollBackAfterFailure();
+      return written;
+    }
+  }
+  for (ManagedObject* object : pendingFlush_)
+    object->needsFlush_ = false;
+  pendingFlush_.clear();
+  return {};
+}
+
+void ObjectContext::rollBackAfterFailure() {
+  // SQLite may already have rolled back; either way the file holds the last saved state, and every
+  // change since then is written again by the next flush.
+  if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
+  for (ManagedObject* object : pendingFlush_)
+    object->needsFlush_ = false;
+  pendingFlush_.clear();
+  for (ManagedObject* object : uncommitted_) {
+    object->needsFlush_ = true;
+    pendingFlush_.push_back(object);
+  }
+}
+
+Status ObjectContext::save() {
+  if (!hasChanges()) return {};
+  Status result = flush();
+  if (result) result = database_.execute("COMMIT");
+  if (!result) {
+    rollBackAfterFailure();
+    foundation::log("Unresolved error " + result.error().message);
+    return result;
+  }
+  for (ManagedObject* object : uncommitted_) {
+    object->uncommitted_ = false;
+    object->inserted_ = false;
+    for (auto& state : object->toMany_) {
+      if (state) state->modified = false;
+    }
+    if (object->deleted_) identity_[object->entity_->index].erase(object->primaryKey_);
+  }
+  uncommitted_.clear();
+  return {};
+}
+
+// ---- Fetching ----------------------------------------------------------------------------------
+
+Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
+  const ModelEntity* entity = model_.entityNamed(request.entityName);
+  if (!entity) return StoreError{"Fetch of unknown entity \"" + request.entityName + "\""};
+  std::string sql = tables_[entity->index].select;
+  std::vector<SqlValue> values;
+  if (request.predicate) {
+    auto condition = request.predicate->sql(*entity);
+    if (!condition) return condition.error();
+    sql += " WHERE " + condition->text;
+    values = std::move(condition->values);
+  }
+  sql += " ORDER BY ";
+  for (const auto& sort : request.sortDescriptors) {
+    auto index = entity->propertyIndex(sort.key);
+    if (!index || entity->properties[*index].storage != PropertyStorage::column) {
+      return StoreError{"Fetch of " + entity->name + " sorted by unknown key \"" + sort.key + "\""};
+    }
+    sql += quotedIdentifier(sort.key) + (sort.ascending ? " ASC, " : " DESC, ");
+  }
+  sql += "\"Z_PK\"";
+  if (request.fetchLimit) {
+    sql += " LIMIT ?";
+    values.emplace_back(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(*request.fetchLimit));
+  }
+  if (auto written = flush(); !written) return written.error();
+  return materializeAll(entity->index, sql, values);
+}
+
+// ---- Self-check --------------------------------------------------------------------------------
+
+bool ObjectContext::sidesAgree(const ManagedObject& object) const {
+  const auto& properties = object.entity_->properties;
+  for (std::size_t property = 0; property < properties.size(); ++property) {
+    const ModelProperty& description = properties[property];
+    if (description.description.isAttribute()) continue;
+    std::vector<const ManagedObject*> related;
+    if (description.description.isToOne()) {
+      const auto* key = std::get_if<std::int64_t>(&object.columns_[property]);
+      const ManagedObject* target = key ? existingObject(description.destinationEntity, *key) : nullptr;
+      if (target) related.push_back(target);
+    } else if (const auto& state = object.toMany_[property]) {
+      if (state->index.size() != state->members.size()) return false;
+      related.assign(state->members.begin(), state->members.end());
+    }
+    for (const ManagedObject* other : related) {
+      if (other->deleted_) return false;
+      const auto& inverse = other->entity_->properties[description.inverse];
+      if (inverse.description.isToOne()) {
+        const auto* back = std::get_if<std::int64_t>(&other->columns_[description.inverse]);
+        if (!back || *back != object.primaryKey_) return false;
+      } else if (const auto& otherState = other->toMany_[description.inverse]) {
+        if (!otherState->index.contains(const_cast<ManagedObject*>(&object))) return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool ObjectContext::isConsistent() const {
+  for (std::size_t entity = 0; entity < identity_.size(); ++entity) {
+    for (const auto& [key, object] : identity_[entity]) {
+      if (object->primaryKey_ != key || object->entity_->index != entity || object->context_ != this)
+        return false;
+      if (object->deleted_) {
+        if (!object->columns_.empty() || !object->toMany_.empty() || !object->uncommitted_) return false;
+        continue;
+      }
+      if (!sidesAgree(*object)) return false;
+    }
+  }
+  auto flagged = [](const std::vector<ManagedObject*>& list, bool ManagedObject::*flag) {
+    return std::all_of(list.begin(), list.end(), [&](const ManagedObject* object) { return object->*flag; });
+  };
+  return flagged(pendingFlush_, &ManagedObject::needsFlush_) &&
+         flagged(uncommitted_, &ManagedObject::uncommitted_);
+}
+
+} // namespace platform::store

@@ -1,0 +1,124 @@
+#pragma once
+
+// The one context of a store: it owns every object it has read or inserted (one object per row,
+// kept until the context ends, so handles never dangle), keeps both sides of each relationship in
+// step, and saves all changes at once.
+//
+// How changes reach the file: the objects in memory are the truth. Before a fetch or a relationship
+// load, changed objects are written into an open SQLite transaction, so fetches see unsaved
+// inserts, changes and deletions; `save()` writes the rest and commits. A failed save rolls the
+// transaction back and keeps every change in memory, so a later save writes them all again.
+
+#include "platform/store/fetch_request.h"
+#include "platform/store/managed_object.h"
+#include "platform/store/managed_object_model.h"
+#include "platform/store/sqlite_database.h"
+#include "platform/store/store_error.h"
+#include "platform/store/store_schema.h"
+
+#include <cassert>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace platform::store {
+
+class ObjectContext {
+public:
+  ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model);
+  ~ObjectContext();
+  ObjectContext(const ObjectContext&) = delete;
+  ObjectContext& operator=(const ObjectContext&) = delete;
+
+  const ManagedObjectModel& model() const { return model_; }
+
+  /// A new object of the entity, with the model defaults. The name must be one of the model's.
+  ManagedObject* insertObject(std::string_view entityName);
+  template <class T>
+  T* insert() {
+    return static_cast<T*>(insertObject(T::entityName()));
+  }
+
+  /// Deletes `object` and applies the delete rules of its relationships: nullify unlinks, cascade
+  /// deletes the related objects too, deny refuses the whole deletion (nothing changes) while the
+  /// relationship holds an object that is not itself being deleted. Only a deny rule can refuse;
+  /// a refusal is also logged.
+  Status deleteObject(ManagedObject* object);
+
+  bool hasChanges() const { return !uncommitted_.empty(); }
+  /// Writes every change in one transaction. On failure logs "Unresolved error " and the error,
+  /// keeps the changes and returns the error. Does nothing when there are no changes.
+  [[nodiscard]] Status save();
+
+  /// The matching objects, unsaved changes included. A bad predicate or sort key, or unsaved
+  /// changes that cannot be written to the open transaction (a read-only or failing file), give an
+  /// error rather than a result that would miss them.
+  Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
+  template <class T>
+  Expected<std::vector<T*>> fetch(const FetchRequest& request) {
+    assert(request.entityName == T::entityName() && "fetch of one entity into another's class");
+    auto objects = fetch(request);
+    if (!objects) return objects.error();
+    std::vector<T*> typed;
+    typed.reserve(objects->size());
+    for (ManagedObject* object : *objects)
+      typed.push_back(static_cast<T*>(object));
+    return typed;
+  }
+
+  /// Self-check for tests: the identity map, the relationship sides and the deleted objects obey
+  /// the invariants stated in managed_object.h.
+  bool isConsistent() const;
+
+private:
+  friend class ManagedObject;
+  using ToManyState = ManagedObject::ToManyState;
+
+  ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
+  ManagedObject* object(std::size_t entity, std::int64_t key);
+  ManagedObject* materialize(std::size_t entity, const std::vector<SqlValue>& row);
+  Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
+                                                       const std::vector<SqlValue>& values);
+  std::int64_t nextKey(std::size_t entity);
+
+  // Relationships. `link`/`unlink` change one side only; the public operations pair them.
+  ManagedObject* relatedObject(const ManagedObject& source, std::size_t property);
+  ToManyState& loadedMembers(ManagedObject& source, std::size_t property);
+  void setToOne(ManagedObject& source, std::size_t property, ManagedObject* destination);
+  void addToMany(ManagedObject& source, std::size_t property, ManagedObject& member);
+  void removeFromMany(ManagedObject& source, std::size_t property, ManagedObject& member);
+  void setToMany(ManagedObject& source, std::size_t property, const std::vector<ManagedObject*>& members);
+  bool isMember(ManagedObject& source, std::size_t property, ManagedObject& member);
+  void link(ManagedObject& source, std::size_t property, ManagedObject& destination);
+  void unlink(ManagedObject& source, std::size_t property, ManagedObject& destination);
+  void markChanged(ManagedObject& object);
+
+  // Deletion.
+  std::vector<ManagedObject*> relatedObjects(ManagedObject& source, std::size_t property);
+  std::vector<ManagedObject*> deletionClosure(ManagedObject& root);
+  std::optional<StoreError> denial(const std::vector<ManagedObject*>& closure);
+  void detach(ManagedObject& object, const std::unordered_set<const ManagedObject*>& deleting);
+
+  // Writing.
+  Status beginIfNeeded();
+  Status flush();
+  Status flushObject(ManagedObject& object);
+  Status writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state);
+  void rollBackAfterFailure();
+
+  bool sidesAgree(const ManagedObject& object) const;
+
+  SqliteDatabase& database_;
+  const ManagedObjectModel& model_;
+  std::vector<EntityTableSql> tables_;
+  std::vector<std::unordered_map<std::int64_t, ManagedObject*>> identity_;
+  std::vector<std::int64_t> nextKeys_; ///< 0 until read from the table
+  std::vector<std::unique_ptr<ManagedObject>> owned_;
+  std::vector<ManagedObject*> pendingFlush_;
+  std::vector<ManagedObject*> uncommitted_;
+};
+
+} // namespace platform::store

@@ -1,0 +1,481 @@
+#include "platform/store/object_context.h"
+
+#include "platform/foundation/log.h"
+#include "platform/store/persistent_container.h"
+#include "platform/store/testing/library_model.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+
+namespace platform::store {
+namespace {
+
+using namespace testing;
+
+class ObjectContextTest : public ::testing::Test {
+protected:
+  std::unique_ptr<PersistentContainer> container = openLibrary(":memory:");
+  ObjectContext& context = container->viewContext();
+
+  void TearDown() override { EXPECT_TRUE(context.isConsistent()); }
+
+  template <class T>
+  std::vector<T*> fetchAll(std::optional<Predicate> predicate = std::nullopt) {
+    FetchRequest request{std::string(T::entityName())};
+    request.predicate = std::move(predicate);
+    auto result = context.fetch<T>(request);
+    EXPECT_TRUE(result.ok()) << (result.ok() ? "" : result.error().message);
+    return result.ok() ? *result : std::vector<T*>{};
+  }
+
+  Author* author(const std::string& name) {
+    auto* made = context.insert<Author>();
+    made->setName(name);
+    return made;
+  }
+  Book* book(const std::string& title, Author* by = nullptr) {
+    auto* made = context.insert<Book>();
+    made->setTitle(title);
+    made->setAuthor(by);
+    return made;
+  }
+};
+
+template <class T>
+std::set<std::string> titles(const std::vector<T*>& objects) {
+  std::set<std::string> result;
+  for (auto* object : objects)
+    result.insert(object->title().value_or("-"));
+  return result;
+}
+
+template <class T>
+std::vector<std::string> orderedTitles(const std::vector<T*>& objects) {
+  std::vector<std::string> result;
+  for (auto* object : objects)
+    result.push_back(object->title().value_or("-"));
+  return result;
+}
+
+TEST_F(ObjectContextTest, NewObjectsHaveTheModelDefaults) {
+  auto* made = context.insert<Author>();
+  auto check = [](Author* a) {
+    EXPECT_EQ(a->name(), std::nullopt);
+    EXPECT_FALSE(a->isActive());
+    EXPECT_EQ(a->order_(), 0);
+    EXPECT_EQ(a->index(), 0);
+    EXPECT_EQ(a->int_(), 0);
+    EXPECT_EQ(a->rating(), 0.0);
+    EXPECT_EQ(a->born(), std::nullopt);
+    EXPECT_EQ(a->photo(), std::nullopt);
+    EXPECT_EQ(a->biography(), std::nullopt);
+    EXPECT_EQ(a->publisher(), nullptr);
+    EXPECT_TRUE(a->books().empty());
+  };
+  check(made);
+  ASSERT_TRUE(context.save().ok());
+  // Defaults are stored values, so predicates on them match.
+  auto found = fetchAll<Author>(*Predicate::format("isActive == NO AND order == 0 AND rating == 0"));
+  ASSERT_EQ(found.size(), 1u);
+  check(found.front());
+}
+
+TEST_F(ObjectContextTest, TheIdentityMapGivesOneObjectPerRow) {
+  auto* writer = author("Ada");
+  book("One", writer);
+  ASSERT_TRUE(context.save().ok());
+  auto first = fetchAll<Author>();
+  auto second = fetchAll<Author>();
+  ASSERT_EQ(first.size(), 1u);
+  EXPECT_EQ(first.front(), writer);
+  EXPECT_EQ(second.front(), writer);
+  EXPECT_EQ(fetchAll<Book>().front()->author(), writer);
+}
+
+TEST_F(ObjectContextTest, FetchSeesUnsavedInsertsChangesAndDeletions) {
+  auto* kept = book("Kept");
+  auto* renamed = book("Before");
+  auto* removed = book("Removed");
+  ASSERT_TRUE(context.save().ok());
+
+  book("Inserted");
+  renamed->setTitle("After");
+  ASSERT_TRUE(context.deleteObject(removed).ok());
+  EXPECT_EQ(titles(fetchAll<Book>()), (std::set<std::string>{"Kept", "After", "Inserted"}));
+  EXPECT_EQ(fetchAll<Book>(*Predicate::format("title == %@", {"After"})).front(), renamed);
+  EXPECT_TRUE(fetchAll<Book>(*Predicate::format("title == %@", {"Removed"})).empty());
+  EXPECT_TRUE(fetchAll<Book>(*Predicate::format("title == %@", {"Before"})).empty());
+  // Changes made after a fetch are seen by the next one.
+  kept->setTitle("Kept 2");
+  EXPECT_EQ(titles(fetchAll<Book>()), (std::set<std::string>{"Kept 2", "After", "Inserted"}));
+}
+
+TEST_F(ObjectContextTest, ToOneAndToManySidesStayInStep) {
+  auto* ada = author("Ada");
+  auto* bea = author("Bea");
+  auto* novel = book("Novel", ada);
+  EXPECT_EQ(ada->books(), std::vector<Book*>{novel});
+
+  novel->setAuthor(bea); // reassigning removes it from the old owner
+  EXPECT_TRUE(ada->books().empty());
+  EXPECT_EQ(bea->books(), std::vector<Book*>{novel});
+
+  ada->addToBooks(novel); // adding from the set side moves it too, and only once
+  ada->addToBooks(novel);
+  EXPECT_EQ(novel->author(), ada);
+  EXPECT_EQ(ada->books(), std::vector<Book*>{novel});
+  EXPECT_TRUE(bea->books().empty());
+
+  ada->removeFromBooks(novel);
+  EXPECT_EQ(novel->author(), nullptr);
+  EXPECT_TRUE(ada->books().empty());
+  EXPECT_TRUE(context.isConsistent());
+}
+
+TEST_F(ObjectContextTest, RelationshipSidesAgreeAfterReloadingFromTheFile) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    auto& files = store->viewContext();
+    auto* ada = files.insert<Author>();
+    ada->setName("Ada");
+    auto* profile = files.insert<Profile>();
+    profile->setHandle("@ada");
+    ada->setProfile(profile);
+    auto* novel = files.insert<Book>();
+    novel->setTitle("Novel");
+    novel->setAuthor(ada);
+    auto* tag = files.insert<Tag>();
+    tag->setName("fiction");
+    novel->addToTags(tag);
+    ASSERT_TRUE(files.save().ok());
+  }
+  auto store = openLibrary(path);
+  auto& files = store->viewContext();
+  FetchRequest request{"Tag"};
+  auto tags = files.fetch<Tag>(request);
+  ASSERT_TRUE(tags.ok());
+  ASSERT_EQ(tags->size(), 1u);
+  Tag* tag = tags->front();
+  ASSERT_EQ(tag->books().size(), 1u);
+  Book* novel = tag->books().front();
+  EXPECT_EQ(novel->tags(), std::vector<Tag*>{tag});
+  ASSERT_NE(novel->author(), nullptr);
+  EXPECT_EQ(novel->author()->name(), "Ada");
+  EXPECT_EQ(novel->author()->books(), std::vector<Book*>{novel});
+  ASSERT_NE(novel->author()->profile(), nullptr);
+  EXPECT_EQ(novel->author()->profile()->author(), novel->author());
+  EXPECT_TRUE(files.isConsistent());
+}
+
+TEST_F(ObjectContextTest, UnloadedSidesReadFromTheFileSeeUnsavedChanges) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    auto& files = store->viewContext();
+    auto* ada = files.insert<Author>();
+    ada->setName("Ada");
+    files.insert<Author>()->setName("Bea");
+    for (const auto* title : {"One", "Two", "Three"}) {
+      auto* made = files.insert<Book>();
+      made->setTitle(std::string(title));
+      made->setAuthor(ada);
+    }
+    files.insert<Tag>()->setName("fiction");
+    ASSERT_TRUE(files.save().ok());
+  }
+  auto store = openLibrary(path);
+  auto& files = store->viewContext();
+  auto first = [&]<class T>(T*, const char* format) {
+    FetchRequest request{std::string(T::entityName())};
+    request.predicate = *Predicate::format(format);
+    auto fetched = files.fetch<T>(request);
+    return fetched.ok() && !fetched->empty() ? fetched->front() : nullptr;
+  };
+  Book* one = first(static_cast<Book*>(nullptr), "title == 'One'");
+  Author* bea = first(static_cast<Author*>(nullptr), "name == 'Bea'");
+  ASSERT_TRUE(one && bea);
+  one->setAuthor(bea); // neither author's set has been read yet
+  Tag* tag = first(static_cast<Tag*>(nullptr), "TRUEPREDICATE");
+  ASSERT_NE(tag, nullptr);
+  tag->addToBooks(one);
+  Author* ada = first(static_cast<Author*>(nullptr), "name == 'Ada'");
+  ASSERT_NE(ada, nullptr);
+  EXPECT_EQ(titles(ada->books()), (std::set<std::string>{"Two", "Three"}));
+  EXPECT_EQ(titles(bea->books()), std::set<std::string>{"One"});
+  EXPECT_EQ(one->tags(), std::vector<Tag*>{tag});
+  EXPECT_TRUE(files.isConsistent());
+}
+
+TEST_F(ObjectContextTest, ManyToManyAndOneToOneKeepBothSides) {
+  auto* novel = book("Novel");
+  auto* essay = book("Essay");
+  auto* tag = context.insert<Tag>();
+  novel->addToTags(tag);
+  tag->addToBooks(essay);
+  tag->addToBooks(essay);
+  EXPECT_EQ(titles(tag->books()), (std::set<std::string>{"Novel", "Essay"}));
+  EXPECT_EQ(essay->tags(), std::vector<Tag*>{tag});
+  tag->removeFromBooks(novel);
+  EXPECT_TRUE(novel->tags().empty());
+
+  auto* ada = author("Ada");
+  auto* bea = author("Bea");
+  auto* profile = context.insert<Profile>();
+  ada->setProfile(profile);
+  bea->setProfile(profile); // a one-to-one partner leaves its previous partner
+  EXPECT_EQ(ada->profile(), nullptr);
+  EXPECT_EQ(profile->author(), bea);
+  profile->setAuthor(ada);
+  EXPECT_EQ(bea->profile(), nullptr);
+  EXPECT_EQ(ada->profile(), profile);
+  ASSERT_TRUE(context.save().ok());
+}
+
+TEST_F(ObjectContextTest, OrderedToManyKeepsInsertionOrderThroughSaveAndReopen) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  std::vector<std::string> expected{"C", "A", "D", "B"};
+  {
+    auto store = openLibrary(path);
+    auto& files = store->viewContext();
+    auto* novel = files.insert<Book>();
+    novel->setTitle("Novel");
+    auto* other = files.insert<Book>();
+    other->setTitle("Other");
+    for (const auto* title : {"C", "A", "X", "D", "B"}) {
+      auto* chapter = files.insert<Chapter>();
+      chapter->setTitle(std::string(title));
+      novel->addToChapters(chapter);
+    }
+    Chapter* moved = novel->chapters()[2];
+    moved->setBook(other); // leaves the middle of the old list
+    EXPECT_EQ(orderedTitles(novel->chapters()), expected);
+    EXPECT_EQ(orderedTitles(other->chapters()), std::vector<std::string>{"X"});
+
+    auto* shelf = files.insert<Shelf>();
+    shelf->addToBooks(other);
+    shelf->addToBooks(novel);
+    ASSERT_TRUE(files.save().ok());
+  }
+  auto store = openLibrary(path);
+  auto& files = store->viewContext();
+  auto books = files.fetch<Book>(FetchRequest{"Book"});
+  ASSERT_TRUE(books.ok());
+  Book* novel = books->at(0)->title() == "Novel" ? books->at(0) : books->at(1);
+  EXPECT_EQ(orderedTitles(novel->chapters()), expected);
+  auto shelves = files.fetch<Shelf>(FetchRequest{"Shelf"});
+  ASSERT_TRUE(shelves.ok());
+  EXPECT_EQ(orderedTitles(shelves->front()->books()), (std::vector<std::string>{"Other", "Novel"}));
+  EXPECT_TRUE(files.isConsistent());
+}
+
+TEST_F(ObjectContextTest, SettingAWholeSetReplacesItsMembersOnBothSides) {
+  auto* novel = book("Novel");
+  auto* other = book("Other");
+  std::vector<Chapter*> chapters;
+  for (const auto* title : {"A", "B", "C", "D"}) {
+    chapters.push_back(context.insert<Chapter>());
+    chapters.back()->setTitle(std::string(title));
+  }
+  other->addToChapters(chapters[3]);
+  novel->setChapters({chapters[2], chapters[0], chapters[3], chapters[0]}); // duplicates count once
+  EXPECT_EQ(orderedTitles(novel->chapters()), (std::vector<std::string>{"C", "A", "D"}));
+  EXPECT_TRUE(other->chapters().empty()); // "D" moved over
+  novel->setChapters({chapters[1], chapters[2]});
+  EXPECT_EQ(orderedTitles(novel->chapters()), (std::vector<std::string>{"B", "C"}));
+  EXPECT_EQ(chapters[0]->book(), nullptr);
+  EXPECT_EQ(chapters[1]->book(), novel);
+
+  auto* fiction = context.insert<Tag>();
+  auto* poetry = context.insert<Tag>();
+  novel->setTags({fiction, poetry});
+  novel->setTags({poetry});
+  EXPECT_EQ(novel->tags(), std::vector<Tag*>{poetry});
+  EXPECT_TRUE(fiction->books().empty());
+  EXPECT_EQ(poetry->books(), std::vector<Book*>{novel});
+  novel->setTags({});
+  EXPECT_TRUE(poetry->books().empty());
+  ASSERT_TRUE(context.save().ok());
+}
+
+TEST_F(ObjectContextTest, DeletedHandlesAnswerEmptyValues) {
+  auto* ada = author("Ada");
+  ada->setOrder(7);
+  auto* novel = book("Novel", ada);
+  auto* publisher = context.insert<Publisher>();
+  ASSERT_TRUE(context.save().ok());
+  ASSERT_TRUE(context.deleteObject(novel).ok());
+  for (int pass = 0; pass < 2; ++pass) {
+    EXPECT_TRUE(novel->isDeleted());
+    EXPECT_EQ(novel->title(), std::nullopt);
+    EXPECT_EQ(novel->author(), nullptr);
+    EXPECT_TRUE(novel->chapters().empty());
+    novel->setTitle("ignored"); // writes to a deleted object change nothing
+    novel->setAuthor(ada);
+    ada->addToBooks(novel);
+    EXPECT_TRUE(ada->books().empty());
+    ASSERT_TRUE(context.save().ok()); // and the handle stays usable after the save
+  }
+  ASSERT_TRUE(context.deleteObject(ada).ok());
+  EXPECT_EQ(ada->order_(), 0);
+  ada->setPublisher(publisher);
+  EXPECT_TRUE(publisher->authors().empty());
+  EXPECT_TRUE(context.deleteObject(ada).ok()); // deleting twice is harmless
+}
+
+struct DeleteCase {
+  const char* deleted;
+  bool refused;
+  std::set<std::string> remaining; // the objects that survive, by entity name
+};
+
+// One object of every entity, linked by every relationship of the model; deleted either while the
+// objects are in memory or after a reopen, when the related sets must first be read from the file.
+class DeleteRuleTest : public ::testing::TestWithParam<std::tuple<DeleteCase, bool>> {
+protected:
+  void SetUp() override {
+    {
+      auto store = openLibrary(path);
+      ObjectContext& context = store->viewContext();
+      auto* publisher = context.insert<Publisher>();
+      auto* ada = context.insert<Author>();
+      ada->setPublisher(publisher);
+      ada->setProfile(context.insert<Profile>());
+      auto* novel = context.insert<Book>();
+      novel->setAuthor(ada);
+      novel->addToChapters(context.insert<Chapter>());
+      novel->addToTags(context.insert<Tag>());
+      context.insert<Shelf>()->addToBooks(novel);
+      ASSERT_TRUE(context.save().ok());
+      if (!std::get<1>(GetParam())) {
+        container = std::move(store);
+        for (const auto* entity : kEntities)
+          objects[entity] = only(entity);
+        return;
+      }
+    }
+    container = openLibrary(path);
+    for (const auto* entity : kEntities)
+      objects[entity] = only(entity);
+  }
+
+  ManagedObject* only(const std::string& entity) {
+    auto fetched = container->viewContext().fetch(FetchRequest{entity});
+    EXPECT_TRUE(fetched.ok() && fetched->size() == 1) << entity;
+    return fetched.ok() && !fetched->empty() ? fetched->front() : nullptr;
+  }
+
+  std::set<std::string> storedEntities() {
+    std::set<std::string> stored;
+    for (const auto* entity : kEntities) {
+      auto fetched = container->viewContext().fetch(FetchRequest{entity});
+      EXPECT_TRUE(fetched.ok());
+      if (fetched.ok() && !fetched->empty()) stored.insert(entity);
+    }
+    return stored;
+  }
+
+  static constexpr const char* kEntities[] = {"Publisher", "Author", "Profile", "Book",
+                                              "Chapter",   "Tag",    "Shelf"};
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  std::unique_ptr<PersistentContainer> container;
+  std::map<std::string, ManagedObject*> objects;
+};
+
+TEST_P(DeleteRuleTest, AppliesTheRulesAtDeleteTime) {
+  const DeleteCase& testCase = std::get<0>(GetParam());
+  ObjectContext& context = container->viewContext();
+  Status status = context.deleteObject(objects.at(testCase.deleted));
+  EXPECT_EQ(!status.ok(), testCase.refused);
+  std::set<std::string> remaining;
+  for (const auto& [name, object] : objects) {
+    if (!object->isDeleted()) remaining.insert(name);
+  }
+  EXPECT_EQ(remaining, testCase.remaining);
+  // Survivors no longer point at deleted objects.
+  auto* ada = static_cast<Author*>(objects["Author"]);
+  auto* novel = static_cast<Book*>(objects["Book"]);
+  auto gone = [&](const char* entity) { return objects[entity]->isDeleted(); };
+  if (!novel->isDeleted()) {
+    EXPECT_EQ(novel->author() == nullptr, gone("Author"));
+    EXPECT_EQ(novel->tags().empty(), gone("Tag"));
+    EXPECT_EQ(novel->shelves().empty(), gone("Shelf"));
+    EXPECT_EQ(novel->chapters().empty(), gone("Chapter"));
+  }
+  if (!ada->isDeleted()) {
+    EXPECT_EQ(ada->books().empty(), gone("Book"));
+    EXPECT_EQ(ada->profile() == nullptr, gone("Profile"));
+    EXPECT_EQ(ada->publisher() == nullptr, gone("Publisher"));
+  }
+  if (!gone("Tag")) {
+    EXPECT_EQ(static_cast<Tag*>(objects["Tag"])->books().empty(), gone("Book"));
+  }
+  if (!gone("Shelf")) {
+    EXPECT_EQ(static_cast<Shelf*>(objects["Shelf"])->books().empty(), gone("Book"));
+  }
+  EXPECT_TRUE(context.isConsistent());
+  EXPECT_EQ(storedEntities(), testCase.remaining); // fetches agree before the save
+  ASSERT_TRUE(context.save().ok());
+  container = openLibrary(path);
+  EXPECT_EQ(storedEntities(), testCase.remaining); // and the file after it
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, DeleteRuleTest,
+    ::testing::Combine(
+        ::testing::Values(
+            // deny: refused while the publisher has authors, and nothing changes
+            DeleteCase{
+                "Publisher", true, {"Publisher", "Author", "Profile", "Book", "Chapter", "Tag", "Shelf"}},
+            // cascade to the books, their chapters and the one-to-one profile
+            DeleteCase{"Author", false, {"Publisher", "Tag", "Shelf"}},
+            // cascade to the ordered chapters, nullify in the author, tags and shelves
+            DeleteCase{"Book", false, {"Publisher", "Author", "Profile", "Tag", "Shelf"}},
+            DeleteCase{"Profile", false, {"Publisher", "Author", "Book", "Chapter", "Tag", "Shelf"}},
+            DeleteCase{"Chapter", false, {"Publisher", "Author", "Profile", "Book", "Tag", "Shelf"}},
+            DeleteCase{"Tag", false, {"Publisher", "Author", "Profile", "Book", "Chapter", "Shelf"}},
+            DeleteCase{"Shelf", false, {"Publisher", "Author", "Profile", "Book", "Chapter", "Tag"}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).deleted) +
+             (std::get<1>(info.param) ? "AfterReopen" : "InMemory");
+    });
+
+TEST_F(ObjectContextTest, DenyAllowsTheDeletionOnceEmpty) {
+  auto* publisher = context.insert<Publisher>();
+  auto* ada = author("Ada");
+  ada->setPublisher(publisher);
+  EXPECT_FALSE(context.deleteObject(publisher).ok());
+  ada->setPublisher(nullptr);
+  EXPECT_TRUE(context.deleteObject(publisher).ok());
+  ASSERT_TRUE(context.save().ok());
+}
+
+TEST_F(ObjectContextTest, HasChangesFollowsEditsAndSaves) {
+  EXPECT_FALSE(context.hasChanges());
+  EXPECT_TRUE(context.save().ok()); // nothing to save is not an error
+  auto* ada = author("Ada");
+  EXPECT_TRUE(context.hasChanges());
+  ASSERT_TRUE(context.save().ok());
+  EXPECT_FALSE(context.hasChanges());
+  EXPECT_FALSE(ada->isInserted());
+  ada->setName("Ada"); // the same value is no change
+  EXPECT_FALSE(context.hasChanges());
+  ada->setName("Bea");
+  EXPECT_TRUE(context.hasChanges());
+  ASSERT_TRUE(context.save().ok());
+  ASSERT_TRUE(context.deleteObject(ada).ok());
+  EXPECT_TRUE(context.hasChanges());
+}
+
+} // namespace
+} // namespace platform::store

@@ -1,0 +1,59 @@
+#include "platform/store/persistent_container.h"
+
+#include "platform/foundation/text.h"
+#include "platform/store/store_schema.h"
+
+#include <sqlite3.h>
+
+namespace platform::store {
+
+namespace {
+
+/// velmora_fold(text): the full lower-case mapping used by case-insensitive predicates.
+void foldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+    sqlite3_result_null(context);
+    return;
+  }
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  std::string folded = foundation::lowercased(
+      std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
+  sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+Status prepareConnection(SqliteDatabase& database) {
+  // WAL keeps readers and the writer apart and makes each commit one append. A read-only file
+  // keeps its mode, which the query reports without failing.
+  if (auto mode = database.query("PRAGMA journal_mode = WAL", {}); !mode) return mode.error();
+  if (sqlite3_create_function_v2(database.handle(), "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                                 nullptr, foldFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
+    return StoreError{"SQLite could not register velmora_fold: " + database.lastError()};
+  }
+  return {};
+}
+
+StoreError openError(const std::string& path, const StoreError& cause) {
+  return StoreError{"The store at \"" + path + "\" could not be opened: " + cause.message};
+}
+
+} // namespace
+
+Expected<std::unique_ptr<PersistentContainer>>
+PersistentContainer::open(const std::string& path, ManagedObjectModel model, Options options) {
+  auto database = SqliteDatabase::open(path, options.vfs);
+  if (!database) return openError(path, database.error());
+  if (auto prepared = prepareConnection(**database); !prepared) return openError(path, prepared.error());
+  if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
+  std::unique_ptr<PersistentContainer> container(new PersistentContainer());
+  container->path_ = path;
+  container->model_ = std::make_unique<ManagedObjectModel>(std::move(model));
+  container->database_ = std::move(*database);
+  container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
+  return container;
+}
+
+PersistentContainer::~PersistentContainer() {
+  context_.reset(); // before the connection it writes through
+}
+
+} // namespace platform::store

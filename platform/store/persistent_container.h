@@ -1,0 +1,48 @@
+#pragma once
+
+// The store: one SQLite file in WAL mode, its model and its one view context. Opening applies the
+// model's schema growth (new entities, attributes and relationships) without touching existing rows.
+
+#include "platform/store/managed_object_model.h"
+#include "platform/store/object_context.h"
+#include "platform/store/sqlite_database.h"
+#include "platform/store/store_error.h"
+
+#include <memory>
+#include <string>
+
+namespace platform::store {
+
+class PersistentContainer {
+public:
+  struct Options {
+    /// A registered SQLite VFS to open the file through (tests inject faults with one); empty for
+    /// the default.
+    std::string vfs;
+  };
+
+  /// Opens or creates the store at `path` (":memory:" for a private in-memory store). A file that
+  /// is not a store, or cannot be read, gives an error naming the path and the cause, and is left
+  /// as it was.
+  static Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
+                                                             ManagedObjectModel model, Options options);
+  static Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
+                                                             ManagedObjectModel model) {
+    return open(path, std::move(model), Options{});
+  }
+  ~PersistentContainer();
+
+  const std::string& path() const { return path_; }
+  const ManagedObjectModel& model() const { return *model_; }
+  ObjectContext& viewContext() { return *context_; }
+
+private:
+  PersistentContainer() = default;
+
+  std::string path_;
+  std::unique_ptr<ManagedObjectModel> model_;
+  std::unique_ptr<SqliteDatabase> database_;
+  std::unique_ptr<ObjectContext> context_;
+};
+
+} // namespace platform::store

@@ -1,0 +1,341 @@
+#include "platform/store/persistent_container.h"
+
+#include "platform/foundation/log.h"
+#include "platform/store/testing/fault_vfs.h"
+#include "platform/store/testing/library_model.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace platform::store {
+namespace {
+
+using namespace testing;
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+template <class T>
+std::vector<T*> fetchAll(ObjectContext& context) {
+  auto fetched = context.fetch<T>(FetchRequest{std::string(T::entityName())});
+  EXPECT_TRUE(fetched.ok());
+  return fetched.ok() ? *fetched : std::vector<T*>{};
+}
+
+TEST(PersistentContainerTest, EveryAttributeTypeSurvivesSaveAndReopen) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  const Date born = Date(std::chrono::microseconds(1'234'567'890'123'456));
+  const Data photo{0, 1, 2, 255, 0};
+  const RichText biography{"<p>Wrote <b>notes</b> on the engine</p>"};
+  {
+    auto store = openLibrary(path);
+    auto* ada = store->viewContext().insert<Author>();
+    ada->setName("Ada ✒️ \"quoted\"");
+    ada->setIsActive(true);
+    ada->setOrder(-32768);
+    ada->setIndex(2'147'483'647);
+    ada->setInt(-9'000'000'000'000'000'000);
+    ada->setRating(0.1);
+    ada->setBorn(born);
+    ada->setPhoto(photo);
+    ada->setBiography(biography);
+    ada->setType(std::string()); // empty text is kept apart from absent text
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  auto store = openLibrary(path);
+  auto authors = fetchAll<Author>(store->viewContext());
+  ASSERT_EQ(authors.size(), 1u);
+  Author* ada = authors.front();
+  EXPECT_EQ(ada->name(), "Ada ✒️ \"quoted\"");
+  EXPECT_TRUE(ada->isActive());
+  EXPECT_EQ(ada->order_(), -32768);
+  EXPECT_EQ(ada->index(), 2'147'483'647);
+  EXPECT_EQ(ada->int_(), -9'000'000'000'000'000'000);
+  EXPECT_EQ(ada->rating(), 0.1);
+  ASSERT_TRUE(ada->born().has_value());
+  EXPECT_LE(std::chrono::abs(*ada->born() - born), std::chrono::microseconds(1));
+  EXPECT_EQ(ada->photo(), photo);
+  EXPECT_EQ(ada->biography(), biography);
+  EXPECT_EQ(ada->type(), std::string());
+}
+
+TEST(PersistentContainerTest, UnsavedChangesEndWithTheContainerAndAnEmptySaveWritesNothing) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    store->viewContext().insert<Tag>()->setName("saved");
+    ASSERT_TRUE(store->viewContext().save().ok());
+    std::string before = dumpStore(path);
+    auto walSize = std::filesystem::file_size(path + "-wal");
+    ASSERT_TRUE(store->viewContext().save().ok());
+    EXPECT_EQ(std::filesystem::file_size(path + "-wal"), walSize);
+    store->viewContext().insert<Tag>()->setName("unsaved");
+    fetchAll<Tag>(store->viewContext()); // written into the open transaction, not committed
+    EXPECT_EQ(dumpStore(path), before);
+  }
+  auto store = openLibrary(path);
+  auto tags = fetchAll<Tag>(store->viewContext());
+  ASSERT_EQ(tags.size(), 1u);
+  EXPECT_EQ(tags.front()->name(), "saved");
+}
+
+TEST(PersistentContainerTest, UsesWriteAheadLogging) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path);
+  store->viewContext().insert<Tag>();
+  ASSERT_TRUE(store->viewContext().save().ok());
+  EXPECT_TRUE(std::filesystem::exists(path + "-wal"));
+}
+
+TEST(PersistentContainerTest, AStoreThatCannotBeOpenedGivesAClearErrorAndStaysUntouched) {
+  TemporaryFolder folder;
+  std::string garbage = folder.file("garbage.sqlite");
+  std::ofstream(garbage)
+      << "This is a note, not a store. It is long enough to hold a header of one hundred bytes "
+         "so that the reader really looks at it.";
+  std::string original = fileText(garbage);
+  std::filesystem::create_directories(folder.file("folder"));
+  for (const auto& path : {garbage, folder.file("folder"), folder.file("missing/dir/store.sqlite")}) {
+    auto store = PersistentContainer::open(path, libraryModel());
+    ASSERT_FALSE(store.ok()) << path;
+    EXPECT_NE(store.error().message.find("The store at \"" + path + "\" could not be opened: "),
+              std::string::npos)
+        << store.error().message;
+  }
+  EXPECT_EQ(fileText(garbage), original);
+  EXPECT_FALSE(std::filesystem::exists(garbage + "-wal"));
+}
+
+TEST(PersistentContainerTest, AnInconsistentModelIsRefused) {
+  auto entities = libraryEntities();
+  for (auto& entity : entities) {
+    if (entity.name != "Book") continue;
+    for (auto& property : entity.properties) {
+      if (property.name == "author") property.inverse = "profile";
+    }
+  }
+  auto model = ManagedObjectModel::make(entities);
+  ASSERT_FALSE(model.ok());
+  EXPECT_NE(model.error().message.find("inverse does not name it back"), std::string::npos)
+      << model.error().message;
+}
+
+/// The next version of the library model: an attribute, a new entity and a relationship to it.
+std::vector<EntityDescription> grownEntities() {
+  auto entities = libraryEntities();
+  for (auto& entity : entities) {
+    if (entity.name != "Author") continue;
+    entity.properties.push_back(PropertyDescription::attribute("awardCount", AttributeType::int16));
+    entity.properties.push_back(PropertyDescription::relationship("awards", RelationshipKind::orderedToMany,
+                                                                  "Award", "winner", DeleteRule::cascade));
+  }
+  entities.push_back(
+      EntityDescription{"Award",
+                        {PropertyDescription::attribute("title", AttributeType::string),
+                         PropertyDescription::relationship("winner", RelationshipKind::toOne, "Author",
+                                                           "awards", DeleteRule::nullify)},
+                        nullptr});
+  return entities;
+}
+
+TEST(PersistentContainerTest, SchemaGrowthKeepsEveryRow) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    auto* ada = store->viewContext().insert<Author>();
+    ada->setName("Ada");
+    auto* novel = store->viewContext().insert<Book>();
+    novel->setAuthor(ada);
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  auto entities = grownEntities();
+  for (int opening = 0; opening < 2; ++opening) {
+    auto model = ManagedObjectModel::make(entities);
+    ASSERT_TRUE(model.ok()) << model.error().message;
+    auto store = PersistentContainer::open(path, std::move(*model));
+    ASSERT_TRUE(store.ok()) << store.error().message;
+    ObjectContext& context = (*store)->viewContext();
+    auto authors = fetchAll<Author>(context);
+    ASSERT_EQ(authors.size(), 1u);
+    Author* ada = authors.front();
+    EXPECT_EQ(ada->name(), "Ada");
+    EXPECT_EQ(ada->books().size(), 1u);
+    const ModelEntity& authorEntity = ada->entity();
+    std::size_t awardCount = *authorEntity.propertyIndex("awardCount");
+    std::size_t awards = *authorEntity.propertyIndex("awards");
+    // Old rows read the new column's default at first, then the saved value.
+    FetchRequest counted{"Author"};
+    counted.predicate = *Predicate::format("awardCount == %@", {std::int64_t{opening}});
+    EXPECT_EQ(context.fetch(counted)->size(), 1u);
+    if (opening == 0) {
+      ada->setColumnValue(awardCount, std::int64_t{1});
+      ada->addToMany(awards, context.insertObject("Award"));
+      ASSERT_TRUE(context.save().ok());
+    } else {
+      EXPECT_EQ(ada->columnValue(awardCount), SqlValue(std::int64_t{1}));
+      EXPECT_EQ(ada->toMany(awards).size(), 1u);
+    }
+    EXPECT_TRUE(context.isConsistent());
+  }
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+class FaultTest : public ::testing::Test {
+protected:
+  void TearDown() override { FaultVfs::instance().reset(); }
+  FaultVfs& faults = FaultVfs::instance();
+};
+
+TEST_F(FaultTest, ASaveOnAReadOnlyStoreFailsKeepsTheChangesAndLogs) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    store->viewContext().insert<Tag>()->setName("old");
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  std::string before = dumpStore(path);
+  faults.setReadOnly(true); // as if the file's permissions forbade writing
+  auto store = openLibrary(path, FaultVfs::kName);
+  ObjectContext& context = store->viewContext();
+  Tag* tag = fetchAll<Tag>(context).front();
+  tag->setName("new");
+  context.insert<Tag>()->setName("added");
+  foundation::LogCapture log;
+  Status saved = context.save();
+  ASSERT_FALSE(saved.ok());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines().front(), "Unresolved error " + saved.error().message);
+  EXPECT_NE(saved.error().message.find("readonly"), std::string::npos) << saved.error().message;
+  EXPECT_TRUE(context.hasChanges());
+  EXPECT_EQ(tag->name(), "new");
+  EXPECT_TRUE(context.isConsistent());
+  EXPECT_FALSE(context.save().ok()); // still failing, still no crash
+  // A fetch cannot see the unsaved changes through a read-only file, so it reports an error
+  // instead of a stale answer.
+  EXPECT_FALSE(context.fetch(FetchRequest{"Tag"}).ok());
+  EXPECT_EQ(dumpStore(path), before);
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+// The SQLite way: fail the Nth file write for N = 1, 2, 3 ... until a save runs without a fault,
+// once with only that write failing and once with every later write failing too. After each
+// failure the file must pass the integrity check and hold exactly the old state; a second save
+// must then write exactly the new state.
+class FailedWriteTest : public FaultTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
+  TemporaryFolder folder;
+  std::string base = folder.file("base.sqlite");
+  {
+    auto store = openLibrary(base);
+    ObjectContext& context = store->viewContext();
+    auto* ada = context.insert<Author>();
+    ada->setName("Ada");
+    for (int i = 0; i < 30; ++i) {
+      auto* novel = context.insert<Book>();
+      novel->setTitle("Book " + std::to_string(i));
+      novel->setAuthor(ada);
+      auto* chapter = context.insert<Chapter>();
+      novel->addToChapters(chapter);
+    }
+    ASSERT_TRUE(context.save().ok());
+  }
+  const std::string oldState = dumpStore(base);
+  std::string newState;
+  auto change = [](ObjectContext& context) {
+    auto books = fetchAll<Book>(context);
+    auto* bea = context.insert<Author>();
+    bea->setName("Bea");
+    bea->setBiography(RichText{std::string(5000, 'x')}); // spans pages
+    for (std::size_t i = 0; i < books.size(); i += 2)
+      books[i]->setAuthor(bea);
+    (void)context.deleteObject(books[1]);
+    auto* tag = context.insert<Tag>();
+    for (std::size_t i = 3; i < books.size(); i += 3)
+      tag->addToBooks(books[i]);
+    books[4]->addToChapters(books[5]->chapters().front());
+  };
+  bool completed = false;
+  for (int failAt = 1; failAt < 500 && !completed; ++failAt) {
+    std::string path = folder.file("store-" + std::to_string(failAt) + ".sqlite");
+    std::filesystem::copy_file(base, path);
+    auto store = openLibrary(path, FaultVfs::kName);
+    ObjectContext& context = store->viewContext();
+    change(context);
+    foundation::LogCapture log;
+    faults.failWrite(failAt, GetParam());
+    Status saved = context.save();
+    bool fired = faults.fired();
+    faults.reset();
+    ASSERT_EQ(integrityCheck(path), "ok") << "fault at write " << failAt;
+    std::string state = dumpStore(path);
+    if (!fired) {
+      ASSERT_TRUE(saved.ok());
+      newState = state;
+      completed = true;
+      break;
+    }
+    if (saved.ok()) {
+      // The fault came after the commit point: the new state must be complete.
+      EXPECT_NE(state, oldState) << "fault at write " << failAt;
+    } else {
+      EXPECT_EQ(state, oldState) << "fault at write " << failAt;
+      EXPECT_TRUE(context.hasChanges());
+      EXPECT_TRUE(log.contains("Unresolved error " + saved.error().message));
+      ASSERT_TRUE(context.save().ok()) << "retry after a fault at write " << failAt;
+    }
+    EXPECT_TRUE(context.isConsistent());
+    EXPECT_FALSE(context.hasChanges());
+    store.reset();
+    ASSERT_EQ(integrityCheck(path), "ok");
+    if (newState.empty()) newState = dumpStore(path);
+    EXPECT_EQ(dumpStore(path), newState) << "fault at write " << failAt;
+  }
+  EXPECT_TRUE(completed);
+  EXPECT_NE(newState, oldState);
+}
+
+TEST_F(FaultTest, AFailedSchemaGrowthLeavesTheOldStoreAndOpensNextTime) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    store->viewContext().insert<Author>()->setName("Ada");
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  const std::string oldState = dumpStore(path);
+  bool opened = false;
+  for (int failAt = 1; failAt < 100 && !opened; ++failAt) {
+    faults.failWrite(failAt, true);
+    auto store = PersistentContainer::open(path, *ManagedObjectModel::make(grownEntities()),
+                                           PersistentContainer::Options{FaultVfs::kName});
+    bool fired = faults.fired();
+    faults.reset();
+    ASSERT_EQ(integrityCheck(path), "ok") << "fault at write " << failAt;
+    if (!store.ok()) {
+      EXPECT_TRUE(fired);
+      EXPECT_EQ(dumpStore(path), oldState) << "fault at write " << failAt;
+      continue;
+    }
+    opened = !fired;
+  }
+  EXPECT_TRUE(opened);
+  auto store = PersistentContainer::open(path, *ManagedObjectModel::make(grownEntities()));
+  ASSERT_TRUE(store.ok());
+  EXPECT_EQ(fetchAll<Author>((*store)->viewContext()).front()->name(), "Ada");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailedWriteTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "persistent" : "single"; });
+
+} // namespace
+} // namespace platform::store

@@ -1,0 +1,434 @@
+#include "platform/store/predicate.h"
+
+#include "platform/store/attribute_type.h"
+#include "platform/store/managed_object.h"
+#include "platform/store/sqlite_database.h"
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace platform::store {
+
+struct Predicate::Node {
+  enum class Kind : std::uint8_t { comparison, conjunction, disjunction, negation, constantTrue };
+  Kind kind = Kind::constantTrue;
+  std::string key;
+  Comparison comparison = Comparison::equal;
+  Argument value;
+  bool caseInsensitive = false;
+  std::vector<std::shared_ptr<const Node>> children;
+};
+
+namespace {
+
+using Node = Predicate::Node;
+using Comparison = Predicate::Comparison;
+
+struct ComparisonRow {
+  Comparison comparison;
+  const char* sql;
+};
+
+constexpr std::array<ComparisonRow, 6> kComparisonRows{{
+    {Comparison::equal, " IS "},
+    {Comparison::notEqual, " IS NOT "},
+    {Comparison::less, " < "},
+    {Comparison::lessOrEqual, " <= "},
+    {Comparison::greater, " > "},
+    {Comparison::greaterOrEqual, " >= "},
+}};
+
+const char* sqlOperator(Comparison comparison) {
+  for (const auto& row : kComparisonRows) {
+    if (row.comparison == comparison) return row.sql;
+  }
+  return nullptr;
+}
+
+/// The SQL value of an argument compared with an attribute; none when the kinds do not meet.
+std::optional<SqlValue> attributeArgument(const Argument& argument) {
+  if (std::holds_alternative<std::monostate>(argument)) return SqlValue{};
+  if (const auto* flag = std::get_if<bool>(&argument)) return SqlValue{std::int64_t{*flag ? 1 : 0}};
+  if (const auto* integer = std::get_if<std::int64_t>(&argument)) return SqlValue{*integer};
+  if (const auto* real = std::get_if<double>(&argument)) return SqlValue{*real};
+  if (const auto* text = std::get_if<std::string>(&argument)) return SqlValue{*text};
+  if (const auto* date = std::get_if<Date>(&argument)) return SqlValue{storedSeconds(*date)};
+  return std::nullopt;
+}
+
+StoreError predicateError(const std::string& key, const std::string& fault) {
+  return StoreError{"Predicate on \"" + key + "\": " + fault};
+}
+
+Expected<SqlCondition> comparisonSql(const Node& node, const ModelEntity& entity) {
+  auto index = entity.propertyIndex(node.key);
+  if (!index) return predicateError(node.key, "no such key in " + entity.name);
+  const ModelProperty& property = entity.properties[*index];
+  std::string column = quotedIdentifier(property.name());
+  if (property.description.isToMany()) return predicateError(node.key, "to-many keys cannot be compared");
+  if (property.description.isToOne()) {
+    bool equality = node.comparison == Comparison::equal || node.comparison == Comparison::notEqual;
+    if (!equality) return predicateError(node.key, "objects only compare for equality");
+    SqlValue key;
+    if (const auto* object = std::get_if<const ManagedObject*>(&node.value); object && *object) {
+      if ((*object)->entity().index != property.destinationEntity)
+        return predicateError(node.key, "wrong entity");
+      key = (*object)->primaryKey();
+    } else if (!std::holds_alternative<std::monostate>(node.value) &&
+               !std::holds_alternative<const ManagedObject*>(node.value)) {
+      return predicateError(node.key, "compared with a value that is not an object");
+    }
+    return SqlCondition{column + sqlOperator(node.comparison) + "?", {key}};
+  }
+  auto value = attributeArgument(node.value);
+  if (!value) return predicateError(node.key, "an attribute compared with an object");
+  bool textual = property.description.attributeType == AttributeType::string ||
+                 property.description.attributeType == AttributeType::richText;
+  bool folded = node.caseInsensitive && textual;
+  std::string lhs = folded ? "velmora_fold(" + column + ")" : column;
+  std::string rhs = folded ? "velmora_fold(?)" : "?";
+  if (node.comparison == Comparison::contains) {
+    if (!textual) return predicateError(node.key, "CONTAINS needs a text attribute");
+    return SqlCondition{"instr(" + lhs + ", " + rhs + ") > 0", {*value}};
+  }
+  return SqlCondition{lhs + sqlOperator(node.comparison) + rhs, {*value}};
+}
+
+Expected<SqlCondition> nodeSql(const Node& node, const ModelEntity& entity) {
+  switch (node.kind) {
+  case Node::Kind::constantTrue:
+    return SqlCondition{"1", {}};
+  case Node::Kind::comparison:
+    return comparisonSql(node, entity);
+  case Node::Kind::negation: {
+    auto inner = nodeSql(*node.children.front(), entity);
+    if (!inner) return inner;
+    return SqlCondition{"NOT (" + inner->text + ")", std::move(inner->values)};
+  }
+  case Node::Kind::conjunction:
+  case Node::Kind::disjunction: {
+    const char* joiner = node.kind == Node::Kind::conjunction ? " AND " : " OR ";
+    SqlCondition joined;
+    for (const auto& child : node.children) {
+      auto part = nodeSql(*child, entity);
+      if (!part) return part;
+      if (!joined.text.empty()) joined.text += joiner;
+      joined.text += "(" + part->text + ")";
+      joined.values.insert(joined.values.end(), part->values.begin(), part->values.end());
+    }
+    return joined;
+  }
+  }
+  return StoreError{"Predicate: unknown node"}; // unreachable: the switch covers every kind
+}
+
+// ---- The format reader -------------------------------------------------------------------------
+
+struct Token {
+  enum class Kind : std::uint8_t { word, text, number, symbol, placeholder, modifier, end };
+  Kind kind = Kind::end;
+  std::string text;
+};
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+bool isWordChar(char c) {
+  return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
+
+class FormatReader {
+public:
+  FormatReader(std::string_view format, std::vector<Argument> arguments)
+      : format_(format), arguments_(std::move(arguments)) {}
+
+  Expected<Predicate> read() {
+    if (auto status = tokenize(); !status) return status.error();
+    auto predicate = readOr();
+    if (!predicate) return predicate;
+    if (peek().kind != Token::Kind::end) return fail("unexpected \"" + peek().text + "\"");
+    if (nextArgument_ != arguments_.size()) return fail("more arguments than placeholders");
+    return predicate;
+  }
+
+private:
+  StoreError fail(const std::string& fault) const {
+    return StoreError{"Predicate format \"" + std::string(format_) + "\": " + fault};
+  }
+
+  Status tokenize() {
+    std::size_t i = 0;
+    while (i < format_.size()) {
+      char c = format_[i];
+      if (std::isspace(static_cast<unsigned char>(c))) {
+        ++i;
+      } else if (c == '%') {
+        std::size_t start = i++;
+        while (i < format_.size() && format_[i] == 'l')
+          ++i; // %ld, %lld
+        if (i < format_.size()) ++i;
+        tokens_.push_back({Token::Kind::placeholder, std::string(format_.substr(start, i - start))});
+      } else if (c == '\'' || c == '"') {
+        std::string text;
+        ++i;
+        while (i < format_.size() && format_[i] != c) {
+          if (format_[i] == '\\' && i + 1 < format_.size()) ++i;
+          text += format_[i++];
+        }
+        if (i >= format_.size()) return fail("unterminated quoted text");
+        ++i;
+        tokens_.push_back({Token::Kind::text, std::move(text)});
+      } else if (c == '[') {
+        std::size_t end = format_.find(']', i);
+        if (end == std::string_view::npos) return fail("unterminated modifier");
+        tokens_.push_back({Token::Kind::modifier, std::string(format_.substr(i + 1, end - i - 1))});
+        i = end + 1;
+      } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                 (c == '-' && i + 1 < format_.size() &&
+                  std::isdigit(static_cast<unsigned char>(format_[i + 1])))) {
+        std::size_t start = i++;
+        while (i < format_.size() &&
+               (std::isdigit(static_cast<unsigned char>(format_[i])) || format_[i] == '.'))
+          ++i;
+        tokens_.push_back({Token::Kind::number, std::string(format_.substr(start, i - start))});
+      } else if (isWordChar(c)) {
+        std::size_t start = i;
+        while (i < format_.size() && isWordChar(format_[i]))
+          ++i;
+        tokens_.push_back({Token::Kind::word, std::string(format_.substr(start, i - start))});
+      } else {
+        static constexpr std::array<std::string_view, 12> kSymbols{
+            "==", "!=", "<>", "<=", "=<", ">=", "=>", "&&", "||", "=", "<", ">"};
+        std::string_view rest = format_.substr(i);
+        std::string symbol(1, c);
+        for (auto candidate : kSymbols) {
+          if (rest.substr(0, candidate.size()) == candidate) {
+            symbol = std::string(candidate);
+            break;
+          }
+        }
+        i += symbol.size();
+        tokens_.push_back({Token::Kind::symbol, std::move(symbol)});
+      }
+    }
+    return {};
+  }
+
+  const Token& peek() const {
+    static const Token kEnd;
+    return position_ < tokens_.size() ? tokens_[position_] : kEnd;
+  }
+  Token take() { return position_ < tokens_.size() ? tokens_[position_++] : Token{}; }
+  bool takeIf(std::string_view symbolOrWord) {
+    const Token& token = peek();
+    bool matches = (token.kind == Token::Kind::symbol && token.text == symbolOrWord) ||
+                   (token.kind == Token::Kind::word && upper(token.text) == symbolOrWord);
+    if (matches) ++position_;
+    return matches;
+  }
+
+  Expected<Predicate> readOr() {
+    auto lhs = readAnd();
+    if (!lhs) return lhs;
+    Predicate result = *lhs;
+    while (takeIf("OR") || takeIf("||")) {
+      auto rhs = readAnd();
+      if (!rhs) return rhs;
+      result = result || *rhs;
+    }
+    return result;
+  }
+
+  Expected<Predicate> readAnd() {
+    auto lhs = readNot();
+    if (!lhs) return lhs;
+    Predicate result = *lhs;
+    while (takeIf("AND") || takeIf("&&")) {
+      auto rhs = readNot();
+      if (!rhs) return rhs;
+      result = result && *rhs;
+    }
+    return result;
+  }
+
+  Expected<Predicate> readNot() {
+    if (takeIf("NOT") || takeIf("!")) {
+      auto operand = readNot();
+      if (!operand) return operand;
+      return !*operand;
+    }
+    if (takeIf("(")) {
+      auto inner = readOr();
+      if (!inner) return inner;
+      if (!takeIf(")")) return fail("missing \")\"");
+      return inner;
+    }
+    if (takeIf("TRUEPREDICATE")) return Predicate::always();
+    return readComparison();
+  }
+
+  Expected<Argument> nextArgument() {
+    if (nextArgument_ >= arguments_.size()) return fail("fewer arguments than placeholders");
+    return arguments_[nextArgument_++];
+  }
+
+  Expected<std::string> readKey() {
+    Token token = take();
+    if (token.kind == Token::Kind::word) return token.text;
+    if (token.kind == Token::Kind::placeholder && token.text == "%K") {
+      auto argument = nextArgument();
+      if (!argument) return argument.error();
+      if (const auto* key = std::get_if<std::string>(&*argument)) return *key;
+      return fail("%K needs a key name");
+    }
+    return fail("expected a key, found \"" + token.text + "\"");
+  }
+
+  Expected<Comparison> readOperator(bool& caseInsensitive) {
+    struct OperatorRow {
+      std::string_view text;
+      Comparison comparison;
+    };
+    static constexpr std::array<OperatorRow, 11> kOperators{{{"==", Comparison::equal},
+                                                             {"=", Comparison::equal},
+                                                             {"!=", Comparison::notEqual},
+                                                             {"<>", Comparison::notEqual},
+                                                             {"<", Comparison::less},
+                                                             {"<=", Comparison::lessOrEqual},
+                                                             {"=<", Comparison::lessOrEqual},
+                                                             {">", Comparison::greater},
+                                                             {">=", Comparison::greaterOrEqual},
+                                                             {"=>", Comparison::greaterOrEqual},
+                                                             {"CONTAINS", Comparison::contains}}};
+    Token token = take();
+    std::string text = token.kind == Token::Kind::word ? upper(token.text) : token.text;
+    for (const auto& row : kOperators) {
+      if (row.text != text) continue;
+      if (peek().kind == Token::Kind::modifier) {
+        std::string modifier = take().text;
+        if (modifier != "c" && modifier != "C") return fail("unsupported modifier [" + modifier + "]");
+        caseInsensitive = true;
+      }
+      return row.comparison;
+    }
+    return fail("expected a comparison, found \"" + token.text + "\"");
+  }
+
+  Expected<Argument> readValue() {
+    Token token = take();
+    switch (token.kind) {
+    case Token::Kind::placeholder:
+      if (token.text == "%K") return fail("%K where a value belongs");
+      return nextArgument();
+    case Token::Kind::text:
+      return Argument{token.text};
+    case Token::Kind::number:
+      return numberArgument(token.text);
+    case Token::Kind::word:
+      return literalArgument(upper(token.text));
+    case Token::Kind::symbol:
+    case Token::Kind::modifier:
+    case Token::Kind::end:
+      break;
+    }
+    return fail("expected a value, found \"" + token.text + "\"");
+  }
+
+  Expected<Argument> numberArgument(const std::string& text) {
+    if (text.find('.') == std::string::npos) {
+      std::int64_t integer = 0;
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
+      if (error == std::errc() && end == text.data() + text.size()) return Argument{integer};
+    } else {
+      double real = 0;
+      auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), real);
+      if (error == std::errc() && end == text.data() + text.size()) return Argument{real};
+    }
+    return fail("bad number \"" + text + "\"");
+  }
+
+  Expected<Argument> literalArgument(const std::string& word) {
+    if (word == "TRUE" || word == "YES") return Argument{true};
+    if (word == "FALSE" || word == "NO") return Argument{false};
+    if (word == "NIL" || word == "NULL") return Argument{};
+    return fail("expected a value, found \"" + word + "\"");
+  }
+
+  Expected<Predicate> readComparison() {
+    auto key = readKey();
+    if (!key) return key.error();
+    bool caseInsensitive = false;
+    auto comparison = readOperator(caseInsensitive);
+    if (!comparison) return comparison.error();
+    auto value = readValue();
+    if (!value) return value.error();
+    return Predicate::compare(*key, *comparison, *value, caseInsensitive);
+  }
+
+  std::string_view format_;
+  std::vector<Argument> arguments_;
+  std::vector<Token> tokens_;
+  std::size_t position_ = 0;
+  std::size_t nextArgument_ = 0;
+};
+
+std::shared_ptr<Node> joined(Node::Kind kind, std::shared_ptr<const Node> lhs,
+                             std::shared_ptr<const Node> rhs) {
+  auto node = std::make_shared<Node>();
+  node->kind = kind;
+  for (auto& side : {lhs, rhs}) {
+    if (side->kind == kind) {
+      node->children.insert(node->children.end(), side->children.begin(), side->children.end());
+    } else {
+      node->children.push_back(side);
+    }
+  }
+  return node;
+}
+
+} // namespace
+
+Predicate Predicate::compare(std::string key, Comparison comparison, Argument value, bool caseInsensitive) {
+  auto node = std::make_shared<Node>();
+  node->kind = Node::Kind::comparison;
+  node->key = std::move(key);
+  node->comparison = comparison;
+  node->value = std::move(value);
+  node->caseInsensitive = caseInsensitive;
+  return Predicate(std::move(node));
+}
+
+Predicate Predicate::always() {
+  return Predicate(std::make_shared<Node>());
+}
+
+Expected<Predicate> Predicate::format(std::string_view format, std::vector<Argument> arguments) {
+  return FormatReader(format, std::move(arguments)).read();
+}
+
+Predicate operator&&(Predicate lhs, Predicate rhs) {
+  return Predicate(joined(Predicate::Node::Kind::conjunction, lhs.node_, rhs.node_));
+}
+
+Predicate operator||(Predicate lhs, Predicate rhs) {
+  return Predicate(joined(Predicate::Node::Kind::disjunction, lhs.node_, rhs.node_));
+}
+
+Predicate operator!(Predicate operand) {
+  auto node = std::make_shared<Predicate::Node>();
+  node->kind = Predicate::Node::Kind::negation;
+  node->children.push_back(operand.node_);
+  return Predicate(std::move(node));
+}
+
+Expected<SqlCondition> Predicate::sql(const ModelEntity& entity) const {
+  return nodeSql(*node_, entity);
+}
+
+} // namespace platform::store

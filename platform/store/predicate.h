@@ -1,0 +1,77 @@
+#pragma once
+
+// A fetch predicate: a small expression tree of comparisons joined by AND, OR and NOT, compiled to
+// SQL with every value bound as a parameter and every column quoted. Predicates are made with
+// the builders below, or read from the usual format text:
+//
+//   Predicate::format("name == %@ AND type == %@", {name, "spell"})
+//   Predicate::format("%K == %@", {"isEditing", true})
+//   Predicate::format("tokenRelationships contains[c] %@", {text})
+//
+// The format understands key paths of one name or %K, the comparisons == = != <> < <= > >= and
+// CONTAINS, the [c] (case-insensitive) modifier, AND/&&, OR/||, NOT/!, parentheses, TRUEPREDICATE,
+// the arguments %@ %d %i %ld %lld %f, and the literals TRUE/YES, FALSE/NO, NIL/NULL, numbers and
+// quoted text. Case-insensitive forms compare the full lower-case mapping of both sides.
+
+#include "platform/store/store_error.h"
+#include "platform/store/value.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace platform::store {
+
+class ManagedObject;
+struct ModelEntity;
+
+/// A value compared with a key: nil, a Boolean, a number, text, a date or a stored object.
+using Argument =
+    std::variant<std::monostate, bool, std::int64_t, double, std::string, Date, const ManagedObject*>;
+
+/// A WHERE clause and its bound values.
+struct SqlCondition {
+  std::string text;
+  std::vector<SqlValue> values;
+};
+
+class Predicate {
+public:
+  enum class Comparison : std::uint8_t {
+    equal,
+    notEqual,
+    less,
+    lessOrEqual,
+    greater,
+    greaterOrEqual,
+    contains
+  };
+
+  /// `key <comparison> value`. Keys name an attribute or a to-one relationship of the fetched
+  /// entity; a to-one compares with a stored object or nil, and only for (in)equality.
+  static Predicate compare(std::string key, Comparison comparison, Argument value,
+                           bool caseInsensitive = false);
+  /// True for every object.
+  static Predicate always();
+  /// Reads a format (see above); a malformed format or a wrong argument count gives an error.
+  static Expected<Predicate> format(std::string_view format, std::vector<Argument> arguments = {});
+
+  friend Predicate operator&&(Predicate lhs, Predicate rhs);
+  friend Predicate operator||(Predicate lhs, Predicate rhs);
+  friend Predicate operator!(Predicate operand);
+
+  /// The SQL condition over the table of `entity`; an unknown key or a value of the wrong kind
+  /// gives an error naming it.
+  Expected<SqlCondition> sql(const ModelEntity& entity) const;
+
+  struct Node;
+
+private:
+  explicit Predicate(std::shared_ptr<const Node> node) : node_(std::move(node)) {}
+  std::shared_ptr<const Node> node_;
+};
+
+} // namespace platform::store

@@ -1,0 +1,206 @@
+#include "platform/store/predicate.h"
+
+#include "platform/store/persistent_container.h"
+#include "platform/store/testing/library_model.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace platform::store {
+namespace {
+
+using namespace testing;
+using namespace std::chrono_literals;
+
+const Date kEpoch2000 = Date(std::chrono::seconds(946684800));
+
+// Five authors with distinct values in every column, so that each predicate picks a known set.
+class PredicateTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    struct Row {
+      const char* name;
+      bool isActive;
+      std::int16_t order;
+      std::int32_t index;
+      std::int64_t integer;
+      double rating;
+      const char* type;
+    };
+    const Row rows[] = {
+        {"Ada", true, 3, 10, 5'000'000'000, 4.5, "novelist"},
+        {"Émile", false, 1, 20, -1, 3.0, "Poet"},
+        {"émile", true, 2, 30, 0, 2.5, "poet"},
+        {"Zoë", false, -32768, 40, 7, 0.0, nullptr},
+        {"x' OR '1'='1", false, 5, 50, 9, 1.0, "quote"},
+    };
+    int day = 0;
+    for (const auto& row : rows) {
+      auto* author = context.insert<Author>();
+      author->setName(std::string(row.name));
+      author->setIsActive(row.isActive);
+      author->setOrder(row.order);
+      author->setIndex(row.index);
+      author->setInt(row.integer);
+      author->setRating(row.rating);
+      if (row.type) author->setType(std::string(row.type));
+      author->setBorn(kEpoch2000 + std::chrono::hours(24 * day++));
+      authors[row.name] = author;
+    }
+    authors["Ada"]->setPublisher(publisher);
+    ASSERT_TRUE(context.save().ok());
+  }
+
+  std::set<std::string> names(const Expected<Predicate>& predicate) {
+    if (!predicate) {
+      ADD_FAILURE() << predicate.error().message;
+      return {};
+    }
+    FetchRequest request{"Author"};
+    request.predicate = predicate.value();
+    auto fetched = context.fetch<Author>(request);
+    if (!fetched) {
+      ADD_FAILURE() << fetched.error().message;
+      return {};
+    }
+    std::set<std::string> result;
+    for (auto* author : *fetched)
+      result.insert(*author->name());
+    return result;
+  }
+
+  std::unique_ptr<PersistentContainer> container = openLibrary(":memory:");
+  ObjectContext& context = container->viewContext();
+  Publisher* publisher = context.insert<Publisher>();
+  std::map<std::string, Author*> authors;
+};
+
+struct FormatCase {
+  const char* format;
+  std::vector<Argument> arguments;
+  std::set<std::string> expected;
+};
+
+TEST_F(PredicateTest, FormatsSelectTheRightObjects) {
+  const std::set<std::string> all{"Ada", "Émile", "émile", "Zoë", "x' OR '1'='1"};
+  const std::vector<FormatCase> cases{
+      {"name == %@", {"Ada"}, {"Ada"}},
+      {"name = 'Ada'", {}, {"Ada"}},
+      {"%K == %@", {"name", "Zoë"}, {"Zoë"}},
+      {"%K == %@ AND %K == %@", {"isActive", true, "order", 2}, {"émile"}},
+      {"isActive == TRUE", {}, {"Ada", "émile"}},
+      {"isActive == %@", {false}, {"Émile", "Zoë", "x' OR '1'='1"}},
+      {"order > 1 && order <= 3", {}, {"Ada", "émile"}},
+      {"order == -32768", {}, {"Zoë"}},
+      {"index >= %d", {std::int64_t{40}}, {"Zoë", "x' OR '1'='1"}},
+      {"int > 4000000000", {}, {"Ada"}},
+      {"rating < 2.6", {}, {"émile", "Zoë", "x' OR '1'='1"}},
+      {"type == nil", {}, {"Zoë"}},
+      {"type != nil", {}, {"Ada", "Émile", "émile", "x' OR '1'='1"}},
+      {"type != 'poet'", {}, {"Ada", "Émile", "Zoë", "x' OR '1'='1"}}, // missing values are unequal too
+      {"type ==[c] 'POET'", {}, {"Émile", "émile"}},
+      {"name ==[c] %@", {"ÉMILE"}, {"Émile", "émile"}},
+      {"name CONTAINS 'mil'", {}, {"Émile", "émile"}},
+      {"name contains[c] %@", {"ÉM"}, {"Émile", "émile"}},
+      {"name contains %@", {"É"}, {"Émile"}},
+      {"NOT (name == 'Ada') AND NOT isActive == NO", {}, {"émile"}},
+      {"name == 'Ada' OR order == 1 OR order == 2", {}, {"Ada", "Émile", "émile"}},
+      {"!(name == 'Ada' || name == 'Zoë')", {}, {"Émile", "émile", "x' OR '1'='1"}},
+      {"TRUEPREDICATE", {}, all},
+      {"publisher == %@",
+       {static_cast<const ManagedObject*>(nullptr)},
+       {"Émile", "émile", "Zoë", "x' OR '1'='1"}},
+      {"born < %@", {kEpoch2000 + 36h}, {"Ada", "Émile"}},
+      // Values are bound, never pasted: a value shaped like SQL is only text.
+      {"name == %@", {"x' OR '1'='1"}, {"x' OR '1'='1"}},
+      {"name == %@", {"' OR 1=1 --"}, {}},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(names(Predicate::format(testCase.format, testCase.arguments)), testCase.expected)
+        << testCase.format;
+  }
+}
+
+TEST_F(PredicateTest, ObjectReferencesCompareByIdentity) {
+  EXPECT_EQ(names(Predicate::format("publisher == %@", {publisher})), std::set<std::string>{"Ada"});
+  EXPECT_EQ(names(Predicate::compare("publisher", Predicate::Comparison::notEqual, publisher)).size(), 4u);
+  auto* other = context.insert<Publisher>();
+  EXPECT_TRUE(names(Predicate::format("publisher == %@", {other})).empty());
+}
+
+TEST_F(PredicateTest, BuildersMatchTheFormats) {
+  using C = Predicate::Comparison;
+  auto built = Predicate::compare("order", C::greater, std::int64_t{1}) &&
+               !Predicate::compare("name", C::contains, "MIL", true);
+  EXPECT_EQ(names(Predicate::format("publisher == %@", {publisher})), (std::set<std::string>{"Ada"}));
+}
+
+TEST_F(PredicateTest, BadFormatsAndKeysAreErrors) {
+  const std::vector<FormatCase> cases{
+      {"name ==", {}, {}},
+      {"name == %@", {}, {}},
+      {"name == %@", {"a", "b"}, {}},
+      {"(name == 'a'", {}, {}},
+      {"name ~ 'a'", {}, {}},
+      {"name ==[d] 'a'", {}, {}},
+      {"name == 'a", {}, {}},
+      {"%K == 1", {std::int64_t{3}}, {}},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_FALSE(Predicate::format(testCase.format, testCase.arguments).ok()) << testCase.format;
+  }
+  const std::vector<FormatCase> compileErrors{
+      {"unknown == 1", {}, {}},
+      {"%K == 1", {"name\" OR 1=1 --"}, {}}, // a key is looked up in the model, never pasted
+      {"books == nil", {}, {}},
+      {"publisher > %@", {static_cast<const ManagedObject*>(nullptr)}, {}},
+      {"publisher == 'Ada'", {}, {}},
+      {"name == %@", {static_cast<const ManagedObject*>(nullptr)}, {}},
+      {"order CONTAINS 1", {}, {}},
+  };
+  const ModelEntity& author = *container->model().entityNamed("Author");
+  for (const auto& testCase : compileErrors) {
+    auto predicate = Predicate::format(testCase.format, testCase.arguments);
+    ASSERT_TRUE(predicate.ok()) << testCase.format;
+    EXPECT_FALSE(predicate->sql(author).ok()) << testCase.format;
+    FetchRequest request{"Author"};
+    request.predicate = *predicate;
+    EXPECT_FALSE(context.fetch(request).ok()) << testCase.format;
+  }
+}
+
+TEST_F(PredicateTest, SortDescriptorsAndLimitOrderTheResult) {
+  struct SortCase {
+    std::vector<SortDescriptor> sort;
+    std::optional<std::size_t> limit;
+    std::vector<std::string> expected;
+  };
+  const std::vector<SortCase> cases{
+      {{{"order", true}}, std::nullopt, {"Zoë", "Émile", "émile", "Ada", "x' OR '1'='1"}},
+      {{{"order", false}}, 2, {"x' OR '1'='1", "Ada"}},
+      {{{"name", true}}, std::nullopt, {"Ada", "Zoë", "x' OR '1'='1", "Émile", "émile"}}, // code-point order
+      {{{"type", true}, {"name", false}}, 3, {"Zoë", "Émile", "Ada"}},                    // missing first
+      {{{"isActive", false}, {"rating", true}},
+       std::nullopt,
+       {"émile", "Ada", "Zoë", "x' OR '1'='1", "Émile"}},
+  };
+  for (const auto& testCase : cases) {
+    FetchRequest request{"Author"};
+    request.sortDescriptors = testCase.sort;
+    request.fetchLimit = testCase.limit;
+    auto fetched = context.fetch<Author>(request);
+    ASSERT_TRUE(fetched.ok());
+    std::vector<std::string> result;
+    for (auto* author : *fetched)
+      result.push_back(*author->name());
+    EXPECT_EQ(result, testCase.expected) << testCase.sort.front().key;
+  }
+  FetchRequest unknown{"Author"};
+  unknown.sortDescriptors = {{"books", true}};
+  EXPECT_FALSE(context.fetch(unknown).ok());
+  EXPECT_FALSE(context.fetch(FetchRequest{"Nothing"}).ok());
+}
+
+} // namespace
+} // namespace platform::store

@@ -1,0 +1,168 @@
+#include "platform/store/sqlite_database.h"
+
+#include <sqlite3.h>
+
+namespace platform::store {
+
+namespace {
+
+StoreError errorOf(sqlite3* db, std::string_view what) {
+  return StoreError{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory")};
+}
+
+} // namespace
+
+std::string quotedIdentifier(std::string_view name) {
+  std::string quoted = "\"";
+  for (char c : name) {
+    quoted += c;
+    if (c == '"') quoted += '"';
+  }
+  quoted += '"';
+  return quoted;
+}
+
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
+
+void SqliteStatement::bindAll(const std::vector<SqlValue>& values) {
+  sqlite3_reset(statement_);
+  sqlite3_clear_bindings(statement_);
+  int index = 1;
+  for (const auto& value : values) {
+    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+      sqlite3_bind_int64(statement_, index, *integer);
+    } else if (const auto* real = std::get_if<double>(&value)) {
+      sqlite3_bind_double(statement_, index, *real);
+    } else if (const auto* text = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    } else if (const auto* data = std::get_if<Data>(&value)) {
+      sqlite3_bind_blob64(statement_, index, data->data(), data->size(), SQLITE_TRANSIENT);
+    } else {
+      sqlite3_bind_null(statement_, index);
+    }
+    ++index;
+  }
+}
+
+Expected<bool> SqliteStatement::step() {
+  int result = sqlite3_step(statement_);
+  if (result == SQLITE_ROW) return true;
+  if (result == SQLITE_DONE) return false;
+  StoreError error = errorOf(sqlite3_db_handle(statement_), "SQLite step failed");
+  sqlite3_reset(statement_);
+  return error;
+}
+
+Status SqliteStatement::run() {
+  while (true) {
+    auto row = step();
+    if (!row) return row.error();
+    if (!*row) break;
+  }
+  sqlite3_reset(statement_);
+  return {};
+}
+
+int SqliteStatement::columnCount() const {
+  return sqlite3_column_count(statement_);
+}
+
+SqlValue SqliteStatement::column(int index) const {
+  switch (sqlite3_column_type(statement_, index)) {
+  case SQLITE_INTEGER:
+    return static_cast<std::int64_t>(sqlite3_column_int64(statement_, index));
+  case SQLITE_FLOAT:
+    return sqlite3_column_double(statement_, index);
+  case SQLITE_TEXT: {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index)));
+  }
+  case SQLITE_BLOB: {
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement_, index));
+    return Data(bytes, bytes + sqlite3_column_bytes(statement_, index));
+  }
+  default:
+    return std::monostate{};
+  }
+}
+
+Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path,
+                                                               const std::string& vfs) {
+  sqlite3* db = nullptr;
+  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+  int result = sqlite3_open_v2(path.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str());
+  if (result != SQLITE_OK) {
+    StoreError error = errorOf(db, "The store could not be opened");
+    sqlite3_close(db);
+    return error;
+  }
+  sqlite3_extended_result_codes(db, 1);
+  return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db));
+}
+
+SqliteDatabase::~SqliteDatabase() {
+  statements_.clear();
+  sqlite3_close(db_);
+}
+
+StoreError SqliteDatabase::error(std::string_view what) const {
+  return errorOf(db_, what);
+}
+
+Status SqliteDatabase::execute(const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return {};
+  StoreError failure{std::string("SQLite failed: ") + (message ? message : sqlite3_errmsg(db_))};
+  sqlite3_free(message);
+  return failure;
+}
+
+Expected<SqliteStatement*> SqliteDatabase::statement(const std::string& sql) {
+  if (auto found = statements_.find(sql); found != statements_.end()) return found->second.get();
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &prepared,
+                         nullptr) != SQLITE_OK) {
+    return error("SQLite could not prepare a statement");
+  }
+  auto* result = statements_.emplace(sql, std::make_unique<SqliteStatement>(prepared)).first->second.get();
+  return result;
+}
+
+Expected<std::vector<std::vector<SqlValue>>> SqliteDatabase::query(const std::string& sql,
+                                                                   const std::vector<SqlValue>& values) {
+  auto prepared = statement(sql);
+  if (!prepared) return prepared.error();
+  SqliteStatement& statement = **prepared;
+  statement.bindAll(values);
+  std::vector<std::vector<SqlValue>> rows;
+  while (true) {
+    auto row = statement.step();
+    if (!row) return row.error();
+    if (!*row) break;
+    std::vector<SqlValue> columns;
+    columns.reserve(static_cast<std::size_t>(statement.columnCount()));
+    for (int column = 0; column < statement.columnCount(); ++column)
+      columns.push_back(statement.column(column));
+    rows.push_back(std::move(columns));
+  }
+  return rows;
+}
+
+Status SqliteDatabase::write(const std::string& sql, const std::vector<SqlValue>& values) {
+  auto prepared = statement(sql);
+  if (!prepared) return prepared.error();
+  (*prepared)->bindAll(values);
+  return (*prepared)->run();
+}
+
+bool SqliteDatabase::inTransaction() const {
+  return sqlite3_get_autocommit(db_) == 0;
+}
+
+std::string SqliteDatabase::lastError() const {
+  return sqlite3_errmsg(db_);
+}
+
+} // namespace platform::store

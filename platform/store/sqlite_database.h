@@ -1,0 +1,74 @@
+#pragma once
+
+// A thin owner of one SQLite connection and its prepared statements. Every value goes through
+// bound parameters; text is never pasted into SQL here (only quoted identifiers from the model).
+
+#include "platform/store/store_error.h"
+#include "platform/store/value.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform::store {
+
+/// `name` as a quoted SQL identifier ("order" stays a column name, never a keyword).
+std::string quotedIdentifier(std::string_view name);
+
+class SqliteStatement {
+public:
+  explicit SqliteStatement(sqlite3_stmt* statement) : statement_(statement) {}
+  ~SqliteStatement();
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+
+  /// Clears earlier bindings and results, then binds `values` to parameters 1, 2, ...
+  void bindAll(const std::vector<SqlValue>& values);
+  /// Runs one step: true when a row is ready, false when done; an error gives a failed status.
+  Expected<bool> step();
+  /// Runs to completion, ignoring rows.
+  [[nodiscard]] Status run();
+  int columnCount() const;
+  SqlValue column(int index) const;
+
+private:
+  sqlite3_stmt* statement_;
+};
+
+class SqliteDatabase {
+public:
+  /// Opens (creating when missing) the file at `path`; ":memory:" opens a private in-memory store.
+  /// `vfs` names a registered SQLite VFS, empty for the default one.
+  static Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path, const std::string& vfs);
+  ~SqliteDatabase();
+  SqliteDatabase(const SqliteDatabase&) = delete;
+  SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+  /// Runs SQL without parameters (schema statements, transaction control).
+  [[nodiscard]] Status execute(const std::string& sql);
+  /// A prepared statement for `sql`, made once and kept for the life of the connection.
+  Expected<SqliteStatement*> statement(const std::string& sql);
+  /// Runs `sql` with `values` bound and collects every row.
+  Expected<std::vector<std::vector<SqlValue>>> query(const std::string& sql,
+                                                     const std::vector<SqlValue>& values);
+  /// Runs a writing statement with `values` bound.
+  [[nodiscard]] Status write(const std::string& sql, const std::vector<SqlValue>& values);
+
+  bool inTransaction() const;
+  std::string lastError() const;
+  sqlite3* handle() const { return db_; }
+
+private:
+  explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+  StoreError error(std::string_view what) const;
+
+  sqlite3* db_;
+  std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
+};
+
+} // namespace platform::store

@@ -1,0 +1,124 @@
+#include "platform/store/store_schema.h"
+
+#include <set>
+
+namespace platform::store {
+
+namespace {
+
+/// The column's type, and for numbers the default that rows older than the column read.
+std::string columnDefinition(const ModelProperty& property) {
+  if (!property.description.isAttribute()) return "INTEGER";
+  std::string type = sqlColumnType(property.description.attributeType);
+  switch (property.description.attributeType) {
+  case AttributeType::boolean:
+  case AttributeType::int16:
+  case AttributeType::int32:
+  case AttributeType::int64:
+  case AttributeType::double_:
+    return type + " DEFAULT 0";
+  case AttributeType::string:
+  case AttributeType::date:
+  case AttributeType::binaryData:
+  case AttributeType::richText:
+    return type;
+  }
+  return type; // unreachable: the switch covers every type
+}
+
+Expected<std::set<std::string>> existingTables(SqliteDatabase& database) {
+  auto rows = database.query("SELECT name FROM sqlite_master WHERE type = 'table'", {});
+  if (!rows) return rows.error();
+  std::set<std::string> names;
+  for (const auto& row : *rows)
+    names.insert(std::get<std::string>(row.at(0)));
+  return names;
+}
+
+Expected<std::set<std::string>> existingColumns(SqliteDatabase& database, const std::string& table) {
+  auto rows = database.query("SELECT name FROM pragma_table_info(?)", {table});
+  if (!rows) return rows.error();
+  std::set<std::string> names;
+  for (const auto& row : *rows)
+    names.insert(std::get<std::string>(row.at(0)));
+  return names;
+}
+
+/// The statements that bring one entity's tables up to the model.
+Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database, const ModelEntity& entity,
+                                                 const std::set<std::string>& tables) {
+  std::vector<std::string> changes;
+  std::string table = quotedIdentifier(entity.name);
+  std::set<std::string> columns;
+  if (!tables.contains(entity.name)) {
+    changes.push_back("CREATE TABLE " + table + " (\"Z_PK\" INTEGER PRIMARY KEY)");
+  } else {
+    auto existing = existingColumns(database, entity.name);
+    if (!existing) return existing.error();
+    columns = std::move(*existing);
+  }
+  for (const auto& property : entity.properties) {
+    if (property.storage == PropertyStorage::linkTable && !tables.contains(property.linkTable)) {
+      std::string link = quotedIdentifier(property.linkTable);
+      changes.push_back(
+          "CREATE TABLE " + link +
+          " (\"Z_OWNER\" INTEGER NOT NULL, \"Z_MEMBER\" INTEGER NOT NULL, \"Z_POSITION\" INTEGER)");
+      changes.push_back("CREATE INDEX " + quotedIdentifier(property.linkTable + "_OWNER") + " ON " + link +
+                        " (\"Z_OWNER\")");
+    }
+    if (property.storage != PropertyStorage::column || columns.contains(property.name())) continue;
+    changes.push_back("ALTER TABLE " + table + " ADD COLUMN " + quotedIdentifier(property.name()) + " " +
+                      columnDefinition(property));
+    if (property.description.isToOne()) {
+      changes.push_back("CREATE INDEX IF NOT EXISTS " +
+                        quotedIdentifier("Z_" + entity.name + "_" + property.name()) + " ON " + table + " (" +
+                        quotedIdentifier(property.name()) + ")");
+    }
+  }
+  return changes;
+}
+
+} // namespace
+
+EntityTableSql entityTableSql(const ModelEntity& entity) {
+  EntityTableSql sql;
+  std::string columns = "\"Z_PK\"";
+  std::string placeholders = "?";
+  for (std::size_t index = 0; index < entity.properties.size(); ++index) {
+    if (entity.properties[index].storage != PropertyStorage::column) continue;
+    sql.columnProperties.push_back(index);
+    columns += ", " + quotedIdentifier(entity.properties[index].name());
+    placeholders += ", ?";
+  }
+  std::string table = quotedIdentifier(entity.name);
+  sql.select = "SELECT " + columns + " FROM " + table;
+  sql.upsert = "INSERT OR REPLACE INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
+  sql.deleteRow = "DELETE FROM " + table + " WHERE \"Z_PK\" = ?";
+  return sql;
+}
+
+Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model) {
+  auto tables = existingTables(database);
+  if (!tables) return tables.error();
+  std::vector<std::string> changes;
+  for (const auto& entity : model.entities()) {
+    auto entityStatements = entityChanges(database, entity, *tables);
+    if (!entityStatements) return entityStatements.error();
+    changes.insert(changes.end(), entityStatements->begin(), entityStatements->end());
+  }
+  if (changes.empty()) return {};
+  if (auto begun = database.execute("BEGIN IMMEDIATE"); !begun) return begun;
+  for (const auto& change : changes) {
+    if (auto applied = database.execute(change); !applied) {
+      (void)database.execute("ROLLBACK");
+      return applied;
+    }
+  }
+  if (auto committed = database.execute("COMMIT"); !committed) {
+    (void)database.execute("ROLLBACK");
+    return committed;
+  }
+  return {};
+}
+
+} // namespace platform::store

@@ -1,0 +1,156 @@
+#include "platform/store/testing/fault_vfs.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace platform::store::testing {
+
+namespace {
+
+struct FaultFile {
+  sqlite3_file base;
+  sqlite3_file* real;
+};
+
+sqlite3_vfs* underlying() {
+  return sqlite3_vfs_find(nullptr);
+}
+sqlite3_file* real(sqlite3_file* file) {
+  return reinterpret_cast<FaultFile*>(file)->real;
+}
+
+int faultClose(sqlite3_file* file) {
+  int result = real(file)->pMethods ? real(file)->pMethods->xClose(real(file)) : SQLITE_OK;
+  return result;
+}
+int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+  return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
+}
+int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_WRITE;
+  return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
+}
+int faultTruncate(sqlite3_file* file, sqlite3_int64 size) {
+  if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_TRUNCATE;
+  return real(file)->pMethods->xTruncate(real(file), size);
+}
+int faultSync(sqlite3_file* file, int flags) {
+  if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_FSYNC;
+  return real(file)->pMethods->xSync(real(file), flags);
+}
+int faultFileSize(sqlite3_file* file, sqlite3_int64* size) {
+  return real(file)->pMethods->xFileSize(real(file), size);
+}
+int faultLock(sqlite3_file* file, int lock) {
+  return real(file)->pMethods->xLock(real(file), lock);
+}
+int faultUnlock(sqlite3_file* file, int lock) {
+  return real(file)->pMethods->xUnlock(real(file), lock);
+}
+int faultCheckReservedLock(sqlite3_file* file, int* out) {
+  return real(file)->pMethods->xCheckReservedLock(real(file), out);
+}
+int faultFileControl(sqlite3_file* file, int op, void* argument) {
+  return real(file)->pMethods->xFileControl(real(file), op, argument);
+}
+int faultSectorSize(sqlite3_file* file) {
+  return real(file)->pMethods->xSectorSize(real(file));
+}
+int faultDeviceCharacteristics(sqlite3_file* file) {
+  return real(file)->pMethods->xDeviceCharacteristics(real(file));
+}
+int faultShmMap(sqlite3_file* file, int page, int size, int extend, void volatile** out) {
+  return real(file)->pMethods->xShmMap(real(file), page, size, extend, out);
+}
+int faultShmLock(sqlite3_file* file, int offset, int count, int flags) {
+  return real(file)->pMethods->xShmLock(real(file), offset, count, flags);
+}
+void faultShmBarrier(sqlite3_file* file) {
+  real(file)->pMethods->xShmBarrier(real(file));
+}
+int faultShmUnmap(sqlite3_file* file, int deleteFlag) {
+  return real(file)->pMethods->xShmUnmap(real(file), deleteFlag);
+}
+int faultFetch(sqlite3_file* file, sqlite3_int64 offset, int amount, void** out) {
+  return real(file)->pMethods->xFetch(real(file), offset, amount, out);
+}
+int faultUnfetch(sqlite3_file* file, sqlite3_int64 offset, void* page) {
+  return real(file)->pMethods->xUnfetch(real(file), offset, page);
+}
+
+const sqlite3_io_methods kMethods = {
+    3,
+    faultClose,
+    faultRead,
+    faultWrite,
+    faultTruncate,
+    faultSync,
+    faultFileSize,
+    faultLock,
+    faultUnlock,
+    faultCheckReservedLock,
+    faultFileControl,
+    faultSectorSize,
+    faultDeviceCharacteristics,
+    faultShmMap,
+    faultShmLock,
+    faultShmBarrier,
+    faultShmUnmap,
+    faultFetch,
+    faultUnfetch,
+};
+
+int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags) {
+  auto* wrapper = reinterpret_cast<FaultFile*>(file);
+  wrapper->real = reinterpret_cast<sqlite3_file*>(wrapper + 1);
+  wrapper->base.pMethods = nullptr;
+  if (FaultVfs::instance().readOnly() && (flags & SQLITE_OPEN_MAIN_DB)) {
+    flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
+  }
+  int result = underlying()->xOpen(underlying(), name, wrapper->real, flags, outFlags);
+  if (result == SQLITE_OK && wrapper->real->pMethods) wrapper->base.pMethods = &kMethods;
+  return result;
+}
+
+sqlite3_vfs makeVfs() {
+  sqlite3_vfs vfs = *underlying();
+  vfs.szOsFile = static_cast<int>(sizeof(FaultFile)) + underlying()->szOsFile;
+  vfs.zName = FaultVfs::kName;
+  vfs.pNext = nullptr;
+  vfs.xOpen = faultOpen;
+  return vfs;
+}
+
+} // namespace
+
+FaultVfs& FaultVfs::instance() {
+  static FaultVfs controls;
+  static sqlite3_vfs vfs = makeVfs();
+  static bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+  if (!registered) std::abort();
+  return controls;
+}
+
+void FaultVfs::failWrite(int count, bool persistent) {
+  countdown_ = count;
+  persistent_ = persistent;
+  fired_ = false;
+}
+
+void FaultVfs::reset() {
+  countdown_ = 0;
+  fired_ = false;
+  readOnly_ = false;
+}
+
+bool FaultVfs::shouldFail() {
+  if (fired_) return persistent_;
+  if (countdown_ == 0) return false;
+  if (--countdown_ > 0) return false;
+  fired_ = true;
+  return true;
+}
+
+} // namespace platform::store::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+// A SQLite VFS for tests that wraps the default one and can fail the Nth file write (xWrite,
+// xTruncate or xSync) with an I/O error, or open main database files read-only as if the file
+// could not be written. Registered under `kName` on first use.
+
+namespace platform::store::testing {
+
+class FaultVfs {
+public:
+  static constexpr const char* kName = "velmora-fault";
+
+  /// Registers the VFS (once) and gives its controls.
+  static FaultVfs& instance();
+
+  /// The `count`-th write from now fails; when `persistent`, so does every write after it until
+  /// `reset()` (as a full disk would). 0 never fails.
+  void failWrite(int count, bool persistent);
+  /// Main database files opened from now on are read-only.
+  void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
+  void reset();
+  bool fired() const { return fired_; }
+
+  // Used by the VFS callbacks.
+  bool shouldFail();
+  bool readOnly() const { return readOnly_; }
+
+private:
+  FaultVfs() = default;
+  int countdown_ = 0;
+  bool persistent_ = false;
+  bool fired_ = false;
+  bool readOnly_ = false;
+};
+
+} // namespace platform::store::testing

@@ -1,6 +1,7 @@
 #include "framework/models/dnd_dice.h"
 
 #include "framework/models/saturating_math.h"
+#include "framework/models/zi_vu_zeri.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -18,21 +19,26 @@ namespace {
 struct DiceRow {
   std::string_view rawValue;
   std::int64_t value;
+  ZiVUzeri::Case icon;
   bool hitDie;
 };
 
 // Indexed by DnDDice::Case.
 constexpr std::array<DiceRow, 9> kRows{{
-    {"d2", 2, false},
-    {"d3", 3, false},
-    {"d4", 4, false},
-    {"d6", 6, true},
-    {"d8", 8, true},
-    {"d10", 10, true},
-    {"d12", 12, true},
-    {"d20", 20, false},
-    {"d100", 100, false},
+    {"d2", 2, ZiVUzeri::d2, false},
+    {"d3", 3, ZiVUzeri::d3, false},
+    {"d4", 4, ZiVUzeri::d4, false},
+    {"d6", 6, ZiVUzeri::d6, true},
+    {"d8", 8, ZiVUzeri::d8, true},
+    {"d10", 10, ZiVUzeri::d10, true},
+    {"d12", 12, ZiVUzeri::d12, true},
+    {"d20", 20, ZiVUzeri::d20, false},
+    {"d100", 100, ZiVUzeri::d100, false},
 }};
+
+// A player's usual set: d4 to d20, without d2, d3 and d100.
+constexpr std::array<DnDDice::Case, 6> kStandardSet{DnDDice::d4,  DnDDice::d6,  DnDDice::d8,
+                                                    DnDDice::d10, DnDDice::d12, DnDDice::d20};
 
 static_assert(kRows.size() == DnDDice::d100 + 1, "one row per die");
 
@@ -97,13 +103,19 @@ std::vector<std::string> signedPieces(std::string_view clean) {
 
 std::shared_ptr<VLDice> parseDiceText(std::string_view text);
 
+std::string_view withoutLeadingMinus(std::string_view piece) {
+  return piece.starts_with('-') ? piece.substr(1) : piece;
+}
+
 /// The last dice piece gives the dice; whole-number pieces add up to the base; others are skipped.
 std::shared_ptr<VLDice> parseSum(std::string_view clean) {
   std::shared_ptr<VLDice> dice;
   std::int64_t total = 0;
   for (const std::string& piece : signedPieces(clean)) {
     if (contains(piece, "d")) {
-      dice = parseDiceText(piece);
+      // The expression cannot subtract dice, so a dice term after a minus is read without its sign.
+      // Kept, the sign would send the term back into this sum for ever.
+      dice = parseDiceText(withoutLeadingMinus(piece));
     } else if (const auto number = foundation::parseInteger(piece)) {
       total = saturatingAdd(total, *number);
     }
@@ -162,6 +174,10 @@ std::optional<std::int64_t> DnDDice::roll(platform::foundation::RandomSource& so
   return source.uniformInRange(1, value());
 }
 
+platform::graphics::Image DnDDice::icon() const {
+  return ZiVUzeri(rowOf(*this).icon).template_();
+}
+
 std::vector<std::int64_t> DnDDice::actions::standardDiceValues() const {
   return mapped<std::int64_t>(constants::standard(), [](DnDDice die) { return die.value(); });
 }
@@ -172,6 +188,14 @@ std::vector<std::string> DnDDice::actions::standardDiceNames() const {
 
 std::vector<std::string> DnDDice::actions::hitDiceNames() const {
   return rawValues(constants::hitDice());
+}
+
+std::vector<platform::graphics::Image> DnDDice::actions::standardSet() const {
+  std::vector<platform::graphics::Image> images;
+  images.reserve(kStandardSet.size());
+  for (DnDDice die : kStandardSet)
+    images.push_back(die.icon());
+  return images;
 }
 
 std::optional<DnDDice> DnDDice::actions::getDiceFromIndex(std::optional<std::int64_t> index) const {

@@ -1,10 +1,13 @@
 #include "framework/models/dnd_dice.h"
 
+#include "framework/models/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace quorin {
 namespace {
@@ -37,6 +40,37 @@ TEST(DnDDiceTest, StandardListsForThePickers) {
   EXPECT_EQ(actions.hitDiceNames(), (std::vector<std::string>{"d6", "d8", "d10", "d12"}));
   EXPECT_EQ(DnDDice::constants::hitDice(),
             (std::vector<DnDDice>{DnDDice::d6, DnDDice::d8, DnDDice::d10, DnDDice::d12}));
+}
+
+// Icons are compared by their pixels with the image of the expected icon; dice are drawn as shapes
+// in the tint of their view.
+TEST(DnDDiceTest, IconsAreTemplateImagesOfTheirDie) {
+  const std::vector<std::pair<DnDDice, ZiVUzeri>> rows{
+      {DnDDice::d2, ZiVUzeri::d2},   {DnDDice::d3, ZiVUzeri::d3},   {DnDDice::d4, ZiVUzeri::d4},
+      {DnDDice::d6, ZiVUzeri::d6},   {DnDDice::d8, ZiVUzeri::d8},   {DnDDice::d10, ZiVUzeri::d10},
+      {DnDDice::d12, ZiVUzeri::d12}, {DnDDice::d20, ZiVUzeri::d20}, {DnDDice::d100, ZiVUzeri::d100},
+  };
+  ASSERT_EQ(rows.size(), DnDDice::allCases().size());
+  LogCapture log;
+  std::vector<QImage> seen;
+  for (const auto& [die, symbol] : rows) {
+    const platform::graphics::Image icon = die.icon();
+    EXPECT_EQ(icon.renderingMode(), platform::graphics::RenderingMode::alwaysTemplate) << die.rawValue();
+    EXPECT_FALSE(icon.isEmpty()) << die.rawValue();
+    EXPECT_TRUE(icon.pixels() == symbol.icon().pixels()) << die.rawValue() << " shows " << symbol.rawValue();
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), icon.pixels()), 0) << die.rawValue();
+    seen.push_back(icon.pixels());
+  }
+
+  const std::vector<platform::graphics::Image> set = DnDDice::actions().standardSet();
+  const std::vector<ZiVUzeri> setSymbols{ZiVUzeri::d4,  ZiVUzeri::d6,  ZiVUzeri::d8,
+                                         ZiVUzeri::d10, ZiVUzeri::d12, ZiVUzeri::d20};
+  ASSERT_EQ(set.size(), setSymbols.size());
+  for (std::size_t position = 0; position < set.size(); ++position) {
+    EXPECT_EQ(set[position].renderingMode(), platform::graphics::RenderingMode::alwaysTemplate) << position;
+    EXPECT_TRUE(set[position].pixels() == setSymbols[position].icon().pixels()) << position;
+  }
+  EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(DnDDiceTest, DiceFromNumberOfFaces) {
@@ -99,6 +133,28 @@ TEST(DnDDiceTest, ParsesDiceText) {
       {"+", 0, 0, 0},
       {"2d6 + 9223372036854775807 + 5", 2, 6, std::numeric_limits<std::int64_t>::max()},
       {"2d6 + 99999999999999999999", 2, 6, 0},
+  };
+  for (const Case& c : cases) {
+    const auto dice = DnDDice::actions().getDiceFrom(c.text);
+    ASSERT_NE(dice, nullptr) << c.text;
+    EXPECT_EQ(dice->num, c.num) << c.text;
+    EXPECT_EQ(dice->type, c.type) << c.text;
+    EXPECT_EQ(dice->base, c.base) << c.text;
+  }
+}
+
+// A dice term after a minus once sent the parser into endless recursion; the dice are now read
+// without the sign, whatever comes after them.
+TEST(DnDDiceTest, DiceAfterAMinusAreReadWithoutTheSign) {
+  struct Case {
+    std::string text;
+    std::int64_t num;
+    std::int64_t type;
+    Base base;
+  };
+  const std::vector<Case> cases{
+      {"5-2d6", 2, 6, 5},   {"-1d4", 1, 4, 0},     {"-3d-6", 3, 0, -6},
+      {"2D6-1D4", 1, 4, 0}, {"1-2D6-3", 2, 6, -2}, {"-d6", 0, 6, 0},
   };
   for (const Case& c : cases) {
     const auto dice = DnDDice::actions().getDiceFrom(c.text);

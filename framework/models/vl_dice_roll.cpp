@@ -136,13 +136,15 @@ std::shared_ptr<VLDiceRoll> VLDiceRoll::fromDictionary(const nlohmann::json& dic
   auto dice = VLDice::fromDictionary(*diceEntry);
   const auto type = damageTypeAt(dictionary);
   if (!dice || !type) return nullptr;
-  // "standardDamage" is written but deliberately not read: a roll read from its dictionary has none.
-  return std::make_shared<VLDiceRoll>(
+  auto roll = std::make_shared<VLDiceRoll>(
       std::move(dice), *type, wholeNumberAt(dictionary, "spellLevel"), wholeNumberAt(dictionary, "level"),
       wholeNumberAt(dictionary, "slotLevel"), wholeNumberAt(dictionary, "classLevel"),
       truthValueAt(dictionary, "proficiency"), truthValueAt(dictionary, "halfMod"),
       truthValueAt(dictionary, "expertise"), truthValueAt(dictionary, "spellAttackBonus"),
       wholeNumberAt(dictionary, "colorIndex"), modsAt(dictionary));
+  // Read back what `dict()` writes, or a monster attack would lose its fixed damage on a round trip.
+  roll->standardDamage = wholeNumberAt(dictionary, "standardDamage");
+  return roll;
 }
 
 void VLDiceRoll::setProf(bool prof, bool exp, bool half) {

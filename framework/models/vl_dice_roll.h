@@ -57,8 +57,9 @@ public:
   VLDiceRoll(const VLDiceRoll&) = delete;
   VLDiceRoll& operator=(const VLDiceRoll&) = delete;
 
-  /// The dictionary form; null when "dice" is missing or refused, or "type" is missing or names no
-  /// damage type (ignoring letter case). Other keys of the wrong kind leave their field absent.
+  /// The dictionary form, every key `dict()` writes included; null when "dice" is missing or
+  /// refused, or "type" is missing or names no damage type (ignoring letter case). Other keys of the
+  /// wrong kind leave their field absent.
   static std::shared_ptr<VLDiceRoll> fromDictionary(const nlohmann::json& dictionary);
 
   void setDice(std::shared_ptr<VLDice> newDice);

@@ -196,8 +196,9 @@ TEST(VLDiceRollTest, DictionaryHoldsOnlyPresentFields) {
   EXPECT_EQ(full->dict(), expected);
 }
 
-// An `any` modifier is stored as -1 and must come back as `any`, not as dexterity.
-TEST(VLDiceRollTest, DictionaryRoundTripKeepsEveryReadField) {
+// An `any` modifier is stored as -1 and must come back as `any`, not as dexterity; the standard
+// damage that the dictionary holds must come back too.
+TEST(VLDiceRollTest, DictionaryRoundTripKeepsEveryField) {
   const auto original = makeRoll(dice(1, 8, 2), Type::radiant,
                                  {1, 5, 3, 2, true, false, true, false, 4,
                                   Stats{DnDStats::strength, DnDStats::any, DnDStats::charisma}});
@@ -205,10 +206,11 @@ TEST(VLDiceRollTest, DictionaryRoundTripKeepsEveryReadField) {
   const auto read = VLDiceRoll::fromDictionary(Json::parse(original->dict().dump()));
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(read->mods, (Stats{DnDStats::strength, DnDStats::any, DnDStats::charisma}));
-  EXPECT_EQ(read->standardDamage, std::nullopt);
-  original->standardDamage.reset();
+  EXPECT_EQ(read->standardDamage, 6);
   EXPECT_EQ(read->dict(), original->dict());
   EXPECT_EQ(read->readable(), original->readable());
+  EXPECT_EQ(read->standardDamageReadable(),
+            "6 (1d8 + 2 Radiant Damage + 2x Prof. Bonus + Str Mod + Chr Mod)");
 
   const auto bare = VLDiceRoll::fromDictionary(makeRoll(dice(2, 6), Type::none)->dict());
   ASSERT_NE(bare, nullptr);
@@ -265,9 +267,9 @@ TEST(VLDiceRollTest, DictionaryThatIsRefusedOrPartlyRead) {
   for (const Case& c : cases)
     EXPECT_EQ(VLDiceRoll::fromDictionary(c.dictionary) != nullptr, c.accepted) << c.name;
 
-  const Json wrongKinds = {{"dice", goodDice},   {"type", "Cold"},     {"level", "5"},
-                           {"slotLevel", 2.5},   {"proficiency", 1},   {"halfMod", "true"},
-                           {"colorIndex", true}, {"standardDamage", 9}};
+  const Json wrongKinds = {{"dice", goodDice},   {"type", "Cold"},       {"level", "5"},
+                           {"slotLevel", 2.5},   {"proficiency", 1},     {"halfMod", "true"},
+                           {"colorIndex", true}, {"standardDamage", "9"}};
   const auto roll = VLDiceRoll::fromDictionary(wrongKinds);
   ASSERT_NE(roll, nullptr);
   EXPECT_EQ(roll->type, Type::cold);
@@ -277,6 +279,30 @@ TEST(VLDiceRollTest, DictionaryThatIsRefusedOrPartlyRead) {
   EXPECT_EQ(roll->halfMod, std::nullopt);
   EXPECT_EQ(roll->colorIndex, std::nullopt);
   EXPECT_EQ(roll->standardDamage, std::nullopt);
+}
+
+// Monster attacks are stored with their fixed damage; reading it back must keep it, whatever its sign.
+TEST(VLDiceRollTest, StandardDamageReadsBackFromStoredDictionaries) {
+  struct Case {
+    Json standardDamage;
+    Number expected;
+  };
+  const std::vector<Case> cases{
+      {7, 7}, {0, 0}, {-2, -2}, {Json(), std::nullopt}, {"7", std::nullopt}, {7.5, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Json dictionary = {{"dice", {{"num", 2}, {"type", 6}}}, {"type", "Slashing"}};
+    if (!c.standardDamage.is_null()) dictionary["standardDamage"] = c.standardDamage;
+    const auto roll = VLDiceRoll::fromDictionary(dictionary);
+    ASSERT_NE(roll, nullptr) << c.standardDamage.dump();
+    EXPECT_EQ(roll->standardDamage, c.expected) << c.standardDamage.dump();
+  }
+
+  const auto attack = std::make_shared<VLDiceRoll>(dice(2, 6), Type::slashing, 7);
+  const auto read = VLDiceRoll::fromDictionary(attack->dict());
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(read->standardDamageReadable(), "7 (2d6 Slashing Damage)");
+  EXPECT_EQ(read->standardDamageShortReadable(), "7 (2d6 Slashing)");
 }
 
 TEST(VLDiceRollTest, DescriptionNestsTheDice) {

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/color.h"
+#include "platform/graphics/image.h"
+
 namespace quorin {
 
 class DnDBooks {
@@ -93,6 +96,12 @@ public:
   std::string subtitle() const;
   /// Abbreviation ("PHB"), possibly empty.
   std::string short_() const;
+  /// The book's cover art; the wizard emblem for books without art of their own.
+  platform::graphics::Image cover() const;
+  /// The wizard emblem, the same for every book.
+  platform::graphics::Image icon() const;
+  /// The two colours of the book's header, top first.
+  std::vector<platform::graphics::Color> colors() const;
 
   struct actions {
     /// Titles of `constants::all()`, in its order ("None" included).

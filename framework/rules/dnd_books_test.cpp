@@ -1,10 +1,15 @@
 #include "framework/rules/dnd_books.h"
 
+#include "framework/models/zi_vu_zeri.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
 
 namespace quorin {
 namespace {
@@ -200,6 +205,75 @@ TEST(DnDBooksTest, EveryTitleAndRawValueReadsBack) {
     EXPECT_EQ(Book::actions().getBookFrom(book.proper()), book) << book.proper();
     EXPECT_EQ(Book::actions().getBookFrom(book.rawValue()), book) << book.rawValue();
   }
+}
+
+using Rgb = std::array<int, 3>;
+
+Rgb rgbOf(const platform::graphics::Color& color) {
+  return {color.red255(), color.green255(), color.blue255()};
+}
+
+// The header colours come in three groups: blue for Ravenloft, Candlekeep and the adventures from
+// Baldur's Gate to the Mad Mage (the lower one 30 darker), purple for the two Dungeon Master's
+// books, red for everything else.
+TEST(DnDBooksTest, HeaderColoursByGroup) {
+  const std::pair<Rgb, Rgb> blue{{51, 119, 204}, {21, 89, 174}};
+  const std::pair<Rgb, Rgb> purple{{112, 45, 158}, {74, 52, 161}};
+  const std::pair<Rgb, Rgb> red{{182, 36, 13}, {195, 62, 55}};
+  const auto expectedFor = [&](Book book, std::size_t position) {
+    if (book == Book::vanRichtensGuideToRavenloft || book == Book::candlekeepMysteries) return blue;
+    if (position >= 21 && position <= 34) return blue;
+    if (book == Book::monsterManual || book == Book::dungeonMastersGuide) return purple;
+    return red;
+  };
+  ASSERT_EQ(Book::allCases()[21], Book::baldursGateDescentIntoAvernus);
+  ASSERT_EQ(Book::allCases()[34], Book::dungeonOfTheMadMage);
+  for (std::size_t position = 0; position < Book::allCases().size(); ++position) {
+    const Book book = Book::allCases()[position];
+    const std::vector<platform::graphics::Color> colors = book.colors();
+    ASSERT_EQ(colors.size(), 2u) << book.rawValue();
+    const auto [top, bottom] = expectedFor(book, position);
+    EXPECT_EQ(rgbOf(colors[0]), top) << book.rawValue();
+    EXPECT_EQ(rgbOf(colors[1]), bottom) << book.rawValue();
+    EXPECT_EQ(colors[0].alpha(), 1.0) << book.rawValue();
+    EXPECT_EQ(colors[1].alpha(), 1.0) << book.rawValue();
+  }
+}
+
+// Covers are compared by their pixels with the image of the expected icon. Adventures whose art
+// the icon set holds for campaigns (Curse of Strahd, ...) still show the wizard as their cover.
+TEST(DnDBooksTest, CoversAndIcons) {
+  const std::map<Book::Case, ZiVUzeri> ownCovers{
+      {Book::journeysThroughTheRadiantCitadel, ZiVUzeri::journeysThroughTheRadiantCitadel},
+      {Book::monstersOfTheMultiverse, ZiVUzeri::monstersOfTheMultiverse},
+      {Book::callOfTheNetherdeep, ZiVUzeri::callOfTheNetherdeep},
+      {Book::strixhavenACurriculumOfChaos, ZiVUzeri::strixhavenACurriculumOfChaos},
+      {Book::fizbansTreasuryOfDragons, ZiVUzeri::fizbansTreasuryOfDragons},
+      {Book::theWildBeyondTheWitchlight, ZiVUzeri::theWildBeyondTheWitchlight},
+      {Book::vanRichtensGuideToRavenloft, ZiVUzeri::vanRichtensGuideToRavenloft},
+      {Book::playersHandbook, ZiVUzeri::playersHandbook},
+      {Book::explorersGuideToWildemount, ZiVUzeri::explorersGuideToWildmount},
+      {Book::icewindDaleRimeOfTheFrostmaiden, ZiVUzeri::icewindDaleRimeOfTheFrostmaiden},
+      {Book::mythicOdysseysOfTheros, ZiVUzeri::mythicOdysseysOfTheros},
+      {Book::tashasCauldronOfEverything, ZiVUzeri::tashasCauldronOfEverything},
+      {Book::candlekeepMysteries, ZiVUzeri::candlekeepMysteries},
+      {Book::dragonlanceShadowOfTheDragonQueen, ZiVUzeri::dragonlanceShadowOfTheDragonQueen},
+      {Book::keysFromTheGoldenVault, ZiVUzeri::keysFromTheGoldenVault},
+  };
+  platform::foundation::LogCapture log;
+  const QImage wizard = ZiVUzeri(ZiVUzeri::wizard).icon().pixels();
+  ASSERT_FALSE(wizard.isNull());
+  for (Book book : Book::allCases()) {
+    const auto own = ownCovers.find(book.value());
+    const ZiVUzeri expected = own == ownCovers.end() ? ZiVUzeri(ZiVUzeri::wizard) : own->second;
+    const QImage cover = book.cover().pixels();
+    EXPECT_TRUE(cover == expected.icon().pixels()) << book.rawValue() << " shows " << expected.rawValue();
+    if (own != ownCovers.end()) {
+      EXPECT_FALSE(cover == wizard) << book.rawValue();
+    }
+    EXPECT_TRUE(book.icon().pixels() == wizard) << book.rawValue();
+  }
+  EXPECT_TRUE(log.lines().empty());
 }
 
 } // namespace

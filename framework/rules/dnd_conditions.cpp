@@ -3,6 +3,7 @@
 #include "framework/rules/case_table.h"
 
 #include "framework/models/text_helpers.h"
+#include "framework/models/zi_vu_zeri.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
 
@@ -151,32 +152,33 @@ constexpr std::string_view kStressedText[]{
 struct ConditionRow {
   std::string_view raw;
   std::string_view name;
+  ZiVUzeri::Case icon;
   bool canApply;
   std::span<const std::string_view> description;
 };
 
 constexpr std::array<ConditionRow, 21> kRows{{
-    {"ablaze", "Ablaze", true, kAblazeText},
-    {"asleep", "Asleep", true, kAsleepText},
-    {"blinded", "Blinded", true, kBlindedText},
-    {"bloodied", "Bloodied", false, kBloodiedText},
-    {"charmed", "Charmed", true, kCharmedText},
-    {"deafened", "Deafened", true, kDeafenedText},
-    {"frightened", "Frightened", true, kFrightenedText},
-    {"grappled", "Grappled", true, kGrappledText},
-    {"incapacitated", "Incapacitated", true, kIncapacitatedText},
-    {"invisible", "Invisible", true, kInvisibleText},
-    {"paralyzed", "Paralyzed", true, kParalyzedText},
-    {"petrified", "Petrified", true, kPetrifiedText},
-    {"poisoned", "Poisoned", true, kPoisonedText},
-    {"prone", "Prone", true, kProneText},
-    {"restrained", "Restrained", true, kRestrainedText},
-    {"stunned", "Stunned", true, kStunnedText},
-    {"unconscious", "Unconscious", true, kUnconsciousText},
-    {"exhaustion", "Exhaustion", false, kExhaustionText},
-    {"diseased", "Diseased", true, kDiseasedText},
-    {"madness", "Madness", true, kMadnessText},
-    {"stressed", "Stressed", true, kStressedText},
+    {"ablaze", "Ablaze", ZiVUzeri::flame, true, kAblazeText},
+    {"asleep", "Asleep", ZiVUzeri::asleep, true, kAsleepText},
+    {"blinded", "Blinded", ZiVUzeri::blinded, true, kBlindedText},
+    {"bloodied", "Bloodied", ZiVUzeri::bloodied, false, kBloodiedText},
+    {"charmed", "Charmed", ZiVUzeri::charmed, true, kCharmedText},
+    {"deafened", "Deafened", ZiVUzeri::deaf, true, kDeafenedText},
+    {"frightened", "Frightened", ZiVUzeri::frightened, true, kFrightenedText},
+    {"grappled", "Grappled", ZiVUzeri::grappled, true, kGrappledText},
+    {"incapacitated", "Incapacitated", ZiVUzeri::incapacitated, true, kIncapacitatedText},
+    {"invisible", "Invisible", ZiVUzeri::invisible, true, kInvisibleText},
+    {"paralyzed", "Paralyzed", ZiVUzeri::paralyzed, true, kParalyzedText},
+    {"petrified", "Petrified", ZiVUzeri::petrified, true, kPetrifiedText},
+    {"poisoned", "Poisoned", ZiVUzeri::poisoned, true, kPoisonedText},
+    {"prone", "Prone", ZiVUzeri::prone, true, kProneText},
+    {"restrained", "Restrained", ZiVUzeri::restrained, true, kRestrainedText},
+    {"stunned", "Stunned", ZiVUzeri::stunned, true, kStunnedText},
+    {"unconscious", "Unconscious", ZiVUzeri::unconscious, true, kUnconsciousText},
+    {"exhaustion", "Exhaustion", ZiVUzeri::exhaustion, false, kExhaustionText},
+    {"diseased", "Diseased", ZiVUzeri::diseased, true, kDiseasedText},
+    {"madness", "Madness", ZiVUzeri::madness, true, kMadnessText},
+    {"stressed", "Stressed", ZiVUzeri::stressed, true, kStressedText},
 }};
 
 static_assert(kRows.size() == DnDConditions::stressed + 1, "one row per condition");
@@ -210,6 +212,10 @@ const std::vector<DnDConditions>& DnDConditions::allCases() {
 
 std::string DnDConditions::name() const {
   return std::string(rowOf(*this).name);
+}
+
+platform::graphics::Image DnDConditions::icon() const {
+  return ZiVUzeri(rowOf(*this).icon).icon();
 }
 
 std::vector<std::string> DnDConditions::description() const {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/image.h"
+
 namespace quorin {
 
 class DnDConditions {
@@ -49,6 +51,8 @@ public:
 
   /// The raw value with a capital first letter ("Blinded").
   std::string name() const;
+  /// The condition's symbol among the framework's icons (`flame` for ablaze).
+  platform::graphics::Image icon() const;
   /// The rules text as paragraphs in reading order.
   std::vector<std::string> description() const;
 

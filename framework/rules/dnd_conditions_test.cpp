@@ -1,10 +1,13 @@
 #include "framework/rules/dnd_conditions.h"
 
+#include "framework/models/zi_vu_zeri.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace quorin {
 namespace {
@@ -181,6 +184,45 @@ TEST(DnDConditionsTest, StressedKeepsItsThreeWaysOfRecoveryInOneParagraph) {
   const std::vector<std::string> paragraphs = DnDConditions(C::stressed).description();
   ASSERT_EQ(paragraphs.size(), 2u);
   EXPECT_EQ(platform::foundation::split(paragraphs[1], "\r\n\r\n").size(), 3u);
+}
+
+// Icons are compared by their pixels with the image of the expected icon.
+TEST(DnDConditionsTest, EachConditionShowsItsOwnSymbol) {
+  const std::vector<std::pair<DnDConditions, ZiVUzeri>> rows{
+      {C::ablaze, ZiVUzeri::flame},
+      {C::asleep, ZiVUzeri::asleep},
+      {C::blinded, ZiVUzeri::blinded},
+      {C::bloodied, ZiVUzeri::bloodied},
+      {C::charmed, ZiVUzeri::charmed},
+      {C::deafened, ZiVUzeri::deaf},
+      {C::frightened, ZiVUzeri::frightened},
+      {C::grappled, ZiVUzeri::grappled},
+      {C::incapacitated, ZiVUzeri::incapacitated},
+      {C::invisible, ZiVUzeri::invisible},
+      {C::paralyzed, ZiVUzeri::paralyzed},
+      {C::petrified, ZiVUzeri::petrified},
+      {C::poisoned, ZiVUzeri::poisoned},
+      {C::prone, ZiVUzeri::prone},
+      {C::restrained, ZiVUzeri::restrained},
+      {C::stunned, ZiVUzeri::stunned},
+      {C::unconscious, ZiVUzeri::unconscious},
+      {C::exhaustion, ZiVUzeri::exhaustion},
+      {C::diseased, ZiVUzeri::diseased},
+      {C::madness, ZiVUzeri::madness},
+      {C::stressed, ZiVUzeri::stressed},
+  };
+  ASSERT_EQ(rows.size(), C::allCases().size());
+  platform::foundation::LogCapture log;
+  std::vector<QImage> seen;
+  for (const auto& [condition, symbol] : rows) {
+    const QImage pixels = condition.icon().pixels();
+    EXPECT_FALSE(pixels.isNull()) << condition.rawValue();
+    EXPECT_TRUE(pixels == symbol.icon().pixels()) << condition.rawValue() << " shows " << symbol.rawValue();
+    // Every condition has a symbol of its own, so a mix-up of two rows cannot go unseen.
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), pixels), 0) << condition.rawValue();
+    seen.push_back(pixels);
+  }
+  EXPECT_TRUE(log.lines().empty());
 }
 
 } // namespace

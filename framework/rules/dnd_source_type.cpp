@@ -2,7 +2,9 @@
 
 #include "framework/rules/case_table.h"
 
+#include "framework/models/du_di_vozar.h"
 #include "framework/models/text_helpers.h"
+#include "framework/models/zi_vu_zeri.h"
 #include "framework/rules/match_rule.h"
 #include "platform/foundation/text.h"
 
@@ -17,14 +19,17 @@ namespace {
 struct SourceTypeRow {
   std::string_view rawValue;
   std::string_view short_;
+  /// The badge colour.
+  DuDIvozar::Case color;
+  ZiVUzeri::Case icon;
 };
 
 // Indexed by DnDSourceType::Case.
 constexpr std::array<SourceTypeRow, 4> kRows{{
-    {"canon", "D&D"},
-    {"unearthedArcana", "UA"},
-    {"homebrew", "HB"},
-    {"quorin", "QRN"},
+    {"canon", "D&D", DuDIvozar::barbarianCrimson, ZiVUzeri::canonSource},
+    {"unearthedArcana", "UA", DuDIvozar::paladinNavyBlue, ZiVUzeri::unearthedArcanaSource},
+    {"homebrew", "HB", DuDIvozar::monkYellow, ZiVUzeri::homebrewSource},
+    {"quorin", "QRN", DuDIvozar::quorinOrange, ZiVUzeri::velmoraSource},
 }};
 
 const SourceTypeRow& rowOf(DnDSourceType type) {
@@ -52,6 +57,14 @@ std::string DnDSourceType::proper() const {
 
 std::string DnDSourceType::short_() const {
   return std::string(rowOf(*this).short_);
+}
+
+platform::graphics::Color DnDSourceType::color() const {
+  return DuDIvozar(rowOf(*this).color).color();
+}
+
+platform::graphics::Image DnDSourceType::icon() const {
+  return ZiVUzeri(rowOf(*this).icon).icon();
 }
 
 std::vector<std::string> DnDSourceType::actions::names() const {

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/color.h"
+#include "platform/graphics/image.h"
+
 namespace quorin {
 
 class DnDSourceType {
@@ -35,6 +38,10 @@ public:
   std::string proper() const;
   /// Badge abbreviation ("D&D", "UA", "HB", "QRN").
   std::string short_() const;
+  /// Badge colour: canon crimson, playtest blue, homebrew yellow, the maker's own orange.
+  platform::graphics::Color color() const;
+  /// Badge image (`velmoraSource` for the maker's own content).
+  platform::graphics::Image icon() const;
 
   struct actions {
     /// Display names sorted by raw value: "Canon", "Homebrew", "Quorin", "Unearthed Arcana".

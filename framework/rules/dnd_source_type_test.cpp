@@ -1,5 +1,8 @@
 #include "framework/rules/dnd_source_type.h"
 
+#include "framework/models/zi_vu_zeri.h"
+#include "platform/foundation/log.h"
+
 #include <gtest/gtest.h>
 
 namespace quorin {
@@ -64,6 +67,37 @@ TEST(DnDSourceTypeTest, GetSourceTypeFromTakesRawValueOrNameIgnoringCase) {
     EXPECT_EQ(Source::actions().getSourceTypeFrom(entry.text), entry.expected)
         << entry.text.value_or("(none)");
   }
+}
+
+TEST(DnDSourceTypeTest, BadgeColoursAndIcons) {
+  const struct {
+    Source type;
+    int red;
+    int green;
+    int blue;
+    ZiVUzeri icon;
+  } rows[] = {
+      {Source::canon, 195, 62, 55, ZiVUzeri::canonSource},
+      {Source::unearthedArcana, 51, 119, 204, ZiVUzeri::unearthedArcanaSource},
+      {Source::homebrew, 241, 194, 78, ZiVUzeri::homebrewSource},
+      {Source::quorin, 241, 90, 37, ZiVUzeri::velmoraSource},
+  };
+  ASSERT_EQ(Source::allCases().size(), std::size(rows));
+  platform::foundation::LogCapture log;
+  for (const auto& row : rows) {
+    const Source type = row.type;
+    const platform::graphics::Color color = type.color();
+    EXPECT_EQ(color.red255(), row.red) << type.rawValue();
+    EXPECT_EQ(color.green255(), row.green) << type.rawValue();
+    EXPECT_EQ(color.blue255(), row.blue) << type.rawValue();
+    EXPECT_EQ(color.alpha(), 1.0) << type.rawValue();
+    const QImage pixels = type.icon().pixels();
+    EXPECT_FALSE(pixels.isNull()) << type.rawValue();
+    EXPECT_TRUE(pixels == row.icon.icon().pixels()) << type.rawValue() << " shows " << row.icon.rawValue();
+  }
+  // The badges differ from one another, so comparing pixels tells them apart.
+  EXPECT_FALSE(Source(Source::canon).icon().pixels() == Source(Source::homebrew).icon().pixels());
+  EXPECT_TRUE(log.lines().empty());
 }
 
 } // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+// Helpers shared by the built-in catalogues. Each catalogue keeps one constant row per case, in
+// declaration order and indexed by its `Case`, whose first field is the raw value; the rows and
+// the enumerators are generated together from one data file (tools/generate_catalogues.py).
+
+#include "framework/rules/match_rule.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace quorin::catalogue {
+
+/// Every case of `Type` in declaration order, built once.
+template <typename Type, std::size_t Count>
+const std::vector<Type>& allCasesInOrder() {
+  static const std::vector<Type> cases = [] {
+    std::vector<Type> built;
+    built.reserve(Count);
+    for (std::size_t position = 0; position < Count; ++position) {
+      built.emplace_back(static_cast<typename Type::Case>(position));
+    }
+    return built;
+  }();
+  return cases;
+}
+
+/// The case whose raw value is exactly `raw` (letter case counts, nothing trimmed). The large
+/// catalogues are read back from stored raw values often, so the rows are indexed once.
+template <typename Type, typename Rows>
+std::optional<Type> caseWithRawValue(const Rows& rows, std::string_view raw) {
+  static const std::unordered_map<std::string_view, std::size_t> index = [&rows] {
+    std::unordered_map<std::string_view, std::size_t> built;
+    built.reserve(rows.size());
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+      built.emplace(rows[position].rawValue, position);
+    }
+    return built;
+  }();
+  const auto found = index.find(raw);
+  if (found == index.end()) return std::nullopt;
+  return Type(static_cast<typename Type::Case>(found->second));
+}
+
+/// The display name of a row: its fixed text, or `readableFromKey` of the raw value when the row
+/// has none.
+std::string displayName(std::string_view rawValue, std::string_view fixedName);
+
+/// The first of `cases` (in order) for which any of the keys, tried in the order given, matches
+/// `text` under `rule`; none for no text or no match. The keys of one case are all tried before
+/// the next case.
+template <typename Type, typename... KeyOf>
+std::optional<Type> firstMatchOfAny(const std::vector<Type>& cases, const std::optional<std::string>& text,
+                                    MatchRule rule, KeyOf... keysOf) {
+  if (!text) return std::nullopt;
+  const std::string prepared = preparedForMatch(*text, rule);
+  for (const Type& candidate : cases) {
+    if (((preparedForMatch(keysOf(candidate), rule) == prepared) || ...)) return candidate;
+  }
+  return std::nullopt;
+}
+
+} // namespace quorin::catalogue

@@ -1,0 +1,62 @@
+#pragma once
+
+// The built-in classes of the open rules. Stores and content files keep a class by its raw value.
+// The cases and their order come from tools/catalogues/dnd_classes.txt.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDSubclasses;
+
+class DnDClasses {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint8_t {
+#include "framework/data/classes/dnd_classes_cases.inc"
+  };
+
+  constexpr DnDClasses(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name ("barbarian").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDClasses> fromRawValue(std::string_view raw);
+  /// The twelve cases in case order (barbarian first, monk last).
+  static const std::vector<DnDClasses>& allCases();
+  friend constexpr bool operator==(DnDClasses, DnDClasses) = default;
+
+  /// Display name, also the name by which the class owns features ("Barbarian").
+  std::string proper() const;
+  /// Short label ("Barb", "Rng").
+  std::string short_() const;
+  /// The subclasses whose parent is this class (include dnd_subclasses.h to use the result).
+  std::vector<DnDSubclasses> subclasses() const;
+
+  struct actions {
+    /// The first class, in case order, whose display name or raw value equals the text once both
+    /// are lower-cased; nothing is trimmed.
+    std::optional<DnDClasses> getClassFrom(const std::optional<std::string>& string) const;
+    /// Display names of `constants::ogl()`, alphabetical.
+    std::vector<std::string> allNames() const;
+  };
+
+  struct constants {
+    /// The twelve classes in case order.
+    static const std::vector<DnDClasses>& all();
+    /// The open-content classes (all twelve) in alphabetical order of raw value.
+    static const std::vector<DnDClasses>& ogl();
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

@@ -1,0 +1,65 @@
+#include "framework/data/classes/dnd_eldritch_invocations.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct InvocationRow {
+  std::string_view rawValue;
+  /// Empty when the display name is the readable raw value.
+  std::string_view fixedProper;
+};
+
+// Indexed by DnDEldritchInvocations::Case.
+constexpr auto kRows = std::to_array<InvocationRow>({
+#include "framework/data/classes/dnd_eldritch_invocations_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDEldritchInvocations::witchSight) + 1,
+              "one row per case");
+
+const InvocationRow& rowOf(DnDEldritchInvocations invocation) {
+  return kRows[static_cast<std::size_t>(invocation.value())];
+}
+
+// Older spellings that stored selection groups may still carry.
+constexpr std::array<std::string_view, 2> kOldThiefOfFiveFatesNames{"theifOfFiveFates",
+                                                                    "Theif of Five Fates"};
+
+} // namespace
+
+std::string DnDEldritchInvocations::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDEldritchInvocations> DnDEldritchInvocations::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDEldritchInvocations>(kRows, raw);
+}
+
+const std::vector<DnDEldritchInvocations>& DnDEldritchInvocations::allCases() {
+  return catalogue::allCasesInOrder<DnDEldritchInvocations, kRows.size()>();
+}
+
+std::string DnDEldritchInvocations::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+}
+
+std::optional<DnDEldritchInvocations>
+DnDEldritchInvocations::actions::getInvocationFrom(const std::optional<std::string>& string) const {
+  if (!string) return std::nullopt;
+  for (std::string_view oldName : kOldThiefOfFiveFatesNames) {
+    if (matchesKey(oldName, *string, MatchRule::caseInsensitive))
+      return DnDEldritchInvocations(thiefOfFiveFates);
+  }
+  return catalogue::firstMatchOfAny(
+      allCases(), string, MatchRule::caseInsensitive,
+      [](DnDEldritchInvocations invocation) { return invocation.proper(); },
+      [](DnDEldritchInvocations invocation) { return invocation.rawValue(); });
+}
+
+} // namespace quorin

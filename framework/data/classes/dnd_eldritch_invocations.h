@@ -1,0 +1,50 @@
+#pragma once
+
+// The built-in eldritch invocations of the warlock. Stores and content files keep an invocation
+// by its raw value or its record name. The cases and their order come from
+// tools/catalogues/dnd_eldritch_invocations.txt.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDEldritchInvocations {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint8_t {
+#include "framework/data/classes/dnd_eldritch_invocations_cases.inc"
+  };
+
+  constexpr DnDEldritchInvocations(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name, misspellings included ("otherworldyLeap", "sculpterOfFlesh").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDEldritchInvocations> fromRawValue(std::string_view raw);
+  /// The 32 invocations in case order.
+  static const std::vector<DnDEldritchInvocations>& allCases();
+  friend constexpr bool operator==(DnDEldritchInvocations, DnDEldritchInvocations) = default;
+
+  /// Display name: the words of the raw value ("Armor Of Shadows"), or "Devil's Sight" and
+  /// "Otherworldly Leap".
+  std::string proper() const;
+
+  struct actions {
+    /// The first invocation whose display name or raw value equals the text once both are
+    /// lower-cased; nothing is trimmed. The older "Theif of Five Fates" (or "theifOfFiveFates")
+    /// still reads as `thiefOfFiveFates`.
+    std::optional<DnDEldritchInvocations> getInvocationFrom(const std::optional<std::string>& string) const;
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

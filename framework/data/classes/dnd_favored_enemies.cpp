@@ -1,0 +1,89 @@
+#include "framework/data/classes/dnd_favored_enemies.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct FavoredEnemyRow {
+  std::string_view rawValue;
+  bool isHumanoid;
+  /// Empty when the display name is the readable raw value.
+  std::string_view fixedProper;
+};
+
+// Indexed by DnDFavoredEnemies::Case.
+constexpr auto kRows = std::to_array<FavoredEnemyRow>({
+#include "framework/data/classes/dnd_favored_enemies_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDFavoredEnemies::troglodyte) + 1,
+              "one row per case");
+
+const FavoredEnemyRow& rowOf(DnDFavoredEnemies kind) {
+  return kRows[static_cast<std::size_t>(kind.value())];
+}
+
+std::vector<DnDFavoredEnemies> casesWhere(bool humanoid) {
+  std::vector<DnDFavoredEnemies> kinds;
+  for (DnDFavoredEnemies kind : DnDFavoredEnemies::allCases()) {
+    if (rowOf(kind).isHumanoid == humanoid) kinds.push_back(kind);
+  }
+  return kinds;
+}
+
+std::vector<std::string> namesOf(const std::vector<DnDFavoredEnemies>& kinds) {
+  std::vector<std::string> names;
+  for (DnDFavoredEnemies kind : kinds)
+    names.push_back(kind.proper());
+  return names;
+}
+
+} // namespace
+
+std::string DnDFavoredEnemies::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDFavoredEnemies> DnDFavoredEnemies::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDFavoredEnemies>(kRows, raw);
+}
+
+const std::vector<DnDFavoredEnemies>& DnDFavoredEnemies::allCases() {
+  return catalogue::allCasesInOrder<DnDFavoredEnemies, kRows.size()>();
+}
+
+std::string DnDFavoredEnemies::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+}
+
+std::vector<std::string> DnDFavoredEnemies::actions::stdNames() const {
+  return namesOf(constants::all());
+}
+
+std::vector<std::string> DnDFavoredEnemies::actions::names() const {
+  return namesOf(allCases());
+}
+
+std::optional<DnDFavoredEnemies>
+DnDFavoredEnemies::actions::getFavoredEnemyFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(
+      allCases(), string, MatchRule::caseInsensitive, [](DnDFavoredEnemies kind) { return kind.proper(); },
+      [](DnDFavoredEnemies kind) { return kind.rawValue(); });
+}
+
+const std::vector<DnDFavoredEnemies>& DnDFavoredEnemies::constants::all() {
+  static const std::vector<DnDFavoredEnemies> list = casesWhere(false);
+  return list;
+}
+
+const std::vector<DnDFavoredEnemies>& DnDFavoredEnemies::constants::humanoids() {
+  static const std::vector<DnDFavoredEnemies> list = casesWhere(true);
+  return list;
+}
+
+} // namespace quorin

@@ -1,0 +1,65 @@
+#pragma once
+
+// The built-in features: those of the classes and subclasses, racial and subracial traits, the
+// background feature, magic-item properties, the grant features (languages, tools, a deity, a
+// feat), the fighting styles, pact boons and metamagic options. Stores and content files keep a
+// case by its raw value. The cases and their order come from tools/catalogues/dnd_features.txt.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDFeatures {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint16_t {
+#include "framework/data/classes/dnd_features_cases.inc"
+  };
+
+  constexpr DnDFeatures(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name, misspellings included ("fiendishReilience").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDFeatures> fromRawValue(std::string_view raw);
+  /// The 358 cases in catalogue order.
+  static const std::vector<DnDFeatures>& allCases();
+  friend constexpr bool operator==(DnDFeatures, DnDFeatures) = default;
+
+  /// Display name: the words of the raw value ("Tongue Of The Sun And Moon"), or a fixed text
+  /// ("Hunter's Prey", "Mystic Arcanum (6th)", "Pact of The Blade").
+  std::string proper() const;
+  /// The class or character level at which the feature is gained; none for features without one.
+  std::optional<std::int64_t> level() const;
+
+  struct actions {
+    /// The first case, in catalogue order, whose display name or raw value equals the text once
+    /// both are lower-cased (nothing trimmed). The older spelling "channelDivinityPerserveLife"
+    /// (or "Channel Divinity Perserve Life") still reads as `channelDivinityPreserveLife`.
+    std::optional<DnDFeatures> getFeatureFrom(const std::optional<std::string>& string) const;
+    /// The same match over `constants::fightingStyles()` only.
+    std::optional<DnDFeatures> getFightingStyleFrom(const std::optional<std::string>& string) const;
+    /// The same match over `constants::pactBoons()` only.
+    std::optional<DnDFeatures> getPactBoonFrom(const std::optional<std::string>& string) const;
+    /// Over `constants::metamagicAugments()`, comparing the display name only.
+    std::optional<DnDFeatures> getMetamagicAugmentFrom(const std::optional<std::string>& string) const;
+  };
+
+  struct constants {
+    static const std::vector<DnDFeatures>& fightingStyles();
+    static const std::vector<DnDFeatures>& metamagicAugments();
+    static const std::vector<DnDFeatures>& pactBoons();
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

@@ -1,0 +1,46 @@
+#pragma once
+
+// The built-in selection groups: named lists of options a feature lets a character choose from.
+// Stores keep a group by its raw value. The cases and their order come from
+// tools/catalogues/dnd_selection_group.txt.
+
+#include "framework/data/classes/dnd_feature_group_type.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDSelectionGroup {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint8_t {
+#include "framework/data/classes/dnd_selection_group_cases.inc"
+  };
+
+  constexpr DnDSelectionGroup(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name ("favoredEnemies").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none. There is no lenient parser.
+  static std::optional<DnDSelectionGroup> fromRawValue(std::string_view raw);
+  /// The 24 groups in case order.
+  static const std::vector<DnDSelectionGroup>& allCases();
+  friend constexpr bool operator==(DnDSelectionGroup, DnDSelectionGroup) = default;
+
+  /// Display name, the words of the raw value ("Hunters Prey Abilities").
+  std::string proper() const;
+  /// The kind of item the group offers.
+  DnDFeatureGroupType type() const;
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

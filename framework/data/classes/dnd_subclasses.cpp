@@ -1,0 +1,64 @@
+#include "framework/data/classes/dnd_subclasses.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct SubclassRow {
+  std::string_view rawValue;
+  DnDClasses::Case parent;
+  std::string_view fullName;
+  /// Empty when the short name is the readable raw value.
+  std::string_view fixedProper;
+};
+
+// Indexed by DnDSubclasses::Case.
+constexpr auto kRows = std::to_array<SubclassRow>({
+#include "framework/data/classes/dnd_subclasses_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDSubclasses::evocation) + 1, "one row per case");
+
+const SubclassRow& rowOf(DnDSubclasses item) {
+  return kRows[static_cast<std::size_t>(item.value())];
+}
+
+} // namespace
+
+std::string DnDSubclasses::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDSubclasses> DnDSubclasses::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDSubclasses>(kRows, raw);
+}
+
+const std::vector<DnDSubclasses>& DnDSubclasses::allCases() {
+  return catalogue::allCasesInOrder<DnDSubclasses, kRows.size()>();
+}
+
+std::string DnDSubclasses::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+}
+
+std::string DnDSubclasses::fullName() const {
+  return std::string(rowOf(*this).fullName);
+}
+
+DnDClasses DnDSubclasses::parent() const {
+  return rowOf(*this).parent;
+}
+
+std::optional<DnDSubclasses>
+DnDSubclasses::actions::getSubclassFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(
+      allCases(), string, MatchRule::trimmed, [](DnDSubclasses item) { return item.proper(); },
+      [](DnDSubclasses item) { return item.fullName(); });
+}
+
+} // namespace quorin

@@ -1,0 +1,54 @@
+#pragma once
+
+// The built-in subclasses of the open rules, one for each built-in class. Stores and content
+// files keep a subclass by its raw value. The cases and their order come from
+// tools/catalogues/dnd_subclasses.txt.
+
+#include "framework/data/classes/dnd_classes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDSubclasses {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint8_t {
+#include "framework/data/classes/dnd_subclasses_cases.inc"
+  };
+
+  constexpr DnDSubclasses(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name ("openHand").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDSubclasses> fromRawValue(std::string_view raw);
+  /// The twelve cases in case order (berserker first, evocation last).
+  static const std::vector<DnDSubclasses>& allCases();
+  friend constexpr bool operator==(DnDSubclasses, DnDSubclasses) = default;
+
+  /// Short name, also the name by which the subclass owns features ("Open Hand", "Lore").
+  std::string proper() const;
+  /// Full title ("Way of the Open Hand", "College of Lore"); the short name for some.
+  std::string fullName() const;
+  /// The class the subclass belongs to.
+  DnDClasses parent() const;
+
+  struct actions {
+    /// The first subclass, in case order, whose short name or full title equals the text once
+    /// both are lower-cased and trimmed. The raw value is not tried ("openHand" finds nothing).
+    std::optional<DnDSubclasses> getSubclassFrom(const std::optional<std::string>& string) const;
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

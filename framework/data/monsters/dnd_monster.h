@@ -1,0 +1,44 @@
+#pragma once
+
+// The built-in monsters: the rules' non-player characters, the dragons, the monster chapter and
+// the beasts and dinosaurs. Stores and content files keep a case by its raw value. The cases and
+// their order come from tools/catalogues/dnd_monster.txt.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDMonster {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint16_t {
+#include "framework/data/monsters/dnd_monster_cases.inc"
+  };
+
+  constexpr DnDMonster(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name, misspellings included ("giantScorpian").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDMonster> fromRawValue(std::string_view raw);
+  /// The 337 cases in declaration order (not sorted by name).
+  static const std::vector<DnDMonster>& allCases();
+  friend constexpr bool operator==(DnDMonster, DnDMonster) = default;
+
+  /// The display name that the monster's stat block carries: the words of the raw value
+  /// ("Npc Guard", "Will O Wisp"), or a fixed text for the nine that read otherwise
+  /// ("Succubus/Incubus", "Swarm of Bats").
+  std::string name() const;
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

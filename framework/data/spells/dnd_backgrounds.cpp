@@ -1,0 +1,65 @@
+#include "framework/data/spells/dnd_backgrounds.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct BackgroundRow {
+  std::string_view rawValue;
+};
+
+// Indexed by DnDBackgrounds::Case.
+constexpr auto kRows = std::to_array<BackgroundRow>({
+#include "framework/data/spells/dnd_backgrounds_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDBackgrounds::acolyte) + 1, "one row per case");
+
+const BackgroundRow& rowOf(DnDBackgrounds background) {
+  return kRows[static_cast<std::size_t>(background.value())];
+}
+
+} // namespace
+
+std::string DnDBackgrounds::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDBackgrounds> DnDBackgrounds::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDBackgrounds>(kRows, raw);
+}
+
+const std::vector<DnDBackgrounds>& DnDBackgrounds::allCases() {
+  return catalogue::allCasesInOrder<DnDBackgrounds, kRows.size()>();
+}
+
+std::string DnDBackgrounds::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, {});
+}
+
+std::optional<DnDBackgrounds>
+DnDBackgrounds::actions::getBackgroundFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(allCases(), string, MatchRule::caseInsensitive,
+                                    [](DnDBackgrounds background) { return background.proper(); });
+}
+
+const std::vector<DnDBackgrounds>& DnDBackgrounds::constants::all() {
+  return allCases();
+}
+
+const std::vector<std::string>& DnDBackgrounds::constants::allNames() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> built;
+    for (DnDBackgrounds background : all())
+      built.push_back(background.proper());
+    return built;
+  }();
+  return names;
+}
+
+} // namespace quorin

@@ -1,0 +1,40 @@
+#include "framework/data/spells/dnd_feats.h"
+
+#include "framework/data/catalogue_table.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct FeatRow {
+  std::string_view rawValue;
+};
+
+// Indexed by DnDFeats::Case.
+constexpr auto kRows = std::to_array<FeatRow>({
+#include "framework/data/spells/dnd_feats_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDFeats::grappler) + 1, "one row per case");
+
+} // namespace
+
+std::string DnDFeats::rawValue() const {
+  return std::string(kRows[static_cast<std::size_t>(value())].rawValue);
+}
+
+std::optional<DnDFeats> DnDFeats::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDFeats>(kRows, raw);
+}
+
+const std::vector<DnDFeats>& DnDFeats::allCases() {
+  return catalogue::allCasesInOrder<DnDFeats, kRows.size()>();
+}
+
+const std::vector<DnDFeats>& DnDFeats::constants::all() {
+  return allCases();
+}
+
+} // namespace quorin

@@ -1,0 +1,87 @@
+#include "framework/data/spells/dnd_languages.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/models/text_helpers.h"
+#include "framework/rules/match_rule.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct LanguageRow {
+  std::string_view rawValue;
+  /// Position in `constants::standard()`; -1 for the choice markers.
+  int standardPosition;
+  /// Empty when the display name is the capitalised raw value.
+  std::string_view fixedProper;
+};
+
+// Indexed by DnDLanguages::Case.
+constexpr auto kRows = std::to_array<LanguageRow>({
+#include "framework/data/spells/dnd_languages_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDLanguages::anyTwoChoices) + 1, "one row per case");
+
+const LanguageRow& rowOf(DnDLanguages language) {
+  return kRows[static_cast<std::size_t>(language.value())];
+}
+
+std::vector<std::string> namesOf(const std::vector<DnDLanguages>& languages) {
+  std::vector<std::string> names;
+  for (DnDLanguages language : languages)
+    names.push_back(language.proper());
+  return names;
+}
+
+} // namespace
+
+std::string DnDLanguages::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDLanguages> DnDLanguages::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDLanguages>(kRows, raw);
+}
+
+const std::vector<DnDLanguages>& DnDLanguages::allCases() {
+  return catalogue::allCasesInOrder<DnDLanguages, kRows.size()>();
+}
+
+std::string DnDLanguages::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+}
+
+std::vector<std::string> DnDLanguages::actions::allNames() const {
+  return namesOf(allCases());
+}
+
+std::string DnDLanguages::actions::stringFrom(const std::vector<DnDLanguages>& languages) const {
+  return joinedText(namesOf(languages), ", ");
+}
+
+std::optional<DnDLanguages>
+DnDLanguages::actions::getLanguageFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(
+      allCases(), string, MatchRule::loose, [](DnDLanguages language) { return language.proper(); },
+      [](DnDLanguages language) { return language.rawValue(); });
+}
+
+const std::vector<DnDLanguages>& DnDLanguages::constants::standard() {
+  static const std::vector<DnDLanguages> list = [] {
+    std::vector<DnDLanguages> ordered;
+    for (DnDLanguages language : allCases()) {
+      if (rowOf(language).standardPosition >= 0) ordered.push_back(language);
+    }
+    std::sort(ordered.begin(), ordered.end(), [](DnDLanguages lhs, DnDLanguages rhs) {
+      return rowOf(lhs).standardPosition < rowOf(rhs).standardPosition;
+    });
+    return ordered;
+  }();
+  return list;
+}
+
+} // namespace quorin

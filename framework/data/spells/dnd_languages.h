@@ -1,0 +1,57 @@
+#pragma once
+
+// The built-in languages that races, subraces and effects grant, plus two choice markers for "a
+// language (or two) of the player's choice". Stores and content files keep a language by its raw
+// value. The cases and their order come from tools/catalogues/dnd_languages.txt.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDLanguages {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint8_t {
+#include "framework/data/spells/dnd_languages_cases.inc"
+  };
+
+  constexpr DnDLanguages(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name ("deepSpeech").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDLanguages> fromRawValue(std::string_view raw);
+  /// The 28 cases in declaration order, the two choice markers last.
+  static const std::vector<DnDLanguages>& allCases();
+  friend constexpr bool operator==(DnDLanguages, DnDLanguages) = default;
+
+  /// Display name ("Common", "Deep Speech", "Thieves' Cant", "Any Two Choices").
+  std::string proper() const;
+
+  struct actions {
+    /// Display names of all 28 cases, the choice markers included.
+    std::vector<std::string> allNames() const;
+    /// The display names in the order given, joined by ", "; empty for no languages.
+    std::string stringFrom(const std::vector<DnDLanguages>& languages) const;
+    /// The first language whose display name or raw value equals the text once apostrophes
+    /// (' and ’) are removed, letters lower-cased and white space trimmed at both ends.
+    std::optional<DnDLanguages> getLanguageFrom(const std::optional<std::string>& string) const;
+  };
+
+  struct constants {
+    /// The 26 real languages: declaration order, except that druidic stands fourth.
+    static const std::vector<DnDLanguages>& standard();
+  };
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

@@ -1,0 +1,58 @@
+#include "framework/data/spells/dnd_races.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/data/spells/dnd_subraces.h"
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct RaceRow {
+  std::string_view rawValue;
+  /// Empty when the display name is the capitalised raw value.
+  std::string_view fixedProper;
+};
+
+// Indexed by DnDRaces::Case.
+constexpr auto kRows = std::to_array<RaceRow>({
+#include "framework/data/spells/dnd_races_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDRaces::tiefling) + 1, "one row per case");
+
+const RaceRow& rowOf(DnDRaces race) {
+  return kRows[static_cast<std::size_t>(race.value())];
+}
+
+} // namespace
+
+std::string DnDRaces::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDRaces> DnDRaces::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDRaces>(kRows, raw);
+}
+
+const std::vector<DnDRaces>& DnDRaces::allCases() {
+  return catalogue::allCasesInOrder<DnDRaces, kRows.size()>();
+}
+
+std::string DnDRaces::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+}
+
+std::vector<DnDSubraces> DnDRaces::subraces() const {
+  return DnDSubraces::actions().getSubracesFor(*this);
+}
+
+std::optional<DnDRaces> DnDRaces::actions::getRaceFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(
+      allCases(), string, MatchRule::caseInsensitive, [](DnDRaces race) { return race.proper(); },
+      [](DnDRaces race) { return race.rawValue(); });
+}
+
+} // namespace quorin

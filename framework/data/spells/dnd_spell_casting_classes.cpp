@@ -1,0 +1,82 @@
+#include "framework/data/spells/dnd_spell_casting_classes.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/models/text_helpers.h"
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct CastingClassRow {
+  std::string_view rawValue;
+  std::string_view short_;
+  DnDClasses::Case correspondingClass;
+};
+
+// Indexed by DnDSpellCastingClasses::Case.
+constexpr auto kRows = std::to_array<CastingClassRow>({
+#include "framework/data/spells/dnd_spell_casting_classes_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDSpellCastingClasses::ranger) + 1,
+              "one row per case");
+
+const CastingClassRow& rowOf(DnDSpellCastingClasses list) {
+  return kRows[static_cast<std::size_t>(list.value())];
+}
+
+} // namespace
+
+std::string DnDSpellCastingClasses::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDSpellCastingClasses> DnDSpellCastingClasses::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDSpellCastingClasses>(kRows, raw);
+}
+
+const std::vector<DnDSpellCastingClasses>& DnDSpellCastingClasses::allCases() {
+  return catalogue::allCasesInOrder<DnDSpellCastingClasses, kRows.size()>();
+}
+
+std::string DnDSpellCastingClasses::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, {});
+}
+
+std::string DnDSpellCastingClasses::short_() const {
+  return std::string(rowOf(*this).short_);
+}
+
+DnDClasses DnDSpellCastingClasses::correspondingClass() const {
+  return rowOf(*this).correspondingClass;
+}
+
+std::vector<std::string> DnDSpellCastingClasses::actions::allNames() const {
+  std::vector<std::string> names;
+  for (DnDSpellCastingClasses list : allCases())
+    names.push_back(list.proper());
+  return names;
+}
+
+std::optional<DnDSpellCastingClasses>
+DnDSpellCastingClasses::actions::getCasterFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(allCases(), string, MatchRule::caseInsensitive,
+                                    [](DnDSpellCastingClasses list) { return list.proper(); });
+}
+
+std::string
+DnDSpellCastingClasses::actions::readableShorts(const std::vector<DnDSpellCastingClasses>& classes) const {
+  std::vector<std::string> shorts;
+  for (DnDSpellCastingClasses list : classes)
+    shorts.push_back(list.short_());
+  return joinedText(shorts, ", ");
+}
+
+const std::vector<DnDSpellCastingClasses>& DnDSpellCastingClasses::constants::all() {
+  return allCases();
+}
+
+} // namespace quorin

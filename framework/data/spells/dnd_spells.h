@@ -1,0 +1,43 @@
+#pragma once
+
+// The built-in spells. A case is the identity of a built-in spell everywhere: stores and content
+// files keep its raw value. The cases and their order come from tools/catalogues/dnd_spells.txt.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorin {
+
+class DnDSpells {
+public:
+  // An include inside the class makes clang-format misread the accessor below.
+  // clang-format off
+  enum Case : std::uint16_t {
+#include "framework/data/spells/dnd_spells_cases.inc"
+  };
+
+  constexpr DnDSpells(Case value) : value_(value) {}
+  constexpr Case value() const { return value_; }
+  // clang-format on
+
+  /// The case name ("acidSplash").
+  std::string rawValue() const;
+  /// Exact, case-sensitive raw value; anything else gives none.
+  static std::optional<DnDSpells> fromRawValue(std::string_view raw);
+  /// The 460 cases in declaration order, which is mostly but not strictly alphabetical.
+  static const std::vector<DnDSpells>& allCases();
+  friend constexpr bool operator==(DnDSpells, DnDSpells) = default;
+
+  /// Display name: the words of the raw value ("Armor Of Agathys"), or a fixed text for the few
+  /// spells whose words would read wrongly ("Blindness/Deafness", "Heroes' Feast"). It is not
+  /// the name of the spell's record.
+  std::string proper() const;
+
+private:
+  Case value_;
+};
+
+} // namespace quorin

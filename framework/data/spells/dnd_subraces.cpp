@@ -1,0 +1,74 @@
+#include "framework/data/spells/dnd_subraces.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/models/text_helpers.h"
+#include "framework/rules/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct SubraceRow {
+  std::string_view rawValue;
+  DnDRaces::Case race;
+};
+
+// Indexed by DnDSubraces::Case.
+constexpr auto kRows = std::to_array<SubraceRow>({
+#include "framework/data/spells/dnd_subraces_rows.inc"
+});
+static_assert(kRows.size() == static_cast<std::size_t>(DnDSubraces::lightfoot) + 1, "one row per case");
+
+const SubraceRow& rowOf(DnDSubraces subrace) {
+  return kRows[static_cast<std::size_t>(subrace.value())];
+}
+
+} // namespace
+
+std::string DnDSubraces::rawValue() const {
+  return std::string(rowOf(*this).rawValue);
+}
+
+std::optional<DnDSubraces> DnDSubraces::fromRawValue(std::string_view raw) {
+  return catalogue::caseWithRawValue<DnDSubraces>(kRows, raw);
+}
+
+const std::vector<DnDSubraces>& DnDSubraces::allCases() {
+  return catalogue::allCasesInOrder<DnDSubraces, kRows.size()>();
+}
+
+std::string DnDSubraces::proper() const {
+  return catalogue::displayName(rowOf(*this).rawValue, {});
+}
+
+std::optional<DnDRaces> DnDSubraces::race() const {
+  return DnDRaces(rowOf(*this).race);
+}
+
+std::optional<DnDSubraces>
+DnDSubraces::actions::getSubraceFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(
+      allCases(), string, MatchRule::caseInsensitive, [](DnDSubraces subrace) { return subrace.proper(); },
+      [](DnDSubraces subrace) { return subrace.rawValue(); });
+}
+
+std::string DnDSubraces::actions::getStringFrom(const std::vector<DnDSubraces>& subraces) const {
+  if (subraces.empty()) return "None";
+  std::vector<std::string> names;
+  for (DnDSubraces subrace : subraces)
+    names.push_back(subrace.proper());
+  return joinedText(names, ", ");
+}
+
+std::vector<DnDSubraces> DnDSubraces::actions::getSubracesFor(DnDRaces race) const {
+  std::vector<DnDSubraces> found;
+  for (DnDSubraces subrace : allCases()) {
+    if (subrace.race() == race) found.push_back(subrace);
+  }
+  return found;
+}
+
+} // namespace quorin

@@ -57,7 +57,8 @@ double storedSeconds(Date date) {
 }
 
 Date dateFromStoredSeconds(double seconds) {
-  return Date(std::chrono::duration_cast<Date::duration>(std::chrono::duration<double>(seconds)));
+  // Rounded, not truncated: a stored double is a hair below most millisecond values.
+  return Date(std::chrono::round<Date::duration>(std::chrono::duration<double>(seconds)));
 }
 
 namespace attribute_types {

@@ -44,14 +44,41 @@ Expected<std::set<std::string>> existingColumns(SqliteDatabase& database, const 
   return names;
 }
 
+std::string columnClause(const ModelProperty& property) {
+  return quotedIdentifier(property.name()) + " " + columnDefinition(property);
+}
+
+std::string toOneIndex(const ModelEntity& entity, const ModelProperty& property) {
+  return "CREATE INDEX IF NOT EXISTS " + quotedIdentifier("Z_" + entity.name + "_" + property.name()) + " ON " +
+         quotedIdentifier(entity.name) + " (" + quotedIdentifier(property.name()) + ")";
+}
+
+void addLinkTable(const ModelProperty& property, std::vector<std::string>& changes) {
+  std::string link = quotedIdentifier(property.linkTable);
+  changes.push_back("CREATE TABLE " + link +
+                    " (\"Z_OWNER\" INTEGER NOT NULL, \"Z_MEMBER\" INTEGER NOT NULL, \"Z_POSITION\" INTEGER)");
+  changes.push_back("CREATE INDEX " + quotedIdentifier(property.linkTable + "_OWNER") + " ON " + link +
+                    " (\"Z_OWNER\")");
+}
+
+/// A new table is created with all its columns in one statement: adding them one by one rewrites
+/// the schema each time, which made a first launch take seconds.
+std::string createTable(const ModelEntity& entity) {
+  std::string definition = "CREATE TABLE " + quotedIdentifier(entity.name) + " (\"Z_PK\" INTEGER PRIMARY KEY";
+  for (const auto& property : entity.properties) {
+    if (property.storage == PropertyStorage::column) definition += ", " + columnClause(property);
+  }
+  return definition + ")";
+}
+
 /// The statements that bring one entity's tables up to the model.
 Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database, const ModelEntity& entity,
                                                  const std::set<std::string>& tables) {
   std::vector<std::string> changes;
-  std::string table = quotedIdentifier(entity.name);
+  const bool isNew = !tables.contains(entity.name);
   std::set<std::string> columns;
-  if (!tables.contains(entity.name)) {
-    changes.push_back("CREATE TABLE " + table + " (\"Z_PK\" INTEGER PRIMARY KEY)");
+  if (isNew) {
+    changes.push_back(createTable(entity));
   } else {
     auto existing = existingColumns(database, entity.name);
     if (!existing) return existing.error();
@@ -59,21 +86,15 @@ Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database, const
   }
   for (const auto& property : entity.properties) {
     if (property.storage == PropertyStorage::linkTable && !tables.contains(property.linkTable)) {
-      std::string link = quotedIdentifier(property.linkTable);
-      changes.push_back(
-          "CREATE TABLE " + link +
-          " (\"Z_OWNER\" INTEGER NOT NULL, \"Z_MEMBER\" INTEGER NOT NULL, \"Z_POSITION\" INTEGER)");
-      changes.push_back("CREATE INDEX " + quotedIdentifier(property.linkTable + "_OWNER") + " ON " + link +
-                        " (\"Z_OWNER\")");
+      addLinkTable(property, changes);
     }
-    if (property.storage != PropertyStorage::column || columns.contains(property.name())) continue;
-    changes.push_back("ALTER TABLE " + table + " ADD COLUMN " + quotedIdentifier(property.name()) + " " +
-                      columnDefinition(property));
-    if (property.description.isToOne()) {
-      changes.push_back("CREATE INDEX IF NOT EXISTS " +
-                        quotedIdentifier("Z_" + entity.name + "_" + property.name()) + " ON " + table + " (" +
-                        quotedIdentifier(property.name()) + ")");
+    if (property.storage != PropertyStorage::column) continue;
+    const bool isNewColumn = isNew || !columns.contains(property.name());
+    if (!isNewColumn) continue;
+    if (!isNew) {
+      changes.push_back("ALTER TABLE " + quotedIdentifier(entity.name) + " ADD COLUMN " + columnClause(property));
     }
+    if (property.description.isToOne()) changes.push_back(toOneIndex(entity, property));
   }
   return changes;
 }

@@ -1,0 +1,84 @@
+#include "app/store/core_data_stack.h"
+
+#include "app/store/velmora_model.h"
+#include "platform/foundation/file_paths.h"
+#include "platform/foundation/log.h"
+
+#include <cstdlib>
+#include <mutex>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char* kStoreFileName = "VelmoraDM.sqlite";
+
+struct SharedState {
+  std::mutex mutex;
+  std::unique_ptr<platform::store::PersistentContainer> container;
+  CoreDataStack::FailureReporter reporter;
+};
+
+SharedState& shared() {
+  static SharedState state;
+  return state;
+}
+
+void report(CoreDataStack::Failure failure, const std::string& error) {
+  CoreDataStack::FailureReporter reporter;
+  {
+    std::lock_guard lock(shared().mutex);
+    reporter = shared().reporter;
+  }
+  if (reporter) reporter(failure, error);
+}
+
+[[noreturn]] void exitAfterOpenFailure(const std::string& error) {
+  platform::foundation::log("Unresolved error " + error);
+  report(CoreDataStack::Failure::openFailed, error);
+  std::exit(EXIT_FAILURE);
+}
+
+} // namespace
+
+platform::store::PersistentContainer& CoreDataStack::persistentContainer() {
+  std::string failure;
+  {
+    std::lock_guard lock(shared().mutex);
+    if (shared().container) return *shared().container;
+    auto opened = openVelmoraStore(storePath().string());
+    if (opened) {
+      shared().container = std::move(*opened);
+      return *shared().container;
+    }
+    failure = opened.error().message;
+  }
+  exitAfterOpenFailure(failure);
+}
+
+bool CoreDataStack::saveContext() {
+  // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
+  platform::store::Status saved = persistentContainer().viewContext().save();
+  if (saved) return true;
+  report(Failure::saveFailed, saved.error().message);
+  return false;
+}
+
+void CoreDataStack::setFailureReporter(FailureReporter reporter) {
+  std::lock_guard lock(shared().mutex);
+  shared().reporter = std::move(reporter);
+}
+
+std::filesystem::path CoreDataStack::storePath() {
+  return platform::foundation::dataDirectory() / kStoreFileName;
+}
+
+std::unique_ptr<platform::store::PersistentContainer>
+CoreDataStack::replacePersistentContainer(std::unique_ptr<platform::store::PersistentContainer> container) {
+  std::lock_guard lock(shared().mutex);
+  std::swap(shared().container, container);
+  return container;
+}
+
+} // namespace velmora

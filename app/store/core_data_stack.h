@@ -1,0 +1,47 @@
+#pragma once
+
+// The program's one object store: the shared container over the file "VelmoraDM.sqlite" in the
+// data folder, its one view context, and the one save operation. Every reader and writer of stored
+// data takes the context from `persistentContainer().viewContext()` on the main thread.
+//
+// Failures never end the program silently or lose work: a save that fails is logged as
+// "Unresolved error ...", reported to the user through the failure reporter and keeps every unsaved
+// change for the next save; a store that cannot be opened is reported, left untouched, and the
+// program exits with a non-zero status.
+
+#include "platform/store/persistent_container.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+class CoreDataStack {
+public:
+  enum class Failure { openFailed, saveFailed };
+  /// Tells the user about a store failure; receives the error text. The shell installs one that
+  /// shows a message; without one, failures are only logged.
+  using FailureReporter = std::function<void(Failure failure, const std::string& error)>;
+
+  /// The shared container, opened on first use (safe when several threads race for it). A store
+  /// that cannot be opened is reported and ends the program with EXIT_FAILURE.
+  static platform::store::PersistentContainer& persistentContainer();
+
+  /// Saves the view context when it has changes. A failed save keeps the changes, is logged and
+  /// reported, and gives false; true means everything is stored (or nothing had changed).
+  static bool saveContext();
+
+  static void setFailureReporter(FailureReporter reporter);
+
+  /// Where the shared container keeps its file.
+  static std::filesystem::path storePath();
+
+  /// Replaces the shared container (tests) and gives back the previous one; null makes the next
+  /// use open the program's own store again.
+  static std::unique_ptr<platform::store::PersistentContainer>
+  replacePersistentContainer(std::unique_ptr<platform::store::PersistentContainer> container);
+};
+
+} // namespace velmora

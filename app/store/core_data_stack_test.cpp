@@ -1,0 +1,140 @@
+#include "app/store/core_data_stack.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "app/store/velmora_model.h"
+#include "platform/foundation/log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using velmora::Campaign;
+using velmora::CoreDataStack;
+using velmora::testing::ScopedStore;
+using velmora::testing::WriteLock;
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::size_t campaignCount(platform::store::ObjectContext& context) {
+  auto campaigns = context.fetch(platform::store::FetchRequest("Campaign"));
+  return campaigns ? campaigns->size() : 0;
+}
+
+/// Records what the failure reporter is told, and removes the reporter afterwards.
+struct RecordingReporter {
+  RecordingReporter() {
+    CoreDataStack::setFailureReporter([this](CoreDataStack::Failure failure, const std::string& error) {
+      failures.push_back(failure);
+      errors.push_back(error);
+    });
+  }
+  ~RecordingReporter() { CoreDataStack::setFailureReporter(nullptr); }
+  std::vector<CoreDataStack::Failure> failures;
+  std::vector<std::string> errors;
+};
+
+TEST(CoreDataStack, SavedChangesAreThereAtTheNextLaunch) {
+  ScopedStore store;
+  auto* campaign = store.context().insert<Campaign>();
+  campaign->setUserDefinedName("Tides");
+  EXPECT_TRUE(CoreDataStack::saveContext());
+  EXPECT_FALSE(store.context().hasChanges());
+  store.reopen();
+  EXPECT_EQ(campaignCount(store.context()), 1u);
+}
+
+TEST(CoreDataStack, SavingWithoutChangesLeavesTheFileAlone) {
+  ScopedStore store;
+  store.context().insert<Campaign>();
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  RecordingReporter reporter;
+  platform::foundation::LogCapture log;
+  // While another writer holds the file, any write attempt would fail; no attempt means success.
+  WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+  EXPECT_TRUE(CoreDataStack::saveContext());
+  EXPECT_TRUE(log.lines().empty());
+  EXPECT_TRUE(reporter.failures.empty());
+}
+
+TEST(CoreDataStack, FailedSaveKeepsTheChangesForALaterSave) {
+  ScopedStore store;
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  auto* campaign = store.context().insert<Campaign>();
+  campaign->setUserDefinedName("Storm Coast");
+  RecordingReporter reporter;
+  platform::foundation::LogCapture log;
+  WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+
+  EXPECT_FALSE(CoreDataStack::saveContext());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("Unresolved error ", 0), 0u) << log.lines()[0];
+  ASSERT_EQ(reporter.failures, std::vector<CoreDataStack::Failure>{CoreDataStack::Failure::saveFailed});
+  EXPECT_FALSE(reporter.errors[0].empty());
+  EXPECT_TRUE(store.context().hasChanges());
+  EXPECT_EQ(campaign->userDefinedName(), "Storm Coast");
+
+  lock.release();
+  EXPECT_TRUE(CoreDataStack::saveContext());
+  store.reopen();
+  EXPECT_EQ(campaignCount(store.context()), 1u);
+}
+
+TEST(CoreDataStack, ContainerIsOpenedOnceInTheDataFolder) {
+  ScopedStore store; // makes its folder the data folder
+  CoreDataStack::replacePersistentContainer(nullptr);
+  std::vector<platform::store::PersistentContainer*> seen(8, nullptr);
+  std::vector<std::thread> threads;
+  for (auto& slot : seen)
+    threads.emplace_back([&slot] { slot = &CoreDataStack::persistentContainer(); });
+  for (auto& thread : threads)
+    thread.join();
+  EXPECT_EQ(std::set<platform::store::PersistentContainer*>(seen.begin(), seen.end()).size(), 1u);
+  EXPECT_EQ(CoreDataStack::storePath(), store.folder() / "VelmoraDM.sqlite");
+  EXPECT_EQ(seen[0]->path(), CoreDataStack::storePath().string());
+  EXPECT_TRUE(std::filesystem::exists(CoreDataStack::storePath()));
+}
+
+TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
+  // No ScopedStore here: the child process must find only the broken file, and makes no store.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("velmora-broken-" + std::to_string(getpid()));
+  std::filesystem::create_directories(folder);
+  std::string notAStore(4096, 'x');
+  std::ofstream(folder / "VelmoraDM.sqlite", std::ios::binary) << notAStore;
+  const char* previous = std::getenv("VELMORA_DATA_DIR");
+  std::optional<std::string> previousFolder = previous ? std::optional<std::string>(previous) : std::nullopt;
+  setenv("VELMORA_DATA_DIR", folder.c_str(), 1);
+  auto installed = CoreDataStack::replacePersistentContainer(nullptr);
+
+  EXPECT_EXIT(CoreDataStack::persistentContainer(), ::testing::ExitedWithCode(EXIT_FAILURE),
+              "Unresolved error ");
+  EXPECT_EQ(fileBytes(folder / "VelmoraDM.sqlite"), notAStore);
+
+  CoreDataStack::replacePersistentContainer(std::move(installed));
+  if (previousFolder) {
+    setenv("VELMORA_DATA_DIR", previousFolder->c_str(), 1);
+  } else {
+    unsetenv("VELMORA_DATA_DIR");
+  }
+  std::filesystem::remove_all(folder);
+}
+
+} // namespace

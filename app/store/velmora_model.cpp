@@ -1,0 +1,38 @@
+#include "app/store/velmora_model.h"
+
+#include "platform/foundation/log.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace velmora {
+
+#define VELMORA_STORE_MODEL_FILE "app/store/velmora_model.def"
+#define VELMORA_STORE_MODEL_FUNCTION velmoraEntities
+#include "platform/store/define_entities.inc"
+
+namespace {
+
+platform::store::ManagedObjectModel checkedModel() {
+  auto model = platform::store::ManagedObjectModel::make(velmoraEntities());
+  if (!model) {
+    // The declarations are fixed at build time: this is a bug in velmora_model.def, never user data.
+    platform::foundation::log(model.error().message);
+    std::abort();
+  }
+  return std::move(*model);
+}
+
+} // namespace
+
+const platform::store::ManagedObjectModel& velmoraModel() {
+  static const platform::store::ManagedObjectModel model = checkedModel();
+  return model;
+}
+
+platform::store::Expected<std::unique_ptr<platform::store::PersistentContainer>>
+openVelmoraStore(const std::string& path, platform::store::PersistentContainer::Options options) {
+  return platform::store::PersistentContainer::open(path, velmoraModel(), std::move(options));
+}
+
+} // namespace velmora

@@ -1,0 +1,850 @@
+#include "app/store/velmora_model.h"
+
+#include "app/store/testing/scoped_store.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using platform::store::AttributeType;
+using platform::store::ManagedObject;
+using platform::store::ModelEntity;
+using platform::store::ObjectContext;
+using platform::store::SqlValue;
+using velmora::testing::ScopedStore;
+
+struct Family {
+  const char* name;
+  std::vector<std::string_view> entities;
+};
+
+void PrintTo(const Family& family, std::ostream* out) {
+  *out << family.name;
+}
+
+const std::vector<Family>& families() {
+  static const std::vector<Family> kFamilies{
+      {"CampaignsAndPlay",
+       {"Campaign", "Session", "CampaignCharacter", "CampaignCharacterClass", "CampaignCharacterSpellSlots",
+        "CampaignCharacterStats", "CampaignMap", "CustomPEncounter", "CDInitiativeParticipant",
+        "VLCDConditions", "PlayTime", "VLCDNote", "SavedEquipment", "SavedMonster", "SavedSpell"}},
+      {"CharacterContent",
+       {"CustomPClass", "CustomPSubclass", "CustomPRace", "CustomPSubrace", "CustomPMovement",
+        "CustomPBackground", "CustomPFeature", "CustomPSpell", "CustomPSpellTable", "CustomPSpellLevel",
+        "CustomPSpellOption", "CustomPEldritchInvocation", "CustomPSelectionGroup", "CustomPSelectionItem",
+        "CustomPLanguage", "CustomPDeity", "QuorinObject", "VLCDSource", "VLCDDice"}},
+      {"SpecialEffects",
+       {"CustomPEffects", "CustomPNSpecialEffectObject", "CustomPSpecialEffectArmor",
+        "CustomPSpecialEffectSavingThrows", "CustomPSpecialEffectSkills", "CustomPSpecialEffectSpellClasses",
+        "CustomPSpecialEffectStats", "VLCDConnector", "CustomPVariantFeatureGroup", "NVLCDFeature",
+        "NVLCDFeatureSelection", "VLCDStatObject", "VLCDSkillObject", "VLCDSpellLevelObject"}},
+      {"ScreensWebsLibraryRolls",
+       {"Screen", "ScreenFolder", "ScreenOption", "CDMSCompendiumGroup", "CDMSCompendiumGroupItem",
+        "CDMSGlossaryDropdown", "CDMSInformationTable", "CDMSPDFLocation", "CDMSRollTable",
+        "CDMSScrollableImage", "CDMSSimpleText", "CDMSTableRow", "CDMSTableRowEntry", "CWWeb", "CWToken",
+        "CWLine", "VLCDFile", "SavedRoll", "SavedRollLine"}},
+      {"SavedFilters",
+       {"VLCDFilterManager",       "VLCDFilterCompendium",   "VLCDFilterSpells",
+        "VLCDFilterEquipment",     "VLCDFilterFeatures",     "VLCDFilterMonsters",
+        "VLCDFilterAlpha",         "VLCDFilterSource",       "VLCDFilterBook",
+        "VLCDFilterObject",        "VLCDFilterSpellcasters", "VLCDFilterSpellLevels",
+        "VLCDFilterSpellSchools",  "VLCDFilterDamageType",   "VLCDFilterRarity",
+        "VLCDFilterFeatureLevels", "VLCDFilterFeatureTypes", "VLCDFilterMonsterChallengeRating",
+        "VLCDFilterMonsterRace",   "VLCDFilterSize"}},
+      {"EquipmentAndMonsters",
+       {"CustomPWeapon", "CustomPStandardWeaponProperties", "CustomPArmor", "CustomPItem", "CustomPMagicItem",
+        "CustomPMonster", "CustomPMonsterAction", "CustomPAlignment", "VLCDMovement", "VLCDStats",
+        "VLCDSkills", "VLCDDamageDice", "Picture"}},
+  };
+  return kFamilies;
+}
+
+TEST(VelmoraModel, HasTheHundredEntitiesOfTheFamiliesAndNoOther) {
+  std::set<std::string> declared;
+  for (const auto& entity : velmora::velmoraModel().entities())
+    declared.insert(entity.name);
+  std::set<std::string> listed;
+  for (const auto& family : families())
+    listed.insert(family.entities.begin(), family.entities.end());
+  EXPECT_EQ(declared.size(), 100u);
+  EXPECT_EQ(declared, listed);
+}
+
+// Names the stored data depends on, exactly as spelled there, with their kinds.
+TEST(VelmoraModel, KeepsStoredNamesAndTypes) {
+  struct Case {
+    const char* entity;
+    const char* property;
+    AttributeType type;
+  };
+  const std::vector<Case> cases{
+      {"CDMSCompendiumGroup", "additionalInformatino", AttributeType::string},
+      {"CampaignCharacterSpellSlots", "dexeritySA", AttributeType::boolean},
+      {"VLCDFilterMonsterRace", "swarmOfTinyAberations", AttributeType::boolean},
+      {"CampaignCharacterStats", "int", AttributeType::int16},
+      {"VLCDStats", "int", AttributeType::int16},
+      {"VLCDStatObject", "int_int", AttributeType::int16},
+      {"VLCDStatObject", "chr_dbl", AttributeType::double_},
+      {"VLCDSkillObject", "sleightOfHand_d", AttributeType::double_},
+      {"VLCDSpellLevelObject", "cantrip_i", AttributeType::int16},
+      {"ScreenFolder", "order", AttributeType::int16},
+      {"CWToken", "index", AttributeType::int16},
+      {"VLCDDice", "type", AttributeType::int16},
+      {"CustomPRace", "highAge", AttributeType::int64},
+      {"CustomPRace", "weightPounds", AttributeType::int64},
+      {"CustomPWeapon", "costValue", AttributeType::int32},
+      {"CustomPMagicItem", "cost", AttributeType::int32},
+      {"CustomPMonster", "experiencePoints", AttributeType::int32},
+      {"CustomPMonster", "challengeRating", AttributeType::double_},
+      {"Campaign", "createdDate", AttributeType::date},
+      {"Session", "duringNoteAttributed", AttributeType::richText},
+      {"VLCDNote", "attributedContent", AttributeType::richText},
+      {"CustomPDeity", "symbolIcon", AttributeType::binaryData},
+      {"CustomPNSpecialEffectObject", "s10", AttributeType::string},
+      {"SavedRollLine", "m1", AttributeType::double_},
+  };
+  for (const auto& test : cases) {
+    const ModelEntity* entity = velmora::velmoraModel().entityNamed(test.entity);
+    ASSERT_NE(entity, nullptr) << test.entity;
+    auto index = entity->propertyIndex(test.property);
+    ASSERT_TRUE(index) << test.entity << "." << test.property;
+    const auto& property = entity->properties[*index].description;
+    EXPECT_TRUE(property.isAttribute()) << test.entity << "." << test.property;
+    EXPECT_EQ(property.attributeType, test.type) << test.entity << "." << test.property;
+  }
+}
+
+TEST(VelmoraModel, OnlyRollTableTiersAreOrdered) {
+  std::vector<std::string> ordered;
+  for (const auto& entity : velmora::velmoraModel().entities()) {
+    for (const auto& property : entity.properties) {
+      if (property.description.isToMany() &&
+          property.description.relationshipKind == platform::store::RelationshipKind::orderedToMany) {
+        ordered.push_back(entity.name + "." + property.name());
+      }
+    }
+  }
+  EXPECT_EQ(ordered, std::vector<std::string>{"CDMSRollTable.multitierTables"});
+}
+
+// ---- Round trips of every attribute and relationship --------------------------------------------
+
+/// A value unlike the model default, distinct per property, at the edges of each width.
+SqlValue sampleValue(AttributeType type, std::int64_t seed) {
+  switch (type) {
+  case AttributeType::string:
+    return "Ärger #####" + std::to_string(seed) + "\r\n";
+  case AttributeType::boolean:
+    return std::int64_t{1};
+  case AttributeType::int16:
+    return seed % 2 ? std::int64_t{std::numeric_limits<std::int16_t>::min()} : std::int64_t{32767 - seed};
+  case AttributeType::int32:
+    return std::int64_t{std::numeric_limits<std::int32_t>::max()} - seed;
+  case AttributeType::int64:
+    return std::numeric_limits<std::int64_t>::min() + seed;
+  case AttributeType::double_:
+    return 0.125 + static_cast<double>(seed);
+  case AttributeType::date:
+    return 1.7e9 + static_cast<double>(seed) + 0.5;
+  case AttributeType::binaryData:
+    return platform::store::Data{0, static_cast<std::uint8_t>(seed), 255};
+  case AttributeType::richText:
+    return "<p><b>" + std::to_string(seed) + "</b> notes</p>";
+  }
+  return {};
+}
+
+/// What one object should read back: attribute values and related keys, by property index.
+struct Expectation {
+  std::size_t entity = 0;
+  std::int64_t key = 0;
+  std::map<std::size_t, SqlValue> attributes;
+  std::map<std::size_t, std::vector<std::int64_t>> related;
+};
+
+Expectation fillEveryProperty(ObjectContext& context, const ModelEntity& entity, std::int64_t& seed) {
+  ManagedObject* object = context.insertObject(entity.name);
+  Expectation expected{entity.index, object->primaryKey(), {}, {}};
+  const auto& model = context.model();
+  for (std::size_t index = 0; index < entity.properties.size(); ++index) {
+    const auto& property = entity.properties[index];
+    if (property.description.isAttribute()) {
+      SqlValue value = sampleValue(property.description.attributeType, ++seed);
+      object->setColumnValue(index, value);
+      expected.attributes[index] = value;
+      continue;
+    }
+    const std::string& destination = model.entity(property.destinationEntity).name;
+    if (property.description.isToOne()) {
+      ManagedObject* target = context.insertObject(destination);
+      object->setToOne(index, target);
+      expected.related[index] = {target->primaryKey()};
+      continue;
+    }
+    // Added out of key order, so that an ordered relationship shows it keeps insertion order.
+    ManagedObject* first = context.insertObject(destination);
+    ManagedObject* second = context.insertObject(destination);
+    object->addToMany(index, second);
+    object->addToMany(index, first);
+    expected.related[index] = {second->primaryKey(), first->primaryKey()};
+  }
+  return expected;
+}
+
+ManagedObject* fetchByKey(ObjectContext& context, const std::string& entity, std::int64_t key) {
+  auto objects = context.fetch(platform::store::FetchRequest(entity));
+  if (!objects) return nullptr;
+  auto found = std::find_if(objects->begin(), objects->end(),
+                            [&](ManagedObject* o) { return o->primaryKey() == key; });
+  return found == objects->end() ? nullptr : *found;
+}
+
+bool pointsBack(ManagedObject& target, std::size_t inverse, const ManagedObject& source) {
+  const auto& description = target.entity().properties[inverse].description;
+  if (description.isToOne()) return target.toOne(inverse) == &source;
+  auto members = target.toMany(inverse);
+  return std::find(members.begin(), members.end(), &source) != members.end();
+}
+
+void checkReadBack(ObjectContext& context, const Expectation& expected) {
+  const ModelEntity& entity = context.model().entity(expected.entity);
+  ManagedObject* object = fetchByKey(context, entity.name, expected.key);
+  ASSERT_NE(object, nullptr) << entity.name;
+  for (const auto& [index, value] : expected.attributes) {
+    EXPECT_EQ(object->columnValue(index), value) << entity.name << "." << entity.properties[index].name();
+  }
+  for (const auto& [index, keys] : expected.related) {
+    const auto& property = entity.properties[index];
+    std::vector<ManagedObject*> related = property.description.isToOne()
+                                              ? std::vector<ManagedObject*>{object->toOne(index)}
+                                              : object->toMany(index);
+    std::vector<std::int64_t> readKeys;
+    for (ManagedObject* member : related) {
+      ASSERT_NE(member, nullptr) << entity.name << "." << property.name();
+      EXPECT_EQ(member->entity().index, property.destinationEntity) << entity.name << "." << property.name();
+      EXPECT_TRUE(pointsBack(*member, property.inverse, *object)) << entity.name << "." << property.name();
+      readKeys.push_back(member->primaryKey());
+    }
+    std::vector<std::int64_t> wanted = keys;
+    if (property.description.relationshipKind != platform::store::RelationshipKind::orderedToMany) {
+      std::sort(readKeys.begin(), readKeys.end());
+      std::sort(wanted.begin(), wanted.end());
+    }
+    EXPECT_EQ(readKeys, wanted) << entity.name << "." << property.name();
+  }
+}
+
+class EntityFamilyRoundTrip : public ::testing::TestWithParam<Family> {};
+
+TEST_P(EntityFamilyRoundTrip, EveryAttributeAndRelationshipSurvivesSaveAndReopen) {
+  ScopedStore store;
+  std::vector<Expectation> expectations;
+  std::int64_t seed = 0;
+  for (std::string_view name : GetParam().entities) {
+    const ModelEntity* entity = store.context().model().entityNamed(name);
+    ASSERT_NE(entity, nullptr) << name;
+    expectations.push_back(fillEveryProperty(store.context(), *entity, seed));
+  }
+  ASSERT_TRUE(store.context().save().ok());
+  store.reopen();
+  for (const auto& expected : expectations)
+    checkReadBack(store.context(), expected);
+  EXPECT_TRUE(store.context().isConsistent());
+  EXPECT_FALSE(store.context().hasChanges());
+}
+
+INSTANTIATE_TEST_SUITE_P(VelmoraModel, EntityFamilyRoundTrip, ::testing::ValuesIn(families()),
+                         [](const ::testing::TestParamInfo<Family>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// ---- Typed accessors and the edge cases each family states ----------------------------------------
+
+using namespace velmora;
+
+platform::store::Date momentAt(std::int64_t milliseconds) {
+  return platform::store::Date(std::chrono::milliseconds(milliseconds));
+}
+
+template <class T>
+std::vector<T*> fetchAll(ObjectContext& context) {
+  auto objects = context.fetch<T>(platform::store::FetchRequest(std::string(T::entityName())));
+  return objects ? *objects : std::vector<T*>{};
+}
+
+TEST(CampaignEntities, SharedCharacterNotesAndHandEnteredParticipantReadBack) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* first = context.insert<Campaign>();
+  first->setUserDefinedName("Ashes");
+  first->setCreatedDate(momentAt(1'700'000'000'250));
+  auto* second = context.insert<Campaign>();
+  second->setUserDefinedName("Embers");
+  auto* hero = context.insert<CampaignCharacter>();
+  hero->setName("Ilsa");
+  first->addToCharacters(hero);
+  second->addToCharacters(hero);
+  second->addToCharacters(hero); // adding twice keeps one membership
+  auto* stats = context.insert<CampaignCharacterStats>();
+  stats->setInt(18);
+  hero->setStats(stats);
+  auto* slots = context.insert<CampaignCharacterSpellSlots>();
+  slots->setDexeritySA(true);
+  slots->setLevel9ExpendedSR(2);
+  hero->setSpellSlots(slots);
+  auto* session = context.insert<Session>();
+  session->setDuringNote("storm");
+  session->setDuringNoteAttributed(platform::store::RichText{"<p><i>storm</i></p>"});
+  first->addToSessions(session);
+  auto* bandit = context.insert<CDInitiativeParticipant>();
+  bandit->setName("Bandit");
+  bandit->setIsCustom(true);
+  bandit->setNpc("");
+  session->addToInitiativeParticipants(bandit);
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  auto campaigns = fetchAll<Campaign>(store.context());
+  ASSERT_EQ(campaigns.size(), 2u);
+  ASSERT_EQ(campaigns[0]->characters().size(), 1u);
+  ASSERT_EQ(campaigns[1]->characters().size(), 1u);
+  CampaignCharacter* shared = campaigns[0]->characters()[0];
+  EXPECT_EQ(campaigns[1]->characters()[0], shared); // one object per row
+  EXPECT_EQ(shared->campaigns().size(), 2u);
+  EXPECT_EQ(shared->stats()->int_(), 18);
+  EXPECT_TRUE(shared->spellSlots()->dexeritySA());
+  EXPECT_EQ(shared->spellSlots()->level9ExpendedSR(), 2);
+  Campaign* ashes = campaigns[0]->userDefinedName() == "Ashes" ? campaigns[0] : campaigns[1];
+  ASSERT_TRUE(ashes->createdDate());
+  // Dates are stored as seconds in a double, exact to well under a microsecond at this distance.
+  EXPECT_LT(std::chrono::abs(*ashes->createdDate() - momentAt(1'700'000'000'250)),
+            std::chrono::microseconds(1));
+  ASSERT_EQ(ashes->sessions().size(), 1u);
+  Session* readSession = ashes->sessions()[0];
+  EXPECT_EQ(readSession->duringNoteAttributed(), platform::store::RichText{"<p><i>storm</i></p>"});
+  EXPECT_EQ(readSession->beforeNoteAttributed(), std::nullopt);
+  ASSERT_EQ(readSession->initiativeParticipants().size(), 1u);
+  CDInitiativeParticipant* participant = readSession->initiativeParticipants()[0];
+  EXPECT_TRUE(participant->isCustom());
+  EXPECT_FALSE(participant->isPC());
+  EXPECT_FALSE(participant->isCustomMonster());
+  EXPECT_EQ(participant->npc(), std::optional<std::string>(""));
+  EXPECT_EQ(participant->pc(), nullptr);
+}
+
+TEST(CharacterContentEntities, MissingNumbersAndEmptyTagsReadBackAsStored) {
+  constexpr std::int16_t kNone = std::numeric_limits<std::int16_t>::min();
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* race = context.insert<CustomPRace>();
+  race->setName("Gloomkin");
+  race->setTags("");
+  race->setHeightFeet(kNone);
+  race->setHeightInches(kNone);
+  race->setLowAge(kNone);
+  race->setHighAge(std::numeric_limits<std::int64_t>::max());
+  race->setWeightPounds(kNone);
+  auto* source = context.insert<VLCDSource>();
+  source->setPage(kNone);
+  source->setCustomName("Home table");
+  race->setSource(source);
+  auto* reference = context.insert<QuorinObject>();
+  reference->setType("feature");
+  reference->setName("Darkvision");
+  race->addToStdFeatures(reference);
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  auto races = fetchAll<CustomPRace>(store.context());
+  ASSERT_EQ(races.size(), 1u);
+  EXPECT_EQ(races[0]->tags(), std::optional<std::string>(""));
+  EXPECT_EQ(races[0]->heightFeet(), kNone);
+  EXPECT_EQ(races[0]->heightInches(), kNone);
+  EXPECT_EQ(races[0]->lowAge(), kNone);
+  EXPECT_EQ(races[0]->highAge(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(races[0]->weightPounds(), kNone);
+  EXPECT_FALSE(races[0]->is2024());
+  ASSERT_NE(races[0]->source(), nullptr);
+  EXPECT_EQ(races[0]->source()->page(), kNone);
+  EXPECT_EQ(races[0]->source()->book(), std::nullopt);
+  EXPECT_EQ(races[0]->source()->parentRace(), races[0]);
+  ASSERT_EQ(races[0]->stdFeatures().size(), 1u);
+  EXPECT_EQ(races[0]->stdFeatures()[0]->type(), "feature");
+  EXPECT_EQ(races[0]->stdFeatures()[0]->cRaceStdFeatures(), races[0]);
+}
+
+TEST(SpecialEffectEntities, SlotsVariantChildrenAndEffectListsReadBack) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* feature = context.insert<CustomPFeature>();
+  feature->setName("Storm Soul");
+  auto* effects = context.insert<CustomPEffects>();
+  feature->setEffects(effects);
+  auto* spell = context.insert<CustomPNSpecialEffectObject>();
+  spell->setS1("Thunderwave");
+  spell->setD2(1.5);
+  effects->addToSpells(spell);
+  auto* connector = context.insert<VLCDConnector>();
+  connector->setName("Thunderwave");
+  connector->setType("spell");
+  spell->addToSpells(connector);
+  auto* group = context.insert<CustomPVariantFeatureGroup>();
+  feature->setVariantGroup(group);
+  auto* variant = context.insert<VLCDConnector>();
+  variant->setName("Storm Soul (Sea)");
+  group->addToChildren(variant);
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  auto features = fetchAll<CustomPFeature>(store.context());
+  ASSERT_EQ(features.size(), 1u);
+  CustomPEffects* readEffects = features[0]->effects();
+  ASSERT_NE(readEffects, nullptr);
+  ASSERT_EQ(readEffects->spells().size(), 1u);
+  EXPECT_TRUE(readEffects->skills().empty());
+  CustomPNSpecialEffectObject* readSpell = readEffects->spells()[0];
+  EXPECT_EQ(readSpell->spellEffect(), readEffects);
+  EXPECT_EQ(readSpell->skillEffect(), nullptr);
+  EXPECT_EQ(readSpell->i1(), 0); // an absent whole number reads as 0
+  EXPECT_EQ(readSpell->d1(), 0.0);
+  EXPECT_EQ(readSpell->d2(), 1.5);
+  ASSERT_EQ(readSpell->spells().size(), 1u);
+  EXPECT_EQ(readSpell->spells()[0]->name(), "Thunderwave");
+  ASSERT_NE(features[0]->variantGroup(), nullptr);
+  ASSERT_EQ(features[0]->variantGroup()->children().size(), 1u);
+  EXPECT_EQ(features[0]->variantGroup()->children()[0]->name(), "Storm Soul (Sea)");
+  EXPECT_EQ(features[0]->variantGroup()->parent(), features[0]);
+}
+
+TEST(ScreenEntities, TiersKeepTheirOrderAndTilesTheirOptions) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* table = context.insert<CDMSRollTable>();
+  table->setIsMultitieredTable(true);
+  std::vector<std::string> tierNames{"Third", "First", "Second"};
+  std::vector<CDMSRollTable*> tiers;
+  for (const auto& name : tierNames) {
+    tiers.push_back(context.insert<CDMSRollTable>());
+    tiers.back()->setName(name);
+  }
+  for (auto* tier : tiers)
+    table->addToMultitierTables(tier);
+  auto* group = context.insert<CDMSCompendiumGroup>();
+  group->setAdditionalInformatino("Lore of the coast");
+  auto* option = context.insert<ScreenOption>();
+  option->setOrder(3);
+  option->setType("compendiumGroup");
+  option->setCustomCompendiumGroup(group);
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  auto tables = fetchAll<CDMSRollTable>(store.context());
+  auto multi =
+      std::find_if(tables.begin(), tables.end(), [](CDMSRollTable* t) { return t->isMultitieredTable(); });
+  ASSERT_NE(multi, tables.end());
+  std::vector<std::string> readNames;
+  for (auto* tier : (*multi)->multitierTables())
+    readNames.push_back(tier->name().value_or(""));
+  EXPECT_EQ(readNames, tierNames);
+  auto groups = fetchAll<CDMSCompendiumGroup>(store.context());
+  ASSERT_EQ(groups.size(), 1u);
+  EXPECT_EQ(groups[0]->additionalInformatino(), "Lore of the coast");
+  ASSERT_EQ(groups[0]->screenOptions().size(), 1u);
+  EXPECT_EQ(groups[0]->screenOptions()[0]->order(), 3);
+  EXPECT_EQ(groups[0]->screenOptions()[0]->type(), "compendiumGroup");
+}
+
+TEST(FilterEntities, TreeUnderTheMainManagerReadsBack) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* manager = context.insert<VLCDFilterManager>();
+  manager->setIsMain(true);
+  auto* monsters = context.insert<VLCDFilterMonsters>();
+  manager->setMonsters(monsters);
+  auto* race = context.insert<VLCDFilterMonsterRace>();
+  race->setSwarmOfTinyAberations(true);
+  monsters->setRace(race);
+  auto* alignment = context.insert<CustomPAlignment>();
+  alignment->setChaoticNeutral(true);
+  monsters->setAlignment(alignment);
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  auto managers = store.context().fetch<VLCDFilterManager>([] {
+    platform::store::FetchRequest request("VLCDFilterManager");
+    request.predicate = *platform::store::Predicate::format("isMain == TRUE");
+    return request;
+  }());
+  ASSERT_TRUE(managers.ok());
+  ASSERT_EQ(managers->size(), 1u);
+  VLCDFilterMonsters* readMonsters = managers->front()->monsters();
+  ASSERT_NE(readMonsters, nullptr);
+  EXPECT_TRUE(readMonsters->race()->swarmOfTinyAberations());
+  EXPECT_FALSE(readMonsters->race()->undead());
+  EXPECT_TRUE(readMonsters->alignment()->chaoticNeutral());
+  EXPECT_EQ(readMonsters->alignment()->monster(), nullptr);
+}
+
+TEST(EquipmentAndMonsterEntities, WidthsAndAttackDamageReadBack) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* weapon = context.insert<CustomPWeapon>();
+  weapon->setCostValue(std::numeric_limits<std::int32_t>::max());
+  weapon->setWeight(2.5);
+  auto* properties = context.insert<CustomPStandardWeaponProperties>();
+  properties->setVersatile(true);
+  properties->setVersatileType(10);
+  weapon->setWeaponProperties(properties);
+  auto* monster = context.insert<CustomPMonster>();
+  monster->setChallengeRating(0.125);
+  monster->setExperiencePoints(25);
+  auto* stats = context.insert<VLCDStats>();
+  stats->setInt(3);
+  stats->setHasInt(true);
+  monster->setStats(stats);
+  auto* bite = context.insert<CustomPMonsterAction>();
+  bite->setName("Bite");
+  monster->addToActions(bite);
+  for (const char* type : {"Piercing", "Poison"}) {
+    auto* damage = context.insert<VLCDDamageDice>();
+    damage->setDamageType(type);
+    auto* dice = context.insert<VLCDDice>();
+    dice->setNum(1);
+    dice->setType(6);
+    damage->setDice(dice);
+    bite->addToDamageDice(damage);
+  }
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  auto weapons = fetchAll<CustomPWeapon>(store.context());
+  ASSERT_EQ(weapons.size(), 1u);
+  EXPECT_EQ(weapons[0]->costValue(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(weapons[0]->weight(), 2.5);
+  EXPECT_EQ(weapons[0]->weaponProperties()->versatileType(), 10);
+  auto monsters = fetchAll<CustomPMonster>(store.context());
+  ASSERT_EQ(monsters.size(), 1u);
+  EXPECT_EQ(monsters[0]->challengeRating(), 0.125);
+  EXPECT_EQ(monsters[0]->stats()->int_(), 3);
+  ASSERT_EQ(monsters[0]->actions().size(), 1u);
+  EXPECT_TRUE(monsters[0]->bonusActions().empty());
+  auto damage = monsters[0]->actions()[0]->damageDice();
+  ASSERT_EQ(damage.size(), 2u);
+  EXPECT_NE(damage[0]->dice(), damage[1]->dice());
+  std::set<std::string> types;
+  for (auto* part : damage)
+    types.insert(part->damageType().value_or(""));
+  EXPECT_EQ(types, (std::set<std::string>{"Piercing", "Poison"}));
+}
+
+// ---- Delete rules -------------------------------------------------------------------------------
+
+std::size_t countOf(ObjectContext& context, const std::string& entity) {
+  auto objects = context.fetch(platform::store::FetchRequest(entity));
+  return objects ? objects->size() : std::numeric_limits<std::size_t>::max();
+}
+
+struct DeleteCase {
+  const char* name;
+  /// Builds a graph and gives the object to delete.
+  std::function<ManagedObject*(ObjectContext&)> build;
+  /// How many objects of each entity remain after the deletion is saved.
+  std::map<std::string, std::size_t> remaining;
+};
+
+ManagedObject* campaignWithPlayData(ObjectContext& c) {
+  auto* campaign = c.insert<Campaign>();
+  auto* session = c.insert<Session>();
+  campaign->addToSessions(session);
+  auto* participant = c.insert<CDInitiativeParticipant>();
+  participant->setConditions(c.insert<VLCDConditions>());
+  session->addToInitiativeParticipants(participant);
+  session->setScreen(c.insert<Screen>());
+  session->setWeb(c.insert<CWWeb>());
+  campaign->addToNotes(c.insert<VLCDNote>());
+  campaign->addToPlayTimes(c.insert<PlayTime>());
+  auto* image = c.insert<CDMSScrollableImage>();
+  auto* map = c.insert<CampaignMap>();
+  map->setParent(image);
+  campaign->addToMaps(map);
+  auto* encounter = c.insert<CustomPEncounter>();
+  encounter->addToParticipants(c.insert<CDInitiativeParticipant>());
+  encounter->addToSessions(session);
+  campaign->addToEncounters(encounter);
+  auto* screen = c.insert<Screen>();
+  auto* option = c.insert<ScreenOption>();
+  option->setCustomScrollableImage(image);
+  screen->addToOptions(option);
+  screen->addToFolders(c.insert<ScreenFolder>());
+  campaign->setScreen(screen);
+  auto* web = c.insert<CWWeb>();
+  auto* token = c.insert<CWToken>();
+  auto* line = c.insert<CWLine>();
+  web->addToTokens(token);
+  web->addToLines(line);
+  line->addToTokens(token);
+  campaign->addToWebs(web);
+  auto* hero = c.insert<CampaignCharacter>();
+  hero->setStats(c.insert<CampaignCharacterStats>());
+  campaign->addToCharacters(hero);
+  session->addToCharacters(hero);
+  token->setCharacter(hero);
+  return campaign;
+}
+
+ManagedObject* sessionOfCampaign(ObjectContext& c) {
+  auto* campaign = c.insert<Campaign>();
+  auto* session = c.insert<Session>();
+  campaign->addToSessions(session);
+  auto* participant = c.insert<CDInitiativeParticipant>();
+  participant->setConditions(c.insert<VLCDConditions>());
+  session->addToInitiativeParticipants(participant);
+  session->setScreen(c.insert<Screen>());
+  auto* web = c.insert<CWWeb>();
+  web->addToTokens(c.insert<CWToken>());
+  session->setWeb(web);
+  auto* hero = c.insert<CampaignCharacter>();
+  campaign->addToCharacters(hero);
+  session->addToCharacters(hero);
+  auto* encounter = c.insert<CustomPEncounter>();
+  campaign->addToEncounters(encounter);
+  session->addToEncounters(encounter);
+  return session;
+}
+
+ManagedObject* characterWithRecords(ObjectContext& c) {
+  auto* hero = c.insert<CampaignCharacter>();
+  hero->setStats(c.insert<CampaignCharacterStats>());
+  hero->setSpellSlots(c.insert<CampaignCharacterSpellSlots>());
+  hero->addToMulticlasses(c.insert<CampaignCharacterClass>());
+  hero->addToActions(c.insert<CustomPMonsterAction>());
+  hero->addToEquipment(c.insert<QuorinObject>());
+  hero->addToSpells(c.insert<QuorinObject>());
+  hero->setSavingThrows(c.insert<VLCDStats>());
+  hero->addToSkills(c.insert<VLCDSkills>());
+  c.insert<Campaign>()->addToCharacters(hero);
+  hero->addToTokens(c.insert<CWToken>());
+  hero->addToInitiatives(c.insert<CDInitiativeParticipant>());
+  return hero;
+}
+
+ManagedObject* classWithRecords(ObjectContext& c) {
+  auto* cls = c.insert<CustomPClass>();
+  cls->setSource(c.insert<VLCDSource>());
+  cls->setSkills(c.insert<CustomPSpecialEffectSkills>());
+  cls->setFreeSkills(c.insert<CustomPSpecialEffectSkills>());
+  cls->setSavingThrows(c.insert<CustomPSpecialEffectSavingThrows>());
+  cls->setArmorProficiencies(c.insert<CustomPSpecialEffectArmor>());
+  cls->setPrimaryStats(c.insert<CustomPSpecialEffectStats>());
+  cls->setWeaponProficiencies(c.insert<CustomPNSpecialEffectObject>());
+  auto* table = c.insert<CustomPSpellTable>();
+  table->addToLevels(c.insert<CustomPSpellLevel>());
+  table->addToLevels(c.insert<CustomPSpellLevel>());
+  table->setCasterLists(c.insert<CustomPSpecialEffectSpellClasses>());
+  cls->setSpellTable(table);
+  cls->addToStdFeatures(c.insert<QuorinObject>());
+  cls->addToStdSubclasses(c.insert<QuorinObject>());
+  cls->addToFeatures(c.insert<CustomPFeature>());
+  cls->addToSpells(c.insert<CustomPSpell>());
+  cls->addToCustomSubclasses(c.insert<CustomPSubclass>());
+  cls->addToCustomLanguages(c.insert<CustomPLanguage>());
+  return cls;
+}
+
+ManagedObject* featureWithEffects(ObjectContext& c) {
+  auto* feature = c.insert<CustomPFeature>();
+  feature->setSource(c.insert<VLCDSource>());
+  auto* effects = c.insert<CustomPEffects>();
+  auto* slot = c.insert<CustomPNSpecialEffectObject>();
+  slot->addToSpells(c.insert<VLCDConnector>());
+  auto* dice = c.insert<VLCDDice>();
+  dice->setMods(c.insert<CustomPSpecialEffectStats>());
+  slot->addToDice(dice);
+  slot->setStats(c.insert<VLCDStatObject>());
+  effects->addToSpells(slot);
+  auto* table = c.insert<CDMSInformationTable>();
+  auto* row = c.insert<CDMSTableRow>();
+  row->addToEntries(c.insert<CDMSTableRowEntry>());
+  table->addToTableRows(row);
+  effects->addToTables(table);
+  feature->setEffects(effects);
+  auto* group = c.insert<CustomPVariantFeatureGroup>();
+  group->addToChildren(c.insert<VLCDConnector>());
+  feature->setVariantGroup(group);
+  c.insert<CustomPClass>()->addToFeatures(feature);
+  auto* item = c.insert<CustomPSelectionItem>();
+  item->setCustomFeature(feature);
+  c.insert<CustomPSelectionGroup>()->addToItems(item);
+  return feature;
+}
+
+ManagedObject* monsterWithRecords(ObjectContext& c) {
+  auto* monster = c.insert<CustomPMonster>();
+  auto* bite = c.insert<CustomPMonsterAction>();
+  auto* damage = c.insert<VLCDDamageDice>();
+  damage->setDice(c.insert<VLCDDice>());
+  bite->addToDamageDice(damage);
+  monster->addToActions(bite);
+  monster->addToBonusActions(c.insert<CustomPMonsterAction>());
+  monster->addToLegendaryActions(c.insert<CustomPMonsterAction>());
+  monster->addToReactions(c.insert<CustomPMonsterAction>());
+  monster->addToMonsterTraits(c.insert<CustomPMonsterAction>());
+  monster->setHpDice(c.insert<VLCDDice>());
+  monster->setStats(c.insert<VLCDStats>());
+  monster->setSkills(c.insert<VLCDSkills>());
+  monster->setMovement(c.insert<VLCDMovement>());
+  monster->setPicture(c.insert<Picture>());
+  monster->setAlignments(c.insert<CustomPAlignment>());
+  monster->setSizes(c.insert<VLCDFilterSize>());
+  monster->setSource(c.insert<VLCDSource>());
+  monster->addToParticipants(c.insert<CDInitiativeParticipant>());
+  monster->setSelectionItems(c.insert<CustomPSelectionItem>());
+  return monster;
+}
+
+ManagedObject* rollTableOnScreen(ObjectContext& c) {
+  auto* table = c.insert<CDMSRollTable>();
+  table->addToMultitierTables(c.insert<CDMSRollTable>());
+  table->addToMultitierTables(c.insert<CDMSRollTable>());
+  auto* row = c.insert<CDMSTableRow>();
+  row->addToEntries(c.insert<CDMSTableRowEntry>());
+  row->setChildRollTable(c.insert<CDMSRollTable>());
+  table->addToRows(row);
+  auto* option = c.insert<ScreenOption>();
+  option->setCustomRollTable(table);
+  c.insert<Screen>()->addToOptions(option);
+  return table;
+}
+
+ManagedObject* libraryFileWithTile(ObjectContext& c) {
+  auto* file = c.insert<VLCDFile>();
+  c.insert<CDMSPDFLocation>()->setFile(file);
+  return file;
+}
+
+ManagedObject* fullFilterTree(ObjectContext& c) {
+  auto* manager = c.insert<VLCDFilterManager>();
+  auto* compendium = c.insert<VLCDFilterCompendium>();
+  compendium->setAlphabetical(c.insert<VLCDFilterAlpha>());
+  compendium->setSources(c.insert<VLCDFilterSource>());
+  manager->setCompendium(compendium);
+  auto* spells = c.insert<VLCDFilterSpells>();
+  auto* sources = c.insert<VLCDFilterSource>();
+  sources->addToBooks(c.insert<VLCDFilterBook>());
+  sources->addToTags(c.insert<VLCDFilterObject>());
+  spells->setSources(sources);
+  spells->setSchools(c.insert<VLCDFilterSpellSchools>());
+  spells->addToSpellcasters(c.insert<VLCDFilterSpellcasters>());
+  spells->setSpellDamage(c.insert<VLCDFilterDamageType>());
+  spells->setSpellLevels(c.insert<VLCDFilterSpellLevels>());
+  manager->setSpells(spells);
+  auto* equipment = c.insert<VLCDFilterEquipment>();
+  equipment->setRarity(c.insert<VLCDFilterRarity>());
+  manager->setEquipment(equipment);
+  auto* features = c.insert<VLCDFilterFeatures>();
+  features->setLevels(c.insert<VLCDFilterFeatureLevels>());
+  features->setType(c.insert<VLCDFilterFeatureTypes>());
+  manager->setFeatures(features);
+  auto* monsters = c.insert<VLCDFilterMonsters>();
+  monsters->setAlignment(c.insert<CustomPAlignment>());
+  monsters->setChallengeRating(c.insert<VLCDFilterMonsterChallengeRating>());
+  monsters->setRace(c.insert<VLCDFilterMonsterRace>());
+  monsters->setSize(c.insert<VLCDFilterSize>());
+  manager->setMonsters(monsters);
+  return manager;
+}
+
+std::map<std::string, std::size_t> noneOf(std::initializer_list<const char*> entities,
+                                          std::map<std::string, std::size_t> kept = {}) {
+  for (const char* entity : entities)
+    kept.emplace(entity, 0);
+  return kept;
+}
+
+TEST(VelmoraModel, DeleteRulesRemoveOwnedRecordsAndKeepIndependentContent) {
+  const std::vector<DeleteCase> cases{
+      {"campaign", campaignWithPlayData,
+       noneOf({"Campaign", "Session", "CDInitiativeParticipant", "VLCDConditions", "Screen", "ScreenOption",
+               "ScreenFolder", "CWWeb", "CWToken", "CWLine", "VLCDNote", "PlayTime", "CampaignMap",
+               "CustomPEncounter"},
+              {{"CampaignCharacter", 1}, {"CampaignCharacterStats", 1}, {"CDMSScrollableImage", 1}})},
+      {"session", sessionOfCampaign,
+       noneOf({"Session", "CDInitiativeParticipant", "VLCDConditions", "Screen", "CWWeb", "CWToken"},
+              {{"Campaign", 1}, {"CampaignCharacter", 1}, {"CustomPEncounter", 1}})},
+      {"campaign character", characterWithRecords,
+       noneOf({"CampaignCharacter", "CampaignCharacterStats", "CampaignCharacterSpellSlots",
+               "CampaignCharacterClass", "CustomPMonsterAction", "QuorinObject", "VLCDStats", "VLCDSkills"},
+              {{"Campaign", 1}, {"CWToken", 1}, {"CDInitiativeParticipant", 1}})},
+      {"home-made class", classWithRecords,
+       noneOf({"CustomPClass", "VLCDSource", "CustomPSpecialEffectSkills", "CustomPSpecialEffectSavingThrows",
+               "CustomPSpecialEffectArmor", "CustomPSpecialEffectStats", "CustomPNSpecialEffectObject",
+               "CustomPSpellTable", "CustomPSpellLevel", "CustomPSpecialEffectSpellClasses", "QuorinObject"},
+              {{"CustomPFeature", 1}, {"CustomPSpell", 1}, {"CustomPSubclass", 1}, {"CustomPLanguage", 1}})},
+      {"home-made feature", featureWithEffects,
+       noneOf({"CustomPFeature", "VLCDSource", "CustomPEffects", "CustomPNSpecialEffectObject",
+               "VLCDConnector", "VLCDDice", "CustomPSpecialEffectStats", "VLCDStatObject",
+               "CDMSInformationTable", "CDMSTableRow", "CDMSTableRowEntry", "CustomPVariantFeatureGroup"},
+              {{"CustomPClass", 1}, {"CustomPSelectionGroup", 1}, {"CustomPSelectionItem", 1}})},
+      {"home-made monster", monsterWithRecords,
+       noneOf({"CustomPMonster", "CustomPMonsterAction", "VLCDDamageDice", "VLCDDice", "VLCDStats",
+               "VLCDSkills", "VLCDMovement", "Picture", "CustomPAlignment", "VLCDFilterSize", "VLCDSource"},
+              {{"CDInitiativeParticipant", 1}, {"CustomPSelectionItem", 1}})},
+      {"roll table tile", rollTableOnScreen,
+       noneOf({"CDMSRollTable", "CDMSTableRow", "CDMSTableRowEntry", "ScreenOption"}, {{"Screen", 1}})},
+      {"library file", libraryFileWithTile, noneOf({"VLCDFile"}, {{"CDMSPDFLocation", 1}})},
+      {"filter manager", fullFilterTree,
+       noneOf({"VLCDFilterManager",       "VLCDFilterCompendium",   "VLCDFilterSpells",
+               "VLCDFilterEquipment",     "VLCDFilterFeatures",     "VLCDFilterMonsters",
+               "VLCDFilterAlpha",         "VLCDFilterSource",       "VLCDFilterBook",
+               "VLCDFilterObject",        "VLCDFilterSpellcasters", "VLCDFilterSpellLevels",
+               "VLCDFilterSpellSchools",  "VLCDFilterDamageType",   "VLCDFilterRarity",
+               "VLCDFilterFeatureLevels", "VLCDFilterFeatureTypes", "VLCDFilterMonsterChallengeRating",
+               "VLCDFilterMonsterRace",   "VLCDFilterSize",         "CustomPAlignment"})},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    ScopedStore store;
+    ManagedObject* doomed = test.build(store.context());
+    ASSERT_TRUE(store.context().save().ok());
+    ASSERT_TRUE(store.context().deleteObject(doomed).ok());
+    ASSERT_TRUE(store.context().save().ok());
+    store.reopen();
+    for (const auto& [entity, count] : test.remaining)
+      EXPECT_EQ(countOf(store.context(), entity), count) << entity;
+    EXPECT_TRUE(store.context().isConsistent());
+  }
+}
+
+TEST(VelmoraModel, DeletingACampaignUnlinksItsSharedCharacters) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* doomed = context.insert<Campaign>();
+  auto* kept = context.insert<Campaign>();
+  auto* hero = context.insert<CampaignCharacter>();
+  doomed->addToCharacters(hero);
+  kept->addToCharacters(hero);
+  ASSERT_TRUE(context.save().ok());
+  ASSERT_TRUE(context.deleteObject(doomed).ok());
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  auto characters = fetchAll<CampaignCharacter>(store.context());
+  ASSERT_EQ(characters.size(), 1u);
+  ASSERT_EQ(characters[0]->campaigns().size(), 1u);
+  EXPECT_EQ(characters[0]->campaigns()[0]->characters(), std::vector<CampaignCharacter*>{characters[0]});
+}
+
+} // namespace

@@ -45,8 +45,10 @@ struct Screen {
       auto top = previous ? line->topAnchor().constraintEqualTo(previous->bottomAnchor(), 2)
                           : line->topAnchor().constraintEqualTo(root->layoutMarginsGuide().topAnchor());
       if (!previous) firstTop = top;
-      constraints.insert(constraints.end(), {top, line->leadingAnchor().constraintEqualTo(root->layoutMarginsGuide().leadingAnchor()),
-                                             line->trailingAnchor().constraintEqualTo(root->layoutMarginsGuide().trailingAnchor())});
+      constraints.insert(
+          constraints.end(),
+          {top, line->leadingAnchor().constraintEqualTo(root->layoutMarginsGuide().leadingAnchor()),
+           line->trailingAnchor().constraintEqualTo(root->layoutMarginsGuide().trailingAnchor())});
       View* left = nullptr;
       for (int column = 0; column < kLabelsPerRow; ++column) {
         auto* label = new Label(40 + 10 * column);
@@ -55,7 +57,8 @@ struct Screen {
                                    : label->leadingAnchor().constraintEqualTo(line->leadingAnchor()));
         constraints.push_back(label->topAnchor().constraintEqualTo(line->topAnchor(), 1));
         constraints.push_back(label->bottomAnchor().constraintEqualTo(line->bottomAnchor(), -1));
-        if (column > 0) constraints.push_back(label->widthAnchor().constraintEqualTo(left->widthAnchor(), 1, 0));
+        if (column > 0)
+          constraints.push_back(label->widthAnchor().constraintEqualTo(left->widthAnchor(), 1, 0));
         left = label;
       }
       constraints.push_back(left->trailingAnchor().constraintLessThanOrEqualTo(line->trailingAnchor()));

@@ -23,7 +23,9 @@ constexpr std::array<WeightRow, 5> kWeights{{
     {FontWeight::bold, QFont::Bold, "Bold"},
 }};
 
-QString withoutSpaces(QString text) { return text.remove(QLatin1Char(' ')); }
+QString withoutSpaces(QString text) {
+  return text.remove(QLatin1Char(' '));
+}
 
 std::optional<QString> installedFamily(const QString& compactName) {
   for (const QString& family : QFontDatabase::families()) {
@@ -41,7 +43,9 @@ std::optional<QString> installedStyle(const QString& family, const QString& comp
 
 // Qt measures fonts in whole pixels when sized by pixels; points would scale with the screen's
 // DPI. Rounding keeps one point equal to one logical pixel.
-void applySize(QFont& font, double pointSize) { font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize)))); }
+void applySize(QFont& font, double pointSize) {
+  font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize))));
+}
 
 } // namespace
 
@@ -76,20 +80,30 @@ std::vector<std::string> Font::registerFile(const std::filesystem::path& file) {
   const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
   std::vector<std::string> families;
   if (id < 0) return families;
-  for (const QString& family : QFontDatabase::applicationFontFamilies(id)) families.push_back(family.toStdString());
+  for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+    families.push_back(family.toStdString());
   return families;
 }
 
 std::string Font::fontName() const {
-  return (withoutSpaces(font_.family()) + QLatin1Char('-') + withoutSpaces(QString::fromStdString(face_))).toStdString();
+  return (withoutSpaces(font_.family()) + QLatin1Char('-') + withoutSpaces(QString::fromStdString(face_)))
+      .toStdString();
 }
 
-std::string Font::familyName() const { return font_.family().toStdString(); }
+std::string Font::familyName() const {
+  return font_.family().toStdString();
+}
 
-std::string Font::faceName() const { return face_; }
+std::string Font::faceName() const {
+  return face_;
+}
 
-Font Font::withSize(double pointSize) const { return Font(font_, face_, pointSize); }
+Font Font::withSize(double pointSize) const {
+  return Font(font_, face_, pointSize);
+}
 
-double Font::lineHeight() const { return QFontMetricsF(font_).lineSpacing(); }
+double Font::lineHeight() const {
+  return QFontMetricsF(font_).lineSpacing();
+}
 
 } // namespace platform::graphics

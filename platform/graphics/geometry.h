@@ -65,7 +65,9 @@ struct Rect {
     return {origin.x + insets.left, origin.y + insets.top, size.width - insets.left - insets.right,
             size.height - insets.top - insets.bottom};
   }
-  constexpr Rect offsetBy(double dx, double dy) const { return {origin.x + dx, origin.y + dy, size.width, size.height}; }
+  constexpr Rect offsetBy(double dx, double dy) const {
+    return {origin.x + dx, origin.y + dy, size.width, size.height};
+  }
 
   QRectF toQt() const { return {origin.x, origin.y, size.width, size.height}; }
   static Rect fromQt(const QRectF& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }

@@ -61,7 +61,9 @@ Image Image::filled(const Color& color) {
   return Image(std::move(pixel));
 }
 
-Size Image::size() const { return {pixels_.width() / scale_, pixels_.height() / scale_}; }
+Size Image::size() const {
+  return {pixels_.width() / scale_, pixels_.height() / scale_};
+}
 
 Image Image::withRenderingMode(RenderingMode mode) const {
   Image copy = *this;
@@ -85,7 +87,9 @@ Image Image::forDisplay(const Color& tint) const {
   return mode_ == RenderingMode::alwaysTemplate ? tinted(tint) : *this;
 }
 
-std::optional<std::vector<std::uint8_t>> Image::pngData() const { return encoded("PNG", -1); }
+std::optional<std::vector<std::uint8_t>> Image::pngData() const {
+  return encoded("PNG", -1);
+}
 
 std::optional<std::vector<std::uint8_t>> Image::jpegData(double quality) const {
   return encoded("JPEG", static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)));

@@ -51,8 +51,8 @@ TEST_F(ImageBundleTest, FindsNamedImagesByExtension) {
       {"circle", true, {24, 16}},
       {"missing", false, {}},
       {"broken", false, {}},
-      {"wide.png", false, {}},                    // the name is given without its extension
-      {"../outside-velmora-test", false, {}},     // never outside the bundle folder
+      {"wide.png", false, {}},                // the name is given without its extension
+      {"../outside-velmora-test", false, {}}, // never outside the bundle folder
   };
   for (const Case& c : cases) {
     const auto image = Image::named(c.name, folder());
@@ -66,7 +66,8 @@ TEST_F(ImageBundleTest, FindsNamedImagesByExtension) {
 TEST(ImageTest, SvgKeepsTransparencyOutsideItsShape) {
   const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10">)"
                           R"(<rect x="0" y="0" width="5" height="10" fill="red"/></svg>)";
-  const auto image = Image::fromData(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
+  const auto image =
+      Image::fromData(std::span(reinterpret_cast<const std::uint8_t*>(svg.data()), svg.size()));
   ASSERT_TRUE(image);
   EXPECT_EQ(image->pixels().pixelColor(2, 5).alpha(), 255);
   EXPECT_EQ(image->pixels().pixelColor(8, 5).alpha(), 0);

@@ -21,7 +21,8 @@ QPageSize pageSizeOf(const Image& image) {
 
 std::optional<std::vector<std::uint8_t>> pdfFromImages(const std::vector<Image>& pages) {
   if (pages.empty()) return std::nullopt;
-  if (std::ranges::any_of(pages, [](const Image& page) { return page.size().width < 1 || page.size().height < 1; }))
+  if (std::ranges::any_of(pages,
+                          [](const Image& page) { return page.size().width < 1 || page.size().height < 1; }))
     return std::nullopt;
 
   QByteArray bytes;

@@ -24,12 +24,14 @@ std::vector<QSizeF> pageSizes(const std::vector<std::uint8_t>& pdf) {
   document.load(&buffer);
   std::vector<QSizeF> sizes;
   if (document.status() != QPdfDocument::Status::Ready) return sizes;
-  for (int page = 0; page < document.pageCount(); ++page) sizes.push_back(document.pagePointSize(page));
+  for (int page = 0; page < document.pageCount(); ++page)
+    sizes.push_back(document.pagePointSize(page));
   return sizes;
 }
 
 TEST(PdfWriterTest, OnePagePerImageAtTheImageSize) {
-  const std::vector<Image> images = {solid(300, 200, Qt::red), solid(100, 400, Qt::green), solid(612, 792, Qt::blue)};
+  const std::vector<Image> images = {solid(300, 200, Qt::red), solid(100, 400, Qt::green),
+                                     solid(612, 792, Qt::blue)};
   const auto pdf = pdfFromImages(images);
   ASSERT_TRUE(pdf);
   const auto sizes = pageSizes(*pdf);

@@ -9,8 +9,12 @@
 
 namespace platform::graphics {
 
-inline void PrintTo(const Point& point, std::ostream* out) { *out << "(" << point.x << ", " << point.y << ")"; }
-inline void PrintTo(const Size& size, std::ostream* out) { *out << size.width << " x " << size.height; }
+inline void PrintTo(const Point& point, std::ostream* out) {
+  *out << "(" << point.x << ", " << point.y << ")";
+}
+inline void PrintTo(const Size& size, std::ostream* out) {
+  *out << size.width << " x " << size.height;
+}
 inline void PrintTo(const Rect& rect, std::ostream* out) {
   *out << "(" << rect.minX() << ", " << rect.minY() << ", " << rect.width() << ", " << rect.height() << ")";
 }

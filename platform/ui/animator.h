@@ -1,0 +1,141 @@
+#pragma once
+
+// Property animations of views. Changes that `animations` makes to a view's center, bounds
+// (and so its frame), alpha, background colour or transform take effect at once in the view's
+// own values, while what is shown moves there over time: the view's presentation. The animator
+// steps every running animation from one clock; tests replace the clock with a `TestClock` and
+// step it by hand.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QPointer>
+#include <QTimer>
+#include <QTransform>
+
+#include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
+
+namespace platform::ui {
+
+class View;
+
+enum class AnimationCurve : std::uint8_t { linear, easeIn, easeOut, easeInOut };
+
+struct AnimationOptions {
+  AnimationCurve curve = AnimationCurve::easeInOut;
+  /// Runs again and again until removed; the completion then reports not finished.
+  bool repeat = false;
+  /// Runs forward, then backward; then shows the new values (or repeats).
+  bool autoreverse = false;
+};
+
+/// A spring instead of a curve: damping ratio (1 settles without overshoot, less bounces) and the
+/// initial velocity in distances per second (1 covers the whole change in one second).
+struct Spring {
+  double damping = 1;
+  double initialVelocity = 0;
+};
+
+/// Where the animator reads the time, in seconds.
+class AnimationClock {
+public:
+  virtual ~AnimationClock() = default;
+  virtual double now() const = 0;
+};
+
+/// A clock that stands still until a test advances it; advancing steps the animations.
+class TestClock : public AnimationClock {
+public:
+  /// Makes itself the animator's clock for its lifetime.
+  TestClock();
+  ~TestClock() override;
+  TestClock(const TestClock&) = delete;
+  TestClock& operator=(const TestClock&) = delete;
+  double now() const override { return now_; }
+  /// Moves time forward and steps every animation to it.
+  void advance(double seconds);
+
+private:
+  double now_ = 0;
+};
+
+enum class AnimatedProperty : std::uint8_t { center, bounds, alpha, backgroundColor, transform };
+using AnimatedValue =
+    std::variant<graphics::Point, graphics::Rect, double, std::optional<graphics::Color>, QTransform>;
+
+class Animator {
+public:
+  using Completion = std::function<void(bool finished)>;
+
+  static Animator& shared();
+
+  /// Records the changes `animations` makes and animates them. `completion` runs once all of
+  /// them have ended (finished true) or any was removed (false); with nothing to animate it runs
+  /// at the next turn of the event loop.
+  void animate(double duration, double delay, AnimationOptions options,
+               const std::function<void()>& animations, Completion completion,
+               std::optional<Spring> spring = std::nullopt);
+  /// Stops the view's animations: it shows its own values, and their completions report false
+  /// at the next turn of the event loop.
+  void removeAllAnimations(View& view);
+  bool isAnimating(const View& view) const;
+
+  /// Runs `callback` once `delay` seconds of the animator's clock have passed (so a test clock
+  /// controls it too); gives an id for `cancelScheduled`.
+  std::uint64_t schedule(double delay, std::function<void()> callback);
+  void cancelScheduled(std::uint64_t id);
+
+  /// Called by a view before it changes an animatable property.
+  void willChange(View& view, AnimatedProperty property);
+  /// The current time of the animator's clock.
+  double now() const;
+
+private:
+  friend class TestClock;
+  struct Group;
+  struct Animation {
+    QPointer<View> view;
+    AnimatedProperty property;
+    AnimatedValue from;
+    AnimatedValue to;
+    double start;
+    double duration;
+    AnimationOptions options;
+    std::optional<Spring> spring;
+    std::shared_ptr<Group> group;
+  };
+  struct Recording {
+    QPointer<View> view;
+    AnimatedProperty property;
+    AnimatedValue from;
+  };
+
+  Animator();
+  void setClock(AnimationClock* clock);
+  void tick();
+  void finish(Animation& animation, bool finished);
+  static double progress(const Animation& animation, double elapsed);
+
+  struct Scheduled {
+    std::uint64_t id;
+    double time;
+    std::function<void()> callback;
+  };
+  void runDueCallbacks(double time);
+
+  std::vector<Animation> running_;
+  std::vector<Scheduled> scheduled_;
+  std::uint64_t lastScheduled_ = 0;
+  std::optional<std::vector<Recording>> recording_;
+  AnimationClock* clock_ = nullptr;
+  std::chrono::steady_clock::time_point epoch_;
+  QTimer timer_;
+};
+
+} // namespace platform::ui

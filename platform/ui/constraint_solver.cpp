@@ -1,0 +1,483 @@
+#include "platform/ui/constraint_solver.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <limits>
+#include <map>
+
+namespace platform::ui {
+namespace {
+
+constexpr double kEpsilon = 1.0e-8;
+bool nearZero(double value) {
+  return std::abs(value) < kEpsilon;
+}
+
+// Each hundred and twenty-five points of priority weigh ten times more, so that 750 outweighs
+// a thousand constraints of 250 and 999 still ranks above 998.
+double weightOf(double priority) {
+  return std::pow(10.0, std::clamp(priority, 1.0, 999.0) / 125.0);
+}
+
+} // namespace
+
+void ConstraintSolver::Row::add(Symbol symbol, double coefficient) {
+  const auto [cell, inserted] = cells.tryEmplace(symbol, 0.0);
+  cell->second += coefficient;
+  if (nearZero(cell->second)) cells.erase(cell);
+}
+
+// One pass over both sorted rows instead of one search and insertion per cell.
+void ConstraintSolver::Row::add(const Row& row, double coefficient) {
+  constant += row.constant * coefficient;
+  const auto& mine = cells.entries();
+  const auto& theirs = row.cells.entries();
+  std::vector<std::pair<Symbol, double>> merged;
+  merged.reserve(mine.size() + theirs.size());
+  auto a = mine.begin();
+  auto b = theirs.begin();
+  while (a != mine.end() || b != theirs.end()) {
+    if (b == theirs.end() || (a != mine.end() && a->first < b->first)) {
+      merged.push_back(*a++);
+    } else if (a == mine.end() || b->first < a->first) {
+      merged.emplace_back(b->first, b->second * coefficient);
+      ++b;
+    } else {
+      const double sum = a->second + b->second * coefficient;
+      if (!nearZero(sum)) merged.emplace_back(a->first, sum);
+      ++a, ++b;
+    }
+  }
+  cells.entries() = std::move(merged);
+}
+
+double ConstraintSolver::Row::coefficientFor(Symbol symbol) const {
+  const auto found = cells.find(symbol);
+  return found == cells.end() ? 0.0 : found->second;
+}
+
+void ConstraintSolver::Row::reverseSign() {
+  constant = -constant;
+  for (auto& cell : cells)
+    cell.second = -cell.second;
+}
+
+// Turns `0 = constant + c·symbol + rest` into `symbol = (constant + rest) / -c`, dropping symbol.
+void ConstraintSolver::Row::solveFor(Symbol symbol) {
+  const auto cell = cells.find(symbol);
+  const double factor = -1.0 / cell->second;
+  cells.erase(cell);
+  constant *= factor;
+  for (auto& cell : cells)
+    cell.second *= factor;
+}
+
+// Turns `lhs = row` into `rhs = …` with lhs moved into the row.
+void ConstraintSolver::Row::solveFor(Symbol lhs, Symbol rhs) {
+  add(lhs, -1.0);
+  solveFor(rhs);
+}
+
+void ConstraintSolver::Row::substitute(Symbol symbol, const Row& row) {
+  const auto found = cells.find(symbol);
+  if (found == cells.end()) return;
+  const double coefficient = found->second;
+  cells.erase(found);
+  add(row, coefficient);
+}
+
+ConstraintSolver::Variable ConstraintSolver::addVariable() {
+  const Variable variable = ++lastVariable_;
+  variables_[variable] = newSymbol(Kind::external);
+  return variable;
+}
+
+std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(const Constraint& constraint) {
+  Tag tag;
+  Row row = createRow(constraint, tag);
+  Symbol subject = chooseSubject(row, tag);
+  const bool allDummies = std::all_of(row.cells.begin(), row.cells.end(),
+                                      [](const auto& cell) { return cell.first.kind == Kind::dummy; });
+  if (!subject && allDummies) {
+    if (!nearZero(row.constant)) return std::nullopt; // a required contradiction, e.g. 0 = 5
+    subject = tag.marker;
+  }
+  if (!subject) {
+    if (!addWithArtificialVariable(row)) {
+      // The search for a feasible point pivoted the tableau; start again from the constraints
+      // that hold.
+      rebuild();
+      return std::nullopt;
+    }
+  } else {
+    row.solveFor(subject);
+    substitute(subject, row);
+    insertRow(subject, std::move(row));
+  }
+  const ConstraintId id = ++lastConstraint_;
+  constraints_[id] = Entry{constraint, tag};
+  optimize(objective_);
+  return id;
+}
+
+void ConstraintSolver::insert(ConstraintId id, const Constraint& constraint) {
+  Tag tag;
+  Row row = createRow(constraint, tag);
+  Symbol subject = chooseSubject(row, tag);
+  if (!subject && std::all_of(row.cells.begin(), row.cells.end(),
+                              [](const auto& cell) { return cell.first.kind == Kind::dummy; }))
+    subject = tag.marker;
+  if (subject) {
+    row.solveFor(subject);
+    substitute(subject, row);
+    insertRow(subject, std::move(row));
+  } else {
+    [[maybe_unused]] const bool feasible = addWithArtificialVariable(row);
+    assert(feasible && "a constraint that held before no longer does");
+  }
+  constraints_[id] = Entry{constraint, tag};
+}
+
+void ConstraintSolver::rebuild() {
+  std::map<ConstraintId, Constraint> kept;
+  for (const auto& [id, entry] : constraints_)
+    kept.emplace(id, entry.constraint);
+  constraints_.clear();
+  rows_.clear();
+  columns_.clear();
+  objective_ = Row{};
+  for (const auto& [id, constraint] : kept)
+    insert(id, constraint);
+  optimize(objective_);
+}
+
+ConstraintSolver::Row ConstraintSolver::createRow(const Constraint& constraint, Tag& tag) {
+  Row row;
+  row.constant = constraint.constant;
+  for (const Term& term : constraint.terms) {
+    if (nearZero(term.coefficient)) continue;
+    const Symbol symbol = variables_.at(term.variable);
+    if (const auto basic = rows_.find(symbol); basic != rows_.end())
+      row.add(basic->second, term.coefficient);
+    else
+      row.add(symbol, term.coefficient);
+  }
+  const bool required = constraint.priority >= requiredPriority;
+  tag.weight = required ? 0.0 : weightOf(constraint.priority);
+  switch (constraint.relation) {
+  case Relation::lessOrEqual:
+  case Relation::greaterOrEqual: {
+    // expression <= 0 becomes expression + slack = 0 with slack >= 0.
+    const double sign = constraint.relation == Relation::lessOrEqual ? 1.0 : -1.0;
+    tag.marker = newSymbol(Kind::slack);
+    tag.markerCoefficient = sign;
+    row.add(tag.marker, sign);
+    if (!required) {
+      tag.other = newSymbol(Kind::error);
+      row.add(tag.other, -sign);
+      objective_.add(tag.other, tag.weight);
+    }
+    break;
+  }
+  case Relation::equal:
+    if (required) {
+      tag.marker = newSymbol(Kind::dummy);
+      row.add(tag.marker, 1.0);
+    } else {
+      tag.marker = newSymbol(Kind::error);
+      tag.other = newSymbol(Kind::error);
+      tag.markerCoefficient = -1.0;
+      row.add(tag.marker, -1.0);
+      row.add(tag.other, 1.0);
+      objective_.add(tag.marker, tag.weight);
+      objective_.add(tag.other, tag.weight);
+    }
+    break;
+  }
+  if (row.constant < 0) row.reverseSign();
+  return row;
+}
+
+ConstraintSolver::Symbol ConstraintSolver::chooseSubject(const Row& row, const Tag& tag) const {
+  // The newest variable: it usually appears in no other row yet, so solving for it leaves the
+  // tableau as sparse as it was.
+  for (auto cell = row.cells.end(); cell != row.cells.begin();)
+    if ((--cell)->first.kind == Kind::external) return cell->first;
+  auto restricted = [](Symbol s) { return s && (s.kind == Kind::slack || s.kind == Kind::error); };
+  if (restricted(tag.marker) && row.coefficientFor(tag.marker) < 0) return tag.marker;
+  if (restricted(tag.other) && row.coefficientFor(tag.other) < 0) return tag.other;
+  return {};
+}
+
+// Phase one of the simplex: finds a feasible place for a row that has no easy subject.
+bool ConstraintSolver::addWithArtificialVariable(const Row& row) {
+  const Symbol artificial = newSymbol(Kind::slack);
+  insertRow(artificial, row);
+  artificial_ = row;
+  optimize(*artificial_);
+  const bool feasible = nearZero(artificial_->constant);
+  artificial_.reset();
+
+  if (rows_.count(artificial)) {
+    Row basic = takeRow(artificial);
+    if (basic.cells.empty()) return feasible;
+    Symbol entering;
+    for (const auto& cell : basic.cells)
+      if (cell.first.kind == Kind::slack || cell.first.kind == Kind::error) {
+        entering = cell.first;
+        break;
+      }
+    if (!entering) return false;
+    basic.solveFor(artificial, entering);
+    substitute(entering, basic);
+    insertRow(entering, std::move(basic));
+  }
+  const auto column = columns_.find(artificial);
+  if (column != columns_.end()) {
+    for (Symbol basic : column->second)
+      rows_.at(basic).cells.erase(artificial);
+    columns_.erase(column);
+  }
+  objective_.cells.erase(artificial);
+  return feasible;
+}
+
+void ConstraintSolver::substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible) {
+  const auto column = columns_.find(symbol);
+  if (column != columns_.end()) {
+    const std::vector<Symbol> containing = std::move(column->second);
+    columns_.erase(column);
+    for (Symbol basic : containing) {
+      Row& target = rows_.at(basic);
+      substituteIndexed(basic, target, symbol, row);
+      if (infeasible && basic.kind != Kind::external && target.constant < 0) infeasible->push_back(basic);
+    }
+  }
+  objective_.substitute(symbol, row);
+  if (artificial_) artificial_->substitute(symbol, row);
+}
+
+void ConstraintSolver::index(Symbol basic, const Row& row) {
+  for (const auto& cell : row.cells)
+    addToColumn(cell.first, basic);
+}
+
+void ConstraintSolver::unindex(Symbol basic, const Row& row) {
+  for (const auto& cell : row.cells)
+    removeFromColumn(cell.first, basic);
+}
+
+void ConstraintSolver::addToColumn(Symbol symbol, Symbol basic) {
+  std::vector<Symbol>& column = columns_[symbol];
+  const auto at = std::lower_bound(column.begin(), column.end(), basic);
+  if (at == column.end() || !(*at == basic)) column.insert(at, basic);
+}
+
+void ConstraintSolver::removeFromColumn(Symbol symbol, Symbol basic) {
+  const auto column = columns_.find(symbol);
+  if (column == columns_.end()) return;
+  const auto at = std::lower_bound(column->second.begin(), column->second.end(), basic);
+  if (at != column->second.end() && *at == basic) column->second.erase(at);
+  if (column->second.empty()) columns_.erase(column);
+}
+
+// Row::substitute for a row of the tableau, keeping the column index in step cell by cell.
+void ConstraintSolver::substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row) {
+  const auto found = target.cells.find(symbol);
+  if (found == target.cells.end()) return;
+  const double coefficient = found->second;
+  target.cells.erase(found);
+  target.constant += row.constant * coefficient;
+  for (const auto& [cellSymbol, value] : row.cells) {
+    const auto [cell, inserted] = target.cells.tryEmplace(cellSymbol, 0.0);
+    cell->second += value * coefficient;
+    if (!nearZero(cell->second)) {
+      if (inserted) addToColumn(cellSymbol, basic);
+      continue;
+    }
+    target.cells.erase(cell);
+    if (!inserted) removeFromColumn(cellSymbol, basic);
+  }
+}
+
+void ConstraintSolver::insertRow(Symbol basic, Row row) {
+  index(basic, row);
+  rows_[basic] = std::move(row);
+}
+
+ConstraintSolver::Row ConstraintSolver::takeRow(Symbol basic) {
+  const auto found = rows_.find(basic);
+  Row row = std::move(found->second);
+  rows_.erase(found);
+  unindex(basic, row);
+  return row;
+}
+
+void ConstraintSolver::pivot(Symbol leaving, Symbol entering) {
+  Row row = takeRow(leaving);
+  row.solveFor(leaving, entering);
+  substitute(entering, row);
+  insertRow(entering, std::move(row));
+}
+
+void ConstraintSolver::optimize(Row& objective) {
+  while (true) {
+    const Symbol entering = enteringSymbol(objective);
+    if (!entering) return;
+    const Symbol leaving = leavingSymbol(entering);
+    // The objective is bounded below by zero (a sum of weighted non-negative errors).
+    assert(leaving && "objective is unbounded");
+    if (!leaving) return;
+    pivot(leaving, entering);
+  }
+}
+
+ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) const {
+  for (const auto& [symbol, coefficient] : objective.cells)
+    if (symbol.kind != Kind::dummy && coefficient < 0) return symbol;
+  return {};
+}
+
+ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const {
+  double best = std::numeric_limits<double>::max();
+  Symbol leaving;
+  const auto column = columns_.find(entering);
+  if (column == columns_.end()) return leaving;
+  for (Symbol symbol : column->second) {
+    if (symbol.kind == Kind::external) continue;
+    const Row& row = rows_.at(symbol);
+    const double coefficient = row.coefficientFor(entering);
+    if (coefficient >= 0) continue;
+    const double ratio = -row.constant / coefficient;
+    if (ratio < best) best = ratio, leaving = symbol;
+  }
+  return leaving;
+}
+
+void ConstraintSolver::removeMarkerEffects(Symbol marker, double weight) {
+  if (!marker || marker.kind != Kind::error) return;
+  if (const auto found = rows_.find(marker); found != rows_.end())
+    objective_.add(found->second, -weight);
+  else
+    objective_.add(marker, -weight);
+}
+
+ConstraintSolver::Symbol ConstraintSolver::markerLeavingSymbol(Symbol marker) const {
+  double firstRatio = std::numeric_limits<double>::max();
+  double secondRatio = std::numeric_limits<double>::max();
+  Symbol first, second, third;
+  const auto column = columns_.find(marker);
+  if (column == columns_.end()) return first;
+  for (Symbol symbol : column->second) {
+    const Row& row = rows_.at(symbol);
+    const double coefficient = row.coefficientFor(marker);
+    if (coefficient == 0) continue;
+    if (symbol.kind == Kind::external) {
+      third = symbol;
+    } else if (coefficient < 0) {
+      const double ratio = -row.constant / coefficient;
+      if (ratio < firstRatio) firstRatio = ratio, first = symbol;
+    } else {
+      const double ratio = row.constant / coefficient;
+      if (ratio < secondRatio) secondRatio = ratio, second = symbol;
+    }
+  }
+  return first ? first : second ? second : third;
+}
+
+// A new constant is a shift of the constraint's marker: with the original row
+// constant + terms + k·marker = 0, raising the constant by d is the same as putting
+// marker + d/k in place of the marker. The rows change only in their constants, so the
+// solution stays optimal and the dual simplex restores any feasibility lost.
+bool ConstraintSolver::setConstant(ConstraintId id, double constant) {
+  const auto found = constraints_.find(id);
+  if (found == constraints_.end()) return false;
+  Entry& entry = found->second;
+  const double shift = (constant - entry.constraint.constant) / entry.tag.markerCoefficient;
+  if (shift == 0) return true;
+  if (!shiftMarker(entry.tag.marker, shift)) {
+    [[maybe_unused]] const bool restored = shiftMarker(entry.tag.marker, -shift);
+    assert(restored && "the old constant held before");
+    return false;
+  }
+  entry.constraint.constant = constant;
+  return true;
+}
+
+bool ConstraintSolver::shiftMarker(Symbol marker, double shift) {
+  std::vector<Symbol> infeasible;
+  if (const auto basic = rows_.find(marker); basic != rows_.end()) {
+    basic->second.constant -= shift;
+    if (marker.kind != Kind::external && basic->second.constant < 0) infeasible.push_back(marker);
+  } else if (const auto column = columns_.find(marker); column != columns_.end()) {
+    for (Symbol symbol : column->second) {
+      Row& row = rows_.at(symbol);
+      row.constant += row.coefficientFor(marker) * shift;
+      if (symbol.kind != Kind::external && row.constant < 0) infeasible.push_back(symbol);
+    }
+  }
+  return dualOptimize(infeasible);
+}
+
+bool ConstraintSolver::dualOptimize(std::vector<Symbol>& infeasible) {
+  while (!infeasible.empty()) {
+    const Symbol leaving = infeasible.back();
+    infeasible.pop_back();
+    const auto found = rows_.find(leaving);
+    if (found == rows_.end() || found->second.constant >= 0) continue;
+    double best = std::numeric_limits<double>::max();
+    Symbol entering;
+    for (const auto& [symbol, coefficient] : found->second.cells) {
+      if (coefficient <= 0 || symbol.kind == Kind::dummy) continue;
+      const double ratio = objective_.coefficientFor(symbol) / coefficient;
+      if (ratio < best) best = ratio, entering = symbol;
+    }
+    if (!entering) return false; // no way back to feasibility: a required contradiction
+    Row row = takeRow(leaving);
+    row.solveFor(leaving, entering);
+    substitute(entering, row, &infeasible);
+    insertRow(entering, std::move(row));
+  }
+  return true;
+}
+
+void ConstraintSolver::removeConstraint(ConstraintId id) {
+  const auto found = constraints_.find(id);
+  if (found == constraints_.end()) return;
+  const Tag tag = found->second.tag;
+  constraints_.erase(found);
+  removeMarkerEffects(tag.marker, tag.weight);
+  removeMarkerEffects(tag.other, tag.weight);
+  if (rows_.count(tag.marker)) {
+    takeRow(tag.marker);
+  } else if (const Symbol leaving = markerLeavingSymbol(tag.marker)) {
+    Row row = takeRow(leaving);
+    row.solveFor(leaving, tag.marker);
+    substitute(tag.marker, row);
+  }
+  optimize(objective_);
+}
+
+double ConstraintSolver::value(Variable variable) const {
+  const auto symbol = variables_.find(variable);
+  if (symbol == variables_.end()) return 0;
+  const auto row = rows_.find(symbol->second);
+  return row == rows_.end() ? 0.0 : row->second.constant;
+}
+
+bool ConstraintSolver::isConsistent() const {
+  for (const auto& [symbol, row] : rows_) {
+    if (symbol.kind != Kind::external && row.constant < -kEpsilon) return false;
+    if (row.cells.contains(symbol)) return false;
+    for (const auto& cell : row.cells) {
+      const auto column = columns_.find(cell.first);
+      if (column == columns_.end() ||
+          !std::binary_search(column->second.begin(), column->second.end(), symbol))
+        return false;
+    }
+  }
+  return true;
+}
+
+} // namespace platform::ui

@@ -1,0 +1,131 @@
+#pragma once
+
+// An incremental solver for linear equalities and inequalities with priorities, after the
+// Cassowary algorithm (Badros, Borning and Stuckey): a simplex tableau kept in a solved form,
+// required constraints as hard rows, and every other constraint softened by error variables
+// whose weighted sum the solver minimises. Adding and removing constraints re-optimises from the
+// current solution instead of starting over.
+//
+// Invariants between calls: no basic symbol appears in any row; every row of a restricted
+// (non-external) basic symbol has a constant >= 0, so the basic solution is feasible; `columns_`
+// lists exactly the rows each symbol appears in; the objective has no negative coefficient on a
+// pivotable symbol, so the solution is optimal. `isConsistent()` checks all but the last.
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/ui/flat_map.h"
+
+namespace platform::ui {
+
+class ConstraintSolver {
+public:
+  using Variable = std::uint32_t;
+  using ConstraintId = std::uint32_t;
+  enum class Relation : std::uint8_t { lessOrEqual, equal, greaterOrEqual };
+
+  /// Priorities go from 1 to 1000; 1000 is required. A higher priority wins over any number of
+  /// lower ones in practice (their weights differ by orders of magnitude).
+  static constexpr double requiredPriority = 1000;
+
+  struct Term {
+    Variable variable;
+    double coefficient;
+  };
+  /// sum(terms) + constant  <relation>  0
+  struct Constraint {
+    std::vector<Term> terms;
+    double constant = 0;
+    Relation relation = Relation::equal;
+    double priority = requiredPriority;
+  };
+
+  Variable addVariable();
+  /// Adds the constraint; none when it is required and contradicts the required ones already
+  /// present (the solution is then that of the constraints before).
+  std::optional<ConstraintId> addConstraint(const Constraint& constraint);
+  void removeConstraint(ConstraintId id);
+  /// Gives the constraint a new constant (the `constant` of its `Constraint`) without removing
+  /// it: cheap, and the usual way layouts move. False when the new value contradicts the
+  /// required constraints; the old one then stays.
+  bool setConstant(ConstraintId id, double constant);
+  bool hasConstraint(ConstraintId id) const { return constraints_.count(id) != 0; }
+  std::size_t constraintCount() const { return constraints_.size(); }
+
+  /// The variable's value in the current solution (0 for a variable no constraint fixes).
+  double value(Variable variable) const;
+  bool isConsistent() const;
+
+private:
+  enum class Kind : std::uint8_t { external, slack, error, dummy };
+  struct Symbol {
+    std::uint32_t id = 0; // 0 is no symbol
+    Kind kind = Kind::external;
+    explicit operator bool() const { return id != 0; }
+    friend bool operator==(Symbol a, Symbol b) { return a.id == b.id; }
+    friend bool operator<(Symbol a, Symbol b) { return a.id < b.id; }
+  };
+  struct Row {
+    double constant = 0;
+    FlatMap<Symbol, double> cells;
+    void add(Symbol symbol, double coefficient);
+    void add(const Row& row, double coefficient);
+    double coefficientFor(Symbol symbol) const;
+    void reverseSign();
+    void solveFor(Symbol symbol);
+    void solveFor(Symbol lhs, Symbol rhs);
+    void substitute(Symbol symbol, const Row& row);
+  };
+  struct Tag {
+    Symbol marker;
+    Symbol other;
+    double weight = 0;
+    double markerCoefficient = 1; // of the marker in the row as first made
+  };
+
+  void insert(ConstraintId id, const Constraint& constraint);
+  void rebuild();
+  Symbol newSymbol(Kind kind) { return {++lastSymbol_, kind}; }
+  Row createRow(const Constraint& constraint, Tag& tag);
+  Symbol chooseSubject(const Row& row, const Tag& tag) const;
+  bool addWithArtificialVariable(const Row& row);
+  void substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible = nullptr);
+  bool shiftMarker(Symbol marker, double shift);
+  bool dualOptimize(std::vector<Symbol>& infeasible);
+  void optimize(Row& objective);
+  Symbol enteringSymbol(const Row& objective) const;
+  Symbol leavingSymbol(Symbol entering) const;
+  Symbol markerLeavingSymbol(Symbol marker) const;
+  void pivot(Symbol leaving, Symbol entering);
+  void insertRow(Symbol basic, Row row);
+  Row takeRow(Symbol basic);
+  void index(Symbol basic, const Row& row);
+  void substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row);
+  void unindex(Symbol basic, const Row& row);
+  void addToColumn(Symbol symbol, Symbol basic);
+  void removeFromColumn(Symbol symbol, Symbol basic);
+  void removeMarkerEffects(Symbol marker, double weight);
+
+  std::uint32_t lastSymbol_ = 0;
+  Variable lastVariable_ = 0;
+  ConstraintId lastConstraint_ = 0;
+  std::unordered_map<Variable, Symbol> variables_;
+  struct Entry {
+    Constraint constraint;
+    Tag tag;
+  };
+  std::unordered_map<ConstraintId, Entry> constraints_;
+  struct SymbolHash {
+    std::size_t operator()(Symbol symbol) const { return symbol.id; }
+  };
+  std::unordered_map<Symbol, Row, SymbolHash> rows_;
+  /// For each symbol, the basic symbols (sorted) of the rows that contain it, so that a
+  /// substitution or a ratio test visits only those rows.
+  std::unordered_map<Symbol, std::vector<Symbol>, SymbolHash> columns_;
+  Row objective_;
+  std::optional<Row> artificial_;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,142 @@
+#include "platform/ui/layer.h"
+
+#include <algorithm>
+
+#include "platform/ui/animator.h"
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+
+QPainterPath roundedRectPath(const graphics::Rect& rect, double radius, Corners corners) {
+  QPainterPath path;
+  const double r = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+  auto radiusAt = [&](Corner corner) { return (corners & static_cast<Corners>(corner)) ? r : 0.0; };
+  const double topLeft = radiusAt(Corner::minXMinY);
+  const double topRight = radiusAt(Corner::maxXMinY);
+  const double bottomLeft = radiusAt(Corner::minXMaxY);
+  const double bottomRight = radiusAt(Corner::maxXMaxY);
+  path.moveTo(rect.minX() + topLeft, rect.minY());
+  path.lineTo(rect.maxX() - topRight, rect.minY());
+  if (topRight > 0) path.arcTo(rect.maxX() - 2 * topRight, rect.minY(), 2 * topRight, 2 * topRight, 90, -90);
+  path.lineTo(rect.maxX(), rect.maxY() - bottomRight);
+  if (bottomRight > 0)
+    path.arcTo(rect.maxX() - 2 * bottomRight, rect.maxY() - 2 * bottomRight, 2 * bottomRight, 2 * bottomRight,
+               0, -90);
+  path.lineTo(rect.minX() + bottomLeft, rect.maxY());
+  if (bottomLeft > 0)
+    path.arcTo(rect.minX(), rect.maxY() - 2 * bottomLeft, 2 * bottomLeft, 2 * bottomLeft, 270, -90);
+  path.lineTo(rect.minX(), rect.minY() + topLeft);
+  if (topLeft > 0) path.arcTo(rect.minX(), rect.minY(), 2 * topLeft, 2 * topLeft, 180, -90);
+  path.closeSubpath();
+  return path;
+}
+
+Layer::~Layer() {
+  for (const auto& sublayer : sublayers_)
+    sublayer->superlayer_ = nullptr;
+}
+
+void Layer::setCornerRadius(double radius) {
+  cornerRadius_ = radius;
+  geometryChanged();
+}
+void Layer::setMaskedCorners(Corners corners) {
+  maskedCorners_ = corners;
+  geometryChanged();
+}
+QPainterPath Layer::outline() const {
+  const graphics::Rect bounds = view_.presentedBounds();
+  return roundedRectPath(bounds, cornerRadius_, maskedCorners_);
+}
+
+void Layer::setBorderWidth(double width) {
+  borderWidth_ = width;
+  changed();
+}
+void Layer::setBorderColor(graphics::Color color) {
+  borderColor_ = color;
+  changed();
+}
+void Layer::setShadowColor(graphics::Color color) {
+  shadowColor_ = color;
+  changed();
+}
+void Layer::setShadowOpacity(double opacity) {
+  shadowOpacity_ = std::clamp(opacity, 0.0, 1.0);
+  changed();
+}
+void Layer::setShadowOffset(graphics::Size offset) {
+  shadowOffset_ = offset;
+  changed();
+}
+void Layer::setShadowRadius(double radius) {
+  shadowRadius_ = std::max(radius, 0.0);
+  changed();
+}
+void Layer::setShadowPath(std::optional<QPainterPath> path) {
+  shadowPath_ = std::move(path);
+  changed();
+}
+bool Layer::castsShadow() const {
+  return shadowOpacity_ > 0 && shadowColor_.alpha() > 0 && !masksToBounds_;
+}
+
+void Layer::setMasksToBounds(bool masks) {
+  masksToBounds_ = masks;
+  geometryChanged();
+}
+
+void Layer::insertSublayer(std::shared_ptr<GradientLayer> sublayer, std::size_t index) {
+  if (!sublayer) return;
+  sublayer->removeFromSuperlayer();
+  sublayer->superlayer_ = this;
+  sublayers_.insert(sublayers_.begin() + static_cast<std::ptrdiff_t>(std::min(index, sublayers_.size())),
+                    std::move(sublayer));
+  changed();
+}
+
+void Layer::addSublayer(std::shared_ptr<GradientLayer> sublayer) {
+  insertSublayer(std::move(sublayer), sublayers_.size());
+}
+
+void Layer::removeSublayer(const GradientLayer* sublayer) {
+  auto found =
+      std::find_if(sublayers_.begin(), sublayers_.end(), [&](const auto& s) { return s.get() == sublayer; });
+  if (found == sublayers_.end()) return;
+  (*found)->superlayer_ = nullptr;
+  sublayers_.erase(found);
+  changed();
+}
+
+void Layer::setZPosition(double z) {
+  zPosition_ = z;
+  if (View* superview = view_.superview()) superview->restack();
+}
+
+void Layer::setAnchorPoint(graphics::Point point) {
+  anchorPoint_ = point;
+  view_.geometryChanged(false);
+}
+
+void Layer::setTransform(const QTransform& transform) {
+  Animator::shared().willChange(view_, AnimatedProperty::transform);
+  transform_ = transform;
+  view_.geometryChanged(false);
+}
+
+void Layer::removeAllAnimations() {
+  Animator::shared().removeAllAnimations(view_);
+}
+
+void Layer::changed() {
+  view_.update();
+  // The superview paints this view's shadow.
+  if (View* superview = view_.superview()) superview->update();
+}
+
+void Layer::geometryChanged() {
+  view_.applyClip();
+  changed();
+}
+
+} // namespace platform::ui

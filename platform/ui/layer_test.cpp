@@ -1,0 +1,218 @@
+#include "platform/ui/layer.h"
+
+#include <memory>
+#include <vector>
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+namespace {
+
+using graphics::Color;
+using graphics::Rect;
+
+QColor pixel(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y).toRgb();
+}
+
+// A white canvas with one card on it, rendered to an image.
+class LayerPaintTest : public testing::Test {
+protected:
+  LayerPaintTest() : canvas(Rect(0, 0, 200, 200)) {
+    canvas.setBackgroundColor(Color::white());
+    card = new View(Rect(50, 50, 100, 60));
+    card->setBackgroundColor(Color(1, 0, 0));
+    canvas.addSubview(card);
+  }
+  QImage render() { return canvas.renderedImage(); }
+
+  View canvas;
+  View* card;
+};
+
+TEST_F(LayerPaintTest, BackgroundFillsTheBounds) {
+  const QImage image = render();
+  EXPECT_EQ(pixel(image, 50, 50), QColor(255, 0, 0));
+  EXPECT_EQ(pixel(image, 149, 109), QColor(255, 0, 0));
+  EXPECT_EQ(pixel(image, 150, 110), QColor(255, 255, 255));
+}
+
+TEST_F(LayerPaintTest, CornerRadiusRoundsOnlyTheMaskedCorners) {
+  card->layer().setCornerRadius(20);
+  card->layer().setMaskedCorners(Corner::minXMinY | Corner::maxXMinY);
+  const QImage image = render();
+  EXPECT_EQ(pixel(image, 51, 51), QColor(255, 255, 255)) << "top left is rounded";
+  EXPECT_EQ(pixel(image, 148, 51), QColor(255, 255, 255)) << "top right is rounded";
+  EXPECT_EQ(pixel(image, 51, 108), QColor(255, 0, 0)) << "bottom left stays square";
+  EXPECT_EQ(pixel(image, 100, 80), QColor(255, 0, 0));
+}
+
+TEST_F(LayerPaintTest, RadiusIsCappedAtHalfTheShorterSide) {
+  const QPainterPath path = roundedRectPath(Rect(0, 0, 100, 40), 500, kAllCorners);
+  EXPECT_TRUE(path.contains(QPointF(50, 1)));
+  EXPECT_TRUE(path.contains(QPointF(20, 20)));
+  EXPECT_FALSE(path.contains(QPointF(2, 2)));
+}
+
+TEST_F(LayerPaintTest, BorderIsDrawnInsideTheEdge) {
+  card->layer().setBorderWidth(4);
+  card->layer().setBorderColor(Color(0, 0, 1));
+  const QImage image = render();
+  EXPECT_EQ(pixel(image, 51, 80), QColor(0, 0, 255));
+  EXPECT_EQ(pixel(image, 148, 80), QColor(0, 0, 255));
+  EXPECT_EQ(pixel(image, 60, 80), QColor(255, 0, 0));
+  EXPECT_EQ(pixel(image, 47, 80), QColor(255, 255, 255)) << "nothing outside the bounds";
+}
+
+TEST_F(LayerPaintTest, ShadowFallsBelowTheCardWithItsOffset) {
+  card->layer().setShadowColor(Color::black());
+  card->layer().setShadowOpacity(0.3);
+  card->layer().setShadowOffset({0, 3});
+  card->layer().setShadowRadius(3);
+  const QImage image = render();
+  const QColor below = pixel(image, 100, 111);
+  EXPECT_LT(below.red(), 250) << "darkened under the bottom edge";
+  EXPECT_GT(below.red(), 150) << "a soft shadow, not a solid band";
+  EXPECT_EQ(pixel(image, 100, 46), QColor(255, 255, 255)) << "the offset moves it away from the top";
+  EXPECT_EQ(pixel(image, 100, 80), QColor(255, 0, 0)) << "the card stays on top";
+}
+
+TEST_F(LayerPaintTest, ClippingOrHidingRemovesTheShadow) {
+  card->layer().setShadowOpacity(1);
+  card->layer().setShadowOffset({0, 6});
+  card->layer().setMasksToBounds(true);
+  EXPECT_EQ(pixel(render(), 100, 113), QColor(255, 255, 255));
+  card->layer().setMasksToBounds(false);
+  EXPECT_NE(pixel(render(), 100, 113), QColor(255, 255, 255));
+  card->setHidden(true);
+  EXPECT_EQ(pixel(render(), 100, 113), QColor(255, 255, 255));
+}
+
+TEST_F(LayerPaintTest, ExplicitShadowPathCastsThatShape) {
+  card->layer().setShadowOpacity(1);
+  card->layer().setShadowRadius(0);
+  card->layer().setShadowOffset({0, 0});
+  QPainterPath wide;
+  wide.addRect(QRectF(-30, 0, 160, 60));
+  card->layer().setShadowPath(wide);
+  const QImage image = render();
+  EXPECT_LT(pixel(image, 30, 80).red(), 60) << "the path reaches left of the card";
+  EXPECT_EQ(pixel(image, 30, 40), QColor(255, 255, 255));
+}
+
+TEST_F(LayerPaintTest, ClipsToBoundsCutsSubviewsAtRoundedCorners) {
+  card->layer().setCornerRadius(30);
+  card->setClipsToBounds(true);
+  auto* fill = new View(Rect(0, 0, 100, 60));
+  fill->setBackgroundColor(Color(0, 1, 0));
+  card->addSubview(fill);
+  QImage image = render();
+  EXPECT_EQ(pixel(image, 51, 51), QColor(255, 255, 255));
+  EXPECT_EQ(pixel(image, 100, 80), QColor(0, 255, 0));
+  card->setClipsToBounds(false);
+  image = render();
+  EXPECT_EQ(pixel(image, 51, 51), QColor(0, 255, 0));
+}
+
+TEST_F(LayerPaintTest, ZPositionDrawsAboveLaterSiblings) {
+  auto* cover = new View(Rect(40, 40, 40, 40));
+  cover->setBackgroundColor(Color(0, 0, 1));
+  canvas.addSubview(cover);
+  EXPECT_EQ(pixel(render(), 60, 60), QColor(0, 0, 255));
+  card->layer().setZPosition(1);
+  EXPECT_EQ(pixel(render(), 60, 60), QColor(255, 0, 0));
+}
+
+TEST_F(LayerPaintTest, ScaleTransformGrowsTheDrawingAroundTheCenter) {
+  card->layer().setTransform(QTransform::fromScale(1.5, 1.5));
+  const QImage image = render();
+  EXPECT_EQ(pixel(image, 30, 80), QColor(255, 0, 0)) << "reaches 25 points further left";
+  EXPECT_EQ(pixel(image, 20, 80), QColor(255, 255, 255));
+}
+
+TEST_F(LayerPaintTest, AlphaBlendsTheWholeView) {
+  card->setAlpha(0.5);
+  const QColor blended = pixel(render(), 100, 80);
+  EXPECT_NEAR(blended.red(), 255, 1);
+  EXPECT_NEAR(blended.green(), 128, 2);
+}
+
+TEST(GradientLayerTest, StopsFollowLocationsAndClipPastTheEnd) {
+  struct Case {
+    const char* name;
+    std::vector<Color> colors;
+    std::vector<double> locations;
+    std::vector<double> expectedPositions;
+  };
+  const Color red(1, 0, 0), blue(0, 0, 1), green(0, 1, 0);
+  const std::vector<Case> cases = {
+      {"two colours 0 and 0.625", {red, blue}, {0, 0.625}, {0, 0.625, 1}},
+      {"evenly spread without locations", {red, green, blue}, {}, {0, 0.5, 1}},
+      {"middle stops", {red, blue}, {0.2, 0.8}, {0, 0.2, 0.8, 1}},
+      {"past the end", {red, green, blue}, {0, 0.625, 1.25}, {0, 0.625, 1}},
+      {"no colours", {}, {}, {}},
+  };
+  for (const Case& c : cases) {
+    GradientLayer layer;
+    layer.setColors(c.colors);
+    layer.setLocations(c.locations);
+    std::vector<double> positions;
+    for (const auto& stop : layer.stops())
+      positions.push_back(stop.first);
+    EXPECT_EQ(positions, c.expectedPositions) << c.name;
+  }
+}
+
+TEST(GradientLayerTest, ColourAtTheEndIsInterpolatedWhenLocationsRunPast) {
+  GradientLayer layer;
+  layer.setColors({Color(1, 0, 0), Color(0, 0, 1)});
+  layer.setLocations({0, 2});
+  const QColor end = layer.stops().back().second;
+  EXPECT_NEAR(end.redF(), 0.5, 1e-3);
+  EXPECT_NEAR(end.blueF(), 0.5, 1e-3);
+}
+
+TEST_F(LayerPaintTest, HorizontalGradientRunsFromStartToEnd) {
+  auto gradient = std::make_shared<GradientLayer>();
+  gradient->setFrame(Rect(0, 0, 100, 60));
+  gradient->setColors({Color(1, 0, 0), Color(0, 0, 1)});
+  gradient->setLocations({0.2, 0.8});
+  gradient->setStartPoint({1, 0.5});
+  gradient->setEndPoint({0, 0.5});
+  card->setBackgroundColor(std::nullopt);
+  card->layer().insertSublayer(gradient, 0);
+  QImage image = render();
+  EXPECT_EQ(pixel(image, 148, 80), QColor(255, 0, 0)) << "the first colour at the start (right)";
+  EXPECT_EQ(pixel(image, 52, 80), QColor(0, 0, 255)) << "the second at the end (left)";
+  const QColor middle = pixel(image, 100, 80);
+  EXPECT_GT(middle.red(), 90);
+  EXPECT_GT(middle.blue(), 90);
+
+  gradient->setColors({Color(0, 1, 0)});
+  EXPECT_EQ(pixel(render(), 100, 80), QColor(0, 255, 0)) << "changes repaint";
+  gradient->removeFromSuperlayer();
+  EXPECT_TRUE(card->layer().sublayers().empty());
+  EXPECT_EQ(gradient->superlayer(), nullptr);
+  EXPECT_EQ(pixel(render(), 100, 80), QColor(255, 255, 255));
+}
+
+TEST(LayerSublayersTest, InsertKeepsOrderAndMovesBetweenLayers) {
+  View first;
+  View second;
+  auto a = std::make_shared<GradientLayer>();
+  auto b = std::make_shared<GradientLayer>();
+  auto c = std::make_shared<GradientLayer>();
+  first.layer().addSublayer(a);
+  first.layer().insertSublayer(b, 0);
+  first.layer().insertSublayer(c, 99);
+  EXPECT_EQ(first.layer().sublayers(), (std::vector<std::shared_ptr<GradientLayer>>{b, a, c}));
+  second.layer().addSublayer(a);
+  EXPECT_EQ(first.layer().sublayers(), (std::vector<std::shared_ptr<GradientLayer>>{b, c}));
+  EXPECT_EQ(a->superlayer(), &second.layer());
+}
+
+} // namespace
+} // namespace platform::ui

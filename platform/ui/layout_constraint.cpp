@@ -1,0 +1,53 @@
+#include "platform/ui/layout_constraint.h"
+
+#include <algorithm>
+
+#include "platform/ui/layout_engine.h"
+
+namespace platform::ui {
+
+std::shared_ptr<LayoutConstraint> LayoutConstraint::make(const LayoutAnchor& first, Relation relation,
+                                                         const std::optional<LayoutAnchor>& second,
+                                                         double multiplier, double constant) {
+  std::vector<Term> terms{{first, 1.0}};
+  if (second) terms.push_back({*second, -multiplier});
+  return makeSum(std::move(terms), relation, constant);
+}
+
+std::shared_ptr<LayoutConstraint> LayoutConstraint::makeSum(std::vector<Term> terms, Relation relation,
+                                                            double constant) {
+  return std::shared_ptr<LayoutConstraint>(new LayoutConstraint(std::move(terms), relation, constant));
+}
+
+void LayoutConstraint::setConstant(double constant) {
+  if (constant == constant_) return;
+  constant_ = constant;
+  if (active_) LayoutEngine::shared().constantChanged(this);
+}
+
+void LayoutConstraint::setPriority(double priority) {
+  priority = std::clamp(priority, 1.0, required);
+  if (priority == priority_) return;
+  priority_ = priority;
+  if (active_) LayoutEngine::shared().constraintChanged(this);
+}
+
+void LayoutConstraint::setActive(bool active) {
+  if (active == active_) return;
+  if (active)
+    LayoutEngine::shared().activate(shared_from_this());
+  else
+    LayoutEngine::shared().deactivate(this);
+}
+
+void LayoutConstraint::activate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
+  for (const auto& constraint : constraints)
+    constraint->setActive(true);
+}
+
+void LayoutConstraint::deactivate(const std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
+  for (const auto& constraint : constraints)
+    constraint->setActive(false);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,85 @@
+#include "platform/ui/touch_dispatcher.h"
+
+#include <algorithm>
+
+#include "platform/ui/gesture_recognizer.h"
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+
+TouchDispatcher& TouchDispatcher::shared() {
+  static TouchDispatcher dispatcher;
+  return dispatcher;
+}
+
+void TouchDispatcher::start(View& root, const std::vector<Touch>& touches) {
+  View* top = root.rootView();
+  const graphics::Point point = top->convertPointFrom(touches.front().windowLocation, nullptr);
+  View* target = top->hitTest(point);
+  if (!target) return;
+  sequence_ = std::make_unique<Sequence>();
+  sequence_->target = target;
+  for (View* view = target; view; view = view->superview())
+    for (const auto& recognizer : view->gestureRecognizers())
+      if (recognizer->isEnabled()) sequence_->recognizers.push_back(recognizer);
+}
+
+void TouchDispatcher::handle(View& root, TouchPhase phase, const std::vector<Touch>& touches) {
+  if (touches.empty()) return;
+  // A finger that goes down while already down means its release never arrived (the window lost
+  // it): that sequence is over.
+  if (phase == TouchPhase::began && sequence_ &&
+      std::any_of(touches.begin(), touches.end(), [this](const Touch& t) {
+        return std::find(sequence_->down.begin(), sequence_->down.end(), t.identifier) !=
+               sequence_->down.end();
+      }))
+    handle(root, TouchPhase::cancelled, touches);
+  if (phase == TouchPhase::began && !sequence_) start(root, touches);
+  if (!sequence_) return;
+  Sequence& sequence = *sequence_;
+  for (const Touch& touch : touches) {
+    if (phase == TouchPhase::began) sequence.down.push_back(touch.identifier);
+    if (phase == TouchPhase::ended || phase == TouchPhase::cancelled)
+      std::erase(sequence.down, touch.identifier);
+  }
+  // Copies: an action may remove recognizers or views.
+  const auto recognizers = sequence.recognizers;
+  for (const auto& recognizer : recognizers)
+    recognizer->handle(phase, touches);
+  if (View* target = sequence.target; target && !sequence.viewCancelled) {
+    switch (phase) {
+    case TouchPhase::began:
+      target->touchesBegan(touches);
+      break;
+    case TouchPhase::moved:
+      target->touchesMoved(touches);
+      break;
+    case TouchPhase::ended:
+      target->touchesEnded(touches);
+      break;
+    case TouchPhase::cancelled:
+      target->touchesCancelled(touches);
+      break;
+    }
+  }
+  if (sequence_ && sequence_->down.empty()) finish();
+}
+
+void TouchDispatcher::recognized(GestureRecognizer& recognizer) {
+  if (!sequence_) return;
+  for (const auto& other : sequence_->recognizers)
+    if (other.get() != &recognizer && other->state() == GestureRecognizer::State::possible)
+      other->handle(TouchPhase::cancelled, {});
+  if (!recognizer.cancelsTouchesInView() || sequence_->viewCancelled) return;
+  sequence_->viewCancelled = true;
+  if (View* target = sequence_->target) target->touchesCancelled({});
+}
+
+void TouchDispatcher::finish() {
+  const auto recognizers = std::move(sequence_->recognizers);
+  sequence_.reset();
+  for (const auto& recognizer : recognizers)
+    recognizer->resetIfDone();
+}
+
+} // namespace platform::ui

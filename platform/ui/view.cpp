@@ -1,0 +1,705 @@
+#include "platform/ui/view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QRegion>
+#include <QTimer>
+#include <QTouchEvent>
+
+#include "platform/ui/animator.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/layout_engine.h"
+#include "platform/ui/touch_dispatcher.h"
+
+namespace platform::ui {
+
+using graphics::Point;
+using graphics::Rect;
+using graphics::Size;
+
+namespace {
+
+constexpr graphics::Color kDefaultTint = graphics::Color::fromRgb255(0, 122, 255);
+// Views fainter than this are treated as invisible for touches.
+constexpr double kMinimumHitAlpha = 0.01;
+
+// Three box blurs of each channel approximate a Gaussian blur of the premultiplied pixels.
+void boxBlur(QImage& image, int radius) {
+  if (radius < 1) return;
+  const int width = image.width();
+  const int height = image.height();
+  std::vector<int> line(static_cast<std::size_t>(std::max(width, height)) * 4);
+  auto pass = [&](bool horizontal) {
+    const int outer = horizontal ? height : width;
+    const int length = horizontal ? width : height;
+    for (int o = 0; o < outer; ++o) {
+      auto pixel = [&](int i) -> QRgb& {
+        return reinterpret_cast<QRgb*>(image.scanLine(horizontal ? o : i))[horizontal ? i : o];
+      };
+      for (int i = 0; i < length; ++i) {
+        const QRgb p = pixel(i);
+        line[4 * i] = qAlpha(p), line[4 * i + 1] = qRed(p), line[4 * i + 2] = qGreen(p),
+                 line[4 * i + 3] = qBlue(p);
+      }
+      // A running sum over the window keeps each pass linear in the number of pixels.
+      const int window = 2 * radius + 1;
+      int sum[4] = {0, 0, 0, 0};
+      auto at = [&](int k, int c) { return k < 0 || k >= length ? 0 : line[4 * k + c]; };
+      for (int k = -radius - 1; k < radius; ++k)
+        for (int c = 0; c < 4; ++c)
+          sum[c] += at(k, c);
+      for (int i = 0; i < length; ++i) {
+        for (int c = 0; c < 4; ++c)
+          sum[c] += at(i + radius, c) - at(i - radius - 1, c);
+        pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
+      }
+    }
+  };
+  for (int round = 0; round < 3; ++round) {
+    pass(true);
+    pass(false);
+  }
+}
+
+QRect roundedToPixels(const QRectF& rect) {
+  const int left = static_cast<int>(std::lround(rect.left()));
+  const int top = static_cast<int>(std::lround(rect.top()));
+  return QRect(left, top, static_cast<int>(std::lround(rect.right())) - left,
+               static_cast<int>(std::lround(rect.bottom())) - top);
+}
+
+} // namespace
+
+View::View(Rect frame) : layer_(*this) {
+  setAttribute(Qt::WA_NoSystemBackground);
+  setAttribute(Qt::WA_AcceptTouchEvents);
+  setFrame(frame);
+}
+
+View::~View() {
+  Animator::shared().removeAllAnimations(*this);
+  for (const auto& recognizer : recognizers_)
+    recognizer->view_ = nullptr;
+  LayoutEngine::shared().viewDestroyed(this);
+  detachFromSuperview();
+  // Children are deleted by QWidget after this body; forget them first so that their own
+  // destructors do not touch a half-destroyed superview.
+  for (View* subview : subviews_)
+    subview->setParent(nullptr), delete subview;
+  subviews_.clear();
+}
+
+QTransform View::mapping(Point center, const Rect& bounds, const QTransform& transform) const {
+  const Point anchor{layer_.anchorPoint().x * bounds.width(), layer_.anchorPoint().y * bounds.height()};
+  return QTransform::fromTranslate(-bounds.minX() - anchor.x, -bounds.minY() - anchor.y) * transform *
+         QTransform::fromTranslate(center.x, center.y);
+}
+
+QTransform View::toSuperview() const {
+  return mapping(center_, bounds_, layer_.transform());
+}
+
+QTransform View::presentedToSuperview() const {
+  return mapping(presentedCenter(), presentedBounds(), presentedTransform());
+}
+
+Point View::presentedCenter() const {
+  return presentation_.center.value_or(center_);
+}
+Rect View::presentedBounds() const {
+  return presentation_.bounds.value_or(bounds_);
+}
+double View::presentedAlpha() const {
+  return presentation_.alpha.value_or(alpha_);
+}
+const QTransform& View::presentedTransform() const {
+  return presentation_.transform ? *presentation_.transform : layer_.transform();
+}
+Rect View::presentedFrame() const {
+  const Rect bounds = presentedBounds();
+  return Rect::fromQt(presentedToSuperview().mapRect(bounds.toQt()));
+}
+
+AnimatedValue View::animatedValue(AnimatedProperty property, bool presented) const {
+  switch (property) {
+  case AnimatedProperty::center:
+    return presented ? presentedCenter() : center_;
+  case AnimatedProperty::bounds:
+    return presented ? presentedBounds() : bounds_;
+  case AnimatedProperty::alpha:
+    return presented ? presentedAlpha() : alpha_;
+  case AnimatedProperty::backgroundColor:
+    return presented && presentation_.backgroundColor ? *presentation_.backgroundColor : backgroundColor_;
+  case AnimatedProperty::transform:
+    return presented ? presentedTransform() : layer_.transform();
+  }
+  return alpha_;
+}
+
+void View::setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value) {
+  switch (property) {
+  case AnimatedProperty::center:
+    presentation_.center = value ? std::optional(std::get<Point>(*value)) : std::nullopt;
+    break;
+  case AnimatedProperty::bounds:
+    presentation_.bounds = value ? std::optional(std::get<Rect>(*value)) : std::nullopt;
+    break;
+  case AnimatedProperty::alpha:
+    presentation_.alpha = value ? std::optional(std::get<double>(*value)) : std::nullopt;
+    applyAlpha();
+    break;
+  case AnimatedProperty::backgroundColor:
+    presentation_.backgroundColor.reset();
+    if (value) presentation_.backgroundColor.emplace(std::get<std::optional<graphics::Color>>(*value));
+    break;
+  case AnimatedProperty::transform:
+    presentation_.transform = value ? std::optional(std::get<QTransform>(*value)) : std::nullopt;
+    break;
+  }
+  showGeometry();
+  if (View* superview = this->superview()) superview->update();
+}
+
+Rect View::frame() const {
+  return Rect::fromQt(toSuperview().mapRect(
+      QRectF(0, 0, bounds_.width(), bounds_.height()).translated(bounds_.minX(), bounds_.minY())));
+}
+
+void View::setFrame(Rect frame) {
+  Animator::shared().willChange(*this, AnimatedProperty::center);
+  Animator::shared().willChange(*this, AnimatedProperty::bounds);
+  const bool sizeChanged = frame.size != bounds_.size;
+  bounds_.size = frame.size;
+  center_ = {frame.minX() + layer_.anchorPoint().x * frame.width(),
+             frame.minY() + layer_.anchorPoint().y * frame.height()};
+  geometryChanged(sizeChanged);
+}
+
+void View::setBounds(Rect bounds) {
+  Animator::shared().willChange(*this, AnimatedProperty::bounds);
+  const bool sizeChanged = bounds.size != bounds_.size;
+  const bool originChanged = bounds.origin != bounds_.origin;
+  bounds_ = bounds;
+  geometryChanged(sizeChanged);
+  if (originChanged)
+    for (View* subview : subviews_)
+      subview->geometryChanged(false);
+}
+
+void View::setCenter(Point center) {
+  Animator::shared().willChange(*this, AnimatedProperty::center);
+  center_ = center;
+  geometryChanged(false);
+}
+
+QPointF View::subviewOffset() const {
+  const Rect box = presentedFrame();
+  const Rect bounds = presentedBounds();
+  const Point center = presentedCenter();
+  const Point anchor{layer_.anchorPoint().x * bounds.width(), layer_.anchorPoint().y * bounds.height()};
+  return {center.x - anchor.x - box.minX() - bounds.minX(), center.y - anchor.y - box.minY() - bounds.minY()};
+}
+
+QTransform View::toWidget() const {
+  const QPointF offset = superview() ? superview()->subviewOffset() : QPointF(0, 0);
+  return presentedToSuperview() *
+         QTransform::fromTranslate(offset.x() - geometry().left(), offset.y() - geometry().top());
+}
+
+void View::showGeometry() {
+  const QPointF offset = superview() ? superview()->subviewOffset() : QPointF(0, 0);
+  setGeometry(roundedToPixels(presentedFrame().toQt().translated(offset)));
+  for (View* subview : subviews_)
+    subview->showGeometry();
+  applyClip();
+  update();
+}
+
+void View::geometryChanged(bool sizeChanged) {
+  showGeometry();
+  if (View* superview = this->superview()) superview->update();
+  if (sizeChanged) setNeedsLayout();
+  LayoutEngine::shared().viewGeometryChanged(this);
+}
+
+void View::setAlpha(double alpha) {
+  Animator::shared().willChange(*this, AnimatedProperty::alpha);
+  alpha_ = std::clamp(alpha, 0.0, 1.0);
+  applyAlpha();
+  if (View* superview = this->superview()) superview->update();
+}
+
+void View::applyAlpha() {
+  if (presentedAlpha() >= 1) {
+    setGraphicsEffect(nullptr);
+    return;
+  }
+  auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+  if (!effect) {
+    effect = new QGraphicsOpacityEffect(this); // owned by this widget
+    setGraphicsEffect(effect);
+  }
+  effect->setOpacity(presentedAlpha());
+}
+
+void View::setHidden(bool hidden) {
+  hidden_ = hidden;
+  if (parentWidget()) QWidget::setVisible(!hidden);
+  if (View* superview = this->superview()) {
+    superview->update();
+    superview->didChangeHiddenOfSubview(*this);
+  }
+  LayoutEngine::shared().viewGeometryChanged(this);
+}
+
+void View::setBackgroundColor(std::optional<graphics::Color> color) {
+  Animator::shared().willChange(*this, AnimatedProperty::backgroundColor);
+  backgroundColor_ = color;
+  update();
+}
+
+graphics::Color View::tintColor() const {
+  for (const View* view = this; view; view = view->superview())
+    if (view->tintColor_) return *view->tintColor_;
+  return kDefaultTint;
+}
+
+void View::setTintColor(std::optional<graphics::Color> color) {
+  tintColor_ = color;
+  update();
+  for (View* subview : subviews_)
+    subview->update();
+}
+
+View* View::superview() const {
+  return dynamic_cast<View*>(parentWidget());
+}
+
+void View::addSubview(View* view) {
+  insertSubview(view, subviews_.size());
+}
+
+void View::insertSubview(View* view, std::size_t index) {
+  if (!view || view == this || isDescendantOf(view)) return;
+  if (view->superview() == this) {
+    subviews_.erase(std::find(subviews_.begin(), subviews_.end(), view));
+  } else {
+    view->detachFromSuperview();
+    view->setParent(this); // Qt parenting: this view owns `view` from now on
+  }
+  subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+  view->geometryChanged(false);
+  view->QWidget::setVisible(!view->hidden_);
+  view->setNeedsLayout();
+  restack();
+  LayoutEngine::shared().treeChanged();
+}
+
+void View::insertSubviewBelow(View* view, View* sibling) {
+  auto found = std::find(subviews_.begin(), subviews_.end(), sibling);
+  if (found == subviews_.end() || view == sibling) return addSubview(view);
+  std::size_t index = static_cast<std::size_t>(found - subviews_.begin());
+  if (view && view->superview() == this && std::find(subviews_.begin(), subviews_.end(), view) < found)
+    --index;
+  insertSubview(view, index);
+}
+
+void View::insertSubviewAbove(View* view, View* sibling) {
+  auto found = std::find(subviews_.begin(), subviews_.end(), sibling);
+  if (found == subviews_.end() || view == sibling) return addSubview(view);
+  std::size_t index = static_cast<std::size_t>(found - subviews_.begin()) + 1;
+  if (view && view->superview() == this && std::find(subviews_.begin(), subviews_.end(), view) < found)
+    --index;
+  insertSubview(view, index);
+}
+
+void View::bringSubviewToFront(View* view) {
+  if (view && view->superview() == this) insertSubview(view, subviews_.size());
+}
+
+void View::sendSubviewToBack(View* view) {
+  if (view && view->superview() == this) insertSubview(view, 0);
+}
+
+void View::removeFromSuperview() {
+  if (!superview()) return;
+  detachFromSuperview();
+  LayoutEngine::shared().treeChanged();
+}
+
+void View::detachFromSuperview() {
+  View* superview = this->superview();
+  if (!superview) return;
+  superview->willRemoveSubview(*this);
+  LayoutEngine::shared().viewLeavingSuperview(this);
+  std::erase(superview->subviews_, this);
+  setParent(nullptr);
+  superview->update();
+}
+
+void View::restack() {
+  std::vector<View*> order = subviews_;
+  std::stable_sort(order.begin(), order.end(), [](const View* a, const View* b) {
+    return a->layer_.zPosition() < b->layer_.zPosition();
+  });
+  for (View* subview : order)
+    subview->raise();
+  update();
+}
+
+bool View::isDescendantOf(const View* view) const {
+  for (const View* current = this; current; current = current->superview())
+    if (current == view) return true;
+  return false;
+}
+
+View* View::viewWithTag(std::int64_t tag) {
+  if (tag_ == tag) return this;
+  for (View* subview : subviews_)
+    if (View* found = subview->viewWithTag(tag)) return found;
+  return nullptr;
+}
+
+View* View::rootView() {
+  View* root = this;
+  while (View* superview = root->superview())
+    root = superview;
+  return root;
+}
+
+void View::setNeedsLayout() {
+  needsLayout_ = true;
+  scheduleLayoutPass();
+}
+
+void View::scheduleLayoutPass() {
+  View* root = rootView();
+  if (root->layoutScheduled_) return;
+  root->layoutScheduled_ = true;
+  // The root as context: a pass scheduled for a root deleted meanwhile never runs.
+  QTimer::singleShot(0, root, [root] {
+    root->layoutScheduled_ = false;
+    root->layoutIfNeeded();
+  });
+}
+
+void View::layoutIfNeeded() {
+  LayoutEngine::shared().solveIfNeeded();
+  layoutSubtree();
+}
+
+void View::layoutSubtree() {
+  if (needsLayout_) {
+    needsLayout_ = false;
+    LayoutEngine::shared().solveIfNeeded();
+    layoutSubviews();
+  }
+  const std::vector<QPointer<View>> subviews(subviews_.begin(), subviews_.end());
+  for (const QPointer<View>& subview : subviews)
+    if (subview && subview->superview() == this) subview->layoutSubtree();
+}
+
+void View::layoutSubviews() {
+  LayoutEngine::shared().solveIfNeeded(); // an override may have changed constraints first
+  for (View* subview : subviews_) {
+    if (subview->translatesFrame_) continue;
+    if (auto frame = LayoutEngine::shared().solvedFrame(subview)) subview->setFrame(*frame);
+  }
+}
+
+void View::invalidateIntrinsicContentSize() {
+  LayoutEngine::shared().intrinsicSizeChanged(this);
+}
+
+Size View::sizeThatFits(Size) const {
+  return bounds_.size;
+}
+
+void View::sizeToFit() {
+  const Rect current = frame();
+  setFrame({current.origin, sizeThatFits(current.size)});
+}
+
+void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
+  translatesFrame_ = translates;
+  LayoutEngine::shared().treeChanged();
+}
+
+void View::setUserInteractionEnabled(bool enabled) {
+  userInteractionEnabled_ = enabled;
+  setAttribute(Qt::WA_TransparentForMouseEvents, !enabled);
+}
+
+void View::setLayoutMargins(graphics::EdgeInsets margins) {
+  layoutMargins_ = margins;
+  LayoutEngine::shared().marginsChanged(this);
+}
+
+void View::setContentHuggingPriority(double priority, LayoutAxis axis) {
+  hugging_[axisIndex(axis)] = priority;
+  LayoutEngine::shared().intrinsicSizeChanged(this);
+}
+
+void View::setContentCompressionResistancePriority(double priority, LayoutAxis axis) {
+  compression_[axisIndex(axis)] = priority;
+  LayoutEngine::shared().intrinsicSizeChanged(this);
+}
+
+void View::setNeedsUpdateConstraints() {
+  LayoutEngine::shared().setNeedsUpdateConstraints(this);
+  setNeedsLayout();
+}
+
+Size View::systemLayoutSizeFitting(Size target) {
+  // Solve this view's constraints with its frame let go and the target as a weak wish.
+  constexpr double kFittingPriority = 50;
+  LayoutEngine& engine = LayoutEngine::shared();
+  const bool translates = translatesFrame_;
+  translatesFrame_ = false;
+  auto width = widthAnchor().constraintEqualToConstant(target.width);
+  auto height = heightAnchor().constraintEqualToConstant(target.height);
+  width->setPriority(kFittingPriority);
+  height->setPriority(kFittingPriority);
+  LayoutConstraint::activate({width, height});
+  engine.treeChanged();
+  engine.solveIfNeeded();
+  const Size fitting = engine.solvedFrame(this).value_or(Rect{}).size;
+  LayoutConstraint::deactivate({width, height});
+  translatesFrame_ = translates;
+  engine.treeChanged();
+  return fitting;
+}
+
+void View::didChangeHiddenOfSubview(View&) {}
+
+void View::willRemoveSubview(View&) {}
+
+bool View::pointInside(Point point) const {
+  return bounds_.contains(point);
+}
+
+View* View::hitTest(Point point) {
+  if (hidden_ || !userInteractionEnabled_ || alpha_ < kMinimumHitAlpha || !pointInside(point)) return nullptr;
+  std::vector<View*> order = subviews_;
+  std::stable_sort(order.begin(), order.end(), [](const View* a, const View* b) {
+    return a->layer_.zPosition() < b->layer_.zPosition();
+  });
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (View* hit = (*it)->hitTest((*it)->convertPointFrom(point, this))) return hit;
+  }
+  return this;
+}
+
+void View::addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer) {
+  if (!recognizer) return;
+  if (View* previous = recognizer->view_) previous->removeGestureRecognizer(recognizer.get());
+  recognizer->view_ = this;
+  recognizers_.push_back(std::move(recognizer));
+}
+
+void View::removeGestureRecognizer(GestureRecognizer* recognizer) {
+  auto found = std::find_if(recognizers_.begin(), recognizers_.end(),
+                            [&](const auto& r) { return r.get() == recognizer; });
+  if (found == recognizers_.end()) return;
+  (*found)->view_ = nullptr;
+  recognizers_.erase(found);
+}
+
+void View::touchesBegan(const std::vector<Touch>&) {}
+void View::touchesMoved(const std::vector<Touch>&) {}
+void View::touchesEnded(const std::vector<Touch>&) {}
+void View::touchesCancelled(const std::vector<Touch>&) {}
+
+Point View::windowPoint(QPointF widgetPoint) const {
+  return convertPoint(Point::fromQt(toWidget().inverted().map(widgetPoint)), nullptr);
+}
+
+bool View::event(QEvent* event) {
+  struct MouseRow {
+    QEvent::Type type;
+    TouchPhase phase;
+  };
+  static constexpr MouseRow kMouse[] = {{QEvent::MouseButtonPress, TouchPhase::began},
+                                        {QEvent::MouseMove, TouchPhase::moved},
+                                        {QEvent::MouseButtonRelease, TouchPhase::ended}};
+  for (const MouseRow& row : kMouse) {
+    if (event->type() != row.type) continue;
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    // The left button is the finger; moves without it are hovering.
+    const bool finger = row.phase == TouchPhase::moved ? (mouse->buttons() & Qt::LeftButton) != 0
+                                                       : mouse->button() == Qt::LeftButton;
+    if (!finger) break;
+    const Touch touch{0, windowPoint(mouse->position()), Animator::shared().now()};
+    TouchDispatcher::shared().handle(*this, row.phase, {touch});
+    return true;
+  }
+  if (auto* touchEvent = dynamic_cast<QTouchEvent*>(event)) {
+    // Several fingers: each point goes through in its own phase.
+    for (const QEventPoint& point : touchEvent->points()) {
+      const Touch touch{point.id(), windowPoint(point.position()), Animator::shared().now()};
+      switch (point.state()) {
+      case QEventPoint::Pressed:
+        TouchDispatcher::shared().handle(*this, TouchPhase::began, {touch});
+        break;
+      case QEventPoint::Updated:
+        TouchDispatcher::shared().handle(*this, TouchPhase::moved, {touch});
+        break;
+      case QEventPoint::Released:
+        TouchDispatcher::shared().handle(
+            *this, event->type() == QEvent::TouchCancel ? TouchPhase::cancelled : TouchPhase::ended, {touch});
+        break;
+      case QEventPoint::Stationary:
+      case QEventPoint::Unknown:
+        break;
+      }
+    }
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+bool View::endEditing() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused && (focused == this || isAncestorOf(focused))) focused->clearFocus();
+  return true;
+}
+
+Point View::convertPoint(Point point, const View* to) const {
+  QPointF inWindow = point.toQt();
+  for (const View* view = this; view; view = view->superview())
+    inWindow = view->toSuperview().map(inWindow);
+  QPointF result = inWindow;
+  if (to) {
+    std::vector<const View*> chain;
+    for (const View* view = to; view; view = view->superview())
+      chain.push_back(view);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+      result = (*it)->toSuperview().inverted().map(result);
+  }
+  return Point::fromQt(result);
+}
+
+Point View::convertPointFrom(Point point, const View* from) const {
+  if (from) return from->convertPoint(point, this);
+  // From window coordinates: the window is the superview space of this view's root.
+  const Point origin = convertPoint({0, 0}, nullptr);
+  const Point unitX = convertPoint({1, 0}, nullptr);
+  const Point unitY = convertPoint({0, 1}, nullptr);
+  const QTransform toWindow(unitX.x - origin.x, unitX.y - origin.y, unitY.x - origin.x, unitY.y - origin.y,
+                            origin.x, origin.y);
+  return Point::fromQt(toWindow.inverted().map(point.toQt()));
+}
+
+Rect View::convertRect(Rect rect, const View* to) const {
+  const Point corners[] = {
+      rect.origin, {rect.maxX(), rect.minY()}, {rect.minX(), rect.maxY()}, {rect.maxX(), rect.maxY()}};
+  double minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
+  for (Point corner : corners) {
+    const Point p = convertPoint(corner, to);
+    minX = std::min(minX, p.x), minY = std::min(minY, p.y), maxX = std::max(maxX, p.x),
+    maxY = std::max(maxY, p.y);
+  }
+  return {minX, minY, maxX - minX, maxY - minY};
+}
+
+QImage View::renderedImage(double scale) {
+  layoutIfNeeded();
+  QImage image(
+      QSize(std::max(1, int(std::ceil(width() * scale))), std::max(1, int(std::ceil(height() * scale)))),
+      QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.scale(scale, scale);
+  render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+void View::draw(QPainter&, const Rect&) {}
+
+void View::animate(double duration, const std::function<void()>& animations,
+                   Animator::Completion completion) {
+  Animator::shared().animate(duration, 0, AnimationOptions{}, animations, std::move(completion));
+}
+
+void View::animate(double duration, double delay, AnimationOptions options,
+                   const std::function<void()>& animations, Animator::Completion completion) {
+  Animator::shared().animate(duration, delay, options, animations, std::move(completion));
+}
+
+void View::animateSpring(double duration, double delay, double damping, double initialVelocity,
+                         AnimationOptions options, const std::function<void()>& animations,
+                         Animator::Completion completion) {
+  Animator::shared().animate(duration, delay, options, animations, std::move(completion),
+                             Spring{damping, initialVelocity});
+}
+
+void View::applyClip() {
+  if (!layer_.masksToBounds() || layer_.cornerRadius() <= 0 || !presentedTransform().isIdentity()) {
+    clearMask();
+    return;
+  }
+  const Rect bounds = presentedBounds();
+  QTransform toWidget = QTransform::fromTranslate(-bounds.minX(), -bounds.minY());
+  setMask(QRegion(toWidget.map(layer_.outline()).toFillPolygon().toPolygon()));
+}
+
+void View::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setTransform(toWidget());
+  const QPainterPath outline = layer_.outline();
+  painter.save();
+  if (layer_.masksToBounds()) painter.setClipPath(outline);
+  const auto background =
+      std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
+  if (background && background->alpha() > 0) painter.fillPath(outline, background->toQColor());
+  for (const auto& sublayer : layer_.sublayers())
+    if (auto brush = sublayer->brush()) painter.fillRect(sublayer->frame().toQt(), *brush);
+  draw(painter, presentedBounds());
+  painter.restore();
+  if (layer_.borderWidth() > 0) {
+    const double inset = layer_.borderWidth() / 2;
+    QPen pen(layer_.borderColor().toQColor(), layer_.borderWidth());
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(roundedRectPath(presentedBounds().insetBy({inset, inset, inset, inset}),
+                                     std::max(0.0, layer_.cornerRadius() - inset), layer_.maskedCorners()));
+  }
+  painter.resetTransform();
+  for (View* subview : subviews_)
+    if (!subview->hidden_ && subview->layer_.castsShadow()) paintShadow(painter, *subview);
+}
+
+void View::paintShadow(QPainter& painter, View& subview) {
+  const Layer& layer = subview.layer_;
+  const QPainterPath shape = layer.shadowPath().value_or(layer.outline());
+  // Subview bounds coordinates to this widget's coordinates.
+  const QPointF offset = subviewOffset();
+  const QTransform toWidget =
+      subview.presentedToSuperview() * QTransform::fromTranslate(offset.x(), offset.y());
+  const QPainterPath mapped = toWidget.map(shape);
+  const int margin = static_cast<int>(std::ceil(layer.shadowRadius() * 2)) + 1;
+  const QRect box = mapped.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
+  if (box.isEmpty()) return;
+  QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter shadowPainter(&image);
+    shadowPainter.setRenderHint(QPainter::Antialiasing);
+    shadowPainter.translate(-box.topLeft());
+    QColor color = layer.shadowColor().toQColor();
+    color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());
+    shadowPainter.fillPath(mapped, color);
+  }
+  boxBlur(image, static_cast<int>(std::ceil(layer.shadowRadius() / 2)));
+  painter.drawImage(QPointF(box.left() + layer.shadowOffset().width, box.top() + layer.shadowOffset().height),
+                    image);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,266 @@
+#pragma once
+
+// The retained view tree. A `View` is a QWidget whose geometry is kept in points as doubles:
+// `bounds` (its own coordinate system), `center` (where its anchor point sits in the superview)
+// and the layer's transform; `frame` is derived from them. Subviews are child widgets, owned by
+// their superview through Qt parenting; `removeFromSuperview` hands ownership back to the caller.
+//
+// Drawing is our own (see layer.h): the superview paints each subview's shadow, the view paints
+// its background, gradients, content (`draw`) and border. Qt clips a child widget to its parent's
+// rectangle, so subviews that reach outside their superview are cut there even without clipping,
+// and subviews of a transformed view are placed but not themselves transformed on screen.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <QWidget>
+
+#include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/gesture_recognizer.h"
+#include "platform/ui/layer.h"
+#include "platform/ui/layout_anchor.h"
+#include "platform/ui/touch.h"
+
+namespace platform::ui {
+
+class View;
+
+/// The view's bounds inset by its layout margins, as anchors for constraints.
+class LayoutMarginsGuide {
+public:
+  explicit LayoutMarginsGuide(View* view) : view_(view) {}
+  LayoutAnchor leadingAnchor() const { return {view_, LayoutAttribute::leading, true}; }
+  LayoutAnchor trailingAnchor() const { return {view_, LayoutAttribute::trailing, true}; }
+  LayoutAnchor topAnchor() const { return {view_, LayoutAttribute::top, true}; }
+  LayoutAnchor bottomAnchor() const { return {view_, LayoutAttribute::bottom, true}; }
+  LayoutAnchor widthAnchor() const { return {view_, LayoutAttribute::width, true}; }
+  LayoutAnchor heightAnchor() const { return {view_, LayoutAttribute::height, true}; }
+  LayoutAnchor centerXAnchor() const { return {view_, LayoutAttribute::centerX, true}; }
+  LayoutAnchor centerYAnchor() const { return {view_, LayoutAttribute::centerY, true}; }
+
+private:
+  View* view_;
+};
+
+class View : public QWidget {
+public:
+  /// A component of `intrinsicContentSize` that the view does not have.
+  static constexpr double noIntrinsicMetric = -1;
+
+  explicit View(graphics::Rect frame = {});
+  ~View() override;
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+
+  // Geometry, in points.
+  graphics::Rect frame() const;
+  /// Sets the bounds size and moves the center so that the frame is `frame` (with the identity
+  /// transform; under another transform only the center and size follow).
+  void setFrame(graphics::Rect frame);
+  graphics::Rect bounds() const { return bounds_; }
+  void setBounds(graphics::Rect bounds);
+  graphics::Point center() const { return center_; }
+  void setCenter(graphics::Point center);
+
+  // Appearance.
+  double alpha() const { return alpha_; }
+  void setAlpha(double alpha);
+  bool isHidden() const { return hidden_; }
+  void setHidden(bool hidden);
+  std::int64_t tag() const { return tag_; }
+  void setTag(std::int64_t tag) { tag_ = tag; }
+  std::optional<graphics::Color> backgroundColor() const { return backgroundColor_; }
+  void setBackgroundColor(std::optional<graphics::Color> color);
+  /// Shortcut for the layer's `masksToBounds`.
+  bool clipsToBounds() const { return layer_.masksToBounds(); }
+  void setClipsToBounds(bool clips) { layer_.setMasksToBounds(clips); }
+  /// The colour that template images and controls of this view take: its own, else the
+  /// superview's, else the default blue.
+  graphics::Color tintColor() const;
+  void setTintColor(std::optional<graphics::Color> color);
+  Layer& layer() { return layer_; }
+  const Layer& layer() const { return layer_; }
+
+  // The tree.
+  View* superview() const;
+  /// Subviews from back to front, in the order they were added.
+  const std::vector<View*>& subviews() const { return subviews_; }
+  /// Adds `view` at the front; a view in another superview moves here.
+  void addSubview(View* view);
+  void insertSubview(View* view, std::size_t index);
+  void insertSubviewBelow(View* view, View* sibling);
+  void insertSubviewAbove(View* view, View* sibling);
+  void bringSubviewToFront(View* view);
+  void sendSubviewToBack(View* view);
+  /// Leaves the superview; the caller owns the view from then on (re-add it or delete it).
+  void removeFromSuperview();
+  bool isDescendantOf(const View* view) const;
+  /// This view or the first descendant, depth first, whose tag is `tag`.
+  View* viewWithTag(std::int64_t tag);
+  /// The view at the top of the tree.
+  View* rootView();
+
+  // Layout.
+  /// Marks the view for layout at the next turn of the event loop.
+  void setNeedsLayout();
+  bool needsLayout() const { return needsLayout_; }
+  /// Runs pending constraint solving and layout for this view's subtree now.
+  void layoutIfNeeded();
+  /// Places the subviews. The base version sets the frames of subviews laid out by constraints;
+  /// overrides call it first.
+  virtual void layoutSubviews();
+
+  /// The size the view's content wants; `noIntrinsicMetric` for a component it does not have.
+  virtual graphics::Size intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+  /// Tells constraint layout that the intrinsic size changed.
+  void invalidateIntrinsicContentSize();
+  /// The size that best fits `size`; the base view keeps its current size.
+  virtual graphics::Size sizeThatFits(graphics::Size size) const;
+  /// Resizes the view to `sizeThatFits` of its current size, keeping its origin.
+  void sizeToFit();
+  /// Whether constraints of this view place it (false) or its frame is fixed by code (true).
+  bool translatesAutoresizingMaskIntoConstraints() const { return translatesFrame_; }
+  void setTranslatesAutoresizingMaskIntoConstraints(bool translates);
+
+  // Constraint layout (see layout_engine.h).
+  LayoutAnchor leadingAnchor() { return {this, LayoutAttribute::leading}; }
+  LayoutAnchor trailingAnchor() { return {this, LayoutAttribute::trailing}; }
+  LayoutAnchor topAnchor() { return {this, LayoutAttribute::top}; }
+  LayoutAnchor bottomAnchor() { return {this, LayoutAttribute::bottom}; }
+  LayoutAnchor widthAnchor() { return {this, LayoutAttribute::width}; }
+  LayoutAnchor heightAnchor() { return {this, LayoutAttribute::height}; }
+  LayoutAnchor centerXAnchor() { return {this, LayoutAttribute::centerX}; }
+  LayoutAnchor centerYAnchor() { return {this, LayoutAttribute::centerY}; }
+  LayoutMarginsGuide layoutMarginsGuide() { return LayoutMarginsGuide(this); }
+  /// 8 points on every side by default.
+  graphics::EdgeInsets layoutMargins() const { return layoutMargins_; }
+  void setLayoutMargins(graphics::EdgeInsets margins);
+  /// How strongly the view resists growing beyond its intrinsic size (250 by default).
+  double contentHuggingPriority(LayoutAxis axis) const { return hugging_[axisIndex(axis)]; }
+  void setContentHuggingPriority(double priority, LayoutAxis axis);
+  /// How strongly the view resists shrinking below its intrinsic size (750 by default).
+  double contentCompressionResistancePriority(LayoutAxis axis) const { return compression_[axisIndex(axis)]; }
+  void setContentCompressionResistancePriority(double priority, LayoutAxis axis);
+  /// Asks for `updateConstraints` before the next solve.
+  void setNeedsUpdateConstraints();
+  /// Makes or remakes constraints the view manages itself; runs before the next solve after
+  /// `setNeedsUpdateConstraints`.
+  virtual void updateConstraints() {}
+  /// The smallest size (`compressed`) or the largest (`expanded`, use large values) that the
+  /// view's constraints allow for it, found by solving them against `target` at priority 50.
+  graphics::Size systemLayoutSizeFitting(graphics::Size target);
+
+  // Events.
+  bool isUserInteractionEnabled() const { return userInteractionEnabled_; }
+  void setUserInteractionEnabled(bool enabled);
+  /// Whether `point` (in this view's bounds coordinates) lies inside the view.
+  virtual bool pointInside(graphics::Point point) const;
+  /// The front-most visible, interactive view at `point` (bounds coordinates) in this subtree.
+  View* hitTest(graphics::Point point);
+  /// Attaches a recognizer; the view owns it from then on.
+  void addGestureRecognizer(std::shared_ptr<GestureRecognizer> recognizer);
+  void removeGestureRecognizer(GestureRecognizer* recognizer);
+  const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return recognizers_; }
+  /// The view's own touch handlers, for the touches that start on it (window coordinates).
+  /// Cancelled comes with no touches when a gesture recognizer took the sequence over.
+  virtual void touchesBegan(const std::vector<Touch>& touches);
+  virtual void touchesMoved(const std::vector<Touch>& touches);
+  virtual void touchesEnded(const std::vector<Touch>& touches);
+  virtual void touchesCancelled(const std::vector<Touch>& touches);
+
+  /// Ends text editing in this subtree by taking keyboard focus away; true when nothing was
+  /// editing or editing ended.
+  bool endEditing();
+
+  // Coordinates. A null view stands for the window: the coordinates of the root's superview.
+  graphics::Point convertPoint(graphics::Point point, const View* to) const;
+  graphics::Point convertPointFrom(graphics::Point point, const View* from) const;
+  graphics::Rect convertRect(graphics::Rect rect, const View* to) const;
+  /// Bounds coordinates (as shown, animations included) to this widget's pixel coordinates.
+  QTransform toWidget() const;
+
+  // Animation (see animator.h). The getters above give the view's own values; while an
+  // animation runs, the presented ones are what is on screen.
+  static void animate(double duration, const std::function<void()>& animations,
+                      Animator::Completion completion = {});
+  static void animate(double duration, double delay, AnimationOptions options,
+                      const std::function<void()>& animations, Animator::Completion completion = {});
+  static void animateSpring(double duration, double delay, double damping, double initialVelocity,
+                            AnimationOptions options, const std::function<void()>& animations,
+                            Animator::Completion completion = {});
+  graphics::Point presentedCenter() const;
+  graphics::Rect presentedBounds() const;
+  graphics::Rect presentedFrame() const;
+  double presentedAlpha() const;
+  const QTransform& presentedTransform() const;
+  AnimatedValue animatedValue(AnimatedProperty property, bool presented) const;
+
+  /// Paints the whole subtree into an image of its bounds size (for tests and snapshots).
+  QImage renderedImage(double scale = 1.0);
+
+protected:
+  /// Called when a subview was hidden or shown.
+  virtual void didChangeHiddenOfSubview(View& subview);
+  /// Called before a subview leaves, also when it is being destroyed.
+  virtual void willRemoveSubview(View& subview);
+  /// Draws the view's own content between its gradients and its border, in bounds coordinates.
+  virtual void draw(QPainter& painter, const graphics::Rect& rect);
+  void paintEvent(QPaintEvent* event) override;
+  /// The one entry for input: mouse and touch events become touches for the dispatcher.
+  bool event(QEvent* event) override;
+
+private:
+  friend class Animator;
+  friend class Layer;
+  friend class LayoutEngine;
+  struct Presentation {
+    std::optional<graphics::Point> center;
+    std::optional<graphics::Rect> bounds;
+    std::optional<double> alpha;
+    std::optional<std::optional<graphics::Color>> backgroundColor;
+    std::optional<QTransform> transform;
+  };
+  void setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value);
+  void showGeometry();
+  graphics::Point windowPoint(QPointF widgetPoint) const;
+  QTransform mapping(graphics::Point center, const graphics::Rect& bounds, const QTransform& transform) const;
+  QTransform presentedToSuperview() const;
+  void geometryChanged(bool sizeChanged);
+  void restack();
+  void detachFromSuperview();
+  void scheduleLayoutPass();
+  void layoutSubtree();
+  void applyAlpha();
+  void applyClip();
+  void paintShadow(QPainter& painter, View& subview);
+  /// Bounds coordinates to the superview's bounds coordinates.
+  QTransform toSuperview() const;
+  /// Where the origin of this view's untransformed bounds space lies in its widget.
+  QPointF subviewOffset() const;
+
+  static constexpr std::size_t axisIndex(LayoutAxis axis) { return axis == LayoutAxis::horizontal ? 0 : 1; }
+
+  graphics::Rect bounds_;
+  graphics::Point center_;
+  graphics::EdgeInsets layoutMargins_{8, 8, 8, 8};
+  double hugging_[2] = {250, 250};
+  double compression_[2] = {750, 750};
+  double alpha_ = 1;
+  bool hidden_ = false;
+  bool userInteractionEnabled_ = true;
+  bool needsLayout_ = true;
+  bool layoutScheduled_ = false;
+  bool translatesFrame_ = true;
+  std::int64_t tag_ = 0;
+  std::optional<graphics::Color> backgroundColor_;
+  std::optional<graphics::Color> tintColor_;
+  Layer layer_;
+  Presentation presentation_;
+  std::vector<View*> subviews_;
+  std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,311 @@
+#include "platform/ui/view.h"
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+#include "platform/graphics/testing/geometry_printing.h"
+
+namespace platform::ui {
+namespace {
+
+using graphics::nearlyEqual;
+using graphics::Point;
+using graphics::Rect;
+using graphics::Size;
+
+// Counts layout passes and offers an intrinsic size.
+class CountingView : public View {
+public:
+  using View::View;
+  void layoutSubviews() override {
+    View::layoutSubviews();
+    ++passes;
+  }
+  Size sizeThatFits(Size) const override { return {42, 17}; }
+  int passes = 0;
+};
+
+void drainEvents() {
+  QCoreApplication::processEvents();
+}
+
+TEST(ViewGeometryTest, FrameBoundsAndCenterAgree) {
+  View view(Rect(10, 20, 100, 50));
+  EXPECT_EQ(view.bounds(), Rect(0, 0, 100, 50));
+  EXPECT_EQ(view.center(), (Point{60, 45}));
+
+  view.setCenter({100, 100});
+  EXPECT_EQ(view.frame(), Rect(50, 75, 100, 50));
+
+  view.setBounds(Rect(0, 0, 40, 20)); // resizes around the center
+  EXPECT_EQ(view.frame(), Rect(80, 90, 40, 20));
+}
+
+TEST(ViewGeometryTest, WidgetFollowsFrameAndSuperviewBoundsOrigin) {
+  View parent(Rect(0, 0, 300, 300));
+  auto* child = new View(Rect(10.4, 20.6, 100, 50));
+  parent.addSubview(child);
+  EXPECT_EQ(child->geometry(), QRect(10, 21, 100, 50));
+
+  parent.setBounds(Rect(5, 10, 300, 300)); // scrolling the content
+  EXPECT_EQ(child->geometry(), QRect(5, 11, 100, 50));
+  EXPECT_TRUE(nearlyEqual(child->convertPoint({0, 0}, &parent), {10.4, 20.6}));
+  EXPECT_TRUE(nearlyEqual(child->convertPoint({0, 0}, nullptr), {5.4, 10.6}));
+}
+
+TEST(ViewTreeTest, SubviewOrderOperations) {
+  View parent;
+  auto* a = new View;
+  auto* b = new View;
+  auto* c = new View;
+  auto* d = new View;
+  parent.addSubview(a);
+  parent.addSubview(b);
+  parent.insertSubview(c, 0);
+  EXPECT_EQ(parent.subviews(), (std::vector<View*>{c, a, b}));
+  parent.bringSubviewToFront(c);
+  EXPECT_EQ(parent.subviews(), (std::vector<View*>{a, b, c}));
+  parent.sendSubviewToBack(b);
+  EXPECT_EQ(parent.subviews(), (std::vector<View*>{b, a, c}));
+  parent.insertSubviewAbove(d, b);
+  EXPECT_EQ(parent.subviews(), (std::vector<View*>{b, d, a, c}));
+  parent.insertSubviewBelow(c, d); // moving a view already there
+  EXPECT_EQ(parent.subviews(), (std::vector<View*>{b, c, d, a}));
+  parent.insertSubview(a, 99);
+  EXPECT_EQ(parent.subviews(), (std::vector<View*>{b, c, d, a}));
+
+  a->removeFromSuperview();
+  EXPECT_EQ(a->superview(), nullptr);
+  EXPECT_EQ(parent.subviews(), (std::vector<View*>{b, c, d}));
+  delete a; // the caller owns a removed view
+}
+
+TEST(ViewTreeTest, MovingBetweenSuperviewsAndRefusingCycles) {
+  View root;
+  auto* left = new View;
+  auto* right = new View;
+  auto* leaf = new View;
+  root.addSubview(left);
+  root.addSubview(right);
+  left->addSubview(leaf);
+  right->addSubview(leaf);
+  EXPECT_TRUE(left->subviews().empty());
+  EXPECT_EQ(leaf->superview(), right);
+  EXPECT_TRUE(leaf->isDescendantOf(&root));
+  EXPECT_EQ(leaf->rootView(), &root);
+
+  leaf->addSubview(right); // would make a cycle: ignored
+  EXPECT_EQ(right->superview(), &root);
+  root.addSubview(&root);
+  EXPECT_EQ(root.superview(), nullptr);
+}
+
+TEST(ViewTreeTest, ViewWithTagSearchesDepthFirst) {
+  View root;
+  auto* a = new View;
+  auto* b = new View;
+  auto* inner = new View;
+  a->setTag(1);
+  b->setTag(2);
+  inner->setTag(2);
+  root.addSubview(a);
+  root.addSubview(b);
+  a->addSubview(inner);
+  EXPECT_EQ(root.viewWithTag(2), inner);
+  EXPECT_EQ(root.viewWithTag(1), a);
+  EXPECT_EQ(root.viewWithTag(0), &root);
+  EXPECT_EQ(root.viewWithTag(7), nullptr);
+}
+
+TEST(ViewTreeTest, DeletingASubviewLeavesTheSuperview) {
+  View root;
+  auto* child = new View;
+  root.addSubview(child);
+  delete child;
+  EXPECT_TRUE(root.subviews().empty());
+}
+
+class HitTestTest : public testing::Test {
+public:
+  void SetUp() override {
+    root.setFrame(Rect(0, 0, 200, 200));
+    back = new View(Rect(0, 0, 100, 100));
+    front = new View(Rect(50, 50, 100, 100));
+    inner = new View(Rect(10, 10, 20, 20));
+    root.addSubview(back);
+    root.addSubview(front);
+    front->addSubview(inner);
+  }
+  View root;
+  View* back;
+  View* front;
+  View* inner;
+};
+
+TEST_F(HitTestTest, FrontMostVisibleInteractiveViewWins) {
+  struct Case {
+    const char* name;
+    Point point;
+    View* HitTestTest::*expected;
+  };
+  const std::vector<Case> cases = {
+      {"only back", {20, 20}, &HitTestTest::back},
+      {"overlap goes to front", {90, 90}, &HitTestTest::front},
+      {"inner of front", {65, 65}, &HitTestTest::inner},
+      {"empty root", {190, 10}, nullptr},
+  };
+  for (const Case& c : cases) {
+    View* expected = c.expected ? this->*c.expected : &root;
+    EXPECT_EQ(root.hitTest(c.point), expected) << c.name;
+  }
+  EXPECT_EQ(root.hitTest({250, 10}), nullptr) << "outside the root";
+}
+
+TEST_F(HitTestTest, HiddenTransparentAndDisabledViewsAreSkipped) {
+  front->setHidden(true);
+  EXPECT_EQ(root.hitTest({90, 90}), back);
+  front->setHidden(false);
+  front->setAlpha(0.005);
+  EXPECT_EQ(root.hitTest({90, 90}), back);
+  front->setAlpha(1);
+  front->setUserInteractionEnabled(false);
+  EXPECT_EQ(root.hitTest({120, 120}), &root) << "a disabled view hides its subviews as well";
+  EXPECT_EQ(root.hitTest({65, 65}), back);
+}
+
+TEST_F(HitTestTest, ZPositionOrdersSiblingsBeforeAddOrder) {
+  back->layer().setZPosition(1);
+  EXPECT_EQ(root.hitTest({90, 90}), back);
+  back->layer().setZPosition(0);
+  EXPECT_EQ(root.hitTest({90, 90}), front);
+}
+
+TEST(ViewConversionTest, PointsAndRectsBetweenViews) {
+  View root(Rect(0, 0, 400, 400));
+  auto* a = new View(Rect(10, 20, 100, 100));
+  auto* b = new View(Rect(200, 100, 100, 100));
+  auto* aChild = new View(Rect(5, 5, 50, 50));
+  root.addSubview(a);
+  root.addSubview(b);
+  a->addSubview(aChild);
+  EXPECT_EQ(aChild->convertPoint({1, 2}, b), (Point{-184, -73}));
+  EXPECT_EQ(b->convertPointFrom({1, 2}, aChild), (Point{-184, -73}));
+  EXPECT_EQ(aChild->convertRect(Rect(0, 0, 10, 10), &root), Rect(15, 25, 10, 10));
+  EXPECT_EQ(aChild->convertPointFrom({15, 25}, nullptr), (Point{0, 0}));
+}
+
+TEST(ViewConversionTest, TransformAppliesAroundTheAnchorPoint) {
+  View root(Rect(0, 0, 400, 400));
+  auto* view = new View(Rect(100, 100, 100, 50));
+  root.addSubview(view);
+  view->layer().setTransform(QTransform::fromScale(2, 2));
+  EXPECT_EQ(view->frame(), Rect(50, 75, 200, 100));
+  EXPECT_EQ(view->convertPoint({0, 0}, &root), (Point{50, 75}));
+  EXPECT_EQ(root.hitTest({60, 80}), view) << "the scaled area is hit";
+
+  view->layer().setTransform(QTransform().rotate(90));
+  const Rect rotated = view->frame();
+  EXPECT_NEAR(rotated.minX(), 125, 1e-9);
+  EXPECT_NEAR(rotated.minY(), 75, 1e-9);
+  EXPECT_NEAR(rotated.width(), 50, 1e-9);
+  EXPECT_NEAR(rotated.height(), 100, 1e-9);
+
+  view->layer().setTransform(QTransform::fromScale(2, 2));
+  view->layer().setAnchorPoint({0, 0}); // the center now names the top-left corner
+  EXPECT_EQ(view->frame(), Rect(150, 125, 200, 100));
+}
+
+TEST(ViewLayoutTest, NeedsLayoutRunsOnceAtTheNextTurn) {
+  CountingView root(Rect(0, 0, 100, 100));
+  root.layoutIfNeeded();
+  const int initial = root.passes;
+  root.setNeedsLayout();
+  root.setNeedsLayout();
+  EXPECT_EQ(root.passes, initial);
+  drainEvents();
+  EXPECT_EQ(root.passes, initial + 1);
+
+  root.setNeedsLayout();
+  root.layoutIfNeeded();
+  EXPECT_EQ(root.passes, initial + 2);
+  root.layoutIfNeeded();
+  EXPECT_EQ(root.passes, initial + 2) << "nothing pending";
+}
+
+TEST(ViewLayoutTest, SizeChangesLayOutMovesDoNot) {
+  CountingView root(Rect(0, 0, 100, 100));
+  root.layoutIfNeeded();
+  const int initial = root.passes;
+  root.setFrame(Rect(50, 50, 100, 100));
+  root.layoutIfNeeded();
+  EXPECT_EQ(root.passes, initial);
+  root.setFrame(Rect(50, 50, 120, 100));
+  root.layoutIfNeeded();
+  EXPECT_EQ(root.passes, initial + 1);
+}
+
+TEST(ViewLayoutTest, LayoutReachesSubviewsThatNeedIt) {
+  View root(Rect(0, 0, 100, 100));
+  auto* child = new CountingView(Rect(0, 0, 10, 10));
+  root.addSubview(child);
+  root.layoutIfNeeded();
+  EXPECT_EQ(child->passes, 1);
+  child->setNeedsLayout();
+  root.layoutIfNeeded();
+  EXPECT_EQ(child->passes, 2);
+}
+
+TEST(ViewLayoutTest, SizeToFitKeepsTheOrigin) {
+  CountingView view(Rect(5, 6, 100, 100));
+  view.sizeToFit();
+  EXPECT_EQ(view.frame(), Rect(5, 6, 42, 17));
+  EXPECT_EQ(View().intrinsicContentSize(), (Size{View::noIntrinsicMetric, View::noIntrinsicMetric}));
+}
+
+TEST(ViewAppearanceTest, AlphaHiddenAndTint) {
+  View root(Rect(0, 0, 100, 100));
+  auto* child = new View(Rect(0, 0, 10, 10));
+  root.addSubview(child);
+  child->setAlpha(1.5);
+  EXPECT_EQ(child->alpha(), 1.0);
+  EXPECT_EQ(child->graphicsEffect(), nullptr);
+  child->setAlpha(0.25);
+  auto* effect = qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect());
+  ASSERT_NE(effect, nullptr);
+  EXPECT_DOUBLE_EQ(effect->opacity(), 0.25);
+
+  child->setHidden(true);
+  EXPECT_TRUE(child->isHidden());
+  EXPECT_TRUE(child->QWidget::isHidden());
+  child->removeFromSuperview();
+  root.addSubview(child);
+  EXPECT_TRUE(child->isHidden()) << "hidden survives a move";
+
+  root.setTintColor(graphics::Color(1, 0, 0));
+  EXPECT_EQ(child->tintColor(), graphics::Color(1, 0, 0));
+  child->setTintColor(graphics::Color(0, 1, 0));
+  EXPECT_EQ(child->tintColor(), graphics::Color(0, 1, 0));
+}
+
+TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {
+  View root(Rect(0, 0, 200, 100));
+  auto* field = new QLineEdit(&root);
+  root.show();
+  root.activateWindow();
+  field->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(field->hasFocus());
+  View other;
+  other.endEditing();
+  EXPECT_TRUE(field->hasFocus()) << "another tree keeps its editing";
+  EXPECT_TRUE(root.endEditing());
+  EXPECT_FALSE(field->hasFocus());
+}
+
+} // namespace
+} // namespace platform::ui

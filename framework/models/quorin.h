@@ -1,20 +1,168 @@
 #pragma once
 
 // The library's utility namespace. Its operations come in groups, each defined in a source file of
-// its own (quorin_damage_text.cpp: damage texts to dice-picker positions and configured rolls).
+// its own: quorin_settings.cpp (settings in the user defaults and the app base colour),
+// quorin_actions.cpp (appearance, device and app facts, images, data, links, colours, dates,
+// index lookups), quorin_pdf.cpp (PDF making), quorin_damage_text.cpp (damage texts to dice-picker
+// positions and configured rolls) and quorin_constants.cpp (the fixed lists).
 
 #include "framework/models/vl_dice_roll.h"
+#include "platform/graphics/color.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/image.h"
 
+#include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+namespace platform::ui {
+class Device;
+}
 
 namespace quorin {
 
 class Quorin {
 public:
+  /// A moment in microseconds since 1970: wide enough for any calendar year the program shows.
+  using Date = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
+  using Data = std::vector<std::uint8_t>;
+
+  /// A colour's components, each × 255 truncated toward zero; `array` is [red, green, blue].
+  struct ColorComponents {
+    std::int64_t red = 0;
+    std::int64_t green = 0;
+    std::int64_t blue = 0;
+    std::int64_t alpha = 0;
+    std::vector<std::int64_t> array;
+  };
+
+  /// Opens a link with the desktop; gives true when it was opened.
+  using LinkOpener = std::function<bool(const std::string& url)>;
+
   struct actions {
+    // Settings in the standard user defaults. Every write is synchronised at once; a read of a
+    // value of another type counts as absent.
+
+    /// Stores the number; none removes the key.
+    void saveInt(std::string_view key, std::optional<std::int64_t> value) const;
+    /// Stores the text; none removes the key.
+    void saveString(std::string_view key, const std::optional<std::string>& value) const;
+    void saveBool(std::string_view key, bool value) const;
+    void saveDate(std::string_view key, Date value) const;
+    /// The stored whole number; when absent logs "Int key doesn't exist : " and the key.
+    std::optional<std::int64_t> getIntWith(std::string_view key) const;
+    /// The stored text; when absent logs "String key doesn't exist : " and the key.
+    std::optional<std::string> getStringWith(std::string_view key) const;
+    /// The stored date; when absent logs "Date key doesn't exist : " and the key.
+    std::optional<Date> getDateWith(std::string_view key) const;
+    /// The stored truth value; when absent, stores and gives `nullSave` if one is given, and
+    /// otherwise gives none without a console line.
+    std::optional<bool> getBoolWith(std::string_view key, std::optional<bool> nullSave) const;
+
+    // The app base colour, kept as three whole numbers 0-255.
+
+    /// Stores red, green and blue; a colour without components stores nothing and logs "failed to
+    /// save app base color".
+    void setAppBase(const platform::graphics::Color& color) const;
+    /// The stored colour, opaque; none (logging "no base color") when a component is missing.
+    std::optional<platform::graphics::Color> getAppBaseColor() const;
+
+    // Appearance, device and app facts.
+
+    /// Dark inside the product's own app when the user stopped following the system's display
+    /// settings and chose dark (or made no choice); otherwise the system appearance.
+    bool isDarkMode() const;
+    /// True exactly when the device's model is "iPad".
+    bool isIPad() const;
+    /// The program's bundle name ("Velmora"); the empty text when it has none.
+    std::string getAppName() const;
+    /// "short version (build)", such as "2.4 (118)"; a missing value reads as the empty text.
+    std::string getVersion() const;
+    /// The documents folder.
+    std::string getDocDir() const;
+    /// (0, 0, screen width − 64, screen height × 0.516 − 16) in points.
+    platform::graphics::Rect onboardLargestFrame() const;
+    /// Screen height × 0.516 − 16.
+    double onboardLargestHeight() const;
+    /// The width in points that a one-line label in `font` needs for `string`.
+    double getTextWidth(std::string_view string, const platform::graphics::Font& font) const;
+    double distance(platform::graphics::Point first, platform::graphics::Point second) const;
+
+    // Images, data and links. Every completion is called exactly once, before the call returns.
+
+    /// The image the data decodes to; none for no data or data that is not an image.
+    std::optional<platform::graphics::Image> getImageFrom(const std::optional<Data>& data) const;
+    /// JPEG data at the best quality; logs "returning picture data", or "Picture Error" and gives
+    /// none when the image cannot be encoded.
+    void getDataFrom(const platform::graphics::Image& image,
+                     const std::function<void(std::optional<Data>)>& completion) const;
+    /// The whole content of a local file named by a "file:" URL. Any other URL, or a file that
+    /// cannot be read, logs "couldnt get data at url" and gives none.
+    void getDataFrom(const std::string& url,
+                     const std::function<void(std::optional<Data>)>& completion) const;
+    /// Opens an http, https or mailto link with the desktop. Text that is not a URL gives false;
+    /// any other scheme is refused, logged, and gives false.
+    void viewLink(const std::string& url, const std::function<void(bool)>& completion) const;
+
+    // Colours.
+
+    /// None when a component is not a finite number.
+    std::optional<ColorComponents> rgbFor(const platform::graphics::Color& color) const;
+    /// Red, green and blue each ((1 − percent) × first + percent × second) / 255 of the components,
+    /// alpha 1. None for a percent outside 0…1 or a colour without components.
+    std::optional<platform::graphics::Color> interpolate(const platform::graphics::Color& color1,
+                                                         const platform::graphics::Color& color2,
+                                                         double percent) const;
+
+    // Dates, in the local time zone and the Gregorian calendar.
+
+    /// The local date of those components (absent ones take the calendar's first: year 1, January,
+    /// day 1, midnight); the current date when they name no valid date.
+    Date createDateFrom(std::optional<std::int64_t> y, std::optional<std::int64_t> mo,
+                        std::optional<std::int64_t> d, std::optional<std::int64_t> h,
+                        std::optional<std::int64_t> mi) const;
+    /// [month, day, year].
+    std::vector<std::int64_t> getMDYArrayFrom(Date date) const;
+    /// [hour, minute, second].
+    std::vector<std::int64_t> getTimeArrayFrom(Date date) const;
+    /// 1 for Sunday to 7 for Saturday.
+    std::int64_t getDOWFrom(Date date) const;
+
+    // Index lookups.
+
+    /// The first position whose text equals `value` once both are lower-cased.
+    std::optional<std::int64_t> getIndexFor(std::string_view value,
+                                            const std::vector<std::string>& inArray) const;
+    std::optional<std::int64_t> getIndexFor(std::int64_t num, const std::vector<std::int64_t>& inArray) const;
+
+    // PDF making: one page per image, each page the image's size in points with the image filling
+    // it. A list without images, or with an image of no size, makes no document.
+
+    std::optional<Data> createPDFFrom(const std::vector<platform::graphics::Image>& pages) const;
+    /// The same document, handed to `completion` in a later turn of the main queue.
+    void createPDFFrom(const std::vector<platform::graphics::Image>& pages,
+                       std::function<void(std::optional<Data>)> completion) const;
+    /// Builds the document one page per turn of the main queue, logging "starting document (N)"
+    /// and then "continuing document (k)" for the k pages still to come; `completion` runs once,
+    /// in a later turn, with the document or none.
+    void createNewPDFFrom(const std::vector<platform::graphics::Image>& pages,
+                          std::function<void(std::optional<Data>)> completion) const;
+    /// Writes the data to name + ".pdf" in the documents folder, replacing a file of that name.
+    /// The name is made one plain file name first (a name with nothing usable gets a generated
+    /// one). Gives (true, the file) or, logging the reason, (false, none).
+    std::pair<bool, std::optional<std::filesystem::path>> savePDF(const Data& data,
+                                                                  std::string_view name) const;
+
+    // Damage texts.
+
     /// The dice-picker positions [count, die, damage type, modifier] of a damage text of three or
     /// four words such as "2 d6 Fire +3" ([2, 3, 0, 53]). Unrecognised words keep their defaults
     /// [0, 0, 0, 50]; any other number of words gives the defaults.
@@ -23,6 +171,38 @@ public:
     /// (base 0) of type `none`.
     std::shared_ptr<VLDiceRoll> getDiceRollFrom(std::string_view damageTypeString) const;
   };
+
+  struct constants {
+    /// The identifier of this library's bundle, where its images and layouts are looked up.
+    static const std::string& bundleId();
+    /// barbarianCrimson, warlockPurple, paladinNavyBlue, monkYellow, druidGreen.
+    static const std::vector<platform::graphics::Color>& stdColors();
+    /// The device's model text at first use ("iPad").
+    static const std::string& model();
+    /// Whether the device at first use is a phone with a screen notch.
+    static bool hasNotch();
+    /// The key of the bundle name in the information dictionary: "CFBundleName".
+    static const std::string& appName();
+    /// "A" to "Z".
+    static const std::vector<std::string>& alphabetCharacters();
+    /// "A" to "Z", then "0" to "9".
+    static const std::vector<std::string>& alphabetNumberCharacters();
+  };
+
+  /// Replaces the desktop's link opener for the lifetime of this object (tests).
+  class ScopedLinkOpener {
+  public:
+    explicit ScopedLinkOpener(LinkOpener opener);
+    ~ScopedLinkOpener();
+    ScopedLinkOpener(const ScopedLinkOpener&) = delete;
+    ScopedLinkOpener& operator=(const ScopedLinkOpener&) = delete;
+
+  private:
+    LinkOpener previous_;
+  };
 };
+
+/// The notch decision: a phone whose native screen height is 2436, 2532, 2688, 1792 or 2778 pixels.
+bool deviceHasNotch(const platform::ui::Device& device);
 
 } // namespace quorin

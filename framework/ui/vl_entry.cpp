@@ -1,0 +1,9 @@
+#include "framework/ui/vl_entry.h"
+
+#include <utility>
+
+namespace quorin {
+
+VLEntry::VLEntry(std::string value, VLTableSize size) : value_(std::move(value)), size_(size) {}
+
+} // namespace quorin

@@ -17,6 +17,13 @@ build-release: deps
 	cmake --build $(RELEASE_DIR) --target VelmoraDM -j $(JOBS)
 
 run: build-release
+	@# The desktop entry and the ".quorin" file type, for this user only; copying again is harmless.
+	@mkdir -p "$(HOME)/.local/share/applications" "$(HOME)/.local/share/mime/packages"
+	@sed 's|^Exec=VelmoraDM |Exec="$(CURDIR)/$(RELEASE_DIR)/app/VelmoraDM" |' resources/desktop/velmoradm.desktop \
+		> "$(HOME)/.local/share/applications/velmoradm.desktop"
+	@cp resources/desktop/velmoradm-quorin.xml "$(HOME)/.local/share/mime/packages/velmoradm-quorin.xml"
+	@if command -v update-mime-database >/dev/null; then update-mime-database "$(HOME)/.local/share/mime"; fi
+	@if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(HOME)/.local/share/applications"; fi
 	./$(RELEASE_DIR)/app/VelmoraDM
 
 build-test: deps

@@ -1,0 +1,73 @@
+#include "platform/services/image_picker.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <string_view>
+
+#include <QImage>
+#include <QImageReader>
+#include <QUrl>
+
+#include "platform/foundation/log.h"
+#include "platform/services/file_dialogs.h"
+
+namespace platform::services {
+namespace {
+
+constexpr std::array<std::string_view, 3> kKeyTexts{"originalImage", "editedImage", "imageURL"};
+
+constexpr std::array<bool, 2> kSourceAvailable{true, false}; // indexed by ImagePickerSource
+
+std::string imageNameFilter() {
+  std::string patterns;
+  for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+    const std::string extension = format.toLower().toStdString();
+    patterns += (patterns.empty() ? "*." : " *.") + extension + " *." + format.toUpper().toStdString();
+  }
+  return "Images (" + patterns + ")";
+}
+
+QImage centredSquare(const QImage& image) {
+  const int side = std::min(image.width(), image.height());
+  return image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
+}
+
+} // namespace
+
+std::string rawValue(ImagePickerInfoKey key) {
+  return std::string(kKeyTexts[static_cast<std::size_t>(key)]);
+}
+
+bool ImagePicker::isSourceTypeAvailable(ImagePickerSource source) {
+  return kSourceAvailable[static_cast<std::size_t>(source)];
+}
+
+void ImagePicker::present(
+    const std::function<void(ImagePickerOutcome, const ImagePickerInfo&)>& completion) const {
+  auto finish = [&](ImagePickerOutcome outcome, const ImagePickerInfo& info) {
+    if (completion) completion(outcome, info);
+  };
+  if (!isSourceTypeAvailable(source_)) return finish(ImagePickerOutcome::notAvailable, {});
+
+  const auto chosen = FileDialogs::standard().chooseFiles(kTitle, {imageNameFilter()}, false);
+  if (chosen.empty()) return finish(ImagePickerOutcome::cancelled, {});
+
+  const QString file = QString::fromStdString(chosen.front().string());
+  QImageReader reader(file);
+  reader.setAutoTransform(true);
+  const QImage image = reader.read();
+  if (image.isNull()) {
+    foundation::log("Could not read the image " + chosen.front().string() + ": " +
+                    reader.errorString().toStdString());
+    return finish(ImagePickerOutcome::cancelled, {});
+  }
+  ImagePickerInfo info{
+      {ImagePickerInfoKey::originalImage, image},
+      {ImagePickerInfoKey::imageURL, QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded).toStdString()},
+  };
+  if (allowsEditing_) info.emplace(ImagePickerInfoKey::editedImage, centredSquare(image));
+  finish(ImagePickerOutcome::picked, info);
+}
+
+} // namespace platform::services

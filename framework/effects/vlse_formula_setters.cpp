@@ -1,5 +1,10 @@
 #include "framework/effects/vlse_formula_setters.h"
 
+#include "platform/foundation/log.h"
+
+#include <cstddef>
+#include <utility>
+
 namespace quorin::formula {
 
 void setBaseKeepingMultiplier(std::optional<std::int64_t>& base, std::optional<double>& baseMultiplier,
@@ -29,6 +34,29 @@ void setMinimumIfNotNegative(std::optional<std::int64_t>& minimum, std::int64_t 
 void setModifiers(std::vector<DnDStats>& stats, std::vector<double>& multipliers,
                   const std::vector<DnDStats>& newStats, const std::vector<double>& newMultipliers) {
   if (newStats.size() != newMultipliers.size()) return;
+  stats = newStats;
+  multipliers = newMultipliers;
+}
+
+void setModifiersByAbility(std::vector<DnDStats>& stats, std::vector<double>& multipliers,
+                           const std::vector<DnDStats>& newStats, const std::vector<double>& newMultipliers) {
+  constexpr std::size_t kAbilityCount = 6;
+  if (newMultipliers.size() == kAbilityCount) {
+    std::vector<double> picked;
+    picked.reserve(newStats.size());
+    for (DnDStats ability : newStats) {
+      const std::int64_t index = ability.index();
+      const bool inTable = index >= 0 && static_cast<std::size_t>(index) < kAbilityCount;
+      picked.push_back(inTable ? newMultipliers[static_cast<std::size_t>(index)] : 0.0);
+    }
+    stats = newStats;
+    multipliers = std::move(picked);
+    return;
+  }
+  if (newStats.size() != newMultipliers.size()) {
+    platform::foundation::log("set(modifiers:) error");
+    return;
+  }
   stats = newStats;
   multipliers = newMultipliers;
 }

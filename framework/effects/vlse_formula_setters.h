@@ -28,5 +28,12 @@ void setMinimumIfNotNegative(std::optional<std::int64_t>& minimum, std::int64_t 
 /// Both lists are replaced only when they have the same count.
 void setModifiers(std::vector<DnDStats>& stats, std::vector<double>& multipliers,
                   const std::vector<DnDStats>& newStats, const std::vector<double>& newMultipliers);
+/// Saving throws, skills, concentration and death saving throws: exactly six multipliers are a
+/// table by ability (strength to charisma) from which each modifier takes its own, whatever the
+/// number of modifiers (`any` has no place in the table and takes 0, so it adds nothing); otherwise
+/// both lists are replaced when they have the same count; otherwise the console line
+/// "set(modifiers:) error" and no change.
+void setModifiersByAbility(std::vector<DnDStats>& stats, std::vector<double>& multipliers,
+                           const std::vector<DnDStats>& newStats, const std::vector<double>& newMultipliers);
 
 } // namespace quorin::formula

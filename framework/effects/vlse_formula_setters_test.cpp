@@ -1,5 +1,7 @@
 #include "framework/effects/vlse_formula_setters.h"
 
+#include "platform/foundation/log.h"
+
 #include <gtest/gtest.h>
 
 namespace quorin {
@@ -65,6 +67,71 @@ TEST(VLSEFormulaSettersTest, TermMinimumAndModifiers) {
   formula::setModifiers(stats, multipliers, {DnDStats::strength, DnDStats::dexterity}, {1.0, 0.5});
   EXPECT_EQ(stats, (std::vector<DnDStats>{DnDStats::strength, DnDStats::dexterity}));
   EXPECT_EQ(multipliers, (std::vector<double>{1.0, 0.5}));
+}
+
+TEST(VLSEFormulaSettersTest, ModifiersByAbility) {
+  using Stats = std::vector<DnDStats>;
+  using Multipliers = std::vector<double>;
+  struct ByAbilityCase {
+    std::string what;
+    Stats stats;
+    Multipliers multipliers;
+    Stats expectedStats;
+    Multipliers expectedMultipliers;
+    bool logsError;
+  };
+  // Every case starts from [WIS] with [1.0].
+  const std::vector<ByAbilityCase> cases{
+      {"six values are a table by ability",
+       {DnDStats::charisma},
+       {0, 0, 0, 0, 0, 1},
+       {DnDStats::charisma},
+       {1.0},
+       false},
+      {"each modifier picks its own position",
+       {DnDStats::wisdom, DnDStats::strength},
+       {0.5, 0, 0, 0, 2, 0},
+       {DnDStats::wisdom, DnDStats::strength},
+       {2.0, 0.5},
+       false},
+      {"six values with six modifiers still read as a table",
+       {DnDStats::charisma, DnDStats::wisdom, DnDStats::intelligence, DnDStats::constitution,
+        DnDStats::dexterity, DnDStats::strength},
+       {1, 2, 3, 4, 5, 6},
+       {DnDStats::charisma, DnDStats::wisdom, DnDStats::intelligence, DnDStats::constitution,
+        DnDStats::dexterity, DnDStats::strength},
+       {6, 5, 4, 3, 2, 1},
+       false},
+      {"any takes nothing from the table",
+       {DnDStats::any},
+       {1, 1, 1, 1, 1, 1},
+       {DnDStats::any},
+       {0.0},
+       false},
+      {"six values and no modifiers clear both", {}, {1, 1, 1, 1, 1, 1}, {}, {}, false},
+      {"same counts are stored as given",
+       {DnDStats::strength, DnDStats::dexterity},
+       {0.5, 2},
+       {DnDStats::strength, DnDStats::dexterity},
+       {0.5, 2.0},
+       false},
+      {"different counts change nothing",
+       {DnDStats::strength, DnDStats::wisdom},
+       {1},
+       {DnDStats::wisdom},
+       {1.0},
+       true},
+  };
+  for (const ByAbilityCase& example : cases) {
+    SCOPED_TRACE(example.what);
+    platform::foundation::LogCapture console;
+    Stats stats{DnDStats::wisdom};
+    Multipliers multipliers{1.0};
+    formula::setModifiersByAbility(stats, multipliers, example.stats, example.multipliers);
+    EXPECT_EQ(stats, example.expectedStats);
+    EXPECT_EQ(multipliers, example.expectedMultipliers);
+    EXPECT_EQ(console.contains("set(modifiers:) error"), example.logsError);
+  }
 }
 
 } // namespace

@@ -1,0 +1,320 @@
+#include "framework/effects/vlse_ability_score.h"
+
+#include "framework/effects/first_shared.h"
+#include "framework/effects/level_clash.h"
+#include "framework/models/text_helpers.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+
+#include <array>
+#include <string_view>
+
+namespace quorin {
+
+namespace {
+
+using Kind = DnDSpecialEffectType;
+
+constexpr std::string_view kNoAbilities = "error - ability score special effect - no abilities";
+constexpr std::string_view kUnknownKind = "error - ability score special effect";
+constexpr std::string_view kNoBonus = "error - ability score special effect - flat bonus value";
+constexpr std::string_view kNoDegree = "error - ability score special effect - prof index value";
+constexpr std::string_view kNoPoints = "error - ability score special effect - distribute points value";
+constexpr std::string_view kNoLimit = "error - ability score special effect - max/min value";
+constexpr std::string_view kNoStatsOfItsOwn = "self doesn't have any stats";
+constexpr std::string_view kRollsShareAbility =
+    "You cannot have an advantage and disadvantage special effect "
+    "with the same ability. Try adjusting the effect you already have.";
+constexpr std::string_view kMaximumBelowMinimum =
+    "You cannot have a maximum score special effect that is less than a minimum special effects.";
+constexpr std::string_view kMaximumAtOrBelowMinimum =
+    "You cannot have a maximum score special effect that is less than or equal to a minimum score special "
+    "effect.";
+constexpr std::string_view kTryAdjusting = ". Try adjusting the effect you already have";
+
+/// The names of one degree of proficiency.
+struct Degree {
+  std::string_view condensed;
+  std::string_view sentence;
+};
+
+constexpr std::array<Degree, 3> kDegrees{{
+    {"Half proficiency", "half proficiency"},
+    {"Proficiency", "proficiency"},
+    {"Expertise", "expertise"},
+}};
+
+/// The degree at an index; none outside 0...2.
+const Degree* degreeAt(std::int64_t index) {
+  if (index < 0 || index >= static_cast<std::int64_t>(kDegrees.size())) return nullptr;
+  return &kDegrees[static_cast<std::size_t>(index)];
+}
+
+bool isRoll(Kind kind) {
+  return kind == Kind::advantage || kind == Kind::disadvantage;
+}
+
+bool isBonus(Kind kind) {
+  return kind == Kind::flatBonus || kind == Kind::checkBonus;
+}
+
+bool isLimit(Kind kind) {
+  return kind == Kind::minimum || kind == Kind::maximum;
+}
+
+bool isSupported(Kind kind) {
+  return isBonus(kind) || isRoll(kind) || isLimit(kind) || kind == Kind::proficiency ||
+         kind == Kind::distributePoints;
+}
+
+/// " when you reach level 4": the level ending of minimum and maximum scores.
+std::string reachSuffix(std::optional<std::int64_t> level) {
+  if (!level) return {};
+  return " when you reach level " + std::to_string(*level);
+}
+
+/// The pair of refusals of two effects of one sort on the same first ability.
+std::optional<std::string> sameAbilityClash(LevelClash clash, const std::string& sort) {
+  const std::string stem = "You cannot have two " + sort + " special effects with the same ability";
+  return clashMessage(clash, stem + std::string(kTryAdjusting),
+                      stem + " and level" + std::string(kTryAdjusting));
+}
+
+std::shared_ptr<VLSEAbilityScore> made(Kind kind, std::optional<std::int64_t> value,
+                                       const std::vector<DnDStats>& stats,
+                                       std::optional<std::int64_t> level) {
+  auto effect = std::make_shared<VLSEAbilityScore>(kind);
+  effect->i1 = value;
+  effect->stats = stats;
+  effect->level = level;
+  return effect;
+}
+
+} // namespace
+
+VLSEAbilityScore::VLSEAbilityScore(DnDSpecialEffectType type) : type(type) {}
+
+std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::bonus(std::int64_t bonus,
+                                                          const std::vector<DnDStats>& stats,
+                                                          std::optional<std::int64_t> level) {
+  return made(Kind::flatBonus, bonus, stats, level);
+}
+
+std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::checkBonus(std::int64_t checkBonus,
+                                                               const std::vector<DnDStats>& stats,
+                                                               std::optional<std::int64_t> level) {
+  return made(Kind::checkBonus, checkBonus, stats, level);
+}
+
+std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::proficiency(std::int64_t proficiency,
+                                                                const std::vector<DnDStats>& stats,
+                                                                std::optional<std::int64_t> level) {
+  return made(Kind::proficiency, proficiency, stats, level);
+}
+
+std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::distributePoints(std::int64_t distributePoints,
+                                                                     const std::vector<DnDStats>& stats,
+                                                                     std::int64_t toNumberOfStats,
+                                                                     std::optional<std::int64_t> level) {
+  auto effect = made(Kind::distributePoints, distributePoints,
+                     stats.empty() ? DnDStats::constants::all() : stats, level);
+  effect->i2 = toNumberOfStats;
+  return effect;
+}
+
+std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::isAdvantage(bool isAdvantage,
+                                                                const std::vector<DnDStats>& stats,
+                                                                std::optional<std::int64_t> level) {
+  return made(isAdvantage ? Kind::advantage : Kind::disadvantage, std::nullopt, stats, level);
+}
+
+std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::minimumScore(std::int64_t minimumScore,
+                                                                 const std::vector<DnDStats>& stats,
+                                                                 std::optional<std::int64_t> level) {
+  return made(Kind::minimum, minimumScore, stats, level);
+}
+
+std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::maximumScore(std::int64_t maximumScore,
+                                                                 const std::vector<DnDStats>& stats,
+                                                                 std::optional<std::int64_t> level) {
+  return made(Kind::maximum, maximumScore, stats, level);
+}
+
+std::int64_t VLSEAbilityScore::selectionCount() const {
+  if (!i1 || type != Kind::distributePoints || !i2) return 0;
+  return *i2 > 0 ? *i2 : *i1;
+}
+
+std::string VLSEAbilityScore::condensedDistribution(const std::string& abilities) const {
+  if (!i2 || *i2 == 0) return std::to_string(*i1) + " pts. among " + abilities;
+  const std::string points = signedText(*i1);
+  if (*i2 == static_cast<std::int64_t>(stats.size())) return points + " to " + abilities;
+  if (*i2 == 1) return points + " to 1 stat among " + abilities;
+  return points + " to " + std::to_string(*i2) + " different stat(s) among " + abilities;
+}
+
+std::string VLSEAbilityScore::condensed(bool includeLevel) const {
+  if (stats.empty()) return std::string(kNoAbilities);
+  const std::string abilities = shortStringFromStatsArray(stats);
+  const std::string suffix = includeLevel ? levelSuffix(level) : std::string();
+  switch (type.value()) {
+  case Kind::flatBonus:
+  case Kind::checkBonus:
+    if (!i1) return std::string(kNoBonus);
+    return signedText(*i1) + " " + abilities + suffix;
+  case Kind::proficiency: {
+    const Degree* degree = i1 ? degreeAt(*i1) : nullptr;
+    if (!degree) return std::string(kNoDegree);
+    return std::string(degree->condensed) + " on " + abilities + " dice checks" + suffix;
+  }
+  case Kind::distributePoints:
+    if (!i1) return std::string(kNoPoints);
+    return condensedDistribution(abilities) + suffix;
+  case Kind::advantage:
+  case Kind::disadvantage:
+    return platform::foundation::capitalized(type.rawValue()) + " on " + abilities + " dice checks" + suffix;
+  case Kind::minimum:
+  case Kind::maximum:
+    if (!i1) return std::string(kNoLimit);
+    return platform::foundation::capitalized(type.rawValue()) + " " + std::to_string(*i1) + " " + abilities +
+           (includeLevel ? reachSuffix(level) : std::string());
+  default:
+    return std::string(kUnknownKind);
+  }
+}
+
+std::string VLSEAbilityScore::readableDistribution(const std::string& abilities) const {
+  const std::int64_t count = i2.value_or(0);
+  const std::string among = " among the following ability score(s) : " + abilities;
+  if (count == 1) return "This feature will give you a " + signedText(*i1) + " bonus to 1 stat" + among;
+  if (count == 0) return "This feature will allow you to distribute " + std::to_string(*i1) + " pts." + among;
+  return "This feature will give you a " + signedText(*i1) + " bonus to " + std::to_string(count) +
+         " different stats" + among;
+}
+
+std::string VLSEAbilityScore::readable() const {
+  if (stats.empty()) return std::string(kNoAbilities);
+  const std::string abilities = shortStringFromStatsArray(stats);
+  const std::string suffix = levelSuffix(level);
+  switch (type.value()) {
+  case Kind::flatBonus:
+  case Kind::checkBonus: {
+    if (!i1) return std::string(kNoBonus);
+    const std::string target = type == Kind::flatBonus ? " ability score" : " ability checks";
+    return "This feature will add a flat bonus of " + signedText(*i1) + " to your " + abilities + target +
+           suffix;
+  }
+  case Kind::proficiency: {
+    const Degree* degree = i1 ? degreeAt(*i1) : nullptr;
+    if (!degree) return std::string(kNoDegree);
+    return "This feature will give you " + std::string(degree->sentence) + " on " + abilities +
+           " ability score dice checks" + suffix;
+  }
+  case Kind::distributePoints:
+    if (!i1) return std::string(kNoPoints);
+    return readableDistribution(abilities) + suffix;
+  case Kind::advantage:
+  case Kind::disadvantage:
+    return "This feature will give you " + type.rawValue() + " on " + abilities +
+           " ability score dice checks" + suffix;
+  case Kind::minimum:
+  case Kind::maximum:
+    if (!i1) return std::string(kNoLimit);
+    return "This feature will set the " + type.rawValue() + " score possible for your " + abilities +
+           " ability at " + std::to_string(*i1) + reachSuffix(level);
+  default:
+    return std::string(kUnknownKind);
+  }
+}
+
+VLSEValidity VLSEAbilityScore::isValid() const {
+  if (stats.empty()) return {false, std::string(kNoAbilities)};
+  if (!isSupported(type)) return {false, "error - invalid ability score special effect"};
+  if (!isRoll(type) && !i1) return {false, "error - ability score special effect - i1 value"};
+  return {true, std::nullopt};
+}
+
+bool VLSEAbilityScore::sharesFirstAbility(const VLSEAbilityScore& other) const {
+  return !stats.empty() && !other.stats.empty() && other.stats.front() == stats.front();
+}
+
+VLSEValidity
+VLSEAbilityScore::isValidWith(const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
+  if (!isSupported(type)) return {false, std::nullopt};
+  if (type == Kind::distributePoints) return isValidBesideDistributions(others);
+  if (isRoll(type)) return isValidBesideRolls(others);
+  if (stats.empty()) return {false, std::string(kNoStatsOfItsOwn)};
+  if (isLimit(type)) return isValidBesideLimits(others);
+  return isValidBesideRivals(others);
+}
+
+VLSEValidity
+VLSEAbilityScore::isValidBesideRivals(const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
+  // A flat bonus and a check bonus share their messages but never meet.
+  const std::string sort = isBonus(type) ? "flat bonus" : "proficiency";
+  for (const auto& other : others) {
+    if (!other || other->type != type || !sharesFirstAbility(*other)) continue;
+    if (auto message = sameAbilityClash(levelClash(level, other->level), sort))
+      return {false, std::move(message)};
+  }
+  return {true, std::nullopt};
+}
+
+VLSEValidity VLSEAbilityScore::isValidBesideDistributions(
+    const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
+  for (const auto& other : others) {
+    if (!other || other->type != Kind::distributePoints) continue;
+    if (auto message =
+            clashMessage(levelClash(level, other->level),
+                         "You cannot have two distribute points special effects. Try adjusting the "
+                         "effect you already have",
+                         "You cannot have two distribute points special effects at the same level. Try "
+                         "adjusting the effect you already have"))
+      return {false, std::move(message)};
+  }
+  return {true, std::nullopt};
+}
+
+VLSEValidity
+VLSEAbilityScore::isValidBesideRolls(const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
+  const Kind opposite = type == Kind::advantage ? Kind::disadvantage : Kind::advantage;
+  const std::string stem = "You cannot have two " + type.rawValue() + " special effects";
+  const std::string withoutLevel = stem + std::string(kTryAdjusting);
+  const std::string atSameLevel = stem + " at the same level" + std::string(kTryAdjusting);
+  for (const auto& other : others) {
+    if (!other) continue;
+    if (other->type == opposite) {
+      // Levels play no part here.
+      platform::foundation::log("compare stats");
+      if (firstShared(other->stats, stats)) return {false, std::string(kRollsShareAbility)};
+    } else if (other->type == type) {
+      if (auto message = clashMessage(levelClash(level, other->level), withoutLevel, atSameLevel))
+        return {false, std::move(message)};
+    }
+  }
+  return {true, std::nullopt};
+}
+
+VLSEValidity
+VLSEAbilityScore::isValidBesideLimits(const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
+  const bool isMinimum = type == Kind::minimum;
+  const Kind opposite = isMinimum ? Kind::maximum : Kind::minimum;
+  for (const auto& other : others) {
+    if (!other || !sharesFirstAbility(*other)) continue;
+    const LevelClash clash = levelClash(level, other->level);
+    if (other->type == type) {
+      if (auto message = sameAbilityClash(clash, type.rawValue())) return {false, std::move(message)};
+      continue;
+    }
+    if (other->type != opposite || clash == LevelClash::none || !i1 || !other->i1) continue;
+    const std::int64_t minimum = isMinimum ? *i1 : *other->i1;
+    const std::int64_t maximum = isMinimum ? *other->i1 : *i1;
+    if (minimum < maximum) continue;
+    // The two directions word the refusal differently.
+    if (isMinimum || clash == LevelClash::atSameLevel) return {false, std::string(kMaximumBelowMinimum)};
+    return {false, std::string(kMaximumAtOrBelowMinimum)};
+  }
+  return {true, std::nullopt};
+}
+
+} // namespace quorin

@@ -1,0 +1,56 @@
+#include "framework/effects/vlse_prerequisite.h"
+
+#include "framework/models/text_helpers.h"
+#include "platform/foundation/log.h"
+
+namespace quorin {
+
+namespace {
+
+constexpr std::int64_t kLowestLevel = 1;
+constexpr std::int64_t kHighestLevel = 20;
+
+std::string raceSubraceText(const std::vector<DnDRaces>& races, const std::vector<DnDSubraces>& subraces) {
+  if (races.empty() && subraces.empty()) return "❌ Please select some prerequisite races/subraces";
+  std::vector<std::string> names;
+  for (const DnDRaces& race : races)
+    names.push_back(race.proper());
+  for (const DnDSubraces& subrace : subraces)
+    names.push_back(subrace.proper());
+  return "This special effect requires that you be one of the following races/subraces : " +
+         joinedText(names, ", ");
+}
+
+std::string levelText(std::optional<std::int64_t> prerequisiteLevel) {
+  if (!prerequisiteLevel || *prerequisiteLevel < kLowestLevel || *prerequisiteLevel > kHighestLevel)
+    return "❌ Please select a valid character level.";
+  return "This special effect requires that the parent of this feature is at least level " +
+         std::to_string(*prerequisiteLevel) + " to gain its effects.";
+}
+
+} // namespace
+
+VLSEPrerequisite::VLSEPrerequisite(DnDSpecialEffectType type) : type(type) {}
+
+std::string VLSEPrerequisite::readable() const {
+  switch (type.value()) {
+  case DnDSpecialEffectType::raceSubrace:
+    platform::foundation::log("race/subrace");
+    return raceSubraceText(races, subraces);
+  case DnDSpecialEffectType::unarmored:
+    return "This special effect requires that you're completely unarmored, meaning no shield or armor, to "
+           "gain "
+           "its effects.";
+  case DnDSpecialEffectType::unarmoredBesidesShield:
+    return "This special effect requires that you're unarmored, with the exception of a shield, to gain its "
+           "effects.";
+  case DnDSpecialEffectType::unarmed:
+    return "This special effect requires that you're unarmed to gain its effects.";
+  case DnDSpecialEffectType::level:
+    return levelText(prerequisiteLevel);
+  default:
+    return "error";
+  }
+}
+
+} // namespace quorin

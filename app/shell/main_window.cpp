@@ -2,15 +2,8 @@
 
 namespace velmora {
 
-namespace {
-// A tablet in landscape, in points.
-constexpr int kDefaultWidth = 1180;
-constexpr int kDefaultHeight = 820;
-} // namespace
-
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setWindowTitle("VelmoraDM");
-  resize(kDefaultWidth, kDefaultHeight);
+MainWindow::MainWindow() {
+  setTitle("VelmoraDM");
 }
 
 } // namespace velmora

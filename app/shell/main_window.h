@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QMainWindow>
+#include "platform/ui/window.h"
 
 namespace velmora {
 
-/// The program's top-level window.
-class MainWindow : public QMainWindow {
+/// The program's key window: the size of the device's screen in points, titled "VelmoraDM".
+class MainWindow : public platform::ui::Window {
 public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  MainWindow();
 };
 
 } // namespace velmora

@@ -3,19 +3,37 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "platform/ui/device.h"
+
 namespace {
 
-TEST(MainWindow, OpensTitledAndClosesCleanly) {
+using platform::graphics::Size;
+using platform::ui::Device;
+using platform::ui::ScopedDevice;
+
+TEST(MainWindow, OpensTitledAtTheDevicesSizeAndClosesCleanly) {
   int argc = 1;
   char name[] = "VelmoraDM";
   char* argv[] = {name, nullptr};
   QApplication app(argc, argv);
-  velmora::MainWindow window;
-  window.show();
-  EXPECT_EQ(window.windowTitle().toStdString(), "VelmoraDM");
-  EXPECT_TRUE(window.isVisible());
-  EXPECT_TRUE(window.close());
-  EXPECT_FALSE(window.isVisible());
+  struct Case {
+    Device device;
+    Size size;
+  };
+  const std::vector<Case> cases{{Device::tablet(), {1180, 820}}, {Device::phone(), {390, 844}}};
+  for (const Case& c : cases) {
+    ScopedDevice device(c.device);
+    velmora::MainWindow window;
+    window.makeKeyAndVisible();
+    QWidget& native = window.nativeWindow();
+    EXPECT_EQ(window.title(), "VelmoraDM");
+    EXPECT_EQ(native.windowTitle().toStdString(), "VelmoraDM");
+    EXPECT_EQ(window.bounds().size, c.size) << c.device.model();
+    EXPECT_TRUE(window.isKeyWindow());
+    EXPECT_TRUE(native.isVisible());
+    EXPECT_TRUE(native.close());
+    EXPECT_FALSE(native.isVisible());
+  }
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 #pragma once
 
-// For tests only: fonts, PDF writing and the main queue need a GUI application object. This makes
+// For tests only: fonts, PDF writing, views and the main queue need an application object. This makes
 // one on the offscreen platform before the first test, unless the program already has one.
 
 #include <cstdlib>
 #include <memory>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace quorin::gui_test {
@@ -16,7 +16,7 @@ public:
   void SetUp() override {
     if (QCoreApplication::instance()) return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    application_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { application_.reset(); }
 
@@ -24,7 +24,7 @@ private:
   int argc_ = 1;
   char name_[32] = "QuorinFramework_tests";
   char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> application_;
+  std::unique_ptr<QApplication> application_;
 };
 
 // One registration for the whole test program, however many files include this header.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/control.h"
 #include "platform/ui/gesture_recognizer.h"
 #include "platform/ui/view.h"
 
@@ -19,9 +20,13 @@ void TouchDispatcher::start(View& root, const std::vector<Touch>& touches) {
   if (!target) return;
   sequence_ = std::make_unique<Sequence>();
   sequence_->target = target;
+  // A control keeps its own tap (and a slider its drag) from the recognizers of views above it.
+  const auto* control = dynamic_cast<const Control*>(target);
   for (View* view = target; view; view = view->superview())
     for (const auto& recognizer : view->gestureRecognizers())
-      if (recognizer->isEnabled()) sequence_->recognizers.push_back(recognizer);
+      if (recognizer->isEnabled() &&
+          !(control && view != target && control->takesPrecedenceOver(*recognizer)))
+        sequence_->recognizers.push_back(recognizer);
 }
 
 void TouchDispatcher::handle(View& root, TouchPhase phase, const std::vector<Touch>& touches) {

@@ -15,6 +15,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
+#include "platform/ui/text_input_session.h"
 #include "platform/ui/touch_dispatcher.h"
 
 namespace platform::ui {
@@ -565,6 +566,9 @@ bool View::event(QEvent* event) {
 }
 
 bool View::endEditing() {
+  // Our text inputs end without asking their delegates, also in a window without the focus.
+  if (View* editing = TextInputSession::current(); editing && editing->isDescendantOf(this))
+    TextInputSession::endCurrent(true);
   QWidget* focused = QApplication::focusWidget();
   if (focused && (focused == this || isAncestorOf(focused))) focused->clearFocus();
   return true;

@@ -1,0 +1,196 @@
+#include "platform/ui/application.h"
+
+#include <cassert>
+#include <filesystem>
+#include <system_error>
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "platform/foundation/log.h"
+#include "platform/foundation/random_source.h"
+#include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/window.h"
+
+namespace platform::ui {
+namespace {
+
+Application* gShared = nullptr;
+
+constexpr std::string_view kDeviceOption = "--device";
+constexpr std::string_view kDeviceOptionWithValue = "--device=";
+constexpr std::size_t kDeviceTokenWords = 4; // 32 bytes
+
+std::vector<std::string> programArguments() {
+  std::vector<std::string> arguments;
+  const QStringList all = QCoreApplication::arguments();
+  for (qsizetype index = 1; index < all.size(); ++index)
+    arguments.push_back(all[index].toStdString());
+  return arguments;
+}
+
+std::vector<std::uint8_t> desktopDeviceToken() {
+  std::vector<std::uint8_t> token;
+  for (std::size_t word = 0; word < kDeviceTokenWords; ++word) {
+    const std::uint64_t bits = foundation::RandomSource::standard().nextBits();
+    for (int byte = 0; byte < 8; ++byte)
+      token.push_back(static_cast<std::uint8_t>(bits >> (8 * byte)));
+  }
+  return token;
+}
+
+} // namespace
+
+std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::string>& arguments) {
+  std::vector<std::string> files;
+  for (std::size_t index = 0; index < arguments.size(); ++index) {
+    const std::string& argument = arguments[index];
+    if (argument.starts_with(kDeviceOptionWithValue)) continue;
+    if (argument == kDeviceOption) {
+      ++index; // and its value
+      continue;
+    }
+    files.push_back(argument);
+  }
+  return files;
+}
+
+int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate) {
+  QApplication qtApplication(argc, argv);
+  QApplication::setApplicationName(
+      QString::fromStdString(AppInfo::value("CFBundleDisplayName").value_or("")));
+  const std::vector<std::string> arguments = programArguments();
+  if (!Device::configureFromArguments(arguments)) {
+    foundation::log("Unknown device; use --device phone or --device tablet");
+    return 2;
+  }
+  const std::unique_ptr<ApplicationDelegate> delegate = makeDelegate();
+  Application application(*delegate);
+  services::OpenUrlDispatcher& dispatcher = services::OpenUrlDispatcher::shared();
+  std::error_code error;
+  const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+  dispatcher.openArguments(argumentsWithoutPlatformOptions(arguments),
+                           workingDirectory); // they wait for the launch
+  dispatcher.receiveFileOpenEvents(qtApplication);
+  application.launch();
+  const int status = QApplication::exec();
+  application.terminate();
+  return status;
+}
+
+Application::Application(ApplicationDelegate& delegate)
+    : delegate_(delegate), self_(std::make_shared<Application*>(this)) {
+  assert(!gShared && "one application object per process");
+  gShared = this;
+  followDesktop();
+}
+
+Application::~Application() {
+  for (const QMetaObject::Connection& connection : connections_)
+    QObject::disconnect(connection);
+  if (launched()) services::OpenUrlDispatcher::shared().setHandler({});
+  if (gShared == this) gShared = nullptr;
+}
+
+Application* Application::shared() {
+  return gShared;
+}
+
+Window* Application::keyWindow() const {
+  return Window::keyWindow();
+}
+
+void Application::followDesktop() {
+  auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  if (!application) return;
+  connections_.push_back(QObject::connect(application, &QGuiApplication::applicationStateChanged,
+                                          [this](Qt::ApplicationState state) { applyDesktopState(state); }));
+  connections_.push_back(
+      QObject::connect(application, &QCoreApplication::aboutToQuit, [this] { terminate(); }));
+}
+
+void Application::applyDesktopState(int qtState) {
+  switch (static_cast<Qt::ApplicationState>(qtState)) {
+  case Qt::ApplicationActive:
+    return becomeActive();
+  case Qt::ApplicationInactive:
+    return resignActive();
+  case Qt::ApplicationHidden:
+  case Qt::ApplicationSuspended:
+    return enterBackground();
+  }
+}
+
+bool Application::launched() const {
+  return state_ != ApplicationState::launching;
+}
+
+bool Application::launch() {
+  if (launched()) return false;
+  FontLibrary::registerBundledFonts();
+  keyboard_ = std::make_unique<KeyboardNotifications>();
+  const bool answer = delegate_.didFinishLaunching(*this);
+  if (!Window::keyWindow())
+    if (Window* window = delegate_.window()) window->makeKeyAndVisible();
+  state_ = ApplicationState::active;
+  services::OpenUrlDispatcher::shared().setHandler(
+      [this](const std::string& url, const services::OpenUrlOptions& options) {
+        return openUrl(url, options);
+      });
+  return answer;
+}
+
+void Application::becomeActive() {
+  if (state_ == ApplicationState::inactive || state_ == ApplicationState::background)
+    state_ = ApplicationState::active;
+}
+
+void Application::resignActive() {
+  if (state_ != ApplicationState::active) return;
+  state_ = ApplicationState::inactive;
+  delegate_.willResignActive(*this);
+}
+
+void Application::enterBackground() {
+  resignActive();
+  if (state_ != ApplicationState::inactive) return;
+  state_ = ApplicationState::background;
+  delegate_.didEnterBackground(*this);
+}
+
+void Application::terminate() {
+  if (state_ == ApplicationState::terminated) return;
+  const bool wasLaunched = launched();
+  enterBackground();
+  state_ = ApplicationState::terminated;
+  if (wasLaunched) delegate_.willTerminate(*this);
+}
+
+bool Application::openUrl(const std::string& url, const services::OpenUrlOptions& options) {
+  return delegate_.openUrl(*this, url, options);
+}
+
+InterfaceOrientationMask Application::supportedInterfaceOrientations(const Window* window) {
+  return delegate_.supportedInterfaceOrientations(*this, window);
+}
+
+void Application::setDeviceOrientation(DeviceOrientation orientation) {
+  deviceOrientation_ = orientation;
+  const auto interface = interfaceOrientationFor(orientation);
+  Window* window = keyWindow();
+  if (interface && window) window->rotateTo(*interface);
+}
+
+void Application::registerForRemoteNotifications() {
+  MainQueue::main().async([weak = std::weak_ptr<Application*>(self_)] {
+    if (const auto self = weak.lock()) {
+      Application& application = **self;
+      application.delegate_.didRegisterForRemoteNotifications(application, desktopDeviceToken());
+    }
+  });
+}
+
+} // namespace platform::ui

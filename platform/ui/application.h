@@ -1,0 +1,100 @@
+#pragma once
+
+// The application object: one per process, made after Qt's application object, with the
+// program's delegate. It runs the launch (fonts, keyboard notifications, the delegate's launch,
+// the key window, files handed over), follows the desktop's moves between foreground and
+// background and the end of the program, keeps the device's orientation and turns the key window
+// with it, and hands files opened from outside to the delegate. Main thread only.
+//
+// Life cycle: launching → active ⇄ inactive → background → terminated. Each delegate call comes
+// once per move: resigning active only from active, entering background only once until the
+// program is active again, and terminating once, after resigning active and entering background
+// when it had not yet (so that work in progress is saved on quitting as on leaving).
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QMetaObject>
+
+#include "platform/services/open_url_dispatcher.h"
+#include "platform/ui/application_delegate.h"
+#include "platform/ui/interface_orientation.h"
+
+namespace platform::ui {
+
+class KeyboardNotifications;
+class Window;
+
+/// The command-line arguments less the platform's own options ("--device NAME", "--device=NAME"):
+/// the files to open.
+std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::string>& arguments);
+
+enum class ApplicationState : std::uint8_t { launching, active, inactive, background, terminated };
+
+class Application {
+public:
+  using DelegateFactory = std::function<std::unique_ptr<ApplicationDelegate>()>;
+
+  /// The program's entry: makes Qt's application object, reads the platform's options
+  /// ("--device phone" or "--device tablet"), launches with the delegate that `makeDelegate`
+  /// makes, hands the files named by the other arguments to the delegate, and runs the event loop
+  /// until the program quits. Gives the exit status (2 for an unknown device name).
+  static int main(int argc, char** argv, const DelegateFactory& makeDelegate);
+
+  /// Needs Qt's application object. The delegate is observed, not owned, and must outlive this.
+  explicit Application(ApplicationDelegate& delegate);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  /// The process's application object; none before one is made.
+  static Application* shared();
+
+  ApplicationDelegate& delegate() const { return delegate_; }
+  ApplicationState state() const { return state_; }
+  /// The window that has the focus and on which screens present; see `Window::makeKeyAndVisible`.
+  Window* keyWindow() const;
+
+  /// Registers the bundled fonts, starts the keyboard notifications, calls the delegate's launch,
+  /// shows the delegate's window when no window is key yet, becomes active, and from then on hands
+  /// opened files to the delegate (those that waited first). Gives the delegate's answer. Once only.
+  bool launch();
+
+  // Moves of the life cycle. The desktop drives them (window focus, minimising, quitting); tests
+  // may call them. Each does nothing when the move does not apply to the present state.
+  void becomeActive();
+  void resignActive();
+  void enterBackground();
+  void terminate();
+
+  /// Hands a file to the delegate's open-URL entry; gives its answer.
+  bool openUrl(const std::string& url, const services::OpenUrlOptions& options);
+
+  /// The delegate's answer for `window`.
+  InterfaceOrientationMask supportedInterfaceOrientations(const Window* window);
+  DeviceOrientation deviceOrientation() const { return deviceOrientation_; }
+  /// Turns the device: the key window follows when its supported orientations allow.
+  void setDeviceOrientation(DeviceOrientation orientation);
+
+  /// Asks for a device token for remote notifications; the delegate receives one (32 random
+  /// bytes on the desktop) at a later turn of the main queue.
+  void registerForRemoteNotifications();
+
+private:
+  void followDesktop();
+  void applyDesktopState(int qtState);
+  bool launched() const;
+
+  ApplicationDelegate& delegate_;
+  ApplicationState state_ = ApplicationState::launching;
+  DeviceOrientation deviceOrientation_ = DeviceOrientation::unknown;
+  std::unique_ptr<KeyboardNotifications> keyboard_;
+  std::vector<QMetaObject::Connection> connections_;
+  // Lets work queued for later find out whether this object still exists.
+  std::shared_ptr<Application*> self_;
+};
+
+} // namespace platform::ui

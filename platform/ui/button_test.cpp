@@ -1,0 +1,94 @@
+#include "platform/ui/button.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/testing/touch_helpers.h"
+
+namespace platform::ui {
+namespace {
+
+graphics::Image square(QColor color, int side = 10) {
+  QImage pixels(side, side, QImage::Format_ARGB32);
+  pixels.fill(color);
+  return graphics::Image(pixels);
+}
+
+TEST(ButtonTest, StatesWithoutTheirOwnTitleShowTheNormalOne) {
+  Button button;
+  button.setTitle("Normal");
+  button.setTitle("Pressed", ControlState::highlighted);
+  button.setTitle("Chosen", ControlState::selected);
+  struct Case {
+    bool highlighted;
+    bool selected;
+    bool enabled;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {false, false, true, "Normal"}, {true, false, true, "Pressed"},  {false, true, true, "Chosen"},
+      {true, true, true, "Chosen"},   {false, false, false, "Normal"},
+  };
+  for (const Case& c : cases) {
+    button.setEnabled(c.enabled);
+    button.setHighlighted(c.highlighted);
+    button.setSelected(c.selected);
+    EXPECT_EQ(button.currentTitle(), c.expected) << c.highlighted << c.selected << c.enabled;
+    EXPECT_EQ(button.titleLabel()->text(), c.expected);
+  }
+}
+
+TEST(ButtonTest, TitleColoursFollowStateAndType) {
+  Button custom;
+  EXPECT_EQ(custom.currentTitleColor(), graphics::Color::white());
+  custom.setTitleColor(graphics::Color::black());
+  custom.setTitleColor(graphics::Color::fromRgb255(150, 150, 150), ControlState::disabled);
+  custom.setEnabled(false);
+  EXPECT_EQ(custom.titleLabel()->textColor(), graphics::Color::fromRgb255(150, 150, 150));
+
+  Button system(ButtonType::system);
+  system.setTintColor(graphics::Color::fromRgb255(241, 90, 37));
+  EXPECT_EQ(system.currentTitleColor(), graphics::Color::fromRgb255(241, 90, 37));
+}
+
+TEST(ButtonTest, IntrinsicSizeAddsImageTitleAndInsets) {
+  Button button;
+  button.setImage(square(Qt::red, 20));
+  button.setTitle("Go");
+  const graphics::Size title = button.titleLabel()->intrinsicContentSize();
+  button.setContentEdgeInsets({4, 6, 4, 6});
+  EXPECT_EQ(button.intrinsicContentSize(),
+            (graphics::Size{6 + 20 + title.width + 6, 4 + std::max(20.0, title.height) + 4}));
+}
+
+TEST(ButtonTest, LayoutCentresImageThenTitle) {
+  Button button({0, 0, 200, 44});
+  button.setImage(square(Qt::red, 20));
+  button.setTitle("Go");
+  button.layoutIfNeeded();
+  const double titleWidth = button.titleLabel()->frame().width();
+  EXPECT_EQ(button.imageView()->frame().minX(), 100 - (20 + titleWidth) / 2);
+  EXPECT_EQ(button.titleLabel()->frame().minX(), button.imageView()->frame().maxX());
+  EXPECT_EQ(button.imageView()->frame().midY(), 22);
+}
+
+TEST(ButtonTest, TemplateImageIsDrawnInTheTint) {
+  Button button({0, 0, 10, 10});
+  button.setImage(square(Qt::black).withRenderingMode(graphics::RenderingMode::alwaysTemplate));
+  button.setTintColor(graphics::Color::fromRgb255(0, 0, 255));
+  EXPECT_EQ(button.renderedImage().pixelColor(5, 5), QColor(0, 0, 255));
+}
+
+TEST(ButtonTest, TapSendsTouchUpInsideUnlessDisabled) {
+  View root({0, 0, 200, 200});
+  auto* button = new Button({10, 10, 80, 40});
+  root.addSubview(button);
+  int presses = 0;
+  button->addTarget(nullptr, ControlEvent::touchUpInside, [&presses](Control&) { ++presses; });
+  input::tap(*button);
+  button->setEnabled(false);
+  input::tap(*button);
+  EXPECT_EQ(presses, 1);
+}
+
+} // namespace
+} // namespace platform::ui

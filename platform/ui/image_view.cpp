@@ -1,0 +1,80 @@
+#include "platform/ui/image_view.h"
+
+#include <algorithm>
+
+#include <QPainter>
+
+namespace platform::ui {
+
+using graphics::Rect;
+using graphics::Size;
+
+Rect imageRect(ContentMode mode, Size imageSize, const Rect& bounds) {
+  const auto centred = [&](Size size) {
+    return Rect{bounds.midX() - size.width / 2, bounds.midY() - size.height / 2, size.width, size.height};
+  };
+  if (imageSize.width <= 0 || imageSize.height <= 0) return {bounds.center(), {0, 0}};
+  const double scaleX = bounds.width() / imageSize.width;
+  const double scaleY = bounds.height() / imageSize.height;
+  switch (mode) {
+  case ContentMode::scaleToFill:
+    return bounds;
+  case ContentMode::scaleAspectFit: {
+    const double scale = std::min(scaleX, scaleY);
+    return centred({imageSize.width * scale, imageSize.height * scale});
+  }
+  case ContentMode::scaleAspectFill: {
+    const double scale = std::max(scaleX, scaleY);
+    return centred({imageSize.width * scale, imageSize.height * scale});
+  }
+  case ContentMode::center:
+    return centred(imageSize);
+  }
+  return bounds;
+}
+
+void drawImage(QPainter& painter, const graphics::Image& image, const Rect& rect,
+               const graphics::Color& tint) {
+  if (image.isEmpty() || rect.isEmpty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect.toQt(), image.forDisplay(tint).pixels());
+  painter.restore();
+}
+
+ImageView::ImageView(Rect frame) : View(frame) {
+  setUserInteractionEnabled(false);
+}
+
+ImageView::ImageView(std::optional<graphics::Image> image) : ImageView(Rect{}) {
+  const Size size = image ? image->size() : Size{};
+  image_ = std::move(image);
+  setFrame({0, 0, size.width, size.height});
+}
+
+void ImageView::setImage(std::optional<graphics::Image> image) {
+  image_ = std::move(image);
+  invalidateIntrinsicContentSize();
+  update();
+}
+
+void ImageView::setContentMode(ContentMode mode) {
+  contentMode_ = mode;
+  update();
+}
+
+Size ImageView::intrinsicContentSize() const {
+  if (!image_ || image_->isEmpty()) return {noIntrinsicMetric, noIntrinsicMetric};
+  return image_->size();
+}
+
+Size ImageView::sizeThatFits(Size) const {
+  return image_ ? image_->size() : Size{0, 0};
+}
+
+void ImageView::draw(QPainter& painter, const Rect& rect) {
+  if (!image_) return;
+  drawImage(painter, *image_, imageRect(contentMode_, image_->size(), rect), tintColor());
+}
+
+} // namespace platform::ui

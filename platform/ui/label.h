@@ -1,0 +1,56 @@
+#pragma once
+
+// Read-only text: one line by default, or several that wrap at word boundaries, the last one
+// cut with an ellipsis when the text does not fit. The text is centred vertically in the bounds.
+// A label takes no touches (user interaction is off), so taps reach the views behind it.
+
+#include <cstdint>
+#include <string>
+
+#include "platform/graphics/font.h"
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+
+enum class TextAlignment : std::uint8_t { left, center, right, justified, natural };
+
+class Label : public View {
+public:
+  explicit Label(graphics::Rect frame = {});
+
+  const std::string& text() const { return text_; }
+  void setText(std::string text);
+  const graphics::Font& font() const { return font_; }
+  void setFont(graphics::Font font);
+  graphics::Color textColor() const { return textColor_; }
+  void setTextColor(graphics::Color color);
+  TextAlignment textAlignment() const { return alignment_; }
+  void setTextAlignment(TextAlignment alignment);
+  /// The most lines shown; 0 means as many as the text needs.
+  std::int64_t numberOfLines() const { return numberOfLines_; }
+  void setNumberOfLines(std::int64_t lines);
+
+  /// One line: the width and height of the whole text. Several lines: the text wrapped at the
+  /// current width (unbounded while the label has no width yet).
+  graphics::Size intrinsicContentSize() const override;
+  /// The text wrapped at `size.width` (for several lines) and limited to `numberOfLines`.
+  graphics::Size sizeThatFits(graphics::Size size) const override;
+
+protected:
+  /// Draws the text into `rect` (bounds coordinates); subclasses that pad the text override it
+  /// and call this with a smaller rectangle.
+  virtual void drawText(QPainter& painter, const graphics::Rect& rect);
+  void draw(QPainter& painter, const graphics::Rect& rect) override;
+
+private:
+  graphics::Size measured(double width) const;
+  void textChanged();
+
+  std::string text_;
+  graphics::Font font_;
+  graphics::Color textColor_ = graphics::Color::black();
+  TextAlignment alignment_ = TextAlignment::natural;
+  std::int64_t numberOfLines_ = 1;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,191 @@
+#include "platform/ui/main_queue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+namespace platform::ui {
+namespace {
+
+// Enough turns for any real chain of tasks; more means a task keeps queueing itself.
+constexpr int kMostIdleTurns = 10000;
+// QTimer takes an int of milliseconds; longer waits are cut and the timer simply fires again.
+constexpr double kLongestWaitMilliseconds = 24.0 * 60 * 60 * 1000;
+
+bool onMainThread() {
+  const QCoreApplication* application = QCoreApplication::instance();
+  return application && QThread::currentThread() == application->thread();
+}
+
+void processEventLoop() {
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+} // namespace
+
+MainQueue& MainQueue::main() {
+  static MainQueue queue;
+  return queue;
+}
+
+MainQueue::MainQueue() : epoch_(std::chrono::steady_clock::now()) {}
+
+double MainQueue::nowLocked() const {
+  if (clock_) return clock_->now();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - epoch_).count();
+}
+
+double MainQueue::now() const {
+  std::lock_guard lock(mutex_);
+  return nowLocked();
+}
+
+MainQueue::TaskId MainQueue::async(Task task) {
+  return enqueue(0, std::move(task));
+}
+
+MainQueue::TaskId MainQueue::asyncAfter(double seconds, Task task) {
+  return enqueue(seconds, std::move(task));
+}
+
+MainQueue::TaskId MainQueue::enqueue(double delay, Task task) {
+  TaskId id = 0;
+  {
+    std::lock_guard lock(mutex_);
+    const double due = nowLocked() + (delay > 0 ? delay : 0); // NaN counts as no delay too
+    id = ++lastId_;
+    tasks_.emplace(Key{due, id}, std::move(task));
+  }
+  wake();
+  return id;
+}
+
+void MainQueue::cancel(TaskId id) {
+  std::lock_guard lock(mutex_);
+  std::erase_if(tasks_, [id](const auto& entry) { return entry.first.second == id; });
+}
+
+std::size_t MainQueue::runDueTasks() {
+  double time = 0;
+  TaskId newestAtStart = 0;
+  {
+    std::lock_guard lock(mutex_);
+    time = nowLocked();
+    newestAtStart = lastId_;
+  }
+  std::size_t ran = 0;
+  for (;;) {
+    Task task;
+    {
+      std::lock_guard lock(mutex_);
+      const auto first = tasks_.begin();
+      // Tasks queued during this turn are due no earlier than `time` and sort after the rest.
+      if (first == tasks_.end() || first->first.first > time || first->first.second > newestAtStart) break;
+      task = std::move(first->second);
+      tasks_.erase(first);
+    }
+    task(); // without the lock: tasks queue and cancel others
+    ++ran;
+  }
+  return ran;
+}
+
+bool MainQueue::hasDueTask() const {
+  std::lock_guard lock(mutex_);
+  return !tasks_.empty() && tasks_.begin()->first.first <= nowLocked();
+}
+
+bool MainQueue::runUntilIdle() {
+  for (int turn = 0; turn < kMostIdleTurns; ++turn) {
+    processEventLoop();
+    const std::size_t ran = runDueTasks();
+    if (ran == 0 && !hasDueTask()) {
+      processEventLoop(); // what the last turn's events posted
+      if (!hasDueTask()) return true;
+    }
+  }
+  return false;
+}
+
+std::optional<double> MainQueue::nextDueTime() const {
+  std::lock_guard lock(mutex_);
+  if (tasks_.empty()) return std::nullopt;
+  return tasks_.begin()->first.first;
+}
+
+std::size_t MainQueue::pendingCount() const {
+  std::lock_guard lock(mutex_);
+  return tasks_.size();
+}
+
+void MainQueue::setClock(QueueClock* clock) {
+  {
+    std::lock_guard lock(mutex_);
+    clock_ = clock;
+  }
+  wake();
+}
+
+void MainQueue::wake() {
+  if (onMainThread()) return scheduleTimer();
+  if (QCoreApplication* application = QCoreApplication::instance())
+    QMetaObject::invokeMethod(
+        application, [] { MainQueue::main().scheduleTimer(); }, Qt::QueuedConnection);
+  // Without an application object the tasks wait for the first wake on the main thread.
+}
+
+void MainQueue::scheduleTimer() {
+  if (!timer_) {
+    timer_ = new QTimer(QCoreApplication::instance()); // owned by the application object
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+      runDueTasks();
+      scheduleTimer();
+    });
+  }
+  std::optional<double> wait;
+  {
+    std::lock_guard lock(mutex_);
+    if (!tasks_.empty()) {
+      const double untilDue = tasks_.begin()->first.first - nowLocked();
+      // A virtual clock moves only when a test advances it; that runs the tasks itself.
+      if (!clock_ || untilDue <= 0) wait = std::max(untilDue, 0.0);
+    }
+  }
+  if (!wait) {
+    timer_->stop();
+    return;
+  }
+  const double milliseconds = std::min(std::ceil(*wait * 1000), kLongestWaitMilliseconds);
+  timer_->start(static_cast<int>(milliseconds));
+}
+
+VirtualClock::VirtualClock() {
+  MainQueue::main().setClock(this);
+}
+
+VirtualClock::~VirtualClock() {
+  MainQueue::main().setClock(nullptr);
+}
+
+void VirtualClock::advance(double seconds) {
+  MainQueue& queue = MainQueue::main();
+  const double target = now_ + std::max(seconds, 0.0);
+  if (!queue.runUntilIdle()) return;
+  while (const auto next = queue.nextDueTime()) {
+    if (*next > target) break;
+    now_ = std::max(now_, *next);
+    if (!queue.runUntilIdle()) return;
+  }
+  now_ = target;
+  queue.runUntilIdle();
+}
+
+} // namespace platform::ui

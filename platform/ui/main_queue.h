@@ -1,0 +1,101 @@
+#pragma once
+
+// The main queue: work handed to the main thread's event loop for later. Tasks run strictly first
+// in first out: in the order of their due times, and tasks due at the same time in the order they
+// were queued (`async` is `asyncAfter` with no delay). Each turn of the event loop runs the tasks
+// that were due and queued when the turn began; tasks they queue wait for a later turn, so a task
+// that queues itself again cannot starve the event loop.
+//
+// Tasks may be queued from any thread; they always run on the main thread. Tests install a
+// `VirtualClock`, under which delays pass only when the test advances the clock.
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include <QPointer>
+
+class QTimer;
+
+namespace platform::ui {
+
+/// Where the main queue reads the time, in seconds.
+class QueueClock {
+public:
+  virtual ~QueueClock() = default;
+  virtual double now() const = 0;
+};
+
+class MainQueue {
+public:
+  using Task = std::function<void()>;
+  /// Names a queued task for `cancel`; 0 names none.
+  using TaskId = std::uint64_t;
+
+  /// The main thread's queue.
+  static MainQueue& main();
+
+  /// Runs `task` at a later turn of the event loop, after every task queued before it.
+  TaskId async(Task task);
+  /// Runs `task` once `seconds` have passed (a negative delay counts as none).
+  TaskId asyncAfter(double seconds, Task task);
+  /// Takes a task out before it runs; a task that already ran or an unknown id is ignored.
+  void cancel(TaskId id);
+
+  /// Runs, in order, the tasks that are due now and were queued before this call; gives how many
+  /// ran. The event loop calls it; tests may too. Main thread only.
+  std::size_t runDueTasks();
+  /// Runs the event loop's pending events and the due tasks until neither has anything left to
+  /// do without time passing; gives false when it gave up after many turns (a task that keeps
+  /// queueing itself). Main thread only.
+  bool runUntilIdle();
+
+  /// The due time of the earliest waiting task; none when nothing waits.
+  std::optional<double> nextDueTime() const;
+  std::size_t pendingCount() const;
+  /// The queue's current time in seconds.
+  double now() const;
+
+private:
+  friend class VirtualClock;
+  using Key = std::pair<double, TaskId>; // due time, then queueing order
+
+  MainQueue();
+  TaskId enqueue(double delay, Task task);
+  double nowLocked() const;
+  bool hasDueTask() const;
+  void setClock(QueueClock* clock);
+  /// Makes sure the event loop runs the queue when its next task is due.
+  void wake();
+  void scheduleTimer();
+
+  mutable std::mutex mutex_;
+  std::map<Key, Task> tasks_;
+  TaskId lastId_ = 0;
+  QueueClock* clock_ = nullptr; // none: the steady clock since `epoch_`
+  std::chrono::steady_clock::time_point epoch_;
+  QPointer<QTimer> timer_; // owned by the application object
+};
+
+/// A clock that stands still until a test advances it. It drives the main queue for its lifetime.
+class VirtualClock final : public QueueClock {
+public:
+  VirtualClock();
+  ~VirtualClock() override;
+  VirtualClock(const VirtualClock&) = delete;
+  VirtualClock& operator=(const VirtualClock&) = delete;
+
+  double now() const override { return now_; }
+  /// Moves time forward by `seconds`, stopping at each task's due time on the way to run what is
+  /// due (and the event loop's pending events) until idle.
+  void advance(double seconds);
+
+private:
+  double now_ = 0;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,129 @@
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+namespace platform::ui {
+namespace {
+
+class MainQueueTest : public ::testing::Test {
+protected:
+  void TearDown() override { EXPECT_EQ(queue_.pendingCount(), 0u) << "a test left tasks behind"; }
+
+  MainQueue& queue_ = MainQueue::main();
+  VirtualClock clock_;
+  std::vector<std::string> ran_;
+};
+
+TEST_F(MainQueueTest, RunsStrictlyFirstInFirstOutByDueTime) {
+  struct Task {
+    const char* name;
+    double delay; // negative: async
+  };
+  const std::vector<Task> tasks{{"after 2", 2},  {"async a", -1},      {"after 0.5", 0.5},    {"after 0", 0},
+                                {"async b", -1}, {"after 2 again", 2}, {"negative delay", -5}};
+  for (const Task& task : tasks) {
+    auto record = [this, name = std::string(task.name)] { ran_.push_back(name); };
+    if (task.delay == -1) {
+      queue_.async(record);
+    } else {
+      queue_.asyncAfter(task.delay, record);
+    }
+  }
+  EXPECT_TRUE(ran_.empty()) << "nothing runs inside the queueing call";
+  ASSERT_TRUE(queue_.runUntilIdle());
+  EXPECT_EQ(ran_, (std::vector<std::string>{"async a", "after 0", "async b", "negative delay"}));
+  clock_.advance(0.49);
+  EXPECT_EQ(ran_.size(), 4u);
+  clock_.advance(0.01);
+  EXPECT_EQ(ran_.back(), "after 0.5");
+  clock_.advance(10);
+  EXPECT_EQ(ran_, (std::vector<std::string>{"async a", "after 0", "async b", "negative delay", "after 0.5",
+                                            "after 2", "after 2 again"}));
+}
+
+TEST_F(MainQueueTest, TasksQueuedByATaskWaitForALaterTurn) {
+  queue_.async([&] {
+    ran_.push_back("outer");
+    queue_.async([&] { ran_.push_back("inner"); });
+  });
+  queue_.async([&] { ran_.push_back("second"); });
+  EXPECT_EQ(queue_.runDueTasks(), 2u);
+  EXPECT_EQ(ran_, (std::vector<std::string>{"outer", "second"}));
+  EXPECT_EQ(queue_.runDueTasks(), 1u);
+  EXPECT_EQ(ran_.back(), "inner");
+}
+
+TEST_F(MainQueueTest, AdvancingRunsDelayedChainsAtTheirOwnTimes) {
+  std::vector<double> times;
+  queue_.asyncAfter(1, [&] {
+    times.push_back(clock_.now());
+    queue_.asyncAfter(1, [&] { times.push_back(clock_.now()); });
+  });
+  clock_.advance(5);
+  EXPECT_EQ(times, (std::vector<double>{1, 2}));
+  EXPECT_EQ(clock_.now(), 5);
+}
+
+TEST_F(MainQueueTest, CancelledTasksNeverRun) {
+  const MainQueue::TaskId cancelled = queue_.asyncAfter(1, [&] { ran_.push_back("cancelled"); });
+  queue_.async([&] { ran_.push_back("kept"); });
+  queue_.cancel(cancelled);
+  queue_.cancel(cancelled); // again: nothing happens
+  queue_.cancel(0);
+  clock_.advance(2);
+  EXPECT_EQ(ran_, (std::vector<std::string>{"kept"}));
+}
+
+TEST_F(MainQueueTest, TheEventLoopRunsDueTasksByItself) {
+  queue_.async([&] { ran_.push_back("async"); });
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ran_, (std::vector<std::string>{"async"}));
+}
+
+TEST_F(MainQueueTest, ATaskThatQueuesItselfForeverDoesNotHangRunUntilIdle) {
+  std::function<void()> again = [&] { queue_.async(again); };
+  queue_.async(again);
+  EXPECT_FALSE(queue_.runUntilIdle());
+  again = [] {};
+  EXPECT_TRUE(queue_.runUntilIdle());
+}
+
+TEST_F(MainQueueTest, TasksFromOtherThreadsRunOnTheMainThreadInOrder) {
+  const std::thread::id mainThread = std::this_thread::get_id();
+  std::atomic<int> wrongThread = 0;
+  std::thread worker([&] {
+    for (int index = 0; index < 3; ++index)
+      queue_.async([&, index] {
+        if (std::this_thread::get_id() != mainThread) ++wrongThread;
+        ran_.push_back(std::to_string(index));
+      });
+  });
+  worker.join();
+  ASSERT_TRUE(queue_.runUntilIdle());
+  EXPECT_EQ(ran_, (std::vector<std::string>{"0", "1", "2"}));
+  EXPECT_EQ(wrongThread, 0);
+}
+
+TEST(MainQueueRealTime, DelayedTasksRunFromTheEventLoopAfterTheirDelay) {
+  MainQueue& queue = MainQueue::main();
+  bool ran = false;
+  QElapsedTimer elapsed;
+  elapsed.start();
+  queue.asyncAfter(0.05, [&] { ran = true; });
+  while (!ran && elapsed.elapsed() < 5000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  EXPECT_TRUE(ran);
+  EXPECT_GE(elapsed.elapsed(), 45);
+}
+
+} // namespace
+} // namespace platform::ui

@@ -1,0 +1,274 @@
+#include "platform/ui/navigation_bar.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPointer>
+
+#include "platform/ui/appearance.h"
+#include "platform/ui/bar_button_item.h"
+#include "platform/ui/navigation_item.h"
+#include "platform/ui/tap_gesture_recognizer.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr double kEdgeMargin = 8;
+constexpr double kItemPadding = 8;
+constexpr double kDisabledAlpha = 0.35;
+constexpr double kTranslucentAlpha = 0.94;
+const graphics::Color kLightBar{0.97, 0.97, 0.97};
+const graphics::Color kDarkBar{0.07, 0.07, 0.07};
+const graphics::Color kDefaultShadow = graphics::Color::black().withAlpha(0.3);
+
+graphics::Font titleFontOf(const NavigationBarAppearance& appearance) {
+  return appearance.titleFont ? *appearance.titleFont
+                              : graphics::Font::system(17, graphics::FontWeight::semibold);
+}
+
+// One bar button: its image (tinted when a template) or its title, pressed by a tap.
+class BarItemView : public View {
+public:
+  BarItemView(std::shared_ptr<BarButtonItem> item, std::string prefix)
+      : item_(std::move(item)), prefix_(std::move(prefix)) {
+    addGestureRecognizer(
+        std::make_shared<TapGestureRecognizer>([item = std::weak_ptr(item_)](GestureRecognizer& tap) {
+          if (tap.state() != GestureRecognizer::State::ended) return;
+          if (auto pressed = item.lock()) pressed->perform();
+        }));
+    setAlpha(item_->isEnabled() ? 1 : kDisabledAlpha);
+  }
+
+  double preferredWidth() const {
+    if (item_->width() > 0) return item_->width();
+    if (item_->image()) return item_->image()->size().width + 2 * kItemPadding;
+    const QFontMetricsF metrics(BarButtonItem::fontFor(item_->titleFont(), item_->style()).qFont());
+    return metrics.horizontalAdvance(QString::fromStdString(text())) + 2 * kItemPadding;
+  }
+
+protected:
+  void draw(QPainter& painter, const graphics::Rect& rect) override {
+    (void)rect;
+    const graphics::Color tint = item_->tintColor() ? *item_->tintColor() : tintColor();
+    const QRectF area = bounds().toQt();
+    if (item_->image()) {
+      const graphics::Image shown = item_->image()->forDisplay(tint);
+      const graphics::Size size = shown.size();
+      const QRectF target(area.center().x() - size.width / 2, area.center().y() - size.height / 2, size.width,
+                          size.height);
+      painter.drawImage(target, shown.pixels());
+      return;
+    }
+    painter.setFont(BarButtonItem::fontFor(item_->titleFont(), item_->style()).qFont());
+    painter.setPen(tint.toQColor());
+    painter.drawText(area, Qt::AlignCenter, QString::fromStdString(text()));
+  }
+
+private:
+  std::string text() const { return prefix_ + item_->title().value_or(""); }
+
+  std::shared_ptr<BarButtonItem> item_;
+  std::string prefix_;
+};
+
+double widthOf(View* view) {
+  if (auto* itemView = dynamic_cast<BarItemView*>(view)) return itemView->preferredWidth();
+  return view->frame().width();
+}
+
+// Lets go of a view the bar made or showed: custom views go back to their items, the bar's own
+// are deleted once the current event is over (an item's action may be running in one of them).
+void releaseView(View* view, bool owned) {
+  if (!view) return;
+  view->removeFromSuperview();
+  if (owned) view->deleteLater();
+}
+
+} // namespace
+
+void NavigationBarAppearance::configureWithDefaultBackground() {
+  *this = NavigationBarAppearance{};
+}
+
+void NavigationBarAppearance::configureWithOpaqueBackground() {
+  *this = NavigationBarAppearance{};
+  background = Background::opaque;
+}
+
+void NavigationBarAppearance::configureWithTransparentBackground() {
+  *this = NavigationBarAppearance{};
+  background = Background::transparent;
+}
+
+std::optional<graphics::Color> NavigationBarAppearance::resolvedBackground(bool dark) const {
+  if (background == Background::transparent) return std::nullopt;
+  if (backgroundColor) return backgroundColor;
+  const graphics::Color system = dark ? kDarkBar : kLightBar;
+  return background == Background::default_ ? system.withAlpha(kTranslucentAlpha) : system;
+}
+
+std::optional<graphics::Color> NavigationBarAppearance::resolvedShadow() const {
+  if (background == Background::transparent) return std::nullopt;
+  const graphics::Color shadow = shadowColor ? *shadowColor : kDefaultShadow;
+  if (shadow.alpha() <= 0) return std::nullopt;
+  return shadow;
+}
+
+graphics::Color NavigationBarAppearance::resolvedTitleColor(bool dark) const {
+  if (titleColor) return *titleColor;
+  return dark ? graphics::Color::white() : graphics::Color::black();
+}
+
+NavigationBar::NavigationBar() : View(graphics::Rect{0, 0, 0, height}) {}
+
+NavigationBar::~NavigationBar() = default;
+
+void NavigationBar::setStandardAppearance(NavigationBarAppearance appearance) {
+  standard_ = std::move(appearance);
+  rebuild();
+}
+
+void NavigationBar::setScrollEdgeAppearance(std::optional<NavigationBarAppearance> appearance) {
+  scrollEdge_ = std::move(appearance);
+}
+
+void NavigationBar::setCompactAppearance(std::optional<NavigationBarAppearance> appearance) {
+  compact_ = std::move(appearance);
+}
+
+void NavigationBar::setTranslucent(bool translucent) {
+  translucent_ = translucent;
+  update();
+}
+
+void NavigationBar::show(NavigationItem* item, std::optional<std::string> backTitle,
+                         std::function<void()> backAction) {
+  item_ = item;
+  backTitle_ = std::move(backTitle);
+  backAction_ = std::move(backAction);
+  if (item_) {
+    item_->setChangeHandler([bar = QPointer<NavigationBar>(this), item] {
+      if (bar && bar->item_ == item) bar->rebuild();
+    });
+  }
+  rebuild();
+}
+
+std::string NavigationBar::displayedTitle() const {
+  return item_ ? item_->title() : std::string();
+}
+
+std::optional<std::string> NavigationBar::backButtonTitle() const {
+  if (!backButton_) return std::nullopt;
+  return backTitle_;
+}
+
+View* NavigationBar::viewForItem(const BarButtonItem& item) const {
+  for (const auto* side : {&left_, &right_})
+    for (const auto& [view, shown] : *side)
+      if (shown.get() == &item) return view;
+  return nullptr;
+}
+
+bool NavigationBar::pressBackButton() {
+  if (!backButton_ || !backItem_) return false;
+  backItem_->perform();
+  return true;
+}
+
+void NavigationBar::clearItemViews() {
+  for (const auto* side : {&left_, &right_})
+    for (const auto& [view, item] : *side)
+      releaseView(view, !item->customView());
+  left_.clear();
+  right_.clear();
+  releaseView(backButton_, true);
+  backButton_ = nullptr;
+  backItem_.reset();
+  if (titleView_) titleView_->removeFromSuperview();
+  titleView_ = nullptr;
+}
+
+View* NavigationBar::makeItemView(const std::shared_ptr<BarButtonItem>& item) {
+  item->setChangeHandler([bar = QPointer<NavigationBar>(this), shown = item.get()] {
+    if (bar && bar->viewForItem(*shown)) bar->rebuild();
+  });
+  View* view = item->customView() ? item->customView() : new BarItemView(item, "");
+  addSubview(view);
+  return view;
+}
+
+void NavigationBar::rebuild() {
+  clearItemViews();
+  if (item_) {
+    const bool wantsBack = backTitle_ && !item_->hidesBackButton() &&
+                           (item_->leftBarButtonItems().empty() || item_->leftItemsSupplementBackButton());
+    if (wantsBack) {
+      backItem_ = std::make_shared<BarButtonItem>(*backTitle_, BarButtonItem::Style::plain,
+                                                  [action = backAction_](BarButtonItem&) {
+                                                    if (action) action();
+                                                  });
+      backButton_ = new BarItemView(backItem_, "\u2039 ");
+      addSubview(backButton_);
+    }
+    if (!backButton_ || item_->leftItemsSupplementBackButton())
+      for (const auto& item : item_->leftBarButtonItems())
+        left_.emplace_back(makeItemView(item), item);
+    for (const auto& item : item_->rightBarButtonItems())
+      right_.emplace_back(makeItemView(item), item);
+    if (item_->titleView()) {
+      titleView_ = item_->titleView();
+      addSubview(titleView_);
+    }
+  }
+  setNeedsLayout();
+  update();
+}
+
+void NavigationBar::layoutSubviews() {
+  View::layoutSubviews();
+  const graphics::Rect area = bounds();
+  auto place = [&](View* view, double x, double width) {
+    const double viewHeight = dynamic_cast<BarItemView*>(view) ? area.height() : view->frame().height();
+    view->setFrame({x, area.minY() + (area.height() - viewHeight) / 2, width, viewHeight});
+  };
+  double leading = area.minX() + kEdgeMargin;
+  if (backButton_) {
+    const double width = widthOf(backButton_);
+    place(backButton_, leading, width);
+    leading += width;
+  }
+  for (const auto& [view, item] : left_) {
+    const double width = widthOf(view);
+    place(view, leading, width);
+    leading += width;
+  }
+  double trailing = area.maxX() - kEdgeMargin;
+  for (const auto& [view, item] : right_) {
+    const double width = widthOf(view);
+    trailing -= width;
+    place(view, trailing, width);
+  }
+  if (titleView_) {
+    const graphics::Size size = titleView_->frame().size;
+    titleView_->setFrame(
+        {area.midX() - size.width / 2, area.midY() - size.height / 2, size.width, size.height});
+  }
+}
+
+void NavigationBar::draw(QPainter& painter, const graphics::Rect& rect) {
+  (void)rect;
+  const bool dark = Appearance::current().isDark();
+  const graphics::Rect area = bounds();
+  if (auto fill = standard_.resolvedBackground(dark)) {
+    const graphics::Color shown = translucent_ ? *fill : fill->withAlpha(fill->alpha() > 0 ? 1.0 : 0.0);
+    painter.fillRect(area.toQt(), shown.toQColor());
+  }
+  if (auto shadow = standard_.resolvedShadow())
+    painter.fillRect(QRectF(area.minX(), area.maxY() - 1, area.width(), 1), shadow->toQColor());
+  if (!item_ || titleView_ || item_->title().empty()) return;
+  painter.setFont(titleFontOf(standard_).qFont());
+  painter.setPen(standard_.resolvedTitleColor(dark).toQColor());
+  painter.drawText(area.toQt(), Qt::AlignCenter, QString::fromStdString(item_->title()));
+}
+
+} // namespace platform::ui

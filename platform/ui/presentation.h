@@ -1,0 +1,100 @@
+#pragma once
+
+// Modal presentation. A presented controller's view is laid over the top of the view tree of its
+// presenter: full screen covers all of it, a sheet is a card over a dimmed backdrop. Animated
+// presentations slide the view up from the bottom edge and dismissals slide it back down
+// (animator.h, so a test clock steps them); completions run once the view is in place or gone.
+// The presenter is always a root-most controller (a child presents through its top ancestor),
+// and the chain root → presented → presented … ends at the top-most controller, the host that
+// modal views put themselves on.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QPointer>
+
+#include "platform/graphics/geometry.h"
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+
+class ViewController;
+
+enum class ModalPresentationStyle : std::uint8_t {
+  /// The platform's choice: a sheet.
+  automatic,
+  fullScreen,
+  pageSheet,
+};
+
+/// How far a sheet rises: half the container's height, or all of it below a top margin.
+enum class SheetDetent : std::uint8_t { medium, large };
+
+/// The settings of a sheet presentation.
+class SheetPresentationController {
+public:
+  /// The heights the sheet may take; it rests at the largest. Never empty: an empty list keeps
+  /// the large detent.
+  const std::vector<SheetDetent>& detents() const { return detents_; }
+  void setDetents(std::vector<SheetDetent> detents);
+  /// The sheet's frame inside a container of `container` size.
+  graphics::Rect frameInContainer(graphics::Size container) const;
+
+  /// Space left above a large sheet; a sheet is at most this wide, centred, on a wide container.
+  static constexpr double topMargin = 40;
+  static constexpr double maximumWidth = 704;
+  /// Opacity of the black backdrop behind a sheet.
+  static constexpr double dimmingAlpha = 0.4;
+
+private:
+  std::vector<SheetDetent> detents_{SheetDetent::large};
+};
+
+/// One modal presentation: what is presented, by whom, and the views that show it. Owned by the
+/// presenter for as long as the presentation lasts.
+class PresentationController {
+public:
+  using Completion = std::function<void()>;
+  /// Seconds that the slide in or out takes.
+  static constexpr double transitionDuration = 0.3;
+
+  /// Starts presenting `presented` over `presenter` (a root-most controller presenting nothing).
+  static void present(ViewController& presenter, std::shared_ptr<ViewController> presented, bool animated,
+                      Completion completion);
+  ~PresentationController();
+  PresentationController(const PresentationController&) = delete;
+  PresentationController& operator=(const PresentationController&) = delete;
+
+  ViewController& presented() const { return *presented_; }
+  bool isFullScreen() const { return fullScreen_; }
+  /// Takes the presented controller (and everything above it) off screen, then ends the
+  /// presentation: the presenter drops this object, and `completion` runs last.
+  void dismiss(bool animated, Completion completion);
+  /// Re-places the views for a container that takes `size`.
+  void containerDidResize(graphics::Size size);
+
+private:
+  PresentationController(ViewController& presenter, std::shared_ptr<ViewController> presented);
+  /// Where the presented view rests in a container of `container` size.
+  graphics::Rect presentedFrame(graphics::Size container) const;
+  graphics::Size containerSize() const;
+  void show(bool animated, Completion completion);
+  void finishPresenting(bool animated, const Completion& completion);
+  void finishDismissing(bool animated, const Completion& completion);
+  void slide(bool in, const std::function<void()>& done);
+
+  ViewController* presenter_;
+  std::shared_ptr<ViewController> presented_;
+  bool fullScreen_ = false;
+  bool transitioning_ = false;
+  QPointer<View> container_;
+  QPointer<View> dimming_;
+};
+
+/// The top-most controller from `root`: `root`, then what it presents, and so on to the last.
+/// Null for a null root.
+ViewController* topMostViewController(ViewController* root);
+
+} // namespace platform::ui

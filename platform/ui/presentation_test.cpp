@@ -1,0 +1,214 @@
+#include "platform/ui/presentation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/log.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/testing/recording_view_controller.h"
+#include "platform/ui/view.h"
+#include "platform/ui/view_controller.h"
+
+namespace platform::ui {
+namespace {
+
+using testing::EventLog;
+using testing::RecordingViewController;
+using Strings = std::vector<std::string>;
+
+// A root controller on screen (as a window shows it) with a test clock for the slides.
+class PresentationTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = make("root");
+    root->view()->setFrame({0, 0, 1180, 820});
+    root->beginAppearanceTransition(true, false);
+    root->endAppearanceTransition();
+    log.take();
+  }
+
+  std::shared_ptr<RecordingViewController>
+  make(const std::string& name, ModalPresentationStyle style = ModalPresentationStyle::automatic) {
+    auto controller = std::make_shared<RecordingViewController>(name, log);
+    controller->setModalPresentationStyle(style);
+    return controller;
+  }
+
+  TestClock clock;
+  EventLog log;
+  std::shared_ptr<RecordingViewController> root;
+};
+
+TEST_F(PresentationTest, FullScreenSlidesUpThenCompletesWithTheLifeCycleInOrder) {
+  auto modal = make("modal", ModalPresentationStyle::fullScreen);
+  bool completed = false;
+  root->present(modal, true, [&] {
+    log.add("completion");
+    completed = true;
+  });
+  EXPECT_EQ(root->presentedViewController(), modal.get());
+  EXPECT_EQ(modal->presentingViewController(), root.get());
+  EXPECT_TRUE(modal->isBeingPresented());
+  EXPECT_EQ(modal->view()->frame(), (graphics::Rect{0, 0, 1180, 820}));
+  EXPECT_GT(modal->view()->presentedFrame().minY(), 0); // still below its place
+  EXPECT_FALSE(completed);
+
+  clock.advance(PresentationController::transitionDuration + 0.01);
+  EXPECT_TRUE(completed);
+  EXPECT_FALSE(modal->isBeingPresented());
+  EXPECT_EQ(modal->view()->presentedFrame().minY(), 0);
+  EXPECT_EQ(log.take(), (Strings{"modal.viewDidLoad", "root.viewWillDisappear(animated)",
+                                 "modal.viewWillAppear(animated)", "modal.viewDidAppear(animated)",
+                                 "root.viewDidDisappear(animated)", "completion"}));
+}
+
+TEST_F(PresentationTest, SheetsLeaveThePresenterOnScreenOverADimmedBackdrop) {
+  auto sheet = make("sheet", ModalPresentationStyle::pageSheet);
+  root->present(sheet, false);
+  EXPECT_EQ(log.take(), (Strings{"sheet.viewDidLoad", "sheet.viewWillAppear", "sheet.viewDidAppear"}));
+  const graphics::Rect frame = sheet->view()->frame();
+  EXPECT_EQ(frame, (graphics::Rect{238, 40, 704, 780}));
+  const auto& subviews = root->view()->subviews();
+  ASSERT_EQ(subviews.size(), 2u);
+  EXPECT_EQ(subviews[0]->backgroundColor(), graphics::Color::black().withAlpha(0.4));
+  EXPECT_EQ(subviews[1], sheet->view());
+
+  root->dismiss(false);
+  EXPECT_EQ(log.take(), (Strings{"sheet.viewWillDisappear", "sheet.viewDidDisappear"}));
+  EXPECT_TRUE(root->view()->subviews().empty());
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_EQ(sheet->presentingViewController(), nullptr);
+}
+
+TEST(SheetPresentationControllerTest, FramesFollowTheDetentsAndTheContainer) {
+  struct Case {
+    std::vector<SheetDetent> detents;
+    graphics::Size container;
+    graphics::Rect expected;
+  };
+  const std::vector<Case> cases{
+      {{SheetDetent::large}, {1180, 820}, {238, 40, 704, 780}},
+      {{SheetDetent::medium}, {1180, 820}, {238, 410, 704, 410}},
+      {{SheetDetent::medium, SheetDetent::large}, {1180, 820}, {238, 40, 704, 780}},
+      {{}, {390, 844}, {0, 40, 390, 804}}, // an empty list keeps the large detent
+      {{SheetDetent::large}, {784, 600}, {0, 40, 784, 560}},
+  };
+  for (const Case& c : cases) {
+    SheetPresentationController sheet;
+    sheet.setDetents(c.detents);
+    EXPECT_EQ(sheet.frameInContainer(c.container), c.expected);
+  }
+}
+
+TEST_F(PresentationTest, SheetControllerExistsOnlyForSheetStyles) {
+  EXPECT_NE(make("a")->sheetPresentationController(), nullptr);
+  EXPECT_NE(make("b", ModalPresentationStyle::pageSheet)->sheetPresentationController(), nullptr);
+  EXPECT_EQ(make("c", ModalPresentationStyle::fullScreen)->sheetPresentationController(), nullptr);
+}
+
+TEST_F(PresentationTest, TheChainLeadsToTheTopMostController) {
+  auto first = make("first");
+  auto second = make("second", ModalPresentationStyle::fullScreen);
+  EXPECT_EQ(topMostViewController(root.get()), root.get());
+  root->present(first, false);
+  first->present(second, false);
+  EXPECT_EQ(topMostViewController(root.get()), second.get());
+  EXPECT_EQ(topMostViewController(nullptr), nullptr);
+  // The top-most host's view is where modal views put themselves.
+  EXPECT_TRUE(second->view()->isDescendantOf(root->view()));
+}
+
+TEST_F(PresentationTest, AChildPresentsThroughItsRootMostAncestor) {
+  auto child = make("child");
+  root->addChild(child);
+  auto modal = make("modal");
+  child->present(modal, false);
+  EXPECT_EQ(root->presentedViewController(), modal.get());
+  EXPECT_EQ(child->presentedViewController(), modal.get());
+  EXPECT_EQ(modal->presentingViewController(), root.get());
+  child->dismiss(false);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, PresentingTwiceIsRefusedWithALogLine) {
+  foundation::LogCapture capture;
+  auto first = make("first");
+  auto second = make("second");
+  root->present(first, false);
+  bool completed = false;
+  root->present(second, false, [&] { completed = true; });
+  EXPECT_FALSE(completed);
+  EXPECT_EQ(root->presentedViewController(), first.get());
+  EXPECT_EQ(capture.lines().size(), 1u);
+  first->present(first, false);
+  EXPECT_EQ(first->presentedViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, DismissingFromTheMiddleTakesEverythingAboveAlong) {
+  auto first = make("first", ModalPresentationStyle::fullScreen);
+  auto second = make("second", ModalPresentationStyle::fullScreen);
+  root->present(first, false);
+  first->present(second, false);
+  log.take();
+  bool completed = false;
+  root->dismiss(true, [&] { completed = true; });
+  EXPECT_EQ(log.take(), (Strings{"second.viewWillDisappear", "first.viewWillAppear",
+                                 "second.viewDidDisappear", "first.viewDidAppear",
+                                 "first.viewWillDisappear(animated)", "root.viewWillAppear(animated)"}));
+  clock.advance(1);
+  EXPECT_TRUE(completed);
+  EXPECT_EQ(log.take(), (Strings{"first.viewDidDisappear(animated)", "root.viewDidAppear(animated)"}));
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_EQ(first->presentedViewController(), nullptr);
+  EXPECT_TRUE(root->view()->subviews().empty());
+}
+
+TEST_F(PresentationTest, APresentedControllerDismissesItselfAndTheCompletionMayPresentAgain) {
+  auto first = make("first");
+  auto second = make("second");
+  root->present(first, false);
+  first->dismiss(false, [&] { root->present(second, false); });
+  EXPECT_EQ(root->presentedViewController(), second.get());
+}
+
+TEST_F(PresentationTest, DismissWhileSlidingInIsIgnored) {
+  foundation::LogCapture capture;
+  auto modal = make("modal");
+  root->present(modal, true);
+  root->dismiss(false);
+  EXPECT_EQ(root->presentedViewController(), modal.get());
+  EXPECT_FALSE(capture.lines().empty());
+  clock.advance(1);
+  root->dismiss(false);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, ResizingThePresenterReplacesThePresentedViews) {
+  auto sheet = make("sheet");
+  root->present(sheet, false);
+  log.take();
+  root->transitionToSize({820, 1180});
+  EXPECT_EQ(log.take(), (Strings{"root.viewWillTransition(820x1180)", "sheet.viewWillTransition(704x1140)"}));
+  EXPECT_EQ(sheet->view()->frame(), (graphics::Rect{58, 40, 704, 1140}));
+}
+
+TEST_F(PresentationTest, APresenterThatGoesAwayTakesThePresentedControllerAlong) {
+  auto modal = make("modal");
+  std::weak_ptr<ViewController> weakModal = modal;
+  root->present(modal, false);
+  modal.reset();
+  EXPECT_FALSE(weakModal.expired());
+  root.reset();
+  EXPECT_TRUE(weakModal.expired());
+}
+
+TEST_F(PresentationTest, APresentedControllerThatOutlivesItsPresenterKeepsItsView) {
+  auto modal = make("modal");
+  root->present(modal, false);
+  root.reset();
+  ASSERT_NE(modal->viewIfLoaded(), nullptr);
+  EXPECT_EQ(modal->viewIfLoaded()->superview(), nullptr);
+  EXPECT_EQ(modal->presentingViewController(), nullptr);
+}
+
+} // namespace
+} // namespace platform::ui

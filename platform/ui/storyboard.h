@@ -1,0 +1,76 @@
+#pragma once
+
+// A storyboard: the scenes of a flow of screens, each made by a factory under its identifier,
+// and the segues between them. Controllers made from a storyboard remember it and their scene,
+// so that `ViewController::performSegue` finds the segues of their scene, and state restoration
+// can make them again. A storyboard belongs to a bundle (bundle.h), and the controllers it made
+// keep it alive; only a storyboard added to a bundle gives its controllers segues. Main thread
+// only.
+
+#include <any>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/segue.h"
+
+namespace platform::ui {
+
+class Bundle;
+class ViewController;
+
+class Storyboard : public std::enable_shared_from_this<Storyboard> {
+public:
+  using SceneFactory = std::function<std::shared_ptr<ViewController>()>;
+
+  explicit Storyboard(std::string name);
+  /// The storyboard `name` of `bundle`; null when it has none.
+  static Storyboard* named(std::string_view name, const Bundle& bundle);
+
+  const std::string& name() const { return name_; }
+  /// The bundle that holds the storyboard; null before it is added to one.
+  Bundle* bundle() const { return bundle_; }
+
+  /// Adds (or replaces) the scene `identifier`.
+  void addScene(std::string identifier, SceneFactory factory);
+  /// Adds a scene that is a navigation controller whose root is a new controller of `rootScene`.
+  void addNavigationScene(std::string identifier, std::string rootScene);
+  bool hasScene(std::string_view identifier) const { return scenes_.find(identifier) != scenes_.end(); }
+  void setInitialScene(std::string identifier) { initialScene_ = std::move(identifier); }
+  void addSegue(SegueDefinition segue);
+
+  /// A new controller of the scene `identifier`; null, with a log line, when there is no such
+  /// scene or its factory makes nothing.
+  std::shared_ptr<ViewController> instantiateViewController(std::string_view identifier);
+  /// A new controller of the initial scene; null when none is set.
+  std::shared_ptr<ViewController> instantiateInitialViewController();
+
+  /// Performs the segue `identifier` of `source`'s scene (ViewController::performSegue).
+  void performSegue(ViewController& source, const std::string& identifier, std::any sender);
+  /// Performs the embed segues of `source`'s scene; runs while its view loads, before
+  /// `viewDidLoad`.
+  void performEmbedSegues(ViewController& source);
+
+private:
+  friend class Bundle;
+  const SegueDefinition* findSegue(std::string_view scene, std::string_view identifier) const;
+  void show(ViewController& source, const SegueDefinition& definition, std::any sender);
+  void embed(ViewController& source, const SegueDefinition& definition);
+  void unwind(ViewController& source, const SegueDefinition& definition, std::any sender);
+
+  std::string name_;
+  Bundle* bundle_ = nullptr;
+  std::map<std::string, SceneFactory, std::less<>> scenes_;
+  std::optional<std::string> initialScene_;
+  std::vector<SegueDefinition> segues_;
+};
+
+/// The nearest controller, walking back from `source` (down its navigation stack, then to the
+/// controllers that presented it), that has the unwind action `action`; null when none has it.
+ViewController* unwindTarget(ViewController& source, const std::string& action);
+
+} // namespace platform::ui

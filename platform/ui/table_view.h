@@ -1,0 +1,247 @@
+#pragma once
+
+// A vertical list of rows in sections, each section with an optional header and footer, shown in
+// a scroll view. Only the rows on screen have cells: scrolling takes cells that left the screen
+// back into a pool by reuse identifier and asks the data source for the rows that came in, which
+// normally dequeues pooled cells again. Row heights come from the delegate or `rowHeight`; rows of
+// `automaticDimension` count as `estimatedRowHeight` until their cell is made and measured.
+//
+// Ownership: the table owns every cell and header or footer view it was handed (Qt parenting);
+// the data source and delegate are observed, never owned, and must outlive the table or be
+// cleared first.
+//
+// Invariants (`isConsistent` checks them, tests call it at the end): outside a batch update the
+// table's rows match the data source's counts; the row tops of the content run upward without
+// gaps and the content height is their end; every on-screen cell is a shown subview that lies
+// within its row's range and is in no pool; every pooled cell is hidden; selected rows exist.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/ui/index_path.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/swipe_action.h"
+#include "platform/ui/table_view_cell.h"
+#include "platform/ui/table_view_data_source.h"
+#include "platform/ui/table_view_delegate.h"
+
+namespace platform::ui {
+
+class Nib;
+class PanGestureRecognizer;
+class TapGestureRecognizer;
+
+class TableView : public ScrollView {
+public:
+  enum class Style : std::uint8_t { plain, grouped };
+  /// How changed rows come and go; every kind but `none` fades them over the row animation time.
+  enum class RowAnimation : std::uint8_t { none, fade, automatic, top, bottom, left, right, middle };
+  /// Where `scrollToRow` puts the row: `none` scrolls the least distance that shows it.
+  enum class ScrollPosition : std::uint8_t { none, top, middle, bottom };
+  /// Makes a cell for a reuse identifier: a class's constructor or a layout builder.
+  using CellBuilder = std::function<TableViewCell*(const std::string& reuseIdentifier)>;
+
+  /// A height that the row's (or header's) content decides.
+  static constexpr double automaticDimension = -1;
+  static constexpr double rowAnimationSeconds = 0.3;
+
+  explicit TableView(graphics::Rect frame = {}, Style style = Style::plain);
+  ~TableView() override;
+
+  Style style() const { return style_; }
+  TableViewDataSource* dataSource() const { return dataSource_; }
+  /// Rows are read at the next layout pass or `reloadData`.
+  void setDataSource(TableViewDataSource* dataSource);
+  TableViewDelegate* delegate() const { return delegate_; }
+  /// Also the scroll view's delegate.
+  void setDelegate(TableViewDelegate* delegate);
+
+  /// 44 points by default.
+  double rowHeight() const { return rowHeight_; }
+  void setRowHeight(double height) { rowHeight_ = height; }
+  double estimatedRowHeight() const { return estimatedRowHeight_; }
+  void setEstimatedRowHeight(double height) { estimatedRowHeight_ = height; }
+  /// `automaticDimension` by default: 28 points with a title or view in a plain table, 38 with and
+  /// 18 without in a grouped one, 0 for a plain section with neither.
+  double sectionHeaderHeight() const { return sectionHeaderHeight_; }
+  void setSectionHeaderHeight(double height) { sectionHeaderHeight_ = height; }
+  double sectionFooterHeight() const { return sectionFooterHeight_; }
+  void setSectionFooterHeight(double height) { sectionFooterHeight_ = height; }
+
+  // Cells.
+  /// Registers a cell class constructed with its reuse identifier.
+  template <class Cell>
+  void registerClass(const std::string& identifier) {
+    registerNib([](const std::string& reuse) -> TableViewCell* { return new Cell(reuse); }, identifier);
+  }
+  /// Registers a function that makes the cell with its subviews and outlets.
+  void registerNib(CellBuilder builder, const std::string& identifier);
+  /// Registers a bundle's nib whose first top-level view is the cell (any other top-level views
+  /// it makes are deleted); the cell takes `identifier` as its reuse identifier.
+  void registerNib(const Nib& nib, const std::string& identifier);
+  /// A pooled cell of `identifier` (after `prepareForReuse`), else a new one from its registration;
+  /// null when neither exists.
+  TableViewCell* dequeueReusableCell(const std::string& identifier);
+  /// As above, but never null: an unregistered identifier gives a plain cell.
+  TableViewCell* dequeueReusableCell(const std::string& identifier, IndexPath indexPath);
+
+  // Rows.
+  std::int64_t numberOfSections() const { return static_cast<std::int64_t>(sections_.size()); }
+  std::int64_t numberOfRowsInSection(std::int64_t section) const;
+  /// The cell of an on-screen row; null for a row off screen or out of range.
+  TableViewCell* cellForRow(IndexPath indexPath) const;
+  std::vector<TableViewCell*> visibleCells() const;
+  std::vector<IndexPath> indexPathsForVisibleRows() const;
+  std::optional<IndexPath> indexPathForCell(const TableViewCell* cell) const;
+  /// The row at a point of the content.
+  std::optional<IndexPath> indexPathForRowAt(graphics::Point point) const;
+  graphics::Rect rectForRow(IndexPath indexPath) const;
+  /// The header (or footer) view of a section: the delegate's, or one showing the title.
+  View* headerViewForSection(std::int64_t section) const;
+  View* footerViewForSection(std::int64_t section) const;
+
+  /// Reads every count, height and on-screen row again.
+  void reloadData();
+  void reloadSections(const std::vector<std::int64_t>& sections, RowAnimation animation);
+  void reloadRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
+  /// Rows to insert are given in their new positions, rows to delete in their old ones. Outside a
+  /// batch each call is a batch of its own.
+  void insertRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
+  void deleteRows(const std::vector<IndexPath>& indexPaths, RowAnimation animation);
+  /// Runs `updates` (inserts, deletes, reloads) as one change checked against the data source's
+  /// new counts; `completion` runs when the rows' animations end.
+  void performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion = {});
+  void beginUpdates();
+  void endUpdates();
+  /// Moves a row whose data the caller has already moved (within its section).
+  void moveRow(IndexPath from, IndexPath to);
+
+  // Selection.
+  bool allowsSelection() const { return allowsSelection_; }
+  void setAllowsSelection(bool allows) { allowsSelection_ = allows; }
+  bool allowsMultipleSelection() const { return allowsMultipleSelection_; }
+  void setAllowsMultipleSelection(bool allows) { allowsMultipleSelection_ = allows; }
+  bool allowsSelectionDuringEditing() const { return allowsSelectionDuringEditing_; }
+  void setAllowsSelectionDuringEditing(bool allows) { allowsSelectionDuringEditing_ = allows; }
+  std::optional<IndexPath> indexPathForSelectedRow() const;
+  std::vector<IndexPath> indexPathsForSelectedRows() const { return {selected_.begin(), selected_.end()}; }
+  /// Selects by code (the delegate is not told); none clears the selection.
+  void selectRow(std::optional<IndexPath> indexPath, bool animated, ScrollPosition position);
+  void deselectRow(IndexPath indexPath, bool animated);
+
+  void scrollToRow(IndexPath indexPath, ScrollPosition position, bool animated);
+
+  // Editing: reorder handles on the rows the data source lets move; no delete controls.
+  bool isEditing() const { return editing_; }
+  void setEditing(bool editing, bool animated = false);
+
+  /// The row whose swipe actions are open.
+  std::optional<IndexPath> indexPathForSwipedRow() const {
+    return swiped_ ? std::optional(swiped_->row) : std::nullopt;
+  }
+  /// Slides an open row back.
+  void closeSwipeActions();
+
+  bool isConsistent() const;
+  void layoutSubviews() override;
+
+protected:
+  void didChangeContentOffset() override;
+
+private:
+  friend class TableViewCell;
+  class SwipePan;
+  struct Section {
+    double top = 0;
+    double headerHeight = 0;
+    double footerHeight = 0;
+    std::vector<double> heights;
+    std::vector<double> tops;
+    std::vector<bool> estimated; // automatic rows not measured yet
+    View* header = nullptr;
+    View* footer = nullptr;
+  };
+  struct Batch {
+    std::map<std::int64_t, std::set<std::int64_t>> deleted;  // old rows
+    std::map<std::int64_t, std::set<std::int64_t>> inserted; // new rows
+    std::set<IndexPath> reloaded;                            // old rows
+    std::set<std::int64_t> reloadedSections;
+    RowAnimation animation = RowAnimation::none;
+    std::vector<std::function<void(bool)>> completions;
+  };
+  struct Swipe {
+    IndexPath row;
+    SwipeActionsConfiguration configuration;
+    double startOffset = 0;
+  };
+  struct Reorder {
+    IndexPath from;
+    IndexPath to;
+    double grabOffset = 0; // finger to the top of the row
+  };
+
+  Section buildSection(std::int64_t section);
+  double rowHeightFor(IndexPath indexPath, bool& estimated);
+  double headerHeightFor(std::int64_t section, const View* view, bool hasTitle, bool footer) const;
+  View* makeSupplementary(std::int64_t section, bool footer, bool& hasTitle);
+  void dropSupplementaries(Section& section);
+  void recomputeTops();
+  void tile();
+  /// Brings the on-screen cells in line with the rows; `animated` glides moved rows and fades in new ones.
+  void tileAnimated(bool animated);
+  void placeCell(IndexPath indexPath, TableViewCell& cell, bool animated);
+  TableViewCell* makeCell(IndexPath indexPath);
+  bool measure(IndexPath indexPath, TableViewCell& cell);
+  void enqueue(TableViewCell* cell);
+  void takeFromPool(TableViewCell* cell);
+  void recycleAllCells();
+  std::pair<std::int64_t, std::int64_t> rowsInRange(const Section& section, double top, double bottom) const;
+  void applyBatch(Batch batch);
+  bool batchMatchesDataSource(const Batch& batch) const;
+  void animateOut(TableViewCell* cell);
+  void applyMove(IndexPath from, IndexPath to);
+  void dressCell(IndexPath indexPath, TableViewCell& cell);
+
+  // Input.
+  void tapped();
+  bool touchBelongsToControl(graphics::Point point, const TableViewCell& cell);
+  void accessoryTapped(TableViewCell& cell);
+  void swipePanned();
+  std::optional<SwipeActionsConfiguration> swipeConfigurationAt(IndexPath indexPath);
+  void swipeActionTapped(TableViewCell& cell, std::size_t index);
+  double actionsWidth() const;
+  void reorderPanned(TableViewCell& cell, PanGestureRecognizer& pan);
+
+  Style style_;
+  TableViewDataSource* dataSource_ = nullptr;
+  TableViewDelegate* delegate_ = nullptr;
+  double rowHeight_ = 44;
+  double estimatedRowHeight_ = 44;
+  double sectionHeaderHeight_ = automaticDimension;
+  double sectionFooterHeight_ = automaticDimension;
+  std::vector<Section> sections_;
+  std::map<IndexPath, TableViewCell*> visible_;
+  std::map<std::string, std::vector<TableViewCell*>> pool_;
+  std::map<std::string, CellBuilder> builders_;
+  std::vector<TableViewCell*> leaving_; // fading out after a delete or reload
+  std::set<IndexPath> selected_;
+  std::optional<Batch> batch_;
+  int batchDepth_ = 0;
+  std::optional<Swipe> swiped_;
+  std::optional<Reorder> reorder_;
+  std::shared_ptr<TapGestureRecognizer> tap_;
+  std::shared_ptr<SwipePan> swipePan_;
+  double laidOutWidth_ = -1;
+  bool loaded_ = false;
+  bool allowsSelection_ = true;
+  bool allowsMultipleSelection_ = false;
+  bool allowsSelectionDuringEditing_ = false;
+  bool editing_ = false;
+};
+
+} // namespace platform::ui

@@ -1,0 +1,192 @@
+#include "platform/ui/text_field.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace platform::ui {
+
+using graphics::Rect;
+using graphics::Size;
+
+namespace {
+
+constexpr double kDefaultFontSize = 17;
+constexpr graphics::Color kPlaceholderColor = graphics::Color::fromRgb255(60, 60, 67, 0.3);
+
+Qt::Alignment lineAlignment(TextAlignment alignment) {
+  switch (alignment) {
+  case TextAlignment::left:
+  case TextAlignment::natural:
+  case TextAlignment::justified:
+    return Qt::AlignLeft | Qt::AlignVCenter;
+  case TextAlignment::center:
+    return Qt::AlignHCenter | Qt::AlignVCenter;
+  case TextAlignment::right:
+    return Qt::AlignRight | Qt::AlignVCenter;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+} // namespace
+
+TextField::TextField(Rect frame)
+    : Control(frame), editor_(new QLineEdit(this)), font_(graphics::Font::system(kDefaultFontSize)) {
+  editor_->setFrame(false);
+  // Focus by click or by editing only: a window that becomes active must not start editing.
+  editor_->setFocusPolicy(Qt::ClickFocus);
+  editor_->setAutoFillBackground(false);
+  editor_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  session_ = std::make_unique<TextInputSession>(
+      *this, *this, *editor_,
+      TextInputSession::Hooks{[this] { return !delegate_ || delegate_->textFieldShouldBeginEditing(*this); },
+                              [this] {
+                                placeEditor();
+                                QPointer<TextField> alive(this);
+                                sendActions(ControlEvent::editingDidBegin);
+                                if (alive && delegate_) delegate_->textFieldDidBeginEditing(*this);
+                              },
+                              [this] { return !delegate_ || delegate_->textFieldShouldEndEditing(*this); },
+                              [this] {
+                                placeEditor();
+                                QPointer<TextField> alive(this);
+                                if (delegate_) delegate_->textFieldDidEndEditing(*this);
+                                if (alive) sendActions(ControlEvent::editingDidEnd);
+                              }});
+  QObject::connect(editor_, &QLineEdit::textChanged, editor_, [this] { textEdited(); });
+  QObject::connect(editor_, &QLineEdit::returnPressed, editor_, [this] {
+    if (delegate_) delegate_->textFieldShouldReturn(*this);
+  });
+  applyStyle();
+  placeEditor();
+}
+
+TextField::~TextField() {
+  // The session first: it hands the panel back while the field is still whole.
+  session_.reset();
+}
+
+std::string TextField::text() const {
+  return editor_->text().toStdString();
+}
+
+void TextField::setText(const std::string& text) {
+  settingText_ = true;
+  editor_->setText(QString::fromStdString(text));
+  settingText_ = false;
+  invalidateIntrinsicContentSize();
+  placeEditor();
+}
+
+void TextField::textEdited() {
+  if (settingText_) return;
+  invalidateIntrinsicContentSize();
+  placeEditor();
+  QPointer<TextField> alive(this);
+  sendActions(ControlEvent::editingChanged);
+  if (alive && delegate_) delegate_->textFieldDidChange(*this);
+}
+
+void TextField::setPlaceholder(std::optional<std::string> placeholder) {
+  placeholder_ = std::move(placeholder);
+  editor_->setPlaceholderText(QString::fromStdString(placeholder_.value_or("")));
+  invalidateIntrinsicContentSize();
+}
+
+void TextField::setFont(graphics::Font font) {
+  font_ = std::move(font);
+  applyStyle();
+  invalidateIntrinsicContentSize();
+}
+
+void TextField::setTextColor(graphics::Color color) {
+  textColor_ = color;
+  applyStyle();
+}
+
+void TextField::setTextAlignment(TextAlignment alignment) {
+  alignment_ = alignment;
+  applyStyle();
+}
+
+void TextField::applyStyle() {
+  editor_->setFont(font_.qFont());
+  editor_->setAlignment(lineAlignment(alignment_));
+  QPalette palette = editor_->palette();
+  palette.setColor(QPalette::Base, Qt::transparent);
+  palette.setColor(QPalette::Window, Qt::transparent);
+  palette.setColor(QPalette::Text, textColor_.toQColor());
+  palette.setColor(QPalette::PlaceholderText, kPlaceholderColor.toQColor());
+  editor_->setPalette(palette);
+  editor_->setEnabled(isEnabled());
+}
+
+bool TextField::becomeFirstResponder() {
+  return isEnabled() && session_->begin();
+}
+
+bool TextField::resignFirstResponder() {
+  return session_->end(false);
+}
+
+void TextField::insertText(std::string_view text) {
+  editor_->insert(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+void TextField::deleteBackward() {
+  editor_->backspace();
+}
+
+bool TextField::hasText() const {
+  return !editor_->text().isEmpty();
+}
+
+std::int64_t TextField::cursorPosition() const {
+  return editor_->cursorPosition();
+}
+
+void TextField::setCursorPosition(std::int64_t position) {
+  editor_->setCursorPosition(static_cast<int>(position));
+}
+
+QWidget* TextField::editorWidget() const {
+  return editor_;
+}
+
+Size TextField::intrinsicContentSize() const {
+  const QFontMetricsF metrics(font_.qFont());
+  const QString shown = editor_->text().isEmpty() ? editor_->placeholderText() : editor_->text();
+  return {std::ceil(metrics.horizontalAdvance(shown)), std::ceil(metrics.lineSpacing())};
+}
+
+void TextField::placeEditor() {
+  const Rect rect =
+      isEditing() ? editingRect(bounds()) : (hasText() ? textRect(bounds()) : placeholderRect(bounds()));
+  editor_->setGeometry(toWidget().mapRect(rect.toQt()).toRect());
+}
+
+void TextField::layoutSubviews() {
+  Control::layoutSubviews();
+  placeEditor();
+}
+
+void TextField::resizeEvent(QResizeEvent* event) {
+  Control::resizeEvent(event);
+  placeEditor();
+}
+
+void TextField::endTracking(graphics::Point point) {
+  QPointer<TextField> alive(this);
+  Control::endTracking(point);
+  if (alive && pointInside(point) && !isEditing()) becomeFirstResponder();
+}
+
+void TextField::stateDidChange() {
+  Control::stateDidChange();
+  editor_->setEnabled(isEnabled());
+  if (!isEnabled()) resignFirstResponder();
+}
+
+} // namespace platform::ui

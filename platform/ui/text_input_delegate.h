@@ -1,0 +1,57 @@
+#pragma once
+
+// What text inputs share: the interface keyboards and on-screen pads type into, the keyboard a
+// field asks for, and the delegates that text fields and text views report their editing to.
+// Delegates are observed, never owned; every method has a default, so a delegate overrides only
+// what it needs.
+
+#include <cstdint>
+#include <string_view>
+
+namespace platform::ui {
+
+class TextField;
+class TextView;
+
+/// Where typed text goes: at the cursor, replacing any selection.
+class TextInput {
+public:
+  virtual ~TextInput() = default;
+  virtual void insertText(std::string_view text) = 0;
+  /// Removes the selection, or the character before the cursor.
+  virtual void deleteBackward() = 0;
+  virtual bool hasText() const = 0;
+};
+
+/// The keyboard a text input asks for when it has no input view of its own. The desktop types on
+/// its own keyboard; the number pads are also shown as an on-screen pad beside the field.
+enum class KeyboardType : std::uint8_t { default_, numberPad, decimalPad };
+
+class TextFieldDelegate {
+public:
+  virtual ~TextFieldDelegate() = default;
+  virtual bool textFieldShouldBeginEditing(TextField&) { return true; }
+  virtual void textFieldDidBeginEditing(TextField&) {}
+  virtual bool textFieldShouldEndEditing(TextField&) { return true; }
+  virtual void textFieldDidEndEditing(TextField&) {}
+  /// After every change made by typing, pasting, a pad or `insertText`/`deleteBackward`; not
+  /// after `setText`.
+  virtual void textFieldDidChange(TextField&) {}
+  /// The return key was pressed; the answer says whether the field handles it (nothing more
+  /// happens either way: delegates end editing themselves).
+  virtual bool textFieldShouldReturn(TextField&) { return true; }
+};
+
+class TextViewDelegate {
+public:
+  virtual ~TextViewDelegate() = default;
+  virtual bool textViewShouldBeginEditing(TextView&) { return true; }
+  virtual void textViewDidBeginEditing(TextView&) {}
+  virtual bool textViewShouldEndEditing(TextView&) { return true; }
+  virtual void textViewDidEndEditing(TextView&) {}
+  /// After every change made by typing, pasting or `insertText`/`deleteBackward`; not after
+  /// `setText`.
+  virtual void textViewDidChange(TextView&) {}
+};
+
+} // namespace platform::ui

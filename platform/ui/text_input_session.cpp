@@ -1,0 +1,202 @@
+#include "platform/ui/text_input_session.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <QEvent>
+#include <QFocusEvent>
+
+#include "platform/ui/number_pad.h"
+
+namespace platform::ui {
+
+using graphics::Rect;
+
+namespace {
+
+QPointer<View>& currentInput() {
+  static QPointer<View> input;
+  return input;
+}
+
+TextInputSession*& currentSession() {
+  static TextInputSession* session = nullptr;
+  return session;
+}
+
+// Focus that leaves with the window (or for a menu) comes back with it: editing goes on.
+bool movesEditing(const QFocusEvent& event) {
+  return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+void deleteView(QPointer<View>& view) {
+  if (!view) return;
+  view->removeFromSuperview();
+  delete view.data();
+  view = nullptr;
+}
+
+} // namespace
+
+View* TextInputSession::current() {
+  return currentInput();
+}
+
+bool TextInputSession::endCurrent(bool force) {
+  TextInputSession* session = currentSession();
+  return !session || session->end(force);
+}
+
+TextInputSession::TextInputSession(View& owner, TextInput& input, QWidget& editor, Hooks hooks)
+    : owner_(owner), input_(input), editor_(editor), hooks_(std::move(hooks)) {
+  editor_.installEventFilter(this);
+}
+
+TextInputSession::~TextInputSession() {
+  // The owner is going away: no delegate is asked or told any more.
+  if (currentSession() == this) currentSession() = nullptr, currentInput() = nullptr;
+  if (panel_) {
+    // The panel may sit in a root view that is itself being torn down; take the owner's views
+    // back and let the panel go at the next turn instead of detaching it now.
+    for (QPointer<View>* view : {&inputView_, &accessory_})
+      if (*view && (*view)->superview() == panel_) (*view)->removeFromSuperview();
+    if (numberPad_ && numberPad_->superview() == panel_) numberPad_->removeFromSuperview();
+    panel_->setHidden(true);
+    panel_->deleteLater();
+  }
+  deleteView(inputView_);
+  deleteView(accessory_);
+  if (numberPad_) delete numberPad_.data();
+}
+
+bool TextInputSession::begin() {
+  if (editing_) return true;
+  if (hooks_.shouldBegin && !hooks_.shouldBegin()) return false;
+  if (TextInputSession* other = currentSession(); other && other != this && !other->end(false)) return false;
+  editing_ = true;
+  currentSession() = this;
+  currentInput() = &owner_;
+  QPointer<View> alive(&owner_);
+  if (!editor_.hasFocus()) {
+    movingFocus_ = true;
+    editor_.setFocus(Qt::OtherFocusReason);
+    movingFocus_ = false;
+  }
+  if (hooks_.didBegin) hooks_.didBegin();
+  if (!alive || !editing_) return alive && editing_;
+  showPanel();
+  return true;
+}
+
+bool TextInputSession::end(bool force) {
+  if (!editing_) return true;
+  if (!force && hooks_.shouldEnd && !hooks_.shouldEnd()) return false;
+  editing_ = false;
+  if (currentSession() == this) currentSession() = nullptr, currentInput() = nullptr;
+  hidePanel();
+  if (editor_.hasFocus()) {
+    movingFocus_ = true;
+    editor_.clearFocus();
+    movingFocus_ = false;
+  }
+  if (hooks_.didEnd) hooks_.didEnd();
+  return true;
+}
+
+bool TextInputSession::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &editor_ || movingFocus_) return false;
+  if (event->type() == QEvent::FocusIn && movesEditing(*static_cast<QFocusEvent*>(event)) && !editing_) {
+    if (!begin()) {
+      movingFocus_ = true;
+      editor_.clearFocus();
+      movingFocus_ = false;
+    }
+  } else if (event->type() == QEvent::FocusOut && movesEditing(*static_cast<QFocusEvent*>(event)) &&
+             editing_) {
+    // The delegate may refuse to end; then the keyboard focus comes back.
+    if (!end(false)) {
+      movingFocus_ = true;
+      editor_.setFocus(Qt::OtherFocusReason);
+      movingFocus_ = false;
+    }
+  }
+  return false;
+}
+
+void TextInputSession::setInputView(View* view) {
+  if (view == inputView_) return;
+  const bool shown = panel_ != nullptr;
+  hidePanel();
+  deleteView(inputView_);
+  inputView_ = view;
+  if (view) view->removeFromSuperview();
+  if (shown) showPanel();
+}
+
+void TextInputSession::setInputAccessoryView(View* view) {
+  if (view == accessory_) return;
+  const bool shown = panel_ != nullptr;
+  hidePanel();
+  deleteView(accessory_);
+  accessory_ = view;
+  if (view) view->removeFromSuperview();
+  if (shown) showPanel();
+}
+
+void TextInputSession::setKeyboardType(KeyboardType type) {
+  keyboardType_ = type;
+}
+
+void TextInputSession::reloadInputViews() {
+  if (!editing_) return;
+  hidePanel();
+  showPanel();
+}
+
+View* TextInputSession::shownInputView() {
+  if (inputView_) return inputView_;
+  if (keyboardType_ == KeyboardType::default_) return nullptr;
+  if (!numberPad_ || numberPad_->keyboardType() != keyboardType_) {
+    if (numberPad_) delete numberPad_.data();
+    numberPad_ = new NumberPad(keyboardType_); // owned by the session until shown
+  }
+  numberPad_->setTextInput(&input_);
+  return numberPad_;
+}
+
+void TextInputSession::showPanel() {
+  View* input = shownInputView();
+  View* accessory = accessory_;
+  View* root = owner_.rootView();
+  if ((!input && !accessory) || root == &owner_) return;
+  const Rect rootBounds = root->bounds();
+  const double width = std::min(rootBounds.width(), std::max(input ? input->bounds().width() : 0.0,
+                                                             accessory ? accessory->bounds().width() : 0.0));
+  const double accessoryHeight = accessory ? accessory->bounds().height() : 0;
+  const double height = accessoryHeight + (input ? input->bounds().height() : 0);
+  const Rect field = owner_.convertRect(owner_.bounds(), root);
+  const double x =
+      std::clamp(field.minX(), rootBounds.minX(), std::max(rootBounds.minX(), rootBounds.maxX() - width));
+  const bool fitsBelow = field.maxY() + height <= rootBounds.maxY();
+  const double y = fitsBelow ? field.maxY() : std::max(rootBounds.minY(), field.minY() - height);
+  auto* panel = new View(Rect{x, y, width, height});
+  if (accessory) {
+    accessory->setFrame({0, 0, width, accessoryHeight});
+    panel->addSubview(accessory);
+  }
+  if (input) {
+    input->setFrame({0, accessoryHeight, width, input->bounds().height()});
+    panel->addSubview(input);
+  }
+  root->addSubview(panel); // the root owns the panel through Qt parenting until it is hidden
+  panel_ = panel;
+}
+
+void TextInputSession::hidePanel() {
+  if (!panel_) return;
+  for (View* view : std::vector<View*>(panel_->subviews()))
+    view->removeFromSuperview();
+  deleteView(panel_);
+}
+
+} // namespace platform::ui

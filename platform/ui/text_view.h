@@ -1,0 +1,98 @@
+#pragma once
+
+// Several lines of text, editable or read-only, scrolling inside its bounds. The typing is done
+// by a Qt plain-text editor placed in the bounds inset by `textContainerInset`, so the desktop
+// keyboard, cursor, selection and input methods work in a real window. Editing begins with a
+// tap, a click or `becomeFirstResponder` and ends as for text fields; the delegate is asked and
+// told as text_input_delegate.h says.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/graphics/font.h"
+#include "platform/ui/label.h"
+#include "platform/ui/text_input_delegate.h"
+#include "platform/ui/text_input_session.h"
+#include "platform/ui/view.h"
+
+class QPlainTextEdit;
+
+namespace platform::ui {
+
+class TextView : public View, public TextInput {
+public:
+  explicit TextView(graphics::Rect frame = {});
+  ~TextView() override;
+
+  std::string text() const;
+  /// Replaces the text; tells no delegate.
+  void setText(const std::string& text);
+  const std::optional<std::string>& placeholder() const { return placeholder_; }
+  void setPlaceholder(std::optional<std::string> placeholder);
+  const graphics::Font& font() const { return font_; }
+  void setFont(graphics::Font font);
+  graphics::Color textColor() const { return textColor_; }
+  void setTextColor(graphics::Color color);
+  TextAlignment textAlignment() const { return alignment_; }
+  void setTextAlignment(TextAlignment alignment);
+  /// Read-only text views can be selected and copied but never begin editing.
+  bool isEditable() const { return editable_; }
+  void setEditable(bool editable);
+  /// Room between the bounds and the text.
+  graphics::EdgeInsets textContainerInset() const { return inset_; }
+  void setTextContainerInset(graphics::EdgeInsets inset);
+
+  TextViewDelegate* delegate() const { return delegate_; }
+  /// Observed, not owned.
+  void setDelegate(TextViewDelegate* delegate) { delegate_ = delegate; }
+
+  View* inputView() const { return session_->inputView(); }
+  /// Shown instead of the keyboard while editing; the text view owns it.
+  void setInputView(View* view) { session_->setInputView(view); }
+  View* inputAccessoryView() const { return session_->inputAccessoryView(); }
+  /// Shown over the keyboard while editing; the text view owns it.
+  void setInputAccessoryView(View* view) { session_->setInputAccessoryView(view); }
+  void reloadInputViews() { session_->reloadInputViews(); }
+  View* inputPanel() const { return session_->panel(); }
+
+  bool isEditing() const { return session_->isEditing(); }
+  bool isFirstResponder() const { return isEditing(); }
+  bool becomeFirstResponder();
+  bool resignFirstResponder();
+
+  void insertText(std::string_view text) override;
+  void deleteBackward() override;
+  bool hasText() const override;
+  /// The cursor's place, in UTF-16 code units from the start.
+  std::int64_t cursorPosition() const;
+  void setCursorPosition(std::int64_t position);
+
+  /// The text wrapped at `size.width`, plus the insets.
+  graphics::Size sizeThatFits(graphics::Size size) const override;
+  void layoutSubviews() override;
+  void touchesEnded(const std::vector<Touch>& touches) override;
+
+  /// The Qt editor that holds the keyboard focus while editing (for tests that type).
+  QWidget* editorWidget() const;
+
+protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+private:
+  void applyStyle();
+  void placeEditor();
+
+  QPlainTextEdit* editor_; // owned through Qt parenting
+  std::unique_ptr<TextInputSession> session_;
+  TextViewDelegate* delegate_ = nullptr;
+  std::optional<std::string> placeholder_;
+  graphics::Font font_;
+  graphics::Color textColor_ = graphics::Color::black();
+  TextAlignment alignment_ = TextAlignment::natural;
+  graphics::EdgeInsets inset_{8, 0, 8, 0};
+  bool editable_ = true;
+  bool settingText_ = false;
+};
+
+} // namespace platform::ui

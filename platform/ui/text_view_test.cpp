@@ -1,0 +1,88 @@
+#include "platform/ui/text_view.h"
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <gtest/gtest.h>
+
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/typing.h"
+
+namespace platform::ui {
+namespace {
+
+struct RecordingDelegate : TextViewDelegate {
+  std::vector<std::string> calls;
+  bool textViewShouldBeginEditing(TextView&) override {
+    calls.emplace_back("shouldBegin");
+    return true;
+  }
+  void textViewDidBeginEditing(TextView&) override { calls.emplace_back("didBegin"); }
+  bool textViewShouldEndEditing(TextView&) override {
+    calls.emplace_back("shouldEnd");
+    return true;
+  }
+  void textViewDidEndEditing(TextView& view) override { calls.push_back("didEnd:" + view.text()); }
+  void textViewDidChange(TextView& view) override { calls.push_back("change:" + view.text()); }
+};
+
+class TextViewTest : public ::testing::Test {
+protected:
+  TextViewTest() : textView(new TextView({20, 20, 300, 200})) {
+    root.addSubview(textView);
+    textView->setDelegate(&delegate);
+    root.show();
+    root.activateWindow();
+    QApplication::processEvents();
+    root.layoutIfNeeded();
+  }
+  ~TextViewTest() override { root.hide(); }
+
+  View root{{0, 0, 400, 600}};
+  TextView* textView;
+  RecordingDelegate delegate;
+};
+
+TEST_F(TextViewTest, TapTypeAndEndEditingInOrder) {
+  input::tap(*textView);
+  ASSERT_TRUE(textView->isEditing());
+  ASSERT_TRUE(input::type("x\n"));
+  root.endEditing();
+  EXPECT_EQ(delegate.calls,
+            (std::vector<std::string>{"shouldBegin", "didBegin", "change:x", "change:x\n", "didEnd:x\n"}));
+}
+
+TEST_F(TextViewTest, ReadOnlyTextNeverBeginsEditing) {
+  textView->setEditable(false);
+  input::tap(*textView);
+  EXPECT_FALSE(textView->becomeFirstResponder());
+  EXPECT_FALSE(textView->isEditing());
+  EXPECT_TRUE(delegate.calls.empty());
+}
+
+TEST_F(TextViewTest, InsertAtTheCursorAndSetTextTellsNoOne) {
+  textView->setText("ac");
+  EXPECT_TRUE(delegate.calls.empty());
+  textView->setCursorPosition(1);
+  textView->insertText("b");
+  textView->setCursorPosition(3);
+  textView->deleteBackward();
+  EXPECT_EQ(textView->text(), "ab");
+  EXPECT_EQ(delegate.calls, (std::vector<std::string>{"change:abc", "change:ab"}));
+}
+
+TEST_F(TextViewTest, InsetsPlaceTheEditorAndSizeThatFitsGrowsWithLines) {
+  textView->setTextContainerInset({3, 3, 3, 3});
+  EXPECT_EQ(textView->editorWidget()->geometry(), QRect(3, 3, 294, 194));
+  textView->setText("one");
+  const double oneLine = textView->sizeThatFits({300, 0}).height;
+  textView->setText("one\ntwo\nthree");
+  const double lineHeight = QFontMetricsF(textView->font().qFont()).lineSpacing();
+  EXPECT_NEAR(textView->sizeThatFits({300, 0}).height - oneLine, 2 * lineHeight, 2);
+  EXPECT_EQ(textView->sizeThatFits({300, 0}).width, 300);
+}
+
+} // namespace
+} // namespace platform::ui

@@ -1,0 +1,177 @@
+#include "platform/ui/window.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+
+#include "platform/foundation/notification_center.h"
+#include "platform/ui/application.h"
+#include "platform/ui/device.h"
+#include "platform/ui/view_controller.h"
+
+namespace platform::ui {
+namespace {
+
+Window* gKeyWindow = nullptr;
+
+struct SafeAreaRow {
+  UserInterfaceIdiom idiom;
+  graphics::EdgeInsets portrait;
+  graphics::EdgeInsets landscape;
+};
+// The phone is one with a notch and a home indicator; the tablet's window has no furniture over it.
+constexpr std::array<SafeAreaRow, 2> kSafeAreas{{
+    {UserInterfaceIdiom::phone, {47, 0, 34, 0}, {0, 47, 21, 47}},
+    {UserInterfaceIdiom::pad, {0, 0, 0, 0}, {0, 0, 0, 0}},
+}};
+
+QSize inPixels(graphics::Size size) {
+  return {static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))};
+}
+
+} // namespace
+
+// The top-level Qt window. It tells its window of resizing by the desktop, of gaining the focus and
+// of being minimised or restored.
+class Window::NativeWindow final : public QWidget {
+public:
+  explicit NativeWindow(Window& window) : window_(window) {}
+
+protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QWidget::resizeEvent(event);
+    window_.nativeWindowResized({static_cast<double>(width()), static_cast<double>(height())});
+  }
+
+  void changeEvent(QEvent* event) override {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) window_.becameKey();
+    if (event->type() != QEvent::WindowStateChange) return;
+    Application* application = Application::shared();
+    if (!application) return;
+    const bool minimised = windowState().testFlag(Qt::WindowMinimized);
+    const bool wasMinimised =
+        static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
+    if (minimised && !wasMinimised) application->enterBackground();
+    if (!minimised && wasMinimised) application->becomeActive();
+  }
+
+private:
+  Window& window_;
+};
+
+Window::Window() : Window(Device::current().screenBounds().size) {}
+
+Window::Window(graphics::Size size)
+    : View(graphics::Rect({0, 0}, size)), native_(std::make_unique<NativeWindow>(*this)),
+      orientation_(size.height >= size.width ? InterfaceOrientation::portrait
+                                             : InterfaceOrientation::landscapeRight) {
+  setParent(native_.get()); // the native window carries this view; this window owns the native one
+  setFrame(graphics::Rect({0, 0}, size));
+  QWidget::setVisible(!isHidden());
+  native_->resize(inPixels(size));
+  setTitle(AppInfo::value("CFBundleDisplayName").value_or(""));
+}
+
+Window::~Window() {
+  if (gKeyWindow == this) gKeyWindow = nullptr;
+  rootViewController_.reset(); // while this window is whole, since the controller deletes its view
+  setParent(nullptr);          // leave the native window before it is deleted, so that it does not delete us
+}
+
+QWidget& Window::nativeWindow() {
+  return *native_;
+}
+
+std::string Window::title() const {
+  return native_->windowTitle().toStdString();
+}
+
+void Window::setTitle(const std::string& title) {
+  native_->setWindowTitle(QString::fromStdString(title));
+}
+
+void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
+  if (controller == rootViewController_) return;
+  const bool shown = native_->isVisible();
+  const std::shared_ptr<ViewController> previous = std::exchange(rootViewController_, std::move(controller));
+  if (previous) {
+    if (shown) previous->beginAppearanceTransition(false, false);
+    if (View* view = previous->viewIfLoaded(); view && view->superview() == this) view->removeFromSuperview();
+    if (shown) previous->endAppearanceTransition();
+  }
+  if (!rootViewController_) return;
+  View* view = rootViewController_->view();
+  view->setFrame(bounds());
+  insertSubview(view, 0);
+  if (shown) {
+    rootViewController_->beginAppearanceTransition(true, false);
+    rootViewController_->endAppearanceTransition();
+  }
+}
+
+void Window::makeKeyAndVisible() {
+  native_->show();
+  native_->raise();
+  native_->activateWindow();
+  becameKey();
+  if (rootViewController_ &&
+      rootViewController_->appearanceState() == ViewController::AppearanceState::disappeared) {
+    rootViewController_->beginAppearanceTransition(true, false);
+    rootViewController_->endAppearanceTransition();
+  }
+}
+
+Window* Window::keyWindow() {
+  return gKeyWindow;
+}
+
+void Window::becameKey() {
+  gKeyWindow = this;
+}
+
+graphics::EdgeInsets Window::safeAreaInsets() const {
+  const UserInterfaceIdiom idiom = Device::current().idiom();
+  for (const SafeAreaRow& row : kSafeAreas)
+    if (row.idiom == idiom) return isLandscape(orientation_) ? row.landscape : row.portrait;
+  return {};
+}
+
+bool Window::rotateTo(InterfaceOrientation orientation) {
+  Application* application = Application::shared();
+  const InterfaceOrientationMask supported =
+      application ? application->supportedInterfaceOrientations(this) : InterfaceOrientationMask::all();
+  if (!supported.contains(orientation)) return orientation_ == orientation;
+  const bool swapsAxes = isLandscape(orientation) != isLandscape(orientation_);
+  orientation_ = orientation; // before the size change, so that its observers see the new one
+  if (swapsAxes) resizeTo({bounds().height(), bounds().width()});
+  return true;
+}
+
+void Window::resizeTo(graphics::Size size) {
+  applySize(size);
+  native_->resize(inPixels(size));
+}
+
+void Window::nativeWindowResized(graphics::Size size) {
+  applySize(size);
+}
+
+void Window::applySize(graphics::Size size) {
+  if (size == bounds().size) return;
+  if (rootViewController_) rootViewController_->transitionToSize(size);
+  setFrame(graphics::Rect({0, 0}, size));
+  foundation::NotificationCenter::defaultCenter().post(didChangeSizeNotification, this,
+                                                       {{widthKey, size.width}, {heightKey, size.height}});
+}
+
+Window* windowOf(View& view) {
+  return dynamic_cast<Window*>(view.rootView());
+}
+
+} // namespace platform::ui

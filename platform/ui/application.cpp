@@ -13,6 +13,8 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/state_restoration.h"
+#include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
 namespace platform::ui {
@@ -135,6 +137,7 @@ bool Application::launch() {
   const bool answer = delegate_.didFinishLaunching(*this);
   if (!Window::keyWindow())
     if (Window* window = delegate_.window()) window->makeKeyAndVisible();
+  restoreState();
   state_ = ApplicationState::active;
   services::OpenUrlDispatcher::shared().setHandler(
       [this](const std::string& url, const services::OpenUrlOptions& options) {
@@ -159,6 +162,24 @@ void Application::enterBackground() {
   if (state_ != ApplicationState::inactive) return;
   state_ = ApplicationState::background;
   delegate_.didEnterBackground(*this);
+  saveRestorableState();
+}
+
+std::filesystem::path Application::stateRestorationFile() const {
+  return stateRestorationFile_.empty() ? StateRestoration::defaultFile() : stateRestorationFile_;
+}
+
+void Application::saveRestorableState() {
+  Window* window = keyWindow();
+  ViewController* root = window ? window->rootViewController() : nullptr;
+  if (root && delegate_.shouldSaveSecureApplicationState(*this)) StateRestoration(stateRestorationFile()).save(*root);
+}
+
+void Application::restoreState() {
+  Window* window = keyWindow();
+  ViewController* root = window ? window->rootViewController() : nullptr;
+  if (root && delegate_.shouldRestoreSecureApplicationState(*this))
+    StateRestoration(stateRestorationFile()).restore(*root);
 }
 
 void Application::terminate() {

@@ -12,6 +12,7 @@
 // when it had not yet (so that work in progress is saved on quitting as on leaving).
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,7 +84,15 @@ public:
   /// bytes on the desktop) at a later turn of the main queue.
   void registerForRemoteNotifications();
 
+  /// Where the key window's controllers keep their state between runs (saved on entering the
+  /// background, restored after launching, each when the delegate agrees); by default the data
+  /// folder's restoration file.
+  void setStateRestorationFile(std::filesystem::path file) { stateRestorationFile_ = std::move(file); }
+
 private:
+  std::filesystem::path stateRestorationFile() const;
+  void saveRestorableState();
+  void restoreState();
   void followDesktop();
   void applyDesktopState(int qtState);
   bool launched() const;
@@ -93,6 +102,7 @@ private:
   DeviceOrientation deviceOrientation_ = DeviceOrientation::unknown;
   std::unique_ptr<KeyboardNotifications> keyboard_;
   std::vector<QMetaObject::Connection> connections_;
+  std::filesystem::path stateRestorationFile_;
   // Lets work queued for later find out whether this object still exists.
   std::shared_ptr<Application*> self_;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +14,9 @@
 #include "platform/graphics/font.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/device.h"
+#include "platform/ui/keyed_coder.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
 namespace platform::ui {
@@ -215,6 +219,62 @@ TEST_F(ApplicationTest, RemoteNotificationTokensArriveOnALaterTurn) {
   application_.reset(); // gone before its turn: nothing arrives, nothing breaks
   ASSERT_TRUE(MainQueue::main().runUntilIdle());
   EXPECT_EQ(delegate_.tokens.size(), 1u);
+}
+
+// A root screen that remembers a count between runs.
+class CounterController : public ViewController {
+public:
+  CounterController() { setRestorationIdentifier("counter"); }
+  void encodeRestorableState(KeyedCoder& coder) override { coder.encodeInteger("count", count); }
+  void decodeRestorableState(const KeyedCoder& coder) override { count = coder.decodeInteger("count"); }
+  std::int64_t count = 0;
+};
+
+class RestoringDelegate : public ApplicationDelegate {
+public:
+  bool didFinishLaunching(Application&) override {
+    window_ = std::make_unique<Window>();
+    window_->setRootViewController(root);
+    return true;
+  }
+  bool shouldSaveSecureApplicationState(Application&) override { return agrees; }
+  bool shouldRestoreSecureApplicationState(Application&) override { return agrees; }
+  Window* window() const override { return window_.get(); }
+
+  std::shared_ptr<CounterController> root = std::make_shared<CounterController>();
+  bool agrees = true;
+
+private:
+  std::unique_ptr<Window> window_;
+};
+
+TEST(ApplicationStateRestoration, TheBackgroundSavesAndTheNextLaunchRestoresWhenTheDelegateAgrees) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("velmora-restoration-" + std::to_string(::getpid()) + ".json");
+  struct Case {
+    bool agrees;
+    std::int64_t restoredCount;
+  };
+  for (const Case& c : {Case{true, 7}, Case{false, 0}}) {
+    std::filesystem::remove(file);
+    {
+      RestoringDelegate delegate;
+      delegate.agrees = c.agrees;
+      Application application(delegate);
+      application.setStateRestorationFile(file);
+      application.launch();
+      delegate.root->count = 7;
+      application.enterBackground();
+      EXPECT_EQ(std::filesystem::exists(file), c.agrees);
+    }
+    RestoringDelegate next;
+    next.agrees = c.agrees;
+    Application application(next);
+    application.setStateRestorationFile(file);
+    application.launch();
+    EXPECT_EQ(next.root->count, c.restoredCount) << "agrees " << c.agrees;
+  }
+  std::filesystem::remove(file);
 }
 
 TEST(ApplicationArguments, ThePlatformsOptionsAreNoFilesToOpen) {

@@ -1,7 +1,9 @@
 #include "platform/ui/label.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -9,6 +11,9 @@
 
 namespace platform::ui {
 
+using foundation::AttributedString;
+using foundation::ParagraphAlignment;
+using foundation::TextAttributes;
 using graphics::Rect;
 using graphics::Size;
 
@@ -80,6 +85,92 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
   return result;
 }
 
+struct AttributedLines {
+  std::vector<std::unique_ptr<QTextLayout>> paragraphs;
+  double width = 0;
+  double height = 0;
+};
+
+Qt::Alignment qtAlignment(ParagraphAlignment alignment) {
+  constexpr std::array<Qt::AlignmentFlag, 4> kFlags{Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                    Qt::AlignJustify};
+  return kFlags[static_cast<std::size_t>(alignment)];
+}
+
+QFont runFont(const graphics::Font& base, const TextAttributes& attributes) {
+  const double size = attributes.pointSize.value_or(base.pointSize());
+  const std::optional<graphics::Font> named =
+      attributes.fontName ? graphics::Font::named(*attributes.fontName, size) : std::nullopt;
+  QFont font = named ? named->qFont() : base.withSize(size).qFont();
+  if (attributes.fontName && !named) font.setFamilies({QString::fromStdString(*attributes.fontName)});
+  if (attributes.bold) font.setBold(true);
+  if (attributes.italic) font.setItalic(true);
+  font.setUnderline(attributes.underline);
+  font.setStrikeOut(attributes.strikethrough);
+  return font;
+}
+
+QColor qtColor(const foundation::TextColor& color) {
+  return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
+                          static_cast<float>(color.blue), static_cast<float>(color.alpha));
+}
+
+int utf16Length(const std::string& text, std::size_t from, std::size_t to) {
+  return static_cast<int>(QString::fromUtf8(text.data() + from, static_cast<qsizetype>(to - from)).size());
+}
+
+// The formats of the runs that fall inside the paragraph at bytes [start, end) of `text`.
+QList<QTextLayout::FormatRange> paragraphFormats(const AttributedString& text, const graphics::Font& base,
+                                                 std::size_t start, std::size_t end) {
+  QList<QTextLayout::FormatRange> formats;
+  for (const foundation::AttributeRun& run : text.runs()) {
+    const std::size_t from = std::max(run.location, start);
+    const std::size_t to = std::min(run.location + run.length, end);
+    if (from >= to) continue;
+    QTextLayout::FormatRange range;
+    range.start = utf16Length(text.string(), start, from);
+    range.length = utf16Length(text.string(), from, to);
+    range.format.setFont(runFont(base, run.attributes));
+    if (run.attributes.foregroundColor) range.format.setForeground(qtColor(*run.attributes.foregroundColor));
+    if (run.attributes.backgroundColor) range.format.setBackground(qtColor(*run.attributes.backgroundColor));
+    formats.push_back(range);
+  }
+  return formats;
+}
+
+// Lays out each paragraph of `text` with its runs' formats, lines stacked from y 0; with
+// `maxLines` above 0 the lines stop there.
+AttributedLines layOut(const AttributedString& text, const graphics::Font& base, TextAlignment alignment,
+                       double width, bool wrap, std::int64_t maxLines) {
+  AttributedLines result;
+  const std::string& all = text.string();
+  std::int64_t lineCount = 0;
+  for (std::size_t start = 0; start < all.size() && (maxLines == 0 || lineCount < maxLines);) {
+    std::size_t end = std::min(all.find('\n', start), all.size());
+    const std::size_t next = end + 1;
+    if (end > start && all[end - 1] == '\r') --end;
+    auto layout = std::make_unique<QTextLayout>(
+        QString::fromUtf8(all.data() + start, static_cast<qsizetype>(end - start)), base.qFont());
+    layout->setFormats(paragraphFormats(text, base, start, end));
+    const auto paragraphAlignment = end > start ? text.attributes(start).alignment : std::nullopt;
+    QTextOption option(paragraphAlignment ? qtAlignment(*paragraphAlignment) : qtAlignment(alignment));
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout->setTextOption(option);
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+      line.setLineWidth(width);
+      line.setPosition({0, result.height});
+      result.height += line.height();
+      result.width = std::max(result.width, line.naturalTextWidth());
+      if (maxLines > 0 && ++lineCount >= maxLines) break;
+    }
+    layout->endLayout();
+    result.paragraphs.push_back(std::move(layout));
+    start = next;
+  }
+  return result;
+}
+
 } // namespace
 
 Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFontSize)) {
@@ -92,8 +183,15 @@ void Label::textChanged() {
 }
 
 void Label::setText(std::string text) {
-  if (text == text_) return;
+  if (text == text_ && !attributedText_) return;
   text_ = std::move(text);
+  attributedText_.reset();
+  textChanged();
+}
+
+void Label::setAttributedText(std::optional<foundation::AttributedString> text) {
+  text_ = text ? text->string() : std::string();
+  attributedText_ = std::move(text);
   textChanged();
 }
 
@@ -119,6 +217,11 @@ void Label::setNumberOfLines(std::int64_t lines) {
 
 Size Label::measured(double width) const {
   const bool wrap = numberOfLines_ != 1;
+  if (attributedText_) {
+    const AttributedLines lines =
+        layOut(*attributedText_, font_, alignment_, wrap ? width : kUnbounded, wrap, numberOfLines_);
+    return {std::ceil(lines.width), std::ceil(lines.height)};
+  }
   const TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), wrap ? width : kUnbounded,
                                      numberOfLines_, wrap);
   if (lines.lines.empty()) return {0, 0};
@@ -138,8 +241,25 @@ void Label::draw(QPainter& painter, const Rect& rect) {
   drawText(painter, rect);
 }
 
+// Lines that do not fit are clipped at the bounds; the text starts at the top when it is taller.
+void Label::drawAttributedText(QPainter& painter, const Rect& rect) {
+  const AttributedLines lines =
+      layOut(*attributedText_, font_, alignment_, rect.width(), numberOfLines_ != 1, numberOfLines_);
+  const double top = rect.minY() + std::max(0.0, (rect.height() - lines.height) / 2);
+  painter.save();
+  painter.setClipRect(rect.toQt(), Qt::IntersectClip);
+  painter.setPen(textColor_.toQColor());
+  for (const auto& layout : lines.paragraphs)
+    layout->draw(&painter, QPointF(rect.minX(), top));
+  painter.restore();
+}
+
 void Label::drawText(QPainter& painter, const Rect& rect) {
   if (text_.empty() || rect.width() <= 0) return;
+  if (attributedText_) {
+    drawAttributedText(painter, rect);
+    return;
+  }
   const bool wrap = numberOfLines_ != 1;
   TextLines lines =
       breakLines(QString::fromStdString(text_), font_.qFont(), rect.width(), numberOfLines_, wrap);

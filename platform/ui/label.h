@@ -2,11 +2,15 @@
 
 // Read-only text: one line by default, or several that wrap at word boundaries, the last one
 // cut with an ellipsis when the text does not fit. The text is centred vertically in the bounds.
+// Attributed text, when set, is drawn run by run with its own fonts and colours; attributes a run
+// leaves unset fall back to the label's font, colour and alignment.
 // A label takes no touches (user interaction is off), so taps reach the views behind it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "platform/foundation/attributed_string.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/view.h"
 
@@ -18,8 +22,13 @@ class Label : public View {
 public:
   explicit Label(graphics::Rect frame = {});
 
+  /// The plain text; with attributed text set, its characters.
   const std::string& text() const { return text_; }
+  /// Also clears the attributed text.
   void setText(std::string text);
+  const std::optional<foundation::AttributedString>& attributedText() const { return attributedText_; }
+  /// Replaces the text with `text`'s characters; none goes back to an empty plain label.
+  void setAttributedText(std::optional<foundation::AttributedString> text);
   const graphics::Font& font() const { return font_; }
   void setFont(graphics::Font font);
   graphics::Color textColor() const { return textColor_; }
@@ -44,9 +53,11 @@ protected:
 
 private:
   graphics::Size measured(double width) const;
+  void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
   void textChanged();
 
   std::string text_;
+  std::optional<foundation::AttributedString> attributedText_;
   graphics::Font font_;
   graphics::Color textColor_ = graphics::Color::black();
   TextAlignment alignment_ = TextAlignment::natural;

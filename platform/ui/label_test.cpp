@@ -1,6 +1,8 @@
 #include "platform/ui/label.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -78,6 +80,66 @@ TEST(LabelTest, DrawsItsTextInItsColour) {
     for (int x = 0; x < image.width(); ++x)
       foundRed = foundRed || (image.pixelColor(x, y).red() > 150 && image.pixelColor(x, y).green() < 80);
   EXPECT_TRUE(foundRed);
+}
+
+foundation::TextAttributes coloured(double red, double green, double blue, std::optional<double> size = {}) {
+  foundation::TextAttributes attributes;
+  attributes.foregroundColor = foundation::TextColor{red, green, blue, 1};
+  attributes.pointSize = size;
+  return attributes;
+}
+
+TEST(LabelTest, AttributedTextMeasuresWithItsRunFonts) {
+  Label label;
+  label.setText("WWWW");
+  const graphics::Size plain = label.intrinsicContentSize();
+  foundation::AttributedString text("WW", coloured(1, 0, 0));
+  text.append("WW", coloured(0, 0, 1, 40));
+  label.setAttributedText(text);
+  EXPECT_EQ(label.text(), "WWWW");
+  const graphics::Size rich = label.intrinsicContentSize();
+  const QFontMetricsF small(label.font().qFont());
+  const QFontMetricsF large(label.font().withSize(40).qFont());
+  EXPECT_GT(rich.width, plain.width);
+  EXPECT_NEAR(rich.width, small.horizontalAdvance("WW") + large.horizontalAdvance("WW"), 2);
+  EXPECT_NEAR(rich.height, large.height(), 2);
+
+  label.setNumberOfLines(0);
+  foundation::AttributedString lines("one\ntwo\r\nthree");
+  label.setAttributedText(lines);
+  EXPECT_NEAR(label.sizeThatFits({1000, 1000}).height, 3 * small.height(), 3);
+
+  label.setText("WWWW");
+  EXPECT_FALSE(label.attributedText().has_value());
+  EXPECT_EQ(label.intrinsicContentSize().height, plain.height);
+  label.setAttributedText(std::nullopt);
+  EXPECT_EQ(label.text(), "");
+  EXPECT_EQ(label.intrinsicContentSize(), (graphics::Size{0, 0}));
+}
+
+TEST(LabelTest, DrawsEachRunInItsOwnColour) {
+  Label label({0, 0, 200, 60});
+  label.setTextColor(graphics::Color::fromRgb255(0, 255, 0));
+  foundation::AttributedString text("WWWW", coloured(1, 0, 0));
+  text.append("WWWW", coloured(0, 0, 1));
+  label.setAttributedText(text);
+  const QImage image = label.renderedImage();
+  int redMaxX = -1;
+  int blueMinX = image.width();
+  bool foundDefaultColour = false;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor pixel = image.pixelColor(x, y);
+      if (pixel.red() > 150 && pixel.green() < 80 && pixel.blue() < 80) redMaxX = std::max(redMaxX, x);
+      if (pixel.blue() > 150 && pixel.red() < 80 && pixel.green() < 80) blueMinX = std::min(blueMinX, x);
+      foundDefaultColour = foundDefaultColour || (pixel.green() > 150 && pixel.red() < 80);
+    }
+  }
+  ASSERT_GE(redMaxX, 0);
+  ASSERT_LT(blueMinX, image.width());
+  // The red run comes first, then the blue one; the label's own colour is not used.
+  EXPECT_LT(redMaxX, blueMinX);
+  EXPECT_FALSE(foundDefaultColour);
 }
 
 } // namespace

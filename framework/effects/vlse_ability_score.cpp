@@ -2,6 +2,7 @@
 
 #include "framework/effects/first_shared.h"
 #include "framework/effects/level_clash.h"
+#include "framework/effects/roll_rivals.h"
 #include "framework/models/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -277,22 +278,7 @@ VLSEValidity VLSEAbilityScore::isValidBesideDistributions(
 
 VLSEValidity
 VLSEAbilityScore::isValidBesideRolls(const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
-  const Kind opposite = type == Kind::advantage ? Kind::disadvantage : Kind::advantage;
-  const std::string stem = "You cannot have two " + type.rawValue() + " special effects";
-  const std::string withoutLevel = stem + std::string(kTryAdjusting);
-  const std::string atSameLevel = stem + " at the same level" + std::string(kTryAdjusting);
-  for (const auto& other : others) {
-    if (!other) continue;
-    if (other->type == opposite) {
-      // Levels play no part here.
-      platform::foundation::log("compare stats");
-      if (firstShared(other->stats, stats)) return {false, std::string(kRollsShareAbility)};
-    } else if (other->type == type) {
-      if (auto message = clashMessage(levelClash(level, other->level), withoutLevel, atSameLevel))
-        return {false, std::move(message)};
-    }
-  }
-  return {true, std::nullopt};
+  return rollRivalsValidity(*this, others, &VLSEAbilityScore::stats, "compare stats", kRollsShareAbility);
 }
 
 VLSEValidity

@@ -2,6 +2,7 @@
 
 #include "framework/effects/first_shared.h"
 #include "framework/effects/level_clash.h"
+#include "framework/effects/roll_rivals.h"
 #include "framework/effects/vlse_formula_setters.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -209,21 +210,7 @@ VLSESavingThrow::isValidBesideRivals(const std::vector<std::shared_ptr<VLSESavin
 
 VLSEValidity
 VLSESavingThrow::isValidBesideRolls(const std::vector<std::shared_ptr<VLSESavingThrow>>& others) const {
-  const Kind opposite = type == Kind::advantage ? Kind::disadvantage : Kind::advantage;
-  const std::string stem = "You cannot have two " + type.rawValue() + " special effects";
-  const std::string withoutLevel = stem + std::string(kTryAdjusting);
-  const std::string atSameLevel = stem + " at the same level" + std::string(kTryAdjusting);
-  for (const auto& other : others) {
-    if (!other) continue;
-    if (other->type == opposite) {
-      platform::foundation::log("compare stats");
-      if (firstShared(other->stats, stats)) return {false, std::string(kRollsShareAbility)};
-    } else if (other->type == type) {
-      if (auto message = clashMessage(levelClash(level, other->level), withoutLevel, atSameLevel))
-        return {false, std::move(message)};
-    }
-  }
-  return {true, std::nullopt};
+  return rollRivalsValidity(*this, others, &VLSESavingThrow::stats, "compare stats", kRollsShareAbility);
 }
 
 std::optional<std::int64_t>

@@ -2,6 +2,7 @@
 
 #include "framework/effects/first_shared.h"
 #include "framework/effects/level_clash.h"
+#include "framework/effects/roll_rivals.h"
 #include "framework/effects/vlse_formula_setters.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -267,21 +268,7 @@ VLSEValidity VLSESkill::isValidBesideJacks(const std::vector<std::shared_ptr<VLS
 }
 
 VLSEValidity VLSESkill::isValidBesideRolls(const std::vector<std::shared_ptr<VLSESkill>>& others) const {
-  const Kind opposite = type == Kind::advantage ? Kind::disadvantage : Kind::advantage;
-  const std::string stem = "You cannot have two " + type.rawValue() + " special effects";
-  const std::string withoutLevel = stem + std::string(kTryAdjusting);
-  const std::string atSameLevel = stem + " at the same level" + std::string(kTryAdjusting);
-  for (const auto& other : others) {
-    if (!other) continue;
-    if (other->type == opposite) {
-      platform::foundation::log("compare skills");
-      if (firstShared(other->skills, skills)) return {false, std::string(kRollsShareSkill)};
-    } else if (other->type == type) {
-      if (auto message = clashMessage(levelClash(level, other->level), withoutLevel, atSameLevel))
-        return {false, std::move(message)};
-    }
-  }
-  return {true, std::nullopt};
+  return rollRivalsValidity(*this, others, &VLSESkill::skills, "compare skills", kRollsShareSkill);
 }
 
 std::optional<std::int64_t>

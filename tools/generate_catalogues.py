@@ -225,7 +225,8 @@ class Row:
 
 def catalogues():
     spells = Catalogue("DnDSpells", "spells", "dnd_spells", 460,
-                       [("rawValue", RawValue(), True), ("fixedProper", FixedName(), False)])
+                       [("rawValue", RawValue(), True), ("fixedProper", FixedName(), False),
+                        ("fixedRecordName", FixedName(), False)])
     casting = Catalogue("DnDSpellCastingClasses", "spells", "dnd_spell_casting_classes", 8,
                         [("rawValue", RawValue(), True), ("short_", Text(), True),
                          ("correspondingClass", CaseOf("DnDClasses"), True)],
@@ -384,6 +385,11 @@ def check_equipment(catalogue):
             fail(catalogue, row.line_number, f"expected {base + suffix} named {names[base] + shown!r}")
 
 
+def check_spells(catalogue):
+    check_unique(catalogue, "record name",
+                 lambda row: (row.values["fixedRecordName"] or readable_from_key(row.values["rawValue"])).lower())
+
+
 def check_favored_enemies(catalogue):
     check_blocks(catalogue, "isHumanoid", [("creatureType", 13), ("humanoid", 45)])
 
@@ -395,6 +401,7 @@ def check_languages(catalogue):
 
 
 EXTRA_CHECKS = {
+    "DnDSpells": check_spells,
     "DnDEquipment": check_equipment,
     "DnDFavoredEnemies": check_favored_enemies,
     "DnDLanguages": check_languages,

@@ -19,12 +19,6 @@ constexpr std::string_view kZeroCount = "❌ Number of spell choices is 0";
 constexpr std::string_view kCountAbovePool =
     "❌ Number of spell choices is greater than the number of selected spells";
 
-/// The name of a spell as its record gives it. The built-in spell records do not exist yet, so the
-/// display name stands in for now.
-std::string recordName(DnDSpells spell) {
-  return spell.proper();
-}
-
 template <typename Item, typename Name>
 std::string joined(const std::vector<Item>& items, std::string_view separator, Name name) {
   std::string text;
@@ -85,7 +79,7 @@ std::string VLSESpellsSTD::readable() const {
 std::string VLSESpellsSTD::readableExpansion() const {
   if (customSpells.empty()) return std::string(kNoSpells);
   return "This feature expands your spell list with the following spell(s) : " +
-         joined(customSpells, ", ", recordName) + levelSuffix(level);
+         joined(customSpells, ", ", [](DnDSpells spell) { return spell.recordName(); }) + levelSuffix(level);
 }
 
 std::string VLSESpellsSTD::readableChoiceByParameters() const {

@@ -44,6 +44,8 @@ TEST(VLSESpellsSTDTest, Readable) {
   const std::vector<DnDSpells> pair{DnDSpells::bless, DnDSpells::blindnessDeafness};
   const std::string names =
       DnDSpells(DnDSpells::bless).proper() + ", " + DnDSpells(DnDSpells::blindnessDeafness).proper();
+  // Spells whose record names differ from their display names ("Melfs Acid Arrow", "Hunter's Mark").
+  const std::vector<DnDSpells> renamed{DnDSpells::melfsAcidArrow, DnDSpells::huntersMark};
   const std::vector<DnDClasses> clericWizard{DnDClasses::cleric, DnDClasses::wizard};
   struct TextCase {
     std::string what;
@@ -79,8 +81,9 @@ TEST(VLSESpellsSTDTest, Readable) {
       {"choose from nothing", VLSESpellsSTD::pick(1, {}, 4), "❌ No spells selected"},
       {"choice count cleared", changed(VLSESpellsSTD::pick(1, pair, 4), [](auto& e) { e.i1.reset(); }),
        "❌ Number of spell choices is nil"},
-      {"expansion", VLSESpellsSTD::expandUsingSpells(pair, 3),
-       "This feature expands your spell list with the following spell(s) : " + names + " @ level 3"},
+      {"expansion names the records", VLSESpellsSTD::expandUsingSpells(renamed, 3),
+       "This feature expands your spell list with the following spell(s) : Acid Arrow, Hunter’s Mark @ level "
+       "3"},
       {"empty expansion at a level", VLSESpellsSTD::expandUsingSpells({}, 3), "❌ No spells selected"},
       {"another kind", changed(VLSESpellsSTD::pick(1, pair, 4), [](auto& e) { e.type = Kind::proficiency; }),
        "❌ No special effect type selected"},

@@ -54,16 +54,6 @@ bool holdsEverySkill(const std::vector<DnDSkills>& skills) {
   });
 }
 
-// A skill (or `any`) named by its display name or raw value, trimmed and in any case.
-std::optional<DnDSkills> namedSkill(const std::string& text) {
-  const auto& skills = DnDSkills::allCases();
-  if (auto byName =
-          firstMatch(skills, text, MatchRule::trimmed, [](DnDSkills skill) { return skill.proper(); })) {
-    return byName;
-  }
-  return firstMatch(skills, text, MatchRule::trimmed, [](DnDSkills skill) { return skill.rawValue(); });
-}
-
 } // namespace
 
 std::string DnDSkills::rawValue() const {
@@ -171,10 +161,21 @@ std::optional<DnDSkills> skill(std::int64_t value) {
   return DnDSkills::constants::all()[static_cast<std::size_t>(value < 0 ? -value : value)];
 }
 
+std::optional<DnDSkills> skill(std::string_view text) {
+  const std::string prepared = preparedForMatch(text, MatchRule::trimmed);
+  for (DnDSkills candidate : DnDSkills::allCases()) {
+    if (preparedForMatch(candidate.proper(), MatchRule::trimmed) == prepared ||
+        preparedForMatch(candidate.rawValue(), MatchRule::trimmed) == prepared) {
+      return candidate;
+    }
+  }
+  return std::nullopt;
+}
+
 std::vector<DnDSkills> skillArray(const std::vector<std::string>& texts) {
   std::vector<DnDSkills> skills;
   for (const std::string& text : texts) {
-    if (const auto named = namedSkill(text)) skills.push_back(*named);
+    if (const auto named = skill(text)) skills.push_back(*named);
   }
   return skills;
 }

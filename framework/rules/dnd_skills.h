@@ -86,7 +86,10 @@ std::vector<DnDSkills> skillsFromIntArray(const std::vector<std::int64_t>& value
 
 /// The skill whose index is the magnitude of `value` (-3 gives athletics); none outside -17…17.
 std::optional<DnDSkills> skill(std::int64_t value);
-/// The texts that name a skill (or `any`) by display name or raw value (trimmed, any case).
+/// The skill (or `any`) that a text names by its display name ("Sleight of Hand") or raw value
+/// ("sleightOfHand"), trimmed and in any letter case; none otherwise.
+std::optional<DnDSkills> skill(std::string_view text);
+/// The skill of every text by `skill(std::string_view)`; texts that name none are skipped.
 std::vector<DnDSkills> skillArray(const std::vector<std::string>& texts);
 
 } // namespace quorin

@@ -175,5 +175,26 @@ TEST(DnDSkillsConversions, SkillArrayReadsNamesAndRawValues) {
     EXPECT_EQ(skillArray(c.texts), c.skills);
 }
 
+TEST(DnDSkillsConversions, SkillFromText) {
+  struct Parsed {
+    std::string text;
+    std::optional<DnDSkills> expected;
+  };
+  const std::vector<Parsed> cases{
+      {"Sleight of Hand", DnDSkills::sleightOfHand},
+      {"sleightofhand", DnDSkills::sleightOfHand},
+      {"Sleight Of Hand", DnDSkills::sleightOfHand},
+      {"sleight-of-hand", std::nullopt},
+      {"animal handling\n", DnDSkills::animalHandling},
+      {"AnimalHandling", DnDSkills::animalHandling},
+      {"any", DnDSkills::any},
+      {"Perception", DnDSkills::perception},
+      {"perc", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Parsed& parsed : cases)
+    EXPECT_EQ(skill(parsed.text), parsed.expected) << parsed.text;
+}
+
 } // namespace
 } // namespace quorin

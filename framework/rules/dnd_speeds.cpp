@@ -2,6 +2,7 @@
 
 #include "framework/rules/case_table.h"
 
+#include "framework/models/text_helpers.h"
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -58,6 +59,17 @@ std::string DnDSpeeds::short_() const {
 // equal a raw value once trimmed.
 std::optional<DnDSpeeds> DnDSpeeds::actions::getSpeedFrom(const std::optional<std::string>& text) const {
   return firstMatch(allCases(), text, MatchRule::trimmed, [](DnDSpeeds speed) { return speed.rawValue(); });
+}
+
+std::optional<DnDSpeeds> movement(std::string_view text) {
+  const std::string prepared = preparedForMatch(text, MatchRule::trimmed);
+  for (DnDSpeeds candidate : DnDSpeeds::allCases()) {
+    const std::string raw = candidate.rawValue();
+    for (const std::string& key : {readableFromKey(raw), raw, candidate.short_()}) {
+      if (preparedForMatch(key, MatchRule::trimmed) == prepared) return candidate;
+    }
+  }
+  return std::nullopt;
 }
 
 } // namespace quorin

@@ -36,4 +36,8 @@ private:
   Case value_;
 };
 
+/// The kind of speed that a text names by its words ("Speed"), raw value or three-letter short
+/// form ("SWM"), trimmed and in any letter case; none otherwise ("walking").
+std::optional<DnDSpeeds> movement(std::string_view text);
+
 } // namespace quorin

@@ -47,5 +47,20 @@ TEST(DnDSpeedsTest, GetSpeedFromTrimsAndIgnoresCaseButWantsTheRawValue) {
   }
 }
 
+TEST(DnDSpeedsTest, MovementReadsWordsRawValuesAndAbbreviations) {
+  struct Parsed {
+    std::string text;
+    std::optional<DnDSpeeds> expected;
+  };
+  const std::vector<Parsed> cases{
+      {"Speed", DnDSpeeds::speed}, {"speed", DnDSpeeds::speed}, {"SPD", DnDSpeeds::speed},
+      {"CLB", DnDSpeeds::climb},   {"FLY", DnDSpeeds::fly},     {"HOV", DnDSpeeds::hover},
+      {"BUR", DnDSpeeds::burrow},  {"swm", DnDSpeeds::swim},    {" Swim\n", DnDSpeeds::swim},
+      {"walking", std::nullopt},   {"", std::nullopt},
+  };
+  for (const Parsed& parsed : cases)
+    EXPECT_EQ(movement(parsed.text), parsed.expected) << parsed.text;
+}
+
 } // namespace
 } // namespace quorin

@@ -90,16 +90,6 @@ std::string scoreEntry(std::size_t position, std::int64_t score) {
          ")";
 }
 
-// One of the six abilities named by its display name or raw value, trimmed and in any case.
-std::optional<DnDStats> namedStat(const std::string& text) {
-  const auto& stats = DnDStats::constants::all();
-  if (auto byName =
-          firstMatch(stats, text, MatchRule::trimmed, [](DnDStats stat) { return stat.proper(); })) {
-    return byName;
-  }
-  return firstMatch(stats, text, MatchRule::trimmed, [](DnDStats stat) { return stat.rawValue(); });
-}
-
 } // namespace
 
 std::string DnDStats::rawValue() const {
@@ -272,10 +262,16 @@ std::optional<DnDStats> stat(std::int64_t value) {
   return statAt(static_cast<std::size_t>(value < 0 ? -value : value));
 }
 
+// Only the raw value is a key: "Str" and `any` name nothing.
+std::optional<DnDStats> stat(std::string_view text) {
+  return firstMatch(DnDStats::constants::all(), std::string(text), MatchRule::trimmed,
+                    [](DnDStats candidate) { return candidate.rawValue(); });
+}
+
 std::vector<DnDStats> statArray(const std::vector<std::string>& texts) {
   std::vector<DnDStats> stats;
   for (const std::string& text : texts) {
-    if (const auto named = namedStat(text)) stats.push_back(*named);
+    if (const auto named = stat(text)) stats.push_back(*named);
   }
   return stats;
 }

@@ -84,7 +84,9 @@ std::vector<DnDStats> multiStatsFromIntArray(const std::vector<std::int64_t>& va
 
 /// The ability whose index is the magnitude of `value` (-3 gives intelligence); none outside -5…5.
 std::optional<DnDStats> stat(std::int64_t value);
-/// The texts that name one of the six abilities by display name or raw value (trimmed, any case).
+/// The ability (never `any`) whose full name the text is, trimmed and in any letter case.
+std::optional<DnDStats> stat(std::string_view text);
+/// The ability of every text by `stat(std::string_view)`; texts that name none are skipped.
 std::vector<DnDStats> statArray(const std::vector<std::string>& texts);
 
 } // namespace quorin

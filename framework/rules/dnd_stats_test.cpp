@@ -251,5 +251,22 @@ TEST(DnDStatsConversions, StatArrayReadsNamesAndRawValues) {
   EXPECT_EQ(statArray({}), Stats{});
 }
 
+TEST(DnDStatsConversions, StatFromText) {
+  struct Parsed {
+    std::string text;
+    std::optional<DnDStats> expected;
+  };
+  const std::vector<Parsed> cases{
+      {"STRENGTH\n", DnDStats::strength},
+      {" wisdom ", DnDStats::wisdom},
+      {"str", std::nullopt},
+      {"any", std::nullopt},
+      {"Any", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Parsed& parsed : cases)
+    EXPECT_EQ(stat(parsed.text), parsed.expected) << parsed.text;
+}
+
 } // namespace
 } // namespace quorin

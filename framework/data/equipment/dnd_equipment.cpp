@@ -197,6 +197,10 @@ std::optional<DnDEquipment> equipment(std::string_view string) {
   return DnDEquipment::actions().getEquipmentFrom(std::string(string));
 }
 
+void add(std::vector<DnDEquipment>& list, const std::vector<DnDEquipment>& array) {
+  list.insert(list.end(), array.begin(), array.end());
+}
+
 const std::vector<DnDEquipment>& DnDEquipment::constants::artisansTools() {
   static const std::vector<DnDEquipment> list = listByName(kArtisansTools);
   return list;

@@ -68,7 +68,9 @@ private:
   Case value_;
 };
 
-/// Swift `String.equipment()`: what `DnDEquipment::actions().getEquipmentFrom` gives for the text.
+/// The built-in equipment that a text names: what `DnDEquipment::actions().getEquipmentFrom` gives.
 std::optional<DnDEquipment> equipment(std::string_view string);
+/// Appends the elements of `array` to `list` in their order; duplicates stay.
+void add(std::vector<DnDEquipment>& list, const std::vector<DnDEquipment>& array);
 
 } // namespace quorin

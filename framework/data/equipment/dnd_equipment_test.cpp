@@ -146,6 +146,15 @@ TEST(DnDEquipmentTest, GetEquipmentFromText) {
   EXPECT_TRUE(equipment("clock of protection") == DnDEquipment::cloakOfProtection);
 }
 
+TEST(DnDEquipmentTest, AddAppendsInOrderAndKeepsDuplicates) {
+  std::vector<DnDEquipment> list{DnDEquipment::club, DnDEquipment::dagger};
+  add(list, {DnDEquipment::dagger, DnDEquipment::club});
+  add(list, {});
+  const std::vector<DnDEquipment> expected{DnDEquipment::club, DnDEquipment::dagger, DnDEquipment::dagger,
+                                           DnDEquipment::club};
+  EXPECT_TRUE(list == expected);
+}
+
 TEST(DnDEquipmentTest, SortedListsFollowTheDisplayNames) {
   const auto& tools = DnDEquipment::constants::tools();
   ASSERT_EQ(tools.size(), 37u);

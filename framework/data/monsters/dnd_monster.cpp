@@ -1,6 +1,7 @@
 #include "framework/data/monsters/dnd_monster.h"
 
 #include "framework/data/catalogue_table.h"
+#include "framework/models/text_helpers.h"
 
 #include <array>
 #include <cstddef>
@@ -41,6 +42,16 @@ const std::vector<DnDMonster>& DnDMonster::allCases() {
 
 std::string DnDMonster::name() const {
   return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedName);
+}
+
+std::optional<DnDMonster> monster(std::string_view text) {
+  static const auto namesInOrder =
+      catalogue::preparedKeysInOrder<DnDMonster>(MatchRule::caseInsensitive, [](DnDMonster candidate) {
+        const std::string raw = candidate.rawValue();
+        return std::array<std::string, 3>{raw, candidate.name(), readableFromKey(raw)};
+      });
+  return catalogue::firstCaseWithPreparedKey<DnDMonster>(namesInOrder,
+                                                         preparedForMatch(text, MatchRule::caseInsensitive));
 }
 
 } // namespace quorin

@@ -41,4 +41,8 @@ private:
   Case value_;
 };
 
+/// The built-in monster that a text names by its raw value, its stat-block name or the readable
+/// words of its raw value, in any letter case but otherwise exactly (no trimming).
+std::optional<DnDMonster> monster(std::string_view text);
+
 } // namespace quorin

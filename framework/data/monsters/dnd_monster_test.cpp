@@ -80,5 +80,29 @@ TEST(DnDMonsterTest, NamesAreDistinct) {
     EXPECT_TRUE(names.insert(monster.name()).second) << monster.name();
 }
 
+TEST(DnDMonsterTest, MonsterFromText) {
+  const std::vector<testing::NamedIn<DnDMonster>> rows{
+      {"swarmOfBats", DnDMonster::swarmOfBats},
+      {"SWARM OF BATS", DnDMonster::swarmOfBats},
+      {"Swarm Of Bats", DnDMonster::swarmOfBats},
+      {"npc guard", DnDMonster::npcGuard},
+      {"Succubus/Incubus", DnDMonster::succubusIncubus},
+      {"succubus incubus", DnDMonster::succubusIncubus},
+      {"GIANTSCORPIAN", DnDMonster::giantScorpian},
+      {" Wolf", std::nullopt},
+      {"Wolf ", std::nullopt},
+      {"giant scorpion", std::nullopt},
+      {"", std::nullopt},
+  };
+  testing::expectFinds(monster, rows);
+}
+
+TEST(DnDMonsterTest, EveryMonsterIsFoundByItsRawValueAndName) {
+  for (DnDMonster known : DnDMonster::allCases()) {
+    EXPECT_TRUE(monster(known.rawValue()) == known) << known.rawValue();
+    EXPECT_TRUE(monster(known.name()) == known) << known.name();
+  }
+}
+
 } // namespace
 } // namespace quorin

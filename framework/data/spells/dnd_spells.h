@@ -35,9 +35,17 @@ public:
   /// spells whose words would read wrongly ("Blindness/Deafness", "Heroes' Feast"). It is not
   /// the name of the spell's record.
   std::string proper() const;
+  /// The name that the spell's built-in record carries: the rules' name ("Acid Arrow" for
+  /// `melfsAcidArrow`, "Abi-Dalzim’s Horrid Wilting"), which differs from `proper` for many spells.
+  std::string recordName() const;
 
 private:
   Case value_;
 };
+
+/// The built-in spell that a text names: a known other name (such as "Bigby's Hand"), the raw
+/// value, the record's name or the display name, compared in any letter case but otherwise exactly
+/// (no trimming). None when the text names no built-in spell.
+std::optional<DnDSpells> spell(std::string_view text);
 
 } // namespace quorin

@@ -89,5 +89,69 @@ TEST(DnDSpellsTest, DisplayNamesAreDistinct) {
     EXPECT_TRUE(names.insert(spell.proper()).second) << spell.proper();
 }
 
+TEST(DnDSpellsTest, RecordNamesAreTheRulesNames) {
+  struct Named {
+    DnDSpells spell;
+    const char* recordName;
+  };
+  const Named cases[] = {
+      {DnDSpells::fireBolt, "Fire Bolt"},
+      {DnDSpells::bigbysHand, "Arcane Hand"},
+      {DnDSpells::melfsAcidArrow, "Acid Arrow"},
+      {DnDSpells::nystulsMagicAura, "Magic Aura"},
+      {DnDSpells::abiDalzimsHorridWilting, "Abi-Dalzim\u2019s Horrid Wilting"},
+      {DnDSpells::heroesFeast, "Heroes\u2019 Feast"},
+      {DnDSpells::huntersMark, "Hunter\u2019s Mark"},
+      {DnDSpells::crusadersMantle, "Crusader's Mantle"},
+      {DnDSpells::antipathySympathy, "Antipathy/Sympathy"},
+      {DnDSpells::greenFlameBlade, "Green-Flame Blade"},
+      {DnDSpells::armorOfAgathys, "Armor of Agathys"},
+      {DnDSpells::detectPoisonAndDisease, "Detect Poison and Disease"},
+      {DnDSpells::beaconOfHope, "Beacon Of Hope"},
+      {DnDSpells::tollTheDead, "Toll The Dead"},
+  };
+  for (const Named& named : cases)
+    EXPECT_EQ(named.spell.recordName(), named.recordName) << named.spell.rawValue();
+
+  std::set<std::string> names;
+  for (DnDSpells spell : DnDSpells::allCases())
+    EXPECT_TRUE(names.insert(spell.recordName()).second) << spell.recordName();
+}
+
+TEST(DnDSpellsTest, SpellFromText) {
+  const std::vector<testing::NamedIn<DnDSpells>> rows{
+      {"Bigby's Hand", DnDSpells::bigbysHand},
+      {"BIGBY'S HAND", DnDSpells::bigbysHand},
+      {"bigbysHand", DnDSpells::bigbysHand},
+      {"arcane hand", DnDSpells::bigbysHand},
+      {"Bigbys Hand", DnDSpells::bigbysHand},
+      {"acid arrow", DnDSpells::melfsAcidArrow},
+      {"AcidArrow", DnDSpells::melfsAcidArrow},
+      {"Melf's Acid Arrow", DnDSpells::melfsAcidArrow},
+      {"Tenser's Floating Disks", DnDSpells::tensersFloatingDisk},
+      {"Tenser's Floating Disk", std::nullopt},
+      {"Evards' Black Tentacles", DnDSpells::evardsBlackTentacles},
+      {"Antipathy/Sympathy", DnDSpells::antipathySympathy},
+      {"antipathy sympathy", DnDSpells::antipathySympathy},
+      {"Hunter\u2019s Mark", DnDSpells::huntersMark},
+      {"hunter's mark", DnDSpells::huntersMark},
+      {"Fire Bolt", DnDSpells::fireBolt},
+      {"Fire Bolt ", std::nullopt},
+      {" fireBolt", std::nullopt},
+      {"Fire", std::nullopt},
+      {"", std::nullopt},
+  };
+  testing::expectFinds(spell, rows);
+}
+
+TEST(DnDSpellsTest, EverySpellIsFoundByEachOfItsNames) {
+  for (DnDSpells known : DnDSpells::allCases()) {
+    for (const std::string& text : {known.recordName(), known.proper(), known.rawValue()}) {
+      const auto found = spell(text);
+      EXPECT_TRUE(found == known) << text << " gives " << (found ? found->rawValue() : "none");
+    }
+  }
+}
+
 } // namespace
 } // namespace quorin

@@ -36,7 +36,7 @@ public:
   DnDFeatureGroupType type;
   /// How many options are chosen.
   std::optional<std::int64_t> i1;
-  /// Which of the feature's choices of this kind this is (from 0); carried for the app only.
+  /// A second count carried with the effect for the app; nothing here reads it.
   std::optional<std::int64_t> i2;
   /// Choose from every option of the kind instead of from `selectionGroup` (not for `simple`).
   bool b1 = true;

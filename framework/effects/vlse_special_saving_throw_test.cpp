@@ -39,6 +39,9 @@ TEST(VLSESpecialSavingThrowTest, Texts) {
   };
   auto withDie = VLSEConcentration::bonus(1, std::nullopt);
   withDie->dice = {d4()};
+  // Invalid on its own, yet the die still shows in the texts.
+  auto onlyDie = std::make_shared<VLSEDeathSavingThrows>(Kind::flatBonus);
+  onlyDie->dice = {d4()};
   const std::string die = d4()->readable();
   const std::vector<TextCase> cases{
       {"concentration advantage", VLSEConcentration::isAdvantage(true, std::nullopt),
@@ -54,6 +57,9 @@ TEST(VLSESpecialSavingThrowTest, Texts) {
       {"concentration bonus with a die", withDie, "1 + " + die + " to concentration checks",
        "1 + " + die + " to concentration checks",
        "This feature will add a flat bonus of 1 + " + die + " to your concentration checks"},
+      {"death saving throw bonus of only a die", onlyDie, die + " to death saving throws",
+       die + " to death saving throws",
+       "This feature will add a flat bonus of " + die + " to your death saving throw checks"},
       {"concentration of an unknown kind", std::make_shared<VLSEConcentration>(Kind::select),
        "error - concentration special effect", "error - concentration special effect",
        "error - concentration special effect"},

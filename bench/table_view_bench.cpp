@@ -1,6 +1,8 @@
 // A table of 10,000 rows on a tablet-sized screen: reading every row's height and showing the
 // first screen (reload), scrolling one step with cells taken from the pool, and the same for
-// self-sizing rows measured as they come on screen. One 60 Hz frame is 16.7 ms.
+// self-sizing rows measured as they come on screen. The resize cases turn the screen between its
+// two widths: fixed rows only move, rows of wrapped text are measured again on screen.
+// One 60 Hz frame is 16.7 ms.
 
 #include <cstdlib>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <benchmark/benchmark.h>
 
+#include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/table_view.h"
 
@@ -26,46 +29,73 @@ public:
   Size intrinsicContentSize() const override { return {200, 28}; }
 };
 
+/// What a row holds: nothing measured, a block of fixed height, or text that wraps at the width.
+enum class Content { fixed, block, wrappedText };
+
+std::string wrappedText(std::int64_t row) {
+  std::string text;
+  for (std::int64_t word = 0; word < 12 * (row % 4 + 1); ++word)
+    text += "parchment ";
+  return text;
+}
+
+/// Pins `view` to the top, bottom and leading edge of the row's content, and to its trailing edge
+/// when the view should take the row's width.
+void pin(View& view, View& contentView, bool toTrailing) {
+  LayoutConstraint::activate({view.topAnchor().constraintEqualTo(contentView.topAnchor(), 8),
+                              view.bottomAnchor().constraintEqualTo(contentView.bottomAnchor(), -8),
+                              view.leadingAnchor().constraintEqualTo(contentView.leadingAnchor(), 16)});
+  if (toTrailing) view.trailingAnchor().constraintEqualTo(contentView.trailingAnchor(), -16)->setActive(true);
+}
+
 class Rows : public TableViewDataSource {
 public:
-  explicit Rows(bool selfSizing) : selfSizing_(selfSizing) {}
+  explicit Rows(Content content) : content_(content) {}
   std::int64_t numberOfRowsInSection(TableView&, std::int64_t) override { return kRows; }
   TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
     TableViewCell* cell = table.dequeueReusableCell("row", indexPath);
     cell->setTag(indexPath.row);
-    if (selfSizing_ && cell->contentView()->subviews().empty()) {
+    View& contentView = *cell->contentView();
+    if (content_ == Content::block && contentView.subviews().empty()) {
       auto* block = new Block;
-      cell->contentView()->addSubview(block);
-      LayoutConstraint::activate(
-          {block->topAnchor().constraintEqualTo(cell->contentView()->topAnchor(), 8),
-           block->bottomAnchor().constraintEqualTo(cell->contentView()->bottomAnchor(), -8),
-           block->leadingAnchor().constraintEqualTo(cell->contentView()->leadingAnchor(), 16)});
+      contentView.addSubview(block);
+      pin(*block, contentView, false);
+    }
+    if (content_ == Content::wrappedText) {
+      if (contentView.subviews().empty()) {
+        auto* label = new Label;
+        label->setTranslatesAutoresizingMaskIntoConstraints(false);
+        label->setNumberOfLines(0);
+        contentView.addSubview(label);
+        pin(*label, contentView, true);
+      }
+      static_cast<Label*>(contentView.subviews().front())->setText(wrappedText(indexPath.row));
     }
     return cell;
   }
   std::int64_t made = 0;
 
 private:
-  bool selfSizing_;
+  Content content_;
 };
 
 struct Screen {
-  explicit Screen(bool selfSizing) : rows(selfSizing) {
+  explicit Screen(Content content) : rows(content) {
     table->registerNib(
         [this](const std::string& reuse) -> TableViewCell* {
           ++rows.made;
           return new TableViewCell(reuse);
         },
         "row");
-    if (selfSizing) table->setRowHeight(TableView::automaticDimension);
+    if (content != Content::fixed) table->setRowHeight(TableView::automaticDimension);
     table->setDataSource(&rows);
   }
   Rows rows;
   std::unique_ptr<TableView> table = std::make_unique<TableView>(Rect(0, 0, 1024, 768));
 };
 
-void reload(benchmark::State& state, bool selfSizing) {
-  Screen screen(selfSizing);
+void reload(benchmark::State& state, Content content) {
+  Screen screen(content);
   for (auto _ : state) {
     screen.table->reloadData();
     benchmark::DoNotOptimize(screen.table->visibleCells().size());
@@ -73,8 +103,8 @@ void reload(benchmark::State& state, bool selfSizing) {
   state.counters["cells made"] = static_cast<double>(screen.rows.made);
 }
 
-void scroll(benchmark::State& state, bool selfSizing) {
-  Screen screen(selfSizing);
+void scroll(benchmark::State& state, Content content) {
+  Screen screen(content);
   screen.table->reloadData();
   const double end = screen.table->maximumContentOffset().y;
   double y = 0;
@@ -91,27 +121,27 @@ void scroll(benchmark::State& state, bool selfSizing) {
 }
 
 void BM_ReloadTenThousandRows(benchmark::State& state) {
-  reload(state, false);
+  reload(state, Content::fixed);
 }
 BENCHMARK(BM_ReloadTenThousandRows)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStepTenThousandRows(benchmark::State& state) {
-  scroll(state, false);
+  scroll(state, Content::fixed);
 }
 BENCHMARK(BM_ScrollStepTenThousandRows)->Unit(benchmark::kMicrosecond);
 
 void BM_ReloadTenThousandSelfSizingRows(benchmark::State& state) {
-  reload(state, true);
+  reload(state, Content::block);
 }
 BENCHMARK(BM_ReloadTenThousandSelfSizingRows)->Unit(benchmark::kMillisecond);
 
 void BM_ScrollStepTenThousandSelfSizingRows(benchmark::State& state) {
-  scroll(state, true);
+  scroll(state, Content::block);
 }
 BENCHMARK(BM_ScrollStepTenThousandSelfSizingRows)->Unit(benchmark::kMicrosecond);
 
-void BM_LayoutAfterResize(benchmark::State& state) {
-  Screen screen(false);
+void resize(benchmark::State& state, Content content) {
+  Screen screen(content);
   screen.table->reloadData();
   double width = 1024;
   for (auto _ : state) {
@@ -121,7 +151,16 @@ void BM_LayoutAfterResize(benchmark::State& state) {
     benchmark::DoNotOptimize(screen.table->visibleCells().size());
   }
 }
+
+void BM_LayoutAfterResize(benchmark::State& state) {
+  resize(state, Content::fixed);
+}
 BENCHMARK(BM_LayoutAfterResize)->Unit(benchmark::kMillisecond);
+
+void BM_LayoutAfterResizeWrappedTextRows(benchmark::State& state) {
+  resize(state, Content::wrappedText);
+}
+BENCHMARK(BM_LayoutAfterResizeWrappedTextRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -213,11 +213,11 @@ void TableView::animateOut(TableViewCell* cell) {
 
 // The model of sections and rows.
 
-double TableView::rowHeightFor(IndexPath indexPath, bool& estimated) {
+TableView::RowSize TableView::rowSizeFor(IndexPath indexPath) {
   const double height =
       (delegate_ ? delegate_->heightForRowAt(*this, indexPath) : std::nullopt).value_or(rowHeight_);
-  estimated = height < 0;
-  return estimated ? estimatedRowHeight_ : height;
+  if (height < 0) return {estimatedRowHeight_, RowSizing::estimated};
+  return {height, RowSizing::fixed};
 }
 
 View* TableView::makeSupplementary(std::int64_t section, bool footer, bool& hasTitle) {
@@ -253,11 +253,11 @@ TableView::Section TableView::buildSection(std::int64_t index) {
   Section section;
   const std::int64_t rows = std::max<std::int64_t>(0, dataSource_->numberOfRowsInSection(*this, index));
   section.heights.resize(static_cast<std::size_t>(rows));
-  section.estimated.resize(static_cast<std::size_t>(rows));
+  section.sizing.resize(static_cast<std::size_t>(rows));
   for (std::int64_t row = 0; row < rows; ++row) {
-    bool estimated = false;
-    section.heights[row] = rowHeightFor({index, row}, estimated);
-    section.estimated[row] = estimated;
+    const RowSize size = rowSizeFor({index, row});
+    section.heights[row] = size.height;
+    section.sizing[row] = size.sizing;
   }
   bool titled = false;
   section.header = makeSupplementary(index, false, titled);
@@ -335,9 +335,11 @@ bool TableView::measure(IndexPath indexPath, TableViewCell& cell) {
   Section& section = sections_[indexPath.section];
   const double width = bounds().width();
   cell.setFrame({0, section.tops[indexPath.row], width, section.heights[indexPath.row]});
+  // Wrapped text breaks its lines at its current width: give it the row's width before measuring.
+  cell.layoutIfNeeded();
   double height = cell.sizeThatFits({width, 0}).height;
   if (height <= 0) height = estimatedRowHeight_; // nothing to measure by
-  section.estimated[indexPath.row] = false;
+  section.sizing[indexPath.row] = RowSizing::measured;
   if (height == section.heights[indexPath.row]) return false;
   section.heights[indexPath.row] = height;
   return true;
@@ -402,11 +404,15 @@ void TableView::tileAnimated(bool animated) {
     }
     bool moved = false;
     for (const IndexPath& indexPath : wanted) {
-      if (visible_.contains(indexPath)) continue;
-      TableViewCell* cell = makeCell(indexPath);
-      visible_[indexPath] = cell;
-      made.push_back(cell);
-      if (sections_[indexPath.section].estimated[indexPath.row]) moved |= measure(indexPath, *cell);
+      TableViewCell* cell = cellForRow(indexPath);
+      if (!cell) {
+        cell = makeCell(indexPath);
+        visible_[indexPath] = cell;
+        made.push_back(cell);
+      }
+      // New rows, and rows on screen whose width changed since they were measured.
+      if (sections_[indexPath.section].sizing[indexPath.row] == RowSizing::estimated)
+        moved |= measure(indexPath, *cell);
     }
     if (!moved) break;
     recomputeTops();
@@ -432,11 +438,52 @@ void TableView::tileAnimated(bool animated) {
 void TableView::layoutSubviews() {
   ScrollView::layoutSubviews();
   if (!loaded_) return reloadData();
-  if (bounds().width() != laidOutWidth_) {
-    laidOutWidth_ = bounds().width();
-    recomputeTops();
-  }
+  if (bounds().width() != laidOutWidth_) return relayoutForWidth();
   tile();
+}
+
+void TableView::relayoutForWidth() {
+  laidOutWidth_ = bounds().width();
+  const std::optional<TopRow> top = topRow(); // before any height changes
+  bool remeasure = false;
+  for (Section& section : sections_) {
+    for (RowSizing& sizing : section.sizing) {
+      if (sizing != RowSizing::measured) continue;
+      sizing = RowSizing::estimated;
+      remeasure = true;
+    }
+  }
+  recomputeTops(); // the content takes the new width
+  tile();          // measures the rows on screen
+  if (!remeasure || !top) return;
+  // The top row moves when it changes height or when rows above it come on screen and are
+  // measured (under a bar, or at the end of a content that shrank): put it back.
+  for (int pass = 0; pass < kTilePasses; ++pass) {
+    const double y = offsetKeeping(*top);
+    if (y == contentOffset().y) break;
+    setContentOffset({contentOffset().x, y}); // tiles, measuring the rows that came on screen
+  }
+}
+
+std::optional<TableView::TopRow> TableView::topRow() const {
+  const double y = bounds().minY() + contentInset().top;
+  for (std::size_t s = 0; s < sections_.size(); ++s) {
+    const Section& section = sections_[s];
+    if (section.tops.empty() || section.tops.back() + section.heights.back() <= y) continue;
+    // The row that holds y, else (y in a header above it) the section's first row.
+    const auto after = std::upper_bound(section.tops.begin(), section.tops.end(), y);
+    const std::int64_t row = after == section.tops.begin() ? 0 : (after - section.tops.begin()) - 1;
+    return TopRow{{static_cast<std::int64_t>(s), row}, y - section.tops[row], section.heights[row]};
+  }
+  return std::nullopt;
+}
+
+double TableView::offsetKeeping(const TopRow& top) const {
+  const Rect row = rectForRow(top.row);
+  // Inside the row, the same share of it stays above the top; a header above it stays as it was.
+  const double into = top.into > 0 && top.height > 0 ? top.into * row.height() / top.height : top.into;
+  return std::clamp(row.minY() + into - contentInset().top, minimumContentOffset().y,
+                    maximumContentOffset().y);
 }
 
 void TableView::didChangeContentOffset() {
@@ -614,29 +661,23 @@ void TableView::applyBatch(Batch batch) {
         oldCount - static_cast<std::int64_t>(gone.size()) + static_cast<std::int64_t>(added.size());
     std::vector<std::int64_t> newRowOf(static_cast<std::size_t>(oldCount), -1);
     std::vector<double> heights(static_cast<std::size_t>(newCount));
-    std::vector<bool> estimated(static_cast<std::size_t>(newCount));
+    std::vector<RowSizing> sizing(static_cast<std::size_t>(newCount));
     std::int64_t old = 0;
     for (std::int64_t row = 0; row < newCount; ++row) {
-      bool guessed = false;
-      if (added.contains(row)) {
-        heights[row] = rowHeightFor({s, row}, guessed);
-        estimated[row] = guessed;
-        continue;
+      const bool fresh = added.contains(row);
+      if (!fresh) {
+        while (gone.contains(old))
+          ++old;
+        newRowOf[old] = row;
       }
-      while (gone.contains(old))
-        ++old;
-      newRowOf[old] = row;
-      if (batch.reloaded.contains({s, old})) {
-        heights[row] = rowHeightFor({s, row}, guessed);
-        estimated[row] = guessed;
-      } else {
-        heights[row] = section.heights[old];
-        estimated[row] = section.estimated[old];
-      }
-      ++old;
+      const bool kept = !fresh && !batch.reloaded.contains({s, old});
+      const RowSize size = kept ? RowSize{section.heights[old], section.sizing[old]} : rowSizeFor({s, row});
+      heights[row] = size.height;
+      sizing[row] = size.sizing;
+      if (!fresh) ++old;
     }
     section.heights = std::move(heights);
-    section.estimated = std::move(estimated);
+    section.sizing = std::move(sizing);
     for (auto& [indexPath, cell] : before) {
       if (indexPath.section != s || !cell) continue;
       const std::int64_t row = newRowOf[indexPath.row];
@@ -666,12 +707,12 @@ void TableView::applyMove(IndexPath from, IndexPath to) {
   };
   Section& source = sections_[from.section];
   const double height = source.heights[from.row];
-  const bool estimated = source.estimated[from.row];
+  const RowSizing sizing = source.sizing[from.row];
   source.heights.erase(source.heights.begin() + from.row);
-  source.estimated.erase(source.estimated.begin() + from.row);
+  source.sizing.erase(source.sizing.begin() + from.row);
   Section& target = sections_[to.section];
   target.heights.insert(target.heights.begin() + to.row, height);
-  target.estimated.insert(target.estimated.begin() + to.row, estimated);
+  target.sizing.insert(target.sizing.begin() + to.row, sizing);
   std::map<IndexPath, TableViewCell*> moved;
   for (const auto& [indexPath, cell] : visible_)
     moved[shifted(indexPath)] = cell;
@@ -915,7 +956,7 @@ bool TableView::isConsistent() const {
   double y = 0;
   for (const Section& section : sections_) {
     if (section.top != y || section.tops.size() != section.heights.size() ||
-        section.estimated.size() != section.heights.size())
+        section.sizing.size() != section.heights.size())
       return false;
     y += section.headerHeight;
     for (std::size_t row = 0; row < section.heights.size(); ++row) {

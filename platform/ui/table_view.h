@@ -4,7 +4,11 @@
 // a scroll view. Only the rows on screen have cells: scrolling takes cells that left the screen
 // back into a pool by reuse identifier and asks the data source for the rows that came in, which
 // normally dequeues pooled cells again. Row heights come from the delegate or `rowHeight`; rows of
-// `automaticDimension` count as `estimatedRowHeight` until their cell is made and measured.
+// `automaticDimension` count as `estimatedRowHeight` until their cell is made and measured at the
+// table's width. When the width changes, such rows are measured again: those on screen at once,
+// the others as they come on screen (until then they keep their last height), and the row at the
+// top of the visible area stays there as far as the new content height allows. Fixed heights and
+// a change of height alone measure nothing.
 //
 // Ownership: the table owns every cell and header or footer view it was handed (Qt parenting);
 // the data source and delegate are observed, never owned, and must outlive the table or be
@@ -156,13 +160,19 @@ protected:
 private:
   friend class TableViewCell;
   class SwipePan;
+  /// Where a row's height comes from; automatic rows are `estimated` until measured at the current width.
+  enum class RowSizing : std::uint8_t { fixed, estimated, measured };
+  struct RowSize {
+    double height = 0;
+    RowSizing sizing = RowSizing::fixed;
+  };
   struct Section {
     double top = 0;
     double headerHeight = 0;
     double footerHeight = 0;
     std::vector<double> heights;
     std::vector<double> tops;
-    std::vector<bool> estimated; // automatic rows not measured yet
+    std::vector<RowSizing> sizing;
     View* header = nullptr;
     View* footer = nullptr;
   };
@@ -179,6 +189,12 @@ private:
     SwipeActionsConfiguration configuration;
     double startOffset = 0;
   };
+  /// The row at the top of the visible area and how far that top lies into it (negative: above it).
+  struct TopRow {
+    IndexPath row;
+    double into = 0;
+    double height = 0;
+  };
   struct Reorder {
     IndexPath from;
     IndexPath to;
@@ -186,11 +202,16 @@ private:
   };
 
   Section buildSection(std::int64_t section);
-  double rowHeightFor(IndexPath indexPath, bool& estimated);
+  RowSize rowSizeFor(IndexPath indexPath);
   double headerHeightFor(std::int64_t section, const View* view, bool hasTitle, bool footer) const;
   View* makeSupplementary(std::int64_t section, bool footer, bool& hasTitle);
   void dropSupplementaries(Section& section);
   void recomputeTops();
+  /// Measures the automatic rows again at the new width, keeping the top row in place.
+  void relayoutForWidth();
+  std::optional<TopRow> topRow() const;
+  /// The content offset that puts `top` back where it was, as far as the content allows.
+  double offsetKeeping(const TopRow& top) const;
   void tile();
   /// Brings the on-screen cells in line with the rows; `animated` glides moved rows and fades in new ones.
   void tileAnimated(bool animated);

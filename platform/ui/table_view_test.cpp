@@ -1,6 +1,7 @@
 #include "platform/ui/table_view.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "platform/ui/animator.h"
 #include "platform/ui/control.h"
+#include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/testing/touch_helpers.h"
 
@@ -20,7 +22,7 @@ using graphics::Point;
 using graphics::Rect;
 using graphics::Size;
 
-/// A row that remembers what it shows; counts how many were made and reused.
+/// A row that remembers what it shows; counts how many were made, reused and measured.
 class TextCell : public TableViewCell {
 public:
   explicit TextCell(std::string reuseIdentifier) : TableViewCell(std::move(reuseIdentifier)) { ++made; }
@@ -29,10 +31,54 @@ public:
     ++reused;
     text.clear();
   }
+  Size sizeThatFits(Size size) const override {
+    ++measured;
+    return TableViewCell::sizeThatFits(size);
+  }
   std::string text;
   static inline int made = 0;
   static inline int reused = 0;
+  static inline int measured = 0;
 };
+
+constexpr double kTextInset = 16;  // each side of a wrapped text
+constexpr double kTextPadding = 8; // above and below it
+
+/// The label of many lines that fills a row's content, made on the row's first use.
+Label& wrappedLabel(TableViewCell& cell) {
+  View& content = *cell.contentView();
+  if (!content.subviews().empty()) return *static_cast<Label*>(content.subviews().front());
+  auto* label = new Label;
+  label->setTranslatesAutoresizingMaskIntoConstraints(false);
+  label->setNumberOfLines(0);
+  content.addSubview(label);
+  LayoutConstraint::activate(
+      {label->topAnchor().constraintEqualTo(content.topAnchor(), kTextPadding),
+       label->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -kTextPadding),
+       label->leadingAnchor().constraintEqualTo(content.leadingAnchor(), kTextInset),
+       label->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -kTextInset)});
+  return *label;
+}
+
+/// The height a row of wrapped `text` needs in a table `width` wide, measured by a label of its own.
+double wrappedRowHeight(const std::string& text, double width) {
+  Label label;
+  label.setNumberOfLines(0);
+  label.setText(text);
+  return label.sizeThatFits({width - 2 * kTextInset, 0}).height + 2 * kTextPadding;
+}
+
+/// Texts of one to many lines; every fifth one is short enough for one line at any width used here.
+std::vector<std::string> paragraphs(int count) {
+  std::vector<std::string> texts;
+  for (int i = 0; i < count; ++i) {
+    std::string text = "row " + std::to_string(i);
+    for (int word = 0; word < 8 * (i % 5); ++word)
+      text += " owlbear";
+    texts.push_back(text);
+  }
+  return texts;
+}
 
 /// A block with a fixed intrinsic height, pinned inside a self-sizing row.
 class Block : public View {
@@ -54,6 +100,7 @@ public:
   TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
     auto* cell = static_cast<TextCell*>(table.dequeueReusableCell("text", indexPath));
     cell->text = sections[indexPath.section][indexPath.row];
+    if (wrapsText) wrappedLabel(*cell).setText(cell->text);
     if (selfSizing && cell->contentView()->subviews().empty()) {
       auto* block = new Block(static_cast<double>(cell->text.size()) * 10);
       cell->contentView()->addSubview(block);
@@ -84,6 +131,7 @@ public:
   TableViewCell::AccessoryType accessory = TableViewCell::AccessoryType::none;
   std::int64_t lockedRow = -1;
   bool selfSizing = false;
+  bool wrapsText = false;
 };
 
 class Recorder : public TableViewDelegate {
@@ -149,7 +197,7 @@ std::vector<std::string> numbered(int count, const std::string& prefix = "row ")
 class TableViewTest : public testing::Test {
 protected:
   TableViewTest() {
-    TextCell::made = TextCell::reused = 0;
+    TextCell::made = TextCell::reused = TextCell::measured = 0;
     window->addSubview(table);
     table->registerClass<TextCell>("text");
     table->setDelegate(&recorder);
@@ -233,6 +281,144 @@ TEST_F(TableViewTest, SelfSizingRowsTakeTheirContentsHeightOnceShown) {
   // Rows far below are still at the estimate.
   EXPECT_EQ(table->rectForRow({1, 199}).height(), 40);
   expectCellsMatchRows();
+}
+
+/// Tables of rows with wrapped text.
+class WrappedRowsTest : public TableViewTest {
+protected:
+  WrappedRowsTest() {
+    rows.wrapsText = true;
+    table->setRowHeight(TableView::automaticDimension);
+  }
+  void resize(double width, double height = 480) {
+    table->setFrame({0, 0, width, height});
+    table->layoutIfNeeded();
+  }
+  /// Every on-screen row is as tall as its text needs at the table's width, and its label shows
+  /// the whole text.
+  void expectVisibleRowsFitTheirText() const {
+    const double width = table->bounds().width();
+    for (const IndexPath& indexPath : table->indexPathsForVisibleRows()) {
+      const std::string& text = rows.sections[indexPath.section][indexPath.row];
+      const double height = wrappedRowHeight(text, width);
+      EXPECT_EQ(table->rectForRow(indexPath).height(), height) << text << " at width " << width;
+      const Rect label = wrappedLabel(*table->cellForRow(indexPath)).frame();
+      EXPECT_EQ(label.size, Size(width - 2 * kTextInset, height - 2 * kTextPadding)) << text;
+    }
+    expectCellsMatchRows();
+  }
+  /// The content offset that puts `share` of the row above the top of the visible area.
+  double offsetShowing(IndexPath indexPath, double share) const {
+    const Rect row = table->rectForRow(indexPath);
+    return row.minY() + share * row.height() - table->contentInset().top;
+  }
+  /// Scrolls there; rows that come on screen above it are measured and move it, so again until it stays.
+  void scrollShowing(IndexPath indexPath, double share) {
+    for (int pass = 0; pass < 4 && table->contentOffset().y != offsetShowing(indexPath, share); ++pass)
+      table->setContentOffset({0, offsetShowing(indexPath, share)});
+    ASSERT_EQ(table->contentOffset().y, offsetShowing(indexPath, share));
+  }
+};
+
+TEST_F(WrappedRowsTest, NarrowingGrowsWrappedRowsAndWideningShrinksThem) {
+  load({paragraphs(10)});
+  const IndexPath longRow{0, 4}, shortRow{0, 0};
+  std::map<double, double> longHeights;
+  for (double width : {320.0, 200.0, 480.0, 320.0}) {
+    resize(width);
+    expectVisibleRowsFitTheirText();
+    longHeights[width] = table->rectForRow(longRow).height();
+    EXPECT_EQ(table->rectForRow(shortRow).height(), wrappedRowHeight("row 0", 320)) << width;
+  }
+  EXPECT_GT(longHeights[200], longHeights[320]);
+  EXPECT_LT(longHeights[480], longHeights[320]);
+}
+
+TEST_F(WrappedRowsTest, TheRowAtTheTopStaysThereWhenTheWidthChanges) {
+  struct Case {
+    const char* name;
+    double topInset;
+    IndexPath row;
+    double share; // of the row above the top of the visible area
+    double width;
+  };
+  const std::vector<Case> cases = {
+      {"narrower", 0, {0, 20}, 0, 200},
+      {"wider", 0, {0, 20}, 0, 480},
+      {"row partly scrolled past, narrower", 0, {0, 24}, 0.5, 200},
+      {"row partly scrolled past, wider", 0, {0, 24}, 0.25, 480},
+      {"below a bar, narrower", 64, {0, 23}, 0, 200},
+      {"below a bar, wider", 64, {0, 22}, 0.5, 480},
+  };
+  load({paragraphs(60)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resize(320);
+    table->setContentInset({c.topInset, 0, 0, 0});
+    table->reloadData();
+    scrollShowing(c.row, c.share);
+    ASSERT_EQ(table->rectForRow(c.row).height(), wrappedRowHeight(rows.sections[0][c.row.row], 320));
+    resize(c.width);
+    EXPECT_DOUBLE_EQ(table->contentOffset().y, offsetShowing(c.row, c.share));
+    expectVisibleRowsFitTheirText();
+    EXPECT_LE(table->contentOffset().y, table->maximumContentOffset().y);
+  }
+}
+
+TEST_F(WrappedRowsTest, RowsOffScreenAreMeasuredAgainWhenTheyComeOnScreen) {
+  load({paragraphs(60)});
+  const double firstAt320 = table->rectForRow({0, 1}).height();
+  table->setContentOffset(table->maximumContentOffset());
+  resize(200);
+  expectVisibleRowsFitTheirText();
+  EXPECT_EQ(table->rectForRow({0, 1}).height(), firstAt320); // kept until it is seen again
+  table->setContentOffset({0, 0});
+  EXPECT_EQ(table->rectForRow({0, 1}).height(), wrappedRowHeight(rows.sections[0][1], 200));
+  expectVisibleRowsFitTheirText();
+
+  // Widening at the end of the content shrinks it: the last rows stay in view, none cut off.
+  table->setContentOffset(table->maximumContentOffset());
+  resize(480);
+  expectVisibleRowsFitTheirText();
+  EXPECT_EQ(table->contentOffset(), table->maximumContentOffset());
+  EXPECT_EQ(table->indexPathsForVisibleRows().back(), (IndexPath{0, 59}));
+  EXPECT_EQ(table->rectForRow({0, 59}).maxY(), table->contentSize().height);
+}
+
+TEST_F(WrappedRowsTest, OnlyAWidthChangeMeasuresSelfSizingRowsAgain) {
+  struct Case {
+    const char* name;
+    double rowHeight;
+    Size size;
+    bool measures;
+  };
+  const std::vector<Case> cases = {
+      {"self-sizing rows, height only", TableView::automaticDimension, {320, 300}, false},
+      {"fixed rows, width", 60, {200, 480}, false},
+      {"self-sizing rows, width", TableView::automaticDimension, {200, 480}, true},
+  };
+  rows.headers = {"Lair actions"};
+  recorder.headerHeightOfSecond = 30;
+  load({paragraphs(10), paragraphs(10)});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resize(320);
+    table->setRowHeight(c.rowHeight);
+    table->reloadData();
+    const double contentHeight = table->contentSize().height;
+    TextCell::measured = 0;
+    resize(c.size.width, c.size.height);
+    EXPECT_EQ(TextCell::measured > 0, c.measures);
+    EXPECT_EQ(table->headerViewForSection(0)->frame(), Rect(0, 0, c.size.width, 28));
+    if (!c.measures) {
+      EXPECT_EQ(table->contentSize().height, contentHeight);
+    }
+    if (c.rowHeight > 0) {
+      EXPECT_EQ(table->rectForRow({0, 4}).height(), c.rowHeight);
+    } else {
+      expectVisibleRowsFitTheirText();
+    }
+  }
 }
 
 TEST_F(TableViewTest, DequeueReusesPooledCellsAndFallsBackToRegistrations) {

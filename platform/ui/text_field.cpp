@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 
+#include "platform/ui/key_view_loop.h"
+
 namespace platform::ui {
 
 using graphics::Rect;
@@ -54,7 +56,8 @@ TextField::TextField(Rect frame)
                                 QPointer<TextField> alive(this);
                                 if (delegate_) delegate_->textFieldDidEndEditing(*this);
                                 if (alive) sendActions(ControlEvent::editingDidEnd);
-                              }});
+                              },
+                              [this](bool forward) { KeyViewLoop::moveEditing(*this, forward); }});
   QObject::connect(editor_, &QLineEdit::textChanged, editor_, [this] { textEdited(); });
   QObject::connect(editor_, &QLineEdit::returnPressed, editor_, [this] {
     if (delegate_) delegate_->textFieldShouldReturn(*this);

@@ -6,7 +6,10 @@
 // `becomeFirstResponder`, and ends with `resignFirstResponder`, `View::endEditing` or focus
 // moving elsewhere; the delegate is asked and told as text_input_delegate.h says, and the
 // control events `editingDidBegin` (before the delegate hears of it, so a handler can still
-// set the input view), `editingChanged` and `editingDidEnd` are sent.
+// set the input view), `editingChanged` and `editingDidEnd` are sent. A field that leaves its
+// superview, is hidden or loses its window ends editing as `View::endEditing` ends it; one that is
+// destroyed while editing tells no one. Tab and Shift+Tab move editing to the next or previous
+// text input of the window (key_view_loop.h).
 
 #include <memory>
 #include <optional>

@@ -1,9 +1,12 @@
 #include "platform/ui/text_field.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include "platform/ui/input_accessory_bar.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/number_pad.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
+#include "platform/ui/window.h"
 
 namespace platform::ui {
 namespace {
@@ -210,6 +214,154 @@ TEST_F(TextFieldTest, TextRectOverridesPlaceTheEditor) {
   root.addSubview(padded);
   padded->layoutIfNeeded();
   EXPECT_EQ(padded->editorWidget()->geometry(), QRect(5, 0, 90, 30));
+}
+
+// The keyboard notifications a test hears, by name.
+struct KeyboardRecord {
+  KeyboardRecord() {
+    for (const char* name :
+         {KeyboardNotifications::willShowNotification, KeyboardNotifications::willHideNotification})
+      center.addObserver(name, nullptr, [this](const foundation::Notification& notification) {
+        posted.push_back(notification.name);
+      });
+  }
+  foundation::NotificationCenter center;
+  KeyboardNotifications notifications{center};
+  std::vector<std::string> posted;
+};
+
+// A key window with a field editing inside a container, typed into, with a pad on screen.
+struct EditingWindow {
+  EditingWindow() : window(std::make_unique<Window>(graphics::Size{400, 600})) {
+    window->addSubview(container);
+    window->addSubview(other);
+    container->addSubview(field);
+    field->setDelegate(&delegate);
+    field->addTarget(this, ControlEvent::editingDidEnd,
+                     [this](Control&) { delegate.calls.emplace_back("event:end"); });
+    field->setKeyboardType(KeyboardType::numberPad);
+    window->makeKeyAndVisible();
+    QApplication::setActiveWindow(&window->nativeWindow());
+    QApplication::processEvents();
+    field->becomeFirstResponder();
+    input::type("abc");
+    panel = field->inputPanel();
+    delegate.allowEnd = false; // leaving the screen cannot be refused
+    delegate.calls.clear();
+    keyboard.posted.clear();
+  }
+  ~EditingWindow() {
+    // Views taken out of the window belong to the test.
+    if (container && !container->superview()) delete container.data();
+    if (field && !field->superview()) delete field.data();
+  }
+
+  KeyboardRecord keyboard;
+  RecordingDelegate delegate;
+  std::unique_ptr<Window> window;
+  QPointer<View> container = new View({0, 0, 400, 300});
+  View* other = new View({0, 300, 400, 300});
+  QPointer<TextField> field = new TextField({20, 40, 200, 34});
+  QPointer<View> panel;
+};
+
+TEST(TextFieldLeavingTheScreenTest, EndsEditingOnceAsAResignWould) {
+  struct Case {
+    const char* name;
+    std::function<void(EditingWindow&)> leave;
+  };
+  const std::vector<Case> cases{
+      {"removed from its superview", [](EditingWindow& s) { s.field->removeFromSuperview(); }},
+      {"its container removed", [](EditingWindow& s) { s.container->removeFromSuperview(); }},
+      {"moved to another superview", [](EditingWindow& s) { s.other->addSubview(s.field); }},
+      {"hidden", [](EditingWindow& s) { s.field->setHidden(true); }},
+      {"its container hidden", [](EditingWindow& s) { s.container->setHidden(true); }},
+      {"its window destroyed", [](EditingWindow& s) { s.window.reset(); }},
+  };
+  for (const Case& c : cases) {
+    EditingWindow screen;
+    ASSERT_TRUE(screen.field->isEditing()) << c.name;
+    ASSERT_NE(screen.panel, nullptr) << c.name;
+    c.leave(screen);
+    EXPECT_EQ(screen.delegate.calls, (std::vector<std::string>{"didEnd:abc", "event:end"})) << c.name;
+    EXPECT_EQ(screen.keyboard.posted, std::vector<std::string>{KeyboardNotifications::willHideNotification})
+        << c.name;
+    EXPECT_EQ(TextInputSession::current(), nullptr) << c.name;
+    EXPECT_EQ(screen.panel, nullptr) << c.name << ": the pad leaves with the editing";
+    if (screen.field) {
+      EXPECT_FALSE(screen.field->isFirstResponder()) << c.name;
+      EXPECT_NE(QApplication::focusWidget(), screen.field->editorWidget()) << c.name;
+    }
+  }
+}
+
+TEST(TextFieldLeavingTheScreenTest, ADelegateMayDeleteTheFieldWhenItsEditingEnds) {
+  struct DeletingDelegate : TextFieldDelegate {
+    int ended = 0;
+    void textFieldDidEndEditing(TextField& field) override {
+      ++ended;
+      delete &field;
+    }
+  };
+  for (bool hide : {false, true}) {
+    EditingWindow screen;
+    DeletingDelegate deleting;
+    screen.field->setDelegate(&deleting);
+    if (hide)
+      screen.field->setHidden(true);
+    else
+      screen.field->removeFromSuperview();
+    EXPECT_EQ(deleting.ended, 1) << hide;
+    EXPECT_EQ(screen.field, nullptr) << hide;
+    EXPECT_TRUE(screen.container->subviews().empty()) << hide;
+  }
+}
+
+TEST(TextFieldDestroyedWhileEditingTest, TellsNoOneButTheKeyboardAndTakesThePadAway) {
+  struct Case {
+    const char* name;
+    std::function<void(EditingWindow&)> destroy;
+  };
+  const std::vector<Case> cases{
+      {"the field", [](EditingWindow& s) { delete s.field.data(); }},
+      {"its container", [](EditingWindow& s) { delete s.container.data(); }},
+  };
+  for (const Case& c : cases) {
+    EditingWindow screen;
+    c.destroy(screen);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.delegate.calls.empty()) << c.name;
+    EXPECT_EQ(screen.keyboard.posted, std::vector<std::string>{KeyboardNotifications::willHideNotification})
+        << c.name;
+    EXPECT_EQ(TextInputSession::current(), nullptr) << c.name;
+    EXPECT_EQ(screen.panel, nullptr) << c.name;
+  }
+}
+
+// A screen that owns its views and keeps what was typed when editing ends. Its record goes
+// before its views do, as a controller's members go before its base deletes the view: a field
+// that told its delegate while being destroyed would write into freed memory.
+TEST(TextFieldDestroyedWhileEditingTest, DoesNotCallBackIntoTheScreenBeingDestroyed) {
+  struct SavingScreen : TextFieldDelegate {
+    SavingScreen() {
+      root->addSubview(field);
+      field->setDelegate(this);
+      saved.reserve(4);
+      root->show();
+      root->activateWindow();
+      QApplication::processEvents();
+    }
+    void textFieldDidEndEditing(TextField& edited) override { saved.push_back(edited.text()); }
+
+    std::unique_ptr<View> root = std::make_unique<View>(graphics::Rect{0, 0, 400, 600});
+    TextField* field = new TextField({20, 40, 200, 34});
+    std::vector<std::string> saved;
+  };
+  auto screen = std::make_unique<SavingScreen>();
+  ASSERT_TRUE(screen->field->becomeFirstResponder());
+  input::type("ab");
+  screen.reset();
+  EXPECT_EQ(TextInputSession::current(), nullptr);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "platform/ui/text_input_session.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 
 #include "platform/ui/number_pad.h"
 
@@ -29,6 +31,14 @@ bool movesEditing(const QFocusEvent& event) {
   return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
 }
 
+// Whether a key press is Tab (true) or Shift+Tab (false), read as Qt reads it for focus chains.
+std::optional<bool> tabDirection(const QKeyEvent& key) {
+  if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return std::nullopt;
+  if (key.key() == Qt::Key_Backtab) return false;
+  if (key.key() == Qt::Key_Tab) return !(key.modifiers() & Qt::ShiftModifier);
+  return std::nullopt;
+}
+
 void deleteView(QPointer<View>& view) {
   if (!view) return;
   view->removeFromSuperview();
@@ -47,23 +57,17 @@ bool TextInputSession::endCurrent(bool force) {
   return !session || session->end(force);
 }
 
+void TextInputSession::abandonCurrent() {
+  if (TextInputSession* session = currentSession()) session->abandon();
+}
+
 TextInputSession::TextInputSession(View& owner, TextInput& input, QWidget& editor, Hooks hooks)
     : owner_(owner), input_(input), editor_(editor), hooks_(std::move(hooks)) {
   editor_.installEventFilter(this);
 }
 
 TextInputSession::~TextInputSession() {
-  // The owner is going away: no delegate is asked or told any more.
-  if (currentSession() == this) currentSession() = nullptr, currentInput() = nullptr;
-  if (panel_) {
-    // The panel may sit in a root view that is itself being torn down; take the owner's views
-    // back and let the panel go at the next turn instead of detaching it now.
-    for (QPointer<View>* view : {&inputView_, &accessory_})
-      if (*view && (*view)->superview() == panel_) (*view)->removeFromSuperview();
-    if (numberPad_ && numberPad_->superview() == panel_) numberPad_->removeFromSuperview();
-    panel_->setHidden(true);
-    panel_->deleteLater();
-  }
+  abandon(); // the owner is going away
   deleteView(inputView_);
   deleteView(accessory_);
   if (numberPad_) delete numberPad_.data();
@@ -77,11 +81,7 @@ bool TextInputSession::begin() {
   currentSession() = this;
   currentInput() = &owner_;
   QPointer<View> alive(&owner_);
-  if (!editor_.hasFocus()) {
-    movingFocus_ = true;
-    editor_.setFocus(Qt::OtherFocusReason);
-    movingFocus_ = false;
-  }
+  if (!editor_.hasFocus()) setEditorFocus(true);
   if (hooks_.didBegin) hooks_.didBegin();
   if (!alive || !editing_) return alive && editing_;
   showPanel();
@@ -94,31 +94,44 @@ bool TextInputSession::end(bool force) {
   editing_ = false;
   if (currentSession() == this) currentSession() = nullptr, currentInput() = nullptr;
   hidePanel();
-  if (editor_.hasFocus()) {
-    movingFocus_ = true;
-    editor_.clearFocus();
-    movingFocus_ = false;
-  }
+  if (editor_.hasFocus()) setEditorFocus(false);
   if (hooks_.didEnd) hooks_.didEnd();
   return true;
 }
 
+void TextInputSession::abandon() {
+  if (!editing_) return;
+  editing_ = false;
+  if (currentSession() == this) currentSession() = nullptr, currentInput() = nullptr;
+  releasePanel();
+  if (editor_.hasFocus()) setEditorFocus(false);
+}
+
+void TextInputSession::setEditorFocus(bool focused) {
+  // Moved by the session itself, so the filter must not take it for the user's.
+  movingFocus_ = true;
+  if (focused)
+    editor_.setFocus(Qt::OtherFocusReason);
+  else
+    editor_.clearFocus();
+  movingFocus_ = false;
+}
+
 bool TextInputSession::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &editor_ || movingFocus_) return false;
-  if (event->type() == QEvent::FocusIn && movesEditing(*static_cast<QFocusEvent*>(event)) && !editing_) {
-    if (!begin()) {
-      movingFocus_ = true;
-      editor_.clearFocus();
-      movingFocus_ = false;
+  if (event->type() == QEvent::KeyPress && editing_ && hooks_.tab) {
+    // Taken before the editor's own focus chain sees the key.
+    if (const std::optional<bool> forward = tabDirection(*static_cast<QKeyEvent*>(event))) {
+      hooks_.tab(*forward);
+      return true;
     }
+  }
+  if (event->type() == QEvent::FocusIn && movesEditing(*static_cast<QFocusEvent*>(event)) && !editing_) {
+    if (!begin()) setEditorFocus(false);
   } else if (event->type() == QEvent::FocusOut && movesEditing(*static_cast<QFocusEvent*>(event)) &&
              editing_) {
     // The delegate may refuse to end; then the keyboard focus comes back.
-    if (!end(false)) {
-      movingFocus_ = true;
-      editor_.setFocus(Qt::OtherFocusReason);
-      movingFocus_ = false;
-    }
+    if (!end(false)) setEditorFocus(true);
   }
   return false;
 }
@@ -197,6 +210,18 @@ void TextInputSession::hidePanel() {
   for (View* view : std::vector<View*>(panel_->subviews()))
     view->removeFromSuperview();
   deleteView(panel_);
+}
+
+void TextInputSession::releasePanel() {
+  if (!panel_) return;
+  // The panel may sit in a root view that is itself being torn down; take the owner's views
+  // back and let the panel go at the next turn instead of detaching it now.
+  for (QPointer<View>* view : {&inputView_, &accessory_})
+    if (*view && (*view)->superview() == panel_) (*view)->removeFromSuperview();
+  if (numberPad_ && numberPad_->superview() == panel_) numberPad_->removeFromSuperview();
+  panel_->setHidden(true);
+  panel_->deleteLater();
+  panel_ = nullptr;
 }
 
 } // namespace platform::ui

@@ -10,6 +10,9 @@
 // editor ends it; focus lost because the window went inactive keeps it. The keyboard will-show
 // and will-hide notifications follow that focus (keyboard_notifications.h), so they are posted
 // when editing begins or ends in a window that has the focus.
+//
+// An input whose tree is destroyed while editing is abandoned: editing stops and the focus
+// leaves, but no delegate hears of it, since the delegate is often part of what is going away.
 
 #include <functional>
 
@@ -31,6 +34,8 @@ public:
     std::function<void()> didBegin;
     std::function<bool()> shouldEnd;
     std::function<void()> didEnd;
+    /// Tab (`forward`) or Shift+Tab pressed while editing. Without it the editor has the key.
+    std::function<void(bool forward)> tab;
   };
   /// `owner` is the text input's view, `input` where pads type, `editor` the Qt widget that takes
   /// the keyboard focus (a child of `owner`).
@@ -42,6 +47,8 @@ public:
   bool begin();
   /// Ends editing unless the delegate refuses (`force` does not ask).
   bool end(bool force);
+  /// Stops editing without asking or telling the owner (see above).
+  void abandon();
 
   /// The view shown in place of the keyboard (owned from now on; the previous one is deleted).
   View* inputView() const { return inputView_; }
@@ -61,6 +68,8 @@ public:
   /// Ends the current editing, if any (`force` does not ask the delegate); true when nothing is
   /// editing afterwards.
   static bool endCurrent(bool force);
+  /// Abandons the current editing, if any.
+  static void abandonCurrent();
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -68,6 +77,8 @@ protected:
 private:
   void showPanel();
   void hidePanel();
+  void releasePanel();
+  void setEditorFocus(bool focused);
   View* shownInputView();
 
   View& owner_;

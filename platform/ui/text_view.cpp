@@ -52,7 +52,8 @@ TextView::TextView(Rect frame)
           [this] { return !delegate_ || delegate_->textViewShouldEndEditing(*this); },
           [this] {
             if (delegate_) delegate_->textViewDidEndEditing(*this);
-          }});
+          },
+          {}}); // no Tab hook: Tab types a tab character
   QObject::connect(editor_, &QPlainTextEdit::textChanged, editor_, [this] {
     if (!settingText_ && delegate_) delegate_->textViewDidChange(*this);
   });

@@ -4,7 +4,7 @@
 // by a Qt plain-text editor placed in the bounds inset by `textContainerInset`, so the desktop
 // keyboard, cursor, selection and input methods work in a real window. Editing begins with a
 // tap, a click or `becomeFirstResponder` and ends as for text fields; the delegate is asked and
-// told as text_input_delegate.h says.
+// told as text_input_delegate.h says. Tab types a tab character: it does not move editing on.
 
 #include <memory>
 #include <optional>

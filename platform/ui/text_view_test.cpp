@@ -1,5 +1,6 @@
 #include "platform/ui/text_view.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,37 @@ TEST_F(TextViewTest, InsetsPlaceTheEditorAndSizeThatFitsGrowsWithLines) {
   const double lineHeight = QFontMetricsF(textView->font().qFont()).lineSpacing();
   EXPECT_NEAR(textView->sizeThatFits({300, 0}).height - oneLine, 2 * lineHeight, 2);
   EXPECT_EQ(textView->sizeThatFits({300, 0}).width, 300);
+}
+
+TEST_F(TextViewTest, LeavingTheScreenWhileEditingEndsItOnceAndDestroyingItTellsNoOne) {
+  struct Case {
+    const char* name;
+    std::function<void(TextView&)> leave;
+    bool destroys;
+  };
+  const std::vector<Case> cases{
+      {"removed from its superview", [](TextView& view) { view.removeFromSuperview(); }, false},
+      {"hidden", [](TextView& view) { view.setHidden(true); }, false},
+      {"destroyed", [](TextView& view) { delete &view; }, true},
+  };
+  for (const Case& c : cases) {
+    auto* notes = new TextView({20, 240, 300, 100});
+    root.addSubview(notes);
+    RecordingDelegate notesDelegate;
+    notes->setDelegate(&notesDelegate);
+    ASSERT_TRUE(notes->becomeFirstResponder()) << c.name;
+    input::type("hp 12");
+    notesDelegate.calls.clear();
+    c.leave(*notes);
+    EXPECT_EQ(notesDelegate.calls,
+              c.destroys ? std::vector<std::string>{} : std::vector<std::string>{"didEnd:hp 12"})
+        << c.name;
+    EXPECT_EQ(TextInputSession::current(), nullptr) << c.name;
+    if (c.destroys) continue;
+    EXPECT_FALSE(notes->isFirstResponder()) << c.name;
+    EXPECT_NE(QApplication::focusWidget(), notes->editorWidget()) << c.name;
+    delete notes;
+  }
 }
 
 } // namespace

@@ -84,6 +84,10 @@ View::View(Rect frame) : layer_(*this) {
 }
 
 View::~View() {
+  // Editing inside a tree being destroyed stops without telling delegates: they are often part of
+  // what is going away.
+  if (View* editing = TextInputSession::current(); editing && editing->isDescendantOf(this))
+    TextInputSession::abandonCurrent();
   Animator::shared().removeAllAnimations(*this);
   for (const auto& recognizer : recognizers_)
     recognizer->view_ = nullptr;
@@ -250,6 +254,12 @@ void View::applyAlpha() {
 }
 
 void View::setHidden(bool hidden) {
+  if (hidden) {
+    // A hidden input cannot be typed into: editing inside ends as a resign would.
+    QPointer<View> alive(this);
+    endEditing();
+    if (!alive) return;
+  }
   hidden_ = hidden;
   if (parentWidget()) QWidget::setVisible(!hidden);
   if (View* superview = this->superview()) {
@@ -291,6 +301,10 @@ void View::insertSubview(View* view, std::size_t index) {
   if (view->superview() == this) {
     subviews_.erase(std::find(subviews_.begin(), subviews_.end(), view));
   } else {
+    // Editing inside a view that moves ends first, while both trees are whole.
+    QPointer<View> alive(view);
+    view->endEditing();
+    if (!alive || isDescendantOf(view)) return; // a delegate changed the tree meanwhile
     view->detachFromSuperview();
     view->setParent(this); // Qt parenting: this view owns `view` from now on
   }
@@ -329,7 +343,12 @@ void View::sendSubviewToBack(View* view) {
 }
 
 void View::removeFromSuperview() {
-  if (!superview()) return;
+  const QPointer<View> from = superview();
+  if (!from) return;
+  // Editing inside ends first, as a resign would, while the tree is still whole.
+  QPointer<View> alive(this);
+  endEditing();
+  if (!alive || superview() != from) return; // a delegate moved or deleted this view meanwhile
   detachFromSuperview();
   LayoutEngine::shared().treeChanged();
 }
@@ -567,8 +586,10 @@ bool View::event(QEvent* event) {
 
 bool View::endEditing() {
   // Our text inputs end without asking their delegates, also in a window without the focus.
+  QPointer<View> alive(this);
   if (View* editing = TextInputSession::current(); editing && editing->isDescendantOf(this))
     TextInputSession::endCurrent(true);
+  if (!alive) return true; // a delegate deleted this view on hearing of the end
   QWidget* focused = QApplication::focusWidget();
   if (focused && (focused == this || isAncestorOf(focused))) focused->clearFocus();
   return true;

@@ -69,6 +69,7 @@ public:
   double alpha() const { return alpha_; }
   void setAlpha(double alpha);
   bool isHidden() const { return hidden_; }
+  /// Hiding ends text editing inside, as `endEditing` does.
   void setHidden(bool hidden);
   std::int64_t tag() const { return tag_; }
   void setTag(std::int64_t tag) { tag_ = tag; }
@@ -88,14 +89,16 @@ public:
   View* superview() const;
   /// Subviews from back to front, in the order they were added.
   const std::vector<View*>& subviews() const { return subviews_; }
-  /// Adds `view` at the front; a view in another superview moves here.
+  /// Adds `view` at the front; a view in another superview moves here (text editing inside it
+  /// ends first).
   void addSubview(View* view);
   void insertSubview(View* view, std::size_t index);
   void insertSubviewBelow(View* view, View* sibling);
   void insertSubviewAbove(View* view, View* sibling);
   void bringSubviewToFront(View* view);
   void sendSubviewToBack(View* view);
-  /// Leaves the superview; the caller owns the view from then on (re-add it or delete it).
+  /// Leaves the superview; the caller owns the view from then on (re-add it or delete it). Text
+  /// editing inside ends first, without asking, as `endEditing` ends it.
   void removeFromSuperview();
   bool isDescendantOf(const View* view) const;
   /// This view or the first descendant, depth first, whose tag is `tag`.
@@ -171,8 +174,9 @@ public:
   virtual void touchesEnded(const std::vector<Touch>& touches);
   virtual void touchesCancelled(const std::vector<Touch>& touches);
 
-  /// Ends text editing in this subtree by taking keyboard focus away; true when nothing was
-  /// editing or editing ended.
+  /// Ends text editing in this subtree by taking keyboard focus away, without asking the input's
+  /// delegate (it is still told); true when nothing was editing or editing ended. Destroying a
+  /// view stops editing inside it without telling the delegate.
   bool endEditing();
 
   // Coordinates. A null view stands for the window: the coordinates of the root's superview.

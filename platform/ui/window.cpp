@@ -79,6 +79,8 @@ Window::Window(graphics::Size size)
 }
 
 Window::~Window() {
+  // While the screens are whole, so that those saving on the end of editing still can.
+  endEditing();
   if (gKeyWindow == this) gKeyWindow = nullptr;
   rootViewController_.reset(); // while this window is whole, since the controller deletes its view
   setParent(nullptr);          // leave the native window before it is deleted, so that it does not delete us

@@ -6,7 +6,8 @@
 // The key window is the one that has the focus. Turning the interface between portrait and
 // landscape swaps the window's width and height; the desktop may also resize it. Either way the
 // root view controller hears of the new size first (`ViewController::transitionToSize`), then the
-// change is posted as `didChangeSizeNotification`. Main thread only.
+// change is posted as `didChangeSizeNotification`. Text editing in a window that is destroyed ends
+// first, delegates told, as `endEditing` ends it. Main thread only.
 
 #include <memory>
 #include <string>

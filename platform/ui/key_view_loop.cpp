@@ -1,0 +1,59 @@
+#include "platform/ui/key_view_loop.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
+
+namespace platform::ui {
+namespace {
+
+bool canTakeEditing(View& view) {
+  if (auto* field = dynamic_cast<TextField*>(&view)) return field->isEnabled();
+  if (auto* textView = dynamic_cast<TextView*>(&view)) return textView->isEditable();
+  return false;
+}
+
+bool beginEditing(View& view) {
+  if (auto* field = dynamic_cast<TextField*>(&view)) return field->becomeFirstResponder();
+  if (auto* textView = dynamic_cast<TextView*>(&view)) return textView->becomeFirstResponder();
+  return false;
+}
+
+// The inputs of the shown part of `view`'s subtree, depth first.
+void collectInputs(View& view, std::vector<View*>& inputs) {
+  if (view.isHidden()) return;
+  if (canTakeEditing(view)) inputs.push_back(&view);
+  for (View* subview : view.subviews())
+    collectInputs(*subview, inputs);
+}
+
+bool readsBefore(const View* a, const View* b) {
+  const graphics::Rect first = a->convertRect(a->bounds(), nullptr);
+  const graphics::Rect second = b->convertRect(b->bounds(), nullptr);
+  if (first.minY() != second.minY()) return first.minY() < second.minY();
+  return first.minX() < second.minX();
+}
+
+} // namespace
+
+View* KeyViewLoop::next(View& from, bool forward) {
+  std::vector<View*> inputs;
+  collectInputs(*from.rootView(), inputs);
+  // An input made to edit while hidden still has a place to move on from.
+  if (std::find(inputs.begin(), inputs.end(), &from) == inputs.end()) inputs.push_back(&from);
+  std::stable_sort(inputs.begin(), inputs.end(), readsBefore);
+  const auto count = static_cast<std::ptrdiff_t>(inputs.size());
+  if (count < 2) return nullptr;
+  const std::ptrdiff_t at = std::distance(inputs.begin(), std::find(inputs.begin(), inputs.end(), &from));
+  return inputs[static_cast<std::size_t>((at + (forward ? 1 : count - 1)) % count)];
+}
+
+bool KeyViewLoop::moveEditing(View& from, bool forward) {
+  View* target = next(from, forward);
+  return target && beginEditing(*target);
+}
+
+} // namespace platform::ui

@@ -1,0 +1,200 @@
+#include "platform/ui/key_view_loop.h"
+
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <gtest/gtest.h>
+
+#include "platform/ui/testing/typing.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
+
+namespace platform::ui {
+namespace {
+
+// Tab (or Shift+Tab, which the desktop sends as Backtab) to the focused widget.
+void pressTab(bool forward) {
+  QWidget* target = input::focusedWidget();
+  ASSERT_NE(target, nullptr);
+  const int key = forward ? Qt::Key_Tab : Qt::Key_Backtab;
+  const Qt::KeyboardModifiers modifiers = forward ? Qt::NoModifier : Qt::ShiftModifier;
+  const QString text = forward ? QStringLiteral("\t") : QString();
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+  QApplication::sendEvent(target, &release);
+}
+
+// Names what each input's delegate is asked and told, in one list for all of them.
+struct SharedRecord {
+  std::vector<std::string> calls;
+};
+
+struct NamedFieldDelegate : TextFieldDelegate {
+  NamedFieldDelegate(SharedRecord& record, std::string name) : record(record), name(std::move(name)) {}
+  bool textFieldShouldBeginEditing(TextField&) override {
+    record.calls.push_back(name + ":shouldBegin");
+    return allowBegin;
+  }
+  void textFieldDidBeginEditing(TextField&) override { record.calls.push_back(name + ":didBegin"); }
+  bool textFieldShouldEndEditing(TextField&) override {
+    record.calls.push_back(name + ":shouldEnd");
+    return allowEnd;
+  }
+  void textFieldDidEndEditing(TextField& field) override {
+    record.calls.push_back(name + ":didEnd:" + field.text());
+  }
+  SharedRecord& record;
+  std::string name;
+  bool allowBegin = true;
+  bool allowEnd = true;
+};
+
+// A shown window whose inputs were added out of reading order, with inputs Tab must skip placed
+// between them:
+//   row 20:  name
+//   row 60:  (hidden field)  (disabled field)
+//   row 100: race                 class
+//   row 140: (read-only text view)
+//   row 200: notes (text view)
+//   row 300: (hidden box: field)
+//   row 320: box: player          (box at y 300, field at 20 inside it)
+class KeyViewLoopTest : public ::testing::Test {
+protected:
+  KeyViewLoopTest() {
+    root.addSubview(classField);
+    root.addSubview(notes);
+    root.addSubview(box);
+    box->addSubview(player);
+    root.addSubview(hiddenBox);
+    hiddenBox->addSubview(new TextField({20, 0, 100, 30}));
+    hiddenBox->setHidden(true);
+    root.addSubview(race);
+    root.addSubview(name);
+    auto* hidden = new TextField({20, 60, 100, 30});
+    hidden->setHidden(true);
+    root.addSubview(hidden);
+    auto* disabled = new TextField({200, 60, 100, 30});
+    disabled->setEnabled(false);
+    root.addSubview(disabled);
+    auto* readOnly = new TextView({20, 140, 300, 40});
+    readOnly->setEditable(false);
+    root.addSubview(readOnly);
+    root.show();
+    root.activateWindow();
+    QApplication::processEvents();
+  }
+  ~KeyViewLoopTest() override { root.hide(); }
+
+  View root{{0, 0, 400, 600}};
+  TextField* classField = new TextField({200, 100, 100, 30});
+  TextView* notes = new TextView({20, 200, 300, 80});
+  View* box = new View({0, 300, 400, 100});
+  View* hiddenBox = new View({0, 290, 400, 30});
+  TextField* player = new TextField({20, 20, 100, 30});
+  TextField* race = new TextField({20, 100, 100, 30});
+  TextField* name = new TextField({20, 20, 100, 30});
+};
+
+bool isEditing(View* view) {
+  if (auto* field = dynamic_cast<TextField*>(view)) return field->isEditing();
+  return dynamic_cast<TextView*>(view)->isEditing();
+}
+
+QWidget* editorOf(View* view) {
+  if (auto* field = dynamic_cast<TextField*>(view)) return field->editorWidget();
+  return dynamic_cast<TextView*>(view)->editorWidget();
+}
+
+TEST_F(KeyViewLoopTest, TabMovesEditingInReadingOrderSkippingWhatCannotEditAndWraps) {
+  struct Case {
+    const char* name;
+    TextField* from;
+    bool forward;
+    View* to;
+  };
+  const std::vector<Case> cases{
+      {"down past hidden and disabled fields", name, true, race},
+      {"along a row", race, true, classField},
+      {"into a text view past a read-only one", classField, true, notes},
+      {"from the last around to the first", player, true, name},
+      {"back from the first around to the last", name, false, player},
+      {"back into a text view past a hidden box", player, false, notes},
+      {"back along a row", classField, false, race},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(c.from->becomeFirstResponder()) << c.name;
+    pressTab(c.forward);
+    EXPECT_TRUE(isEditing(c.to)) << c.name;
+    EXPECT_FALSE(c.from->isEditing()) << c.name;
+    EXPECT_EQ(QApplication::focusWidget(), editorOf(c.to)) << c.name;
+    EXPECT_TRUE(c.from->text().empty()) << c.name << ": Tab types nothing";
+  }
+}
+
+TEST_F(KeyViewLoopTest, ATextViewKeepsTabAsACharacter) {
+  ASSERT_TRUE(notes->becomeFirstResponder());
+  input::type("a");
+  pressTab(true);
+  input::type("b");
+  EXPECT_EQ(notes->text(), "a\tb");
+  EXPECT_TRUE(notes->isEditing());
+}
+
+TEST_F(KeyViewLoopTest, TabGoesThroughBothDelegatesAndARefusalKeepsEditingWhereItWas) {
+  struct Case {
+    const char* name;
+    bool raceMayBegin;
+    bool nameMayEnd;
+    std::vector<std::string> calls;
+  };
+  const std::vector<Case> cases{
+      {"both agree", true, true, {"race:shouldBegin", "name:shouldEnd", "name:didEnd:Ayla", "race:didBegin"}},
+      {"the next refuses to begin", false, true, {"race:shouldBegin"}},
+      {"the current refuses to end", true, false, {"race:shouldBegin", "name:shouldEnd"}},
+  };
+  for (const Case& c : cases) {
+    SharedRecord record;
+    NamedFieldDelegate nameDelegate(record, "name");
+    NamedFieldDelegate raceDelegate(record, "race");
+    name->setDelegate(&nameDelegate);
+    race->setDelegate(&raceDelegate);
+    name->setText("Ayla");
+    ASSERT_TRUE(name->becomeFirstResponder()) << c.name;
+    record.calls.clear();
+    raceDelegate.allowBegin = c.raceMayBegin;
+    nameDelegate.allowEnd = c.nameMayEnd;
+    pressTab(true);
+    EXPECT_EQ(record.calls, c.calls) << c.name;
+    TextField* editing = c.raceMayBegin && c.nameMayEnd ? race : name;
+    EXPECT_TRUE(editing->isEditing()) << c.name;
+    EXPECT_EQ(QApplication::focusWidget(), editing->editorWidget()) << c.name;
+    nameDelegate.allowEnd = true;
+    root.endEditing();
+    name->setDelegate(nullptr);
+    race->setDelegate(nullptr);
+  }
+}
+
+TEST(KeyViewLoop, ALoneFieldKeepsEditingOnTab) {
+  View root({0, 0, 300, 200});
+  auto* only = new TextField({10, 10, 200, 30});
+  root.addSubview(only);
+  auto* hidden = new TextField({10, 50, 200, 30});
+  hidden->setHidden(true);
+  root.addSubview(hidden);
+  root.show();
+  root.activateWindow();
+  QApplication::processEvents();
+  ASSERT_TRUE(only->becomeFirstResponder());
+  EXPECT_EQ(KeyViewLoop::next(*only, true), nullptr);
+  pressTab(false);
+  EXPECT_TRUE(only->isEditing());
+  EXPECT_EQ(QApplication::focusWidget(), only->editorWidget());
+  root.hide();
+}
+
+} // namespace
+} // namespace platform::ui

@@ -177,7 +177,13 @@ Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFon
   setUserInteractionEnabled(false);
 }
 
+void Label::forgetMeasuredSizes() {
+  measuredSizes_.fill(std::nullopt);
+  nextMeasuredSlot_ = 0;
+}
+
 void Label::textChanged() {
+  forgetMeasuredSizes();
   invalidateIntrinsicContentSize();
   update();
 }
@@ -207,6 +213,7 @@ void Label::setTextColor(graphics::Color color) {
 
 void Label::setTextAlignment(TextAlignment alignment) {
   alignment_ = alignment;
+  forgetMeasuredSizes(); // attributed text is laid out with it
   update();
 }
 
@@ -215,15 +222,26 @@ void Label::setNumberOfLines(std::int64_t lines) {
   textChanged();
 }
 
+// One line ignores the width, so all its sizes share the unbounded entry.
 Size Label::measured(double width) const {
+  const double key = numberOfLines_ != 1 ? width : kUnbounded;
+  for (const std::optional<MeasuredSize>& entry : measuredSizes_)
+    if (entry && entry->width == key) return entry->size;
+  const Size size = layOutToMeasure(key);
+  measuredSizes_[nextMeasuredSlot_] = MeasuredSize{key, size};
+  nextMeasuredSlot_ = (nextMeasuredSlot_ + 1) % kMeasuredSizes;
+  return size;
+}
+
+Size Label::layOutToMeasure(double width) const {
+  ++textMeasurements_;
   const bool wrap = numberOfLines_ != 1;
   if (attributedText_) {
-    const AttributedLines lines =
-        layOut(*attributedText_, font_, alignment_, wrap ? width : kUnbounded, wrap, numberOfLines_);
+    const AttributedLines lines = layOut(*attributedText_, font_, alignment_, width, wrap, numberOfLines_);
     return {std::ceil(lines.width), std::ceil(lines.height)};
   }
-  const TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), wrap ? width : kUnbounded,
-                                     numberOfLines_, wrap);
+  const TextLines lines =
+      breakLines(QString::fromStdString(text_), font_.qFont(), width, numberOfLines_, wrap);
   if (lines.lines.empty()) return {0, 0};
   return {std::ceil(lines.width), std::ceil(lines.lineHeight * static_cast<double>(lines.lines.size()))};
 }

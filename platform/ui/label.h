@@ -6,6 +6,7 @@
 // leaves unset fall back to the label's font, colour and alignment.
 // A label takes no touches (user interaction is off), so taps reach the views behind it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -44,6 +45,9 @@ public:
   graphics::Size intrinsicContentSize() const override;
   /// The text wrapped at `size.width` (for several lines) and limited to `numberOfLines`.
   graphics::Size sizeThatFits(graphics::Size size) const override;
+  /// How many times the text has been laid out to measure it; measured sizes are cached, so
+  /// asking again at the same width leaves this unchanged.
+  std::int64_t textMeasurements() const { return textMeasurements_; }
 
 protected:
   /// Draws the text into `rect` (bounds coordinates); subclasses that pad the text override it
@@ -52,9 +56,20 @@ protected:
   void draw(QPainter& painter, const graphics::Rect& rect) override;
 
 private:
+  /// A size measured at `width`, kept until something that measuring reads changes.
+  struct MeasuredSize {
+    double width = 0;
+    graphics::Size size;
+  };
+  // Layout asks every label for its size on every solve, mostly at the one or two widths it
+  // lives at, so a few entries serve it.
+  static constexpr std::size_t kMeasuredSizes = 4;
+
   graphics::Size measured(double width) const;
+  graphics::Size layOutToMeasure(double width) const;
   void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
   void textChanged();
+  void forgetMeasuredSizes();
 
   std::string text_;
   std::optional<foundation::AttributedString> attributedText_;
@@ -62,6 +77,9 @@ private:
   graphics::Color textColor_ = graphics::Color::black();
   TextAlignment alignment_ = TextAlignment::natural;
   std::int64_t numberOfLines_ = 1;
+  mutable std::array<std::optional<MeasuredSize>, kMeasuredSizes> measuredSizes_;
+  mutable std::size_t nextMeasuredSlot_ = 0; // the oldest entry, replaced next
+  mutable std::int64_t textMeasurements_ = 0;
 };
 
 } // namespace platform::ui

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
+
+#include "platform/ui/layout_constraint.h"
 
 namespace platform::ui {
 namespace {
@@ -140,6 +146,132 @@ TEST(LabelTest, DrawsEachRunInItsOwnColour) {
   // The red run comes first, then the blue one; the label's own colour is not used.
   EXPECT_LT(redMaxX, blueMinX);
   EXPECT_FALSE(foundDefaultColour);
+}
+
+// Measured sizes are cached; each change below must drop them. Every case measures a label, changes
+// it, and expects the sizes of a label made with the change from the start.
+class LabelMeasuringTest : public ::testing::Test {
+protected:
+  struct Case {
+    std::string name;
+    std::function<void(Label&)> setUp;
+    std::function<void(Label&)> change;
+    bool changesSize; // guards the case: a change that keeps the size could not show a stale one
+  };
+
+  static constexpr double kWidth = 120;
+  static constexpr double kNarrowWidth = 60;
+
+  static std::unique_ptr<Label> makeLabel(const Case& c, bool changed) {
+    auto label = std::make_unique<Label>(graphics::Rect(0, 0, kWidth, 40));
+    label->setNumberOfLines(0);
+    label->setText("one two three four five six seven eight nine ten");
+    if (c.setUp) c.setUp(*label);
+    if (changed) c.change(*label);
+    return label;
+  }
+
+  static std::vector<graphics::Size> sizes(const Label& label) {
+    return {label.intrinsicContentSize(), label.sizeThatFits({kWidth, 0}),
+            label.sizeThatFits({kNarrowWidth, 0}), label.sizeThatFits({0, 0})};
+  }
+
+  static foundation::AttributedString sized(const std::string& text, double pointSize) {
+    foundation::TextAttributes attributes;
+    attributes.pointSize = pointSize;
+    return foundation::AttributedString(text, attributes);
+  }
+};
+
+TEST_F(LabelMeasuringTest, EveryChangeThatAffectsMeasuringGivesTheNewSize) {
+  const std::string longer =
+      "one two three four five six seven eight nine ten eleven twelve thirteen fourteen";
+  const std::vector<Case> cases{
+      {"text", nullptr, [&](Label& l) { l.setText(longer); }, true},
+      {"attributed text", nullptr, [](Label& l) { l.setAttributedText(sized("one two three", 30)); }, true},
+      {"attributed runs with the same characters",
+       [](Label& l) { l.setAttributedText(sized("one two", 12)); },
+       [](Label& l) { l.setAttributedText(sized("one two", 30)); }, true},
+      {"attributed text removed", [](Label& l) { l.setAttributedText(sized("one two", 30)); },
+       [](Label& l) { l.setAttributedText(std::nullopt); }, true},
+      {"plain text over attributed text", [](Label& l) { l.setAttributedText(sized("one two", 30)); },
+       [](Label& l) { l.setText("one two"); }, true},
+      {"font", nullptr, [](Label& l) { l.setFont(l.font().withSize(30)); }, true},
+      {"one line", nullptr, [](Label& l) { l.setNumberOfLines(1); }, true},
+      {"two lines", nullptr, [](Label& l) { l.setNumberOfLines(2); }, true},
+      {"several lines from one", [](Label& l) { l.setNumberOfLines(1); },
+       [](Label& l) { l.setNumberOfLines(0); }, true},
+      {"width of the bounds", nullptr,
+       [](Label& l) {
+         l.setFrame({0, 0, kNarrowWidth, 40});
+       },
+       true},
+      {"alignment of attributed text",
+       [](Label& l) { l.setAttributedText(sized("one two three four five", 17)); },
+       [](Label& l) { l.setTextAlignment(TextAlignment::center); }, false},
+  };
+  for (const Case& c : cases) {
+    const auto label = makeLabel(c, false);
+    const std::vector<graphics::Size> before = sizes(*label);
+    c.change(*label);
+    const std::vector<graphics::Size> expected = sizes(*makeLabel(c, true));
+    EXPECT_EQ(sizes(*label), expected) << c.name;
+    if (c.changesSize) {
+      EXPECT_NE(before, expected) << c.name;
+    }
+  }
+}
+
+TEST(LabelTest, MeasuringAgainAtAKnownWidthDoesNotLayOutTheText) {
+  Label wrapped({0, 0, 120, 40});
+  wrapped.setNumberOfLines(0);
+  wrapped.setText("one two three four five six seven eight nine ten");
+  const graphics::Size atBounds = wrapped.intrinsicContentSize();
+  const graphics::Size narrow = wrapped.sizeThatFits({60, 0});
+  const std::int64_t measurements = wrapped.textMeasurements();
+  // Turning between two widths, as a rotating screen does.
+  for (int turn = 0; turn < 3; ++turn) {
+    EXPECT_EQ(wrapped.intrinsicContentSize(), atBounds);
+    EXPECT_EQ(wrapped.sizeThatFits({120, 1000}), atBounds);
+    EXPECT_EQ(wrapped.sizeThatFits({60, 0}), narrow);
+  }
+  EXPECT_EQ(wrapped.textMeasurements(), measurements);
+
+  // One line is as wide as its text whatever width it is asked about.
+  Label single;
+  single.setText("Armor Class");
+  const graphics::Size whole = single.intrinsicContentSize();
+  for (const double width : {0.0, 10.0, 500.0})
+    EXPECT_EQ(single.sizeThatFits({width, 0}), whole) << width;
+  EXPECT_EQ(single.textMeasurements(), 1);
+}
+
+TEST(LabelTest, RelayoutAtWidthsSeenBeforeDoesNotLayOutTheText) {
+  View root({0, 0, 300, 400});
+  auto* label = new Label;
+  label->setTranslatesAutoresizingMaskIntoConstraints(false);
+  label->setNumberOfLines(0);
+  label->setText("parchment parchment parchment parchment parchment parchment parchment parchment");
+  root.addSubview(label);
+  LayoutConstraint::activate({label->topAnchor().constraintEqualTo(root.topAnchor()),
+                              label->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+                              label->trailingAnchor().constraintEqualTo(root.trailingAnchor())});
+  const auto relayoutAt = [&](double width) {
+    root.setFrame({0, 0, width, 400});
+    root.layoutIfNeeded();
+    return label->frame();
+  };
+  // The first turns measure the text at each width the label takes.
+  for (const double width : {300.0, 150.0, 300.0, 150.0})
+    relayoutAt(width);
+  const graphics::Rect wide = relayoutAt(300);
+  const graphics::Rect narrow = relayoutAt(150);
+  const std::int64_t measurements = label->textMeasurements();
+  for (int turn = 0; turn < 3; ++turn) {
+    EXPECT_EQ(relayoutAt(300), wide);
+    EXPECT_EQ(relayoutAt(150), narrow);
+  }
+  EXPECT_EQ(label->textMeasurements(), measurements);
 }
 
 } // namespace

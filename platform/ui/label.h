@@ -43,6 +43,8 @@ public:
   /// One line: the width and height of the whole text. Several lines: the text wrapped at the
   /// current width (unbounded while the label has no width yet).
   graphics::Size intrinsicContentSize() const override;
+  /// True when the text can wrap (more than one line).
+  bool intrinsicContentSizeDependsOnWidth() const override { return numberOfLines_ != 1; }
   /// The text wrapped at `size.width` (for several lines) and limited to `numberOfLines`.
   graphics::Size sizeThatFits(graphics::Size size) const override;
   /// How many times the text has been laid out to measure it; measured sizes are cached, so

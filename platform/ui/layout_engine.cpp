@@ -122,8 +122,22 @@ void LayoutEngine::viewLeavingSuperview(View* view) {
 }
 
 void LayoutEngine::viewGeometryChanged(View* view) {
-  if (tracked_.count(view) && (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()))
-    dirty_ = true;
+  const auto found = tracked_.find(view);
+  if (found == tracked_.end()) return;
+  if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) dirty_ = true;
+  // Counted once until measured again; the layout pass decides whether to solve again.
+  std::optional<double>& measuredWidth = found->second.measuredWidth;
+  if (measuredWidth && *measuredWidth != view->bounds().width()) {
+    measuredWidth.reset();
+    ++widthChanges_;
+    widthChangesPending_ = true;
+  }
+}
+
+void LayoutEngine::measureAtNewWidths() {
+  if (!widthChangesPending_) return; // an inner layout pass measured them already
+  widthChangesPending_ = false;
+  dirty_ = true;
 }
 
 void LayoutEngine::marginsChanged(View* view) {
@@ -154,7 +168,9 @@ LayoutEngine::Tracked& LayoutEngine::track(const View* view) {
   auto found = tracked_.find(view);
   if (found != tracked_.end()) return found->second;
   Tracked tracked{
-      {solver_.addVariable(), solver_.addVariable(), solver_.addVariable(), solver_.addVariable()}, {}};
+      {solver_.addVariable(), solver_.addVariable(), solver_.addVariable(), solver_.addVariable()},
+      {},
+      std::nullopt};
   dirty_ = true;
   trackOrder_.push_back(view);
   return tracked_.emplace(view, std::move(tracked)).first->second;
@@ -172,6 +188,7 @@ void LayoutEngine::updateStay(const View* view, Tracked& tracked) {
     if (base) constraint.terms.push_back({*base, -1.0});
     constraints.push_back(constraint);
   };
+  tracked.measuredWidth.reset();
   if (view->translatesAutoresizingMaskIntoConstraints()) {
     // Placed by code: hold the frame, relative to the superview's position.
     const graphics::Rect frame = view->frame();
@@ -195,6 +212,7 @@ void LayoutEngine::updateStay(const View* view, Tracked& tracked) {
   } else {
     // Placed by constraints: the content's own size, held by hugging and compression resistance.
     const graphics::Size intrinsic = view->intrinsicContentSize();
+    if (view->intrinsicContentSizeDependsOnWidth()) tracked.measuredWidth = view->bounds().width();
     key = {2, static_cast<double>(reinterpret_cast<std::uintptr_t>(superview)), intrinsic.width,
            intrinsic.height};
     if (!superview) {

@@ -7,6 +7,7 @@
 // compression-resistance constraints from their intrinsic content size. A required constraint
 // that contradicts the others is kept at priority 999 instead, and the conflict is logged.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -24,6 +25,10 @@ class View;
 
 class LayoutEngine {
 public:
+  /// How many more times one layout call solves for views whose intrinsic size depends on their
+  /// width (see `View::intrinsicContentSizeDependsOnWidth`) before it keeps the frames it has.
+  static constexpr int extraWidthPasses = 3;
+
   static LayoutEngine& shared();
 
   void activate(std::shared_ptr<LayoutConstraint> constraint);
@@ -44,6 +49,11 @@ public:
   void setNeedsUpdateConstraints(View* view);
 
   void solveIfNeeded();
+  /// Counts the width changes of views whose intrinsic size depends on their width and was
+  /// measured at another width; a layout pass compares it before and after.
+  std::uint64_t widthChanges() const { return widthChanges_; }
+  /// Has the next solve measure the views counted by `widthChanges` again.
+  void measureAtNewWidths();
   /// The solved frame of a view placed by constraints, in its superview's bounds coordinates.
   std::optional<graphics::Rect> solvedFrame(const View* view) const;
 
@@ -59,6 +69,8 @@ private:
   struct Tracked {
     Variables variables;
     Stay stay;
+    /// The width the intrinsic size was measured at, for views whose size depends on it.
+    std::optional<double> measuredWidth;
   };
   struct Installed {
     std::shared_ptr<LayoutConstraint> constraint;
@@ -86,6 +98,8 @@ private:
   std::unordered_map<const LayoutConstraint*, Installed> active_;
   std::vector<LayoutConstraint*> order_; // activation order, for a stable solution
   bool dirty_ = false;
+  std::uint64_t widthChanges_ = 0;
+  bool widthChangesPending_ = false; // counted but not yet measured again
 };
 
 } // namespace platform::ui

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QTouchEvent>
 
+#include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
@@ -409,9 +412,26 @@ void View::scheduleLayoutPass() {
   });
 }
 
+// A wrapping view is measured at its current width, which the solve may then change: such a
+// view that got a new width is measured again at it and the layout solved again, a bounded
+// number of times in case its size and width keep moving each other.
 void View::layoutIfNeeded() {
-  LayoutEngine::shared().solveIfNeeded();
+  LayoutEngine& engine = LayoutEngine::shared();
+  std::uint64_t widthChanges = engine.widthChanges();
+  engine.solveIfNeeded();
   layoutSubtree();
+  for (int pass = 0; engine.widthChanges() != widthChanges; ++pass) {
+    if (pass == LayoutEngine::extraWidthPasses) {
+      foundation::log(
+          "Layout did not settle: views whose size depends on their width still changed width after " +
+          std::to_string(LayoutEngine::extraWidthPasses) + " more passes");
+      return;
+    }
+    widthChanges = engine.widthChanges();
+    engine.measureAtNewWidths();
+    engine.solveIfNeeded();
+    layoutSubtree();
+  }
 }
 
 void View::layoutSubtree() {

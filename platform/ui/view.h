@@ -110,7 +110,8 @@ public:
   /// Marks the view for layout at the next turn of the event loop.
   void setNeedsLayout();
   bool needsLayout() const { return needsLayout_; }
-  /// Runs pending constraint solving and layout for this view's subtree now.
+  /// Runs pending constraint solving and layout for this view's subtree now, until the views
+  /// whose intrinsic size depends on their width were measured at the widths they got.
   void layoutIfNeeded();
   /// Places the subviews. The base version sets the frames of subviews laid out by constraints;
   /// overrides call it first.
@@ -118,6 +119,9 @@ public:
 
   /// The size the view's content wants; `noIntrinsicMetric` for a component it does not have.
   virtual graphics::Size intrinsicContentSize() const { return {noIntrinsicMetric, noIntrinsicMetric}; }
+  /// Whether `intrinsicContentSize` is measured at the current width (wrapping text): a layout
+  /// pass that gives the view a new width measures it again and solves again.
+  virtual bool intrinsicContentSizeDependsOnWidth() const { return false; }
   /// Tells constraint layout that the intrinsic size changed.
   void invalidateIntrinsicContentSize();
   /// The size that best fits `size`; the base view keeps its current size.

@@ -32,6 +32,7 @@ class ImageView;
 class InputAccessoryBar;
 class InterfaceOrientationMask;
 class KeyboardNotifications;
+class KeyViewLoop;
 class KeyedCoder;
 class Label;
 class Layer;

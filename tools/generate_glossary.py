@@ -20,7 +20,7 @@ import sys
 from pathlib import Path
 
 REPO = Path(__file__).resolve().parent.parent
-DEFAULT_DATA = REPO.parent / "shared" / "data" / "srd"
+DEFAULT_DATA = REPO / "tools" / "data" / "srd"
 DEFAULT_OUT = REPO / "framework" / "rules" / "dnd_rules_texts.inc"
 
 # Selectors. Whole(section): a whole rules section without its title. Heading(section, path, mode):

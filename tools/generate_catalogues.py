@@ -231,19 +231,19 @@ def catalogues():
                         [("rawValue", RawValue(), True), ("short_", Text(), True),
                          ("correspondingClass", CaseOf("DnDClasses"), True)],
                         members={"short_", "correspondingClass"}, name_rule="capitalised")
-    races = Catalogue("DnDRaces", "spells", "dnd_races", 9,
+    races = Catalogue("DnDRaces", "races", "dnd_races", 9,
                       [("rawValue", RawValue(), True), ("fixedProper", FixedName(), False)],
                       name_rule="capitalised")
-    subraces = Catalogue("DnDSubraces", "spells", "dnd_subraces", 14,
+    subraces = Catalogue("DnDSubraces", "races", "dnd_subraces", 14,
                          [("rawValue", RawValue(), True), ("race", CaseOf("DnDRaces"), True)],
                          members={"race"})
-    languages = Catalogue("DnDLanguages", "spells", "dnd_languages", 28,
+    languages = Catalogue("DnDLanguages", "languages", "dnd_languages", 28,
                           [("rawValue", RawValue(), True), ("standardPosition", Position(), True),
                            ("fixedProper", FixedName(), False)],
                           name_rule="capitalised")
-    backgrounds = Catalogue("DnDBackgrounds", "spells", "dnd_backgrounds", 1,
+    backgrounds = Catalogue("DnDBackgrounds", "backgrounds", "dnd_backgrounds", 1,
                             [("rawValue", RawValue(), True)], name_rule="capitalised")
-    feats = Catalogue("DnDFeats", "spells", "dnd_feats", 1, [("rawValue", RawValue(), True)],
+    feats = Catalogue("DnDFeats", "feats", "dnd_feats", 1, [("rawValue", RawValue(), True)],
                       unique_names=False)
     classes = Catalogue("DnDClasses", "classes", "dnd_classes", 12,
                         [("rawValue", RawValue(), True), ("short_", Text(), True)],

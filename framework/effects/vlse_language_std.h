@@ -2,7 +2,7 @@
 
 // Knowledge of languages that a built-in feature teaches. Filled through its fields.
 
-#include "framework/data/spells/dnd_languages.h"
+#include "framework/data/languages/dnd_languages.h"
 #include "framework/effects/vlse_protocol.h"
 
 #include <string>

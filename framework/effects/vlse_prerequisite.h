@@ -3,8 +3,8 @@
 // A condition a feature places on the character: one of some races or subraces, unarmored (with
 // or without a shield), unarmed, or a parent of at least some level.
 
-#include "framework/data/spells/dnd_races.h"
-#include "framework/data/spells/dnd_subraces.h"
+#include "framework/data/races/dnd_races.h"
+#include "framework/data/races/dnd_subraces.h"
 #include "framework/effects/dnd_special_effect_type.h"
 #include "framework/effects/vlse_protocol.h"
 

@@ -11,7 +11,7 @@
 #include "framework/data/classes/dnd_selection_group.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/monsters/dnd_monster.h"
-#include "framework/data/spells/dnd_feats.h"
+#include "framework/data/feats/dnd_feats.h"
 #include "framework/effects/vl_simple_selection_group_item.h"
 #include "framework/effects/vlse_protocol.h"
 #include "framework/rules/dnd_deity.h"

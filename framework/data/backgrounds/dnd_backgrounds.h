@@ -16,7 +16,7 @@ public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
   enum Case : std::uint8_t {
-#include "framework/data/spells/dnd_backgrounds_cases.inc"
+#include "framework/data/backgrounds/dnd_backgrounds_cases.inc"
   };
 
   constexpr DnDBackgrounds(Case value) : value_(value) {}

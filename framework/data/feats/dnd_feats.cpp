@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_feats.h"
+#include "framework/data/feats/dnd_feats.h"
 
 #include "framework/data/catalogue_table.h"
 
@@ -15,7 +15,7 @@ struct FeatRow {
 
 // Indexed by DnDFeats::Case.
 constexpr auto kRows = std::to_array<FeatRow>({
-#include "framework/data/spells/dnd_feats_rows.inc"
+#include "framework/data/feats/dnd_feats_rows.inc"
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDFeats::grappler) + 1, "one row per case");
 

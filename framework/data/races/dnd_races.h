@@ -18,7 +18,7 @@ public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
   enum Case : std::uint8_t {
-#include "framework/data/spells/dnd_races_cases.inc"
+#include "framework/data/races/dnd_races_cases.inc"
   };
 
   constexpr DnDRaces(Case value) : value_(value) {}

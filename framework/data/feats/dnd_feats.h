@@ -17,7 +17,7 @@ public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
   enum Case : std::uint8_t {
-#include "framework/data/spells/dnd_feats_cases.inc"
+#include "framework/data/feats/dnd_feats_cases.inc"
   };
 
   constexpr DnDFeats(Case value) : value_(value) {}

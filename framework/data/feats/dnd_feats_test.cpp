@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_feats.h"
+#include "framework/data/feats/dnd_feats.h"
 
 #include "framework/data/testing/catalogue_checks.h"
 

@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_subraces.h"
+#include "framework/data/races/dnd_subraces.h"
 
 #include "framework/data/catalogue_table.h"
 #include "framework/models/text_helpers.h"
@@ -18,7 +18,7 @@ struct SubraceRow {
 
 // Indexed by DnDSubraces::Case.
 constexpr auto kRows = std::to_array<SubraceRow>({
-#include "framework/data/spells/dnd_subraces_rows.inc"
+#include "framework/data/races/dnd_subraces_rows.inc"
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDSubraces::lightfoot) + 1, "one row per case");
 

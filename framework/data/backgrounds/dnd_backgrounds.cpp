@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_backgrounds.h"
+#include "framework/data/backgrounds/dnd_backgrounds.h"
 
 #include "framework/data/catalogue_table.h"
 #include "framework/rules/match_rule.h"
@@ -16,7 +16,7 @@ struct BackgroundRow {
 
 // Indexed by DnDBackgrounds::Case.
 constexpr auto kRows = std::to_array<BackgroundRow>({
-#include "framework/data/spells/dnd_backgrounds_rows.inc"
+#include "framework/data/backgrounds/dnd_backgrounds_rows.inc"
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDBackgrounds::acolyte) + 1, "one row per case");
 

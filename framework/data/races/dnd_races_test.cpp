@@ -1,6 +1,6 @@
-#include "framework/data/spells/dnd_races.h"
+#include "framework/data/races/dnd_races.h"
 
-#include "framework/data/spells/dnd_subraces.h"
+#include "framework/data/races/dnd_subraces.h"
 #include "framework/data/testing/catalogue_checks.h"
 
 #include <gtest/gtest.h>

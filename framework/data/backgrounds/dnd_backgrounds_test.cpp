@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_backgrounds.h"
+#include "framework/data/backgrounds/dnd_backgrounds.h"
 
 #include "framework/data/testing/catalogue_checks.h"
 

@@ -1,7 +1,7 @@
-#include "framework/data/spells/dnd_races.h"
+#include "framework/data/races/dnd_races.h"
 
 #include "framework/data/catalogue_table.h"
-#include "framework/data/spells/dnd_subraces.h"
+#include "framework/data/races/dnd_subraces.h"
 #include "framework/rules/match_rule.h"
 
 #include <array>
@@ -19,7 +19,7 @@ struct RaceRow {
 
 // Indexed by DnDRaces::Case.
 constexpr auto kRows = std::to_array<RaceRow>({
-#include "framework/data/spells/dnd_races_rows.inc"
+#include "framework/data/races/dnd_races_rows.inc"
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDRaces::tiefling) + 1, "one row per case");
 

@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_languages.h"
+#include "framework/data/languages/dnd_languages.h"
 
 #include "framework/data/catalogue_table.h"
 #include "framework/models/text_helpers.h"
@@ -22,7 +22,7 @@ struct LanguageRow {
 
 // Indexed by DnDLanguages::Case.
 constexpr auto kRows = std::to_array<LanguageRow>({
-#include "framework/data/spells/dnd_languages_rows.inc"
+#include "framework/data/languages/dnd_languages_rows.inc"
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDLanguages::anyTwoChoices) + 1, "one row per case");
 

@@ -3,7 +3,7 @@
 // The built-in subraces of the open rules. Stores and content files keep a subrace by its raw
 // value. The cases and their order come from tools/catalogues/dnd_subraces.txt.
 
-#include "framework/data/spells/dnd_races.h"
+#include "framework/data/races/dnd_races.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,7 +18,7 @@ public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
   enum Case : std::uint8_t {
-#include "framework/data/spells/dnd_subraces_cases.inc"
+#include "framework/data/races/dnd_subraces_cases.inc"
   };
 
   constexpr DnDSubraces(Case value) : value_(value) {}

@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_subraces.h"
+#include "framework/data/races/dnd_subraces.h"
 
 #include "framework/data/testing/catalogue_checks.h"
 

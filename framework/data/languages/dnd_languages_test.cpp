@@ -1,4 +1,4 @@
-#include "framework/data/spells/dnd_languages.h"
+#include "framework/data/languages/dnd_languages.h"
 
 #include "framework/data/testing/catalogue_checks.h"
 

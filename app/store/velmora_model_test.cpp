@@ -715,18 +715,51 @@ ManagedObject* monsterWithRecords(ObjectContext& c) {
   return monster;
 }
 
+/// A new tile shown on `screen` through an option of its own (`show` links the option to it).
+template <class Tile>
+Tile* tileOnScreen(ObjectContext& c, Screen* screen, void (ScreenOption::*show)(Tile*)) {
+  auto* tile = c.insert<Tile>();
+  auto* option = c.insert<ScreenOption>();
+  (option->*show)(tile);
+  screen->addToOptions(option);
+  return tile;
+}
+
 ManagedObject* rollTableOnScreen(ObjectContext& c) {
-  auto* table = c.insert<CDMSRollTable>();
-  table->addToMultitierTables(c.insert<CDMSRollTable>());
-  table->addToMultitierTables(c.insert<CDMSRollTable>());
+  auto* screen = c.insert<Screen>();
+  auto* table = tileOnScreen(c, screen, &ScreenOption::setCustomRollTable);
   auto* row = c.insert<CDMSTableRow>();
   row->addToEntries(c.insert<CDMSTableRowEntry>());
-  row->setChildRollTable(c.insert<CDMSRollTable>());
+  auto* nested = c.insert<CDMSRollTable>();
+  nested->addToRows(c.insert<CDMSTableRow>());
+  row->setChildRollTable(nested);
   table->addToRows(row);
-  auto* option = c.insert<ScreenOption>();
-  option->setCustomRollTable(table);
-  c.insert<Screen>()->addToOptions(option);
   return table;
+}
+
+// The members of a combination table are tiles of their own, each with its option on the screen.
+ManagedObject* combinationRollTableOnScreen(ObjectContext& c) {
+  auto* screen = c.insert<Screen>();
+  auto* combination = tileOnScreen(c, screen, &ScreenOption::setCustomRollTable);
+  combination->setIsMultitieredTable(true);
+  for (int member = 0; member < 2; ++member) {
+    auto* table = tileOnScreen(c, screen, &ScreenOption::setCustomRollTable);
+    table->addToRows(c.insert<CDMSTableRow>());
+    table->addToParentTables(combination);
+  }
+  return combination;
+}
+
+ManagedObject* screenFolderWithTiles(ObjectContext& c) {
+  auto* screen = c.insert<Screen>();
+  auto* folder = c.insert<ScreenFolder>();
+  screen->addToFolders(folder);
+  tileOnScreen(c, screen, &ScreenOption::setCustomSimpleText);
+  auto* text = tileOnScreen(c, screen, &ScreenOption::setCustomSimpleText);
+  auto* image = tileOnScreen(c, screen, &ScreenOption::setCustomScrollableImage);
+  folder->addToOptions(text->screenOptions()[0]);
+  folder->addToOptions(image->screenOptions()[0]);
+  return folder;
 }
 
 ManagedObject* libraryFileWithTile(ObjectContext& c) {
@@ -804,6 +837,16 @@ TEST(VelmoraModel, DeleteRulesRemoveOwnedRecordsAndKeepIndependentContent) {
               {{"CDInitiativeParticipant", 1}, {"CustomPSelectionItem", 1}})},
       {"roll table tile", rollTableOnScreen,
        noneOf({"CDMSRollTable", "CDMSTableRow", "CDMSTableRowEntry", "ScreenOption"}, {{"Screen", 1}})},
+      {"combination roll table",
+       combinationRollTableOnScreen,
+       {{"CDMSRollTable", 2}, {"CDMSTableRow", 2}, {"ScreenOption", 2}, {"Screen", 1}}},
+      {"screen folder",
+       screenFolderWithTiles,
+       {{"ScreenFolder", 0},
+        {"ScreenOption", 1},
+        {"Screen", 1},
+        {"CDMSSimpleText", 2},
+        {"CDMSScrollableImage", 1}}},
       {"library file", libraryFileWithTile, noneOf({"VLCDFile"}, {{"CDMSPDFLocation", 1}})},
       {"filter manager", fullFilterTree,
        noneOf({"VLCDFilterManager",       "VLCDFilterCompendium",   "VLCDFilterSpells",
@@ -826,6 +869,39 @@ TEST(VelmoraModel, DeleteRulesRemoveOwnedRecordsAndKeepIndependentContent) {
       EXPECT_EQ(countOf(store.context(), entity), count) << entity;
     EXPECT_TRUE(store.context().isConsistent());
   }
+}
+
+TEST(VelmoraModel, DeletingACombinationRollTableLeavesItsMembersShownOnTheScreen) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* screen = context.insert<Screen>();
+  auto* combination = tileOnScreen(context, screen, &ScreenOption::setCustomRollTable);
+  combination->setName("Tavern night");
+  for (const char* name : {"Patrons", "Rumours"}) {
+    auto* member = tileOnScreen(context, screen, &ScreenOption::setCustomRollTable);
+    member->setName(name);
+    member->addToParentTables(combination);
+  }
+  auto* other = tileOnScreen(context, screen, &ScreenOption::setCustomRollTable);
+  other->setName("Weather");
+  other->addToMultitierTables(combination->multitierTables()[1]);
+  ASSERT_TRUE(context.save().ok());
+  ASSERT_TRUE(context.deleteObject(combination).ok());
+  ASSERT_TRUE(context.save().ok());
+
+  store.reopen();
+  std::map<std::string, CDMSRollTable*> byName;
+  for (auto* table : fetchAll<CDMSRollTable>(store.context()))
+    byName[table->name().value_or("")] = table;
+  ASSERT_EQ(byName.size(), 3u);
+  EXPECT_TRUE(byName["Patrons"]->parentTables().empty());
+  // A member shared with another combination table stays its member.
+  EXPECT_EQ(byName["Rumours"]->parentTables(), std::vector<CDMSRollTable*>{byName["Weather"]});
+  for (const auto& [name, table] : byName) {
+    ASSERT_EQ(table->screenOptions().size(), 1u) << name;
+    EXPECT_EQ(table->screenOptions()[0]->mainScreen(), fetchAll<Screen>(store.context()).at(0)) << name;
+  }
+  EXPECT_TRUE(store.context().isConsistent());
 }
 
 TEST(VelmoraModel, DeletingACampaignUnlinksItsSharedCharacters) {

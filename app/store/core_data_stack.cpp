@@ -59,7 +59,7 @@ platform::store::PersistentContainer& CoreDataStack::persistentContainer() {
 
 bool CoreDataStack::saveContext() {
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
-  platform::store::Status saved = persistentContainer().viewContext().save();
+  platform::foundation::Status saved = persistentContainer().viewContext().save();
   if (saved) return true;
   report(Failure::saveFailed, saved.error().message);
   return false;

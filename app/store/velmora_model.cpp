@@ -30,7 +30,7 @@ const platform::store::ManagedObjectModel& velmoraModel() {
   return model;
 }
 
-platform::store::Expected<std::unique_ptr<platform::store::PersistentContainer>>
+platform::foundation::Expected<std::unique_ptr<platform::store::PersistentContainer>>
 openVelmoraStore(const std::string& path, platform::store::PersistentContainer::Options options) {
   return platform::store::PersistentContainer::open(path, velmoraModel(), std::move(options));
 }

@@ -7,7 +7,7 @@
 #include "platform/store/entity_macros.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/persistent_container.h"
-#include "platform/store/store_error.h"
+#include "platform/foundation/expected.h"
 
 #include <memory>
 #include <string>
@@ -26,7 +26,7 @@ const platform::store::ManagedObjectModel& velmoraModel();
 
 /// Opens (creating when missing) a store of the model at `path`. A file that cannot be opened as
 /// such a store gives the error and is left as it was.
-platform::store::Expected<std::unique_ptr<platform::store::PersistentContainer>>
+platform::foundation::Expected<std::unique_ptr<platform::store::PersistentContainer>>
 openVelmoraStore(const std::string& path, platform::store::PersistentContainer::Options options = {});
 
 } // namespace velmora

@@ -9,14 +9,10 @@ class ManagedObjectModel;
 class ObjectContext;
 class PersistentContainer;
 class Predicate;
-class Status;
 struct EntityDescription;
 struct FetchRequest;
 struct ModelEntity;
 struct PropertyDescription;
 struct SortDescriptor;
-struct StoreError;
-template <class T>
-class Expected;
 
 } // namespace platform::store

@@ -7,8 +7,8 @@ namespace platform::store {
 
 namespace {
 
-StoreError modelError(const std::string& entity, const std::string& property, const std::string& fault) {
-  return StoreError{"Model error in " + entity + "." + property + ": " + fault};
+foundation::Error modelError(const std::string& entity, const std::string& property, const std::string& fault) {
+  return foundation::Error{"Model error in " + entity + "." + property + ": " + fault};
 }
 
 PropertyStorage storageOf(const PropertyDescription& property, const PropertyDescription& inverse) {
@@ -34,8 +34,8 @@ std::optional<std::size_t> ModelEntity::propertyIndex(std::string_view propertyN
   return static_cast<std::size_t>(found - properties.begin());
 }
 
-Expected<ManagedObjectModel> ManagedObjectModel::make(std::vector<EntityDescription> descriptions) {
-  if (hasDuplicateNames(descriptions)) return StoreError{"Model error: two entities share a name"};
+foundation::Expected<ManagedObjectModel> ManagedObjectModel::make(std::vector<EntityDescription> descriptions) {
+  if (hasDuplicateNames(descriptions)) return foundation::Error{"Model error: two entities share a name"};
   ManagedObjectModel model;
   for (std::size_t index = 0; index < descriptions.size(); ++index) {
     auto& description = descriptions[index];

@@ -10,7 +10,7 @@
 //    position), kept from its side only.
 
 #include "platform/store/entity_description.h"
-#include "platform/store/store_error.h"
+#include "platform/foundation/expected.h"
 
 #include <cstddef>
 #include <string>
@@ -43,7 +43,7 @@ struct ModelEntity {
 class ManagedObjectModel {
 public:
   /// Checks and resolves the descriptions; an inconsistent model gives an error naming the fault.
-  static Expected<ManagedObjectModel> make(std::vector<EntityDescription> descriptions);
+  static foundation::Expected<ManagedObjectModel> make(std::vector<EntityDescription> descriptions);
 
   const std::vector<ModelEntity>& entities() const { return entities_; }
   const ModelEntity& entity(std::size_t index) const { return entities_.at(index); }

@@ -122,7 +122,7 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<
   return object;
 }
 
-Expected<std::vector<ManagedObject*>> ObjectContext::materializeAll(std::size_t entity,
+foundation::Expected<std::vector<ManagedObject*>> ObjectContext::materializeAll(std::size_t entity,
                                                                     const std::string& sql,
                                                                     const std::vector<SqlValue>& values) {
   auto rows = database_.query(sql, values);
@@ -158,9 +158,9 @@ ManagedObject::ToManyState& ObjectContext::loadedMembers(ManagedObject& source, 
            ".\"Z_MEMBER\" = " + quotedIdentifier(model_.entity(destination).name) + ".\"Z_PK\" WHERE " +
            link + ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
   }
-  Status written = flush();
+  foundation::Status written = flush();
   auto members = written ? materializeAll(destination, sql, {source.primaryKey_})
-                         : Expected<std::vector<ManagedObject*>>(written.error());
+                         : foundation::Expected<std::vector<ManagedObject*>>(written.error());
   auto state = std::make_unique<ToManyState>();
   if (!members) {
     // Leave the set unloaded so that a later access reads it again; this answer is empty.
@@ -320,7 +320,7 @@ std::vector<ManagedObject*> ObjectContext::deletionClosure(ManagedObject& root) 
   return closure;
 }
 
-std::optional<StoreError> ObjectContext::denial(const std::vector<ManagedObject*>& closure) {
+std::optional<foundation::Error> ObjectContext::denial(const std::vector<ManagedObject*>& closure) {
   ObjectSet deleting(closure.begin(), closure.end());
   for (ManagedObject* object : closure) {
     for (std::size_t property = 0; property < object->entity_->properties.size(); ++property) {
@@ -328,7 +328,7 @@ std::optional<StoreError> ObjectContext::denial(const std::vector<ManagedObject*
       if (description.isAttribute() || description.deleteRule != DeleteRule::deny) continue;
       for (ManagedObject* related : relatedObjects(*object, property)) {
         if (deleting.contains(related)) continue;
-        return StoreError{"The " + object->entity_->name + " cannot be deleted while its \"" +
+        return foundation::Error{"The " + object->entity_->name + " cannot be deleted while its \"" +
                           description.name + "\" is not empty"};
       }
     }
@@ -346,7 +346,7 @@ void ObjectContext::detach(ManagedObject& object, const ObjectSet& deleting) {
   }
 }
 
-Status ObjectContext::deleteObject(ManagedObject* object) {
+foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
   if (!object || object->deleted_) return {};
   std::vector<ManagedObject*> closure = deletionClosure(*object);
   if (auto refused = denial(closure)) {
@@ -367,11 +367,11 @@ Status ObjectContext::deleteObject(ManagedObject* object) {
 
 // ---- Writing -----------------------------------------------------------------------------------
 
-Status ObjectContext::beginIfNeeded() {
-  return database_.inTransaction() ? Status{} : database_.execute("BEGIN");
+foundation::Status ObjectContext::beginIfNeeded() {
+  return database_.inTransaction() ? foundation::Status{} : database_.execute("BEGIN");
 }
 
-Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state) {
+foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state) {
   std::string link = linkTableName(object.entity_->properties[property]);
   if (auto cleared = database_.write("DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?", {object.primaryKey_});
       !cleared) {
@@ -389,7 +389,7 @@ Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property, co
   return {};
 }
 
-Status ObjectContext::flushObject(ManagedObject& object) {
+foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   const EntityTableSql& table = tables_[object.entity_->index];
   const auto& properties = object.entity_->properties;
   if (object.deleted_) {
@@ -413,7 +413,7 @@ Status ObjectContext::flushObject(ManagedObject& object) {
   return {};
 }
 
-Status ObjectContext::flush() {
+foundation::Status ObjectContext::flush() {
   if (pendingFlush_.empty()) return {};
   if (auto begun = beginIfNeeded(); !begun) return begun;
   for (ManagedObject* object : pendingFlush_) {
@@ -441,9 +441,9 @@ void ObjectContext::rollBackAfterFailure() {
   }
 }
 
-Status ObjectContext::save() {
+foundation::Status ObjectContext::save() {
   if (!hasChanges()) return {};
-  Status result = flush();
+  foundation::Status result = flush();
   if (result) result = database_.execute("COMMIT");
   if (!result) {
     rollBackAfterFailure();
@@ -464,9 +464,9 @@ Status ObjectContext::save() {
 
 // ---- Fetching ----------------------------------------------------------------------------------
 
-Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
+foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
   const ModelEntity* entity = model_.entityNamed(request.entityName);
-  if (!entity) return StoreError{"Fetch of unknown entity \"" + request.entityName + "\""};
+  if (!entity) return foundation::Error{"Fetch of unknown entity \"" + request.entityName + "\""};
   std::string sql = tables_[entity->index].select;
   std::vector<SqlValue> values;
   if (request.predicate) {
@@ -479,7 +479,7 @@ Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& r
   for (const auto& sort : request.sortDescriptors) {
     auto index = entity->propertyIndex(sort.key);
     if (!index || entity->properties[*index].storage != PropertyStorage::column) {
-      return StoreError{"Fetch of " + entity->name + " sorted by unknown key \"" + sort.key + "\""};
+      return foundation::Error{"Fetch of " + entity->name + " sorted by unknown key \"" + sort.key + "\""};
     }
     sql += quotedIdentifier(sort.key) + (sort.ascending ? " ASC, " : " DESC, ");
   }

@@ -13,7 +13,7 @@
 #include "platform/store/managed_object.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/sqlite_database.h"
-#include "platform/store/store_error.h"
+#include "platform/foundation/expected.h"
 #include "platform/store/store_schema.h"
 
 #include <cassert>
@@ -46,19 +46,19 @@ public:
   /// deletes the related objects too, deny refuses the whole deletion (nothing changes) while the
   /// relationship holds an object that is not itself being deleted. Only a deny rule can refuse;
   /// a refusal is also logged.
-  Status deleteObject(ManagedObject* object);
+  foundation::Status deleteObject(ManagedObject* object);
 
   bool hasChanges() const { return !uncommitted_.empty(); }
   /// Writes every change in one transaction. On failure logs "Unresolved error " and the error,
   /// keeps the changes and returns the error. Does nothing when there are no changes.
-  [[nodiscard]] Status save();
+  [[nodiscard]] foundation::Status save();
 
   /// The matching objects, unsaved changes included. A bad predicate or sort key, or unsaved
   /// changes that cannot be written to the open transaction (a read-only or failing file), give an
   /// error rather than a result that would miss them.
-  Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
+  foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
   template <class T>
-  Expected<std::vector<T*>> fetch(const FetchRequest& request) {
+  foundation::Expected<std::vector<T*>> fetch(const FetchRequest& request) {
     assert(request.entityName == T::entityName() && "fetch of one entity into another's class");
     auto objects = fetch(request);
     if (!objects) return objects.error();
@@ -80,7 +80,7 @@ private:
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   ManagedObject* object(std::size_t entity, std::int64_t key);
   ManagedObject* materialize(std::size_t entity, const std::vector<SqlValue>& row);
-  Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
+  foundation::Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
                                                        const std::vector<SqlValue>& values);
   std::int64_t nextKey(std::size_t entity);
 
@@ -99,14 +99,14 @@ private:
   // Deletion.
   std::vector<ManagedObject*> relatedObjects(ManagedObject& source, std::size_t property);
   std::vector<ManagedObject*> deletionClosure(ManagedObject& root);
-  std::optional<StoreError> denial(const std::vector<ManagedObject*>& closure);
+  std::optional<foundation::Error> denial(const std::vector<ManagedObject*>& closure);
   void detach(ManagedObject& object, const std::unordered_set<const ManagedObject*>& deleting);
 
   // Writing.
-  Status beginIfNeeded();
-  Status flush();
-  Status flushObject(ManagedObject& object);
-  Status writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state);
+  foundation::Status beginIfNeeded();
+  foundation::Status flush();
+  foundation::Status flushObject(ManagedObject& object);
+  foundation::Status writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state);
   void rollBackAfterFailure();
 
   bool sidesAgree(const ManagedObject& object) const;

@@ -393,7 +393,7 @@ protected:
 TEST_P(DeleteRuleTest, AppliesTheRulesAtDeleteTime) {
   const DeleteCase& testCase = std::get<0>(GetParam());
   ObjectContext& context = container->viewContext();
-  Status status = context.deleteObject(objects.at(testCase.deleted));
+  foundation::Status status = context.deleteObject(objects.at(testCase.deleted));
   EXPECT_EQ(!status.ok(), testCase.refused);
   std::set<std::string> remaining;
   for (const auto& [name, object] : objects) {

@@ -21,24 +21,24 @@ void foldFunction(sqlite3_context* context, int, sqlite3_value** arguments) {
   sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-Status prepareConnection(SqliteDatabase& database) {
+foundation::Status prepareConnection(SqliteDatabase& database) {
   // WAL keeps readers and the writer apart and makes each commit one append. A read-only file
   // keeps its mode, which the query reports without failing.
   if (auto mode = database.query("PRAGMA journal_mode = WAL", {}); !mode) return mode.error();
   if (sqlite3_create_function_v2(database.handle(), "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                  nullptr, foldFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return StoreError{"SQLite could not register velmora_fold: " + database.lastError()};
+    return foundation::Error{"SQLite could not register velmora_fold: " + database.lastError()};
   }
   return {};
 }
 
-StoreError openError(const std::string& path, const StoreError& cause) {
-  return StoreError{"The store at \"" + path + "\" could not be opened: " + cause.message};
+foundation::Error openError(const std::string& path, const foundation::Error& cause) {
+  return foundation::Error{"The store at \"" + path + "\" could not be opened: " + cause.message};
 }
 
 } // namespace
 
-Expected<std::unique_ptr<PersistentContainer>>
+foundation::Expected<std::unique_ptr<PersistentContainer>>
 PersistentContainer::open(const std::string& path, ManagedObjectModel model, Options options) {
   auto database = SqliteDatabase::open(path, options.vfs);
   if (!database) return openError(path, database.error());

@@ -6,7 +6,7 @@
 #include "platform/store/managed_object_model.h"
 #include "platform/store/object_context.h"
 #include "platform/store/sqlite_database.h"
-#include "platform/store/store_error.h"
+#include "platform/foundation/expected.h"
 
 #include <memory>
 #include <string>
@@ -24,9 +24,9 @@ public:
   /// Opens or creates the store at `path` (":memory:" for a private in-memory store). A file that
   /// is not a store, or cannot be read, gives an error naming the path and the cause, and is left
   /// as it was.
-  static Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
+  static foundation::Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
                                                              ManagedObjectModel model, Options options);
-  static Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
+  static foundation::Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
                                                              ManagedObjectModel model) {
     return open(path, std::move(model), Options{});
   }

@@ -210,7 +210,7 @@ TEST_F(FaultTest, ASaveOnAReadOnlyStoreFailsKeepsTheChangesAndLogs) {
   tag->setName("new");
   context.insert<Tag>()->setName("added");
   foundation::LogCapture log;
-  Status saved = context.save();
+  foundation::Status saved = context.save();
   ASSERT_FALSE(saved.ok());
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines().front(), "Unresolved error " + saved.error().message);
@@ -273,7 +273,7 @@ TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
     change(context);
     foundation::LogCapture log;
     faults.failWrite(failAt, GetParam());
-    Status saved = context.save();
+    foundation::Status saved = context.save();
     bool fired = faults.fired();
     faults.reset();
     ASSERT_EQ(integrityCheck(path), "ok") << "fault at write " << failAt;

@@ -58,11 +58,11 @@ std::optional<SqlValue> attributeArgument(const Argument& argument) {
   return std::nullopt;
 }
 
-StoreError predicateError(const std::string& key, const std::string& fault) {
-  return StoreError{"Predicate on \"" + key + "\": " + fault};
+foundation::Error predicateError(const std::string& key, const std::string& fault) {
+  return foundation::Error{"Predicate on \"" + key + "\": " + fault};
 }
 
-Expected<SqlCondition> comparisonSql(const Node& node, const ModelEntity& entity) {
+foundation::Expected<SqlCondition> comparisonSql(const Node& node, const ModelEntity& entity) {
   auto index = entity.propertyIndex(node.key);
   if (!index) return predicateError(node.key, "no such key in " + entity.name);
   const ModelProperty& property = entity.properties[*index];
@@ -96,7 +96,7 @@ Expected<SqlCondition> comparisonSql(const Node& node, const ModelEntity& entity
   return SqlCondition{lhs + sqlOperator(node.comparison) + rhs, {*value}};
 }
 
-Expected<SqlCondition> nodeSql(const Node& node, const ModelEntity& entity) {
+foundation::Expected<SqlCondition> nodeSql(const Node& node, const ModelEntity& entity) {
   switch (node.kind) {
   case Node::Kind::constantTrue:
     return SqlCondition{"1", {}};
@@ -121,7 +121,7 @@ Expected<SqlCondition> nodeSql(const Node& node, const ModelEntity& entity) {
     return joined;
   }
   }
-  return StoreError{"Predicate: unknown node"}; // unreachable: the switch covers every kind
+  return foundation::Error{"Predicate: unknown node"}; // unreachable: the switch covers every kind
 }
 
 // ---- The format reader -------------------------------------------------------------------------
@@ -148,7 +148,7 @@ public:
   FormatReader(std::string_view format, std::vector<Argument> arguments)
       : format_(format), arguments_(std::move(arguments)) {}
 
-  Expected<Predicate> read() {
+  foundation::Expected<Predicate> read() {
     if (auto status = tokenize(); !status) return status.error();
     auto predicate = readOr();
     if (!predicate) return predicate;
@@ -158,11 +158,11 @@ public:
   }
 
 private:
-  StoreError fail(const std::string& fault) const {
-    return StoreError{"Predicate format \"" + std::string(format_) + "\": " + fault};
+  foundation::Error fail(const std::string& fault) const {
+    return foundation::Error{"Predicate format \"" + std::string(format_) + "\": " + fault};
   }
 
-  Status tokenize() {
+  foundation::Status tokenize() {
     std::size_t i = 0;
     while (i < format_.size()) {
       char c = format_[i];
@@ -233,7 +233,7 @@ private:
     return matches;
   }
 
-  Expected<Predicate> readOr() {
+  foundation::Expected<Predicate> readOr() {
     auto lhs = readAnd();
     if (!lhs) return lhs;
     Predicate result = *lhs;
@@ -245,7 +245,7 @@ private:
     return result;
   }
 
-  Expected<Predicate> readAnd() {
+  foundation::Expected<Predicate> readAnd() {
     auto lhs = readNot();
     if (!lhs) return lhs;
     Predicate result = *lhs;
@@ -257,7 +257,7 @@ private:
     return result;
   }
 
-  Expected<Predicate> readNot() {
+  foundation::Expected<Predicate> readNot() {
     if (takeIf("NOT") || takeIf("!")) {
       auto operand = readNot();
       if (!operand) return operand;
@@ -273,12 +273,12 @@ private:
     return readComparison();
   }
 
-  Expected<Argument> nextArgument() {
+  foundation::Expected<Argument> nextArgument() {
     if (nextArgument_ >= arguments_.size()) return fail("fewer arguments than placeholders");
     return arguments_[nextArgument_++];
   }
 
-  Expected<std::string> readKey() {
+  foundation::Expected<std::string> readKey() {
     Token token = take();
     if (token.kind == Token::Kind::word) return token.text;
     if (token.kind == Token::Kind::placeholder && token.text == "%K") {
@@ -290,7 +290,7 @@ private:
     return fail("expected a key, found \"" + token.text + "\"");
   }
 
-  Expected<Comparison> readOperator(bool& caseInsensitive) {
+  foundation::Expected<Comparison> readOperator(bool& caseInsensitive) {
     struct OperatorRow {
       std::string_view text;
       Comparison comparison;
@@ -320,7 +320,7 @@ private:
     return fail("expected a comparison, found \"" + token.text + "\"");
   }
 
-  Expected<Argument> readValue() {
+  foundation::Expected<Argument> readValue() {
     Token token = take();
     switch (token.kind) {
     case Token::Kind::placeholder:
@@ -340,7 +340,7 @@ private:
     return fail("expected a value, found \"" + token.text + "\"");
   }
 
-  Expected<Argument> numberArgument(const std::string& text) {
+  foundation::Expected<Argument> numberArgument(const std::string& text) {
     if (text.find('.') == std::string::npos) {
       std::int64_t integer = 0;
       auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
@@ -353,14 +353,14 @@ private:
     return fail("bad number \"" + text + "\"");
   }
 
-  Expected<Argument> literalArgument(const std::string& word) {
+  foundation::Expected<Argument> literalArgument(const std::string& word) {
     if (word == "TRUE" || word == "YES") return Argument{true};
     if (word == "FALSE" || word == "NO") return Argument{false};
     if (word == "NIL" || word == "NULL") return Argument{};
     return fail("expected a value, found \"" + word + "\"");
   }
 
-  Expected<Predicate> readComparison() {
+  foundation::Expected<Predicate> readComparison() {
     auto key = readKey();
     if (!key) return key.error();
     bool caseInsensitive = false;
@@ -408,7 +408,7 @@ Predicate Predicate::always() {
   return Predicate(std::make_shared<Node>());
 }
 
-Expected<Predicate> Predicate::format(std::string_view format, std::vector<Argument> arguments) {
+foundation::Expected<Predicate> Predicate::format(std::string_view format, std::vector<Argument> arguments) {
   return FormatReader(format, std::move(arguments)).read();
 }
 
@@ -427,7 +427,7 @@ Predicate operator!(Predicate operand) {
   return Predicate(std::move(node));
 }
 
-Expected<SqlCondition> Predicate::sql(const ModelEntity& entity) const {
+foundation::Expected<SqlCondition> Predicate::sql(const ModelEntity& entity) const {
   return nodeSql(*node_, entity);
 }
 

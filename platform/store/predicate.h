@@ -13,7 +13,7 @@
 // the arguments %@ %d %i %ld %lld %f, and the literals TRUE/YES, FALSE/NO, NIL/NULL, numbers and
 // quoted text. Case-insensitive forms compare the full lower-case mapping of both sides.
 
-#include "platform/store/store_error.h"
+#include "platform/foundation/expected.h"
 #include "platform/store/value.h"
 
 #include <cstdint>
@@ -57,7 +57,7 @@ public:
   /// True for every object.
   static Predicate always();
   /// Reads a format (see above); a malformed format or a wrong argument count gives an error.
-  static Expected<Predicate> format(std::string_view format, std::vector<Argument> arguments = {});
+  static foundation::Expected<Predicate> format(std::string_view format, std::vector<Argument> arguments = {});
 
   friend Predicate operator&&(Predicate lhs, Predicate rhs);
   friend Predicate operator||(Predicate lhs, Predicate rhs);
@@ -65,7 +65,7 @@ public:
 
   /// The SQL condition over the table of `entity`; an unknown key or a value of the wrong kind
   /// gives an error naming it.
-  Expected<SqlCondition> sql(const ModelEntity& entity) const;
+  foundation::Expected<SqlCondition> sql(const ModelEntity& entity) const;
 
   struct Node;
 

@@ -52,7 +52,7 @@ protected:
     ASSERT_TRUE(context.save().ok());
   }
 
-  std::set<std::string> names(const Expected<Predicate>& predicate) {
+  std::set<std::string> names(const foundation::Expected<Predicate>& predicate) {
     if (!predicate) {
       ADD_FAILURE() << predicate.error().message;
       return {};

@@ -6,8 +6,8 @@ namespace platform::store {
 
 namespace {
 
-StoreError errorOf(sqlite3* db, std::string_view what) {
-  return StoreError{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory")};
+foundation::Error errorOf(sqlite3* db, std::string_view what) {
+  return foundation::Error{std::string(what) + ": " + (db ? sqlite3_errmsg(db) : "out of memory")};
 }
 
 } // namespace
@@ -46,16 +46,16 @@ void SqliteStatement::bindAll(const std::vector<SqlValue>& values) {
   }
 }
 
-Expected<bool> SqliteStatement::step() {
+foundation::Expected<bool> SqliteStatement::step() {
   int result = sqlite3_step(statement_);
   if (result == SQLITE_ROW) return true;
   if (result == SQLITE_DONE) return false;
-  StoreError error = errorOf(sqlite3_db_handle(statement_), "SQLite step failed");
+  foundation::Error error = errorOf(sqlite3_db_handle(statement_), "SQLite step failed");
   sqlite3_reset(statement_);
   return error;
 }
 
-Status SqliteStatement::run() {
+foundation::Status SqliteStatement::run() {
   while (true) {
     auto row = step();
     if (!row) return row.error();
@@ -88,13 +88,13 @@ SqlValue SqliteStatement::column(int index) const {
   }
 }
 
-Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path,
+foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path,
                                                                const std::string& vfs) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int result = sqlite3_open_v2(path.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str());
   if (result != SQLITE_OK) {
-    StoreError error = errorOf(db, "The store could not be opened");
+    foundation::Error error = errorOf(db, "The store could not be opened");
     sqlite3_close(db);
     return error;
   }
@@ -107,19 +107,19 @@ SqliteDatabase::~SqliteDatabase() {
   sqlite3_close(db_);
 }
 
-StoreError SqliteDatabase::error(std::string_view what) const {
+foundation::Error SqliteDatabase::error(std::string_view what) const {
   return errorOf(db_, what);
 }
 
-Status SqliteDatabase::execute(const std::string& sql) {
+foundation::Status SqliteDatabase::execute(const std::string& sql) {
   char* message = nullptr;
   if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &message) == SQLITE_OK) return {};
-  StoreError failure{std::string("SQLite failed: ") + (message ? message : sqlite3_errmsg(db_))};
+  foundation::Error failure{std::string("SQLite failed: ") + (message ? message : sqlite3_errmsg(db_))};
   sqlite3_free(message);
   return failure;
 }
 
-Expected<SqliteStatement*> SqliteDatabase::statement(const std::string& sql) {
+foundation::Expected<SqliteStatement*> SqliteDatabase::statement(const std::string& sql) {
   if (auto found = statements_.find(sql); found != statements_.end()) return found->second.get();
   sqlite3_stmt* prepared = nullptr;
   if (sqlite3_prepare_v3(db_, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &prepared,
@@ -130,7 +130,7 @@ Expected<SqliteStatement*> SqliteDatabase::statement(const std::string& sql) {
   return result;
 }
 
-Expected<std::vector<std::vector<SqlValue>>> SqliteDatabase::query(const std::string& sql,
+foundation::Expected<std::vector<std::vector<SqlValue>>> SqliteDatabase::query(const std::string& sql,
                                                                    const std::vector<SqlValue>& values) {
   auto prepared = statement(sql);
   if (!prepared) return prepared.error();
@@ -150,7 +150,7 @@ Expected<std::vector<std::vector<SqlValue>>> SqliteDatabase::query(const std::st
   return rows;
 }
 
-Status SqliteDatabase::write(const std::string& sql, const std::vector<SqlValue>& values) {
+foundation::Status SqliteDatabase::write(const std::string& sql, const std::vector<SqlValue>& values) {
   auto prepared = statement(sql);
   if (!prepared) return prepared.error();
   (*prepared)->bindAll(values);

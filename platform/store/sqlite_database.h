@@ -3,7 +3,7 @@
 // A thin owner of one SQLite connection and its prepared statements. Every value goes through
 // bound parameters; text is never pasted into SQL here (only quoted identifiers from the model).
 
-#include "platform/store/store_error.h"
+#include "platform/foundation/expected.h"
 #include "platform/store/value.h"
 
 #include <map>
@@ -30,9 +30,9 @@ public:
   /// Clears earlier bindings and results, then binds `values` to parameters 1, 2, ...
   void bindAll(const std::vector<SqlValue>& values);
   /// Runs one step: true when a row is ready, false when done; an error gives a failed status.
-  Expected<bool> step();
+  foundation::Expected<bool> step();
   /// Runs to completion, ignoring rows.
-  [[nodiscard]] Status run();
+  [[nodiscard]] foundation::Status run();
   int columnCount() const;
   SqlValue column(int index) const;
 
@@ -44,20 +44,20 @@ class SqliteDatabase {
 public:
   /// Opens (creating when missing) the file at `path`; ":memory:" opens a private in-memory store.
   /// `vfs` names a registered SQLite VFS, empty for the default one.
-  static Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path, const std::string& vfs);
+  static foundation::Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path, const std::string& vfs);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
 
   /// Runs SQL without parameters (schema statements, transaction control).
-  [[nodiscard]] Status execute(const std::string& sql);
+  [[nodiscard]] foundation::Status execute(const std::string& sql);
   /// A prepared statement for `sql`, made once and kept for the life of the connection.
-  Expected<SqliteStatement*> statement(const std::string& sql);
+  foundation::Expected<SqliteStatement*> statement(const std::string& sql);
   /// Runs `sql` with `values` bound and collects every row.
-  Expected<std::vector<std::vector<SqlValue>>> query(const std::string& sql,
+  foundation::Expected<std::vector<std::vector<SqlValue>>> query(const std::string& sql,
                                                      const std::vector<SqlValue>& values);
   /// Runs a writing statement with `values` bound.
-  [[nodiscard]] Status write(const std::string& sql, const std::vector<SqlValue>& values);
+  [[nodiscard]] foundation::Status write(const std::string& sql, const std::vector<SqlValue>& values);
 
   bool inTransaction() const;
   std::string lastError() const;
@@ -65,7 +65,7 @@ public:
 
 private:
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}
-  StoreError error(std::string_view what) const;
+  foundation::Error error(std::string_view what) const;
 
   sqlite3* db_;
   std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;

@@ -26,7 +26,7 @@ std::string columnDefinition(const ModelProperty& property) {
   return type; // unreachable: the switch covers every type
 }
 
-Expected<std::set<std::string>> existingTables(SqliteDatabase& database) {
+foundation::Expected<std::set<std::string>> existingTables(SqliteDatabase& database) {
   auto rows = database.query("SELECT name FROM sqlite_master WHERE type = 'table'", {});
   if (!rows) return rows.error();
   std::set<std::string> names;
@@ -35,7 +35,7 @@ Expected<std::set<std::string>> existingTables(SqliteDatabase& database) {
   return names;
 }
 
-Expected<std::set<std::string>> existingColumns(SqliteDatabase& database, const std::string& table) {
+foundation::Expected<std::set<std::string>> existingColumns(SqliteDatabase& database, const std::string& table) {
   auto rows = database.query("SELECT name FROM pragma_table_info(?)", {table});
   if (!rows) return rows.error();
   std::set<std::string> names;
@@ -72,7 +72,7 @@ std::string createTable(const ModelEntity& entity) {
 }
 
 /// The statements that bring one entity's tables up to the model.
-Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database, const ModelEntity& entity,
+foundation::Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database, const ModelEntity& entity,
                                                  const std::set<std::string>& tables) {
   std::vector<std::string> changes;
   const bool isNew = !tables.contains(entity.name);
@@ -118,7 +118,7 @@ EntityTableSql entityTableSql(const ModelEntity& entity) {
   return sql;
 }
 
-Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model) {
+foundation::Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model) {
   auto tables = existingTables(database);
   if (!tables) return tables.error();
   std::vector<std::string> changes;

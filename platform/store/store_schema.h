@@ -7,7 +7,7 @@
 
 #include "platform/store/managed_object_model.h"
 #include "platform/store/sqlite_database.h"
-#include "platform/store/store_error.h"
+#include "platform/foundation/expected.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +25,6 @@ struct EntityTableSql {
 EntityTableSql entityTableSql(const ModelEntity& entity);
 
 /// Creates the missing tables, columns and indexes of `model` in one transaction.
-Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model);
+foundation::Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model);
 
 } // namespace platform::store

@@ -42,8 +42,9 @@ std::filesystem::path storePath(const char* name) {
 
 std::unique_ptr<PersistentContainer> openBenchStore(const std::string& path) {
   auto model = ManagedObjectModel::make(benchEntities());
-  auto container = model ? PersistentContainer::open(path, std::move(*model))
-                         : platform::foundation::Expected<std::unique_ptr<PersistentContainer>>(model.error());
+  auto container = model
+                       ? PersistentContainer::open(path, std::move(*model))
+                       : platform::foundation::Expected<std::unique_ptr<PersistentContainer>>(model.error());
   if (!container) {
     std::fprintf(stderr, "%s\n", container.error().message.c_str());
     std::abort();

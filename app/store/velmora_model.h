@@ -4,10 +4,10 @@
 // with typed accessors for its attributes and relationships (entity classes add no behaviour), and
 // the model "VelmoraDM" that they form.
 
+#include "platform/foundation/expected.h"
 #include "platform/store/entity_macros.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/persistent_container.h"
-#include "platform/foundation/expected.h"
 
 #include <memory>
 #include <string>

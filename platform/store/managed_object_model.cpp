@@ -7,7 +7,8 @@ namespace platform::store {
 
 namespace {
 
-foundation::Error modelError(const std::string& entity, const std::string& property, const std::string& fault) {
+foundation::Error modelError(const std::string& entity, const std::string& property,
+                             const std::string& fault) {
   return foundation::Error{"Model error in " + entity + "." + property + ": " + fault};
 }
 
@@ -34,7 +35,8 @@ std::optional<std::size_t> ModelEntity::propertyIndex(std::string_view propertyN
   return static_cast<std::size_t>(found - properties.begin());
 }
 
-foundation::Expected<ManagedObjectModel> ManagedObjectModel::make(std::vector<EntityDescription> descriptions) {
+foundation::Expected<ManagedObjectModel>
+ManagedObjectModel::make(std::vector<EntityDescription> descriptions) {
   if (hasDuplicateNames(descriptions)) return foundation::Error{"Model error: two entities share a name"};
   ManagedObjectModel model;
   for (std::size_t index = 0; index < descriptions.size(); ++index) {

@@ -9,8 +9,8 @@
 //  - every other to-many (ordered, or many-to-many) has its own link table (owner, member,
 //    position), kept from its side only.
 
-#include "platform/store/entity_description.h"
 #include "platform/foundation/expected.h"
+#include "platform/store/entity_description.h"
 
 #include <cstddef>
 #include <string>

@@ -122,9 +122,9 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<
   return object;
 }
 
-foundation::Expected<std::vector<ManagedObject*>> ObjectContext::materializeAll(std::size_t entity,
-                                                                    const std::string& sql,
-                                                                    const std::vector<SqlValue>& values) {
+foundation::Expected<std::vector<ManagedObject*>>
+ObjectContext::materializeAll(std::size_t entity, const std::string& sql,
+                              const std::vector<SqlValue>& values) {
   auto rows = database_.query(sql, values);
   if (!rows) return rows.error();
   std::vector<ManagedObject*> objects;
@@ -329,7 +329,7 @@ std::optional<foundation::Error> ObjectContext::denial(const std::vector<Managed
       for (ManagedObject* related : relatedObjects(*object, property)) {
         if (deleting.contains(related)) continue;
         return foundation::Error{"The " + object->entity_->name + " cannot be deleted while its \"" +
-                          description.name + "\" is not empty"};
+                                 description.name + "\" is not empty"};
       }
     }
   }
@@ -371,7 +371,8 @@ foundation::Status ObjectContext::beginIfNeeded() {
   return database_.inTransaction() ? foundation::Status{} : database_.execute("BEGIN");
 }
 
-foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state) {
+foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property,
+                                             const ToManyState& state) {
   std::string link = linkTableName(object.entity_->properties[property]);
   if (auto cleared = database_.write("DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?", {object.primaryKey_});
       !cleared) {

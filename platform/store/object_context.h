@@ -9,11 +9,11 @@
 // inserts, changes and deletions; `save()` writes the rest and commits. A failed save rolls the
 // transaction back and keeps every change in memory, so a later save writes them all again.
 
+#include "platform/foundation/expected.h"
 #include "platform/store/fetch_request.h"
 #include "platform/store/managed_object.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/sqlite_database.h"
-#include "platform/foundation/expected.h"
 #include "platform/store/store_schema.h"
 
 #include <cassert>
@@ -81,7 +81,7 @@ private:
   ManagedObject* object(std::size_t entity, std::int64_t key);
   ManagedObject* materialize(std::size_t entity, const std::vector<SqlValue>& row);
   foundation::Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
-                                                       const std::vector<SqlValue>& values);
+                                                                   const std::vector<SqlValue>& values);
   std::int64_t nextKey(std::size_t entity);
 
   // Relationships. `link`/`unlink` change one side only; the public operations pair them.

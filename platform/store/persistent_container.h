@@ -3,10 +3,10 @@
 // The store: one SQLite file in WAL mode, its model and its one view context. Opening applies the
 // model's schema growth (new entities, attributes and relationships) without touching existing rows.
 
+#include "platform/foundation/expected.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/object_context.h"
 #include "platform/store/sqlite_database.h"
-#include "platform/foundation/expected.h"
 
 #include <memory>
 #include <string>
@@ -24,10 +24,10 @@ public:
   /// Opens or creates the store at `path` (":memory:" for a private in-memory store). A file that
   /// is not a store, or cannot be read, gives an error naming the path and the cause, and is left
   /// as it was.
+  static foundation::Expected<std::unique_ptr<PersistentContainer>>
+  open(const std::string& path, ManagedObjectModel model, Options options);
   static foundation::Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
-                                                             ManagedObjectModel model, Options options);
-  static foundation::Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,
-                                                             ManagedObjectModel model) {
+                                                                         ManagedObjectModel model) {
     return open(path, std::move(model), Options{});
   }
   ~PersistentContainer();

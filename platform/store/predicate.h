@@ -57,7 +57,8 @@ public:
   /// True for every object.
   static Predicate always();
   /// Reads a format (see above); a malformed format or a wrong argument count gives an error.
-  static foundation::Expected<Predicate> format(std::string_view format, std::vector<Argument> arguments = {});
+  static foundation::Expected<Predicate> format(std::string_view format,
+                                                std::vector<Argument> arguments = {});
 
   friend Predicate operator&&(Predicate lhs, Predicate rhs);
   friend Predicate operator||(Predicate lhs, Predicate rhs);

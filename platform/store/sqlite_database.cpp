@@ -89,7 +89,7 @@ SqlValue SqliteStatement::column(int index) const {
 }
 
 foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path,
-                                                               const std::string& vfs) {
+                                                                           const std::string& vfs) {
   sqlite3* db = nullptr;
   int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int result = sqlite3_open_v2(path.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str());
@@ -130,8 +130,8 @@ foundation::Expected<SqliteStatement*> SqliteDatabase::statement(const std::stri
   return result;
 }
 
-foundation::Expected<std::vector<std::vector<SqlValue>>> SqliteDatabase::query(const std::string& sql,
-                                                                   const std::vector<SqlValue>& values) {
+foundation::Expected<std::vector<std::vector<SqlValue>>>
+SqliteDatabase::query(const std::string& sql, const std::vector<SqlValue>& values) {
   auto prepared = statement(sql);
   if (!prepared) return prepared.error();
   SqliteStatement& statement = **prepared;

@@ -44,7 +44,8 @@ class SqliteDatabase {
 public:
   /// Opens (creating when missing) the file at `path`; ":memory:" opens a private in-memory store.
   /// `vfs` names a registered SQLite VFS, empty for the default one.
-  static foundation::Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path, const std::string& vfs);
+  static foundation::Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path,
+                                                                    const std::string& vfs);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -55,7 +56,7 @@ public:
   foundation::Expected<SqliteStatement*> statement(const std::string& sql);
   /// Runs `sql` with `values` bound and collects every row.
   foundation::Expected<std::vector<std::vector<SqlValue>>> query(const std::string& sql,
-                                                     const std::vector<SqlValue>& values);
+                                                                 const std::vector<SqlValue>& values);
   /// Runs a writing statement with `values` bound.
   [[nodiscard]] foundation::Status write(const std::string& sql, const std::vector<SqlValue>& values);
 

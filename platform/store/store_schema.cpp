@@ -35,7 +35,8 @@ foundation::Expected<std::set<std::string>> existingTables(SqliteDatabase& datab
   return names;
 }
 
-foundation::Expected<std::set<std::string>> existingColumns(SqliteDatabase& database, const std::string& table) {
+foundation::Expected<std::set<std::string>> existingColumns(SqliteDatabase& database,
+                                                            const std::string& table) {
   auto rows = database.query("SELECT name FROM pragma_table_info(?)", {table});
   if (!rows) return rows.error();
   std::set<std::string> names;
@@ -49,8 +50,8 @@ std::string columnClause(const ModelProperty& property) {
 }
 
 std::string toOneIndex(const ModelEntity& entity, const ModelProperty& property) {
-  return "CREATE INDEX IF NOT EXISTS " + quotedIdentifier("Z_" + entity.name + "_" + property.name()) + " ON " +
-         quotedIdentifier(entity.name) + " (" + quotedIdentifier(property.name()) + ")";
+  return "CREATE INDEX IF NOT EXISTS " + quotedIdentifier("Z_" + entity.name + "_" + property.name()) +
+         " ON " + quotedIdentifier(entity.name) + " (" + quotedIdentifier(property.name()) + ")";
 }
 
 void addLinkTable(const ModelProperty& property, std::vector<std::string>& changes) {
@@ -72,8 +73,8 @@ std::string createTable(const ModelEntity& entity) {
 }
 
 /// The statements that bring one entity's tables up to the model.
-foundation::Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database, const ModelEntity& entity,
-                                                 const std::set<std::string>& tables) {
+foundation::Expected<std::vector<std::string>>
+entityChanges(SqliteDatabase& database, const ModelEntity& entity, const std::set<std::string>& tables) {
   std::vector<std::string> changes;
   const bool isNew = !tables.contains(entity.name);
   std::set<std::string> columns;
@@ -92,7 +93,8 @@ foundation::Expected<std::vector<std::string>> entityChanges(SqliteDatabase& dat
     const bool isNewColumn = isNew || !columns.contains(property.name());
     if (!isNewColumn) continue;
     if (!isNew) {
-      changes.push_back("ALTER TABLE " + quotedIdentifier(entity.name) + " ADD COLUMN " + columnClause(property));
+      changes.push_back("ALTER TABLE " + quotedIdentifier(entity.name) + " ADD COLUMN " +
+                        columnClause(property));
     }
     if (property.description.isToOne()) changes.push_back(toOneIndex(entity, property));
   }

@@ -5,9 +5,9 @@
 // table ("Z_OWNER", "Z_MEMBER", "Z_POSITION"). Opening a store adds what a grown model needs (new
 // tables, columns and indexes) and never drops or rewrites rows.
 
+#include "platform/foundation/expected.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/sqlite_database.h"
-#include "platform/foundation/expected.h"
 
 #include <string>
 #include <vector>

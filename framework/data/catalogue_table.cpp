@@ -1,6 +1,6 @@
 #include "framework/data/catalogue_table.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 namespace quorin::catalogue {
 

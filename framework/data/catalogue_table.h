@@ -4,7 +4,7 @@
 // declaration order and indexed by its `Case`, whose first field is the raw value; the rows and
 // the enumerators are generated together from one data file (tools/generate_catalogues.py).
 
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 
 #include <cstddef>
 #include <optional>

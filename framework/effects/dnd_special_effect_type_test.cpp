@@ -1,6 +1,6 @@
 #include "framework/effects/dnd_special_effect_type.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "framework/effects/vlse_attack_std.h"
 
 #include "framework/effects/vlse_formula_setters.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <string_view>
 #include <utility>

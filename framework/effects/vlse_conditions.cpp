@@ -2,7 +2,7 @@
 
 #include "framework/effects/first_shared.h"
 #include "framework/effects/level_clash.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

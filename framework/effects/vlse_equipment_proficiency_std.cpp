@@ -1,6 +1,6 @@
 #include "framework/effects/vlse_equipment_proficiency_std.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <cstdint>
 #include <optional>

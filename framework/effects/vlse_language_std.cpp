@@ -1,6 +1,6 @@
 #include "framework/effects/vlse_language_std.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 namespace quorin {
 

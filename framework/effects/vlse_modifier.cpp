@@ -1,6 +1,6 @@
 #include "framework/effects/vlse_modifier.h"
 
-#include "framework/models/saturating_math.h"
+#include "framework/support/saturating_math.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"

@@ -1,6 +1,6 @@
 #include "framework/effects/vlse_prerequisite.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
 namespace quorin {

@@ -1,7 +1,7 @@
 #include "framework/effects/vlse_spells_std.h"
 
 #include "framework/effects/vlse_protocol.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <functional>
 #include <string_view>

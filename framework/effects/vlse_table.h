@@ -4,7 +4,7 @@
 // its rows.
 
 #include "framework/effects/vlse_protocol.h"
-#include "framework/ui/vl_row.h"
+#include "framework/models/vl_row.h"
 
 #include <memory>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "framework/effects/weapon_combinations.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "framework/models/dnd_dice.h"
 
-#include "framework/models/saturating_math.h"
-#include "framework/models/zi_vu_zeri.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/saturating_math.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"

@@ -1,6 +1,6 @@
 #include "framework/models/dnd_dice.h"
 
-#include "framework/models/zi_vu_zeri.h"
+#include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>

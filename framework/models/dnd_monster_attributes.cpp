@@ -1,7 +1,7 @@
 #include "framework/models/dnd_monster_attributes.h"
 
-#include "framework/models/text_helpers.h"
 #include "framework/rules/case_table.h"
+#include "framework/support/text_helpers.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #include "framework/models/dnd_monster_races.h"
 
 #include "framework/rules/case_table.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 
 #include <array>
 

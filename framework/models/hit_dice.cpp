@@ -1,7 +1,7 @@
 #include "framework/models/hit_dice.h"
 
-#include "framework/models/saturating_math.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/saturating_math.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/decimal_text.h"
 
 #include <cstddef>

@@ -3,7 +3,7 @@
 #include "framework/models/quorin.h"
 
 #include "framework/bundle/bundle_identifier.h"
-#include "framework/models/du_di_vozar.h"
+#include "framework/look/du_di_vozar.h"
 #include "platform/ui/device.h"
 
 #include <algorithm>

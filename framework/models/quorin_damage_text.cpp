@@ -3,7 +3,7 @@
 #include "framework/models/quorin.h"
 
 #include "framework/models/dnd_dice.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"

@@ -2,7 +2,7 @@
 
 #include "framework/models/quorin.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 

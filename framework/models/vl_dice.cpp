@@ -2,7 +2,7 @@
 
 #include "framework/models/decoding_error.h"
 #include "framework/models/model_description.h"
-#include "framework/models/saturating_math.h"
+#include "framework/support/saturating_math.h"
 
 #include <algorithm>
 

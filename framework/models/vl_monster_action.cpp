@@ -1,8 +1,8 @@
 #include "framework/models/vl_monster_action.h"
 
-#include "framework/models/dnd_font_tag.h"
-#include "framework/models/stat_block_text.h"
-#include "framework/models/text_helpers.h"
+#include "framework/look/dnd_font_tag.h"
+#include "framework/support/stat_block_text.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <array>

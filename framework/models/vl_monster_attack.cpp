@@ -1,9 +1,9 @@
 #include "framework/models/vl_monster_attack.h"
 
 #include "framework/models/dnd_dice.h"
-#include "framework/models/saturating_math.h"
-#include "framework/models/stat_block_text.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/saturating_math.h"
+#include "framework/support/stat_block_text.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"

@@ -2,7 +2,7 @@
 
 #include "framework/models/model_description.h"
 #include "framework/models/quorin.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <limits>
 #include <utility>

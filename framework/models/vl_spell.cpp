@@ -1,6 +1,6 @@
 #include "framework/models/vl_spell.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <string_view>

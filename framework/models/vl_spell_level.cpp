@@ -1,6 +1,6 @@
 #include "framework/models/vl_spell_level.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <string_view>
 #include <utility>

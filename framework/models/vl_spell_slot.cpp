@@ -1,6 +1,6 @@
 #include "framework/models/vl_spell_slot.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <cstddef>
 #include <utility>

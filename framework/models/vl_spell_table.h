@@ -6,9 +6,9 @@
 
 #include "framework/data/spells/dnd_spell_casting_classes.h"
 #include "framework/data/spells/dnd_spells.h"
+#include "framework/models/vl_row.h"
 #include "framework/models/vl_spell_level.h"
 #include "framework/rules/dnd_stats.h"
-#include "framework/ui/vl_row.h"
 
 #include <cstdint>
 #include <memory>

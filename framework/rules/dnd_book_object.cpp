@@ -1,6 +1,6 @@
 #include "framework/rules/dnd_book_object.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 namespace quorin {
 

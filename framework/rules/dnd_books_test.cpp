@@ -1,6 +1,6 @@
 #include "framework/rules/dnd_books.h"
 
-#include "framework/models/zi_vu_zeri.h"
+#include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/rules/case_table.h"
 
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

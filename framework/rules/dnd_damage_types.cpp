@@ -1,8 +1,8 @@
 #include "framework/rules/dnd_damage_types.h"
 
-#include "framework/models/du_di_vozar.h"
-#include "framework/models/text_helpers.h"
-#include "framework/rules/match_rule.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "framework/rules/case_table.h"
 
-#include "framework/models/text_helpers.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "framework/rules/dnd_rules.h"
 
-#include "framework/models/text_helpers.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 
-#include "framework/models/text_helpers.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 
 namespace quorin {
 

@@ -2,10 +2,10 @@
 
 #include "framework/rules/case_table.h"
 
-#include "framework/models/du_di_vozar.h"
-#include "framework/models/text_helpers.h"
-#include "framework/models/zi_vu_zeri.h"
-#include "framework/rules/match_rule.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

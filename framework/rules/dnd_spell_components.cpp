@@ -2,7 +2,7 @@
 
 #include "framework/rules/case_table.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

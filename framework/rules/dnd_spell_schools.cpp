@@ -1,7 +1,7 @@
 #include "framework/rules/dnd_spell_schools.h"
 
-#include "framework/models/du_di_vozar.h"
-#include "framework/rules/match_rule.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include <array>
 #include <cmath>
 
-#include "framework/models/text_helpers.h"
 #include "framework/rules/dnd_skills.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 namespace quorin {

@@ -1,7 +1,7 @@
 #include "framework/data/backgrounds/dnd_backgrounds.h"
 
 #include "framework/data/catalogue_table.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 
 #include "framework/data/catalogue_table.h"
 #include "framework/data/classes/dnd_subclasses.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 
 #include <algorithm>
 #include <array>

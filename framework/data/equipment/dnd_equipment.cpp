@@ -1,7 +1,7 @@
 #include "framework/data/equipment/dnd_equipment.h"
 
 #include "framework/data/catalogue_table.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>

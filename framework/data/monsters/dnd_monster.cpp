@@ -1,7 +1,7 @@
 #include "framework/data/monsters/dnd_monster.h"
 
 #include "framework/data/catalogue_table.h"
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <array>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "framework/data/spells/dnd_spell_casting_classes.h"
 
 #include "framework/data/catalogue_table.h"
-#include "framework/models/text_helpers.h"
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "framework/ui/vl_entry.h"
+#include "framework/models/vl_entry.h"
 
 #include <utility>
 

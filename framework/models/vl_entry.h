@@ -2,7 +2,7 @@
 
 // One cell of a table: a text and its width.
 
-#include "framework/ui/vl_table_size.h"
+#include "framework/models/vl_table_size.h"
 
 #include <string>
 

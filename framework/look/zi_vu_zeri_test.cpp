@@ -1,4 +1,4 @@
-#include "framework/models/zi_vu_zeri.h"
+#include "framework/look/zi_vu_zeri.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <set>
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
@@ -19,12 +19,13 @@ using platform::foundation::LogCapture;
 using platform::graphics::RenderingMode;
 
 // Images with text need a GUI application for their fonts; made once unless the program has one.
+// A widgets application, since the same program also tests views.
 class GuiApplicationEnvironment : public ::testing::Environment {
 public:
   void SetUp() override {
     if (QCoreApplication::instance()) return;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application_ = std::make_unique<QGuiApplication>(argc_, argv_);
+    application_ = std::make_unique<QApplication>(argc_, argv_);
   }
   void TearDown() override { application_.reset(); }
 
@@ -32,7 +33,7 @@ private:
   int argc_ = 1;
   char name_[32] = "QuorinFramework_tests";
   char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QGuiApplication> application_;
+  std::unique_ptr<QApplication> application_;
 };
 
 [[maybe_unused]] ::testing::Environment* const kGuiEnvironment =

@@ -1,11 +1,11 @@
-#include "framework/models/zi_vu_zeri.h"
+#include "framework/look/zi_vu_zeri.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
@@ -22,7 +22,7 @@ namespace {
 // Indexed by ZiVUzeri::Case.
 constexpr std::array kRawValues{
 #define ZI_VU_ZERI_CASE(name, raw) std::string_view(raw),
-#include "framework/models/zi_vu_zeri.def"
+#include "framework/look/zi_vu_zeri.def"
 #undef ZI_VU_ZERI_CASE
 };
 

@@ -23,7 +23,7 @@ class ZiVUzeri {
 public:
   enum Case : std::uint8_t {
 #define ZI_VU_ZERI_CASE(name, raw) name,
-#include "framework/models/zi_vu_zeri.def"
+#include "framework/look/zi_vu_zeri.def"
 #undef ZI_VU_ZERI_CASE
   };
 

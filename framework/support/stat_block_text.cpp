@@ -1,4 +1,4 @@
-#include "framework/models/stat_block_text.h"
+#include "framework/support/stat_block_text.h"
 
 #include "platform/foundation/text.h"
 

@@ -1,4 +1,4 @@
-#include "framework/rules/match_rule.h"
+#include "framework/support/match_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/ui/vl_table_size.h"
+#include "framework/models/vl_table_size.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "framework/models/du_di_vozar.h"
+#include "framework/look/du_di_vozar.h"
 
 #include <gtest/gtest.h>
 

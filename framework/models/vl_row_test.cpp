@@ -1,4 +1,4 @@
-#include "framework/ui/vl_row.h"
+#include "framework/models/vl_row.h"
 
 #include <gtest/gtest.h>
 

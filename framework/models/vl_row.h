@@ -2,8 +2,8 @@
 
 // One row of a table: its cells from left to right and whether it is a header row.
 
-#include "framework/ui/vl_entry.h"
-#include "framework/ui/vl_table_size.h"
+#include "framework/models/vl_entry.h"
+#include "framework/models/vl_table_size.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
-#include "framework/ui/vl_row.h"
+#include "framework/models/vl_row.h"
 
-#include "framework/models/text_helpers.h"
+#include "framework/support/text_helpers.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "framework/models/dnd_font_tag.h"
+#include "framework/look/dnd_font_tag.h"
 
 #include <gtest/gtest.h>
 

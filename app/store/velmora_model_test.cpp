@@ -285,6 +285,81 @@ std::vector<T*> fetchAll(ObjectContext& context) {
   return objects ? *objects : std::vector<T*>{};
 }
 
+// ---- Defaults -------------------------------------------------------------------------------------
+
+/// The attributes that do not start at their type's unset value (false, 0, 0.0, absent).
+const std::map<std::pair<std::string, std::string>, SqlValue>& declaredDefaults() {
+  static const std::map<std::pair<std::string, std::string>, SqlValue> kDefaults{
+      // A new screen lists its tiles A to Z with every tile kind ticked.
+      {{"Screen", "alphaForward"}, std::int64_t{1}},
+      {{"Screen", "appLocation"}, std::int64_t{1}},
+      {{"Screen", "simpleText"}, std::int64_t{1}},
+      {{"Screen", "informationTable"}, std::int64_t{1}},
+      {{"Screen", "rollTable"}, std::int64_t{1}},
+      {{"Screen", "encounterTable"}, std::int64_t{1}},
+      {{"Screen", "dropdownGlossary"}, std::int64_t{1}},
+      {{"Screen", "scrollableImage"}, std::int64_t{1}},
+      {{"Screen", "pdfLocation"}, std::int64_t{1}},
+      {{"Screen", "compendiumGroup"}, std::int64_t{1}},
+      // A document never read opens at actual size on a whole page.
+      {{"VLCDFile", "lastWidth"}, 612.0},
+      {{"VLCDFile", "lastHeight"}, 792.0},
+      {{"VLCDFile", "lastZoom"}, 1.0},
+      {{"CWToken", "iconIndex"}, std::int64_t{-1}},
+      {{"CWLine", "colorIndex"}, std::int64_t{7}},
+  };
+  return kDefaults;
+}
+
+SqlValue expectedDefault(const ModelEntity& entity, const platform::store::ModelProperty& property) {
+  auto declared = declaredDefaults().find({entity.name, property.name()});
+  if (declared != declaredDefaults().end()) return declared->second;
+  return platform::store::unsetValue(property.description.attributeType);
+}
+
+TEST(VelmoraModel, NewObjectsOfEveryEntityStartWithTheirDefaultsAlsoAfterReopening) {
+  ScopedStore store;
+  for (const auto& entity : velmora::velmoraModel().entities())
+    store.context().insertObject(entity.name);
+  ASSERT_TRUE(store.context().save().ok());
+  store.reopen();
+  std::size_t checked = 0;
+  for (const auto& entity : velmora::velmoraModel().entities()) {
+    auto objects = store.context().fetch(platform::store::FetchRequest(entity.name));
+    ASSERT_TRUE(objects.ok());
+    ASSERT_EQ(objects->size(), 1u) << entity.name;
+    for (std::size_t index = 0; index < entity.properties.size(); ++index) {
+      const auto& property = entity.properties[index];
+      if (!property.description.isAttribute()) continue;
+      EXPECT_EQ(objects->front()->columnValue(index), expectedDefault(entity, property))
+          << entity.name << "." << property.name();
+      checked += declaredDefaults().contains({entity.name, property.name()});
+    }
+  }
+  EXPECT_EQ(checked, declaredDefaults().size()) << "a declared default names no attribute";
+}
+
+TEST(VelmoraModel, TypedAccessorsReadTheDefaultsThatMakeAReadableFirstView) {
+  ScopedStore store;
+  ObjectContext& context = store.context();
+  auto* screen = context.insert<Screen>();
+  EXPECT_TRUE(screen->alphaForward());
+  EXPECT_FALSE(screen->showHidden());
+  EXPECT_FALSE(screen->didMove());
+  EXPECT_FALSE(screen->isMain());
+  EXPECT_TRUE(screen->rollTable());
+  auto* file = context.insert<VLCDFile>();
+  EXPECT_EQ(file->lastPage(), 0);
+  EXPECT_EQ(file->lastZoom(), 1.0);
+  EXPECT_GT(file->lastWidth(), 0.0);
+  EXPECT_GT(file->lastHeight(), 0.0);
+  auto* nested = context.insert<CWWeb>();
+  context.insert<CWToken>()->setDeepWeb(nested);
+  EXPECT_FALSE(nested->isMain());
+  EXPECT_EQ(context.insert<CWToken>()->iconIndex(), -1);
+  EXPECT_EQ(context.insert<CWLine>()->colorIndex(), 7);
+}
+
 TEST(CampaignEntities, SharedCharacterNotesAndHandEnteredParticipantReadBack) {
   ScopedStore store;
   ObjectContext& context = store.context();

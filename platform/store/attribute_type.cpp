@@ -9,22 +9,32 @@ namespace platform::store {
 
 namespace {
 
+enum class Unset : std::uint8_t { null, zero, zeroReal };
+
 struct TypeRow {
   AttributeType type;
   const char* sqlType;
+  Unset unset;
 };
 
 constexpr std::array<TypeRow, 9> kTypeRows{{
-    {AttributeType::string, "TEXT"},
-    {AttributeType::boolean, "INTEGER"},
-    {AttributeType::int16, "INTEGER"},
-    {AttributeType::int32, "INTEGER"},
-    {AttributeType::int64, "INTEGER"},
-    {AttributeType::double_, "REAL"},
-    {AttributeType::date, "REAL"},
-    {AttributeType::binaryData, "BLOB"},
-    {AttributeType::richText, "TEXT"},
+    {AttributeType::string, "TEXT", Unset::null},
+    {AttributeType::boolean, "INTEGER", Unset::zero},
+    {AttributeType::int16, "INTEGER", Unset::zero},
+    {AttributeType::int32, "INTEGER", Unset::zero},
+    {AttributeType::int64, "INTEGER", Unset::zero},
+    {AttributeType::double_, "REAL", Unset::zeroReal},
+    {AttributeType::date, "REAL", Unset::null},
+    {AttributeType::binaryData, "BLOB", Unset::null},
+    {AttributeType::richText, "TEXT", Unset::null},
 }};
+
+const TypeRow& rowOf(AttributeType type) {
+  const auto* row =
+      std::find_if(kTypeRows.begin(), kTypeRows.end(), [&](const TypeRow& r) { return r.type == type; });
+  assert(row != kTypeRows.end() && "every attribute type has a row");
+  return *row;
+}
 
 std::int64_t integerOf(const SqlValue& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) return *integer;
@@ -46,10 +56,19 @@ std::optional<std::string> textOf(const SqlValue& value) {
 } // namespace
 
 const char* sqlColumnType(AttributeType type) {
-  const auto* row =
-      std::find_if(kTypeRows.begin(), kTypeRows.end(), [&](const TypeRow& r) { return r.type == type; });
-  assert(row != kTypeRows.end() && "every attribute type has a row");
-  return row->sqlType;
+  return rowOf(type).sqlType;
+}
+
+SqlValue unsetValue(AttributeType type) {
+  switch (rowOf(type).unset) {
+  case Unset::null:
+    return {};
+  case Unset::zero:
+    return std::int64_t{0};
+  case Unset::zeroReal:
+    return 0.0;
+  }
+  return {}; // unreachable: the switch covers every case
 }
 
 double storedSeconds(Date date) {

@@ -1,8 +1,8 @@
 #pragma once
 
 // The kinds of stored attributes, and one tag type per kind that maps its C++ value to the column
-// value and back. Entity declarations name the tags (String, Bool, Int16, ...); missing columns
-// read as the model default: absent text/date/data, false, 0 and 0.0.
+// value and back. Entity declarations name the tags (String, Bool, Int16, ...). An attribute reads
+// its model default until it is set: the one its declaration gives, else the type's unset value.
 
 #include "platform/store/value.h"
 
@@ -26,6 +26,10 @@ enum class AttributeType : std::uint8_t {
 
 /// The SQL column type declared for an attribute type.
 const char* sqlColumnType(AttributeType type);
+
+/// The value of an attribute of `type` that no one set: false, 0 and 0.0 for numbers, absent
+/// (NULL) for text, dates and data.
+SqlValue unsetValue(AttributeType type);
 
 namespace attribute_types {
 

@@ -3,10 +3,16 @@
 namespace platform::store {
 
 PropertyDescription PropertyDescription::attribute(std::string name, AttributeType type) {
+  return attribute(std::move(name), type, unsetValue(type));
+}
+
+PropertyDescription PropertyDescription::attribute(std::string name, AttributeType type,
+                                                   SqlValue defaultValue) {
   PropertyDescription property;
   property.kind = Kind::attribute;
   property.name = std::move(name);
   property.attributeType = type;
+  property.defaultValue = std::move(defaultValue);
   return property;
 }
 

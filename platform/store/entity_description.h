@@ -35,13 +35,16 @@ struct PropertyDescription {
   std::string name;
   // Attributes.
   AttributeType attributeType = AttributeType::string;
+  SqlValue defaultValue; ///< what a new object, a deleted one and a row older than the column read
   // Relationships.
   RelationshipKind relationshipKind = RelationshipKind::toOne;
   std::string destination;
   std::string inverse;
   DeleteRule deleteRule = DeleteRule::nullify;
 
+  /// An attribute whose default is the type's own: false, 0 and 0.0 for numbers, absent otherwise.
   static PropertyDescription attribute(std::string name, AttributeType type);
+  static PropertyDescription attribute(std::string name, AttributeType type, SqlValue defaultValue);
   static PropertyDescription relationship(std::string name, RelationshipKind kind, std::string destination,
                                           std::string inverse, DeleteRule rule);
 

@@ -5,14 +5,16 @@
 //   STORE_ENTITY(Book)
 //     STORE_ATTRIBUTE(Book, title, Title, String)
 //     STORE_ATTRIBUTE(Book, order_, Order, Int16)            // stored as "order"
+//     STORE_ATTRIBUTE_DEFAULT(Book, zoom, Zoom, Double, 1.0) // a new book starts at 1.0, not 0.0
 //     STORE_TO_ONE(Book, author, Author, Author, books, nullify)
 //     STORE_TO_MANY(Book, tags, Tags, Tag, books, nullify)
 //     STORE_ORDERED_TO_MANY(Book, chapters, Chapters, Chapter, book, cascade)
 //   STORE_END(Book)
 //
 // (arguments: class, C++ name, the name with a capital for the setters, then the attribute type
-// tag of attribute_type.h, or the destination, its inverse and the delete rule). A C++ keyword gets
-// a trailing "_", which the stored name drops. From that one file:
+// tag of attribute_type.h and for a defaulted attribute its default, or the destination, its
+// inverse and the delete rule). A C++ keyword gets a trailing "_", which the stored name drops.
+// From that one file:
 //
 //   // model.h, inside the model's namespace:
 //   #define VELMORA_STORE_MODEL_FILE "app/store/model.def"

@@ -7,8 +7,8 @@
 namespace platform::store {
 
 const SqlValue& ManagedObject::columnValue(std::size_t property) const {
-  static const SqlValue kNull;
-  if (deleted_ || property >= columns_.size()) return kNull;
+  assert(property < entity_->properties.size() && "columnValue of a property the entity does not have");
+  if (deleted_) return entity_->properties[property].description.defaultValue;
   return columns_[property];
 }
 

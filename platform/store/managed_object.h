@@ -37,7 +37,7 @@ public:
   /// True until the save that first stores the object.
   bool isInserted() const { return inserted_; }
 
-  /// Untyped access by property index. Column values of a deleted object are NULL.
+  /// Untyped access by property index. A deleted object answers the model defaults.
   const SqlValue& columnValue(std::size_t property) const;
   void setColumnValue(std::size_t property, SqlValue value);
   ManagedObject* toOne(std::size_t property) const;

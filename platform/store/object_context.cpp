@@ -11,26 +11,6 @@ namespace {
 
 using ObjectSet = std::unordered_set<const ManagedObject*>;
 
-/// The value a new object starts with: false, 0 and 0.0 for numbers, absent for everything else.
-SqlValue defaultColumnValue(const ModelProperty& property) {
-  if (!property.description.isAttribute()) return {};
-  switch (property.description.attributeType) {
-  case AttributeType::boolean:
-  case AttributeType::int16:
-  case AttributeType::int32:
-  case AttributeType::int64:
-    return std::int64_t{0};
-  case AttributeType::double_:
-    return 0.0;
-  case AttributeType::string:
-  case AttributeType::date:
-  case AttributeType::binaryData:
-  case AttributeType::richText:
-    return {};
-  }
-  return {}; // unreachable: the switch covers every type
-}
-
 std::string linkTableName(const ModelProperty& property) {
   return quotedIdentifier(property.linkTable);
 }
@@ -62,7 +42,7 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   object->primaryKey_ = nextKey(entity->index);
   object->inserted_ = true;
   for (const auto& property : entity->properties) {
-    object->columns_.push_back(defaultColumnValue(property));
+    object->columns_.push_back(property.description.defaultValue); // NULL for relationships
     // A new object has no links yet, so its to-many sets start loaded and empty.
     object->toMany_.push_back(property.description.isToMany() ? std::make_unique<ToManyState>() : nullptr);
   }

@@ -73,13 +73,15 @@ TEST_F(ObjectContextTest, NewObjectsHaveTheModelDefaults) {
     EXPECT_EQ(a->born(), std::nullopt);
     EXPECT_EQ(a->photo(), std::nullopt);
     EXPECT_EQ(a->biography(), std::nullopt);
+    EXPECT_TRUE(a->isListed()); // declared with a default of its own
     EXPECT_EQ(a->publisher(), nullptr);
     EXPECT_TRUE(a->books().empty());
   };
   check(made);
   ASSERT_TRUE(context.save().ok());
   // Defaults are stored values, so predicates on them match.
-  auto found = fetchAll<Author>(*Predicate::format("isActive == NO AND order == 0 AND rating == 0"));
+  auto found = fetchAll<Author>(
+      *Predicate::format("isActive == NO AND order == 0 AND rating == 0 AND isListed == YES"));
   ASSERT_EQ(found.size(), 1u);
   check(found.front());
 }
@@ -315,6 +317,7 @@ TEST_F(ObjectContextTest, DeletedHandlesAnswerEmptyValues) {
   for (int pass = 0; pass < 2; ++pass) {
     EXPECT_TRUE(novel->isDeleted());
     EXPECT_EQ(novel->title(), std::nullopt);
+    EXPECT_EQ(novel->edition(), 1);
     EXPECT_EQ(novel->author(), nullptr);
     EXPECT_TRUE(novel->chapters().empty());
     novel->setTitle("ignored"); // writes to a deleted object change nothing
@@ -323,8 +326,10 @@ TEST_F(ObjectContextTest, DeletedHandlesAnswerEmptyValues) {
     EXPECT_TRUE(ada->books().empty());
     ASSERT_TRUE(context.save().ok()); // and the handle stays usable after the save
   }
+  ada->setIsListed(false);
   ASSERT_TRUE(context.deleteObject(ada).ok());
   EXPECT_EQ(ada->order_(), 0);
+  EXPECT_TRUE(ada->isListed());
   ada->setPublisher(publisher);
   EXPECT_TRUE(publisher->authors().empty());
   EXPECT_TRUE(context.deleteObject(ada).ok()); // deleting twice is harmless

@@ -133,6 +133,7 @@ std::vector<EntityDescription> grownEntities() {
   for (auto& entity : entities) {
     if (entity.name != "Author") continue;
     entity.properties.push_back(PropertyDescription::attribute("awardCount", AttributeType::int16));
+    entity.properties.push_back(PropertyDescription::attribute("stars", AttributeType::double_, 2.5));
     entity.properties.push_back(PropertyDescription::relationship("awards", RelationshipKind::orderedToMany,
                                                                   "Award", "winner", DeleteRule::cascade));
   }
@@ -171,10 +172,11 @@ TEST(PersistentContainerTest, SchemaGrowthKeepsEveryRow) {
     const ModelEntity& authorEntity = ada->entity();
     std::size_t awardCount = *authorEntity.propertyIndex("awardCount");
     std::size_t awards = *authorEntity.propertyIndex("awards");
-    // Old rows read the new column's default at first, then the saved value.
+    // Old rows read the new columns' defaults at first, then the saved values.
     FetchRequest counted{"Author"};
-    counted.predicate = *Predicate::format("awardCount == %@", {std::int64_t{opening}});
+    counted.predicate = *Predicate::format("awardCount == %@ AND stars == %@", {std::int64_t{opening}, 2.5});
     EXPECT_EQ(context.fetch(counted)->size(), 1u);
+    EXPECT_EQ(ada->columnValue(*authorEntity.propertyIndex("stars")), SqlValue(2.5));
     if (opening == 0) {
       ada->setColumnValue(awardCount, std::int64_t{1});
       ada->addToMany(awards, context.insertObject("Award"));

@@ -1,29 +1,30 @@
 #include "platform/store/store_schema.h"
 
+#include <array>
+#include <charconv>
+#include <optional>
 #include <set>
 
 namespace platform::store {
 
 namespace {
 
-/// The column's type, and for numbers the default that rows older than the column read.
+/// `value` as an SQL literal; only numbers serve as column defaults (text and data default to NULL).
+std::optional<std::string> numberLiteral(const SqlValue& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return std::to_string(*integer);
+  const auto* real = std::get_if<double>(&value);
+  if (!real) return std::nullopt;
+  std::array<char, 32> text{};
+  auto written = std::to_chars(text.data(), text.data() + text.size(), *real);
+  return std::string(text.data(), written.ptr);
+}
+
+/// The column's type, and for numbers the model default, which rows older than the column read.
 std::string columnDefinition(const ModelProperty& property) {
   if (!property.description.isAttribute()) return "INTEGER";
   std::string type = sqlColumnType(property.description.attributeType);
-  switch (property.description.attributeType) {
-  case AttributeType::boolean:
-  case AttributeType::int16:
-  case AttributeType::int32:
-  case AttributeType::int64:
-  case AttributeType::double_:
-    return type + " DEFAULT 0";
-  case AttributeType::string:
-  case AttributeType::date:
-  case AttributeType::binaryData:
-  case AttributeType::richText:
-    return type;
-  }
-  return type; // unreachable: the switch covers every type
+  auto defaultValue = numberLiteral(property.description.defaultValue);
+  return defaultValue ? type + " DEFAULT " + *defaultValue : type;
 }
 
 foundation::Expected<std::set<std::string>> existingTables(SqliteDatabase& database) {

@@ -31,7 +31,9 @@
 //   tags() / addToTags(p) / removeFromTags(p)  to-many (ordered ones keep insertion order)
 //   setTags(list)                              to-many: the whole set (ordered: in list order)
 // plus `entityName()` and `entityDescription()`, and define the function
-// `std::vector<platform::store::EntityDescription> velmoraEntities()` listing every entity.
+// `std::vector<platform::store::EntityDescription> velmoraEntities()` listing every entity. The
+// relationship setters return a `foundation::Status`: a change that needs a relationship the store
+// cannot read is refused with its error (see ObjectContext).
 
 #include "platform/store/attribute_type.h"
 #include "platform/store/entity_description.h"

@@ -1,5 +1,6 @@
 #include "platform/store/managed_object.h"
 
+#include "platform/foundation/log.h"
 #include "platform/store/object_context.h"
 
 #include <cassert>
@@ -23,38 +24,45 @@ void ManagedObject::setColumnValue(std::size_t property, SqlValue value) {
 ManagedObject* ManagedObject::toOne(std::size_t property) const {
   if (deleted_) return nullptr;
   assert(entity_->properties.at(property).description.isToOne() && "toOne on another kind of property");
-  return context_->relatedObject(*this, property);
+  auto related = context_->relatedObject(*this, property);
+  if (related) return *related;
+  foundation::log(related.error().message);
+  return nullptr;
 }
 
-void ManagedObject::setToOne(std::size_t property, ManagedObject* destination) {
-  if (deleted_ || (destination && destination->deleted_)) return;
+foundation::Status ManagedObject::setToOne(std::size_t property, ManagedObject* destination) {
+  if (deleted_ || (destination && destination->deleted_)) return {};
   assert(entity_->properties.at(property).description.isToOne() && "setToOne on another kind of property");
-  context_->setToOne(*this, property, destination);
+  return context_->setToOne(*this, property, destination);
 }
 
 std::vector<ManagedObject*> ManagedObject::toMany(std::size_t property) const {
   if (deleted_) return {};
   assert(entity_->properties.at(property).description.isToMany() && "toMany on another kind of property");
-  return context_->loadedMembers(const_cast<ManagedObject&>(*this), property).members;
+  auto members = context_->loadedMembers(const_cast<ManagedObject&>(*this), property);
+  if (members) return (*members)->members;
+  foundation::log(members.error().message);
+  return {};
 }
 
-void ManagedObject::addToMany(std::size_t property, ManagedObject* member) {
-  if (deleted_ || !member || member->deleted_) return;
+foundation::Status ManagedObject::addToMany(std::size_t property, ManagedObject* member) {
+  if (deleted_ || !member || member->deleted_) return {};
   assert(entity_->properties.at(property).description.isToMany() && "addToMany on another kind of property");
-  context_->addToMany(*this, property, *member);
+  return context_->addToMany(*this, property, *member);
 }
 
-void ManagedObject::removeFromMany(std::size_t property, ManagedObject* member) {
-  if (deleted_ || !member || member->deleted_) return;
+foundation::Status ManagedObject::removeFromMany(std::size_t property, ManagedObject* member) {
+  if (deleted_ || !member || member->deleted_) return {};
   assert(entity_->properties.at(property).description.isToMany() &&
          "removeFromMany on another kind of property");
-  context_->removeFromMany(*this, property, *member);
+  return context_->removeFromMany(*this, property, *member);
 }
 
-void ManagedObject::setToMany(std::size_t property, const std::vector<ManagedObject*>& members) {
-  if (deleted_) return;
+foundation::Status ManagedObject::setToMany(std::size_t property,
+                                            const std::vector<ManagedObject*>& members) {
+  if (deleted_) return {};
   assert(entity_->properties.at(property).description.isToMany() && "setToMany on another kind of property");
-  context_->setToMany(*this, property, members);
+  return context_->setToMany(*this, property, members);
 }
 
 } // namespace platform::store

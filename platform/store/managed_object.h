@@ -9,6 +9,7 @@
 //  - both sides of every loaded relationship agree;
 //  - a deleted object holds no values, and answers the model defaults and empty relationships.
 
+#include "platform/foundation/expected.h"
 #include "platform/store/attribute_type.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/value.h"
@@ -40,17 +41,23 @@ public:
   /// Untyped access by property index. A deleted object answers the model defaults.
   const SqlValue& columnValue(std::size_t property) const;
   void setColumnValue(std::size_t property, SqlValue value);
+  /// The related object; none when there is none, or when it cannot be read (which is logged).
   ManagedObject* toOne(std::size_t property) const;
-  void setToOne(std::size_t property, ManagedObject* destination);
   /// The members of a to-many relationship: insertion order for an ordered one, no defined order
-  /// otherwise.
+  /// otherwise. A set that cannot be read answers empty (and is logged); changes never act on
+  /// such an answer.
   std::vector<ManagedObject*> toMany(std::size_t property) const;
+
+  /// Relationship changes keep both sides of every link that is made or broken in step. A change
+  /// that needs a relationship the store cannot read (an I/O error, a damaged file) changes
+  /// nothing and returns the error, which is also logged. Changes to or with deleted objects are
+  /// ignored.
+  foundation::Status setToOne(std::size_t property, ManagedObject* destination);
   /// Adds `member` once; adding a member twice changes nothing.
-  void addToMany(std::size_t property, ManagedObject* member);
-  void removeFromMany(std::size_t property, ManagedObject* member);
-  /// Makes `members` the whole set (in that order for an ordered relationship), keeping both sides
-  /// of every link that is made or broken in step.
-  void setToMany(std::size_t property, const std::vector<ManagedObject*>& members);
+  foundation::Status addToMany(std::size_t property, ManagedObject* member);
+  foundation::Status removeFromMany(std::size_t property, ManagedObject* member);
+  /// Makes `members` the whole set (in that order for an ordered relationship).
+  foundation::Status setToMany(std::size_t property, const std::vector<ManagedObject*>& members);
 
 protected:
   template <class Tag>
@@ -62,8 +69,8 @@ protected:
     setColumnValue(property, Tag::write(value));
   }
   template <class Target>
-  void setMembers(std::size_t property, const std::vector<Target*>& typed) {
-    setToMany(property, std::vector<ManagedObject*>(typed.begin(), typed.end()));
+  foundation::Status setMembers(std::size_t property, const std::vector<Target*>& typed) {
+    return setToMany(property, std::vector<ManagedObject*>(typed.begin(), typed.end()));
   }
   template <class Target>
   std::vector<Target*> members(std::size_t property) const {

@@ -1,5 +1,6 @@
 #include "platform/store/object_context.h"
 
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 
 #include <algorithm>
@@ -9,10 +10,13 @@ namespace platform::store {
 
 namespace {
 
-using ObjectSet = std::unordered_set<const ManagedObject*>;
-
 std::string linkTableName(const ModelProperty& property) {
   return quotedIdentifier(property.linkTable);
+}
+
+foundation::Status reported(foundation::Error error) {
+  foundation::log(error.message);
+  return error;
 }
 
 } // namespace
@@ -73,12 +77,12 @@ ManagedObject* ObjectContext::existingObject(std::size_t entity, std::int64_t ke
   return found == map.end() ? nullptr : found->second;
 }
 
-ManagedObject* ObjectContext::object(std::size_t entity, std::int64_t key) {
+foundation::Expected<ManagedObject*> ObjectContext::object(std::size_t entity, std::int64_t key) {
   if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
   // An object that is not in memory has no unsaved changes, so its row is current.
   auto objects = materializeAll(entity, tables_[entity].select + " WHERE \"Z_PK\" = ?", {key});
-  if (!objects || objects->empty()) return nullptr;
-  return objects->front();
+  if (!objects) return objects.error();
+  return objects->empty() ? nullptr : objects->front();
 }
 
 ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<SqlValue>& row) {
@@ -116,45 +120,127 @@ ObjectContext::materializeAll(std::size_t entity, const std::string& sql,
 }
 
 // ---- Relationships -----------------------------------------------------------------------------
+//
+// Reading a relationship never writes: a change that needs a set that cannot be read is refused
+// before anything changes, and the caller gets the error.
 
-ManagedObject* ObjectContext::relatedObject(const ManagedObject& source, std::size_t property) {
+foundation::Expected<ManagedObject*> ObjectContext::relatedObject(const ManagedObject& source,
+                                                                  std::size_t property) {
   const auto* key = std::get_if<std::int64_t>(&source.columns_[property]);
   if (!key) return nullptr;
   return object(source.entity_->properties[property].destinationEntity, *key);
 }
 
-ManagedObject::ToManyState& ObjectContext::loadedMembers(ManagedObject& source, std::size_t property) {
+ManagedObject* ObjectContext::preparedRelatedObject(const ManagedObject& source, std::size_t property) {
+  auto related = relatedObject(source, property);
+  return related ? *related : nullptr;
+}
+
+foundation::Expected<ManagedObject::ToManyState*> ObjectContext::loadedMembers(ManagedObject& source,
+                                                                               std::size_t property) {
   auto& slot = source.toMany_[property];
-  if (slot) return *slot;
+  if (slot) return slot.get();
   const ModelProperty& description = source.entity_->properties[property];
-  std::size_t destination = description.destinationEntity;
-  std::string sql = tables_[destination].select;
-  if (description.storage == PropertyStorage::inverseColumn) {
-    const ModelProperty& inverse = model_.entity(destination).properties[description.inverse];
-    sql += " WHERE " + quotedIdentifier(inverse.name()) + " = ? ORDER BY \"Z_PK\"";
-  } else {
-    std::string link = linkTableName(description);
-    sql += " JOIN " + link + " ON " + link +
-           ".\"Z_MEMBER\" = " + quotedIdentifier(model_.entity(destination).name) + ".\"Z_PK\" WHERE " +
-           link + ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
-  }
-  foundation::Status written = flush();
-  auto members = written ? materializeAll(destination, sql, {source.primaryKey_})
-                         : foundation::Expected<std::vector<ManagedObject*>>(written.error());
-  auto state = std::make_unique<ToManyState>();
+  auto members = description.storage == PropertyStorage::inverseColumn
+                     ? storedMembersByInverse(source, description)
+                     : storedMembersByLinkTable(source, description);
   if (!members) {
-    // Leave the set unloaded so that a later access reads it again; this answer is empty.
-    foundation::log("Store read failed for " + source.entity_->name + "." + description.name() + ": " +
-                    members.error().message);
-    static ToManyState unreadable;
-    unreadable = ToManyState{};
-    return unreadable;
+    return foundation::Error{"The " + source.entity_->name + "'s \"" + description.name() +
+                             "\" could not be read: " + members.error().message};
   }
+  auto state = std::make_unique<ToManyState>();
   for (ManagedObject* member : *members) {
     if (state->index.insert(member).second) state->members.push_back(member);
   }
   slot = std::move(state);
+  return slot.get();
+}
+
+ManagedObject::ToManyState& ObjectContext::preparedMembers(ManagedObject& source, std::size_t property) {
+  auto& slot = source.toMany_[property];
+  if (!foundation::check(slot != nullptr, "a change to a set that was not loaded first")) {
+    slot = std::make_unique<ToManyState>();
+  }
   return *slot;
+}
+
+foundation::Expected<std::vector<ManagedObject*>>
+ObjectContext::storedMembersByLinkTable(const ManagedObject& source, const ModelProperty& description) {
+  // The link table is written from this side only, and only once the set is loaded: the rows of an
+  // unloaded set are current, whatever else is waiting to be written.
+  std::size_t destination = description.destinationEntity;
+  std::string link = linkTableName(description);
+  std::string sql = tables_[destination].select + " JOIN " + link + " ON " + link +
+                    ".\"Z_MEMBER\" = " + quotedIdentifier(model_.entity(destination).name) +
+                    ".\"Z_PK\" WHERE " + link + ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
+  return materializeAll(destination, sql, {source.primaryKey_});
+}
+
+foundation::Expected<std::vector<ManagedObject*>>
+ObjectContext::storedMembersByInverse(const ManagedObject& source, const ModelProperty& description) {
+  // The members' to-one columns in the file may lag behind memory, which is the truth: the file's
+  // answer loses the objects that now point elsewhere and gains those not yet written.
+  std::size_t destination = description.destinationEntity;
+  const ModelProperty& inverse = model_.entity(destination).properties[description.inverse];
+  std::string sql =
+      tables_[destination].select + " WHERE " + quotedIdentifier(inverse.name()) + " = ? ORDER BY \"Z_PK\"";
+  auto stored = materializeAll(destination, sql, {source.primaryKey_});
+  if (!stored) return stored;
+  auto pointsAtSource = [&](const ManagedObject* member) {
+    if (member->deleted_ || member->entity_->index != destination) return false;
+    const auto* key = std::get_if<std::int64_t>(&member->columns_[description.inverse]);
+    return key && *key == source.primaryKey_;
+  };
+  std::vector<ManagedObject*> members;
+  ObjectSet seen;
+  for (ManagedObject* member : *stored) {
+    if (pointsAtSource(member) && seen.insert(member).second) members.push_back(member);
+  }
+  for (ManagedObject* member : pendingFlush_) {
+    if (pointsAtSource(member) && seen.insert(member).second) members.push_back(member);
+  }
+  return members;
+}
+
+foundation::Status ObjectContext::loadIfLinkTable(ManagedObject& object, std::size_t property) {
+  if (object.entity_->properties[property].storage != PropertyStorage::linkTable) return {};
+  auto loaded = loadedMembers(object, property);
+  if (!loaded) return loaded.error();
+  return {};
+}
+
+foundation::Status ObjectContext::prepareToOneChange(ManagedObject& source, std::size_t property,
+                                                     ManagedObject* destination) {
+  std::size_t inverse = source.entity_->properties[property].inverse;
+  auto old = relatedObject(source, property);
+  if (!old) return old.error();
+  if (*old) {
+    if (auto loaded = loadIfLinkTable(**old, inverse); !loaded) return loaded;
+  }
+  if (!destination) return {};
+  if (auto loaded = loadIfLinkTable(*destination, inverse); !loaded) return loaded;
+  if (destination->entity_->properties[inverse].description.isToOne()) {
+    auto previous = relatedObject(*destination, inverse);
+    if (!previous) return previous.error();
+  }
+  return {};
+}
+
+foundation::Status ObjectContext::prepareToManyChange(ManagedObject& source, std::size_t property,
+                                                      ManagedObject& member) {
+  std::size_t inverse = source.entity_->properties[property].inverse;
+  if (member.entity_->properties[inverse].description.isToOne()) {
+    return prepareToOneChange(member, inverse, &source);
+  }
+  if (auto loaded = loadIfLinkTable(source, property); !loaded) return loaded;
+  return loadIfLinkTable(member, inverse);
+}
+
+foundation::Status ObjectContext::refused(const ManagedObject& source, std::size_t property,
+                                          const foundation::Error& cause) {
+  return reported(foundation::Error{"The " + source.entity_->name + "'s \"" +
+                                    source.entity_->properties[property].name() +
+                                    "\" was not changed: " + cause.message});
 }
 
 bool ObjectContext::isMember(ManagedObject& source, std::size_t property, ManagedObject& member) {
@@ -163,7 +249,7 @@ bool ObjectContext::isMember(ManagedObject& source, std::size_t property, Manage
     const auto* key = std::get_if<std::int64_t>(&member.columns_[description.inverse]);
     return key && *key == source.primaryKey_;
   }
-  return loadedMembers(source, property).index.contains(&member);
+  return preparedMembers(source, property).index.contains(&member);
 }
 
 void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObject& destination) {
@@ -175,7 +261,7 @@ void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObj
   }
   bool derived = description.storage == PropertyStorage::inverseColumn;
   if (derived && !source.toMany_[property]) return; // read from the inverse when first needed
-  ToManyState& state = loadedMembers(source, property);
+  ToManyState& state = preparedMembers(source, property);
   if (!state.index.insert(&destination).second) return;
   state.members.push_back(&destination);
   if (derived) return;
@@ -194,7 +280,7 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
   }
   bool derived = description.storage == PropertyStorage::inverseColumn;
   if (derived && !source.toMany_[property]) return;
-  ToManyState& state = loadedMembers(source, property);
+  ToManyState& state = preparedMembers(source, property);
   if (state.index.erase(&destination) == 0) return;
   state.members.erase(std::find(state.members.begin(), state.members.end(), &destination));
   if (derived) return;
@@ -202,8 +288,8 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
   markChanged(source);
 }
 
-void ObjectContext::setToOne(ManagedObject& source, std::size_t property, ManagedObject* destination) {
-  ManagedObject* old = relatedObject(source, property);
+void ObjectContext::applyToOne(ManagedObject& source, std::size_t property, ManagedObject* destination) {
+  ManagedObject* old = preparedRelatedObject(source, property);
   if (old == destination) return;
   std::size_t inverse = source.entity_->properties[property].inverse;
   if (old) {
@@ -213,7 +299,7 @@ void ObjectContext::setToOne(ManagedObject& source, std::size_t property, Manage
   if (!destination) return;
   if (destination->entity_->properties[inverse].description.isToOne()) {
     // One-to-one: the destination leaves its previous partner.
-    ManagedObject* previous = relatedObject(*destination, inverse);
+    ManagedObject* previous = preparedRelatedObject(*destination, inverse);
     if (previous && previous != &source) {
       unlink(*previous, property, *destination);
       unlink(*destination, inverse, *previous);
@@ -223,44 +309,85 @@ void ObjectContext::setToOne(ManagedObject& source, std::size_t property, Manage
   link(*destination, inverse, source);
 }
 
-void ObjectContext::addToMany(ManagedObject& source, std::size_t property, ManagedObject& member) {
-  assert(member.entity_->index == source.entity_->properties[property].destinationEntity &&
-         "member of wrong entity");
+void ObjectContext::applyAddToMany(ManagedObject& source, std::size_t property, ManagedObject& member) {
   if (isMember(source, property, member)) return;
   std::size_t inverse = source.entity_->properties[property].inverse;
   if (member.entity_->properties[inverse].description.isToOne()) {
-    setToOne(member, inverse, &source); // also takes the member from its previous owner
+    applyToOne(member, inverse, &source); // also takes the member from its previous owner
     return;
   }
   link(source, property, member);
   link(member, inverse, source);
 }
 
-void ObjectContext::removeFromMany(ManagedObject& source, std::size_t property, ManagedObject& member) {
+void ObjectContext::applyRemoveFromMany(ManagedObject& source, std::size_t property, ManagedObject& member) {
   if (!isMember(source, property, member)) return;
   std::size_t inverse = source.entity_->properties[property].inverse;
   if (member.entity_->properties[inverse].description.isToOne()) {
-    setToOne(member, inverse, nullptr);
+    applyToOne(member, inverse, nullptr);
     return;
   }
   unlink(source, property, member);
   unlink(member, inverse, source);
 }
 
-void ObjectContext::setToMany(ManagedObject& source, std::size_t property,
-                              const std::vector<ManagedObject*>& members) {
+foundation::Status ObjectContext::setToOne(ManagedObject& source, std::size_t property,
+                                           ManagedObject* destination) {
+  if (auto prepared = prepareToOneChange(source, property, destination); !prepared) {
+    return refused(source, property, prepared.error());
+  }
+  applyToOne(source, property, destination);
+  return {};
+}
+
+foundation::Status ObjectContext::addToMany(ManagedObject& source, std::size_t property,
+                                            ManagedObject& member) {
+  assert(member.entity_->index == source.entity_->properties[property].destinationEntity &&
+         "member of wrong entity");
+  if (auto prepared = prepareToManyChange(source, property, member); !prepared) {
+    return refused(source, property, prepared.error());
+  }
+  applyAddToMany(source, property, member);
+  return {};
+}
+
+foundation::Status ObjectContext::removeFromMany(ManagedObject& source, std::size_t property,
+                                                 ManagedObject& member) {
+  if (auto prepared = prepareToManyChange(source, property, member); !prepared) {
+    return refused(source, property, prepared.error());
+  }
+  applyRemoveFromMany(source, property, member);
+  return {};
+}
+
+foundation::Status ObjectContext::setToMany(ManagedObject& source, std::size_t property,
+                                            const std::vector<ManagedObject*>& members) {
+  auto loaded = loadedMembers(source, property);
+  if (!loaded) return refused(source, property, loaded.error());
+  std::vector<ManagedObject*> current = (*loaded)->members;
+  for (ManagedObject* member : current) {
+    if (auto prepared = prepareToManyChange(source, property, *member); !prepared) {
+      return refused(source, property, prepared.error());
+    }
+  }
+  for (ManagedObject* member : members) {
+    if (!member || member->deleted_) continue;
+    if (auto prepared = prepareToManyChange(source, property, *member); !prepared) {
+      return refused(source, property, prepared.error());
+    }
+  }
   // An ordered set is rebuilt so that it takes the given order; an unordered one only loses the
   // members that are not kept.
   bool ordered =
       source.entity_->properties[property].description.relationshipKind == RelationshipKind::orderedToMany;
   ObjectSet kept(members.begin(), members.end());
-  std::vector<ManagedObject*> current = loadedMembers(source, property).members;
   for (ManagedObject* member : current) {
-    if (ordered || !kept.contains(member)) removeFromMany(source, property, *member);
+    if (ordered || !kept.contains(member)) applyRemoveFromMany(source, property, *member);
   }
   for (ManagedObject* member : members) {
-    if (member && !member->deleted_) addToMany(source, property, *member);
+    if (member && !member->deleted_) applyAddToMany(source, property, *member);
   }
+  return {};
 }
 
 void ObjectContext::markChanged(ManagedObject& object) {
@@ -275,16 +402,23 @@ void ObjectContext::markChanged(ManagedObject& object) {
 }
 
 // ---- Deletion ----------------------------------------------------------------------------------
+//
+// Everything a deletion reads (the cascade closure, the deny rules, the sets it unlinks from) is
+// read before the first change, so that a read that fails refuses the whole deletion.
 
-std::vector<ManagedObject*> ObjectContext::relatedObjects(ManagedObject& source, std::size_t property) {
+foundation::Expected<std::vector<ManagedObject*>> ObjectContext::relatedObjects(ManagedObject& source,
+                                                                                std::size_t property) {
   if (source.entity_->properties[property].description.isToOne()) {
-    ManagedObject* related = relatedObject(source, property);
-    return related ? std::vector<ManagedObject*>{related} : std::vector<ManagedObject*>{};
+    auto related = relatedObject(source, property);
+    if (!related) return related.error();
+    return *related ? std::vector<ManagedObject*>{*related} : std::vector<ManagedObject*>{};
   }
-  return loadedMembers(source, property).members;
+  auto members = loadedMembers(source, property);
+  if (!members) return members.error();
+  return (*members)->members;
 }
 
-std::vector<ManagedObject*> ObjectContext::deletionClosure(ManagedObject& root) {
+foundation::Expected<std::vector<ManagedObject*>> ObjectContext::deletionClosure(ManagedObject& root) {
   std::vector<ManagedObject*> closure{&root};
   ObjectSet seen{&root};
   for (std::size_t next = 0; next < closure.size(); ++next) {
@@ -292,51 +426,73 @@ std::vector<ManagedObject*> ObjectContext::deletionClosure(ManagedObject& root) 
     for (std::size_t property = 0; property < object.entity_->properties.size(); ++property) {
       const auto& description = object.entity_->properties[property].description;
       if (description.isAttribute() || description.deleteRule != DeleteRule::cascade) continue;
-      for (ManagedObject* related : relatedObjects(object, property)) {
-        if (seen.insert(related).second) closure.push_back(related);
+      auto related = relatedObjects(object, property);
+      if (!related) return related.error();
+      for (ManagedObject* member : *related) {
+        if (seen.insert(member).second) closure.push_back(member);
       }
     }
   }
   return closure;
 }
 
-std::optional<foundation::Error> ObjectContext::denial(const std::vector<ManagedObject*>& closure) {
-  ObjectSet deleting(closure.begin(), closure.end());
+foundation::Status ObjectContext::denial(const std::vector<ManagedObject*>& closure,
+                                         const ObjectSet& deleting) {
   for (ManagedObject* object : closure) {
     for (std::size_t property = 0; property < object->entity_->properties.size(); ++property) {
       const auto& description = object->entity_->properties[property].description;
       if (description.isAttribute() || description.deleteRule != DeleteRule::deny) continue;
-      for (ManagedObject* related : relatedObjects(*object, property)) {
-        if (deleting.contains(related)) continue;
+      auto related = relatedObjects(*object, property);
+      if (!related) return related.error();
+      for (ManagedObject* member : *related) {
+        if (deleting.contains(member)) continue;
         return foundation::Error{"The " + object->entity_->name + " cannot be deleted while its \"" +
                                  description.name + "\" is not empty"};
       }
     }
   }
-  return std::nullopt;
+  return {};
+}
+
+foundation::Status ObjectContext::prepareDetach(const std::vector<ManagedObject*>& closure,
+                                                const ObjectSet& deleting) {
+  for (ManagedObject* object : closure) {
+    for (std::size_t property = 0; property < object->entity_->properties.size(); ++property) {
+      const ModelProperty& description = object->entity_->properties[property];
+      if (description.description.isAttribute()) continue;
+      auto related = relatedObjects(*object, property);
+      if (!related) return related.error();
+      for (ManagedObject* member : *related) {
+        if (deleting.contains(member)) continue;
+        if (auto loaded = loadIfLinkTable(*member, description.inverse); !loaded) return loaded;
+      }
+    }
+  }
+  return {};
 }
 
 void ObjectContext::detach(ManagedObject& object, const ObjectSet& deleting) {
   for (std::size_t property = 0; property < object.entity_->properties.size(); ++property) {
     const ModelProperty& description = object.entity_->properties[property];
     if (description.description.isAttribute()) continue;
-    for (ManagedObject* related : relatedObjects(object, property)) {
-      if (!deleting.contains(related)) unlink(*related, description.inverse, object);
+    auto related = relatedObjects(object, property);
+    if (!foundation::check(related.ok(), "detach of a relationship that was not loaded first")) continue;
+    for (ManagedObject* member : *related) {
+      if (!deleting.contains(member)) unlink(*member, description.inverse, object);
     }
   }
 }
 
 foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
   if (!object || object->deleted_) return {};
-  std::vector<ManagedObject*> closure = deletionClosure(*object);
-  if (auto refused = denial(closure)) {
-    foundation::log(refused->message);
-    return *refused;
-  }
-  ObjectSet deleting(closure.begin(), closure.end());
-  for (ManagedObject* member : closure)
+  auto closure = deletionClosure(*object);
+  if (!closure) return reported(closure.error());
+  ObjectSet deleting(closure->begin(), closure->end());
+  if (auto denied = denial(*closure, deleting); !denied) return reported(denied.error());
+  if (auto prepared = prepareDetach(*closure, deleting); !prepared) return reported(prepared.error());
+  for (ManagedObject* member : *closure)
     detach(*member, deleting);
-  for (ManagedObject* member : closure) {
+  for (ManagedObject* member : *closure) {
     member->deleted_ = true;
     member->columns_.clear();
     member->toMany_.clear();
@@ -346,10 +502,6 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
 }
 
 // ---- Writing -----------------------------------------------------------------------------------
-
-foundation::Status ObjectContext::beginIfNeeded() {
-  return database_.inTransaction() ? foundation::Status{} : database_.execute("BEGIN");
-}
 
 foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property,
                                              const ToManyState& state) {
@@ -395,8 +547,15 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
 }
 
 foundation::Status ObjectContext::flush() {
-  if (pendingFlush_.empty()) return {};
-  if (auto begun = beginIfNeeded(); !begun) return begun;
+  if (!database_.inTransaction()) {
+    if (uncommitted_.empty()) return {};
+    // Nothing written outside a transaction survives: SQLite also ends one by itself after some
+    // errors (I/O, a full disk), so every unsaved change is written again. Immediate: the write
+    // lock is taken (or waited for) at once, so a transaction never has to upgrade a read
+    // snapshot that another writer made stale.
+    requeueUncommitted();
+    if (auto begun = database_.execute("BEGIN IMMEDIATE"); !begun) return begun;
+  }
   for (ManagedObject* object : pendingFlush_) {
     if (auto written = flushObject(*object); !written) {
       rollBackAfterFailure();
@@ -409,10 +568,7 @@ foundation::Status ObjectContext::flush() {
   return {};
 }
 
-void ObjectContext::rollBackAfterFailure() {
-  // SQLite may already have rolled back; either way the file holds the last saved state, and every
-  // change since then is written again by the next flush.
-  if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
+void ObjectContext::requeueUncommitted() {
   for (ManagedObject* object : pendingFlush_)
     object->needsFlush_ = false;
   pendingFlush_.clear();
@@ -420,6 +576,13 @@ void ObjectContext::rollBackAfterFailure() {
     object->needsFlush_ = true;
     pendingFlush_.push_back(object);
   }
+}
+
+void ObjectContext::rollBackAfterFailure() {
+  // SQLite may already have rolled back; either way the file holds the last saved state, and every
+  // change since then is written again by the next flush.
+  if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
+  requeueUncommitted();
 }
 
 foundation::Status ObjectContext::save() {

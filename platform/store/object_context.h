@@ -4,10 +4,16 @@
 // kept until the context ends, so handles never dangle), keeps both sides of each relationship in
 // step, and saves all changes at once.
 //
-// How changes reach the file: the objects in memory are the truth. Before a fetch or a relationship
-// load, changed objects are written into an open SQLite transaction, so fetches see unsaved
-// inserts, changes and deletions; `save()` writes the rest and commits. A failed save rolls the
-// transaction back and keeps every change in memory, so a later save writes them all again.
+// How changes reach the file: the objects in memory are the truth. Before a fetch, changed objects
+// are written into an open SQLite transaction, so fetches see unsaved inserts, changes and
+// deletions; `save()` writes the rest and commits. A failed save rolls the transaction back and
+// keeps every change in memory, so a later save writes them all again.
+//
+// Loading a relationship never writes, so it works while the file cannot be written (another
+// connection holds the write lock, the file is read-only): a link-table set is read as stored,
+// since only its loaded form is ever changed; a set kept in its members' to-one column is read as
+// stored and corrected by the objects in memory. A relationship change or deletion that needs a
+// set that cannot be read at all is refused before anything changes, and returns the error.
 
 #include "platform/foundation/expected.h"
 #include "platform/store/fetch_request.h"
@@ -77,36 +83,60 @@ private:
   friend class ManagedObject;
   using ToManyState = ManagedObject::ToManyState;
 
+  using ObjectSet = std::unordered_set<const ManagedObject*>;
+
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
-  ManagedObject* object(std::size_t entity, std::int64_t key);
+  foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);
   ManagedObject* materialize(std::size_t entity, const std::vector<SqlValue>& row);
   foundation::Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
                                                                    const std::vector<SqlValue>& values);
   std::int64_t nextKey(std::size_t entity);
 
-  // Relationships. `link`/`unlink` change one side only; the public operations pair them.
-  ManagedObject* relatedObject(const ManagedObject& source, std::size_t property);
-  ToManyState& loadedMembers(ManagedObject& source, std::size_t property);
-  void setToOne(ManagedObject& source, std::size_t property, ManagedObject* destination);
-  void addToMany(ManagedObject& source, std::size_t property, ManagedObject& member);
-  void removeFromMany(ManagedObject& source, std::size_t property, ManagedObject& member);
-  void setToMany(ManagedObject& source, std::size_t property, const std::vector<ManagedObject*>& members);
+  // Relationship reads. None of them writes; a read that fails gives its error.
+  foundation::Expected<ManagedObject*> relatedObject(const ManagedObject& source, std::size_t property);
+  foundation::Expected<ToManyState*> loadedMembers(ManagedObject& source, std::size_t property);
+  foundation::Expected<std::vector<ManagedObject*>>
+  storedMembersByLinkTable(const ManagedObject& source, const ModelProperty& description);
+  foundation::Expected<std::vector<ManagedObject*>> storedMembersByInverse(const ManagedObject& source,
+                                                                           const ModelProperty& description);
+  foundation::Status loadIfLinkTable(ManagedObject& object, std::size_t property);
+
+  // Relationship changes, in two steps: `prepare…` reads every set and object the change will touch
+  // (and refuses it when a read fails), then `apply…`, `link` and `unlink` change memory only and
+  // cannot fail. `link`/`unlink` change one side; the others keep both sides in step.
+  foundation::Status setToOne(ManagedObject& source, std::size_t property, ManagedObject* destination);
+  foundation::Status addToMany(ManagedObject& source, std::size_t property, ManagedObject& member);
+  foundation::Status removeFromMany(ManagedObject& source, std::size_t property, ManagedObject& member);
+  foundation::Status setToMany(ManagedObject& source, std::size_t property,
+                               const std::vector<ManagedObject*>& members);
+  foundation::Status prepareToOneChange(ManagedObject& source, std::size_t property,
+                                        ManagedObject* destination);
+  foundation::Status prepareToManyChange(ManagedObject& source, std::size_t property, ManagedObject& member);
+  foundation::Status refused(const ManagedObject& source, std::size_t property,
+                             const foundation::Error& cause);
+  ManagedObject* preparedRelatedObject(const ManagedObject& source, std::size_t property);
+  ToManyState& preparedMembers(ManagedObject& source, std::size_t property);
+  void applyToOne(ManagedObject& source, std::size_t property, ManagedObject* destination);
+  void applyAddToMany(ManagedObject& source, std::size_t property, ManagedObject& member);
+  void applyRemoveFromMany(ManagedObject& source, std::size_t property, ManagedObject& member);
   bool isMember(ManagedObject& source, std::size_t property, ManagedObject& member);
   void link(ManagedObject& source, std::size_t property, ManagedObject& destination);
   void unlink(ManagedObject& source, std::size_t property, ManagedObject& destination);
   void markChanged(ManagedObject& object);
 
-  // Deletion.
-  std::vector<ManagedObject*> relatedObjects(ManagedObject& source, std::size_t property);
-  std::vector<ManagedObject*> deletionClosure(ManagedObject& root);
-  std::optional<foundation::Error> denial(const std::vector<ManagedObject*>& closure);
-  void detach(ManagedObject& object, const std::unordered_set<const ManagedObject*>& deleting);
+  // Deletion: the closure, the deny rules and the sets to unlink from are read before any change.
+  foundation::Expected<std::vector<ManagedObject*>> relatedObjects(ManagedObject& source,
+                                                                   std::size_t property);
+  foundation::Expected<std::vector<ManagedObject*>> deletionClosure(ManagedObject& root);
+  foundation::Status denial(const std::vector<ManagedObject*>& closure, const ObjectSet& deleting);
+  foundation::Status prepareDetach(const std::vector<ManagedObject*>& closure, const ObjectSet& deleting);
+  void detach(ManagedObject& object, const ObjectSet& deleting);
 
   // Writing.
-  foundation::Status beginIfNeeded();
   foundation::Status flush();
   foundation::Status flushObject(ManagedObject& object);
   foundation::Status writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state);
+  void requeueUncommitted();
   void rollBackAfterFailure();
 
   bool sidesAgree(const ManagedObject& object) const;

@@ -2,7 +2,9 @@
 
 #include "platform/foundation/log.h"
 #include "platform/store/persistent_container.h"
+#include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/library_model.h"
+#include "platform/store/testing/write_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -480,6 +482,162 @@ TEST_F(ObjectContextTest, HasChangesFollowsEditsAndSaves) {
   ASSERT_TRUE(context.save().ok());
   ASSERT_TRUE(context.deleteObject(ada).ok());
   EXPECT_TRUE(context.hasChanges());
+}
+
+// ---- Relationships while the file cannot be written or read ------------------------------------
+
+// A second connection holds the write lock, or reads of the file fail. Loading a relationship must
+// not need a write, and a change that needs an unreadable relationship is refused, never applied to
+// an empty answer.
+class BlockedFileTest : public ::testing::Test {
+protected:
+  void TearDown() override { FaultVfs::instance().reset(); }
+
+  std::unique_ptr<PersistentContainer> reopen() {
+    PersistentContainer::Options options;
+    options.vfs = FaultVfs::kName;
+    options.busyTimeout = std::chrono::milliseconds(20);
+    return openLibrary(path, options);
+  }
+
+  template <class T>
+  static std::vector<T*> all(ObjectContext& context, const char* format = "TRUEPREDICATE") {
+    FetchRequest request{std::string(T::entityName())};
+    request.predicate = *Predicate::format(format);
+    auto fetched = context.fetch<T>(request);
+    EXPECT_TRUE(fetched.ok()) << (fetched.ok() ? "" : fetched.error().message);
+    return fetched.ok() ? *fetched : std::vector<T*>{};
+  }
+  template <class T>
+  static T* first(ObjectContext& context, const char* format = "TRUEPREDICATE") {
+    auto found = all<T>(context, format);
+    return found.empty() ? nullptr : found.front();
+  }
+
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  FaultVfs& faults = FaultVfs::instance();
+};
+
+TEST_F(BlockedFileTest, AnAdditionToAnOrderedSetWhileAnotherWriterHoldsTheLockIsSaved) {
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto* novel = context.insert<Book>();
+    novel->setTitle("Novel");
+    auto* one = context.insert<Chapter>();
+    one->setTitle("One");
+    ASSERT_TRUE(novel->addToChapters(one).ok());
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = reopen();
+  ObjectContext& context = store->viewContext();
+  Book* novel = first<Book>(context);
+  ASSERT_NE(novel, nullptr);
+  auto* two = context.insert<Chapter>(); // waits to be written while the file is locked
+  two->setTitle("Two");
+  WriteLock lock(path);
+  ASSERT_TRUE(novel->addToChapters(two).ok());
+  EXPECT_EQ(orderedTitles(novel->chapters()), (std::vector<std::string>{"One", "Two"}));
+  {
+    foundation::LogCapture log;
+    EXPECT_FALSE(context.save().ok()); // the lock outlasts the busy timeout
+  }
+  EXPECT_TRUE(context.hasChanges());
+  lock.release();
+  ASSERT_TRUE(context.save().ok());
+  EXPECT_TRUE(context.isConsistent());
+  store = openLibrary(path);
+  Book* stored = first<Book>(store->viewContext());
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(orderedTitles(stored->chapters()), (std::vector<std::string>{"One", "Two"}));
+}
+
+TEST_F(BlockedFileTest, DeletionsWhileAnotherWriterHoldsTheLockApplyEveryRule) {
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto* house = context.insert<Publisher>();
+    for (const auto* name : {"Ada", "Bea"}) {
+      auto* writer = context.insert<Author>();
+      writer->setName(std::string(name));
+      ASSERT_TRUE(writer->setPublisher(house).ok());
+    }
+    Author* ada = first<Author>(context, "name == 'Ada'");
+    for (int i = 0; i < 3; ++i)
+      ASSERT_TRUE(context.insert<Book>()->setAuthor(ada).ok());
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = reopen();
+  ObjectContext& context = store->viewContext();
+  Publisher* house = first<Publisher>(context);
+  Author* ada = first<Author>(context, "name == 'Ada'");
+  std::vector<Book*> books = all<Book>(context);
+  ASSERT_TRUE(house && ada && books.size() == 3);
+  context.insert<Tag>()->setName("waiting"); // a change that cannot be written while locked
+  WriteLock lock(path);
+  {
+    foundation::LogCapture log;
+    EXPECT_FALSE(context.deleteObject(house).ok()); // deny: the publisher still has authors
+  }
+  EXPECT_FALSE(house->isDeleted());
+  ASSERT_TRUE(context.deleteObject(ada).ok());
+  for (Book* book : books)
+    EXPECT_TRUE(book->isDeleted()); // the cascade reached every book
+  ASSERT_EQ(house->authors().size(), 1u);
+  EXPECT_EQ(house->authors().front()->name(), "Bea");
+  EXPECT_TRUE(context.isConsistent());
+  lock.release();
+  ASSERT_TRUE(context.save().ok());
+
+  store = openLibrary(path);
+  ObjectContext& reopened = store->viewContext();
+  EXPECT_TRUE(all<Book>(reopened).empty());
+  auto authors = all<Author>(reopened);
+  ASSERT_EQ(authors.size(), 1u);
+  EXPECT_NE(authors.front()->publisher(), nullptr);
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+TEST_F(BlockedFileTest, AChangeThatNeedsARelationshipThatCannotBeReadIsRefused) {
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto* novel = context.insert<Book>();
+    novel->setTitle("Novel");
+    ASSERT_TRUE(novel->addToChapters(context.insert<Chapter>()).ok());
+    context.insert<Author>()->setName("Ada");
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = reopen();
+  ObjectContext& context = store->viewContext();
+  Book* novel = first<Book>(context);
+  Author* ada = first<Author>(context);
+  ASSERT_TRUE(novel && ada);
+  ada->setName("Ada Lovelace");
+  ASSERT_TRUE(context.fetch(FetchRequest{"Tag"}).ok()); // written into the open transaction
+  auto* added = context.insert<Chapter>();
+
+  faults.failReads(true);
+  foundation::LogCapture log;
+  foundation::Status refused = novel->addToChapters(added);
+  ASSERT_FALSE(refused.ok());
+  EXPECT_NE(refused.error().message.find("\"chapters\""), std::string::npos) << refused.error().message;
+  EXPECT_TRUE(log.contains(refused.error().message));
+  EXPECT_EQ(added->book(), nullptr);
+  foundation::Status deleted = context.deleteObject(novel); // its cascade set cannot be read
+  EXPECT_FALSE(deleted.ok());
+  EXPECT_FALSE(novel->isDeleted());
+  EXPECT_TRUE(context.isConsistent());
+
+  faults.failReads(false);
+  ASSERT_TRUE(novel->addToChapters(added).ok());
+  EXPECT_EQ(novel->chapters().size(), 2u);
+  ASSERT_TRUE(context.save().ok());
+  store = openLibrary(path);
+  EXPECT_EQ(first<Author>(store->viewContext())->name(), "Ada Lovelace");
+  EXPECT_EQ(first<Book>(store->viewContext())->chapters().size(), 2u);
+  EXPECT_EQ(integrityCheck(path), "ok");
 }
 
 } // namespace

@@ -42,6 +42,7 @@ foundation::Expected<std::unique_ptr<PersistentContainer>>
 PersistentContainer::open(const std::string& path, ManagedObjectModel model, Options options) {
   auto database = SqliteDatabase::open(path, options.vfs);
   if (!database) return openError(path, database.error());
+  (*database)->setBusyTimeout(options.busyTimeout);
   if (auto prepared = prepareConnection(**database); !prepared) return openError(path, prepared.error());
   if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
   std::unique_ptr<PersistentContainer> container(new PersistentContainer());

@@ -8,6 +8,7 @@
 #include "platform/store/object_context.h"
 #include "platform/store/sqlite_database.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,9 @@ public:
     /// A registered SQLite VFS to open the file through (tests inject faults with one); empty for
     /// the default.
     std::string vfs;
+    /// How long a write waits for another connection (another copy of the program) to release the
+    /// file's write lock before it fails.
+    std::chrono::milliseconds busyTimeout{5000};
   };
 
   /// Opens or creates the store at `path` (":memory:" for a private in-memory store). A file that

@@ -228,10 +228,11 @@ TEST_F(FaultTest, ASaveOnAReadOnlyStoreFailsKeepsTheChangesAndLogs) {
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
-// The SQLite way: fail the Nth file write for N = 1, 2, 3 ... until a save runs without a fault,
-// once with only that write failing and once with every later write failing too. After each
-// failure the file must pass the integrity check and hold exactly the old state; a second save
-// must then write exactly the new state.
+// The SQLite way: fail the Nth file write for N = 1, 2, 3 ... until the changes and their save run
+// without a fault, once with only that write failing and once with every later write failing too.
+// The fault is armed before the changes are made. After each failure the file must pass the
+// integrity check and hold exactly the old state; a second save must then write exactly the new
+// state.
 class FailedWriteTest : public FaultTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
@@ -253,28 +254,36 @@ TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
   }
   const std::string oldState = dumpStore(base);
   std::string newState;
+  // Every change must be accepted while writes fail: none of them needs a write. The fetch in the
+  // middle writes what came before it, and under a fault fails without losing anything.
   auto change = [](ObjectContext& context) {
     auto books = fetchAll<Book>(context);
     auto* bea = context.insert<Author>();
     bea->setName("Bea");
     bea->setBiography(RichText{std::string(5000, 'x')}); // spans pages
+    bool accepted = true;
     for (std::size_t i = 0; i < books.size(); i += 2)
-      books[i]->setAuthor(bea);
-    (void)context.deleteObject(books[1]);
+      accepted = books[i]->setAuthor(bea).ok() && accepted;
+    (void)context.fetch(FetchRequest{"Author"});
+    accepted = context.deleteObject(books[1]).ok() && accepted;
     auto* tag = context.insert<Tag>();
     for (std::size_t i = 3; i < books.size(); i += 3)
-      tag->addToBooks(books[i]);
-    books[4]->addToChapters(books[5]->chapters().front());
+      accepted = tag->addToBooks(books[i]).ok() && accepted;
+    std::vector<Chapter*> moved = books[5]->chapters();
+    return accepted && moved.size() == 1 && books[4]->addToChapters(moved.front()).ok();
   };
   bool completed = false;
   for (int failAt = 1; failAt < 500 && !completed; ++failAt) {
     std::string path = folder.file("store-" + std::to_string(failAt) + ".sqlite");
     std::filesystem::copy_file(base, path);
-    auto store = openLibrary(path, FaultVfs::kName);
+    PersistentContainer::Options options;
+    options.vfs = FaultVfs::kName;
+    options.busyTimeout = std::chrono::milliseconds(5);
+    auto store = openLibrary(path, options);
     ObjectContext& context = store->viewContext();
-    change(context);
     foundation::LogCapture log;
     faults.failWrite(failAt, GetParam());
+    ASSERT_TRUE(change(context)) << "fault at write " << failAt;
     foundation::Status saved = context.save();
     bool fired = faults.fired();
     faults.reset();

@@ -157,6 +157,10 @@ foundation::Status SqliteDatabase::write(const std::string& sql, const std::vect
   return (*prepared)->run();
 }
 
+void SqliteDatabase::setBusyTimeout(std::chrono::milliseconds timeout) {
+  sqlite3_busy_timeout(db_, static_cast<int>(timeout.count()));
+}
+
 bool SqliteDatabase::inTransaction() const {
   return sqlite3_get_autocommit(db_) == 0;
 }

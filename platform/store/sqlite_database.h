@@ -6,6 +6,7 @@
 #include "platform/foundation/expected.h"
 #include "platform/store/value.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -59,6 +60,9 @@ public:
                                                                  const std::vector<SqlValue>& values);
   /// Runs a writing statement with `values` bound.
   [[nodiscard]] foundation::Status write(const std::string& sql, const std::vector<SqlValue>& values);
+
+  /// How long a statement waits for a lock that another connection holds before it fails.
+  void setBusyTimeout(std::chrono::milliseconds timeout);
 
   bool inTransaction() const;
   std::string lastError() const;

@@ -26,6 +26,7 @@ int faultClose(sqlite3_file* file) {
   return result;
 }
 int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset) {
+  if (FaultVfs::instance().readsFail()) return SQLITE_IOERR_READ;
   return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
@@ -65,6 +66,11 @@ int faultShmMap(sqlite3_file* file, int page, int size, int extend, void volatil
   return real(file)->pMethods->xShmMap(real(file), page, size, extend, out);
 }
 int faultShmLock(sqlite3_file* file, int offset, int count, int flags) {
+  // Slot 0 of the log's shared memory is the write lock; a fault there is another writer holding it.
+  constexpr int kTakeWriteLock = SQLITE_SHM_LOCK | SQLITE_SHM_EXCLUSIVE;
+  if (offset == 0 && (flags & kTakeWriteLock) == kTakeWriteLock && FaultVfs::instance().shouldFail()) {
+    return SQLITE_BUSY;
+  }
   return real(file)->pMethods->xShmLock(real(file), offset, count, flags);
 }
 void faultShmBarrier(sqlite3_file* file) {
@@ -143,6 +149,7 @@ void FaultVfs::reset() {
   countdown_ = 0;
   fired_ = false;
   readOnly_ = false;
+  failReads_ = false;
 }
 
 bool FaultVfs::shouldFail() {

@@ -1,8 +1,9 @@
 #pragma once
 
 // A SQLite VFS for tests that wraps the default one and can fail the Nth file write (xWrite,
-// xTruncate or xSync) with an I/O error, or open main database files read-only as if the file
-// could not be written. Registered under `kName` on first use.
+// xTruncate or xSync with an I/O error; taking the log's write lock with "busy", as when another
+// writer holds it), fail every read, or open main database files read-only as if the file could
+// not be written. Registered under `kName` on first use.
 
 namespace platform::store::testing {
 
@@ -16,6 +17,8 @@ public:
   /// The `count`-th write from now fails; when `persistent`, so does every write after it until
   /// `reset()` (as a full disk would). 0 never fails.
   void failWrite(int count, bool persistent);
+  /// While set, every read of a file fails with an I/O error (as a failing disk would).
+  void failReads(bool fail) { failReads_ = fail; }
   /// Main database files opened from now on are read-only.
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void reset();
@@ -24,6 +27,7 @@ public:
   // Used by the VFS callbacks.
   bool shouldFail();
   bool readOnly() const { return readOnly_; }
+  bool readsFail() const { return failReads_; }
 
 private:
   FaultVfs() = default;
@@ -31,6 +35,7 @@ private:
   bool persistent_ = false;
   bool fired_ = false;
   bool readOnly_ = false;
+  bool failReads_ = false;
 };
 
 } // namespace platform::store::testing

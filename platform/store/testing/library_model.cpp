@@ -23,7 +23,14 @@ ManagedObjectModel libraryModel() {
 }
 
 std::unique_ptr<PersistentContainer> openLibrary(const std::string& path, const std::string& vfs) {
-  auto container = PersistentContainer::open(path, libraryModel(), PersistentContainer::Options{vfs});
+  PersistentContainer::Options options;
+  options.vfs = vfs;
+  return openLibrary(path, std::move(options));
+}
+
+std::unique_ptr<PersistentContainer> openLibrary(const std::string& path,
+                                                 PersistentContainer::Options options) {
+  auto container = PersistentContainer::open(path, libraryModel(), std::move(options));
   if (!container) {
     std::cerr << container.error().message << "\n";
     std::abort();

@@ -21,6 +21,8 @@ ManagedObjectModel libraryModel();
 
 /// Opens a store of the library model; fails the test program loudly when it cannot.
 std::unique_ptr<PersistentContainer> openLibrary(const std::string& path, const std::string& vfs = {});
+std::unique_ptr<PersistentContainer> openLibrary(const std::string& path,
+                                                 PersistentContainer::Options options);
 
 /// Every row of every table of the SQLite file at `path`, as text in a fixed order, read through a
 /// separate connection: two equal dumps mean two equal stores.

@@ -792,7 +792,8 @@ ManagedObject* monsterWithRecords(ObjectContext& c) {
 
 /// A new tile shown on `screen` through an option of its own (`show` links the option to it).
 template <class Tile>
-Tile* tileOnScreen(ObjectContext& c, Screen* screen, void (ScreenOption::*show)(Tile*)) {
+Tile* tileOnScreen(ObjectContext& c, Screen* screen,
+                   platform::foundation::Status (ScreenOption::*show)(Tile*)) {
   auto* tile = c.insert<Tile>();
   auto* option = c.insert<ScreenOption>();
   (option->*show)(tile);

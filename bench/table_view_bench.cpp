@@ -4,11 +4,9 @@
 // two widths: fixed rows only move, rows of wrapped text are measured again on screen.
 // One 60 Hz frame is 16.7 ms.
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "platform/ui/label.h"
@@ -163,14 +161,3 @@ void BM_LayoutAfterResizeWrappedTextRows(benchmark::State& state) {
 BENCHMARK(BM_LayoutAfterResizeWrappedTextRows)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Views need the application object, so this program brings its own main.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

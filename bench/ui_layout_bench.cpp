@@ -1,12 +1,13 @@
 // Constraint layout at the size of a busy screen: 200 views placed by about 800 constraints (a
 // column of 40 rows, each a row of 4 labels), solved from scratch, re-solved after the window
 // is resized, and re-solved after one constant changes. One 60 Hz frame is 16.7 ms.
+// Growth: screens of 50 to 1,280 views from scratch (goal: 1,280 views cost at most 20 times 64),
+// and one screen's re-layout with up to 8 other screens alive, as under a navigation stack (goal:
+// the same cost whatever their number).
 
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "platform/ui/layout_constraint.h"
@@ -21,6 +22,7 @@ using namespace platform::ui;
 
 constexpr int kRows = 40;
 constexpr int kLabelsPerRow = 4; // with the rows: 40 + 160 = 200 constrained views
+constexpr int kViewsPerRow = kLabelsPerRow + 1;
 
 class Label : public View {
 public:
@@ -35,10 +37,10 @@ struct Screen {
   std::unique_ptr<View> root = std::make_unique<View>(Rect(0, 0, 1024, 768));
   std::shared_ptr<LayoutConstraint> firstTop;
 
-  Screen() {
+  explicit Screen(int rows = kRows) {
     View* previous = nullptr;
     std::vector<std::shared_ptr<LayoutConstraint>> constraints;
-    for (int row = 0; row < kRows; ++row) {
+    for (int row = 0; row < rows; ++row) {
       auto* line = new View;
       line->setTranslatesAutoresizingMaskIntoConstraints(false);
       root->addSubview(line);
@@ -80,6 +82,51 @@ void BM_LayoutFromScratch(benchmark::State& state) {
 }
 BENCHMARK(BM_LayoutFromScratch)->Unit(benchmark::kMillisecond);
 
+void BM_LayoutViewsFromScratch(benchmark::State& state) {
+  const int rows = static_cast<int>(state.range(0)) / kViewsPerRow;
+  for (auto _ : state) {
+    Screen screen(rows);
+    screen.root->layoutIfNeeded();
+    benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
+    state.PauseTiming();
+    screen.root.reset();
+    state.ResumeTiming();
+  }
+  state.counters["views"] = rows * kViewsPerRow;
+}
+BENCHMARK(BM_LayoutViewsFromScratch)
+    ->ArgName("views")
+    ->Arg(50)
+    ->Arg(64)
+    ->Arg(160)
+    ->Arg(320)
+    ->Arg(640)
+    ->Arg(1280)
+    ->Unit(benchmark::kMillisecond);
+
+// The other screens are laid out once and stay alive off the window, as the screens under the
+// top one of a navigation stack do.
+void BM_RelayoutWithOtherScreensAlive(benchmark::State& state) {
+  std::vector<std::unique_ptr<Screen>> others;
+  for (int i = 0; i < state.range(0); ++i) {
+    others.push_back(std::make_unique<Screen>());
+    others.back()->root->layoutIfNeeded();
+  }
+  Screen screen;
+  screen.root->layoutIfNeeded();
+  double constant = 0;
+  for (auto _ : state) {
+    constant = constant == 0 ? 12 : 0;
+    screen.firstTop->setConstant(constant);
+    screen.root->layoutIfNeeded();
+    benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
+  }
+}
+BENCHMARK(BM_RelayoutWithOtherScreensAlive)
+    ->ArgName("others")
+    ->DenseRange(0, 8, 2)
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_RelayoutAfterResize(benchmark::State& state) {
   Screen screen;
   screen.root->layoutIfNeeded();
@@ -107,14 +154,3 @@ void BM_RelayoutAfterConstantChange(benchmark::State& state) {
 BENCHMARK(BM_RelayoutAfterConstantChange)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-// Views need the application object, so this program brings its own main.
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -121,6 +121,15 @@ std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(co
   return id;
 }
 
+void ConstraintSolver::absorb(ConstraintSolver&& other) {
+  variables_.merge(other.variables_);
+  constraints_.merge(other.constraints_);
+  rows_.merge(other.rows_);
+  columns_.merge(other.columns_);
+  objective_.add(other.objective_, 1.0);
+  other = ConstraintSolver();
+}
+
 void ConstraintSolver::insert(ConstraintId id, const Constraint& constraint) {
   Tag tag;
   Row row = createRow(constraint, tag);

@@ -22,8 +22,9 @@ namespace platform::ui {
 
 class ConstraintSolver {
 public:
-  using Variable = std::uint32_t;
-  using ConstraintId = std::uint32_t;
+  /// Unique across all solvers, so that two solvers can become one (see `absorb`).
+  using Variable = std::uint64_t;
+  using ConstraintId = std::uint64_t;
   enum class Relation : std::uint8_t { lessOrEqual, equal, greaterOrEqual };
 
   /// Priorities go from 1 to 1000; 1000 is required. A higher priority wins over any number of
@@ -52,6 +53,10 @@ public:
   /// required constraints; the old one then stays.
   bool setConstant(ConstraintId id, double constant);
   bool hasConstraint(ConstraintId id) const { return constraints_.count(id) != 0; }
+  /// Takes over every variable and constraint of `other`, which shares none with this solver,
+  /// without solving anything again: two optimal solutions of unrelated systems are together the
+  /// optimal solution of both. `other` is left empty.
+  void absorb(ConstraintSolver&& other);
   std::size_t constraintCount() const { return constraints_.size(); }
 
   /// The variable's value in the current solution (0 for a variable no constraint fixes).
@@ -61,7 +66,7 @@ public:
 private:
   enum class Kind : std::uint8_t { external, slack, error, dummy };
   struct Symbol {
-    std::uint32_t id = 0; // 0 is no symbol
+    std::uint64_t id = 0; // 0 is no symbol
     Kind kind = Kind::external;
     explicit operator bool() const { return id != 0; }
     friend bool operator==(Symbol a, Symbol b) { return a.id == b.id; }
@@ -87,7 +92,7 @@ private:
 
   void insert(ConstraintId id, const Constraint& constraint);
   void rebuild();
-  Symbol newSymbol(Kind kind) { return {++lastSymbol_, kind}; }
+  static Symbol newSymbol(Kind kind) { return {++lastSymbol_, kind}; }
   Row createRow(const Constraint& constraint, Tag& tag);
   Symbol chooseSubject(const Row& row, const Tag& tag) const;
   bool addWithArtificialVariable(const Row& row);
@@ -108,9 +113,10 @@ private:
   void removeFromColumn(Symbol symbol, Symbol basic);
   void removeMarkerEffects(Symbol marker, double weight);
 
-  std::uint32_t lastSymbol_ = 0;
-  Variable lastVariable_ = 0;
-  ConstraintId lastConstraint_ = 0;
+  // Shared by all solvers (main thread only), which keeps every symbol and id unique.
+  static inline std::uint64_t lastSymbol_ = 0;
+  static inline Variable lastVariable_ = 0;
+  static inline ConstraintId lastConstraint_ = 0;
   std::unordered_map<Variable, Symbol> variables_;
   struct Entry {
     Constraint constraint;

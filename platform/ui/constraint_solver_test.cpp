@@ -1,5 +1,6 @@
 #include "platform/ui/constraint_solver.h"
 
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -127,6 +128,38 @@ TEST(ConstraintSolverTest, SetConstantMovesTheSolutionInPlace) {
   }
   solver.removeConstraint(*pin);
   EXPECT_NEAR(solver.value(left), 5, 1e-9) << "the wish, with its new constant, now decides";
+}
+
+TEST(ConstraintSolverTest, AbsorbingASolvedSystemKeepsBothSolutionsAndLinksLater) {
+  ConstraintSolver window;
+  const auto left = window.addVariable();
+  const auto width = window.addVariable();
+  ASSERT_TRUE(window.addConstraint(on(left, Relation::equal, 10)));
+  ASSERT_TRUE(window.addConstraint(on(width, Relation::greaterOrEqual, 40)));
+  ASSERT_TRUE(window.addConstraint(on(width, Relation::equal, 30, 250))); // a wish the minimum beats
+  ConstraintSolver screen;
+  const auto x = screen.addVariable();
+  const auto wish = screen.addConstraint(on(x, Relation::equal, 70, 500));
+  ASSERT_TRUE(wish);
+  ASSERT_TRUE(screen.addConstraint(on(x, Relation::lessOrEqual, 100)));
+
+  window.absorb(std::move(screen));
+  EXPECT_TRUE(window.isConsistent());
+  EXPECT_DOUBLE_EQ(window.value(left), 10);
+  EXPECT_DOUBLE_EQ(window.value(width), 40);
+  EXPECT_DOUBLE_EQ(window.value(x), 70);
+  EXPECT_EQ(window.constraintCount(), 5u);
+  EXPECT_EQ(screen.constraintCount(), 0u);
+
+  // The absorbed constraints and variables work on as the solver's own.
+  ASSERT_TRUE(window.setConstant(*wish, -90));
+  EXPECT_DOUBLE_EQ(window.value(x), 90);
+  ASSERT_TRUE(window.addConstraint({{{x, 1}, {left, -1}, {width, -1}}, 0, Relation::equal}));
+  EXPECT_DOUBLE_EQ(window.value(x), 90) << "x = left + width: the stronger wish on x sizes the width";
+  EXPECT_DOUBLE_EQ(window.value(width), 80);
+  window.removeConstraint(*wish);
+  EXPECT_DOUBLE_EQ(window.value(width), 40) << "without it the minimum wins over the weak wish";
+  EXPECT_TRUE(window.isConsistent());
 }
 
 TEST(ConstraintSolverTest, ManyViewsInARowShareTheSpaceEqually) {

@@ -57,6 +57,8 @@ protected:
 
   void setState(State state);
   const std::vector<Touch>& touches() const { return touches_; }
+  /// Where a gesture without touches (a pointer's) takes place, in window coordinates.
+  void setPointerLocation(graphics::Point windowLocation) { lastLocation_ = windowLocation; }
   /// The centre of `touches` in window coordinates.
   static graphics::Point centroid(const std::vector<Touch>& touches);
   static double distance(graphics::Point a, graphics::Point b);

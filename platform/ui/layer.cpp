@@ -1,6 +1,7 @@
 #include "platform/ui/layer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/animator.h"
 #include "platform/ui/view.h"
@@ -109,8 +110,8 @@ void Layer::removeSublayer(const GradientLayer* sublayer) {
 }
 
 void Layer::setZPosition(double z) {
-  zPosition_ = z;
-  if (View* superview = view_.superview()) superview->restack();
+  const double previous = std::exchange(zPosition_, z);
+  if (View* superview = view_.superview()) superview->subviewZPositionChanged(previous, z);
 }
 
 void Layer::setAnchorPoint(graphics::Point point) {

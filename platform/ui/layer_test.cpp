@@ -1,11 +1,13 @@
 #include "platform/ui/layer.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -126,11 +128,71 @@ TEST_F(LayerPaintTest, ZPositionDrawsAboveLaterSiblings) {
   EXPECT_EQ(pixel(render(), 60, 60), QColor(255, 0, 0));
 }
 
+TEST_F(LayerPaintTest, OverlappingSiblingsDrawInOrderAfterEveryChange) {
+  const QColor colours[] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 0, 255)};
+  View* squares[3];
+  for (int i = 0; i < 3; ++i) {
+    squares[i] = new View(Rect(10, 10, 30, 30));
+    squares[i]->setBackgroundColor(
+        Color::fromRgb255(colours[i].red(), colours[i].green(), colours[i].blue()));
+    canvas.addSubview(squares[i]);
+  }
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    int front;
+  };
+  const Step steps[] = {
+      {"added last is in front", [] {}, 2},
+      {"brought to front", [&] { canvas.bringSubviewToFront(squares[0]); }, 0},
+      {"sent to back", [&] { canvas.sendSubviewToBack(squares[0]); }, 2},
+      {"inserted below a sibling", [&] { canvas.insertSubviewBelow(squares[2], squares[0]); }, 1},
+      {"inserted above a sibling", [&] { canvas.insertSubviewAbove(squares[0], squares[1]); }, 0},
+      {"raised by z position", [&] { squares[2]->layer().setZPosition(1); }, 2},
+      {"later sibling stays under a raised one", [&] { canvas.bringSubviewToFront(squares[1]); }, 2},
+      {"lowered again", [&] { squares[2]->layer().setZPosition(0); }, 1},
+      {"moved in from another view",
+       [&] {
+         View other;
+         other.addSubview(squares[0]);
+         canvas.addSubview(squares[0]);
+       },
+       0},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    const QImage image = render();
+    EXPECT_EQ(pixel(image, 25, 25), colours[step.front]) << step.what;
+  }
+}
+
 TEST_F(LayerPaintTest, ScaleTransformGrowsTheDrawingAroundTheCenter) {
   card->layer().setTransform(QTransform::fromScale(1.5, 1.5));
   const QImage image = render();
   EXPECT_EQ(pixel(image, 30, 80), QColor(255, 0, 0)) << "reaches 25 points further left";
   EXPECT_EQ(pixel(image, 20, 80), QColor(255, 255, 255));
+}
+
+TEST_F(LayerPaintTest, RotatedViewDrawsAndHitsItsWholeSubview) {
+  auto* strip = new View(Rect(90, 0, 20, 200));
+  auto* fill = new View(Rect(0, 0, 20, 200));
+  fill->setBackgroundColor(Color(0, 1, 0));
+  strip->addSubview(fill);
+  canvas.addSubview(strip);
+  strip->layer().setTransform(QTransform().rotate(90));
+  EXPECT_TRUE(graphics::nearlyEqual(fill->convertRect(fill->bounds(), &canvas), Rect(0, 90, 200, 20)));
+  const QImage image = render();
+  for (int x : {2, 60, 100, 140, 197})
+    EXPECT_EQ(pixel(image, x, 100), QColor(0, 255, 0)) << x;
+  EXPECT_EQ(pixel(image, 100, 20), QColor(255, 255, 255));
+  EXPECT_EQ(canvas.hitTest({5, 100}), fill);
+  EXPECT_EQ(canvas.hitTest({100, 20}), &canvas);
+
+  strip->layer().setTransform(QTransform()); // back to widgets placed by Qt
+  const QImage upright = render();
+  EXPECT_EQ(pixel(upright, 100, 20), QColor(0, 255, 0));
+  EXPECT_EQ(pixel(upright, 20, 100), QColor(255, 255, 255));
+  EXPECT_TRUE(fill->isVisibleTo(&canvas)) << "the subview's widget shows again";
 }
 
 TEST_F(LayerPaintTest, AlphaBlendsTheWholeView) {

@@ -33,23 +33,72 @@ bool sameConstraint(const ConstraintSolver::Constraint& a, const ConstraintSolve
   return a.constant == b.constant && sameExceptConstant(a, b);
 }
 
-} // namespace
+const View* rootOf(const View* view) {
+  while (const View* superview = view->superview())
+    view = superview;
+  return view;
+}
 
+/// Calls `visit` for `top` and every view below it.
+template <typename Visit>
+void forEachInSubtree(View* top, Visit visit) {
+  std::vector<View*> stack{top};
+  while (!stack.empty()) {
+    View* view = stack.back();
+    stack.pop_back();
+    visit(view);
+    stack.insert(stack.end(), view->subviews().begin(), view->subviews().end());
+  }
+}
+
+} // namespace
 LayoutEngine& LayoutEngine::shared() {
   static LayoutEngine engine;
   return engine;
+}
+
+LayoutEngine::Island& LayoutEngine::islandOf(const View* root) {
+  std::unique_ptr<Island>& island = islands_[root];
+  if (!island) {
+    island = std::make_unique<Island>();
+    island->root = root;
+  }
+  return *island;
+}
+
+LayoutEngine::Island* LayoutEngine::trackingIsland(const View* view) const {
+  const auto found = viewIslands_.find(view);
+  return found == viewIslands_.end() ? nullptr : found->second;
 }
 
 void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   if (!constraint || constraint->active_) return;
   LayoutConstraint* added = constraint.get();
   added->active_ = true;
-  order_.push_back(added);
-  for (View* view : viewsOf(*added))
+  const std::vector<View*> views = viewsOf(*added);
+  for (View* view : views)
     byView_[view].push_back(added);
-  active_.emplace(added, Installed{std::move(constraint), std::nullopt});
-  dirty_ = true;
+  Installed& installed =
+      active_.emplace(added, Installed{std::move(constraint), ++activations_, nullptr, std::nullopt, false})
+          .first->second;
+  if (!views.empty()) moveTo(installed, islandOf(rootOf(views.front())));
   markSuperviewsOf(*added);
+}
+
+// Out of the solver it was in (if any) and into the waiting list of `island`.
+void LayoutEngine::moveTo(Installed& installed, Island& island) {
+  if (installed.island == &island) return;
+  if (Island* from = installed.island) {
+    if (installed.id) from->pendingRemovals.push_back(*installed.id);
+    from->members.erase(installed.sequence);
+    from->dirty = true;
+  }
+  installed.id.reset();
+  installed.broken = false;
+  installed.island = &island;
+  island.members.emplace(installed.sequence, installed.constraint.get());
+  island.waiting.push_back(installed.constraint.get());
+  island.dirty = true;
 }
 
 void LayoutEngine::deactivate(LayoutConstraint* constraint) {
@@ -61,26 +110,30 @@ void LayoutEngine::deactivate(LayoutConstraint* constraint) {
 void LayoutEngine::discard(LayoutConstraint* constraint) {
   const auto found = active_.find(constraint);
   const std::shared_ptr<LayoutConstraint> keepAlive = found->second.constraint;
-  uninstall(found->second);
+  const Installed& installed = found->second;
+  if (Island* island = installed.island) {
+    if (installed.id) island->pendingRemovals.push_back(*installed.id);
+    island->members.erase(installed.sequence);
+    island->dirty = true;
+  }
   active_.erase(found);
-  std::erase(order_, constraint);
   for (View* view : viewsOf(*constraint)) {
     const auto list = byView_.find(view);
     std::erase(list->second, constraint);
     if (list->second.empty()) byView_.erase(list);
   }
   constraint->active_ = false;
-  dirty_ = true;
 }
 
 void LayoutEngine::constantChanged(LayoutConstraint* constraint) {
   const auto found = active_.find(constraint);
   if (found == active_.end()) return;
   Installed& installed = found->second;
-  const bool moved = installed.id && !installed.broken &&
-                     solver_.setConstant(*installed.id, solverForm(*constraint).constant);
+  Island* island = installed.island;
+  const bool moved = island && installed.id && !installed.broken &&
+                     island->solver.setConstant(*installed.id, solverForm(*island, *constraint).constant);
   if (!moved) uninstall(installed);
-  dirty_ = true;
+  if (island) island->dirty = true;
   markSuperviewsOf(*constraint);
 }
 
@@ -88,7 +141,6 @@ void LayoutEngine::constraintChanged(LayoutConstraint* constraint) {
   const auto found = active_.find(constraint);
   if (found == active_.end()) return;
   uninstall(found->second);
-  dirty_ = true;
   markSuperviewsOf(*constraint);
 }
 
@@ -106,38 +158,96 @@ void LayoutEngine::viewDestroyed(View* view) {
   for (const auto& constraint : constraintsOf(view))
     discard(constraint.get());
   forgetView(view);
+  dropIsland(view);
+}
+
+void LayoutEngine::dropIsland(const View* root) {
+  const auto found = islands_.find(root);
+  if (found == islands_.end()) return;
+  Island& island = *found->second;
+  for (const auto& entry : island.tracked)
+    viewIslands_.erase(entry.first);
+  for (const auto& member : island.members) {
+    Installed& installed = active_.at(member.second);
+    installed.island = nullptr;
+    installed.id.reset();
+    installed.broken = false;
+  }
+  islands_.erase(found);
 }
 
 void LayoutEngine::viewLeavingSuperview(View* view) {
   std::vector<LayoutConstraint*> crossing;
-  for (LayoutConstraint* constraint : order_) {
-    const auto views = viewsOf(*constraint);
-    const auto inside =
-        std::count_if(views.begin(), views.end(), [view](View* v) { return v->isDescendantOf(view); });
-    if (inside > 0 && inside < static_cast<std::ptrdiff_t>(views.size())) crossing.push_back(constraint);
-  }
+  forEachInSubtree(view, [&](View* inside) {
+    const auto list = byView_.find(inside);
+    if (list == byView_.end()) return;
+    for (LayoutConstraint* constraint : list->second) {
+      const auto views = viewsOf(*constraint);
+      const bool leavesSubtree =
+          std::any_of(views.begin(), views.end(), [view](View* v) { return !v->isDescendantOf(view); });
+      if (leavesSubtree && std::find(crossing.begin(), crossing.end(), constraint) == crossing.end())
+        crossing.push_back(constraint);
+    }
+  });
   for (LayoutConstraint* constraint : crossing)
     deactivate(constraint);
-  dirty_ = true;
+  treeChanged(view);
+}
+
+// A tree that joins another brings its island along whole; whatever else of the subtree is held
+// elsewhere (it left a tree, or its constraints waited for a shared root) moves over piece by piece.
+void LayoutEngine::viewChangedTree(View* view) {
+  Island& to = islandOf(rootOf(view));
+  if (to.root != view)
+    if (const auto own = islands_.find(view); own != islands_.end()) {
+      absorb(to, *own->second);
+      islands_.erase(own);
+    }
+  forEachInSubtree(view, [&](View* inside) {
+    if (Island* from = trackingIsland(inside); from && from != &to) forgetView(inside);
+    if (const auto list = byView_.find(inside); list != byView_.end())
+      for (LayoutConstraint* constraint : list->second)
+        moveTo(active_.at(constraint), to);
+  });
+  to.dirty = true;
+}
+
+void LayoutEngine::absorb(Island& into, Island& from) {
+  into.solver.absorb(std::move(from.solver));
+  for (const View* view : from.trackOrder) {
+    into.trackOrder.push_back(view);
+    viewIslands_[view] = &into;
+  }
+  into.tracked.merge(from.tracked);
+  for (const auto& [sequence, constraint] : from.members) {
+    active_.at(constraint).island = &into;
+    into.members.emplace(sequence, constraint);
+  }
+  into.waiting.insert(into.waiting.end(), from.waiting.begin(), from.waiting.end());
+  into.pendingRemovals.insert(into.pendingRemovals.end(), from.pendingRemovals.begin(),
+                              from.pendingRemovals.end());
+  into.widthChangesPending = into.widthChangesPending || from.widthChangesPending;
+  into.dirty = true;
 }
 
 void LayoutEngine::viewGeometryChanged(View* view) {
-  const auto found = tracked_.find(view);
-  if (found == tracked_.end()) return;
-  if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) dirty_ = true;
+  Island* island = trackingIsland(view);
+  if (!island) return;
+  if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) island->dirty = true;
   // Counted once until measured again; the layout pass decides whether to solve again.
-  std::optional<double>& measuredWidth = found->second.measuredWidth;
+  std::optional<double>& measuredWidth = island->tracked.at(view).measuredWidth;
   if (measuredWidth && *measuredWidth != view->bounds().width()) {
     measuredWidth.reset();
     ++widthChanges_;
-    widthChangesPending_ = true;
+    island->widthChangesPending = true;
   }
 }
 
-void LayoutEngine::measureAtNewWidths() {
-  if (!widthChangesPending_) return; // an inner layout pass measured them already
-  widthChangesPending_ = false;
-  dirty_ = true;
+void LayoutEngine::measureAtNewWidths(const View* view) {
+  const auto found = islands_.find(rootOf(view));
+  if (found == islands_.end() || !found->second->widthChangesPending) return; // measured already
+  found->second->widthChangesPending = false;
+  found->second->dirty = true;
 }
 
 void LayoutEngine::marginsChanged(View* view) {
@@ -149,34 +259,44 @@ void LayoutEngine::marginsChanged(View* view) {
 }
 
 void LayoutEngine::intrinsicSizeChanged(View* view) {
-  if (!tracked_.count(view)) return;
-  dirty_ = true;
+  Island* island = trackingIsland(view);
+  if (!island) return;
+  island->dirty = true;
   if (View* superview = view->superview()) superview->setNeedsLayout();
 }
 
+void LayoutEngine::treeChanged(const View* view) {
+  islandOf(rootOf(view)).dirty = true;
+}
+
 void LayoutEngine::forgetView(const View* view) {
-  const auto found = tracked_.find(view);
-  if (found == tracked_.end()) return;
+  Island* island = trackingIsland(view);
+  if (!island) return;
+  const auto found = island->tracked.find(view);
   for (auto id : found->second.stay.ids)
-    if (id) pendingRemovals_.push_back(*id);
-  tracked_.erase(found);
-  std::erase(trackOrder_, view);
+    if (id) island->pendingRemovals.push_back(*id);
+  island->tracked.erase(found);
+  std::erase(island->trackOrder, view);
+  viewIslands_.erase(view);
+  island->dirty = true;
 }
 
-LayoutEngine::Tracked& LayoutEngine::track(const View* view) {
-  if (const View* superview = view->superview()) track(superview);
-  auto found = tracked_.find(view);
-  if (found != tracked_.end()) return found->second;
-  Tracked tracked{
-      {solver_.addVariable(), solver_.addVariable(), solver_.addVariable(), solver_.addVariable()},
-      {},
-      std::nullopt};
-  dirty_ = true;
-  trackOrder_.push_back(view);
-  return tracked_.emplace(view, std::move(tracked)).first->second;
+LayoutEngine::Tracked& LayoutEngine::track(Island& island, const View* view) {
+  if (const View* superview = view->superview()) track(island, superview);
+  const auto found = island.tracked.find(view);
+  if (found != island.tracked.end()) return found->second;
+  if (Island* other = trackingIsland(view); other && other != &island) forgetView(view);
+  ConstraintSolver& solver = island.solver;
+  Tracked tracked{{solver.addVariable(), solver.addVariable(), solver.addVariable(), solver.addVariable()},
+                  {},
+                  std::nullopt};
+  island.dirty = true;
+  island.trackOrder.push_back(view);
+  viewIslands_[view] = &island;
+  return island.tracked.emplace(view, std::move(tracked)).first->second;
 }
 
-void LayoutEngine::updateStay(const View* view, Tracked& tracked) {
+void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked) {
   using Relation = ConstraintSolver::Relation;
   const View* superview = view->superview();
   const Variables& mine = tracked.variables;
@@ -195,7 +315,7 @@ void LayoutEngine::updateStay(const View* view, Tracked& tracked) {
     std::optional<ConstraintSolver::Variable> baseX, baseY;
     double x = frame.minX(), y = frame.minY();
     if (superview) {
-      const Variables& parent = tracked_.at(superview).variables;
+      const Variables& parent = island.tracked.at(superview).variables;
       baseX = parent.left, baseY = parent.top;
       x -= superview->bounds().minX(), y -= superview->bounds().minY();
     }
@@ -235,34 +355,35 @@ void LayoutEngine::updateStay(const View* view, Tracked& tracked) {
   }
   if (key == tracked.stay.key) return;
   // Replace only the constraints that differ: moving a view keeps its size constraints.
+  ConstraintSolver& solver = island.solver;
   Stay& stay = tracked.stay;
   const bool sameShape = stay.made.size() == constraints.size();
   if (!sameShape) {
     for (auto id : stay.ids)
-      if (id) solver_.removeConstraint(*id);
+      if (id) solver.removeConstraint(*id);
     stay.ids.assign(constraints.size(), std::nullopt);
     stay.made.assign(constraints.size(), {});
   }
   for (std::size_t i = 0; i < constraints.size(); ++i) {
     if (sameShape && sameConstraint(stay.made[i], constraints[i])) continue;
     if (sameShape && stay.ids[i] && sameExceptConstant(stay.made[i], constraints[i]) &&
-        solver_.setConstant(*stay.ids[i], constraints[i].constant)) {
+        solver.setConstant(*stay.ids[i], constraints[i].constant)) {
       stay.made[i] = constraints[i];
       continue;
     }
-    if (stay.ids[i]) solver_.removeConstraint(*stay.ids[i]);
-    stay.ids[i] = solver_.addConstraint(constraints[i]);
+    if (stay.ids[i]) solver.removeConstraint(*stay.ids[i]);
+    stay.ids[i] = solver.addConstraint(constraints[i]);
     stay.made[i] = constraints[i];
   }
   stay.key = key;
 }
 
-ConstraintSolver::Constraint LayoutEngine::solverForm(const LayoutConstraint& constraint) {
+ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const LayoutConstraint& constraint) {
   ConstraintSolver::Constraint form{{}, -constraint.constant(), constraint.relation(), constraint.priority()};
   for (const auto& [anchor, coefficient] : constraint.terms()) {
     const View* view = anchor.view();
     if (!view) continue;
-    const Variables& v = track(view).variables;
+    const Variables& v = track(island, view).variables;
     const graphics::EdgeInsets m = anchor.isMarginsGuide() ? view->layoutMargins() : graphics::EdgeInsets{};
     auto add = [&](ConstraintSolver::Variable variable, double factor) {
       form.terms.push_back({variable, coefficient * factor});
@@ -300,20 +421,26 @@ ConstraintSolver::Constraint LayoutEngine::solverForm(const LayoutConstraint& co
 }
 
 void LayoutEngine::install(Installed& installed) {
-  ConstraintSolver::Constraint form = solverForm(*installed.constraint);
-  installed.id = solver_.addConstraint(form);
+  Island& island = *installed.island;
+  ConstraintSolver::Constraint form = solverForm(island, *installed.constraint);
+  installed.id = island.solver.addConstraint(form);
   if (installed.id || form.priority < ConstraintSolver::requiredPriority) return;
   foundation::log("Unable to simultaneously satisfy constraints; keeping constraint \"" +
                   installed.constraint->identifier() + "\" at priority 999");
   form.priority = kBrokenRequiredPriority;
-  installed.id = solver_.addConstraint(form);
+  installed.id = island.solver.addConstraint(form);
   installed.broken = true;
 }
 
+// Out of the solver; it waits in its island for the next solve.
 void LayoutEngine::uninstall(Installed& installed) {
-  if (installed.id) pendingRemovals_.push_back(*installed.id);
+  Island* island = installed.island;
+  if (!island) return;
+  if (installed.id) island->pendingRemovals.push_back(*installed.id);
   installed.id.reset();
   installed.broken = false;
+  island->waiting.push_back(installed.constraint.get());
+  island->dirty = true;
 }
 
 void LayoutEngine::markSuperviewsOf(const LayoutConstraint& constraint) {
@@ -324,66 +451,89 @@ void LayoutEngine::markSuperviewsOf(const LayoutConstraint& constraint) {
 void LayoutEngine::setNeedsUpdateConstraints(View* view) {
   if (std::find(pendingUpdates_.begin(), pendingUpdates_.end(), view) == pendingUpdates_.end())
     pendingUpdates_.emplace_back(view);
-  dirty_ = true;
+  treeChanged(view);
 }
 
 // Removals wait for the next solve. When they are many (a screen closing), starting over with
 // what remains is far cheaper than taking the constraints out one by one.
-void LayoutEngine::flushRemovals() {
-  if (pendingRemovals_.empty()) return;
-  if (pendingRemovals_.size() * 4 < solver_.constraintCount()) {
-    for (auto id : pendingRemovals_)
-      solver_.removeConstraint(id);
-    pendingRemovals_.clear();
+void LayoutEngine::flushRemovals(Island& island) {
+  if (island.pendingRemovals.empty()) return;
+  if (island.pendingRemovals.size() * 4 < island.solver.constraintCount()) {
+    for (auto id : island.pendingRemovals)
+      island.solver.removeConstraint(id);
+    island.pendingRemovals.clear();
     return;
   }
-  pendingRemovals_.clear();
-  solver_ = ConstraintSolver();
-  tracked_.clear();
-  trackOrder_.clear();
-  for (auto& entry : active_)
-    entry.second.id.reset(), entry.second.broken = false;
+  island.pendingRemovals.clear();
+  island.solver = ConstraintSolver();
+  for (const auto& entry : island.tracked)
+    viewIslands_.erase(entry.first);
+  island.tracked.clear();
+  island.trackOrder.clear();
+  island.waiting.clear();
+  for (const auto& [sequence, constraint] : island.members) {
+    Installed& installed = active_.at(constraint);
+    installed.id.reset();
+    installed.broken = false;
+    island.waiting.push_back(constraint);
+  }
 }
 
-void LayoutEngine::solveIfNeeded() {
-  if (!dirty_) return;
+bool LayoutEngine::sharesRoot(const LayoutConstraint& constraint, const View* root) const {
+  const auto views = viewsOf(constraint);
+  return std::all_of(views.begin(), views.end(), [root](const View* view) { return rootOf(view) == root; });
+}
+
+void LayoutEngine::solveIfNeeded(const View* view) {
   while (!pendingUpdates_.empty()) {
     const std::vector<QPointer<View>> pending = std::exchange(pendingUpdates_, {});
-    for (const QPointer<View>& view : pending)
-      if (view) view->updateConstraints();
+    for (const QPointer<View>& updated : pending)
+      if (updated) updated->updateConstraints();
   }
-  dirty_ = false;
-  flushRemovals();
-  for (LayoutConstraint* constraint : order_)
-    for (View* view : viewsOf(*constraint))
-      track(view);
-  // In the order views were first tracked, so that equal layouts solve the same way every run.
-  for (const View* view : trackOrder_)
-    updateStay(view, tracked_.at(view));
-  for (LayoutConstraint* constraint : order_) {
-    Installed& installed = active_.at(constraint);
-    if (!installed.id) install(installed);
+  const auto found = islands_.find(rootOf(view));
+  if (found == islands_.end() || !found->second->dirty) return;
+  Island& island = *found->second;
+  flushRemovals(island);
+  // Constraints whose views are not yet in this tree wait until they are.
+  std::vector<LayoutConstraint*> ready;
+  std::vector<LayoutConstraint*> later;
+  for (LayoutConstraint* constraint : std::exchange(island.waiting, {})) {
+    const auto installed = active_.find(constraint);
+    if (installed == active_.end() || installed->second.island != &island || installed->second.id) continue;
+    if (!sharesRoot(*constraint, island.root)) {
+      later.push_back(constraint);
+      continue;
+    }
+    ready.push_back(constraint);
+    for (View* constrained : viewsOf(*constraint))
+      track(island, constrained);
   }
-  for (const View* view : trackOrder_) {
-    View* superview = view->superview();
-    if (!superview || view->translatesAutoresizingMaskIntoConstraints()) continue;
-    if (solvedFrame(view) != view->frame()) superview->setNeedsLayout();
+  island.waiting = std::move(later);
+  for (const View* tracked : island.trackOrder)
+    updateStay(island, tracked, island.tracked.at(tracked));
+  for (LayoutConstraint* constraint : ready)
+    if (Installed& installed = active_.at(constraint); !installed.id) install(installed);
+  for (const View* tracked : island.trackOrder) {
+    View* superview = tracked->superview();
+    if (!superview || tracked->translatesAutoresizingMaskIntoConstraints()) continue;
+    if (solvedFrame(tracked) != tracked->frame()) superview->setNeedsLayout();
   }
-  dirty_ = false;
+  island.dirty = false;
 }
 
 std::optional<graphics::Rect> LayoutEngine::solvedFrame(const View* view) const {
-  const auto found = tracked_.find(view);
-  if (found == tracked_.end()) return std::nullopt;
-  const Variables& v = found->second.variables;
-  graphics::Rect frame(solver_.value(v.left), solver_.value(v.top), solver_.value(v.width),
-                       solver_.value(v.height));
+  const Island* island = trackingIsland(view);
+  if (!island) return std::nullopt;
+  const ConstraintSolver& solver = island->solver;
+  const Variables& v = island->tracked.at(view).variables;
+  graphics::Rect frame(solver.value(v.left), solver.value(v.top), solver.value(v.width),
+                       solver.value(v.height));
   const View* superview = view->superview();
   if (!superview) return frame;
-  const auto parent = tracked_.find(superview);
-  if (parent == tracked_.end()) return std::nullopt;
-  frame.origin.x += superview->bounds().minX() - solver_.value(parent->second.variables.left);
-  frame.origin.y += superview->bounds().minY() - solver_.value(parent->second.variables.top);
+  const auto parent = island->tracked.find(superview);
+  if (parent == island->tracked.end()) return std::nullopt;
+  frame.origin.x += superview->bounds().minX() - solver.value(parent->second.variables.left);
+  frame.origin.y += superview->bounds().minY() - solver.value(parent->second.variables.top);
   return frame;
 }
 

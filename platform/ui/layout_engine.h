@@ -1,13 +1,21 @@
 #pragma once
 
-// Turns active constraints into frames. One engine serves every view tree of the program (main
-// thread only). Each view that a constraint mentions, and each of its ancestors, gets four
-// variables in window coordinates (left, top, width, height). Views placed by code are held at
-// their frames by required constraints; views placed by constraints get hugging and
-// compression-resistance constraints from their intrinsic content size. A required constraint
-// that contradicts the others is kept at priority 999 instead, and the conflict is logged.
+// Turns active constraints into frames (main thread only). Each view tree (a window, a screen
+// off the window, a cell being measured) is solved on its own: a tree's constraints live in one
+// solver, its "island", keyed by the tree's root view, so laying out one window or screen never
+// pays for the others. When a subtree joins another tree its island is absorbed whole, without
+// solving again; when it leaves, its constraints leave the tree's solver and wait in an island of
+// their own until that tree is laid out. A constraint between views of two trees waits until they
+// share one.
+//
+// Each view that a constraint mentions, and each of its ancestors, gets four variables in root
+// coordinates (left, top, width, height). Views placed by code are held at their frames by
+// required constraints; views placed by constraints get hugging and compression-resistance
+// constraints from their intrinsic content size. A required constraint that contradicts the
+// others is kept at priority 999 instead, and the conflict is logged.
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -41,21 +49,27 @@ public:
   void viewDestroyed(View* view);
   /// Deactivates the constraints that tie the leaving subtree to views outside it.
   void viewLeavingSuperview(View* view);
+  /// The subtree of `view` now belongs to the tree of its (new or no) superview.
+  void viewChangedTree(View* view);
   void viewGeometryChanged(View* view);
   void intrinsicSizeChanged(View* view);
   void marginsChanged(View* view);
-  void treeChanged() { dirty_ = true; }
+  /// Something about `view` changed that its tree's next solve must see.
+  void treeChanged(const View* view);
   /// Runs the view's `updateConstraints` at the start of the next solve.
   void setNeedsUpdateConstraints(View* view);
 
-  void solveIfNeeded();
+  /// Solves the constraints of `view`'s tree when something changed there.
+  void solveIfNeeded(const View* view);
   /// Counts the width changes of views whose intrinsic size depends on their width and was
   /// measured at another width; a layout pass compares it before and after.
   std::uint64_t widthChanges() const { return widthChanges_; }
-  /// Has the next solve measure the views counted by `widthChanges` again.
-  void measureAtNewWidths();
+  /// Has the next solve of `view`'s tree measure the views counted by `widthChanges` again.
+  void measureAtNewWidths(const View* view);
   /// The solved frame of a view placed by constraints, in its superview's bounds coordinates.
   std::optional<graphics::Rect> solvedFrame(const View* view) const;
+  /// How many trees have constraints or views of their own in a solver (for tests).
+  std::size_t islandCount() const { return islands_.size(); }
 
 private:
   struct Variables {
@@ -72,34 +86,53 @@ private:
     /// The width the intrinsic size was measured at, for views whose size depends on it.
     std::optional<double> measuredWidth;
   };
+  /// The solver of one tree and what it holds.
+  struct Island {
+    const View* root = nullptr;
+    ConstraintSolver solver;
+    std::unordered_map<const View*, Tracked> tracked;
+    /// In the order views were first tracked, so that equal layouts solve the same way every run.
+    std::vector<const View*> trackOrder;
+    /// The island's constraints by activation order, installed or waiting.
+    std::map<std::uint64_t, LayoutConstraint*> members;
+    /// Constraints to install at the next solve; entries of constraints gone or moved are skipped.
+    std::vector<LayoutConstraint*> waiting;
+    /// Constraints to take out of the solver at the start of the next solve.
+    std::vector<ConstraintSolver::ConstraintId> pendingRemovals;
+    bool dirty = false;
+    bool widthChangesPending = false; // counted but not yet measured again
+  };
   struct Installed {
     std::shared_ptr<LayoutConstraint> constraint;
+    std::uint64_t sequence = 0; // activation order
+    Island* island = nullptr;
     std::optional<ConstraintSolver::ConstraintId> id;
     bool broken = false; // a required constraint kept at 999 after a conflict
   };
 
-  Tracked& track(const View* view);
-  void updateStay(const View* view, Tracked& tracked);
+  Island& islandOf(const View* root);
+  Island* trackingIsland(const View* view) const;
+  Tracked& track(Island& island, const View* view);
+  void updateStay(Island& island, const View* view, Tracked& tracked);
   void install(Installed& installed);
   void uninstall(Installed& installed);
+  void moveTo(Installed& installed, Island& island);
   void markSuperviewsOf(const LayoutConstraint& constraint);
-  ConstraintSolver::Constraint solverForm(const LayoutConstraint& constraint);
+  ConstraintSolver::Constraint solverForm(Island& island, const LayoutConstraint& constraint);
   void forgetView(const View* view);
   void discard(LayoutConstraint* constraint);
-  void flushRemovals();
+  void flushRemovals(Island& island);
+  void dropIsland(const View* root);
+  void absorb(Island& into, Island& from);
+  bool sharesRoot(const LayoutConstraint& constraint, const View* root) const;
 
   std::vector<QPointer<View>> pendingUpdates_;
-  /// Constraints to take out of the solver at the start of the next solve.
-  std::vector<ConstraintSolver::ConstraintId> pendingRemovals_;
   std::unordered_map<const View*, std::vector<LayoutConstraint*>> byView_;
-  ConstraintSolver solver_;
-  std::unordered_map<const View*, Tracked> tracked_;
-  std::vector<const View*> trackOrder_;
   std::unordered_map<const LayoutConstraint*, Installed> active_;
-  std::vector<LayoutConstraint*> order_; // activation order, for a stable solution
-  bool dirty_ = false;
+  std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
+  std::unordered_map<const View*, Island*> viewIslands_;             // of tracked views
+  std::uint64_t activations_ = 0;
   std::uint64_t widthChanges_ = 0;
-  bool widthChangesPending_ = false; // counted but not yet measured again
 };
 
 } // namespace platform::ui

@@ -29,13 +29,38 @@ void PinchGestureRecognizer::touchesBegan(const std::vector<Touch>& touches) {
 void PinchGestureRecognizer::touchesMoved(const std::vector<Touch>& touches) {
   if (this->touches().size() < 2 || startSpread_ <= 0) return;
   const double current = spread();
-  const double scale = baseScale_ * current / startSpread_;
-  const double time = touches.front().timestamp;
+  changeScale(baseScale_ * current / startSpread_, touches.front().timestamp);
+  if (isActive()) return setState(State::changed);
+  if (std::abs(current - startSpread_) > kHysteresis) setState(State::began);
+}
+
+void PinchGestureRecognizer::changeScale(double scale, double time) {
   if (time > lastTime_) velocity_ = (scale - scale_) / (time - lastTime_);
   lastTime_ = time;
   scale_ = scale;
-  if (isActive()) return setState(State::changed);
-  if (std::abs(current - startSpread_) > kHysteresis) setState(State::began);
+}
+
+void PinchGestureRecognizer::pointerPinched(TouchPhase phase, double scale, graphics::Point windowLocation,
+                                            double timestamp) {
+  if (!isEnabled()) return;
+  setPointerLocation(windowLocation);
+  switch (phase) {
+  case TouchPhase::began:
+    if (state() != State::possible) return;
+    lastTime_ = timestamp;
+    changeScale(baseScale_ * scale, timestamp);
+    return setState(State::began);
+  case TouchPhase::moved:
+    if (!isActive()) return;
+    changeScale(baseScale_ * scale, timestamp);
+    return setState(State::changed);
+  case TouchPhase::ended:
+    if (isActive()) setState(State::ended);
+    return resetIfDone();
+  case TouchPhase::cancelled:
+    if (isActive()) setState(State::cancelled);
+    return resetIfDone();
+  }
 }
 
 void PinchGestureRecognizer::touchesEnded(const std::vector<Touch>&) {

@@ -2,7 +2,8 @@
 
 // A continuous gesture of two touches: moving them apart or together by more than 5 points
 // begins it; `scale` is the distance between them over the distance when they went down (or when
-// `setScale` last set it); lifting a finger ends it.
+// `setScale` last set it); lifting a finger ends it. A pointer drives it too (a trackpad's pinch,
+// Ctrl with the mouse wheel): the touch dispatcher hands it the scale, with no hysteresis.
 
 #include "platform/ui/gesture_recognizer.h"
 
@@ -18,6 +19,9 @@ public:
   /// Scale per second, from the last two moves.
   double velocity() const { return velocity_; }
 
+  /// One step of a pinch by a pointer at `windowLocation`: `scale` is the total since it began.
+  void pointerPinched(TouchPhase phase, double scale, graphics::Point windowLocation, double timestamp);
+
 protected:
   void touchesBegan(const std::vector<Touch>& touches) override;
   void touchesMoved(const std::vector<Touch>& touches) override;
@@ -26,6 +30,7 @@ protected:
 
 private:
   double spread() const;
+  void changeScale(double scale, double time);
 
   double startSpread_ = 0;
   double baseScale_ = 1;

@@ -5,10 +5,17 @@
 #include <vector>
 
 #include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <QNativeGestureEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "platform/graphics/testing/geometry_printing.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/pinch_gesture_recognizer.h"
+#include "platform/ui/tap_gesture_recognizer.h"
+#include "platform/ui/testing/snapshot.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/touch_dispatcher.h"
 
@@ -258,6 +265,116 @@ TEST_F(ScrollViewTest, PinchZoomsUpToTheMaximumAndReportsTheEnd) {
   // The content stays in its resting range after the pinch.
   EXPECT_GE(scroll->contentOffset().x, 0);
   EXPECT_LE(scroll->contentOffset().x, scroll->maximumContentOffset().x);
+}
+
+/// A zoomable canvas filling the window with a 40-point square at (50, 50) on it.
+class ZoomedCanvasTest : public ScrollViewTest {
+protected:
+  ZoomedCanvasTest() {
+    window->setBackgroundColor(graphics::Color::white());
+    scroll->setContentSize({320, 480});
+    scroll->setMaximumZoomScale(4);
+    scroll->addSubview(canvas);
+    canvas->addSubview(square);
+    square->setBackgroundColor(graphics::Color(1, 0, 0));
+    recorder.zoomed = canvas;
+  }
+  bool redAt(const QImage& image, double x, double y) const {
+    return image.pixelColor(static_cast<int>(x), static_cast<int>(y)) == QColor(255, 0, 0);
+  }
+  /// Sends a real press and release to the widget that Qt shows at `point` of the window.
+  void clickWindowAt(Point point) {
+    window->show();
+    QWidget* under = window->childAt(point.toQt().toPoint());
+    QWidget* receiver = under ? under : window.get();
+    const QPointF local = receiver->mapFrom(window.get(), point.toQt());
+    for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event(type, local, receiver->mapToGlobal(local), Qt::LeftButton,
+                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(receiver, &event);
+    }
+  }
+
+  View* canvas = new View(Rect(0, 0, 320, 480)); // owned by the scroll view
+  View* square = new View(Rect(50, 50, 40, 40)); // owned by the canvas
+};
+
+TEST_F(ZoomedCanvasTest, DrawingHitsAndConversionFollowTheZoom) {
+  int taps = 0;
+  square->addGestureRecognizer(std::make_shared<TapGestureRecognizer>([&](GestureRecognizer&) { ++taps; }));
+  for (double zoom : {1.0, 2.0, 3.0}) {
+    scroll->setZoomScale(zoom);
+    const Rect expected(50 * zoom, 50 * zoom, 40 * zoom, 40 * zoom);
+    EXPECT_TRUE(graphics::nearlyEqual(square->convertRect(square->bounds(), nullptr), expected)) << zoom;
+    EXPECT_TRUE(graphics::nearlyEqual(square->convertPoint({40, 40}, canvas), {90, 90})) << zoom;
+    EXPECT_TRUE(graphics::nearlyEqual(canvas->convertPointFrom({expected.maxX(), expected.maxY()}, nullptr),
+                                      {90, 90}))
+        << zoom;
+
+    const QImage image = window->renderedImage();
+    EXPECT_TRUE(redAt(image, expected.minX() + 1, expected.minY() + 1)) << zoom;
+    EXPECT_TRUE(redAt(image, expected.maxX() - 1, expected.maxY() - 1)) << zoom;
+    EXPECT_FALSE(redAt(image, expected.maxX() + 2, expected.midY())) << zoom;
+    EXPECT_FALSE(redAt(image, expected.minX() - 2, expected.midY())) << zoom;
+
+    EXPECT_EQ(window->hitTest({expected.midX(), expected.midY()}), square) << zoom;
+    EXPECT_EQ(window->hitTest({expected.maxX() + 2, expected.midY()}), canvas) << zoom;
+    const int before = taps;
+    clickWindowAt({expected.maxX() - 2, expected.maxY() - 2});
+    EXPECT_EQ(taps, before + 1) << "a click on the square as drawn, at zoom " << zoom;
+    clickWindowAt({expected.maxX() + 4, expected.maxY() + 4});
+    EXPECT_EQ(taps, before + 1) << "a click beside it, at zoom " << zoom;
+  }
+}
+
+TEST_F(ZoomedCanvasTest, SnapshotOfTheZoomedCanvas) {
+  canvas->setBackgroundColor(graphics::Color(0.9, 0.95, 1));
+  square->layer().setCornerRadius(6);
+  square->layer().setShadowOpacity(0.4);
+  square->layer().setShadowOffset({0, 3});
+  scroll->setZoomScale(2);
+  EXPECT_FALSE(input::saveSnapshot(*window, "zoomed-canvas").empty());
+}
+
+TEST_F(ZoomedCanvasTest, CtrlWheelAndTrackpadPinchZoomAboutThePointer) {
+  window->show();
+  std::vector<double> canvasScales;
+  auto canvasPinch = std::make_shared<PinchGestureRecognizer>();
+  canvasPinch->setAction([&](GestureRecognizer& pinch) {
+    if (pinch.state() == GestureRecognizer::State::ended)
+      canvasScales.push_back(static_cast<PinchGestureRecognizer&>(pinch).scale());
+  });
+  canvas->addGestureRecognizer(canvasPinch);
+  const QPointF at(100, 100);
+  QWidget* under = window->childAt(at.toPoint());
+  ASSERT_NE(under, nullptr);
+  const QPointF local = under->mapFrom(window.get(), at);
+
+  QWheelEvent wheel(local, under->mapToGlobal(local), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(under, &wheel);
+  EXPECT_NEAR(scroll->zoomScale(), 1.1, 1e-9);
+  EXPECT_NEAR(scroll->contentOffset().y, 10, 1e-9) << "the point under the pointer stays there";
+  EXPECT_TRUE(graphics::nearlyEqual(canvas->convertPointFrom({100, 100}, nullptr), {100, 100}));
+  EXPECT_EQ(recorder.milestones().back(), "didEndZooming");
+
+  under = window->childAt(at.toPoint());
+  auto gesture = [&](Qt::NativeGestureType type, double value) {
+    QNativeGestureEvent event(type, QPointingDevice::primaryPointingDevice(), 2, local, local,
+                              under->mapToGlobal(local), value, QPointF());
+    QApplication::sendEvent(under, &event);
+  };
+  gesture(Qt::BeginNativeGesture, 0);
+  gesture(Qt::ZoomNativeGesture, 0.5);
+  gesture(Qt::ZoomNativeGesture, 0.2);
+  EXPECT_TRUE(scroll->isZooming());
+  gesture(Qt::EndNativeGesture, 0);
+  EXPECT_FALSE(scroll->isZooming());
+  EXPECT_NEAR(scroll->zoomScale(), 1.1 * 1.5 * 1.2, 1e-9);
+  EXPECT_EQ(recorder.milestones().back(), "didEndZooming");
+  ASSERT_EQ(canvasScales.size(), 2u) << "the canvas's own pinch saw both gestures";
+  EXPECT_NEAR(canvasScales[0], 1.1, 1e-9);
+  EXPECT_NEAR(canvasScales[1], 1.5 * 1.2, 1e-9);
 }
 
 TEST_F(ScrollViewTest, ScrollRectToVisibleMovesTheLeastDistance) {

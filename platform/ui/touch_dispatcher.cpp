@@ -4,6 +4,7 @@
 
 #include "platform/ui/control.h"
 #include "platform/ui/gesture_recognizer.h"
+#include "platform/ui/pinch_gesture_recognizer.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -78,6 +79,41 @@ void TouchDispatcher::recognized(GestureRecognizer& recognizer) {
   if (!recognizer.cancelsTouchesInView() || sequence_->viewCancelled) return;
   sequence_->viewCancelled = true;
   if (View* target = sequence_->target) target->touchesCancelled({});
+}
+
+bool TouchDispatcher::pointerZoom(View& root, double factor, graphics::Point windowLocation,
+                                  double timestamp) {
+  if (!pointerPinch_) {
+    if (sequence_) return false; // fingers are down: their gesture goes on
+    View* top = root.rootView();
+    View* target = top->hitTest(top->convertPointFrom(windowLocation, nullptr));
+    PointerPinch pinch;
+    for (View* view = target; view; view = view->superview())
+      for (const auto& recognizer : view->gestureRecognizers())
+        if (auto pinchRecognizer = std::dynamic_pointer_cast<PinchGestureRecognizer>(recognizer);
+            pinchRecognizer && pinchRecognizer->isEnabled())
+          pinch.recognizers.push_back(std::move(pinchRecognizer));
+    if (pinch.recognizers.empty()) return false;
+    pointerPinch_ = std::move(pinch);
+    for (const auto& recognizer : std::vector(pointerPinch_->recognizers))
+      recognizer->pointerPinched(TouchPhase::began, 1, windowLocation, timestamp);
+  }
+  if (!pointerPinch_) return true; // a recognizer's action ended it
+  PointerPinch& pinch = *pointerPinch_;
+  pinch.scale *= factor;
+  pinch.windowLocation = windowLocation;
+  pinch.timestamp = timestamp;
+  for (const auto& recognizer : std::vector(pinch.recognizers))
+    recognizer->pointerPinched(TouchPhase::moved, pinch.scale, windowLocation, timestamp);
+  return true;
+}
+
+void TouchDispatcher::endPointerPinch() {
+  if (!pointerPinch_) return;
+  const PointerPinch pinch = std::move(*pointerPinch_);
+  pointerPinch_.reset();
+  for (const auto& recognizer : pinch.recognizers)
+    recognizer->pointerPinched(TouchPhase::ended, pinch.scale, pinch.windowLocation, pinch.timestamp);
 }
 
 void TouchDispatcher::finish() {

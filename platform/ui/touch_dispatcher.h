@@ -5,6 +5,7 @@
 // first) and to the touched view's own touch handlers. Main thread only.
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QPointer>
@@ -14,6 +15,7 @@
 namespace platform::ui {
 
 class GestureRecognizer;
+class PinchGestureRecognizer;
 class View;
 
 class TouchDispatcher {
@@ -26,6 +28,12 @@ public:
   /// Called by a recognizer that began or ended: the others fail, the view's touches cancel.
   void recognized(GestureRecognizer& recognizer);
 
+  /// A pointer's zoom step by `factor` at `windowLocation` (a trackpad pinch, Ctrl with the wheel):
+  /// the pinch recognizers of the view there and of its ancestors see one pinch until
+  /// `endPointerPinch`. False when no recognizer takes it.
+  bool pointerZoom(View& root, double factor, graphics::Point windowLocation, double timestamp);
+  void endPointerPinch();
+
 private:
   struct Sequence {
     QPointer<View> target;
@@ -37,6 +45,13 @@ private:
   void finish();
 
   std::unique_ptr<Sequence> sequence_;
+  struct PointerPinch {
+    std::vector<std::shared_ptr<PinchGestureRecognizer>> recognizers;
+    double scale = 1;
+    graphics::Point windowLocation;
+    double timestamp = 0;
+  };
+  std::optional<PointerPinch> pointerPinch_;
 };
 
 } // namespace platform::ui

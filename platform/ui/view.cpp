@@ -8,16 +8,20 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
+#include <QNativeGestureEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
 #include <QTimer>
 #include <QTouchEvent>
+#include <QWheelEvent>
 
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
+#include "platform/ui/shadow_cache.h"
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/touch_dispatcher.h"
 
@@ -32,43 +36,18 @@ namespace {
 constexpr graphics::Color kDefaultTint = graphics::Color::fromRgb255(0, 122, 255);
 // Views fainter than this are treated as invisible for touches.
 constexpr double kMinimumHitAlpha = 0.01;
+// How much one notch of the wheel with Ctrl zooms in.
+constexpr double kWheelZoomPerNotch = 1.1;
 
-// Three box blurs of each channel approximate a Gaussian blur of the premultiplied pixels.
-void boxBlur(QImage& image, int radius) {
-  if (radius < 1) return;
-  const int width = image.width();
-  const int height = image.height();
-  std::vector<int> line(static_cast<std::size_t>(std::max(width, height)) * 4);
-  auto pass = [&](bool horizontal) {
-    const int outer = horizontal ? height : width;
-    const int length = horizontal ? width : height;
-    for (int o = 0; o < outer; ++o) {
-      auto pixel = [&](int i) -> QRgb& {
-        return reinterpret_cast<QRgb*>(image.scanLine(horizontal ? o : i))[horizontal ? i : o];
-      };
-      for (int i = 0; i < length; ++i) {
-        const QRgb p = pixel(i);
-        line[4 * i] = qAlpha(p), line[4 * i + 1] = qRed(p), line[4 * i + 2] = qGreen(p),
-                 line[4 * i + 3] = qBlue(p);
-      }
-      // A running sum over the window keeps each pass linear in the number of pixels.
-      const int window = 2 * radius + 1;
-      int sum[4] = {0, 0, 0, 0};
-      auto at = [&](int k, int c) { return k < 0 || k >= length ? 0 : line[4 * k + c]; };
-      for (int k = -radius - 1; k < radius; ++k)
-        for (int c = 0; c < 4; ++c)
-          sum[c] += at(k, c);
-      for (int i = 0; i < length; ++i) {
-        for (int c = 0; c < 4; ++c)
-          sum[c] += at(i + radius, c) - at(i - radius - 1, c);
-        pixel(i) = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
-      }
-    }
-  };
-  for (int round = 0; round < 3; ++round) {
-    pass(true);
-    pass(false);
-  }
+// Qt places a child widget by a rectangle only: under a scale or rotation the subviews' widgets
+// cannot show where the views are.
+bool placesByRectangle(const QTransform& transform) {
+  return transform.type() <= QTransform::TxTranslate;
+}
+
+// Pixels per point of a mapping, for images drawn through it.
+double pixelsPerPoint(const QTransform& transform) {
+  return std::max(1.0, std::sqrt(std::abs(transform.determinant())));
 }
 
 QRect roundedToPixels(const QRectF& rect) {
@@ -94,8 +73,8 @@ View::~View() {
   Animator::shared().removeAllAnimations(*this);
   for (const auto& recognizer : recognizers_)
     recognizer->view_ = nullptr;
-  LayoutEngine::shared().viewDestroyed(this);
   detachFromSuperview();
+  LayoutEngine::shared().viewDestroyed(this);
   // Children are deleted by QWidget after this body; forget them first so that their own
   // destructors do not touch a half-destroyed superview.
   for (View* subview : subviews_)
@@ -223,10 +202,37 @@ QTransform View::toWidget() const {
 void View::showGeometry() {
   const QPointF offset = superview() ? superview()->subviewOffset() : QPointF(0, 0);
   setGeometry(roundedToPixels(presentedFrame().toQt().translated(offset)));
-  for (View* subview : subviews_)
-    subview->showGeometry();
+  const bool subviewsPlacedByQt = !drawsSubviews();
+  for (View* subview : subviews_) {
+    subview->setDrawnBySuperview(!subviewsPlacedByQt);
+    if (subviewsPlacedByQt) subview->showGeometry();
+  }
   applyClip();
   update();
+}
+
+bool View::drawsSubviews() const {
+  return drawnBySuperview_ || !placesByRectangle(presentedTransform());
+}
+
+void View::setDrawnBySuperview(bool drawn) {
+  if (drawnBySuperview_ == drawn) return;
+  drawnBySuperview_ = drawn;
+  showWidget();
+  if (!drawn) return showGeometry(); // places the subviews' widgets again, or hands them on
+  for (View* subview : subviews_)
+    subview->setDrawnBySuperview(true);
+}
+
+void View::showWidget() {
+  if (parentWidget()) QWidget::setVisible(!hidden_ && !drawnBySuperview_);
+}
+
+void View::update() {
+  View* painted = this;
+  while (painted->drawnBySuperview_ && painted->superview())
+    painted = painted->superview();
+  painted->QWidget::update();
 }
 
 void View::geometryChanged(bool sizeChanged) {
@@ -264,7 +270,7 @@ void View::setHidden(bool hidden) {
     if (!alive) return;
   }
   hidden_ = hidden;
-  if (parentWidget()) QWidget::setVisible(!hidden);
+  showWidget();
   if (View* superview = this->superview()) {
     superview->update();
     superview->didChangeHiddenOfSubview(*this);
@@ -301,7 +307,8 @@ void View::addSubview(View* view) {
 
 void View::insertSubview(View* view, std::size_t index) {
   if (!view || view == this || isDescendantOf(view)) return;
-  if (view->superview() == this) {
+  const bool newlyParented = view->superview() != this;
+  if (!newlyParented) {
     subviews_.erase(std::find(subviews_.begin(), subviews_.end(), view));
   } else {
     // Editing inside a view that moves ends first, while both trees are whole.
@@ -310,13 +317,17 @@ void View::insertSubview(View* view, std::size_t index) {
     if (!alive || isDescendantOf(view)) return; // a delegate changed the tree meanwhile
     view->detachFromSuperview();
     view->setParent(this); // Qt parenting: this view owns `view` from now on
+    if (view->layer_.zPosition() != 0) ++subviewsOffZeroZ_;
+    LayoutEngine::shared().viewChangedTree(view);
   }
-  subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(std::min(index, subviews_.size())), view);
+  index = std::min(index, subviews_.size());
+  subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
+  view->setDrawnBySuperview(drawsSubviews());
   view->geometryChanged(false);
-  view->QWidget::setVisible(!view->hidden_);
+  view->showWidget();
   view->setNeedsLayout();
-  restack();
-  LayoutEngine::shared().treeChanged();
+  stackSubview(view, index, newlyParented);
+  LayoutEngine::shared().treeChanged(view);
 }
 
 void View::insertSubviewBelow(View* view, View* sibling) {
@@ -353,7 +364,6 @@ void View::removeFromSuperview() {
   endEditing();
   if (!alive || superview() != from) return; // a delegate moved or deleted this view meanwhile
   detachFromSuperview();
-  LayoutEngine::shared().treeChanged();
 }
 
 void View::detachFromSuperview() {
@@ -362,18 +372,43 @@ void View::detachFromSuperview() {
   superview->willRemoveSubview(*this);
   LayoutEngine::shared().viewLeavingSuperview(this);
   std::erase(superview->subviews_, this);
+  if (layer_.zPosition() != 0) --superview->subviewsOffZeroZ_;
   setParent(nullptr);
+  setDrawnBySuperview(false);
+  LayoutEngine::shared().viewChangedTree(this);
   superview->update();
 }
 
-void View::restack() {
+std::vector<View*> View::subviewsInDrawingOrder() const {
   std::vector<View*> order = subviews_;
+  if (subviewsOffZeroZ_ == 0) return order;
   std::stable_sort(order.begin(), order.end(), [](const View* a, const View* b) {
     return a->layer_.zPosition() < b->layer_.zPosition();
   });
-  for (View* subview : order)
+  return order;
+}
+
+void View::restack() {
+  for (View* subview : subviewsInDrawingOrder())
     subview->raise();
   update();
+}
+
+// Qt stacks a newly parented widget on top, so the usual append costs no reordering at all.
+void View::stackSubview(View* view, std::size_t index, bool newlyParented) {
+  if (subviewsOffZeroZ_ != 0) return restack();
+  if (index + 1 < subviews_.size()) {
+    view->stackUnder(subviews_[index + 1]);
+  } else if (!newlyParented) {
+    view->raise();
+  }
+  update();
+}
+
+void View::subviewZPositionChanged(double from, double to) {
+  if (from != 0) --subviewsOffZeroZ_;
+  if (to != 0) ++subviewsOffZeroZ_;
+  restack();
 }
 
 bool View::isDescendantOf(const View* view) const {
@@ -418,7 +453,7 @@ void View::scheduleLayoutPass() {
 void View::layoutIfNeeded() {
   LayoutEngine& engine = LayoutEngine::shared();
   std::uint64_t widthChanges = engine.widthChanges();
-  engine.solveIfNeeded();
+  engine.solveIfNeeded(this);
   layoutSubtree();
   for (int pass = 0; engine.widthChanges() != widthChanges; ++pass) {
     if (pass == LayoutEngine::extraWidthPasses) {
@@ -428,8 +463,8 @@ void View::layoutIfNeeded() {
       return;
     }
     widthChanges = engine.widthChanges();
-    engine.measureAtNewWidths();
-    engine.solveIfNeeded();
+    engine.measureAtNewWidths(this);
+    engine.solveIfNeeded(this);
     layoutSubtree();
   }
 }
@@ -437,7 +472,7 @@ void View::layoutIfNeeded() {
 void View::layoutSubtree() {
   if (needsLayout_) {
     needsLayout_ = false;
-    LayoutEngine::shared().solveIfNeeded();
+    LayoutEngine::shared().solveIfNeeded(this);
     layoutSubviews();
   }
   const std::vector<QPointer<View>> subviews(subviews_.begin(), subviews_.end());
@@ -446,7 +481,7 @@ void View::layoutSubtree() {
 }
 
 void View::layoutSubviews() {
-  LayoutEngine::shared().solveIfNeeded(); // an override may have changed constraints first
+  LayoutEngine::shared().solveIfNeeded(this); // an override may have changed constraints first
   for (View* subview : subviews_) {
     if (subview->translatesFrame_) continue;
     if (auto frame = LayoutEngine::shared().solvedFrame(subview)) subview->setFrame(*frame);
@@ -468,7 +503,7 @@ void View::sizeToFit() {
 
 void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
   translatesFrame_ = translates;
-  LayoutEngine::shared().treeChanged();
+  LayoutEngine::shared().treeChanged(this);
 }
 
 void View::setUserInteractionEnabled(bool enabled) {
@@ -507,12 +542,12 @@ Size View::systemLayoutSizeFitting(Size target) {
   width->setPriority(kFittingPriority);
   height->setPriority(kFittingPriority);
   LayoutConstraint::activate({width, height});
-  engine.treeChanged();
-  engine.solveIfNeeded();
+  engine.treeChanged(this);
+  engine.solveIfNeeded(this);
   const Size fitting = engine.solvedFrame(this).value_or(Rect{}).size;
   LayoutConstraint::deactivate({width, height});
   translatesFrame_ = translates;
-  engine.treeChanged();
+  engine.treeChanged(this);
   return fitting;
 }
 
@@ -526,10 +561,7 @@ bool View::pointInside(Point point) const {
 
 View* View::hitTest(Point point) {
   if (hidden_ || !userInteractionEnabled_ || alpha_ < kMinimumHitAlpha || !pointInside(point)) return nullptr;
-  std::vector<View*> order = subviews_;
-  std::stable_sort(order.begin(), order.end(), [](const View* a, const View* b) {
-    return a->layer_.zPosition() < b->layer_.zPosition();
-  });
+  const std::vector<View*> order = subviewsInDrawingOrder();
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     if (View* hit = (*it)->hitTest((*it)->convertPointFrom(point, this))) return hit;
   }
@@ -579,6 +611,10 @@ bool View::event(QEvent* event) {
     TouchDispatcher::shared().handle(*this, row.phase, {touch});
     return true;
   }
+  if (pointerZoomEvent(event)) {
+    event->accept(); // not on to the superview's widget as well
+    return true;
+  }
   if (auto* touchEvent = dynamic_cast<QTouchEvent*>(event)) {
     // Several fingers: each point goes through in its own phase.
     for (const QEventPoint& point : touchEvent->points()) {
@@ -602,6 +638,32 @@ bool View::event(QEvent* event) {
     return true;
   }
   return QWidget::event(event);
+}
+
+// A trackpad's pinch and Ctrl with the wheel zoom as two fingers would: through the pinch
+// recognizers under the pointer. A wheel notch is one whole pinch.
+bool View::pointerZoomEvent(QEvent* event) {
+  TouchDispatcher& dispatcher = TouchDispatcher::shared();
+  const double now = Animator::shared().now();
+  if (event->type() == QEvent::NativeGesture) {
+    auto* gesture = static_cast<QNativeGestureEvent*>(event);
+    switch (gesture->gestureType()) {
+    case Qt::ZoomNativeGesture:
+      return dispatcher.pointerZoom(*this, 1 + gesture->value(), windowPoint(gesture->position()), now);
+    case Qt::EndNativeGesture:
+      dispatcher.endPointerPinch();
+      return true;
+    default:
+      return false;
+    }
+  }
+  if (event->type() != QEvent::Wheel) return false;
+  auto* wheel = static_cast<QWheelEvent*>(event);
+  if (!(wheel->modifiers() & Qt::ControlModifier) || wheel->angleDelta().y() == 0) return false;
+  const double factor = std::pow(kWheelZoomPerNotch, wheel->angleDelta().y() / 120.0);
+  const bool taken = dispatcher.pointerZoom(*this, factor, windowPoint(wheel->position()), now);
+  dispatcher.endPointerPinch();
+  return taken;
 }
 
 bool View::endEditing() {
@@ -694,13 +756,18 @@ void View::applyClip() {
   setMask(QRegion(toWidget.map(layer_.outline()).toFillPolygon().toPolygon()));
 }
 
-void View::paintEvent(QPaintEvent*) {
+void View::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setTransform(toWidget());
+  paintLayer(painter);
+  paintSubviews(painter, event->rect(), drawsSubviews());
+}
+
+void View::paintLayer(QPainter& painter) {
   const QPainterPath outline = layer_.outline();
   painter.save();
-  if (layer_.masksToBounds()) painter.setClipPath(outline);
+  if (layer_.masksToBounds()) painter.setClipPath(outline, Qt::IntersectClip);
   const auto background =
       std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
   if (background && background->alpha() > 0) painter.fillPath(outline, background->toQColor());
@@ -710,41 +777,77 @@ void View::paintEvent(QPaintEvent*) {
   painter.restore();
   if (layer_.borderWidth() > 0) {
     const double inset = layer_.borderWidth() / 2;
-    QPen pen(layer_.borderColor().toQColor(), layer_.borderWidth());
-    painter.setPen(pen);
+    painter.save();
+    painter.setPen(QPen(layer_.borderColor().toQColor(), layer_.borderWidth()));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(roundedRectPath(presentedBounds().insetBy({inset, inset, inset, inset}),
                                      std::max(0.0, layer_.cornerRadius() - inset), layer_.maskedCorners()));
+    painter.restore();
   }
-  painter.resetTransform();
-  for (View* subview : subviews_)
-    if (!subview->hidden_ && subview->layer_.castsShadow()) paintShadow(painter, *subview);
 }
 
-void View::paintShadow(QPainter& painter, View& subview) {
-  const Layer& layer = subview.layer_;
-  const QPainterPath shape = layer.shadowPath().value_or(layer.outline());
-  // Subview bounds coordinates to this widget's coordinates.
-  const QPointF offset = subviewOffset();
-  const QTransform toWidget =
-      subview.presentedToSuperview() * QTransform::fromTranslate(offset.x(), offset.y());
-  const QPainterPath mapped = toWidget.map(shape);
-  const int margin = static_cast<int>(std::ceil(layer.shadowRadius() * 2)) + 1;
-  const QRect box = mapped.boundingRect().toAlignedRect().adjusted(-margin, -margin, margin, margin);
-  if (box.isEmpty()) return;
-  QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  {
-    QPainter shadowPainter(&image);
-    shadowPainter.setRenderHint(QPainter::Antialiasing);
-    shadowPainter.translate(-box.topLeft());
-    QColor color = layer.shadowColor().toQColor();
-    color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());
-    shadowPainter.fillPath(mapped, color);
+// With the painter in this view's bounds coordinates: the subviews' shadows, and with `whole` the
+// subviews themselves, which Qt's widgets cannot show under a scale or rotation.
+void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
+  if (subviews_.empty()) return;
+  const QTransform toDevice = painter.transform();
+  painter.save();
+  if (whole && layer_.masksToBounds()) painter.setClipPath(layer_.outline(), Qt::IntersectClip);
+  for (View* subview : subviewsInDrawingOrder()) {
+    if (subview->hidden_) continue;
+    if (subview->layer_.castsShadow()) paintShadow(painter, *subview, toDevice, visible);
+    if (!whole || subview->presentedAlpha() <= 0) continue;
+    painter.save();
+    painter.setTransform(subview->presentedToSuperview() * toDevice);
+    painter.setOpacity(painter.opacity() * subview->presentedAlpha());
+    subview->paintTree(painter, visible);
+    painter.restore();
   }
-  boxBlur(image, static_cast<int>(std::ceil(layer.shadowRadius() / 2)));
-  painter.drawImage(QPointF(box.left() + layer.shadowOffset().width, box.top() + layer.shadowOffset().height),
-                    image);
+  painter.restore();
+}
+
+void View::paintTree(QPainter& painter, const QRect& visible) {
+  paintLayer(painter);
+  paintChildWidgets(painter);
+  paintSubviews(painter, visible, true);
+}
+
+// Qt widgets that a view keeps inside it (the editor of a text field), drawn through the painter's
+// transform since Qt does not show them in a drawn subtree.
+void View::paintChildWidgets(QPainter& painter) {
+  const QTransform widgetToDevice = toWidget().inverted() * painter.transform();
+  for (QObject* child : children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || widget->isHidden() || dynamic_cast<View*>(widget)) continue;
+    painter.save();
+    painter.setTransform(QTransform::fromTranslate(widget->x(), widget->y()) * widgetToDevice);
+    widget->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter.restore();
+  }
+}
+
+void View::paintShadow(QPainter& painter, const View& subview, const QTransform& toDevice,
+                       const QRect& visible) {
+  const Layer& layer = subview.layer_;
+  const QTransform subviewToDevice = subview.presentedToSuperview() * toDevice;
+  const QPainterPath& shape = layer.shadowPath() ? *layer.shadowPath() : layer.outline();
+  // The offset is in the superview's coordinates: a rotated card still casts its shadow downwards.
+  const QTransform shapeToDevice =
+      subview.presentedToSuperview() *
+      QTransform::fromTranslate(layer.shadowOffset().width, layer.shadowOffset().height) * toDevice;
+  const double margin = std::ceil(layer.shadowRadius() * 2) + 1;
+  if (!shapeToDevice.mapRect(shape.boundingRect().adjusted(-margin, -margin, margin, margin))
+           .intersects(QRectF(visible)))
+    return;
+  QColor color = layer.shadowColor().toQColor();
+  color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());
+  const double scale = pixelsPerPoint(subviewToDevice);
+  const ShadowCache::Shadow& shadow = ShadowCache::shared().shadow(shape, layer.shadowRadius(), color, scale);
+  painter.save();
+  painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale) *
+                       QTransform::fromTranslate(shadow.origin.x(), shadow.origin.y()) * shapeToDevice);
+  painter.drawImage(0, 0, shadow.image);
+  painter.restore();
 }
 
 } // namespace platform::ui

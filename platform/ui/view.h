@@ -7,8 +7,10 @@
 //
 // Drawing is our own (see layer.h): the superview paints each subview's shadow, the view paints
 // its background, gradients, content (`draw`) and border. Qt clips a child widget to its parent's
-// rectangle, so subviews that reach outside their superview are cut there even without clipping,
-// and subviews of a transformed view are placed but not themselves transformed on screen.
+// rectangle, so subviews that reach outside their superview are cut there even without clipping.
+// Qt places child widgets by rectangles only, so a view scaled or rotated by its transform draws
+// its whole subtree itself through that transform, and the widgets inside stay hidden; hit
+// testing and coordinate conversion follow the transforms of every ancestor.
 
 #include <cstdint>
 #include <memory>
@@ -206,6 +208,10 @@ public:
   const QTransform& presentedTransform() const;
   AnimatedValue animatedValue(AnimatedProperty property, bool presented) const;
 
+  /// Schedules a repaint of what shows this view: its widget, or the ancestor that draws it.
+  using QWidget::update;
+  void update();
+
   /// Paints the whole subtree into an image of its bounds size (for tests and snapshots).
   QImage renderedImage(double scale = 1.0);
 
@@ -234,16 +240,31 @@ private:
   void setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value);
   void showGeometry();
   graphics::Point windowPoint(QPointF widgetPoint) const;
+  bool pointerZoomEvent(QEvent* event);
   QTransform mapping(graphics::Point center, const graphics::Rect& bounds, const QTransform& transform) const;
   QTransform presentedToSuperview() const;
   void geometryChanged(bool sizeChanged);
   void restack();
+  /// Puts `view`'s widget at its place in drawing order after it came to `subviews_[index]`.
+  void stackSubview(View* view, std::size_t index, bool newlyParented);
+  /// Subviews back to front as drawn and hit: by z position, then in subview order.
+  std::vector<View*> subviewsInDrawingOrder() const;
+  void subviewZPositionChanged(double from, double to);
   void detachFromSuperview();
   void scheduleLayoutPass();
   void layoutSubtree();
   void applyAlpha();
   void applyClip();
-  void paintShadow(QPainter& painter, View& subview);
+  /// Whether this view draws its subviews itself (Qt cannot place them under its transform).
+  bool drawsSubviews() const;
+  void setDrawnBySuperview(bool drawn);
+  void showWidget();
+  void paintLayer(QPainter& painter);
+  void paintSubviews(QPainter& painter, const QRect& visible, bool whole);
+  void paintTree(QPainter& painter, const QRect& visible);
+  void paintChildWidgets(QPainter& painter);
+  /// Paints the shadow of `subview`, with `toDevice` mapping this view's bounds coordinates.
+  void paintShadow(QPainter& painter, const View& subview, const QTransform& toDevice, const QRect& visible);
   /// Bounds coordinates to the superview's bounds coordinates.
   QTransform toSuperview() const;
   /// Where the origin of this view's untransformed bounds space lies in its widget.
@@ -262,12 +283,18 @@ private:
   bool needsLayout_ = true;
   bool layoutScheduled_ = false;
   bool translatesFrame_ = true;
+  /// Under a scale or rotation of an ancestor: the widget stays hidden and the nearest ancestor
+  /// shown by Qt draws this view.
+  bool drawnBySuperview_ = false;
   std::int64_t tag_ = 0;
   std::optional<graphics::Color> backgroundColor_;
   std::optional<graphics::Color> tintColor_;
   Layer layer_;
   Presentation presentation_;
   std::vector<View*> subviews_;
+  /// How many subviews have a z position other than 0; while none do, drawing order is subview
+  /// order and insertion needs no sorting.
+  std::size_t subviewsOffZeroZ_ = 0;
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
 };
 

@@ -1,0 +1,128 @@
+#include "platform/ui/layout_engine.h"
+
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/foundation/log.h"
+#include "platform/graphics/testing/geometry_printing.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+namespace {
+
+using graphics::Rect;
+using graphics::Size;
+
+// Counts how often a solve reads its content size: each solve of its tree reads it once.
+class CountingLabel : public View {
+public:
+  CountingLabel() { setTranslatesAutoresizingMaskIntoConstraints(false); }
+  Size intrinsicContentSize() const override {
+    ++reads;
+    return {50, 20};
+  }
+  mutable int reads = 0;
+};
+
+/// A label inside `screen`, `inset` from its top, leading and trailing edges.
+struct PinnedLabel {
+  PinnedLabel(View& screen, double inset) : label(new CountingLabel) {
+    screen.addSubview(label); // owned by the screen
+    leading = label->leadingAnchor().constraintEqualTo(screen.leadingAnchor(), inset);
+    LayoutConstraint::activate({leading, label->topAnchor().constraintEqualTo(screen.topAnchor(), inset),
+                                label->trailingAnchor().constraintEqualTo(screen.trailingAnchor(), -inset)});
+  }
+  CountingLabel* label;
+  std::shared_ptr<LayoutConstraint> leading;
+};
+
+TEST(LayoutEngineTest, TwoWindowsSolveIndependently) {
+  const std::size_t islands = LayoutEngine::shared().islandCount();
+  View first(Rect(0, 0, 300, 200));
+  View second(Rect(0, 0, 300, 200));
+  PinnedLabel a(first, 10);
+  PinnedLabel b(second, 20);
+  EXPECT_EQ(LayoutEngine::shared().islandCount(), islands + 2);
+  first.layoutIfNeeded();
+  second.layoutIfNeeded();
+  EXPECT_EQ(a.label->frame(), Rect(10, 10, 280, 20));
+  EXPECT_EQ(b.label->frame(), Rect(20, 20, 260, 20));
+
+  // A change in the second window, even a conflict, waits for the second window's own pass.
+  foundation::LogCapture capture;
+  b.leading->setConstant(40);
+  b.label->widthAnchor().constraintEqualToConstant(100)->setActive(true); // against its pinned edges
+  const int secondReads = b.label->reads;
+  a.leading->setConstant(30);
+  first.layoutIfNeeded();
+  EXPECT_EQ(a.label->frame(), Rect(30, 10, 260, 20));
+  EXPECT_EQ(b.label->frame(), Rect(20, 20, 260, 20));
+  EXPECT_EQ(b.label->reads, secondReads) << "the first window's pass solved the second";
+  EXPECT_TRUE(capture.lines().empty());
+
+  second.layoutIfNeeded();
+  EXPECT_GT(b.label->reads, secondReads);
+  EXPECT_EQ(b.label->frame().minX(), 40);
+  EXPECT_EQ(capture.lines().size(), 1u) << "the second window's conflict, reported by its own pass";
+}
+
+// Screens placed by their frames, as a navigation controller places them: the covered one leaves
+// the window and comes back when the top one goes.
+TEST(LayoutEngineTest, DetachedScreenIsLeftOutAndComesBackLaidOut) {
+  View window(Rect(0, 0, 320, 480));
+  auto covered = std::make_unique<View>(Rect(0, 0, 320, 480));
+  PinnedLabel coveredLabel(*covered, 16);
+  window.addSubview(covered.get());
+  window.layoutIfNeeded();
+  EXPECT_EQ(coveredLabel.label->frame(), Rect(16, 16, 288, 20));
+
+  auto* top = new View(Rect(0, 0, 320, 480));
+  PinnedLabel topLabel(*top, 8);
+  window.addSubview(top);
+  covered->removeFromSuperview();
+  window.layoutIfNeeded();
+  const int coveredReads = coveredLabel.label->reads;
+  for (double inset : {10, 12, 14}) {
+    topLabel.leading->setConstant(inset);
+    window.layoutIfNeeded();
+    EXPECT_EQ(topLabel.label->frame().minX(), inset);
+  }
+  EXPECT_EQ(coveredLabel.label->reads, coveredReads) << "the detached screen was solved with the window";
+
+  // While off the window its own changes stay its own.
+  coveredLabel.leading->setConstant(24);
+  window.layoutIfNeeded();
+  EXPECT_EQ(coveredLabel.label->reads, coveredReads);
+
+  top->removeFromSuperview();
+  delete top;
+  window.setFrame(Rect(0, 0, 400, 480));
+  covered->setFrame(window.bounds());
+  window.addSubview(covered.release());
+  window.layoutIfNeeded();
+  EXPECT_EQ(coveredLabel.label->frame(), Rect(24, 16, 360, 20));
+}
+
+TEST(LayoutEngineTest, ConstraintBetweenTwoTreesWaitsUntilTheyShareOne) {
+  View window(Rect(0, 0, 300, 200));
+  PinnedLabel anchor(window, 10);
+  auto loose = std::make_unique<View>(Rect(0, 50, 300, 100));
+  auto* follower = new CountingLabel;
+  loose->addSubview(follower);
+  LayoutConstraint::activate(
+      {follower->leadingAnchor().constraintEqualTo(anchor.label->trailingAnchor(), -60),
+       follower->topAnchor().constraintEqualTo(loose->topAnchor(), 5)});
+  window.layoutIfNeeded();
+  loose->layoutIfNeeded();
+  EXPECT_EQ(anchor.label->frame(), Rect(10, 10, 280, 20));
+
+  window.addSubview(loose.release());
+  window.layoutIfNeeded();
+  EXPECT_EQ(follower->frame(), Rect(230, 5, 50, 20));
+}
+
+} // namespace
+} // namespace platform::ui

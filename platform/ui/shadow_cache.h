@@ -1,0 +1,56 @@
+#pragma once
+
+// Blurred drop shadows, made once per look and kept: the tiles of a grid share one image, and a
+// repaint blurs nothing it blurred before. A shadow is keyed by its shape, blur radius, colour
+// and the device pixels per point it is drawn at; the cache holds a bounded number of them.
+
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QPointF>
+
+namespace platform::ui {
+
+class ShadowCache {
+public:
+  /// How many shadows are kept before the cache starts over.
+  static constexpr std::size_t capacity = 512;
+
+  struct Shadow {
+    QImage image;
+    /// Where the image's top-left pixel lies, in the shape's coordinates.
+    QPointF origin;
+  };
+
+  static ShadowCache& shared();
+
+  /// `shape` filled with `color` and blurred by `blurRadius` points, at `scale` pixels per point.
+  const Shadow& shadow(const QPainterPath& shape, double blurRadius, QColor color, double scale);
+  std::size_t size() const { return shadows_.size(); }
+  void clear() { shadows_.clear(); }
+
+private:
+  struct Key {
+    std::vector<double> shape;
+    double blurRadius;
+    QRgba64 color;
+    double scale;
+    bool operator==(const Key& other) const = default;
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const;
+  };
+  static Shadow make(const QPainterPath& shape, double blurRadius, QColor color, double scale);
+
+  std::unordered_map<Key, Shadow, KeyHash> shadows_;
+};
+
+/// Three box blurs along rows and then columns, approximating a Gaussian blur of `radius`
+/// pixels; works on the raw bytes of an 8-bit alpha image.
+void blurAlpha(QImage& mask, int radius);
+
+} // namespace platform::ui

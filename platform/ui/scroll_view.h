@@ -7,7 +7,8 @@
 // set any offset, a drag pulls past the ends with resistance when `bounces` and springs back.
 //
 // Input: a pan drags the content (flicks decelerate, paging snaps to whole pages of the view's
-// size), a pinch zooms the delegate's view for zooming, and the mouse wheel scrolls. Animated
+// size), a pinch zooms the delegate's view for zooming (so do a trackpad's pinch and Ctrl with
+// the wheel, through the pinch recognizer), and the mouse wheel scrolls. Animated
 // changes run on the animator's clock, so a test clock steps them.
 
 #include <cstdint>

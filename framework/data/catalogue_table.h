@@ -16,40 +16,19 @@
 
 namespace quorin::catalogue {
 
-/// Every case of `Type` in declaration order, built once.
-template <typename Type, std::size_t Count>
-const std::vector<Type>& allCasesInOrder() {
-  static const std::vector<Type> cases = [] {
-    std::vector<Type> built;
-    built.reserve(Count);
-    for (std::size_t position = 0; position < Count; ++position) {
-      built.emplace_back(static_cast<typename Type::Case>(position));
-    }
-    return built;
-  }();
-  return cases;
-}
-
-/// The case whose raw value is exactly `raw` (letter case counts, nothing trimmed). The large
-/// catalogues are read back from stored raw values often, so the rows are indexed once.
-template <typename Type, typename Rows>
-std::optional<Type> caseWithRawValue(const Rows& rows, std::string_view raw) {
-  static const std::unordered_map<std::string_view, std::size_t> index = [&rows] {
-    std::unordered_map<std::string_view, std::size_t> built;
-    built.reserve(rows.size());
-    for (std::size_t position = 0; position < rows.size(); ++position) {
-      built.emplace(rows[position].rawValue, position);
-    }
-    return built;
-  }();
-  const auto found = index.find(raw);
-  if (found == index.end()) return std::nullopt;
-  return Type(static_cast<typename Type::Case>(found->second));
-}
-
 /// The display name of a row: its fixed text, or `readableFromKey` of the raw value when the row
 /// has none.
 std::string displayName(std::string_view rawValue, std::string_view fixedName);
+
+/// The display name of a catalogue row, from its `fixedProper` column when it has one.
+template <typename Row>
+std::string displayNameOfRow(const Row& row) {
+  if constexpr (requires { row.fixedProper; }) {
+    return displayName(row.rawValue, row.fixedProper);
+  } else {
+    return displayName(row.rawValue, {});
+  }
+}
 
 /// The first of `cases` (in order) for which any of the keys, tried in the order given, matches
 /// `text` under `rule`; none for no text or no match. The keys of one case are all tried before

@@ -1,7 +1,5 @@
 #include "framework/effects/dnd_armor_type.h"
 
-#include "framework/rules/case_table.h"
-
 #include <array>
 
 namespace quorin {
@@ -9,36 +7,24 @@ namespace quorin {
 namespace {
 
 struct ArmorTypeRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
 };
 
-constexpr std::array<ArmorTypeRow, 4> kRows{{
-    {"light", "Light Armor"},
-    {"medium", "Medium Armor"},
-    {"heavy", "Heavy Armor"},
-    {"shield", "Shield"},
-}};
-
-static_assert(kRows.size() == DnDArmorType::shield + 1, "one row per armor type");
+constexpr auto kRows = std::to_array<ArmorTypeRow>({
+#define DND_ARMOR_TYPE_CASE(name, ...) {__VA_ARGS__},
+#include "framework/effects/dnd_armor_type.def"
+});
 
 } // namespace
 
-std::string DnDArmorType::rawValue() const {
-  return std::string(kRows[value_].raw);
-}
-
-std::optional<DnDArmorType> DnDArmorType::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDArmorType>(raw);
-}
-
-const std::vector<DnDArmorType>& DnDArmorType::allCases() {
-  static const std::vector<DnDArmorType> cases = casesInDeclarationOrder<DnDArmorType>(kRows.size());
-  return cases;
+const DnDArmorType::Index& DnDArmorType::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDArmorType::proper() const {
-  return std::string(kRows[value_].proper);
+  return displayName();
 }
 
 } // namespace quorin

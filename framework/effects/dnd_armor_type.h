@@ -2,6 +2,8 @@
 
 // The armor categories a proficiency can name: light, medium and heavy armor, and shields.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,26 +12,28 @@
 
 namespace quorin {
 
-class DnDArmorType {
+class DnDArmorType : public CaseTable<DnDArmorType> {
 public:
   // The raw values are stored and exported: never reorder or rename.
-  enum Case : std::uint8_t { light, medium, heavy, shield };
+  enum Case : std::uint8_t {
+#define DND_ARMOR_TYPE_CASE(name, ...) name,
+#include "framework/effects/dnd_armor_type.def"
+  };
 
   constexpr DnDArmorType(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The case name ("light").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value only.
-  static std::optional<DnDArmorType> fromRawValue(std::string_view raw);
-  /// The four categories in declaration order.
-  static const std::vector<DnDArmorType>& allCases();
   friend constexpr bool operator==(DnDArmorType, DnDArmorType) = default;
 
   /// "Light Armor", "Medium Armor", "Heavy Armor", "Shield".
   std::string proper() const;
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -4,6 +4,8 @@
 // grant, of a speed, of a resistance. One vocabulary for every effect class; each class uses the
 // subset it understands.
 
+#include "framework/rules/case_table.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -14,58 +16,19 @@
 
 namespace quorin {
 
-class DnDSpecialEffectType {
+class DnDSpecialEffectType : public CaseTable<DnDSpecialEffectType> {
 public:
   // The raw values are the stored and exported keys of the kinds: never reorder or rename.
   enum Case : std::uint8_t {
-    flatBonus,
-    checkBonus,
-    select,
-    proficiency,
-    jackOfAllTrades,
-    distributePoints,
-    advantage,
-    disadvantage,
-    minimum,
-    maximum,
-    unarmoredDefense,
-    apply,
-    remove,
-    trigger,
-    weapon,
-    armor,
-    tool,
-    classSubclass,
-    raceSubrace,
-    abilityScore,
-    unarmored,
-    unarmoredBesidesShield,
-    unarmed,
-    level,
-    toHit,
-    damage,
-    resistance,
-    vulnerability,
-    immunity,
-    conditionImmunity,
-    speed,
-    swim,
-    fly,
-    burrow,
-    climb,
-    hover,
-    expandedSpellList,
+#define DND_SPECIAL_EFFECT_TYPE_CASE(name, ...) name,
+#include "framework/effects/dnd_special_effect_type.def"
   };
 
   constexpr DnDSpecialEffectType(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The case name ("flatBonus").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value only.
-  static std::optional<DnDSpecialEffectType> fromRawValue(std::string_view raw);
-  /// The 37 kinds in declaration order.
-  static const std::vector<DnDSpecialEffectType>& allCases();
   friend constexpr bool operator==(DnDSpecialEffectType, DnDSpecialEffectType) = default;
 
   /// Display name: "To-Hit" for `toHit`, otherwise the raw value split into capitalised words.
@@ -81,6 +44,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

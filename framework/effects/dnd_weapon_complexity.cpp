@@ -1,7 +1,5 @@
 #include "framework/effects/dnd_weapon_complexity.h"
 
-#include "framework/rules/case_table.h"
-
 #include <array>
 
 namespace quorin {
@@ -9,36 +7,24 @@ namespace quorin {
 namespace {
 
 struct ComplexityRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
 };
 
-constexpr std::array<ComplexityRow, 3> kRows{{
-    {"martial", "Martial"},
-    {"simple", "Simple"},
-    {"firearm", "Firearm"},
-}};
-
-static_assert(kRows.size() == DnDWeaponComplexity::firearm + 1, "one row per complexity");
+constexpr auto kRows = std::to_array<ComplexityRow>({
+#define DND_WEAPON_COMPLEXITY_CASE(name, ...) {__VA_ARGS__},
+#include "framework/effects/dnd_weapon_complexity.def"
+});
 
 } // namespace
 
-std::string DnDWeaponComplexity::rawValue() const {
-  return std::string(kRows[value_].raw);
-}
-
-std::optional<DnDWeaponComplexity> DnDWeaponComplexity::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDWeaponComplexity>(raw);
-}
-
-const std::vector<DnDWeaponComplexity>& DnDWeaponComplexity::allCases() {
-  static const std::vector<DnDWeaponComplexity> cases =
-      casesInDeclarationOrder<DnDWeaponComplexity>(kRows.size());
-  return cases;
+const DnDWeaponComplexity::Index& DnDWeaponComplexity::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDWeaponComplexity::proper() const {
-  return std::string(kRows[value_].proper);
+  return displayName();
 }
 
 } // namespace quorin

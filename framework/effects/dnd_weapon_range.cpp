@@ -1,7 +1,5 @@
 #include "framework/effects/dnd_weapon_range.h"
 
-#include "framework/rules/case_table.h"
-
 #include <array>
 
 namespace quorin {
@@ -9,34 +7,24 @@ namespace quorin {
 namespace {
 
 struct RangeRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
 };
 
-constexpr std::array<RangeRow, 2> kRows{{
-    {"ranged", "Ranged"},
-    {"melee", "Melee"},
-}};
-
-static_assert(kRows.size() == DnDWeaponRange::melee + 1, "one row per range");
+constexpr auto kRows = std::to_array<RangeRow>({
+#define DND_WEAPON_RANGE_CASE(name, ...) {__VA_ARGS__},
+#include "framework/effects/dnd_weapon_range.def"
+});
 
 } // namespace
 
-std::string DnDWeaponRange::rawValue() const {
-  return std::string(kRows[value_].raw);
-}
-
-std::optional<DnDWeaponRange> DnDWeaponRange::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDWeaponRange>(raw);
-}
-
-const std::vector<DnDWeaponRange>& DnDWeaponRange::allCases() {
-  static const std::vector<DnDWeaponRange> cases = casesInDeclarationOrder<DnDWeaponRange>(kRows.size());
-  return cases;
+const DnDWeaponRange::Index& DnDWeaponRange::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDWeaponRange::proper() const {
-  return std::string(kRows[value_].proper);
+  return displayName();
 }
 
 } // namespace quorin

@@ -24,23 +24,14 @@ struct DiceRow {
 };
 
 // Indexed by DnDDice::Case.
-constexpr std::array<DiceRow, 9> kRows{{
-    {"d2", 2, ZiVUzeri::d2, false},
-    {"d3", 3, ZiVUzeri::d3, false},
-    {"d4", 4, ZiVUzeri::d4, false},
-    {"d6", 6, ZiVUzeri::d6, true},
-    {"d8", 8, ZiVUzeri::d8, true},
-    {"d10", 10, ZiVUzeri::d10, true},
-    {"d12", 12, ZiVUzeri::d12, true},
-    {"d20", 20, ZiVUzeri::d20, false},
-    {"d100", 100, ZiVUzeri::d100, false},
-}};
+constexpr auto kRows = std::to_array<DiceRow>({
+#define DND_DICE_CASE(name, ...) {__VA_ARGS__},
+#include "framework/models/dnd_dice.def"
+});
 
 // A player's usual set: d4 to d20, without d2, d3 and d100.
 constexpr std::array<DnDDice::Case, 6> kStandardSet{DnDDice::d4,  DnDDice::d6,  DnDDice::d8,
                                                     DnDDice::d10, DnDDice::d12, DnDDice::d20};
-
-static_assert(kRows.size() == DnDDice::d100 + 1, "one row per die");
 
 const DiceRow& rowOf(DnDDice dice) {
   return kRows[static_cast<std::size_t>(dice.caseValue())];
@@ -145,25 +136,9 @@ std::shared_ptr<VLDice> parseDiceText(std::string_view text) {
 
 } // namespace
 
-std::string DnDDice::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDDice> DnDDice::fromRawValue(std::string_view raw) {
-  for (DnDDice dice : allCases()) {
-    if (rowOf(dice).rawValue == raw) return dice;
-  }
-  return std::nullopt;
-}
-
-const std::vector<DnDDice>& DnDDice::allCases() {
-  static const std::vector<DnDDice> cases = [] {
-    std::vector<DnDDice> built;
-    for (std::size_t position = 0; position < kRows.size(); ++position)
-      built.push_back(static_cast<Case>(position));
-    return built;
-  }();
-  return cases;
+const DnDDice::Index& DnDDice::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::int64_t DnDDice::value() const {

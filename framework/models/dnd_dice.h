@@ -3,6 +3,8 @@
 // The die sizes the system offers, d2 to d100, and the parser that reads dice text ("2d6 + 3")
 // into a dice expression.
 
+#include "framework/rules/case_table.h"
+
 #include "framework/models/vl_dice.h"
 #include "platform/foundation/random_source.h"
 #include "platform/graphics/image.h"
@@ -16,20 +18,20 @@
 
 namespace quorin {
 
-class DnDDice {
+class DnDDice : public CaseTable<DnDDice> {
 public:
-  enum Case : std::uint8_t { d2, d3, d4, d6, d8, d10, d12, d20, d100 };
+  enum Case : std::uint8_t {
+#define DND_DICE_CASE(name, ...) name,
+#include "framework/models/dnd_dice.def"
+  };
 
   constexpr DnDDice(Case value) : value_(value) {}
   /// The case, for switch statements. Named apart from the other enumerations' `value()`, which
   /// here is the number of faces.
-  constexpr Case caseValue() const { return value_; }
+  constexpr Case caseValue() const {
+    return value_;
+  }
 
-  /// "d2" … "d100"; lists show the raw value, there is no other display name.
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value ("D6" gives none).
-  static std::optional<DnDDice> fromRawValue(std::string_view raw);
-  static const std::vector<DnDDice>& allCases();
   friend constexpr bool operator==(DnDDice, DnDDice) = default;
 
   /// The number of faces (the number after the d).
@@ -66,6 +68,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

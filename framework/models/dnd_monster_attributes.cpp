@@ -1,6 +1,5 @@
 #include "framework/models/dnd_monster_attributes.h"
 
-#include "framework/rules/case_table.h"
 #include "framework/support/text_helpers.h"
 
 #include <array>
@@ -16,51 +15,22 @@ struct AttributeRow {
 };
 
 // Indexed by DnDMonsterAttributes::Case.
-constexpr std::array<AttributeRow, 16> kRows{{
-    {"savingThrows", ""},
-    {"skills", ""},
-    {"damageResistances", ""},
-    {"damageImmunities", ""},
-    {"damageVulnerabilities", ""},
-    {"conditionImmunities", ""},
-    {"senses", ""},
-    {"languages", ""},
-    {"spellcastingPsionics", "Spellcasting (Psionics)"},
-    {"innateSpellcasting", ""},
-    {"spellcasting", ""},
-    {"experiencePoints", ""},
-    {"challenge", ""},
-    {"unusualNature", ""},
-    {"proficiencyBonus", ""},
-    {"unique", ""},
-}};
-
-static_assert(kRows.size() == DnDMonsterAttributes::unique + 1, "one row per heading");
-
-const AttributeRow& rowOf(DnDMonsterAttributes attribute) {
-  return kRows[attribute.value()];
-}
+constexpr auto kRows = std::to_array<AttributeRow>({
+#define DND_MONSTER_ATTRIBUTES_CASE(name, ...) {__VA_ARGS__},
+#include "framework/models/dnd_monster_attributes.def"
+});
 
 } // namespace
 
-std::string DnDMonsterAttributes::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDMonsterAttributes> DnDMonsterAttributes::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDMonsterAttributes>(raw);
-}
-
-const std::vector<DnDMonsterAttributes>& DnDMonsterAttributes::allCases() {
-  static const std::vector<DnDMonsterAttributes> cases =
-      casesInDeclarationOrder<DnDMonsterAttributes>(kRows.size());
-  return cases;
+const DnDMonsterAttributes::Index& DnDMonsterAttributes::caseIndex() {
+  static const Index index(kRows, [](const AttributeRow& row) {
+    return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
+  });
+  return index;
 }
 
 std::string DnDMonsterAttributes::proper() const {
-  const AttributeRow& row = rowOf(*this);
-  if (!row.fixedProper.empty()) return std::string(row.fixedProper);
-  return readableFromKey(row.rawValue);
+  return displayName();
 }
 
 std::vector<std::string> DnDMonsterAttributes::actions::names() const {

@@ -3,6 +3,8 @@
 // The fixed headings of a monster stat block ("Saving Throws", "Senses", "Challenge" ...), which
 // the stat-block line parser recognises at the start of a line.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,38 +13,20 @@
 
 namespace quorin {
 
-class DnDMonsterAttributes {
+class DnDMonsterAttributes : public CaseTable<DnDMonsterAttributes> {
 public:
   // The line parser tries the headings in this order, so the two longer spellcasting headings come
   // before plain "Spellcasting".
   enum Case : std::uint8_t {
-    savingThrows,
-    skills,
-    damageResistances,
-    damageImmunities,
-    damageVulnerabilities,
-    conditionImmunities,
-    senses,
-    languages,
-    spellcastingPsionics,
-    innateSpellcasting,
-    spellcasting,
-    experiencePoints,
-    challenge,
-    unusualNature,
-    proficiencyBonus,
-    unique,
+#define DND_MONSTER_ATTRIBUTES_CASE(name, ...) name,
+#include "framework/models/dnd_monster_attributes.def"
   };
 
   constexpr DnDMonsterAttributes(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The case name ("savingThrows").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDMonsterAttributes> fromRawValue(std::string_view raw);
-  /// The 16 headings in declaration order.
-  static const std::vector<DnDMonsterAttributes>& allCases();
   friend constexpr bool operator==(DnDMonsterAttributes, DnDMonsterAttributes) = default;
 
   /// The heading as a stat block prints it ("Saving Throws", "Spellcasting (Psionics)").
@@ -59,6 +43,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

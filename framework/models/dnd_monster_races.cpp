@@ -1,6 +1,5 @@
 #include "framework/models/dnd_monster_races.h"
 
-#include "framework/rules/case_table.h"
 #include "framework/support/match_rule.h"
 
 #include <array>
@@ -11,38 +10,14 @@ namespace {
 
 struct RaceRow {
   std::string_view rawValue;
-  std::string_view proper;
+  std::string_view displayName;
 };
 
 // Indexed by DnDMonsterRaces::Case.
-constexpr std::array<RaceRow, 24> kRows{{
-    {"celestial", "Celestial"},
-    {"beast", "Beast"},
-    {"dragon", "Dragon"},
-    {"undead", "Undead"},
-    {"aberration", "Aberration"},
-    {"aarakocra", "Aarakocra"},
-    {"monstrosity", "Monstrosity"},
-    {"construct", "Construct"},
-    {"elemental", "Elemental"},
-    {"swarmOfTinyBeasts", "Swarm of Tiny Beasts"},
-    {"plant", "Plant"},
-    {"elf", "Elf"},
-    {"fey", "Fey"},
-    {"goblinoid", "Goblinoid"},
-    {"humanoid", "Humanoid"},
-    {"fiend", "Fiend"},
-    {"fiendDevil", "Devil"},
-    {"fiendDemon", "Demon"},
-    {"giant", "Giant"},
-    {"ooze", "Ooze"},
-    {"dwarf", "Dwarf"},
-    {"swarmOfTinyMonstrosities", "Swarm of Tiny Monstrosities"},
-    {"swarmOfTinyAberations", "Swarm of Tiny Aberrations"},
-    {"swarmOfTinyPlants", "Swarm of Tiny Plants"},
-}};
-
-static_assert(kRows.size() == DnDMonsterRaces::swarmOfTinyPlants + 1, "one row per creature type");
+constexpr auto kRows = std::to_array<RaceRow>({
+#define DND_MONSTER_RACES_CASE(name, ...) {__VA_ARGS__},
+#include "framework/models/dnd_monster_races.def"
+});
 
 const RaceRow& rowOf(DnDMonsterRaces race) {
   return kRows[race.value()];
@@ -58,7 +33,7 @@ const std::vector<ParseKey>& parseKeys() {
   static const std::vector<ParseKey> keys = [] {
     std::vector<ParseKey> built;
     for (DnDMonsterRaces race : DnDMonsterRaces::allCases()) {
-      built.push_back({rowOf(race).proper, race});
+      built.push_back({rowOf(race).displayName, race});
       built.push_back({rowOf(race).rawValue, race});
     }
     return built;
@@ -68,21 +43,13 @@ const std::vector<ParseKey>& parseKeys() {
 
 } // namespace
 
-std::string DnDMonsterRaces::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDMonsterRaces> DnDMonsterRaces::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDMonsterRaces>(raw);
-}
-
-const std::vector<DnDMonsterRaces>& DnDMonsterRaces::allCases() {
-  static const std::vector<DnDMonsterRaces> cases = casesInDeclarationOrder<DnDMonsterRaces>(kRows.size());
-  return cases;
+const DnDMonsterRaces::Index& DnDMonsterRaces::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDMonsterRaces::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::optional<std::int64_t> DnDMonsterRaces::index() const {
@@ -93,7 +60,7 @@ std::vector<std::string> DnDMonsterRaces::actions::allNames() const {
   std::vector<std::string> names;
   names.reserve(kRows.size());
   for (const RaceRow& row : kRows)
-    names.emplace_back(row.proper);
+    names.emplace_back(row.displayName);
   return names;
 }
 

@@ -2,6 +2,8 @@
 
 // The creature types of monster stat blocks ("Beast", "Devil", "Swarm of Tiny Beasts").
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,46 +12,19 @@
 
 namespace quorin {
 
-class DnDMonsterRaces {
+class DnDMonsterRaces : public CaseTable<DnDMonsterRaces> {
 public:
   // The position is stored by the monster creator, so the order is fixed.
   enum Case : std::uint8_t {
-    celestial,
-    beast,
-    dragon,
-    undead,
-    aberration,
-    aarakocra,
-    monstrosity,
-    construct,
-    elemental,
-    swarmOfTinyBeasts,
-    plant,
-    elf,
-    fey,
-    goblinoid,
-    humanoid,
-    fiend,
-    fiendDevil,
-    fiendDemon,
-    giant,
-    ooze,
-    dwarf,
-    swarmOfTinyMonstrosities,
-    /// Stored data spells the raw value with one r; the display name has two.
-    swarmOfTinyAberations,
-    swarmOfTinyPlants,
+#define DND_MONSTER_RACES_CASE(name, ...) name,
+#include "framework/models/dnd_monster_races.def"
   };
 
   constexpr DnDMonsterRaces(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The case name ("fiendDevil").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDMonsterRaces> fromRawValue(std::string_view raw);
-  /// The 24 cases in declaration order.
-  static const std::vector<DnDMonsterRaces>& allCases();
   friend constexpr bool operator==(DnDMonsterRaces, DnDMonsterRaces) = default;
 
   /// Display name ("Devil", "Swarm of Tiny Aberrations").
@@ -66,6 +41,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -3,6 +3,8 @@
 // The widths a table cell may have, in twelfths of its row. Stored tables and content files keep a
 // width as its number and read it back with `getTableSizeFrom`, which accepts only these sixteen.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,37 +12,19 @@
 
 namespace quorin {
 
-class VLTableSize {
+class VLTableSize : public CaseTable<VLTableSize, double> {
 public:
   // The only half steps are 1.5, 4.5, 7.5 and 10.5.
   enum Case : std::uint8_t {
-    VL1,
-    VL1_5,
-    VL2,
-    VL3,
-    VL4,
-    VL4_5,
-    VL5,
-    VL6,
-    VL7,
-    VL7_5,
-    VL8,
-    VL9,
-    VL10,
-    VL10_5,
-    VL11,
-    VL12,
+#define VL_TABLE_SIZE_CASE(name, ...) name,
+#include "framework/models/vl_table_size.def"
   };
 
   constexpr VLTableSize(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The width in twelfths (1.0 … 12.0).
-  double rawValue() const;
-  /// The case whose width equals `raw` exactly; no rounding, no tolerance.
-  static std::optional<VLTableSize> fromRawValue(double raw);
-  /// The sixteen widths, narrowest first.
-  static const std::vector<VLTableSize>& allCases();
   friend constexpr bool operator==(VLTableSize, VLTableSize) = default;
 
   /// "5/12 (41.6%)": the share is cut after one decimal, not rounded.
@@ -54,6 +38,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_alignment.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
@@ -16,8 +14,8 @@ namespace foundation = platform::foundation;
 namespace {
 
 struct AlignmentRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
   std::string_view readable;
   std::string_view shortName;
   std::string_view description;
@@ -25,41 +23,10 @@ struct AlignmentRow {
 
 // The nine standard descriptions are the open rules text of the System Reference Document 5.1
 // (CC-BY-4.0), without the abbreviation in brackets after the opening words.
-constexpr std::array<AlignmentRow, 11> kRows{{
-    {"lawfulGood", "Lawful Good", "lawful good", "LG",
-     "Lawful good creatures can be counted on to do the right thing as expected by society. Gold "
-     "dragons, paladins, and most dwarves are lawful good."},
-    {"neutralGood", "Neutral Good", "neutral good", "NG",
-     "Neutral good folk do the best they can to help others according to their needs. Many celestials, "
-     "some cloud giants, and most gnomes are neutral good."},
-    {"chaoticGood", "Chaotic Good", "chaotic good", "CG",
-     "Chaotic good creatures act as their conscience directs, with little regard for what others "
-     "expect. Copper dragons, many elves, and unicorns are chaotic good."},
-    {"lawfulNeutral", "Lawful Neutral", "lawful neutral", "LN",
-     "Lawful neutral individuals act in accordance with law, tradition, or personal codes. Many monks "
-     "and some wizards are lawful neutral."},
-    {"neutralNeutral", "True Neutral", "true neutral", "TN",
-     "Neutral is the alignment of those who prefer to steer clear of moral questions and don't take "
-     "sides, doing what seems best at the time. Lizardfolk, most druids, and many humans are neutral."},
-    {"chaoticNeutral", "Chaotic Neutral", "chaotic neutral", "CN",
-     "Chaotic neutral creatures follow their whims, holding their personal freedom above all else. "
-     "Many barbarians and rogues, and some bards, are chaotic neutral."},
-    {"lawfulEvil", "Lawful Evil", "lawful evil", "LE",
-     "Lawful evil creatures methodically take what they want, within the limits of a code of "
-     "tradition, loyalty, or order. Devils, blue dragons, and hobgoblins are lawful evil."},
-    {"neutralEvil", "Neutral Evil", "neutral evil", "NE",
-     "Neutral evil is the alignment of those who do whatever they can get away with, without "
-     "compassion or qualms. Many drow, some cloud giants, and goblins are neutral evil."},
-    {"chaoticEvil", "Chaotic Evil", "chaotic evil", "CE",
-     "Chaotic evil creatures act with arbitrary violence, spurred by their greed, hatred, or "
-     "bloodlust. Demons, red dragons, and orcs are chaotic evil."},
-    {"unaligned", "Unaligned", "unaligned", "UA",
-     "Unaligned creatures cannot make moral or ethical choices at all; they follow instinct and hunger "
-     "rather than belief. Beasts such as sharks and wolves are dangerous, yet neither good nor evil."},
-    {"any", "Any Alignment", "any alignment", "AA", ""},
-}};
-
-static_assert(kRows.size() == DnDAlignment::any + 1, "one row per alignment");
+constexpr auto kRows = std::to_array<AlignmentRow>({
+#define DND_ALIGNMENT_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_alignment.def"
+});
 
 const AlignmentRow& rowOf(DnDAlignment alignment) {
   return kRows[alignment.value()];
@@ -101,21 +68,13 @@ void removeAll(std::vector<DnDAlignment>& list, const SummaryGroup& group) {
 
 } // namespace
 
-std::string DnDAlignment::rawValue() const {
-  return std::string(rowOf(*this).raw);
-}
-
-std::optional<DnDAlignment> DnDAlignment::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDAlignment>(raw);
-}
-
-const std::vector<DnDAlignment>& DnDAlignment::allCases() {
-  static const std::vector<DnDAlignment> cases = casesInDeclarationOrder<DnDAlignment>(kRows.size());
-  return cases;
+const DnDAlignment::Index& DnDAlignment::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDAlignment::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 std::string DnDAlignment::readable() const {
   return std::string(rowOf(*this).readable);

@@ -3,6 +3,8 @@
 // The moral and ethical outlook of a creature or deity, with the parser for stat-block wording
 // and the summary that stat blocks show.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,29 +13,19 @@
 
 namespace quorin {
 
-class DnDAlignment {
+class DnDAlignment : public CaseTable<DnDAlignment> {
 public:
   // `index` is the position in this order; pickers and button rows rely on it.
   enum Case : std::uint8_t {
-    lawfulGood,
-    neutralGood,
-    chaoticGood,
-    lawfulNeutral,
-    neutralNeutral,
-    chaoticNeutral,
-    lawfulEvil,
-    neutralEvil,
-    chaoticEvil,
-    unaligned,
-    any,
+#define DND_ALIGNMENT_CASE(name, ...) name,
+#include "framework/rules/dnd_alignment.def"
   };
 
   constexpr DnDAlignment(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDAlignment> fromRawValue(std::string_view raw);
-  static const std::vector<DnDAlignment>& allCases();
   friend constexpr bool operator==(DnDAlignment, DnDAlignment) = default;
 
   /// "Lawful Good", "True Neutral", "Any Alignment".
@@ -69,6 +61,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

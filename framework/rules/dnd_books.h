@@ -2,6 +2,8 @@
 
 // The published titles of the rules line that content can name as its book, plus `none`.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,80 +15,18 @@
 
 namespace quorin {
 
-class DnDBooks {
+class DnDBooks : public CaseTable<DnDBooks> {
 public:
   enum Case : std::uint8_t {
-    journeysThroughTheRadiantCitadel,
-    monstersOfTheMultiverse,
-    callOfTheNetherdeep,
-    strixhavenACurriculumOfChaos,
-    fizbansTreasuryOfDragons,
-    theWildBeyondTheWitchlight,
-    vanRichtensGuideToRavenloft,
-    playersHandbook,
-    xanatharsGuideToEverything,
-    swordCoastAdventurersGuide,
-    monsterManual,
-    systemReferenceDocument,
-    basicRulesDocument,
-    dungeonMastersGuide,
-    acquisitionsIncorporated,
-    eberronRisingFromTheLastWar,
-    guildmastersGuideToRavnica,
-    mordenkainensTomeOfFoes,
-    theTortlePackage,
-    volosGuideToMonsters,
-    wayfindersGuideToEberron,
-    baldursGateDescentIntoAvernus,
-    curseOfStrahd,
-    dragonOfIcespirePeak,
-    ghostsOfSaltmarsh,
-    hoardOfTheDragonQueen,
-    lostMineOfPhandelver,
-    outOfTheAbyss,
-    princesOfTheApocalypse,
-    riseOfTiamat,
-    stormKingsThunder,
-    talesFromTheYawningPortal,
-    tombOfAnnihilation,
-    dragonHeist,
-    dungeonOfTheMadMage,
-    playersCompanion,
-    explorersGuideToWildemount,
-    elementalEvilPlayersCompanion,
-    icewindDaleRimeOfTheFrostmaiden,
-    mythicOdysseysOfTheros,
-    tashasCauldronOfEverything,
-    oneGrungAbove,
-    candlekeepMysteries,
-    spelljammerAdventuresInSpace,
-    boosAstralMenagerie,
-    astralAdventurersGuide,
-    lightOfXaryxis,
-    dragonlanceShadowOfTheDragonQueen,
-    dragonsOfStormwreckIsle,
-    keysFromTheGoldenVault,
-    bigbyPresentsGloryOfTheGiants,
-    phandelverAndBelowTheShatteredObelisk,
-    planescapeAdventuresInTheMultiverse,
-    bookOfManyThings,
-    vecnaEveOfRuin,
-    questsFromTheInfiniteStaircase,
-    playersHandbook2024,
-    dungeonMastersGuide2024,
-    monsterManual2024,
-    none,
+#define DND_BOOKS_CASE(name, ...) name,
+#include "framework/rules/dnd_books.def"
   };
 
   constexpr DnDBooks(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The case name ("playersHandbook").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDBooks> fromRawValue(std::string_view raw);
-  /// The 60 cases in declaration order.
-  static const std::vector<DnDBooks>& allCases();
   friend constexpr bool operator==(DnDBooks, DnDBooks) = default;
 
   /// Display title. Stored records keep books by this text, so it never changes, spelling slips
@@ -120,6 +60,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

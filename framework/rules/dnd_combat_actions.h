@@ -2,6 +2,8 @@
 
 // The actions a creature can take in combat, with their rules texts for the glossary.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,31 +12,18 @@
 
 namespace quorin {
 
-class DnDCombatActions {
+class DnDCombatActions : public CaseTable<DnDCombatActions> {
 public:
   enum Case : std::uint8_t {
-    attack,
-    castSpell,
-    dash,
-    disengage,
-    dodge,
-    help,
-    hide,
-    ready,
-    search,
-    magicItem,
-    object,
-    specialAbility,
-    grapple,
-    shove,
+#define DND_COMBAT_ACTIONS_CASE(name, ...) name,
+#include "framework/rules/dnd_combat_actions.def"
   };
 
   constexpr DnDCombatActions(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDCombatActions> fromRawValue(std::string_view raw);
-  static const std::vector<DnDCombatActions>& allCases();
   friend constexpr bool operator==(DnDCombatActions, DnDCombatActions) = default;
 
   /// "Attack", "Cast a Spell", "Use a Magic Item", …
@@ -58,6 +47,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

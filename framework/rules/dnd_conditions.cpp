@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_conditions.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
@@ -150,38 +148,17 @@ constexpr std::string_view kStressedText[]{
 };
 
 struct ConditionRow {
-  std::string_view raw;
-  std::string_view name;
+  std::string_view rawValue;
+  std::string_view displayName;
   ZiVUzeri::Case icon;
   bool canApply;
   std::span<const std::string_view> description;
 };
 
-constexpr std::array<ConditionRow, 21> kRows{{
-    {"ablaze", "Ablaze", ZiVUzeri::flame, true, kAblazeText},
-    {"asleep", "Asleep", ZiVUzeri::asleep, true, kAsleepText},
-    {"blinded", "Blinded", ZiVUzeri::blinded, true, kBlindedText},
-    {"bloodied", "Bloodied", ZiVUzeri::bloodied, false, kBloodiedText},
-    {"charmed", "Charmed", ZiVUzeri::charmed, true, kCharmedText},
-    {"deafened", "Deafened", ZiVUzeri::deaf, true, kDeafenedText},
-    {"frightened", "Frightened", ZiVUzeri::frightened, true, kFrightenedText},
-    {"grappled", "Grappled", ZiVUzeri::grappled, true, kGrappledText},
-    {"incapacitated", "Incapacitated", ZiVUzeri::incapacitated, true, kIncapacitatedText},
-    {"invisible", "Invisible", ZiVUzeri::invisible, true, kInvisibleText},
-    {"paralyzed", "Paralyzed", ZiVUzeri::paralyzed, true, kParalyzedText},
-    {"petrified", "Petrified", ZiVUzeri::petrified, true, kPetrifiedText},
-    {"poisoned", "Poisoned", ZiVUzeri::poisoned, true, kPoisonedText},
-    {"prone", "Prone", ZiVUzeri::prone, true, kProneText},
-    {"restrained", "Restrained", ZiVUzeri::restrained, true, kRestrainedText},
-    {"stunned", "Stunned", ZiVUzeri::stunned, true, kStunnedText},
-    {"unconscious", "Unconscious", ZiVUzeri::unconscious, true, kUnconsciousText},
-    {"exhaustion", "Exhaustion", ZiVUzeri::exhaustion, false, kExhaustionText},
-    {"diseased", "Diseased", ZiVUzeri::diseased, true, kDiseasedText},
-    {"madness", "Madness", ZiVUzeri::madness, true, kMadnessText},
-    {"stressed", "Stressed", ZiVUzeri::stressed, true, kStressedText},
-}};
-
-static_assert(kRows.size() == DnDConditions::stressed + 1, "one row per condition");
+constexpr auto kRows = std::to_array<ConditionRow>({
+#define DND_CONDITIONS_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_conditions.def"
+});
 
 const ConditionRow& rowOf(DnDConditions condition) {
   return kRows[condition.value()];
@@ -190,28 +167,20 @@ const ConditionRow& rowOf(DnDConditions condition) {
 // The condition order: ascending by raw value, equal conditions keeping their given order.
 std::vector<DnDConditions> inConditionOrder(std::vector<DnDConditions> conditions) {
   std::stable_sort(conditions.begin(), conditions.end(), [](DnDConditions lhs, DnDConditions rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).raw, rowOf(rhs).raw) < 0;
+    return platform::foundation::nfcCompare(rowOf(lhs).rawValue, rowOf(rhs).rawValue) < 0;
   });
   return conditions;
 }
 
 } // namespace
 
-std::string DnDConditions::rawValue() const {
-  return std::string(rowOf(*this).raw);
-}
-
-std::optional<DnDConditions> DnDConditions::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDConditions>(raw);
-}
-
-const std::vector<DnDConditions>& DnDConditions::allCases() {
-  static const std::vector<DnDConditions> cases = casesInDeclarationOrder<DnDConditions>(kRows.size());
-  return cases;
+const DnDConditions::Index& DnDConditions::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDConditions::name() const {
-  return std::string(rowOf(*this).name);
+  return displayName();
 }
 
 platform::graphics::Image DnDConditions::icon() const {

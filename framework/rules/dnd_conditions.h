@@ -4,6 +4,8 @@
 // madness and stressed. Stored effects keep conditions by display name and read them back with
 // `actions::getConditionFrom`.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,39 +16,19 @@
 
 namespace quorin {
 
-class DnDConditions {
+class DnDConditions : public CaseTable<DnDConditions> {
 public:
   // Declaration order is the order of every list; the condition order of `actions` is by raw value.
   enum Case : std::uint8_t {
-    ablaze,
-    asleep,
-    blinded,
-    bloodied,
-    charmed,
-    deafened,
-    frightened,
-    grappled,
-    incapacitated,
-    invisible,
-    paralyzed,
-    petrified,
-    poisoned,
-    prone,
-    restrained,
-    stunned,
-    unconscious,
-    exhaustion,
-    diseased,
-    madness,
-    stressed,
+#define DND_CONDITIONS_CASE(name, ...) name,
+#include "framework/rules/dnd_conditions.def"
   };
 
   constexpr DnDConditions(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDConditions> fromRawValue(std::string_view raw);
-  static const std::vector<DnDConditions>& allCases();
   friend constexpr bool operator==(DnDConditions, DnDConditions) = default;
 
   /// The raw value with a capital first letter ("Blinded").
@@ -82,6 +64,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

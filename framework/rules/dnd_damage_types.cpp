@@ -15,7 +15,7 @@ namespace {
 
 struct DamageTypeRow {
   std::string_view rawValue;
-  std::string_view proper;
+  std::string_view displayName;
   /// Present exactly for the official damage types.
   std::optional<std::string_view> description;
   /// Offered to spells: every kind but `none` and `charges`.
@@ -25,32 +25,10 @@ struct DamageTypeRow {
 };
 
 // Indexed by DnDDamageTypes::Case.
-constexpr std::array<DamageTypeRow, 20> kRows{{
-    {"fire", "Fire", "Natural fire/flames and fire magic", true, DuDIvozar::barbarianCrimson},
-    {"acid", "Acid", "Corrosive substance, magical or alchemical", true, DuDIvozar::transmutationBlueGreen},
-    {"cold", "Cold", "Extreme low temperature and cold magic", true, DuDIvozar::gnomeBabyBlue},
-    {"poison", "Poison", "Venomous stings, spores, substances and gases", true, DuDIvozar::halfOrcGreen},
-    {"lightning", "Lightning", "Natural Lightning/Electricity and electric magic", true,
-     DuDIvozar::monkYellow},
-    {"bludgeoning", "Bludgeoning", "Blunt force attacks (Hammer, Falling, etc.)", true,
-     DuDIvozar::dragonbornRed},
-    {"force", "Force", "Pure magical destructive energy", true, DuDIvozar::divinationBlue},
-    {"physical", "Physical", "Bludgeoning, slashing, piercing", true, DuDIvozar::dragonbornRed},
-    {"piercing", "Piercing", "Puncturing and impaling attacks", true, DuDIvozar::dragonbornRed},
-    {"thunder", "Thunder", "Concussive burst of sound or shock wave", true, DuDIvozar::monkYellow},
-    {"necrotic", "Necrotic", "Unholy and corrupted magic", true, DuDIvozar::necromancyBlack},
-    {"radiant", "Radiant", "Holy and Divine magic", true, DuDIvozar::monkYellow},
-    {"psychic", "Psychic", "Mental attacks and psionic magic", true, DuDIvozar::wizardBluePurple},
-    {"slashing", "Slashing", "Slicing/Cutting attacks (Swords, Axes, Claws)", true, DuDIvozar::dragonbornRed},
-    {"additional", "Additional", std::nullopt, true, std::nullopt},
-    {"hitpoints", "Hitpoints", std::nullopt, true, std::nullopt},
-    {"elemental", "Elemental", std::nullopt, true, std::nullopt},
-    {"healing", "Healing", std::nullopt, true, DuDIvozar::druidGreen},
-    {"none", "None", std::nullopt, false, std::nullopt},
-    {"charges", "Charges", std::nullopt, false, std::nullopt},
-}};
-
-static_assert(kRows.size() == DnDDamageTypes::charges + 1, "one row per damage type");
+constexpr auto kRows = std::to_array<DamageTypeRow>({
+#define DND_DAMAGE_TYPES_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_damage_types.def"
+});
 
 // Its own order, not the declaration order.
 constexpr std::array<DnDDamageTypes::Case, 5> kNonTraditional{
@@ -63,7 +41,7 @@ const DamageTypeRow& rowOf(DnDDamageTypes type) {
 
 std::vector<DnDDamageTypes> sortedByDisplayName(std::vector<DnDDamageTypes> types) {
   std::stable_sort(types.begin(), types.end(), [](DnDDamageTypes lhs, DnDDamageTypes rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).proper, rowOf(rhs).proper) < 0;
+    return platform::foundation::nfcCompare(rowOf(lhs).displayName, rowOf(rhs).displayName) < 0;
   });
   return types;
 }
@@ -87,30 +65,13 @@ std::vector<std::string> displayNames(const std::vector<DnDDamageTypes>& types) 
 
 } // namespace
 
-std::string DnDDamageTypes::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDDamageTypes> DnDDamageTypes::fromRawValue(std::string_view raw) {
-  for (DnDDamageTypes type : allCases()) {
-    if (rowOf(type).rawValue == raw) return type;
-  }
-  return std::nullopt;
-}
-
-const std::vector<DnDDamageTypes>& DnDDamageTypes::allCases() {
-  static const std::vector<DnDDamageTypes> cases = [] {
-    std::vector<DnDDamageTypes> built;
-    for (std::size_t position = 0; position < kRows.size(); ++position) {
-      built.push_back(static_cast<Case>(position));
-    }
-    return built;
-  }();
-  return cases;
+const DnDDamageTypes::Index& DnDDamageTypes::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDDamageTypes::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::optional<std::string> DnDDamageTypes::description() const {

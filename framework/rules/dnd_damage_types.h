@@ -3,6 +3,8 @@
 // The kinds a roll can carry: the thirteen damage types of the rules, `physical` for the three
 // weapon types together, and six kinds of roll that are not damage (healing, charges, ...).
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,42 +15,20 @@
 
 namespace quorin {
 
-class DnDDamageTypes {
+class DnDDamageTypes : public CaseTable<DnDDamageTypes> {
 public:
   // Declaration order is stored nowhere but `allCases`; lists shown to the user use the
   // display-name order of `constants::all()`.
   enum Case : std::uint8_t {
-    fire,
-    acid,
-    cold,
-    poison,
-    lightning,
-    bludgeoning,
-    force,
-    physical,
-    piercing,
-    thunder,
-    necrotic,
-    radiant,
-    psychic,
-    slashing,
-    additional,
-    hitpoints,
-    elemental,
-    healing,
-    none,
-    charges,
+#define DND_DAMAGE_TYPES_CASE(name, ...) name,
+#include "framework/rules/dnd_damage_types.def"
   };
 
   constexpr DnDDamageTypes(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The stored form, one lower-case word ("fire").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDDamageTypes> fromRawValue(std::string_view raw);
-  /// The 20 cases in declaration order.
-  static const std::vector<DnDDamageTypes>& allCases();
   friend constexpr bool operator==(DnDDamageTypes, DnDDamageTypes) = default;
 
   /// Display name: the raw value with a capital first letter ("Fire").
@@ -88,6 +68,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -2,6 +2,8 @@
 
 // The built-in deities of the Celtic, Greek, Egyptian, Norse and Forgotten Realms pantheons.
 
+#include "framework/rules/case_table.h"
+
 #include "framework/rules/dnd_alignment.h"
 #include "framework/rules/dnd_tags.h"
 
@@ -13,124 +15,19 @@
 
 namespace quorin {
 
-class DnDDeity {
+class DnDDeity : public CaseTable<DnDDeity> {
 public:
   // Grouped by pantheon; `pantheon` is decided by position, so the order must not change.
   enum Case : std::uint8_t {
-    // Celtic
-    theDaghdha,
-    arawn,
-    belenus,
-    brigantia,
-    diancecht,
-    dunatis,
-    goibhniu,
-    lugh,
-    manannanMacLir,
-    mathMathonwy,
-    morrigan,
-    nuada,
-    oghma,
-    silvanus,
-    // Greek
-    zeus,
-    aphrodite,
-    apollo,
-    ares,
-    artemis,
-    athena,
-    demeter,
-    dionysus,
-    hades,
-    hecate,
-    hephaestus,
-    hera,
-    hercules,
-    hermes,
-    hestia,
-    nike,
-    pan,
-    poseidon,
-    tyche,
-    // Egyptian
-    rehorakhty,
-    anubis,
-    apep,
-    bast,
-    bes,
-    hathor,
-    imhotep,
-    isis,
-    nephthys,
-    osiris,
-    ptah,
-    set,
-    sobek,
-    thoth,
-    // Norse
-    odin,
-    aegir,
-    balder,
-    forseti,
-    frey,
-    freya,
-    frigga,
-    heimdall,
-    hel,
-    hermod,
-    loki,
-    njord,
-    odur,
-    sif,
-    skadi,
-    surtur,
-    thor,
-    thrym,
-    tyr,
-    uller,
-    // Forgotten Realms
-    auril,
-    azuth,
-    bane,
-    beshaba,
-    bhaal,
-    chauntea,
-    cyric,
-    deneir,
-    eldath,
-    gond,
-    helm,
-    ilmater,
-    kelemvor,
-    lathander,
-    leira,
-    lliira,
-    loviatar,
-    malar,
-    mask,
-    mielikki,
-    milil,
-    myrkul,
-    mystra,
-    savras,
-    selune,
-    shar,
-    sune,
-    talona,
-    talos,
-    tempus,
-    torm,
-    tymora,
-    umberlee,
-    waukeen,
+#define DND_DEITY_CASE(name, ...) name,
+#include "framework/rules/dnd_deity.def"
   };
 
   constexpr DnDDeity(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDDeity> fromRawValue(std::string_view raw);
-  static const std::vector<DnDDeity>& allCases();
   friend constexpr bool operator==(DnDDeity, DnDDeity) = default;
 
   /// "The Daghdha", "Manannan mac Lir", "Selûne".
@@ -166,6 +63,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_duration.h"
 
-#include "framework/rules/case_table.h"
-
 #include <array>
 
 namespace quorin {
@@ -9,19 +7,15 @@ namespace quorin {
 namespace {
 
 struct DurationRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
   std::string_view symbol;
 };
 
-constexpr std::array<DurationRow, 4> kRows{{
-    {"action", "Action", "\u24D0"},
-    {"bonusAction", "Bonus Action", "\u24D1"},
-    {"reaction", "Reaction", "\u24E1"},
-    {"movement", "Movement", "\u24DC"},
-}};
-
-static_assert(kRows.size() == DnDDuration::movement + 1, "one row per duration");
+constexpr auto kRows = std::to_array<DurationRow>({
+#define DND_DURATION_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_duration.def"
+});
 
 const DurationRow& rowOf(DnDDuration duration) {
   return kRows[duration.value()];
@@ -29,21 +23,13 @@ const DurationRow& rowOf(DnDDuration duration) {
 
 } // namespace
 
-std::string DnDDuration::rawValue() const {
-  return std::string(rowOf(*this).raw);
-}
-
-std::optional<DnDDuration> DnDDuration::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDDuration>(raw);
-}
-
-const std::vector<DnDDuration>& DnDDuration::allCases() {
-  static const std::vector<DnDDuration> cases = casesInDeclarationOrder<DnDDuration>(kRows.size());
-  return cases;
+const DnDDuration::Index& DnDDuration::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDDuration::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::string DnDDuration::symbol() const {

@@ -3,6 +3,8 @@
 // The turn resource a feature uses. Features store it as `saveIndex` (1 to 4, 0 for none), so the
 // order of the cases is part of the stored data.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,16 +13,18 @@
 
 namespace quorin {
 
-class DnDDuration {
+class DnDDuration : public CaseTable<DnDDuration> {
 public:
-  enum Case : std::uint8_t { action, bonusAction, reaction, movement };
+  enum Case : std::uint8_t {
+#define DND_DURATION_CASE(name, ...) name,
+#include "framework/rules/dnd_duration.def"
+  };
 
   constexpr DnDDuration(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDDuration> fromRawValue(std::string_view raw);
-  static const std::vector<DnDDuration>& allCases();
   friend constexpr bool operator==(DnDDuration, DnDDuration) = default;
 
   /// "Action", "Bonus Action", "Reaction", "Movement".
@@ -42,6 +46,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

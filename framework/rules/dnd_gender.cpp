@@ -6,21 +6,20 @@ namespace quorin {
 
 namespace {
 
-constexpr std::array<std::string_view, 2> kRawValues{"male", "female"};
+struct GenderRow {
+  std::string_view rawValue;
+};
 
-static_assert(kRawValues.size() == DnDGender::female + 1, "one raw value per gender");
+constexpr auto kRows = std::to_array<GenderRow>({
+#define DND_GENDER_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_gender.def"
+});
 
 } // namespace
 
-std::string DnDGender::rawValue() const {
-  return std::string(kRawValues[value_]);
-}
-
-std::optional<DnDGender> DnDGender::fromRawValue(std::string_view raw) {
-  for (std::size_t position = 0; position < kRawValues.size(); ++position) {
-    if (kRawValues[position] == raw) return DnDGender(static_cast<Case>(position));
-  }
-  return std::nullopt;
+const DnDGender::Index& DnDGender::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 } // namespace quorin

@@ -2,6 +2,8 @@
 
 // Selects the male or female name lists of the random name generator.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,19 +11,24 @@
 
 namespace quorin {
 
-class DnDGender {
+class DnDGender : public CaseTable<DnDGender> {
 public:
-  enum Case : std::uint8_t { male, female };
+  enum Case : std::uint8_t {
+#define DND_GENDER_CASE(name, ...) name,
+#include "framework/rules/dnd_gender.def"
+  };
 
   constexpr DnDGender(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  /// Exact, case-sensitive: "female" gives female, "Female" nothing.
-  static std::optional<DnDGender> fromRawValue(std::string_view raw);
   friend constexpr bool operator==(DnDGender, DnDGender) = default;
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

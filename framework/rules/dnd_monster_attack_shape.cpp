@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_monster_attack_shape.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/support/match_rule.h"
 
 #include <array>
@@ -13,17 +11,15 @@ namespace {
 
 struct AttackShapeRow {
   std::string_view rawValue;
-  std::string_view proper;
+  std::string_view displayName;
   std::string_view short_;
 };
 
 // Indexed by DnDMonsterAttackShape::Case.
-constexpr std::array<AttackShapeRow, 2> kRows{{
-    {"singleTarget", "single target", "Single"},
-    {"multiTarget", "multi target", "Multi"},
-}};
-
-static_assert(kRows.size() == DnDMonsterAttackShape::multiTarget + 1, "one row per shape");
+constexpr auto kRows = std::to_array<AttackShapeRow>({
+#define DND_MONSTER_ATTACK_SHAPE_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_monster_attack_shape.def"
+});
 
 const AttackShapeRow& rowOf(DnDMonsterAttackShape shape) {
   return kRows[static_cast<std::size_t>(shape.value())];
@@ -39,7 +35,7 @@ const std::vector<ParseKey>& parseKeys() {
   static const std::vector<ParseKey> keys = [] {
     std::vector<ParseKey> built;
     for (DnDMonsterAttackShape shape : DnDMonsterAttackShape::allCases()) {
-      built.push_back({rowOf(shape).proper, shape});
+      built.push_back({rowOf(shape).displayName, shape});
       built.push_back({rowOf(shape).rawValue, shape});
       built.push_back({rowOf(shape).short_, shape});
     }
@@ -50,22 +46,13 @@ const std::vector<ParseKey>& parseKeys() {
 
 } // namespace
 
-std::string DnDMonsterAttackShape::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDMonsterAttackShape> DnDMonsterAttackShape::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDMonsterAttackShape>(raw);
-}
-
-const std::vector<DnDMonsterAttackShape>& DnDMonsterAttackShape::allCases() {
-  static const std::vector<DnDMonsterAttackShape> cases =
-      casesInDeclarationOrder<DnDMonsterAttackShape>(kRows.size());
-  return cases;
+const DnDMonsterAttackShape::Index& DnDMonsterAttackShape::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDMonsterAttackShape::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::string DnDMonsterAttackShape::short_() const {

@@ -2,6 +2,8 @@
 
 // Whether a monster's attack aims at one target or at several.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,22 +12,18 @@
 
 namespace quorin {
 
-class DnDMonsterAttackShape {
+class DnDMonsterAttackShape : public CaseTable<DnDMonsterAttackShape> {
 public:
   enum Case : std::uint8_t {
-    singleTarget,
-    multiTarget,
+#define DND_MONSTER_ATTACK_SHAPE_CASE(name, ...) name,
+#include "framework/rules/dnd_monster_attack_shape.def"
   };
 
   constexpr DnDMonsterAttackShape(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The stored form, the case name ("singleTarget").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDMonsterAttackShape> fromRawValue(std::string_view raw);
-  /// Both shapes in declaration order.
-  static const std::vector<DnDMonsterAttackShape>& allCases();
   friend constexpr bool operator==(DnDMonsterAttackShape, DnDMonsterAttackShape) = default;
 
   /// Display name in lower case, placed mid-sentence by an attack's readable text ("single target").
@@ -40,6 +38,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

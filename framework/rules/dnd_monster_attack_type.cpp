@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_monster_attack_type.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/support/match_rule.h"
 
 #include <array>
@@ -13,23 +11,14 @@ namespace {
 
 struct AttackTypeRow {
   std::string_view rawValue;
-  std::string_view proper;
+  std::string_view displayName;
 };
 
 // Indexed by DnDMonsterAttackType::Case.
-constexpr std::array<AttackTypeRow, 9> kRows{{
-    {"melee", "Melee"},
-    {"ranged", "Ranged"},
-    {"magic", "Magic"},
-    {"rangedSpell", "Ranged Spell"},
-    {"meleeSpell", "Melee Spell"},
-    {"meleeRangedSpell", "Melee or Ranged Spell"},
-    {"either", "Melee or Ranged"},
-    {"touch", "Touch"},
-    {"error", "Error"},
-}};
-
-static_assert(kRows.size() == DnDMonsterAttackType::error + 1, "one row per attack kind");
+constexpr auto kRows = std::to_array<AttackTypeRow>({
+#define DND_MONSTER_ATTACK_TYPE_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_monster_attack_type.def"
+});
 
 // The order of the attack-kind picker, not the declaration order.
 constexpr std::array<DnDMonsterAttackType::Case, 6> kStandard{
@@ -50,7 +39,7 @@ const std::vector<ParseKey>& parseKeys() {
   static const std::vector<ParseKey> keys = [] {
     std::vector<ParseKey> built;
     for (DnDMonsterAttackType kind : DnDMonsterAttackType::allCases()) {
-      built.push_back({rowOf(kind).proper, kind});
+      built.push_back({rowOf(kind).displayName, kind});
       built.push_back({rowOf(kind).rawValue, kind});
     }
     return built;
@@ -60,22 +49,13 @@ const std::vector<ParseKey>& parseKeys() {
 
 } // namespace
 
-std::string DnDMonsterAttackType::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDMonsterAttackType> DnDMonsterAttackType::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDMonsterAttackType>(raw);
-}
-
-const std::vector<DnDMonsterAttackType>& DnDMonsterAttackType::allCases() {
-  static const std::vector<DnDMonsterAttackType> cases =
-      casesInDeclarationOrder<DnDMonsterAttackType>(kRows.size());
-  return cases;
+const DnDMonsterAttackType::Index& DnDMonsterAttackType::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDMonsterAttackType::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::optional<DnDMonsterAttackType>

@@ -2,6 +2,8 @@
 
 // The kind of a monster's attack roll, as a stat block names it before "Attack:".
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,29 +12,18 @@
 
 namespace quorin {
 
-class DnDMonsterAttackType {
+class DnDMonsterAttackType : public CaseTable<DnDMonsterAttackType> {
 public:
   enum Case : std::uint8_t {
-    melee,
-    ranged,
-    magic,
-    rangedSpell,
-    meleeSpell,
-    meleeRangedSpell,
-    either,
-    touch,
-    error,
+#define DND_MONSTER_ATTACK_TYPE_CASE(name, ...) name,
+#include "framework/rules/dnd_monster_attack_type.def"
   };
 
   constexpr DnDMonsterAttackType(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The stored form, the case name ("meleeRangedSpell").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDMonsterAttackType> fromRawValue(std::string_view raw);
-  /// The nine kinds in declaration order.
-  static const std::vector<DnDMonsterAttackType>& allCases();
   friend constexpr bool operator==(DnDMonsterAttackType, DnDMonsterAttackType) = default;
 
   /// Display name ("Melee or Ranged Spell").
@@ -50,6 +41,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -2,6 +2,8 @@
 
 // The four parts of a player's turn.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +12,18 @@
 
 namespace quorin {
 
-class DnDPlayerTurn {
+class DnDPlayerTurn : public CaseTable<DnDPlayerTurn> {
 public:
-  enum Case : std::uint8_t { move, action, communicate, interact };
+  enum Case : std::uint8_t {
+#define DND_PLAYER_TURN_CASE(name, ...) name,
+#include "framework/rules/dnd_player_turn.def"
+  };
 
   constexpr DnDPlayerTurn(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDPlayerTurn> fromRawValue(std::string_view raw);
-  static const std::vector<DnDPlayerTurn>& allCases();
   friend constexpr bool operator==(DnDPlayerTurn, DnDPlayerTurn) = default;
 
   /// "Move", "Action", "Communicate", "Interact".
@@ -28,6 +32,9 @@ public:
   std::string description() const;
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

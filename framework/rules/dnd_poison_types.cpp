@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_poison_types.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -40,19 +38,15 @@ constexpr std::string_view kInjuryText[]{
 };
 
 struct PoisonRow {
-  std::string_view raw;
-  std::string_view name;
+  std::string_view rawValue;
+  std::string_view displayName;
   std::span<const std::string_view> description;
 };
 
-constexpr std::array<PoisonRow, 4> kRows{{
-    {"contact", "Contact", kContactText},
-    {"ingested", "Ingested", kIngestedText},
-    {"inhaled", "Inhaled", kInhaledText},
-    {"injury", "Injury", kInjuryText},
-}};
-
-static_assert(kRows.size() == DnDPoisonTypes::injury + 1, "one row per kind of poison");
+constexpr auto kRows = std::to_array<PoisonRow>({
+#define DND_POISON_TYPES_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_poison_types.def"
+});
 
 const PoisonRow& rowOf(DnDPoisonTypes poison) {
   return kRows[poison.value()];
@@ -61,28 +55,20 @@ const PoisonRow& rowOf(DnDPoisonTypes poison) {
 std::vector<DnDPoisonTypes> inNameOrder() {
   std::vector<DnDPoisonTypes> sorted = DnDPoisonTypes::allCases();
   std::stable_sort(sorted.begin(), sorted.end(), [](DnDPoisonTypes lhs, DnDPoisonTypes rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).name, rowOf(rhs).name) < 0;
+    return platform::foundation::nfcCompare(rowOf(lhs).displayName, rowOf(rhs).displayName) < 0;
   });
   return sorted;
 }
 
 } // namespace
 
-std::string DnDPoisonTypes::rawValue() const {
-  return std::string(rowOf(*this).raw);
-}
-
-std::optional<DnDPoisonTypes> DnDPoisonTypes::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDPoisonTypes>(raw);
-}
-
-const std::vector<DnDPoisonTypes>& DnDPoisonTypes::allCases() {
-  static const std::vector<DnDPoisonTypes> cases = casesInDeclarationOrder<DnDPoisonTypes>(kRows.size());
-  return cases;
+const DnDPoisonTypes::Index& DnDPoisonTypes::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDPoisonTypes::name() const {
-  return std::string(rowOf(*this).name);
+  return displayName();
 }
 
 std::vector<std::string> DnDPoisonTypes::description() const {

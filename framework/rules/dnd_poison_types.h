@@ -2,6 +2,8 @@
 
 // The kinds of poison by how they are delivered, with their rules texts for the glossary.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +12,18 @@
 
 namespace quorin {
 
-class DnDPoisonTypes {
+class DnDPoisonTypes : public CaseTable<DnDPoisonTypes> {
 public:
-  enum Case : std::uint8_t { contact, ingested, inhaled, injury };
+  enum Case : std::uint8_t {
+#define DND_POISON_TYPES_CASE(name, ...) name,
+#include "framework/rules/dnd_poison_types.def"
+  };
 
   constexpr DnDPoisonTypes(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDPoisonTypes> fromRawValue(std::string_view raw);
-  static const std::vector<DnDPoisonTypes>& allCases();
   friend constexpr bool operator==(DnDPoisonTypes, DnDPoisonTypes) = default;
 
   /// "Contact", "Ingested", "Inhaled", "Injury".
@@ -36,6 +40,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

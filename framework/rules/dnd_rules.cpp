@@ -37,31 +37,15 @@ const RuleRow& rowOf(DnDRules rule) {
 
 } // namespace
 
-std::string DnDRules::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDRules> DnDRules::fromRawValue(std::string_view raw) {
-  for (const RuleRow& row : kRows) {
-    if (row.rawValue == raw) return DnDRules(row.value);
-  }
-  return std::nullopt;
-}
-
-const std::vector<DnDRules>& DnDRules::allCases() {
-  static const std::vector<DnDRules> cases = [] {
-    std::vector<DnDRules> built;
-    built.reserve(kRows.size());
-    for (const RuleRow& row : kRows)
-      built.emplace_back(row.value);
-    return built;
-  }();
-  return cases;
+const DnDRules::Index& DnDRules::caseIndex() {
+  static const Index index(kRows, [](const RuleRow& row) {
+    return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
+  });
+  return index;
 }
 
 std::string DnDRules::proper() const {
-  const RuleRow& row = rowOf(*this);
-  return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
+  return displayName();
 }
 
 std::string DnDRules::content() const {

@@ -2,6 +2,8 @@
 
 // The rules glossary: one entry per topic of the open rules, with its display name and rules text.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,7 +12,7 @@
 
 namespace quorin {
 
-class DnDRules {
+class DnDRules : public CaseTable<DnDRules> {
 public:
   // The order is the order of the glossary and of the search in `getRuleFrom`. Three keys keep
   // their historic spelling (encumberance, practicingAProfesssion, planesOfExistance): they are
@@ -175,12 +177,6 @@ public:
   constexpr DnDRules(Case value) : value_(value) {}
   constexpr Case value() const { return value_; }
 
-  /// The key: the case name ("levelUp").
-  std::string rawValue() const;
-  /// Exact, case-sensitive key; anything else gives none.
-  static std::optional<DnDRules> fromRawValue(std::string_view raw);
-  /// The 141 entries in declaration order.
-  static const std::vector<DnDRules>& allCases();
   friend constexpr bool operator==(DnDRules, DnDRules) = default;
 
   /// Display name: the readable key ("Level Up"), "Advantage/Disadvantage" for that entry.
@@ -204,6 +200,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_sizes.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/support/match_rule.h"
 
 #include <array>
@@ -11,42 +9,24 @@ namespace quorin {
 namespace {
 
 struct SizeRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
 };
 
-constexpr std::array<SizeRow, 6> kRows{{
-    {"tiny", "Tiny"},
-    {"small", "Small"},
-    {"medium", "Medium"},
-    {"large", "Large"},
-    {"huge", "Huge"},
-    {"gargantuan", "Gargantuan"},
-}};
-
-static_assert(kRows.size() == DnDSizes::gargantuan + 1, "one row per size");
-
-const SizeRow& rowOf(DnDSizes size) {
-  return kRows[size.value()];
-}
+constexpr auto kRows = std::to_array<SizeRow>({
+#define DND_SIZES_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_sizes.def"
+});
 
 } // namespace
 
-std::string DnDSizes::rawValue() const {
-  return std::string(rowOf(*this).raw);
-}
-
-std::optional<DnDSizes> DnDSizes::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDSizes>(raw);
-}
-
-const std::vector<DnDSizes>& DnDSizes::allCases() {
-  static const std::vector<DnDSizes> cases = casesInDeclarationOrder<DnDSizes>(kRows.size());
-  return cases;
+const DnDSizes::Index& DnDSizes::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDSizes::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::int64_t DnDSizes::index() const {

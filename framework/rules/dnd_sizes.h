@@ -2,6 +2,8 @@
 
 // The six creature sizes of monsters, races and the compendium filters, smallest first.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,17 +12,19 @@
 
 namespace quorin {
 
-class DnDSizes {
+class DnDSizes : public CaseTable<DnDSizes> {
 public:
   // `index` is the declaration position and is stored elsewhere, so the order is fixed.
-  enum Case : std::uint8_t { tiny, small, medium, large, huge, gargantuan };
+  enum Case : std::uint8_t {
+#define DND_SIZES_CASE(name, ...) name,
+#include "framework/rules/dnd_sizes.def"
+  };
 
   constexpr DnDSizes(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDSizes> fromRawValue(std::string_view raw);
-  static const std::vector<DnDSizes>& allCases();
   friend constexpr bool operator==(DnDSizes, DnDSizes) = default;
 
   /// "Tiny" … "Gargantuan".
@@ -39,6 +43,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

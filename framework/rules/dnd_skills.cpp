@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_skills.h"
 
-#include "framework/rules/case_table.h"
-
 #include <algorithm>
 #include <array>
 
@@ -14,33 +12,16 @@ namespace {
 
 struct SkillRow {
   std::string_view rawValue;
-  std::string_view proper;
+  std::string_view displayName;
   std::int64_t index;
   std::optional<DnDStats::Case> relatedStat;
   std::string_view emoji;
 };
 
-constexpr std::array<SkillRow, 19> kRows{{
-    {"acrobatics", "Acrobatics", 0, DnDStats::dexterity, "\U0001F938\u200D\u2642\uFE0F"},
-    {"animalHandling", "Animal Handling", 1, DnDStats::wisdom, "\U0001F434"},
-    {"arcana", "Arcana", 2, DnDStats::intelligence, "\U0001F9D9\u200D\u2642\uFE0F"},
-    {"athletics", "Athletics", 3, DnDStats::strength, "\U0001F3CB\uFE0F\u200D\u2642\uFE0F"},
-    {"deception", "Deception", 4, DnDStats::charisma, "\U0001F9B9\u200D\u2642\uFE0F"},
-    {"history", "History", 5, DnDStats::intelligence, "\U0001F4DA"},
-    {"insight", "Insight", 6, DnDStats::wisdom, "\U0001F453"},
-    {"intimidation", "Intimidation", 7, DnDStats::charisma, "\U0001F621"},
-    {"investigation", "Investigation", 8, DnDStats::intelligence, "\U0001F50E"},
-    {"medicine", "Medicine", 9, DnDStats::wisdom, "\U0001F691"},
-    {"nature", "Nature", 10, DnDStats::intelligence, "\U0001F333"},
-    {"perception", "Perception", 11, DnDStats::wisdom, ""},
-    {"performance", "Performance", 12, DnDStats::charisma, "\U0001F3AD"},
-    {"persuasion", "Persuasion", 13, DnDStats::charisma, "\U0001F91D"},
-    {"religion", "Religion", 14, DnDStats::intelligence, "\u26EA\uFE0F"},
-    {"sleightOfHand", "Sleight of Hand", 15, DnDStats::dexterity, "\U0001F91A"},
-    {"stealth", "Stealth", 16, DnDStats::dexterity, "\U0001F92B"},
-    {"survival", "Survival", 17, DnDStats::wisdom, "\U0001F3D5"},
-    {"any", "Any", -1, std::nullopt, ""},
-}};
+constexpr auto kRows = std::to_array<SkillRow>({
+#define DND_SKILLS_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_skills.def"
+});
 
 constexpr std::int64_t kSkillCount = 18;
 
@@ -56,25 +37,13 @@ bool holdsEverySkill(const std::vector<DnDSkills>& skills) {
 
 } // namespace
 
-std::string DnDSkills::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDSkills> DnDSkills::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDSkills>(raw);
-}
-
-const std::vector<DnDSkills>& DnDSkills::allCases() {
-  static const std::vector<DnDSkills> cases = [] {
-    std::vector<DnDSkills> skills = constants::all();
-    skills.push_back(any);
-    return skills;
-  }();
-  return cases;
+const DnDSkills::Index& DnDSkills::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDSkills::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 std::int64_t DnDSkills::index() const {
   return rowOf(*this).index;

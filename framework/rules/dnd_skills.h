@@ -3,6 +3,8 @@
 // The eighteen skills plus the catch-all `any`, each tied to one ability, and the readable texts
 // and conversions of skill grants (skills given outright and skills to pick from).
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,38 +15,17 @@
 
 namespace quorin {
 
-class DnDSkills {
+class DnDSkills : public CaseTable<DnDSkills> {
 public:
   enum Case : std::uint8_t {
-    acrobatics,
-    animalHandling,
-    arcana,
-    athletics,
-    deception,
-    history,
-    insight,
-    intimidation,
-    investigation,
-    medicine,
-    nature,
-    perception,
-    performance,
-    persuasion,
-    religion,
-    sleightOfHand,
-    stealth,
-    survival,
-    any,
+#define DND_SKILLS_CASE(name, ...) name,
+#include "framework/rules/dnd_skills.def"
   };
 
   constexpr DnDSkills(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
-
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value only.
-  static std::optional<DnDSkills> fromRawValue(std::string_view raw);
-  /// All nineteen cases in declaration order, `any` last.
-  static const std::vector<DnDSkills>& allCases();
+  constexpr Case value() const {
+    return value_;
+  }
 
   friend constexpr bool operator==(DnDSkills, DnDSkills) = default;
 
@@ -73,6 +54,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

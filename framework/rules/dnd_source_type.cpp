@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_source_type.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/match_rule.h"
@@ -25,12 +23,10 @@ struct SourceTypeRow {
 };
 
 // Indexed by DnDSourceType::Case.
-constexpr std::array<SourceTypeRow, 4> kRows{{
-    {"canon", "D&D", DuDIvozar::barbarianCrimson, ZiVUzeri::canonSource},
-    {"unearthedArcana", "UA", DuDIvozar::paladinNavyBlue, ZiVUzeri::unearthedArcanaSource},
-    {"homebrew", "HB", DuDIvozar::monkYellow, ZiVUzeri::homebrewSource},
-    {"quorin", "QRN", DuDIvozar::quorinOrange, ZiVUzeri::velmoraSource},
-}};
+constexpr auto kRows = std::to_array<SourceTypeRow>({
+#define DND_SOURCE_TYPE_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_source_type.def"
+});
 
 const SourceTypeRow& rowOf(DnDSourceType type) {
   return kRows[static_cast<std::size_t>(type.value())];
@@ -38,21 +34,13 @@ const SourceTypeRow& rowOf(DnDSourceType type) {
 
 } // namespace
 
-std::string DnDSourceType::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDSourceType> DnDSourceType::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDSourceType>(raw);
-}
-
-const std::vector<DnDSourceType>& DnDSourceType::allCases() {
-  static const std::vector<DnDSourceType> cases{canon, unearthedArcana, homebrew, quorin};
-  return cases;
+const DnDSourceType::Index& DnDSourceType::caseIndex() {
+  static const Index index(kRows, [](const SourceTypeRow& row) { return readableFromKey(row.rawValue); });
+  return index;
 }
 
 std::string DnDSourceType::proper() const {
-  return readableFromKey(rowOf(*this).rawValue);
+  return displayName();
 }
 
 std::string DnDSourceType::short_() const {

@@ -3,6 +3,8 @@
 // Where a piece of content comes from: the published books, playtest material, the user's own
 // creations or the app's maker.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,24 +16,18 @@
 
 namespace quorin {
 
-class DnDSourceType {
+class DnDSourceType : public CaseTable<DnDSourceType> {
 public:
   enum Case : std::uint8_t {
-    canon,           // the published books
-    unearthedArcana, // unofficial playtest material
-    homebrew,        // the user's own content
-    quorin,          // content made by the app's maker
+#define DND_SOURCE_TYPE_CASE(name, ...) name,
+#include "framework/rules/dnd_source_type.def"
   };
 
   constexpr DnDSourceType(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The stored form: the case name ("unearthedArcana").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDSourceType> fromRawValue(std::string_view raw);
-  /// The four cases in declaration order.
-  static const std::vector<DnDSourceType>& allCases();
   friend constexpr bool operator==(DnDSourceType, DnDSourceType) = default;
 
   /// Display name: the readable raw value ("Unearthed Arcana").
@@ -57,6 +53,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_speeds.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 
@@ -12,21 +10,15 @@ namespace quorin {
 namespace {
 
 struct SpeedRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
   std::string_view short_;
 };
 
-constexpr std::array<SpeedRow, 6> kRows{{
-    {"speed", "Speed", "SPD"},
-    {"climb", "Climb", "CLB"},
-    {"fly", "Fly", "FLY"},
-    {"hover", "Hover", "HOV"},
-    {"burrow", "Burrow", "BUR"},
-    {"swim", "Swim", "SWM"},
-}};
-
-static_assert(kRows.size() == DnDSpeeds::swim + 1, "one row per kind of movement");
+constexpr auto kRows = std::to_array<SpeedRow>({
+#define DND_SPEEDS_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_speeds.def"
+});
 
 const SpeedRow& rowOf(DnDSpeeds speed) {
   return kRows[speed.value()];
@@ -34,21 +26,13 @@ const SpeedRow& rowOf(DnDSpeeds speed) {
 
 } // namespace
 
-std::string DnDSpeeds::rawValue() const {
-  return std::string(rowOf(*this).raw);
-}
-
-std::optional<DnDSpeeds> DnDSpeeds::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDSpeeds>(raw);
-}
-
-const std::vector<DnDSpeeds>& DnDSpeeds::allCases() {
-  static const std::vector<DnDSpeeds> cases = casesInDeclarationOrder<DnDSpeeds>(kRows.size());
-  return cases;
+const DnDSpeeds::Index& DnDSpeeds::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDSpeeds::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::string DnDSpeeds::short_() const {

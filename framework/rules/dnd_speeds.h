@@ -2,6 +2,8 @@
 
 // The kinds of movement of a stat block; `speed` is walking.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +12,18 @@
 
 namespace quorin {
 
-class DnDSpeeds {
+class DnDSpeeds : public CaseTable<DnDSpeeds> {
 public:
-  enum Case : std::uint8_t { speed, climb, fly, hover, burrow, swim };
+  enum Case : std::uint8_t {
+#define DND_SPEEDS_CASE(name, ...) name,
+#include "framework/rules/dnd_speeds.def"
+  };
 
   constexpr DnDSpeeds(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDSpeeds> fromRawValue(std::string_view raw);
-  static const std::vector<DnDSpeeds>& allCases();
   friend constexpr bool operator==(DnDSpeeds, DnDSpeeds) = default;
 
   /// "Speed", "Climb", …
@@ -33,6 +37,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

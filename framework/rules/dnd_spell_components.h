@@ -3,6 +3,8 @@
 // The kinds of spell component named by the rules reference, with their rules texts. A spell's
 // components line is free text and is never parsed into these.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,26 +13,18 @@
 
 namespace quorin {
 
-class DnDSpellComponents {
+class DnDSpellComponents : public CaseTable<DnDSpellComponents> {
 public:
   enum Case : std::uint8_t {
-    verbal,
-    somatic,
-    material,
-    focus,
-    divineFocus,
-    xp,
+#define DND_SPELL_COMPONENTS_CASE(name, ...) name,
+#include "framework/rules/dnd_spell_components.def"
   };
 
   constexpr DnDSpellComponents(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The stored form, the case name ("divineFocus").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDSpellComponents> fromRawValue(std::string_view raw);
-  /// The six kinds in declaration order.
-  static const std::vector<DnDSpellComponents>& allCases();
   friend constexpr bool operator==(DnDSpellComponents, DnDSpellComponents) = default;
 
   /// Display name with the abbreviation ("Divine Focus (DF)").
@@ -51,6 +45,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -2,6 +2,8 @@
 
 // The eight schools of magic, with their rules descriptions.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,29 +14,19 @@
 
 namespace quorin {
 
-class DnDSpellSchools {
+class DnDSpellSchools : public CaseTable<DnDSpellSchools> {
 public:
   // Declaration order is also alphabetical.
   enum Case : std::uint8_t {
-    abjuration,
-    conjuration,
-    divination,
-    enchantment,
-    evocation,
-    illusion,
-    necromancy,
-    transmutation,
+#define DND_SPELL_SCHOOLS_CASE(name, ...) name,
+#include "framework/rules/dnd_spell_schools.def"
   };
 
   constexpr DnDSpellSchools(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The stored form, one lower-case word ("evocation").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDSpellSchools> fromRawValue(std::string_view raw);
-  /// The eight schools in declaration order.
-  static const std::vector<DnDSpellSchools>& allCases();
   friend constexpr bool operator==(DnDSpellSchools, DnDSpellSchools) = default;
 
   /// Display name: the raw value with a capital first letter ("Evocation").
@@ -59,6 +51,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

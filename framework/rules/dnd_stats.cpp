@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_stats.h"
 
-#include "framework/rules/case_table.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -17,21 +15,16 @@ namespace {
 
 struct StatRow {
   std::string_view rawValue;
-  std::string_view proper;
+  std::string_view displayName;
   std::string_view short_;
   std::int64_t index;
   std::string_view emoji;
 };
 
-constexpr std::array<StatRow, 7> kRows{{
-    {"strength", "Strength", "STR", 0, "\U0001F4AA"},
-    {"dexterity", "Dexterity", "DEX", 1, "\U0001F91A"},
-    {"constitution", "Constitution", "CON", 2, "\u2764\uFE0F"},
-    {"intelligence", "Intelligence", "INT", 3, "\U0001F9E0"},
-    {"wisdom", "Wisdom", "WIS", 4, "\U0001F9D8\u200D\u2642\uFE0F"},
-    {"charisma", "Charisma", "CHR", 5, "\U0001F60E"},
-    {"any", "Any", "Any", -1, ""},
-}};
+constexpr auto kRows = std::to_array<StatRow>({
+#define DND_STATS_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_stats.def"
+});
 
 constexpr std::size_t kScoreListSize = 6;
 
@@ -92,22 +85,13 @@ std::string scoreEntry(std::size_t position, std::int64_t score) {
 
 } // namespace
 
-std::string DnDStats::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDStats> DnDStats::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDStats>(raw);
-}
-
-const std::vector<DnDStats>& DnDStats::allCases() {
-  static const std::vector<DnDStats> cases{strength, dexterity, constitution, intelligence,
-                                           wisdom,   charisma,  any};
-  return cases;
+const DnDStats::Index& DnDStats::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDStats::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 std::string DnDStats::short_() const {
   return std::string(rowOf(*this).short_);

@@ -3,6 +3,8 @@
 // The six ability scores plus the catch-all `any`, and the conversions between abilities, their
 // names and six-value score lists (exactly six integers in index order, strength first).
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,18 +16,17 @@ namespace quorin {
 
 class DnDSkills; // framework/rules/dnd_skills.h, needed by callers of `skills()`
 
-class DnDStats {
+class DnDStats : public CaseTable<DnDStats> {
 public:
-  enum Case : std::uint8_t { strength, dexterity, constitution, intelligence, wisdom, charisma, any };
+  enum Case : std::uint8_t {
+#define DND_STATS_CASE(name, ...) name,
+#include "framework/rules/dnd_stats.def"
+  };
 
   constexpr DnDStats(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
-
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value only.
-  static std::optional<DnDStats> fromRawValue(std::string_view raw);
-  /// All seven cases in declaration order, `any` last.
-  static const std::vector<DnDStats>& allCases();
+  constexpr Case value() const {
+    return value_;
+  }
 
   friend constexpr bool operator==(DnDStats, DnDStats) = default;
 
@@ -60,6 +61,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

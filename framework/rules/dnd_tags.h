@@ -2,6 +2,8 @@
 
 // The built-in content tags that built-in and home-made content carries for grouping and filtering.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,69 +12,19 @@
 
 namespace quorin {
 
-class DnDTags {
+class DnDTags : public CaseTable<DnDTags> {
 public:
   // Stored by raw value; the order is the order of the tag lists.
   enum Case : std::uint8_t {
-    edition2024,
-    classBarbarian,
-    classBard,
-    classCleric,
-    classDruid,
-    classFighter,
-    classMonk,
-    classPaladin,
-    classRanger,
-    classRogue,
-    classSorcerer,
-    classWarlock,
-    classWizard,
-    featOrigin,
-    featGeneral,
-    featEpicBoon,
-    sizeTiny,
-    sizeSmall,
-    sizeMedium,
-    sizeLarge,
-    sizeHuge,
-    sizeGargantuan,
-    abilityBonusStrength,
-    abilityBonusDexterity,
-    abilityBonusConstitution,
-    abilityBonusWisdom,
-    abilityBonusIntelligence,
-    abilityBonusCharisma,
-    abilityBonusAny,
-    darkvision,
-    hardcodedContent,
-    typeClass,
-    typeSubclass,
-    typeRaceSpecies,
-    typeSubrace,
-    typeBackground,
-    typeWeapon,
-    typeArmor,
-    typeItem,
-    typeMagicItem,
-    typeSpell,
-    typeEldritchInvocation,
-    typeSelectionGroup,
-    typeFeat,
-    typeFeature,
-    typeFightingStyle,
-    typePactBoon,
-    typeMetamagicAugment,
-    typeLanguage,
-    typeDeity,
-    typeMonster,
+#define DND_TAGS_CASE(name, ...) name,
+#include "framework/rules/dnd_tags.def"
   };
 
   constexpr DnDTags(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDTags> fromRawValue(std::string_view raw);
-  static const std::vector<DnDTags>& allCases();
   friend constexpr bool operator==(DnDTags, DnDTags) = default;
 
   /// The name shown in tag lists, such as "Class: Wizard".
@@ -85,6 +37,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

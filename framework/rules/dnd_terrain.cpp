@@ -1,7 +1,5 @@
 #include "framework/rules/dnd_terrain.h"
 
-#include "framework/rules/case_table.h"
-
 #include "framework/support/match_rule.h"
 
 #include <array>
@@ -11,44 +9,24 @@ namespace quorin {
 namespace {
 
 struct TerrainRow {
-  std::string_view raw;
-  std::string_view proper;
+  std::string_view rawValue;
+  std::string_view displayName;
 };
 
-constexpr std::array<TerrainRow, 8> kRows{{
-    {"arctic", "Arctic"},
-    {"coast", "Coast"},
-    {"desert", "Desert"},
-    {"forest", "Forest"},
-    {"grassland", "Grassland"},
-    {"mountain", "Mountain"},
-    {"swamp", "Swamp"},
-    {"theUnderdark", "The Underdark"},
-}};
-
-static_assert(kRows.size() == DnDTerrain::theUnderdark + 1, "one row per terrain");
-
-const TerrainRow& rowOf(DnDTerrain terrain) {
-  return kRows[terrain.value()];
-}
+constexpr auto kRows = std::to_array<TerrainRow>({
+#define DND_TERRAIN_CASE(name, ...) {__VA_ARGS__},
+#include "framework/rules/dnd_terrain.def"
+});
 
 } // namespace
 
-std::string DnDTerrain::rawValue() const {
-  return std::string(rowOf(*this).raw);
-}
-
-std::optional<DnDTerrain> DnDTerrain::fromRawValue(std::string_view raw) {
-  return caseWithRawValue<DnDTerrain>(raw);
-}
-
-const std::vector<DnDTerrain>& DnDTerrain::allCases() {
-  static const std::vector<DnDTerrain> cases = casesInDeclarationOrder<DnDTerrain>(kRows.size());
-  return cases;
+const DnDTerrain::Index& DnDTerrain::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 std::string DnDTerrain::proper() const {
-  return std::string(rowOf(*this).proper);
+  return displayName();
 }
 
 std::vector<std::string> DnDTerrain::actions::names() const {

@@ -2,6 +2,8 @@
 
 // The favoured terrains that a selection-group item can name.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -10,16 +12,18 @@
 
 namespace quorin {
 
-class DnDTerrain {
+class DnDTerrain : public CaseTable<DnDTerrain> {
 public:
-  enum Case : std::uint8_t { arctic, coast, desert, forest, grassland, mountain, swamp, theUnderdark };
+  enum Case : std::uint8_t {
+#define DND_TERRAIN_CASE(name, ...) name,
+#include "framework/rules/dnd_terrain.def"
+  };
 
   constexpr DnDTerrain(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  std::string rawValue() const;
-  static std::optional<DnDTerrain> fromRawValue(std::string_view raw);
-  static const std::vector<DnDTerrain>& allCases();
   friend constexpr bool operator==(DnDTerrain, DnDTerrain) = default;
 
   /// "Arctic" … "Swamp", "The Underdark".
@@ -33,6 +37,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

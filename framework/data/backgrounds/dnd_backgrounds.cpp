@@ -20,26 +20,15 @@ constexpr auto kRows = std::to_array<BackgroundRow>({
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDBackgrounds::acolyte) + 1, "one row per case");
 
-const BackgroundRow& rowOf(DnDBackgrounds background) {
-  return kRows[static_cast<std::size_t>(background.value())];
-}
-
 } // namespace
 
-std::string DnDBackgrounds::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDBackgrounds> DnDBackgrounds::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDBackgrounds>(kRows, raw);
-}
-
-const std::vector<DnDBackgrounds>& DnDBackgrounds::allCases() {
-  return catalogue::allCasesInOrder<DnDBackgrounds, kRows.size()>();
+const DnDBackgrounds::Index& DnDBackgrounds::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<BackgroundRow>);
+  return index;
 }
 
 std::string DnDBackgrounds::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, {});
+  return displayName();
 }
 
 std::optional<DnDBackgrounds>

@@ -3,6 +3,8 @@
 // The built-in character backgrounds (the acolyte of the open rules). Stores and content files
 // keep a background by its raw value. The cases come from tools/catalogues/dnd_backgrounds.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 
 namespace quorin {
 
-class DnDBackgrounds {
+class DnDBackgrounds : public CaseTable<DnDBackgrounds> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -23,11 +25,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("acolyte").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDBackgrounds> fromRawValue(std::string_view raw);
-  static const std::vector<DnDBackgrounds>& allCases();
   friend constexpr bool operator==(DnDBackgrounds, DnDBackgrounds) = default;
 
   /// Display name, the capitalised raw value ("Acolyte"); also the name by which the background
@@ -46,6 +43,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

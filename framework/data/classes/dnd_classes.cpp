@@ -29,20 +29,13 @@ const ClassRow& rowOf(DnDClasses item) {
 
 } // namespace
 
-std::string DnDClasses::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDClasses> DnDClasses::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDClasses>(kRows, raw);
-}
-
-const std::vector<DnDClasses>& DnDClasses::allCases() {
-  return catalogue::allCasesInOrder<DnDClasses, kRows.size()>();
+const DnDClasses::Index& DnDClasses::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<ClassRow>);
+  return index;
 }
 
 std::string DnDClasses::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, {});
+  return displayName();
 }
 
 std::string DnDClasses::short_() const {

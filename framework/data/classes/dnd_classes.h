@@ -3,6 +3,8 @@
 // The built-in classes of the open rules. Stores and content files keep a class by its raw value.
 // The cases and their order come from tools/catalogues/dnd_classes.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ namespace quorin {
 
 class DnDSubclasses;
 
-class DnDClasses {
+class DnDClasses : public CaseTable<DnDClasses> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -25,12 +27,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("barbarian").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDClasses> fromRawValue(std::string_view raw);
-  /// The twelve cases in case order (barbarian first, monk last).
-  static const std::vector<DnDClasses>& allCases();
   friend constexpr bool operator==(DnDClasses, DnDClasses) = default;
 
   /// Display name, also the name by which the class owns features ("Barbarian").
@@ -56,6 +52,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -23,30 +23,19 @@ constexpr auto kRows = std::to_array<InvocationRow>({
 static_assert(kRows.size() == static_cast<std::size_t>(DnDEldritchInvocations::witchSight) + 1,
               "one row per case");
 
-const InvocationRow& rowOf(DnDEldritchInvocations invocation) {
-  return kRows[static_cast<std::size_t>(invocation.value())];
-}
-
 // Older spellings that stored selection groups may still carry.
 constexpr std::array<std::string_view, 2> kOldThiefOfFiveFatesNames{"theifOfFiveFates",
                                                                     "Theif of Five Fates"};
 
 } // namespace
 
-std::string DnDEldritchInvocations::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDEldritchInvocations> DnDEldritchInvocations::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDEldritchInvocations>(kRows, raw);
-}
-
-const std::vector<DnDEldritchInvocations>& DnDEldritchInvocations::allCases() {
-  return catalogue::allCasesInOrder<DnDEldritchInvocations, kRows.size()>();
+const DnDEldritchInvocations::Index& DnDEldritchInvocations::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<InvocationRow>);
+  return index;
 }
 
 std::string DnDEldritchInvocations::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::optional<DnDEldritchInvocations>

@@ -4,6 +4,8 @@
 // by its raw value or its record name. The cases and their order come from
 // tools/catalogues/dnd_eldritch_invocations.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace quorin {
 
-class DnDEldritchInvocations {
+class DnDEldritchInvocations : public CaseTable<DnDEldritchInvocations> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -24,12 +26,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name, misspellings included ("otherworldyLeap", "sculpterOfFlesh").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDEldritchInvocations> fromRawValue(std::string_view raw);
-  /// The 32 invocations in case order.
-  static const std::vector<DnDEldritchInvocations>& allCases();
   friend constexpr bool operator==(DnDEldritchInvocations, DnDEldritchInvocations) = default;
 
   /// Display name: the words of the raw value ("Armor Of Shadows"), or "Devil's Sight" and
@@ -44,6 +40,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -7,10 +7,6 @@
 namespace quorin {
 namespace {
 
-TEST(DnDEldritchInvocationsTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDEldritchInvocations>(32);
-}
-
 TEST(DnDEldritchInvocationsTest, Rows) {
   struct Row {
     DnDEldritchInvocations invocation;

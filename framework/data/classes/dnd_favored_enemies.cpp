@@ -45,20 +45,13 @@ std::vector<std::string> namesOf(const std::vector<DnDFavoredEnemies>& kinds) {
 
 } // namespace
 
-std::string DnDFavoredEnemies::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDFavoredEnemies> DnDFavoredEnemies::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDFavoredEnemies>(kRows, raw);
-}
-
-const std::vector<DnDFavoredEnemies>& DnDFavoredEnemies::allCases() {
-  return catalogue::allCasesInOrder<DnDFavoredEnemies, kRows.size()>();
+const DnDFavoredEnemies::Index& DnDFavoredEnemies::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<FavoredEnemyRow>);
+  return index;
 }
 
 std::string DnDFavoredEnemies::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::vector<std::string> DnDFavoredEnemies::actions::stdNames() const {

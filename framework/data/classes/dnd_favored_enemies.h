@@ -4,6 +4,8 @@
 // keep a kind by its display name, content files by display name or raw value. The cases and
 // their order come from tools/catalogues/dnd_favored_enemies.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace quorin {
 
-class DnDFavoredEnemies {
+class DnDFavoredEnemies : public CaseTable<DnDFavoredEnemies> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -24,12 +26,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("halfOrc").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDFavoredEnemies> fromRawValue(std::string_view raw);
-  /// All 58 kinds in case order: the creature types, then the humanoids.
-  static const std::vector<DnDFavoredEnemies>& allCases();
   friend constexpr bool operator==(DnDFavoredEnemies, DnDFavoredEnemies) = default;
 
   /// Display name ("Undead", "Dark One", "Half-Elf").
@@ -53,6 +49,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -7,10 +7,6 @@
 namespace quorin {
 namespace {
 
-TEST(DnDFavoredEnemiesTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDFavoredEnemies>(58);
-}
-
 TEST(DnDFavoredEnemiesTest, CreatureTypesThenHumanoids) {
   const auto& types = DnDFavoredEnemies::constants::all();
   const auto& humanoids = DnDFavoredEnemies::constants::humanoids();

@@ -27,20 +27,13 @@ const GroupTypeRow& rowOf(DnDFeatureGroupType kind) {
 
 } // namespace
 
-std::string DnDFeatureGroupType::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDFeatureGroupType> DnDFeatureGroupType::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDFeatureGroupType>(kRows, raw);
-}
-
-const std::vector<DnDFeatureGroupType>& DnDFeatureGroupType::allCases() {
-  return catalogue::allCasesInOrder<DnDFeatureGroupType, kRows.size()>();
+const DnDFeatureGroupType::Index& DnDFeatureGroupType::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<GroupTypeRow>);
+  return index;
 }
 
 std::string DnDFeatureGroupType::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, {});
+  return displayName();
 }
 
 std::string DnDFeatureGroupType::plural() const {

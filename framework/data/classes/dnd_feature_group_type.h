@@ -3,6 +3,8 @@
 // What kind of item a selection group offers. Stores and content files keep a kind by its raw
 // value. The cases and their order come from tools/catalogues/dnd_feature_group_type.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 
 namespace quorin {
 
-class DnDFeatureGroupType {
+class DnDFeatureGroupType : public CaseTable<DnDFeatureGroupType> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -23,12 +25,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("pactBoon").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDFeatureGroupType> fromRawValue(std::string_view raw);
-  /// The 21 kinds in case order (custom first, deity last).
-  static const std::vector<DnDFeatureGroupType>& allCases();
   friend constexpr bool operator==(DnDFeatureGroupType, DnDFeatureGroupType) = default;
 
   /// Display name, the words of the raw value ("Skill Half Proficiency").
@@ -54,6 +50,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -42,20 +42,13 @@ std::string rawValueOf(DnDFeatures feature) {
 
 } // namespace
 
-std::string DnDFeatures::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDFeatures> DnDFeatures::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDFeatures>(kRows, raw);
-}
-
-const std::vector<DnDFeatures>& DnDFeatures::allCases() {
-  return catalogue::allCasesInOrder<DnDFeatures, kRows.size()>();
+const DnDFeatures::Index& DnDFeatures::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<FeatureRow>);
+  return index;
 }
 
 std::string DnDFeatures::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::optional<std::int64_t> DnDFeatures::level() const {

@@ -5,6 +5,8 @@
 // feat), the fighting styles, pact boons and metamagic options. Stores and content files keep a
 // case by its raw value. The cases and their order come from tools/catalogues/dnd_features.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@
 
 namespace quorin {
 
-class DnDFeatures {
+class DnDFeatures : public CaseTable<DnDFeatures> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -25,12 +27,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name, misspellings included ("fiendishReilience").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDFeatures> fromRawValue(std::string_view raw);
-  /// The 358 cases in catalogue order.
-  static const std::vector<DnDFeatures>& allCases();
   friend constexpr bool operator==(DnDFeatures, DnDFeatures) = default;
 
   /// Display name: the words of the raw value ("Tongue Of The Sun And Moon"), or a fixed text
@@ -59,6 +55,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

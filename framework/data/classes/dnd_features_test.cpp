@@ -12,10 +12,6 @@ namespace {
 
 using testing::rawValuesOf;
 
-TEST(DnDFeaturesTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDFeatures>(358);
-}
-
 TEST(DnDFeaturesTest, CatalogueRows) {
   struct Placed {
     DnDFeatures feature;

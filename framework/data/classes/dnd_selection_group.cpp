@@ -27,20 +27,13 @@ const SelectionGroupRow& rowOf(DnDSelectionGroup group) {
 
 } // namespace
 
-std::string DnDSelectionGroup::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDSelectionGroup> DnDSelectionGroup::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDSelectionGroup>(kRows, raw);
-}
-
-const std::vector<DnDSelectionGroup>& DnDSelectionGroup::allCases() {
-  return catalogue::allCasesInOrder<DnDSelectionGroup, kRows.size()>();
+const DnDSelectionGroup::Index& DnDSelectionGroup::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<SelectionGroupRow>);
+  return index;
 }
 
 std::string DnDSelectionGroup::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, {});
+  return displayName();
 }
 
 DnDFeatureGroupType DnDSelectionGroup::type() const {

@@ -4,6 +4,8 @@
 // Stores keep a group by its raw value. The cases and their order come from
 // tools/catalogues/dnd_selection_group.txt.
 
+#include "framework/rules/case_table.h"
+
 #include "framework/data/classes/dnd_feature_group_type.h"
 
 #include <cstdint>
@@ -14,7 +16,7 @@
 
 namespace quorin {
 
-class DnDSelectionGroup {
+class DnDSelectionGroup : public CaseTable<DnDSelectionGroup> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -26,12 +28,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("favoredEnemies").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none. There is no lenient parser.
-  static std::optional<DnDSelectionGroup> fromRawValue(std::string_view raw);
-  /// The 24 groups in case order.
-  static const std::vector<DnDSelectionGroup>& allCases();
   friend constexpr bool operator==(DnDSelectionGroup, DnDSelectionGroup) = default;
 
   /// Display name, the words of the raw value ("Hunters Prey Abilities").
@@ -40,6 +36,9 @@ public:
   DnDFeatureGroupType type() const;
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

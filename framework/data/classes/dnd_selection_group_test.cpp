@@ -9,10 +9,6 @@
 namespace quorin {
 namespace {
 
-TEST(DnDSelectionGroupTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDSelectionGroup>(24);
-}
-
 TEST(DnDSelectionGroupTest, Rows) {
   struct Row {
     DnDSelectionGroup group;

@@ -30,20 +30,13 @@ const SubclassRow& rowOf(DnDSubclasses item) {
 
 } // namespace
 
-std::string DnDSubclasses::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDSubclasses> DnDSubclasses::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDSubclasses>(kRows, raw);
-}
-
-const std::vector<DnDSubclasses>& DnDSubclasses::allCases() {
-  return catalogue::allCasesInOrder<DnDSubclasses, kRows.size()>();
+const DnDSubclasses::Index& DnDSubclasses::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<SubclassRow>);
+  return index;
 }
 
 std::string DnDSubclasses::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::string DnDSubclasses::fullName() const {

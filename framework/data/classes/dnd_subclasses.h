@@ -4,6 +4,8 @@
 // files keep a subclass by its raw value. The cases and their order come from
 // tools/catalogues/dnd_subclasses.txt.
 
+#include "framework/rules/case_table.h"
+
 #include "framework/data/classes/dnd_classes.h"
 
 #include <cstdint>
@@ -14,7 +16,7 @@
 
 namespace quorin {
 
-class DnDSubclasses {
+class DnDSubclasses : public CaseTable<DnDSubclasses> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -26,12 +28,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("openHand").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDSubclasses> fromRawValue(std::string_view raw);
-  /// The twelve cases in case order (berserker first, evocation last).
-  static const std::vector<DnDSubclasses>& allCases();
   friend constexpr bool operator==(DnDSubclasses, DnDSubclasses) = default;
 
   /// Short name, also the name by which the subclass owns features ("Open Hand", "Lore").
@@ -48,6 +44,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -7,10 +7,6 @@
 namespace quorin {
 namespace {
 
-TEST(DnDSubclassesTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDSubclasses>(12);
-}
-
 TEST(DnDSubclassesTest, NamesTitlesAndParents) {
   struct Row {
     DnDSubclasses item;

@@ -26,10 +26,6 @@ constexpr auto kRows = std::to_array<EquipmentRow>({
 });
 static_assert(kRows.size() == static_cast<std::size_t>(E::shieldPlusThree) + 1, "one row per case");
 
-const EquipmentRow& rowOf(DnDEquipment item) {
-  return kRows[static_cast<std::size_t>(item.value())];
-}
-
 // Misspellings that older records and typed lists still carry, already in matching form.
 struct Misspelling {
   std::string_view text;
@@ -165,20 +161,13 @@ constexpr std::array<E::Case, 5> kArcaneCasterWeapons{E::dagger, E::dart, E::sli
 
 } // namespace
 
-std::string DnDEquipment::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDEquipment> DnDEquipment::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDEquipment>(kRows, raw);
-}
-
-const std::vector<DnDEquipment>& DnDEquipment::allCases() {
-  return catalogue::allCasesInOrder<DnDEquipment, kRows.size()>();
+const DnDEquipment::Index& DnDEquipment::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<EquipmentRow>);
+  return index;
 }
 
 std::string DnDEquipment::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::optional<DnDEquipment>

@@ -4,6 +4,8 @@
 // +2 and +3 variants included), in catalogue order. Stores and content files keep a case by its
 // raw value. The cases and their order come from tools/catalogues/dnd_equipment.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace quorin {
 
-class DnDEquipment {
+class DnDEquipment : public CaseTable<DnDEquipment> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -24,12 +26,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("travelersClothes").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDEquipment> fromRawValue(std::string_view raw);
-  /// The 659 cases in catalogue order.
-  static const std::vector<DnDEquipment>& allCases();
   friend constexpr bool operator==(DnDEquipment, DnDEquipment) = default;
 
   /// Display name: the words of the raw value ("Bag Of Holding"), a fixed text for the tools and
@@ -65,6 +61,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

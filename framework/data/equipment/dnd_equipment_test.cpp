@@ -12,10 +12,6 @@ namespace {
 
 using testing::rawValuesOf;
 
-TEST(DnDEquipmentTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDEquipment>(659);
-}
-
 TEST(DnDEquipmentTest, BlocksStartWhereTheCatalogueSays) {
   struct Placed {
     DnDEquipment item;

@@ -21,16 +21,9 @@ static_assert(kRows.size() == static_cast<std::size_t>(DnDFeats::grappler) + 1, 
 
 } // namespace
 
-std::string DnDFeats::rawValue() const {
-  return std::string(kRows[static_cast<std::size_t>(value())].rawValue);
-}
-
-std::optional<DnDFeats> DnDFeats::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDFeats>(kRows, raw);
-}
-
-const std::vector<DnDFeats>& DnDFeats::allCases() {
-  return catalogue::allCasesInOrder<DnDFeats, kRows.size()>();
+const DnDFeats::Index& DnDFeats::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<FeatRow>);
+  return index;
 }
 
 const std::vector<DnDFeats>& DnDFeats::constants::all() {

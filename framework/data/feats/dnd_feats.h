@@ -4,6 +4,8 @@
 // its raw value; its display name is the name of its record. The cases come from
 // tools/catalogues/dnd_feats.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace quorin {
 
-class DnDFeats {
+class DnDFeats : public CaseTable<DnDFeats> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -24,11 +26,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("grappler").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDFeats> fromRawValue(std::string_view raw);
-  static const std::vector<DnDFeats>& allCases();
   friend constexpr bool operator==(DnDFeats, DnDFeats) = default;
 
   struct constants {
@@ -36,6 +33,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -39,20 +39,13 @@ std::vector<std::string> namesOf(const std::vector<DnDLanguages>& languages) {
 
 } // namespace
 
-std::string DnDLanguages::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDLanguages> DnDLanguages::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDLanguages>(kRows, raw);
-}
-
-const std::vector<DnDLanguages>& DnDLanguages::allCases() {
-  return catalogue::allCasesInOrder<DnDLanguages, kRows.size()>();
+const DnDLanguages::Index& DnDLanguages::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<LanguageRow>);
+  return index;
 }
 
 std::string DnDLanguages::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::vector<std::string> DnDLanguages::actions::allNames() const {

@@ -4,6 +4,8 @@
 // language (or two) of the player's choice". Stores and content files keep a language by its raw
 // value. The cases and their order come from tools/catalogues/dnd_languages.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace quorin {
 
-class DnDLanguages {
+class DnDLanguages : public CaseTable<DnDLanguages> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -24,12 +26,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("deepSpeech").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDLanguages> fromRawValue(std::string_view raw);
-  /// The 28 cases in declaration order, the two choice markers last.
-  static const std::vector<DnDLanguages>& allCases();
   friend constexpr bool operator==(DnDLanguages, DnDLanguages) = default;
 
   /// Display name ("Common", "Deep Speech", "Thieves' Cant", "Any Two Choices").
@@ -51,6 +47,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

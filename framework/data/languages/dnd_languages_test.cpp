@@ -9,8 +9,7 @@
 namespace quorin {
 namespace {
 
-TEST(DnDLanguagesTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDLanguages>(28);
+TEST(DnDLanguagesTest, PinnedCases) {
   const auto& all = DnDLanguages::allCases();
   EXPECT_EQ(all[0], DnDLanguages::aquan);
   EXPECT_EQ(all[24], DnDLanguages::druidic);

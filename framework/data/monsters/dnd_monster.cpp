@@ -13,7 +13,7 @@ namespace {
 struct MonsterRow {
   std::string_view rawValue;
   /// Empty when the name is the readable raw value.
-  std::string_view fixedName;
+  std::string_view fixedProper;
 };
 
 // Indexed by DnDMonster::Case.
@@ -22,26 +22,15 @@ constexpr auto kRows = std::to_array<MonsterRow>({
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDMonster::triceratops) + 1, "one row per case");
 
-const MonsterRow& rowOf(DnDMonster monster) {
-  return kRows[static_cast<std::size_t>(monster.value())];
-}
-
 } // namespace
 
-std::string DnDMonster::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDMonster> DnDMonster::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDMonster>(kRows, raw);
-}
-
-const std::vector<DnDMonster>& DnDMonster::allCases() {
-  return catalogue::allCasesInOrder<DnDMonster, kRows.size()>();
+const DnDMonster::Index& DnDMonster::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<MonsterRow>);
+  return index;
 }
 
 std::string DnDMonster::name() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedName);
+  return displayName();
 }
 
 std::optional<DnDMonster> monster(std::string_view text) {

@@ -4,6 +4,8 @@
 // the beasts and dinosaurs. Stores and content files keep a case by its raw value. The cases and
 // their order come from tools/catalogues/dnd_monster.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,7 +14,7 @@
 
 namespace quorin {
 
-class DnDMonster {
+class DnDMonster : public CaseTable<DnDMonster> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -24,12 +26,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name, misspellings included ("giantScorpian").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDMonster> fromRawValue(std::string_view raw);
-  /// The 337 cases in declaration order (not sorted by name).
-  static const std::vector<DnDMonster>& allCases();
   friend constexpr bool operator==(DnDMonster, DnDMonster) = default;
 
   /// The display name that the monster's stat block carries: the words of the raw value
@@ -38,6 +34,9 @@ public:
   std::string name() const;
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

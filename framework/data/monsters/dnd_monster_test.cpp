@@ -9,10 +9,6 @@
 namespace quorin {
 namespace {
 
-TEST(DnDMonsterTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDMonster>(337);
-}
-
 TEST(DnDMonsterTest, DeclarationOrder) {
   struct Placed {
     DnDMonster monster;

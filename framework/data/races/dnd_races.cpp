@@ -23,26 +23,15 @@ constexpr auto kRows = std::to_array<RaceRow>({
 });
 static_assert(kRows.size() == static_cast<std::size_t>(DnDRaces::tiefling) + 1, "one row per case");
 
-const RaceRow& rowOf(DnDRaces race) {
-  return kRows[static_cast<std::size_t>(race.value())];
-}
-
 } // namespace
 
-std::string DnDRaces::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDRaces> DnDRaces::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDRaces>(kRows, raw);
-}
-
-const std::vector<DnDRaces>& DnDRaces::allCases() {
-  return catalogue::allCasesInOrder<DnDRaces, kRows.size()>();
+const DnDRaces::Index& DnDRaces::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<RaceRow>);
+  return index;
 }
 
 std::string DnDRaces::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::vector<DnDSubraces> DnDRaces::subraces() const {

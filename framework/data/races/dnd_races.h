@@ -3,6 +3,8 @@
 // The built-in player races of the open rules. Stores and content files keep a race by its raw
 // value. The cases and their order come from tools/catalogues/dnd_races.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,7 +15,7 @@ namespace quorin {
 
 class DnDSubraces;
 
-class DnDRaces {
+class DnDRaces : public CaseTable<DnDRaces> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -25,12 +27,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("halfElf").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDRaces> fromRawValue(std::string_view raw);
-  /// The nine races in declaration order.
-  static const std::vector<DnDRaces>& allCases();
   friend constexpr bool operator==(DnDRaces, DnDRaces) = default;
 
   /// Display name, also the name by which the race owns features ("Dwarf", "Half-Elf").
@@ -45,6 +41,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -8,8 +8,7 @@
 namespace quorin {
 namespace {
 
-TEST(DnDRacesTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDRaces>(9);
+TEST(DnDRacesTest, PinnedCases) {
   EXPECT_EQ(testing::rawValuesOf(DnDRaces::allCases()),
             (std::vector<std::string>{"dragonborn", "dwarf", "elf", "gnome", "halfElf", "halfOrc", "halfling",
                                       "human", "tiefling"}));

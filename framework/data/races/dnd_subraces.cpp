@@ -28,20 +28,13 @@ const SubraceRow& rowOf(DnDSubraces subrace) {
 
 } // namespace
 
-std::string DnDSubraces::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDSubraces> DnDSubraces::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDSubraces>(kRows, raw);
-}
-
-const std::vector<DnDSubraces>& DnDSubraces::allCases() {
-  return catalogue::allCasesInOrder<DnDSubraces, kRows.size()>();
+const DnDSubraces::Index& DnDSubraces::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<SubraceRow>);
+  return index;
 }
 
 std::string DnDSubraces::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, {});
+  return displayName();
 }
 
 std::optional<DnDRaces> DnDSubraces::race() const {

@@ -3,6 +3,8 @@
 // The built-in subraces of the open rules. Stores and content files keep a subrace by its raw
 // value. The cases and their order come from tools/catalogues/dnd_subraces.txt.
 
+#include "framework/rules/case_table.h"
+
 #include "framework/data/races/dnd_races.h"
 
 #include <cstdint>
@@ -13,7 +15,7 @@
 
 namespace quorin {
 
-class DnDSubraces {
+class DnDSubraces : public CaseTable<DnDSubraces> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -25,12 +27,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("highElf").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDSubraces> fromRawValue(std::string_view raw);
-  /// The fourteen subraces in declaration order.
-  static const std::vector<DnDSubraces>& allCases();
   friend constexpr bool operator==(DnDSubraces, DnDSubraces) = default;
 
   /// Display name, the words of the raw value ("High Elf", "Lightfoot"); also the name by which
@@ -50,6 +46,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

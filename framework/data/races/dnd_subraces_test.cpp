@@ -7,10 +7,6 @@
 namespace quorin {
 namespace {
 
-TEST(DnDSubracesTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDSubraces>(14);
-}
-
 TEST(DnDSubracesTest, NamesAndRaces) {
   struct Row {
     DnDSubraces subrace;

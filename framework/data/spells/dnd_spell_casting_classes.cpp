@@ -30,20 +30,13 @@ const CastingClassRow& rowOf(DnDSpellCastingClasses list) {
 
 } // namespace
 
-std::string DnDSpellCastingClasses::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDSpellCastingClasses> DnDSpellCastingClasses::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDSpellCastingClasses>(kRows, raw);
-}
-
-const std::vector<DnDSpellCastingClasses>& DnDSpellCastingClasses::allCases() {
-  return catalogue::allCasesInOrder<DnDSpellCastingClasses, kRows.size()>();
+const DnDSpellCastingClasses::Index& DnDSpellCastingClasses::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<CastingClassRow>);
+  return index;
 }
 
 std::string DnDSpellCastingClasses::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, {});
+  return displayName();
 }
 
 std::string DnDSpellCastingClasses::short_() const {

@@ -3,6 +3,8 @@
 // The class spell lists a spell can belong to. The cases and their order come from
 // tools/catalogues/dnd_spell_casting_classes.txt.
 
+#include "framework/rules/case_table.h"
+
 #include "framework/data/classes/dnd_classes.h"
 
 #include <cstdint>
@@ -13,7 +15,7 @@
 
 namespace quorin {
 
-class DnDSpellCastingClasses {
+class DnDSpellCastingClasses : public CaseTable<DnDSpellCastingClasses> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -25,12 +27,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("wizard").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDSpellCastingClasses> fromRawValue(std::string_view raw);
-  /// The eight lists in declaration order (wizard first, ranger last).
-  static const std::vector<DnDSpellCastingClasses>& allCases();
   friend constexpr bool operator==(DnDSpellCastingClasses, DnDSpellCastingClasses) = default;
 
   /// Display name, the capitalised raw value ("Wizard").
@@ -56,6 +52,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

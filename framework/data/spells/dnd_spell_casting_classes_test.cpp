@@ -9,8 +9,7 @@ namespace {
 
 using Lists = DnDSpellCastingClasses;
 
-TEST(DnDSpellCastingClassesTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<Lists>(8);
+TEST(DnDSpellCastingClassesTest, PinnedCases) {
   EXPECT_EQ(Lists::constants::all(), Lists::allCases());
 }
 

@@ -81,20 +81,13 @@ std::optional<DnDSpells> spellByAlias(const std::string& prepared) {
 
 } // namespace
 
-std::string DnDSpells::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DnDSpells> DnDSpells::fromRawValue(std::string_view raw) {
-  return catalogue::caseWithRawValue<DnDSpells>(kRows, raw);
-}
-
-const std::vector<DnDSpells>& DnDSpells::allCases() {
-  return catalogue::allCasesInOrder<DnDSpells, kRows.size()>();
+const DnDSpells::Index& DnDSpells::caseIndex() {
+  static const Index index(kRows, catalogue::displayNameOfRow<SpellRow>);
+  return index;
 }
 
 std::string DnDSpells::proper() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedProper);
+  return displayName();
 }
 
 std::string DnDSpells::recordName() const {

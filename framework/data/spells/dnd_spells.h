@@ -3,6 +3,8 @@
 // The built-in spells. A case is the identity of a built-in spell everywhere: stores and content
 // files keep its raw value. The cases and their order come from tools/catalogues/dnd_spells.txt.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,7 +13,7 @@
 
 namespace quorin {
 
-class DnDSpells {
+class DnDSpells : public CaseTable<DnDSpells> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
   // clang-format off
@@ -23,12 +25,6 @@ public:
   constexpr Case value() const { return value_; }
   // clang-format on
 
-  /// The case name ("acidSplash").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DnDSpells> fromRawValue(std::string_view raw);
-  /// The 460 cases in declaration order, which is mostly but not strictly alphabetical.
-  static const std::vector<DnDSpells>& allCases();
   friend constexpr bool operator==(DnDSpells, DnDSpells) = default;
 
   /// Display name: the words of the raw value ("Armor Of Agathys"), or a fixed text for the few
@@ -40,6 +36,9 @@ public:
   std::string recordName() const;
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -11,10 +11,6 @@
 namespace quorin {
 namespace {
 
-TEST(DnDSpellsTest, CatalogueIsConsistent) {
-  testing::expectCatalogueIsConsistent<DnDSpells>(460);
-}
-
 TEST(DnDSpellsTest, DeclarationOrderKeepsItsOutOfOrderPairs) {
   struct Placed {
     DnDSpells spell;

@@ -33,12 +33,6 @@ bool sameConstraint(const ConstraintSolver::Constraint& a, const ConstraintSolve
   return a.constant == b.constant && sameExceptConstant(a, b);
 }
 
-const View* rootOf(const View* view) {
-  while (const View* superview = view->superview())
-    view = superview;
-  return view;
-}
-
 /// Calls `visit` for `top` and every view below it.
 template <typename Visit>
 void forEachInSubtree(View* top, Visit visit) {
@@ -81,7 +75,8 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   Installed& installed =
       active_.emplace(added, Installed{std::move(constraint), ++activations_, nullptr, std::nullopt, false})
           .first->second;
-  if (!views.empty()) moveTo(installed, islandOf(rootOf(views.front())));
+  joinApartSubtrees(views);
+  if (!views.empty()) moveTo(installed, islandOf(islandRootOf(views.front())));
   markSuperviewsOf(*added);
 }
 
@@ -159,6 +154,7 @@ void LayoutEngine::viewDestroyed(View* view) {
     discard(constraint.get());
   forgetView(view);
   dropIsland(view);
+  solvedApart_.erase(view);
 }
 
 void LayoutEngine::dropIsland(const View* root) {
@@ -176,7 +172,7 @@ void LayoutEngine::dropIsland(const View* root) {
   islands_.erase(found);
 }
 
-void LayoutEngine::viewLeavingSuperview(View* view) {
+std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) const {
   std::vector<LayoutConstraint*> crossing;
   forEachInSubtree(view, [&](View* inside) {
     const auto list = byView_.find(inside);
@@ -189,15 +185,52 @@ void LayoutEngine::viewLeavingSuperview(View* view) {
         crossing.push_back(constraint);
     }
   });
-  for (LayoutConstraint* constraint : crossing)
+  return crossing;
+}
+
+void LayoutEngine::viewLeavingSuperview(View* view) {
+  for (LayoutConstraint* constraint : constraintsLeaving(view))
     deactivate(constraint);
   treeChanged(view);
+}
+
+const View* LayoutEngine::islandRootOf(const View* view) const {
+  while (!solvedApart_.count(view)) {
+    const View* superview = view->superview();
+    if (!superview) break;
+    view = superview;
+  }
+  return view;
+}
+
+// Apart, the hidden subtree's layout neither depends on nor moves the rest: it is placed by its
+// frame and no constraint leaves it.
+void LayoutEngine::updateSolvedApart(View* view) {
+  const bool apart = view->isHidden() && view->superview() &&
+                     view->translatesAutoresizingMaskIntoConstraints() && constraintsLeaving(view).empty();
+  if (apart == (solvedApart_.count(view) > 0)) return;
+  if (apart)
+    solvedApart_.insert(view);
+  else
+    solvedApart_.erase(view);
+  viewChangedTree(view);
+}
+
+void LayoutEngine::joinApartSubtrees(const std::vector<View*>& views) {
+  if (solvedApart_.empty()) return;
+  for (View* view : views)
+    for (View* above = view; above; above = above->superview())
+      if (solvedApart_.count(above) &&
+          !std::all_of(views.begin(), views.end(), [above](View* v) { return v->isDescendantOf(above); })) {
+        solvedApart_.erase(above);
+        viewChangedTree(above);
+      }
 }
 
 // A tree that joins another brings its island along whole; whatever else of the subtree is held
 // elsewhere (it left a tree, or its constraints waited for a shared root) moves over piece by piece.
 void LayoutEngine::viewChangedTree(View* view) {
-  Island& to = islandOf(rootOf(view));
+  Island& to = islandOf(islandRootOf(view));
   if (to.root != view)
     if (const auto own = islands_.find(view); own != islands_.end()) {
       absorb(to, *own->second);
@@ -244,7 +277,7 @@ void LayoutEngine::viewGeometryChanged(View* view) {
 }
 
 void LayoutEngine::measureAtNewWidths(const View* view) {
-  const auto found = islands_.find(rootOf(view));
+  const auto found = islands_.find(islandRootOf(view));
   if (found == islands_.end() || !found->second->widthChangesPending) return; // measured already
   found->second->widthChangesPending = false;
   found->second->dirty = true;
@@ -266,7 +299,7 @@ void LayoutEngine::intrinsicSizeChanged(View* view) {
 }
 
 void LayoutEngine::treeChanged(const View* view) {
-  islandOf(rootOf(view)).dirty = true;
+  islandOf(islandRootOf(view)).dirty = true;
 }
 
 void LayoutEngine::forgetView(const View* view) {
@@ -282,7 +315,7 @@ void LayoutEngine::forgetView(const View* view) {
 }
 
 LayoutEngine::Tracked& LayoutEngine::track(Island& island, const View* view) {
-  if (const View* superview = view->superview()) track(island, superview);
+  if (const View* superview = view->superview(); superview && view != island.root) track(island, superview);
   const auto found = island.tracked.find(view);
   if (found != island.tracked.end()) return found->second;
   if (Island* other = trackingIsland(view); other && other != &island) forgetView(view);
@@ -298,7 +331,7 @@ LayoutEngine::Tracked& LayoutEngine::track(Island& island, const View* view) {
 
 void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked) {
   using Relation = ConstraintSolver::Relation;
-  const View* superview = view->superview();
+  const View* superview = view == island.root ? nullptr : view->superview();
   const Variables& mine = tracked.variables;
   std::vector<ConstraintSolver::Constraint> constraints;
   std::vector<double> key;
@@ -481,7 +514,8 @@ void LayoutEngine::flushRemovals(Island& island) {
 
 bool LayoutEngine::sharesRoot(const LayoutConstraint& constraint, const View* root) const {
   const auto views = viewsOf(constraint);
-  return std::all_of(views.begin(), views.end(), [root](const View* view) { return rootOf(view) == root; });
+  return std::all_of(views.begin(), views.end(),
+                     [this, root](const View* view) { return islandRootOf(view) == root; });
 }
 
 void LayoutEngine::solveIfNeeded(const View* view) {
@@ -490,7 +524,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
     for (const QPointer<View>& updated : pending)
       if (updated) updated->updateConstraints();
   }
-  const auto found = islands_.find(rootOf(view));
+  const auto found = islands_.find(islandRootOf(view));
   if (found == islands_.end() || !found->second->dirty) return;
   Island& island = *found->second;
   flushRemovals(island);
@@ -529,7 +563,7 @@ std::optional<graphics::Rect> LayoutEngine::solvedFrame(const View* view) const 
   graphics::Rect frame(solver.value(v.left), solver.value(v.top), solver.value(v.width),
                        solver.value(v.height));
   const View* superview = view->superview();
-  if (!superview) return frame;
+  if (!superview || view == island->root) return frame;
   const auto parent = island->tracked.find(superview);
   if (parent == island->tracked.end()) return std::nullopt;
   frame.origin.x += superview->bounds().minX() - solver.value(parent->second.variables.left);

@@ -3,10 +3,11 @@
 // Turns active constraints into frames (main thread only). Each view tree (a window, a screen
 // off the window, a cell being measured) is solved on its own: a tree's constraints live in one
 // solver, its "island", keyed by the tree's root view, so laying out one window or screen never
-// pays for the others. When a subtree joins another tree its island is absorbed whole, without
-// solving again; when it leaves, its constraints leave the tree's solver and wait in an island of
-// their own until that tree is laid out. A constraint between views of two trees waits until they
-// share one.
+// pays for the others. A hidden view placed by its frame, with no constraint reaching out of it
+// (a hidden screen), is solved apart in the same way until it shows again. When a subtree joins another tree
+// its island is absorbed whole, without solving again; when it leaves, its constraints leave the tree's
+// solver and wait in an island of their own until that tree is laid out. A constraint between views of two
+// trees waits until they share one.
 //
 // Each view that a constraint mentions, and each of its ancestors, gets four variables in root
 // coordinates (left, top, width, height). Views placed by code are held at their frames by
@@ -19,6 +20,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <QPointer>
@@ -54,6 +56,8 @@ public:
   void viewGeometryChanged(View* view);
   void intrinsicSizeChanged(View* view);
   void marginsChanged(View* view);
+  /// Solves a hidden view apart from its tree, or with it again, as it is hidden or shown.
+  void updateSolvedApart(View* view);
   /// Something about `view` changed that its tree's next solve must see.
   void treeChanged(const View* view);
   /// Runs the view's `updateConstraints` at the start of the next solve.
@@ -125,12 +129,19 @@ private:
   void dropIsland(const View* root);
   void absorb(Island& into, Island& from);
   bool sharesRoot(const LayoutConstraint& constraint, const View* root) const;
+  /// The root of the island that solves `view`: the nearest hidden view solved apart, else the
+  /// root of its tree.
+  const View* islandRootOf(const View* view) const;
+  std::vector<LayoutConstraint*> constraintsLeaving(View* subtree) const;
+  /// Joins hidden subtrees that `views` reach into back to their trees.
+  void joinApartSubtrees(const std::vector<View*>& views);
 
   std::vector<QPointer<View>> pendingUpdates_;
   std::unordered_map<const View*, std::vector<LayoutConstraint*>> byView_;
   std::unordered_map<const LayoutConstraint*, Installed> active_;
   std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
   std::unordered_map<const View*, Island*> viewIslands_;             // of tracked views
+  std::unordered_set<const View*> solvedApart_;                      // hidden views solved apart
   std::uint64_t activations_ = 0;
   std::uint64_t widthChanges_ = 0;
 };

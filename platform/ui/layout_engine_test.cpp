@@ -106,6 +106,44 @@ TEST(LayoutEngineTest, DetachedScreenIsLeftOutAndComesBackLaidOut) {
   EXPECT_EQ(coveredLabel.label->frame(), Rect(24, 16, 360, 20));
 }
 
+TEST(LayoutEngineTest, HiddenScreenIsSolvedApartUntilShownOrReachedInto) {
+  View window(Rect(0, 0, 320, 480));
+  auto* shown = new View(Rect(0, 0, 320, 480));
+  auto* hidden = new View(Rect(0, 0, 320, 480));
+  window.addSubview(shown);
+  window.addSubview(hidden);
+  PinnedLabel shownLabel(*shown, 8);
+  PinnedLabel hiddenLabel(*hidden, 16);
+  window.layoutIfNeeded();
+  hidden->setHidden(true);
+  window.layoutIfNeeded();
+  const int hiddenReads = hiddenLabel.label->reads;
+  for (double inset : {10, 12}) {
+    shownLabel.leading->setConstant(inset);
+    window.layoutIfNeeded();
+    EXPECT_EQ(shownLabel.label->frame().minX(), inset);
+  }
+  EXPECT_EQ(hiddenLabel.label->reads, hiddenReads) << "the hidden screen was solved with the shown one";
+
+  // Shown again at a new size, it is laid out with the window.
+  window.setFrame(Rect(0, 0, 400, 480));
+  hidden->setFrame(window.bounds());
+  hidden->setHidden(false);
+  window.layoutIfNeeded();
+  EXPECT_EQ(hiddenLabel.label->frame(), Rect(16, 16, 368, 20));
+
+  // A constraint from outside into a hidden screen keeps it in the window's solve.
+  hidden->setHidden(true);
+  auto* badge = new CountingLabel;
+  window.addSubview(badge);
+  LayoutConstraint::activate({badge->topAnchor().constraintEqualTo(hiddenLabel.label->bottomAnchor(), 4),
+                              badge->leadingAnchor().constraintEqualTo(window.leadingAnchor())});
+  hiddenLabel.leading->setConstant(20);
+  window.layoutIfNeeded();
+  EXPECT_EQ(badge->frame(), Rect(0, 40, 50, 20));
+  EXPECT_EQ(hiddenLabel.label->frame().minX(), 20);
+}
+
 TEST(LayoutEngineTest, ConstraintBetweenTwoTreesWaitsUntilTheyShareOne) {
   View window(Rect(0, 0, 300, 200));
   PinnedLabel anchor(window, 10);

@@ -276,6 +276,7 @@ void View::setHidden(bool hidden) {
     superview->didChangeHiddenOfSubview(*this);
   }
   LayoutEngine::shared().viewGeometryChanged(this);
+  LayoutEngine::shared().updateSolvedApart(this);
 }
 
 void View::setBackgroundColor(std::optional<graphics::Color> color) {
@@ -319,6 +320,7 @@ void View::insertSubview(View* view, std::size_t index) {
     view->setParent(this); // Qt parenting: this view owns `view` from now on
     if (view->layer_.zPosition() != 0) ++subviewsOffZeroZ_;
     LayoutEngine::shared().viewChangedTree(view);
+    LayoutEngine::shared().updateSolvedApart(view);
   }
   index = std::min(index, subviews_.size());
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
@@ -504,6 +506,7 @@ void View::sizeToFit() {
 void View::setTranslatesAutoresizingMaskIntoConstraints(bool translates) {
   translatesFrame_ = translates;
   LayoutEngine::shared().treeChanged(this);
+  LayoutEngine::shared().updateSolvedApart(this);
 }
 
 void View::setUserInteractionEnabled(bool enabled) {

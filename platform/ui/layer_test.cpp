@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
+#include "platform/ui/text_field.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -193,6 +194,26 @@ TEST_F(LayerPaintTest, RotatedViewDrawsAndHitsItsWholeSubview) {
   EXPECT_EQ(pixel(upright, 100, 20), QColor(0, 255, 0));
   EXPECT_EQ(pixel(upright, 20, 100), QColor(255, 255, 255));
   EXPECT_TRUE(fill->isVisibleTo(&canvas)) << "the subview's widget shows again";
+}
+
+TEST_F(LayerPaintTest, ScaledViewDrawsTheQtWidgetsInsideItsSubviews) {
+  auto* zoomed = new View(Rect(0, 0, 100, 40));
+  auto* field = new TextField(Rect(0, 0, 100, 40));
+  field->setText("WWWWWWWW");
+  zoomed->addSubview(field);
+  canvas.addSubview(zoomed);
+  auto darkPixels = [](const QImage& image, int top, int bottom) {
+    int dark = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < image.width(); ++x)
+        dark += image.pixelColor(x, y).lightness() < 100;
+    return dark;
+  };
+  ASSERT_GT(darkPixels(render(), 0, 40), 0);
+  zoomed->layer().setTransform(QTransform::fromScale(2, 2));
+  zoomed->setCenter({100, 40}); // the scaled field fills the top 80 points
+  const QImage image = render();
+  EXPECT_GT(darkPixels(image, 0, 80), 0) << "the field's editor is drawn under the scale";
 }
 
 TEST_F(LayerPaintTest, AlphaBlendsTheWholeView) {

@@ -1,8 +1,11 @@
 #include "platform/store/attribute_type.h"
 
+#include "platform/foundation/assert.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace platform::store {
@@ -36,9 +39,18 @@ const TypeRow& rowOf(AttributeType type) {
   return *row;
 }
 
+/// A real truncated toward zero and clamped to 64 bits; NaN is 0.
+std::int64_t saturatedInteger(double real) {
+  if (std::isnan(real)) return 0;
+  constexpr double kTwoToThe63 = 9223372036854775808.0; // exact, unlike the largest int64_t
+  if (real >= kTwoToThe63) return std::numeric_limits<std::int64_t>::max();
+  if (real < -kTwoToThe63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(real);
+}
+
 std::int64_t integerOf(const SqlValue& value) {
   if (const auto* integer = std::get_if<std::int64_t>(&value)) return *integer;
-  if (const auto* real = std::get_if<double>(&value)) return static_cast<std::int64_t>(*real);
+  if (const auto* real = std::get_if<double>(&value)) return saturatedInteger(*real);
   return 0;
 }
 
@@ -76,8 +88,31 @@ double storedSeconds(Date date) {
 }
 
 Date dateFromStoredSeconds(double seconds) {
+  // Whole seconds inside the range of Date, so that the conversion below cannot overflow.
+  constexpr auto kLimit = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::seconds>(Date::duration::max()).count() - 1);
+  if (std::isnan(seconds)) seconds = 0;
+  seconds = std::clamp(seconds, -kLimit, kLimit);
   // Rounded, not truncated: a stored double is a hair below most millisecond values.
   return Date(std::chrono::round<Date::duration>(std::chrono::duration<double>(seconds)));
+}
+
+std::optional<IntegerRange> narrowRange(AttributeType type) {
+  switch (type) {
+  case AttributeType::int16:
+    return IntegerRange{std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max()};
+  case AttributeType::int32:
+    return IntegerRange{std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()};
+  case AttributeType::string:
+  case AttributeType::boolean:
+  case AttributeType::int64:
+  case AttributeType::double_:
+  case AttributeType::date:
+  case AttributeType::binaryData:
+  case AttributeType::richText:
+    return std::nullopt;
+  }
+  foundation::unreachable("an attribute type without a range row");
 }
 
 namespace attribute_types {
@@ -111,6 +146,7 @@ Double::Value Double::read(const SqlValue& value) {
 
 Date::Value Date::read(const SqlValue& value) {
   if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
+  if (const auto* real = std::get_if<double>(&value); real && std::isnan(*real)) return std::nullopt;
   return dateFromStoredSeconds(realOf(value));
 }
 SqlValue Date::write(const Value& value) {

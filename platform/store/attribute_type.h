@@ -3,6 +3,15 @@
 // The kinds of stored attributes, and one tag type per kind that maps its C++ value to the column
 // value and back. Entity declarations name the tags (String, Bool, Int16, ...). An attribute reads
 // its model default until it is set: the one its declaration gives, else the type's unset value.
+//
+// Writing: text is stored in Unicode NFC, so that equality, case-insensitive comparison and sorting
+// by name agree however the text was typed; a 16- or 32-bit attribute refuses a value outside its
+// range (the setter returns the error) rather than wrapping it.
+//
+// Reading a stored value that does not fit its attribute (only a file written by other software
+// holds one) is defined: a whole number is clamped to the attribute's range, a real one is first
+// truncated toward zero, and NaN reads as 0; a date beyond the range of `Date` (about the years
+// 1678 to 2262) reads as the nearest moment it can hold, and a NaN date as absent.
 
 #include "platform/store/value.h"
 
@@ -31,10 +40,19 @@ const char* sqlColumnType(AttributeType type);
 /// (NULL) for text, dates and data.
 SqlValue unsetValue(AttributeType type);
 
+/// The values a 16- or 32-bit attribute can hold.
+struct IntegerRange {
+  std::int64_t lowest;
+  std::int64_t highest;
+};
+/// The range of a narrow integer attribute type; none for every other type.
+std::optional<IntegerRange> narrowRange(AttributeType type);
+
 namespace attribute_types {
 
 struct String {
   using Value = std::optional<std::string>;
+  using Input = Value;
   static constexpr AttributeType type = AttributeType::string;
   static Value read(const SqlValue& value);
   static SqlValue write(const Value& value);
@@ -42,19 +60,21 @@ struct String {
 
 struct Bool {
   using Value = bool;
+  using Input = Value;
   static constexpr AttributeType type = AttributeType::boolean;
   static Value read(const SqlValue& value);
   static SqlValue write(Value value);
 };
 
-/// Whole numbers of a fixed width. A stored value outside the width (only possible in a file
-/// written by other software) is clamped rather than wrapped.
+/// Whole numbers of a fixed width. Setters take any 64-bit value, so that a value outside the
+/// width reaches the range check instead of wrapping at the call.
 template <class Int, AttributeType kind>
 struct Integer {
   using Value = Int;
+  using Input = std::int64_t;
   static constexpr AttributeType type = kind;
   static Value read(const SqlValue& value);
-  static SqlValue write(Value value) { return static_cast<std::int64_t>(value); }
+  static SqlValue write(Input value) { return value; }
 };
 using Int16 = Integer<std::int16_t, AttributeType::int16>;
 using Int32 = Integer<std::int32_t, AttributeType::int32>;
@@ -62,6 +82,7 @@ using Int64 = Integer<std::int64_t, AttributeType::int64>;
 
 struct Double {
   using Value = double;
+  using Input = Value;
   static constexpr AttributeType type = AttributeType::double_;
   static Value read(const SqlValue& value);
   static SqlValue write(Value value) { return value; }
@@ -69,6 +90,7 @@ struct Double {
 
 struct Date {
   using Value = std::optional<platform::store::Date>;
+  using Input = Value;
   static constexpr AttributeType type = AttributeType::date;
   static Value read(const SqlValue& value);
   static SqlValue write(const Value& value);
@@ -76,6 +98,7 @@ struct Date {
 
 struct Data {
   using Value = std::optional<platform::store::Data>;
+  using Input = Value;
   static constexpr AttributeType type = AttributeType::binaryData;
   static Value read(const SqlValue& value);
   static SqlValue write(const Value& value);
@@ -83,6 +106,7 @@ struct Data {
 
 struct RichText {
   using Value = std::optional<platform::store::RichText>;
+  using Input = Value;
   static constexpr AttributeType type = AttributeType::richText;
   static Value read(const SqlValue& value);
   static SqlValue write(const Value& value);

@@ -32,8 +32,9 @@
 //   setTags(list)                              to-many: the whole set (ordered: in list order)
 // plus `entityName()` and `entityDescription()`, and define the function
 // `std::vector<platform::store::EntityDescription> velmoraEntities()` listing every entity. The
-// relationship setters return a `foundation::Status`: a change that needs a relationship the store
-// cannot read is refused with its error (see ObjectContext).
+// setters return a `foundation::Status`: a 16- or 32-bit attribute refuses a value outside its
+// range, and a relationship change that needs a relationship the store cannot read is refused
+// (see ObjectContext); either way nothing changes and the error says why.
 
 #include "platform/store/attribute_type.h"
 #include "platform/store/entity_description.h"

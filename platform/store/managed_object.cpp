@@ -1,6 +1,8 @@
 #include "platform/store/managed_object.h"
 
+#include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/store/object_context.h"
 
 #include <cassert>
@@ -13,12 +15,40 @@ const SqlValue& ManagedObject::columnValue(std::size_t property) const {
   return columns_[property];
 }
 
-void ManagedObject::setColumnValue(std::size_t property, SqlValue value) {
-  if (deleted_) return;
-  assert(entity_->properties.at(property).description.isAttribute() && "setColumnValue on a relationship");
-  if (columns_[property] == value) return;
+namespace {
+
+bool fits(const IntegerRange& range, const SqlValue& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value))
+    return *integer >= range.lowest && *integer <= range.highest;
+  if (const auto* real = std::get_if<double>(&value))
+    return *real >= static_cast<double>(range.lowest) && *real <= static_cast<double>(range.highest);
+  return true;
+}
+
+std::string valueText(const SqlValue& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return std::to_string(*integer);
+  if (const auto* real = std::get_if<double>(&value)) return foundation::decimalText(*real);
+  return "?";
+}
+
+} // namespace
+
+foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue value) {
+  if (deleted_) return {};
+  const PropertyDescription& description = entity_->properties.at(property).description;
+  assert(description.isAttribute() && "setColumnValue on a relationship");
+  if (auto range = narrowRange(description.attributeType); range && !fits(*range, value)) {
+    return foundation::Error{"The value " + valueText(value) + " does not fit the " + entity_->name +
+                             "'s \"" + description.name + "\" (" + std::to_string(range->lowest) + " to " +
+                             std::to_string(range->highest) + ")"};
+  }
+  if (auto* text = std::get_if<std::string>(&value);
+      text && description.attributeType == AttributeType::string)
+    *text = foundation::nfc(*text);
+  if (columns_[property] == value) return {};
   columns_[property] = std::move(value);
   context_->markChanged(*this);
+  return {};
 }
 
 ManagedObject* ManagedObject::toOne(std::size_t property) const {

@@ -40,7 +40,9 @@ public:
 
   /// Untyped access by property index. A deleted object answers the model defaults.
   const SqlValue& columnValue(std::size_t property) const;
-  void setColumnValue(std::size_t property, SqlValue value);
+  /// Text is stored in NFC; a value outside a 16- or 32-bit attribute's range is refused with an
+  /// error naming the attribute, and nothing changes.
+  foundation::Status setColumnValue(std::size_t property, SqlValue value);
   /// The related object; none when there is none, or when it cannot be read (which is logged).
   ManagedObject* toOne(std::size_t property) const;
   /// The members of a to-many relationship: insertion order for an ordered one, no defined order
@@ -65,8 +67,8 @@ protected:
     return Tag::read(columnValue(property));
   }
   template <class Tag>
-  void setAttribute(std::size_t property, const typename Tag::Value& value) {
-    setColumnValue(property, Tag::write(value));
+  foundation::Status setAttribute(std::size_t property, const typename Tag::Input& value) {
+    return setColumnValue(property, Tag::write(value));
   }
   template <class Target>
   foundation::Status setMembers(std::size_t property, const std::vector<Target*>& typed) {

@@ -5,9 +5,11 @@
 #include "platform/store/testing/library_model.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 namespace platform::store {
 namespace {
@@ -62,6 +64,89 @@ TEST(PersistentContainerTest, EveryAttributeTypeSurvivesSaveAndReopen) {
   EXPECT_EQ(ada->photo(), photo);
   EXPECT_EQ(ada->biography(), biography);
   EXPECT_EQ(ada->type(), std::string());
+}
+
+TEST(PersistentContainerTest, NarrowIntegersRefuseValuesOutsideTheirRange) {
+  struct Case {
+    std::int64_t value;
+    bool fitsInt16;
+    bool fitsInt32;
+  };
+  const std::vector<Case> cases{
+      {32767, true, true},           {-32768, true, true},
+      {32768, false, true},          {40000, false, true},
+      {-32769, false, true},         {2'147'483'647, false, true},
+      {-2'147'483'648, false, true}, {2'147'483'648, false, false},
+      {5'000'000'000, false, false}, {-5'000'000'000, false, false},
+  };
+  auto store = openLibrary(":memory:");
+  auto* ada = store->viewContext().insert<Author>();
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.value);
+    const std::int16_t order = ada->order_();
+    foundation::Status status = ada->setOrder(testCase.value);
+    EXPECT_EQ(status.ok(), testCase.fitsInt16);
+    EXPECT_EQ(ada->order_(), testCase.fitsInt16 ? testCase.value : order); // refused: unchanged
+    if (!status.ok()) {
+      EXPECT_EQ(status.error().message, "The value " + std::to_string(testCase.value) +
+                                            " does not fit the Author's \"order\" (-32768 to 32767)");
+    }
+    const std::int32_t index = ada->index();
+    EXPECT_EQ(ada->setIndex(testCase.value).ok(), testCase.fitsInt32);
+    EXPECT_EQ(ada->index(), testCase.fitsInt32 ? testCase.value : index);
+  }
+  EXPECT_FALSE(ada->setColumnValue(*ada->entity().propertyIndex("order"), 1e300).ok());
+  ASSERT_TRUE(store->viewContext().save().ok());
+}
+
+// Values another program wrote: reading them is defined, never an overflowing conversion.
+TEST(PersistentContainerTest, StoredValuesThatDoNotFitReadClamped) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    for (int i = 0; i < 3; ++i)
+      store->viewContext().insert<Author>()->setName("Author " + std::to_string(i));
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  const double year4001 = 64'092'211'200.0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string updates =
+        "UPDATE Author SET \"order\" = 1e300, \"index\" = -1e300, \"int\" = 1e19, \"isActive\" = 1e300, "
+        "born = " +
+        std::to_string(year4001) +
+        " WHERE name = 'Author 0';"
+        "UPDATE Author SET \"order\" = -40000, \"index\" = 5000000000, \"int\" = -1e300, born = -1e300 "
+        "WHERE name = 'Author 1';"
+        "UPDATE Author SET \"order\" = 'text', \"index\" = x'01', born = 'text' WHERE name = 'Author 2';";
+    ASSERT_EQ(sqlite3_exec(db, updates.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    sqlite3_close(db);
+  }
+  auto store = openLibrary(path);
+  FetchRequest request{"Author"};
+  request.sortDescriptors = {{"name", true}};
+  auto authors = store->viewContext().fetch<Author>(request);
+  ASSERT_TRUE(authors.ok());
+  ASSERT_EQ(authors->size(), 3u);
+  const Author& high = *authors->at(0);
+  EXPECT_EQ(high.order_(), 32767);
+  EXPECT_EQ(high.index(), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(high.int_(), std::numeric_limits<std::int64_t>::max());
+  EXPECT_TRUE(high.isActive());
+  ASSERT_TRUE(high.born().has_value());
+  EXPECT_GT(*high.born(), Date(std::chrono::seconds(9'000'000'000))); // the latest moment a Date holds
+  const Author& low = *authors->at(1);
+  EXPECT_EQ(low.order_(), -32768);
+  EXPECT_EQ(low.index(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(low.int_(), std::numeric_limits<std::int64_t>::min());
+  ASSERT_TRUE(low.born().has_value());
+  EXPECT_LT(*low.born(), Date(std::chrono::seconds(-9'000'000'000)));
+  const Author& text = *authors->at(2);
+  EXPECT_EQ(text.order_(), 0);
+  EXPECT_EQ(text.index(), 0);
+  EXPECT_EQ(text.born(), Date{});
 }
 
 TEST(PersistentContainerTest, UnsavedChangesEndWithTheContainerAndAnEmptySaveWritesNothing) {

@@ -1,5 +1,6 @@
 #include "platform/store/predicate.h"
 
+#include "platform/foundation/text.h"
 #include "platform/store/attribute_type.h"
 #include "platform/store/managed_object.h"
 #include "platform/store/sqlite_database.h"
@@ -53,7 +54,7 @@ std::optional<SqlValue> attributeArgument(const Argument& argument) {
   if (const auto* flag = std::get_if<bool>(&argument)) return SqlValue{std::int64_t{*flag ? 1 : 0}};
   if (const auto* integer = std::get_if<std::int64_t>(&argument)) return SqlValue{*integer};
   if (const auto* real = std::get_if<double>(&argument)) return SqlValue{*real};
-  if (const auto* text = std::get_if<std::string>(&argument)) return SqlValue{*text};
+  if (const auto* text = std::get_if<std::string>(&argument)) return SqlValue{foundation::nfc(*text)};
   if (const auto* date = std::get_if<Date>(&argument)) return SqlValue{storedSeconds(*date)};
   return std::nullopt;
 }
@@ -62,12 +63,35 @@ foundation::Error predicateError(const std::string& key, const std::string& faul
   return foundation::Error{"Predicate on \"" + key + "\": " + fault};
 }
 
+/// `set CONTAINS object`: the set's link table holds the pair, or the object's to-one column
+/// (the set's inverse) names the fetched row.
+foundation::Expected<SqlCondition> membershipSql(const Node& node, const ModelEntity& entity,
+                                                 const ModelProperty& property) {
+  if (node.comparison != Comparison::contains)
+    return predicateError(node.key, "a to-many relationship only takes CONTAINS");
+  const auto* member = std::get_if<const ManagedObject*>(&node.value);
+  if (!member || !*member) return predicateError(node.key, "CONTAINS on a to-many needs a stored object");
+  const ModelEntity& destination = (*member)->entity();
+  if (destination.index != property.destinationEntity) return predicateError(node.key, "wrong entity");
+  SqlValue key = (*member)->primaryKey();
+  if (property.storage == PropertyStorage::inverseColumn) {
+    std::string inverse = quotedIdentifier(destination.properties[property.inverse].name());
+    return SqlCondition{"\"Z_PK\" = (SELECT " + inverse + " FROM " + quotedIdentifier(destination.name) +
+                            " WHERE \"Z_PK\" = ?)",
+                        {key}};
+  }
+  std::string link = quotedIdentifier(property.linkTable);
+  return SqlCondition{"EXISTS (SELECT 1 FROM " + link + " WHERE " + link + ".\"Z_OWNER\" = " +
+                          quotedIdentifier(entity.name) + ".\"Z_PK\" AND " + link + ".\"Z_MEMBER\" = ?)",
+                      {key}};
+}
+
 foundation::Expected<SqlCondition> comparisonSql(const Node& node, const ModelEntity& entity) {
   auto index = entity.propertyIndex(node.key);
   if (!index) return predicateError(node.key, "no such key in " + entity.name);
   const ModelProperty& property = entity.properties[*index];
   std::string column = quotedIdentifier(property.name());
-  if (property.description.isToMany()) return predicateError(node.key, "to-many keys cannot be compared");
+  if (property.description.isToMany()) return membershipSql(node, entity, property);
   if (property.description.isToOne()) {
     bool equality = node.comparison == Comparison::equal || node.comparison == Comparison::notEqual;
     if (!equality) return predicateError(node.key, "objects only compare for equality");

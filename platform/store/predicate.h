@@ -6,12 +6,16 @@
 //
 //   Predicate::format("name == %@ AND type == %@", {name, "spell"})
 //   Predicate::format("%K == %@", {"isEditing", true})
-//   Predicate::format("tokenRelationships contains[c] %@", {text})
+//   Predicate::format("name contains[c] %@", {text})
+//   Predicate::format("tokenRelationships contains %@", {token})   // `token` is a stored object
 //
 // The format understands key paths of one name or %K, the comparisons == = != <> < <= > >= and
 // CONTAINS, the [c] (case-insensitive) modifier, AND/&&, OR/||, NOT/!, parentheses, TRUEPREDICATE,
 // the arguments %@ %d %i %ld %lld %f, and the literals TRUE/YES, FALSE/NO, NIL/NULL, numbers and
-// quoted text. Case-insensitive forms compare the full lower-case mapping of both sides.
+// quoted text. On text, CONTAINS finds a part of the text, and case-insensitive forms compare the
+// full lower-case mapping of both sides; text arguments are taken in NFC, as stored text is. On a
+// to-many relationship, CONTAINS with a stored object matches the objects whose set holds it;
+// [c] means nothing there and is ignored.
 
 #include "platform/foundation/expected.h"
 #include "platform/store/value.h"
@@ -50,8 +54,9 @@ public:
     contains
   };
 
-  /// `key <comparison> value`. Keys name an attribute or a to-one relationship of the fetched
-  /// entity; a to-one compares with a stored object or nil, and only for (in)equality.
+  /// `key <comparison> value`. Keys name an attribute or a relationship of the fetched entity; a
+  /// to-one compares with a stored object or nil, and only for (in)equality; a to-many only
+  /// with `contains` and a stored object (membership).
   static Predicate compare(std::string key, Comparison comparison, Argument value,
                            bool caseInsensitive = false);
   /// True for every object.

@@ -133,7 +133,61 @@ TEST_F(PredicateTest, BuildersMatchTheFormats) {
   using C = Predicate::Comparison;
   auto built = Predicate::compare("order", C::greater, std::int64_t{1}) &&
                !Predicate::compare("name", C::contains, "MIL", true);
-  EXPECT_EQ(names(Predicate::format("publisher == %@", {publisher})), (std::set<std::string>{"Ada"}));
+  EXPECT_EQ(names(built), (std::set<std::string>{"Ada", "x' OR '1'='1"}));
+  EXPECT_EQ(names(built), names(Predicate::format("order > 1 AND NOT name contains[c] 'MIL'")));
+  auto either = Predicate::compare("publisher", C::equal, publisher) ||
+                Predicate::compare("type", C::equal, "poet", true);
+  EXPECT_EQ(names(either), (std::set<std::string>{"Ada", "Émile", "émile"}));
+  EXPECT_EQ(names(either), names(Predicate::format("publisher == %@ OR type ==[c] 'poet'", {publisher})));
+}
+
+TEST_F(PredicateTest, ToManyContainsMatchesTheOwnersOfAnObject) {
+  auto* novel = context.insert<Book>();
+  ASSERT_TRUE(novel->setAuthor(authors["Émile"]).ok());
+  auto* essay = context.insert<Book>();
+  ASSERT_TRUE(essay->setAuthor(authors["Zoë"]).ok());
+  // A set kept in its members' column, with the saved and then an unsaved owner.
+  EXPECT_EQ(names(Predicate::format("books contains %@", {novel})), std::set<std::string>{"Émile"});
+  EXPECT_EQ(names(Predicate::format("books contains[c] %@", {essay})), std::set<std::string>{"Zoë"});
+  ASSERT_TRUE(context.save().ok());
+  ASSERT_TRUE(novel->setAuthor(authors["Ada"]).ok());
+  EXPECT_EQ(names(Predicate::format("books contains %@", {novel})), std::set<std::string>{"Ada"});
+  EXPECT_EQ(names(Predicate::format("NOT books contains %@", {novel})).size(), 4u);
+  // Sets kept in link tables, unordered and ordered.
+  auto* fiction = context.insert<Tag>();
+  ASSERT_TRUE(fiction->addToBooks(novel).ok());
+  auto* shelf = context.insert<Shelf>();
+  ASSERT_TRUE(shelf->addToBooks(essay).ok());
+  auto books = [&](const char* format, const ManagedObject* member) {
+    FetchRequest request{"Book"};
+    request.predicate = *Predicate::format(format, {member});
+    auto fetched = context.fetch<Book>(request);
+    EXPECT_TRUE(fetched.ok());
+    return fetched.ok() ? *fetched : std::vector<Book*>{};
+  };
+  EXPECT_EQ(books("tags contains %@", fiction), std::vector<Book*>{novel});
+  EXPECT_EQ(books("shelves contains %@", shelf), std::vector<Book*>{essay});
+  EXPECT_TRUE(books("tags contains %@", context.insert<Tag>()).empty());
+}
+
+TEST_F(PredicateTest, TextIsStoredComparedAndSortedInNfc) {
+  const std::string composed = "Chlo\u00eb";
+  const std::string decomposed = "Chloe\u0308";
+  auto* typed = context.insert<Author>();
+  ASSERT_TRUE(typed->setName(decomposed).ok());
+  EXPECT_EQ(typed->name(), composed);
+  EXPECT_EQ(names(Predicate::format("name == %@", {composed})), std::set<std::string>{composed});
+  EXPECT_EQ(names(Predicate::format("name == %@", {decomposed})), std::set<std::string>{composed});
+  EXPECT_EQ(names(Predicate::format("name ==[c] %@", {"CHLOE\u0308"})), std::set<std::string>{composed});
+  EXPECT_EQ(names(Predicate::format("name contains %@", {"e\u0308"})),
+            (std::set<std::string>{composed, "Zoë"}));
+  FetchRequest sorted{"Author"};
+  sorted.sortDescriptors = {{"name", true}};
+  sorted.fetchLimit = 2;
+  auto fetched = context.fetch<Author>(sorted);
+  ASSERT_TRUE(fetched.ok());
+  ASSERT_EQ(fetched->size(), 2u);
+  EXPECT_EQ(fetched->at(1), typed); // after "Ada", before "Zoë": "ë" is one code point
 }
 
 TEST_F(PredicateTest, BadFormatsAndKeysAreErrors) {
@@ -154,6 +208,8 @@ TEST_F(PredicateTest, BadFormatsAndKeysAreErrors) {
       {"unknown == 1", {}, {}},
       {"%K == 1", {"name\" OR 1=1 --"}, {}}, // a key is looked up in the model, never pasted
       {"books == nil", {}, {}},
+      {"books contains 'Ada'", {}, {}},
+      {"books contains %@", {static_cast<const ManagedObject*>(nullptr)}, {}},
       {"publisher > %@", {static_cast<const ManagedObject*>(nullptr)}, {}},
       {"publisher == 'Ada'", {}, {}},
       {"name == %@", {static_cast<const ManagedObject*>(nullptr)}, {}},

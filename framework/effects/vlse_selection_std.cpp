@@ -1,5 +1,6 @@
 #include "framework/effects/vlse_selection_std.h"
 
+#include "framework/models/vl_feat.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -99,8 +100,7 @@ std::string optionName(const VLSESelectionOption& option) {
                         [](const DnDEldritchInvocations& invocation) { return invocationName(invocation); },
                         [](const DnDTerrain& terrain) { return terrain.proper(); },
                         [](const DnDFavoredEnemies& enemy) { return favoredEnemyName(enemy); },
-                        // The built-in feat records are named by their words (Grappler).
-                        [](const DnDFeats& feat) { return readableFromKey(feat.rawValue()); },
+                        [](const DnDFeats& feat) { return feat.object().name(); },
                         [](const DnDMonster& monster) { return monster.name(); },
                         [](const DnDEquipment& item) { return item.proper(); },
                         [](const VLSimpleSelectionGroupItem& item) { return item.name; },

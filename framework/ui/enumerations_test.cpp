@@ -9,7 +9,9 @@
 #include "framework/data/classes/dnd_features.h"
 #include "framework/data/classes/dnd_selection_group.h"
 #include "framework/data/classes/dnd_subclasses.h"
+#include "framework/data/equipment/dnd_currency.h"
 #include "framework/data/equipment/dnd_equipment.h"
+#include "framework/data/factions/dnd_factions.h"
 #include "framework/data/feats/dnd_feats.h"
 #include "framework/data/languages/dnd_languages.h"
 #include "framework/data/monsters/dnd_monster.h"
@@ -85,7 +87,8 @@ using Enumerations = ::testing::Types<
     Counted<DnDFavoredEnemies, 58>, Counted<DnDFeatureGroupType, 21>, Counted<DnDFeatures, 358>,
     Counted<DnDSelectionGroup, 24>, Counted<DnDSubclasses, 12>, Counted<DnDEquipment, 659>,
     Counted<DnDFeats, 1>, Counted<DnDLanguages, 28>, Counted<DnDMonster, 337>, Counted<DnDRaces, 9>,
-    Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>, Counted<DnDSpells, 460>>;
+    Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>, Counted<DnDSpells, 460>,
+    Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>>;
 
 template <typename Entry>
 class EnumerationTest : public ::testing::Test {};

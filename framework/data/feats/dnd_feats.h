@@ -14,6 +14,8 @@
 
 namespace quorin {
 
+class VLFeat;
+
 class DnDFeats : public CaseTable<DnDFeats> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
@@ -27,6 +29,15 @@ public:
   // clang-format on
 
   friend constexpr bool operator==(DnDFeats, DnDFeats) = default;
+
+  /// The feat's record, built anew on every call; its name is the feat's display name.
+  VLFeat object() const;
+
+  struct actions {
+    /// The first feat whose record name equals the text once both are lower-cased; nothing is
+    /// trimmed and the raw value is not compared.
+    std::optional<DnDFeats> getFeatFrom(const std::optional<std::string>& string) const;
+  };
 
   struct constants {
     static const std::vector<DnDFeats>& all();

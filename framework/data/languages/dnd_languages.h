@@ -14,6 +14,8 @@
 
 namespace quorin {
 
+class DnDTags;
+
 class DnDLanguages : public CaseTable<DnDLanguages> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
@@ -30,6 +32,8 @@ public:
 
   /// Display name ("Common", "Deep Speech", "Thieves' Cant", "Any Two Choices").
   std::string proper() const;
+  /// Always empty.
+  std::vector<DnDTags> tags() const;
 
   struct actions {
     /// Display names of all 28 cases, the choice markers included.

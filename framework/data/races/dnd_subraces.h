@@ -8,12 +8,18 @@
 #include "framework/data/races/dnd_races.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace quorin {
+
+class DnDLanguages;
+class DnDSkills;
+class DnDTags;
+class VLSource;
 
 class DnDSubraces : public CaseTable<DnDSubraces> {
 public:
@@ -34,6 +40,21 @@ public:
   std::string proper() const;
   /// The race the subrace refines; present for every built-in subrace.
   std::optional<DnDRaces> race() const;
+
+  /// Six ability bonuses on top of the race's, strength first; six zeros for a dragonborn.
+  std::vector<std::int64_t> freeStatBonuses() const;
+  std::vector<DnDTags> tags() const;
+  /// How many languages the player picks from `selectLanguages` (the high elf's one).
+  std::int64_t numSelectLanguages() const;
+  std::vector<DnDLanguages> selectLanguages() const;
+  std::vector<DnDLanguages> freeLanguages() const;
+  std::vector<DnDSkills> freeSkills() const;
+  std::vector<DnDSkills> selectSkills() const;
+  std::int64_t numSkills() const;
+  /// Subraces keep their race's speed.
+  std::optional<std::int64_t> speed() const;
+  /// Built-in subraces name no source.
+  std::shared_ptr<VLSource> source() const;
 
   struct actions {
     /// The first subrace whose display name or raw value equals the text once both are

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+namespace platform::graphics {
+class Color;
+}
+
 namespace quorin {
 
 class DnDSpellCastingClasses : public CaseTable<DnDSpellCastingClasses> {
@@ -35,6 +39,8 @@ public:
   std::string short_() const;
   /// The class of the same name.
   DnDClasses correspondingClass() const;
+  /// The list's colour in tables and filters (opaque).
+  platform::graphics::Color color() const;
 
   struct actions {
     /// Display names in declaration order.

@@ -45,10 +45,19 @@ void forEachInSubtree(View* top, Visit visit) {
   }
 }
 
+bool isHorizontal(LayoutAttribute attribute) {
+  return attribute == LayoutAttribute::leading || attribute == LayoutAttribute::trailing ||
+         attribute == LayoutAttribute::centerX || attribute == LayoutAttribute::width;
+}
+
 } // namespace
 LayoutEngine& LayoutEngine::shared() {
   static LayoutEngine engine;
   return engine;
+}
+
+const View* LayoutEngine::Island::superviewOf(const View* view) const {
+  return view == root ? nullptr : view->superview();
 }
 
 LayoutEngine::Island& LayoutEngine::islandOf(const View* root) {
@@ -315,7 +324,7 @@ void LayoutEngine::forgetView(const View* view) {
 }
 
 LayoutEngine::Tracked& LayoutEngine::track(Island& island, const View* view) {
-  if (const View* superview = view->superview(); superview && view != island.root) track(island, superview);
+  if (const View* superview = island.superviewOf(view)) track(island, superview);
   const auto found = island.tracked.find(view);
   if (found != island.tracked.end()) return found->second;
   if (Island* other = trackingIsland(view); other && other != &island) forgetView(view);
@@ -331,37 +340,29 @@ LayoutEngine::Tracked& LayoutEngine::track(Island& island, const View* view) {
 
 void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked) {
   using Relation = ConstraintSolver::Relation;
-  const View* superview = view == island.root ? nullptr : view->superview();
+  const View* superview = island.superviewOf(view);
   const Variables& mine = tracked.variables;
   std::vector<ConstraintSolver::Constraint> constraints;
   std::vector<double> key;
-  auto fix = [&](ConstraintSolver::Variable variable, double value,
-                 std::optional<ConstraintSolver::Variable> base) {
-    ConstraintSolver::Constraint constraint{{{variable, 1.0}}, -value, Relation::equal};
-    if (base) constraint.terms.push_back({*base, -1.0});
-    constraints.push_back(constraint);
+  auto fix = [&](ConstraintSolver::Variable variable, double value) {
+    constraints.push_back({{{variable, 1.0}}, -value, Relation::equal});
   };
   tracked.measuredWidth.reset();
   if (view->translatesAutoresizingMaskIntoConstraints()) {
-    // Placed by code: hold the frame, relative to the superview's position.
+    // Placed by code: hold the frame.
     const graphics::Rect frame = view->frame();
-    std::optional<ConstraintSolver::Variable> baseX, baseY;
     double x = frame.minX(), y = frame.minY();
-    if (superview) {
-      const Variables& parent = island.tracked.at(superview).variables;
-      baseX = parent.left, baseY = parent.top;
-      x -= superview->bounds().minX(), y -= superview->bounds().minY();
-    }
+    if (superview) x -= superview->bounds().minX(), y -= superview->bounds().minY();
     key = {1,
            static_cast<double>(reinterpret_cast<std::uintptr_t>(superview)),
            x,
            y,
            frame.width(),
            frame.height()};
-    fix(mine.left, x, baseX);
-    fix(mine.top, y, baseY);
-    fix(mine.width, frame.width(), std::nullopt);
-    fix(mine.height, frame.height(), std::nullopt);
+    fix(mine.left, x);
+    fix(mine.top, y);
+    fix(mine.width, frame.width());
+    fix(mine.height, frame.height());
   } else {
     // Placed by constraints: the content's own size, held by hugging and compression resistance.
     const graphics::Size intrinsic = view->intrinsicContentSize();
@@ -371,8 +372,8 @@ void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked
     if (!superview) {
       // A root has nothing to be placed in: it stays where it is.
       key.insert(key.end(), {view->frame().minX(), view->frame().minY()});
-      fix(mine.left, view->frame().minX(), std::nullopt);
-      fix(mine.top, view->frame().minY(), std::nullopt);
+      fix(mine.left, view->frame().minX());
+      fix(mine.top, view->frame().minY());
     }
     for (LayoutAxis axis : {LayoutAxis::horizontal, LayoutAxis::vertical}) {
       const bool horizontal = axis == LayoutAxis::horizontal;
@@ -411,8 +412,29 @@ void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked
   stay.key = key;
 }
 
+// Positions compared with each other are measured from the corner of the views' nearest common
+// ancestor, so that a view's position terms are its own offset and its ancestors' up to there: a
+// long column of rows then leaves each row's contents in short terms of their row.
+const View* LayoutEngine::commonReference(const Island& island, const LayoutConstraint& constraint) const {
+  const std::vector<View*> views = viewsOf(constraint);
+  if (views.size() < 2) return nullptr;
+  double horizontal = 0, vertical = 0;
+  for (const auto& [anchor, coefficient] : constraint.terms()) {
+    if (anchor.isDimension()) continue;
+    (isHorizontal(anchor.attribute()) ? horizontal : vertical) += coefficient;
+  }
+  // Measured against a fixed place: window coordinates.
+  if (horizontal != 0 || vertical != 0) return nullptr;
+  for (const View* candidate = views.front(); candidate; candidate = island.superviewOf(candidate))
+    if (std::all_of(views.begin(), views.end(),
+                    [candidate](View* v) { return v->isDescendantOf(candidate); }))
+      return candidate;
+  return nullptr;
+}
+
 ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const LayoutConstraint& constraint) {
   ConstraintSolver::Constraint form{{}, -constraint.constant(), constraint.relation(), constraint.priority()};
+  const View* reference = commonReference(island, constraint);
   for (const auto& [anchor, coefficient] : constraint.terms()) {
     const View* view = anchor.view();
     if (!view) continue;
@@ -421,19 +443,26 @@ ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Layo
     auto add = [&](ConstraintSolver::Variable variable, double factor) {
       form.terms.push_back({variable, coefficient * factor});
     };
+    // The view's corner, from the reference's corner.
+    auto addOrigin = [&](bool horizontal) {
+      for (const View* step = view; step && step != reference; step = island.superviewOf(step)) {
+        const Variables& offset = island.tracked.at(step).variables;
+        add(horizontal ? offset.left : offset.top, 1);
+      }
+    };
     double offset = 0;
     switch (anchor.attribute()) {
     case LayoutAttribute::leading:
-      add(v.left, 1), offset = m.left;
+      addOrigin(true), offset = m.left;
       break;
     case LayoutAttribute::trailing:
-      add(v.left, 1), add(v.width, 1), offset = -m.right;
+      addOrigin(true), add(v.width, 1), offset = -m.right;
       break;
     case LayoutAttribute::top:
-      add(v.top, 1), offset = m.top;
+      addOrigin(false), offset = m.top;
       break;
     case LayoutAttribute::bottom:
-      add(v.top, 1), add(v.height, 1), offset = -m.bottom;
+      addOrigin(false), add(v.height, 1), offset = -m.bottom;
       break;
     case LayoutAttribute::width:
       add(v.width, 1), offset = -m.left - m.right;
@@ -442,10 +471,10 @@ ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Layo
       add(v.height, 1), offset = -m.top - m.bottom;
       break;
     case LayoutAttribute::centerX:
-      add(v.left, 1), add(v.width, 0.5), offset = (m.left - m.right) / 2;
+      addOrigin(true), add(v.width, 0.5), offset = (m.left - m.right) / 2;
       break;
     case LayoutAttribute::centerY:
-      add(v.top, 1), add(v.height, 0.5), offset = (m.top - m.bottom) / 2;
+      addOrigin(false), add(v.height, 0.5), offset = (m.top - m.bottom) / 2;
       break;
     }
     form.constant += coefficient * offset;
@@ -562,12 +591,8 @@ std::optional<graphics::Rect> LayoutEngine::solvedFrame(const View* view) const 
   const Variables& v = island->tracked.at(view).variables;
   graphics::Rect frame(solver.value(v.left), solver.value(v.top), solver.value(v.width),
                        solver.value(v.height));
-  const View* superview = view->superview();
-  if (!superview || view == island->root) return frame;
-  const auto parent = island->tracked.find(superview);
-  if (parent == island->tracked.end()) return std::nullopt;
-  frame.origin.x += superview->bounds().minX() - solver.value(parent->second.variables.left);
-  frame.origin.y += superview->bounds().minY() - solver.value(parent->second.variables.top);
+  if (const View* superview = island->superviewOf(view))
+    frame.origin = frame.origin + graphics::Point{superview->bounds().minX(), superview->bounds().minY()};
   return frame;
 }
 

@@ -9,9 +9,9 @@
 // solver and wait in an island of their own until that tree is laid out. A constraint between views of two
 // trees waits until they share one.
 //
-// Each view that a constraint mentions, and each of its ancestors, gets four variables in root
-// coordinates (left, top, width, height). Views placed by code are held at their frames by
-// required constraints; views placed by constraints get hugging and compression-resistance
+// Each view that a constraint mentions, and each of its ancestors, gets four variables: its
+// offset from its superview's corner (left, top) and its size (width, height). Views placed by code are held
+// at their frames by required constraints; views placed by constraints get hugging and compression-resistance
 // constraints from their intrinsic content size. A required constraint that contradicts the
 // others is kept at priority 999 instead, and the conflict is logged.
 
@@ -105,6 +105,8 @@ private:
     std::vector<ConstraintSolver::ConstraintId> pendingRemovals;
     bool dirty = false;
     bool widthChangesPending = false; // counted but not yet measured again
+    /// The superview within the island; none for its root.
+    const View* superviewOf(const View* view) const;
   };
   struct Installed {
     std::shared_ptr<LayoutConstraint> constraint;
@@ -123,6 +125,9 @@ private:
   void moveTo(Installed& installed, Island& island);
   void markSuperviewsOf(const LayoutConstraint& constraint);
   ConstraintSolver::Constraint solverForm(Island& island, const LayoutConstraint& constraint);
+  /// The view whose corner the constraint's positions are measured from; none for window
+  /// coordinates.
+  const View* commonReference(const Island& island, const LayoutConstraint& constraint) const;
   void forgetView(const View* view);
   void discard(LayoutConstraint* constraint);
   void flushRemovals(Island& island);

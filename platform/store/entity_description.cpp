@@ -29,6 +29,31 @@ PropertyDescription PropertyDescription::relationship(std::string name, Relation
   return property;
 }
 
+namespace {
+
+PropertyDescription describeProperty(const PropertyRow& row) {
+  std::string name = storedPropertyName(row.cppName);
+  if (row.kind == PropertyDescription::Kind::relationship) {
+    return PropertyDescription::relationship(std::move(name), row.relationshipKind,
+                                             std::string(row.destination),
+                                             storedPropertyName(row.inverseCppName), row.deleteRule);
+  }
+  if (row.declaredDefault)
+    return PropertyDescription::attribute(std::move(name), row.attributeType, row.declaredDefault());
+  return PropertyDescription::attribute(std::move(name), row.attributeType);
+}
+
+} // namespace
+
+EntityDescription describeEntity(std::string_view name, std::span<const PropertyRow> rows,
+                                 ObjectFactory factory) {
+  EntityDescription entity{std::string(name), {}, factory};
+  entity.properties.reserve(rows.size());
+  for (const PropertyRow& row : rows)
+    entity.properties.push_back(describeProperty(row));
+  return entity;
+}
+
 std::string storedPropertyName(std::string_view cppName) {
   if (cppName.size() > 1 && cppName.back() == '_') cppName.remove_suffix(1);
   return std::string(cppName);

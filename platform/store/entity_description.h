@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,25 @@ struct EntityDescription {
   /// Makes an empty object of the entity's class; none gives plain `ManagedObject`s.
   ObjectFactory factory = nullptr;
 };
+
+/// One property as an entity declaration lists it (see define_entities.inc): constant data that
+/// describeEntity turns into a PropertyDescription.
+struct PropertyRow {
+  std::string_view cppName = {};
+  PropertyDescription::Kind kind = PropertyDescription::Kind::attribute;
+  // Attributes.
+  AttributeType attributeType = AttributeType::string;
+  SqlValue (*declaredDefault)() = nullptr; ///< none: the type's unset value
+  // Relationships.
+  RelationshipKind relationshipKind = RelationshipKind::toOne;
+  std::string_view destination = {};
+  std::string_view inverseCppName = {};
+  DeleteRule deleteRule = DeleteRule::nullify;
+};
+
+/// The description of the entity `name` whose properties are `rows`, in that order.
+EntityDescription describeEntity(std::string_view name, std::span<const PropertyRow> rows,
+                                 ObjectFactory factory);
 
 /// The stored name of a property declared in C++ as `cppName`: a trailing "_" (added to names that
 /// are C++ keywords, such as `int_`) is dropped.

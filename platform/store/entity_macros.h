@@ -35,6 +35,10 @@
 // setters return a `foundation::Status`: a 16- or 32-bit attribute refuses a value outside its
 // range, and a relationship change that needs a relationship the store cannot read is refused
 // (see ObjectContext); either way nothing changes and the error says why.
+//
+// A large model can spread its entities over several files: one model file that includes them all
+// declares the classes, and each file is defined in a translation unit of its own (with a function
+// of its own), so that they compile in parallel.
 
 #include "platform/store/attribute_type.h"
 #include "platform/store/entity_description.h"

@@ -51,6 +51,31 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
   return {};
 }
 
+template <class Tag>
+typename Tag::Value ManagedObject::attribute(std::size_t property) const {
+  return Tag::read(columnValue(property));
+}
+
+template <class Tag>
+foundation::Status ManagedObject::setAttribute(std::size_t property, const typename Tag::Input& value) {
+  return setColumnValue(property, Tag::write(value));
+}
+
+#define VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Tag)                                                            \
+  template attribute_types::Tag::Value ManagedObject::attribute<attribute_types::Tag>(std::size_t) const;    \
+  template foundation::Status ManagedObject::setAttribute<attribute_types::Tag>(                             \
+      std::size_t, const attribute_types::Tag::Input&);
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(String)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Bool)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Int16)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Int32)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Int64)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Double)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Date)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(Data)
+VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(RichText)
+#undef VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS
+
 ManagedObject* ManagedObject::toOne(std::size_t property) const {
   if (deleted_) return nullptr;
   assert(entity_->properties.at(property).description.isToOne() && "toOne on another kind of property");

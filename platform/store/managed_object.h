@@ -62,14 +62,12 @@ public:
   foundation::Status setToMany(std::size_t property, const std::vector<ManagedObject*>& members);
 
 protected:
+  // Typed access for the accessors of entity classes; defined once, for every tag of
+  // attribute_type.h, in managed_object.cpp, so that thousands of accessors stay one call each.
   template <class Tag>
-  typename Tag::Value attribute(std::size_t property) const {
-    return Tag::read(columnValue(property));
-  }
+  typename Tag::Value attribute(std::size_t property) const;
   template <class Tag>
-  foundation::Status setAttribute(std::size_t property, const typename Tag::Input& value) {
-    return setColumnValue(property, Tag::write(value));
-  }
+  foundation::Status setAttribute(std::size_t property, const typename Tag::Input& value);
   template <class Target>
   foundation::Status setMembers(std::size_t property, const std::vector<Target*>& typed) {
     return setToMany(property, std::vector<ManagedObject*>(typed.begin(), typed.end()));

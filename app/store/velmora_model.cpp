@@ -1,15 +1,24 @@
 #include "app/store/velmora_model.h"
 
+#include "app/store/model/entity_groups.h"
 #include "platform/foundation/log.h"
 
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 namespace velmora {
 
-#define VELMORA_STORE_MODEL_FILE "app/store/velmora_model.def"
-#define VELMORA_STORE_MODEL_FUNCTION velmoraEntities
-#include "platform/store/define_entities.inc"
+std::vector<platform::store::EntityDescription> velmoraEntities() {
+  std::vector<platform::store::EntityDescription> entities;
+  for (auto group : {characterContentEntities, equipmentAndMonsterEntities, specialEffectEntities,
+                     campaignAndPlayEntities, screenWebLibraryAndRollEntities, savedFilterEntities}) {
+    auto described = group();
+    entities.insert(entities.end(), std::make_move_iterator(described.begin()),
+                    std::make_move_iterator(described.end()));
+  }
+  return entities;
+}
 
 namespace {
 

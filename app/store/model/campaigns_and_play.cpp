@@ -1,0 +1,11 @@
+#include "app/store/model/entity_groups.h"
+
+#include "app/store/velmora_model.h"
+
+namespace velmora {
+
+#define VELMORA_STORE_MODEL_FILE "app/store/model/campaigns_and_play.def"
+#define VELMORA_STORE_MODEL_FUNCTION campaignAndPlayEntities
+#include "platform/store/define_entities.inc"
+
+} // namespace velmora

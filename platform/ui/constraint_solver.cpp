@@ -127,6 +127,8 @@ void ConstraintSolver::absorb(ConstraintSolver&& other) {
   rows_.merge(other.rows_);
   columns_.merge(other.columns_);
   objective_.add(other.objective_, 1.0);
+  objectiveChanges_.insert(objectiveChanges_.end(), other.objectiveChanges_.begin(),
+                           other.objectiveChanges_.end());
   other = ConstraintSolver();
 }
 
@@ -156,6 +158,7 @@ void ConstraintSolver::rebuild() {
   rows_.clear();
   columns_.clear();
   objective_ = Row{};
+  objectiveChanges_.clear();
   for (const auto& [id, constraint] : kept)
     insert(id, constraint);
   optimize(objective_);
@@ -263,7 +266,10 @@ void ConstraintSolver::substitute(Symbol symbol, const Row& row, std::vector<Sym
       if (infeasible && basic.kind != Kind::external && target.constant < 0) infeasible->push_back(basic);
     }
   }
-  objective_.substitute(symbol, row);
+  if (objective_.cells.find(symbol) != objective_.cells.end()) {
+    noteObjectiveChanges(row);
+    objective_.substitute(symbol, row);
+  }
   if (artificial_) artificial_->substitute(symbol, row);
 }
 
@@ -342,10 +348,28 @@ void ConstraintSolver::optimize(Row& objective) {
   }
 }
 
-ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) const {
-  for (const auto& [symbol, coefficient] : objective.cells)
-    if (symbol.kind != Kind::dummy && coefficient < 0) return symbol;
-  return {};
+void ConstraintSolver::noteObjectiveChanges(const Row& row) {
+  for (const auto& cell : row.cells)
+    objectiveChanges_.push_back(cell.first);
+}
+
+// The smallest symbol with a negative coefficient, as a scan of the whole row would find; for the
+// objective only the symbols whose coefficients changed are looked at.
+ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) {
+  auto negative = [&objective](Symbol symbol) {
+    return symbol.kind != Kind::dummy && objective.coefficientFor(symbol) < 0;
+  };
+  if (&objective != &objective_) {
+    for (const auto& cell : objective.cells)
+      if (negative(cell.first)) return cell.first;
+    return {};
+  }
+  std::erase_if(objectiveChanges_, [&](Symbol symbol) { return !negative(symbol); });
+  if (objectiveChanges_.empty()) return {};
+  std::sort(objectiveChanges_.begin(), objectiveChanges_.end());
+  objectiveChanges_.erase(std::unique(objectiveChanges_.begin(), objectiveChanges_.end()),
+                          objectiveChanges_.end());
+  return objectiveChanges_.front();
 }
 
 ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const {
@@ -366,10 +390,13 @@ ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const 
 
 void ConstraintSolver::removeMarkerEffects(Symbol marker, double weight) {
   if (!marker || marker.kind != Kind::error) return;
-  if (const auto found = rows_.find(marker); found != rows_.end())
+  if (const auto found = rows_.find(marker); found != rows_.end()) {
+    noteObjectiveChanges(found->second);
     objective_.add(found->second, -weight);
-  else
+  } else {
+    objectiveChanges_.push_back(marker);
     objective_.add(marker, -weight);
+  }
 }
 
 ConstraintSolver::Symbol ConstraintSolver::markerLeavingSymbol(Symbol marker) const {

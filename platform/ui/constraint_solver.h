@@ -100,7 +100,8 @@ private:
   bool shiftMarker(Symbol marker, double shift);
   bool dualOptimize(std::vector<Symbol>& infeasible);
   void optimize(Row& objective);
-  Symbol enteringSymbol(const Row& objective) const;
+  Symbol enteringSymbol(const Row& objective);
+  void noteObjectiveChanges(const Row& row);
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
   void pivot(Symbol leaving, Symbol entering);
@@ -131,6 +132,9 @@ private:
   /// substitution or a ratio test visits only those rows.
   std::unordered_map<Symbol, std::vector<Symbol>, SymbolHash> columns_;
   Row objective_;
+  /// Symbols whose coefficient in the objective changed since it was last optimal: only they can
+  /// have turned negative, so the search for an entering symbol looks at them alone.
+  std::vector<Symbol> objectiveChanges_;
   std::optional<Row> artificial_;
 };
 

@@ -95,6 +95,7 @@ private:
   bool deleted_ = false;
   bool inserted_ = false;
   bool needsFlush_ = false;       ///< in-memory state not yet written to the open transaction
+  bool rowWritten_ = false;       ///< the row is in the file or in the open transaction
   bool uncommitted_ = false;      ///< changed since the last successful save
   std::vector<SqlValue> columns_; ///< by property index; to-ones hold primary keys
   std::vector<std::unique_ptr<ToManyState>> toMany_; ///< by property index; null until loaded

@@ -23,7 +23,7 @@ foundation::Status reported(foundation::Error error) {
 
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
     : database_(database), model_(model), identity_(model.entities().size()),
-      nextKeys_(model.entities().size(), 0) {
+      nextKeys_(model.entities().size(), 0), recordedKeys_(model.entities().size(), 0) {
   for (const auto& entity : model.entities())
     tables_.push_back(entityTableSql(entity));
 }
@@ -56,19 +56,37 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   return object;
 }
 
-std::int64_t ObjectContext::nextKey(std::size_t entity) {
-  if (nextKeys_[entity] == 0) {
-    std::int64_t largest = 0;
-    auto rows =
-        database_.query("SELECT max(\"Z_PK\") FROM " + quotedIdentifier(model_.entity(entity).name), {});
-    if (rows && !rows->empty()) {
-      if (const auto* key = std::get_if<std::int64_t>(&rows->front().at(0))) largest = *key;
-    }
-    for (const auto& [key, object] : identity_[entity])
-      largest = std::max(largest, key);
-    nextKeys_[entity] = largest + 1;
+foundation::Status ObjectContext::readKeys() {
+  const std::string recorded =
+      "SELECT \"Z_MAX\" FROM " + quotedIdentifier(kPrimaryKeyTable) + " WHERE \"Z_ENTITY\" = ?";
+  for (const auto& entity : model_.entities()) {
+    std::string sql = "SELECT max(coalesce((SELECT max(\"Z_PK\") FROM " + quotedIdentifier(entity.name) +
+                      "), 0), coalesce((" + recorded + "), 0))";
+    auto rows = database_.query(sql, {entity.name});
+    if (!rows) return rows.error();
+    const auto* largest = std::get_if<std::int64_t>(&rows->front().at(0));
+    if (!largest) return foundation::Error{"the keys of " + entity.name + " could not be read"};
+    recordedKeys_[entity.index] = *largest;
+    nextKeys_[entity.index] = *largest + 1;
   }
+  return {};
+}
+
+std::int64_t ObjectContext::nextKey(std::size_t entity) {
+  foundation::check(nextKeys_[entity] > 0, "an object inserted before the store read its keys");
   return nextKeys_[entity]++;
+}
+
+foundation::Status ObjectContext::recordKeys() {
+  const std::string sql = "INSERT INTO " + quotedIdentifier(kPrimaryKeyTable) +
+                          " (\"Z_ENTITY\", \"Z_MAX\") VALUES (?, ?) ON CONFLICT (\"Z_ENTITY\") DO UPDATE SET "
+                          "\"Z_MAX\" = excluded.\"Z_MAX\"";
+  for (const auto& entity : model_.entities()) {
+    std::int64_t largest = nextKeys_[entity.index] - 1;
+    if (largest <= recordedKeys_[entity.index]) continue;
+    if (auto written = database_.write(sql, {entity.name, largest}); !written) return written;
+  }
+  return {};
 }
 
 ManagedObject* ObjectContext::existingObject(std::size_t entity, std::int64_t key) const {
@@ -95,6 +113,7 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<
   object->context_ = this;
   object->entity_ = &description;
   object->primaryKey_ = key;
+  object->rowWritten_ = true;
   object->columns_.resize(description.properties.size());
   object->toMany_.resize(description.properties.size());
   const auto& columnProperties = tables_[entity].columnProperties;
@@ -537,7 +556,10 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   std::vector<SqlValue> row{object.primaryKey_};
   for (std::size_t property : table.columnProperties)
     row.push_back(object.columns_[property]);
-  if (auto written = database_.write(table.upsert, row); !written) return written;
+  // A plain insert: a key that is somehow taken fails the save instead of replacing a stored row.
+  if (auto written = database_.write(object.rowWritten_ ? table.update : table.insert, row); !written)
+    return written;
+  object.rowWritten_ = true;
   for (std::size_t property = 0; property < properties.size(); ++property) {
     const auto& state = object.toMany_[property];
     if (properties[property].storage != PropertyStorage::linkTable || !state || !state->modified) continue;
@@ -574,6 +596,7 @@ void ObjectContext::requeueUncommitted() {
   pendingFlush_.clear();
   for (ManagedObject* object : uncommitted_) {
     object->needsFlush_ = true;
+    if (object->inserted_) object->rowWritten_ = false; // its row went with the transaction
     pendingFlush_.push_back(object);
   }
 }
@@ -588,6 +611,7 @@ void ObjectContext::rollBackAfterFailure() {
 foundation::Status ObjectContext::save() {
   if (!hasChanges()) return {};
   foundation::Status result = flush();
+  if (result) result = recordKeys();
   if (result) result = database_.execute("COMMIT");
   if (!result) {
     rollBackAfterFailure();
@@ -603,6 +627,8 @@ foundation::Status ObjectContext::save() {
     if (object->deleted_) identity_[object->entity_->index].erase(object->primaryKey_);
   }
   uncommitted_.clear();
+  for (std::size_t entity = 0; entity < nextKeys_.size(); ++entity)
+    recordedKeys_[entity] = nextKeys_[entity] - 1;
   return {};
 }
 

@@ -41,6 +41,10 @@ public:
 
   const ManagedObjectModel& model() const { return model_; }
 
+  /// Reads the next primary key of every entity: past every stored row and every key a saved
+  /// change ever used, so that keys are never reused. The container calls it once at open.
+  [[nodiscard]] foundation::Status readKeys();
+
   /// A new object of the entity, with the model defaults. The name must be one of the model's.
   ManagedObject* insertObject(std::string_view entityName);
   template <class T>
@@ -91,6 +95,7 @@ private:
   foundation::Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
                                                                    const std::vector<SqlValue>& values);
   std::int64_t nextKey(std::size_t entity);
+  foundation::Status recordKeys();
 
   // Relationship reads. None of them writes; a read that fails gives its error.
   foundation::Expected<ManagedObject*> relatedObject(const ManagedObject& source, std::size_t property);
@@ -145,7 +150,8 @@ private:
   const ManagedObjectModel& model_;
   std::vector<EntityTableSql> tables_;
   std::vector<std::unordered_map<std::int64_t, ManagedObject*>> identity_;
-  std::vector<std::int64_t> nextKeys_; ///< 0 until read from the table
+  std::vector<std::int64_t> nextKeys_;     ///< by entity; 0 until `readKeys()`
+  std::vector<std::int64_t> recordedKeys_; ///< by entity: the largest key the file records
   std::vector<std::unique_ptr<ManagedObject>> owned_;
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;

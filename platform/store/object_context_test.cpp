@@ -7,6 +7,7 @@
 #include "platform/store/testing/write_lock.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <map>
@@ -514,6 +515,14 @@ protected:
     return found.empty() ? nullptr : found.front();
   }
 
+  /// A commit by another connection, after which this one reads every page from the file again.
+  void touchFile() {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "PRAGMA user_version = 7", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+  }
+
   TemporaryFolder folder;
   std::string path = folder.file("library.sqlite");
   FaultVfs& faults = FaultVfs::instance();
@@ -614,6 +623,7 @@ TEST_F(BlockedFileTest, AChangeThatNeedsARelationshipThatCannotBeReadIsRefused) 
   Book* novel = first<Book>(context);
   Author* ada = first<Author>(context);
   ASSERT_TRUE(novel && ada);
+  touchFile(); // so that the link table's pages are read from the file, not from memory
   ada->setName("Ada Lovelace");
   ASSERT_TRUE(context.fetch(FetchRequest{"Tag"}).ok()); // written into the open transaction
   auto* added = context.insert<Chapter>();

@@ -43,6 +43,7 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   auto database = SqliteDatabase::open(path, options.vfs);
   if (!database) return openError(path, database.error());
   (*database)->setBusyTimeout(options.busyTimeout);
+  if (auto claimed = claimStoreFile(**database, model); !claimed) return openError(path, claimed.error());
   if (auto prepared = prepareConnection(**database); !prepared) return openError(path, prepared.error());
   if (auto applied = applySchema(**database, model); !applied) return openError(path, applied.error());
   std::unique_ptr<PersistentContainer> container(new PersistentContainer());
@@ -50,6 +51,7 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   container->model_ = std::make_unique<ManagedObjectModel>(std::move(model));
   container->database_ = std::move(*database);
   container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
+  if (auto keys = container->context_->readKeys(); !keys) return openError(path, keys.error());
   return container;
 }
 

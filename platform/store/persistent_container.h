@@ -26,8 +26,8 @@ public:
   };
 
   /// Opens or creates the store at `path` (":memory:" for a private in-memory store). A file that
-  /// is not a store, or cannot be read, gives an error naming the path and the cause, and is left
-  /// as it was.
+  /// cannot be read or written, is damaged, or is another program's database gives an error naming
+  /// the path and the cause, and is left as it was.
   static foundation::Expected<std::unique_ptr<PersistentContainer>>
   open(const std::string& path, ManagedObjectModel model, Options options);
   static foundation::Expected<std::unique_ptr<PersistentContainer>> open(const std::string& path,

@@ -1,6 +1,7 @@
 #include "platform/store/persistent_container.h"
 
 #include "platform/foundation/log.h"
+#include "platform/store/store_schema.h"
 #include "platform/store/testing/fault_vfs.h"
 #include "platform/store/testing/library_model.h"
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 
 namespace platform::store {
 namespace {
@@ -281,7 +283,7 @@ protected:
   FaultVfs& faults = FaultVfs::instance();
 };
 
-TEST_F(FaultTest, ASaveOnAReadOnlyStoreFailsKeepsTheChangesAndLogs) {
+TEST_F(FaultTest, ASaveThatCannotWriteFailsKeepsTheChangesAndLogs) {
   TemporaryFolder folder;
   std::string path = folder.file("library.sqlite");
   {
@@ -290,27 +292,163 @@ TEST_F(FaultTest, ASaveOnAReadOnlyStoreFailsKeepsTheChangesAndLogs) {
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   std::string before = dumpStore(path);
-  faults.setReadOnly(true); // as if the file's permissions forbade writing
   auto store = openLibrary(path, FaultVfs::kName);
   ObjectContext& context = store->viewContext();
   Tag* tag = fetchAll<Tag>(context).front();
   tag->setName("new");
   context.insert<Tag>()->setName("added");
+  faults.failWrite(1, true); // as a full disk would
   foundation::LogCapture log;
   foundation::Status saved = context.save();
   ASSERT_FALSE(saved.ok());
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines().front(), "Unresolved error " + saved.error().message);
-  EXPECT_NE(saved.error().message.find("readonly"), std::string::npos) << saved.error().message;
   EXPECT_TRUE(context.hasChanges());
   EXPECT_EQ(tag->name(), "new");
   EXPECT_TRUE(context.isConsistent());
   EXPECT_FALSE(context.save().ok()); // still failing, still no crash
-  // A fetch cannot see the unsaved changes through a read-only file, so it reports an error
-  // instead of a stale answer.
-  EXPECT_FALSE(context.fetch(FetchRequest{"Tag"}).ok());
   EXPECT_EQ(dumpStore(path), before);
   EXPECT_EQ(integrityCheck(path), "ok");
+  faults.reset();
+  ASSERT_TRUE(context.save().ok());
+  store = openLibrary(path);
+  std::set<std::string> names;
+  for (Tag* stored : fetchAll<Tag>(store->viewContext()))
+    names.insert(*stored->name());
+  EXPECT_EQ(names, (std::set<std::string>{"new", "added"}));
+}
+
+// A file the program must not write is refused at open, with the reason, and left as it was.
+TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
+  TemporaryFolder folder;
+  std::string store = folder.file("library.sqlite");
+  {
+    auto made = openLibrary(store);
+    for (int i = 0; i < 200; ++i)
+      made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)});
+    ASSERT_TRUE(made->viewContext().save().ok());
+  }
+  std::string damaged = folder.file("damaged.sqlite");
+  std::filesystem::copy_file(store, damaged);
+  {
+    std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(damaged) / 2));
+    file << std::string(8192, '\x7f');
+  }
+  std::string foreign = folder.file("foreign.sqlite");
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  struct Case {
+    std::string path;
+    bool readOnly;
+    std::string cause;
+  };
+  const std::vector<Case> cases{
+      {store, true, "the file is read-only"},
+      {damaged, false, "the file is damaged"},
+      {foreign, false, "the file is not a VelmoraDM store"},
+  };
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.path);
+    const std::string before = fileText(testCase.path);
+    faults.setReadOnly(testCase.readOnly);
+    auto opened = PersistentContainer::open(testCase.path, libraryModel(), {FaultVfs::kName});
+    faults.reset();
+    ASSERT_FALSE(opened.ok());
+    EXPECT_TRUE(opened.error().message.starts_with("The store at \"" + testCase.path +
+                                                   "\" could not be opened: " + testCase.cause))
+        << opened.error().message;
+    EXPECT_EQ(fileText(testCase.path), before);
+  }
+  EXPECT_TRUE(PersistentContainer::open(store, libraryModel()).ok()); // the sound file still opens
+}
+
+TEST(PersistentContainerTest, StoreFilesCarryTheApplicationIdAndOlderOnesAreAdopted) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto applicationId = [&] {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &statement, nullptr);
+    sqlite3_step(statement);
+    std::int64_t id = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return id;
+  };
+  {
+    auto store = openLibrary(path);
+    store->viewContext().insert<Tag>()->setName("kept");
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  EXPECT_EQ(applicationId(), kStoreApplicationId);
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "PRAGMA application_id = 0", nullptr, nullptr, nullptr); // as files were before
+    sqlite3_close(db);
+  }
+  auto store = openLibrary(path);
+  EXPECT_EQ(fetchAll<Tag>(store->viewContext()).size(), 1u);
+  EXPECT_EQ(applicationId(), kStoreApplicationId);
+}
+
+TEST(PersistentContainerTest, KeysAreNeverReusedAcrossLaunches) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  std::int64_t deletedKey = 0;
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    context.insert<Author>();
+    Author* last = context.insert<Author>();
+    ASSERT_TRUE(context.save().ok());
+    deletedKey = last->primaryKey();
+    ASSERT_TRUE(context.deleteObject(last).ok());
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = openLibrary(path);
+  EXPECT_GT(store->viewContext().insert<Author>()->primaryKey(), deletedKey);
+}
+
+// Another writer took the key this context hands out next: the save fails instead of replacing
+// that row.
+TEST(PersistentContainerTest, ARowIsNeverReplacedByAnInsert) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path);
+  ObjectContext& context = store->viewContext();
+  context.insert<Author>()->setName("Ada");
+  ASSERT_TRUE(context.save().ok());
+  {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO Author (Z_PK, name) VALUES (2, 'Other')", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+  }
+  auto* added = context.insert<Author>();
+  ASSERT_EQ(added->primaryKey(), 2);
+  added->setName("Mine");
+  foundation::LogCapture log;
+  EXPECT_FALSE(context.save().ok());
+  EXPECT_NE(dumpStore(path).find("Other"), std::string::npos);
+}
+
+TEST(SqliteDatabaseTest, DoubleQuotedTextIsNeverAString) {
+  auto database = SqliteDatabase::open(":memory:", {});
+  ASSERT_TRUE(database.ok());
+  ASSERT_TRUE((*database)->execute("CREATE TABLE t (a TEXT)").ok());
+  EXPECT_FALSE((*database)->query("SELECT a FROM t WHERE a = \"a misspelt column\"", {}).ok());
+  EXPECT_FALSE((*database)->execute("CREATE INDEX i ON t (\"no such column\")").ok());
 }
 
 // The SQLite way: fail the Nth file write for N = 1, 2, 3 ... until the changes and their save run

@@ -99,6 +99,9 @@ foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const
     return error;
   }
   sqlite3_extended_result_codes(db, 1);
+  // Double-quoted text is an identifier only: a misspelt column never turns into a string.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
   return std::unique_ptr<SqliteDatabase>(new SqliteDatabase(db));
 }
 
@@ -163,6 +166,10 @@ void SqliteDatabase::setBusyTimeout(std::chrono::milliseconds timeout) {
 
 bool SqliteDatabase::inTransaction() const {
   return sqlite3_get_autocommit(db_) == 0;
+}
+
+bool SqliteDatabase::isReadOnly() const {
+  return sqlite3_db_readonly(db_, "main") == 1;
 }
 
 std::string SqliteDatabase::lastError() const {

@@ -65,6 +65,8 @@ public:
   void setBusyTimeout(std::chrono::milliseconds timeout);
 
   bool inTransaction() const;
+  /// True when the file can only be read (its permissions, or a read-only medium).
+  bool isReadOnly() const;
   std::string lastError() const;
   sqlite3* handle() const { return db_; }
 

@@ -1,5 +1,6 @@
 #include "platform/store/store_schema.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -102,29 +103,72 @@ entityChanges(SqliteDatabase& database, const ModelEntity& entity, const std::se
   return changes;
 }
 
+/// A table the program's store holds: an entity's, a link table, the key table, or SQLite's own.
+bool isModelTable(const ManagedObjectModel& model, const std::string& table) {
+  if (table == kPrimaryKeyTable || table.starts_with("sqlite_") || model.entityNamed(table)) return true;
+  for (const auto& entity : model.entities()) {
+    for (const auto& property : entity.properties) {
+      if (property.storage == PropertyStorage::linkTable && property.linkTable == table) return true;
+    }
+  }
+  return false;
+}
+
 } // namespace
 
 EntityTableSql entityTableSql(const ModelEntity& entity) {
   EntityTableSql sql;
   std::string columns = "\"Z_PK\"";
-  std::string placeholders = "?";
+  std::string placeholders = "?1";
+  std::string assignments;
   for (std::size_t index = 0; index < entity.properties.size(); ++index) {
     if (entity.properties[index].storage != PropertyStorage::column) continue;
     sql.columnProperties.push_back(index);
-    columns += ", " + quotedIdentifier(entity.properties[index].name());
-    placeholders += ", ?";
+    std::string column = quotedIdentifier(entity.properties[index].name());
+    std::string parameter = "?" + std::to_string(sql.columnProperties.size() + 1);
+    columns += ", " + column;
+    placeholders += ", " + parameter;
+    assignments += (assignments.empty() ? "" : ", ") + column + " = " + parameter;
   }
   std::string table = quotedIdentifier(entity.name);
   sql.select = "SELECT " + columns + " FROM " + table;
-  sql.upsert = "INSERT OR REPLACE INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
+  sql.insert = "INSERT INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
+  // An entity without columns has nothing to update; its statement only names the row.
+  sql.update =
+      assignments.empty() ? "SELECT ?1" : "UPDATE " + table + " SET " + assignments + " WHERE \"Z_PK\" = ?1";
   sql.deleteRow = "DELETE FROM " + table + " WHERE \"Z_PK\" = ?";
   return sql;
+}
+
+foundation::Status claimStoreFile(SqliteDatabase& database, const ManagedObjectModel& model) {
+  if (database.isReadOnly()) return foundation::Error{"the file is read-only"};
+  auto check = database.query("PRAGMA quick_check(1)", {});
+  if (!check) return check.error();
+  const auto* verdict = check->empty() ? nullptr : std::get_if<std::string>(&check->front().at(0));
+  if (!verdict || *verdict != "ok") {
+    return foundation::Error{"the file is damaged (" + (verdict ? *verdict : std::string("no answer")) + ")"};
+  }
+  auto id = database.query("PRAGMA application_id", {});
+  if (!id) return id.error();
+  const auto* applicationId = std::get_if<std::int64_t>(&id->front().at(0));
+  if (applicationId && *applicationId == kStoreApplicationId) return {};
+  auto tables = existingTables(database);
+  if (!tables) return tables.error();
+  auto isOurs = [&](const std::string& table) { return isModelTable(model, table); };
+  bool unmarkedStore =
+      applicationId && *applicationId == 0 && std::all_of(tables->begin(), tables->end(), isOurs);
+  if (!unmarkedStore) return foundation::Error{"the file is not a VelmoraDM store"};
+  return database.execute("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
 }
 
 foundation::Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model) {
   auto tables = existingTables(database);
   if (!tables) return tables.error();
   std::vector<std::string> changes;
+  if (!tables->contains(kPrimaryKeyTable)) {
+    changes.push_back("CREATE TABLE " + quotedIdentifier(kPrimaryKeyTable) +
+                      " (\"Z_ENTITY\" TEXT PRIMARY KEY, \"Z_MAX\" INTEGER NOT NULL)");
+  }
   for (const auto& entity : model.entities()) {
     auto entityStatements = entityChanges(database, entity, *tables);
     if (!entityStatements) return entityStatements.error();

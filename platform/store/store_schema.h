@@ -9,6 +9,7 @@
 #include "platform/store/managed_object_model.h"
 #include "platform/store/sqlite_database.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,11 +19,23 @@ namespace platform::store {
 struct EntityTableSql {
   std::vector<std::size_t> columnProperties; ///< property indexes of the columns after "Z_PK"
   std::string select;                        ///< SELECT "Z_PK", columns... FROM table (no WHERE)
-  std::string upsert;                        ///< INSERT OR REPLACE of a whole row
+  std::string insert;                        ///< INSERT of a whole row: "Z_PK", then the columns
+  std::string update;                        ///< UPDATE of a whole row, bound like `insert`
   std::string deleteRow;
 };
 
+/// The table that keeps, per entity, the largest primary key ever handed out, so that the key of a
+/// deleted row is never given to a new one, not even in a later launch.
+inline constexpr const char* kPrimaryKeyTable = "Z_PRIMARYKEY";
+
+/// The application id in the header of every store file of the program ("VLMD").
+inline constexpr std::int64_t kStoreApplicationId = 0x564C4D44;
+
 EntityTableSql entityTableSql(const ModelEntity& entity);
+
+/// Refuses a file the program must not write (read-only, damaged, or another program's database),
+/// and marks a new store file, or one made before files were marked, with the application id.
+foundation::Status claimStoreFile(SqliteDatabase& database, const ManagedObjectModel& model);
 
 /// Creates the missing tables, columns and indexes of `model` in one transaction.
 foundation::Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model);

@@ -20,16 +20,6 @@ namespace quorin::catalogue {
 /// has none.
 std::string displayName(std::string_view rawValue, std::string_view fixedName);
 
-/// The display name of a catalogue row, from its `fixedProper` column when it has one.
-template <typename Row>
-std::string displayNameOfRow(const Row& row) {
-  if constexpr (requires { row.fixedProper; }) {
-    return displayName(row.rawValue, row.fixedProper);
-  } else {
-    return displayName(row.rawValue, {});
-  }
-}
-
 /// The first of `cases` (in order) for which any of the keys, tried in the order given, matches
 /// `text` under `rule`; none for no text or no match. The keys of one case are all tried before
 /// the next case.

@@ -20,48 +20,10 @@ struct ColorRow {
 };
 
 // Indexed by DuDIvozar::Case.
-constexpr std::array<ColorRow, 38> kRows{{
-    {"dwarfBrown", 157, 139, 129},
-    {"dragonbornRed", 215, 120, 118},
-    {"halfElfYellow", 251, 213, 104},
-    {"halfOrcGreen", 145, 196, 139},
-    {"halflingGreenBlue", 105, 180, 173},
-    {"gnomeBabyBlue", 108, 194, 243},
-    {"tieflingPurple", 133, 121, 199},
-    {"humanGray", 147, 164, 172},
-    {"elfSilver", 202, 197, 241},
-    {"rangerBrown", 89, 64, 57},
-    {"bardMaroon", 179, 48, 92},
-    {"barbarianCrimson", 195, 62, 55},
-    {"sorcererOrange", 244, 163, 58},
-    {"monkYellow", 241, 194, 78},
-    {"druidGreen", 118, 156, 71},
-    {"fighterDarkGreenBlue", 51, 119, 108},
-    {"clericPastelBlue", 65, 148, 166},
-    {"paladinNavyBlue", 51, 119, 204},
-    {"wizardBluePurple", 74, 52, 161},
-    {"warlockPurple", 112, 45, 158},
-    {"rogueDarkGray", 73, 90, 98},
-    {"quorinWhite1", 226, 226, 226},
-    {"quorinWhite2", 240, 240, 240},
-    {"quorinWhite3", 253, 253, 253},
-    {"quorinOrange", 241, 90, 37},
-    {"quorinRed", 182, 36, 13},
-    {"quorinDarkGray", 150, 150, 150},
-    {"quorinLightGray", 195, 195, 195},
-    {"evocationMaroon", 175, 49, 86},
-    {"abjurationOrange", 213, 82, 55},
-    {"enchantmentYellow", 244, 158, 72},
-    {"conjurationGreen", 107, 152, 63},
-    {"transmutationBlueGreen", 0, 155, 101},
-    {"divinationBlue", 53, 115, 195},
-    {"illusionPurple", 72, 53, 150},
-    {"necromancyBlack", 53, 65, 71},
-    {"bloodHunterSatinRed", 119, 5, 3},
-    {"oozeMintGreen", 98, 221, 168},
-}};
-
-static_assert(kRows.size() == DuDIvozar::oozeMintGreen + 1, "one row per colour");
+constexpr auto kRows = std::to_array<ColorRow>({
+#define DU_DI_VOZAR_CASE(name, ...) {__VA_ARGS__},
+#include "framework/look/du_di_vozar.def"
+});
 
 // Colour-index order: races, classes (bard before barbarian, then cleric to wizard), the two
 // accents, then the extra and school colours. Stored indices point into this list.
@@ -140,25 +102,9 @@ std::vector<Color> colorsOf(const std::array<DuDIvozar::Case, N>& cases) {
 
 } // namespace
 
-std::string DuDIvozar::rawValue() const {
-  return std::string(rowOf(*this).rawValue);
-}
-
-std::optional<DuDIvozar> DuDIvozar::fromRawValue(std::string_view raw) {
-  for (DuDIvozar color : allCases()) {
-    if (rowOf(color).rawValue == raw) return color;
-  }
-  return std::nullopt;
-}
-
-const std::vector<DuDIvozar>& DuDIvozar::allCases() {
-  static const std::vector<DuDIvozar> cases = [] {
-    std::vector<DuDIvozar> built;
-    for (std::size_t position = 0; position < kRows.size(); ++position)
-      built.push_back(static_cast<Case>(position));
-    return built;
-  }();
-  return cases;
+const DuDIvozar::Index& DuDIvozar::caseIndex() {
+  static const Index index(kRows);
+  return index;
 }
 
 Color DuDIvozar::color() const {

@@ -4,6 +4,8 @@
 // product's accents. A colour the user picks or content carries is stored as a colour index, a
 // position in `constants::all()`, so that list, its order and its colours are stored data.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,59 +19,19 @@
 
 namespace quorin {
 
-class DuDIvozar {
+class DuDIvozar : public CaseTable<DuDIvozar> {
 public:
   // Declaration order is not the colour-index order; see `index()`.
   enum Case : std::uint8_t {
-    dwarfBrown,
-    dragonbornRed,
-    halfElfYellow,
-    halfOrcGreen,
-    halflingGreenBlue,
-    gnomeBabyBlue,
-    tieflingPurple,
-    humanGray,
-    elfSilver,
-    rangerBrown,
-    bardMaroon,
-    barbarianCrimson,
-    sorcererOrange,
-    monkYellow,
-    druidGreen,
-    fighterDarkGreenBlue,
-    clericPastelBlue,
-    paladinNavyBlue,
-    wizardBluePurple,
-    warlockPurple,
-    rogueDarkGray,
-    quorinWhite1,
-    quorinWhite2,
-    quorinWhite3,
-    quorinOrange,
-    quorinRed,
-    quorinDarkGray,
-    quorinLightGray,
-    evocationMaroon,
-    abjurationOrange,
-    enchantmentYellow,
-    conjurationGreen,
-    transmutationBlueGreen,
-    divinationBlue,
-    illusionPurple,
-    necromancyBlack,
-    bloodHunterSatinRed,
-    oozeMintGreen,
+#define DU_DI_VOZAR_CASE(name, ...) name,
+#include "framework/look/du_di_vozar.def"
   };
 
   constexpr DuDIvozar(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
-  /// The case name ("paladinNavyBlue").
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<DuDIvozar> fromRawValue(std::string_view raw);
-  /// The 38 cases in declaration order.
-  static const std::vector<DuDIvozar>& allCases();
   friend constexpr bool operator==(DuDIvozar, DuDIvozar) = default;
 
   /// The opaque colour of the case.
@@ -101,6 +63,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -19,21 +19,25 @@ using platform::graphics::Image;
 
 namespace {
 
-// Indexed by ZiVUzeri::Case.
-constexpr std::array kRawValues{
-#define ZI_VU_ZERI_CASE(name, raw) std::string_view(raw),
-#include "framework/look/zi_vu_zeri.def"
-#undef ZI_VU_ZERI_CASE
+struct IconRow {
+  std::string_view rawValue;
 };
 
-// Display names that are not the capitalised raw value.
+// Indexed by ZiVUzeri::Case.
+constexpr auto kRows = std::to_array<IconRow>({
+#define ZI_VU_ZERI_CASE(name, raw) {raw},
+#include "framework/look/zi_vu_zeri.def"
+#undef ZI_VU_ZERI_CASE
+});
+
+// Display names that are not the capitalised raw value, by raw value.
 struct ProperOverride {
-  ZiVUzeri::Case icon;
+  std::string_view rawValue;
   std::string_view proper;
 };
 constexpr std::array<ProperOverride, 2> kProperOverrides{{
-    {ZiVUzeri::bloodHunter, "Blood Hunter"},
-    {ZiVUzeri::gunslinger, "Gunslinger"},
+    {"bloodHunter", "Blood Hunter"},
+    {"gunslinger", "Gunslinger"},
 }};
 
 // By class index, which is stored: alphabetical core classes, then the two extra classes.
@@ -54,7 +58,15 @@ constexpr std::string_view kMissingImage = "ZiVUzeri.icon() error";
 constexpr std::string_view kWebIconSuffix = "Icon";
 
 std::string_view rawValueOf(ZiVUzeri icon) {
-  return kRawValues[static_cast<std::size_t>(icon.value())];
+  return kRows[static_cast<std::size_t>(icon.value())].rawValue;
+}
+
+std::string properOf(const IconRow& row) {
+  for (const ProperOverride& entry : kProperOverrides) {
+    if (entry.rawValue == row.rawValue) return std::string(entry.proper);
+  }
+  // A raw value has no blanks, so it is one word: first letter upper case, the rest lower.
+  return platform::foundation::capitalized(row.rawValue);
 }
 
 std::filesystem::path imageFolder() {
@@ -75,34 +87,13 @@ std::optional<ZiVUzeri> entryAt(const std::vector<ZiVUzeri>& list, std::int64_t 
 
 } // namespace
 
-std::string ZiVUzeri::rawValue() const {
-  return std::string(rawValueOf(*this));
-}
-
-std::optional<ZiVUzeri> ZiVUzeri::fromRawValue(std::string_view raw) {
-  for (ZiVUzeri icon : allCases()) {
-    if (rawValueOf(icon) == raw) return icon;
-  }
-  return std::nullopt;
-}
-
-const std::vector<ZiVUzeri>& ZiVUzeri::allCases() {
-  static const std::vector<ZiVUzeri> cases = [] {
-    std::vector<ZiVUzeri> built;
-    built.reserve(kRawValues.size());
-    for (std::size_t position = 0; position < kRawValues.size(); ++position)
-      built.push_back(static_cast<Case>(position));
-    return built;
-  }();
-  return cases;
+const ZiVUzeri::Index& ZiVUzeri::caseIndex() {
+  static const Index index(kRows, properOf);
+  return index;
 }
 
 std::string ZiVUzeri::proper() const {
-  for (const ProperOverride& entry : kProperOverrides) {
-    if (entry.icon == value_) return std::string(entry.proper);
-  }
-  // A raw value has no blanks, so it is one word: first letter upper case, the rest lower.
-  return platform::foundation::capitalized(rawValueOf(*this));
+  return displayName();
 }
 
 std::optional<std::int64_t> ZiVUzeri::classIndex() const {

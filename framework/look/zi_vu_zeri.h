@@ -8,6 +8,8 @@
 // `constants::expandedList()`) are stored by other parts of the program, so those lists keep
 // their order.
 
+#include "framework/rules/case_table.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@
 
 namespace quorin {
 
-class ZiVUzeri {
+class ZiVUzeri : public CaseTable<ZiVUzeri> {
 public:
   enum Case : std::uint8_t {
 #define ZI_VU_ZERI_CASE(name, raw) name,
@@ -32,12 +34,6 @@ public:
     return value_;
   }
 
-  /// The case name ("bloodHunter"; "export" for `export_`), which is also the image name.
-  std::string rawValue() const;
-  /// Exact, case-sensitive raw value; anything else gives none.
-  static std::optional<ZiVUzeri> fromRawValue(std::string_view raw);
-  /// Every case in declaration order.
-  static const std::vector<ZiVUzeri>& allCases();
   friend constexpr bool operator==(ZiVUzeri, ZiVUzeri) = default;
 
   /// "Blood Hunter" for `bloodHunter`; otherwise the raw value with only its first letter in upper
@@ -81,6 +77,9 @@ public:
   };
 
 private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
   Case value_;
 };
 

@@ -1,7 +1,5 @@
 #include "framework/models/dnd_monster_attributes.h"
 
-#include "framework/support/text_helpers.h"
-
 #include <array>
 
 namespace quorin {
@@ -23,9 +21,7 @@ constexpr auto kRows = std::to_array<AttributeRow>({
 } // namespace
 
 const DnDMonsterAttributes::Index& DnDMonsterAttributes::caseIndex() {
-  static const Index index(kRows, [](const AttributeRow& row) {
-    return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
-  });
+  static const Index index(kRows);
   return index;
 }
 

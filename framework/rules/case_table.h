@@ -3,6 +3,8 @@
 // The one base of every enumeration: raw value, reading a raw value, every case in order and the
 // display name, all read from the enumeration's own table of rows.
 
+#include "framework/support/text_helpers.h"
+
 #include <cassert>
 #include <cstddef>
 #include <optional>
@@ -46,7 +48,7 @@ public:
   /// What a row table says about each case, kept once per enumeration.
   class Index {
   public:
-    /// Every row needs `rawValue`; a `displayName` column, when present, is the display name.
+    /// Every row needs `rawValue`; the display name comes from the columns below.
     template <typename Rows>
     explicit Index(const Rows& rows) : Index(rows, [](const auto& row) { return displayNameColumn(row); }) {}
 
@@ -76,10 +78,16 @@ public:
     }
 
   private:
+    // A `displayName` column, else a `fixedProper` column whose empty entries mean the readable
+    // raw value ("deepSpeech" is "Deep Speech"), else the readable raw value.
     template <typename Row>
     static std::string displayNameColumn(const Row& row) {
       if constexpr (requires { row.displayName; }) {
         return std::string(row.displayName);
+      } else if constexpr (requires { row.fixedProper; }) {
+        return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
+      } else if constexpr (kIsText) {
+        return readableFromKey(row.rawValue);
       } else {
         return {};
       }

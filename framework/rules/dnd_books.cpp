@@ -3,7 +3,6 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/match_rule.h"
-#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -62,9 +61,7 @@ const BookRow& rowOf(DnDBooks book) {
 } // namespace
 
 const DnDBooks::Index& DnDBooks::caseIndex() {
-  static const Index index(kRows, [](const BookRow& row) {
-    return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
-  });
+  static const Index index(kRows);
   return index;
 }
 

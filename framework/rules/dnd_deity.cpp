@@ -18,7 +18,7 @@ using Texts = std::array<std::string_view, 3>;
 struct DeityRow {
   std::string_view rawValue;
   // Empty when the display name is the readable form of the raw value.
-  std::string_view fixedName;
+  std::string_view fixedProper;
   Title title;
   DnDAlignment::Case alignment;
   Texts godOf;
@@ -78,9 +78,7 @@ std::vector<std::string> presentTexts(const Texts& texts) {
 } // namespace
 
 const DnDDeity::Index& DnDDeity::caseIndex() {
-  static const Index index(kRows, [](const DeityRow& row) {
-    return row.fixedName.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedName);
-  });
+  static const Index index(kRows);
   return index;
 }
 

@@ -1,7 +1,6 @@
 #include "framework/rules/dnd_rules.h"
 
 #include "framework/support/match_rule.h"
-#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -38,9 +37,7 @@ const RuleRow& rowOf(DnDRules rule) {
 } // namespace
 
 const DnDRules::Index& DnDRules::caseIndex() {
-  static const Index index(kRows, [](const RuleRow& row) {
-    return row.fixedProper.empty() ? readableFromKey(row.rawValue) : std::string(row.fixedProper);
-  });
+  static const Index index(kRows);
   return index;
 }
 

@@ -3,7 +3,6 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/match_rule.h"
-#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -35,7 +34,7 @@ const SourceTypeRow& rowOf(DnDSourceType type) {
 } // namespace
 
 const DnDSourceType::Index& DnDSourceType::caseIndex() {
-  static const Index index(kRows, [](const SourceTypeRow& row) { return readableFromKey(row.rawValue); });
+  static const Index index(kRows);
   return index;
 }
 

@@ -24,6 +24,8 @@
 #include "framework/effects/dnd_special_effect_type.h"
 #include "framework/effects/dnd_weapon_complexity.h"
 #include "framework/effects/dnd_weapon_range.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/look/zi_vu_zeri.h"
 #include "framework/models/dnd_dice.h"
 #include "framework/models/dnd_monster_attributes.h"
 #include "framework/models/dnd_monster_races.h"
@@ -40,6 +42,7 @@
 #include "framework/rules/dnd_monster_attack_type.h"
 #include "framework/rules/dnd_player_turn.h"
 #include "framework/rules/dnd_poison_types.h"
+#include "framework/rules/dnd_rules.h"
 #include "framework/rules/dnd_sizes.h"
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_source_type.h"
@@ -73,14 +76,16 @@ using Enumerations = ::testing::Types<
     Counted<DnDAlignment, 11>, Counted<DnDBooks, 60>, Counted<DnDCombatActions, 14>,
     Counted<DnDConditions, 21>, Counted<DnDDamageTypes, 20>, Counted<DnDDeity, 101>, Counted<DnDDuration, 4>,
     Counted<DnDGender, 2>, Counted<DnDMonsterAttackShape, 2>, Counted<DnDMonsterAttackType, 9>,
-    Counted<DnDPlayerTurn, 4>, Counted<DnDPoisonTypes, 4>, Counted<DnDSizes, 6>, Counted<DnDSkills, 19>,
-    Counted<DnDSourceType, 4>, Counted<DnDSpeeds, 6>, Counted<DnDSpellComponents, 6>,
+    Counted<DnDPlayerTurn, 4>, Counted<DnDPoisonTypes, 4>, Counted<DnDRules, 141>, Counted<DnDSizes, 6>,
+    Counted<DnDSkills, 19>, Counted<DnDSourceType, 4>, Counted<DnDSpeeds, 6>, Counted<DnDSpellComponents, 6>,
     Counted<DnDSpellSchools, 8>, Counted<DnDStats, 7>, Counted<DnDTags, 51>, Counted<DnDTerrain, 8>,
+    // Look
+    Counted<DuDIvozar, 38>, Counted<ZiVUzeri, 163>,
     // Models and effects
     Counted<DnDDice, 9>, Counted<DnDMonsterAttributes, 16>, Counted<DnDMonsterRaces, 24>,
     Counted<DnDArmorType, 4>, Counted<DnDSpecialEffectType, 37>, Counted<DnDWeaponComplexity, 3>,
     Counted<DnDWeaponRange, 2>,
-    // Views: the raw value is a number
+    // Table widths: the raw value is a number
     Counted<VLTableSize, 16>,
     // Built-in catalogues
     Counted<DnDBackgrounds, 1>, Counted<DnDClasses, 12>, Counted<DnDEldritchInvocations, 32>,

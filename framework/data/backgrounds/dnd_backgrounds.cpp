@@ -23,7 +23,7 @@ static_assert(kRows.size() == static_cast<std::size_t>(DnDBackgrounds::acolyte) 
 } // namespace
 
 const DnDBackgrounds::Index& DnDBackgrounds::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<BackgroundRow>);
+  static const Index index(kRows);
   return index;
 }
 

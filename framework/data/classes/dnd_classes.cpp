@@ -30,7 +30,7 @@ const ClassRow& rowOf(DnDClasses item) {
 } // namespace
 
 const DnDClasses::Index& DnDClasses::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<ClassRow>);
+  static const Index index(kRows);
   return index;
 }
 

@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, 2> kOldThiefOfFiveFatesNames{"theifOfFive
 } // namespace
 
 const DnDEldritchInvocations::Index& DnDEldritchInvocations::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<InvocationRow>);
+  static const Index index(kRows);
   return index;
 }
 

@@ -46,7 +46,7 @@ std::vector<std::string> namesOf(const std::vector<DnDFavoredEnemies>& kinds) {
 } // namespace
 
 const DnDFavoredEnemies::Index& DnDFavoredEnemies::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<FavoredEnemyRow>);
+  static const Index index(kRows);
   return index;
 }
 

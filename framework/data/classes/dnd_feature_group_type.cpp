@@ -28,7 +28,7 @@ const GroupTypeRow& rowOf(DnDFeatureGroupType kind) {
 } // namespace
 
 const DnDFeatureGroupType::Index& DnDFeatureGroupType::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<GroupTypeRow>);
+  static const Index index(kRows);
   return index;
 }
 

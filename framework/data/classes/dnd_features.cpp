@@ -43,7 +43,7 @@ std::string rawValueOf(DnDFeatures feature) {
 } // namespace
 
 const DnDFeatures::Index& DnDFeatures::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<FeatureRow>);
+  static const Index index(kRows);
   return index;
 }
 

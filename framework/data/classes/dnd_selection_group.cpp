@@ -28,7 +28,7 @@ const SelectionGroupRow& rowOf(DnDSelectionGroup group) {
 } // namespace
 
 const DnDSelectionGroup::Index& DnDSelectionGroup::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<SelectionGroupRow>);
+  static const Index index(kRows);
   return index;
 }
 

@@ -31,7 +31,7 @@ const SubclassRow& rowOf(DnDSubclasses item) {
 } // namespace
 
 const DnDSubclasses::Index& DnDSubclasses::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<SubclassRow>);
+  static const Index index(kRows);
   return index;
 }
 

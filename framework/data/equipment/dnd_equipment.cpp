@@ -162,7 +162,7 @@ constexpr std::array<E::Case, 5> kArcaneCasterWeapons{E::dagger, E::dart, E::sli
 } // namespace
 
 const DnDEquipment::Index& DnDEquipment::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<EquipmentRow>);
+  static const Index index(kRows);
   return index;
 }
 

@@ -22,7 +22,7 @@ static_assert(kRows.size() == static_cast<std::size_t>(DnDFeats::grappler) + 1, 
 } // namespace
 
 const DnDFeats::Index& DnDFeats::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<FeatRow>);
+  static const Index index(kRows);
   return index;
 }
 

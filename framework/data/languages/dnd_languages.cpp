@@ -40,7 +40,7 @@ std::vector<std::string> namesOf(const std::vector<DnDLanguages>& languages) {
 } // namespace
 
 const DnDLanguages::Index& DnDLanguages::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<LanguageRow>);
+  static const Index index(kRows);
   return index;
 }
 

@@ -25,7 +25,7 @@ static_assert(kRows.size() == static_cast<std::size_t>(DnDMonster::triceratops) 
 } // namespace
 
 const DnDMonster::Index& DnDMonster::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<MonsterRow>);
+  static const Index index(kRows);
   return index;
 }
 

@@ -26,7 +26,7 @@ static_assert(kRows.size() == static_cast<std::size_t>(DnDRaces::tiefling) + 1, 
 } // namespace
 
 const DnDRaces::Index& DnDRaces::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<RaceRow>);
+  static const Index index(kRows);
   return index;
 }
 

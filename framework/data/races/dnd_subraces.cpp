@@ -29,7 +29,7 @@ const SubraceRow& rowOf(DnDSubraces subrace) {
 } // namespace
 
 const DnDSubraces::Index& DnDSubraces::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<SubraceRow>);
+  static const Index index(kRows);
   return index;
 }
 

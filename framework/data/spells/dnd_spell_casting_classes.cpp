@@ -31,7 +31,7 @@ const CastingClassRow& rowOf(DnDSpellCastingClasses list) {
 } // namespace
 
 const DnDSpellCastingClasses::Index& DnDSpellCastingClasses::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<CastingClassRow>);
+  static const Index index(kRows);
   return index;
 }
 

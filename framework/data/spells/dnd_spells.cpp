@@ -82,7 +82,7 @@ std::optional<DnDSpells> spellByAlias(const std::string& prepared) {
 } // namespace
 
 const DnDSpells::Index& DnDSpells::caseIndex() {
-  static const Index index(kRows, catalogue::displayNameOfRow<SpellRow>);
+  static const Index index(kRows);
   return index;
 }
 

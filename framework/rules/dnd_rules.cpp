@@ -12,7 +12,6 @@ namespace quorin {
 namespace {
 
 struct RuleRow {
-  DnDRules::Case value;
   std::string_view rawValue;
   /// Empty when the display name is the readable key.
   std::string_view fixedProper;
@@ -22,13 +21,7 @@ struct RuleRow {
 // Indexed by DnDRules::Case; written by tools/generate_glossary.py.
 #include "framework/rules/dnd_rules_texts.inc"
 
-constexpr bool rowsFollowDeclarationOrder() {
-  for (std::size_t position = 0; position < kRows.size(); ++position) {
-    if (static_cast<std::size_t>(kRows[position].value) != position) return false;
-  }
-  return kRows.size() == static_cast<std::size_t>(DnDRules::planesOfExistance) + 1;
-}
-static_assert(rowsFollowDeclarationOrder(), "the generated rows must list every case in declaration order");
+static_assert(kRows.size() == static_cast<std::size_t>(DnDRules::planesOfExistance) + 1, "one row per case");
 
 const RuleRow& rowOf(DnDRules rule) {
   return kRows[static_cast<std::size_t>(rule.value())];

@@ -14,168 +14,18 @@ namespace quorin {
 
 class DnDRules : public CaseTable<DnDRules> {
 public:
-  // The order is the order of the glossary and of the search in `getRuleFrom`. Three keys keep
-  // their historic spelling (encumberance, practicingAProfesssion, planesOfExistance): they are
-  // the raw values and the display names follow them.
+  // The cases come from tools/generate_glossary.py. The order is the order of the glossary and of
+  // the search in `getRuleFrom`. Three keys keep their historic spelling (encumberance,
+  // practicingAProfesssion, planesOfExistance): they are the raw values and the display names
+  // follow them.
   enum Case : std::uint8_t {
-    // Advancement and multiclassing
-    levelUp,
-    multiclassing,
-    multiclassingPrerequisites,
-    experiencePoints,
-    hitDice,
-    hitpoints,
-    proficiencyBonus,
-    multiclassingEquipmentProficiencies,
-    multiclassingSpellcaster,
-    // Inspiration
-    inspiration,
-    gainingInspiration,
-    usingInspiration,
-    // Money, selling and armor
-    currencyExchangeRates,
-    sellingTreasure,
-    sellingArmorAndWeapons,
-    sellingMagicItems,
-    sellingGemsJewelryArt,
-    sellingTradeGoods,
-    donningDoffingArmor,
-    // Weapons
-    weaponProperties,
-    ammunition,
-    finesse,
-    heavy,
-    light,
-    loading,
-    range,
-    reach,
-    special,
-    thrown,
-    twoHanded,
-    versatile,
-    improvisedWeapons,
-    silveredWeapons,
-    // Expenses
-    lifestyleExpenses,
-    foodDrinkLodging,
-    services,
-    spellcastingServices,
-    // Ability scores
-    abilityScoresAndModifiers,
-    advantageDisadvantage,
-    abilityChecks,
-    contest,
-    passiveChecks,
-    assistedCheck,
-    groupCheck,
-    strength,
-    carryingCapacity,
-    pushDragLift,
-    sizeStrength,
-    encumberance,
-    dexterity,
-    hiding,
-    constitution,
-    intelligence,
-    wisdom,
-    charisma,
-    savingThrows,
-    // Adventuring
-    time,
-    speed,
-    travelSpeed,
-    forcedMarch,
-    mountsVehicles,
-    difficultTerrain,
-    climbingSwimmingCrawling,
-    jumping,
-    longJump,
-    highJump,
-    falling,
-    suffocating,
-    visionLighting,
-    blindsight,
-    darkvision,
-    truesight,
-    foodWater,
-    food,
-    water,
-    interactingWithObjects,
-    // Resting and downtime
-    shortRest,
-    longRest,
-    downtimeActivities,
-    crafting,
-    practicingAProfesssion,
-    recuperating,
-    researching,
-    training,
-    // Combat
-    surprise,
-    initiative,
-    bonusActions,
-    prone,
-    flying,
-    creatureSize,
-    squeezingIntoSmallSpaces,
-    actionsInCombat,
-    dash,
-    disengage,
-    dodge,
-    help,
-    ready,
-    makingAnAttack,
-    attackRolls,
-    meleeAttacks,
-    rangedAttacks,
-    opportunityAttack,
-    twoWeaponFighting,
-    grappling,
-    shoving,
-    cover,
-    criticalHits,
-    damageResistanceVulnerability,
-    instantDeath,
-    unconscious,
-    deathSavingThrows,
-    stabilizingACreature,
-    knockingOutACreature,
-    temporaryHitpoints,
-    mountedCombat,
-    underwaterCombat,
-    // Spellcasting
-    spellRitual,
-    cantrip,
-    spellSlots,
-    knownPreparedSpells,
-    spellcastingInArmor,
-    castingSpellAtHigherLevel,
-    spellcastingComponents,
-    spellcastingConcentration,
-    // Magic items
-    attunement,
-    pairedMagicalItems,
-    commandWord,
-    // Conditions
-    conditions,
-    blinded,
-    charmed,
-    deafened,
-    exhaustion,
-    frightened,
-    incapacitated,
-    invisible,
-    paralyzed,
-    petrified,
-    poisoned,
-    restrained,
-    stunned,
-    // The planes
-    planesOfExistance,
+#include "framework/rules/dnd_rules_cases.inc"
   };
 
   constexpr DnDRules(Case value) : value_(value) {}
-  constexpr Case value() const { return value_; }
+  constexpr Case value() const {
+    return value_;
+  }
 
   friend constexpr bool operator==(DnDRules, DnDRules) = default;
 

@@ -1,5 +1,9 @@
 #include "framework/data/equipment/dnd_currency.h"
 
+#include "framework/support/match_rule.h"
+#include "framework/support/saturating_math.h"
+#include "framework/support/text_helpers.h"
+
 #include <array>
 #include <string_view>
 
@@ -9,6 +13,9 @@ namespace {
 
 struct CurrencyRow {
   std::string_view rawValue;
+  std::string_view displayName;
+  std::string_view shortCode;
+  std::int64_t copperValue;
 };
 
 constexpr auto kRows = std::to_array<CurrencyRow>({
@@ -16,11 +23,153 @@ constexpr auto kRows = std::to_array<CurrencyRow>({
 #include "framework/data/equipment/dnd_currency.def"
 });
 
+static_assert(kRows.size() == DnDCurrency::kPurseSlots, "a purse holds one slot per coin");
+
+const CurrencyRow& rowOf(DnDCurrency coin) {
+  return kRows[static_cast<std::size_t>(coin.value())];
+}
+
+// A misspelling common enough in typed and imported texts to be read as the coin.
+constexpr std::string_view kPlatinumMisspelt = "platnum";
+
+using Purse = DnDCurrency::Purse;
+
+Purse purseOf(std::optional<std::int64_t> copper, std::optional<std::int64_t> silver,
+              std::optional<std::int64_t> electrum, std::optional<std::int64_t> gold,
+              std::optional<std::int64_t> platinum) {
+  return {copper.value_or(0), silver.value_or(0), electrum.value_or(0), gold.value_or(0),
+          platinum.value_or(0)};
+}
+
+bool holdsCoins(const Purse& purse) {
+  return purse.size() >= DnDCurrency::kPurseSlots;
+}
+
+Purse firstSlots(const Purse& purse) {
+  return {purse.begin(), purse.begin() + DnDCurrency::kPurseSlots};
+}
+
+// Each coin into the next larger one in turn, so copper can end up as platinum.
+Purse madeUp(Purse purse) {
+  for (std::size_t slot = 0; slot + 1 < DnDCurrency::kPurseSlots; ++slot) {
+    const std::int64_t ratio = kRows[slot + 1].copperValue / kRows[slot].copperValue;
+    purse[slot + 1] = saturatingAdd(purse[slot + 1], purse[slot] / ratio);
+    purse[slot] %= ratio;
+  }
+  return purse;
+}
+
+Purse madeDown(const Purse& purse) {
+  std::int64_t copper = 0;
+  for (std::size_t slot = 0; slot < DnDCurrency::kPurseSlots; ++slot) {
+    copper = saturatingAdd(copper, saturatingMultiply(purse[slot], kRows[slot].copperValue));
+  }
+  return {copper, 0, 0, 0, 0};
+}
+
+std::string readable(const Purse& purse, bool includeZeroes) {
+  std::vector<std::string> amounts;
+  for (std::size_t slot = DnDCurrency::kPurseSlots; slot-- > 0;) {
+    if (purse[slot] == 0 && !includeZeroes) continue;
+    amounts.push_back(std::to_string(purse[slot]) + " " + std::string(kRows[slot].shortCode));
+  }
+  return joinedText(amounts, ", ");
+}
+
 } // namespace
 
 const DnDCurrency::Index& DnDCurrency::caseIndex() {
   static const Index index(kRows);
   return index;
+}
+
+std::string DnDCurrency::proper() const {
+  return displayName();
+}
+
+std::string DnDCurrency::short_() const {
+  return std::string(rowOf(*this).shortCode);
+}
+
+std::int64_t DnDCurrency::copperValue() const {
+  return rowOf(*this).copperValue;
+}
+
+std::optional<std::pair<std::int64_t, std::int64_t>>
+DnDCurrency::actions::convert(std::pair<DnDCurrency, std::int64_t> amount, DnDCurrency to) const {
+  const auto [from, count] = amount;
+  if (from == to) return std::nullopt;
+  if (to.copperValue() < from.copperValue()) {
+    return std::pair{saturatingMultiply(count, from.copperValue() / to.copperValue()), std::int64_t{0}};
+  }
+  const std::int64_t ratio = to.copperValue() / from.copperValue();
+  return std::pair{count / ratio, count % ratio};
+}
+
+std::optional<DnDCurrency>
+DnDCurrency::actions::getCurrencyFromIndex(std::optional<std::int64_t> index) const {
+  if (!index || *index < 0 || *index >= static_cast<std::int64_t>(allCases().size())) return std::nullopt;
+  return allCases()[static_cast<std::size_t>(*index)];
+}
+
+std::optional<DnDCurrency> DnDCurrency::actions::getCurrencyFrom(const std::optional<std::string>& string,
+                                                                 bool useShort) const {
+  if (!string) return std::nullopt;
+  for (DnDCurrency coin : allCases()) {
+    if (useShort && matchesKey(coin.short_(), *string, MatchRule::trimmed)) return coin;
+    if (matchesKey(coin.proper(), *string, MatchRule::trimmed)) return coin;
+  }
+  if (matchesKey(kPlatinumMisspelt, *string, MatchRule::trimmed)) return platinum;
+  return std::nullopt;
+}
+
+Purse DnDCurrency::actions::changeUp(std::optional<std::int64_t> copper, std::optional<std::int64_t> silver,
+                                     std::optional<std::int64_t> electrum, std::optional<std::int64_t> gold,
+                                     std::optional<std::int64_t> platinum) const {
+  return madeUp(purseOf(copper, silver, electrum, gold, platinum));
+}
+
+Purse DnDCurrency::actions::changeUp(const Purse& currencyArray) const {
+  if (!holdsCoins(currencyArray)) return currencyArray;
+  return madeUp(firstSlots(currencyArray));
+}
+
+Purse DnDCurrency::actions::changeDown(std::optional<std::int64_t> copper, std::optional<std::int64_t> silver,
+                                       std::optional<std::int64_t> electrum, std::optional<std::int64_t> gold,
+                                       std::optional<std::int64_t> platinum) const {
+  return madeDown(purseOf(copper, silver, electrum, gold, platinum));
+}
+
+Purse DnDCurrency::actions::changeDown(const Purse& currencyArray) const {
+  if (!holdsCoins(currencyArray)) return currencyArray;
+  return madeDown(currencyArray);
+}
+
+std::string DnDCurrency::actions::getReadableCurrencyFrom(std::optional<std::int64_t> copper,
+                                                          std::optional<std::int64_t> silver,
+                                                          std::optional<std::int64_t> electrum,
+                                                          std::optional<std::int64_t> gold,
+                                                          std::optional<std::int64_t> platinum,
+                                                          bool includeZeroes, bool changeUp) const {
+  const Purse purse = purseOf(copper, silver, electrum, gold, platinum);
+  return readable(changeUp ? madeUp(purse) : purse, includeZeroes);
+}
+
+std::string DnDCurrency::actions::getReadableCurrencyFrom(const Purse& currencyArray, bool includeZeroes,
+                                                          bool changeUp) const {
+  if (!holdsCoins(currencyArray)) return {};
+  const Purse purse = firstSlots(currencyArray);
+  return readable(changeUp ? madeUp(purse) : purse, includeZeroes);
+}
+
+std::optional<bool> DnDCurrency::actions::scale(const Purse& pouch1, const Purse& pouch2) const {
+  if (pouch1.size() != kPurseSlots || pouch2.size() != kPurseSlots) return std::nullopt;
+  const Purse first = madeUp(pouch1);
+  const Purse second = madeUp(pouch2);
+  for (std::size_t slot = kPurseSlots; slot-- > 0;) {
+    if (first[slot] != second[slot]) return first[slot] > second[slot];
+  }
+  return std::nullopt;
 }
 
 } // namespace quorin

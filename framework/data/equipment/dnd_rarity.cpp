@@ -1,0 +1,46 @@
+#include "framework/data/equipment/dnd_rarity.h"
+
+#include "framework/support/match_rule.h"
+
+#include <array>
+#include <string_view>
+
+namespace quorin {
+
+namespace {
+
+struct RarityRow {
+  std::string_view rawValue;
+  std::string_view displayName;
+};
+
+constexpr auto kRows = std::to_array<RarityRow>({
+#define DND_RARITY_CASE(name, ...) {__VA_ARGS__},
+#include "framework/data/equipment/dnd_rarity.def"
+});
+
+} // namespace
+
+const DnDRarity::Index& DnDRarity::caseIndex() {
+  static const Index index(kRows);
+  return index;
+}
+
+std::string DnDRarity::proper() const {
+  return displayName();
+}
+
+std::optional<DnDRarity> DnDRarity::actions::getRarityFrom(const std::optional<std::string>& string) const {
+  if (!string) return std::nullopt;
+  for (DnDRarity rarity : allCases()) {
+    if (matchesKey(rarity.rawValue(), *string, MatchRule::trimmed)) return rarity;
+    if (matchesKey(rarity.proper(), *string, MatchRule::trimmed)) return rarity;
+  }
+  return std::nullopt;
+}
+
+std::int64_t DnDRarity::actions::getIndexFrom(DnDRarity rarity) const {
+  return static_cast<std::int64_t>(rarity.value());
+}
+
+} // namespace quorin

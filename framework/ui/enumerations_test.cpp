@@ -13,6 +13,7 @@
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/equipment/dnd_magic_item_type.h"
 #include "framework/data/equipment/dnd_rarity.h"
+#include "framework/data/equipment/dnd_weapon_properties.h"
 #include "framework/data/factions/dnd_factions.h"
 #include "framework/data/feats/dnd_feats.h"
 #include "framework/data/languages/dnd_languages.h"
@@ -95,7 +96,8 @@ using Enumerations = ::testing::Types<
     Counted<DnDSelectionGroup, 24>, Counted<DnDSubclasses, 12>, Counted<DnDEquipment, 659>,
     Counted<DnDFeats, 1>, Counted<DnDLanguages, 28>, Counted<DnDMonster, 337>, Counted<DnDRaces, 9>,
     Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>, Counted<DnDSpells, 460>,
-    Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>, Counted<DnDRarity, 9>>;
+    Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>, Counted<DnDRarity, 9>,
+    Counted<DnDWeaponProperties, 21>>;
 
 template <typename Entry>
 class EnumerationTest : public ::testing::Test {};

@@ -192,6 +192,28 @@ TEST(UserDefaults, TypedReadsConvertLikeThePlatform) {
   EXPECT_EQ(defaults->stringForKey("missing"), std::nullopt);
 }
 
+// Doubles that no whole number holds read as the nearest one, and NaN as 0, never through an
+// overflowing conversion.
+TEST(UserDefaults, IntegerReadsOfNonFiniteDoublesAreDefined) {
+  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+  const double infinity = std::numeric_limits<double>::infinity();
+  const std::vector<std::pair<double, std::int64_t>> cases{
+      {std::numeric_limits<double>::quiet_NaN(), 0},
+      {-std::numeric_limits<double>::quiet_NaN(), 0},
+      {infinity, kMax},
+      {-infinity, kMin},
+      {-1e300, kMin},
+      {9223372036854775808.0, kMax},
+  };
+  auto defaults = UserDefaults::inMemory();
+  for (const auto& [value, expected] : cases) {
+    SCOPED_TRACE(value);
+    defaults->set("key", value);
+    EXPECT_EQ(defaults->integerForKey("key"), expected);
+  }
+}
+
 TEST(UserDefaults, SettingNullRemovesTheKey) {
   auto defaults = UserDefaults::inMemory();
   defaults->set("key", 1);

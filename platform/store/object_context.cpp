@@ -545,6 +545,8 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   const EntityTableSql& table = tables_[object.entity_->index];
   const auto& properties = object.entity_->properties;
   if (object.deleted_) {
+    // An object deleted before its row was written has nothing stored to remove.
+    if (!object.rowWritten_) return {};
     if (auto removed = database_.write(table.deleteRow, {object.primaryKey_}); !removed) return removed;
     for (const auto& property : properties) {
       if (property.storage != PropertyStorage::linkTable) continue;

@@ -25,6 +25,9 @@ foundation::Status prepareConnection(SqliteDatabase& database) {
   // WAL keeps readers and the writer apart and makes each commit one append. A read-only file
   // keeps its mode, which the query reports without failing.
   if (auto mode = database.query("PRAGMA journal_mode = WAL", {}); !mode) return mode.error();
+  // Every commit reaches the disk before the save reports success (in WAL mode, NORMAL would
+  // sync only at checkpoints, and a power cut could lose the last saves).
+  if (auto synced = database.execute("PRAGMA synchronous = FULL"); !synced) return synced;
   if (sqlite3_create_function_v2(database.handle(), "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                  nullptr, foldFunction, nullptr, nullptr, nullptr) != SQLITE_OK) {
     return foundation::Error{"SQLite could not register velmora_fold: " + database.lastError()};

@@ -318,6 +318,23 @@ TEST_F(FaultTest, ASaveThatCannotWriteFailsKeepsTheChangesAndLogs) {
   EXPECT_EQ(names, (std::set<std::string>{"new", "added"}));
 }
 
+// A save is only a success once the disk has it: a commit that cannot be synced fails.
+TEST_F(FaultTest, ASaveReachesTheDiskBeforeItSucceeds) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path, FaultVfs::kName);
+  store->viewContext().insert<Tag>()->setName("durable");
+  faults.failSyncs(true);
+  {
+    foundation::LogCapture log;
+    EXPECT_FALSE(store->viewContext().save().ok());
+  }
+  faults.reset();
+  ASSERT_TRUE(store->viewContext().save().ok());
+  store = openLibrary(path);
+  EXPECT_EQ(fetchAll<Tag>(store->viewContext()).size(), 1u);
+}
+
 // A file the program must not write is refused at open, with the reason, and left as it was.
 TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
   TemporaryFolder folder;
@@ -435,12 +452,21 @@ TEST(PersistentContainerTest, ARowIsNeverReplacedByAnInsert) {
         SQLITE_OK);
     sqlite3_close(db);
   }
+  context.insert<Tag>()->setName("written first");
   auto* added = context.insert<Author>();
   ASSERT_EQ(added->primaryKey(), 2);
   added->setName("Mine");
   foundation::LogCapture log;
   EXPECT_FALSE(context.save().ok());
   EXPECT_NE(dumpStore(path).find("Other"), std::string::npos);
+  // The failed save was rolled back whole: without the clashing object, the rest saves, and the
+  // other writer's row stays.
+  ASSERT_TRUE(context.deleteObject(added).ok());
+  ASSERT_TRUE(context.save().ok());
+  const std::string saved = dumpStore(path);
+  EXPECT_NE(saved.find("written first"), std::string::npos);
+  EXPECT_NE(saved.find("Other"), std::string::npos);
+  EXPECT_EQ(saved.find("Mine"), std::string::npos);
 }
 
 TEST(SqliteDatabaseTest, DoubleQuotedTextIsNeverAString) {

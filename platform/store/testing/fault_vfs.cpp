@@ -38,7 +38,7 @@ int faultTruncate(sqlite3_file* file, sqlite3_int64 size) {
   return real(file)->pMethods->xTruncate(real(file), size);
 }
 int faultSync(sqlite3_file* file, int flags) {
-  if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_FSYNC;
+  if (FaultVfs::instance().syncsFail() || FaultVfs::instance().shouldFail()) return SQLITE_IOERR_FSYNC;
   return real(file)->pMethods->xSync(real(file), flags);
 }
 int faultFileSize(sqlite3_file* file, sqlite3_int64* size) {
@@ -150,6 +150,7 @@ void FaultVfs::reset() {
   fired_ = false;
   readOnly_ = false;
   failReads_ = false;
+  failSyncs_ = false;
 }
 
 bool FaultVfs::shouldFail() {

@@ -19,6 +19,8 @@ public:
   void failWrite(int count, bool persistent);
   /// While set, every read of a file fails with an I/O error (as a failing disk would).
   void failReads(bool fail) { failReads_ = fail; }
+  /// While set, every flush of a file to the disk (xSync) fails with an I/O error.
+  void failSyncs(bool fail) { failSyncs_ = fail; }
   /// Main database files opened from now on are read-only.
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void reset();
@@ -28,6 +30,7 @@ public:
   bool shouldFail();
   bool readOnly() const { return readOnly_; }
   bool readsFail() const { return failReads_; }
+  bool syncsFail() const { return failSyncs_; }
 
 private:
   FaultVfs() = default;
@@ -36,6 +39,7 @@ private:
   bool fired_ = false;
   bool readOnly_ = false;
   bool failReads_ = false;
+  bool failSyncs_ = false;
 };
 
 } // namespace platform::store::testing

@@ -99,11 +99,7 @@ const std::vector<DnDAlignment>& DnDAlignment::constants::std() {
 }
 
 std::vector<std::string> DnDAlignment::actions::names() const {
-  std::vector<std::string> result;
-  result.reserve(allCases().size());
-  for (DnDAlignment alignment : allCases())
-    result.push_back(alignment.proper());
-  return result;
+  return allDisplayNames();
 }
 
 std::vector<DnDAlignment> DnDAlignment::actions::remove(DnDAlignment alignment,

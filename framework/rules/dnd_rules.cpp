@@ -53,10 +53,7 @@ std::vector<std::string> DnDRules::keywords() const {
 }
 
 std::vector<std::string> DnDRules::actions::names() const {
-  std::vector<std::string> names;
-  names.reserve(kRows.size());
-  for (DnDRules rule : allCases())
-    names.push_back(rule.proper());
+  std::vector<std::string> names = allDisplayNames();
   std::stable_sort(names.begin(), names.end(), platform::foundation::NfcLess());
   return names;
 }

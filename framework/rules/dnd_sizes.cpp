@@ -34,11 +34,7 @@ std::int64_t DnDSizes::index() const {
 }
 
 std::vector<std::string> DnDSizes::actions::allNames() const {
-  std::vector<std::string> names;
-  names.reserve(allCases().size());
-  for (DnDSizes size : allCases())
-    names.push_back(size.proper());
-  return names;
+  return allDisplayNames();
 }
 
 std::optional<DnDSizes> DnDSizes::actions::getSizeFrom(const std::optional<std::string>& text) const {

@@ -30,11 +30,7 @@ std::string DnDTerrain::proper() const {
 }
 
 std::vector<std::string> DnDTerrain::actions::names() const {
-  std::vector<std::string> names;
-  names.reserve(allCases().size());
-  for (DnDTerrain terrain : allCases())
-    names.push_back(terrain.proper());
-  return names;
+  return allDisplayNames();
 }
 
 std::optional<DnDTerrain> DnDTerrain::actions::getTerrainFrom(const std::optional<std::string>& text) const {

@@ -2,7 +2,8 @@
 
 // The built-in eldritch invocations of the warlock. Stores and content files keep an invocation
 // by its raw value or its record name. The cases and their order come from
-// tools/catalogues/dnd_eldritch_invocations.txt.
+// tools/catalogues/dnd_eldritch_invocations.txt. Raw values are the case names, misspellings
+// included ("otherworldyLeap", "sculpterOfFlesh").
 
 #include "framework/rules/case_table.h"
 

@@ -59,7 +59,7 @@ std::vector<std::string> DnDFavoredEnemies::actions::stdNames() const {
 }
 
 std::vector<std::string> DnDFavoredEnemies::actions::names() const {
-  return namesOf(allCases());
+  return allDisplayNames();
 }
 
 std::optional<DnDFavoredEnemies>

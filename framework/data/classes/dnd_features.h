@@ -4,6 +4,7 @@
 // background feature, magic-item properties, the grant features (languages, tools, a deity, a
 // feat), the fighting styles, pact boons and metamagic options. Stores and content files keep a
 // case by its raw value. The cases and their order come from tools/catalogues/dnd_features.txt.
+// Raw values are the case names, misspellings included ("fiendishReilience").
 
 #include "framework/rules/case_table.h"
 

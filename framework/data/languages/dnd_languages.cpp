@@ -49,7 +49,7 @@ std::string DnDLanguages::proper() const {
 }
 
 std::vector<std::string> DnDLanguages::actions::allNames() const {
-  return namesOf(allCases());
+  return allDisplayNames();
 }
 
 std::string DnDLanguages::actions::stringFrom(const std::vector<DnDLanguages>& languages) const {

@@ -2,7 +2,8 @@
 
 // The built-in monsters: the rules' non-player characters, the dragons, the monster chapter and
 // the beasts and dinosaurs. Stores and content files keep a case by its raw value. The cases and
-// their order come from tools/catalogues/dnd_monster.txt.
+// their order come from tools/catalogues/dnd_monster.txt. Raw values are the case names,
+// misspellings included ("giantScorpian"); the order is not sorted by name.
 
 #include "framework/rules/case_table.h"
 

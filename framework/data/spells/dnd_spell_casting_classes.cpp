@@ -48,10 +48,7 @@ DnDClasses DnDSpellCastingClasses::correspondingClass() const {
 }
 
 std::vector<std::string> DnDSpellCastingClasses::actions::allNames() const {
-  std::vector<std::string> names;
-  for (DnDSpellCastingClasses list : allCases())
-    names.push_back(list.proper());
-  return names;
+  return allDisplayNames();
 }
 
 std::optional<DnDSpellCastingClasses>

@@ -1,5 +1,8 @@
 #include "framework/effects/dnd_armor_type.h"
 
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
+
 #include <array>
 
 namespace quorin {
@@ -9,6 +12,7 @@ namespace {
 struct ArmorTypeRow {
   std::string_view rawValue;
   std::string_view displayName;
+  std::string_view shortName;
 };
 
 constexpr auto kRows = std::to_array<ArmorTypeRow>({
@@ -25,6 +29,40 @@ const DnDArmorType::Index& DnDArmorType::caseIndex() {
 
 std::string DnDArmorType::proper() const {
   return displayName();
+}
+
+std::vector<std::string> DnDArmorType::actions::allNames() const {
+  std::vector<std::string> names;
+  for (const ArmorTypeRow& row : kRows)
+    names.emplace_back(row.shortName);
+  return names;
+}
+
+std::optional<DnDArmorType>
+DnDArmorType::actions::getArmorTypeFrom(const std::optional<std::string>& string) const {
+  if (!string) return std::nullopt;
+  for (DnDArmorType type : allCases()) {
+    if (matchesKey(type.proper(), *string, MatchRule::caseInsensitive)) return type;
+    if (matchesKey(type.rawValue(), *string, MatchRule::caseInsensitive)) return type;
+  }
+  return std::nullopt;
+}
+
+std::vector<DnDArmorType> DnDArmorType::actions::remove(DnDArmorType type,
+                                                        std::vector<DnDArmorType> from) const {
+  std::erase(from, type);
+  return from;
+}
+
+std::string DnDArmorType::actions::getStringFrom(const std::vector<DnDArmorType>& armor) const {
+  std::vector<std::string> names;
+  for (DnDArmorType type : armor)
+    names.push_back(type.proper());
+  return joinedText(names, ", ");
+}
+
+const std::vector<DnDArmorType>& DnDArmorType::constants::all() {
+  return allCases();
 }
 
 } // namespace quorin

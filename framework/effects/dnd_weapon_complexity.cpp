@@ -1,5 +1,7 @@
 #include "framework/effects/dnd_weapon_complexity.h"
 
+#include "framework/support/match_rule.h"
+
 #include <array>
 
 namespace quorin {
@@ -25,6 +27,19 @@ const DnDWeaponComplexity::Index& DnDWeaponComplexity::caseIndex() {
 
 std::string DnDWeaponComplexity::proper() const {
   return displayName();
+}
+
+std::optional<DnDWeaponComplexity>
+DnDWeaponComplexity::actions::getWeaponComplexityFrom(const std::optional<std::string>& string) const {
+  return firstMatch(allCases(), string, MatchRule::caseInsensitive,
+                    [](DnDWeaponComplexity item) { return item.rawValue(); });
+}
+
+std::vector<DnDWeaponComplexity>
+DnDWeaponComplexity::actions::remove(DnDWeaponComplexity complexity,
+                                     std::vector<DnDWeaponComplexity> from) const {
+  std::erase(from, complexity);
+  return from;
 }
 
 } // namespace quorin

@@ -30,6 +30,16 @@ public:
   /// "Martial", "Simple", "Firearm".
   std::string proper() const;
 
+  struct actions {
+    /// The case whose raw value equals the text ignoring letter case (so the display name reads
+    /// too); the text is not trimmed. None for no text or no match.
+    std::optional<DnDWeaponComplexity>
+    getWeaponComplexityFrom(const std::optional<std::string>& string) const;
+    /// `from` without every entry equal to `complexity`, the others in their order.
+    std::vector<DnDWeaponComplexity> remove(DnDWeaponComplexity complexity,
+                                            std::vector<DnDWeaponComplexity> from) const;
+  };
+
 private:
   friend CaseTable;
   static const Index& caseIndex();

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace quorin {
 namespace {
 
@@ -25,6 +29,30 @@ TEST(DnDWeaponComplexityTest, CasesInOrderWithTheirTexts) {
     EXPECT_EQ(DnDWeaponComplexity::fromRawValue(rows[position].raw), rows[position].complexity);
   }
   EXPECT_EQ(DnDWeaponComplexity::fromRawValue("Martial"), std::nullopt);
+}
+
+TEST(DnDWeaponComplexityTest, ReadingAComplexityIgnoresLetterCaseButNotSpace) {
+  struct Case {
+    std::optional<std::string> text;
+    std::optional<DnDWeaponComplexity> expected;
+  };
+  const std::vector<Case> cases{
+      {"Firearm", DnDWeaponComplexity::firearm}, {"SIMPLE", DnDWeaponComplexity::simple},
+      {"martial", DnDWeaponComplexity::martial}, {"martial ", std::nullopt},
+      {"Simple Weapons", std::nullopt},          {std::nullopt, std::nullopt},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.text.value_or("(none)"));
+    EXPECT_EQ(DnDWeaponComplexity::actions().getWeaponComplexityFrom(test.text), test.expected);
+  }
+}
+
+TEST(DnDWeaponComplexityTest, RemoveDropsEveryEntryOfTheComplexity) {
+  using Complexities = std::vector<DnDWeaponComplexity>;
+  const Complexities given{DnDWeaponComplexity::simple, DnDWeaponComplexity::martial,
+                           DnDWeaponComplexity::simple, DnDWeaponComplexity::firearm};
+  EXPECT_EQ(DnDWeaponComplexity::actions().remove(DnDWeaponComplexity::simple, given),
+            (Complexities{DnDWeaponComplexity::martial, DnDWeaponComplexity::firearm}));
 }
 
 } // namespace

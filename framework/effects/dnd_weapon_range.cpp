@@ -1,5 +1,8 @@
 #include "framework/effects/dnd_weapon_range.h"
 
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/match_rule.h"
+
 #include <array>
 
 namespace quorin {
@@ -9,6 +12,7 @@ namespace {
 struct RangeRow {
   std::string_view rawValue;
   std::string_view displayName;
+  ZiVUzeri::Case icon;
 };
 
 constexpr auto kRows = std::to_array<RangeRow>({
@@ -25,6 +29,22 @@ const DnDWeaponRange::Index& DnDWeaponRange::caseIndex() {
 
 std::string DnDWeaponRange::proper() const {
   return displayName();
+}
+
+platform::graphics::Image DnDWeaponRange::icon() const {
+  return ZiVUzeri(kRows[static_cast<std::size_t>(value_)].icon).icon();
+}
+
+std::optional<DnDWeaponRange>
+DnDWeaponRange::actions::getWeaponRangeFrom(const std::optional<std::string>& string) const {
+  return firstMatch(allCases(), string, MatchRule::caseInsensitive,
+                    [](DnDWeaponRange item) { return item.rawValue(); });
+}
+
+std::vector<DnDWeaponRange> DnDWeaponRange::actions::remove(DnDWeaponRange range,
+                                                            std::vector<DnDWeaponRange> from) const {
+  std::erase(from, range);
+  return from;
 }
 
 } // namespace quorin

@@ -3,6 +3,7 @@
 // Whether a weapon strikes at reach or at range: the second half of a weapon group.
 
 #include "framework/rules/case_table.h"
+#include "platform/graphics/image.h"
 
 #include <cstdint>
 #include <optional>
@@ -29,6 +30,16 @@ public:
 
   /// "Ranged", "Melee".
   std::string proper() const;
+  /// The class emblem that stands for the range (the ranger's bow, the barbarian's axe).
+  platform::graphics::Image icon() const;
+
+  struct actions {
+    /// The case whose raw value equals the text ignoring letter case (so the display name reads
+    /// too); the text is not trimmed. None for no text or no match.
+    std::optional<DnDWeaponRange> getWeaponRangeFrom(const std::optional<std::string>& string) const;
+    /// `from` without every entry equal to `range`, the others in their order.
+    std::vector<DnDWeaponRange> remove(DnDWeaponRange range, std::vector<DnDWeaponRange> from) const;
+  };
 
 private:
   friend CaseTable;

@@ -11,6 +11,7 @@
 #include "framework/data/classes/dnd_subclasses.h"
 #include "framework/data/equipment/dnd_currency.h"
 #include "framework/data/equipment/dnd_equipment.h"
+#include "framework/data/equipment/dnd_equipment_type.h"
 #include "framework/data/equipment/dnd_magic_item_type.h"
 #include "framework/data/equipment/dnd_rarity.h"
 #include "framework/data/equipment/dnd_weapon_properties.h"
@@ -97,7 +98,7 @@ using Enumerations = ::testing::Types<
     Counted<DnDFeats, 1>, Counted<DnDLanguages, 28>, Counted<DnDMonster, 337>, Counted<DnDRaces, 9>,
     Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>, Counted<DnDSpells, 460>,
     Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>, Counted<DnDRarity, 9>,
-    Counted<DnDWeaponProperties, 21>>;
+    Counted<DnDWeaponProperties, 21>, Counted<DnDEquipmentType, 4>>;
 
 template <typename Entry>
 class EnumerationTest : public ::testing::Test {};

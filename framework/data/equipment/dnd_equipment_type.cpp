@@ -1,0 +1,80 @@
+#include "framework/data/equipment/dnd_equipment_type.h"
+
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/match_rule.h"
+
+#include <array>
+#include <string_view>
+
+namespace quorin {
+
+namespace {
+
+struct EquipmentTypeRow {
+  std::string_view rawValue;
+  std::string_view displayName;
+  std::string_view shortLetter;
+  std::string_view plural;
+  std::string_view emoji;
+  int red;
+  int green;
+  int blue;
+};
+
+constexpr auto kRows = std::to_array<EquipmentTypeRow>({
+#define DND_EQUIPMENT_TYPE_CASE(name, ...) {__VA_ARGS__},
+#include "framework/data/equipment/dnd_equipment_type.def"
+});
+
+const EquipmentTypeRow& rowOf(DnDEquipmentType kind) {
+  return kRows[static_cast<std::size_t>(kind.value())];
+}
+
+} // namespace
+
+const DnDEquipmentType::Index& DnDEquipmentType::caseIndex() {
+  static const Index index(kRows);
+  return index;
+}
+
+std::string DnDEquipmentType::proper() const {
+  return displayName();
+}
+
+std::string DnDEquipmentType::short_() const {
+  return std::string(rowOf(*this).shortLetter);
+}
+
+std::string DnDEquipmentType::plural() const {
+  return std::string(rowOf(*this).plural);
+}
+
+std::string DnDEquipmentType::emoji() const {
+  return std::string(rowOf(*this).emoji);
+}
+
+platform::graphics::Color DnDEquipmentType::color() const {
+  const EquipmentTypeRow& row = rowOf(*this);
+  return platform::graphics::Color::fromRgb255(row.red, row.green, row.blue);
+}
+
+platform::graphics::Image DnDEquipmentType::favorite(bool isFavorite) const {
+  return ZiVUzeri(isFavorite ? ZiVUzeri::filledStar : ZiVUzeri::star).template_();
+}
+
+std::optional<DnDEquipmentType>
+DnDEquipmentType::actions::getEquipmentTypeFrom(const std::optional<std::string>& string) const {
+  if (!string) return std::nullopt;
+  for (DnDEquipmentType kind : allCases()) {
+    if (matchesKey(kind.rawValue(), *string, MatchRule::trimmed)) return kind;
+    if (matchesKey(kind.proper(), *string, MatchRule::trimmed)) return kind;
+  }
+  return std::nullopt;
+}
+
+const platform::graphics::Image& DnDEquipmentType::constants::insert() {
+  static const platform::graphics::Image image = ZiVUzeri(ZiVUzeri::insert).template_();
+  return image;
+}
+
+} // namespace quorin

@@ -1,16 +1,22 @@
 // The object store at the sizes the program reaches: 10,000 objects with relationships inserted
 // and saved, fetched with a predicate and a sort, and a store of that size reopened; with SQLite's
-// own bulk insert of the same rows as the reference.
+// own bulk insert of the same rows as the reference. The slow paths of a store layer each have a
+// pair: the store's operation, and raw SQLite running the same statements (the Raw... twin), so
+// that the ratio of the two is the layer's own cost.
 
+#include "platform/foundation/text.h"
 #include "platform/store/entity_macros.h"
 #include "platform/store/persistent_container.h"
+#include "platform/store/store_schema.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -234,6 +240,345 @@ void BM_RawSqliteBulkInsert(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * (kItems + kOwners));
 }
 BENCHMARK(BM_RawSqliteBulkInsert)->Unit(benchmark::kMillisecond);
+
+// ---- Slow paths, each against raw SQLite running the same statements -------------------------
+
+/// A raw connection to a store file, with the store's text folding registered as the store does.
+class RawConnection {
+public:
+  explicit RawConnection(const std::string& path) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) std::abort();
+    sqlite3_create_function_v2(db_, "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold,
+                               nullptr, nullptr, nullptr);
+  }
+  ~RawConnection() {
+    for (auto& [sql, statement] : statements_)
+      sqlite3_finalize(statement);
+    sqlite3_close(db_);
+  }
+  RawConnection(const RawConnection&) = delete;
+  RawConnection& operator=(const RawConnection&) = delete;
+
+  void execute(const char* sql) { bench::execute(db_, sql); }
+  sqlite3_stmt* statement(const std::string& sql) {
+    auto& prepared = statements_[sql];
+    if (!prepared && sqlite3_prepare_v2(db_, sql.c_str(), -1, &prepared, nullptr) != SQLITE_OK) std::abort();
+    sqlite3_reset(prepared);
+    return prepared;
+  }
+  /// Steps `statement` to its end, copying every column of every row as an application would.
+  std::size_t readAll(sqlite3_stmt* statement) {
+    std::size_t rows = 0;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      ++rows;
+      for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        benchmark::DoNotOptimize(copied(statement, column));
+    }
+    return rows;
+  }
+  void run(sqlite3_stmt* statement) {
+    if (sqlite3_step(statement) != SQLITE_DONE) std::abort();
+  }
+
+private:
+  static void fold(sqlite3_context* context, int, sqlite3_value** arguments) {
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    std::string folded = platform::foundation::lowercased(
+        std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0]))));
+    sqlite3_result_text64(context, folded.data(), folded.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  static SqlValue copied(sqlite3_stmt* statement, int column) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      return static_cast<std::int64_t>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+      return sqlite3_column_double(statement, column);
+    case SQLITE_TEXT:
+      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                         static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    case SQLITE_BLOB: {
+      const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(statement, column));
+      return Data(bytes, bytes + sqlite3_column_bytes(statement, column));
+    }
+    default:
+      return {};
+    }
+  }
+
+  sqlite3* db_ = nullptr;
+  std::map<std::string, sqlite3_stmt*> statements_;
+};
+
+const ModelEntity& benchEntity(const char* name) {
+  static const ManagedObjectModel model = *ManagedObjectModel::make(benchEntities());
+  return *model.entityNamed(name);
+}
+
+/// A copy of `source` (a closed store) at a fresh path, so that a benchmark can change it.
+std::string copyOfStore(const std::string& source, const char* name) {
+  auto path = storePath(name);
+  std::filesystem::copy_file(source, path);
+  return path.string();
+}
+
+// Case-insensitive contains over 10,000 rows, sorted by name, in a context that has read nothing.
+FetchRequest containsRequest() {
+  FetchRequest request{"BenchItem"};
+  request.predicate = *Predicate::format("name CONTAINS[c] %@", {"ITEM 1"});
+  request.sortDescriptors = {{"name", true}};
+  return request;
+}
+
+void BM_FetchContainsSortedFreshContext(benchmark::State& state) {
+  FetchRequest request = containsRequest();
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = openBenchStore(filledStore());
+    state.ResumeTiming();
+    found = store->viewContext().fetch(request)->size();
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_FetchContainsSortedFreshContext)->Unit(benchmark::kMillisecond);
+
+void BM_RawFetchContainsSortedFreshContext(benchmark::State& state) {
+  const ModelEntity& entity = benchEntity("BenchItem");
+  auto condition = *containsRequest().predicate->sql(entity);
+  std::string sql =
+      entityTableSql(entity).select + " WHERE " + condition.text + " ORDER BY \"name\" ASC, \"Z_PK\"";
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<RawConnection>(filledStore());
+    state.ResumeTiming();
+    sqlite3_stmt* statement = raw->statement(sql);
+    sqlite3_bind_text(statement, 1, "ITEM 1", -1, SQLITE_STATIC);
+    found = raw->readAll(statement);
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_RawFetchContainsSortedFreshContext)->Unit(benchmark::kMillisecond);
+
+// A repeat fetch of 200 pictures of 256 KiB each, all already in memory.
+constexpr int kPictures = 200;
+
+const std::string& pictureStore() {
+  static const std::string path = [] {
+    auto file = storePath("velmora-bench-pictures.sqlite").string();
+    auto store = openBenchStore(file);
+    for (int i = 0; i < kPictures; ++i) {
+      auto* picture = store->viewContext().insert<BenchPicture>();
+      picture->setName("Map " + std::to_string(i));
+      picture->setImageData(Data(256 * 1024, static_cast<std::uint8_t>(i)));
+    }
+    if (!store->viewContext().save().ok()) std::abort();
+    return file;
+  }();
+  return path;
+}
+
+void BM_RepeatFetchOfPicturesInMemory(benchmark::State& state) {
+  auto store = openBenchStore(pictureStore());
+  FetchRequest request{"BenchPicture"};
+  if (store->viewContext().fetch(request)->size() != kPictures) std::abort();
+  for (auto _ : state)
+    benchmark::DoNotOptimize(store->viewContext().fetch(request)->size());
+}
+BENCHMARK(BM_RepeatFetchOfPicturesInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_RawFetchOfPictures(benchmark::State& state) {
+  RawConnection raw(pictureStore());
+  std::string sql = entityTableSql(benchEntity("BenchPicture")).select + " ORDER BY \"Z_PK\"";
+  for (auto _ : state)
+    benchmark::DoNotOptimize(raw.readAll(raw.statement(sql)));
+}
+BENCHMARK(BM_RawFetchOfPictures)->Unit(benchmark::kMillisecond);
+
+// An ordered set built by 2,000 additions with a fetch after each, as a creator that lists the
+// set while the user adds to it, then saved.
+constexpr int kAdditions = 2'000;
+
+void BM_LinkSetBuiltWithFetchesBetween(benchmark::State& state) {
+  FetchRequest probe{"BenchOwner"};
+  probe.fetchLimit = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto path = storePath("velmora-bench-links.sqlite").string();
+    auto store = openBenchStore(path);
+    ObjectContext& context = store->viewContext();
+    auto* owner = context.insert<BenchOwner>();
+    std::vector<BenchItem*> items;
+    for (int i = 0; i < kAdditions; ++i)
+      items.push_back(context.insert<BenchItem>());
+    if (!context.save().ok()) std::abort();
+    state.ResumeTiming();
+    for (auto* item : items) {
+      (void)owner->addToFavourites(item);
+      benchmark::DoNotOptimize(context.fetch(probe)->size());
+    }
+    if (!context.save().ok()) state.SkipWithError("save failed");
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LinkSetBuiltWithFetchesBetween)->Unit(benchmark::kMillisecond);
+
+void BM_RawLinkSetBuiltWithFetchesBetween(benchmark::State& state) {
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  std::string insert =
+      "INSERT INTO " + link + " (\"Z_OWNER\", \"Z_MEMBER\", \"Z_POSITION\") VALUES (?, ?, ?)";
+  std::string probe = entityTableSql(owner).select + " ORDER BY \"Z_PK\" LIMIT ?";
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto path = storePath("velmora-bench-raw-links.sqlite").string();
+    openBenchStore(path).reset(); // the same tables
+    auto raw = std::make_unique<RawConnection>(path);
+    raw->execute("INSERT INTO \"BenchOwner\" (\"Z_PK\") VALUES (1)");
+    state.ResumeTiming();
+    raw->execute("BEGIN IMMEDIATE");
+    for (int i = 0; i < kAdditions; ++i) {
+      sqlite3_stmt* added = raw->statement(insert);
+      sqlite3_bind_int64(added, 1, 1);
+      sqlite3_bind_int64(added, 2, i + 1);
+      sqlite3_bind_int64(added, 3, i);
+      raw->run(added);
+      sqlite3_stmt* fetched = raw->statement(probe);
+      sqlite3_bind_int64(fetched, 1, 1);
+      benchmark::DoNotOptimize(raw->readAll(fetched));
+    }
+    raw->execute("COMMIT");
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RawLinkSetBuiltWithFetchesBetween)->Unit(benchmark::kMillisecond);
+
+// One attribute changed on 1,000 objects that are in memory, then saved.
+constexpr int kChanged = 1'000;
+
+void BM_SaveOfChangedObjects(benchmark::State& state) {
+  auto path = copyOfStore(filledStore(), "velmora-bench-changed.sqlite");
+  auto store = openBenchStore(path);
+  FetchRequest request{"BenchItem"};
+  request.fetchLimit = kChanged;
+  auto items = *store->viewContext().fetch<BenchItem>(request);
+  std::int32_t round = 0;
+  for (auto _ : state) {
+    ++round;
+    for (auto* item : items)
+      (void)item->setValue(round);
+    if (!store->viewContext().save().ok()) state.SkipWithError("save failed");
+  }
+  state.SetItemsProcessed(state.iterations() * kChanged);
+}
+BENCHMARK(BM_SaveOfChangedObjects)->Unit(benchmark::kMillisecond);
+
+void BM_RawSaveOfChangedObjects(benchmark::State& state) {
+  auto path = copyOfStore(filledStore(), "velmora-bench-raw-changed.sqlite");
+  RawConnection raw(path);
+  std::int64_t round = 0;
+  for (auto _ : state) {
+    ++round;
+    raw.execute("BEGIN IMMEDIATE");
+    for (int key = 1; key <= kChanged; ++key) {
+      sqlite3_stmt* update = raw.statement("UPDATE \"BenchItem\" SET \"value\" = ?1 WHERE \"Z_PK\" = ?2");
+      sqlite3_bind_int64(update, 1, round);
+      sqlite3_bind_int64(update, 2, key);
+      raw.run(update);
+    }
+    raw.execute("COMMIT");
+  }
+  state.SetItemsProcessed(state.iterations() * kChanged);
+}
+BENCHMARK(BM_RawSaveOfChangedObjects)->Unit(benchmark::kMillisecond);
+
+// Deleting an owner whose 1,000 items cascade, then saving.
+constexpr int kChildren = 1'000;
+
+const std::string& parentStore() {
+  static const std::string path = [] {
+    auto file = storePath("velmora-bench-parent.sqlite").string();
+    auto store = openBenchStore(file);
+    auto* owner = store->viewContext().insert<BenchOwner>();
+    for (int i = 0; i < kChildren; ++i) {
+      auto* item = store->viewContext().insert<BenchItem>();
+      item->setName(itemName(i));
+      (void)item->setOwner(owner);
+    }
+    if (!store->viewContext().save().ok()) std::abort();
+    return file;
+  }();
+  return path;
+}
+
+void BM_CascadeDeleteOfChildren(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = openBenchStore(copyOfStore(parentStore(), "velmora-bench-cascade.sqlite"));
+    auto* owner = store->viewContext().fetch<BenchOwner>(FetchRequest{"BenchOwner"})->front();
+    state.ResumeTiming();
+    if (!store->viewContext().deleteObject(owner).ok() || !store->viewContext().save().ok())
+      state.SkipWithError("delete failed");
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_CascadeDeleteOfChildren)->Unit(benchmark::kMillisecond);
+
+// The statements the store runs for that deletion: read the children and the owner's ordered
+// set, delete each row, then the owner's row and its link rows.
+void BM_RawCascadeDeleteOfChildren(benchmark::State& state) {
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  const ModelEntity& item = benchEntity("BenchItem");
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  std::string children = entityTableSql(item).select + " WHERE \"owner\" = ? ORDER BY \"Z_PK\"";
+  std::string favourites = entityTableSql(item).select + " JOIN " + link + " ON " + link +
+                           ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " + link +
+                           ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw =
+        std::make_unique<RawConnection>(copyOfStore(parentStore(), "velmora-bench-raw-cascade.sqlite"));
+    state.ResumeTiming();
+    raw->execute("BEGIN IMMEDIATE");
+    std::vector<std::int64_t> keys;
+    sqlite3_stmt* read = raw->statement(children);
+    sqlite3_bind_int64(read, 1, 1);
+    while (sqlite3_step(read) == SQLITE_ROW)
+      keys.push_back(sqlite3_column_int64(read, 0));
+    sqlite3_stmt* members = raw->statement(favourites);
+    sqlite3_bind_int64(members, 1, 1);
+    benchmark::DoNotOptimize(raw->readAll(members));
+    for (std::int64_t key : keys) {
+      sqlite3_stmt* removed = raw->statement("DELETE FROM \"BenchItem\" WHERE \"Z_PK\" = ?");
+      sqlite3_bind_int64(removed, 1, key);
+      raw->run(removed);
+    }
+    sqlite3_stmt* removed = raw->statement("DELETE FROM \"BenchOwner\" WHERE \"Z_PK\" = ?");
+    sqlite3_bind_int64(removed, 1, 1);
+    raw->run(removed);
+    sqlite3_stmt* unlinked = raw->statement("DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?");
+    sqlite3_bind_int64(unlinked, 1, 1);
+    raw->run(unlinked);
+    raw->execute("COMMIT");
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RawCascadeDeleteOfChildren)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

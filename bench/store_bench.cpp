@@ -438,6 +438,7 @@ void BM_RawLinkSetBuiltWithFetchesBetween(benchmark::State& state) {
   std::string insert =
       "INSERT INTO " + link + " (\"Z_OWNER\", \"Z_MEMBER\", \"Z_POSITION\") VALUES (?, ?, ?)";
   std::string probe = entityTableSql(owner).select + " ORDER BY \"Z_PK\" LIMIT ?";
+  std::string favouriteOf = "UPDATE \"BenchItem\" SET \"favouriteOf\" = ?1 WHERE \"Z_PK\" = ?2";
   for (auto _ : state) {
     state.PauseTiming();
     auto path = storePath("velmora-bench-raw-links.sqlite").string();
@@ -452,6 +453,10 @@ void BM_RawLinkSetBuiltWithFetchesBetween(benchmark::State& state) {
       sqlite3_bind_int64(added, 2, i + 1);
       sqlite3_bind_int64(added, 3, i);
       raw->run(added);
+      sqlite3_stmt* member = raw->statement(favouriteOf);
+      sqlite3_bind_int64(member, 1, 1);
+      sqlite3_bind_int64(member, 2, i + 1);
+      raw->run(member);
       sqlite3_stmt* fetched = raw->statement(probe);
       sqlite3_bind_int64(fetched, 1, 1);
       benchmark::DoNotOptimize(raw->readAll(fetched));

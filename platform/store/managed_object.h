@@ -87,6 +87,10 @@ private:
     std::vector<ManagedObject*> members;
     std::unordered_set<ManagedObject*> index;
     bool modified = false; ///< link-table rows differ from the last committed ones
+    /// Link tables: the rows of the open transaction hold members[0, written) in this order, unless
+    /// `rewrite` asks for the whole set (after a removal, or when the transaction was lost).
+    std::size_t written = 0;
+    bool rewrite = false;
   };
 
   ObjectContext* context_ = nullptr;

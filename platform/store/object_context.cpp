@@ -103,8 +103,10 @@ foundation::Expected<ManagedObject*> ObjectContext::object(std::size_t entity, s
   return objects->empty() ? nullptr : objects->front();
 }
 
-ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<SqlValue>& row) {
-  std::int64_t key = std::get<std::int64_t>(row.at(0));
+ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatement& row) {
+  // An object in memory is the truth, so its row is not read again: a repeat fetch costs a key per
+  // row, not a copy of every column (images included).
+  std::int64_t key = std::get<std::int64_t>(row.column(0));
   if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
   const ModelEntity& description = model_.entity(entity);
   std::unique_ptr<ManagedObject> made =
@@ -117,9 +119,8 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<
   object->columns_.resize(description.properties.size());
   object->toMany_.resize(description.properties.size());
   const auto& columnProperties = tables_[entity].columnProperties;
-  for (std::size_t column = 0; column < columnProperties.size(); ++column) {
-    object->columns_[columnProperties[column]] = row.at(column + 1);
-  }
+  for (std::size_t column = 0; column < columnProperties.size(); ++column)
+    object->columns_[columnProperties[column]] = row.column(static_cast<int>(column + 1));
   identity_[entity][key] = object;
   owned_.push_back(std::move(made));
   return object;
@@ -128,13 +129,11 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const std::vector<
 foundation::Expected<std::vector<ManagedObject*>>
 ObjectContext::materializeAll(std::size_t entity, const std::string& sql,
                               const std::vector<SqlValue>& values) {
-  auto rows = database_.query(sql, values);
-  if (!rows) return rows.error();
   std::vector<ManagedObject*> objects;
-  objects.reserve(rows->size());
-  for (const auto& row : *rows) {
+  auto read = database_.forEachRow(sql, values, [&](const SqliteStatement& row) {
     if (ManagedObject* object = materialize(entity, row)) objects.push_back(object);
-  }
+  });
+  if (!read) return read.error();
   return objects;
 }
 
@@ -171,6 +170,7 @@ foundation::Expected<ManagedObject::ToManyState*> ObjectContext::loadedMembers(M
   for (ManagedObject* member : *members) {
     if (state->index.insert(member).second) state->members.push_back(member);
   }
+  state->written = state->members.size(); // as the file holds them
   slot = std::move(state);
   return slot.get();
 }
@@ -304,6 +304,7 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
   state.members.erase(std::find(state.members.begin(), state.members.end(), &destination));
   if (derived) return;
   state.modified = true;
+  state.rewrite = true;
   markChanged(source);
 }
 
@@ -523,21 +524,23 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
 // ---- Writing -----------------------------------------------------------------------------------
 
 foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property,
-                                             const ToManyState& state) {
+                                             ToManyState& state) {
+  // Building a set appends, so only the new rows are written; a removal writes the set again.
   std::string link = linkTableName(object.entity_->properties[property]);
-  if (auto cleared = database_.write("DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?", {object.primaryKey_});
-      !cleared) {
-    return cleared;
+  if (state.rewrite) {
+    std::string clear = "DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?";
+    if (auto cleared = database_.write(clear, {object.primaryKey_}); !cleared) return cleared;
+    state.written = 0;
   }
   std::string insert =
       "INSERT INTO " + link + " (\"Z_OWNER\", \"Z_MEMBER\", \"Z_POSITION\") VALUES (?, ?, ?)";
-  std::int64_t position = 0;
-  for (const ManagedObject* member : state.members) {
-    if (auto written = database_.write(insert, {object.primaryKey_, member->primaryKey_, position++});
-        !written) {
-      return written;
-    }
+  for (std::size_t position = state.written; position < state.members.size(); ++position) {
+    std::vector<SqlValue> row{object.primaryKey_, state.members[position]->primaryKey_,
+                              static_cast<std::int64_t>(position)};
+    if (auto written = database_.write(insert, row); !written) return written;
   }
+  state.written = state.members.size();
+  state.rewrite = false;
   return {};
 }
 
@@ -563,7 +566,7 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
     return written;
   object.rowWritten_ = true;
   for (std::size_t property = 0; property < properties.size(); ++property) {
-    const auto& state = object.toMany_[property];
+    auto& state = object.toMany_[property];
     if (properties[property].storage != PropertyStorage::linkTable || !state || !state->modified) continue;
     if (auto written = writeLinks(object, property, *state); !written) return written;
   }
@@ -599,6 +602,9 @@ void ObjectContext::requeueUncommitted() {
   for (ManagedObject* object : uncommitted_) {
     object->needsFlush_ = true;
     if (object->inserted_) object->rowWritten_ = false; // its row went with the transaction
+    for (auto& state : object->toMany_) {
+      if (state && state->modified) state->rewrite = true; // its rows went with the transaction
+    }
     pendingFlush_.push_back(object);
   }
 }
@@ -639,7 +645,7 @@ foundation::Status ObjectContext::save() {
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
   const ModelEntity* entity = model_.entityNamed(request.entityName);
   if (!entity) return foundation::Error{"Fetch of unknown entity \"" + request.entityName + "\""};
-  std::string sql = tables_[entity->index].select;
+  std::string sql;
   std::vector<SqlValue> values;
   if (request.predicate) {
     auto condition = request.predicate->sql(*entity);
@@ -661,7 +667,28 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const Fet
     values.emplace_back(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(*request.fetchLimit));
   }
   if (auto written = flush(); !written) return written.error();
-  return materializeAll(entity->index, sql, values);
+  // With objects of the entity in memory, the keys come first, and only rows not yet in memory are
+  // read whole; a context that has read none of them reads every row at once.
+  const EntityTableSql& table = tables_[entity->index];
+  if (identity_[entity->index].empty()) return materializeAll(entity->index, table.select + sql, values);
+  return objectsByKey(entity->index, table.selectKeys + sql, values);
+}
+
+foundation::Expected<std::vector<ManagedObject*>>
+ObjectContext::objectsByKey(std::size_t entity, const std::string& sql, const std::vector<SqlValue>& values) {
+  std::vector<std::int64_t> keys;
+  auto read = database_.forEachRow(sql, values, [&](const SqliteStatement& row) {
+    keys.push_back(std::get<std::int64_t>(row.column(0)));
+  });
+  if (!read) return read.error();
+  std::vector<ManagedObject*> objects;
+  objects.reserve(keys.size());
+  for (std::int64_t key : keys) {
+    auto found = object(entity, key);
+    if (!found) return found.error();
+    if (*found) objects.push_back(*found);
+  }
+  return objects;
 }
 
 // ---- Self-check --------------------------------------------------------------------------------

@@ -91,7 +91,9 @@ private:
 
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);
-  ManagedObject* materialize(std::size_t entity, const std::vector<SqlValue>& row);
+  ManagedObject* materialize(std::size_t entity, const SqliteStatement& row);
+  foundation::Expected<std::vector<ManagedObject*>> objectsByKey(std::size_t entity, const std::string& sql,
+                                                                 const std::vector<SqlValue>& values);
   foundation::Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
                                                                    const std::vector<SqlValue>& values);
   std::int64_t nextKey(std::size_t entity);
@@ -140,7 +142,7 @@ private:
   // Writing.
   foundation::Status flush();
   foundation::Status flushObject(ManagedObject& object);
-  foundation::Status writeLinks(ManagedObject& object, std::size_t property, const ToManyState& state);
+  foundation::Status writeLinks(ManagedObject& object, std::size_t property, ToManyState& state);
   void requeueUncommitted();
   void rollBackAfterFailure();
 

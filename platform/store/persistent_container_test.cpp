@@ -277,6 +277,79 @@ TEST(PersistentContainerTest, SchemaGrowthKeepsEveryRow) {
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
+TEST(PersistentContainerTest, AnOrderedSetWrittenAFewRowsAtATimeReadsBackInOrder) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  std::vector<std::string> expected;
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto* shelf = context.insert<Shelf>();
+    std::vector<Book*> books;
+    for (int i = 0; i < 8; ++i) {
+      books.push_back(context.insert<Book>());
+      books.back()->setTitle("Book " + std::to_string(i));
+    }
+    ASSERT_TRUE(context.save().ok());
+    for (auto* book : books) { // each addition reaches the file before the next
+      ASSERT_TRUE(shelf->addToBooks(book).ok());
+      ASSERT_TRUE(context.fetch(FetchRequest{"Shelf"}).ok());
+    }
+    ASSERT_TRUE(shelf->removeFromBooks(books[2]).ok());
+    ASSERT_TRUE(context.fetch(FetchRequest{"Shelf"}).ok());
+    ASSERT_TRUE(shelf->addToBooks(books[2]).ok()); // back at the end
+    ASSERT_TRUE(context.save().ok());
+    ASSERT_TRUE(shelf->addToBooks(context.insert<Book>()).ok()); // appended after a save
+    shelf->books().back()->setTitle("Book 8");
+    ASSERT_TRUE(context.save().ok());
+    for (auto* book : shelf->books())
+      expected.push_back(book->title().value_or("-"));
+  }
+  EXPECT_EQ(expected, (std::vector<std::string>{"Book 0", "Book 1", "Book 3", "Book 4", "Book 5", "Book 6",
+                                                "Book 7", "Book 2", "Book 8"}));
+  auto store = openLibrary(path);
+  auto shelves = fetchAll<Shelf>(store->viewContext());
+  ASSERT_EQ(shelves.size(), 1u);
+  std::vector<std::string> read;
+  for (auto* book : shelves.front()->books())
+    read.push_back(book->title().value_or("-"));
+  EXPECT_EQ(read, expected);
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+// A fetch in a context that already holds objects reads the keys first and only the rows not in
+// memory: the objects in memory keep their unsaved state, new rows still arrive.
+TEST(PersistentContainerTest, ARepeatFetchKeepsTheObjectsInMemoryAndReadsNewRows) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto store = openLibrary(path);
+  ObjectContext& context = store->viewContext();
+  for (const char* name : {"b", "c"})
+    context.insert<Tag>()->setName(name);
+  ASSERT_TRUE(context.save().ok());
+  auto first = fetchAll<Tag>(context);
+  ASSERT_EQ(first.size(), 2u);
+  {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "INSERT INTO \"Tag\" (\"Z_PK\", \"name\") VALUES (50, 'a')", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+  }
+  first[1]->setName("d"); // unsaved
+  FetchRequest sorted{"Tag"};
+  sorted.sortDescriptors = {{"name", true}};
+  auto second = context.fetch<Tag>(sorted);
+  ASSERT_TRUE(second.ok());
+  ASSERT_EQ(second->size(), 3u);
+  EXPECT_EQ((*second)[0]->name(), "a");
+  EXPECT_EQ((*second)[1], first[0]);
+  EXPECT_EQ((*second)[2], first[1]);
+  EXPECT_EQ((*second)[2]->name(), "d");
+  EXPECT_TRUE(context.isConsistent());
+}
+
 class FaultTest : public ::testing::Test {
 protected:
   void TearDown() override { FaultVfs::instance().reset(); }
@@ -518,6 +591,15 @@ TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
     auto* tag = context.insert<Tag>();
     for (std::size_t i = 3; i < books.size(); i += 3)
       accepted = tag->addToBooks(books[i]).ok() && accepted;
+    // An ordered set built with a fetch after each addition, so that its rows are written a few
+    // at a time, then one member taken from the middle.
+    auto* shelf = context.insert<Shelf>();
+    for (std::size_t i = 6; i < 12; ++i) {
+      accepted = shelf->addToBooks(books[i]).ok() && accepted;
+      (void)context.fetch(FetchRequest{"Shelf"});
+    }
+    accepted = shelf->removeFromBooks(books[8]).ok() && accepted;
+    accepted = shelf->addToBooks(books[13]).ok() && accepted;
     std::vector<Chapter*> moved = books[5]->chapters();
     return accepted && moved.size() == 1 && books[4]->addToChapters(moved.front()).ok();
   };

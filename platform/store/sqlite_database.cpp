@@ -133,6 +133,20 @@ foundation::Expected<SqliteStatement*> SqliteDatabase::statement(const std::stri
   return result;
 }
 
+foundation::Status SqliteDatabase::forEachRow(const std::string& sql, const std::vector<SqlValue>& values,
+                                              const std::function<void(const SqliteStatement&)>& visit) {
+  auto prepared = statement(sql);
+  if (!prepared) return prepared.error();
+  SqliteStatement& statement = **prepared;
+  statement.bindAll(values);
+  while (true) {
+    auto row = statement.step();
+    if (!row) return row.error();
+    if (!*row) return {};
+    visit(statement);
+  }
+}
+
 foundation::Expected<std::vector<std::vector<SqlValue>>>
 SqliteDatabase::query(const std::string& sql, const std::vector<SqlValue>& values) {
   auto prepared = statement(sql);

@@ -7,6 +7,7 @@
 #include "platform/store/value.h"
 
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,6 +57,10 @@ public:
   /// A prepared statement for `sql`, made once and kept for the life of the connection.
   foundation::Expected<SqliteStatement*> statement(const std::string& sql);
   /// Runs `sql` with `values` bound and collects every row.
+  /// Runs `sql` with `values` bound and hands each row to `visit`, which reads only the columns it
+  /// needs from the statement.
+  [[nodiscard]] foundation::Status forEachRow(const std::string& sql, const std::vector<SqlValue>& values,
+                                              const std::function<void(const SqliteStatement&)>& visit);
   foundation::Expected<std::vector<std::vector<SqlValue>>> query(const std::string& sql,
                                                                  const std::vector<SqlValue>& values);
   /// Runs a writing statement with `values` bound.

@@ -132,6 +132,7 @@ EntityTableSql entityTableSql(const ModelEntity& entity) {
   }
   std::string table = quotedIdentifier(entity.name);
   sql.select = "SELECT " + columns + " FROM " + table;
+  sql.selectKeys = "SELECT \"Z_PK\" FROM " + table;
   sql.insert = "INSERT INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
   // An entity without columns has nothing to update; its statement only names the row.
   sql.update =

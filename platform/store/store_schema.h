@@ -19,6 +19,7 @@ namespace platform::store {
 struct EntityTableSql {
   std::vector<std::size_t> columnProperties; ///< property indexes of the columns after "Z_PK"
   std::string select;                        ///< SELECT "Z_PK", columns... FROM table (no WHERE)
+  std::string selectKeys;                    ///< SELECT "Z_PK" FROM table (no WHERE)
   std::string insert;                        ///< INSERT of a whole row: "Z_PK", then the columns
   std::string update;                        ///< UPDATE of a whole row, bound like `insert`
   std::string deleteRow;

@@ -4,6 +4,7 @@
 #include "framework/support/text_helpers.h"
 
 #include <array>
+#include <functional>
 
 namespace quorin {
 
@@ -40,12 +41,8 @@ std::vector<std::string> DnDArmorType::actions::allNames() const {
 
 std::optional<DnDArmorType>
 DnDArmorType::actions::getArmorTypeFrom(const std::optional<std::string>& string) const {
-  if (!string) return std::nullopt;
-  for (DnDArmorType type : allCases()) {
-    if (matchesKey(type.proper(), *string, MatchRule::caseInsensitive)) return type;
-    if (matchesKey(type.rawValue(), *string, MatchRule::caseInsensitive)) return type;
-  }
-  return std::nullopt;
+  return firstMatch(allCases(), string, MatchRule::caseInsensitive, std::mem_fn(&DnDArmorType::proper),
+                    std::mem_fn(&DnDArmorType::rawValue));
 }
 
 std::vector<DnDArmorType> DnDArmorType::actions::remove(DnDArmorType type,

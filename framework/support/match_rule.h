@@ -24,15 +24,15 @@ std::string preparedForMatch(std::string_view text, MatchRule rule);
 /// True when `key` and `text` are equal once both are prepared under `rule`.
 bool matchesKey(std::string_view key, std::string_view text, MatchRule rule);
 
-/// The first of `cases` (in order) whose key, given by `keyOf`, matches `text`; none for no text
-/// or no match.
-template <typename Case, typename KeyOf>
+/// The first of `cases` (in order) one of whose keys, given by `keysOf` and tried in that order
+/// for each case before the next case, matches `text`; none for no text or no match.
+template <typename Case, typename... KeysOf>
 std::optional<Case> firstMatch(const std::vector<Case>& cases, const std::optional<std::string>& text,
-                               MatchRule rule, KeyOf keyOf) {
+                               MatchRule rule, KeysOf... keysOf) {
   if (!text) return std::nullopt;
   const std::string prepared = preparedForMatch(*text, rule);
   for (const Case& candidate : cases) {
-    if (preparedForMatch(keyOf(candidate), rule) == prepared) return candidate;
+    if (((preparedForMatch(keysOf(candidate), rule) == prepared) || ...)) return candidate;
   }
   return std::nullopt;
 }

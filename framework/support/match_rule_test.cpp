@@ -58,5 +58,16 @@ TEST(FirstMatch, GivesTheFirstCaseInOrderOrNone) {
   EXPECT_EQ(firstMatch(duplicates, std::string("same"), MatchRule::loose, sameKey), 4);
 }
 
+TEST(FirstMatch, TriesEveryKeyOfACaseBeforeTheNextCase) {
+  const std::vector<int> cases{1, 2};
+  // Case 1's second key equals case 2's first: case 1 wins because it comes first.
+  const auto firstKey = [](int value) { return "first " + std::to_string(value); };
+  const auto secondKey = [](int value) { return "first " + std::to_string(value + 1); };
+  EXPECT_EQ(firstMatch(cases, std::string("first 2"), MatchRule::trimmed, firstKey, secondKey), 1);
+  EXPECT_EQ(firstMatch(cases, std::string("first 2"), MatchRule::trimmed, firstKey), 2);
+  EXPECT_EQ(firstMatch(cases, std::string("first 3"), MatchRule::trimmed, firstKey, secondKey), 2);
+  EXPECT_EQ(firstMatch(cases, std::string("first 4"), MatchRule::trimmed, firstKey, secondKey), std::nullopt);
+}
+
 } // namespace
 } // namespace quorin

@@ -5,6 +5,7 @@
 #include "framework/support/text_helpers.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace quorin {
@@ -114,11 +115,11 @@ DnDCurrency::actions::getCurrencyFromIndex(std::optional<std::int64_t> index) co
 
 std::optional<DnDCurrency> DnDCurrency::actions::getCurrencyFrom(const std::optional<std::string>& string,
                                                                  bool useShort) const {
-  if (!string) return std::nullopt;
-  for (DnDCurrency coin : allCases()) {
-    if (useShort && matchesKey(coin.short_(), *string, MatchRule::trimmed)) return coin;
-    if (matchesKey(coin.proper(), *string, MatchRule::trimmed)) return coin;
-  }
+  const auto coin =
+      useShort ? firstMatch(allCases(), string, MatchRule::trimmed, std::mem_fn(&DnDCurrency::short_),
+                            std::mem_fn(&DnDCurrency::proper))
+               : firstMatch(allCases(), string, MatchRule::trimmed, std::mem_fn(&DnDCurrency::proper));
+  if (coin || !string) return coin;
   if (matchesKey(kPlatinumMisspelt, *string, MatchRule::trimmed)) return platinum;
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include "framework/support/match_rule.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace quorin {
@@ -64,12 +65,8 @@ platform::graphics::Image DnDEquipmentType::favorite(bool isFavorite) const {
 
 std::optional<DnDEquipmentType>
 DnDEquipmentType::actions::getEquipmentTypeFrom(const std::optional<std::string>& string) const {
-  if (!string) return std::nullopt;
-  for (DnDEquipmentType kind : allCases()) {
-    if (matchesKey(kind.rawValue(), *string, MatchRule::trimmed)) return kind;
-    if (matchesKey(kind.proper(), *string, MatchRule::trimmed)) return kind;
-  }
-  return std::nullopt;
+  return firstMatch(allCases(), string, MatchRule::trimmed, std::mem_fn(&DnDEquipmentType::rawValue),
+                    std::mem_fn(&DnDEquipmentType::proper));
 }
 
 const platform::graphics::Image& DnDEquipmentType::constants::insert() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace quorin {
@@ -39,12 +40,8 @@ std::vector<std::string> DnDMagicItemType::actions::names() const {
 
 std::optional<DnDMagicItemType>
 DnDMagicItemType::actions::getMagicItemTypeFrom(const std::optional<std::string>& string) const {
-  if (!string) return std::nullopt;
-  for (DnDMagicItemType kind : allCases()) {
-    if (matchesKey(kind.proper(), *string, MatchRule::loose)) return kind;
-    if (matchesKey(kind.rawValue(), *string, MatchRule::loose)) return kind;
-  }
-  return std::nullopt;
+  return firstMatch(allCases(), string, MatchRule::loose, std::mem_fn(&DnDMagicItemType::proper),
+                    std::mem_fn(&DnDMagicItemType::rawValue));
 }
 
 const std::vector<DnDMagicItemType>& DnDMagicItemType::constants::all() {

@@ -3,6 +3,7 @@
 #include "framework/support/match_rule.h"
 
 #include <array>
+#include <functional>
 #include <string_view>
 
 namespace quorin {
@@ -31,12 +32,8 @@ std::string DnDRarity::proper() const {
 }
 
 std::optional<DnDRarity> DnDRarity::actions::getRarityFrom(const std::optional<std::string>& string) const {
-  if (!string) return std::nullopt;
-  for (DnDRarity rarity : allCases()) {
-    if (matchesKey(rarity.rawValue(), *string, MatchRule::trimmed)) return rarity;
-    if (matchesKey(rarity.proper(), *string, MatchRule::trimmed)) return rarity;
-  }
-  return std::nullopt;
+  return firstMatch(allCases(), string, MatchRule::trimmed, std::mem_fn(&DnDRarity::rawValue),
+                    std::mem_fn(&DnDRarity::proper));
 }
 
 std::int64_t DnDRarity::actions::getIndexFrom(DnDRarity rarity) const {

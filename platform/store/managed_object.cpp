@@ -47,7 +47,7 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
     *text = foundation::nfc(*text);
   if (columns_[property] == value) return {};
   columns_[property] = std::move(value);
-  context_->markChanged(*this);
+  context_->markColumnChanged(*this, property);
   return {};
 }
 

@@ -98,10 +98,17 @@ private:
   std::int64_t primaryKey_ = 0;
   bool deleted_ = false;
   bool inserted_ = false;
-  bool needsFlush_ = false;       ///< in-memory state not yet written to the open transaction
-  bool rowWritten_ = false;       ///< the row is in the file or in the open transaction
-  bool uncommitted_ = false;      ///< changed since the last successful save
-  std::vector<SqlValue> columns_; ///< by property index; to-ones hold primary keys
+  bool needsFlush_ = false;  ///< in-memory state not yet written to the open transaction
+  bool rowWritten_ = false;  ///< the row is in the file or in the open transaction
+  bool uncommitted_ = false; ///< changed since the last successful save
+  /// Columns changed since the last successful save (`uncommitted`) and, of those, the ones not yet
+  /// written to the open transaction (`unflushed`): a save of a stored row writes only them.
+  struct ColumnChange {
+    bool unflushed = false;
+    bool uncommitted = false;
+  };
+  std::vector<ColumnChange> changedColumns_;         ///< by property index; empty until the first change
+  std::vector<SqlValue> columns_;                    ///< by property index; to-ones hold primary keys
   std::vector<std::unique_ptr<ToManyState>> toMany_; ///< by property index; null until loaded
 };
 

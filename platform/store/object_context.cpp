@@ -275,7 +275,7 @@ void ObjectContext::link(ManagedObject& source, std::size_t property, ManagedObj
   const ModelProperty& description = source.entity_->properties[property];
   if (description.storage == PropertyStorage::column) {
     source.columns_[property] = destination.primaryKey_;
-    markChanged(source);
+    markColumnChanged(source, property);
     return;
   }
   bool derived = description.storage == PropertyStorage::inverseColumn;
@@ -294,7 +294,7 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
     const auto* key = std::get_if<std::int64_t>(&source.columns_[property]);
     if (!key || *key != destination.primaryKey_) return;
     source.columns_[property] = SqlValue{};
-    markChanged(source);
+    markColumnChanged(source, property);
     return;
   }
   bool derived = description.storage == PropertyStorage::inverseColumn;
@@ -408,6 +408,12 @@ foundation::Status ObjectContext::setToMany(ManagedObject& source, std::size_t p
     if (member && !member->deleted_) applyAddToMany(source, property, *member);
   }
   return {};
+}
+
+void ObjectContext::markColumnChanged(ManagedObject& object, std::size_t property) {
+  if (object.changedColumns_.empty()) object.changedColumns_.resize(object.entity_->properties.size());
+  object.changedColumns_[property] = {true, true};
+  markChanged(object);
 }
 
 void ObjectContext::markChanged(ManagedObject& object) {
@@ -544,6 +550,35 @@ foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t 
   return {};
 }
 
+foundation::Status ObjectContext::writeRow(ManagedObject& object) {
+  const EntityTableSql& table = tables_[object.entity_->index];
+  std::vector<SqlValue> values{object.primaryKey_};
+  if (!object.rowWritten_) {
+    // A plain insert: a key that is somehow taken fails the save instead of replacing a stored row.
+    for (std::size_t property : table.columnProperties)
+      values.push_back(object.columns_[property]);
+    if (auto written = database_.write(table.insert, values); !written) return written;
+    object.rowWritten_ = true;
+  } else {
+    // A stored row gets only its changed columns, not all of its up to 80.
+    std::string assignments;
+    for (std::size_t property = 0; property < object.changedColumns_.size(); ++property) {
+      if (!object.changedColumns_[property].unflushed) continue;
+      values.push_back(object.columns_[property]);
+      assignments += (assignments.empty() ? "" : ", ") +
+                     quotedIdentifier(object.entity_->properties[property].name()) + " = ?" +
+                     std::to_string(values.size());
+    }
+    if (assignments.empty()) return {};
+    std::string sql =
+        "UPDATE " + quotedIdentifier(object.entity_->name) + " SET " + assignments + " WHERE \"Z_PK\" = ?1";
+    if (auto written = database_.write(sql, values); !written) return written;
+  }
+  for (auto& change : object.changedColumns_)
+    change.unflushed = false;
+  return {};
+}
+
 foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   const EntityTableSql& table = tables_[object.entity_->index];
   const auto& properties = object.entity_->properties;
@@ -558,13 +593,7 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
     }
     return {};
   }
-  std::vector<SqlValue> row{object.primaryKey_};
-  for (std::size_t property : table.columnProperties)
-    row.push_back(object.columns_[property]);
-  // A plain insert: a key that is somehow taken fails the save instead of replacing a stored row.
-  if (auto written = database_.write(object.rowWritten_ ? table.update : table.insert, row); !written)
-    return written;
-  object.rowWritten_ = true;
+  if (auto written = writeRow(object); !written) return written;
   for (std::size_t property = 0; property < properties.size(); ++property) {
     auto& state = object.toMany_[property];
     if (properties[property].storage != PropertyStorage::linkTable || !state || !state->modified) continue;
@@ -602,6 +631,8 @@ void ObjectContext::requeueUncommitted() {
   for (ManagedObject* object : uncommitted_) {
     object->needsFlush_ = true;
     if (object->inserted_) object->rowWritten_ = false; // its row went with the transaction
+    for (auto& change : object->changedColumns_)
+      change.unflushed = change.uncommitted;
     for (auto& state : object->toMany_) {
       if (state && state->modified) state->rewrite = true; // its rows went with the transaction
     }
@@ -629,6 +660,7 @@ foundation::Status ObjectContext::save() {
   for (ManagedObject* object : uncommitted_) {
     object->uncommitted_ = false;
     object->inserted_ = false;
+    object->changedColumns_.clear();
     for (auto& state : object->toMany_) {
       if (state) state->modified = false;
     }

@@ -130,6 +130,7 @@ private:
   void link(ManagedObject& source, std::size_t property, ManagedObject& destination);
   void unlink(ManagedObject& source, std::size_t property, ManagedObject& destination);
   void markChanged(ManagedObject& object);
+  void markColumnChanged(ManagedObject& object, std::size_t property);
 
   // Deletion: the closure, the deny rules and the sets to unlink from are read before any change.
   foundation::Expected<std::vector<ManagedObject*>> relatedObjects(ManagedObject& source,
@@ -142,6 +143,7 @@ private:
   // Writing.
   foundation::Status flush();
   foundation::Status flushObject(ManagedObject& object);
+  foundation::Status writeRow(ManagedObject& object);
   foundation::Status writeLinks(ManagedObject& object, std::size_t property, ToManyState& state);
   void requeueUncommitted();
   void rollBackAfterFailure();

@@ -317,6 +317,38 @@ TEST(PersistentContainerTest, AnOrderedSetWrittenAFewRowsAtATimeReadsBackInOrder
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
+// A save of a stored row writes its changed columns only: a column changed by another program
+// meanwhile keeps that program's value, and the changes flushed before the save are not lost.
+TEST(PersistentContainerTest, ASaveWritesOnlyTheChangedColumnsOfAStoredRow) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto* ada = context.insert<Author>();
+    ada->setName("Ada");
+    ada->setRating(2.0);
+    ASSERT_TRUE(ada->setOrder(3).ok());
+    ASSERT_TRUE(context.save().ok());
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "UPDATE \"Author\" SET \"rating\" = 9.5", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(other);
+    ASSERT_TRUE(ada->setOrder(4).ok());
+    ASSERT_TRUE(context.fetch(FetchRequest{"Tag"}).ok()); // the order reaches the open transaction
+    ada->setName("Ada L.");
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = openLibrary(path);
+  auto authors = fetchAll<Author>(store->viewContext());
+  ASSERT_EQ(authors.size(), 1u);
+  EXPECT_EQ(authors[0]->name(), "Ada L.");
+  EXPECT_EQ(authors[0]->order_(), 4);
+  EXPECT_EQ(authors[0]->rating(), 9.5);
+  EXPECT_TRUE(authors[0]->isListed());
+}
+
 // A fetch in a context that already holds objects reads the keys first and only the rows not in
 // memory: the objects in memory keep their unsaved state, new rows still arrive.
 TEST(PersistentContainerTest, ARepeatFetchKeepsTheObjectsInMemoryAndReadsNewRows) {

@@ -120,23 +120,16 @@ EntityTableSql entityTableSql(const ModelEntity& entity) {
   EntityTableSql sql;
   std::string columns = "\"Z_PK\"";
   std::string placeholders = "?1";
-  std::string assignments;
   for (std::size_t index = 0; index < entity.properties.size(); ++index) {
     if (entity.properties[index].storage != PropertyStorage::column) continue;
     sql.columnProperties.push_back(index);
-    std::string column = quotedIdentifier(entity.properties[index].name());
-    std::string parameter = "?" + std::to_string(sql.columnProperties.size() + 1);
-    columns += ", " + column;
-    placeholders += ", " + parameter;
-    assignments += (assignments.empty() ? "" : ", ") + column + " = " + parameter;
+    columns += ", " + quotedIdentifier(entity.properties[index].name());
+    placeholders += ", ?" + std::to_string(sql.columnProperties.size() + 1);
   }
   std::string table = quotedIdentifier(entity.name);
   sql.select = "SELECT " + columns + " FROM " + table;
   sql.selectKeys = "SELECT \"Z_PK\" FROM " + table;
   sql.insert = "INSERT INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
-  // An entity without columns has nothing to update; its statement only names the row.
-  sql.update =
-      assignments.empty() ? "SELECT ?1" : "UPDATE " + table + " SET " + assignments + " WHERE \"Z_PK\" = ?1";
   sql.deleteRow = "DELETE FROM " + table + " WHERE \"Z_PK\" = ?";
   return sql;
 }

@@ -21,7 +21,6 @@ struct EntityTableSql {
   std::string select;                        ///< SELECT "Z_PK", columns... FROM table (no WHERE)
   std::string selectKeys;                    ///< SELECT "Z_PK" FROM table (no WHERE)
   std::string insert;                        ///< INSERT of a whole row: "Z_PK", then the columns
-  std::string update;                        ///< UPDATE of a whole row, bound like `insert`
   std::string deleteRow;
 };
 

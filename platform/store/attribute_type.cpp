@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cmath>
 #include <limits>
 
@@ -35,7 +34,7 @@ constexpr std::array<TypeRow, 9> kTypeRows{{
 const TypeRow& rowOf(AttributeType type) {
   const auto* row =
       std::find_if(kTypeRows.begin(), kTypeRows.end(), [&](const TypeRow& r) { return r.type == type; });
-  assert(row != kTypeRows.end() && "every attribute type has a row");
+  if (row == kTypeRows.end()) foundation::unreachable("an attribute type without a row");
   return *row;
 }
 

@@ -1,16 +1,18 @@
 #include "platform/store/managed_object.h"
 
+#include "platform/foundation/assert.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/store/object_context.h"
 
-#include <cassert>
-
 namespace platform::store {
 
 const SqlValue& ManagedObject::columnValue(std::size_t property) const {
-  assert(property < entity_->properties.size() && "columnValue of a property the entity does not have");
+  static const SqlValue kNull;
+  if (!foundation::check(property < entity_->properties.size(),
+                         "columnValue of a property the entity does not have"))
+    return kNull;
   if (deleted_) return entity_->properties[property].description.defaultValue;
   return columns_[property];
 }
@@ -36,7 +38,7 @@ std::string valueText(const SqlValue& value) {
 foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue value) {
   if (deleted_) return {};
   const PropertyDescription& description = entity_->properties.at(property).description;
-  assert(description.isAttribute() && "setColumnValue on a relationship");
+  if (!foundation::check(description.isAttribute(), "setColumnValue on a relationship")) return {};
   if (auto range = narrowRange(description.attributeType); range && !fits(*range, value)) {
     return foundation::Error{"The value " + valueText(value) + " does not fit the " + entity_->name +
                              "'s \"" + description.name + "\" (" + std::to_string(range->lowest) + " to " +
@@ -78,7 +80,9 @@ VELMORA_INSTANTIATE_ATTRIBUTE_ACCESS(RichText)
 
 ManagedObject* ManagedObject::toOne(std::size_t property) const {
   if (deleted_) return nullptr;
-  assert(entity_->properties.at(property).description.isToOne() && "toOne on another kind of property");
+  if (!foundation::check(entity_->properties.at(property).description.isToOne(),
+                         "toOne on another kind of property"))
+    return nullptr;
   auto related = context_->relatedObject(*this, property);
   if (related) return *related;
   foundation::log(related.error().message);
@@ -87,13 +91,17 @@ ManagedObject* ManagedObject::toOne(std::size_t property) const {
 
 foundation::Status ManagedObject::setToOne(std::size_t property, ManagedObject* destination) {
   if (deleted_ || (destination && destination->deleted_)) return {};
-  assert(entity_->properties.at(property).description.isToOne() && "setToOne on another kind of property");
+  if (!foundation::check(entity_->properties.at(property).description.isToOne(),
+                         "setToOne on another kind of property"))
+    return {};
   return context_->setToOne(*this, property, destination);
 }
 
 std::vector<ManagedObject*> ManagedObject::toMany(std::size_t property) const {
   if (deleted_) return {};
-  assert(entity_->properties.at(property).description.isToMany() && "toMany on another kind of property");
+  if (!foundation::check(entity_->properties.at(property).description.isToMany(),
+                         "toMany on another kind of property"))
+    return {};
   auto members = context_->loadedMembers(const_cast<ManagedObject&>(*this), property);
   if (members) return (*members)->members;
   foundation::log(members.error().message);
@@ -102,21 +110,26 @@ std::vector<ManagedObject*> ManagedObject::toMany(std::size_t property) const {
 
 foundation::Status ManagedObject::addToMany(std::size_t property, ManagedObject* member) {
   if (deleted_ || !member || member->deleted_) return {};
-  assert(entity_->properties.at(property).description.isToMany() && "addToMany on another kind of property");
+  if (!foundation::check(entity_->properties.at(property).description.isToMany(),
+                         "addToMany on another kind of property"))
+    return {};
   return context_->addToMany(*this, property, *member);
 }
 
 foundation::Status ManagedObject::removeFromMany(std::size_t property, ManagedObject* member) {
   if (deleted_ || !member || member->deleted_) return {};
-  assert(entity_->properties.at(property).description.isToMany() &&
-         "removeFromMany on another kind of property");
+  if (!foundation::check(entity_->properties.at(property).description.isToMany(),
+                         "removeFromMany on another kind of property"))
+    return {};
   return context_->removeFromMany(*this, property, *member);
 }
 
 foundation::Status ManagedObject::setToMany(std::size_t property,
                                             const std::vector<ManagedObject*>& members) {
   if (deleted_) return {};
-  assert(entity_->properties.at(property).description.isToMany() && "setToMany on another kind of property");
+  if (!foundation::check(entity_->properties.at(property).description.isToMany(),
+                         "setToMany on another kind of property"))
+    return {};
   return context_->setToMany(*this, property, members);
 }
 

@@ -14,6 +14,13 @@ std::string linkTableName(const ModelProperty& property) {
   return quotedIdentifier(property.linkTable);
 }
 
+/// A request only a bug can make: stops a debug build; a release build logs it and answers the
+/// error instead of a result.
+foundation::Error programmerError(std::string message) {
+  foundation::programmerError(message);
+  return foundation::Error{std::move(message)};
+}
+
 foundation::Status reported(foundation::Error error) {
   foundation::log(error.message);
   return error;
@@ -37,7 +44,7 @@ ObjectContext::~ObjectContext() {
 
 ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   const ModelEntity* entity = model_.entityNamed(entityName);
-  assert(entity && "insert of an entity the model does not have");
+  if (!foundation::check(entity != nullptr, "insert of an entity the model does not have")) return nullptr;
   std::unique_ptr<ManagedObject> made =
       entity->factory ? entity->factory() : std::make_unique<ManagedObject>();
   ManagedObject* object = made.get();
@@ -362,8 +369,10 @@ foundation::Status ObjectContext::setToOne(ManagedObject& source, std::size_t pr
 
 foundation::Status ObjectContext::addToMany(ManagedObject& source, std::size_t property,
                                             ManagedObject& member) {
-  assert(member.entity_->index == source.entity_->properties[property].destinationEntity &&
-         "member of wrong entity");
+  if (!foundation::check(member.entity_->index == source.entity_->properties[property].destinationEntity,
+                         "a member of the wrong entity")) {
+    return foundation::Error{"a member of the wrong entity"};
+  }
   if (auto prepared = prepareToManyChange(source, property, member); !prepared) {
     return refused(source, property, prepared.error());
   }
@@ -676,7 +685,7 @@ foundation::Status ObjectContext::save() {
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
   const ModelEntity* entity = model_.entityNamed(request.entityName);
-  if (!entity) return foundation::Error{"Fetch of unknown entity \"" + request.entityName + "\""};
+  if (!entity) return programmerError("Fetch of unknown entity \"" + request.entityName + "\"");
   std::string sql;
   std::vector<SqlValue> values;
   if (request.predicate) {
@@ -689,7 +698,7 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const Fet
   for (const auto& sort : request.sortDescriptors) {
     auto index = entity->propertyIndex(sort.key);
     if (!index || entity->properties[*index].storage != PropertyStorage::column) {
-      return foundation::Error{"Fetch of " + entity->name + " sorted by unknown key \"" + sort.key + "\""};
+      return programmerError("Fetch of " + entity->name + " sorted by unknown key \"" + sort.key + "\"");
     }
     sql += quotedIdentifier(sort.key) + (sort.ascending ? " ASC, " : " DESC, ");
   }

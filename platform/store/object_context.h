@@ -15,6 +15,7 @@
 // stored and corrected by the objects in memory. A relationship change or deletion that needs a
 // set that cannot be read at all is refused before anything changes, and returns the error.
 
+#include "platform/foundation/assert.h"
 #include "platform/foundation/expected.h"
 #include "platform/store/fetch_request.h"
 #include "platform/store/managed_object.h"
@@ -22,7 +23,6 @@
 #include "platform/store/sqlite_database.h"
 #include "platform/store/store_schema.h"
 
-#include <cassert>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -63,13 +63,15 @@ public:
   /// keeps the changes and returns the error. Does nothing when there are no changes.
   [[nodiscard]] foundation::Status save();
 
-  /// The matching objects, unsaved changes included. A bad predicate or sort key, or unsaved
-  /// changes that cannot be written to the open transaction (a read-only or failing file), give an
-  /// error rather than a result that would miss them.
+  /// The matching objects, unsaved changes included. Unsaved changes that cannot be written to
+  /// the open transaction (a locked or failing file) give an error rather than a result that
+  /// would miss them. An unknown entity or sort key, or a bad predicate, is a bug: it stops a
+  /// debug build; a release build logs it and gets the error.
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
   template <class T>
   foundation::Expected<std::vector<T*>> fetch(const FetchRequest& request) {
-    assert(request.entityName == T::entityName() && "fetch of one entity into another's class");
+    if (!foundation::check(request.entityName == T::entityName(), "fetch of one entity into another's class"))
+      return foundation::Error{"fetch of one entity into another's class"};
     auto objects = fetch(request);
     if (!objects) return objects.error();
     std::vector<T*> typed;

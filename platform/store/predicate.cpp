@@ -1,5 +1,6 @@
 #include "platform/store/predicate.h"
 
+#include "platform/foundation/assert.h"
 #include "platform/foundation/text.h"
 #include "platform/store/attribute_type.h"
 #include "platform/store/managed_object.h"
@@ -59,8 +60,15 @@ std::optional<SqlValue> attributeArgument(const Argument& argument) {
   return std::nullopt;
 }
 
+/// Keys and constructs come from code, so a wrong one is a bug: it stops a debug build, and a
+/// release build logs it and answers the error, which the fetch passes on instead of a result.
+foundation::Error programmerError(std::string message) {
+  foundation::programmerError(message);
+  return foundation::Error{std::move(message)};
+}
+
 foundation::Error predicateError(const std::string& key, const std::string& fault) {
-  return foundation::Error{"Predicate on \"" + key + "\": " + fault};
+  return programmerError("Predicate on \"" + key + "\": " + fault);
 }
 
 /// `set CONTAINS object`: the set's link table holds the pair, or the object's to-one column
@@ -183,7 +191,7 @@ public:
 
 private:
   foundation::Error fail(const std::string& fault) const {
-    return foundation::Error{"Predicate format \"" + std::string(format_) + "\": " + fault};
+    return programmerError("Predicate format \"" + std::string(format_) + "\": " + fault);
   }
 
   foundation::Status tokenize() {

@@ -61,7 +61,9 @@ public:
                            bool caseInsensitive = false);
   /// True for every object.
   static Predicate always();
-  /// Reads a format (see above); a malformed format or a wrong argument count gives an error.
+  /// Reads a format (see above). Formats and keys come from code, so a malformed format, a wrong
+  /// argument count, an unknown key or a value of the wrong kind is a bug: it stops a debug build;
+  /// a release build logs it and gets the error, naming the fault.
   static foundation::Expected<Predicate> format(std::string_view format,
                                                 std::vector<Argument> arguments = {});
 
@@ -69,8 +71,7 @@ public:
   friend Predicate operator||(Predicate lhs, Predicate rhs);
   friend Predicate operator!(Predicate operand);
 
-  /// The SQL condition over the table of `entity`; an unknown key or a value of the wrong kind
-  /// gives an error naming it.
+  /// The SQL condition over the table of `entity` (an unknown key: see `format`).
   foundation::Expected<SqlCondition> sql(const ModelEntity& entity) const;
 
   struct Node;

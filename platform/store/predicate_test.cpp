@@ -190,7 +190,10 @@ TEST_F(PredicateTest, TextIsStoredComparedAndSortedInNfc) {
   EXPECT_EQ(fetched->at(1), typed); // after "Ada", before "Zoë": "ë" is one code point
 }
 
-TEST_F(PredicateTest, BadFormatsAndKeysAreErrors) {
+// Only a bug makes these: a debug build stops at them, a release build logs them and answers an
+// error instead of a result.
+TEST_F(PredicateTest, BadFormatsAndKeysAreProgrammerErrors) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::vector<FormatCase> cases{
       {"name ==", {}, {}},
       {"name == %@", {}, {}},
@@ -202,7 +205,9 @@ TEST_F(PredicateTest, BadFormatsAndKeysAreErrors) {
       {"%K == 1", {std::int64_t{3}}, {}},
   };
   for (const auto& testCase : cases) {
-    EXPECT_FALSE(Predicate::format(testCase.format, testCase.arguments).ok()) << testCase.format;
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(Predicate::format(testCase.format, testCase.arguments).ok()),
+                       "Programmer error: Predicate format")
+        << testCase.format;
   }
   const std::vector<FormatCase> compileErrors{
       {"unknown == 1", {}, {}},
@@ -219,10 +224,12 @@ TEST_F(PredicateTest, BadFormatsAndKeysAreErrors) {
   for (const auto& testCase : compileErrors) {
     auto predicate = Predicate::format(testCase.format, testCase.arguments);
     ASSERT_TRUE(predicate.ok()) << testCase.format;
-    EXPECT_FALSE(predicate->sql(author).ok()) << testCase.format;
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(predicate->sql(author).ok()), "Programmer error: Predicate on")
+        << testCase.format;
     FetchRequest request{"Author"};
     request.predicate = *predicate;
-    EXPECT_FALSE(context.fetch(request).ok()) << testCase.format;
+    EXPECT_DEBUG_DEATH(EXPECT_FALSE(context.fetch(request).ok()), "Programmer error: Predicate on")
+        << testCase.format;
   }
 }
 
@@ -252,10 +259,12 @@ TEST_F(PredicateTest, SortDescriptorsAndLimitOrderTheResult) {
       result.push_back(*author->name());
     EXPECT_EQ(result, testCase.expected) << testCase.sort.front().key;
   }
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   FetchRequest unknown{"Author"};
   unknown.sortDescriptors = {{"books", true}};
-  EXPECT_FALSE(context.fetch(unknown).ok());
-  EXPECT_FALSE(context.fetch(FetchRequest{"Nothing"}).ok());
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(context.fetch(unknown).ok()), "Programmer error: .* sorted by unknown key");
+  EXPECT_DEBUG_DEATH(EXPECT_FALSE(context.fetch(FetchRequest{"Nothing"}).ok()),
+                     "Programmer error: Fetch of unknown entity");
 }
 
 } // namespace

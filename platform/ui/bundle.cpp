@@ -2,6 +2,7 @@
 
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/nib.h"
 #include "platform/ui/storyboard.h"
 
 namespace platform::ui {
@@ -56,7 +57,7 @@ std::vector<View*> Bundle::loadNibNamed(std::string_view name, const NibOwner& o
                     "'");
     return {};
   }
-  return (*builder)(owner);
+  return Nib::named(std::string(name), *this)->instantiate(owner);
 }
 
 Storyboard& Bundle::addStoryboard(std::unique_ptr<Storyboard> storyboard) {

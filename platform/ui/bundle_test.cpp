@@ -84,6 +84,40 @@ TEST_F(BundleTest, LoadingANibRunsItsBuilderForTheOwner) {
   EXPECT_FALSE(Nib::named("Missing", bundle));
 }
 
+// Records its awakening, and whether its outlet was already connected then.
+class AwakeningView : public View {
+public:
+  AwakeningView(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  void awakeFromNib() override { log_.push_back(name_ + (outlet ? " connected" : " unconnected")); }
+  View* outlet = nullptr;
+
+private:
+  std::string name_;
+  std::vector<std::string>& log_;
+};
+
+TEST_F(BundleTest, EveryViewANibMakesAwakesOnceAfterItsOutletsAreConnected) {
+  std::vector<std::string> log;
+  Bundle& bundle = Bundle::registerBundle("test.bundle.awake");
+  bundle.addNib("Card", [&log](const NibOwner&) -> std::vector<View*> {
+    auto* card = new AwakeningView("card", log);
+    auto& title = card->add<AwakeningView>("title", log);
+    card->outlet = &title;
+    title.outlet = card; // connected after the child was made: awakening waits for the builder
+    return {card, new AwakeningView("second", log)};
+  });
+
+  for (const auto& load : std::vector<std::function<std::vector<View*>()>>{
+           [&] { return bundle.loadNibNamed("Card", {}); },
+           [&] { return Nib::named("Card", bundle)->instantiate(); }}) {
+    log.clear();
+    std::vector<View*> views = load();
+    EXPECT_EQ(log, (std::vector<std::string>{"card connected", "title connected", "second unconnected"}));
+    for (View* view : views)
+      delete view;
+  }
+}
+
 TEST_F(BundleTest, AMissingNibLogsAndGivesNoViews) {
   foundation::LogCapture capture;
   const Bundle& bundle = Bundle::registerBundle("test.bundle.nibs");

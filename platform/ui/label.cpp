@@ -19,6 +19,7 @@ using graphics::Size;
 
 namespace {
 
+constexpr double kHugging = 251;
 constexpr double kDefaultFontSize = 17;
 constexpr double kUnbounded = 1e7;
 
@@ -175,6 +176,10 @@ AttributedLines layOut(const AttributedString& text, const graphics::Font& base,
 
 Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFontSize)) {
   setUserInteractionEnabled(false);
+  // A shade above the default, so that beside a text field or other plain view in a row it is
+  // the other view that stretches, not the label.
+  setContentHuggingPriority(kHugging, LayoutAxis::horizontal);
+  setContentHuggingPriority(kHugging, LayoutAxis::vertical);
 }
 
 void Label::forgetMeasuredSizes() {

@@ -4,7 +4,8 @@
 // cut with an ellipsis when the text does not fit. The text is centred vertically in the bounds.
 // Attributed text, when set, is drawn run by run with its own fonts and colours; attributes a run
 // leaves unset fall back to the label's font, colour and alignment.
-// A label takes no touches (user interaction is off), so taps reach the views behind it.
+// A label takes no touches (user interaction is off), so taps reach the views behind it. It hugs
+// its content a shade harder (251) than plain views, so a text field beside it takes the slack.
 
 #include <array>
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "platform/ui/appearance.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/navigation_item.h"
+#include "platform/ui/search_bar.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 
 namespace platform::ui {
@@ -186,6 +187,12 @@ void NavigationBar::clearItemViews() {
   backItem_.reset();
   if (titleView_) titleView_->removeFromSuperview();
   titleView_ = nullptr;
+  if (searchBar_) searchBar_->removeFromSuperview(); // the item owns it again
+  searchBar_ = nullptr;
+}
+
+double NavigationBar::heightFor(const NavigationItem* item) {
+  return height + (item && item->searchBar() ? SearchBar::defaultHeight : 0);
 }
 
 View* NavigationBar::makeItemView(const std::shared_ptr<BarButtonItem>& item) {
@@ -219,14 +226,20 @@ void NavigationBar::rebuild() {
       titleView_ = item_->titleView();
       addSubview(titleView_);
     }
+    if (item_->searchBar()) {
+      searchBar_ = item_->searchBar();
+      addSubview(searchBar_);
+    }
   }
+  if (superview()) superview()->setNeedsLayout(); // the bar's height may have changed
   setNeedsLayout();
   update();
 }
 
 void NavigationBar::layoutSubviews() {
   View::layoutSubviews();
-  const graphics::Rect area = bounds();
+  const graphics::Rect area = titleRow();
+  if (searchBar_) searchBar_->setFrame({area.minX(), area.maxY(), area.width(), SearchBar::defaultHeight});
   auto place = [&](View* view, double x, double width) {
     const double viewHeight = dynamic_cast<BarItemView*>(view) ? area.height() : view->frame().height();
     view->setFrame({x, area.minY() + (area.height() - viewHeight) / 2, width, viewHeight});
@@ -255,6 +268,11 @@ void NavigationBar::layoutSubviews() {
   }
 }
 
+graphics::Rect NavigationBar::titleRow() const {
+  const graphics::Rect area = bounds();
+  return {area.minX(), area.minY(), area.width(), std::min(area.height(), height)};
+}
+
 void NavigationBar::draw(QPainter& painter, const graphics::Rect& rect) {
   (void)rect;
   const bool dark = Appearance::current().isDark();
@@ -268,7 +286,7 @@ void NavigationBar::draw(QPainter& painter, const graphics::Rect& rect) {
   if (!item_ || titleView_ || item_->title().empty()) return;
   painter.setFont(titleFontOf(standard_).qFont());
   painter.setPen(standard_.resolvedTitleColor(dark).toQColor());
-  painter.drawText(area.toQt(), Qt::AlignCenter, QString::fromStdString(item_->title()));
+  painter.drawText(titleRow().toQt(), Qt::AlignCenter, QString::fromStdString(item_->title()));
 }
 
 } // namespace platform::ui

@@ -5,13 +5,16 @@
 // trailing side. How the bar looks comes from a `NavigationBarAppearance`: a default (slightly
 // see-through system colour), opaque or transparent background, a hairline shadow along the
 // bottom edge and the title's colour and font. The bar keeps a standard, a scroll-edge and a
-// compact appearance as the platform does; on the desktop it always draws the standard one.
+// compact appearance as the platform does; on the desktop it always draws the standard one. An
+// item with a search bar shows it as a second row under the title row.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <QPointer>
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"
@@ -50,8 +53,10 @@ struct NavigationBarAppearance {
 
 class NavigationBar : public View {
 public:
-  /// The bar's height in points.
+  /// The height of the title row in points; an item's search bar adds its own under it.
   static constexpr double height = 50;
+  /// The height the bar takes to show `item`.
+  static double heightFor(const NavigationItem* item);
 
   NavigationBar();
   ~NavigationBar() override;
@@ -87,6 +92,8 @@ protected:
 
 private:
   void rebuild();
+  /// The top row of the bar, where the title and the items stand.
+  graphics::Rect titleRow() const;
   void clearItemViews();
   View* makeItemView(const std::shared_ptr<BarButtonItem>& item);
 
@@ -95,6 +102,7 @@ private:
   std::optional<NavigationBarAppearance> compact_;
   bool translucent_ = true;
   NavigationItem* item_ = nullptr;
+  QPointer<View> searchBar_;
   std::optional<std::string> backTitle_;
   std::function<void()> backAction_;
   std::shared_ptr<BarButtonItem> backItem_;

@@ -68,19 +68,27 @@ ViewController* NavigationController::visibleViewController() const {
   return topViewController();
 }
 
+void NavigationController::placeBar() {
+  View* root = viewIfLoaded();
+  if (!bar_ || !root) return;
+  bar_->setFrame({root->bounds().minX(), root->bounds().minY(), root->bounds().width(), barHeight()});
+}
+
+double NavigationController::barHeight() const {
+  ViewController* top = topViewController();
+  return NavigationBar::heightFor(top ? &top->navigationItem() : nullptr);
+}
+
 graphics::Rect NavigationController::contentFrame() {
   const graphics::Rect area = view()->bounds();
   if (barHidden_) return area;
-  return {area.minX(), area.minY() + NavigationBar::height, area.width(),
-          std::max(0.0, area.height() - NavigationBar::height)};
+  return {area.minX(), area.minY() + barHeight(), area.width(), std::max(0.0, area.height() - barHeight())};
 }
 
 void NavigationController::layoutContent() {
   View* root = viewIfLoaded();
   if (!root) return;
-  if (bar_)
-    bar_->setFrame(
-        {root->bounds().minX(), root->bounds().minY(), root->bounds().width(), NavigationBar::height});
+  placeBar();
   if (pendingFinish_) return; // the slide places the views until it ends
   if (ViewController* top = topViewController(); top && top->viewIfLoaded())
     top->viewIfLoaded()->setFrame(contentFrame());
@@ -177,6 +185,7 @@ void NavigationController::showTop(const std::shared_ptr<ViewController>& from, 
   const bool forward = !from || contains(stack_, from.get());
   View* fromView = from ? from->viewIfLoaded() : nullptr;
   if (fromView && !fromView->isDescendantOf(root)) fromView = nullptr;
+  if (fromView) fromView->endEditing(); // typing must not go on into a screen that leaves
   const bool slide = animated && onScreen && fromView && to;
 
   View* toView = to ? to->view() : nullptr;
@@ -246,6 +255,7 @@ void NavigationController::updateBar() {
     if (auto alive = std::static_pointer_cast<NavigationController>(self.lock()))
       alive->popViewController(true);
   });
+  placeBar();
 }
 
 } // namespace platform::ui

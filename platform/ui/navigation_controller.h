@@ -59,6 +59,9 @@ private:
   void finishPendingTransition();
   void updateBar();
   void layoutContent();
+  void placeBar();
+  /// The bar's height for the top controller's item.
+  double barHeight() const;
 
   std::vector<std::shared_ptr<ViewController>> stack_;
   QPointer<NavigationBar> bar_;

@@ -5,8 +5,25 @@
 
 namespace platform::ui {
 
+namespace {
+
+/// Deletes `view` unless a bar shows it (then its superview owns it).
+void dropUnshown(const QPointer<View>& view) {
+  if (view && !view->superview()) delete view.data();
+}
+
+} // namespace
+
 NavigationItem::~NavigationItem() {
-  if (titleView_ && !titleView_->superview()) delete titleView_.data();
+  dropUnshown(titleView_);
+  dropUnshown(searchBar_.data());
+}
+
+void NavigationItem::setSearchBar(std::unique_ptr<SearchBar> searchBar) {
+  if (searchBar_ && searchBar_->superview()) searchBar_->removeFromSuperview();
+  dropUnshown(searchBar_.data());
+  searchBar_ = searchBar.release();
+  changed();
 }
 
 void NavigationItem::setTitle(std::string title) {
@@ -15,7 +32,7 @@ void NavigationItem::setTitle(std::string title) {
 }
 
 void NavigationItem::setTitleView(View* view) {
-  if (titleView_ && titleView_ != view && !titleView_->superview()) delete titleView_.data();
+  if (titleView_ != view) dropUnshown(titleView_);
   titleView_ = view;
   changed();
 }

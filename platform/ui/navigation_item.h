@@ -12,6 +12,7 @@
 
 #include <QPointer>
 
+#include "platform/ui/search_bar.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -33,6 +34,10 @@ public:
   View* titleView() const { return titleView_; }
   void setTitleView(View* view);
 
+  /// The search field shown under the bar's title row while the item is on top; the item owns it
+  /// until a bar shows it (a new one deletes the old).
+  SearchBar* searchBar() const { return searchBar_; }
+  void setSearchBar(std::unique_ptr<SearchBar> searchBar);
   /// Left items from the leading edge inwards.
   const Items& leftBarButtonItems() const { return left_; }
   void setLeftBarButtonItems(Items items);
@@ -64,6 +69,7 @@ private:
 
   std::string title_;
   QPointer<View> titleView_;
+  QPointer<SearchBar> searchBar_;
   Items left_;
   Items right_;
   std::shared_ptr<BarButtonItem> back_;

@@ -49,7 +49,8 @@ public:
   static std::optional<Nib> named(const std::string& name, const Bundle& bundle);
 
   const std::string& name() const { return name_; }
-  /// Runs the builder for `owner`; gives the top-level views it made.
+  /// Runs the builder for `owner`, then tells each view in the trees it made `awakeFromNib`
+  /// (parents before children); gives the top-level views.
   std::vector<View*> instantiate(const NibOwner& owner = {}) const;
 
 private:

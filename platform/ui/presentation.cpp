@@ -53,6 +53,7 @@ graphics::Rect PresentationController::presentedFrame(graphics::Size container) 
 
 void PresentationController::show(bool animated, Completion completion) {
   container_ = presenter_->view()->rootView();
+  container_->endEditing(); // typing must not go on into the screen under the presented one
   transitioning_ = true;
   presented_->beingPresented_ = true;
   View* view = presented_->view();

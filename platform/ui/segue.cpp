@@ -40,8 +40,9 @@ SegueDefinition SegueDefinition::unwind(std::string source, std::string identifi
 }
 
 Segue::Segue(std::string identifier, SegueKind kind, ViewController& source,
-             std::shared_ptr<ViewController> scene)
-    : identifier_(std::move(identifier)), kind_(kind), source_(source), scene_(std::move(scene)) {}
+             std::shared_ptr<ViewController> scene, std::any sender)
+    : identifier_(std::move(identifier)), kind_(kind), source_(source), scene_(std::move(scene)),
+      sender_(std::move(sender)) {}
 
 ViewController* Segue::destination() const {
   if (kind_ == SegueKind::unwind) return scene_.get();

@@ -5,6 +5,8 @@
 // presents it (`presentModally`), puts it inside the source (`embed`, when the source's view
 // loads), or walks back to the nearest controller that has the named unwind action (`unwind`).
 
+#include <any>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,8 +48,8 @@ struct SegueDefinition {
 
 class Segue {
 public:
-  Segue(std::string identifier, SegueKind kind, ViewController& source,
-        std::shared_ptr<ViewController> scene);
+  Segue(std::string identifier, SegueKind kind, ViewController& source, std::shared_ptr<ViewController> scene,
+        std::any sender = {});
 
   const std::string& identifier() const { return identifier_; }
   SegueKind kind() const { return kind_; }
@@ -58,12 +60,30 @@ public:
   ViewController* destination() const;
   /// The destination scene's controller itself (what is pushed, presented or embedded).
   const std::shared_ptr<ViewController>& destinationScene() const { return scene_; }
+  /// The destination as the class its scene makes; another class is a bug.
+  template <class Controller>
+  Controller& destinationAs() const {
+    auto* controller = dynamic_cast<Controller*>(destination());
+    assert(controller && "the segue's destination is of another class");
+    return *controller;
+  }
+
+  /// What `performSegue` was given; none for embed segues.
+  const std::any& sender() const { return sender_; }
+  /// The sender as the type the segue is performed with; another type (or none) is a bug.
+  template <class T>
+  const T& senderAs() const {
+    const T* sender = std::any_cast<T>(&sender_);
+    assert(sender && "the segue's sender is of another type");
+    return *sender;
+  }
 
 private:
   std::string identifier_;
   SegueKind kind_;
   ViewController& source_;
   std::shared_ptr<ViewController> scene_;
+  std::any sender_;
 };
 
 } // namespace platform::ui

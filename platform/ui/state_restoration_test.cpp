@@ -68,13 +68,8 @@ protected:
       creator->setRestorationIdentifier("creator");
       return creator;
     });
-    storyboard->addNavigationScene("creatorNavigation", "creator");
-    storyboard->addScene("main", [this] {
-      auto navigation =
-          std::make_shared<NavigationController>(storyboard->instantiateViewController("campaignVC"));
-      navigation->setRestorationIdentifier("main");
-      return navigation;
-    });
+    storyboard->addNavigationScene("creatorNavigation", "creator", "creatorNavigation");
+    storyboard->addNavigationScene("main", "campaignVC", "main");
   }
   void TearDown() override { std::filesystem::remove(file); }
 
@@ -96,7 +91,6 @@ protected:
     auto root = launch();
     root->pushViewController(storyboard->instantiateViewController("compendium"), false);
     auto creatorNavigation = storyboard->instantiateViewController("creatorNavigation");
-    creatorNavigation->setRestorationIdentifier("creatorNavigation");
     creatorNavigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
     root->present(creatorNavigation, false);
     auto& creator = creatorOf(*root);

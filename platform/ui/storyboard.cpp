@@ -80,12 +80,16 @@ void Storyboard::addScene(std::string identifier, SceneFactory factory) {
   scenes_.insert_or_assign(std::move(identifier), std::move(factory));
 }
 
-void Storyboard::addNavigationScene(std::string identifier, std::string rootScene) {
-  addScene(std::move(identifier), [this, rootScene]() -> std::shared_ptr<ViewController> {
-    auto root = instantiateViewController(rootScene);
-    if (!root) return nullptr;
-    return std::make_shared<NavigationController>(std::move(root));
-  });
+void Storyboard::addNavigationScene(std::string identifier, std::string rootScene,
+                                    std::optional<std::string> restorationIdentifier) {
+  addScene(std::move(identifier),
+           [this, rootScene, restorationIdentifier]() -> std::shared_ptr<ViewController> {
+             auto root = instantiateViewController(rootScene);
+             if (!root) return nullptr;
+             auto navigation = std::make_shared<NavigationController>(std::move(root));
+             navigation->setRestorationIdentifier(restorationIdentifier);
+             return navigation;
+           });
 }
 
 void Storyboard::addSegue(SegueDefinition segue) {
@@ -133,8 +137,8 @@ void Storyboard::performSegue(ViewController& source, const std::string& identif
 void Storyboard::show(ViewController& source, const SegueDefinition& definition, std::any sender) {
   std::shared_ptr<ViewController> scene = instantiateViewController(definition.destination);
   if (!scene) return;
-  Segue segue(definition.identifier, definition.kind, source, scene);
-  source.prepare(segue, sender);
+  Segue segue(definition.identifier, definition.kind, source, scene, std::move(sender));
+  source.prepare(segue, segue.sender());
   if (definition.kind == SegueKind::show) {
     auto* navigation = dynamic_cast<NavigationController*>(&source);
     if (!navigation) navigation = source.navigationController();
@@ -179,8 +183,9 @@ void Storyboard::unwind(ViewController& source, const SegueDefinition& definitio
     foundation::log("Could not find a view controller to unwind to with action '" + action + "'");
     return;
   }
-  Segue segue(definition.identifier, SegueKind::unwind, source, target->shared_from_this());
-  source.prepare(segue, sender);
+  Segue segue(definition.identifier, SegueKind::unwind, source, target->shared_from_this(),
+              std::move(sender));
+  source.prepare(segue, segue.sender());
   target->performUnwindAction(action, segue);
   bringBack(*target, definition.animated);
 }

@@ -37,8 +37,10 @@ public:
 
   /// Adds (or replaces) the scene `identifier`.
   void addScene(std::string identifier, SceneFactory factory);
-  /// Adds a scene that is a navigation controller whose root is a new controller of `rootScene`.
-  void addNavigationScene(std::string identifier, std::string rootScene);
+  /// Adds a scene that is a navigation controller whose root is a new controller of `rootScene`;
+  /// the navigation controller takes `restorationIdentifier`, so that its stack is kept.
+  void addNavigationScene(std::string identifier, std::string rootScene,
+                          std::optional<std::string> restorationIdentifier = std::nullopt);
   bool hasScene(std::string_view identifier) const { return scenes_.find(identifier) != scenes_.end(); }
   void setInitialScene(std::string identifier) { initialScene_ = std::move(identifier); }
   void addSegue(SegueDefinition segue);

@@ -224,8 +224,9 @@ View* TableView::makeSupplementary(std::int64_t section, bool footer, bool& hasT
   hasTitle = false;
   View* view = nullptr;
   if (delegate_)
-    view = footer ? delegate_->viewForFooterInSection(*this, section)
-                  : delegate_->viewForHeaderInSection(*this, section);
+    view = (footer ? delegate_->viewForFooterInSection(*this, section)
+                   : delegate_->viewForHeaderInSection(*this, section))
+               .release();
   if (!view) {
     const auto title = footer ? dataSource_->titleForFooterInSection(*this, section)
                               : dataSource_->titleForHeaderInSection(*this, section);
@@ -273,8 +274,29 @@ void TableView::dropSupplementaries(Section& section) {
   section.header = section.footer = nullptr;
 }
 
+void TableView::setTableHeaderView(std::unique_ptr<View> view) {
+  replaceTableView(tableHeaderView_, std::move(view));
+}
+
+void TableView::setTableFooterView(std::unique_ptr<View> view) {
+  replaceTableView(tableFooterView_, std::move(view));
+}
+
+void TableView::replaceTableView(QPointer<View>& slot, std::unique_ptr<View> view) {
+  delete slot.data();
+  slot = view.release();
+  if (slot) addSubview(slot);
+  if (!loaded_) return setNeedsLayout();
+  recomputeTops();
+  tile();
+}
+
+double TableView::tableHeaderHeight() const {
+  return tableHeaderView_ ? tableHeaderView_->bounds().height() : 0;
+}
+
 void TableView::recomputeTops() {
-  double y = 0;
+  double y = tableHeaderHeight();
   for (Section& section : sections_) {
     section.top = y;
     y += section.headerHeight;
@@ -285,6 +307,7 @@ void TableView::recomputeTops() {
     }
     y += section.footerHeight;
   }
+  if (tableFooterView_) y += tableFooterView_->bounds().height();
   setContentSize({bounds().width(), y});
 }
 
@@ -432,6 +455,11 @@ void TableView::tileAnimated(bool animated) {
     const double end = section.tops.empty() ? section.top + section.headerHeight
                                             : section.tops.back() + section.heights.back();
     if (section.footer) section.footer->setFrame({0, end, width, section.footerHeight});
+  }
+  if (tableHeaderView_) tableHeaderView_->setFrame({0, 0, width, tableHeaderHeight()});
+  if (tableFooterView_) {
+    const double height = tableFooterView_->bounds().height();
+    tableFooterView_->setFrame({0, contentSize().height - height, width, height});
   }
 }
 
@@ -953,7 +981,7 @@ bool TableView::isConsistent() const {
     for (std::int64_t s = 0; s < numberOfSections(); ++s)
       if (dataSource_->numberOfRowsInSection(table, s) != numberOfRowsInSection(s)) return false;
   }
-  double y = 0;
+  double y = tableHeaderHeight();
   for (const Section& section : sections_) {
     if (section.top != y || section.tops.size() != section.heights.size() ||
         section.sizing.size() != section.heights.size())
@@ -965,6 +993,7 @@ bool TableView::isConsistent() const {
     }
     y += section.footerHeight;
   }
+  if (tableFooterView_) y += tableFooterView_->bounds().height();
   if (contentSize().height != y) return false;
   const auto pooled = [this](const TableViewCell* cell) {
     return std::any_of(pool_.begin(), pool_.end(), [cell](const auto& entry) {

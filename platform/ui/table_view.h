@@ -11,21 +11,27 @@
 // a change of height alone measure nothing.
 //
 // Ownership: the table owns every cell and header or footer view it was handed (Qt parenting);
-// the data source and delegate are observed, never owned, and must outlive the table or be
-// cleared first.
+// section headers and footers come from the delegate as `std::unique_ptr`, so a delegate cannot
+// keep one it gave away, and the table deletes them when it reloads. The data source and delegate
+// are observed, never owned, and must outlive the table or be cleared first.
 //
 // Invariants (`isConsistent` checks them, tests call it at the end): outside a batch update the
 // table's rows match the data source's counts; the row tops of the content run upward without
 // gaps and the content height is their end; every on-screen cell is a shown subview that lies
 // within its row's range and is in no pool; every pooled cell is hidden; selected rows exist.
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include <QPointer>
 
 #include "platform/ui/index_path.h"
 #include "platform/ui/scroll_view.h"
@@ -93,6 +99,22 @@ public:
   TableViewCell* dequeueReusableCell(const std::string& identifier);
   /// As above, but never null: an unregistered identifier gives a plain cell.
   TableViewCell* dequeueReusableCell(const std::string& identifier, IndexPath indexPath);
+  /// The cell of `identifier` as the class registered for it; a cell of another class is a bug.
+  template <class Cell>
+  Cell& dequeue(const std::string& identifier, IndexPath indexPath) {
+    static_assert(std::is_base_of_v<TableViewCell, Cell>, "dequeue gives table cells only");
+    auto* cell = dynamic_cast<Cell*>(dequeueReusableCell(identifier, indexPath));
+    assert(cell && "the cell registered for this identifier is of another class");
+    return *cell;
+  }
+
+  /// A view above the first section that scrolls with the rows, at the height of its frame;
+  /// the table owns it (a new one deletes the old).
+  View* tableHeaderView() const { return tableHeaderView_; }
+  void setTableHeaderView(std::unique_ptr<View> view);
+  /// Likewise below the last section.
+  View* tableFooterView() const { return tableFooterView_; }
+  void setTableFooterView(std::unique_ptr<View> view);
 
   // Rows.
   std::int64_t numberOfSections() const { return static_cast<std::int64_t>(sections_.size()); }
@@ -205,6 +227,8 @@ private:
   RowSize rowSizeFor(IndexPath indexPath);
   double headerHeightFor(std::int64_t section, const View* view, bool hasTitle, bool footer) const;
   View* makeSupplementary(std::int64_t section, bool footer, bool& hasTitle);
+  void replaceTableView(QPointer<View>& slot, std::unique_ptr<View> view);
+  double tableHeaderHeight() const;
   void dropSupplementaries(Section& section);
   void recomputeTops();
   /// Measures the automatic rows again at the new width, keeping the top row in place.
@@ -246,6 +270,8 @@ private:
   double sectionHeaderHeight_ = automaticDimension;
   double sectionFooterHeight_ = automaticDimension;
   std::vector<Section> sections_;
+  QPointer<View> tableHeaderView_;
+  QPointer<View> tableFooterView_;
   std::map<IndexPath, TableViewCell*> visible_;
   std::map<std::string, std::vector<TableViewCell*>> pool_;
   std::map<std::string, CellBuilder> builders_;

@@ -3,17 +3,18 @@
 // What a table tells, and asks of, its delegate beyond scrolling. Every method has a default, so
 // a delegate overrides only what it needs. The table observes its delegate and never owns it.
 
+#include <memory>
 #include <optional>
 
 #include "platform/ui/index_path.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "platform/ui/swipe_action.h"
+#include "platform/ui/view.h"
 
 namespace platform::ui {
 
 class TableView;
 class TableViewCell;
-class View;
 
 class TableViewDelegate : public ScrollViewDelegate {
 public:
@@ -21,10 +22,15 @@ public:
   virtual std::optional<double> heightForRowAt(TableView& /*tableView*/, IndexPath /*indexPath*/) {
     return std::nullopt;
   }
-  /// A header or footer view for a section; the table owns it from then on. None shows the data
-  /// source's title, if any.
-  virtual View* viewForHeaderInSection(TableView& /*tableView*/, std::int64_t /*section*/) { return nullptr; }
-  virtual View* viewForFooterInSection(TableView& /*tableView*/, std::int64_t /*section*/) { return nullptr; }
+  /// A new header or footer view for a section, asked for at every reload of the section; the
+  /// table owns it from then on and deletes it at the next reload. None shows the data source's
+  /// title, if any.
+  virtual std::unique_ptr<View> viewForHeaderInSection(TableView& /*tableView*/, std::int64_t /*section*/) {
+    return nullptr;
+  }
+  virtual std::unique_ptr<View> viewForFooterInSection(TableView& /*tableView*/, std::int64_t /*section*/) {
+    return nullptr;
+  }
   /// None takes the table's section header or footer height.
   virtual std::optional<double> heightForHeaderInSection(TableView& /*tableView*/, std::int64_t /*section*/) {
     return std::nullopt;

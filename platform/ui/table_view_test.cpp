@@ -98,7 +98,7 @@ public:
     return static_cast<std::int64_t>(sections[section].size());
   }
   TableViewCell* cellForRowAt(TableView& table, IndexPath indexPath) override {
-    auto* cell = static_cast<TextCell*>(table.dequeueReusableCell("text", indexPath));
+    auto* cell = &table.dequeue<TextCell>("text", indexPath);
     cell->text = sections[indexPath.section][indexPath.row];
     if (wrapsText) wrappedLabel(*cell).setText(cell->text);
     if (selfSizing && cell->contentView()->subviews().empty()) {
@@ -167,8 +167,8 @@ public:
     return configuration;
   }
 
-  View* viewForFooterInSection(TableView&, std::int64_t section) override {
-    return section == footerSection ? new View(Rect(0, 0, 10, 52)) : nullptr;
+  std::unique_ptr<View> viewForFooterInSection(TableView&, std::int64_t section) override {
+    return section == footerSection ? std::make_unique<View>(Rect(0, 0, 10, 52)) : nullptr;
   }
   std::optional<double> heightForHeaderInSection(TableView&, std::int64_t section) override {
     return section == 1 ? headerHeightOfSecond : std::nullopt;
@@ -723,6 +723,78 @@ TEST_F(TableViewTest, VerticalDragScrollsInsteadOfSwiping) {
   EXPECT_GT(table->contentOffset().y, 150);
   expectCellsMatchRows();
 }
+
+TEST_F(TableViewTest, TableHeaderAndFooterViewsFrameTheSections) {
+  table->setTableHeaderView(std::make_unique<View>(Rect(0, 0, 10, 60)));
+  table->setTableFooterView(std::make_unique<View>(Rect(0, 0, 10, 30)));
+  load({numbered(2), numbered(1)});
+  EXPECT_EQ(table->rectForRow({0, 0}), Rect(0, 60, 320, 44));
+  EXPECT_EQ(table->rectForRow({1, 0}), Rect(0, 148, 320, 44));
+  EXPECT_EQ(table->tableHeaderView()->frame(), Rect(0, 0, 320, 60));
+  EXPECT_EQ(table->tableFooterView()->frame(), Rect(0, 192, 320, 30));
+  EXPECT_EQ(table->contentSize().height, 222);
+  EXPECT_EQ(table->indexPathForRowAt({10, 30}), std::nullopt);
+  EXPECT_EQ(table->indexPathForRowAt({10, 70}), (IndexPath{0, 0}));
+  expectCellsMatchRows();
+
+  // A new header replaces (and deletes) the old one and moves the rows with it.
+  QPointer<View> old = table->tableHeaderView();
+  table->setTableHeaderView(std::make_unique<View>(Rect(0, 0, 10, 20)));
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(table->rectForRow({0, 0}), Rect(0, 20, 320, 44));
+  EXPECT_EQ(table->tableFooterView()->frame(), Rect(0, 152, 320, 30));
+  table->setTableFooterView(nullptr);
+  EXPECT_EQ(table->contentSize().height, 152);
+  expectCellsMatchRows();
+}
+
+/// Hands out a new header per section and keeps watching the ones it gave.
+class HeaderGiver : public TableViewDelegate {
+public:
+  std::unique_ptr<View> viewForHeaderInSection(TableView&, std::int64_t) override {
+    auto header = std::make_unique<View>(Rect(0, 0, 10, 24));
+    given.emplace_back(header.get());
+    return header;
+  }
+  std::vector<QPointer<View>> given;
+};
+
+TEST_F(TableViewTest, SectionHeadersBelongToTheTableFromTheMomentTheyAreGiven) {
+  HeaderGiver giver;
+  table->setDelegate(&giver);
+  load({numbered(1), numbered(1)});
+  ASSERT_EQ(giver.given.size(), 2u);
+  EXPECT_EQ(table->headerViewForSection(1), giver.given[1].data());
+  EXPECT_EQ(table->rectForRow({1, 0}).minY(), 24 + 44 + 24);
+
+  // A reload asks for new headers and deletes the old ones; the table's end deletes the rest.
+  table->reloadData();
+  ASSERT_EQ(giver.given.size(), 4u);
+  EXPECT_TRUE(giver.given[0].isNull() && giver.given[1].isNull());
+  EXPECT_EQ(table->headerViewForSection(0), giver.given[2].data());
+  table->setDelegate(&recorder);
+  window.reset();
+  EXPECT_TRUE(giver.given[2].isNull() && giver.given[3].isNull());
+  table = new TableView; // for the fixture's final check
+  window = std::make_unique<View>();
+  window->addSubview(table);
+  rows.sections.clear();
+}
+
+TEST_F(TableViewTest, DequeueGivesTheRegisteredCellClass) {
+  load({numbered(1)});
+  TextCell& cell = table->dequeue<TextCell>("text", {0, 0});
+  EXPECT_EQ(cell.reuseIdentifier(), "text");
+  delete &cell;
+}
+
+#ifndef NDEBUG
+TEST_F(TableViewTest, DequeueOfAnotherCellClassIsABug) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  table->registerClass<TableViewCell>("plain");
+  EXPECT_DEATH(table->dequeue<TextCell>("plain", {0, 0}), "another class");
+}
+#endif
 
 } // namespace
 } // namespace platform::ui

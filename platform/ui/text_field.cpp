@@ -1,9 +1,12 @@
 #include "platform/ui/text_field.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include <QFontMetricsF>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 
 #include "platform/ui/key_view_loop.h"
@@ -30,6 +33,26 @@ Qt::Alignment lineAlignment(TextAlignment alignment) {
     return Qt::AlignRight | Qt::AlignVCenter;
   }
   return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+/// How each border style looks and how much room it takes around the text.
+struct BorderLook {
+  double sideInset;
+  double extraHeight;
+  double cornerRadius;
+  double lineWidth;
+  std::optional<graphics::Color> line;
+  std::optional<graphics::Color> fill;
+};
+
+const BorderLook& lookOf(TextField::BorderStyle style) {
+  static const std::array<BorderLook, 4> kLooks{{
+      {0, 0, 0, 0, std::nullopt, std::nullopt},                                              // none
+      {2, 4, 0, 1, graphics::Color::fromRgb255(0, 0, 0), std::nullopt},                      // line
+      {3, 6, 0, 1, graphics::Color::fromRgb255(128, 128, 128), std::nullopt},                // bezel
+      {7, 14, 5, 0.5, graphics::Color::fromRgb255(204, 204, 204), graphics::Color::white()}, // roundedRect
+  }};
+  return kLooks[static_cast<std::size_t>(style)];
 }
 
 } // namespace
@@ -161,7 +184,35 @@ QWidget* TextField::editorWidget() const {
 Size TextField::intrinsicContentSize() const {
   const QFontMetricsF metrics(font_.qFont());
   const QString shown = editor_->text().isEmpty() ? editor_->placeholderText() : editor_->text();
-  return {std::ceil(metrics.horizontalAdvance(shown)), std::ceil(metrics.lineSpacing())};
+  const BorderLook& look = lookOf(borderStyle_);
+  return {std::ceil(metrics.horizontalAdvance(shown)) + 2 * look.sideInset,
+          std::ceil(metrics.lineSpacing()) + look.extraHeight};
+}
+
+Rect TextField::textRect(const Rect& bounds) const {
+  const double inset = lookOf(borderStyle_).sideInset;
+  return bounds.insetBy({0, inset, 0, inset});
+}
+
+void TextField::setBorderStyle(BorderStyle style) {
+  borderStyle_ = style;
+  invalidateIntrinsicContentSize();
+  placeEditor();
+  update();
+}
+
+void TextField::draw(QPainter& painter, const Rect& rect) {
+  Control::draw(painter, rect);
+  const BorderLook& look = lookOf(borderStyle_);
+  if (!look.line && !look.fill) return;
+  const QRectF box = bounds().toQt().adjusted(look.lineWidth / 2, look.lineWidth / 2, -look.lineWidth / 2,
+                                              -look.lineWidth / 2);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(look.line ? QPen(look.line->toQColor(), look.lineWidth) : QPen(Qt::NoPen));
+  painter.setBrush(look.fill ? QBrush(look.fill->toQColor()) : QBrush(Qt::NoBrush));
+  painter.drawRoundedRect(box, look.cornerRadius, look.cornerRadius);
+  painter.restore();
 }
 
 void TextField::placeEditor() {

@@ -11,6 +11,7 @@
 // destroyed while editing tells no one. Tab and Shift+Tab move editing to the next or previous
 // text input of the window (key_view_loop.h).
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ namespace platform::ui {
 
 class TextField : public Control, public TextInput {
 public:
+  /// The frame drawn around the text: none, a thin line, a sunken bezel, or a white rounded box.
+  enum class BorderStyle : std::uint8_t { none, line, bezel, roundedRect };
+
   explicit TextField(graphics::Rect frame = {});
   ~TextField() override;
 
@@ -41,6 +45,9 @@ public:
   void setTextColor(graphics::Color color);
   TextAlignment textAlignment() const { return alignment_; }
   void setTextAlignment(TextAlignment alignment);
+  /// `none` by default; the other styles inset the text from the sides and add height.
+  BorderStyle borderStyle() const { return borderStyle_; }
+  void setBorderStyle(BorderStyle style);
 
   TextFieldDelegate* delegate() const { return delegate_; }
   /// Observed, not owned.
@@ -72,12 +79,12 @@ public:
   void setCursorPosition(std::int64_t position);
 
   /// Where the text is drawn, the placeholder drawn and the text edited, in bounds coordinates;
-  /// all the bounds by default. Fields with padding override them.
-  virtual graphics::Rect textRect(const graphics::Rect& bounds) const { return bounds; }
+  /// the bounds inside the border style's side insets by default. Fields with padding override them.
+  virtual graphics::Rect textRect(const graphics::Rect& bounds) const;
   virtual graphics::Rect placeholderRect(const graphics::Rect& bounds) const { return textRect(bounds); }
   virtual graphics::Rect editingRect(const graphics::Rect& bounds) const { return textRect(bounds); }
 
-  /// The width of the text (or placeholder) and the font's line height.
+  /// The width of the text (or placeholder) and the font's line height, plus the border's room.
   graphics::Size intrinsicContentSize() const override;
   void layoutSubviews() override;
   /// A tap on a text field is also seen by the recognizers above it (they may end editing).
@@ -90,6 +97,7 @@ protected:
   void endTracking(graphics::Point point) override;
   void stateDidChange() override;
   void resizeEvent(QResizeEvent* event) override;
+  void draw(QPainter& painter, const graphics::Rect& rect) override;
 
 private:
   void applyStyle();
@@ -103,6 +111,7 @@ private:
   graphics::Font font_;
   graphics::Color textColor_ = graphics::Color::black();
   TextAlignment alignment_ = TextAlignment::natural;
+  BorderStyle borderStyle_ = BorderStyle::none;
   bool settingText_ = false;
 };
 

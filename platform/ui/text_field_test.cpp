@@ -216,6 +216,40 @@ TEST_F(TextFieldTest, TextRectOverridesPlaceTheEditor) {
   EXPECT_EQ(padded->editorWidget()->geometry(), QRect(5, 0, 90, 30));
 }
 
+TEST_F(TextFieldTest, BorderStylesInsetTheTextAndAddRoomAroundIt) {
+  struct Case {
+    TextField::BorderStyle style;
+    double sideInset;
+    double extraHeight;
+    QRgb middleOfTheTopEdge; // what the border draws there over a clear background
+  };
+  const Case cases[] = {
+      {TextField::BorderStyle::none, 0, 0, 0},
+      {TextField::BorderStyle::line, 2, 4, qRgb(0, 0, 0)},
+      {TextField::BorderStyle::bezel, 3, 6, qRgb(128, 128, 128)},
+      {TextField::BorderStyle::roundedRect, 7, 14, qRgb(204, 204, 204)},
+  };
+  field->setText("Owlbear");
+  field->setBorderStyle(TextField::BorderStyle::none);
+  const graphics::Size plain = field->intrinsicContentSize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    field->setBorderStyle(c.style);
+    field->layoutIfNeeded();
+    EXPECT_EQ(field->intrinsicContentSize(),
+              graphics::Size(plain.width + 2 * c.sideInset, plain.height + c.extraHeight));
+    EXPECT_EQ(field->editorWidget()->geometry().left(), static_cast<int>(c.sideInset));
+    const QImage image = field->renderedImage();
+    const QColor edge = image.pixelColor(100, 0);
+    if (c.middleOfTheTopEdge == 0)
+      EXPECT_EQ(edge.alpha(), 0);
+    else
+      EXPECT_NEAR(edge.red(), qRed(c.middleOfTheTopEdge), 70); // a half-point line is blended
+  }
+  // A rounded box is filled white inside.
+  EXPECT_EQ(field->renderedImage().pixelColor(3, 17), QColor(Qt::white));
+}
+
 // The keyboard notifications a test hears, by name.
 struct KeyboardRecord {
   KeyboardRecord() {

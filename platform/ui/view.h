@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <QWidget>
@@ -94,6 +96,14 @@ public:
   /// Adds `view` at the front; a view in another superview moves here (text editing inside it
   /// ends first).
   void addSubview(View* view);
+  /// Makes a `T` from `arguments`, adds it at the front and gives it; this view owns it.
+  template <class T, class... Arguments>
+  T& add(Arguments&&... arguments) {
+    static_assert(std::is_base_of_v<View, T>, "add makes views only");
+    auto* view = new T(std::forward<Arguments>(arguments)...);
+    addSubview(view);
+    return *view;
+  }
   void insertSubview(View* view, std::size_t index);
   void insertSubviewBelow(View* view, View* sibling);
   void insertSubviewAbove(View* view, View* sibling);
@@ -211,6 +221,10 @@ public:
   /// Schedules a repaint of what shows this view: its widget, or the ancestor that draws it.
   using QWidget::update;
   void update();
+
+  /// Called once on every view a nib made, after the nib's builder has made them all and connected
+  /// their outlets.
+  virtual void awakeFromNib() {}
 
   /// Paints the whole subtree into an image of its bounds size (for tests and snapshots).
   QImage renderedImage(double scale = 1.0);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/foundation/random_source.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
@@ -139,6 +140,8 @@ bool Application::launch() {
     if (Window* window = delegate_.window()) window->makeKeyAndVisible();
   restoreState();
   state_ = ApplicationState::active;
+  post(didFinishLaunchingNotification);
+  post(didBecomeActiveNotification);
   services::OpenUrlDispatcher::shared().setHandler(
       [this](const std::string& url, const services::OpenUrlOptions& options) {
         return openUrl(url, options);
@@ -147,14 +150,21 @@ bool Application::launch() {
 }
 
 void Application::becomeActive() {
-  if (state_ == ApplicationState::inactive || state_ == ApplicationState::background)
-    state_ = ApplicationState::active;
+  if (state_ != ApplicationState::inactive && state_ != ApplicationState::background) return;
+  if (state_ == ApplicationState::background) post(willEnterForegroundNotification);
+  state_ = ApplicationState::active;
+  post(didBecomeActiveNotification);
+}
+
+void Application::post(const char* name) {
+  foundation::NotificationCenter::defaultCenter().post(name);
 }
 
 void Application::resignActive() {
   if (state_ != ApplicationState::active) return;
   state_ = ApplicationState::inactive;
   delegate_.willResignActive(*this);
+  post(willResignActiveNotification);
 }
 
 void Application::enterBackground() {
@@ -162,6 +172,7 @@ void Application::enterBackground() {
   if (state_ != ApplicationState::inactive) return;
   state_ = ApplicationState::background;
   delegate_.didEnterBackground(*this);
+  post(didEnterBackgroundNotification);
   saveRestorableState();
 }
 
@@ -172,7 +183,8 @@ std::filesystem::path Application::stateRestorationFile() const {
 void Application::saveRestorableState() {
   Window* window = keyWindow();
   ViewController* root = window ? window->rootViewController() : nullptr;
-  if (root && delegate_.shouldSaveSecureApplicationState(*this)) StateRestoration(stateRestorationFile()).save(*root);
+  if (root && delegate_.shouldSaveSecureApplicationState(*this))
+    StateRestoration(stateRestorationFile()).save(*root);
 }
 
 void Application::restoreState() {
@@ -187,7 +199,9 @@ void Application::terminate() {
   const bool wasLaunched = launched();
   enterBackground();
   state_ = ApplicationState::terminated;
-  if (wasLaunched) delegate_.willTerminate(*this);
+  if (!wasLaunched) return;
+  delegate_.willTerminate(*this);
+  post(willTerminateNotification);
 }
 
 bool Application::openUrl(const std::string& url, const services::OpenUrlOptions& options) {
@@ -199,10 +213,12 @@ InterfaceOrientationMask Application::supportedInterfaceOrientations(const Windo
 }
 
 void Application::setDeviceOrientation(DeviceOrientation orientation) {
+  const bool changed = orientation != deviceOrientation_;
   deviceOrientation_ = orientation;
   const auto interface = interfaceOrientationFor(orientation);
   Window* window = keyWindow();
   if (interface && window) window->rotateTo(*interface);
+  if (changed) post(deviceOrientationDidChangeNotification);
 }
 
 void Application::registerForRemoteNotifications() {

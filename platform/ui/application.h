@@ -39,6 +39,18 @@ class Application {
 public:
   using DelegateFactory = std::function<std::unique_ptr<ApplicationDelegate>()>;
 
+  // Posted on the default notification centre, without a sender, after the delegate heard of the
+  // move: launching ends with did-finish-launching then did-become-active; coming back from the
+  // background posts will-enter-foreground before did-become-active.
+  static constexpr const char* didFinishLaunchingNotification = "ApplicationDidFinishLaunching";
+  static constexpr const char* didBecomeActiveNotification = "ApplicationDidBecomeActive";
+  static constexpr const char* willResignActiveNotification = "ApplicationWillResignActive";
+  static constexpr const char* didEnterBackgroundNotification = "ApplicationDidEnterBackground";
+  static constexpr const char* willEnterForegroundNotification = "ApplicationWillEnterForeground";
+  static constexpr const char* willTerminateNotification = "ApplicationWillTerminate";
+  /// Posted likewise each time the device's orientation changes.
+  static constexpr const char* deviceOrientationDidChangeNotification = "DeviceOrientationDidChange";
+
   /// The program's entry: makes Qt's application object, reads the platform's options
   /// ("--device phone" or "--device tablet"), launches with the delegate that `makeDelegate`
   /// makes, hands the files named by the other arguments to the delegate, and runs the event loop
@@ -77,7 +89,8 @@ public:
   /// The delegate's answer for `window`.
   InterfaceOrientationMask supportedInterfaceOrientations(const Window* window);
   DeviceOrientation deviceOrientation() const { return deviceOrientation_; }
-  /// Turns the device: the key window follows when its supported orientations allow.
+  /// Turns the device, posting the change when there is one; the key window follows when its
+  /// supported orientations allow.
   void setDeviceOrientation(DeviceOrientation orientation);
 
   /// Asks for a device token for remote notifications; the delegate receives one (32 random
@@ -96,6 +109,7 @@ private:
   void followDesktop();
   void applyDesktopState(int qtState);
   bool launched() const;
+  static void post(const char* name);
 
   ApplicationDelegate& delegate_;
   ApplicationState state_ = ApplicationState::launching;

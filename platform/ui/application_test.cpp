@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "platform/foundation/notification_center.h"
 #include "platform/graphics/font.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/device.h"
@@ -96,6 +97,7 @@ TEST_F(ApplicationTest, LifeCycleMovesTellTheDelegateOncePerMove) {
     std::vector<Move> moves;
     std::vector<std::string> calls;
     ApplicationState state;
+    std::vector<std::string> posted; // names less their "Application" prefix
   };
   const std::vector<Case> cases{
       {"leave and come back",
@@ -103,31 +105,46 @@ TEST_F(ApplicationTest, LifeCycleMovesTellTheDelegateOncePerMove) {
         &Application::enterBackground, &Application::becomeActive, &Application::resignActive,
         &Application::becomeActive},
        {"willResignActive", "didEnterBackground", "willResignActive"},
-       ApplicationState::active},
+       ApplicationState::active,
+       {"WillResignActive", "DidEnterBackground", "WillEnterForeground", "DidBecomeActive",
+        "WillResignActive", "DidBecomeActive"}},
       {"background straight from active",
        {&Application::enterBackground},
        {"willResignActive", "didEnterBackground"},
-       ApplicationState::background},
+       ApplicationState::background,
+       {"WillResignActive", "DidEnterBackground"}},
       {"quit while active",
        {&Application::terminate, &Application::terminate, &Application::becomeActive},
        {"willResignActive", "didEnterBackground", "willTerminate"},
-       ApplicationState::terminated},
+       ApplicationState::terminated,
+       {"WillResignActive", "DidEnterBackground", "WillTerminate"}},
       {"quit from the background",
        {&Application::enterBackground, &Application::terminate},
        {"willResignActive", "didEnterBackground", "willTerminate"},
-       ApplicationState::terminated},
+       ApplicationState::terminated,
+       {"WillResignActive", "DidEnterBackground", "WillTerminate"}},
   };
+  std::vector<std::string> posted;
+  foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
+  const auto token = center.addObserver("", nullptr, [&posted](const foundation::Notification& notification) {
+    if (notification.name.starts_with("Application")) posted.push_back(notification.name.substr(11));
+  });
   for (const Case& c : cases) {
     application_.reset();
     delegate_.calls.clear();
     application_ = std::make_unique<Application>(delegate_);
+    posted.clear();
     application_->launch();
+    EXPECT_EQ(posted, (std::vector<std::string>{"DidFinishLaunching", "DidBecomeActive"})) << c.name;
     delegate_.calls.clear();
+    posted.clear();
     for (Move move : c.moves)
       (application_.get()->*move)();
     EXPECT_EQ(delegate_.calls, c.calls) << c.name;
     EXPECT_EQ(application_->state(), c.state) << c.name;
+    EXPECT_EQ(posted, c.posted) << c.name;
   }
+  center.removeObserver(token);
 }
 
 TEST_F(ApplicationTest, NothingMovesBeforeTheLaunchAndQuittingUnlaunchedSavesNothing) {
@@ -206,6 +223,19 @@ TEST_F(ApplicationTest, TheDeviceTurnsTheKeyWindowWhereTheDelegateAllows) {
   EXPECT_EQ(window.interfaceOrientation(), InterfaceOrientation::landscapeRight);
 }
 
+TEST_F(ApplicationTest, EachTurnOfTheDeviceIsPosted) {
+  application_->launch();
+  int posted = 0;
+  foundation::NotificationCenter& center = foundation::NotificationCenter::defaultCenter();
+  const auto token = center.addObserver(Application::deviceOrientationDidChangeNotification, nullptr,
+                                        [&posted](const foundation::Notification&) { ++posted; });
+  for (DeviceOrientation orientation : {DeviceOrientation::portrait, DeviceOrientation::portrait,
+                                        DeviceOrientation::faceUp, DeviceOrientation::landscapeLeft})
+    application_->setDeviceOrientation(orientation);
+  EXPECT_EQ(posted, 3);
+  center.removeObserver(token);
+}
+
 TEST_F(ApplicationTest, RemoteNotificationTokensArriveOnALaterTurn) {
   VirtualClock clock;
   application_->launch();
@@ -249,8 +279,8 @@ private:
 };
 
 TEST(ApplicationStateRestoration, TheBackgroundSavesAndTheNextLaunchRestoresWhenTheDelegateAgrees) {
-  const std::filesystem::path file =
-      std::filesystem::temp_directory_path() / ("velmora-restoration-" + std::to_string(::getpid()) + ".json");
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("velmora-restoration-" + std::to_string(::getpid()) + ".json");
   struct Case {
     bool agrees;
     std::int64_t restoredCount;

@@ -28,10 +28,14 @@ class TouchLog : public View {
 public:
   using View::View;
   void touchesBegan(const std::vector<Touch>&) override { log += "began "; }
-  void touchesMoved(const std::vector<Touch>&) override { log += "moved "; }
+  void touchesMoved(const std::vector<Touch>& touches) override {
+    log += "moved ";
+    moves.insert(moves.end(), touches.begin(), touches.end());
+  }
   void touchesEnded(const std::vector<Touch>&) override { log += "ended "; }
   void touchesCancelled(const std::vector<Touch>&) override { log += "cancelled "; }
   std::string log;
+  std::vector<Touch> moves;
 };
 
 class GestureTest : public testing::Test {
@@ -216,6 +220,21 @@ TEST_F(GestureTest, RemovingARecognizerDetachesIt) {
   EXPECT_EQ(tap->view(), nullptr);
   input::tap(*card);
   EXPECT_TRUE(states.empty());
+}
+
+TEST_F(GestureTest, AMovedTouchKnowsWhereItWasAndListsItsPath) {
+  input::press(*card, {10, 10});
+  input::moveTo(*card, {20, 15});
+  input::moveTo(*card, {30, 30});
+  input::release(*card, {30, 30});
+  ASSERT_EQ(card->moves.size(), 2u);
+  const Touch& last = card->moves.back();
+  EXPECT_EQ(last.windowLocation, Point(130, 130));
+  EXPECT_EQ(last.previousWindowLocation, Point(120, 115));
+  EXPECT_EQ(card->moves.front().previousWindowLocation, Point(110, 110)); // where it went down
+  ASSERT_EQ(last.coalesced.size(), 1u);
+  EXPECT_EQ(last.coalesced.front().windowLocation, last.windowLocation);
+  EXPECT_TRUE(last.predicted.empty()); // a mouse reports no velocity
 }
 
 } // namespace

@@ -4,8 +4,6 @@
 
 #include <QLinearGradient>
 
-#include "platform/ui/layer.h"
-
 namespace platform::ui {
 namespace {
 
@@ -34,10 +32,6 @@ QColor colorAt(const std::vector<Stop>& stops, double at) {
 
 } // namespace
 
-void GradientLayer::setFrame(graphics::Rect frame) {
-  frame_ = frame;
-  changed();
-}
 void GradientLayer::setColors(std::vector<graphics::Color> colors) {
   colors_ = std::move(colors);
   changed();
@@ -53,14 +47,6 @@ void GradientLayer::setStartPoint(graphics::Point point) {
 void GradientLayer::setEndPoint(graphics::Point point) {
   endPoint_ = point;
   changed();
-}
-
-void GradientLayer::removeFromSuperlayer() {
-  if (superlayer_) superlayer_->removeSublayer(this);
-}
-
-void GradientLayer::changed() {
-  if (superlayer_) superlayer_->changed();
 }
 
 QGradientStops GradientLayer::stops() const {
@@ -86,11 +72,16 @@ QGradientStops GradientLayer::stops() const {
 std::optional<QBrush> GradientLayer::brush() const {
   if (colors_.empty()) return std::nullopt;
   auto at = [this](graphics::Point unit) {
-    return QPointF(frame_.minX() + unit.x * frame_.width(), frame_.minY() + unit.y * frame_.height());
+    const graphics::Rect area = frame();
+    return QPointF(area.minX() + unit.x * area.width(), area.minY() + unit.y * area.height());
   };
   QLinearGradient gradient(at(startPoint_), at(endPoint_));
   gradient.setStops(stops());
   return QBrush(gradient);
+}
+
+void GradientLayer::paint(QPainter& painter) const {
+  if (auto fill = brush()) painter.fillRect(frame().toQt(), *fill);
 }
 
 } // namespace platform::ui

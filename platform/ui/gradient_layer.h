@@ -5,21 +5,19 @@
 // locations the colours are spread evenly. Locations outside 0...1 are allowed: the part of the
 // ramp that falls inside the frame is drawn, beyond the last location the last colour holds.
 
+#include <optional>
 #include <vector>
 
 #include <QBrush>
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/ui/sublayer.h"
 
 namespace platform::ui {
 
-class Layer;
-
-class GradientLayer {
+class GradientLayer : public Sublayer {
 public:
-  graphics::Rect frame() const { return frame_; }
-  void setFrame(graphics::Rect frame);
   const std::vector<graphics::Color>& colors() const { return colors_; }
   void setColors(std::vector<graphics::Color> colors);
   const std::vector<double>& locations() const { return locations_; }
@@ -29,26 +27,18 @@ public:
   graphics::Point endPoint() const { return endPoint_; }
   void setEndPoint(graphics::Point point);
 
-  /// The layer this one is a sublayer of; null once removed.
-  Layer* superlayer() const { return superlayer_; }
-  void removeFromSuperlayer();
-
   /// The colour stops within 0...1 that draw this gradient, colours interpolated at the ends
   /// where the locations run past them.
   QGradientStops stops() const;
   /// The brush for painting `frame()` in its view's coordinates; none without colours.
   std::optional<QBrush> brush() const;
+  void paint(QPainter& painter) const override;
 
 private:
-  friend class Layer;
-  void changed();
-
-  graphics::Rect frame_;
   std::vector<graphics::Color> colors_;
   std::vector<double> locations_;
   graphics::Point startPoint_{0.5, 0};
   graphics::Point endPoint_{0.5, 1};
-  Layer* superlayer_ = nullptr;
 };
 
 } // namespace platform::ui

@@ -59,12 +59,18 @@ void KeyboardNotifications::focusChanged(QWidget* now) {
   // Every text input that gains the focus announces the keyboard again, as a new field would.
   if (text) {
     showing_ = true;
-    center_.post(willShowNotification, nullptr, frameInfo(desktopKeyboardFrame()));
+    postPair(willShowNotification, didShowNotification);
     return;
   }
   if (!showing_) return;
   showing_ = false;
-  center_.post(willHideNotification, nullptr, frameInfo(desktopKeyboardFrame()));
+  postPair(willHideNotification, didHideNotification);
+}
+
+void KeyboardNotifications::postPair(const char* will, const char* did) {
+  const nlohmann::json info = frameInfo(desktopKeyboardFrame());
+  center_.post(will, nullptr, info);
+  center_.post(did, nullptr, info);
 }
 
 } // namespace platform::ui

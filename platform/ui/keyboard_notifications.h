@@ -1,8 +1,10 @@
 #pragma once
 
-// The keyboard's will-show and will-hide notifications, on a desktop whose keyboard is always
-// there: "KeyboardWillShow" is posted each time a text input gains the focus, "KeyboardWillHide"
-// when the focus leaves text input altogether. Both carry the keyboard's end frame under
+// The keyboard's show and hide notifications, on a desktop whose keyboard is always there:
+// "KeyboardWillShow" and then "KeyboardDidShow" are posted each time a text input gains the
+// focus, "KeyboardWillHide" and then "KeyboardDidHide" when the focus leaves text input
+// altogether (there is no keyboard to slide, so the did-notification follows at once). All carry
+// the keyboard's end frame under
 // "frameEnd" ({"x", "y", "width", "height"} in points): a zero-height frame along the bottom edge of
 // the key window (of the screen without one). The sender is none.
 //
@@ -24,6 +26,8 @@ class KeyboardNotifications {
 public:
   static constexpr const char* willShowNotification = "KeyboardWillShow";
   static constexpr const char* willHideNotification = "KeyboardWillHide";
+  static constexpr const char* didShowNotification = "KeyboardDidShow";
+  static constexpr const char* didHideNotification = "KeyboardDidHide";
   static constexpr const char* frameEndKey = "frameEnd";
 
   /// Posts on `center` while this object lives. Needs Qt's application object.
@@ -42,6 +46,7 @@ public:
 
 private:
   void focusChanged(QWidget* now);
+  void postPair(const char* will, const char* did);
 
   foundation::NotificationCenter& center_;
   QMetaObject::Connection connection_;

@@ -59,7 +59,8 @@ TEST_F(KeyboardNotificationsTest, TextFocusShowsAndLeavingTextInputHidesAZeroHei
   focus(button_);
   focus(button_);
   EXPECT_FALSE(keyboard_.isShowing());
-  EXPECT_EQ(heard_, (std::vector<std::string>{"KeyboardWillShow", "KeyboardWillShow", "KeyboardWillHide"}));
+  EXPECT_EQ(heard_, (std::vector<std::string>{"KeyboardWillShow", "KeyboardDidShow", "KeyboardWillShow",
+                                              "KeyboardDidShow", "KeyboardWillHide", "KeyboardDidHide"}));
   for (const Rect& frame : frames_)
     EXPECT_EQ(frame, Rect(0, 480, 320, 0));
 }
@@ -68,7 +69,8 @@ TEST_F(KeyboardNotificationsTest, ClearingTheFocusHidesTheKeyboardOnce) {
   focus(name_);
   name_->clearFocus();
   QApplication::processEvents();
-  EXPECT_EQ(heard_, (std::vector<std::string>{"KeyboardWillShow", "KeyboardWillHide"}));
+  EXPECT_EQ(heard_, (std::vector<std::string>{"KeyboardWillShow", "KeyboardDidShow", "KeyboardWillHide",
+                                              "KeyboardDidHide"}));
 }
 
 TEST_F(KeyboardNotificationsTest, ReadOnlyTextIsNoTextInput) {

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "platform/ui/text_format.h"
+
 namespace platform::ui {
 
 using foundation::AttributedString;
@@ -98,24 +100,6 @@ Qt::Alignment qtAlignment(ParagraphAlignment alignment) {
   return kFlags[static_cast<std::size_t>(alignment)];
 }
 
-QFont runFont(const graphics::Font& base, const TextAttributes& attributes) {
-  const double size = attributes.pointSize.value_or(base.pointSize());
-  const std::optional<graphics::Font> named =
-      attributes.fontName ? graphics::Font::named(*attributes.fontName, size) : std::nullopt;
-  QFont font = named ? named->qFont() : base.withSize(size).qFont();
-  if (attributes.fontName && !named) font.setFamilies({QString::fromStdString(*attributes.fontName)});
-  if (attributes.bold) font.setBold(true);
-  if (attributes.italic) font.setItalic(true);
-  font.setUnderline(attributes.underline);
-  font.setStrikeOut(attributes.strikethrough);
-  return font;
-}
-
-QColor qtColor(const foundation::TextColor& color) {
-  return QColor::fromRgbF(static_cast<float>(color.red), static_cast<float>(color.green),
-                          static_cast<float>(color.blue), static_cast<float>(color.alpha));
-}
-
 int utf16Length(const std::string& text, std::size_t from, std::size_t to) {
   return static_cast<int>(QString::fromUtf8(text.data() + from, static_cast<qsizetype>(to - from)).size());
 }
@@ -131,9 +115,7 @@ QList<QTextLayout::FormatRange> paragraphFormats(const AttributedString& text, c
     QTextLayout::FormatRange range;
     range.start = utf16Length(text.string(), start, from);
     range.length = utf16Length(text.string(), from, to);
-    range.format.setFont(runFont(base, run.attributes));
-    if (run.attributes.foregroundColor) range.format.setForeground(qtColor(*run.attributes.foregroundColor));
-    if (run.attributes.backgroundColor) range.format.setBackground(qtColor(*run.attributes.backgroundColor));
+    range.format = charFormat(base, run.attributes);
     formats.push_back(range);
   }
   return formats;

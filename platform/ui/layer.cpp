@@ -87,7 +87,7 @@ void Layer::setMasksToBounds(bool masks) {
   geometryChanged();
 }
 
-void Layer::insertSublayer(std::shared_ptr<GradientLayer> sublayer, std::size_t index) {
+void Layer::insertSublayer(std::shared_ptr<Sublayer> sublayer, std::size_t index) {
   if (!sublayer) return;
   sublayer->removeFromSuperlayer();
   sublayer->superlayer_ = this;
@@ -96,11 +96,11 @@ void Layer::insertSublayer(std::shared_ptr<GradientLayer> sublayer, std::size_t 
   changed();
 }
 
-void Layer::addSublayer(std::shared_ptr<GradientLayer> sublayer) {
+void Layer::addSublayer(std::shared_ptr<Sublayer> sublayer) {
   insertSublayer(std::move(sublayer), sublayers_.size());
 }
 
-void Layer::removeSublayer(const GradientLayer* sublayer) {
+void Layer::removeSublayer(const Sublayer* sublayer) {
   auto found =
       std::find_if(sublayers_.begin(), sublayers_.end(), [&](const auto& s) { return s.get() == sublayer; });
   if (found == sublayers_.end()) return;

@@ -1,11 +1,11 @@
 #pragma once
 
 // The look of a view, painted by the view layer itself: corner radius on chosen corners, border,
-// drop shadow, clipping, gradient sublayers, transform and z position. Every view owns exactly
+// drop shadow, clipping, gradient and shape sublayers, transform and z position. Every view owns exactly
 // one layer; any change repaints its view.
 //
 // Drawing order of a view: its shadow (painted by its superview, under the view), then its
-// background colour, its gradient sublayers in order (index 0 lowest), its own content, its
+// background colour, its sublayers in order (index 0 lowest), its own content, its
 // border, and last its subviews.
 
 #include <cstdint>
@@ -18,7 +18,7 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
-#include "platform/ui/gradient_layer.h"
+#include "platform/ui/sublayer.h"
 
 namespace platform::ui {
 
@@ -80,11 +80,19 @@ public:
   bool masksToBounds() const { return masksToBounds_; }
   void setMasksToBounds(bool masks);
 
-  /// Sublayers, lowest first. The layer shares ownership with whoever else holds them.
-  const std::vector<std::shared_ptr<GradientLayer>>& sublayers() const { return sublayers_; }
+  /// Sublayers (gradients and shapes), lowest first. The layer shares ownership with whoever
+  /// else holds them.
+  const std::vector<std::shared_ptr<Sublayer>>& sublayers() const { return sublayers_; }
   /// Inserts at `index` (clamped to the end); a layer in another layer moves here.
-  void insertSublayer(std::shared_ptr<GradientLayer> sublayer, std::size_t index);
-  void addSublayer(std::shared_ptr<GradientLayer> sublayer);
+  void insertSublayer(std::shared_ptr<Sublayer> sublayer, std::size_t index);
+  void addSublayer(std::shared_ptr<Sublayer> sublayer);
+  /// Removes every sublayer that is a `T` (or derives from it); the others keep their order.
+  template <class T>
+  void removeSublayers() {
+    const auto copy = sublayers_;
+    for (const auto& sublayer : copy)
+      if (dynamic_cast<const T*>(sublayer.get())) sublayer->removeFromSuperlayer();
+  }
 
   /// Siblings are drawn and hit in order of z position, then in subview order.
   double zPosition() const { return zPosition_; }
@@ -101,8 +109,8 @@ public:
   void removeAllAnimations();
 
 private:
-  friend class GradientLayer;
-  void removeSublayer(const GradientLayer* sublayer);
+  friend class Sublayer;
+  void removeSublayer(const Sublayer* sublayer);
   void changed();
   void geometryChanged();
 
@@ -117,7 +125,7 @@ private:
   double shadowRadius_ = 3;
   std::optional<QPainterPath> shadowPath_;
   bool masksToBounds_ = false;
-  std::vector<std::shared_ptr<GradientLayer>> sublayers_;
+  std::vector<std::shared_ptr<Sublayer>> sublayers_;
   double zPosition_ = 0;
   graphics::Point anchorPoint_{0.5, 0.5};
   QTransform transform_;

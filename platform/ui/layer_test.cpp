@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
+#include "platform/ui/gradient_layer.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/view.h"
 
@@ -291,9 +292,9 @@ TEST(LayerSublayersTest, InsertKeepsOrderAndMovesBetweenLayers) {
   first.layer().addSublayer(a);
   first.layer().insertSublayer(b, 0);
   first.layer().insertSublayer(c, 99);
-  EXPECT_EQ(first.layer().sublayers(), (std::vector<std::shared_ptr<GradientLayer>>{b, a, c}));
+  EXPECT_EQ(first.layer().sublayers(), (std::vector<std::shared_ptr<Sublayer>>{b, a, c}));
   second.layer().addSublayer(a);
-  EXPECT_EQ(first.layer().sublayers(), (std::vector<std::shared_ptr<GradientLayer>>{b, c}));
+  EXPECT_EQ(first.layer().sublayers(), (std::vector<std::shared_ptr<Sublayer>>{b, c}));
   EXPECT_EQ(a->superlayer(), &second.layer());
 }
 

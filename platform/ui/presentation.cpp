@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "platform/foundation/log.h"
+#include "platform/ui/device.h"
+#include "platform/ui/navigation_bar.h"
+#include "platform/ui/pan_gesture_recognizer.h"
+#include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view.h"
 #include "platform/ui/view_controller.h"
 
@@ -19,10 +23,53 @@ graphics::Rect SheetPresentationController::frameInContainer(graphics::Size cont
   return {(container.width - width) / 2, top, width, std::max(0.0, container.height - top)};
 }
 
+namespace {
+
+/// The view that shows `item` in a navigation bar inside `root`; null when none does.
+View* viewShowing(const BarButtonItem& item, View& root) {
+  if (auto* bar = dynamic_cast<NavigationBar*>(&root))
+    if (View* shown = bar->viewForItem(item)) return shown;
+  for (View* subview : root.subviews())
+    if (View* shown = viewShowing(item, *subview)) return shown;
+  return nullptr;
+}
+
+} // namespace
+
+std::optional<graphics::Rect> PopoverPresentationController::anchorIn(View& container) const {
+  if (barButtonItem_)
+    if (View* shown = viewShowing(*barButtonItem_, container))
+      return shown->convertRect(shown->bounds(), &container);
+  if (sourceView_) return sourceView_->convertRect(sourceRect_.value_or(sourceView_->bounds()), &container);
+  return std::nullopt;
+}
+
+graphics::Rect PopoverPresentationController::frameIn(View& container) {
+  const graphics::Size area = container.bounds().size;
+  const double width = std::min(contentSize.width, area.width - 2 * margin);
+  const std::optional<graphics::Rect> anchor = anchorIn(container);
+  if (!anchor) {
+    arrowDirection_ = PopoverArrowDirection::unknown;
+    const double height = std::min(contentSize.height, area.height - 2 * margin);
+    return {(area.width - width) / 2, (area.height - height) / 2, width, height};
+  }
+  const double below = area.height - anchor->maxY() - 2 * margin;
+  const double above = anchor->minY() - 2 * margin;
+  const bool under = below >= std::min(contentSize.height, above);
+  arrowDirection_ = under ? PopoverArrowDirection::up : PopoverArrowDirection::down;
+  const double height = std::max(0.0, std::min(contentSize.height, under ? below : above));
+  const double x =
+      std::clamp(anchor->midX() - width / 2, margin, std::max(margin, area.width - margin - width));
+  const double y = under ? anchor->maxY() + margin : anchor->minY() - margin - height;
+  return {x, y, width, height};
+}
+
 PresentationController::PresentationController(ViewController& presenter,
                                                std::shared_ptr<ViewController> presented)
     : presenter_(&presenter), presented_(std::move(presented)),
-      fullScreen_(presented_->modalPresentationStyle() == ModalPresentationStyle::fullScreen) {}
+      fullScreen_(presented_->modalPresentationStyle() == ModalPresentationStyle::fullScreen),
+      popover_(presented_->modalPresentationStyle() == ModalPresentationStyle::popover &&
+               Device::current().idiom() == UserInterfaceIdiom::pad) {}
 
 PresentationController::~PresentationController() {
   delete dimming_.data();
@@ -48,6 +95,7 @@ graphics::Size PresentationController::containerSize() const {
 
 graphics::Rect PresentationController::presentedFrame(graphics::Size container) const {
   if (fullScreen_) return {{}, container};
+  if (popover_ && container_) return presented_->popoverPresentationController()->frameIn(*container_);
   return presented_->sheetPresentationController()->frameInContainer(container);
 }
 
@@ -59,8 +107,10 @@ void PresentationController::show(bool animated, Completion completion) {
   View* view = presented_->view();
   if (!fullScreen_) {
     dimming_ = new View(container_->bounds());
-    dimming_->setBackgroundColor(
-        graphics::Color::black().withAlpha(SheetPresentationController::dimmingAlpha));
+    // A popover leaves the screen under it as it is; a tap there still closes it.
+    if (!popover_)
+      dimming_->setBackgroundColor(
+          graphics::Color::black().withAlpha(SheetPresentationController::dimmingAlpha));
     container_->addSubview(dimming_);
   }
   view->setFrame(presentedFrame(containerSize()));
@@ -78,9 +128,60 @@ void PresentationController::finishPresenting(bool animated, const Completion& c
   (void)animated;
   transitioning_ = false;
   presented_->beingPresented_ = false;
+  attachDismissGestures();
   presented_->endAppearanceTransition();
   if (fullScreen_) presenter_->endAppearanceTransition();
   if (completion) completion();
+}
+
+std::function<void()> PresentationController::guarded(std::function<void()> body) {
+  std::weak_ptr<ViewController> presenter = presenter_->weak_from_this();
+  return [presenter, self = this, body = std::move(body)] {
+    auto alive = presenter.lock();
+    if (alive && alive->presentation_.get() == self) body();
+  };
+}
+
+void PresentationController::attachDismissGestures() {
+  if (fullScreen_) return;
+  if (popover_) {
+    auto dismissTap = guarded([this] { dismiss(true, {}); });
+    dimming_->addGestureRecognizer(
+        std::make_shared<TapGestureRecognizer>([dismissTap](GestureRecognizer&) { dismissTap(); }));
+    return;
+  }
+  View* view = presented_->viewIfLoaded();
+  if (!view || sheetDrag_) return;
+  sheetDrag_ = std::make_shared<PanGestureRecognizer>();
+  PanGestureRecognizer* pan = sheetDrag_.get();
+  auto dragged = guarded([this, pan] { sheetDragged(*pan); });
+  sheetDrag_->setAction([dragged](GestureRecognizer&) { dragged(); });
+  view->addGestureRecognizer(sheetDrag_);
+}
+
+void PresentationController::sheetDragged(PanGestureRecognizer& pan) {
+  View* view = presented_->viewIfLoaded();
+  if (!view || transitioning_) return;
+  const graphics::Rect resting = presentedFrame(containerSize());
+  const double drop = std::max(0.0, pan.translationIn(container_).y);
+  const auto place = [&](double down) {
+    view->setCenter({resting.midX(), resting.midY() + down});
+    if (dimming_) dimming_->setAlpha(1 - std::min(1.0, down / std::max(1.0, resting.height())));
+  };
+  switch (pan.state()) {
+  case GestureRecognizer::State::began:
+  case GestureRecognizer::State::changed:
+    return place(drop);
+  case GestureRecognizer::State::ended:
+    if (drop > resting.height() * dismissalFraction || pan.velocityIn(container_).y > dismissalSpeed)
+      return dismiss(true, {});
+    [[fallthrough]];
+  case GestureRecognizer::State::cancelled:
+  case GestureRecognizer::State::failed:
+  case GestureRecognizer::State::possible:
+    View::animate(transitionDuration, [&] { place(0); });
+    return;
+  }
 }
 
 void PresentationController::dismiss(bool animated, Completion completion) {
@@ -105,7 +206,11 @@ void PresentationController::finishDismissing(bool animated, const Completion& c
   (void)animated;
   const std::shared_ptr<ViewController> presented = presented_;
   ViewController* presenter = presenter_;
-  if (View* view = presented->viewIfLoaded()) view->removeFromSuperview();
+  if (View* view = presented->viewIfLoaded()) {
+    if (sheetDrag_) view->removeGestureRecognizer(sheetDrag_.get());
+    view->removeFromSuperview();
+    if (popover_) view->setAlpha(1); // faded out, but shown whole if presented again
+  }
   delete dimming_.data();
   presented->beingDismissed_ = false;
   presented->endAppearanceTransition();
@@ -122,6 +227,7 @@ void PresentationController::slide(bool in, const std::function<void()>& done) {
   const double drop = containerSize().height;
   const graphics::Point resting = frame.center();
   const graphics::Point below{resting.x, resting.y + drop};
+  if (popover_) return fade(in, done);
   if (in) {
     view->setCenter(below);
     if (dimming_) dimming_->setAlpha(0);
@@ -140,6 +246,14 @@ void PresentationController::slide(bool in, const std::function<void()>& done) {
         if (!alive || alive->presentation_.get() != self) return;
         done();
       });
+}
+
+void PresentationController::fade(bool in, const std::function<void()>& done) {
+  View* view = presented_->viewIfLoaded();
+  if (in) view->setAlpha(0);
+  auto finished = guarded(done);
+  View::animate(
+      transitionDuration, [&] { view->setAlpha(in ? 1 : 0); }, [finished](bool) { finished(); });
 }
 
 void PresentationController::containerDidResize(graphics::Size size) {

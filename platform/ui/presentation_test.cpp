@@ -4,7 +4,12 @@
 
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/bar_button_item.h"
+#include "platform/ui/device.h"
+#include "platform/ui/navigation_bar.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/testing/recording_view_controller.h"
+#include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/view.h"
 #include "platform/ui/view_controller.h"
 
@@ -208,6 +213,108 @@ TEST_F(PresentationTest, APresentedControllerThatOutlivesItsPresenterKeepsItsVie
   ASSERT_NE(modal->viewIfLoaded(), nullptr);
   EXPECT_EQ(modal->viewIfLoaded()->superview(), nullptr);
   EXPECT_EQ(modal->presentingViewController(), nullptr);
+}
+
+TEST_F(PresentationTest, DraggingASheetDownFarOrFastDismissesItAndAShortDragSpringsBack) {
+  struct Case {
+    const char* name;
+    double down;        // points dragged
+    double stepSeconds; // five steps of this long
+    bool dismisses;
+  };
+  const Case cases[] = {
+      {"short and slow", 100, 0.1, false},
+      {"past a third of the sheet", 300, 0.1, true},
+      {"short but fast", 60, 0.005, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sheet = make("sheet", ModalPresentationStyle::pageSheet);
+    root->present(sheet, false);
+    log.take();
+    const graphics::Rect resting = sheet->view()->frame();
+    // Dragged in the root's coordinates: the sheet moves under the finger.
+    input::drag(*root->view(), {500, 300}, {500, 300 + c.down}, 5, clock, c.stepSeconds);
+    clock.advance(1);
+    EXPECT_EQ(root->presentedViewController() == nullptr, c.dismisses);
+    if (c.dismisses) {
+      EXPECT_EQ(log.take(),
+                (Strings{"sheet.viewWillDisappear(animated)", "sheet.viewDidDisappear(animated)"}));
+      continue;
+    }
+    EXPECT_EQ(sheet->view()->presentedFrame(), resting);
+    EXPECT_TRUE(log.take().empty());
+    root->dismiss(false);
+  }
+}
+
+TEST_F(PresentationTest, AFullScreenControllerIsNotDraggedAway) {
+  auto modal = make("modal", ModalPresentationStyle::fullScreen);
+  root->present(modal, false);
+  input::drag(*root->view(), {100, 100}, {100, 700}, 5, clock, 0.1);
+  clock.advance(1);
+  EXPECT_EQ(root->presentedViewController(), modal.get());
+}
+
+TEST_F(PresentationTest, APopoverStandsBesideItsAnchorAndATapOutsideClosesIt) {
+  struct Case {
+    graphics::Rect anchor;
+    graphics::Rect frame;
+    PopoverArrowDirection arrow;
+  };
+  const Case cases[] = {
+      {{1000, 60, 40, 30}, {850, 100, 320, 480}, PopoverArrowDirection::up},  // kept inside on the right
+      {{100, 700, 40, 30}, {10, 210, 320, 480}, PopoverArrowDirection::down}, // no room below
+  };
+  for (const Case& c : cases) {
+    auto& anchor = root->view()->add<View>(c.anchor);
+    auto popover = make("popover", ModalPresentationStyle::popover);
+    ASSERT_NE(popover->popoverPresentationController(), nullptr);
+    EXPECT_EQ(popover->popoverPresentationController()->arrowDirection(), PopoverArrowDirection::unknown);
+    popover->popoverPresentationController()->setSourceView(&anchor);
+    root->present(popover, true);
+    clock.advance(1);
+    EXPECT_EQ(popover->view()->frame(), c.frame);
+    EXPECT_EQ(popover->view()->presentedAlpha(), 1);
+    EXPECT_EQ(popover->popoverPresentationController()->arrowDirection(), c.arrow);
+    log.take();
+
+    input::press(*root->view(), {5, 5});
+    input::release(*root->view(), {5, 5});
+    clock.advance(1);
+    EXPECT_EQ(root->presentedViewController(), nullptr);
+    EXPECT_EQ(log.take(),
+              (Strings{"popover.viewWillDisappear(animated)", "popover.viewDidDisappear(animated)"}));
+    delete &anchor;
+  }
+  EXPECT_EQ(make("sheet")->popoverPresentationController(), nullptr);
+}
+
+TEST_F(PresentationTest, APopoverAnchorsAtItsBarButtonItem) {
+  auto navigation = std::make_shared<NavigationController>(root);
+  auto item = std::make_shared<BarButtonItem>("Share", BarButtonItem::Style::plain, [](BarButtonItem&) {});
+  root->navigationItem().setRightBarButtonItem(item);
+  navigation->view()->setFrame({0, 0, 1180, 820});
+  navigation->view()->layoutIfNeeded();
+  View* shown = navigation->navigationBar().viewForItem(*item);
+  ASSERT_NE(shown, nullptr);
+  const graphics::Rect itemFrame = shown->convertRect(shown->bounds(), navigation->view());
+
+  auto popover = make("popover", ModalPresentationStyle::popover);
+  popover->popoverPresentationController()->setBarButtonItem(item);
+  navigation->present(popover, false);
+  EXPECT_EQ(popover->view()->frame().minY(), itemFrame.maxY() + PopoverPresentationController::margin);
+  EXPECT_EQ(popover->popoverPresentationController()->arrowDirection(), PopoverArrowDirection::up);
+  navigation->dismiss(false);
+}
+
+TEST_F(PresentationTest, OnAPhoneAPopoverIsASheet) {
+  ScopedDevice phone(Device::phone());
+  auto popover = make("popover", ModalPresentationStyle::popover);
+  popover->popoverPresentationController()->setSourceView(root->view());
+  root->present(popover, false);
+  EXPECT_EQ(popover->view()->frame(), popover->sheetPresentationController()->frameInContainer({1180, 820}));
+  EXPECT_EQ(popover->popoverPresentationController()->arrowDirection(), PopoverArrowDirection::unknown);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
+#include "platform/ui/gradient_layer.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/testing/snapshot.h"
 #include "platform/ui/view.h"

@@ -23,7 +23,7 @@ namespace {
 using nlohmann::json;
 
 // Style names in the order of ModalPresentationStyle's cases.
-constexpr std::array<std::string_view, 3> kStyleNames{"automatic", "fullScreen", "pageSheet"};
+constexpr std::array<std::string_view, 4> kStyleNames{"automatic", "fullScreen", "pageSheet", "popover"};
 // Deeper trees than this are not ours: the file is treated as damaged.
 constexpr int kMaximumDepth = 32;
 

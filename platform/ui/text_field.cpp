@@ -102,12 +102,37 @@ void TextField::setText(const std::string& text) {
   settingText_ = true;
   editor_->setText(QString::fromStdString(text));
   settingText_ = false;
+  accepted_ = editor_->text();
   invalidateIntrinsicContentSize();
   placeEditor();
 }
 
+bool TextField::editAccepted() {
+  const QString proposed = editor_->text();
+  if (!delegate_) {
+    accepted_ = proposed;
+    return true;
+  }
+  // The delegate sees the text as it was before the edit, and the edit goes in only if it agrees.
+  const auto showAccepted = [this](int cursor) {
+    settingText_ = true;
+    editor_->setText(accepted_);
+    editor_->setCursorPosition(cursor);
+    settingText_ = false;
+  };
+  const int cursor = editor_->cursorPosition();
+  const TextChange change = changeBetween(accepted_, proposed);
+  showAccepted(static_cast<int>(change.range.location + change.range.length));
+  if (!delegate_->textFieldShouldChangeCharacters(*this, change.range, change.replacement.toStdString()))
+    return false;
+  accepted_ = proposed;
+  showAccepted(cursor);
+  return true;
+}
+
 void TextField::textEdited() {
   if (settingText_) return;
+  if (!editAccepted()) return;
   invalidateIntrinsicContentSize();
   placeEditor();
   QPointer<TextField> alive(this);

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include <QString>
+
 #include "platform/graphics/font.h"
 #include "platform/ui/control.h"
 #include "platform/ui/label.h"
@@ -103,6 +105,9 @@ private:
   void applyStyle();
   void placeEditor();
   void textEdited();
+  /// Asks the delegate about the edit from `accepted_` to the editor's text; false when it
+  /// refused and the edit was taken back.
+  bool editAccepted();
 
   QLineEdit* editor_; // owned through Qt parenting
   std::unique_ptr<TextInputSession> session_;
@@ -113,6 +118,7 @@ private:
   TextAlignment alignment_ = TextAlignment::natural;
   BorderStyle borderStyle_ = BorderStyle::none;
   bool settingText_ = false;
+  QString accepted_; // the text as of the last edit the delegate let through
 };
 
 } // namespace platform::ui

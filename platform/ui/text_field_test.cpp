@@ -216,6 +216,38 @@ TEST_F(TextFieldTest, TextRectOverridesPlaceTheEditor) {
   EXPECT_EQ(padded->editorWidget()->geometry(), QRect(5, 0, 90, 30));
 }
 
+TEST_F(TextFieldTest, AnEditTheDelegateRefusesNeverApplies) {
+  // Digits only, at most three, as a number field's delegate would have it.
+  struct DigitsOnly : TextFieldDelegate {
+    bool textFieldShouldChangeCharacters(TextField& field, TextRange range,
+                                         const std::string& replacement) override {
+      asked.push_back({range, replacement});
+      const bool digits = replacement.find_first_not_of("0123456789") == std::string::npos;
+      return digits && field.text().size() - static_cast<std::size_t>(range.length) + replacement.size() <= 3;
+    }
+    void textFieldDidChange(TextField& field) override { changes.push_back(field.text()); }
+    std::vector<std::pair<TextRange, std::string>> asked;
+    std::vector<std::string> changes;
+  } digits;
+  field->setDelegate(&digits);
+  field->setText("12");
+  input::tap(*field);
+  field->setCursorPosition(1);
+  ASSERT_TRUE(input::type("x5"));
+  EXPECT_EQ(field->text(), "152");
+  EXPECT_EQ(field->cursorPosition(), 2);
+  ASSERT_TRUE(input::type("9")); // a fourth digit
+  field->insertText("7");
+  EXPECT_EQ(field->text(), "152");
+  EXPECT_EQ(field->cursorPosition(), 2);
+  field->deleteBackward();
+  EXPECT_EQ(field->text(), "12");
+  using Asked = std::vector<std::pair<TextRange, std::string>>;
+  EXPECT_EQ(digits.asked, (Asked{{{1, 0}, "x"}, {{1, 0}, "5"}, {{2, 0}, "9"}, {{2, 0}, "7"}, {{1, 1}, ""}}));
+  EXPECT_EQ(digits.changes, (std::vector<std::string>{"152", "12"}));
+  field->setDelegate(&delegate);
+}
+
 TEST_F(TextFieldTest, BorderStylesInsetTheTextAndAddRoomAroundIt) {
   struct Case {
     TextField::BorderStyle style;

@@ -6,12 +6,20 @@
 // what it needs.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace platform::ui {
 
 class TextField;
 class TextView;
+
+/// A stretch of text in UTF-16 code units, as cursor positions count.
+struct TextRange {
+  std::int64_t location = 0;
+  std::int64_t length = 0;
+  friend bool operator==(const TextRange&, const TextRange&) = default;
+};
 
 /// Where typed text goes: at the cursor, replacing any selection.
 class TextInput {
@@ -34,6 +42,13 @@ public:
   virtual void textFieldDidBeginEditing(TextField&) {}
   virtual bool textFieldShouldEndEditing(TextField&) { return true; }
   virtual void textFieldDidEndEditing(TextField&) {}
+  /// Asked before a change made by typing, pasting, a pad or `insertText`/`deleteBackward`
+  /// applies: `range` of the present text is to become `replacement`. False refuses it, and the
+  /// text and cursor stay as they were (nothing is told). `setText` asks nothing.
+  virtual bool textFieldShouldChangeCharacters(TextField&, TextRange /*range*/,
+                                               const std::string& /*replacement*/) {
+    return true;
+  }
   /// After every change made by typing, pasting, a pad or `insertText`/`deleteBackward`; not
   /// after `setText`.
   virtual void textFieldDidChange(TextField&) {}
@@ -49,6 +64,10 @@ public:
   virtual void textViewDidBeginEditing(TextView&) {}
   virtual bool textViewShouldEndEditing(TextView&) { return true; }
   virtual void textViewDidEndEditing(TextView&) {}
+  /// As `textFieldShouldChangeCharacters`, for a text view.
+  virtual bool textViewShouldChangeText(TextView&, TextRange /*range*/, const std::string& /*replacement*/) {
+    return true;
+  }
   /// After every change made by typing, pasting or `insertText`/`deleteBackward`; not after
   /// `setText`.
   virtual void textViewDidChange(TextView&) {}

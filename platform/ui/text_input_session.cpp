@@ -12,6 +12,17 @@
 
 namespace platform::ui {
 
+TextChange changeBetween(const QString& before, const QString& after) {
+  const qsizetype shorter = std::min(before.size(), after.size());
+  qsizetype start = 0;
+  while (start < shorter && before[start] == after[start])
+    ++start;
+  qsizetype end = 0;
+  while (end < shorter - start && before[before.size() - 1 - end] == after[after.size() - 1 - end])
+    ++end;
+  return {{start, before.size() - start - end}, after.mid(start, after.size() - start - end)};
+}
+
 using graphics::Rect;
 
 namespace {

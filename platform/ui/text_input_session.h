@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/view.h"
@@ -25,6 +26,14 @@
 namespace platform::ui {
 
 class NumberPad;
+
+/// One edit: `range` of the text before it became `replacement`.
+struct TextChange {
+  TextRange range;
+  QString replacement;
+};
+/// The edit that turned `before` into `after`: what lies between their common start and end.
+TextChange changeBetween(const QString& before, const QString& after);
 
 class TextInputSession : public QObject {
 public:

@@ -1,13 +1,21 @@
 #include "platform/ui/text_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
-#include <QPlainTextEdit>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
+
+#include "platform/ui/text_format.h"
 
 namespace platform::ui {
 
+using foundation::AttributedString;
+using foundation::TextAttributes;
 using graphics::Rect;
 using graphics::Size;
 
@@ -31,10 +39,22 @@ Qt::Alignment blockAlignment(TextAlignment alignment) {
   return Qt::AlignLeft;
 }
 
+QString qString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Ctrl+B, Ctrl+I, Ctrl+U: which toggle each key runs.
+using Toggle = void (TextView::*)();
+constexpr std::array<std::pair<int, Toggle>, 3> kStyleKeys{{{Qt::Key_B, &TextView::toggleBoldface},
+                                                            {Qt::Key_I, &TextView::toggleItalics},
+                                                            {Qt::Key_U, &TextView::toggleUnderline}}};
+
 } // namespace
 
 TextView::TextView(Rect frame)
-    : View(frame), editor_(new QPlainTextEdit(this)), font_(graphics::Font::system(kDefaultFontSize)) {
+    : View(frame), editor_(new QTextEdit(this)), font_(graphics::Font::system(kDefaultFontSize)) {
+  editor_->setAcceptRichText(false); // pasted text comes in plain
+  editor_->installEventFilter(this);
   editor_->setFrameShape(QFrame::NoFrame);
   // Focus by click or by editing only: a window that becomes active must not start editing.
   editor_->setFocusPolicy(Qt::ClickFocus);
@@ -54,9 +74,7 @@ TextView::TextView(Rect frame)
             if (delegate_) delegate_->textViewDidEndEditing(*this);
           },
           {}}); // no Tab hook: Tab types a tab character
-  QObject::connect(editor_, &QPlainTextEdit::textChanged, editor_, [this] {
-    if (!settingText_ && delegate_) delegate_->textViewDidChange(*this);
-  });
+  QObject::connect(editor_, &QTextEdit::textChanged, editor_, [this] { textChanged(); });
   applyStyle();
   placeEditor();
 }
@@ -70,10 +88,131 @@ std::string TextView::text() const {
 }
 
 void TextView::setText(const std::string& text) {
+  setAttributedText(AttributedString(text));
+}
+
+AttributedString TextView::attributedText() const {
+  AttributedString text;
+  for (QTextBlock block = editor_->document()->begin(); block.isValid(); block = block.next()) {
+    if (block != editor_->document()->begin()) text.append("\n", textAttributes(block.charFormat(), font_));
+    for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+      text.append(fragment.fragment().text().toStdString(),
+                  textAttributes(fragment.fragment().charFormat(), font_));
+  }
+  return text;
+}
+
+void TextView::setAttributedText(const AttributedString& text) {
   settingText_ = true;
-  editor_->setPlainText(QString::fromStdString(text));
+  editor_->clear();
+  QTextCursor cursor(editor_->document());
+  text.enumerateRuns([&](const foundation::AttributeRun& run, std::string_view part) {
+    cursor.insertText(qString(part), charFormat(font_, run.attributes));
+  });
   settingText_ = false;
+  acceptedText_ = editor_->toPlainText();
+  accepted_ = text;
   applyStyle(); // a new document forgets the block alignment
+}
+
+TextAttributes TextView::typingAttributes() const {
+  return textAttributes(editor_->currentCharFormat(), font_);
+}
+
+void TextView::setTypingAttributes(const TextAttributes& attributes) {
+  editor_->setCurrentCharFormat(charFormat(font_, attributes));
+}
+
+void TextView::toggleBoldface() {
+  toggle([](TextAttributes& a, bool on) { a.bold = on; }, [](const TextAttributes& a) { return a.bold; });
+}
+
+void TextView::toggleItalics() {
+  toggle([](TextAttributes& a, bool on) { a.italic = on; }, [](const TextAttributes& a) { return a.italic; });
+}
+
+void TextView::toggleUnderline() {
+  toggle([](TextAttributes& a, bool on) { a.underline = on; },
+         [](const TextAttributes& a) { return a.underline; });
+}
+
+void TextView::toggle(const std::function<void(TextAttributes&, bool)>& apply,
+                      const std::function<bool(const TextAttributes&)>& isOn) {
+  QTextCursor cursor = editor_->textCursor();
+  const bool on = !isOn(typingAttributes());
+  if (!cursor.hasSelection()) {
+    TextAttributes typing = typingAttributes();
+    apply(typing, on);
+    return setTypingAttributes(typing);
+  }
+  // Each run keeps its other attributes; only the toggled one changes.
+  const int start = cursor.selectionStart();
+  const int end = cursor.selectionEnd();
+  for (int position = start; position < end; ++position) {
+    QTextCursor one(editor_->document());
+    one.setPosition(position);
+    one.setPosition(position + 1, QTextCursor::KeepAnchor);
+    TextAttributes attributes = textAttributes(one.charFormat(), font_);
+    apply(attributes, on);
+    one.setCharFormat(charFormat(font_, attributes));
+  }
+}
+
+TextRange TextView::selectedRange() const {
+  const QTextCursor cursor = editor_->textCursor();
+  return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+}
+
+void TextView::setSelectedRange(TextRange range) {
+  const std::int64_t last = editor_->document()->characterCount() - 1;
+  QTextCursor cursor = editor_->textCursor();
+  cursor.setPosition(static_cast<int>(std::clamp<std::int64_t>(range.location, 0, last)));
+  cursor.setPosition(static_cast<int>(std::clamp<std::int64_t>(range.location + range.length, 0, last)),
+                     QTextCursor::KeepAnchor);
+  editor_->setTextCursor(cursor);
+}
+
+void TextView::textChanged() {
+  if (settingText_) return;
+  if (editor_->toPlainText() == acceptedText_) {
+    accepted_ = attributedText(); // styling alone changed: nothing to ask
+    return;
+  }
+  if (!editAccepted()) return;
+  if (delegate_) delegate_->textViewDidChange(*this);
+}
+
+bool TextView::editAccepted() {
+  const QString now = editor_->toPlainText();
+  const AttributedString proposed = attributedText();
+  if (!delegate_) {
+    acceptedText_ = now;
+    accepted_ = proposed;
+    return true;
+  }
+  // The delegate sees the text as it was before the edit, and the edit goes in only if it agrees.
+  const std::int64_t cursor = cursorPosition();
+  const TextChange change = changeBetween(acceptedText_, now);
+  const AttributedString before = accepted_;
+  setAttributedText(before);
+  setCursorPosition(change.range.location + change.range.length);
+  if (!delegate_->textViewShouldChangeText(*this, change.range, change.replacement.toStdString()))
+    return false;
+  setAttributedText(proposed);
+  setCursorPosition(cursor);
+  return true;
+}
+
+bool TextView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != editor_ || event->type() != QEvent::KeyPress || !allowsEditingAttributes_) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->modifiers() != Qt::ControlModifier) return false;
+  for (const auto& [code, action] : kStyleKeys) {
+    if (key->key() != code) continue;
+    (this->*action)();
+    return true;
+  }
+  return false;
 }
 
 void TextView::setPlaceholder(std::optional<std::string> placeholder) {
@@ -129,7 +268,7 @@ bool TextView::resignFirstResponder() {
 }
 
 void TextView::insertText(std::string_view text) {
-  editor_->insertPlainText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  editor_->insertPlainText(qString(text));
 }
 
 void TextView::deleteBackward() {
@@ -159,12 +298,11 @@ QWidget* TextView::editorWidget() const {
 
 Size TextView::sizeThatFits(Size size) const {
   const double width = std::max(0.0, size.width - inset_.left - inset_.right);
-  QTextDocument document;
-  document.setDefaultFont(font_.qFont());
-  document.setDocumentMargin(0);
-  document.setPlainText(editor_->toPlainText());
-  document.setTextWidth(width);
-  return {size.width, std::ceil(document.size().height()) + inset_.top + inset_.bottom};
+  // A copy, so that styled runs measure at their own sizes and the shown text keeps its width.
+  std::unique_ptr<QTextDocument> document(editor_->document()->clone());
+  document->setDocumentMargin(0);
+  document->setTextWidth(width);
+  return {size.width, std::ceil(document->size().height()) + inset_.top + inset_.bottom};
 }
 
 void TextView::placeEditor() {

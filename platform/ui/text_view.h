@@ -1,22 +1,28 @@
 #pragma once
 
-// Several lines of text, editable or read-only, scrolling inside its bounds. The typing is done
-// by a Qt plain-text editor placed in the bounds inset by `textContainerInset`, so the desktop
-// keyboard, cursor, selection and input methods work in a real window. Editing begins with a
-// tap, a click or `becomeFirstResponder` and ends as for text fields; the delegate is asked and
-// told as text_input_delegate.h says. Tab types a tab character: it does not move editing on.
+// Several lines of text, plain or styled (attributed), editable or read-only, scrolling inside its
+// bounds. The typing is done by a Qt text editor placed in the bounds inset by
+// `textContainerInset`, so the desktop keyboard, cursor, selection and input methods work in a
+// real window. Editing begins with a tap, a click or `becomeFirstResponder` and ends as for text
+// fields; the delegate is asked and told as text_input_delegate.h says. Tab types a tab
+// character: it does not move editing on. Pasting takes plain text only, and the view never
+// loads anything: links stay text attributes and are not followed.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include <QString>
+
+#include "platform/foundation/attributed_string.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/label.h"
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/view.h"
 
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace platform::ui {
 
@@ -28,6 +34,23 @@ public:
   std::string text() const;
   /// Replaces the text; tells no delegate.
   void setText(const std::string& text);
+  /// The text with its styling; runs that carry nothing take the view's font and colour.
+  foundation::AttributedString attributedText() const;
+  /// Replaces the text and its styling; tells no delegate.
+  void setAttributedText(const foundation::AttributedString& text);
+  /// What typed text takes at the cursor (it follows the cursor as it moves through the text).
+  foundation::TextAttributes typingAttributes() const;
+  void setTypingAttributes(const foundation::TextAttributes& attributes);
+  /// Whether the user may style the selection: Ctrl+B, Ctrl+I and Ctrl+U toggle bold, italic and
+  /// underline, as the toggles below do. Off by default.
+  bool allowsEditingTextAttributes() const { return allowsEditingAttributes_; }
+  void setAllowsEditingTextAttributes(bool allows) { allowsEditingAttributes_ = allows; }
+  /// Toggle a style over the selection (or for typing, without one), by what its start has.
+  void toggleBoldface();
+  void toggleItalics();
+  void toggleUnderline();
+  TextRange selectedRange() const;
+  void setSelectedRange(TextRange range);
   const std::optional<std::string>& placeholder() const { return placeholder_; }
   void setPlaceholder(std::optional<std::string> placeholder);
   const graphics::Font& font() const { return font_; }
@@ -78,12 +101,19 @@ public:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
   void applyStyle();
   void placeEditor();
+  void textChanged();
+  /// Asks the delegate about the edit since `accepted_`; false when it refused and the edit was
+  /// taken back.
+  bool editAccepted();
+  void toggle(const std::function<void(foundation::TextAttributes&, bool on)>& apply,
+              const std::function<bool(const foundation::TextAttributes&)>& isOn);
 
-  QPlainTextEdit* editor_; // owned through Qt parenting
+  QTextEdit* editor_; // owned through Qt parenting
   std::unique_ptr<TextInputSession> session_;
   TextViewDelegate* delegate_ = nullptr;
   std::optional<std::string> placeholder_;
@@ -93,6 +123,9 @@ private:
   graphics::EdgeInsets inset_{8, 0, 8, 0};
   bool editable_ = true;
   bool settingText_ = false;
+  bool allowsEditingAttributes_ = false;
+  QString acceptedText_; // as of the last edit the delegate let through, and its styled form
+  foundation::AttributedString accepted_;
 };
 
 } // namespace platform::ui

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include "platform/ui/testing/snapshot.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
 
@@ -27,6 +29,12 @@ struct RecordingDelegate : TextViewDelegate {
   }
   void textViewDidEndEditing(TextView& view) override { calls.push_back("didEnd:" + view.text()); }
   void textViewDidChange(TextView& view) override { calls.push_back("change:" + view.text()); }
+  bool textViewShouldChangeText(TextView&, TextRange range, const std::string& replacement) override {
+    asked.push_back({range, replacement});
+    return replacement.find(refused) == std::string::npos;
+  }
+  std::vector<std::pair<TextRange, std::string>> asked;
+  std::string refused = "#";
 };
 
 class TextViewTest : public ::testing::Test {
@@ -114,6 +122,89 @@ TEST_F(TextViewTest, LeavingTheScreenWhileEditingEndsItOnceAndDestroyingItTellsN
     EXPECT_NE(QApplication::focusWidget(), notes->editorWidget()) << c.name;
     delete notes;
   }
+}
+
+TEST_F(TextViewTest, TheDelegateSeesEachEditBeforeItAppliesAndMayRefuseIt) {
+  textView->setText("dragon");
+  textView->setCursorPosition(3);
+  textView->insertText("!");
+  textView->setCursorPosition(4);
+  textView->deleteBackward();
+  textView->insertText("#"); // refused: text and cursor stay
+  EXPECT_EQ(textView->text(), "dragon");
+  EXPECT_EQ(textView->cursorPosition(), 3);
+  using Asked = std::vector<std::pair<TextRange, std::string>>;
+  EXPECT_EQ(delegate.asked, (Asked{{{3, 0}, "!"}, {{3, 1}, ""}, {{3, 0}, "#"}}));
+  EXPECT_EQ(delegate.calls, (std::vector<std::string>{"change:dra!gon", "change:dragon"}));
+
+  // Typed by the keyboard likewise.
+  input::tap(*textView);
+  textView->setCursorPosition(6);
+  ASSERT_TRUE(input::type("s#"));
+  EXPECT_EQ(textView->text(), "dragons");
+}
+
+foundation::TextAttributes styled(bool bold, bool italic, bool underline,
+                                  std::optional<foundation::TextColor> foreground = std::nullopt,
+                                  std::optional<foundation::TextColor> background = std::nullopt) {
+  foundation::TextAttributes attributes;
+  attributes.bold = bold;
+  attributes.italic = italic;
+  attributes.underline = underline;
+  attributes.foregroundColor = foreground;
+  attributes.backgroundColor = background;
+  return attributes;
+}
+
+TEST_F(TextViewTest, AttributedTextGoesInAndComesBackOutAsItWas) {
+  const foundation::TextColor red{1, 0, 0, 1};
+  const foundation::TextColor yellow{1, 1, 0, 1};
+  foundation::AttributedString text;
+  text.append("Plain ");
+  text.append("bold", styled(true, false, false));
+  text.append(" italic", styled(false, true, false));
+  text.append(" under\n", styled(false, false, true));
+  text.append("red on yellow", styled(false, false, false, red, yellow));
+  textView->setAttributedText(text);
+  EXPECT_TRUE(delegate.calls.empty());
+  EXPECT_EQ(textView->text(), "Plain bold italic under\nred on yellow");
+  EXPECT_EQ(textView->attributedText(), text);
+
+  // A highlight over a range, as a search marks what it found, and taken off again.
+  foundation::AttributedString marked = textView->attributedText();
+  marked.setAttributes(0, 5, styled(false, false, false, std::nullopt, yellow));
+  textView->setAttributedText(marked);
+  EXPECT_EQ(textView->attributedText().attributes(2).backgroundColor, yellow);
+  EXPECT_EQ(textView->attributedText().attributes(7).bold, true);
+  // Yellow shows behind the first word, in the first line below the top inset.
+  const QImage shown = textView->renderedImage();
+  int highlighted = 0;
+  for (int x = 0; x < 20; ++x)
+    for (int y = 8; y < 20; ++y)
+      highlighted += shown.pixelColor(x, y) == QColor(Qt::yellow) ? 1 : 0;
+  EXPECT_GT(highlighted, 60);
+}
+
+TEST_F(TextViewTest, TypedTextTakesTheTypingAttributesAndTogglesStyleTheSelection) {
+  textView->setAllowsEditingTextAttributes(true);
+  input::tap(*textView);
+  textView->setTypingAttributes(styled(false, true, false));
+  ASSERT_TRUE(input::type("ab"));
+  EXPECT_TRUE(textView->attributedText().attributes(1).italic);
+
+  textView->setSelectedRange({0, 1});
+  textView->toggleBoldface();
+  QKeyEvent underline(QEvent::KeyPress, Qt::Key_U, Qt::ControlModifier, "u");
+  QApplication::sendEvent(textView->editorWidget(), &underline);
+  const foundation::AttributedString text = textView->attributedText();
+  EXPECT_EQ(text.string(), "ab"); // the shortcut typed nothing
+  EXPECT_TRUE(text.attributes(0).bold && text.attributes(0).italic && text.attributes(0).underline);
+  EXPECT_FALSE(text.attributes(1).bold || text.attributes(1).underline);
+  textView->toggleBoldface(); // the start is bold: the toggle takes it off
+  EXPECT_FALSE(textView->attributedText().attributes(0).bold);
+  // Styling alone asks the delegate nothing.
+  EXPECT_EQ(delegate.asked.size(), 2u);
+  input::saveSnapshot(root, "text-view-attributed");
 }
 
 } // namespace

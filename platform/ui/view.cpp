@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QRegion>
 #include <QTimer>
 #include <QTouchEvent>
+#include <QVector2D>
 #include <QWheelEvent>
 
 #include "platform/foundation/log.h"
@@ -596,6 +598,24 @@ Point View::windowPoint(QPointF widgetPoint) const {
 }
 
 bool View::event(QEvent* event) {
+  const auto touchAt = [this](const QEventPoint& point, int identifier) {
+    constexpr double kFrame = 1.0 / 60;
+    // Each finger's last location, kept here since events sent by hand carry none.
+    static std::map<int, Point> lastLocations;
+    Touch touch{identifier, windowPoint(point.position()), Animator::shared().now()};
+    const auto last = lastLocations.find(identifier);
+    const bool fresh = point.state() == QEventPoint::Pressed || last == lastLocations.end();
+    touch.previousWindowLocation = fresh ? touch.windowLocation : last->second;
+    lastLocations[identifier] = touch.windowLocation;
+    touch.coalesced = {touch};
+    if (const QVector2D velocity = point.velocity(); !velocity.isNull()) {
+      Touch next(identifier, windowPoint(point.position() + velocity.toPointF() * kFrame),
+                 touch.timestamp + kFrame);
+      next.previousWindowLocation = touch.windowLocation;
+      touch.predicted = {next};
+    }
+    return touch;
+  };
   struct MouseRow {
     QEvent::Type type;
     TouchPhase phase;
@@ -610,7 +630,7 @@ bool View::event(QEvent* event) {
     const bool finger = row.phase == TouchPhase::moved ? (mouse->buttons() & Qt::LeftButton) != 0
                                                        : mouse->button() == Qt::LeftButton;
     if (!finger) break;
-    const Touch touch{0, windowPoint(mouse->position()), Animator::shared().now()};
+    const Touch touch = touchAt(mouse->point(0), 0);
     TouchDispatcher::shared().handle(*this, row.phase, {touch});
     return true;
   }
@@ -621,7 +641,7 @@ bool View::event(QEvent* event) {
   if (auto* touchEvent = dynamic_cast<QTouchEvent*>(event)) {
     // Several fingers: each point goes through in its own phase.
     for (const QEventPoint& point : touchEvent->points()) {
-      const Touch touch{point.id(), windowPoint(point.position()), Animator::shared().now()};
+      const Touch touch = touchAt(point, point.id());
       switch (point.state()) {
       case QEventPoint::Pressed:
         TouchDispatcher::shared().handle(*this, TouchPhase::began, {touch});
@@ -775,7 +795,7 @@ void View::paintLayer(QPainter& painter) {
       std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
   if (background && background->alpha() > 0) painter.fillPath(outline, background->toQColor());
   for (const auto& sublayer : layer_.sublayers())
-    if (auto brush = sublayer->brush()) painter.fillRect(sublayer->frame().toQt(), *brush);
+    sublayer->paint(painter);
   draw(painter, presentedBounds());
   painter.restore();
   if (layer_.borderWidth() > 0) {

@@ -203,6 +203,12 @@ SheetPresentationController* ViewController::sheetPresentationController() {
   return sheet_.get();
 }
 
+PopoverPresentationController* ViewController::popoverPresentationController() {
+  if (modalPresentationStyle_ != ModalPresentationStyle::popover) return nullptr;
+  if (!popover_) popover_ = std::make_unique<PopoverPresentationController>();
+  return popover_.get();
+}
+
 void ViewController::performSegue(const std::string& identifier, std::any sender) {
   if (!storyboard_) {
     foundation::log("Receiver has no segue with identifier '" + identifier + "'");

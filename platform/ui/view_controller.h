@@ -120,6 +120,9 @@ public:
   /// The sheet's settings while this controller is (or will be) presented as a sheet; null for
   /// other styles.
   SheetPresentationController* sheetPresentationController();
+  /// The popover's anchor while this controller is (or will be) presented as a popover; null for
+  /// other styles.
+  PopoverPresentationController* popoverPresentationController();
   bool isBeingPresented() const { return beingPresented_; }
   bool isBeingDismissed() const { return beingDismissed_; }
 
@@ -177,6 +180,7 @@ private:
   ViewController* presenting_ = nullptr;
   ModalPresentationStyle modalPresentationStyle_ = ModalPresentationStyle::automatic;
   std::unique_ptr<SheetPresentationController> sheet_;
+  std::unique_ptr<PopoverPresentationController> popover_;
   bool beingPresented_ = false;
   bool beingDismissed_ = false;
   std::shared_ptr<Storyboard> storyboard_;

@@ -1,0 +1,88 @@
+#pragma once
+
+// A PDF document shown with Qt's PDF module: the pages stand one under the other, centred, with a
+// gap between them, `scaleFactor` points on screen per point of the page, and the view scrolls
+// over them. Positions on a page ("page space") are in the page's points from its top-left corner,
+// so a rectangle read back with `visibleRectOnPage` and given again to `goToRect` shows the same
+// place. Pages are drawn on demand and the drawings of the pages on screen are kept between
+// paints. The view only reads the local file it is given: links inside a document are not
+// followed and nothing is fetched.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include <QImage>
+
+#include "platform/ui/scroll_view.h"
+
+class QPdfDocument;
+
+namespace platform::ui {
+
+class PdfView : public ScrollView {
+public:
+  /// Points between two pages, on screen.
+  static constexpr double pageGap = 8;
+
+  explicit PdfView(graphics::Rect frame = {});
+  ~PdfView() override;
+
+  /// Opens the PDF at `path` and shows it from its first page; false, showing nothing, when the
+  /// file is missing or is not a PDF that can be read.
+  [[nodiscard]] bool loadDocument(const std::filesystem::path& path);
+  bool hasDocument() const;
+  std::int64_t pageCount() const;
+  /// A page's size in page points; none for a page the document does not have.
+  std::optional<graphics::Size> pageSize(std::int64_t page) const;
+
+  double scaleFactor() const { return scaleFactor_; }
+  /// Zooms about the top-left corner of the visible area, keeping the place shown there; turns
+  /// automatic scaling off. Values are kept between `minimumScaleFactor` and `maximumScaleFactor`.
+  void setScaleFactor(double scale);
+  static constexpr double minimumScaleFactor = 0.1;
+  static constexpr double maximumScaleFactor = 10;
+  /// Whether the scale follows the view's width so that the widest page fits it; on when a
+  /// document opens.
+  bool autoScales() const { return autoScales_; }
+  void setAutoScales(bool autoScales);
+
+  /// The page at the top edge of the visible area (the next one when the edge falls in a gap);
+  /// none without a document.
+  std::optional<std::int64_t> currentPage() const;
+  /// Shows the page from its top. A page the document does not have changes nothing.
+  void goToPage(std::int64_t page);
+  /// Scrolls so that the top-left corner of `rect` (page space) is at the top-left corner of
+  /// the view, as far as the content allows.
+  void goToRect(graphics::Rect rect, std::int64_t page);
+  /// `rect` in this view's bounds coordinates, in the page space of `page`.
+  graphics::Rect convertRectToPage(graphics::Rect rect, std::int64_t page) const;
+  /// The visible area in the page space of the current page; none without a document.
+  std::optional<graphics::Rect> visibleRectOnPage() const;
+  /// The view as shown, on white, `scale` pixels per point.
+  QImage snapshot(double scale = 1.0);
+
+  void layoutSubviews() override;
+
+protected:
+  void draw(QPainter& painter, const graphics::Rect& rect) override;
+  void didChangeContentOffset() override;
+
+private:
+  /// Where a page stands in the content at the current scale.
+  graphics::Rect pageFrame(std::int64_t page) const;
+  double contentWidth() const;
+  void relayOut();
+  void applyScale(double scale);
+  const QImage& pageImage(std::int64_t page, const graphics::Rect& frame);
+
+  std::unique_ptr<QPdfDocument> document_;
+  std::vector<double> heightsBefore_; // page points above each page, and the total last
+  double scaleFactor_ = 1;
+  bool autoScales_ = true;
+  std::map<std::int64_t, QImage> drawn_; // pages on screen, at the current scale
+};
+
+} // namespace platform::ui

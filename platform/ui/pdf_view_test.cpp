@@ -1,0 +1,148 @@
+#include "platform/ui/pdf_view.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include "platform/graphics/pdf_writer.h"
+#include "platform/ui/testing/snapshot.h"
+
+namespace platform::ui {
+namespace {
+
+using graphics::Rect;
+using graphics::Size;
+
+// A document of three pages in plain colours: red and green 200 × 300, a wide blue 400 × 100.
+class PdfViewTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    folder = std::filesystem::temp_directory_path() /
+             ("velmora-pdf-view-" + std::to_string(QCoreApplication::applicationPid()));
+    std::filesystem::create_directories(folder);
+    const auto page = [](int width, int height, Qt::GlobalColor color) {
+      QImage image(width, height, QImage::Format_RGB32);
+      image.fill(color);
+      return graphics::Image(image);
+    };
+    const auto bytes = graphics::pdfFromImages(
+        {page(200, 300, Qt::red), page(200, 300, Qt::green), page(400, 100, Qt::blue)});
+    ASSERT_TRUE(bytes);
+    write(document, *bytes);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  void write(const std::filesystem::path& name, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream out(folder / name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::filesystem::path path() const { return folder / document; }
+
+  std::filesystem::path folder;
+  std::filesystem::path document = "three.pdf";
+  PdfView view{Rect(0, 0, 200, 300)};
+};
+
+TEST_F(PdfViewTest, OpensADocumentAndFitsTheWidestPageToTheWidth) {
+  ASSERT_TRUE(view.loadDocument(path()));
+  EXPECT_EQ(view.pageCount(), 3);
+  EXPECT_EQ(view.pageSize(2), Size(400, 100));
+  EXPECT_EQ(view.pageSize(3), std::nullopt);
+  EXPECT_TRUE(view.autoScales());
+  EXPECT_EQ(view.scaleFactor(), 0.5);
+  EXPECT_EQ(view.contentSize(), Size(200, (300 + 300 + 100) * 0.5 + 2 * PdfView::pageGap));
+  EXPECT_EQ(view.currentPage(), 0);
+  EXPECT_EQ(view.visibleRectOnPage(), Rect(-100, 0, 400, 600)); // page 0 is centred, half as wide
+}
+
+TEST_F(PdfViewTest, AFileThatIsMissingOrNoPdfShowsNothing) {
+  write("notes.pdf", {'h', 'e', 'l', 'l', 'o'});
+  for (const char* name : {"missing.pdf", "notes.pdf"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(view.loadDocument(path()));
+    EXPECT_FALSE(view.loadDocument(folder / name));
+    EXPECT_FALSE(view.hasDocument());
+    EXPECT_EQ(view.pageCount(), 0);
+    EXPECT_EQ(view.currentPage(), std::nullopt);
+    EXPECT_EQ(view.visibleRectOnPage(), std::nullopt);
+    EXPECT_EQ(view.contentSize(), Size());
+  }
+}
+
+TEST_F(PdfViewTest, GoingToAPageOrRectangleShowsItAtTheTopLeft) {
+  ASSERT_TRUE(view.loadDocument(path()));
+  view.setScaleFactor(1);
+  EXPECT_FALSE(view.autoScales());
+  view.goToPage(1);
+  EXPECT_EQ(view.currentPage(), 1);
+  EXPECT_EQ(view.contentOffset().y, 300 + PdfView::pageGap);
+  EXPECT_EQ(view.visibleRectOnPage(), Rect(0, 0, 200, 300));
+  view.goToPage(7); // no such page: nothing moves
+  EXPECT_EQ(view.currentPage(), 1);
+
+  view.setScaleFactor(2);
+  view.goToRect({50, 100, 10, 10}, 1);
+  EXPECT_EQ(view.currentPage(), 1);
+  EXPECT_EQ(view.visibleRectOnPage(), Rect(50, 100, 100, 150));
+  // Zooming keeps the place at the top-left corner.
+  view.setScaleFactor(4);
+  EXPECT_EQ(view.visibleRectOnPage(), Rect(50, 100, 50, 75));
+}
+
+TEST_F(PdfViewTest, APositionReadBackReopensAtTheSamePlace) {
+  struct Case {
+    std::int64_t page;
+    Rect rect;
+    double zoom;
+  };
+  const Case cases[] = {{0, {0, 0, 0, 0}, 1}, {1, {20, 40, 0, 0}, 1.5}, {2, {100, 10, 0, 0}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.page);
+    PdfView reading(Rect(0, 0, 200, 300));
+    ASSERT_TRUE(reading.loadDocument(path()));
+    reading.setScaleFactor(c.zoom);
+    reading.goToRect(c.rect, c.page);
+    const auto page = reading.currentPage();
+    const auto shown = reading.visibleRectOnPage();
+    ASSERT_TRUE(page && shown);
+
+    PdfView reopened(Rect(0, 0, 200, 300));
+    ASSERT_TRUE(reopened.loadDocument(path()));
+    reopened.setScaleFactor(reading.scaleFactor());
+    reopened.goToRect(*shown, *page);
+    EXPECT_EQ(reopened.currentPage(), page);
+    EXPECT_EQ(reopened.visibleRectOnPage(), shown);
+  }
+}
+
+TEST_F(PdfViewTest, ASnapshotIsAnOpaqueImageOfWhatIsShown) {
+  // Pages may come back from the file a little off their colour (compressed images).
+  const auto near = [](const QColor& shown, const QColor& expected) {
+    return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
+           std::abs(shown.blue() - expected.blue()) < 40;
+  };
+  ASSERT_TRUE(view.loadDocument(path()));
+  view.setScaleFactor(1);
+  view.goToPage(1);
+  const QImage snapshot = view.snapshot(2);
+  EXPECT_EQ(snapshot.size(), QSize(400, 600));
+  EXPECT_FALSE(snapshot.hasAlphaChannel());
+  EXPECT_TRUE(near(snapshot.pixelColor(200, 300), Qt::green));
+
+  // The last page cannot come to the top: the content ends with it at the bottom edge.
+  view.goToPage(2);
+  EXPECT_EQ(view.currentPage(), 1);
+  const QImage wide = view.snapshot();
+  const QColor background = view.backgroundColor()->toQColor();
+  EXPECT_TRUE(near(wide.pixelColor(100, 250), Qt::blue));
+  EXPECT_TRUE(near(wide.pixelColor(150, 50), Qt::green));
+  EXPECT_EQ(wide.pixelColor(50, 50), background);   // beside the narrower page
+  EXPECT_EQ(wide.pixelColor(150, 196), background); // the gap between pages
+  input::saveSnapshot(view, "pdf-view-last-page");
+}
+
+} // namespace
+} // namespace platform::ui

@@ -272,9 +272,10 @@ void TextView::insertText(std::string_view text) {
 }
 
 void TextView::deleteBackward() {
+  // The editor's own cursor follows the change; setting this copy back would undo where a
+  // delegate's answer left it.
   QTextCursor cursor = editor_->textCursor();
   cursor.deletePreviousChar();
-  editor_->setTextCursor(cursor);
 }
 
 bool TextView::hasText() const {

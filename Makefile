@@ -39,7 +39,7 @@ bench: deps
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
 format:
-	git ls-files '*.h' '*.cpp' | xargs clang-format -i
+	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i
 
 clean:
 	rm -rf build

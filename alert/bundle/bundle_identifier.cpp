@@ -2,6 +2,8 @@
 
 namespace quorin_alert {
 
-std::string_view bundleIdentifier() { return "com.velmora.QuorinAlert"; }
+std::string_view bundleIdentifier() {
+  return "com.velmora.QuorinAlert";
+}
 
 } // namespace quorin_alert

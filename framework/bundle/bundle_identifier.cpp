@@ -2,6 +2,8 @@
 
 namespace quorin {
 
-std::string_view bundleIdentifier() { return "com.velmora.QuorinFramework"; }
+std::string_view bundleIdentifier() {
+  return "com.velmora.QuorinFramework";
+}
 
 } // namespace quorin

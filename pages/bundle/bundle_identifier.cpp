@@ -2,6 +2,8 @@
 
 namespace vlo {
 
-std::string_view bundleIdentifier() { return "com.velmora.VLOPages"; }
+std::string_view bundleIdentifier() {
+  return "com.velmora.VLOPages";
+}
 
 } // namespace vlo

@@ -47,6 +47,7 @@ std::size_t characterCount(std::string_view text);
 /// Splits `text` at every occurrence of `separator` (a non-empty text); empty pieces are kept.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
 /// Replaces every occurrence of `target` (non-empty) with `replacement`.
-std::string replacingOccurrences(std::string_view text, std::string_view target, std::string_view replacement);
+std::string replacingOccurrences(std::string_view text, std::string_view target,
+                                 std::string_view replacement);
 
 } // namespace platform::foundation

@@ -54,7 +54,9 @@ public:
   template <typename T>
   std::optional<T> get(DefaultsKey<T> key) const;
   template <typename T>
-  void set(DefaultsKey<T> key, const T& value) { set(key.name, nlohmann::json(value)); }
+  void set(DefaultsKey<T> key, const T& value) {
+    set(key.name, nlohmann::json(value));
+  }
 
   /// Writes the values to the file (atomically, through a temporary file). Gives false when it
   /// could not; an in-memory store always succeeds.

@@ -2,6 +2,8 @@
 
 namespace vle {
 
-std::string_view bundleIdentifier() { return "com.velmora.QuorinSheetElements"; }
+std::string_view bundleIdentifier() {
+  return "com.velmora.QuorinSheetElements";
+}
 
 } // namespace vle

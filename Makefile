@@ -1,13 +1,14 @@
 # The two commands of the README, plus helpers.
-#   make run   installs what is missing, builds the release configuration and starts VelmoraDM
-#   make test  installs what is missing, builds with sanitizers and runs every test through CTest
+#   make run       installs what is missing, builds the release configuration and starts VelmoraDM
+#   make test      installs what is missing, builds with sanitizers and runs every test through CTest
+#   make generate  writes every generated file again from its source (tools/CMakeLists.txt)
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test deps build-release build-test bench format clean
+.PHONY: run test deps build-release configure-test build-test generate bench format clean
 
 deps:
 	@bash scripts/setup-deps
@@ -26,13 +27,17 @@ run: build-release
 	@if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(HOME)/.local/share/applications"; fi
 	./$(RELEASE_DIR)/app/VelmoraDM
 
-build-test: deps
+configure-test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
+
+build-test: configure-test
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
 test: build-test
-	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
-		ctest --output-on-failure --no-tests=error -j $(JOBS)
+	cd $(TEST_DIR) && ctest --output-on-failure --no-tests=error -j $(JOBS)
+
+generate: configure-test
+	cmake --build $(TEST_DIR) --target generate
 
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON

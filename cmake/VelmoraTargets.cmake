@@ -19,20 +19,81 @@ function(velmora_sources out_sources out_tests)
   set(${out_tests} "${tests}" PARENT_SCOPE)
 endfunction()
 
-# velmora_add_tests(<name> [OWN_MAIN] SOURCES <files...> LIBRARIES <targets...>)
-# One GoogleTest program per library, registered with CTest. OWN_MAIN leaves out gtest_main for
-# programs whose sources bring their own main (Qt tests create the application object first).
+# The longest any one test may run, in seconds, before CTest stops it as hung.
+set(VELMORA_TEST_TIMEOUT 300 CACHE STRING "CTest timeout of each test, in seconds")
+
+# What every test process gets. LeakSanitizer is on; its suppressions name only the libraries whose
+# process-lifetime allocations it would report.
+set(VELMORA_TEST_ENVIRONMENT)
+if(VELMORA_SANITIZE)
+  list(APPEND VELMORA_TEST_ENVIRONMENT
+       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0")
+endif()
+
+# velmora_add_check(<name> COMMAND <command...>)
+# A test that is one command run in the source folder: a check over the whole tree, or a program run.
+function(velmora_add_check name)
+  cmake_parse_arguments(ARG "" "" "COMMAND" ${ARGN})
+  if(NOT VELMORA_TESTS)
+    return()
+  endif()
+  add_test(NAME ${name} COMMAND ${ARG_COMMAND} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT}
+                                          ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT}")
+endfunction()
+
+# velmora_add_generator_check(<name> <command...>)
+# A generator of committed files. `make generate` (the `generate` target) runs the command to write
+# them; CTest runs it with --check, which must fail when a committed file differs from what the
+# command would write. Generators read only files in the repository.
+add_custom_target(generate)
+function(velmora_add_generator_check name)
+  add_custom_target(generate_${name} COMMAND ${ARGN} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} VERBATIM)
+  add_dependencies(generate generate_${name})
+  velmora_add_check(${name}_up_to_date COMMAND ${ARGN} --check)
+endfunction()
+
+# The Qt library that each kind of application object of the test entry point needs.
+set(VELMORA_TEST_APPLICATION_LIBRARY_QGuiApplication Qt6::Gui)
+set(VELMORA_TEST_APPLICATION_LIBRARY_QApplication Qt6::Widgets)
+
+# velmora_test_main(<out_target> <application>)
+# The one test entry point (platform/testing/test_main.cpp), built once per kind of application
+# object: none, QGuiApplication or QApplication.
+function(velmora_test_main out_target application)
+  set(target velmora_test_main)
+  if(application)
+    set(target velmora_test_main_${application})
+  endif()
+  if(NOT TARGET ${target})
+    add_library(${target} STATIC ${PROJECT_SOURCE_DIR}/platform/testing/test_main.cpp)
+    target_link_libraries(${target} PUBLIC GTest::gtest)
+    if(application)
+      target_compile_definitions(${target} PRIVATE
+        VELMORA_TEST_APPLICATION=${application} "VELMORA_TEST_APPLICATION_HEADER=<${application}>")
+      target_link_libraries(${target} PUBLIC ${VELMORA_TEST_APPLICATION_LIBRARY_${application}})
+    endif()
+  endif()
+  set(${out_target} ${target} PARENT_SCOPE)
+endfunction()
+
+# velmora_add_tests(<name> [APPLICATION QGuiApplication|QApplication] SOURCES <files...>
+#                   LIBRARIES <targets...>)
+# One GoogleTest program per library, with the shared entry point. APPLICATION names the Qt
+# application object the program's tests need. CTest runs each suite as a test of its own.
 function(velmora_add_tests name)
-  cmake_parse_arguments(ARG "OWN_MAIN" "" "SOURCES;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(ARG "" "APPLICATION" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT VELMORA_TESTS OR NOT ARG_SOURCES)
     return()
   endif()
+  velmora_test_main(main "${ARG_APPLICATION}")
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest)
-  if(NOT ARG_OWN_MAIN)
-    target_link_libraries(${name} PRIVATE GTest::gtest_main)
-  endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELMORA_TESTING=1")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ${main} GTest::gmock GTest::gtest)
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+       "include([==[${PROJECT_SOURCE_DIR}/cmake/VelmoraTestSuites.cmake]==])
+velmora_add_test_suites([==[${CMAKE_COMMAND}]==] [==[$<TARGET_FILE:${name}>]==] ${name}
+                        ${VELMORA_TEST_TIMEOUT} [==[${VELMORA_TEST_ENVIRONMENT}]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

@@ -8,6 +8,7 @@ program never reads the JSON: run this script again when the data or the entry l
 commit its output.
 
     tools/generate_glossary.py [--data DIR] [--out FILE] [--cases-out FILE]
+    tools/generate_glossary.py --check      fail when a committed file differs from the data
 
 Layout of a text: paragraphs separated by "\\r\\n\\r\\n"; a sub-heading, a list line, a numbered
 step or a table row starts a new line ("\\r\\n") inside its block. Every selector below must find
@@ -638,6 +639,7 @@ def main():
     parser.add_argument("--data", type=Path, default=DEFAULT_DATA)
     parser.add_argument("--out", type=Path, default=DEFAULT_OUT)
     parser.add_argument("--cases-out", type=Path, default=DEFAULT_CASES_OUT)
+    parser.add_argument("--check", action="store_true", help="compare instead of writing")
     arguments = parser.parse_args()
     check_entries()
     sections = Sections(arguments.data)
@@ -654,8 +656,15 @@ def main():
         "// Rows in case order: raw value, fixed display name (empty: the readable key), rules text.\n"
     )
     body = header + f"constexpr std::array<RuleRow, {len(rows)}> kRows{{{{\n" + "\n".join(rows) + "\n}};\n"
-    arguments.out.write_text(body, encoding="utf-8", newline="\n")
-    arguments.cases_out.write_text(cases_file(), encoding="utf-8", newline="\n")
+    outputs = {arguments.out: body, arguments.cases_out: cases_file()}
+    if arguments.check:
+        stale = [str(path) for path, text in outputs.items()
+                 if not path.exists() or path.read_bytes().decode("utf-8") != text]
+        if stale:
+            fail("out of date: " + ", ".join(stale))
+        return
+    for path, text in outputs.items():
+        path.write_text(text, encoding="utf-8", newline="\n")
     print(f"wrote {len(rows)} entries to {arguments.out} and {arguments.cases_out}")
 
 

@@ -1,3 +1,7 @@
+// A Qt header first, as screens include them: its keyword macros must not reach the model's
+// `slots` field.
+#include <QObject>
+
 #include "framework/models/vl_spell_level.h"
 
 #include <gtest/gtest.h>

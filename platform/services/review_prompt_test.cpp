@@ -23,12 +23,14 @@ TEST(ReviewPromptTest, OneRequestIsRecordedPerRun) {
   EXPECT_EQ(nextLaunch.lastRequestDate(), "2026-03-10T09:05:02Z");
 }
 
-TEST(ReviewPromptTest, SharedPromptWritesToTheStandardDefaultsOfTheMoment) {
-  foundation::ScopedUserDefaults scoped;
-  // Another test in this process may have used the shared prompt already; then nothing is recorded.
-  const bool recorded = ReviewPrompt::shared().requestReview();
-  EXPECT_FALSE(ReviewPrompt::shared().requestReview());
-  EXPECT_EQ(scoped.defaults().integerForKey(ReviewPrompt::kRequestCountKey), recorded ? 1 : 0);
+TEST(ReviewPromptTest, APromptWithoutDefaultsWritesToTheStandardDefaultsOfTheMoment) {
+  // The shared prompt is made this way, once per process, long before a test swaps the defaults.
+  foundation::ScopedUserDefaults whenMade;
+  ReviewPrompt prompt;
+  foundation::ScopedUserDefaults whenAsked;
+  EXPECT_TRUE(prompt.requestReview());
+  EXPECT_EQ(whenAsked.defaults().integerForKey(ReviewPrompt::kRequestCountKey), 1);
+  EXPECT_EQ(whenMade.defaults().integerForKey(ReviewPrompt::kRequestCountKey), 0);
 }
 
 } // namespace

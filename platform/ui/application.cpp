@@ -1,11 +1,13 @@
 #include "platform/ui/application.h"
 
+#include <algorithm>
 #include <cassert>
 #include <filesystem>
 #include <system_error>
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QWidget>
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
@@ -25,6 +27,8 @@ Application* gShared = nullptr;
 
 constexpr std::string_view kDeviceOption = "--device";
 constexpr std::string_view kDeviceOptionWithValue = "--device=";
+constexpr std::string_view kQuitAfterLaunchOption = "--quit-after-launch";
+constexpr int kNoWindowStatus = 3;
 constexpr std::size_t kDeviceTokenWords = 4; // 32 bytes
 
 std::vector<std::string> programArguments() {
@@ -45,13 +49,20 @@ std::vector<std::uint8_t> desktopDeviceToken() {
   return token;
 }
 
+// The exit status tells whether the launch left a window on screen.
+void quitReportingTheKeyWindow() {
+  Window* window = Window::keyWindow();
+  const bool showing = window != nullptr && window->nativeWindow().isVisible();
+  QApplication::exit(showing ? 0 : kNoWindowStatus);
+}
+
 } // namespace
 
 std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::string>& arguments) {
   std::vector<std::string> files;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
-    if (argument.starts_with(kDeviceOptionWithValue)) continue;
+    if (argument.starts_with(kDeviceOptionWithValue) || argument == kQuitAfterLaunchOption) continue;
     if (argument == kDeviceOption) {
       ++index; // and its value
       continue;
@@ -79,6 +90,8 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
                            workingDirectory); // they wait for the launch
   dispatcher.receiveFileOpenEvents(qtApplication);
   application.launch();
+  if (std::ranges::find(arguments, kQuitAfterLaunchOption) != arguments.end())
+    MainQueue::main().async(quitReportingTheKeyWindow);
   const int status = QApplication::exec();
   application.terminate();
   return status;

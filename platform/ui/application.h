@@ -29,8 +29,8 @@ namespace platform::ui {
 class KeyboardNotifications;
 class Window;
 
-/// The command-line arguments less the platform's own options ("--device NAME", "--device=NAME"):
-/// the files to open.
+/// The command-line arguments less the platform's own options ("--device NAME", "--device=NAME",
+/// "--quit-after-launch"): the files to open.
 std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::string>& arguments);
 
 enum class ApplicationState : std::uint8_t { launching, active, inactive, background, terminated };
@@ -55,6 +55,8 @@ public:
   /// ("--device phone" or "--device tablet"), launches with the delegate that `makeDelegate`
   /// makes, hands the files named by the other arguments to the delegate, and runs the event loop
   /// until the program quits. Gives the exit status (2 for an unknown device name).
+  /// "--quit-after-launch" quits at the first turn of the event loop, with status 0 when a key
+  /// window is showing and 3 otherwise: the start-up check of the tests.
   static int main(int argc, char** argv, const DelegateFactory& makeDelegate);
 
   /// Needs Qt's application object. The delegate is observed, not owned, and must outlive this.

@@ -317,6 +317,7 @@ TEST(ApplicationArguments, ThePlatformsOptionsAreNoFilesToOpen) {
       {{"--device", "phone", "a.quorin"}, {"a.quorin"}},
       {{"a.quorin", "--device=tablet", "b.quorin"}, {"a.quorin", "b.quorin"}},
       {{"--device"}, {}},
+      {{"--quit-after-launch", "a.quorin"}, {"a.quorin"}},
       {{"phone", "--devices"}, {"phone", "--devices"}},
       {{}, {}},
   };

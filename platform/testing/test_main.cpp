@@ -1,0 +1,55 @@
+// The one entry point of every test program. Each run gets a fresh data folder of its own, removed
+// at the end, so that nothing a test writes reaches the user's real one or another run's. Programs
+// built with VELMORA_TEST_APPLICATION (QGuiApplication or QApplication) get that application
+// object on the offscreen platform before any test runs, since fonts, images and views need it.
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#ifdef VELMORA_TEST_APPLICATION
+#include VELMORA_TEST_APPLICATION_HEADER
+#endif
+
+namespace {
+
+class TemporaryDataFolder {
+public:
+  TemporaryDataFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) return;
+    path_ = pattern;
+    setenv("VELMORA_DATA_DIR", path_.c_str(), 1);
+  }
+  ~TemporaryDataFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+  }
+  TemporaryDataFolder(const TemporaryDataFolder&) = delete;
+  TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
+
+  bool isValid() const { return !path_.empty(); }
+
+private:
+  std::filesystem::path path_;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+  TemporaryDataFolder dataFolder;
+  if (!dataFolder.isValid()) {
+    std::cerr << "Could not make a temporary data folder\n";
+    return EXIT_FAILURE;
+  }
+#ifdef VELMORA_TEST_APPLICATION
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  VELMORA_TEST_APPLICATION application(argc, argv);
+#endif
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}

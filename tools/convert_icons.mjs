@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Writes the framework's icon images (resources/framework/images/<name>.svg, one per ZiVUzeri
-// raw value) and resources/framework/LICENSES.md, which names the source of every file.
+// raw value) and resources/framework/LICENSES.md, which names the source of every file. The icons
+// and the source of each are listed once, in the rows of framework/look/zi_vu_zeri.def.
 //
 // Most glyphs come from two openly licensed icon sets in Iconify JSON form, installed with npm
 // into a folder outside the repository:
@@ -11,7 +12,8 @@
 // Covers of published books and adventures, the product's logos, the source-type badges and the
 // social-platform logos are not taken from anywhere: the script draws plain badges of its own
 // (a coloured shape with a short label), so no trademarked logo or cover art is copied.
-// Run it again when the table below changes and commit the output; the program never reads npm.
+// Run it again when the icon list changes and commit the output; the program never reads npm.
+// The test icon_images_match_the_list (tools/check_icon_images.py) fails until then.
 
 import fs from "node:fs";
 import path from "node:path";
@@ -19,6 +21,7 @@ import { fileURLToPath } from "node:url";
 
 const repo = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "..");
 const modules = path.resolve(process.argv[2] ?? "/tmp/icons/node_modules");
+const iconList = path.join(repo, "framework", "look", "zi_vu_zeri.def");
 const outFolder = path.join(repo, "resources", "framework", "images");
 const licenceFile = path.join(repo, "resources", "framework", "LICENSES.md");
 
@@ -92,174 +95,23 @@ const badges = {
   source: { width: 64, height: 64, radius: 32, fill: "#5D6D7E" },
 };
 
-// One row per ZiVUzeri case, in declaration order: [raw value, source].
-// A source is "gi:name" or "lu:name" (with "+fill" to fill an outline glyph), or
-// ["badge", style, label] for a badge of our own.
-const icons = [
-  ["barbarian", "gi:battle-axe"],
-  ["bard", "gi:lyre"],
-  ["druid", "gi:oak-leaf"],
-  ["cleric", "gi:holy-symbol"],
-  ["paladin", "gi:templar-shield"],
-  ["rogue", "gi:cloak-dagger"],
-  ["ranger", "gi:bow-arrow"],
-  ["warlock", "gi:warlock-hood"],
-  ["wizard", "gi:wizard-staff"],
-  ["sorcerer", "gi:fire-spell-cast"],
-  ["fighter", "gi:crossed-swords"],
-  ["monk", "gi:meditation"],
-  ["bloodHunter", "gi:bloody-sword"],
-  ["gunslinger", "gi:revolver"],
-  ["miniWarlock", "gi:warlock-hood"],
-  ["miniFighter", "gi:crossed-swords"],
-  ["miniWizard", "gi:wizard-staff"],
-  ["miniSorcerer", "gi:fire-spell-cast"],
-  ["hoardOfTheDragonQueen", ["badge", "adventure", "HotDQ"]],
-  ["lostMineOfPhandelver", ["badge", "adventure", "LMoP"]],
-  ["outOfTheAbyss", ["badge", "adventure", "OotA"]],
-  ["princesOfTheApocalypse", ["badge", "adventure", "PotA"]],
-  ["stormKingsThunder", ["badge", "adventure", "SKT"]],
-  ["talesFromTheYawningPortal", ["badge", "adventure", "TftYP"]],
-  ["theRiseOfTiamat", ["badge", "adventure", "RoT"]],
-  ["tombOfAnnihilation", ["badge", "adventure", "ToA"]],
-  ["curseOfStrahd", ["badge", "adventure", "CoS"]],
-  ["dungeonOfTheMadMage", ["badge", "adventure", "DotMM"]],
-  ["dragonHeist", ["badge", "adventure", "DH"]],
-  ["d2", ["badge", "die", "d2"]],
-  ["d3", ["badge", "die", "d3"]],
-  ["d100", ["badge", "die", "d100"]],
-  ["d4", "gi:d4"],
-  ["d6", "gi:perspective-dice-six"],
-  ["d8", "gi:dice-eight-faces-eight"],
-  ["d10", "gi:d10"],
-  ["d12", "gi:d12"],
-  ["d20", "gi:dice-twenty-faces-twenty"],
-  ["orderOfTheGauntlet", "gi:gauntlet"],
-  ["theEmeraldEnclave", "gi:holy-oak"],
-  ["theHarpers", "gi:harp"],
-  ["theLordsAlliance", "gi:crown"],
-  ["theZhentarim", "gi:snake"],
-  ["collapse", "lu:chevrons-down-up"],
-  ["barGraph", "lu:chart-column"],
-  ["reorder", "lu:grip-horizontal"],
-  ["printer", "lu:printer"],
-  ["dice", "lu:dices"],
-  ["paddedDice", "gi:rolling-dices"],
-  ["add", "lu:plus"],
-  ["cancel", "lu:x"],
-  ["checkmark", "lu:check"],
-  ["insert", "lu:list-plus"],
-  ["key", "lu:key"],
-  ["trash", "lu:trash-2"],
-  ["star", "lu:star"],
-  ["save", "lu:save"],
-  ["filledStar", "lu:star+fill"],
-  ["defaultCharacter", "lu:user-round"],
-  ["menu", "lu:menu"],
-  ["lightning", "lu:zap"],
-  ["robot", "lu:bot"],
-  ["backpack", "lu:backpack"],
-  ["swap", "lu:arrow-left-right"],
-  ["subtract", "lu:minus"],
-  ["addCircle", "lu:circle-plus"],
-  ["circle", "lu:circle"],
-  ["filledCircle", "lu:circle+fill"],
-  ["halfFilledCircle", "lu:contrast"],
-  ["cards", "lu:layers"],
-  ["reset", "lu:rotate-ccw"],
-  ["back", "lu:chevron-left"],
-  ["upArrow", "lu:arrow-up"],
-  ["downArrow", "lu:arrow-down"],
-  ["leftArrow", "lu:arrow-left"],
-  ["rightArrow", "lu:arrow-right"],
-  ["rightChevron", "lu:chevron-right"],
-  ["downChevron", "lu:chevron-down"],
-  ["ellipse", "lu:ellipsis"],
-  ["information", "lu:info"],
-  ["settings", "lu:settings"],
-  ["padlock", "lu:lock"],
-  ["pencil", "lu:pencil"],
-  ["play", "lu:play"],
-  ["stop", "lu:square"],
-  ["skull", "lu:skull"],
-  ["skullBones", "gi:skull-crossed-bones"],
-  ["vloThumb", "lu:circle-dot"],
-  ["fourSquare", "lu:layout-grid"],
-  ["select", "lu:square-check"],
-  ["deselect", "lu:square"],
-  ["camera", "gi:photo-camera"],
-  ["horse", "gi:horse-head"],
-  ["expand", "lu:expand"],
-  ["erase", "lu:eraser"],
-  ["cameraOutline", "lu:camera"],
-  ["sword", "gi:broadsword"],
-  ["flame", "lu:flame"],
-  ["magicItem", "gi:orb-wand"],
-  ["monster", "gi:spiked-dragon-head"],
-  ["armor", "gi:chest-armor"],
-  ["bookshelf", "gi:bookshelf"],
-  ["questionMark", "lu:circle-question-mark"],
-  ["filter", "lu:funnel"],
-  ["search", "lu:search"],
-  ["folder", "lu:folder"],
-  ["money", "gi:coins"],
-  ["send", "lu:send"],
-  ["export", "lu:share"],
-  ["more", "lu:circle-ellipsis"],
-  ["asleep", "gi:night-sleep"],
-  ["blinded", "gi:blindfold"],
-  ["bloodied", "gi:bleeding-wound"],
-  ["charmed", "gi:smitten"],
-  ["closedHeart", "lu:heart+fill"],
-  ["deaf", "gi:hearing-disabled"],
-  ["exhaustion", "gi:despair"],
-  ["frightened", "gi:terror"],
-  ["grappled", "gi:grab"],
-  ["incapacitated", "gi:knocked-out-stars"],
-  ["invisible", "gi:invisible"],
-  ["openHeart", "lu:heart"],
-  ["paralyzed", "gi:frozen-body"],
-  ["petrified", "gi:stone-bust"],
-  ["poisoned", "gi:poison-bottle"],
-  ["prone", "gi:falling"],
-  ["restrained", "gi:manacles"],
-  ["stunned", "gi:coma"],
-  ["unconscious", "gi:dead-head"],
-  ["diseased", "gi:virus"],
-  ["madness", "gi:brain-tentacle"],
-  ["stressed", "gi:tired-eye"],
-  ["facebook", ["badge", "social", "fb"]],
-  ["instagram", ["badge", "social", "ig"]],
-  ["twitter", ["badge", "social", "tw"]],
-  ["pintrest", ["badge", "social", "pin"]],
-  ["www", "lu:globe"],
-  ["patreon", ["badge", "social", "pat"]],
-  ["youtube", ["badge", "social", "yt"]],
-  ["discord", ["badge", "social", "dc"]],
-  ["miniVelmora", ["badge", "productMini", "V"]],
-  ["velmora", ["badge", "product", "Velmora"]],
-  ["miniVelmoraDM", ["badge", "productMini", "VDM"]],
-  ["velmoraDM", ["badge", "product", "VDM"]],
-  ["velmoraSource", ["badge", "source", "V"]],
-  ["canonSource", ["badge", "source", "C"]],
-  ["homebrewSource", ["badge", "source", "HB"]],
-  ["unearthedArcanaSource", ["badge", "source", "UA"]],
-  ["playersHandbook", ["badge", "book", "PHB"]],
-  ["explorersGuideToWildmount", ["badge", "book", "EGtW"]],
-  ["icewindDaleRimeOfTheFrostmaiden", ["badge", "adventure", "IDRotF"]],
-  ["mythicOdysseysOfTheros", ["badge", "book", "MOoT"]],
-  ["tashasCauldronOfEverything", ["badge", "book", "TCoE"]],
-  ["candlekeepMysteries", ["badge", "adventure", "CM"]],
-  ["vanRichtensGuideToRavenloft", ["badge", "book", "VRGtR"]],
-  ["theWildBeyondTheWitchlight", ["badge", "adventure", "WBtW"]],
-  ["strixhavenACurriculumOfChaos", ["badge", "book", "SCoC"]],
-  ["fizbansTreasuryOfDragons", ["badge", "book", "FToD"]],
-  ["callOfTheNetherdeep", ["badge", "adventure", "CotN"]],
-  ["monstersOfTheMultiverse", ["badge", "book", "MotM"]],
-  ["journeysThroughTheRadiantCitadel", ["badge", "adventure", "JttRC"]],
-  ["dragonlanceShadowOfTheDragonQueen", ["badge", "adventure", "SotDQ"]],
-  ["keysFromTheGoldenVault", ["badge", "adventure", "KftGV"]],
-];
+// The rows of the icon list, in declaration order: [raw value, source]. A source is "gi:name" or
+// "lu:name" (with "+fill" to fill an outline glyph), or ["badge", style, label] for a badge of our own.
+function readIconList() {
+  const row = /^ZI_VU_ZERI_CASE\(\w+, "(\w+)", "([^"]+)"\)$/;
+  const rows = fs
+    .readFileSync(iconList, "utf8")
+    .split("\n")
+    .filter((line) => line.startsWith("ZI_VU_ZERI_CASE("))
+    .map((line) => {
+      const match = row.exec(line);
+      if (!match) fail(`unreadable row in ${iconList}: ${line}`);
+      const [, raw, source] = match;
+      return [raw, source.startsWith("badge:") ? source.split(":") : source];
+    });
+  if (!rows.length) fail(`no icons in ${iconList}`);
+  return rows;
+}
 
 const iconSize = 64;
 
@@ -326,6 +178,7 @@ function badgeSvg(styleName, label) {
 }
 
 function main() {
+  const icons = readIconList();
   const loaded = Object.fromEntries(Object.keys(sets).map((prefix) => [prefix, loadSet(prefix)]));
   const seen = new Set();
   const used = Object.fromEntries(Object.keys(sets).map((prefix) => [prefix, []]));

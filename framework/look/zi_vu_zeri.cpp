@@ -25,7 +25,7 @@ struct IconRow {
 
 // Indexed by ZiVUzeri::Case.
 constexpr auto kRows = std::to_array<IconRow>({
-#define ZI_VU_ZERI_CASE(name, raw) {raw},
+#define ZI_VU_ZERI_CASE(name, raw, image) {raw},
 #include "framework/look/zi_vu_zeri.def"
 #undef ZI_VU_ZERI_CASE
 });

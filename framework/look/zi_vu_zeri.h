@@ -24,7 +24,7 @@ namespace quorin {
 class ZiVUzeri : public CaseTable<ZiVUzeri> {
 public:
   enum Case : std::uint8_t {
-#define ZI_VU_ZERI_CASE(name, raw) name,
+#define ZI_VU_ZERI_CASE(name, raw, image) name,
 #include "framework/look/zi_vu_zeri.def"
 #undef ZI_VU_ZERI_CASE
   };

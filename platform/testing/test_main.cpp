@@ -1,7 +1,7 @@
 // The one entry point of every test program. Each run gets a fresh data folder of its own, removed
-// at the end, so that nothing a test writes reaches the user's real one or another run's. Programs
-// built with VELMORA_TEST_APPLICATION (QGuiApplication or QApplication) get that application
-// object on the offscreen platform before any test runs, since fonts, images and views need it.
+// at the end, so that nothing a test writes reaches the user's real one or another run's, and Qt's
+// offscreen platform. Programs built with VELMORA_TEST_APPLICATION (QGuiApplication or
+// QApplication) get that application object before any test runs: fonts, images and views need it.
 
 #include <cstdlib>
 #include <filesystem>
@@ -46,8 +46,9 @@ int main(int argc, char** argv) {
     std::cerr << "Could not make a temporary data folder\n";
     return EXIT_FAILURE;
   }
-#ifdef VELMORA_TEST_APPLICATION
+  // Headless, also for tests that make their own application object.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
+#ifdef VELMORA_TEST_APPLICATION
   VELMORA_TEST_APPLICATION application(argc, argv);
 #endif
   testing::InitGoogleTest(&argc, argv);

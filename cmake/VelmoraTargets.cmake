@@ -22,6 +22,10 @@ endfunction()
 # The longest any one test may run, in seconds, before CTest stops it as hung.
 set(VELMORA_TEST_TIMEOUT 300 CACHE STRING "CTest timeout of each test, in seconds")
 
+# What every test process gets: LeakSanitizer's suppressions (cmake/leak_suppressions.txt).
+set(VELMORA_TEST_ENVIRONMENT
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0")
+
 # velmora_add_check(<name> COMMAND <command...>)
 # A test that is one command run in the source folder: a check over the whole tree, or a program run.
 function(velmora_add_check name)
@@ -30,7 +34,8 @@ function(velmora_add_check name)
     return()
   endif()
   add_test(NAME ${name} COMMAND ${ARG_COMMAND} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${VELMORA_TEST_TIMEOUT}
+                                          ENVIRONMENT "${VELMORA_TEST_ENVIRONMENT}")
 endfunction()
 
 # velmora_add_generator_check(<name> <command...>)
@@ -83,7 +88,8 @@ function(velmora_add_tests name)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
        "include([==[${PROJECT_SOURCE_DIR}/cmake/VelmoraTestSuites.cmake]==])
-velmora_add_test_suites([==[$<TARGET_FILE:${name}>]==] ${name} ${VELMORA_TEST_TIMEOUT})
+velmora_add_test_suites([==[${CMAKE_COMMAND}]==] [==[$<TARGET_FILE:${name}>]==] ${name}
+                        ${VELMORA_TEST_TIMEOUT} [==[${VELMORA_TEST_ENVIRONMENT}]==])
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()

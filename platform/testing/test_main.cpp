@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -38,11 +40,19 @@ private:
   std::filesystem::path path_;
 };
 
+bool isDeathTestChild(int argc, char** argv) {
+  for (int index = 1; index < argc; ++index)
+    if (std::string_view(argv[index]).starts_with("--gtest_internal_run_death_test")) return true;
+  return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-  TemporaryDataFolder dataFolder;
-  if (!dataFolder.isValid()) {
+  // A death test's child runs main again and ends without returning here: it keeps its parent's
+  // folder rather than leave one of its own behind.
+  std::optional<TemporaryDataFolder> dataFolder;
+  if (!isDeathTestChild(argc, argv) && !dataFolder.emplace().isValid()) {
     std::cerr << "Could not make a temporary data folder\n";
     return EXIT_FAILURE;
   }

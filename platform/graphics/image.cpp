@@ -87,21 +87,21 @@ Image Image::forDisplay(const Color& tint) const {
   return mode_ == RenderingMode::alwaysTemplate ? tinted(tint) : *this;
 }
 
-std::optional<std::vector<std::uint8_t>> Image::pngData() const {
+std::optional<foundation::Data> Image::pngData() const {
   return encoded("PNG", -1);
 }
 
-std::optional<std::vector<std::uint8_t>> Image::jpegData(double quality) const {
+std::optional<foundation::Data> Image::jpegData(double quality) const {
   return encoded("JPEG", static_cast<int>(std::lround(std::clamp(quality, 0.0, 1.0) * 100)));
 }
 
-std::optional<std::vector<std::uint8_t>> Image::encoded(const char* format, int quality) const {
+std::optional<foundation::Data> Image::encoded(const char* format, int quality) const {
   if (isEmpty()) return std::nullopt;
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!pixels_.save(&buffer, format, quality)) return std::nullopt;
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  return foundation::Data(bytes.begin(), bytes.end());
 }
 
 } // namespace platform::graphics

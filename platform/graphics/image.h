@@ -12,6 +12,7 @@
 
 #include <QImage>
 
+#include "platform/foundation/data.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
 
@@ -49,14 +50,14 @@ public:
   Image forDisplay(const Color& tint) const;
 
   /// PNG bytes; none for the empty image.
-  std::optional<std::vector<std::uint8_t>> pngData() const;
+  std::optional<platform::foundation::Data> pngData() const;
   /// JPEG bytes at `quality` from 0 (smallest) to 1 (best); none for the empty image.
-  std::optional<std::vector<std::uint8_t>> jpegData(double quality) const;
+  std::optional<platform::foundation::Data> jpegData(double quality) const;
 
   const QImage& pixels() const { return pixels_; }
 
 private:
-  std::optional<std::vector<std::uint8_t>> encoded(const char* format, int quality) const;
+  std::optional<platform::foundation::Data> encoded(const char* format, int quality) const;
 
   QImage pixels_;
   double scale_ = 1.0;

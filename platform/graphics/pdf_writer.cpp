@@ -19,7 +19,7 @@ QPageSize pageSizeOf(const Image& image) {
 
 } // namespace
 
-std::optional<std::vector<std::uint8_t>> pdfFromImages(const std::vector<Image>& pages) {
+std::optional<foundation::Data> pdfFromImages(const std::vector<Image>& pages) {
   if (pages.empty()) return std::nullopt;
   if (std::ranges::any_of(pages,
                           [](const Image& page) { return page.size().width < 1 || page.size().height < 1; }))
@@ -44,7 +44,7 @@ std::optional<std::vector<std::uint8_t>> pdfFromImages(const std::vector<Image>&
     painter.drawImage(QRectF(QPointF(0, 0), page.size().toQt()), page.pixels());
   }
   if (!painter.end()) return std::nullopt;
-  return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+  return foundation::Data(bytes.begin(), bytes.end());
 }
 
 } // namespace platform::graphics

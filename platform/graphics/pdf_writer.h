@@ -7,11 +7,12 @@
 #include <optional>
 #include <vector>
 
+#include "platform/foundation/data.h"
 #include "platform/graphics/image.h"
 
 namespace platform::graphics {
 
 /// The PDF bytes; none when there is no image or one of them is empty (a page needs a size).
-std::optional<std::vector<std::uint8_t>> pdfFromImages(const std::vector<Image>& pages);
+std::optional<platform::foundation::Data> pdfFromImages(const std::vector<Image>& pages);
 
 } // namespace platform::graphics

@@ -2,19 +2,20 @@
 
 // The value types of stored attributes and the column values SQLite holds.
 
-#include <chrono>
+#include "platform/foundation/data.h"
+#include "platform/foundation/date.h"
+
 #include <cstdint>
 #include <string>
 #include <variant>
-#include <vector>
 
 namespace platform::store {
 
 /// A moment in time. Stored as REAL seconds since 1970-01-01T00:00:00Z.
-using Date = std::chrono::system_clock::time_point;
+using platform::foundation::Date;
 
 /// Binary data (images and the like). Stored as a BLOB.
-using Data = std::vector<std::uint8_t>;
+using platform::foundation::Data;
 
 /// Formatted text. Every rich-text attribute (session and campaign notes) is stored in one form:
 /// an HTML fragment in UTF-8 text, chosen because foundation's attributed text reads HTML (as

@@ -39,8 +39,8 @@ std::vector<std::string> programArguments() {
   return arguments;
 }
 
-std::vector<std::uint8_t> desktopDeviceToken() {
-  std::vector<std::uint8_t> token;
+foundation::Data desktopDeviceToken() {
+  foundation::Data token;
   for (std::size_t word = 0; word < kDeviceTokenWords; ++word) {
     const std::uint64_t bits = foundation::RandomSource::standard().nextBits();
     for (int byte = 0; byte < 8; ++byte)

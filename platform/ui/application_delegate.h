@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/data.h"
 #include "platform/services/open_url_dispatcher.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/interface_orientation.h"
 
 namespace platform::ui {
-
-class Application;
-class Window;
 
 class ApplicationDelegate {
 public:
@@ -42,7 +41,7 @@ public:
   virtual bool shouldSaveSecureApplicationState(Application&) { return false; }
   virtual bool shouldRestoreSecureApplicationState(Application&) { return false; }
   /// The answer to `Application::registerForRemoteNotifications`.
-  virtual void didRegisterForRemoteNotifications(Application&, const std::vector<std::uint8_t>&) {}
+  virtual void didRegisterForRemoteNotifications(Application&, const platform::foundation::Data&) {}
 
   /// The delegate's own window, which screens fall back on when there is no key window.
   virtual Window* window() const { return nullptr; }

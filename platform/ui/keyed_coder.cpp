@@ -37,7 +37,7 @@ std::optional<double> doubleFromJson(const nlohmann::json& json) {
 nlohmann::json valueToJson(const CodedObject& object) {
   struct Visitor {
     nlohmann::json operator()(const std::string& text) const { return text; }
-    nlohmann::json operator()(const CodedData& data) const {
+    nlohmann::json operator()(const foundation::Data& data) const {
       const QByteArray bytes(reinterpret_cast<const char*>(data.data()), static_cast<qsizetype>(data.size()));
       return bytes.toBase64().toStdString();
     }
@@ -48,11 +48,11 @@ nlohmann::json valueToJson(const CodedObject& object) {
   return std::visit(Visitor{}, object);
 }
 
-std::optional<CodedData> dataFromBase64(const std::string& text) {
+std::optional<foundation::Data> dataFromBase64(const std::string& text) {
   auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(text),
                                                 QByteArray::AbortOnBase64DecodingErrors);
   if (!decoded) return std::nullopt;
-  return CodedData(decoded.decoded.begin(), decoded.decoded.end());
+  return foundation::Data(decoded.decoded.begin(), decoded.decoded.end());
 }
 
 std::optional<CodedObject> valueFromJson(std::string_view kind, const nlohmann::json& value) {
@@ -94,10 +94,10 @@ std::optional<std::string> KeyedCoder::decodeString(std::string_view key) const 
   return std::nullopt;
 }
 
-std::optional<CodedData> KeyedCoder::decodeData(std::string_view key) const {
+std::optional<foundation::Data> KeyedCoder::decodeData(std::string_view key) const {
   auto found = values_.find(key);
   if (found == values_.end()) return std::nullopt;
-  if (const auto* data = std::get_if<CodedData>(&found->second)) return *data;
+  if (const auto* data = std::get_if<foundation::Data>(&found->second)) return *data;
   return std::nullopt;
 }
 

@@ -6,27 +6,29 @@
 // numbers, false for flags. Numbers convert between integer, double and flag as an archive of
 // numbers would (a double read as an integer is truncated; anything non-zero reads as true).
 
+#include "platform/foundation/data.h"
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
-#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
 namespace platform::ui {
 
-using CodedData = std::vector<std::uint8_t>;
 /// What `encodeObject` takes: a text, bytes, a flag, an integer or a double.
-using CodedObject = std::variant<std::string, CodedData, bool, std::int64_t, double>;
+using CodedObject = std::variant<std::string, platform::foundation::Data, bool, std::int64_t, double>;
 
 class KeyedCoder {
 public:
   void encodeObject(std::string_view key, CodedObject object);
   void encodeString(std::string_view key, std::string text) { encodeObject(key, std::move(text)); }
-  void encodeData(std::string_view key, CodedData data) { encodeObject(key, std::move(data)); }
+  void encodeData(std::string_view key, platform::foundation::Data data) {
+    encodeObject(key, std::move(data));
+  }
   void encodeBool(std::string_view key, bool value) { encodeObject(key, value); }
   void encodeInteger(std::string_view key, std::int64_t value) { encodeObject(key, value); }
   void encodeDouble(std::string_view key, double value) { encodeObject(key, value); }
@@ -35,7 +37,7 @@ public:
   /// The text under `key`; none when missing or not a text.
   std::optional<std::string> decodeString(std::string_view key) const;
   /// The bytes under `key`; none when missing or not data.
-  std::optional<CodedData> decodeData(std::string_view key) const;
+  std::optional<platform::foundation::Data> decodeData(std::string_view key) const;
   bool decodeBool(std::string_view key) const;
   std::int64_t decodeInteger(std::string_view key) const;
   double decodeDouble(std::string_view key) const;

@@ -50,7 +50,7 @@ TEST(KeyedCoderTest, ReadersAnswerEachStoredKind) {
     EXPECT_EQ(coder.decodeInteger(c.key), c.integer);
     EXPECT_DOUBLE_EQ(coder.decodeDouble(c.key), c.number);
   }
-  EXPECT_EQ(coder.decodeData("data"), (CodedData{0x7b, 0x00, 0xff}));
+  EXPECT_EQ(coder.decodeData("data"), (foundation::Data{0x7b, 0x00, 0xff}));
 }
 
 TEST(KeyedCoderTest, LaterWritesReplaceEarlierOnes) {

@@ -49,7 +49,7 @@ public:
   std::int64_t colorIndex = 0;
   double ratio = 0;
   std::int64_t missingCount = -1;
-  CodedData record;
+  foundation::Data record;
 };
 
 class StateRestorationTest : public ::testing::Test {
@@ -131,7 +131,7 @@ TEST_F(StateRestorationTest, TheNextLaunchRebuildsStacksAndPresentationsAndDecod
   EXPECT_EQ(creator.colorIndex, 4);
   EXPECT_EQ(creator.ratio, 0.5);
   EXPECT_EQ(creator.missingCount, 0);
-  EXPECT_EQ(creator.record, (CodedData{'{', '}'}));
+  EXPECT_EQ(creator.record, (foundation::Data{'{', '}'}));
 
   Strings names;
   for (ViewController* controller : decoded)

@@ -6,6 +6,7 @@
 // entity_macros.h); the generic tests build them by hand.
 
 #include "platform/store/attribute_type.h"
+#include "platform/store/forward.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace platform::store {
-
-class ManagedObject;
 
 enum class RelationshipKind : std::uint8_t { toOne, toMany, orderedToMany };
 

@@ -11,6 +11,7 @@
 
 #include "platform/foundation/expected.h"
 #include "platform/store/attribute_type.h"
+#include "platform/store/forward.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/value.h"
 
@@ -20,8 +21,6 @@
 #include <vector>
 
 namespace platform::store {
-
-class ObjectContext;
 
 class ManagedObject {
 public:

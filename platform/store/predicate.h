@@ -18,6 +18,7 @@
 // [c] means nothing there and is ignored.
 
 #include "platform/foundation/expected.h"
+#include "platform/store/forward.h"
 #include "platform/store/value.h"
 
 #include <cstdint>
@@ -28,9 +29,6 @@
 #include <vector>
 
 namespace platform::store {
-
-class ManagedObject;
-struct ModelEntity;
 
 /// A value compared with a key: nil, a Boolean, a number, text, a date or a stored object.
 using Argument =

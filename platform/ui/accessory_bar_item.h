@@ -9,10 +9,9 @@
 #include <string>
 
 #include "platform/graphics/image.h"
+#include "platform/ui/forward.h"
 
 namespace platform::ui {
-
-class View;
 
 class AccessoryBarItem {
 public:

@@ -20,10 +20,9 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 
 namespace platform::ui {
-
-class View;
 
 enum class AnimationCurve : std::uint8_t { linear, easeIn, easeOut, easeInOut };
 

@@ -22,12 +22,10 @@
 
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/application_delegate.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/interface_orientation.h"
 
 namespace platform::ui {
-
-class KeyboardNotifications;
-class Window;
 
 /// The command-line arguments less the platform's own options ("--device NAME", "--device=NAME",
 /// "--quit-after-launch"): the files to open.

@@ -14,11 +14,10 @@
 #include <vector>
 
 #include "platform/graphics/image.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/nib.h"
 
 namespace platform::ui {
-
-class Storyboard;
 
 class Bundle {
 public:

@@ -21,13 +21,12 @@
 
 #include "platform/ui/collection_view_cell.h"
 #include "platform/ui/collection_view_layout.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/index_path.h"
 #include "platform/ui/nib.h"
 #include "platform/ui/scroll_view.h"
 
 namespace platform::ui {
-
-class CollectionView;
 
 /// What a collection view asks of the object that holds its items. Observed, never owned.
 class CollectionViewDataSource {

@@ -7,11 +7,10 @@
 
 #include <string>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class LayoutAttributes;
 
 class CollectionViewCell : public View {
 public:

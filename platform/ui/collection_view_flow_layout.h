@@ -16,10 +16,9 @@
 
 #include "platform/ui/collection_view.h"
 #include "platform/ui/collection_view_layout.h"
+#include "platform/ui/forward.h"
 
 namespace platform::ui {
-
-class CollectionViewFlowLayout;
 
 /// Sizes and spacing per item or section, asked of the collection view's delegate when it takes
 /// this form; none keeps the layout's own value.

@@ -14,12 +14,11 @@
 #include <vector>
 
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/index_path.h"
 #include "platform/ui/layout_attributes.h"
 
 namespace platform::ui {
-
-class CollectionView;
 
 class CollectionViewLayout {
 public:

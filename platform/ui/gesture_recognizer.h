@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/touch.h"
 
 namespace platform::ui {
-
-class View;
 
 class GestureRecognizer {
 public:

@@ -18,11 +18,10 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/sublayer.h"
 
 namespace platform::ui {
-
-class View;
 
 /// The corners that `cornerRadius` rounds.
 enum class Corner : std::uint8_t {

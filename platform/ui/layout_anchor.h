@@ -3,15 +3,14 @@
 // One edge, centre or dimension of a view (or of its margins guide) that constraints tie
 // together: `a->leadingAnchor().constraintEqualTo(b->leadingAnchor(), 8)`.
 
+#include "platform/ui/forward.h"
+
 #include <cstdint>
 #include <memory>
 
 #include <QPointer>
 
 namespace platform::ui {
-
-class LayoutConstraint;
-class View;
 
 enum class LayoutAttribute : std::uint8_t { leading, trailing, top, bottom, width, height, centerX, centerY };
 enum class LayoutAxis : std::uint8_t { horizontal, vertical };

@@ -27,11 +27,10 @@
 
 #include "platform/graphics/geometry.h"
 #include "platform/ui/constraint_solver.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/layout_constraint.h"
 
 namespace platform::ui {
-
-class View;
 
 class LayoutEngine {
 public:

@@ -18,12 +18,10 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class BarButtonItem;
-class NavigationItem;
 
 struct NavigationBarAppearance {
   enum class Background : std::uint8_t { default_, opaque, transparent };

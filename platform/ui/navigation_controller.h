@@ -10,11 +10,10 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/view_controller.h"
 
 namespace platform::ui {
-
-class NavigationBar;
 
 class NavigationController : public ViewController {
 public:

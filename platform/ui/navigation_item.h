@@ -12,12 +12,11 @@
 
 #include <QPointer>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class BarButtonItem;
 
 class NavigationItem {
 public:

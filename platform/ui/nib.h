@@ -5,6 +5,8 @@
 // top-level views it made, which the caller then owns (or the builder has already placed them
 // in the owner). Nibs live in a `Bundle` (bundle.h).
 
+#include "platform/ui/forward.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,10 +14,6 @@
 #include <vector>
 
 namespace platform::ui {
-
-class Bundle;
-class View;
-class ViewController;
 
 /// Who a nib connects its outlets to: a view, a controller, or no one.
 class NibOwner {

@@ -18,12 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class PanGestureRecognizer;
-class PickerView;
 
 /// Answers what the picker shows. Observed, never owned.
 class PickerViewDataSource {

@@ -17,13 +17,10 @@
 #include <QPointer>
 
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class BarButtonItem;
-class PanGestureRecognizer;
-class ViewController;
 
 enum class ModalPresentationStyle : std::uint8_t {
   /// The platform's choice: a sheet.

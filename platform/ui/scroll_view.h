@@ -18,15 +18,13 @@
 
 #include <QPointer>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "platform/ui/view.h"
 
 class QWheelEvent;
 
 namespace platform::ui {
-
-class PanGestureRecognizer;
-class PinchGestureRecognizer;
 
 class ScrollView : public View {
 public:

@@ -4,11 +4,9 @@
 // overrides only what it needs. The scroll view observes its delegate and never owns it.
 
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 
 namespace platform::ui {
-
-class ScrollView;
-class View;
 
 class ScrollViewDelegate {
 public:

@@ -17,15 +17,11 @@
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/image.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class Button;
-class ImageView;
-class SearchBar;
-class TextField;
 
 /// What a search bar tells. Every method has a default; observed, never owned.
 class SearchBarDelegate {

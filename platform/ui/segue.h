@@ -12,11 +12,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/presentation.h"
 
 namespace platform::ui {
-
-class ViewController;
 
 enum class SegueKind : std::uint8_t { show, presentModally, embed, unwind };
 

@@ -10,12 +10,12 @@
 // on each once all have decoded. The file is read once: restoring removes it. A file that cannot
 // be read as such a state is ignored with a log line.
 
+#include "platform/ui/forward.h"
+
 #include <filesystem>
 #include <vector>
 
 namespace platform::ui {
-
-class ViewController;
 
 class StateRestoration {
 public:

@@ -16,12 +16,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/segue.h"
 
 namespace platform::ui {
-
-class Bundle;
-class ViewController;
 
 class Storyboard : public std::enable_shared_from_this<Storyboard> {
 public:

@@ -7,10 +7,9 @@
 #include <QPainter>
 
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 
 namespace platform::ui {
-
-class Layer;
 
 class Sublayer {
 public:

@@ -12,10 +12,9 @@
 #include <vector>
 
 #include "platform/graphics/color.h"
+#include "platform/ui/forward.h"
 
 namespace platform::ui {
-
-class View;
 
 class SwipeAction {
 public:

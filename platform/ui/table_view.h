@@ -33,6 +33,7 @@
 
 #include <QPointer>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/index_path.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/swipe_action.h"
@@ -41,10 +42,6 @@
 #include "platform/ui/table_view_delegate.h"
 
 namespace platform::ui {
-
-class Nib;
-class PanGestureRecognizer;
-class TapGestureRecognizer;
 
 class TableView : public ScrollView {
 public:

@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class TableView;
 
 class TableViewCell : public View {
 public:

@@ -13,12 +13,10 @@
 #include <optional>
 #include <string>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/index_path.h"
 
 namespace platform::ui {
-
-class TableView;
-class TableViewCell;
 
 class TableViewDataSource {
 public:

@@ -6,15 +6,13 @@
 #include <memory>
 #include <optional>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/index_path.h"
 #include "platform/ui/scroll_view_delegate.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class TableView;
-class TableViewCell;
 
 class TableViewDelegate : public ScrollViewDelegate {
 public:

@@ -5,14 +5,13 @@
 // Delegates are observed, never owned; every method has a default, so a delegate overrides only
 // what it needs.
 
+#include "platform/ui/forward.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace platform::ui {
-
-class TextField;
-class TextView;
 
 /// A stretch of text in UTF-16 code units, as cursor positions count.
 struct TextRange {

@@ -20,12 +20,11 @@
 #include <QPointer>
 #include <QString>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class NumberPad;
 
 /// One edit: `range` of the text before it became `replacement`.
 struct TextChange {

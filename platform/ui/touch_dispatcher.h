@@ -10,13 +10,10 @@
 
 #include <QPointer>
 
+#include "platform/ui/forward.h"
 #include "platform/ui/touch.h"
 
 namespace platform::ui {
-
-class GestureRecognizer;
-class PinchGestureRecognizer;
-class View;
 
 class TouchDispatcher {
 public:

@@ -23,14 +23,13 @@
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/gesture_recognizer.h"
 #include "platform/ui/layer.h"
 #include "platform/ui/layout_anchor.h"
 #include "platform/ui/touch.h"
 
 namespace platform::ui {
-
-class View;
 
 /// The view's bounds inset by its layout margins, as anchors for constraints.
 class LayoutMarginsGuide {

@@ -23,17 +23,12 @@
 
 #include "platform/graphics/geometry.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/presentation.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
-
-class Bundle;
-class KeyedCoder;
-class NavigationController;
-class Segue;
-class Storyboard;
 
 class ViewController : public std::enable_shared_from_this<ViewController> {
 public:

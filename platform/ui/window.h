@@ -13,14 +13,13 @@
 #include <string>
 
 #include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
 #include "platform/ui/interface_orientation.h"
 #include "platform/ui/view.h"
 
 class QWidget;
 
 namespace platform::ui {
-
-class ViewController;
 
 class Window : public View {
 public:

@@ -3,12 +3,12 @@
 // Keeps a rendered view as a PNG test artifact so that a person can look at it: in the folder
 // named by VELMORA_TEST_ARTIFACTS, else in "test-artifacts" under the working directory.
 
+#include "platform/ui/forward.h"
+
 #include <filesystem>
 #include <string_view>
 
 namespace platform::ui {
-
-class View;
 
 namespace input {
 

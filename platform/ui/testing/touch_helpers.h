@@ -5,10 +5,9 @@
 
 #include "platform/graphics/geometry.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/forward.h"
 
 namespace platform::ui {
-
-class View;
 
 namespace input {
 

@@ -4,6 +4,8 @@
 // text field's or text view's text) or by tag, searching `root` and its subviews depth first,
 // front-to-back order not considered (the first added is found first).
 
+#include "platform/ui/forward.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,8 +13,6 @@
 #include <vector>
 
 namespace platform::ui {
-
-class View;
 
 namespace input {
 

@@ -2,7 +2,7 @@
 // its own copy would read settings the program never wrote.
 
 #include "framework/models/dnd_dice.h"
-#include "framework/support/text_helpers.h"
+#include "framework/support/settings.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 

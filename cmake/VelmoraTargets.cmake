@@ -93,3 +93,16 @@ velmora_add_test_suites([==[${CMAKE_COMMAND}]==] [==[$<TARGET_FILE:${name}>]==] 
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
+
+# velmora_add_kit(<library> NAMESPACE <namespace>)
+# Builds the kit (kit/) into the library, inside the library's namespace; its bundle identifier is
+# "com.velmora.<library>". Each library has its own build of the kit, so kit headers are for the
+# library's own sources, never for its public headers.
+function(velmora_add_kit library)
+  cmake_parse_arguments(ARG "" "NAMESPACE" "" ${ARGN})
+  file(GLOB kit_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/*.cpp")
+  list(FILTER kit_sources EXCLUDE REGEX "_test\\.cpp$")
+  target_sources(${library} PRIVATE ${kit_sources})
+  target_compile_definitions(${library} PRIVATE VELMORA_KIT_NAMESPACE=${ARG_NAMESPACE}
+                                                VELMORA_BUNDLE_IDENTIFIER="com.velmora.${library}")
+endfunction()

@@ -1,7 +1,7 @@
 #include "framework/models/vl_source.h"
 
 #include "framework/models/model_description.h"
-#include "framework/models/quorin.h"
+#include "framework/support/settings.h"
 #include "framework/support/text_helpers.h"
 
 #include <limits>
@@ -101,21 +101,19 @@ std::shared_ptr<VLSource> VLSource::fromStored(const std::optional<std::string>&
 }
 
 void VLSource::saveAsCreationDefault() const {
-  const Quorin::actions settings;
-  settings.saveString(kDefaultBookKey, book ? std::optional(book->proper()) : std::nullopt);
-  settings.saveString(kDefaultTypeKey, sourceType ? std::optional(sourceType->proper()) : std::nullopt);
-  settings.saveInt(kDefaultPageKey, page);
-  settings.saveString(kDefaultNameKey, customName);
-  settings.saveString(kDefaultLinkKey, link);
+  settings::saveString(kDefaultBookKey, book ? std::optional(book->proper()) : std::nullopt);
+  settings::saveString(kDefaultTypeKey, sourceType ? std::optional(sourceType->proper()) : std::nullopt);
+  settings::saveInt(kDefaultPageKey, page);
+  settings::saveString(kDefaultNameKey, customName);
+  settings::saveString(kDefaultLinkKey, link);
 }
 
 std::shared_ptr<VLSource> VLSource::creationDefault() {
-  const Quorin::actions settings;
   return std::make_shared<VLSource>(
-      DnDBooks::actions().getBookFrom(settings.getStringWith(kDefaultBookKey)),
-      settings.getIntWith(kDefaultPageKey), settings.getStringWith(kDefaultNameKey),
-      settings.getStringWith(kDefaultLinkKey),
-      DnDSourceType::actions().getSourceTypeFrom(settings.getStringWith(kDefaultTypeKey)));
+      DnDBooks::actions().getBookFrom(settings::getStringWith(kDefaultBookKey)),
+      settings::getIntWith(kDefaultPageKey), settings::getStringWith(kDefaultNameKey),
+      settings::getStringWith(kDefaultLinkKey),
+      DnDSourceType::actions().getSourceTypeFrom(settings::getStringWith(kDefaultTypeKey)));
 }
 
 } // namespace quorin

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/foundation/text.h"
-#include "platform/foundation/user_defaults.h"
 
 namespace quorin {
 
@@ -125,28 +124,6 @@ std::vector<std::string> signedNumberTexts(std::int64_t to, std::int64_t from) {
   for (std::int64_t value : intRange(to, 1, true, from))
     texts.push_back(signedText(value));
   return texts;
-}
-
-std::optional<bool> boolSetting(std::string_view key, std::optional<bool> defaultValue) {
-  auto& defaults = foundation::UserDefaults::standard();
-  if (const auto stored = defaults.object(key)) {
-    if (stored->is_boolean()) return stored->get<bool>();
-    // Stored numbers convert to truth values the way the settings store reads them.
-    if (stored->is_number()) return defaults.boolForKey(key);
-  }
-  if (!defaultValue) return std::nullopt;
-  setBoolSetting(defaultValue, key);
-  return defaultValue;
-}
-
-void setBoolSetting(std::optional<bool> value, std::string_view key) {
-  auto& defaults = foundation::UserDefaults::standard();
-  if (value) {
-    defaults.set(key, *value);
-  } else {
-    defaults.removeObject(key);
-  }
-  defaults.synchronize();
 }
 
 } // namespace quorin

@@ -1,6 +1,6 @@
 #pragma once
 
-// Small text, list, number and settings helpers shared by the rules vocabulary and the content
+// Small text, list and number helpers shared by the rules vocabulary and the content
 // models. In this file "white space" is blanks and tabs (no line breaks) and "trimmed" removes
 // white space and line breaks at both ends; characters are grapheme clusters.
 
@@ -37,10 +37,5 @@ std::string signedText(std::int64_t value);
 std::vector<std::int64_t> intRange(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from);
 std::vector<std::string> numberTexts(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from);
 std::vector<std::string> signedNumberTexts(std::int64_t to, std::int64_t from);
-
-/// The stored truth value; a missing key stores and gives `defaultValue` when one is given.
-std::optional<bool> boolSetting(std::string_view key, std::optional<bool> defaultValue);
-/// Stores the truth value (none removes the key) and writes the settings to disk at once.
-void setBoolSetting(std::optional<bool> value, std::string_view key);
 
 } // namespace quorin

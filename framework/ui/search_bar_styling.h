@@ -6,10 +6,7 @@
 
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"
-
-namespace platform::ui {
-class SearchBar;
-}
+#include "platform/ui/forward.h"
 
 namespace quorin {
 

@@ -7,12 +7,14 @@
 // positions and configured rolls) and quorin_constants.cpp (the fixed lists).
 
 #include "framework/models/vl_dice_roll.h"
+#include "platform/foundation/data.h"
+#include "platform/foundation/date.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"
 #include "platform/graphics/geometry.h"
 #include "platform/graphics/image.h"
+#include "platform/ui/forward.h"
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -23,18 +25,10 @@
 #include <utility>
 #include <vector>
 
-namespace platform::ui {
-class Device;
-}
-
 namespace quorin {
 
 class Quorin {
 public:
-  /// A moment in microseconds since 1970: wide enough for any calendar year the program shows.
-  using Date = std::chrono::time_point<std::chrono::system_clock, std::chrono::microseconds>;
-  using Data = std::vector<std::uint8_t>;
-
   /// A colour's components, each × 255 truncated toward zero; `array` is [red, green, blue].
   struct ColorComponents {
     std::int64_t red = 0;
@@ -56,13 +50,13 @@ public:
     /// Stores the text; none removes the key.
     void saveString(std::string_view key, const std::optional<std::string>& value) const;
     void saveBool(std::string_view key, bool value) const;
-    void saveDate(std::string_view key, Date value) const;
+    void saveDate(std::string_view key, platform::foundation::Date value) const;
     /// The stored whole number; when absent logs "Int key doesn't exist : " and the key.
     std::optional<std::int64_t> getIntWith(std::string_view key) const;
     /// The stored text; when absent logs "String key doesn't exist : " and the key.
     std::optional<std::string> getStringWith(std::string_view key) const;
     /// The stored date; when absent logs "Date key doesn't exist : " and the key.
-    std::optional<Date> getDateWith(std::string_view key) const;
+    std::optional<platform::foundation::Date> getDateWith(std::string_view key) const;
     /// The stored truth value; when absent, stores and gives `nullSave` if one is given, and
     /// otherwise gives none without a console line.
     std::optional<bool> getBoolWith(std::string_view key, std::optional<bool> nullSave) const;
@@ -99,15 +93,16 @@ public:
     // Images, data and links. Every completion is called exactly once, before the call returns.
 
     /// The image the data decodes to; none for no data or data that is not an image.
-    std::optional<platform::graphics::Image> getImageFrom(const std::optional<Data>& data) const;
+    std::optional<platform::graphics::Image>
+    getImageFrom(const std::optional<platform::foundation::Data>& data) const;
     /// JPEG data at the best quality; logs "returning picture data", or "Picture Error" and gives
     /// none when the image cannot be encoded.
     void getDataFrom(const platform::graphics::Image& image,
-                     const std::function<void(std::optional<Data>)>& completion) const;
+                     const std::function<void(std::optional<platform::foundation::Data>)>& completion) const;
     /// The whole content of a local file named by a "file:" URL. Any other URL, or a file that
     /// cannot be read, logs "couldnt get data at url" and gives none.
     void getDataFrom(const std::string& url,
-                     const std::function<void(std::optional<Data>)>& completion) const;
+                     const std::function<void(std::optional<platform::foundation::Data>)>& completion) const;
     /// Opens an http, https or mailto link with the desktop. Text that is not a URL gives false;
     /// any other scheme is refused, logged, and gives false.
     void viewLink(const std::string& url, const std::function<void(bool)>& completion) const;
@@ -126,15 +121,15 @@ public:
 
     /// The local date of those components (absent ones take the calendar's first: year 1, January,
     /// day 1, midnight); the current date when they name no valid date.
-    Date createDateFrom(std::optional<std::int64_t> y, std::optional<std::int64_t> mo,
-                        std::optional<std::int64_t> d, std::optional<std::int64_t> h,
-                        std::optional<std::int64_t> mi) const;
+    platform::foundation::Date createDateFrom(std::optional<std::int64_t> y, std::optional<std::int64_t> mo,
+                                              std::optional<std::int64_t> d, std::optional<std::int64_t> h,
+                                              std::optional<std::int64_t> mi) const;
     /// [month, day, year].
-    std::vector<std::int64_t> getMDYArrayFrom(Date date) const;
+    std::vector<std::int64_t> getMDYArrayFrom(platform::foundation::Date date) const;
     /// [hour, minute, second].
-    std::vector<std::int64_t> getTimeArrayFrom(Date date) const;
+    std::vector<std::int64_t> getTimeArrayFrom(platform::foundation::Date date) const;
     /// 1 for Sunday to 7 for Saturday.
-    std::int64_t getDOWFrom(Date date) const;
+    std::int64_t getDOWFrom(platform::foundation::Date date) const;
 
     // Index lookups.
 
@@ -146,19 +141,20 @@ public:
     // PDF making: one page per image, each page the image's size in points with the image filling
     // it. A list without images, or with an image of no size, makes no document.
 
-    std::optional<Data> createPDFFrom(const std::vector<platform::graphics::Image>& pages) const;
+    std::optional<platform::foundation::Data>
+    createPDFFrom(const std::vector<platform::graphics::Image>& pages) const;
     /// The same document, handed to `completion` in a later turn of the main queue.
     void createPDFFrom(const std::vector<platform::graphics::Image>& pages,
-                       std::function<void(std::optional<Data>)> completion) const;
+                       std::function<void(std::optional<platform::foundation::Data>)> completion) const;
     /// Builds the document one page per turn of the main queue, logging "starting document (N)"
     /// and then "continuing document (k)" for the k pages still to come; `completion` runs once,
     /// in a later turn, with the document or none.
     void createNewPDFFrom(const std::vector<platform::graphics::Image>& pages,
-                          std::function<void(std::optional<Data>)> completion) const;
+                          std::function<void(std::optional<platform::foundation::Data>)> completion) const;
     /// Writes the data to name + ".pdf" in the documents folder, replacing a file of that name.
     /// The name is made one plain file name first (a name with nothing usable gets a generated
     /// one). Gives (true, the file) or, logging the reason, (false, none).
-    std::pair<bool, std::optional<std::filesystem::path>> savePDF(const Data& data,
+    std::pair<bool, std::optional<std::filesystem::path>> savePDF(const platform::foundation::Data& data,
                                                                   std::string_view name) const;
 
     // Damage texts.

@@ -1,12 +1,13 @@
 // PDF making: lists of images into PDF documents, one page per image, and PDF data saved in the
 // documents folder.
 
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
 #include "platform/graphics/pdf_writer.h"
+#include "platform/ui/main_queue.h"
 
 #include <cstdio>
 #include <deque>
@@ -14,7 +15,6 @@
 #include <utility>
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -23,26 +23,17 @@
 namespace quorin {
 
 namespace foundation = platform::foundation;
+using platform::foundation::Data;
 using platform::graphics::Image;
+using platform::ui::MainQueue;
 
 namespace {
 
-using Completion = std::function<void(std::optional<Quorin::Data>)>;
+using Completion = std::function<void(std::optional<Data>)>;
 
 // At 72 dots per inch one unit of the painter is one point, the unit of image sizes.
 constexpr int kPointsPerInch = 72;
 constexpr std::string_view kPdfExtension = ".pdf";
-
-// Runs `step` in a later turn of the main queue (Qt's event loop). Without an application object
-// there is no queue to wait for, so the step runs at once.
-void postToMainQueue(std::function<void()> step) {
-  QCoreApplication* application = QCoreApplication::instance();
-  if (!application) {
-    step();
-    return;
-  }
-  QMetaObject::invokeMethod(application, std::move(step), Qt::QueuedConnection);
-}
 
 bool hasPageSize(const Image& image) {
   return image.size().width >= 1 && image.size().height >= 1;
@@ -82,9 +73,9 @@ public:
 
   /// Closes the document and hands its data, or none, to the completion.
   void finish(bool succeeded) {
-    std::optional<Quorin::Data> data;
+    std::optional<Data> data;
     const bool closed = painter_.isActive() && painter_.end();
-    if (succeeded && closed) data = Quorin::Data(bytes_.begin(), bytes_.end());
+    if (succeeded && closed) data = Data(bytes_.begin(), bytes_.end());
     completion_(std::move(data));
   }
 
@@ -103,12 +94,12 @@ void continueDocument(const std::shared_ptr<GrowingDocument>& document, bool pre
   if (!previousPageRendered) return document->finish(false);
   document->dropRenderedPage();
   if (document->remainingCount() == 0) {
-    postToMainQueue([document] { document->finish(true); });
+    MainQueue::main().async([document] { document->finish(true); });
     return;
   }
   foundation::log("continuing document (" + std::to_string(document->remainingCount()) + ")");
   const bool rendered = document->renderNextPage();
-  postToMainQueue([document, rendered] { continueDocument(document, rendered); });
+  MainQueue::main().async([document, rendered] { continueDocument(document, rendered); });
 }
 
 std::string generatedFileName() {
@@ -120,13 +111,13 @@ std::string generatedFileName() {
 
 } // namespace
 
-std::optional<Quorin::Data> Quorin::actions::createPDFFrom(const std::vector<Image>& pages) const {
+std::optional<Data> Quorin::actions::createPDFFrom(const std::vector<Image>& pages) const {
   return platform::graphics::pdfFromImages(pages);
 }
 
 void Quorin::actions::createPDFFrom(const std::vector<Image>& pages,
                                     std::function<void(std::optional<Data>)> completion) const {
-  postToMainQueue([data = createPDFFrom(pages), completion = std::move(completion)]() mutable {
+  MainQueue::main().async([data = createPDFFrom(pages), completion = std::move(completion)]() mutable {
     completion(std::move(data));
   });
 }
@@ -134,7 +125,7 @@ void Quorin::actions::createPDFFrom(const std::vector<Image>& pages,
 void Quorin::actions::createNewPDFFrom(const std::vector<Image>& pages,
                                        std::function<void(std::optional<Data>)> completion) const {
   if (pages.empty()) {
-    postToMainQueue([completion = std::move(completion)] { completion(std::nullopt); });
+    MainQueue::main().async([completion = std::move(completion)] { completion(std::nullopt); });
     return;
   }
   foundation::log("starting document (" + std::to_string(pages.size()) + ")");
@@ -142,7 +133,7 @@ void Quorin::actions::createNewPDFFrom(const std::vector<Image>& pages,
       std::make_shared<GrowingDocument>(std::deque<Image>(pages.begin(), pages.end()), std::move(completion));
   // The first page is rendered on the caller's thread; every later step runs on the main queue.
   const bool rendered = document->renderNextPage();
-  postToMainQueue([document, rendered] { continueDocument(document, rendered); });
+  MainQueue::main().async([document, rendered] { continueDocument(document, rendered); });
 }
 
 std::pair<bool, std::optional<std::filesystem::path>> Quorin::actions::savePDF(const Data& data,

@@ -1,6 +1,5 @@
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
-#include "framework/bundle/bundle_identifier.h"
 #include "platform/ui/device.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +31,7 @@ TEST(QuorinConstantsTest, FixedLists) {
   EXPECT_EQ(characters.back(), "9");
 
   EXPECT_EQ(Quorin::constants::appName(), "CFBundleName");
-  EXPECT_EQ(Quorin::constants::bundleId(), bundleIdentifier());
+  EXPECT_EQ(Quorin::constants::bundleId(), "com.velmora.QuorinFramework");
 }
 
 TEST(QuorinConstantsTest, TheDefaultDeviceIsATabletWithoutNotch) {

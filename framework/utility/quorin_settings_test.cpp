@@ -1,4 +1,4 @@
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"

@@ -1,4 +1,4 @@
-#include "framework/models/sleep_manager.h"
+#include "framework/utility/sleep_manager.h"
 
 namespace quorin {
 

@@ -1,6 +1,6 @@
 // Damage texts ("2 d6 Fire +3") read into dice-picker positions and configured rolls.
 
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
 #include "framework/models/dnd_dice.h"
 #include "framework/support/text_helpers.h"

@@ -1,9 +1,9 @@
 // The fixed lists and device facts of the utility namespace, each built once on first use.
 
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
-#include "framework/bundle/bundle_identifier.h"
 #include "framework/look/du_di_vozar.h"
+#include "kit/bundle_identifier.h"
 #include "platform/ui/device.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Appearance, device and app facts, images, data and links, colours, dates and index lookups.
 
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
@@ -26,6 +26,8 @@
 namespace quorin {
 
 namespace foundation = platform::foundation;
+using platform::foundation::Data;
+using platform::foundation::Date;
 using platform::graphics::Color;
 using platform::graphics::Image;
 using platform::graphics::Point;
@@ -94,14 +96,14 @@ bool isRegularFile(const QString& path) {
   return std::filesystem::is_regular_file(std::filesystem::path(path.toStdString()), error);
 }
 
-QDateTime localDateTime(Quorin::Date date) {
+QDateTime localDateTime(Date date) {
   const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(date.time_since_epoch());
   return QDateTime::fromMSecsSinceEpoch(milliseconds.count(), Qt::LocalTime);
 }
 
-Quorin::Date dateOf(const QDateTime& dateTime) {
-  return Quorin::Date(std::chrono::duration_cast<Quorin::Date::duration>(
-      std::chrono::milliseconds(dateTime.toMSecsSinceEpoch())));
+Date dateOf(const QDateTime& dateTime) {
+  return Date(
+      std::chrono::duration_cast<Date::duration>(std::chrono::milliseconds(dateTime.toMSecsSinceEpoch())));
 }
 
 std::optional<QDateTime> validLocalDateTime(std::int64_t year, std::int64_t month, std::int64_t day,
@@ -240,9 +242,9 @@ std::optional<Color> Quorin::actions::interpolate(const Color& color1, const Col
                1.0);
 }
 
-Quorin::Date Quorin::actions::createDateFrom(std::optional<std::int64_t> y, std::optional<std::int64_t> mo,
-                                             std::optional<std::int64_t> d, std::optional<std::int64_t> h,
-                                             std::optional<std::int64_t> mi) const {
+Date Quorin::actions::createDateFrom(std::optional<std::int64_t> y, std::optional<std::int64_t> mo,
+                                     std::optional<std::int64_t> d, std::optional<std::int64_t> h,
+                                     std::optional<std::int64_t> mi) const {
   const auto dateTime = validLocalDateTime(y.value_or(kFirstYear), mo.value_or(kFirstMonth),
                                            d.value_or(kFirstDay), h.value_or(0), mi.value_or(0));
   if (!dateTime) return std::chrono::time_point_cast<Date::duration>(std::chrono::system_clock::now());

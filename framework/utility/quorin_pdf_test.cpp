@@ -1,4 +1,4 @@
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
 #include "framework/models/quorin_gui_test_environment.h"
 #include "platform/foundation/file_paths.h"
@@ -18,9 +18,9 @@ namespace quorin {
 namespace {
 
 using gui_test::runMainQueueUntil;
+using platform::foundation::Data;
 using platform::foundation::LogCapture;
 using platform::graphics::Image;
-using Data = Quorin::Data;
 
 Image solid(int width, int height, Qt::GlobalColor color) {
   QImage pixels(width, height, QImage::Format_ARGB32);

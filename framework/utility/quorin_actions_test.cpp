@@ -1,4 +1,4 @@
-#include "framework/models/quorin.h"
+#include "framework/utility/quorin.h"
 
 #include "framework/models/quorin_gui_test_environment.h"
 #include "platform/foundation/log.h"
@@ -20,6 +20,7 @@
 namespace quorin {
 namespace {
 
+using platform::foundation::Data;
 using platform::foundation::LogCapture;
 using platform::foundation::ScopedUserDefaults;
 using platform::graphics::Color;
@@ -33,7 +34,6 @@ using platform::ui::InterfaceStyle;
 using platform::ui::ScopedAppInfo;
 using platform::ui::ScopedDevice;
 using platform::ui::ScopedInterfaceStyle;
-using Data = Quorin::Data;
 using Strings = std::vector<std::string>;
 
 TEST(QuorinAppearanceTest, DarkModeDecision) {

@@ -1,9 +1,0 @@
-#include "pages/bundle/bundle_identifier.h"
-
-namespace vlo {
-
-std::string_view bundleIdentifier() {
-  return "com.velmora.VLOPages";
-}
-
-} // namespace vlo

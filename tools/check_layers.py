@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Fails when a C++ file includes a folder that its layer may not include.
+
+    python3 tools/check_layers.py [--root DIR] [--table FILE]
+
+The table (tools/layers.txt) names, for each folder, the folders right below it; what those may
+include, it may include too. Quoted includes are read from the project root or, failing that,
+beside the including file; angle-bracket includes count only when they name a Qt header.
+"""
+
+import argparse
+import re
+import sys
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+SOURCE_SUFFIXES = {".h", ".cpp", ".inc", ".def"}
+QT = "Qt"
+QUOTED = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+QT_HEADER = re.compile(r"^\s*#\s*include\s+<(Q[A-Za-z]+(?:/[^>]*)?)>")
+
+
+class TableError(Exception):
+    pass
+
+
+def read_table(text):
+    """{folder: set of folders right below it}, in the order of the table."""
+    below = {}
+    for number, line in enumerate(text.splitlines(), 1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        folder, colon, names = line.partition(":")
+        if not colon or not folder.strip():
+            raise TableError(f"line {number}: expected 'folder: folders below it'")
+        below[folder.strip()] = set(names.split())
+    for folder, names in below.items():
+        for name in names - below.keys() - {QT}:
+            raise TableError(f"{folder} names {name}, which has no row")
+    return below
+
+
+def reachable(below):
+    """{folder: every folder it may include, itself included}; a cycle is a table error."""
+    allowed = {}
+
+    def visit(folder, path):
+        if folder in path:
+            raise TableError("the table goes round: " + " -> ".join(path + [folder]))
+        if folder not in allowed:
+            found = {folder}
+            for name in below.get(folder, ()):
+                found |= visit(name, path + [folder])
+            allowed[folder] = found
+        return allowed[folder]
+
+    for folder in below:
+        visit(folder, [])
+    return allowed
+
+
+def owner(path, folders):
+    """The longest folder of the table that holds `path`."""
+    best = None
+    for folder in folders:
+        if path == folder or path.startswith(folder + "/"):
+            if best is None or len(folder) > len(best):
+                best = folder
+    return best
+
+
+def is_source(path, root):
+    parts = path.relative_to(root).parts
+    hidden_or_built = any(part.startswith((".", "build")) for part in parts[:-1])
+    return path.suffix in SOURCE_SUFFIXES and not hidden_or_built
+
+
+def included_paths(file, root):
+    """(line number, included path from the root, or QT) for each include this check reads."""
+    for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+        if QT_HEADER.match(line):
+            yield number, QT
+            continue
+        quoted = QUOTED.match(line)
+        if not quoted:
+            continue
+        name = quoted.group(1)
+        beside = file.parent / name
+        target = beside if not (root / name).exists() and beside.exists() else root / name
+        yield number, target.resolve().relative_to(root.resolve()).as_posix() if target.exists() else name
+
+
+def check(root, below):
+    """The complaints, one line each; none when every include points down."""
+    allowed = reachable(below)
+    complaints = []
+    for file in sorted(p for p in root.rglob("*") if p.is_file() and is_source(p, root)):
+        path = file.relative_to(root).as_posix()
+        folder = owner(path, below)
+        if folder is None:
+            complaints.append(f"{path}: its folder has no row in the layer table")
+            continue
+        for number, target in included_paths(file, root):
+            target_folder = QT if target == QT else owner(target, below)
+            if target_folder is None or target_folder in allowed[folder]:
+                continue
+            complaints.append(f"{path}:{number}: {folder} may not include {target_folder} ({target})")
+    return complaints
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--root", type=Path, default=ROOT)
+    parser.add_argument("--table", type=Path, default=ROOT / "tools" / "layers.txt")
+    arguments = parser.parse_args()
+    try:
+        complaints = check(arguments.root, read_table(arguments.table.read_text(encoding="utf-8")))
+    except TableError as error:
+        print(f"{arguments.table}: {error}", file=sys.stderr)
+        return 2
+    for complaint in complaints:
+        print(complaint, file=sys.stderr)
+    return 1 if complaints else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -4,7 +4,8 @@
     python3 tools/check_layers.py [--root DIR] [--table FILE]
 
 The table (tools/layers.txt) names, for each folder, the folders right below it; what those may
-include, it may include too. Quoted includes are read from the project root or, failing that,
+include, it may include too. Rows "FILE -> FOLDER" name upward includes that stand today until
+they are moved away; one that no longer happens must leave the table. Quoted includes are read from the project root or, failing that,
 beside the including file; angle-bracket includes count only when they name a Qt header.
 """
 
@@ -24,12 +25,22 @@ class TableError(Exception):
     pass
 
 
+class Table:
+    def __init__(self, below, standing):
+        self.below = below  # {folder: set of folders right below it}
+        self.standing = standing  # {(file, folder)} upward includes that stand until moved
+
+
 def read_table(text):
-    """{folder: set of folders right below it}, in the order of the table."""
     below = {}
+    standing = set()
     for number, line in enumerate(text.splitlines(), 1):
         line = line.split("#", 1)[0].strip()
         if not line:
+            continue
+        file, arrow, folder = line.partition("->")
+        if arrow:
+            standing.add((file.strip(), folder.strip()))
             continue
         folder, colon, names = line.partition(":")
         if not colon or not folder.strip():
@@ -38,7 +49,7 @@ def read_table(text):
     for folder, names in below.items():
         for name in names - below.keys() - {QT}:
             raise TableError(f"{folder} names {name}, which has no row")
-    return below
+    return Table(below, standing)
 
 
 def reachable(below):
@@ -91,10 +102,12 @@ def included_paths(file, root):
         yield number, target.resolve().relative_to(root.resolve()).as_posix() if target.exists() else name
 
 
-def check(root, below):
+def check(root, table):
     """The complaints, one line each; none when every include points down."""
+    below = table.below
     allowed = reachable(below)
     complaints = []
+    seen = set()
     for file in sorted(p for p in root.rglob("*") if p.is_file() and is_source(p, root)):
         path = file.relative_to(root).as_posix()
         folder = owner(path, below)
@@ -105,7 +118,12 @@ def check(root, below):
             target_folder = QT if target == QT else owner(target, below)
             if target_folder is None or target_folder in allowed[folder]:
                 continue
+            if (path, target_folder) in table.standing:
+                seen.add((path, target_folder))
+                continue
             complaints.append(f"{path}:{number}: {folder} may not include {target_folder} ({target})")
+    for path, folder in sorted(table.standing - seen):
+        complaints.append(f"{path} no longer includes {folder}: take its row out of the layer table")
     return complaints
 
 

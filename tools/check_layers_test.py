@@ -66,6 +66,14 @@ class CheckTest(unittest.TestCase):
         self.write("elsewhere/x.cpp")
         self.assertEqual(self.complaints(), ["elsewhere/x.cpp: its folder has no row in the layer table"])
 
+    def test_a_standing_upward_include_passes_until_it_is_gone(self):
+        self.table = check_layers.read_table(TABLE + "low/a.cpp -> middle\n")
+        self.write("middle/b.h")
+        self.write("low/a.cpp", '"middle/b.h"')
+        self.assertEqual(self.complaints(), [])
+        self.write("low/a.cpp")
+        self.assertEqual(self.complaints(), ["low/a.cpp no longer includes middle: take its row out of the layer table"])
+
     def test_build_and_hidden_folders_are_not_read(self):
         self.write("build/test/x.cpp", '"high/c.h"')
         self.write(".git/x.h", '"high/c.h"')
@@ -80,7 +88,7 @@ class CheckTest(unittest.TestCase):
         for text, message in cases:
             with self.subTest(text=text):
                 with self.assertRaisesRegex(check_layers.TableError, message):
-                    check_layers.reachable(check_layers.read_table(text))
+                    check_layers.reachable(check_layers.read_table(text).below)
 
 
 if __name__ == "__main__":

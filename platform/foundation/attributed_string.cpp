@@ -1,7 +1,8 @@
 #include "platform/foundation/attributed_string.h"
 
+#include "platform/foundation/assert.h"
+
 #include <algorithm>
-#include <stdexcept>
 
 namespace platform::foundation {
 
@@ -11,18 +12,19 @@ bool isContinuationByte(char byte) {
   return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
 }
 
+constexpr std::string_view kBrokenRange = "attributed string range outside the text or inside a code point";
+
 } // namespace
 
 AttributedString::AttributedString(std::string text, TextAttributes attributes) : text_(std::move(text)) {
   if (!text_.empty()) runs_.push_back({0, text_.size(), std::move(attributes)});
 }
 
-void AttributedString::checkRange(std::size_t location, std::size_t length) const {
-  if (location > text_.size() || length > text_.size() - location)
-    throw std::out_of_range("attributed string range past the end");
+bool AttributedString::isWholeRange(std::size_t location, std::size_t length) const {
+  if (location > text_.size() || length > text_.size() - location) return false;
   for (const std::size_t edge : {location, location + length})
-    if (edge < text_.size() && isContinuationByte(text_[edge]))
-      throw std::invalid_argument("attributed string range inside a code point");
+    if (edge < text_.size() && isContinuationByte(text_[edge])) return false;
+  return true;
 }
 
 std::size_t AttributedString::splitAt(std::size_t location) {
@@ -71,7 +73,7 @@ void AttributedString::insert(std::size_t location, const AttributedString& othe
 }
 
 void AttributedString::replace(std::size_t location, std::size_t length, const AttributedString& other) {
-  checkRange(location, length);
+  if (!check(isWholeRange(location, length), kBrokenRange)) return;
   const std::size_t first = splitAt(location);
   const std::size_t last = splitAt(location + length);
   runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(first),
@@ -88,7 +90,7 @@ void AttributedString::replace(std::size_t location, std::size_t length, const A
 
 void AttributedString::setAttributes(std::size_t location, std::size_t length,
                                      const TextAttributes& attributes) {
-  checkRange(location, length);
+  if (!check(isWholeRange(location, length), kBrokenRange)) return;
   const std::size_t first = splitAt(location);
   const std::size_t last = splitAt(location + length);
   for (std::size_t index = first; index < last; ++index)
@@ -100,7 +102,8 @@ const TextAttributes& AttributedString::attributes(std::size_t location) const {
   const auto run = std::find_if(runs_.begin(), runs_.end(), [location](const AttributeRun& candidate) {
     return location < candidate.location + candidate.length;
   });
-  if (run == runs_.end()) throw std::out_of_range("attributed string location past the end");
+  static const TextAttributes kNoAttributes;
+  if (!check(run != runs_.end(), "attributed string location past the end")) return kNoAttributes;
   return run->attributes;
 }
 

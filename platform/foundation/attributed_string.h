@@ -60,14 +60,16 @@ public:
 
   void append(const AttributedString& other);
   void append(std::string_view text, const TextAttributes& attributes = {});
-  /// Throws std::out_of_range past the end, std::invalid_argument inside a code point.
+  /// A location past the end or inside a code point is a programmer error; release builds then
+  /// change nothing.
   void insert(std::size_t location, const AttributedString& other);
   /// Replaces `length` bytes at `location` with `other`; same errors as `insert`.
   void replace(std::size_t location, std::size_t length, const AttributedString& other);
   /// Gives `attributes` to the range; same errors as `insert`.
   void setAttributes(std::size_t location, std::size_t length, const TextAttributes& attributes);
 
-  /// The attributes of the byte at `location`; throws std::out_of_range at or past the end.
+  /// The attributes of the byte at `location`; at or past the end a programmer error (release
+  /// builds give the default attributes).
   const TextAttributes& attributes(std::size_t location) const;
   const std::vector<AttributeRun>& runs() const { return runs_; }
   void enumerateRuns(const std::function<void(const AttributeRun&, std::string_view text)>& body) const;
@@ -75,7 +77,8 @@ public:
   friend bool operator==(const AttributedString&, const AttributedString&) = default;
 
 private:
-  void checkRange(std::size_t location, std::size_t length) const;
+  /// True when the range lies inside the text and starts and ends on code point boundaries.
+  bool isWholeRange(std::size_t location, std::size_t length) const;
   /// Makes a run boundary at `location` and gives the index of the run starting there.
   std::size_t splitAt(std::size_t location);
   void normalize();

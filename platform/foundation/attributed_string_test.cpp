@@ -1,7 +1,8 @@
 #include "platform/foundation/attributed_string.h"
 
+#include "platform/foundation/log.h"
+
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,19 +99,35 @@ TEST(AttributedStringTest, AttributesAtLocationAndEnumeration) {
   EXPECT_EQ(text.attributes(0), redAttributes());
   EXPECT_EQ(text.attributes(3), redAttributes());
   EXPECT_EQ(text.attributes(4), boldAttributes());
-  EXPECT_THROW((void)text.attributes(8), std::out_of_range);
   std::vector<std::string> pieces;
   text.enumerateRuns([&pieces](const AttributeRun&, std::string_view piece) { pieces.emplace_back(piece); });
   EXPECT_EQ(pieces, (std::vector<std::string>{"Fire", "bolt"}));
 }
 
-TEST(AttributedStringTest, RefusesRangesOutsideTheTextOrInsideACodePoint) {
-  AttributedString text("d\u00E9s"); // é takes bytes 1 and 2
-  EXPECT_THROW(text.insert(5, AttributedString("x")), std::out_of_range);
-  EXPECT_THROW(text.replace(3, 2, AttributedString("x")), std::out_of_range);
-  EXPECT_THROW(text.insert(2, AttributedString("x")), std::invalid_argument);
-  EXPECT_THROW(text.setAttributes(0, 2, boldAttributes()), std::invalid_argument);
-  EXPECT_EQ(text.string(), "d\u00E9s");
+// A range outside the text or inside a code point is the caller's bug: debug builds stop there;
+// release builds log it and leave the text as it was.
+TEST(AttributedStringTest, RangesOutsideTheTextOrInsideACodePointAreProgrammerErrors) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const std::vector<std::function<void(AttributedString&)>> misuses{
+      [](AttributedString& text) { text.insert(5, AttributedString("x")); },
+      [](AttributedString& text) { text.replace(3, 2, AttributedString("x")); },
+      [](AttributedString& text) { text.insert(2, AttributedString("x")); }, // é takes bytes 1 and 2
+      [](AttributedString& text) { text.setAttributes(0, 2, boldAttributes()); },
+      [](AttributedString& text) { (void)text.attributes(4); },
+  };
+  for (std::size_t index = 0; index < misuses.size(); ++index) {
+    SCOPED_TRACE(index);
+    AttributedString text("d\u00E9s");
+#ifdef NDEBUG
+    LogCapture log;
+    misuses[index](text);
+    EXPECT_EQ(text.string(), "d\u00E9s");
+    EXPECT_EQ(log.lines().size(), 1u);
+#else
+    EXPECT_DEATH(misuses[index](text), "Programmer error: attributed string");
+#endif
+  }
+  AttributedString text("d\u00E9s");
   text.replace(1, 2, AttributedString("e"));
   EXPECT_EQ(text.string(), "des");
 }

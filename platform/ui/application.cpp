@@ -1,7 +1,6 @@
 #include "platform/ui/application.h"
 
 #include <algorithm>
-#include <cassert>
 #include <filesystem>
 #include <system_error>
 
@@ -9,6 +8,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/random_source.h"
@@ -99,7 +99,7 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
 
 Application::Application(ApplicationDelegate& delegate)
     : delegate_(delegate), self_(std::make_shared<Application*>(this)) {
-  assert(!gShared && "one application object per process");
+  foundation::check(!gShared, "one application object per process");
   gShared = this;
   followDesktop();
 }

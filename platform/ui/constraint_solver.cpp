@@ -1,7 +1,8 @@
 #include "platform/ui/constraint_solver.h"
 
+#include "platform/foundation/assert.h"
+
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -144,8 +145,7 @@ void ConstraintSolver::insert(ConstraintId id, const Constraint& constraint) {
     substitute(subject, row);
     insertRow(subject, std::move(row));
   } else {
-    [[maybe_unused]] const bool feasible = addWithArtificialVariable(row);
-    assert(feasible && "a constraint that held before no longer does");
+    foundation::check(addWithArtificialVariable(row), "a constraint that held before no longer does");
   }
   constraints_[id] = Entry{constraint, tag};
 }
@@ -342,8 +342,7 @@ void ConstraintSolver::optimize(Row& objective) {
     if (!entering) return;
     const Symbol leaving = leavingSymbol(entering);
     // The objective is bounded below by zero (a sum of weighted non-negative errors).
-    assert(leaving && "objective is unbounded");
-    if (!leaving) return;
+    if (!foundation::check(static_cast<bool>(leaving), "objective is unbounded")) return;
     pivot(leaving, entering);
   }
 }
@@ -433,8 +432,7 @@ bool ConstraintSolver::setConstant(ConstraintId id, double constant) {
   const double shift = (constant - entry.constraint.constant) / entry.tag.markerCoefficient;
   if (shift == 0) return true;
   if (!shiftMarker(entry.tag.marker, shift)) {
-    [[maybe_unused]] const bool restored = shiftMarker(entry.tag.marker, -shift);
-    assert(restored && "the old constant held before");
+    foundation::check(shiftMarker(entry.tag.marker, -shift), "the old constant held before");
     return false;
   }
   entry.constraint.constant = constant;

@@ -1,5 +1,7 @@
 #include "framework/models/decoding_error.h"
 
+#include "platform/foundation/assert.h"
+
 #include <limits>
 
 namespace quorin {
@@ -13,7 +15,7 @@ std::string messageFor(DecodingError::Kind kind, const std::string& key) {
   case DecodingError::Kind::typeMismatch:
     return key.empty() ? std::string("not a keyed record") : "wrong kind of value for \"" + key + "\"";
   }
-  return "undecodable record";
+  platform::foundation::unreachable("a decoding error kind without a message");
 }
 
 const nlohmann::json& keyedRecord(const nlohmann::json& record) {

@@ -2,7 +2,9 @@
 
 // Reading the keyed-record form of the models (JSON objects in content files and saved creator
 // states). A record that lacks a required key, or holds a value of the wrong kind, fails with a
-// `DecodingError` that the reader of the file catches and reports.
+// `DecodingError`; `decodedOrError` is the one place that catches it, where outside input enters.
+
+#include "platform/foundation/expected.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 namespace quorin {
 
@@ -38,5 +42,16 @@ std::optional<std::int64_t> wholeNumber(const nlohmann::json& value);
 std::int64_t decodeWholeNumber(const nlohmann::json& record, std::string_view key);
 /// As `decodeWholeNumber`, but a missing or null value gives none.
 std::optional<std::int64_t> decodeWholeNumberIfPresent(const nlohmann::json& record, std::string_view key);
+
+/// The import boundary: runs `decode` over outside input and gives what it made, or its decoding
+/// failure as an error in words. Any other exception is a bug and passes on.
+template <typename Decode>
+platform::foundation::Expected<std::invoke_result_t<Decode>> decodedOrError(Decode&& decode) {
+  try {
+    return std::forward<Decode>(decode)();
+  } catch (const DecodingError& failure) {
+    return platform::foundation::Error{failure.what()};
+  }
+}
 
 } // namespace quorin

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 namespace quorin {
 namespace {
@@ -63,6 +64,20 @@ TEST(DecodingErrorTest, RequiredAndOptionalKeys) {
       EXPECT_STREQ(error.what(), f.message.c_str());
     }
   }
+}
+
+TEST(DecodingErrorTest, TheImportBoundaryTurnsDecodingFailuresIntoErrors) {
+  const Json record = {{"num", 2}};
+  const auto read = decodedOrError([&] { return decodeWholeNumber(record, "num"); });
+  ASSERT_TRUE(read.ok());
+  EXPECT_EQ(*read, 2);
+
+  const auto missing = decodedOrError([&] { return decodeWholeNumber(record, "type"); });
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.error().message, "missing key \"type\"");
+
+  // Only decoding failures stop there; anything else is a bug and travels on.
+  EXPECT_THROW((void)decodedOrError([]() -> int { throw std::logic_error("bug"); }), std::logic_error);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "framework/effects/level_clash.h"
 
+#include "platform/foundation/assert.h"
+
 namespace quorin {
 
 LevelClash levelClash(std::optional<std::int64_t> level, std::optional<std::int64_t> otherLevel) {
@@ -17,7 +19,7 @@ std::optional<std::string> clashMessage(LevelClash clash, std::string_view witho
   case LevelClash::atSameLevel:
     return std::string(atSameLevel);
   }
-  return std::nullopt;
+  platform::foundation::unreachable("a level clash without a message");
 }
 
 } // namespace quorin

@@ -4,16 +4,13 @@
 // raw value.
 
 #include "framework/rules/case_table.h"
+#include "platform/graphics/forward.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace platform::graphics {
-class Image;
-}
 
 namespace quorin {
 

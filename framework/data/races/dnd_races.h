@@ -4,6 +4,7 @@
 // value. The cases and their order come from tools/catalogues/dnd_races.txt.
 
 #include "framework/rules/case_table.h"
+#include "platform/graphics/forward.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,9 +16,6 @@
 
 namespace platform::foundation {
 class RandomSource;
-}
-namespace platform::graphics {
-class Color;
 }
 
 namespace quorin {

@@ -6,16 +6,13 @@
 #include "framework/rules/case_table.h"
 
 #include "framework/data/classes/dnd_classes.h"
+#include "platform/graphics/forward.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-namespace platform::graphics {
-class Color;
-}
 
 namespace quorin {
 

@@ -4,10 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <set>
-
-#include <QApplication>
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
@@ -17,27 +14,6 @@ namespace {
 
 using platform::foundation::LogCapture;
 using platform::graphics::RenderingMode;
-
-// Images with text need a GUI application for their fonts; made once unless the program has one.
-// A widgets application, since the same program also tests views.
-class GuiApplicationEnvironment : public ::testing::Environment {
-public:
-  void SetUp() override {
-    if (QCoreApplication::instance()) return;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  void TearDown() override { application_.reset(); }
-
-private:
-  int argc_ = 1;
-  char name_[32] = "QuorinFramework_tests";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kGuiEnvironment =
-    ::testing::AddGlobalTestEnvironment(new GuiApplicationEnvironment);
 
 // Points the bundle at another resource folder for the lifetime of the object.
 class ScopedResourceDir {

@@ -1,6 +1,5 @@
 #include "framework/ui/search_bar_styling.h"
 
-#include "framework/models/quorin_gui_test_environment.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/search_bar.h"

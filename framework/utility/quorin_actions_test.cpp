@@ -1,6 +1,5 @@
 #include "framework/utility/quorin.h"
 
-#include "framework/models/quorin_gui_test_environment.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"

@@ -1,6 +1,5 @@
 #include "framework/utility/quorin.h"
 
-#include "framework/models/quorin_gui_test_environment.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 
@@ -12,15 +11,26 @@
 #include <string>
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfDocument>
 
 namespace quorin {
 namespace {
 
-using gui_test::runMainQueueUntil;
 using platform::foundation::Data;
 using platform::foundation::LogCapture;
 using platform::graphics::Image;
+
+// Runs the main queue until `done()` holds or nothing is left to run; gives `done()`.
+template <typename Predicate>
+bool runMainQueueUntil(Predicate done) {
+  constexpr int kMostTurns = 1000;
+  for (int turn = 0; turn < kMostTurns && !done(); ++turn) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+  return done();
+}
 
 Image solid(int width, int height, Qt::GlobalColor color) {
   QImage pixels(width, height, QImage::Format_ARGB32);

@@ -40,7 +40,7 @@ generate: configure-test
 	cmake --build $(TEST_DIR) --target generate
 
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
 format:

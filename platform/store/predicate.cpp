@@ -343,8 +343,9 @@ private:
     for (const auto& row : kOperators) {
       if (row.text != text) continue;
       if (peek().kind == Token::Kind::modifier) {
-        std::string modifier = take().text;
-        if (modifier != "c" && modifier != "C") return fail("unsupported modifier [" + modifier + "]");
+        const Token modifier = take();
+        if (modifier.text != "c" && modifier.text != "C")
+          return fail("unsupported modifier [" + modifier.text + "]");
         caseInsensitive = true;
       }
       return row.comparison;

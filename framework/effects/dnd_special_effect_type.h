@@ -4,7 +4,7 @@
 // grant, of a speed, of a resistance. One vocabulary for every effect class; each class uses the
 // subset it understands.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,10 +4,10 @@
 // tools, as the built-in classes and features grant it. Filled through its fields.
 
 #include "framework/data/equipment/dnd_equipment.h"
-#include "framework/effects/dnd_armor_type.h"
 #include "framework/effects/dnd_special_effect_type.h"
 #include "framework/effects/vlse_protocol.h"
 #include "framework/effects/weapon_combinations.h"
+#include "framework/rules/dnd_armor_type.h"
 
 #include <string>
 #include <vector>

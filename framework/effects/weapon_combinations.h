@@ -3,8 +3,8 @@
 // Weapon groups as the attack and proficiency effects name them: a complexity with a range
 // (simple ranged weapons), and the text that lists a set of groups.
 
-#include "framework/effects/dnd_weapon_complexity.h"
-#include "framework/effects/dnd_weapon_range.h"
+#include "framework/rules/dnd_weapon_complexity.h"
+#include "framework/rules/dnd_weapon_range.h"
 
 #include <string>
 #include <utility>

@@ -4,7 +4,7 @@
 // product's accents. A colour the user picks or content carries is stored as a colour index, a
 // position in `constants::all()`, so that list, its order and its colours are stored data.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -8,7 +8,7 @@
 // `constants::expandedList()`) are stored by other parts of the program, so those lists keep
 // their order.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The die sizes the system offers, d2 to d100, and the parser that reads dice text ("2d6 + 3")
 // into a dice expression.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include "framework/models/vl_dice.h"
 #include "platform/foundation/random_source.h"

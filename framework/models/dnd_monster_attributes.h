@@ -3,7 +3,7 @@
 // The fixed headings of a monster stat block ("Saving Throws", "Senses", "Challenge" ...), which
 // the stat-block line parser recognises at the start of a line.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // The creature types of monster stat blocks ("Beast", "Devil", "Swarm of Tiny Beasts").
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The widths a table cell may have, in twelfths of its row. Stored tables and content files keep a
 // width as its number and read it back with `getTableSizeFrom`, which accepts only these sixteen.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The moral and ethical outlook of a creature or deity, with the parser for stat-block wording
 // and the summary that stat blocks show.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

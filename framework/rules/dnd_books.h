@@ -2,7 +2,7 @@
 
 // The published titles of the rules line that content can name as its book, plus `none`.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

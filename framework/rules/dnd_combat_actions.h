@@ -2,7 +2,7 @@
 
 // The actions a creature can take in combat, with their rules texts for the glossary.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

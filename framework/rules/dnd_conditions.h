@@ -4,7 +4,7 @@
 // madness and stressed. Stored effects keep conditions by display name and read them back with
 // `actions::getConditionFrom`.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

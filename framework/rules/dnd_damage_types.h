@@ -3,7 +3,7 @@
 // The kinds a roll can carry: the thirteen damage types of the rules, `physical` for the three
 // weapon types together, and six kinds of roll that are not damage (healing, charges, ...).
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

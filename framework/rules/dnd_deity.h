@@ -2,7 +2,7 @@
 
 // The built-in deities of the Celtic, Greek, Egyptian, Norse and Forgotten Realms pantheons.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include "framework/rules/dnd_alignment.h"
 #include "framework/rules/dnd_tags.h"

@@ -3,7 +3,7 @@
 // The turn resource a feature uses. Features store it as `saveIndex` (1 to 4, 0 for none), so the
 // order of the cases is part of the stored data.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // Selects the male or female name lists of the random name generator.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

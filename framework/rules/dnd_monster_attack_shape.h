@@ -2,7 +2,7 @@
 
 // Whether a monster's attack aims at one target or at several.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

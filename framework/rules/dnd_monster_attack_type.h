@@ -2,7 +2,7 @@
 
 // The kind of a monster's attack roll, as a stat block names it before "Attack:".
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

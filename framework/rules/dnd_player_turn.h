@@ -2,7 +2,7 @@
 
 // The four parts of a player's turn.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

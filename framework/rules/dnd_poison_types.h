@@ -2,7 +2,7 @@
 
 // The kinds of poison by how they are delivered, with their rules texts for the glossary.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

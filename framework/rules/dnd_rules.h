@@ -2,7 +2,7 @@
 
 // The rules glossary: one entry per topic of the open rules, with its display name and rules text.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

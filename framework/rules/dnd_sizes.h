@@ -2,7 +2,7 @@
 
 // The six creature sizes of monsters, races and the compendium filters, smallest first.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The eighteen skills plus the catch-all `any`, each tied to one ability, and the readable texts
 // and conversions of skill grants (skills given outright and skills to pick from).
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // Where a piece of content comes from: the published books, playtest material, the user's own
 // creations or the app's maker.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

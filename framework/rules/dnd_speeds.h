@@ -2,7 +2,7 @@
 
 // The kinds of movement of a stat block; `speed` is walking.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The kinds of spell component named by the rules reference, with their rules texts. A spell's
 // components line is free text and is never parsed into these.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // The eight schools of magic, with their rules descriptions.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

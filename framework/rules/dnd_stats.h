@@ -3,7 +3,7 @@
 // The six ability scores plus the catch-all `any`, and the conversions between abilities, their
 // names and six-value score lists (exactly six integers in index order, strength first).
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

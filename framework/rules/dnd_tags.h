@@ -2,7 +2,7 @@
 
 // The built-in content tags that built-in and home-made content carries for grouping and filtering.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // The favoured terrains that a selection-group item can name.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

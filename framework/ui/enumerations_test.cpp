@@ -24,10 +24,7 @@
 #include "framework/data/spells/dnd_spell_casting_classes.h"
 #include "framework/data/spells/dnd_spells.h"
 
-#include "framework/effects/dnd_armor_type.h"
 #include "framework/effects/dnd_special_effect_type.h"
-#include "framework/effects/dnd_weapon_complexity.h"
-#include "framework/effects/dnd_weapon_range.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/models/dnd_dice.h"
@@ -35,6 +32,7 @@
 #include "framework/models/dnd_monster_races.h"
 #include "framework/models/vl_table_size.h"
 #include "framework/rules/dnd_alignment.h"
+#include "framework/rules/dnd_armor_type.h"
 #include "framework/rules/dnd_books.h"
 #include "framework/rules/dnd_combat_actions.h"
 #include "framework/rules/dnd_conditions.h"
@@ -56,6 +54,8 @@
 #include "framework/rules/dnd_stats.h"
 #include "framework/rules/dnd_tags.h"
 #include "framework/rules/dnd_terrain.h"
+#include "framework/rules/dnd_weapon_complexity.h"
+#include "framework/rules/dnd_weapon_range.h"
 
 #include <gtest/gtest.h>
 

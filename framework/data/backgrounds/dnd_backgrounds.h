@@ -3,7 +3,7 @@
 // The built-in character backgrounds (the acolyte of the open rules). Stores and content files
 // keep a background by its raw value. The cases come from tools/catalogues/dnd_backgrounds.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <memory>

@@ -3,7 +3,7 @@
 // The built-in classes of the open rules. Stores and content files keep a class by its raw value.
 // The cases and their order come from tools/catalogues/dnd_classes.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 // tools/catalogues/dnd_eldritch_invocations.txt. Raw values are the case names, misspellings
 // included ("otherworldyLeap", "sculpterOfFlesh").
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 // keep a kind by its display name, content files by display name or raw value. The cases and
 // their order come from tools/catalogues/dnd_favored_enemies.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // What kind of item a selection group offers. Stores and content files keep a kind by its raw
 // value. The cases and their order come from tools/catalogues/dnd_feature_group_type.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

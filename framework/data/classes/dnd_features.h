@@ -6,7 +6,7 @@
 // case by its raw value. The cases and their order come from tools/catalogues/dnd_features.txt.
 // Raw values are the case names, misspellings included ("fiendishReilience").
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -4,7 +4,7 @@
 // Stores keep a group by its raw value. The cases and their order come from
 // tools/catalogues/dnd_selection_group.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include "framework/data/classes/dnd_feature_group_type.h"
 

@@ -4,7 +4,7 @@
 // files keep a subclass by its raw value. The cases and their order come from
 // tools/catalogues/dnd_subclasses.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include "framework/data/classes/dnd_classes.h"
 

@@ -6,8 +6,8 @@
 
 #include "framework/data/equipment/dnd_currency.h"
 #include "framework/data/equipment/dnd_equipment.h"
-#include "framework/effects/dnd_weapon_complexity.h"
-#include "framework/effects/dnd_weapon_range.h"
+#include "framework/rules/dnd_weapon_complexity.h"
+#include "framework/rules/dnd_weapon_range.h"
 
 #include <cstdint>
 #include <optional>

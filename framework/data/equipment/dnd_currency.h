@@ -4,7 +4,7 @@
 // entries are the amounts of copper, silver, electrum, gold and platinum pieces. Amounts are
 // signed 64-bit; a sum or product that would leave that range stops at its end instead.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstddef>
 #include <cstdint>

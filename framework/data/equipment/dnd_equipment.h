@@ -4,7 +4,7 @@
 // +2 and +3 variants included), in catalogue order. Stores and content files keep a case by its
 // raw value. The cases and their order come from tools/catalogues/dnd_equipment.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The four kinds of equipment record: weapon, armour, mundane item and magic item, with the
 // letter, colour and emoji that lists and detail cards mark each kind with.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/image.h"
 

@@ -3,7 +3,7 @@
 // The kind of a magic item. `magical` is the general kind: wondrous items and every magic item
 // the built-in data names no more specific kind for.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

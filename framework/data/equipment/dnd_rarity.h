@@ -3,7 +3,7 @@
 // The rarity of an item. `varies` marks a generic item whose variants differ in rarity; `unknown`
 // is a rarity of its own, not the absence of one.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The properties a weapon can have: the classic ones (ammunition, finesse, heavy …) followed by
 // the weapon masteries (cleave … vex), each with a short rules description.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // The factions a character can belong to, and the choice of none. Stores keep a faction by its
 // raw value.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 #include "platform/graphics/forward.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 // its raw value; its display name is the name of its record. The cases come from
 // tools/catalogues/dnd_feats.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

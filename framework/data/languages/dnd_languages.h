@@ -4,7 +4,7 @@
 // language (or two) of the player's choice". Stores and content files keep a language by its raw
 // value. The cases and their order come from tools/catalogues/dnd_languages.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -5,7 +5,7 @@
 // their order come from tools/catalogues/dnd_monster.txt. Raw values are the case names,
 // misspellings included ("giantScorpian"); the order is not sorted by name.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,7 @@
 // The built-in player races of the open rules. Stores and content files keep a race by its raw
 // value. The cases and their order come from tools/catalogues/dnd_races.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 #include "platform/graphics/forward.h"
 
 #include <cstdint>

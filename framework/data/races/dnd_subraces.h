@@ -3,7 +3,7 @@
 // The built-in subraces of the open rules. Stores and content files keep a subrace by its raw
 // value. The cases and their order come from tools/catalogues/dnd_subraces.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include "framework/data/races/dnd_races.h"
 

@@ -3,7 +3,7 @@
 // The class spell lists a spell can belong to. The cases and their order come from
 // tools/catalogues/dnd_spell_casting_classes.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include "framework/data/classes/dnd_classes.h"
 #include "platform/graphics/forward.h"

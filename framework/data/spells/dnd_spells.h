@@ -3,7 +3,7 @@
 // The built-in spells. A case is the identity of a built-in spell everywhere: stores and content
 // files keep its raw value. The cases and their order come from tools/catalogues/dnd_spells.txt.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 // How demanding a weapon is to wield: the first half of a weapon group (martial ranged weapons).
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ public:
   // The raw values are stored and exported: never reorder or rename. `martial` comes first.
   enum Case : std::uint8_t {
 #define DND_WEAPON_COMPLEXITY_CASE(name, ...) name,
-#include "framework/effects/dnd_weapon_complexity.def"
+#include "framework/rules/dnd_weapon_complexity.def"
   };
 
   constexpr DnDWeaponComplexity(Case value) : value_(value) {}

@@ -1,4 +1,4 @@
-#include "framework/effects/dnd_weapon_range.h"
+#include "framework/rules/dnd_weapon_range.h"
 
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/match_rule.h"
@@ -17,7 +17,7 @@ struct RangeRow {
 
 constexpr auto kRows = std::to_array<RangeRow>({
 #define DND_WEAPON_RANGE_CASE(name, ...) {__VA_ARGS__},
-#include "framework/effects/dnd_weapon_range.def"
+#include "framework/rules/dnd_weapon_range.def"
 });
 
 } // namespace

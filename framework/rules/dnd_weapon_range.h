@@ -2,7 +2,7 @@
 
 // Whether a weapon strikes at reach or at range: the second half of a weapon group.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 #include "platform/graphics/image.h"
 
 #include <cstdint>
@@ -18,7 +18,7 @@ public:
   // The raw values are stored and exported: never reorder or rename. `ranged` comes first.
   enum Case : std::uint8_t {
 #define DND_WEAPON_RANGE_CASE(name, ...) name,
-#include "framework/effects/dnd_weapon_range.def"
+#include "framework/rules/dnd_weapon_range.def"
   };
 
   constexpr DnDWeaponRange(Case value) : value_(value) {}

@@ -1,4 +1,4 @@
-#include "framework/effects/dnd_weapon_complexity.h"
+#include "framework/rules/dnd_weapon_complexity.h"
 
 #include "framework/support/match_rule.h"
 
@@ -15,7 +15,7 @@ struct ComplexityRow {
 
 constexpr auto kRows = std::to_array<ComplexityRow>({
 #define DND_WEAPON_COMPLEXITY_CASE(name, ...) {__VA_ARGS__},
-#include "framework/effects/dnd_weapon_complexity.def"
+#include "framework/rules/dnd_weapon_complexity.def"
 });
 
 } // namespace

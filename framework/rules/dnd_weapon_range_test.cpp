@@ -1,4 +1,4 @@
-#include "framework/effects/dnd_weapon_range.h"
+#include "framework/rules/dnd_weapon_range.h"
 
 #include "framework/look/zi_vu_zeri.h"
 

@@ -1,4 +1,4 @@
-#include "framework/effects/dnd_armor_type.h"
+#include "framework/rules/dnd_armor_type.h"
 
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
@@ -18,7 +18,7 @@ struct ArmorTypeRow {
 
 constexpr auto kRows = std::to_array<ArmorTypeRow>({
 #define DND_ARMOR_TYPE_CASE(name, ...) {__VA_ARGS__},
-#include "framework/effects/dnd_armor_type.def"
+#include "framework/rules/dnd_armor_type.def"
 });
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "framework/effects/dnd_armor_type.h"
+#include "framework/rules/dnd_armor_type.h"
 
 #include <gtest/gtest.h>
 

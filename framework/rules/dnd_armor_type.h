@@ -2,7 +2,7 @@
 
 // The armor categories a proficiency can name: light, medium and heavy armor, and shields.
 
-#include "framework/rules/case_table.h"
+#include "framework/support/case_table.h"
 
 #include <cstdint>
 #include <optional>
@@ -17,7 +17,7 @@ public:
   // The raw values are stored and exported: never reorder or rename.
   enum Case : std::uint8_t {
 #define DND_ARMOR_TYPE_CASE(name, ...) name,
-#include "framework/effects/dnd_armor_type.def"
+#include "framework/rules/dnd_armor_type.def"
   };
 
   constexpr DnDArmorType(Case value) : value_(value) {}

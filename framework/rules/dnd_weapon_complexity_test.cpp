@@ -1,4 +1,4 @@
-#include "framework/effects/dnd_weapon_complexity.h"
+#include "framework/rules/dnd_weapon_complexity.h"
 
 #include <gtest/gtest.h>
 

@@ -79,7 +79,7 @@ SqlValue unsetValue(AttributeType type) {
   case Unset::zeroReal:
     return 0.0;
   }
-  return {}; // unreachable: the switch covers every case
+  foundation::unreachable("unknown unset value");
 }
 
 double storedSeconds(Date date) {

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/text_format.h"
 
 namespace platform::ui {
@@ -42,7 +43,7 @@ Qt::Alignment qtAlignment(TextAlignment alignment) {
   case TextAlignment::right:
     return Qt::AlignRight;
   }
-  return Qt::AlignLeft;
+  foundation::unreachable("unknown text alignment");
 }
 
 // Breaks `text` into lines no wider than `width` (hard breaks kept); with `maxLines` above 0 the

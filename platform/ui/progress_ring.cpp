@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/animator.h"
 
 namespace platform::ui {
@@ -126,7 +127,7 @@ double ProgressRing::glowStrength() const {
   case GlowMode::noGlow:
     return 0;
   }
-  return 0;
+  foundation::unreachable("unknown glow mode");
 }
 
 void ProgressRing::draw(QPainter& painter, const graphics::Rect& rect) {

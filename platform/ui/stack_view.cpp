@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/foundation/assert.h"
+
 namespace platform::ui {
 namespace {
 
@@ -199,7 +201,7 @@ std::vector<std::shared_ptr<LayoutConstraint>> StackView::crossAxisConstraints(V
     return {LayoutAnchor(&view, cross.center).constraintEqualTo(LayoutAnchor(this, cross.center)),
             start.constraintGreaterThanOrEqualTo(stackStart)};
   }
-  return {};
+  foundation::unreachable("unknown stack alignment");
 }
 
 } // namespace platform::ui

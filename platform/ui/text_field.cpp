@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/key_view_loop.h"
 
 namespace platform::ui {
@@ -32,7 +33,7 @@ Qt::Alignment lineAlignment(TextAlignment alignment) {
   case TextAlignment::right:
     return Qt::AlignRight | Qt::AlignVCenter;
   }
-  return Qt::AlignLeft | Qt::AlignVCenter;
+  foundation::unreachable("unknown text alignment");
 }
 
 /// How each border style looks and how much room it takes around the text.

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/text_format.h"
 
 namespace platform::ui {
@@ -36,7 +37,7 @@ Qt::Alignment blockAlignment(TextAlignment alignment) {
   case TextAlignment::justified:
     return Qt::AlignJustify;
   }
-  return Qt::AlignLeft;
+  foundation::unreachable("unknown text alignment");
 }
 
 QString qString(std::string_view text) {

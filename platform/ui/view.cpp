@@ -19,6 +19,7 @@
 #include <QVector2D>
 #include <QWheelEvent>
 
+#include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/layout_constraint.h"
@@ -128,7 +129,7 @@ AnimatedValue View::animatedValue(AnimatedProperty property, bool presented) con
   case AnimatedProperty::transform:
     return presented ? presentedTransform() : layer_.transform();
   }
-  return alpha_;
+  foundation::unreachable("unknown animated property");
 }
 
 void View::setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value) {

@@ -165,7 +165,8 @@ class Choice:
 
 
 class Owners:
-    """The owners of a feature: none, or kind:rawValue pairs separated by ", " (only checked)."""
+    """The owners of a feature: none, or kind:rawValue pairs separated by ", ", written as a braced
+    list of `FeatureParent` values."""
 
     KINDS = {
         "class": "DnDClasses",
@@ -175,6 +176,8 @@ class Owners:
         "background": "DnDBackgrounds",
         "item": "DnDEquipment",
     }
+    # The size of the owner slots of a feature row (kMostOwners in dnd_features.cpp).
+    MOST = 5
 
     def parse(self, text, row):
         if text == "none":
@@ -187,10 +190,12 @@ class Owners:
             owners.append((self.KINDS[kind], raw))
         if len({catalogue for catalogue, _ in owners}) != 1:
             raise CatalogueError("owners of two different kinds")
+        if len(owners) > self.MOST:
+            raise CatalogueError(f"{len(owners)} owners, at most {self.MOST}")
         return owners
 
     def emit(self, value, row):
-        return None
+        return "{" + ", ".join(f"FeatureParent({owner_type}::{enumerator(raw)})" for owner_type, raw in value) + "}"
 
 
 class Catalogue:

@@ -6,6 +6,7 @@
 #include "framework/data/classes/dnd_eldritch_invocations.h"
 #include "framework/data/classes/dnd_favored_enemies.h"
 #include "framework/data/classes/dnd_feature_group_type.h"
+#include "framework/data/classes/dnd_feature_type.h"
 #include "framework/data/classes/dnd_features.h"
 #include "framework/data/classes/dnd_selection_group.h"
 #include "framework/data/classes/dnd_subclasses.h"
@@ -93,12 +94,12 @@ using Enumerations = ::testing::Types<
     Counted<VLTableSize, 16>,
     // Built-in catalogues
     Counted<DnDBackgrounds, 1>, Counted<DnDClasses, 12>, Counted<DnDEldritchInvocations, 32>,
-    Counted<DnDFavoredEnemies, 58>, Counted<DnDFeatureGroupType, 21>, Counted<DnDFeatures, 358>,
-    Counted<DnDSelectionGroup, 24>, Counted<DnDSubclasses, 12>, Counted<DnDEquipment, 659>,
-    Counted<DnDFeats, 1>, Counted<DnDLanguages, 28>, Counted<DnDMonster, 337>, Counted<DnDRaces, 9>,
-    Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>, Counted<DnDSpells, 460>,
-    Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>, Counted<DnDRarity, 9>,
-    Counted<DnDWeaponProperties, 21>, Counted<DnDEquipmentType, 4>>;
+    Counted<DnDFavoredEnemies, 58>, Counted<DnDFeatureGroupType, 21>, Counted<DnDFeatureType, 6>,
+    Counted<DnDFeatures, 358>, Counted<DnDSelectionGroup, 24>, Counted<DnDSubclasses, 12>,
+    Counted<DnDEquipment, 659>, Counted<DnDFeats, 1>, Counted<DnDLanguages, 28>, Counted<DnDMonster, 337>,
+    Counted<DnDRaces, 9>, Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>,
+    Counted<DnDSpells, 460>, Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>,
+    Counted<DnDRarity, 9>, Counted<DnDWeaponProperties, 21>, Counted<DnDEquipmentType, 4>>;
 
 template <typename Entry>
 class EnumerationTest : public ::testing::Test {};

@@ -40,6 +40,9 @@ public:
   /// Display name, the capitalised raw value ("Acolyte"); also the name by which the background
   /// owns features.
   std::string proper() const;
+  /// The features the background owns, in catalogue order (include dnd_features.h to use the
+  /// result).
+  std::vector<DnDFeatures> features() const;
 
   /// The background's record, built anew (starting-equipment options included) on every call.
   VLBackground object() const;

@@ -13,6 +13,7 @@
 
 namespace quorin {
 
+class DnDFeatures;
 class DnDSubclasses;
 
 class DnDClasses : public CaseTable<DnDClasses> {
@@ -35,6 +36,9 @@ public:
   std::string short_() const;
   /// The subclasses whose parent is this class (include dnd_subclasses.h to use the result).
   std::vector<DnDSubclasses> subclasses() const;
+  /// The features the class owns, those without a level first, then by level (include
+  /// dnd_features.h to use the result).
+  std::vector<DnDFeatures> features() const;
 
   struct actions {
     /// The first class, in case order, whose display name or raw value equals the text once both

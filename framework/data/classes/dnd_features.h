@@ -6,15 +6,23 @@
 // case by its raw value. The cases and their order come from tools/catalogues/dnd_features.txt.
 // Raw values are the case names, misspellings included ("fiendishReilience").
 
+#include "framework/data/classes/dnd_feature_type.h"
 #include "framework/support/case_table.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics/color.h"
+
 namespace quorin {
+
+class DnDDuration;
+class FeatureParent;
+class VLSource;
 
 class DnDFeatures : public CaseTable<DnDFeatures> {
 public:
@@ -35,8 +43,33 @@ public:
   std::string proper() const;
   /// The class or character level at which the feature is gained; none for features without one.
   std::optional<std::int64_t> level() const;
+  /// The owners of the feature in catalogue order; empty for options and grants that nothing owns
+  /// (include feature_parent.h to use the result).
+  std::vector<FeatureParent> parents() const;
+  /// Built-in features name no source.
+  std::shared_ptr<VLSource> source() const;
+
+  /// Leveled or no-level by whether the feature has a level, or its option kind; never a feat.
+  DnDFeatureType featureType() const;
+  /// The option kind of a fighting style, pact boon or metamagic option; none otherwise.
+  std::optional<DnDFeatureType> specialType() const;
+  /// The colour of `specialType`, a new value on each call; none without one.
+  std::optional<platform::graphics::Color> specialColor() const;
+  /// The action it takes to use the feature; none for most.
+  std::optional<DnDDuration> duration() const;
+  /// True for the features a player switches on and off (rage, fast movement, defense).
+  bool toggleable() const;
+  /// True for the features that keep a free text (wild shape, the spellbook).
+  bool textbox() const;
 
   struct actions {
+    /// The features whose owners include one with the owner's display name (compared lower-cased),
+    /// in catalogue order.
+    std::vector<DnDFeatures> getFeaturesFor(const FeatureParent& parent) const;
+    /// Without a level: the owner's features by display name. With one: those without a level or
+    /// of at most that level, ordered by level where both have one and by name otherwise.
+    std::vector<DnDFeatures> getFeaturesFor(const FeatureParent& parent,
+                                            std::optional<std::int64_t> atLevel) const;
     /// The first case, in catalogue order, whose display name or raw value equals the text once
     /// both are lower-cased (nothing trimmed). The older spelling "channelDivinityPerserveLife"
     /// (or "Channel Divinity Perserve Life") still reads as `channelDivinityPreserveLife`.

@@ -16,6 +16,8 @@
 
 namespace quorin {
 
+class DnDFeatures;
+
 class DnDSubclasses : public CaseTable<DnDSubclasses> {
 public:
   // An include inside the class makes clang-format misread the accessor below.
@@ -36,6 +38,8 @@ public:
   std::string fullName() const;
   /// The class the subclass belongs to.
   DnDClasses parent() const;
+  /// The features the subclass owns, in catalogue order (include dnd_features.h to use the result).
+  std::vector<DnDFeatures> features() const;
 
   struct actions {
     /// The first subclass, in case order, whose short name or full title equals the text once

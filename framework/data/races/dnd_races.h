@@ -20,6 +20,7 @@ class RandomSource;
 
 namespace quorin {
 
+class DnDFeatures;
 class DnDLanguages;
 class DnDSizes;
 class DnDSkills;
@@ -46,6 +47,8 @@ public:
   std::string proper() const;
   /// The subraces of this race, in declaration order (include dnd_subraces.h to use the result).
   std::vector<DnDSubraces> subraces() const;
+  /// The features the race owns, in catalogue order (include dnd_features.h to use the result).
+  std::vector<DnDFeatures> features() const;
 
   DnDSizes size() const;
   /// Walking speed in feet; present for every built-in race.

@@ -17,6 +17,7 @@
 namespace quorin {
 
 class DnDLanguages;
+class DnDFeatures;
 class DnDSkills;
 class DnDTags;
 class VLSource;
@@ -40,6 +41,9 @@ public:
   std::string proper() const;
   /// The race the subrace refines; present for every built-in subrace.
   std::optional<DnDRaces> race() const;
+  /// The features the subrace owns, in catalogue order (include dnd_features.h to use the
+  /// result).
+  std::vector<DnDFeatures> features() const;
 
   /// Six ability bonuses on top of the race's, strength first; six zeros for a dragonborn.
   std::vector<std::int64_t> freeStatBonuses() const;

@@ -2,7 +2,6 @@
 
 #include "framework/models/vl_feat.h"
 #include "framework/support/text_helpers.h"
-#include "platform/foundation/text.h"
 
 #include <algorithm>
 #include <array>
@@ -67,21 +66,6 @@ const SelectionRow* rowOf(DnDFeatureGroupType kind) {
   return found == kSelectionRows.end() ? nullptr : &*found;
 }
 
-/// The three favored enemies whose names are not their capitalised raw values.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kFavoredEnemyNames{{
-    {"darkOne", "Dark One"},
-    {"halfElf", "Half-Elf"},
-    {"halfOrc", "Half-Orc"},
-}};
-
-std::string favoredEnemyName(const DnDFavoredEnemies& enemy) {
-  const std::string raw = enemy.rawValue();
-  for (const auto& [key, name] : kFavoredEnemyNames) {
-    if (key == raw) return std::string(name);
-  }
-  return platform::foundation::capitalized(raw);
-}
-
 std::string invocationName(const DnDEldritchInvocations& invocation) {
   const std::string raw = invocation.rawValue();
   return raw == "devilsSight" ? "Devil's Sight" : readableFromKey(raw);
@@ -99,7 +83,7 @@ std::string optionName(const VLSESelectionOption& option) {
                         [](const DnDFeatures& feature) { return feature.proper(); },
                         [](const DnDEldritchInvocations& invocation) { return invocationName(invocation); },
                         [](const DnDTerrain& terrain) { return terrain.proper(); },
-                        [](const DnDFavoredEnemies& enemy) { return favoredEnemyName(enemy); },
+                        [](const DnDFavoredEnemies& enemy) { return enemy.proper(); },
                         [](const DnDFeats& feat) { return feat.object().name(); },
                         [](const DnDMonster& monster) { return monster.name(); },
                         [](const DnDEquipment& item) { return item.proper(); },
@@ -119,10 +103,11 @@ std::string joinedNames(const std::vector<VLSESelectionOption>& options) {
   return joined;
 }
 
-/// The options of a built-in group. The groups' option lists are not part of this library yet,
-/// so none can be read.
-std::optional<std::vector<VLSESelectionOption>> builtInOptions(DnDSelectionGroup /*group*/) {
-  return std::nullopt;
+std::vector<VLSESelectionOption> builtInOptions(DnDSelectionGroup group) {
+  std::vector<VLSESelectionOption> options;
+  for (const DnDSelectionGroupOption& option : group.options())
+    options.push_back(std::visit([](const auto& item) { return VLSESelectionOption(item); }, option));
+  return options;
 }
 
 } // namespace

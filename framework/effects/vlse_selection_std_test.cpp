@@ -130,6 +130,80 @@ TEST(VLSESelectionSTDTest, FromTheGroupsOptions) {
   }
 }
 
+// The real path: the options come from the built-in group itself.
+TEST(VLSESelectionSTDTest, ListsTheOptionsOfBuiltInGroups) {
+  struct TextCase {
+    DnDSelectionGroup group;
+    std::string text;
+  };
+  const std::vector<TextCase> cases{
+      {DnDSelectionGroup::fighterFightingStyles,
+       "Select 1 from the following fighting styles : " + kFighterStyleNames},
+      {DnDSelectionGroup::paladinFightingStyles,
+       "Select 1 from the following fighting styles : Defense, Dueling, Protection, Great Weapon Fighting"},
+      {DnDSelectionGroup::rangerFightingStyles,
+       "Select 1 from the following fighting styles : Archery, Defense, Dueling, Two-Weapon Fighting"},
+      {DnDSelectionGroup::bagOfTricks, "Select 1 from the following options : Gray, Rust, Tan"},
+      {DnDSelectionGroup::rogueThievesTools, "Select 1 from the following tools : Thieves' Tools"},
+      {DnDSelectionGroup::favoredEnemies,
+       "Select 1 from the following favored enemies : Aberrations, Beasts, Celestials, Constructs, Dragons, "
+       "Elementals, Fey, Fiends, Giants, Monstrosities, Oozes, Plants, Undead"},
+      {DnDSelectionGroup::damageTypes,
+       "Select 1 from the following options : Fire, Acid, Cold, Poison, Lightning, Bludgeoning, Force, "
+       "Physical, Piercing, Thunder, Necrotic, Radiant, Psychic, Slashing"},
+  };
+  for (const TextCase& example : cases) {
+    SCOPED_TRACE(example.group.rawValue());
+    const Selection effect = selection(example.group.type(), 1, false, std::nullopt, example.group);
+    EXPECT_EQ(effect->readable(), example.text);
+    effect->level = 3;
+    EXPECT_EQ(effect->readable(), example.text + " @ level 3");
+  }
+}
+
+TEST(VLSESelectionSTDTest, EveryBuiltInGroupReadsUnderItsOwnKind) {
+  for (DnDSelectionGroup group : DnDSelectionGroup::allCases()) {
+    SCOPED_TRACE(group.rawValue());
+    // TODO: their lists come from the monster and class catalogues, which do not offer them yet.
+    if (group == DnDSelectionGroup::druidWildShapes || group == DnDSelectionGroup::monkToolProficiencies)
+      continue;
+    const std::string text = selection(group.type(), 2, false, std::nullopt, group)->readable();
+    // `custom` groups have no selection text of their own.
+    if (group.type() == Group::custom) {
+      EXPECT_EQ(text, "error");
+      continue;
+    }
+    EXPECT_EQ(text.rfind("Select 2 from the following ", 0), 0u) << text;
+    const std::size_t names = text.find(" : ");
+    ASSERT_NE(names, std::string::npos) << text;
+    EXPECT_GT(text.size(), names + 3) << "no option names";
+  }
+}
+
+TEST(VLSESelectionSTDTest, ABuiltInGroupOfAnotherKindIsRefused) {
+  struct TextCase {
+    Group kind;
+    DnDSelectionGroup group;
+    std::string text;
+  };
+  const std::vector<TextCase> cases{
+      {Group::favoredEnemy, DnDSelectionGroup::fighterFightingStyles,
+       "❌ Please pick a Favored Enemy selection group."},
+      {Group::fightingStyle, DnDSelectionGroup::favoredEnemies,
+       "❌ Please pick a Fighting Style selection group."},
+      {Group::toolProficiency, DnDSelectionGroup::bagOfTricks,
+       "❌ Please pick a Tool Proficiency selection group."},
+      {Group::simple, DnDSelectionGroup::rogueThievesTools, "❌ Please pick a Simple selection group."},
+      // Only the element type is checked: any group of features passes for fighting styles.
+      {Group::fightingStyle, DnDSelectionGroup::hunterMultiattackAbilities,
+       "Select 1 from the following fighting styles : Volley, Whirlwind Attack"},
+  };
+  for (const TextCase& example : cases) {
+    SCOPED_TRACE(example.group.rawValue());
+    EXPECT_EQ(selection(example.kind, 1, false, std::nullopt, example.group)->readable(), example.text);
+  }
+}
+
 TEST(VLSESelectionSTDTest, ErrorsComeInOrder) {
   struct TextCase {
     std::string what;

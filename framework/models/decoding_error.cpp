@@ -55,4 +55,11 @@ std::optional<std::int64_t> decodeWholeNumberIfPresent(const nlohmann::json& rec
   return *number;
 }
 
+std::string decodeText(const nlohmann::json& record, std::string_view key) {
+  const auto found = keyedRecord(record).find(std::string(key));
+  if (found == record.end()) throw DecodingError(DecodingError::Kind::keyNotFound, std::string(key));
+  if (!found->is_string()) throw DecodingError(DecodingError::Kind::typeMismatch, std::string(key));
+  return found->get<std::string>();
+}
+
 } // namespace quorin

@@ -43,6 +43,10 @@ std::int64_t decodeWholeNumber(const nlohmann::json& record, std::string_view ke
 /// As `decodeWholeNumber`, but a missing or null value gives none.
 std::optional<std::int64_t> decodeWholeNumberIfPresent(const nlohmann::json& record, std::string_view key);
 
+/// The text under `key`; throws when the record is not an object, the key is missing or the value
+/// is not a text.
+std::string decodeText(const nlohmann::json& record, std::string_view key);
+
 /// The import boundary: runs `decode` over outside input and gives what it made, or its decoding
 /// failure as an error in words. Any other exception is a bug and passes on.
 template <typename Decode>

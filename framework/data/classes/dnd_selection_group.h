@@ -6,15 +6,28 @@
 
 #include "framework/support/case_table.h"
 
+#include "framework/data/classes/dnd_favored_enemies.h"
 #include "framework/data/classes/dnd_feature_group_type.h"
+#include "framework/data/classes/dnd_features.h"
+#include "framework/data/classes/vl_simple_selection_group_item.h"
+#include "framework/data/equipment/dnd_equipment.h"
+#include "framework/data/monsters/dnd_monster.h"
+#include "framework/rules/dnd_tags.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace quorin {
+
+/// One option of a built-in group. All options of a group are of the alternative its kind implies:
+/// features for `custom` and `fightingStyle`, favored enemies, monsters, equipment for
+/// `toolProficiency`, plain items for `simple`.
+using DnDSelectionGroupOption =
+    std::variant<DnDFeatures, DnDEquipment, DnDFavoredEnemies, DnDMonster, VLSimpleSelectionGroupItem>;
 
 class DnDSelectionGroup : public CaseTable<DnDSelectionGroup> {
 public:
@@ -34,6 +47,10 @@ public:
   std::string proper() const;
   /// The kind of item the group offers.
   DnDFeatureGroupType type() const;
+  /// The options in the group's order; lists taken from other catalogues are read in their order.
+  std::vector<DnDSelectionGroupOption> options() const;
+  /// Always empty.
+  std::vector<DnDTags> tags() const;
 
 private:
   friend CaseTable;

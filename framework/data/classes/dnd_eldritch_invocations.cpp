@@ -2,6 +2,7 @@
 
 #include "framework/data/catalogue_table.h"
 #include "framework/support/match_rule.h"
+#include "platform/foundation/text.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,20 @@ const DnDEldritchInvocations::Index& DnDEldritchInvocations::caseIndex() {
 
 std::string DnDEldritchInvocations::proper() const {
   return displayName();
+}
+
+std::vector<std::string> DnDEldritchInvocations::keywords() const {
+  const std::string name = proper();
+  if (name.find(' ') == std::string::npos) return {name};
+  std::vector<std::string> words;
+  for (const std::string& word : platform::foundation::split(name, " ")) {
+    if (!word.empty()) words.push_back(platform::foundation::lowercased(word));
+  }
+  return words;
+}
+
+std::vector<DnDTags> DnDEldritchInvocations::tags() const {
+  return {};
 }
 
 std::optional<DnDEldritchInvocations>

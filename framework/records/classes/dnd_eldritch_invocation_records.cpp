@@ -1,0 +1,173 @@
+// The records of the built-in eldritch invocations, and what is read from them: the readable
+// text, the list sorted by name and the filter by a character's prerequisites. The rules texts
+// come from the open rules data through tools/generate_invocation_texts.py.
+
+#include "framework/data/classes/dnd_eldritch_invocations.h"
+
+#include "framework/models/vl_eldritch_invocation.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/log.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace quorin {
+
+namespace {
+
+constexpr auto kDescriptions = std::to_array<std::string_view>({
+#include "framework/data/classes/dnd_eldritch_invocation_texts.inc"
+});
+
+constexpr std::int64_t kNoLevel = 0;
+
+struct InvocationFacts {
+  std::string_view name;
+  /// kNoLevel when there is no level prerequisite.
+  std::int64_t level;
+  bool requiresEldritchBlast;
+  std::optional<DnDFeatures::Case> pact;
+  std::optional<DnDSpells::Case> spell;
+  bool longRest;
+};
+
+using F = DnDFeatures;
+using S = DnDSpells;
+constexpr bool kBlast = true;
+constexpr bool kLongRest = true;
+
+// Indexed by DnDEldritchInvocations::Case.
+constexpr auto kFacts = std::to_array<InvocationFacts>({
+    {"Agonizing Blast", kNoLevel, kBlast, {}, S::eldritchBlast, false},
+    {"Armor of Shadows", kNoLevel, false, {}, S::mageArmor, false},
+    {"Ascendant Step", 9, false, {}, S::levitate, false},
+    {"Beast Speech", kNoLevel, false, {}, S::speakWithAnimals, false},
+    {"Beguiling Influence", kNoLevel, false, {}, {}, false},
+    {"Bewitching Whispers", 7, false, {}, S::compulsion, kLongRest},
+    {"Book of Ancient Secrets", kNoLevel, false, F::pactOfTheTome, {}, false},
+    {"Chains of Carceri", 15, false, F::pactOfTheChain, S::holdMonster, kLongRest},
+    {"Devil's Sight", kNoLevel, false, {}, {}, false},
+    {"Dreadful Word", 7, false, {}, S::confusion, kLongRest},
+    {"Eldritch Sight", kNoLevel, false, {}, {}, false},
+    {"Eldritch Spear", kNoLevel, kBlast, {}, S::eldritchBlast, false},
+    {"Eyes of The Rune Keeper", kNoLevel, false, {}, {}, false},
+    {"Fiendish Vigor", kNoLevel, false, {}, S::falseLife, false},
+    {"Gaze of Two Minds", kNoLevel, false, {}, {}, false},
+    {"Lifedrinker", 12, false, F::pactOfTheBlade, {}, false},
+    {"Mask of Many Faces", kNoLevel, false, {}, S::disguiseSelf, false},
+    {"Master of Myriad Forms", 15, false, {}, S::alterSelf, false},
+    {"Minions of Chaos", 9, false, {}, S::conjureElemental, kLongRest},
+    {"Mire The Mind", 5, false, {}, S::slow, kLongRest},
+    {"Misty Visions", kNoLevel, false, {}, {}, false},
+    {"One With Shadows", 5, false, {}, {}, false},
+    {"Otherworldly Leap", 9, false, {}, S::jump, false},
+    {"Repelling Blast", kNoLevel, kBlast, {}, S::eldritchBlast, false},
+    {"Sculpter Of Flesh", 7, false, {}, S::polymorph, kLongRest},
+    {"Sign of Ill Omen", 5, false, {}, S::bestowCurse, kLongRest},
+    {"Thief of Five Fates", kNoLevel, false, {}, S::bane, kLongRest},
+    {"Thirsting Blade", 5, false, F::pactOfTheBlade, {}, false},
+    {"Visions of Distant Realms", 15, false, {}, S::arcaneEye, false},
+    {"Voice Of The Chain Master", kNoLevel, false, F::pactOfTheChain, {}, false},
+    {"Whispers Of The Grave", 9, false, {}, S::speakWithDead, false},
+    {"Witch Sight", 15, false, {}, {}, false},
+});
+static_assert(kFacts.size() == static_cast<std::size_t>(DnDEldritchInvocations::witchSight) + 1,
+              "one row per case");
+static_assert(kDescriptions.size() == kFacts.size(), "one text per case");
+
+template <typename Value>
+std::optional<Value> presentWhen(bool present, Value value) {
+  return present ? std::optional<Value>(value) : std::nullopt;
+}
+
+/// The prerequisites in words; empty when there are none.
+std::string prerequisites(const VLEldritchInvocation& record) {
+  std::string text;
+  if (record.prereqLevel()) text = "Level " + std::to_string(*record.prereqLevel());
+  if (record.prereqPact()) text += (text.empty() ? "" : ", ") + record.prereqPact()->proper();
+  if (record.requiresEldritchBlast() == true)
+    text += text.empty() ? "Requires the Eldritch Blast spell" : ", Requires the Eldritch Blast spell";
+  return text;
+}
+
+bool meetsLevel(const VLEldritchInvocation& record, std::int64_t maxLevel) {
+  if (!record.prereqLevel() || *record.prereqLevel() <= maxLevel) return true;
+  platform::foundation::log("invocation has level requirement and user doesnt have that requirement");
+  return false;
+}
+
+bool meetsEldritchBlast(const VLEldritchInvocation& record, bool hasEldritchBlast) {
+  if (!record.requiresEldritchBlast()) {
+    platform::foundation::log("has no eldritch blast requirement, check for pact");
+    return true;
+  }
+  if (*record.requiresEldritchBlast() == hasEldritchBlast) return true;
+  platform::foundation::log("does not have eldritch blast favorited, doesnt have requirement");
+  return false;
+}
+
+bool meetsPact(const VLEldritchInvocation& record, std::optional<DnDFeatures> pact) {
+  if (!record.prereqPact()) return true;
+  if (!pact) {
+    platform::foundation::log("user doesnt have a pact and it does have a pact requirement, unavailable");
+    return false;
+  }
+  if (pact->rawValue() != record.prereqPact()->rawValue()) {
+    platform::foundation::log("pacts dont match");
+    return false;
+  }
+  platform::foundation::log("user has the pact and all the other requirements");
+  return true;
+}
+
+} // namespace
+
+VLEldritchInvocation DnDEldritchInvocations::object() const {
+  const auto position = static_cast<std::size_t>(value());
+  const InvocationFacts& facts = kFacts[position];
+  return VLEldritchInvocation({
+      .name = std::string(facts.name),
+      .description = std::string(kDescriptions[position]),
+      .prereqLevel = presentWhen(facts.level != kNoLevel, facts.level),
+      .requiresEldritchBlast = presentWhen(facts.requiresEldritchBlast, true),
+      .prereqPact = facts.pact ? std::optional<DnDFeatures>(*facts.pact) : std::nullopt,
+      .relevantSpell = facts.spell ? std::optional<DnDSpells>(*facts.spell) : std::nullopt,
+      .shortRest = std::nullopt,
+      .longRest = presentWhen(facts.longRest, true),
+  });
+}
+
+std::string DnDEldritchInvocations::readable() const {
+  const VLEldritchInvocation record = object();
+  return "Prerequisites : " + nonBlank(prerequisites(record), "None") +
+         "\r\n\r\nDescription : " + record.description();
+}
+
+std::vector<DnDEldritchInvocations>
+DnDEldritchInvocations::actions::getInvocationsFromRequirements(std::int64_t maxLevel, bool hasEldritchBlast,
+                                                                std::optional<DnDFeatures> pact) const {
+  std::vector<DnDEldritchInvocations> available;
+  for (DnDEldritchInvocations invocation : constants::ogl()) {
+    const VLEldritchInvocation record = invocation.object();
+    if (meetsLevel(record, maxLevel) && meetsEldritchBlast(record, hasEldritchBlast) &&
+        meetsPact(record, pact))
+      available.push_back(invocation);
+  }
+  return available;
+}
+
+const std::vector<DnDEldritchInvocations>& DnDEldritchInvocations::constants::ogl() {
+  static const std::vector<DnDEldritchInvocations> sorted = [] {
+    std::vector<DnDEldritchInvocations> invocations = allCases();
+    std::stable_sort(invocations.begin(), invocations.end(),
+                     [](DnDEldritchInvocations left, DnDEldritchInvocations right) {
+                       return kFacts[left.value()].name < kFacts[right.value()].name;
+                     });
+    return invocations;
+  }();
+  return sorted;
+}
+
+} // namespace quorin

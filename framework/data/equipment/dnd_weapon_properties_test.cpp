@@ -69,8 +69,8 @@ TEST(DnDWeaponPropertiesTest, DescriptionsGiveTheShortRules) {
       {Property::twoHanded, "Requires two hands to use."},
       {Property::versatile, "Can be used with one or with two hands for increased damage."},
       {Property::sap,
-       "If you hit a creature with this weapon, that creature has Disadvantage on its next attack "
-       "roll before the start of your next turn. (2024 Edition)"}};
+       "On a hit, the creature makes its next attack roll with Disadvantage if that attack comes "
+       "before your next turn begins. (2024 Edition)"}};
   for (const auto& [property, description] : fixed) {
     EXPECT_EQ(property.description(), description) << property.rawValue();
   }
@@ -84,16 +84,15 @@ TEST(DnDWeaponPropertiesTest, MasteryDescriptionsOpenWithTheirTriggerAndNameTheE
        "attack roll with the weapon against a second creature"},
       {Property::graze, "If your attack roll with this weapon misses a creature, you can deal damage to that "
                         "creature equal to the ability modifier"},
-      {Property::nick, "When you make the extra attack of the Light property"},
-      {Property::push, "If you hit a creature with this weapon, you can push"},
-      {Property::sap, "If you hit a creature with this weapon, that creature has Disadvantage"},
+      {Property::nick, "The extra attack that the Light property grants"},
+      {Property::push, "On a hit, you can shove a Large or smaller creature"},
+      {Property::sap, "On a hit, the creature makes its next attack roll with Disadvantage"},
       {Property::slow,
        "If you hit a creature with this weapon and deal damage to it, you can reduce its Speed by "
        "10 feet"},
       {Property::topple, "If you hit a creature with this weapon, you can force the creature to make a "
                          "Constitution saving throw"},
-      {Property::vex,
-       "If you hit a creature with this weapon and deal damage to the creature, you have Advantage"}};
+      {Property::vex, "When a hit with this weapon deals damage, your next attack roll"}};
   for (const auto& [property, opening] : openings) {
     const std::string description = property.description();
     EXPECT_TRUE(startsWith(description, opening)) << description;

@@ -2,6 +2,8 @@
 // enumerations from every layer below.
 
 #include "framework/data/backgrounds/dnd_backgrounds.h"
+#include "framework/data/classes/dnd_blood_curses.h"
+#include "framework/data/classes/dnd_blood_hunter_rites.h"
 #include "framework/data/classes/dnd_classes.h"
 #include "framework/data/classes/dnd_eldritch_invocations.h"
 #include "framework/data/classes/dnd_favored_enemies.h"
@@ -99,7 +101,8 @@ using Enumerations = ::testing::Types<
     Counted<DnDEquipment, 659>, Counted<DnDFeats, 1>, Counted<DnDLanguages, 28>, Counted<DnDMonster, 337>,
     Counted<DnDRaces, 9>, Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>,
     Counted<DnDSpells, 460>, Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>,
-    Counted<DnDRarity, 9>, Counted<DnDWeaponProperties, 21>, Counted<DnDEquipmentType, 4>>;
+    Counted<DnDRarity, 9>, Counted<DnDWeaponProperties, 21>, Counted<DnDEquipmentType, 4>,
+    Counted<DnDBloodHunterRites, 6>, Counted<DnDBloodCurses, 8>>;
 
 template <typename Entry>
 class EnumerationTest : public ::testing::Test {};

@@ -1,0 +1,56 @@
+#include "framework/data/classes/dnd_blood_curses.h"
+
+#include "framework/data/catalogue_table.h"
+#include "framework/support/match_rule.h"
+
+#include <array>
+#include <cstddef>
+
+namespace quorin {
+
+namespace {
+
+struct CurseRow {
+  std::string_view rawValue;
+  std::string_view displayName;
+  std::string_view shortProper;
+  std::string_view recoveryName;
+};
+
+constexpr auto kRows = std::to_array<CurseRow>({
+#define DND_BLOOD_CURSES_CASE(name, raw, shown, shortName, recovery, ...) {raw, shown, shortName, recovery},
+#include "framework/data/classes/dnd_blood_curses.def"
+});
+
+const CurseRow& rowOf(DnDBloodCurses curse) {
+  return kRows[static_cast<std::size_t>(curse.value())];
+}
+
+} // namespace
+
+const DnDBloodCurses::Index& DnDBloodCurses::caseIndex() {
+  static const Index index(kRows);
+  return index;
+}
+
+std::vector<std::string> DnDBloodCurses::actions::allNames() const {
+  std::vector<std::string> names;
+  for (DnDBloodCurses curse : constants::all())
+    names.emplace_back(rowOf(curse).shortProper);
+  return names;
+}
+
+std::optional<DnDBloodCurses>
+DnDBloodCurses::actions::getBloodCurseFrom(const std::optional<std::string>& string) const {
+  return catalogue::firstMatchOfAny(
+      constants::all(), string, MatchRule::caseInsensitive,
+      [](DnDBloodCurses curse) { return std::string(rowOf(curse).displayName); },
+      [](DnDBloodCurses curse) { return std::string(rowOf(curse).shortProper); },
+      [](DnDBloodCurses curse) { return std::string(rowOf(curse).recoveryName); });
+}
+
+const std::vector<DnDBloodCurses>& DnDBloodCurses::constants::all() {
+  return allCases();
+}
+
+} // namespace quorin

@@ -22,7 +22,22 @@ namespace quorin {
 
 class DnDDuration;
 class FeatureParent;
+class VLSEAbilityScore;
+class VLSEArmorClass;
+class VLSEAttackSTD;
+class VLSECharges;
+class VLSEConditions;
+class VLSEEquation;
+class VLSEEquipmentProficiencySTD;
+class VLSEHitpoints;
+class VLSEInitiative;
+class VLSELanguageSTD;
+class VLSESavingThrow;
+class VLSESkill;
+class VLSESpeed;
+class VLSESpellsSTD;
 class VLSource;
+class VLSpellOption;
 
 class DnDFeatures : public CaseTable<DnDFeatures> {
 public:
@@ -61,6 +76,37 @@ public:
   bool toggleable() const;
   /// True for the features that keep a free text (wild shape, the spellbook).
   bool textbox() const;
+
+  // The special effects the feature grants, each kind in its own list. Every call builds new
+  // records; a feature without effects of a kind gives none, never an empty list. A value that
+  // grows with level is one complete record per step, in ascending level order.
+  template <typename Effect>
+  using Effects = std::optional<std::vector<std::shared_ptr<Effect>>>;
+  Effects<VLSESavingThrow> savingThrowOptions() const;
+  Effects<VLSEInitiative> initiativeOptions() const;
+  Effects<VLSEAbilityScore> abilityScoreOptions() const;
+  Effects<VLSESkill> skillOptions() const;
+  Effects<VLSEConditions> resistanceOptions() const;
+  Effects<VLSELanguageSTD> languageOptions() const;
+  Effects<VLSESpeed> speedOptions() const;
+  Effects<VLSEHitpoints> hitpointOptions() const;
+  /// The base armour class without armour; the container puts `armorClassBonusOptions` behind it.
+  Effects<VLSEArmorClass> unarmoredOptions() const;
+  Effects<VLSEArmorClass> armorClassBonusOptions() const;
+  Effects<VLSEEquipmentProficiencySTD> weaponProficiencyOptions() const;
+  Effects<VLSEEquipmentProficiencySTD> armorProficiencyOptions() const;
+  Effects<VLSEAttackSTD> damageOptions() const;
+  Effects<VLSEAttackSTD> toHitOptions() const;
+  /// Limited uses: how many, from which level, and when they come back.
+  Effects<VLSECharges> chargeOptions() const;
+  /// Named formulas: damage dice, a save DC, an armour-class formula, a die to roll.
+  Effects<VLSEEquation> equationOptions() const;
+  /// Spells granted outright, spell lists to choose from and expanded spell lists.
+  Effects<VLSESpellsSTD> spellEffects() const;
+  /// `spellEffects()` as spell choices: explicit lists become free spells (or a pick from the list
+  /// when fewer are taken than listed), choices by class list keep their classes and spell levels,
+  /// expanded lists drop out. Sorted by level, a missing level first.
+  std::optional<std::vector<std::shared_ptr<VLSpellOption>>> spellOptions() const;
 
   struct actions {
     /// The features whose owners include one with the owner's display name (compared lower-cased),

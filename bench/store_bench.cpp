@@ -442,9 +442,15 @@ void BM_RawLinkSetBuiltWithFetchesBetween(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto path = storePath("velmora-bench-raw-links.sqlite").string();
-    openBenchStore(path).reset(); // the same tables
+    {
+      // The same starting file as the store's: one owner and the stored items it will link.
+      auto store = openBenchStore(path);
+      store->viewContext().insert<BenchOwner>();
+      for (int i = 0; i < kAdditions; ++i)
+        store->viewContext().insert<BenchItem>();
+      if (!store->viewContext().save().ok()) std::abort();
+    }
     auto raw = std::make_unique<RawConnection>(path);
-    raw->execute("INSERT INTO \"BenchOwner\" (\"Z_PK\") VALUES (1)");
     state.ResumeTiming();
     raw->execute("BEGIN IMMEDIATE");
     for (int i = 0; i < kAdditions; ++i) {

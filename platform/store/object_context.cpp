@@ -10,10 +10,6 @@ namespace platform::store {
 
 namespace {
 
-std::string linkTableName(const ModelProperty& property) {
-  return quotedIdentifier(property.linkTable);
-}
-
 /// A request only a bug can make: stops a debug build; a release build logs it and answers the
 /// error instead of a result.
 foundation::Error programmerError(std::string message) {
@@ -29,11 +25,8 @@ foundation::Status reported(foundation::Error error) {
 } // namespace
 
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
-    : database_(database), model_(model), identity_(model.entities().size()),
-      nextKeys_(model.entities().size(), 0), recordedKeys_(model.entities().size(), 0) {
-  for (const auto& entity : model.entities())
-    tables_.push_back(entityTableSql(entity));
-}
+    : database_(database), model_(model), statements_(database, model), identity_(model.entities().size()),
+      nextKeys_(model.entities().size(), 0), recordedKeys_(model.entities().size(), 0) {}
 
 ObjectContext::~ObjectContext() {
   // Unsaved changes end with the context.
@@ -105,7 +98,11 @@ ManagedObject* ObjectContext::existingObject(std::size_t entity, std::int64_t ke
 foundation::Expected<ManagedObject*> ObjectContext::object(std::size_t entity, std::int64_t key) {
   if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
   // An object that is not in memory has no unsaved changes, so its row is current.
-  auto objects = materializeAll(entity, tables_[entity].select + " WHERE \"Z_PK\" = ?", {key});
+  auto select = statements_.selectRow(entity);
+  if (!select) return select.error();
+  (*select)->reset();
+  (*select)->bind(1, key);
+  auto objects = materializeRows(entity, **select);
   if (!objects) return objects.error();
   return objects->empty() ? nullptr : objects->front();
 }
@@ -125,7 +122,7 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatem
   object->rowWritten_ = true;
   object->columns_.resize(description.properties.size());
   object->toMany_.resize(description.properties.size());
-  const auto& columnProperties = tables_[entity].columnProperties;
+  const auto& columnProperties = statements_.table(entity).columnProperties;
   for (std::size_t column = 0; column < columnProperties.size(); ++column)
     object->columns_[columnProperties[column]] = row.column(static_cast<int>(column + 1));
   identity_[entity][key] = object;
@@ -136,12 +133,21 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatem
 foundation::Expected<std::vector<ManagedObject*>>
 ObjectContext::materializeAll(std::size_t entity, const std::string& sql,
                               const std::vector<SqlValue>& values) {
+  auto statement = database_.statement(sql);
+  if (!statement) return statement.error();
+  (*statement)->bindAll(values);
+  return materializeRows(entity, **statement);
+}
+
+foundation::Expected<std::vector<ManagedObject*>> ObjectContext::materializeRows(std::size_t entity,
+                                                                                 SqliteStatement& rows) {
   std::vector<ManagedObject*> objects;
-  auto read = database_.forEachRow(sql, values, [&](const SqliteStatement& row) {
-    if (ManagedObject* object = materialize(entity, row)) objects.push_back(object);
-  });
-  if (!read) return read.error();
-  return objects;
+  while (true) {
+    auto row = rows.step();
+    if (!row) return row.error();
+    if (!*row) return objects;
+    if (ManagedObject* object = materialize(entity, rows)) objects.push_back(object);
+  }
 }
 
 // ---- Relationships -----------------------------------------------------------------------------
@@ -195,8 +201,8 @@ ObjectContext::storedMembersByLinkTable(const ManagedObject& source, const Model
   // The link table is written from this side only, and only once the set is loaded: the rows of an
   // unloaded set are current, whatever else is waiting to be written.
   std::size_t destination = description.destinationEntity;
-  std::string link = linkTableName(description);
-  std::string sql = tables_[destination].select + " JOIN " + link + " ON " + link +
+  std::string link = quotedIdentifier(description.linkTable);
+  std::string sql = statements_.table(destination).select + " JOIN " + link + " ON " + link +
                     ".\"Z_MEMBER\" = " + quotedIdentifier(model_.entity(destination).name) +
                     ".\"Z_PK\" WHERE " + link + ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
   return materializeAll(destination, sql, {source.primaryKey_});
@@ -208,8 +214,8 @@ ObjectContext::storedMembersByInverse(const ManagedObject& source, const ModelPr
   // answer loses the objects that now point elsewhere and gains those not yet written.
   std::size_t destination = description.destinationEntity;
   const ModelProperty& inverse = model_.entity(destination).properties[description.inverse];
-  std::string sql =
-      tables_[destination].select + " WHERE " + quotedIdentifier(inverse.name()) + " = ? ORDER BY \"Z_PK\"";
+  std::string sql = statements_.table(destination).select + " WHERE " + quotedIdentifier(inverse.name()) +
+                    " = ? ORDER BY \"Z_PK\"";
   auto stored = materializeAll(destination, sql, {source.primaryKey_});
   if (!stored) return stored;
   auto pointsAtSource = [&](const ManagedObject* member) {
@@ -541,64 +547,95 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
 foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property,
                                              ToManyState& state) {
   // Building a set appends, so only the new rows are written; a removal writes the set again.
-  std::string link = linkTableName(object.entity_->properties[property]);
+  std::size_t entity = object.entity_->index;
   if (state.rewrite) {
-    std::string clear = "DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?";
-    if (auto cleared = database_.write(clear, {object.primaryKey_}); !cleared) return cleared;
+    if (auto cleared = removeLinks(object, property); !cleared) return cleared;
     state.written = 0;
   }
-  std::string insert =
-      "INSERT INTO " + link + " (\"Z_OWNER\", \"Z_MEMBER\", \"Z_POSITION\") VALUES (?, ?, ?)";
-  for (std::size_t position = state.written; position < state.members.size(); ++position) {
-    std::vector<SqlValue> row{object.primaryKey_, state.members[position]->primaryKey_,
-                              static_cast<std::int64_t>(position)};
-    if (auto written = database_.write(insert, row); !written) return written;
+  if (state.written < state.members.size()) {
+    auto insert = statements_.insertLink(entity, property);
+    if (!insert) return insert.error();
+    SqliteStatement& statement = **insert;
+    for (std::size_t position = state.written; position < state.members.size(); ++position) {
+      statement.reset();
+      statement.bind(1, object.primaryKey_);
+      statement.bind(2, state.members[position]->primaryKey_);
+      statement.bind(3, static_cast<std::int64_t>(position));
+      if (auto written = statement.run(); !written) return written;
+    }
   }
   state.written = state.members.size();
   state.rewrite = false;
   return {};
 }
 
+foundation::Status ObjectContext::removeLinks(const ManagedObject& object, std::size_t property) {
+  auto remove = statements_.removeLinks(object.entity_->index, property);
+  if (!remove) return remove.error();
+  (*remove)->reset();
+  (*remove)->bind(1, object.primaryKey_);
+  return (*remove)->run();
+}
+
 foundation::Status ObjectContext::writeRow(ManagedObject& object) {
-  const EntityTableSql& table = tables_[object.entity_->index];
-  std::vector<SqlValue> values{object.primaryKey_};
-  if (!object.rowWritten_) {
-    // A plain insert: a key that is somehow taken fails the save instead of replacing a stored row.
-    for (std::size_t property : table.columnProperties)
-      values.push_back(object.columns_[property]);
-    if (auto written = database_.write(table.insert, values); !written) return written;
-    object.rowWritten_ = true;
-  } else {
-    // A stored row gets only its changed columns, not all of its up to 80.
-    std::string assignments;
-    for (std::size_t property = 0; property < object.changedColumns_.size(); ++property) {
-      if (!object.changedColumns_[property].unflushed) continue;
-      values.push_back(object.columns_[property]);
-      assignments += (assignments.empty() ? "" : ", ") +
-                     quotedIdentifier(object.entity_->properties[property].name()) + " = ?" +
-                     std::to_string(values.size());
-    }
-    if (assignments.empty()) return {};
-    std::string sql =
-        "UPDATE " + quotedIdentifier(object.entity_->name) + " SET " + assignments + " WHERE \"Z_PK\" = ?1";
-    if (auto written = database_.write(sql, values); !written) return written;
-  }
-  for (auto& change : object.changedColumns_)
-    change.unflushed = false;
+  return object.rowWritten_ ? updateRow(object) : insertRow(object);
+}
+
+foundation::Status ObjectContext::insertRow(ManagedObject& object) {
+  // A plain insert: a key that is somehow taken fails the save instead of replacing a stored row.
+  std::size_t entity = object.entity_->index;
+  auto insert = statements_.insertRow(entity);
+  if (!insert) return insert.error();
+  SqliteStatement& statement = **insert;
+  statement.reset();
+  statement.bind(1, object.primaryKey_);
+  int parameter = 2;
+  for (std::size_t property : statements_.table(entity).columnProperties)
+    statement.bind(parameter++, object.columns_[property]);
+  if (auto written = statement.run(); !written) return written;
+  object.rowWritten_ = true;
+  markColumnsFlushed(object);
   return {};
 }
 
+foundation::Status ObjectContext::updateRow(ManagedObject& object) {
+  // A stored row gets only its changed columns, not all of its up to 80.
+  std::vector<bool> changed(object.changedColumns_.size());
+  for (std::size_t property = 0; property < changed.size(); ++property)
+    changed[property] = object.changedColumns_[property].unflushed;
+  if (std::find(changed.begin(), changed.end(), true) == changed.end()) return {};
+  auto update = statements_.updateColumns(object.entity_->index, changed);
+  if (!update) return update.error();
+  SqliteStatement& statement = **update;
+  statement.reset();
+  statement.bind(1, object.primaryKey_);
+  int parameter = 2;
+  for (std::size_t property = 0; property < changed.size(); ++property) {
+    if (changed[property]) statement.bind(parameter++, object.columns_[property]);
+  }
+  if (auto written = statement.run(); !written) return written;
+  markColumnsFlushed(object);
+  return {};
+}
+
+void ObjectContext::markColumnsFlushed(ManagedObject& object) {
+  for (auto& change : object.changedColumns_)
+    change.unflushed = false;
+}
+
 foundation::Status ObjectContext::flushObject(ManagedObject& object) {
-  const EntityTableSql& table = tables_[object.entity_->index];
   const auto& properties = object.entity_->properties;
   if (object.deleted_) {
     // An object deleted before its row was written has nothing stored to remove.
     if (!object.rowWritten_) return {};
-    if (auto removed = database_.write(table.deleteRow, {object.primaryKey_}); !removed) return removed;
-    for (const auto& property : properties) {
-      if (property.storage != PropertyStorage::linkTable) continue;
-      std::string sql = "DELETE FROM " + linkTableName(property) + " WHERE \"Z_OWNER\" = ?";
-      if (auto removed = database_.write(sql, {object.primaryKey_}); !removed) return removed;
+    auto remove = statements_.deleteRow(object.entity_->index);
+    if (!remove) return remove.error();
+    (*remove)->reset();
+    (*remove)->bind(1, object.primaryKey_);
+    if (auto removed = (*remove)->run(); !removed) return removed;
+    for (std::size_t property = 0; property < properties.size(); ++property) {
+      if (properties[property].storage != PropertyStorage::linkTable) continue;
+      if (auto removed = removeLinks(object, property); !removed) return removed;
     }
     return {};
   }
@@ -710,7 +747,7 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const Fet
   if (auto written = flush(); !written) return written.error();
   // With objects of the entity in memory, the keys come first, and only rows not yet in memory are
   // read whole; a context that has read none of them reads every row at once.
-  const EntityTableSql& table = tables_[entity->index];
+  const EntityTableSql& table = statements_.table(entity->index);
   if (identity_[entity->index].empty()) return materializeAll(entity->index, table.select + sql, values);
   return objectsByKey(entity->index, table.selectKeys + sql, values);
 }

@@ -20,6 +20,7 @@
 #include "platform/store/fetch_request.h"
 #include "platform/store/managed_object.h"
 #include "platform/store/managed_object_model.h"
+#include "platform/store/row_statements.h"
 #include "platform/store/sqlite_database.h"
 #include "platform/store/store_schema.h"
 
@@ -98,6 +99,8 @@ private:
                                                                  const std::vector<SqlValue>& values);
   foundation::Expected<std::vector<ManagedObject*>> materializeAll(std::size_t entity, const std::string& sql,
                                                                    const std::vector<SqlValue>& values);
+  foundation::Expected<std::vector<ManagedObject*>> materializeRows(std::size_t entity,
+                                                                    SqliteStatement& rows);
   std::int64_t nextKey(std::size_t entity);
   foundation::Status recordKeys();
 
@@ -146,7 +149,11 @@ private:
   foundation::Status flush();
   foundation::Status flushObject(ManagedObject& object);
   foundation::Status writeRow(ManagedObject& object);
+  foundation::Status insertRow(ManagedObject& object);
+  foundation::Status updateRow(ManagedObject& object);
+  void markColumnsFlushed(ManagedObject& object);
   foundation::Status writeLinks(ManagedObject& object, std::size_t property, ToManyState& state);
+  foundation::Status removeLinks(const ManagedObject& object, std::size_t property);
   void requeueUncommitted();
   void rollBackAfterFailure();
 
@@ -154,7 +161,7 @@ private:
 
   SqliteDatabase& database_;
   const ManagedObjectModel& model_;
-  std::vector<EntityTableSql> tables_;
+  RowStatements statements_;
   std::vector<std::unordered_map<std::int64_t, ManagedObject*>> identity_;
   std::vector<std::int64_t> nextKeys_;     ///< by entity; 0 until `readKeys()`
   std::vector<std::int64_t> recordedKeys_; ///< by entity: the largest key the file records

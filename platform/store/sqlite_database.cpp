@@ -26,24 +26,30 @@ SqliteStatement::~SqliteStatement() {
   sqlite3_finalize(statement_);
 }
 
-void SqliteStatement::bindAll(const std::vector<SqlValue>& values) {
+void SqliteStatement::reset() {
   sqlite3_reset(statement_);
   sqlite3_clear_bindings(statement_);
-  int index = 1;
-  for (const auto& value : values) {
-    if (const auto* integer = std::get_if<std::int64_t>(&value)) {
-      sqlite3_bind_int64(statement_, index, *integer);
-    } else if (const auto* real = std::get_if<double>(&value)) {
-      sqlite3_bind_double(statement_, index, *real);
-    } else if (const auto* text = std::get_if<std::string>(&value)) {
-      sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-    } else if (const auto* data = std::get_if<Data>(&value)) {
-      sqlite3_bind_blob64(statement_, index, data->data(), data->size(), SQLITE_TRANSIENT);
-    } else {
-      sqlite3_bind_null(statement_, index);
-    }
-    ++index;
+}
+
+void SqliteStatement::bind(int index, const SqlValue& value) {
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) {
+    sqlite3_bind_int64(statement_, index, *integer);
+  } else if (const auto* real = std::get_if<double>(&value)) {
+    sqlite3_bind_double(statement_, index, *real);
+  } else if (const auto* text = std::get_if<std::string>(&value)) {
+    sqlite3_bind_text64(statement_, index, text->data(), text->size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+  } else if (const auto* data = std::get_if<Data>(&value)) {
+    sqlite3_bind_blob64(statement_, index, data->data(), data->size(), SQLITE_TRANSIENT);
+  } else {
+    sqlite3_bind_null(statement_, index);
   }
+}
+
+void SqliteStatement::bindAll(const std::vector<SqlValue>& values) {
+  reset();
+  int index = 1;
+  for (const auto& value : values)
+    bind(index++, value);
 }
 
 foundation::Expected<bool> SqliteStatement::step() {

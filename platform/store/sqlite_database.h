@@ -29,6 +29,10 @@ public:
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
+  /// Clears earlier bindings and results, ready for new values.
+  void reset();
+  /// Binds `value` to parameter `index` (from 1).
+  void bind(int index, const SqlValue& value);
   /// Clears earlier bindings and results, then binds `values` to parameters 1, 2, ...
   void bindAll(const std::vector<SqlValue>& values);
   /// Runs one step: true when a row is ready, false when done; an error gives a failed status.

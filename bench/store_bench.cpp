@@ -110,9 +110,9 @@ BENCHMARK(BM_InsertAndSave)->Unit(benchmark::kMillisecond);
 
 FetchRequest benchFetch() {
   FetchRequest request{"BenchItem"};
-  request.predicate = *Predicate::format("value >= %@ AND type == %@ AND name CONTAINS[c] %@",
-                                         {std::int64_t{2500}, "weapon", "item 1"});
-  request.sortDescriptors = {{"name", true}, {"weight", false}};
+  request.predicate = Predicate::format("value >= %@ AND type == %@ AND name CONTAINS[c] %@",
+                                        {std::int64_t{2500}, "weapon", "item 1"});
+  request.sortDescriptors = {{BenchItem::Key::name}, {BenchItem::Key::weight, false}};
   return request;
 }
 
@@ -325,8 +325,8 @@ std::string copyOfStore(const std::string& source, const char* name) {
 // Case-insensitive contains over 10,000 rows, sorted by name, in a context that has read nothing.
 FetchRequest containsRequest() {
   FetchRequest request{"BenchItem"};
-  request.predicate = *Predicate::format("name CONTAINS[c] %@", {"ITEM 1"});
-  request.sortDescriptors = {{"name", true}};
+  request.predicate = Predicate::format("name CONTAINS[c] %@", {"ITEM 1"});
+  request.sortDescriptors = {{BenchItem::Key::name}};
   return request;
 }
 
@@ -348,7 +348,7 @@ BENCHMARK(BM_FetchContainsSortedFreshContext)->Unit(benchmark::kMillisecond);
 
 void BM_RawFetchContainsSortedFreshContext(benchmark::State& state) {
   const ModelEntity& entity = benchEntity("BenchItem");
-  auto condition = *containsRequest().predicate->sql(entity);
+  auto condition = containsRequest().predicate->sql(entity);
   std::string sql =
       entityTableSql(entity).select + " WHERE " + condition.text + " ORDER BY \"name\" ASC, \"Z_PK\"";
   std::size_t found = 0;

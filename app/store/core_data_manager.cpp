@@ -10,7 +10,7 @@ namespace velmora {
 
 std::vector<Campaign*> CoreDataManager::fetchCampaigns() {
   platform::store::FetchRequest request{std::string(Campaign::entityName())};
-  request.sortDescriptors = {{"userDefinedName", true}};
+  request.sortDescriptors = {{Campaign::Key::userDefinedName}};
   auto campaigns = CoreDataStack::persistentContainer().viewContext().fetch<Campaign>(request);
   if (!campaigns) {
     platform::foundation::log("error in fetchCampaigns()");

@@ -560,7 +560,8 @@ TEST(FilterEntities, TreeUnderTheMainManagerReadsBack) {
   store.reopen();
   auto managers = store.context().fetch<VLCDFilterManager>([] {
     platform::store::FetchRequest request("VLCDFilterManager");
-    request.predicate = *platform::store::Predicate::format("isMain == TRUE");
+    request.predicate = platform::store::Predicate::compare(
+        VLCDFilterManager::Key::isMain, platform::store::Predicate::Comparison::equal, true);
     return request;
   }());
   ASSERT_TRUE(managers.ok());

@@ -30,7 +30,9 @@
 //   author() / setAuthor(p)                    to-one (nullptr for none)
 //   tags() / addToTags(p) / removeFromTags(p)  to-many (ordered ones keep insertion order)
 //   setTags(list)                              to-many: the whole set (ordered: in list order)
-// plus `entityName()` and `entityDescription()`, and define the function
+// plus `entityName()`, `entityDescription()` and the key enumeration `Key` (`Book::Key::title`,
+// one case per property in declaration order) that predicates and sort descriptors take, and
+// define the function
 // `std::vector<platform::store::EntityDescription> velmoraEntities()` listing every entity. The
 // setters return a `foundation::Status`: a 16- or 32-bit attribute refuses a value outside its
 // range, and a relationship change that needs a relationship the store cannot read is refused

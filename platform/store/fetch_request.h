@@ -4,6 +4,7 @@
 // sort descriptors (ties keep the store's order), at most `fetchLimit` of them.
 
 #include "platform/store/predicate.h"
+#include "platform/store/property_key.h"
 
 #include <cstddef>
 #include <optional>
@@ -12,9 +13,10 @@
 
 namespace platform::store {
 
-/// Orders by one attribute: text in code-point order, missing values first when ascending.
+/// Orders by one attribute (`{Spell::Key::name}`, or its name as text): text in code-point order,
+/// missing values first when ascending.
 struct SortDescriptor {
-  std::string key;
+  PropertyKey key;
   bool ascending = true;
 };
 

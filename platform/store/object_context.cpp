@@ -10,13 +10,6 @@ namespace platform::store {
 
 namespace {
 
-/// A request only a bug can make: stops a debug build; a release build logs it and answers the
-/// error instead of a result.
-foundation::Error programmerError(std::string message) {
-  foundation::programmerError(message);
-  return foundation::Error{std::move(message)};
-}
-
 foundation::Status reported(foundation::Error error) {
   foundation::log(error.message);
   return error;
@@ -376,9 +369,8 @@ foundation::Status ObjectContext::setToOne(ManagedObject& source, std::size_t pr
 foundation::Status ObjectContext::addToMany(ManagedObject& source, std::size_t property,
                                             ManagedObject& member) {
   if (!foundation::check(member.entity_->index == source.entity_->properties[property].destinationEntity,
-                         "a member of the wrong entity")) {
-    return foundation::Error{"a member of the wrong entity"};
-  }
+                         "a member of the wrong entity"))
+    return {};
   if (auto prepared = prepareToManyChange(source, property, member); !prepared) {
     return refused(source, property, prepared.error());
   }
@@ -722,22 +714,26 @@ foundation::Status ObjectContext::save() {
 
 foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const FetchRequest& request) {
   const ModelEntity* entity = model_.entityNamed(request.entityName);
-  if (!entity) return programmerError("Fetch of unknown entity \"" + request.entityName + "\"");
+  if (!entity) {
+    foundation::programmerError("Fetch of unknown entity \"" + request.entityName + "\"");
+    return std::vector<ManagedObject*>{};
+  }
   std::string sql;
   std::vector<SqlValue> values;
   if (request.predicate) {
-    auto condition = request.predicate->sql(*entity);
-    if (!condition) return condition.error();
-    sql += " WHERE " + condition->text;
-    values = std::move(condition->values);
+    SqlCondition condition = request.predicate->sql(*entity);
+    sql += " WHERE " + condition.text;
+    values = std::move(condition.values);
   }
   sql += " ORDER BY ";
   for (const auto& sort : request.sortDescriptors) {
-    auto index = entity->propertyIndex(sort.key);
+    auto index = sort.key.resolve(*entity);
     if (!index || entity->properties[*index].storage != PropertyStorage::column) {
-      return programmerError("Fetch of " + entity->name + " sorted by unknown key \"" + sort.key + "\"");
+      foundation::programmerError("Fetch of " + entity->name + " sorted by unknown key \"" +
+                                  sort.key.description() + "\"");
+      continue;
     }
-    sql += quotedIdentifier(sort.key) + (sort.ascending ? " ASC, " : " DESC, ");
+    sql += quotedIdentifier(entity->properties[*index].name()) + (sort.ascending ? " ASC, " : " DESC, ");
   }
   sql += "\"Z_PK\"";
   if (request.fetchLimit) {

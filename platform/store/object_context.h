@@ -65,14 +65,17 @@ public:
   [[nodiscard]] foundation::Status save();
 
   /// The matching objects, unsaved changes included. Unsaved changes that cannot be written to
-  /// the open transaction (a locked or failing file) give an error rather than a result that
-  /// would miss them. An unknown entity or sort key, or a bad predicate, is a bug: it stops a
-  /// debug build; a release build logs it and gets the error.
+  /// the open transaction, or rows that cannot be read (a locked, failing or damaged file), give
+  /// an error rather than a result that would miss them. An unknown entity, a sort key the entity
+  /// cannot sort by, or a bad predicate is a bug: it stops a debug build; a release build logs it
+  /// and gets no objects (for a bad sort key, the objects without that order).
   foundation::Expected<std::vector<ManagedObject*>> fetch(const FetchRequest& request);
   template <class T>
   foundation::Expected<std::vector<T*>> fetch(const FetchRequest& request) {
-    if (!foundation::check(request.entityName == T::entityName(), "fetch of one entity into another's class"))
-      return foundation::Error{"fetch of one entity into another's class"};
+    if (request.entityName != T::entityName()) {
+      foundation::programmerError("fetch of one entity into another's class");
+      return std::vector<T*>{};
+    }
     auto objects = fetch(request);
     if (!objects) return objects.error();
     std::vector<T*> typed;

@@ -84,7 +84,7 @@ TEST_F(ObjectContextTest, NewObjectsHaveTheModelDefaults) {
   ASSERT_TRUE(context.save().ok());
   // Defaults are stored values, so predicates on them match.
   auto found = fetchAll<Author>(
-      *Predicate::format("isActive == NO AND order == 0 AND rating == 0 AND isListed == YES"));
+      Predicate::format("isActive == NO AND order == 0 AND rating == 0 AND isListed == YES"));
   ASSERT_EQ(found.size(), 1u);
   check(found.front());
 }
@@ -111,9 +111,12 @@ TEST_F(ObjectContextTest, FetchSeesUnsavedInsertsChangesAndDeletions) {
   renamed->setTitle("After");
   ASSERT_TRUE(context.deleteObject(removed).ok());
   EXPECT_EQ(titles(fetchAll<Book>()), (std::set<std::string>{"Kept", "After", "Inserted"}));
-  EXPECT_EQ(fetchAll<Book>(*Predicate::format("title == %@", {"After"})).front(), renamed);
-  EXPECT_TRUE(fetchAll<Book>(*Predicate::format("title == %@", {"Removed"})).empty());
-  EXPECT_TRUE(fetchAll<Book>(*Predicate::format("title == %@", {"Before"})).empty());
+  auto titled = [](const char* title) {
+    return Predicate::compare(Book::Key::title, Predicate::Comparison::equal, title);
+  };
+  EXPECT_EQ(fetchAll<Book>(titled("After")).front(), renamed);
+  EXPECT_TRUE(fetchAll<Book>(titled("Removed")).empty());
+  EXPECT_TRUE(fetchAll<Book>(titled("Before")).empty());
   // Changes made after a fetch are seen by the next one.
   kept->setTitle("Kept 2");
   EXPECT_EQ(titles(fetchAll<Book>()), (std::set<std::string>{"Kept 2", "After", "Inserted"}));
@@ -199,7 +202,7 @@ TEST_F(ObjectContextTest, UnloadedSidesReadFromTheFileSeeUnsavedChanges) {
   auto& files = store->viewContext();
   auto first = [&]<class T>(T*, const char* format) {
     FetchRequest request{std::string(T::entityName())};
-    request.predicate = *Predicate::format(format);
+    request.predicate = Predicate::format(format);
     auto fetched = files.fetch<T>(request);
     return fetched.ok() && !fetched->empty() ? fetched->front() : nullptr;
   };
@@ -504,7 +507,7 @@ protected:
   template <class T>
   static std::vector<T*> all(ObjectContext& context, const char* format = "TRUEPREDICATE") {
     FetchRequest request{std::string(T::entityName())};
-    request.predicate = *Predicate::format(format);
+    request.predicate = Predicate::format(format);
     auto fetched = context.fetch<T>(request);
     EXPECT_TRUE(fetched.ok()) << (fetched.ok() ? "" : fetched.error().message);
     return fetched.ok() ? *fetched : std::vector<T*>{};

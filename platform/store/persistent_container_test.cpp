@@ -128,7 +128,7 @@ TEST(PersistentContainerTest, StoredValuesThatDoNotFitReadClamped) {
   }
   auto store = openLibrary(path);
   FetchRequest request{"Author"};
-  request.sortDescriptors = {{"name", true}};
+  request.sortDescriptors = {{Author::Key::name}};
   auto authors = store->viewContext().fetch<Author>(request);
   ASSERT_TRUE(authors.ok());
   ASSERT_EQ(authors->size(), 3u);
@@ -261,7 +261,7 @@ TEST(PersistentContainerTest, SchemaGrowthKeepsEveryRow) {
     std::size_t awards = *authorEntity.propertyIndex("awards");
     // Old rows read the new columns' defaults at first, then the saved values.
     FetchRequest counted{"Author"};
-    counted.predicate = *Predicate::format("awardCount == %@ AND stars == %@", {std::int64_t{opening}, 2.5});
+    counted.predicate = Predicate::format("awardCount == %@ AND stars == %@", {std::int64_t{opening}, 2.5});
     EXPECT_EQ(context.fetch(counted)->size(), 1u);
     EXPECT_EQ(ada->columnValue(*authorEntity.propertyIndex("stars")), SqlValue(2.5));
     if (opening == 0) {
@@ -371,7 +371,7 @@ TEST(PersistentContainerTest, ARepeatFetchKeepsTheObjectsInMemoryAndReadsNewRows
   }
   first[1]->setName("d"); // unsaved
   FetchRequest sorted{"Tag"};
-  sorted.sortDescriptors = {{"name", true}};
+  sorted.sortDescriptors = {{Tag::Key::name}};
   auto second = context.fetch<Tag>(sorted);
   ASSERT_TRUE(second.ok());
   ASSERT_EQ(second->size(), 3u);

@@ -14,9 +14,9 @@
 namespace platform::store {
 
 struct Predicate::Node {
-  enum class Kind : std::uint8_t { comparison, conjunction, disjunction, negation, constantTrue };
+  enum class Kind : std::uint8_t { comparison, conjunction, disjunction, negation, constantTrue, invalid };
   Kind kind = Kind::constantTrue;
-  std::string key;
+  PropertyKey key{""};
   Comparison comparison = Comparison::equal;
   Argument value;
   bool caseInsensitive = false;
@@ -61,20 +61,16 @@ std::optional<SqlValue> attributeArgument(const Argument& argument) {
 }
 
 /// Keys and constructs come from code, so a wrong one is a bug: it stops a debug build, and a
-/// release build logs it and answers the error, which the fetch passes on instead of a result.
-foundation::Error programmerError(std::string message) {
-  foundation::programmerError(message);
-  return foundation::Error{std::move(message)};
-}
-
-foundation::Error predicateError(const std::string& key, const std::string& fault) {
-  return programmerError("Predicate on \"" + key + "\": " + fault);
+/// release build logs it and goes on without the part that could not be made.
+std::nullopt_t predicateError(const PropertyKey& key, const std::string& fault) {
+  foundation::programmerError("Predicate on \"" + key.description() + "\": " + fault);
+  return std::nullopt;
 }
 
 /// `set CONTAINS object`: the set's link table holds the pair, or the object's to-one column
 /// (the set's inverse) names the fetched row.
-foundation::Expected<SqlCondition> membershipSql(const Node& node, const ModelEntity& entity,
-                                                 const ModelProperty& property) {
+std::optional<SqlCondition> membershipSql(const Node& node, const ModelEntity& entity,
+                                          const ModelProperty& property) {
   if (node.comparison != Comparison::contains)
     return predicateError(node.key, "a to-many relationship only takes CONTAINS");
   const auto* member = std::get_if<const ManagedObject*>(&node.value);
@@ -94,8 +90,8 @@ foundation::Expected<SqlCondition> membershipSql(const Node& node, const ModelEn
                       {key}};
 }
 
-foundation::Expected<SqlCondition> comparisonSql(const Node& node, const ModelEntity& entity) {
-  auto index = entity.propertyIndex(node.key);
+std::optional<SqlCondition> comparisonSql(const Node& node, const ModelEntity& entity) {
+  auto index = node.key.resolve(entity);
   if (!index) return predicateError(node.key, "no such key in " + entity.name);
   const ModelProperty& property = entity.properties[*index];
   std::string column = quotedIdentifier(property.name());
@@ -128,10 +124,12 @@ foundation::Expected<SqlCondition> comparisonSql(const Node& node, const ModelEn
   return SqlCondition{lhs + sqlOperator(node.comparison) + rhs, {*value}};
 }
 
-foundation::Expected<SqlCondition> nodeSql(const Node& node, const ModelEntity& entity) {
+std::optional<SqlCondition> nodeSql(const Node& node, const ModelEntity& entity) {
   switch (node.kind) {
   case Node::Kind::constantTrue:
     return SqlCondition{"1", {}};
+  case Node::Kind::invalid: // a format that could not be read, already reported
+    return std::nullopt;
   case Node::Kind::comparison:
     return comparisonSql(node, entity);
   case Node::Kind::negation: {
@@ -153,7 +151,7 @@ foundation::Expected<SqlCondition> nodeSql(const Node& node, const ModelEntity& 
     return joined;
   }
   }
-  return foundation::Error{"Predicate: unknown node"}; // unreachable: the switch covers every kind
+  foundation::unreachable("a predicate node of no known kind");
 }
 
 // ---- The format reader -------------------------------------------------------------------------
@@ -180,8 +178,8 @@ public:
   FormatReader(std::string_view format, std::vector<Argument> arguments)
       : format_(format), arguments_(std::move(arguments)) {}
 
-  foundation::Expected<Predicate> read() {
-    if (auto status = tokenize(); !status) return status.error();
+  std::optional<Predicate> read() {
+    if (!tokenize()) return std::nullopt;
     auto predicate = readOr();
     if (!predicate) return predicate;
     if (peek().kind != Token::Kind::end) return fail("unexpected \"" + peek().text + "\"");
@@ -190,11 +188,12 @@ public:
   }
 
 private:
-  foundation::Error fail(const std::string& fault) const {
-    return programmerError("Predicate format \"" + std::string(format_) + "\": " + fault);
+  std::nullopt_t fail(const std::string& fault) const {
+    foundation::programmerError("Predicate format \"" + std::string(format_) + "\": " + fault);
+    return std::nullopt;
   }
 
-  foundation::Status tokenize() {
+  bool tokenize() {
     std::size_t i = 0;
     while (i < format_.size()) {
       char c = format_[i];
@@ -213,12 +212,18 @@ private:
           if (format_[i] == '\\' && i + 1 < format_.size()) ++i;
           text += format_[i++];
         }
-        if (i >= format_.size()) return fail("unterminated quoted text");
+        if (i >= format_.size()) {
+          (void)fail("unterminated quoted text");
+          return false;
+        }
         ++i;
         tokens_.push_back({Token::Kind::text, std::move(text)});
       } else if (c == '[') {
         std::size_t end = format_.find(']', i);
-        if (end == std::string_view::npos) return fail("unterminated modifier");
+        if (end == std::string_view::npos) {
+          (void)fail("unterminated modifier");
+          return false;
+        }
         tokens_.push_back({Token::Kind::modifier, std::string(format_.substr(i + 1, end - i - 1))});
         i = end + 1;
       } else if (std::isdigit(static_cast<unsigned char>(c)) ||
@@ -249,7 +254,7 @@ private:
         tokens_.push_back({Token::Kind::symbol, std::move(symbol)});
       }
     }
-    return {};
+    return true;
   }
 
   const Token& peek() const {
@@ -265,7 +270,7 @@ private:
     return matches;
   }
 
-  foundation::Expected<Predicate> readOr() {
+  std::optional<Predicate> readOr() {
     auto lhs = readAnd();
     if (!lhs) return lhs;
     Predicate result = *lhs;
@@ -277,7 +282,7 @@ private:
     return result;
   }
 
-  foundation::Expected<Predicate> readAnd() {
+  std::optional<Predicate> readAnd() {
     auto lhs = readNot();
     if (!lhs) return lhs;
     Predicate result = *lhs;
@@ -289,7 +294,7 @@ private:
     return result;
   }
 
-  foundation::Expected<Predicate> readNot() {
+  std::optional<Predicate> readNot() {
     if (takeIf("NOT") || takeIf("!")) {
       auto operand = readNot();
       if (!operand) return operand;
@@ -305,24 +310,24 @@ private:
     return readComparison();
   }
 
-  foundation::Expected<Argument> nextArgument() {
+  std::optional<Argument> nextArgument() {
     if (nextArgument_ >= arguments_.size()) return fail("fewer arguments than placeholders");
     return arguments_[nextArgument_++];
   }
 
-  foundation::Expected<std::string> readKey() {
+  std::optional<std::string> readKey() {
     Token token = take();
     if (token.kind == Token::Kind::word) return token.text;
     if (token.kind == Token::Kind::placeholder && token.text == "%K") {
       auto argument = nextArgument();
-      if (!argument) return argument.error();
+      if (!argument) return std::nullopt;
       if (const auto* key = std::get_if<std::string>(&*argument)) return *key;
       return fail("%K needs a key name");
     }
     return fail("expected a key, found \"" + token.text + "\"");
   }
 
-  foundation::Expected<Comparison> readOperator(bool& caseInsensitive) {
+  std::optional<Comparison> readOperator(bool& caseInsensitive) {
     struct OperatorRow {
       std::string_view text;
       Comparison comparison;
@@ -353,7 +358,7 @@ private:
     return fail("expected a comparison, found \"" + token.text + "\"");
   }
 
-  foundation::Expected<Argument> readValue() {
+  std::optional<Argument> readValue() {
     Token token = take();
     switch (token.kind) {
     case Token::Kind::placeholder:
@@ -373,7 +378,7 @@ private:
     return fail("expected a value, found \"" + token.text + "\"");
   }
 
-  foundation::Expected<Argument> numberArgument(const std::string& text) {
+  std::optional<Argument> numberArgument(const std::string& text) {
     if (text.find('.') == std::string::npos) {
       std::int64_t integer = 0;
       auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), integer);
@@ -386,21 +391,21 @@ private:
     return fail("bad number \"" + text + "\"");
   }
 
-  foundation::Expected<Argument> literalArgument(const std::string& word) {
+  std::optional<Argument> literalArgument(const std::string& word) {
     if (word == "TRUE" || word == "YES") return Argument{true};
     if (word == "FALSE" || word == "NO") return Argument{false};
     if (word == "NIL" || word == "NULL") return Argument{};
     return fail("expected a value, found \"" + word + "\"");
   }
 
-  foundation::Expected<Predicate> readComparison() {
+  std::optional<Predicate> readComparison() {
     auto key = readKey();
-    if (!key) return key.error();
+    if (!key) return std::nullopt;
     bool caseInsensitive = false;
     auto comparison = readOperator(caseInsensitive);
-    if (!comparison) return comparison.error();
+    if (!comparison) return std::nullopt;
     auto value = readValue();
-    if (!value) return value.error();
+    if (!value) return std::nullopt;
     return Predicate::compare(*key, *comparison, *value, caseInsensitive);
   }
 
@@ -427,7 +432,7 @@ std::shared_ptr<Node> joined(Node::Kind kind, std::shared_ptr<const Node> lhs,
 
 } // namespace
 
-Predicate Predicate::compare(std::string key, Comparison comparison, Argument value, bool caseInsensitive) {
+Predicate Predicate::compare(PropertyKey key, Comparison comparison, Argument value, bool caseInsensitive) {
   auto node = std::make_shared<Node>();
   node->kind = Node::Kind::comparison;
   node->key = std::move(key);
@@ -441,8 +446,11 @@ Predicate Predicate::always() {
   return Predicate(std::make_shared<Node>());
 }
 
-foundation::Expected<Predicate> Predicate::format(std::string_view format, std::vector<Argument> arguments) {
-  return FormatReader(format, std::move(arguments)).read();
+Predicate Predicate::format(std::string_view format, std::vector<Argument> arguments) {
+  if (auto read = FormatReader(format, std::move(arguments)).read()) return *read;
+  auto invalid = std::make_shared<Node>();
+  invalid->kind = Node::Kind::invalid;
+  return Predicate(std::move(invalid));
 }
 
 Predicate operator&&(Predicate lhs, Predicate rhs) {
@@ -460,8 +468,10 @@ Predicate operator!(Predicate operand) {
   return Predicate(std::move(node));
 }
 
-foundation::Expected<SqlCondition> Predicate::sql(const ModelEntity& entity) const {
-  return nodeSql(*node_, entity);
+SqlCondition Predicate::sql(const ModelEntity& entity) const {
+  // A part that cannot be made fails the whole condition: dropping it, or negating a stand-in,
+  // could widen the match.
+  return nodeSql(*node_, entity).value_or(SqlCondition{"0", {}});
 }
 
 } // namespace platform::store

@@ -1,8 +1,13 @@
 #pragma once
 
 // A fetch predicate: a small expression tree of comparisons joined by AND, OR and NOT, compiled to
-// SQL with every value bound as a parameter and every column quoted. Predicates are made with
-// the builders below, or read from the usual format text:
+// SQL with every value bound as a parameter and every column quoted. New code builds predicates
+// with typed keys, which a typo cannot get past the compiler:
+//
+//   Predicate::compare(Spell::Key::name, Predicate::Comparison::equal, name) &&
+//       Predicate::compare(Spell::Key::type, Predicate::Comparison::equal, "spell")
+//
+// and predicates given as format strings are read from the usual format text:
 //
 //   Predicate::format("name == %@ AND type == %@", {name, "spell"})
 //   Predicate::format("%K == %@", {"isEditing", true})
@@ -17,8 +22,8 @@
 // to-many relationship, CONTAINS with a stored object matches the objects whose set holds it;
 // [c] means nothing there and is ignored.
 
-#include "platform/foundation/expected.h"
 #include "platform/store/forward.h"
+#include "platform/store/property_key.h"
 #include "platform/store/value.h"
 
 #include <cstdint>
@@ -55,22 +60,24 @@ public:
   /// `key <comparison> value`. Keys name an attribute or a relationship of the fetched entity; a
   /// to-one compares with a stored object or nil, and only for (in)equality; a to-many only
   /// with `contains` and a stored object (membership).
-  static Predicate compare(std::string key, Comparison comparison, Argument value,
+  static Predicate compare(PropertyKey key, Comparison comparison, Argument value,
                            bool caseInsensitive = false);
   /// True for every object.
   static Predicate always();
-  /// Reads a format (see above). Formats and keys come from code, so a malformed format, a wrong
-  /// argument count, an unknown key or a value of the wrong kind is a bug: it stops a debug build;
-  /// a release build logs it and gets the error, naming the fault.
-  static foundation::Expected<Predicate> format(std::string_view format,
-                                                std::vector<Argument> arguments = {});
+  /// Reads a format (see above). Formats come from code, so a malformed one (or a wrong argument
+  /// count) is a bug: it stops a debug build; a release build logs it and gets a predicate that
+  /// matches nothing, also where it is combined with others.
+  static Predicate format(std::string_view format, std::vector<Argument> arguments = {});
 
   friend Predicate operator&&(Predicate lhs, Predicate rhs);
   friend Predicate operator||(Predicate lhs, Predicate rhs);
   friend Predicate operator!(Predicate operand);
 
-  /// The SQL condition over the table of `entity` (an unknown key: see `format`).
-  foundation::Expected<SqlCondition> sql(const ModelEntity& entity) const;
+  /// The SQL condition over the table of `entity`. A key that `entity` does not have, or a
+  /// comparison its property cannot make (a to-many compared with text, CONTAINS on a number),
+  /// is a bug: it stops a debug build; a release build logs it and gets a condition that matches
+  /// nothing, never a part of the predicate silently dropped.
+  SqlCondition sql(const ModelEntity& entity) const;
 
   struct Node;
 

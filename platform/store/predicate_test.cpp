@@ -52,13 +52,9 @@ protected:
     ASSERT_TRUE(context.save().ok());
   }
 
-  std::set<std::string> names(const foundation::Expected<Predicate>& predicate) {
-    if (!predicate) {
-      ADD_FAILURE() << predicate.error().message;
-      return {};
-    }
+  std::set<std::string> names(const Predicate& predicate) {
     FetchRequest request{"Author"};
-    request.predicate = predicate.value();
+    request.predicate = predicate;
     auto fetched = context.fetch<Author>(request);
     if (!fetched) {
       ADD_FAILURE() << fetched.error().message;
@@ -129,16 +125,48 @@ TEST_F(PredicateTest, ObjectReferencesCompareByIdentity) {
   EXPECT_TRUE(names(Predicate::format("publisher == %@", {other})).empty());
 }
 
-TEST_F(PredicateTest, BuildersMatchTheFormats) {
+// New code builds predicates with typed keys; each must select what its format does.
+TEST_F(PredicateTest, BuildersWithTypedKeysMatchTheFormats) {
   using C = Predicate::Comparison;
-  auto built = Predicate::compare("order", C::greater, std::int64_t{1}) &&
-               !Predicate::compare("name", C::contains, "MIL", true);
-  EXPECT_EQ(names(built), (std::set<std::string>{"Ada", "x' OR '1'='1"}));
-  EXPECT_EQ(names(built), names(Predicate::format("order > 1 AND NOT name contains[c] 'MIL'")));
-  auto either = Predicate::compare("publisher", C::equal, publisher) ||
-                Predicate::compare("type", C::equal, "poet", true);
-  EXPECT_EQ(names(either), (std::set<std::string>{"Ada", "Émile", "émile"}));
-  EXPECT_EQ(names(either), names(Predicate::format("publisher == %@ OR type ==[c] 'poet'", {publisher})));
+  using Key = Author::Key;
+  struct BuilderCase {
+    Predicate built;
+    const char* format;
+    std::vector<Argument> arguments;
+    std::set<std::string> expected;
+  };
+  const std::vector<BuilderCase> cases{
+      {Predicate::compare(Key::order_, C::greater, std::int64_t{1}) &&
+           !Predicate::compare(Key::name, C::contains, "MIL", true),
+       "order > 1 AND NOT name contains[c] 'MIL'",
+       {},
+       {"Ada", "x' OR '1'='1"}},
+      {Predicate::compare(Key::publisher, C::equal, publisher) ||
+           Predicate::compare(Key::type, C::equal, "poet", true),
+       "publisher == %@ OR type ==[c] 'poet'",
+       {publisher},
+       {"Ada", "Émile", "émile"}},
+      {Predicate::compare(Key::int_, C::lessOrEqual, std::int64_t{0}) &&
+           Predicate::compare(Key::index, C::notEqual, std::int64_t{30}),
+       "int <= 0 AND index != 30",
+       {},
+       {"Émile"}},
+      {Predicate::compare(Key::born, C::greaterOrEqual, kEpoch2000 + 72h) ||
+           Predicate::compare(Key::isActive, C::equal, true),
+       "born >= %@ OR isActive == YES",
+       {kEpoch2000 + 72h},
+       {"Ada", "émile", "Zoë", "x' OR '1'='1"}},
+      {Predicate::compare(Key::type, C::equal, Argument{}) || Predicate::compare(Key::rating, C::less, 2.6),
+       "type == nil OR rating < 2.6",
+       {},
+       {"émile", "Zoë", "x' OR '1'='1"}},
+      {!Predicate::compare(Key::publisher, C::equal, Argument{}), "NOT publisher == nil", {}, {"Ada"}},
+  };
+  for (const auto& testCase : cases) {
+    EXPECT_EQ(names(testCase.built), testCase.expected) << testCase.format;
+    EXPECT_EQ(names(Predicate::format(testCase.format, testCase.arguments)), testCase.expected)
+        << testCase.format;
+  }
 }
 
 TEST_F(PredicateTest, ToManyContainsMatchesTheOwnersOfAnObject) {
@@ -160,7 +188,7 @@ TEST_F(PredicateTest, ToManyContainsMatchesTheOwnersOfAnObject) {
   ASSERT_TRUE(shelf->addToBooks(essay).ok());
   auto books = [&](const char* format, const ManagedObject* member) {
     FetchRequest request{"Book"};
-    request.predicate = *Predicate::format(format, {member});
+    request.predicate = Predicate::format(format, {member});
     auto fetched = context.fetch<Book>(request);
     EXPECT_TRUE(fetched.ok());
     return fetched.ok() ? *fetched : std::vector<Book*>{};
@@ -190,8 +218,9 @@ TEST_F(PredicateTest, TextIsStoredComparedAndSortedInNfc) {
   EXPECT_EQ(fetched->at(1), typed); // after "Ada", before "Zoë": "ë" is one code point
 }
 
-// Only a bug makes these: a debug build stops at them, a release build logs them and answers an
-// error instead of a result.
+// Only a bug makes these: a debug build stops at them, a release build logs them and matches
+// nothing, also under NOT, so that a bad part never widens what a fetch (or a deletion built on
+// it) acts on.
 TEST_F(PredicateTest, BadFormatsAndKeysAreProgrammerErrors) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const std::vector<FormatCase> cases{
@@ -205,31 +234,42 @@ TEST_F(PredicateTest, BadFormatsAndKeysAreProgrammerErrors) {
       {"%K == 1", {std::int64_t{3}}, {}},
   };
   for (const auto& testCase : cases) {
-    EXPECT_DEBUG_DEATH(EXPECT_FALSE(Predicate::format(testCase.format, testCase.arguments).ok()),
+    EXPECT_DEBUG_DEATH(EXPECT_TRUE(names(Predicate::format(testCase.format, testCase.arguments)).empty()),
+                       "Programmer error: Predicate format")
+        << testCase.format;
+    EXPECT_DEBUG_DEATH(EXPECT_TRUE(names(!Predicate::format(testCase.format, testCase.arguments)).empty()),
                        "Programmer error: Predicate format")
         << testCase.format;
   }
-  const std::vector<FormatCase> compileErrors{
-      {"unknown == 1", {}, {}},
-      {"%K == 1", {"name\" OR 1=1 --"}, {}}, // a key is looked up in the model, never pasted
-      {"books == nil", {}, {}},
-      {"books contains 'Ada'", {}, {}},
-      {"books contains %@", {static_cast<const ManagedObject*>(nullptr)}, {}},
-      {"publisher > %@", {static_cast<const ManagedObject*>(nullptr)}, {}},
-      {"publisher == 'Ada'", {}, {}},
-      {"name == %@", {static_cast<const ManagedObject*>(nullptr)}, {}},
-      {"order CONTAINS 1", {}, {}},
+  using C = Predicate::Comparison;
+  struct CompileCase {
+    const char* label;
+    Predicate predicate;
+  };
+  const std::vector<CompileCase> compileErrors{
+      {"unknown == 1", Predicate::format("unknown == 1")},
+      // A key is looked up in the model, never pasted.
+      {"%K == 1", Predicate::format("%K == 1", {"name\" OR 1=1 --"})},
+      {"books == nil", Predicate::format("books == nil")},
+      {"books contains 'Ada'", Predicate::format("books contains 'Ada'")},
+      {"books contains nil",
+       Predicate::format("books contains %@", {static_cast<const ManagedObject*>(nullptr)})},
+      {"publisher > nil", Predicate::format("publisher > %@", {static_cast<const ManagedObject*>(nullptr)})},
+      {"publisher == 'Ada'", Predicate::format("publisher == 'Ada'")},
+      {"name == object", Predicate::format("name == %@", {static_cast<const ManagedObject*>(nullptr)})},
+      {"order CONTAINS 1", Predicate::format("order CONTAINS 1")},
+      {"a book's key", Predicate::compare(Book::Key::title, C::equal, "Ada")},
+      {"a book's key beside a good one", Predicate::compare(Author::Key::name, C::equal, "Ada") ||
+                                             Predicate::compare(Book::Key::pages, C::less, 1)},
   };
   const ModelEntity& author = *container->model().entityNamed("Author");
   for (const auto& testCase : compileErrors) {
-    auto predicate = Predicate::format(testCase.format, testCase.arguments);
-    ASSERT_TRUE(predicate.ok()) << testCase.format;
-    EXPECT_DEBUG_DEATH(EXPECT_FALSE(predicate->sql(author).ok()), "Programmer error: Predicate on")
-        << testCase.format;
-    FetchRequest request{"Author"};
-    request.predicate = *predicate;
-    EXPECT_DEBUG_DEATH(EXPECT_FALSE(context.fetch(request).ok()), "Programmer error: Predicate on")
-        << testCase.format;
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(testCase.predicate.sql(author).text, "0"), "Programmer error: Predicate on")
+        << testCase.label;
+    EXPECT_DEBUG_DEATH(EXPECT_TRUE(names(testCase.predicate).empty()), "Programmer error: Predicate on")
+        << testCase.label;
+    EXPECT_DEBUG_DEATH(EXPECT_TRUE(names(!testCase.predicate).empty()), "Programmer error: Predicate on")
+        << testCase.label;
   }
 }
 
@@ -239,14 +279,16 @@ TEST_F(PredicateTest, SortDescriptorsAndLimitOrderTheResult) {
     std::optional<std::size_t> limit;
     std::vector<std::string> expected;
   };
+  using Key = Author::Key;
   const std::vector<SortCase> cases{
-      {{{"order", true}}, std::nullopt, {"Zoë", "Émile", "émile", "Ada", "x' OR '1'='1"}},
-      {{{"order", false}}, 2, {"x' OR '1'='1", "Ada"}},
-      {{{"name", true}}, std::nullopt, {"Ada", "Zoë", "x' OR '1'='1", "Émile", "émile"}}, // code-point order
-      {{{"type", true}, {"name", false}}, 3, {"Zoë", "Émile", "Ada"}},                    // missing first
+      {{{Key::order_, true}}, std::nullopt, {"Zoë", "Émile", "émile", "Ada", "x' OR '1'='1"}},
+      {{{Key::order_, false}}, 2, {"x' OR '1'='1", "Ada"}},
+      {{{Key::name}}, std::nullopt, {"Ada", "Zoë", "x' OR '1'='1", "Émile", "émile"}}, // code-point order
+      {{{Key::type, true}, {Key::name, false}}, 3, {"Zoë", "Émile", "Ada"}},           // missing first
       {{{"isActive", false}, {"rating", true}},
        std::nullopt,
        {"émile", "Ada", "Zoë", "x' OR '1'='1", "Émile"}},
+      {{{"order", false}}, 1, {"x' OR '1'='1"}}, // a key as text, as a format names it
   };
   for (const auto& testCase : cases) {
     FetchRequest request{"Author"};
@@ -257,14 +299,31 @@ TEST_F(PredicateTest, SortDescriptorsAndLimitOrderTheResult) {
     std::vector<std::string> result;
     for (auto* author : *fetched)
       result.push_back(*author->name());
-    EXPECT_EQ(result, testCase.expected) << testCase.sort.front().key;
+    EXPECT_EQ(result, testCase.expected) << testCase.sort.front().key.description();
   }
+}
+
+// A release build leaves out a sort key the entity cannot sort by and still answers the objects;
+// a fetch of an unknown entity answers none.
+TEST_F(PredicateTest, BadSortKeysAndEntitiesAreProgrammerErrors) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  FetchRequest unknown{"Author"};
-  unknown.sortDescriptors = {{"books", true}};
-  EXPECT_DEBUG_DEATH(EXPECT_FALSE(context.fetch(unknown).ok()), "Programmer error: .* sorted by unknown key");
-  EXPECT_DEBUG_DEATH(EXPECT_FALSE(context.fetch(FetchRequest{"Nothing"}).ok()),
+  const std::vector<std::vector<SortDescriptor>> badSorts{
+      {{"books", true}},                      // a relationship
+      {{"nothing", true}},                    // no such key
+      {{Book::Key::title, true}},             // a key of another entity
+      {{Author::Key::name}, {"books", true}}, // a bad key after a good one
+  };
+  for (const auto& sort : badSorts) {
+    FetchRequest request{"Author"};
+    request.sortDescriptors = sort;
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(context.fetch(request)->size(), authors.size()),
+                       "Programmer error: Fetch of Author sorted by unknown key")
+        << sort.back().key.description();
+  }
+  EXPECT_DEBUG_DEATH(EXPECT_TRUE(context.fetch(FetchRequest{"Nothing"})->empty()),
                      "Programmer error: Fetch of unknown entity");
+  EXPECT_DEBUG_DEATH(EXPECT_TRUE(context.fetch<Book>(FetchRequest{"Author"})->empty()),
+                     "Programmer error: fetch of one entity into another's class");
 }
 
 } // namespace

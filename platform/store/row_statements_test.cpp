@@ -128,7 +128,7 @@ TEST_F(RowStatementsTest, LinkStatementsWriteAndClearOneOwnersRowsOfOneTable) {
   using Row = std::vector<SqlValue>;
   EXPECT_EQ(linksOf(shelfBooks), (std::vector<Row>{{std::int64_t{2}, std::int64_t{1}, std::int64_t{2}}}));
   EXPECT_EQ(linksOf(bookTags), (std::vector<Row>{{std::int64_t{1}, std::int64_t{7}, std::int64_t{3}},
-                                                  {std::int64_t{2}, std::int64_t{8}, std::int64_t{4}}}));
+                                                 {std::int64_t{2}, std::int64_t{8}, std::int64_t{4}}}));
 }
 
 } // namespace

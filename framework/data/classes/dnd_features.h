@@ -33,6 +33,7 @@ class VLSEHitpoints;
 class VLSEInitiative;
 class VLSELanguageSTD;
 class VLSESavingThrow;
+class VLSESelectionSTD;
 class VLSESkill;
 class VLSESpeed;
 class VLSESpellsSTD;
@@ -101,6 +102,8 @@ public:
   Effects<VLSECharges> chargeOptions() const;
   /// Named formulas: damage dice, a save DC, an armour-class formula, a die to roll.
   Effects<VLSEEquation> equationOptions() const;
+  /// The choices granted (a fighting style, tools, languages, invocations …), in the order offered.
+  Effects<VLSESelectionSTD> selectionOptions() const;
   /// Spells granted outright, spell lists to choose from and expanded spell lists.
   Effects<VLSESpellsSTD> spellEffects() const;
   /// `spellEffects()` as spell choices: explicit lists become free spells (or a pick from the list

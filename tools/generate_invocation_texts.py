@@ -21,7 +21,7 @@ import re
 import sys
 from pathlib import Path
 
-from generate_records import cpp_string, paragraphs_to_text
+from generate_records import cpp_string, paragraphs_to_text, write_or_check
 
 REPO = Path(__file__).resolve().parent.parent
 FEATURES = REPO / "tools" / "data" / "srd" / "5e-SRD-Features.json"
@@ -72,12 +72,8 @@ def main():
         text = render()
     except (ValueError, KeyError) as error:
         sys.exit(f"generate_invocation_texts: {error}")
-    current = OUTPUT.read_text(encoding="utf-8") if OUTPUT.exists() else None
-    if current == text:
-        return
-    if arguments.check:
+    if write_or_check({OUTPUT: text}, arguments.check) and arguments.check:
         sys.exit(f"generate_invocation_texts: out of date: {OUTPUT.relative_to(REPO)}")
-    OUTPUT.write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":

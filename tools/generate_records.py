@@ -411,6 +411,20 @@ def render_feat_texts():
             f"constexpr std::string_view kGrapplerBenefits = {cpp_string(PARAGRAPH_BREAK.join(benefits))};\n")
 
 
+def write_or_check(outputs, check):
+    """Writes each text that differs from its file, or with `check` only names those files (relative
+    to the repository); gives the names."""
+    stale = []
+    for path, text in outputs.items():
+        current = path.read_text(encoding="utf-8") if path.exists() else None
+        if current == text:
+            continue
+        stale.append(str(path.relative_to(REPO)))
+        if not check:
+            path.write_text(text, encoding="utf-8")
+    return stale
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--check", action="store_true", help="compare instead of writing")
@@ -422,15 +436,7 @@ def main():
         outputs[DATA_OUT / "feats" / "dnd_feat_texts.inc"] = render_feat_texts()
     except (SpellError, KeyError, ValueError) as error:
         sys.exit(f"generate_records: {error}")
-    stale = []
-    for path, text in outputs.items():
-        current = path.read_text(encoding="utf-8") if path.exists() else None
-        if current == text:
-            continue
-        if arguments.check:
-            stale.append(str(path.relative_to(REPO)))
-        else:
-            path.write_text(text, encoding="utf-8")
+    stale = write_or_check(outputs, arguments.check)
     if stale:
         sys.exit("generate_records: out of date: " + ", ".join(stale))
 

@@ -40,6 +40,34 @@ TEST(DnDFeatureGroupTypeTest, NamesAndPlurals) {
   EXPECT_EQ(names.back(), "Deity");
 }
 
+// Plurals are fixed texts, not made from the names, so each one is checked.
+TEST(DnDFeatureGroupTypeTest, EveryPluralInCaseOrder) {
+  std::vector<std::string> plurals;
+  for (DnDFeatureGroupType kind : DnDFeatureGroupType::allCases())
+    plurals.push_back(kind.plural());
+  EXPECT_EQ(plurals, (std::vector<std::string>{"Abilities",
+                                               "Fighting Styles",
+                                               "Metamagic Augments",
+                                               "Eldritch Invocations",
+                                               "Terrain",
+                                               "Favored Enemies",
+                                               "Pact Boons",
+                                               "Spells",
+                                               "Languages",
+                                               "Feats",
+                                               "Monsters",
+                                               "Tool Proficiencies",
+                                               "Ability Scores",
+                                               "Skill Proficiencies",
+                                               "Skill Half Proficiencies",
+                                               "Skill Expertise",
+                                               "Simple",
+                                               "Variants",
+                                               "Free Feature",
+                                               "Saving Throw Proficiencies",
+                                               "Deities"}));
+}
+
 TEST(DnDFeatureGroupTypeTest, GetFeatureGroupTypeFromText) {
   struct Parsed {
     std::optional<std::string> text;

@@ -1,6 +1,7 @@
 #include "framework/data/classes/dnd_subclasses.h"
 
 #include "framework/data/catalogue_table.h"
+#include "framework/rules/dnd_tags.h"
 #include "framework/support/match_rule.h"
 
 #include <array>
@@ -45,6 +46,14 @@ std::string DnDSubclasses::fullName() const {
 
 DnDClasses DnDSubclasses::parent() const {
   return rowOf(*this).parent;
+}
+
+std::int64_t DnDSubclasses::unlockLevel() const {
+  return parent().subclassUnlockLevel();
+}
+
+std::vector<DnDTags> DnDSubclasses::tags() const {
+  return {};
 }
 
 std::optional<DnDSubclasses>

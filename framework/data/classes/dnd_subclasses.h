@@ -17,6 +17,7 @@
 namespace quorin {
 
 class DnDFeatures;
+class DnDTags;
 
 class DnDSubclasses : public CaseTable<DnDSubclasses> {
 public:
@@ -40,6 +41,10 @@ public:
   DnDClasses parent() const;
   /// The features the subclass owns, in catalogue order (include dnd_features.h to use the result).
   std::vector<DnDFeatures> features() const;
+  /// The class level at which the subclass is chosen: the parent's `subclassUnlockLevel`.
+  std::int64_t unlockLevel() const;
+  /// Always empty.
+  std::vector<DnDTags> tags() const;
 
   struct actions {
     /// The first subclass, in case order, whose short name or full title equals the text once

@@ -2,6 +2,8 @@
 
 #include "framework/data/testing/catalogue_checks.h"
 
+#include "framework/rules/dnd_tags.h"
+
 #include <gtest/gtest.h>
 
 namespace quorin {
@@ -60,6 +62,22 @@ TEST(DnDSubclassesTest, GetSubclassFromText) {
   }
   EXPECT_EQ(DnDSubclasses::fromRawValue("theFiend"), DnDSubclasses::theFiend);
   EXPECT_FALSE(DnDSubclasses::fromRawValue("The Fiend").has_value());
+}
+
+TEST(DnDSubclassesTest, UnlockLevelIsTheParentsAndTagsAreEmpty) {
+  const std::pair<DnDSubclasses, std::int64_t> rows[] = {
+      {DnDSubclasses::berserker, 3}, {DnDSubclasses::lore, 3},     {DnDSubclasses::life, 1},
+      {DnDSubclasses::land, 2},      {DnDSubclasses::champion, 3}, {DnDSubclasses::openHand, 3},
+      {DnDSubclasses::devotion, 3},  {DnDSubclasses::hunter, 3},   {DnDSubclasses::thief, 3},
+      {DnDSubclasses::draconic, 1},  {DnDSubclasses::theFiend, 1}, {DnDSubclasses::evocation, 2},
+  };
+  ASSERT_EQ(std::size(rows), DnDSubclasses::allCases().size());
+  for (const auto& [item, level] : rows) {
+    SCOPED_TRACE(item.rawValue());
+    EXPECT_EQ(item.unlockLevel(), level);
+    EXPECT_EQ(item.unlockLevel(), item.parent().subclassUnlockLevel());
+    EXPECT_TRUE(item.tags().empty());
+  }
 }
 
 } // namespace

@@ -29,7 +29,7 @@ import json
 import sys
 from pathlib import Path
 
-from generate_records import cpp_string, rows_of
+from generate_records import cpp_string, rows_of, write_or_check
 
 REPO = Path(__file__).resolve().parent.parent
 SRD = REPO / "tools" / "data" / "srd"
@@ -145,18 +145,9 @@ def main():
                    OUT / "dnd_class_descriptions.inc": render_descriptions(cases)}
     except (ClassDataError, KeyError, ValueError) as error:
         sys.exit(f"generate_class_records: {error}")
-    stale = []
-    for path, text in outputs.items():
-        current = path.read_text(encoding="utf-8") if path.exists() else None
-        if current == text:
-            continue
-        if arguments.check:
-            stale.append(str(path.relative_to(REPO)))
-        else:
-            path.write_text(text, encoding="utf-8")
-    if stale:
+    stale = write_or_check(outputs, arguments.check)
+    if stale and arguments.check:
         sys.exit("generate_class_records: out of date: " + ", ".join(stale))
-
 
 if __name__ == "__main__":
     main()

@@ -15,12 +15,14 @@ const Record& recordOf(const std::shared_ptr<Record>& record) {
 
 } // namespace
 
-std::string proper(const VLEquipment& equipment) {
-  return std::visit([](const auto& record) { return recordOf(record).proper; }, equipment);
+std::string VLEquipment::proper() const {
+  return std::visit([](const auto& record) { return recordOf(record).proper; },
+                    static_cast<const Record&>(*this));
 }
 
-std::optional<double> weight(const VLEquipment& equipment) {
-  return std::visit([](const auto& record) { return recordOf(record).weight; }, equipment);
+std::optional<double> VLEquipment::weight() const {
+  return std::visit([](const auto& record) { return recordOf(record).weight; },
+                    static_cast<const Record&>(*this));
 }
 
 } // namespace quorin

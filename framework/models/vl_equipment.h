@@ -15,11 +15,17 @@
 
 namespace quorin {
 
-using VLEquipment = std::variant<VLArmor, VLWeapon, std::shared_ptr<VLItem>, std::shared_ptr<VLMagicItem>>;
+/// A class rather than an alias so that headers below the models can name it before it is known.
+class VLEquipment
+    : public std::variant<VLArmor, VLWeapon, std::shared_ptr<VLItem>, std::shared_ptr<VLMagicItem>> {
+public:
+  using Record = std::variant<VLArmor, VLWeapon, std::shared_ptr<VLItem>, std::shared_ptr<VLMagicItem>>;
+  using Record::Record;
 
-/// The record's display name.
-std::string proper(const VLEquipment& equipment);
-/// The record's weight in pounds; absent when not given.
-std::optional<double> weight(const VLEquipment& equipment);
+  /// The record's display name.
+  std::string proper() const;
+  /// The record's weight in pounds; absent when not given.
+  std::optional<double> weight() const;
+};
 
 } // namespace quorin

@@ -23,8 +23,8 @@ TEST(VLEquipmentTest, EveryKindAnswersWithItsNameAndWeight) {
       {magic, {"Potion Of Healing", 0.5}},
   };
   for (const auto& [record, expected] : cases) {
-    EXPECT_EQ(proper(record), expected.first);
-    EXPECT_EQ(weight(record), expected.second);
+    EXPECT_EQ(record.proper(), expected.first);
+    EXPECT_EQ(record.weight(), expected.second);
   }
 }
 

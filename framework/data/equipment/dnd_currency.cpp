@@ -3,7 +3,9 @@
 #include "framework/support/match_rule.h"
 #include "framework/support/saturating_math.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/decimal_text.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string_view>
@@ -171,6 +173,59 @@ std::optional<bool> DnDCurrency::actions::scale(const Purse& pouch1, const Purse
     if (first[slot] != second[slot]) return first[slot] > second[slot];
   }
   return std::nullopt;
+}
+
+namespace {
+
+std::string without(std::string_view word, std::string_view characters) {
+  std::string kept;
+  for (char character : word) {
+    if (characters.find(character) == std::string_view::npos) kept += character;
+  }
+  return kept;
+}
+
+// A count as the text writes it: "10", "(10)" or "x2"/"2x".
+std::optional<std::int64_t> countIn(std::string_view word) {
+  using platform::foundation::parseInteger;
+  if (auto number = parseInteger(word)) return number;
+  if (word.find('(') != std::string_view::npos && word.find(')') != std::string_view::npos) {
+    const std::string bare = without(word, "()");
+    if (!bare.empty()) return parseInteger(bare);
+    return std::nullopt;
+  }
+  if (word.find_first_of("xX") != std::string_view::npos) return parseInteger(without(word, "xX"));
+  return std::nullopt;
+}
+
+std::vector<std::string_view> wordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t start = 0;
+  while (start <= text.size()) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
+
+} // namespace
+
+std::vector<std::pair<std::int64_t, DnDCurrency>>
+DnDCurrency::actions::getCurrencyFromFluff(const std::optional<std::string>& fluff) const {
+  if (!fluff) return {};
+  const std::vector<std::string_view> words = wordsOf(*fluff);
+  if (words.size() < 2) return {};
+  std::vector<std::int64_t> numbers;
+  std::vector<DnDCurrency> coins;
+  for (std::string_view word : words) {
+    if (auto number = countIn(word)) numbers.push_back(*number);
+    if (auto coin = getCurrencyFrom(std::string(word), false)) coins.push_back(*coin);
+  }
+  std::vector<std::pair<std::int64_t, DnDCurrency>> amounts;
+  for (std::size_t position = 0; position < std::min(numbers.size(), coins.size()); ++position)
+    amounts.emplace_back(numbers[position], coins[position]);
+  return amounts;
 }
 
 } // namespace quorin

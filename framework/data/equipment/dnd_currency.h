@@ -51,6 +51,11 @@ public:
     /// The coin whose display name (or, with `useShort`, short code) equals the text once both are
     /// lower-cased and trimmed; "platnum" reads as platinum. None for no text or no match.
     std::optional<DnDCurrency> getCurrencyFrom(const std::optional<std::string>& string, bool useShort) const;
+    /// Amounts of coins in free text ("a pouch with 10 gold and 5 silver"): the numbers among the
+    /// blank-separated words ("10", "(10)", "x2") are paired in order with the full coin names
+    /// among them; unpaired entries are dropped. No text or fewer than two words give nothing.
+    std::vector<std::pair<std::int64_t, DnDCurrency>>
+    getCurrencyFromFluff(const std::optional<std::string>& fluff) const;
 
     /// Change made up into the fewest larger coins: copper into silver, silver into electrum,
     /// electrum into gold, gold into platinum, in that order. Absent amounts count as 0.

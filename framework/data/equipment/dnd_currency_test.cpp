@@ -186,3 +186,42 @@ TEST(DnDCurrencyTest, CoinsAreReadFromNamesCodesAndIndexes) {
 
 } // namespace
 } // namespace quorin
+
+namespace quorin {
+namespace {
+
+using Amounts = std::vector<std::pair<std::int64_t, DnDCurrency>>;
+
+TEST(DnDCurrencyFluffTest, PairsNumbersWithCoinsInOrder) {
+  struct Case {
+    std::optional<std::string> text;
+    Amounts expected;
+  };
+  const Case cases[] = {
+      {"15 Gold", {{15, DnDCurrency::gold}}},
+      {"(10) silver", {{10, DnDCurrency::silver}}},
+      {"a pouch with 10 gold and 5 silver", {{10, DnDCurrency::gold}, {5, DnDCurrency::silver}}},
+      {"x2 torches, 2x rations and 7 copper", {{2, DnDCurrency::copper}}},
+      {"3 PLATNUM", {{3, DnDCurrency::platinum}}},
+      {"-4 electrum", {{-4, DnDCurrency::electrum}}},
+      // Counts and coins pair by order, not by standing side by side.
+      {"2 daggers, 10 arrows, gold 25", {{2, DnDCurrency::gold}}},
+      // Short codes and coins with punctuation attached are no coins.
+      {"15 gp", {}},
+      {"15 gold.", {}},
+      {"gold", {}},
+      {"15", {}},
+      {std::nullopt, {}},
+      {"", {}},
+      // Only the space separates words.
+      {"15\tgold", {}},
+      {"99999999999999999999 gold", {}},
+      {"() gold 4", {{4, DnDCurrency::gold}}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(DnDCurrency::actions().getCurrencyFromFluff(test.text), test.expected) << test.text.value_or("(none)");
+  }
+}
+
+} // namespace
+} // namespace quorin

@@ -1,7 +1,9 @@
 #include "framework/data/equipment/dnd_equipment.h"
 
 #include "framework/data/catalogue_table.h"
+#include "framework/rules/dnd_tags.h"
 #include "framework/support/match_rule.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -180,6 +182,60 @@ DnDEquipment::actions::getEquipmentFrom(const std::optional<std::string>& string
   return catalogue::firstMatchOfAny(
       allCases(), string, MatchRule::loose, [](DnDEquipment item) { return item.proper(); },
       [](DnDEquipment item) { return item.rawValue(); });
+}
+
+DnDEquipmentType DnDEquipment::type() const {
+  if (value_ < E::club) return DnDEquipmentType::armor;
+  if (value_ < E::landVehicles) return DnDEquipmentType::weapon;
+  if (value_ < E::adamantineArmor) return DnDEquipmentType::item;
+  return DnDEquipmentType::magicItem;
+}
+
+std::vector<DnDTags> DnDEquipment::tags() const {
+  return {};
+}
+
+std::vector<DnDEquipment> DnDEquipment::actions::getAllEquipmentWith(DnDEquipmentType type) const {
+  return getAllEquipmentWith(std::vector<DnDEquipmentType>{type});
+}
+
+std::vector<DnDEquipment>
+DnDEquipment::actions::getAllEquipmentWith(const std::vector<DnDEquipmentType>& types) const {
+  std::vector<DnDEquipment> items;
+  for (DnDEquipment item : allCases()) {
+    if (std::find(types.begin(), types.end(), item.type()) != types.end()) items.push_back(item);
+  }
+  return items;
+}
+
+namespace {
+
+// The coin-named trade goods and leather armour would match far too many texts.
+constexpr std::array<E::Case, 5> kNeverFoundInFluff{E::gold, E::platinum, E::silver, E::copper, E::leather};
+
+bool namedIn(const std::string& text, const std::string& name) {
+  return text == name || text.find(" " + name) != std::string::npos;
+}
+
+} // namespace
+
+std::vector<DnDEquipment> DnDEquipment::actions::getEquipmentFromFluff(const std::string& fluff) const {
+  const std::string text = platform::foundation::lowercased(fluff);
+  std::vector<DnDEquipment> found;
+  for (DnDEquipment item : allCases()) {
+    if (std::find(kNeverFoundInFluff.begin(), kNeverFoundInFluff.end(), item.value()) !=
+        kNeverFoundInFluff.end())
+      continue;
+    if (!namedIn(text, platform::foundation::lowercased(item.proper())) &&
+        !namedIn(text, platform::foundation::lowercased(item.rawValue())))
+      continue;
+    // "silk rope" names the rope, not the cloth.
+    if (item == E::silk && std::find(found.begin(), found.end(), DnDEquipment(E::silkRope)) != found.end())
+      continue;
+    found.push_back(item);
+  }
+  if (found.empty()) platform::foundation::log("FAILED getEquipmentFrom(fluff:) : " + fluff);
+  return found;
 }
 
 std::optional<DnDEquipment> equipment(std::string_view string) {

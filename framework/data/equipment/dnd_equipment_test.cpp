@@ -1,6 +1,9 @@
 #include "framework/data/equipment/dnd_equipment.h"
 
 #include "framework/data/testing/catalogue_checks.h"
+#include "framework/rules/dnd_tags.h"
+
+#include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +207,92 @@ TEST(DnDEquipmentTest, FixedListsKeepTheirOrder) {
   };
   for (const Listed& listed : cases)
     EXPECT_EQ(rawValuesOf(listed.list), listed.expected);
+}
+
+} // namespace
+} // namespace quorin
+
+namespace quorin {
+namespace {
+
+using E = DnDEquipment;
+
+TEST(DnDEquipmentKindsTest, EachBlockHasItsKind) {
+  struct Block {
+    DnDEquipmentType type;
+    E::Case first;
+    E::Case last;
+    std::size_t count;
+  };
+  const Block blocks[] = {
+      {DnDEquipmentType::armor, E::padded, E::shield, 13},
+      {DnDEquipmentType::weapon, E::club, E::net, 38},
+      {DnDEquipmentType::item, E::landVehicles, E::platinum, 201},
+      {DnDEquipmentType::magicItem, E::adamantineArmor, E::shieldPlusThree, 407},
+  };
+  for (const Block& block : blocks) {
+    SCOPED_TRACE(block.type.rawValue());
+    const auto items = E::actions().getAllEquipmentWith(block.type);
+    ASSERT_EQ(items.size(), block.count);
+    EXPECT_TRUE(items.front() == block.first);
+    EXPECT_TRUE(items.back() == block.last);
+    for (E item : items)
+      EXPECT_TRUE(item.type() == block.type) << item.rawValue();
+  }
+  EXPECT_TRUE(E(E::unarmedStrike).type() == DnDEquipmentType::weapon);
+  EXPECT_TRUE(E(E::platinum).type() == DnDEquipmentType::item);
+  EXPECT_TRUE(E(E::adamantineArmor).type() == DnDEquipmentType::magicItem);
+}
+
+TEST(DnDEquipmentKindsTest, SeveralKindsKeepCatalogueOrderAndListEachCaseOnce) {
+  const auto weaponsThenMagic =
+      E::actions().getAllEquipmentWith({DnDEquipmentType::magicItem, DnDEquipmentType::weapon});
+  ASSERT_EQ(weaponsThenMagic.size(), 38U + 407U);
+  EXPECT_TRUE(weaponsThenMagic.front() == E::club);
+  EXPECT_TRUE(weaponsThenMagic[38] == E::adamantineArmor);
+  EXPECT_EQ(E::actions().getAllEquipmentWith({DnDEquipmentType::weapon, DnDEquipmentType::weapon}).size(), 38U);
+  EXPECT_TRUE(E::actions().getAllEquipmentWith(std::vector<DnDEquipmentType>{}).empty());
+}
+
+TEST(DnDEquipmentKindsTest, EqualCasesHashAlikeAndBuiltInEquipmentHasNoTags) {
+  const std::hash<E> hash;
+  EXPECT_EQ(hash(E::longsword), hash(*E::fromRawValue("longsword")));
+  EXPECT_EQ(hash(E::longsword), std::hash<std::string>()("longsword"));
+  std::set<std::size_t> hashes;
+  for (E item : E::allCases()) {
+    hashes.insert(hash(item));
+    EXPECT_TRUE(item.tags().empty());
+  }
+  EXPECT_EQ(hashes.size(), E::allCases().size());
+}
+
+TEST(DnDEquipmentFluffTest, FindsNamedItemsInCatalogueOrder) {
+  struct Case {
+    std::string text;
+    std::vector<E> expected;
+  };
+  const Case cases[] = {
+      // Catalogue order, not the text's; display names and raw values both count.
+      {"a torch and a backpack", {E::backpack, E::torch}},
+      {"you carry a silkRope", {E::silkRope}},
+      {"Backpack", {E::backpack}},
+      // A name must follow a blank unless it is the whole text.
+      {"backpacks and more", {}},
+      // Plurals match as the start of a longer word.
+      {"two backpacks", {E::backpack}},
+      // The silk in a silk rope is no cloth.
+      {"50 feet of silk rope", {E::silkRope}},
+      {"a bolt of silk", {E::silk}},
+      // Coin-named goods and leather armour are never reported.
+      {"leather", {}},
+      {"a pouch with 10 gold", {E::pouch}},
+  };
+  for (const Case& test : cases) {
+    platform::foundation::LogCapture log;
+    const auto found = E::actions().getEquipmentFromFluff(test.text);
+    EXPECT_EQ(rawValuesOf(found), rawValuesOf(test.expected)) << test.text;
+    EXPECT_EQ(log.contains("FAILED getEquipmentFrom(fluff:) : " + test.text), test.expected.empty()) << test.text;
+  }
 }
 
 } // namespace

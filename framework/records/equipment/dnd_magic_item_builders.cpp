@@ -1,0 +1,118 @@
+#include "framework/records/equipment/dnd_magic_item_builders.h"
+
+#include "framework/data/equipment/dnd_equipment_records.h"
+#include "framework/records/equipment/dnd_equipment_positions.h"
+
+#include <array>
+#include <cstddef>
+#include <memory>
+
+namespace quorin {
+
+namespace {
+
+using E = DnDEquipment;
+
+// The base of each +1/+2/+3 weapon, in the variants' order: the battleaxe leads.
+constexpr std::array<E::Case, 37> kVariantWeapons{
+    E::battleaxe,   E::club,     E::dagger,       E::greatclub,    E::handaxe,       E::javelin,
+    E::lightHammer, E::mace,     E::quarterstaff, E::sickle,       E::spear,         E::lightCrossbow,
+    E::dart,        E::shortbow, E::sling,        E::flail,        E::glaive,        E::greataxe,
+    E::greatsword,  E::halberd,  E::lance,        E::longsword,    E::maul,          E::morningstar,
+    E::pike,        E::rapier,   E::scimitar,     E::shortsword,   E::trident,       E::warPick,
+    E::warhammer,   E::whip,     E::blowgun,      E::handCrossbow, E::heavyCrossbow, E::longbow,
+    E::net,
+};
+static_assert(kVariantWeapons.size() * 3 == E::paddedPlusOne - E::battleaxePlusOne,
+              "three variants per weapon");
+
+// Rarity by bonus, +1 first.
+constexpr std::array<DnDRarity::Case, 3> kWeaponRarities{DnDRarity::uncommon, DnDRarity::rare,
+                                                         DnDRarity::veryRare};
+constexpr std::array<DnDRarity::Case, 3> kArmorRarities{DnDRarity::rare, DnDRarity::veryRare,
+                                                        DnDRarity::legendary};
+
+VLEquipment variantObject(DnDMagicItemType type, DnDEquipment base, std::size_t offset,
+                          const std::array<DnDRarity::Case, 3>& rarities) {
+  const std::size_t bonus = offset % 3 + 1;
+  return std::make_shared<VLMagicItem>(type, base.proper() + " +" + std::to_string(bonus), "", false,
+                                       rarities[bonus - 1], false, std::nullopt, std::nullopt, std::nullopt,
+                                       std::nullopt, std::vector<DnDEquipment>{base},
+                                       static_cast<std::int64_t>(bonus), std::nullopt, std::nullopt);
+}
+
+template <typename Element>
+std::optional<std::vector<Element>> presentUnlessEmpty(std::span<const Element> rows) {
+  if (rows.empty()) return std::nullopt;
+  return std::vector<Element>(rows.begin(), rows.end());
+}
+
+std::optional<std::vector<DnDEquipment>> relatedItems(const MagicItemRecordRow& row) {
+  if (row.relatesToSwords) return DnDEquipment::constants::swords();
+  return presentUnlessEmpty(magicItemEquipmentRows(row));
+}
+
+std::optional<std::vector<std::shared_ptr<VLDiceRoll>>> rollsOf(const MagicItemRecordRow& row) {
+  const auto rows = magicItemRollRows(row);
+  if (rows.empty()) return std::nullopt;
+  std::vector<std::shared_ptr<VLDiceRoll>> rolls;
+  for (const EquipmentRollRow& roll : rows)
+    rolls.push_back(equipmentRoll(roll));
+  return rolls;
+}
+
+std::string magicItemName(DnDEquipment item) {
+  switch (item.value()) {
+  case E::ammunitionPlusOne:
+    return "Ammunition +1";
+  case E::ammunitionPlusTwo:
+    return "Ammunition +2";
+  case E::ammunitionPlusThree:
+    return "Ammunition +3";
+  default:
+    return item.proper();
+  }
+}
+
+std::optional<double> weightOf(const MagicItemRecordRow& row) {
+  if (row.weighsAsLongsword) return DnDEquipment(E::longsword).object().weight();
+  if (row.weight < 0) return std::nullopt;
+  return row.weight;
+}
+
+} // namespace
+
+std::optional<VLEquipment> magicWeaponObject(DnDEquipment item) {
+  if (equipmentBlockOf(item) != EquipmentBlock::magicWeapon) return std::nullopt;
+  const std::size_t offset = item.value() - E::battleaxePlusOne;
+  return variantObject(DnDMagicItemType::weapon, kVariantWeapons[offset / 3], offset, kWeaponRarities);
+}
+
+std::optional<VLEquipment> magicArmorObject(DnDEquipment item) {
+  if (equipmentBlockOf(item) != EquipmentBlock::magicArmor) return std::nullopt;
+  // The armour variants follow the armour of the catalogue in its order.
+  const std::size_t offset = item.value() - E::paddedPlusOne;
+  return variantObject(DnDMagicItemType::armor, DnDEquipment(static_cast<E::Case>(offset / 3)), offset,
+                       kArmorRarities);
+}
+
+std::optional<VLEquipment> magicItemObject(DnDEquipment item) {
+  if (equipmentBlockOf(item) != EquipmentBlock::magicItem) return std::nullopt;
+  const MagicItemRecordRow& row = magicItemRecordRow(item);
+  std::optional<std::int64_t> cost;
+  std::optional<DnDCurrency> currency;
+  if (row.hasPrice) {
+    cost = row.cost;
+    currency = row.currency;
+  }
+  std::optional<std::int64_t> magicBonus;
+  if (row.magicBonus != 0) magicBonus = row.magicBonus;
+  std::optional<bool> isContainer;
+  if (row.isContainer) isContainer = true;
+  return std::make_shared<VLMagicItem>(row.type, magicItemName(item), std::string(row.description),
+                                       row.attunement, row.rarity, row.wondrous, weightOf(row), cost,
+                                       currency, rollsOf(row), relatedItems(row), magicBonus,
+                                       presentUnlessEmpty(magicItemFeatureRows(row)), isContainer);
+}
+
+} // namespace quorin

@@ -1,0 +1,248 @@
+#include "framework/records/equipment/dnd_magic_item_builders.h"
+
+#include "framework/data/testing/catalogue_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorin {
+namespace {
+
+using E = DnDEquipment;
+using R = DnDRarity;
+using Kind = DnDMagicItemType;
+using testing::rawValuesOf;
+
+std::shared_ptr<VLMagicItem> magicOf(E item) {
+  return std::get<std::shared_ptr<VLMagicItem>>(item.object());
+}
+
+std::vector<E> casesBetween(E first, E last) {
+  const auto& all = E::allCases();
+  return std::vector<E>(all.begin() + first.value(), all.begin() + last.value() + 1);
+}
+
+TEST(DnDMagicItemBuildersTest, VariantsTieABonusAndRarityToTheirBase) {
+  struct Row {
+    E item;
+    std::string name;
+    Kind kind;
+    R rarity;
+    std::int64_t bonus;
+    E base;
+  };
+  const Row rows[] = {
+      {E::battleaxePlusOne, "Battleaxe +1", Kind::weapon, R::uncommon, 1, E::battleaxe},
+      {E::clubPlusTwo, "Club +2", Kind::weapon, R::rare, 2, E::club},
+      {E::lightHammerPlusTwo, "Light Hammer +2", Kind::weapon, R::rare, 2, E::lightHammer},
+      {E::longswordPlusThree, "Longsword +3", Kind::weapon, R::veryRare, 3, E::longsword},
+      {E::netPlusThree, "Net +3", Kind::weapon, R::veryRare, 3, E::net},
+      {E::paddedPlusOne, "Padded +1", Kind::armor, R::rare, 1, E::padded},
+      {E::studdedLeatherPlusOne, "Studded Leather +1", Kind::armor, R::rare, 1, E::studdedLeather},
+      {E::platePlusThree, "Plate +3", Kind::armor, R::legendary, 3, E::plate},
+      {E::shieldPlusOne, "Shield +1", Kind::armor, R::rare, 1, E::shield},
+      {E::shieldPlusTwo, "Shield +2", Kind::armor, R::veryRare, 2, E::shield},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.item.rawValue());
+    const auto magic = magicOf(row.item);
+    EXPECT_EQ(magic->proper, row.name);
+    EXPECT_TRUE(magic->type == row.kind);
+    EXPECT_TRUE(magic->rarity == row.rarity);
+    EXPECT_EQ(magic->magicBonus, row.bonus);
+    EXPECT_EQ(rawValuesOf(*magic->equipment), rawValuesOf(std::vector<E>{row.base}));
+  }
+}
+
+TEST(DnDMagicItemBuildersTest, EveryVariantIsPlainAndNamedAsInTheCatalogue) {
+  const auto variants = casesBetween(E::battleaxePlusOne, E::shieldPlusThree);
+  ASSERT_EQ(variants.size(), 150U);
+  for (E item : variants) {
+    SCOPED_TRACE(item.rawValue());
+    const auto magic = magicOf(item);
+    EXPECT_EQ(magic->proper, item.proper());
+    EXPECT_EQ(magic->itemDescription, "");
+    EXPECT_FALSE(magic->attunement || magic->wondrous);
+    EXPECT_FALSE(magic->weight || magic->cost || magic->currency || magic->roll);
+    EXPECT_FALSE(magic->properties || magic->isContainer);
+    // The raw value is the base's followed by the bonus in words.
+    const std::string base = magic->equipment->front().rawValue();
+    const std::string suffix = item.rawValue().substr(base.size());
+    const std::map<std::string, std::int64_t> bonuses{{"PlusOne", 1}, {"PlusTwo", 2}, {"PlusThree", 3}};
+    ASSERT_TRUE(item.rawValue().starts_with(base) && bonuses.contains(suffix));
+    EXPECT_EQ(magic->magicBonus, bonuses.at(suffix));
+  }
+}
+
+TEST(DnDMagicItemBuildersTest, EachBuilderAnswersOnlyForItsBlock) {
+  const E samples[] = {E::plate,           E::net,           E::backpack,
+                       E::adamantineArmor, E::wingsOfFlying, E::battleaxePlusOne,
+                       E::netPlusThree,    E::paddedPlusOne, E::shieldPlusThree};
+  for (E item : samples) {
+    SCOPED_TRACE(item.rawValue());
+    const bool rules = item.value() >= E::adamantineArmor && item.value() <= E::wingsOfFlying;
+    const bool weapon = item.value() >= E::battleaxePlusOne && item.value() <= E::netPlusThree;
+    const bool armor = item.value() >= E::paddedPlusOne;
+    EXPECT_EQ(magicItemObject(item).has_value(), rules);
+    EXPECT_EQ(magicWeaponObject(item).has_value(), weapon);
+    EXPECT_EQ(magicArmorObject(item).has_value(), armor);
+  }
+}
+
+TEST(DnDMagicItemBuildersTest, KindsRaritiesAndFlagsOfTheRules) {
+  struct Row {
+    E item;
+    Kind kind;
+    R rarity;
+    bool attunement;
+    bool wondrous;
+  };
+  const Row rows[] = {
+      {E::adamantineArmor, Kind::armor, R::uncommon, false, false},
+      {E::armorOfResistance, Kind::armor, R::rare, false, true},
+      {E::plateArmorOfEtherealness, Kind::armor, R::legendary, true, false},
+      {E::shieldPlus, Kind::armor, R::varies, false, false},
+      {E::armorPlus, Kind::magical, R::varies, false, true},
+      {E::weaponPlus, Kind::weapon, R::uncommon, false, false},
+      {E::ammunitionPlus, Kind::weapon, R::varies, false, false},
+      {E::ringOfInvisibility, Kind::magical, R::legendary, true, false},
+      {E::wandOfBinding, Kind::magical, R::rare, true, false},
+      {E::berserkerAxe, Kind::magical, R::rare, true, true},
+      {E::giantSlayer, Kind::magical, R::rare, false, true},
+      {E::holyAvenger, Kind::magical, R::legendary, false, true},
+      {E::potionOfHealing, Kind::potion, R::common, false, false},
+      {E::potionOfStormGiantStrength, Kind::potion, R::legendary, false, false},
+      {E::ringOfThreeWishes, Kind::ring, R::legendary, false, false},
+      {E::rodOfAbsorption, Kind::rod, R::veryRare, true, true},
+      {E::spellScroll, Kind::scroll, R::varies, false, false},
+      {E::staffOfThePython, Kind::staff, R::uncommon, true, false},
+      {E::wandOfWarMagePlus, Kind::wand, R::uncommon, true, false},
+      {E::flameTongue, Kind::weapon, R::rare, true, true},
+      {E::vorpalSword, Kind::weapon, R::legendary, true, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.item.rawValue());
+    const auto magic = magicOf(row.item);
+    EXPECT_TRUE(magic->type == row.kind);
+    EXPECT_TRUE(magic->rarity == row.rarity);
+    EXPECT_EQ(magic->attunement, row.attunement);
+    EXPECT_EQ(magic->wondrous, row.wondrous);
+  }
+
+  std::map<std::string, std::size_t> perKind;
+  for (E item : casesBetween(E::adamantineArmor, E::wingsOfFlying)) {
+    const auto magic = magicOf(item);
+    ++perKind[magic->type.rawValue()];
+    EXPECT_FALSE(magic->itemDescription.empty()) << item.rawValue();
+    EXPECT_TRUE(magic->type != Kind::ammunition) << item.rawValue();
+  }
+  const std::map<std::string, std::size_t> expected{{"armor", 14}, {"magical", 133}, {"potion", 29},
+                                                    {"ring", 21},  {"rod", 6},       {"scroll", 1},
+                                                    {"staff", 12}, {"wand", 12},     {"weapon", 29}};
+  EXPECT_EQ(perKind, expected);
+}
+
+TEST(DnDMagicItemBuildersTest, GrantedFeatures) {
+  std::size_t granting = 0;
+  for (E item : casesBetween(E::adamantineArmor, E::wingsOfFlying)) {
+    const auto magic = magicOf(item);
+    if (!magic->properties) continue;
+    ++granting;
+    if (item == E::amuletOfHealth || item == E::pipesOfTheSewers || item == E::luckBlade) continue;
+    EXPECT_EQ(rawValuesOf(*magic->properties), std::vector<std::string>{item.rawValue() + "Properties"});
+  }
+  EXPECT_EQ(granting, 98U);
+  EXPECT_EQ(rawValuesOf(*magicOf(E::amuletOfHealth)->properties),
+            std::vector<std::string>{"amuletOfHeathProperties"});
+  EXPECT_EQ(rawValuesOf(*magicOf(E::pipesOfTheSewers)->properties),
+            std::vector<std::string>{"pipesOfTheSewerProperties"});
+  EXPECT_EQ(rawValuesOf(*magicOf(E::luckBlade)->properties),
+            (std::vector<std::string>{"luckBladeMagicalLuck", "luckBladeWish"}));
+  EXPECT_FALSE(magicOf(E::bagOfHolding)->properties.has_value());
+}
+
+TEST(DnDMagicItemBuildersTest, FurtherValues) {
+  const auto healing = magicOf(E::potionOfHealing);
+  EXPECT_EQ(healing->weight, 0.5);
+  EXPECT_EQ(healing->cost, 50);
+  EXPECT_TRUE(healing->currency == DnDCurrency::gold);
+  ASSERT_EQ(healing->roll->size(), 1U);
+  EXPECT_EQ(healing->roll->front()->readable(), "2d4 + 2 Hitpoints");
+
+  const auto supreme = magicOf(E::potionOfSupremeHealing);
+  EXPECT_TRUE(supreme->rarity == R::veryRare);
+  EXPECT_FALSE(supreme->cost.has_value());
+  EXPECT_EQ(supreme->roll->front()->dice->num, 10);
+  EXPECT_EQ(supreme->roll->front()->dice->base, 20);
+
+  const auto ammunition = magicOf(E::ammunitionPlusTwo);
+  EXPECT_EQ(ammunition->proper, "Ammunition +2");
+  EXPECT_TRUE(ammunition->rarity == R::rare);
+  EXPECT_EQ(ammunition->magicBonus, 2);
+  EXPECT_FALSE(ammunition->equipment.has_value());
+  EXPECT_EQ(magicOf(E::ammunitionPlus)->proper, "Ammunition Plus");
+  EXPECT_FALSE(magicOf(E::ammunitionPlus)->magicBonus.has_value());
+
+  EXPECT_FALSE(magicOf(E::armorPlus)->equipment.has_value());
+  EXPECT_EQ(rawValuesOf(*magicOf(E::shieldPlus)->equipment), std::vector<std::string>{"shield"});
+
+  const auto avenger = magicOf(E::holyAvenger);
+  EXPECT_EQ(rawValuesOf(*avenger->equipment), rawValuesOf(E::constants::swords()));
+  EXPECT_EQ(avenger->roll->front()->readable(), "2d10 Radiant Damage");
+
+  const auto thrower = magicOf(E::dwarvenThrower);
+  EXPECT_FALSE(thrower->magicBonus.has_value());
+  ASSERT_EQ(thrower->roll->size(), 2U);
+  EXPECT_EQ(thrower->roll->at(0)->dice->type, 8);
+  EXPECT_EQ(thrower->roll->at(1)->dice->num, 2);
+  EXPECT_TRUE(thrower->roll->at(1)->type == DnDDamageTypes::additional);
+  EXPECT_EQ(magicOf(E::maceOfTerror)->roll->front()->readable(), "1d3 Charges");
+
+  const auto sunBlade = magicOf(E::sunBlade);
+  EXPECT_EQ(sunBlade->magicBonus, 2);
+  EXPECT_EQ(sunBlade->weight, E(E::longsword).object().weight());
+  EXPECT_EQ(rawValuesOf(*sunBlade->equipment), std::vector<std::string>{"longsword"});
+
+  EXPECT_EQ(rawValuesOf(*magicOf(E::robeOfUsefulItems)->equipment),
+            (std::vector<std::string>{"dagger", "bullseyeLantern", "potionOfHealing", "spellScroll",
+                                      "portableRam"}));
+
+  std::vector<std::string> priced;
+  std::vector<std::string> containers;
+  for (E item : casesBetween(E::adamantineArmor, E::wingsOfFlying)) {
+    const auto magic = magicOf(item);
+    if (magic->cost) priced.push_back(item.rawValue());
+    if (magic->isContainer) {
+      EXPECT_TRUE(*magic->isContainer);
+      containers.push_back(item.rawValue());
+    }
+  }
+  EXPECT_EQ(priced, (std::vector<std::string>{"gemOfBrightness", "potionOfHealing"}));
+  EXPECT_EQ(containers, (std::vector<std::string>{"bagOfHolding", "efficientQuiver", "handyHaversack"}));
+}
+
+TEST(DnDMagicItemBuildersTest, SharedAndNotedDescriptions) {
+  const std::vector<std::vector<E>> shared{
+      {E::ammunitionPlus, E::ammunitionPlusOne, E::ammunitionPlusTwo, E::ammunitionPlusThree},
+      {E::potionOfHealing, E::potionOfGreaterHealing, E::potionOfSuperiorHealing, E::potionOfSupremeHealing},
+      {E::beltOfStoneGiantStrength, E::beltOfFrostGiantStrength},
+      {E::potionOfFrostGiantStrength, E::potionOfStoneGiantStrength},
+  };
+  for (const auto& group : shared) {
+    for (E member : group)
+      EXPECT_EQ(magicOf(member)->itemDescription, magicOf(group.front())->itemDescription)
+          << member.rawValue();
+  }
+  EXPECT_NE(magicOf(E::beltOfHillGiantStrength)->itemDescription,
+            magicOf(E::beltOfStoneGiantStrength)->itemDescription);
+  for (E noted : {E::weaponPlus, E::wandOfWarMagePlus})
+    EXPECT_TRUE(magicOf(noted)->itemDescription.ends_with("(uncommon (+1), rare (+2), or very rare (+3))"));
+  for (E item : casesBetween(E::adamantineArmor, E::wingsOfFlying))
+    EXPECT_EQ(magicOf(item)->itemDescription.find('\''), std::string::npos) << item.rawValue();
+}
+
+} // namespace
+} // namespace quorin

@@ -219,7 +219,8 @@ TEST(DnDCurrencyFluffTest, PairsNumbersWithCoinsInOrder) {
       {"() gold 4", {{4, DnDCurrency::gold}}},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(DnDCurrency::actions().getCurrencyFromFluff(test.text), test.expected) << test.text.value_or("(none)");
+    EXPECT_EQ(DnDCurrency::actions().getCurrencyFromFluff(test.text), test.expected)
+        << test.text.value_or("(none)");
   }
 }
 

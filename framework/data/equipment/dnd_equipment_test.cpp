@@ -250,7 +250,8 @@ TEST(DnDEquipmentKindsTest, SeveralKindsKeepCatalogueOrderAndListEachCaseOnce) {
   ASSERT_EQ(weaponsThenMagic.size(), 38U + 407U);
   EXPECT_TRUE(weaponsThenMagic.front() == E::club);
   EXPECT_TRUE(weaponsThenMagic[38] == E::adamantineArmor);
-  EXPECT_EQ(E::actions().getAllEquipmentWith({DnDEquipmentType::weapon, DnDEquipmentType::weapon}).size(), 38U);
+  EXPECT_EQ(E::actions().getAllEquipmentWith({DnDEquipmentType::weapon, DnDEquipmentType::weapon}).size(),
+            38U);
   EXPECT_TRUE(E::actions().getAllEquipmentWith(std::vector<DnDEquipmentType>{}).empty());
 }
 
@@ -291,7 +292,8 @@ TEST(DnDEquipmentFluffTest, FindsNamedItemsInCatalogueOrder) {
     platform::foundation::LogCapture log;
     const auto found = E::actions().getEquipmentFromFluff(test.text);
     EXPECT_EQ(rawValuesOf(found), rawValuesOf(test.expected)) << test.text;
-    EXPECT_EQ(log.contains("FAILED getEquipmentFrom(fluff:) : " + test.text), test.expected.empty()) << test.text;
+    EXPECT_EQ(log.contains("FAILED getEquipmentFrom(fluff:) : " + test.text), test.expected.empty())
+        << test.text;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/data/classes/dnd_selection_group.h"
 
 #include "framework/data/catalogue_table.h"
+#include "framework/data/classes/dnd_classes.h"
 
 #include <array>
 #include <cstddef>
@@ -100,8 +101,7 @@ constexpr std::array<Options (*)(), kRows.size()> kOptions{
                          "Copper - Acid", "Gold - Fire", "Green - Poison", "Red - Fire", "Silver - Cold",
                          "White - Cold"});
     },
-    // TODO: the monk's tool choices of the class catalogue, which does not offer them yet.
-    [] { return Options{}; },
+    [] { return optionsOf(DnDClasses(DnDClasses::monk).toolProficiencyOptions()); },
     [] { return optionsOf(DnDEquipment::constants::instruments()); },
     [] {
       return plainItems({"Fire", "Acid", "Cold", "Poison", "Lightning", "Bludgeoning", "Force", "Physical",

@@ -123,6 +123,12 @@ TEST(DnDSelectionGroupTest, OptionsReadFromOtherCatalogues) {
     SCOPED_TRACE(borrowed.group.rawValue());
     EXPECT_EQ(optionKeys(borrowed.group), borrowed.options);
   }
+  // The monk picks one artisan's tool or one instrument: both lists, one after the other.
+  Keys monk = testing::rawValuesOf(DnDEquipment::constants::artisansTools());
+  for (const std::string& instrument : testing::rawValuesOf(DnDEquipment::constants::instruments()))
+    monk.push_back(instrument);
+  EXPECT_EQ(optionKeys(DnDSelectionGroup::monkToolProficiencies), monk);
+  EXPECT_EQ(monk.size(), 39u);
   EXPECT_EQ(optionKeys(DnDSelectionGroup::favoredEnemies).size(), 13u);
   EXPECT_EQ(optionKeys(DnDSelectionGroup::humanoidFavoredEnemies).size(), 45u);
   EXPECT_EQ(optionKeys(DnDSelectionGroup::musicalInstruments).size(), 10u);

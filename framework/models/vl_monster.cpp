@@ -1,8 +1,7 @@
 #include "framework/models/vl_monster.h"
 
-#include <array>
-#include <cmath>
-#include <limits>
+#include "framework/data/monsters/dnd_monster.h"
+
 #include <utility>
 
 namespace quorin {
@@ -10,28 +9,6 @@ namespace quorin {
 namespace {
 
 constexpr std::string_view kLineBreak = "\r\n";
-
-struct FractionalRating {
-  double rating;
-  std::string_view text;
-};
-
-constexpr std::array<FractionalRating, 4> kFractionalRatings{{
-    {0.125, "1/8"},
-    {0.25, "1/4"},
-    {0.5, "1/2"},
-    {0.75, "3/4"},
-}};
-
-/// The rating with its fraction dropped toward zero. Ratings outside the whole-number range are not
-/// stat-block data; they stop at its ends (not a number gives 0) instead of overflowing.
-std::int64_t wholeRating(double rating) {
-  constexpr double kBeyondMost = 9223372036854775808.0; // 2^63
-  if (std::isnan(rating)) return 0;
-  if (rating >= kBeyondMost) return std::numeric_limits<std::int64_t>::max();
-  if (rating < -kBeyondMost) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(std::trunc(rating));
-}
 
 std::shared_ptr<VLDice> diceOrEmpty(std::shared_ptr<VLDice> dice) {
   return dice ? std::move(dice) : std::make_shared<VLDice>();
@@ -54,10 +31,7 @@ VLMonster::VLMonster(std::string name, double challengeRating, std::int64_t expe
       page_(page) {}
 
 std::string VLMonster::challengeRatingString() const {
-  for (const FractionalRating& fraction : kFractionalRatings) {
-    if (challengeRating_ == fraction.rating) return std::string(fraction.text);
-  }
-  return std::to_string(wholeRating(challengeRating_));
+  return DnDMonster::actions().challengeRatingStringFrom(challengeRating_);
 }
 
 std::string VLMonster::attributesString() const {

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <set>
+#include <unordered_set>
 
 namespace quorin {
 namespace {
@@ -98,6 +101,93 @@ TEST(DnDMonsterTest, EveryMonsterIsFoundByItsRawValueAndName) {
     EXPECT_TRUE(monster(known.rawValue()) == known) << known.rawValue();
     EXPECT_TRUE(monster(known.name()) == known) << known.name();
   }
+}
+
+TEST(DnDMonsterTest, ChallengeRatingColoursByBand) {
+  struct Banded {
+    double rating;
+    int band;
+  };
+  const std::array<std::array<int, 3>, 7> colours{{{51, 119, 204},
+                                                   {108, 194, 243},
+                                                   {145, 196, 139},
+                                                   {118, 156, 71},
+                                                   {251, 213, 104},
+                                                   {241, 90, 37},
+                                                   {195, 62, 55}}};
+  const Banded cases[] = {
+      {0, 1},    {0.125, 1}, {0.5, 1},   {0.505, 7}, {0.51, 2},
+      {0.75, 2}, {1, 2},     {1.005, 7}, {1.01, 3},  {3, 3},
+      {3.01, 4}, {6, 4},     {6.01, 5},  {10, 5},    {10.01, 6},
+      {15, 6},   {15.5, 7},  {30, 7},    {-1, 7},    {std::numeric_limits<double>::quiet_NaN(), 7},
+  };
+  for (const Banded& banded : cases) {
+    const auto colour = DnDMonster::actions().colorFor(banded.rating);
+    const auto& expected = colours[static_cast<std::size_t>(banded.band - 1)];
+    EXPECT_TRUE(colour == platform::graphics::Color::fromRgb255(expected[0], expected[1], expected[2]))
+        << banded.rating;
+    EXPECT_EQ(colour.alpha(), 1.0);
+  }
+}
+
+TEST(DnDMonsterTest, ChallengeRatingTexts) {
+  struct Written {
+    double rating;
+    const char* text;
+  };
+  const Written cases[] = {{0.125, "1/8"}, {0.25, "1/4"}, {0.5, "1/2"}, {0.75, "3/4"}, {0, "0"}, {0.3, "0"},
+                           {-0.4, "0"},    {2.9, "2"},    {12.5, "12"}, {30, "30"},    {1, "1"}};
+  for (const Written& written : cases)
+    EXPECT_EQ(DnDMonster::actions().challengeRatingStringFrom(written.rating), written.text)
+        << written.rating;
+}
+
+TEST(DnDMonsterTest, OpenContentList) {
+  const std::vector<DnDMonster>& open = DnDMonster::constant::ogl();
+  ASSERT_EQ(open.size(), 312u);
+  const std::set<std::string> closed{
+      "aarakocra",    "banshee",        "beholder",       "deathTyrant",  "spectator",
+      "needleBlight", "twigBlight",     "vineBlight",     "bugbearChief", "bullywug",
+      "cambion",      "carrionCrawler", "demilich",       "deathKnight",  "cyclops",
+      "crawlingClaw", "barlgura",       "chasme",         "goristro",     "manes",
+      "shadowDemon",  "yochlol",        "displacerBeast", "spinedDevil",  "drowEliteWarrior"};
+  ASSERT_EQ(closed.size(), 25u);
+  std::set<std::string> listed;
+  for (DnDMonster monster : open) {
+    EXPECT_TRUE(listed.insert(monster.rawValue()).second) << monster.rawValue();
+    EXPECT_FALSE(closed.contains(monster.rawValue())) << monster.rawValue();
+  }
+  struct Placed {
+    std::size_t position;
+    DnDMonster monster;
+  };
+  const Placed places[] = {
+      {0, DnDMonster::ape},
+      {91, DnDMonster::triceratops},
+      {92, DnDMonster::aboleth},
+      {130, DnDMonster::tyrannosaurusRex},
+      {131, DnDMonster::doppelganger},
+      {132, DnDMonster::ancientBlackDragon},
+      {290, DnDMonster::ogreZombie},
+      {291, DnDMonster::acolyte},
+      {311, DnDMonster::veteran},
+  };
+  for (const Placed& placed : places)
+    EXPECT_TRUE(open[placed.position] == placed.monster) << placed.position;
+}
+
+TEST(DnDMonsterTest, RawValuesMatchExactly) {
+  EXPECT_TRUE(DnDMonster::fromRawValue("adultBlackDragon") == DnDMonster::adultBlackDragon);
+  for (const char* text : {"AdultBlackDragon", "adultblackdragon", " adultBlackDragon", "adultBlackDragon ",
+                           "Adult Black Dragon", ""})
+    EXPECT_FALSE(DnDMonster::fromRawValue(text).has_value()) << text;
+}
+
+TEST(DnDMonsterTest, CasesHashByIdentity) {
+  std::unordered_set<DnDMonster> seen;
+  for (DnDMonster monster : DnDMonster::allCases())
+    EXPECT_TRUE(seen.insert(monster).second) << monster.rawValue();
+  EXPECT_FALSE(seen.insert(DnDMonster::wolf).second);
 }
 
 } // namespace

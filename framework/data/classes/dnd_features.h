@@ -37,6 +37,7 @@ class VLSESelectionSTD;
 class VLSESkill;
 class VLSESpeed;
 class VLSESpellsSTD;
+class VLSETable;
 class VLSource;
 class VLSpellOption;
 
@@ -104,6 +105,8 @@ public:
   Effects<VLSEEquation> equationOptions() const;
   /// The choices granted (a fighting style, tools, languages, invocations …), in the order offered.
   Effects<VLSESelectionSTD> selectionOptions() const;
+  /// Reference and roll tables, each with its header row first.
+  Effects<VLSETable> tableOptions() const;
   /// Spells granted outright, spell lists to choose from and expanded spell lists.
   Effects<VLSESpellsSTD> spellEffects() const;
   /// `spellEffects()` as spell choices: explicit lists become free spells (or a pick from the list

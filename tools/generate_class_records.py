@@ -41,6 +41,12 @@ HIT_DICE = {"barbarian": 12, "bard": 8, "druid": 8, "cleric": 8, "paladin": 10, 
             "ranger": 10, "warlock": 8, "wizard": 6, "sorcerer": 6, "fighter": 10, "monk": 8}
 # Classes whose slots stop at 5th level.
 HALF_CASTERS = {"paladin", "ranger"}
+# Numbers the open data gets wrong against the rules document it was taken from:
+# (class, level, field): (value in the data, value in the rules).
+CORRECTIONS = {
+    ("warlock", 4, "invocations_known"): (3, 2),
+    ("warlock", 6, "invocations_known"): (4, 3),
+}
 
 
 class ClassDataError(Exception):
@@ -64,10 +70,23 @@ def dice_count(value):
     return value["dice_count"] if value else 0
 
 
+def corrected(entry):
+    """The class columns of a level with the corrections applied; a correction whose wrong value
+    is no longer in the data stops the script, so that it does not outlive the fault."""
+    extra = dict(entry.get("class_specific", {}))
+    for (raw, level, field), (wrong, right) in CORRECTIONS.items():
+        if (raw, level) != (entry["class"]["index"], entry["level"]):
+            continue
+        if extra.get(field) != wrong:
+            raise ClassDataError(f"{raw} level {level}: {field} is no longer {wrong}; drop the correction")
+        extra[field] = right
+    return extra
+
+
 def level_row(entry):
     where = f"{entry['class']['index']} level {entry['level']}"
     casting = entry.get("spellcasting", {})
-    extra = entry.get("class_specific", {})
+    extra = corrected(entry)
     slots = [casting.get(f"spell_slots_level_{level}", 0) for level in range(1, 10)]
     if entry["class"]["index"] in HALF_CASTERS and any(slots[5:]):
         raise ClassDataError(f"{where}: a half caster with slots above 5th level")

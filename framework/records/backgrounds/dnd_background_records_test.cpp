@@ -54,6 +54,17 @@ TEST(DnDBackgroundRecordsTest, StartingEquipmentOptions) {
   EXPECT_NE(options[0], acolyte.startingEquipment()[0]);
 }
 
+// Each option as one line, as the background detail shows it.
+TEST(DnDBackgroundRecordsTest, StartingEquipmentReads) {
+  std::vector<std::string> lines;
+  for (const auto& option : DnDBackgrounds(DnDBackgrounds::acolyte).startingEquipment())
+    lines.push_back(option->readable());
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"Holy Symbol Emblem or Holy Symbol Amulet or Holy Symbol Reliquary",
+                                      "Prayer book or Prayer wheel", "5 sticks of incense", "Vestments",
+                                      "Common Clothes", "15 gp"}));
+}
+
 TEST(DnDBackgroundRecordsTest, RandomEntriesAreUniform) {
   const DnDBackgrounds acolyte(DnDBackgrounds::acolyte);
   platform::foundation::SeededRandomSource random(11);

@@ -164,8 +164,6 @@ TEST(VLSESelectionSTDTest, ListsTheOptionsOfBuiltInGroups) {
 TEST(VLSESelectionSTDTest, EveryBuiltInGroupReadsUnderItsOwnKind) {
   for (DnDSelectionGroup group : DnDSelectionGroup::allCases()) {
     SCOPED_TRACE(group.rawValue());
-    // TODO: its list comes from the monster catalogue, which does not offer it yet.
-    if (group == DnDSelectionGroup::druidWildShapes) continue;
     const std::string text = selection(group.type(), 2, false, std::nullopt, group)->readable();
     // `custom` groups have no selection text of their own.
     if (group.type() == Group::custom) {

@@ -72,8 +72,7 @@ constexpr std::array<Options (*)(), kRows.size()> kOptions{
     [] {
       return optionsOf<F>({F::colossusSlayer, F::giantKiller, F::hordeBreaker});
     },
-    // TODO: the sorted beast list of the monster catalogue, which does not offer it yet.
-    [] { return Options{}; },
+    [] { return optionsOf(DnDMonster::constant::beasts()); },
     [] {
       return optionsOf<E>({E::smithsTools, E::brewersSupplies, E::masonsTools});
     },

@@ -111,6 +111,7 @@ TEST(DnDSelectionGroupTest, OptionsReadFromOtherCatalogues) {
     Keys options;
   };
   const Borrowed cases[] = {
+      {DnDSelectionGroup::druidWildShapes, testing::rawValuesOf(DnDMonster::constant::beasts())},
       {DnDSelectionGroup::favoredEnemies, testing::rawValuesOf(DnDFavoredEnemies::constants::all())},
       {DnDSelectionGroup::humanoidFavoredEnemies,
        testing::rawValuesOf(DnDFavoredEnemies::constants::humanoids())},
@@ -129,6 +130,7 @@ TEST(DnDSelectionGroupTest, OptionsReadFromOtherCatalogues) {
     monk.push_back(instrument);
   EXPECT_EQ(optionKeys(DnDSelectionGroup::monkToolProficiencies), monk);
   EXPECT_EQ(monk.size(), 39u);
+  EXPECT_EQ(optionKeys(DnDSelectionGroup::druidWildShapes).size(), 92u);
   EXPECT_EQ(optionKeys(DnDSelectionGroup::favoredEnemies).size(), 13u);
   EXPECT_EQ(optionKeys(DnDSelectionGroup::humanoidFavoredEnemies).size(), 45u);
   EXPECT_EQ(optionKeys(DnDSelectionGroup::musicalInstruments).size(), 10u);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 #include <set>
 #include <sstream>
@@ -158,6 +159,15 @@ TEST(DnDFeatureSelectionsTest, ReadableTexts) {
   };
   for (const Text& expected : cases)
     EXPECT_EQ(F(expected.feature).selectionOptions().value().front()->readable(), expected.text);
+
+  // Wild shape lists the 92 beasts by stat-block name, in name order.
+  const std::string wildShape = F(F::wildShape).selectionOptions().value().front()->readable();
+  EXPECT_EQ(
+      wildShape.rfind("Select 1 from the following monsters : Allosaurus, Ankylosaurus, Ape, Axe Beak, ", 0),
+      0u)
+      << wildShape;
+  EXPECT_EQ(std::count(wildShape.begin(), wildShape.end(), ','), 91);
+  EXPECT_TRUE(wildShape.ends_with(" @ level 2"));
 }
 
 } // namespace

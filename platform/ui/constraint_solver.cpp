@@ -21,6 +21,18 @@ double weightOf(double priority) {
   return std::pow(10.0, std::clamp(priority, 1.0, 999.0) / 125.0);
 }
 
+// cells += coefficient · added, cell by cell, as the merge of two rows does it: a new cell keeps
+// even a tiny value, a sum near zero goes.
+template <typename Cells, typename Added>
+void addCells(Cells& cells, const Added& added, double coefficient) {
+  for (const auto& [symbol, value] : added) {
+    const auto [cell, inserted] = cells.try_emplace(symbol, value * coefficient);
+    if (inserted) continue;
+    cell->second += value * coefficient;
+    if (nearZero(cell->second)) cells.erase(cell);
+  }
+}
+
 } // namespace
 
 void ConstraintSolver::Row::add(Symbol symbol, double coefficient) {
@@ -29,12 +41,14 @@ void ConstraintSolver::Row::add(Symbol symbol, double coefficient) {
   if (nearZero(cell->second)) cells.erase(cell);
 }
 
-// One pass over both sorted rows instead of one search and insertion per cell.
+// One pass over both sorted rows instead of one search and insertion per cell, into a buffer
+// kept between calls so that a substitution allocates nothing once the buffer is large enough.
 void ConstraintSolver::Row::add(const Row& row, double coefficient) {
   constant += row.constant * coefficient;
+  static thread_local std::vector<std::pair<Symbol, double>> merged;
   const auto& mine = cells.entries();
   const auto& theirs = row.cells.entries();
-  std::vector<std::pair<Symbol, double>> merged;
+  merged.clear();
   merged.reserve(mine.size() + theirs.size());
   auto a = mine.begin();
   auto b = theirs.begin();
@@ -50,7 +64,7 @@ void ConstraintSolver::Row::add(const Row& row, double coefficient) {
       ++a, ++b;
     }
   }
-  cells.entries() = std::move(merged);
+  cells.entries().swap(merged);
 }
 
 double ConstraintSolver::Row::coefficientFor(Symbol symbol) const {
@@ -81,6 +95,33 @@ void ConstraintSolver::Row::solveFor(Symbol lhs, Symbol rhs) {
 }
 
 void ConstraintSolver::Row::substitute(Symbol symbol, const Row& row) {
+  const auto found = cells.find(symbol);
+  if (found == cells.end()) return;
+  const double coefficient = found->second;
+  cells.erase(found);
+  add(row, coefficient);
+}
+
+void ConstraintSolver::Objective::add(Symbol symbol, double coefficient) {
+  const auto [cell, inserted] = cells.try_emplace(symbol, 0.0);
+  cell->second += coefficient;
+  if (nearZero(cell->second)) cells.erase(cell);
+}
+
+void ConstraintSolver::Objective::add(const Row& row, double coefficient) {
+  addCells(cells, row.cells, coefficient);
+}
+
+void ConstraintSolver::Objective::add(const Objective& other, double coefficient) {
+  addCells(cells, other.cells, coefficient);
+}
+
+double ConstraintSolver::Objective::coefficientFor(Symbol symbol) const {
+  const auto found = cells.find(symbol);
+  return found == cells.end() ? 0.0 : found->second;
+}
+
+void ConstraintSolver::Objective::substitute(Symbol symbol, const Row& row) {
   const auto found = cells.find(symbol);
   if (found == cells.end()) return;
   const double coefficient = found->second;
@@ -157,7 +198,7 @@ void ConstraintSolver::rebuild() {
   constraints_.clear();
   rows_.clear();
   columns_.clear();
-  objective_ = Row{};
+  objective_ = Objective{};
   objectiveChanges_.clear();
   for (const auto& [id, constraint] : kept)
     insert(id, constraint);
@@ -258,8 +299,10 @@ bool ConstraintSolver::addWithArtificialVariable(const Row& row) {
 void ConstraintSolver::substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible) {
   const auto column = columns_.find(symbol);
   if (column != columns_.end()) {
-    const std::vector<Symbol> containing = std::move(column->second);
+    std::vector<Symbol> containing = std::move(column->second);
     columns_.erase(column);
+    // The order rows turn infeasible in decides the dual simplex's pivots.
+    if (infeasible) std::sort(containing.begin(), containing.end());
     for (Symbol basic : containing) {
       Row& target = rows_.at(basic);
       substituteIndexed(basic, target, symbol, row);
@@ -283,18 +326,20 @@ void ConstraintSolver::unindex(Symbol basic, const Row& row) {
     removeFromColumn(cell.first, basic);
 }
 
+// Only for a row that does not hold the symbol yet.
 void ConstraintSolver::addToColumn(Symbol symbol, Symbol basic) {
-  std::vector<Symbol>& column = columns_[symbol];
-  const auto at = std::lower_bound(column.begin(), column.end(), basic);
-  if (at == column.end() || !(*at == basic)) column.insert(at, basic);
+  columns_[symbol].push_back(basic);
 }
 
 void ConstraintSolver::removeFromColumn(Symbol symbol, Symbol basic) {
   const auto column = columns_.find(symbol);
   if (column == columns_.end()) return;
-  const auto at = std::lower_bound(column->second.begin(), column->second.end(), basic);
-  if (at != column->second.end() && *at == basic) column->second.erase(at);
-  if (column->second.empty()) columns_.erase(column);
+  std::vector<Symbol>& basics = column->second;
+  if (const auto at = std::find(basics.begin(), basics.end(), basic); at != basics.end()) {
+    *at = basics.back();
+    basics.pop_back();
+  }
+  if (basics.empty()) columns_.erase(column);
 }
 
 // Row::substitute for a row of the tableau, keeping the column index in step cell by cell.
@@ -336,7 +381,8 @@ void ConstraintSolver::pivot(Symbol leaving, Symbol entering) {
   insertRow(entering, std::move(row));
 }
 
-void ConstraintSolver::optimize(Row& objective) {
+template <typename Goal>
+void ConstraintSolver::optimize(Goal& objective) {
   while (true) {
     const Symbol entering = enteringSymbol(objective);
     if (!entering) return;
@@ -352,17 +398,18 @@ void ConstraintSolver::noteObjectiveChanges(const Row& row) {
     objectiveChanges_.push_back(cell.first);
 }
 
-// The smallest symbol with a negative coefficient, as a scan of the whole row would find; for the
-// objective only the symbols whose coefficients changed are looked at.
-ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) {
+// The smallest symbol with a negative coefficient.
+ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) const {
+  for (const auto& [symbol, coefficient] : objective.cells)
+    if (symbol.kind != Kind::dummy && coefficient < 0) return symbol;
+  return {};
+}
+
+// As for a row, but only the symbols whose coefficients changed are looked at.
+ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Objective& objective) {
   auto negative = [&objective](Symbol symbol) {
     return symbol.kind != Kind::dummy && objective.coefficientFor(symbol) < 0;
   };
-  if (&objective != &objective_) {
-    for (const auto& cell : objective.cells)
-      if (negative(cell.first)) return cell.first;
-    return {};
-  }
   std::erase_if(objectiveChanges_, [&](Symbol symbol) { return !negative(symbol); });
   if (objectiveChanges_.empty()) return {};
   std::sort(objectiveChanges_.begin(), objectiveChanges_.end());
@@ -382,7 +429,7 @@ ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const 
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0) continue;
     const double ratio = -row.constant / coefficient;
-    if (ratio < best) best = ratio, leaving = symbol;
+    if (ratio < best || (ratio == best && symbol < leaving)) best = ratio, leaving = symbol;
   }
   return leaving;
 }
@@ -409,13 +456,14 @@ ConstraintSolver::Symbol ConstraintSolver::markerLeavingSymbol(Symbol marker) co
     const double coefficient = row.coefficientFor(marker);
     if (coefficient == 0) continue;
     if (symbol.kind == Kind::external) {
-      third = symbol;
+      if (third < symbol) third = symbol;
     } else if (coefficient < 0) {
       const double ratio = -row.constant / coefficient;
-      if (ratio < firstRatio) firstRatio = ratio, first = symbol;
+      if (ratio < firstRatio || (ratio == firstRatio && symbol < first)) firstRatio = ratio, first = symbol;
     } else {
       const double ratio = row.constant / coefficient;
-      if (ratio < secondRatio) secondRatio = ratio, second = symbol;
+      if (ratio < secondRatio || (ratio == secondRatio && symbol < second))
+        secondRatio = ratio, second = symbol;
     }
   }
   return first ? first : second ? second : third;
@@ -445,7 +493,9 @@ bool ConstraintSolver::shiftMarker(Symbol marker, double shift) {
     basic->second.constant -= shift;
     if (marker.kind != Kind::external && basic->second.constant < 0) infeasible.push_back(marker);
   } else if (const auto column = columns_.find(marker); column != columns_.end()) {
-    for (Symbol symbol : column->second) {
+    std::vector<Symbol> containing = column->second;
+    std::sort(containing.begin(), containing.end());
+    for (Symbol symbol : containing) {
       Row& row = rows_.at(symbol);
       row.constant += row.coefficientFor(marker) * shift;
       if (symbol.kind != Kind::external && row.constant < 0) infeasible.push_back(symbol);
@@ -506,8 +556,7 @@ bool ConstraintSolver::isConsistent() const {
     if (row.cells.contains(symbol)) return false;
     for (const auto& cell : row.cells) {
       const auto column = columns_.find(cell.first);
-      if (column == columns_.end() ||
-          !std::binary_search(column->second.begin(), column->second.end(), symbol))
+      if (column == columns_.end() || std::count(column->second.begin(), column->second.end(), symbol) != 1)
         return false;
     }
   }

@@ -83,6 +83,20 @@ private:
     void solveFor(Symbol lhs, Symbol rhs);
     void substitute(Symbol symbol, const Row& row);
   };
+  struct SymbolHash {
+    std::size_t operator()(Symbol symbol) const { return symbol.id; }
+  };
+  /// The objective holds every error symbol of the soft constraints, so it grows with the
+  /// layout while each pivot changes only a few of its cells: a hash map keeps that change from
+  /// costing a pass over the whole objective.
+  struct Objective {
+    std::unordered_map<Symbol, double, SymbolHash> cells;
+    void add(Symbol symbol, double coefficient);
+    void add(const Row& row, double coefficient);
+    void add(const Objective& other, double coefficient);
+    double coefficientFor(Symbol symbol) const;
+    void substitute(Symbol symbol, const Row& row);
+  };
   struct Tag {
     Symbol marker;
     Symbol other;
@@ -99,8 +113,10 @@ private:
   void substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible = nullptr);
   bool shiftMarker(Symbol marker, double shift);
   bool dualOptimize(std::vector<Symbol>& infeasible);
-  void optimize(Row& objective);
-  Symbol enteringSymbol(const Row& objective);
+  template <typename Goal>
+  void optimize(Goal& objective);
+  Symbol enteringSymbol(const Row& objective) const;
+  Symbol enteringSymbol(const Objective& objective);
   void noteObjectiveChanges(const Row& row);
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
@@ -124,14 +140,12 @@ private:
     Tag tag;
   };
   std::unordered_map<ConstraintId, Entry> constraints_;
-  struct SymbolHash {
-    std::size_t operator()(Symbol symbol) const { return symbol.id; }
-  };
   std::unordered_map<Symbol, Row, SymbolHash> rows_;
-  /// For each symbol, the basic symbols (sorted) of the rows that contain it, so that a
-  /// substitution or a ratio test visits only those rows.
+  /// For each symbol, the basic symbols of the rows that contain it, so that a substitution or a
+  /// ratio test visits only those rows. Unordered, so that a row joins a long column in constant
+  /// time; where the order decides the result, ties go to the smallest symbol.
   std::unordered_map<Symbol, std::vector<Symbol>, SymbolHash> columns_;
-  Row objective_;
+  Objective objective_;
   /// Symbols whose coefficient in the objective changed since it was last optimal: only they can
   /// have turned negative, so the search for an entering symbol looks at them alone.
   std::vector<Symbol> objectiveChanges_;

@@ -5,6 +5,7 @@
 // and one screen's re-layout with up to 8 other screens alive, as under a navigation stack (goal:
 // the same cost whatever their number).
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -37,10 +38,12 @@ struct Screen {
   std::unique_ptr<View> root = std::make_unique<View>(Rect(0, 0, 1024, 768));
   std::shared_ptr<LayoutConstraint> firstTop;
 
-  explicit Screen(int rows = kRows) {
+  // Rows of a line and its labels; the last row is cut short to make up `views` exactly.
+  explicit Screen(int views = kRows * kViewsPerRow) {
     View* previous = nullptr;
     std::vector<std::shared_ptr<LayoutConstraint>> constraints;
-    for (int row = 0; row < rows; ++row) {
+    for (int first = 0; first < views; first += kViewsPerRow) {
+      const int labels = std::min(kLabelsPerRow, views - first - 1);
       auto* line = new View;
       line->setTranslatesAutoresizingMaskIntoConstraints(false);
       root->addSubview(line);
@@ -52,7 +55,7 @@ struct Screen {
           {top, line->leadingAnchor().constraintEqualTo(root->layoutMarginsGuide().leadingAnchor()),
            line->trailingAnchor().constraintEqualTo(root->layoutMarginsGuide().trailingAnchor())});
       View* left = nullptr;
-      for (int column = 0; column < kLabelsPerRow; ++column) {
+      for (int column = 0; column < labels; ++column) {
         auto* label = new Label(40 + 10 * column);
         line->addSubview(label);
         constraints.push_back(left ? label->leadingAnchor().constraintEqualTo(left->trailingAnchor(), 8)
@@ -63,7 +66,8 @@ struct Screen {
           constraints.push_back(label->widthAnchor().constraintEqualTo(left->widthAnchor(), 1, 0));
         left = label;
       }
-      constraints.push_back(left->trailingAnchor().constraintLessThanOrEqualTo(line->trailingAnchor()));
+      if (left)
+        constraints.push_back(left->trailingAnchor().constraintLessThanOrEqualTo(line->trailingAnchor()));
       previous = line;
     }
     LayoutConstraint::activate(constraints);
@@ -83,16 +87,16 @@ void BM_LayoutFromScratch(benchmark::State& state) {
 BENCHMARK(BM_LayoutFromScratch)->Unit(benchmark::kMillisecond);
 
 void BM_LayoutViewsFromScratch(benchmark::State& state) {
-  const int rows = static_cast<int>(state.range(0)) / kViewsPerRow;
+  const int views = static_cast<int>(state.range(0));
   for (auto _ : state) {
-    Screen screen(rows);
+    Screen screen(views);
     screen.root->layoutIfNeeded();
     benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
     state.PauseTiming();
     screen.root.reset();
     state.ResumeTiming();
   }
-  state.counters["views"] = rows * kViewsPerRow;
+  state.counters["views"] = views;
 }
 BENCHMARK(BM_LayoutViewsFromScratch)
     ->ArgName("views")

@@ -136,6 +136,13 @@ ConstraintSolver::Variable ConstraintSolver::addVariable() {
 }
 
 std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(const Constraint& constraint) {
+  ++generation_;
+  if (const auto defined = definableVariable(constraint)) {
+    const ConstraintId id = ++lastConstraint_;
+    define(id, constraint, *defined);
+    return id;
+  }
+  materializeDefinitionsIn(constraint);
   Tag tag;
   Row row = createRow(constraint, tag);
   Symbol subject = chooseSubject(row, tag);
@@ -164,6 +171,10 @@ std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(co
 }
 
 void ConstraintSolver::absorb(ConstraintSolver&& other) {
+  ++generation_;
+  definitions_.merge(other.definitions_);
+  definedBy_.merge(other.definedBy_);
+  dependents_.merge(other.dependents_);
   variables_.merge(other.variables_);
   constraints_.merge(other.constraints_);
   rows_.merge(other.rows_);
@@ -474,6 +485,11 @@ ConstraintSolver::Symbol ConstraintSolver::markerLeavingSymbol(Symbol marker) co
 // marker + d/k in place of the marker. The rows change only in their constants, so the
 // solution stays optimal and the dual simplex restores any feasibility lost.
 bool ConstraintSolver::setConstant(ConstraintId id, double constant) {
+  ++generation_;
+  if (const auto definition = definitions_.find(id); definition != definitions_.end()) {
+    definition->second.constraint.constant = constant;
+    return true;
+  }
   const auto found = constraints_.find(id);
   if (found == constraints_.end()) return false;
   Entry& entry = found->second;
@@ -527,6 +543,16 @@ bool ConstraintSolver::dualOptimize(std::vector<Symbol>& infeasible) {
 }
 
 void ConstraintSolver::removeConstraint(ConstraintId id) {
+  ++generation_;
+  if (const auto definition = definitions_.find(id); definition != definitions_.end()) {
+    const Variable defined = definition->second.defined;
+    if (!dependents_.count(defined)) {
+      takeDefinition(id);
+      return;
+    }
+    // Other definitions rest on it: in the tableau, taking it out decides how they change.
+    materializeDependents(defined);
+  }
   const auto found = constraints_.find(id);
   if (found == constraints_.end()) return;
   const Tag tag = found->second.tag;
@@ -544,6 +570,7 @@ void ConstraintSolver::removeConstraint(ConstraintId id) {
 }
 
 double ConstraintSolver::value(Variable variable) const {
+  if (definedBy_.count(variable)) return definedValue(variable);
   const auto symbol = variables_.find(variable);
   if (symbol == variables_.end()) return 0;
   const auto row = rows_.find(symbol->second);
@@ -551,6 +578,10 @@ double ConstraintSolver::value(Variable variable) const {
 }
 
 bool ConstraintSolver::isConsistent() const {
+  for (const auto& [variable, id] : definedBy_)
+    if (!definitions_.count(id) || rows_.count(variables_.at(variable)) ||
+        columns_.count(variables_.at(variable)))
+      return false;
   for (const auto& [symbol, row] : rows_) {
     if (symbol.kind != Kind::external && row.constant < -kEpsilon) return false;
     if (row.cells.contains(symbol)) return false;
@@ -561,6 +592,151 @@ bool ConstraintSolver::isConsistent() const {
     }
   }
   return true;
+}
+
+// The variable a required equality can define outside the tableau: the one the tableau would
+// solve the row for (the newest that is neither basic nor defined), when nothing holds it yet.
+std::optional<ConstraintSolver::Variable>
+ConstraintSolver::definableVariable(const Constraint& constraint) const {
+  if (constraint.relation != Relation::equal || constraint.priority < requiredPriority) return std::nullopt;
+  std::optional<Variable> newest;
+  Symbol newestSymbol;
+  for (const Term& term : constraint.terms) {
+    if (nearZero(term.coefficient) || definedBy_.count(term.variable)) continue;
+    const Symbol symbol = variables_.at(term.variable);
+    if (rows_.count(symbol)) continue;
+    if (newestSymbol < symbol) newest = term.variable, newestSymbol = symbol;
+  }
+  if (!newest || !isFree(*newest)) return std::nullopt;
+  double coefficient = 0;
+  for (const Term& term : constraint.terms)
+    if (term.variable == *newest && !nearZero(term.coefficient)) coefficient += term.coefficient;
+  if (nearZero(coefficient)) return std::nullopt;
+  return newest;
+}
+
+bool ConstraintSolver::isFree(Variable variable) const {
+  const Symbol symbol = variables_.at(variable);
+  return !rows_.count(symbol) && !columns_.count(symbol) && !objective_.cells.count(symbol) &&
+         !definedBy_.count(variable) && !dependents_.count(variable);
+}
+
+void ConstraintSolver::define(ConstraintId id, const Constraint& constraint, Variable variable) {
+  Definition definition{constraint, variable, 0};
+  for (const Term& term : constraint.terms) {
+    if (nearZero(term.coefficient)) continue;
+    if (term.variable == variable) {
+      definition.coefficient += term.coefficient;
+      continue;
+    }
+    std::vector<ConstraintId>& dependents = dependents_[term.variable];
+    if (dependents.empty() || dependents.back() != id) dependents.push_back(id);
+  }
+  definedBy_[variable] = id;
+  definitions_.emplace(id, std::move(definition));
+}
+
+ConstraintSolver::Definition ConstraintSolver::takeDefinition(ConstraintId id) {
+  const auto found = definitions_.find(id);
+  Definition definition = std::move(found->second);
+  definitions_.erase(found);
+  definedBy_.erase(definition.defined);
+  for (const Term& term : definition.constraint.terms) {
+    const auto dependents = dependents_.find(term.variable);
+    if (dependents == dependents_.end()) continue;
+    std::erase(dependents->second, id);
+    if (dependents->second.empty()) dependents_.erase(dependents);
+  }
+  return definition;
+}
+
+// Moves the definition into the tableau, after the definitions it rests on. Its variable is free,
+// so the row is solved for it and no other row changes.
+void ConstraintSolver::materialize(ConstraintId first) {
+  std::vector<ConstraintId> stack{first};
+  while (!stack.empty()) {
+    const auto found = definitions_.find(stack.back());
+    if (found == definitions_.end()) { // moved already
+      stack.pop_back();
+      continue;
+    }
+    bool ready = true;
+    for (const Term& term : found->second.constraint.terms)
+      if (const auto below = definedBy_.find(term.variable); below != definedBy_.end() &&
+                                                             term.variable != found->second.defined &&
+                                                             !nearZero(term.coefficient)) {
+        stack.push_back(below->second);
+        ready = false;
+      }
+    if (!ready) continue;
+    const ConstraintId id = stack.back();
+    stack.pop_back();
+    Definition definition = takeDefinition(id);
+    Tag tag;
+    Row row = createRow(definition.constraint, tag);
+    const Symbol subject = variables_.at(definition.defined);
+    row.solveFor(subject);
+    insertRow(subject, std::move(row));
+    constraints_[id] = Entry{std::move(definition.constraint), tag};
+  }
+}
+
+void ConstraintSolver::materializeDefinitionsIn(const Constraint& constraint) {
+  for (const Term& term : constraint.terms)
+    if (const auto found = definedBy_.find(term.variable);
+        found != definedBy_.end() && !nearZero(term.coefficient))
+      materialize(found->second);
+}
+
+// The variable's definition and every definition resting on it, directly or not.
+void ConstraintSolver::materializeDependents(Variable variable) {
+  std::vector<ConstraintId> dependents;
+  std::vector<Variable> pending{variable};
+  while (!pending.empty()) {
+    const auto found = dependents_.find(pending.back());
+    pending.pop_back();
+    if (found == dependents_.end()) continue;
+    for (ConstraintId id : found->second) {
+      dependents.push_back(id);
+      pending.push_back(definitions_.at(id).defined);
+    }
+  }
+  for (ConstraintId id : dependents)
+    materialize(id);
+}
+
+// Worked out after the definitions it rests on, each once per generation.
+double ConstraintSolver::definedValue(Variable variable) const {
+  std::vector<Variable> stack{variable};
+  while (!stack.empty()) {
+    const Variable top = stack.back();
+    if (const auto known = definedValues_.find(top);
+        known != definedValues_.end() && known->second.generation == generation_) {
+      stack.pop_back();
+      continue;
+    }
+    const Definition& definition = definitions_.at(definedBy_.at(top));
+    double sum = definition.constraint.constant;
+    bool ready = true;
+    for (const Term& term : definition.constraint.terms) {
+      if (term.variable == top || nearZero(term.coefficient)) continue;
+      if (!definedBy_.count(term.variable)) {
+        sum += term.coefficient * value(term.variable);
+        continue;
+      }
+      const auto known = definedValues_.find(term.variable);
+      if (known == definedValues_.end() || known->second.generation != generation_) {
+        stack.push_back(term.variable);
+        ready = false;
+      } else {
+        sum += term.coefficient * known->second.value;
+      }
+    }
+    if (!ready) continue;
+    definedValues_[top] = {generation_, -sum / definition.coefficient};
+    stack.pop_back();
+  }
+  return definedValues_.at(variable).value;
 }
 
 } // namespace platform::ui

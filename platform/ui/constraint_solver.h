@@ -6,6 +6,12 @@
 // whose weighted sum the solver minimises. Adding and removing constraints re-optimises from the
 // current solution instead of starting over.
 //
+// A required equality that defines a variable nothing else holds yet (a view placed after the
+// one before it) cannot change any other value, so it stays out of the tableau and the variable's
+// value is worked out from the others when asked; it enters the tableau once another constraint
+// holds the variable. Long chains of such definitions would otherwise make rows as long as the
+// chain, and solving a screen from scratch would grow with the square of its views.
+//
 // Invariants between calls: no basic symbol appears in any row; every row of a restricted
 // (non-external) basic symbol has a constant >= 0, so the basic solution is feasible; `columns_`
 // lists exactly the rows each symbol appears in; the objective has no negative coefficient on a
@@ -52,12 +58,14 @@ public:
   /// it: cheap, and the usual way layouts move. False when the new value contradicts the
   /// required constraints; the old one then stays.
   bool setConstant(ConstraintId id, double constant);
-  bool hasConstraint(ConstraintId id) const { return constraints_.count(id) != 0; }
+  bool hasConstraint(ConstraintId id) const {
+    return constraints_.count(id) != 0 || definitions_.count(id) != 0;
+  }
   /// Takes over every variable and constraint of `other`, which shares none with this solver,
   /// without solving anything again: two optimal solutions of unrelated systems are together the
   /// optimal solution of both. `other` is left empty.
   void absorb(ConstraintSolver&& other);
-  std::size_t constraintCount() const { return constraints_.size(); }
+  std::size_t constraintCount() const { return constraints_.size() + definitions_.size(); }
 
   /// The variable's value in the current solution (0 for a variable no constraint fixes).
   double value(Variable variable) const;
@@ -97,6 +105,12 @@ private:
     double coefficientFor(Symbol symbol) const;
     void substitute(Symbol symbol, const Row& row);
   };
+  /// A required equality kept out of the tableau; `defined` is held by no row.
+  struct Definition {
+    Constraint constraint;
+    Variable defined = 0;
+    double coefficient = 0; // of `defined`
+  };
   struct Tag {
     Symbol marker;
     Symbol other;
@@ -129,6 +143,14 @@ private:
   void addToColumn(Symbol symbol, Symbol basic);
   void removeFromColumn(Symbol symbol, Symbol basic);
   void removeMarkerEffects(Symbol marker, double weight);
+  std::optional<Variable> definableVariable(const Constraint& constraint) const;
+  bool isFree(Variable variable) const;
+  void define(ConstraintId id, const Constraint& constraint, Variable variable);
+  Definition takeDefinition(ConstraintId id);
+  void materialize(ConstraintId id);
+  void materializeDefinitionsIn(const Constraint& constraint);
+  void materializeDependents(Variable variable);
+  double definedValue(Variable variable) const;
 
   // Shared by all solvers (main thread only), which keeps every symbol and id unique.
   static inline std::uint64_t lastSymbol_ = 0;
@@ -150,6 +172,18 @@ private:
   /// have turned negative, so the search for an entering symbol looks at them alone.
   std::vector<Symbol> objectiveChanges_;
   std::optional<Row> artificial_;
+
+  std::unordered_map<ConstraintId, Definition> definitions_;
+  std::unordered_map<Variable, ConstraintId> definedBy_;
+  /// For each variable, the definitions that rest on it.
+  std::unordered_map<Variable, std::vector<ConstraintId>> dependents_;
+  /// Values of defined variables worked out since the last change (`generation_`).
+  struct DefinedValue {
+    std::uint64_t generation = 0;
+    double value = 0;
+  };
+  mutable std::unordered_map<Variable, DefinedValue> definedValues_;
+  std::uint64_t generation_ = 1;
 };
 
 } // namespace platform::ui

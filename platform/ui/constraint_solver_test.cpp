@@ -1,5 +1,6 @@
 #include "platform/ui/constraint_solver.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -178,6 +179,135 @@ TEST(ConstraintSolverTest, ManyViewsInARowShareTheSpaceEqually) {
   ASSERT_TRUE(solver.addConstraint({{{lefts.back(), 1}, {widths.back(), 1}}, -1000, Relation::equal}));
   EXPECT_NEAR(solver.value(widths[7]), (1000.0 - 10 * (count - 1)) / count, 1e-6);
   EXPECT_NEAR(solver.value(lefts.back()) + solver.value(widths.back()), 1000, 1e-6);
+  EXPECT_TRUE(solver.isConsistent());
+}
+
+// A column of boxes, each placed under the one before by a required equality, with heights that
+// want 40 (compression 750, hugging 250) but must fit above a required bottom edge.
+struct Column {
+  ConstraintSolver solver;
+  std::vector<ConstraintSolver::Variable> tops, heights;
+  std::vector<ConstraintSolver::ConstraintId> placements; // top of box i from box i - 1
+  std::optional<ConstraintSolver::ConstraintId> bottomEdge;
+
+  // `heldFirst`: every top is first held by a required inequality that never binds, so that no
+  // placement defines a variable nothing else holds.
+  Column(int count, double bottom, bool heldFirst) {
+    for (int i = 0; i < count; ++i)
+      tops.push_back(solver.addVariable()), heights.push_back(solver.addVariable());
+    for (int i = 0; i < count; ++i) {
+      EXPECT_TRUE(solver.addConstraint(on(heights[i], Relation::lessOrEqual, 40, 250)));
+      EXPECT_TRUE(solver.addConstraint(on(heights[i], Relation::greaterOrEqual, 40, 750)));
+      EXPECT_TRUE(solver.addConstraint(on(heights[i], Relation::greaterOrEqual, 10)));
+      if (heldFirst) {
+        EXPECT_TRUE(solver.addConstraint(on(tops[i], Relation::greaterOrEqual, -1e6)));
+      }
+    }
+    placements.push_back(solver.addConstraint(on(tops[0], Relation::equal, 5)).value());
+    for (int i = 1; i < count; ++i) // top = previous top + previous height + 2
+      placements.push_back(
+          solver.addConstraint({{{tops[i], 1}, {tops[i - 1], -1}, {heights[i - 1], -1}}, -2, Relation::equal})
+              .value());
+    bottomEdge =
+        solver.addConstraint({{{tops.back(), 1}, {heights.back(), 1}}, -bottom, Relation::lessOrEqual});
+  }
+  std::vector<double> values() const {
+    std::vector<double> all;
+    for (std::size_t i = 0; i < tops.size(); ++i)
+      all.insert(all.end(), {solver.value(tops[i]), solver.value(heights[i])});
+    return all;
+  }
+};
+
+TEST(ConstraintSolverTest, PlacementChainsSolveAsIfEveryVariableWereHeldAlready) {
+  struct Case {
+    const char* name;
+    int count;
+    double bottom;
+  };
+  const std::vector<Case> cases = {
+      {"room to spare", 10, 1000},
+      {"exactly enough", 10, 5 + 10 * 40 + 9 * 2},
+      {"the bottom edge squeezes the boxes", 10, 300},
+      {"one box", 1, 30},
+      {"a long column", 40, 1500},
+  };
+  for (const Case& c : cases) {
+    Column chained(c.count, c.bottom, false);
+    Column held(c.count, c.bottom, true);
+    ASSERT_TRUE(chained.bottomEdge && held.bottomEdge) << c.name;
+    const std::vector<double> expected = held.values();
+    const std::vector<double> actual = chained.values();
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      ASSERT_NEAR(actual[i], expected[i], 1e-6) << c.name << ", value " << i;
+    const double bottom =
+        chained.solver.value(chained.tops.back()) + chained.solver.value(chained.heights.back());
+    EXPECT_LE(bottom, c.bottom + 1e-6) << c.name;
+    EXPECT_TRUE(chained.solver.isConsistent()) << c.name;
+  }
+}
+
+TEST(ConstraintSolverTest, PlacementChainsFollowChangesAndRemovals) {
+  Column column(4, 1000, false);
+  ConstraintSolver& solver = column.solver;
+  auto top = [&](int i) { return solver.value(column.tops[i]); };
+  EXPECT_DOUBLE_EQ(top(3), 5 + 3 * 42);
+
+  // A new constant at the head of the chain moves every box after it.
+  ASSERT_TRUE(solver.setConstant(column.placements[0], -20));
+  EXPECT_DOUBLE_EQ(top(0), 20);
+  EXPECT_DOUBLE_EQ(top(3), 20 + 3 * 42);
+
+  // A required constraint on a placed box sees the chain above it and is refused when it cannot
+  // hold; the old solution stays.
+  EXPECT_FALSE(solver.addConstraint(on(column.tops[2], Relation::equal, 30)));
+  EXPECT_DOUBLE_EQ(top(2), 20 + 2 * 42);
+  // One that can hold squeezes the boxes above through their heights.
+  ASSERT_TRUE(solver.addConstraint(on(column.tops[2], Relation::lessOrEqual, 80)));
+  EXPECT_NEAR(top(2), 80, 1e-9);
+  EXPECT_NEAR(solver.value(column.heights[0]) + solver.value(column.heights[1]), 80 - 20 - 4, 1e-9);
+  EXPECT_DOUBLE_EQ(top(3), 80 + 40 + 2);
+
+  // Taking a placement out frees its box; the placements resting on it still hold.
+  solver.removeConstraint(column.placements[1]);
+  EXPECT_FALSE(solver.hasConstraint(column.placements[1]));
+  EXPECT_NEAR(top(2) - top(1) - solver.value(column.heights[1]), 2, 1e-9);
+  EXPECT_NEAR(top(3) - top(2) - solver.value(column.heights[2]), 2, 1e-9);
+  // A placement nothing rests on or holds leaves its variable at rest when it goes.
+  const auto tail = solver.addVariable();
+  const auto tailPlacement = solver.addConstraint({{{tail, 1}, {column.tops[3], -1}}, -10, Relation::equal});
+  ASSERT_TRUE(tailPlacement);
+  EXPECT_DOUBLE_EQ(solver.value(tail), top(3) + 10);
+  solver.removeConstraint(*tailPlacement);
+  EXPECT_FALSE(solver.hasConstraint(*tailPlacement));
+  EXPECT_DOUBLE_EQ(solver.value(tail), 0);
+  EXPECT_EQ(solver.constraintCount(), 4 * 3 + 3 + 1 + 1);
+  EXPECT_TRUE(solver.isConsistent());
+}
+
+TEST(ConstraintSolverTest, DefinitionsThatWouldFormACycleAreRefusedWhenTheyContradict) {
+  ConstraintSolver solver;
+  const auto a = solver.addVariable();
+  const auto b = solver.addVariable();
+  ASSERT_TRUE(solver.addConstraint({{{a, 1}, {b, -1}}, -1, Relation::equal})); // a = b + 1
+  EXPECT_FALSE(solver.addConstraint({{{b, 1}, {a, -1}}, -1, Relation::equal})) << "b = a + 1";
+  ASSERT_TRUE(solver.addConstraint({{{b, 1}, {a, -1}}, 1, Relation::equal})) << "b = a - 1 agrees";
+  ASSERT_TRUE(solver.addConstraint(on(b, Relation::equal, 7)));
+  EXPECT_DOUBLE_EQ(solver.value(a), 8);
+  EXPECT_TRUE(solver.isConsistent());
+}
+
+TEST(ConstraintSolverTest, AbsorbedPlacementChainsCanBeTiedToTheOthers) {
+  Column window(3, 1000, false);
+  Column screen(3, 1000, false);
+  window.solver.absorb(std::move(screen.solver));
+  ConstraintSolver& solver = window.solver;
+  EXPECT_DOUBLE_EQ(solver.value(screen.tops.back()), 5 + 2 * 42);
+  // The screen's column moves under the window's.
+  solver.removeConstraint(screen.placements[0]);
+  ASSERT_TRUE(solver.addConstraint(
+      {{{screen.tops[0], 1}, {window.tops.back(), -1}, {window.heights.back(), -1}}, -2, Relation::equal}));
+  EXPECT_DOUBLE_EQ(solver.value(screen.tops.back()), 5 + 5 * 42);
   EXPECT_TRUE(solver.isConsistent());
 }
 

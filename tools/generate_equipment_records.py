@@ -28,7 +28,7 @@ import re
 import sys
 from pathlib import Path
 
-from generate_records import PARAGRAPH_BREAK, cpp_string, paragraphs_to_text, readable_from_key, rows_of
+from generate_records import PARAGRAPH_BREAK, cpp_string, paragraphs_to_text, readable_from_key, rows_of, write_or_check
 
 REPO = Path(__file__).resolve().parent.parent
 SRD = REPO / "tools" / "data" / "srd"
@@ -447,15 +447,7 @@ def main():
         outputs = render()
     except (EquipmentError, KeyError, ValueError) as error:
         sys.exit(f"generate_equipment_records: {error}")
-    stale = []
-    for path, text in outputs.items():
-        current = path.read_text(encoding="utf-8") if path.exists() else None
-        if current == text:
-            continue
-        if arguments.check:
-            stale.append(str(path.relative_to(REPO)))
-        else:
-            path.write_text(text, encoding="utf-8")
+    stale = write_or_check(outputs, arguments.check)
     if stale:
         sys.exit("generate_equipment_records: out of date: " + ", ".join(stale))
 

@@ -7,7 +7,9 @@
 #include "framework/data/equipment/dnd_equipment_records.h"
 #include "framework/models/vl_dice_roll.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace quorin {
 
@@ -16,6 +18,13 @@ enum class EquipmentBlock { armor, weapon, item, magicItem, magicWeapon, magicAr
 /// The block of the case: its kind, with the magic items split into the items of the rules and
 /// the +1/+2/+3 weapons and armour.
 EquipmentBlock equipmentBlockOf(DnDEquipment item);
+
+/// A row's price as the records hold it: both absent when the row has none.
+struct EquipmentPrice {
+  std::optional<std::int64_t> cost;
+  std::optional<DnDCurrency> currency;
+};
+EquipmentPrice equipmentPrice(bool hasPrice, std::int32_t cost, DnDCurrency currency);
 
 /// A new roll of new dice with every optional field of the roll absent.
 std::shared_ptr<VLDiceRoll> equipmentRoll(const EquipmentRollRow& row);

@@ -104,10 +104,9 @@ VLWeapon weaponObject(DnDEquipment item) {
   weapon.complexity = row.complexity;
   weapon.properties.assign(properties.begin(), properties.end());
   weapon.weight = givenUnlessNegative(row.weight);
-  if (row.hasPrice) {
-    weapon.cost = row.cost;
-    weapon.currency = row.currency;
-  }
+  const EquipmentPrice price = equipmentPrice(row.hasPrice, row.cost, row.currency);
+  weapon.cost = price.cost;
+  weapon.currency = price.currency;
   if (row.hasDamage) weapon.damage.push_back(equipmentRoll(row.damage));
   weapon.toHitSkill = toHitSkillOf(row.range, properties);
   return weapon;
@@ -115,21 +114,17 @@ VLWeapon weaponObject(DnDEquipment item) {
 
 std::shared_ptr<VLItem> itemObject(DnDEquipment item) {
   const ItemRecordRow& row = itemRecordRow(item);
-  std::optional<std::int64_t> cost;
-  std::optional<DnDCurrency> currency;
-  if (row.hasPrice) {
-    cost = row.cost;
-    currency = row.currency;
-  }
+  const EquipmentPrice price = equipmentPrice(row.hasPrice, row.cost, row.currency);
   std::optional<std::vector<std::shared_ptr<VLDiceRoll>>> roll;
   if (row.hasRoll) roll.emplace(1, equipmentRoll(row.roll));
   std::optional<std::string> speedUnit;
   if (!row.speedUnit.empty()) speedUnit = std::string(row.speedUnit);
   std::optional<std::int64_t> carryingCapacity;
   if (row.carryingCapacity >= 0) carryingCapacity = row.carryingCapacity;
-  auto record = std::make_shared<VLItem>(
-      item.proper(), std::string(row.description), DnDRarity::common, givenUnlessNegative(row.weight), cost,
-      currency, std::move(roll), givenUnlessNegative(row.speed), std::move(speedUnit), carryingCapacity);
+  auto record =
+      std::make_shared<VLItem>(item.proper(), std::string(row.description), DnDRarity::common,
+                               givenUnlessNegative(row.weight), price.cost, price.currency, std::move(roll),
+                               givenUnlessNegative(row.speed), std::move(speedUnit), carryingCapacity);
   record->isTool = row.isTool;
   record->isContainer = row.isContainer;
   if (row.contentCount > 0) {
@@ -155,6 +150,11 @@ EquipmentBlock equipmentBlockOf(DnDEquipment item) {
     return item.value() < E::paddedPlusOne ? EquipmentBlock::magicWeapon : EquipmentBlock::magicArmor;
   }
   platform::foundation::unreachable("unknown equipment type");
+}
+
+EquipmentPrice equipmentPrice(bool hasPrice, std::int32_t cost, DnDCurrency currency) {
+  if (!hasPrice) return {};
+  return {cost, currency};
 }
 
 std::shared_ptr<VLDiceRoll> equipmentRoll(const EquipmentRollRow& row) {

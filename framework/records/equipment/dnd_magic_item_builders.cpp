@@ -99,19 +99,14 @@ std::optional<VLEquipment> magicArmorObject(DnDEquipment item) {
 std::optional<VLEquipment> magicItemObject(DnDEquipment item) {
   if (equipmentBlockOf(item) != EquipmentBlock::magicItem) return std::nullopt;
   const MagicItemRecordRow& row = magicItemRecordRow(item);
-  std::optional<std::int64_t> cost;
-  std::optional<DnDCurrency> currency;
-  if (row.hasPrice) {
-    cost = row.cost;
-    currency = row.currency;
-  }
+  const EquipmentPrice price = equipmentPrice(row.hasPrice, row.cost, row.currency);
   std::optional<std::int64_t> magicBonus;
   if (row.magicBonus != 0) magicBonus = row.magicBonus;
   std::optional<bool> isContainer;
   if (row.isContainer) isContainer = true;
   return std::make_shared<VLMagicItem>(row.type, magicItemName(item), std::string(row.description),
-                                       row.attunement, row.rarity, row.wondrous, weightOf(row), cost,
-                                       currency, rollsOf(row), relatedItems(row), magicBonus,
+                                       row.attunement, row.rarity, row.wondrous, weightOf(row), price.cost,
+                                       price.currency, rollsOf(row), relatedItems(row), magicBonus,
                                        presentUnlessEmpty(magicItemFeatureRows(row)), isContainer);
 }
 

@@ -1,8 +1,10 @@
 // The same process as startup_plain, but it touches every built-in record once: all spell
-// records, races, subraces, languages, factions, the background, the feat and every name list.
+// records, equipment records, races, subraces, languages, factions, the background, the feat and
+// every name list.
 // Timed against startup_plain, the difference is what the records cost at launch.
 
 #include "framework/data/backgrounds/dnd_backgrounds.h"
+#include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/factions/dnd_factions.h"
 #include "framework/data/feats/dnd_feats.h"
 #include "framework/data/languages/dnd_languages.h"
@@ -11,6 +13,7 @@
 #include "framework/data/races/dnd_subraces.h"
 #include "framework/data/spells/dnd_spells.h"
 #include "framework/models/vl_background.h"
+#include "framework/models/vl_equipment.h"
 #include "framework/models/vl_feat.h"
 #include "framework/models/vl_spell.h"
 #include "framework/rules/dnd_tags.h"
@@ -22,6 +25,8 @@ int main() {
   std::size_t touched = 0;
   for (quorin::DnDSpells spell : quorin::DnDSpells::allCases())
     touched += spell.object().officialDescription().size();
+  for (quorin::DnDEquipment item : quorin::DnDEquipment::allCases())
+    touched += item.object().proper().size();
   for (quorin::DnDRaces race : quorin::DnDRaces::allCases())
     touched += race.raceDescription().size() + race.freeLanguages().size() + race.tags().size();
   for (quorin::DnDSubraces subrace : quorin::DnDSubraces::allCases())

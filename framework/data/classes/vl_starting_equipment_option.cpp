@@ -52,14 +52,6 @@ std::string_view groupPhrase(const WeaponGroup& group) {
   return kGroupPhrases[row][column];
 }
 
-// The items of a pick list by name.
-std::string listText(const std::vector<DnDEquipment>& items) {
-  std::vector<std::string> names;
-  for (DnDEquipment item : items)
-    names.push_back(item.proper());
-  return joinedText(names, ", ");
-}
-
 // "<quantity> <thing>" per position; a position missing either logs and is left out.
 template <typename Thing, typename Text>
 void appendCounted(std::vector<std::string>& parts, const std::vector<std::optional<Thing>>& things,
@@ -164,7 +156,8 @@ std::vector<std::string> VLStartingEquipmentOption::selections() const {
         if (group) {
           parts.push_back(pick + std::string(groupPhrase(*group)));
         } else if (!items.empty()) {
-          parts.push_back(pick + " from " + platform::foundation::lowercased(listText(items)));
+          parts.push_back(pick + " from " +
+                          platform::foundation::lowercased(DnDEquipment::actions().getStringFrom(items)));
         }
         break;
       }

@@ -74,6 +74,16 @@ TEST(VLStartingEquipmentOptionTest, WeaponGroupPhrases) {
   }
 }
 
+TEST(VLStartingEquipmentOptionTest, ListPickNamesTheItemsInLowerCase) {
+  const Option items(std::nullopt, Numbers{{{2}}}, Picks{{{E::lightHammer, E::warPick}}}, noGroups(1),
+                     std::nullopt, std::nullopt, std::nullopt);
+  EXPECT_EQ(items.readable(), "Pick 2 from light hammer, war pick");
+  std::vector<DnDEquipment> instruments = E::constants::instruments();
+  const Option wholeGroup(std::nullopt, Numbers{{{1}}}, Picks{{instruments}}, noGroups(1), std::nullopt,
+                          std::nullopt, std::nullopt);
+  EXPECT_EQ(wholeGroup.readable(), "Pick 1 from all musical instruments");
+}
+
 TEST(VLStartingEquipmentOptionTest, AGroupHidesTheList) {
   const Option option(std::nullopt, Numbers{{{1}}}, Picks{{{E::dagger, E::club}}},
                       Groups{{group(DnDWeaponComplexity::simple, std::nullopt)}}, std::nullopt, std::nullopt,

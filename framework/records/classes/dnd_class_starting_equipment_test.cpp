@@ -38,8 +38,8 @@ TEST(DnDClassStartingEquipmentTest, EveryOptionReads) {
        {"Greataxe or Pick 1 from Any Martial Melee Weapon", "2 Handaxe or Pick 1 from Any Simple Weapon",
         "Explorers Pack", "4 Javelin"}},
       {C::bard,
-       {"Rapier or Longsword or Pick 1 from Any Simple Weapon", "Diplomats Pack or Entertainers Pack", "",
-        "Leather", "Dagger"}},
+       {"Rapier or Longsword or Pick 1 from Any Simple Weapon", "Diplomats Pack or Entertainers Pack",
+        "Lute or Pick 1 from all musical instruments", "Leather", "Dagger"}},
       {C::druid,
        {"Shield or Pick 1 from Any Simple Weapon", "Scimitar or Pick 1 from Any Simple Melee Weapon",
         "Leather", "Explorers Pack",
@@ -94,7 +94,6 @@ TEST(DnDClassStartingEquipmentTest, EveryOptionReads) {
     ASSERT_EQ(options.size(), lines.size());
     total += options.size();
     for (std::size_t index = 0; index < options.size(); ++index) {
-      if (lines[index].empty()) continue; // a list pick, read below
       EXPECT_EQ(options[index]->readable(), lines[index]) << "option " << index + 1;
     }
   }

@@ -244,19 +244,30 @@ VLStartingEquipmentOption::getEquipmentToSelectFromAt(std::int64_t index) const 
   return (*selectEquipment)[static_cast<std::size_t>(index)];
 }
 
+namespace {
+
+// Both pick lists are present; logs why they cannot be read together.
+bool pickListsLineUp(const std::vector<std::vector<DnDEquipment>>& items,
+                     const std::vector<std::vector<std::int64_t>>& numbers) {
+  if (items.empty()) {
+    log("selection equipment array is empty");
+    return false;
+  }
+  if (items.size() != numbers.size()) {
+    log("dont match array size");
+    return false;
+  }
+  return true;
+}
+
+} // namespace
+
 bool VLStartingEquipmentOption::hasEquipmentSelectionAt(std::int64_t index) const {
   if (!selectEquipment || !numSelectEquipment) {
     log("selection equipment array is nil");
     return false;
   }
-  if (selectEquipment->empty()) {
-    log("selection equipment array is empty");
-    return false;
-  }
-  if (selectEquipment->size() != numSelectEquipment->size()) {
-    log("dont match array size");
-    return false;
-  }
+  if (!pickListsLineUp(*selectEquipment, *numSelectEquipment)) return false;
   if (!isInside(*selectEquipment, index)) return false;
   const std::vector<std::int64_t>& numbers = (*numSelectEquipment)[static_cast<std::size_t>(index)];
   return !(*selectEquipment)[static_cast<std::size_t>(index)].empty() && !numbers.empty() &&
@@ -265,14 +276,7 @@ bool VLStartingEquipmentOption::hasEquipmentSelectionAt(std::int64_t index) cons
 
 bool VLStartingEquipmentOption::hasEquipmentSelection() const {
   if (!selectEquipment || !numSelectEquipment) return false;
-  if (selectEquipment->empty()) {
-    log("selection equipment array is empty");
-    return false;
-  }
-  if (selectEquipment->size() != numSelectEquipment->size()) {
-    log("dont match array size");
-    return false;
-  }
+  if (!pickListsLineUp(*selectEquipment, *numSelectEquipment)) return false;
   for (std::size_t index = 0; index < selectEquipment->size(); ++index) {
     if (hasEquipmentSelectionAt(static_cast<std::int64_t>(index))) return true;
   }

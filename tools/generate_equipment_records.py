@@ -448,7 +448,7 @@ def main():
     except (EquipmentError, KeyError, ValueError) as error:
         sys.exit(f"generate_equipment_records: {error}")
     stale = write_or_check(outputs, arguments.check)
-    if stale:
+    if stale and arguments.check:
         sys.exit("generate_equipment_records: out of date: " + ", ".join(stale))
 
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -240,8 +241,13 @@ TEST(DnDMagicItemBuildersTest, SharedAndNotedDescriptions) {
             magicOf(E::beltOfStoneGiantStrength)->itemDescription);
   for (E noted : {E::weaponPlus, E::wandOfWarMagePlus})
     EXPECT_TRUE(magicOf(noted)->itemDescription.ends_with("(uncommon (+1), rare (+2), or very rare (+3))"));
-  for (E item : casesBetween(E::adamantineArmor, E::wingsOfFlying))
+  std::set<std::string> distinct;
+  for (E item : casesBetween(E::adamantineArmor, E::wingsOfFlying)) {
+    distinct.insert(magicOf(item)->itemDescription);
     EXPECT_EQ(magicOf(item)->itemDescription.find('\''), std::string::npos) << item.rawValue();
+  }
+  // Every item outside those groups has a text of its own.
+  EXPECT_EQ(distinct.size(), 257U - 3U - 3U - 1U - 1U);
 }
 
 } // namespace

@@ -19,6 +19,11 @@ using F = DnDFeatures;
 using Sp = DnDSpells;
 using T = DnDSpecialEffectType;
 
+const std::vector<DnDSpellSchools> kEverySchool{DnDSpellSchools::abjuration, DnDSpellSchools::conjuration,
+                                                DnDSpellSchools::divination, DnDSpellSchools::enchantment,
+                                                DnDSpellSchools::evocation,  DnDSpellSchools::illusion,
+                                                DnDSpellSchools::necromancy, DnDSpellSchools::transmutation};
+
 std::vector<std::int64_t> spellLevels(std::int64_t lowest, std::int64_t highest) {
   std::vector<std::int64_t> levels;
   for (std::int64_t level = lowest; level <= highest; ++level)
@@ -155,7 +160,7 @@ TEST(DnDFeatureSpellsTest, ChoicesByClassListAndSpellLevel) {
       EXPECT_EQ(effects[i]->i1, expected[i].pick);
       EXPECT_EQ(effects[i]->i2, static_cast<std::int64_t>(i));
       EXPECT_EQ(effects[i]->casters, expected[i].classes);
-      EXPECT_EQ(effects[i]->schools, DnDSpellSchools::allCases());
+      EXPECT_EQ(effects[i]->schools, kEverySchool);
       EXPECT_EQ(effects[i]->levels, expected[i].spellLevels);
       EXPECT_TRUE(effects[i]->customSpells.empty());
     }

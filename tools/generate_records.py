@@ -437,7 +437,7 @@ def main():
     except (SpellError, KeyError, ValueError) as error:
         sys.exit(f"generate_records: {error}")
     stale = write_or_check(outputs, arguments.check)
-    if stale:
+    if stale and arguments.check:
         sys.exit("generate_records: out of date: " + ", ".join(stale))
 
 

@@ -21,6 +21,7 @@
 namespace quorin {
 
 class DnDDuration;
+class DnDTags;
 class FeatureParent;
 class VLSEAbilityScore;
 class VLSEArmorClass;
@@ -65,6 +66,15 @@ public:
   std::vector<FeatureParent> parents() const;
   /// Built-in features name no source.
   std::shared_ptr<VLSource> source() const;
+
+  /// The rules text; an item's property takes its magic item's text. Lines end in CR LF.
+  std::string description() const;
+  /// "Rage - Level 1", CR LF, then the description; no level part for a feature without one.
+  std::string readable() const;
+  /// The words of the display name, lower-cased; a one-word name stays as it is ("Rage").
+  std::vector<std::string> keywords() const;
+  /// The darkvision tag for the seven darkvision traits; empty otherwise.
+  std::vector<DnDTags> tags() const;
 
   /// Leveled or no-level by whether the feature has a level, or its option kind; never a feat.
   DnDFeatureType featureType() const;
@@ -122,6 +132,8 @@ public:
     /// of at most that level, ordered by level where both have one and by name otherwise.
     std::vector<DnDFeatures> getFeaturesFor(const FeatureParent& parent,
                                             std::optional<std::int64_t> atLevel) const;
+    /// The readable blocks of the features in list order, two CR LF between neighbours.
+    std::string getReadableStringFor(const std::vector<DnDFeatures>& features) const;
     /// The first case, in catalogue order, whose display name or raw value equals the text once
     /// both are lower-cased (nothing trimmed). The older spelling "channelDivinityPerserveLife"
     /// (or "Channel Divinity Perserve Life") still reads as `channelDivinityPreserveLife`.

@@ -22,9 +22,14 @@ endfunction()
 # The longest any one test may run, in seconds, before CTest stops it as hung.
 set(VELMORA_TEST_TIMEOUT 300 CACHE STRING "CTest timeout of each test, in seconds")
 
-# What every test process gets: LeakSanitizer's suppressions (cmake/leak_suppressions.txt).
+# What every test process gets: LeakSanitizer's suppressions (cmake/leak_suppressions.txt), and no
+# tracking of the thread storage that libraries loaded at run time (Qt's plugins) ask glibc for:
+# GCC 12's leak checker can read a stale entry of that table at exit and crash after every test
+# has passed, depending only on how the libraries happen to be laid out. Static thread storage is
+# still scanned.
 set(VELMORA_TEST_ENVIRONMENT
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0")
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0"
+    "ASAN_OPTIONS=intercept_tls_get_addr=0")
 
 # velmora_add_check(<name> COMMAND <command...>)
 # A test that is one command run in the source folder: a check over the whole tree, or a program run.

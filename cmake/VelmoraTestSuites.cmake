@@ -11,7 +11,7 @@ function(velmora_add_test_suites cmake program prefix timeout environment)
   endif()
   set(listing "${program}.suites")
   if(NOT EXISTS "${listing}" OR "${program}" IS_NEWER_THAN "${listing}")
-    execute_process(COMMAND "${cmake}" -E env "${environment}" "${program}" --gtest_list_tests
+    execute_process(COMMAND "${cmake}" -E env ${environment} "${program}" --gtest_list_tests
                     OUTPUT_VARIABLE output ERROR_VARIABLE errors RESULT_VARIABLE status TIMEOUT ${timeout})
     if(NOT status EQUAL 0)
       message(FATAL_ERROR "${program} --gtest_list_tests failed (${status}):\n${output}${errors}")

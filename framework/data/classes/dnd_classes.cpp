@@ -66,13 +66,6 @@ struct ClassRules {
   std::optional<DnDSpellCastingClasses> spellList;
 };
 
-const std::vector<Combination> kSimpleWeapons{{DnDWeaponComplexity::simple, DnDWeaponRange::ranged},
-                                              {DnDWeaponComplexity::simple, DnDWeaponRange::melee}};
-const std::vector<Combination> kAllWeapons{{DnDWeaponComplexity::simple, DnDWeaponRange::ranged},
-                                           {DnDWeaponComplexity::simple, DnDWeaponRange::melee},
-                                           {DnDWeaponComplexity::martial, DnDWeaponRange::ranged},
-                                           {DnDWeaponComplexity::martial, DnDWeaponRange::melee}};
-
 std::vector<DnDEquipment> monkToolOptions() {
   std::vector<DnDEquipment> options = E::constants::artisansTools();
   add(options, E::constants::instruments());
@@ -82,6 +75,11 @@ std::vector<DnDEquipment> monkToolOptions() {
 // Indexed by DnDClasses::Case; built once, on first use.
 const std::vector<ClassRules>& classRules() {
   static const std::vector<ClassRules> table = [] {
+    const std::vector<Combination> simpleWeapons{{DnDWeaponComplexity::simple, DnDWeaponRange::ranged},
+                                                 {DnDWeaponComplexity::simple, DnDWeaponRange::melee}};
+    std::vector<Combination> allWeapons = simpleWeapons;
+    allWeapons.insert(allWeapons.end(), {{DnDWeaponComplexity::martial, DnDWeaponRange::ranged},
+                                         {DnDWeaponComplexity::martial, DnDWeaponRange::melee}});
     const std::vector<DnDEquipment> arcaneWeapons{E::dagger, E::dart, E::sling, E::quarterstaff,
                                                   E::lightCrossbow};
     const std::vector<DnDEquipment> finesseWeapons{E::handCrossbow, E::longsword, E::rapier, E::shortsword};
@@ -95,7 +93,7 @@ const std::vector<ClassRules>& classRules() {
          2,
          {K::animalHandling, K::athletics, K::intimidation, K::nature, K::perception, K::survival},
          {A::light, A::medium, A::shield},
-         kAllWeapons,
+         allWeapons,
          {},
          0,
          {},
@@ -110,7 +108,7 @@ const std::vector<ClassRules>& classRules() {
          3,
          K::constants::all(),
          {A::light},
-         kSimpleWeapons,
+         simpleWeapons,
          finesseWeapons,
          3,
          {},
@@ -142,7 +140,7 @@ const std::vector<ClassRules>& classRules() {
          2,
          {K::history, K::insight, K::medicine, K::persuasion, K::religion},
          {A::light, A::medium, A::shield},
-         kSimpleWeapons,
+         simpleWeapons,
          {},
          0,
          {},
@@ -157,7 +155,7 @@ const std::vector<ClassRules>& classRules() {
          2,
          {K::athletics, K::insight, K::intimidation, K::medicine, K::persuasion, K::religion},
          {A::light, A::medium, A::heavy, A::shield},
-         kAllWeapons,
+         allWeapons,
          {},
          0,
          {},
@@ -173,7 +171,7 @@ const std::vector<ClassRules>& classRules() {
          {K::acrobatics, K::athletics, K::deception, K::insight, K::intimidation, K::investigation,
           K::perception, K::performance, K::persuasion, K::sleightOfHand, K::stealth},
          {A::light},
-         kSimpleWeapons,
+         simpleWeapons,
          finesseWeapons,
          1,
          {E::thievesTools},
@@ -189,7 +187,7 @@ const std::vector<ClassRules>& classRules() {
          {K::animalHandling, K::athletics, K::insight, K::investigation, K::nature, K::perception, K::stealth,
           K::survival},
          {A::light, A::medium, A::shield},
-         kAllWeapons,
+         allWeapons,
          {},
          0,
          {},
@@ -204,7 +202,7 @@ const std::vector<ClassRules>& classRules() {
          2,
          {K::arcana, K::deception, K::history, K::intimidation, K::investigation, K::nature, K::religion},
          {A::light},
-         kSimpleWeapons,
+         simpleWeapons,
          {},
          0,
          {},
@@ -250,7 +248,7 @@ const std::vector<ClassRules>& classRules() {
          {K::acrobatics, K::animalHandling, K::athletics, K::history, K::insight, K::intimidation,
           K::perception, K::survival},
          {A::light, A::medium, A::heavy, A::shield},
-         kAllWeapons,
+         allWeapons,
          {},
          0,
          {},
@@ -265,7 +263,7 @@ const std::vector<ClassRules>& classRules() {
          2,
          {K::acrobatics, K::athletics, K::history, K::insight, K::religion, K::stealth},
          {},
-         kSimpleWeapons,
+         simpleWeapons,
          {E::shortsword},
          1,
          {},

@@ -91,12 +91,10 @@ Choice eachOf(const std::vector<DnDEquipment>& items) {
   return choice;
 }
 
-const std::vector<DnDEquipment> kArcaneFoci{E::arcaneFocusOrb, E::arcaneFocusRod, E::arcaneFocusWand,
-                                            E::arcaneFocusCrystal, E::arcaneFocusStaff};
-
 Choice componentPouchOrFocus() {
   Choice choice{one(E::componentPouch)};
-  for (DnDEquipment focus : kArcaneFoci)
+  for (DnDEquipment focus :
+       {E::arcaneFocusOrb, E::arcaneFocusRod, E::arcaneFocusWand, E::arcaneFocusCrystal, E::arcaneFocusStaff})
     choice.push_back(one(focus));
   return choice;
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+// Where alerts are shown: the view of the top-most presented controller of the key window, else
+// the application delegate's window, and the device facts that change the body's size.
+
+#include "platform/graphics/geometry.h"
+#include "platform/ui/forward.h"
+
+namespace quorin_alert {
+
+/// The view alerts are added to; null when there is none.
+platform::ui::View* alertHostView();
+
+/// The host's bounds (the top-most controller's view), else the delegate window's frame size at
+/// the origin, else all zeros.
+platform::graphics::Rect alertHostRect();
+
+/// A phone whose native screen height is one of the notched heights.
+bool isPhoneWithNotch();
+
+} // namespace quorin_alert

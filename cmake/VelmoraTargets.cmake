@@ -108,6 +108,8 @@ function(velmora_add_kit library)
   file(GLOB kit_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/*.cpp")
   list(FILTER kit_sources EXCLUDE REGEX "_test\\.cpp$")
   target_sources(${library} PRIVATE ${kit_sources})
+  # The kit is made of platform views.
+  target_link_libraries(${library} PUBLIC platform_ui)
   target_compile_definitions(${library} PRIVATE VELMORA_KIT_NAMESPACE=${ARG_NAMESPACE}
                                                 VELMORA_BUNDLE_IDENTIFIER="com.velmora.${library}")
 endfunction()

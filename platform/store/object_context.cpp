@@ -38,10 +38,13 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   object->entity_ = entity;
   object->primaryKey_ = nextKey(entity->index);
   object->inserted_ = true;
-  for (const auto& property : entity->properties) {
-    object->columns_.push_back(property.description.defaultValue); // NULL for relationships
+  object->columns_.reserve(entity->properties.size());
+  object->toMany_.resize(entity->properties.size());
+  for (std::size_t property = 0; property < entity->properties.size(); ++property) {
+    const PropertyDescription& description = entity->properties[property].description;
+    object->columns_.push_back(description.defaultValue); // NULL for relationships
     // A new object has no links yet, so its to-many sets start loaded and empty.
-    object->toMany_.push_back(property.description.isToMany() ? std::make_unique<ToManyState>() : nullptr);
+    if (description.isToMany()) object->toMany_[property] = std::make_unique<ToManyState>();
   }
   identity_[entity->index][object->primaryKey_] = object;
   owned_.push_back(std::move(made));

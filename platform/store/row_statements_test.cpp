@@ -32,7 +32,10 @@ protected:
     auto statement = statements.insertRow(entity(entityName));
     ASSERT_TRUE(statement.ok());
     (*statement)->reset();
-    (*statement)->bind(1, key); // the columns stay NULL
+    (*statement)->bind(1, key);
+    int columns = static_cast<int>(statements.table(entity(entityName)).columnProperties.size());
+    for (int parameter = 2; parameter <= columns + 1; ++parameter)
+      (*statement)->bind(parameter, SqlValue{});
     ASSERT_TRUE((*statement)->run().ok());
   }
 

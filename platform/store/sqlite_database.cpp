@@ -28,7 +28,6 @@ SqliteStatement::~SqliteStatement() {
 
 void SqliteStatement::reset() {
   sqlite3_reset(statement_);
-  sqlite3_clear_bindings(statement_);
 }
 
 void SqliteStatement::bind(int index, const SqlValue& value) {
@@ -47,6 +46,7 @@ void SqliteStatement::bind(int index, const SqlValue& value) {
 
 void SqliteStatement::bindAll(const std::vector<SqlValue>& values) {
   reset();
+  sqlite3_clear_bindings(statement_);
   int index = 1;
   for (const auto& value : values)
     bind(index++, value);

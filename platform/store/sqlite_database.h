@@ -29,7 +29,8 @@ public:
   SqliteStatement(const SqliteStatement&) = delete;
   SqliteStatement& operator=(const SqliteStatement&) = delete;
 
-  /// Clears earlier bindings and results, ready for new values.
+  /// Ends the last run, ready for new values. The earlier values stay bound until replaced, so a
+  /// caller binds every parameter (statements kept by kind do; `bindAll` clears them first).
   void reset();
   /// Binds `value` to parameter `index` (from 1).
   void bind(int index, const SqlValue& value);

@@ -147,7 +147,7 @@ std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(co
   Row row = createRow(constraint, tag);
   Symbol subject = chooseSubject(row, tag);
   const bool allDummies = std::all_of(row.cells.begin(), row.cells.end(),
-                                      [](const auto& cell) { return cell.first.kind == Kind::dummy; });
+                                      [](const auto& cell) { return cell.first.kind() == Kind::dummy; });
   if (!subject && allDummies) {
     if (!nearZero(row.constant)) return std::nullopt; // a required contradiction, e.g. 0 = 5
     subject = tag.marker;
@@ -185,12 +185,20 @@ void ConstraintSolver::absorb(ConstraintSolver&& other) {
   other = ConstraintSolver();
 }
 
+void ConstraintSolver::reserve(std::size_t constraints) {
+  const std::size_t total = constraintCount() + constraints;
+  rows_.reserve(total);
+  columns_.reserve(2 * total);
+  constraints_.reserve(total);
+  objective_.cells.reserve(total);
+}
+
 void ConstraintSolver::insert(ConstraintId id, const Constraint& constraint) {
   Tag tag;
   Row row = createRow(constraint, tag);
   Symbol subject = chooseSubject(row, tag);
   if (!subject && std::all_of(row.cells.begin(), row.cells.end(),
-                              [](const auto& cell) { return cell.first.kind == Kind::dummy; }))
+                              [](const auto& cell) { return cell.first.kind() == Kind::dummy; }))
     subject = tag.marker;
   if (subject) {
     row.solveFor(subject);
@@ -267,8 +275,8 @@ ConstraintSolver::Symbol ConstraintSolver::chooseSubject(const Row& row, const T
   // The newest variable: it usually appears in no other row yet, so solving for it leaves the
   // tableau as sparse as it was.
   for (auto cell = row.cells.end(); cell != row.cells.begin();)
-    if ((--cell)->first.kind == Kind::external) return cell->first;
-  auto restricted = [](Symbol s) { return s && (s.kind == Kind::slack || s.kind == Kind::error); };
+    if ((--cell)->first.kind() == Kind::external) return cell->first;
+  auto restricted = [](Symbol s) { return s && (s.kind() == Kind::slack || s.kind() == Kind::error); };
   if (restricted(tag.marker) && row.coefficientFor(tag.marker) < 0) return tag.marker;
   if (restricted(tag.other) && row.coefficientFor(tag.other) < 0) return tag.other;
   return {};
@@ -288,7 +296,7 @@ bool ConstraintSolver::addWithArtificialVariable(const Row& row) {
     if (basic.cells.empty()) return feasible;
     Symbol entering;
     for (const auto& cell : basic.cells)
-      if (cell.first.kind == Kind::slack || cell.first.kind == Kind::error) {
+      if (cell.first.kind() == Kind::slack || cell.first.kind() == Kind::error) {
         entering = cell.first;
         break;
       }
@@ -308,17 +316,17 @@ bool ConstraintSolver::addWithArtificialVariable(const Row& row) {
 }
 
 void ConstraintSolver::substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible) {
-  const auto column = columns_.find(symbol);
-  if (column != columns_.end()) {
-    std::vector<Symbol> containing = std::move(column->second);
-    columns_.erase(column);
+  if (const auto column = columns_.find(symbol); column != columns_.end()) {
+    // Stays valid while other columns grow; `row` does not hold `symbol`, so this one does not.
+    std::vector<Symbol>& containing = column->second;
     // The order rows turn infeasible in decides the dual simplex's pivots.
     if (infeasible) std::sort(containing.begin(), containing.end());
     for (Symbol basic : containing) {
       Row& target = rows_.at(basic);
       substituteIndexed(basic, target, symbol, row);
-      if (infeasible && basic.kind != Kind::external && target.constant < 0) infeasible->push_back(basic);
+      if (infeasible && basic.kind() != Kind::external && target.constant < 0) infeasible->push_back(basic);
     }
+    containing.clear();
   }
   if (objective_.cells.find(symbol) != objective_.cells.end()) {
     noteObjectiveChanges(row);
@@ -337,7 +345,8 @@ void ConstraintSolver::unindex(Symbol basic, const Row& row) {
     removeFromColumn(cell.first, basic);
 }
 
-// Only for a row that does not hold the symbol yet.
+// Only for a row that does not hold the symbol yet. An emptied column keeps its place and memory
+// until its symbol is gone for good (see `dropColumn`): symbols leave and join rows all the time.
 void ConstraintSolver::addToColumn(Symbol symbol, Symbol basic) {
   columns_[symbol].push_back(basic);
 }
@@ -350,7 +359,15 @@ void ConstraintSolver::removeFromColumn(Symbol symbol, Symbol basic) {
     *at = basics.back();
     basics.pop_back();
   }
-  if (basics.empty()) columns_.erase(column);
+}
+
+bool ConstraintSolver::inAnyRow(Symbol symbol) const {
+  const auto column = columns_.find(symbol);
+  return column != columns_.end() && !column->second.empty();
+}
+
+void ConstraintSolver::dropColumn(Symbol symbol) {
+  if (symbol && !inAnyRow(symbol)) columns_.erase(symbol);
 }
 
 // Row::substitute for a row of the tableau, keeping the column index in step cell by cell.
@@ -385,11 +402,15 @@ ConstraintSolver::Row ConstraintSolver::takeRow(Symbol basic) {
   return row;
 }
 
-void ConstraintSolver::pivot(Symbol leaving, Symbol entering) {
-  Row row = takeRow(leaving);
-  row.solveFor(leaving, entering);
-  substitute(entering, row);
-  insertRow(entering, std::move(row));
+// The leaving row's node becomes the entering symbol's, so that a pivot allocates nothing.
+void ConstraintSolver::pivot(Symbol leaving, Symbol entering, std::vector<Symbol>* infeasible) {
+  auto node = rows_.extract(leaving);
+  unindex(leaving, node.mapped());
+  node.mapped().solveFor(leaving, entering);
+  substitute(entering, node.mapped(), infeasible);
+  node.key() = entering;
+  index(entering, node.mapped());
+  rows_.insert(std::move(node));
 }
 
 template <typename Goal>
@@ -412,14 +433,14 @@ void ConstraintSolver::noteObjectiveChanges(const Row& row) {
 // The smallest symbol with a negative coefficient.
 ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) const {
   for (const auto& [symbol, coefficient] : objective.cells)
-    if (symbol.kind != Kind::dummy && coefficient < 0) return symbol;
+    if (symbol.kind() != Kind::dummy && coefficient < 0) return symbol;
   return {};
 }
 
 // As for a row, but only the symbols whose coefficients changed are looked at.
 ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Objective& objective) {
   auto negative = [&objective](Symbol symbol) {
-    return symbol.kind != Kind::dummy && objective.coefficientFor(symbol) < 0;
+    return symbol.kind() != Kind::dummy && objective.coefficientFor(symbol) < 0;
   };
   std::erase_if(objectiveChanges_, [&](Symbol symbol) { return !negative(symbol); });
   if (objectiveChanges_.empty()) return {};
@@ -435,7 +456,7 @@ ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const 
   const auto column = columns_.find(entering);
   if (column == columns_.end()) return leaving;
   for (Symbol symbol : column->second) {
-    if (symbol.kind == Kind::external) continue;
+    if (symbol.kind() == Kind::external) continue;
     const Row& row = rows_.at(symbol);
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0) continue;
@@ -446,7 +467,7 @@ ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const 
 }
 
 void ConstraintSolver::removeMarkerEffects(Symbol marker, double weight) {
-  if (!marker || marker.kind != Kind::error) return;
+  if (!marker || marker.kind() != Kind::error) return;
   if (const auto found = rows_.find(marker); found != rows_.end()) {
     noteObjectiveChanges(found->second);
     objective_.add(found->second, -weight);
@@ -466,7 +487,7 @@ ConstraintSolver::Symbol ConstraintSolver::markerLeavingSymbol(Symbol marker) co
     const Row& row = rows_.at(symbol);
     const double coefficient = row.coefficientFor(marker);
     if (coefficient == 0) continue;
-    if (symbol.kind == Kind::external) {
+    if (symbol.kind() == Kind::external) {
       if (third < symbol) third = symbol;
     } else if (coefficient < 0) {
       const double ratio = -row.constant / coefficient;
@@ -507,14 +528,14 @@ bool ConstraintSolver::shiftMarker(Symbol marker, double shift) {
   std::vector<Symbol> infeasible;
   if (const auto basic = rows_.find(marker); basic != rows_.end()) {
     basic->second.constant -= shift;
-    if (marker.kind != Kind::external && basic->second.constant < 0) infeasible.push_back(marker);
+    if (marker.kind() != Kind::external && basic->second.constant < 0) infeasible.push_back(marker);
   } else if (const auto column = columns_.find(marker); column != columns_.end()) {
     std::vector<Symbol> containing = column->second;
     std::sort(containing.begin(), containing.end());
     for (Symbol symbol : containing) {
       Row& row = rows_.at(symbol);
       row.constant += row.coefficientFor(marker) * shift;
-      if (symbol.kind != Kind::external && row.constant < 0) infeasible.push_back(symbol);
+      if (symbol.kind() != Kind::external && row.constant < 0) infeasible.push_back(symbol);
     }
   }
   return dualOptimize(infeasible);
@@ -529,15 +550,12 @@ bool ConstraintSolver::dualOptimize(std::vector<Symbol>& infeasible) {
     double best = std::numeric_limits<double>::max();
     Symbol entering;
     for (const auto& [symbol, coefficient] : found->second.cells) {
-      if (coefficient <= 0 || symbol.kind == Kind::dummy) continue;
+      if (coefficient <= 0 || symbol.kind() == Kind::dummy) continue;
       const double ratio = objective_.coefficientFor(symbol) / coefficient;
       if (ratio < best) best = ratio, entering = symbol;
     }
     if (!entering) return false; // no way back to feasibility: a required contradiction
-    Row row = takeRow(leaving);
-    row.solveFor(leaving, entering);
-    substitute(entering, row, &infeasible);
-    insertRow(entering, std::move(row));
+    pivot(leaving, entering, &infeasible);
   }
   return true;
 }
@@ -566,6 +584,8 @@ void ConstraintSolver::removeConstraint(ConstraintId id) {
     row.solveFor(leaving, tag.marker);
     substitute(tag.marker, row);
   }
+  dropColumn(tag.marker);
+  dropColumn(tag.other);
   optimize(objective_);
 }
 
@@ -579,11 +599,10 @@ double ConstraintSolver::value(Variable variable) const {
 
 bool ConstraintSolver::isConsistent() const {
   for (const auto& [variable, id] : definedBy_)
-    if (!definitions_.count(id) || rows_.count(variables_.at(variable)) ||
-        columns_.count(variables_.at(variable)))
+    if (!definitions_.count(id) || rows_.count(variables_.at(variable)) || inAnyRow(variables_.at(variable)))
       return false;
   for (const auto& [symbol, row] : rows_) {
-    if (symbol.kind != Kind::external && row.constant < -kEpsilon) return false;
+    if (symbol.kind() != Kind::external && row.constant < -kEpsilon) return false;
     if (row.cells.contains(symbol)) return false;
     for (const auto& cell : row.cells) {
       const auto column = columns_.find(cell.first);
@@ -617,7 +636,7 @@ ConstraintSolver::definableVariable(const Constraint& constraint) const {
 
 bool ConstraintSolver::isFree(Variable variable) const {
   const Symbol symbol = variables_.at(variable);
-  return !rows_.count(symbol) && !columns_.count(symbol) && !objective_.cells.count(symbol) &&
+  return !rows_.count(symbol) && !inAnyRow(symbol) && !objective_.cells.count(symbol) &&
          !definedBy_.count(variable) && !dependents_.count(variable);
 }
 

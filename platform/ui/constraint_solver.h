@@ -65,6 +65,9 @@ public:
   /// without solving anything again: two optimal solutions of unrelated systems are together the
   /// optimal solution of both. `other` is left empty.
   void absorb(ConstraintSolver&& other);
+  /// Makes room for about `constraints` more constraints, so that adding a screen's worth at
+  /// once does not grow the tables step by step.
+  void reserve(std::size_t constraints);
   std::size_t constraintCount() const { return constraints_.size() + definitions_.size(); }
 
   /// The variable's value in the current solution (0 for a variable no constraint fixes).
@@ -73,12 +76,16 @@ public:
 
 private:
   enum class Kind : std::uint8_t { external, slack, error, dummy };
+  /// The id in the high bits and the kind in the two lowest: half the size of the two apart, and
+  /// rows are mostly symbols. Ordered by id.
   struct Symbol {
-    std::uint64_t id = 0; // 0 is no symbol
-    Kind kind = Kind::external;
-    explicit operator bool() const { return id != 0; }
-    friend bool operator==(Symbol a, Symbol b) { return a.id == b.id; }
-    friend bool operator<(Symbol a, Symbol b) { return a.id < b.id; }
+    std::uint64_t bits = 0; // 0 is no symbol
+    Symbol() = default;
+    Symbol(std::uint64_t id, Kind kind) : bits(id << 2 | static_cast<std::uint64_t>(kind)) {}
+    Kind kind() const { return static_cast<Kind>(bits & 3); }
+    explicit operator bool() const { return bits != 0; }
+    friend bool operator==(Symbol a, Symbol b) { return a.bits == b.bits; }
+    friend bool operator<(Symbol a, Symbol b) { return a.bits < b.bits; }
   };
   struct Row {
     double constant = 0;
@@ -92,7 +99,7 @@ private:
     void substitute(Symbol symbol, const Row& row);
   };
   struct SymbolHash {
-    std::size_t operator()(Symbol symbol) const { return symbol.id; }
+    std::size_t operator()(Symbol symbol) const { return symbol.bits >> 2; }
   };
   /// The objective holds every error symbol of the soft constraints, so it grows with the
   /// layout while each pivot changes only a few of its cells: a hash map keeps that change from
@@ -134,7 +141,7 @@ private:
   void noteObjectiveChanges(const Row& row);
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
-  void pivot(Symbol leaving, Symbol entering);
+  void pivot(Symbol leaving, Symbol entering, std::vector<Symbol>* infeasible = nullptr);
   void insertRow(Symbol basic, Row row);
   Row takeRow(Symbol basic);
   void index(Symbol basic, const Row& row);
@@ -142,6 +149,8 @@ private:
   void unindex(Symbol basic, const Row& row);
   void addToColumn(Symbol symbol, Symbol basic);
   void removeFromColumn(Symbol symbol, Symbol basic);
+  bool inAnyRow(Symbol symbol) const;
+  void dropColumn(Symbol symbol);
   void removeMarkerEffects(Symbol marker, double weight);
   std::optional<Variable> definableVariable(const Constraint& constraint) const;
   bool isFree(Variable variable) const;

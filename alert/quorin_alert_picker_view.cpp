@@ -1,0 +1,48 @@
+#include "alert/quorin_alert_picker_view.h"
+
+#include <QPointer>
+
+#include "alert/alert_nib.h"
+#include "kit/quorin_picker_view.h"
+#include "platform/foundation/assert.h"
+#include "platform/ui/main_queue.h"
+
+namespace quorin_alert {
+
+namespace {
+
+constexpr std::string_view kNibName = "QuorinAlertPickerView";
+
+std::vector<platform::ui::View*> buildPickerNib(const platform::ui::NibOwner& owner) {
+  auto* root = new platform::ui::View();
+  auto* view = owner.as<QuorinAlertPickerView>();
+  if (!platform::foundation::check(view != nullptr, "the picker's nib is loaded for a picker view"))
+    return {root};
+  view->pickerview = &root->add<QuorinPickerView>();
+  view->contentView = root;
+  return {root};
+}
+
+} // namespace
+
+QuorinAlertPickerView::QuorinAlertPickerView(platform::graphics::Rect frame) : View(frame) {
+  commonInit();
+}
+
+QuorinAlertPickerView::~QuorinAlertPickerView() = default;
+
+void QuorinAlertPickerView::commonInit() {
+  loadContentView(*this, kNibName, buildPickerNib);
+}
+
+void QuorinAlertPickerView::layoutSubviews() {
+  View::layoutSubviews();
+  contentView->setFrame(bounds());
+  pickerview->setFrame(contentView->bounds());
+  // A view freed before the reload runs is skipped: Qt owns it, so nothing here can keep it.
+  platform::ui::MainQueue::main().async([view = QPointer<QuorinAlertPickerView>(this)] {
+    if (view && view->pickerview) view->pickerview->reloadAllComponents();
+  });
+}
+
+} // namespace quorin_alert

@@ -1,0 +1,151 @@
+#include "alert/quorin_alert_button_cell.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/ui/appearance.h"
+
+namespace quorin_alert {
+namespace {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::InterfaceStyle;
+using platform::ui::ScopedInterfaceStyle;
+using State = QuorinAlertButtonCellState;
+
+const Color kRowColour = Color::fromRgb255(0, 0, 139); // dark blue: white titles
+const Color kLightGrey = Color(2.0 / 3, 2.0 / 3, 2.0 / 3);
+
+std::unique_ptr<QuorinAlertButtonCell> makeCell() {
+  auto views = QuorinAlertButtonCell::nib().instantiate();
+  EXPECT_EQ(views.size(), 1U);
+  std::unique_ptr<QuorinAlertButtonCell> cell(dynamic_cast<QuorinAlertButtonCell*>(views.front()));
+  EXPECT_NE(cell, nullptr);
+  cell->setFrame(Rect(0, 0, 320, 50));
+  return cell;
+}
+
+TEST(ButtonCellTest, TheNibConnectsBothOutletsAndTheRowNeverHighlights) {
+  const auto cell = makeCell();
+  ASSERT_NE(cell->button, nullptr);
+  ASSERT_NE(cell->multiplier, nullptr);
+  EXPECT_EQ(cell->selectionStyle(), platform::ui::TableViewCell::SelectionStyle::none);
+}
+
+TEST(ButtonCellTest, EachStateAndThemeHasItsLook) {
+  struct Case {
+    std::string name;
+    State state;
+    bool darkTheme;
+    InterfaceStyle appearance;
+    Color background;
+    Color title;
+    Color border;
+    double borderWidth;
+    Color multiplierText;
+  };
+  const Color white = Color::white();
+  const Color black = Color::black();
+  const Color clear = Color::clear();
+  const auto light = InterfaceStyle::light;
+  const auto dark = InterfaceStyle::dark;
+  const std::vector<Case> cases{
+      {"selected", State::selected, false, light, kRowColour, white, clear, 0, white},
+      {"selected, dark theme", State::selected, true, light, white, black, clear, 0, black},
+      {"constant", State::constant, false, light, kRowColour, white, clear, 0, white},
+      {"constant, dark theme", State::constant, true, light, white, black, clear, 0, black},
+      {"deselected", State::deselected, false, light, clear, black, black, 2, black},
+      {"deselected, dark app", State::deselected, false, dark, clear, white, white, 2, white},
+      {"deselected, dark theme", State::deselected, true, light, clear, white, white, 2, white},
+      {"disabled", State::disabled, false, light, clear, kLightGrey, kLightGrey, 2, kLightGrey},
+      {"disabled, dark theme", State::disabled, true, dark, clear, kLightGrey, kLightGrey, 2, kLightGrey},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScopedInterfaceStyle appearance(c.appearance);
+    const auto cell = makeCell();
+    cell->setUp(c.state, c.darkTheme, 0, false, kRowColour);
+    EXPECT_EQ(cell->button->backgroundColor(), c.background);
+    EXPECT_EQ(cell->button->titleColor(), c.title);
+    EXPECT_EQ(cell->button->layer().borderColor(), c.border);
+    EXPECT_DOUBLE_EQ(cell->button->layer().borderWidth(), c.borderWidth);
+    EXPECT_EQ(cell->multiplier->textColor(), c.multiplierText);
+    EXPECT_FALSE(cell->button->isEnabled());
+  }
+}
+
+TEST(ButtonCellTest, AConstantRowInTheDarkThemeReadsOnItsBackground) {
+  const auto cell = makeCell();
+  cell->setUp(State::constant, true, 3, false, kRowColour);
+  const Color background = *cell->button->backgroundColor();
+  EXPECT_GE(Color::contrastRatio(background, cell->button->titleColor().value()), 4.5);
+  EXPECT_GE(Color::contrastRatio(background, cell->multiplier->textColor()), 4.5);
+}
+
+TEST(ButtonCellTest, TitlesOnAFilledRowTakeWhicheverOfBlackAndWhiteReads) {
+  const std::vector<std::pair<Color, Color>> cases{
+      {Color::fromRgb255(255, 255, 153), Color::black()}, // pale yellow
+      {Color::fromRgb255(0, 0, 139), Color::white()},     // dark blue
+      {Color::fromRgb255(241, 90, 37), Color::white()},   // the alert orange
+      {Color::white(), Color::black()},
+      {Color::black(), Color::white()},
+  };
+  for (const auto& [row, title] : cases) {
+    SCOPED_TRACE(std::to_string(row.red255()) + "," + std::to_string(row.green255()) + "," +
+                 std::to_string(row.blue255()));
+    EXPECT_EQ(contrastColor(row), title);
+    const auto cell = makeCell();
+    cell->setUp(State::selected, false, 0, false, row);
+    EXPECT_EQ(cell->button->titleColor(), title);
+  }
+}
+
+TEST(ButtonCellTest, TheCountShowsFromTwoOnChosenRowsOnly) {
+  struct Case {
+    State state;
+    std::int64_t count;
+    bool hidesMultiplier;
+    std::optional<std::string> shown;
+  };
+  const std::vector<Case> cases{
+      {State::selected, 3, false, "3X"}, {State::selected, 2, false, "2X"},
+      {State::selected, 1, false, {}},   {State::selected, 0, false, {}},
+      {State::selected, 3, true, {}},    {State::constant, 12, false, "12X"},
+      {State::deselected, 3, false, {}}, {State::disabled, 3, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(rawValue(c.state)) + " " + std::to_string(c.count));
+    const auto cell = makeCell();
+    cell->setUp(c.state, false, c.count, c.hidesMultiplier, kRowColour);
+    EXPECT_EQ(cell->multiplier->isHidden(), !c.shown.has_value());
+    if (c.shown) {
+      EXPECT_EQ(cell->multiplier->text(), *c.shown);
+    }
+  }
+}
+
+TEST(ButtonCellTest, OnlyAFilledRowCastsAShadow) {
+  const auto cell = makeCell();
+  cell->setUp(State::selected, false, 0, false, kRowColour);
+  cell->layoutIfNeeded();
+  cell->layoutSubviews();
+  EXPECT_EQ(cell->layer().shadowColor(), Color::black());
+  EXPECT_DOUBLE_EQ(cell->layer().shadowOpacity(), 0.3);
+  EXPECT_DOUBLE_EQ(cell->layer().shadowRadius(), 3);
+  EXPECT_EQ(cell->layer().shadowOffset(), platform::graphics::Size(0, 3));
+
+  cell->setUp(State::deselected, false, 0, false, kRowColour);
+  cell->layoutSubviews();
+  EXPECT_EQ(cell->layer().shadowColor(), Color::clear());
+  EXPECT_DOUBLE_EQ(cell->layer().shadowOpacity(), 0);
+  EXPECT_DOUBLE_EQ(cell->layer().shadowRadius(), 0);
+  EXPECT_EQ(cell->layer().shadowOffset(), platform::graphics::Size(0, 0));
+  EXPECT_FALSE(cell->layer().masksToBounds());
+}
+
+} // namespace
+} // namespace quorin_alert

@@ -1,0 +1,796 @@
+#include "alert/quorin_alert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include <QPointer>
+
+#include "alert/alert_app_base_color.h"
+#include "alert/alert_host.h"
+#include "alert/alert_nib.h"
+#include "alert/quorin_alert_content_views.h"
+#include "kit/view_transition_singleton.h"
+#include "platform/foundation/decimal_text.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+#include "platform/services/pasteboard.h"
+#include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/input_accessory_bar.h"
+#include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/pan_gesture_recognizer.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/window.h"
+
+namespace quorin_alert {
+
+namespace {
+
+using platform::foundation::log;
+using platform::graphics::Color;
+using platform::graphics::Point;
+using platform::graphics::Rect;
+using platform::graphics::Size;
+using platform::ui::AnimationCurve;
+using platform::ui::MainQueue;
+using platform::ui::View;
+
+constexpr double kPaddedInset = 24;
+constexpr double kNotchTopInset = 44;
+constexpr double kPlainTopInset = 20;
+constexpr double kKeyboardMoveDuration = 0.5;
+constexpr double kKeyboardMoveDelay = 0.1;
+constexpr double kKeyboardHideDuration = 0.1;
+constexpr double kRecentreDuration = 0.2;
+constexpr double kRecentreDelay = 0.1;
+constexpr double kDragDismissDelay = 0.25;
+constexpr double kDragRestoreDelay = 1.0;
+constexpr double kSnapSettleDelay = 0.5;
+constexpr double kSnapDuration = 0.5;
+constexpr double kSnapDamping = 0.3;
+constexpr double kFadeDuration = 0.2;
+constexpr double kRecentreAfterUpdate = 0.1;
+constexpr double kMessageFontSize = 14;
+constexpr double kMessageWidthShare = 0.75;
+constexpr double kMessageHeadingAndGaps = 91;
+constexpr double kMessageBottom = 16;
+constexpr double kMessageShortHeight = 141;
+constexpr double kMessageShortText = 35;
+constexpr double kScrollFlashDelay = 0.5;
+
+double screenHeight() {
+  return platform::ui::Device::current().screenBounds().height();
+}
+
+Color backdropColor(QuorinAlertShape shape) {
+  return shape == QuorinAlertShape::full ? Color::clear() : Color::black();
+}
+
+bool isOnlySpacesAndTabs(const std::string& text) {
+  return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t'; });
+}
+
+// Reads the text the way the number entry does: optional sign and digits; a decimal in the C
+// locale, never infinite, NaN or hexadecimal.
+std::optional<std::int64_t> readInteger(const std::string& text) {
+  return platform::foundation::parseInteger(text);
+}
+
+std::optional<double> readDecimal(const std::string& text) {
+  return platform::foundation::parseDecimal(text);
+}
+
+} // namespace
+
+QuorinAlert::QuorinAlert(Rect frame) : View(frame), color(alertAppBaseColor().value_or(kAlertDefaultColor)) {
+  backgroundView = &add<View>();
+  view = &add<QuorinAlertView>();
+}
+
+QuorinAlert::~QuorinAlert() {
+  removeTransitionObserver();
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  for (const auto& token : keyboardObservers_)
+    center.removeObserver(token);
+  if (dismissTimer_ != 0) MainQueue::main().cancel(dismissTimer_);
+}
+
+void QuorinAlert::setShouldDarkenAlertBackground(bool darken) {
+  shouldDarkenAlertBackground_ = darken;
+  backgroundView->setBackgroundColor(darken ? Color::black() : Color::clear());
+}
+
+platform::ui::TextField* QuorinAlert::textField() const {
+  return view->textfieldModule == nullptr ? nullptr : view->textfieldModule->textfield;
+}
+
+platform::ui::TextView* QuorinAlert::textView() const {
+  return view->textviewModule == nullptr ? nullptr : view->textviewModule->textview;
+}
+
+// Presentation.
+
+void QuorinAlert::show() {
+  platform::ui::ViewController* host = nullptr;
+  if (platform::ui::Window* window = platform::ui::Window::keyWindow();
+      window != nullptr && window->rootViewController() != nullptr) {
+    host = window->rootViewController();
+    while (host->presentedViewController() != nullptr)
+      host = host->presentedViewController();
+  }
+  if (host != nullptr) {
+    presentOn(host->view(), host->view()->frame().height(), true);
+    return;
+  }
+  presentOn(nullptr, screenHeight(), true);
+}
+
+void QuorinAlert::showUsing(platform::ui::ViewController* controller) {
+  if (controller == nullptr) {
+    show();
+    return;
+  }
+  presentOn(controller->view(), controller->view()->frame().height(), true);
+}
+
+void QuorinAlert::presentOn(View* hostView, double hostHeight, bool shifts) {
+  const Rect hostFrame = hostView == nullptr ? Rect() : hostView->frame();
+  setFrame(hostFrame);
+  backgroundView->setAlpha(0);
+  backgroundView->setFrame(hostFrame);
+  view->setAlpha(0);
+  const Point resting = center();
+  view->setCenter({resting.x, resting.y + kEntranceDrop});
+  if (hostView != nullptr) {
+    hostView->addSubview(this);
+    hostView->bringSubviewToFront(this);
+  }
+  const double shift = shifts ? -(screenHeight() - hostHeight) / 2 : 0;
+  QPointer<QuorinAlert> self = this;
+  View::animate(kBackdropFadeIn, [self] {
+    if (self) self->backgroundView->setAlpha(kBackdropAlpha);
+  });
+  View::animate(kBodyEntrance, [self, resting, shift] {
+    if (!self) return;
+    self->view->setAlpha(1);
+    self->view->setCenter({resting.x, resting.y + shift});
+  });
+}
+
+void QuorinAlert::dismiss() {
+  // One exit: a later call (the caller's or the timer's) finds the alert already leaving.
+  if (dismissing_) return;
+  dismissing_ = true;
+  if (dismissTimer_ != 0) {
+    MainQueue::main().cancel(dismissTimer_);
+    dismissTimer_ = 0;
+  }
+  QPointer<QuorinAlert> self = this;
+  View::animate(kExitDuration, [self] {
+    if (self) self->backgroundView->setAlpha(0);
+  });
+  const Point below{center().x, frame().height() + view->frame().height() / 2};
+  View::animateSpring(
+      kExitDuration, 0, kExitDamping, kExitVelocity, {},
+      [self, below] {
+        if (self) self->view->setCenter(below);
+      },
+      [self](bool) {
+        if (!self) return;
+        if (self->superview() == nullptr) return;
+        self->removeFromSuperview();
+        // Freed on a later turn, once the animation that called this is done with it.
+        MainQueue::main().async([self] { delete self.data(); });
+      });
+}
+
+void QuorinAlert::set(QuorinAlertShape shape) {
+  backgroundView->setBackgroundColor(backdropColor(shape));
+  backgroundView->setAlpha(0);
+  view->set(shape);
+}
+
+void QuorinAlert::didTappedOnBackgroundView() {
+  if (allowBackgroundDismiss) dismissWithActions();
+}
+
+void QuorinAlert::dismissWithActions() {
+  dismissActions();
+  dismiss();
+}
+
+void QuorinAlert::snapBack(Point target) {
+  snapped_ = true;
+  QPointer<QuorinAlert> self = this;
+  View::animateSpring(kSnapDuration, 0, kSnapDamping, 0, {}, [self, target] {
+    if (self) self->view->setCenter(target);
+  });
+}
+
+void QuorinAlert::pan(platform::ui::PanGestureRecognizer& sender) {
+  using State = platform::ui::GestureRecognizer::State;
+  if (snapped_) return;
+  if (isKeyboardShowing_) {
+    endEditing();
+    return;
+  }
+  const Point translation = sender.translationIn(this);
+  const Point resting = backgroundView->center();
+  const Point bodyCenter = view->center();
+  const double distance = std::hypot(bodyCenter.x - resting.x, bodyCenter.y - resting.y);
+  const Size screen = platform::ui::Device::current().screenBounds().size;
+  const double limit = std::min(screen.width, screen.height) / 2;
+  QPointer<QuorinAlert> self = this;
+  if (sender.state() == State::changed) {
+    if (distance <= limit) {
+      view->setCenter({bodyCenter.x + translation.x, bodyCenter.y + translation.y});
+      sender.setTranslation({0, 0}, this);
+      return;
+    }
+    view->setUserInteractionEnabled(false);
+    snapBack(resting);
+    if (allowBackgroundDismiss) {
+      MainQueue::main().asyncAfter(kDragDismissDelay, [self] {
+        if (self) self->dismissWithActions();
+      });
+    } else {
+      MainQueue::main().asyncAfter(kDragRestoreDelay, [self] {
+        if (!self) return;
+        self->view->setUserInteractionEnabled(true);
+        self->snapped_ = false;
+      });
+    }
+    return;
+  }
+  if (sender.state() != State::ended) return;
+  if (distance > limit) {
+    if (allowBackgroundDismiss) dismissWithActions();
+    return;
+  }
+  snapBack(resting);
+  MainQueue::main().asyncAfter(kSnapSettleDelay, [self] {
+    if (self) self->snapped_ = false;
+  });
+}
+
+void QuorinAlert::setDismissTimer(double value) {
+  allowBackgroundDismiss = false;
+  if (dismissTimer_ != 0) MainQueue::main().cancel(dismissTimer_);
+  QPointer<QuorinAlert> self = this;
+  dismissTimer_ = MainQueue::main().asyncAfter(value, [self] {
+    if (!self) return;
+    self->dismissTimer_ = 0;
+    self->removeTransitionObserver();
+    self->dismiss();
+  });
+}
+
+void QuorinAlert::addTransitionObserver() {
+  QPointer<QuorinAlert> self = this;
+  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+      ViewTransitionSingleton::shared().notification, nullptr,
+      [self](const platform::foundation::Notification&) {
+        if (self) self->ViewDidTransitionRectToSize();
+      },
+      platform::foundation::WeakOwner::whileAlive([self] { return !self.isNull(); }));
+}
+
+void QuorinAlert::removeTransitionObserver() {
+  if (!transitionObserver_.isValid()) return;
+  platform::foundation::NotificationCenter::defaultCenter().removeObserver(transitionObserver_);
+  transitionObserver_ = {};
+}
+
+void QuorinAlert::ViewDidTransitionRectToSize() {
+  QPointer<QuorinAlert> self = this;
+  MainQueue::main().async([self] {
+    if (!self) return;
+    QuorinAlert& alert = *self;
+    const Size host = alertHostRect().size;
+    alert.setFrame(Rect(alert.frame().origin, host));
+    alert.layoutIfNeeded();
+    alert.backgroundView->setFrame(Rect(alert.backgroundView->frame().origin, host));
+    alert.backgroundView->layoutIfNeeded();
+    if (!alert.view->shape || !alert.view->type) return;
+    const Size body = quorin_alert::size(*alert.view->shape, host);
+    const Point backdropCenter = alert.backgroundView->center();
+    const platform::ui::AnimationOptions options{};
+    auto recentre = [self](Point target) {
+      View::animate(kRecentreDuration, kRecentreDelay, {}, [self, target] {
+        if (!self) return;
+        self->view->setCenter(target);
+        self->view->layoutIfNeeded();
+      });
+    };
+    if (alert.view->shape == QuorinAlertShape::square && alert.isKeyboardShowing_) {
+      View::animate(kKeyboardMoveDuration, kKeyboardMoveDelay, options, [self] {
+        if (!self) return;
+        const Rect frame = self->view->frame();
+        self->view->setFrame(
+            Rect(frame.minX(), kPaddedInset + kNotchTopInset, frame.width(), frame.height()));
+      });
+      recentre({backdropCenter.x, alert.view->center().y});
+      return;
+    }
+    alert.view->setFrame(Rect(alert.view->frame().origin, body));
+    alert.view->layoutIfNeeded();
+    if (alert.view->shape != QuorinAlertShape::square && alert.isKeyboardShowing_) {
+      if (!alert.keyboardHeightCache_) return;
+      recentre({backdropCenter.x, (host.height - *alert.keyboardHeightCache_) / 2});
+      return;
+    }
+    recentre(backdropCenter);
+  });
+}
+
+void QuorinAlert::setTextFieldEntryToNumbers() {
+  if (view->textfieldModule == nullptr) return;
+  view->textfieldModule->isNumberfield = true;
+  installToolbar();
+}
+
+void QuorinAlert::startEditing() {
+  if (view->type == QuorinAlertType::textview && textView() != nullptr) {
+    textView()->becomeFirstResponder();
+  } else if (view->type == QuorinAlertType::textfield && textField() != nullptr) {
+    textField()->becomeFirstResponder();
+  }
+}
+
+void QuorinAlert::layoutSubviews() {
+  View::layoutSubviews();
+}
+
+// Results.
+
+void QuorinAlert::dismissActions() {
+  removeTransitionObserver();
+  if (!performDismissActions) return;
+  if (completion) completion();
+  if (!completionType_ || !view->type) return;
+  const QuorinAlertType kind = *view->type;
+  switch (*completionType_) {
+  case QuorinAlertCompletionType::number: {
+    if (kind != QuorinAlertType::textfield) {
+      if (numCompletion && (kind == QuorinAlertType::collection || kind == QuorinAlertType::buttonList)) {
+        numCompletion(getIntResult());
+      }
+      return;
+    }
+    const std::string text = platform::foundation::trimmingWhitespaceAndNewlines(
+        textField() == nullptr ? "" : textField()->text());
+    if (numCompletion) {
+      numCompletion(readInteger(text));
+    } else if (doubleCompletion) {
+      doubleCompletion(readDecimal(text));
+    }
+    return;
+  }
+  case QuorinAlertCompletionType::string: {
+    if (!stringCompletion) return;
+    if (kind == QuorinAlertType::textview && textView() != nullptr) stringCompletion(textView()->text());
+    if (kind == QuorinAlertType::textfield && textField() != nullptr) stringCompletion(textField()->text());
+    return;
+  }
+  case QuorinAlertCompletionType::numberArray:
+  case QuorinAlertCompletionType::stringArray:
+  case QuorinAlertCompletionType::multiArray:
+  case QuorinAlertCompletionType::boolArray:
+    return;
+  }
+}
+
+std::optional<std::vector<bool>> QuorinAlert::getBoolArrayResult() const {
+  return std::nullopt;
+}
+
+std::optional<std::int64_t> QuorinAlert::getIntResult() const {
+  if (view->type != QuorinAlertType::textfield || textField() == nullptr) return std::nullopt;
+  return readInteger(textField()->text());
+}
+
+std::optional<double> QuorinAlert::getDoubleResult() const {
+  if (view->type != QuorinAlertType::textfield || textField() == nullptr) return std::nullopt;
+  return readDecimal(textField()->text());
+}
+
+std::optional<std::vector<std::int64_t>> QuorinAlert::getIntArrayResult() const {
+  return std::nullopt;
+}
+
+std::optional<std::string> QuorinAlert::getStringResult() const {
+  if (view->type == QuorinAlertType::textfield && textField() != nullptr) return textField()->text();
+  if (view->type == QuorinAlertType::textview && textView() != nullptr) return textView()->text();
+  return std::nullopt;
+}
+
+// Title, subtitle and theme.
+
+void QuorinAlert::set(const std::string& title) {
+  titleContent = title;
+  view->title->setText(title);
+}
+
+void QuorinAlert::setSubtitle(platform::ui::TextAlignment alignment) {
+  view->subtitle->setTextAlignment(alignment);
+  view->longSubtitle->setTextAlignment(alignment);
+}
+
+void QuorinAlert::fastSet(const std::string& subtitle) {
+  if (!view->subtitle->isHidden()) {
+    view->subtitle->setText(subtitle);
+  } else if (!view->longSubtitle->isHidden()) {
+    view->longSubtitle->setText(subtitle);
+  } else {
+    log("fastSet(subtitle:) failed, both hidden");
+  }
+}
+
+void QuorinAlert::setSubtitleText(const std::string& subtitle) {
+  subTitleContent = subtitle;
+  placeSubtitle(subtitle);
+  view->layoutIfNeeded();
+  view->layoutSubviews();
+}
+
+void QuorinAlert::placeSubtitle(const std::string& text) {
+  QuorinAlertView& body = *view;
+  if (!body.type || !body.shape || !body.buttonStyle || body.type != QuorinAlertType::message) {
+    body.subtitle->setText(text);
+    body.longSubtitle->setHidden(true);
+    body.subtitle->setHidden(false);
+    return;
+  }
+  body.titleSubtitleButton->setHidden(true);
+  const Size shapeSize = quorin_alert::size(*body.shape);
+  platform::ui::Label measure(Rect(8, 5, kMessageWidthShare * shapeSize.width, 0));
+  measure.setFont(platform::ui::FontLibrary::font("Montserrat-Light", kMessageFontSize));
+  measure.setNumberOfLines(0);
+  measure.setText(text);
+  const double textHeight = measure.sizeThatFits({kMessageWidthShare * shapeSize.width, 1e9}).height;
+  const double buttonArea =
+      body.buttonStyle == QuorinAlertButtonStyle::none ? 0 : QuorinAlertView::kButtonAreaHeight;
+  const double needed = buttonArea + (textHeight + kMessageHeadingAndGaps) + kMessageBottom;
+  const Rect frame = body.frame();
+  if (shapeSize.height < needed) {
+    body.contentContainerHeight = 0;
+    body.setFrame(Rect(frame.minX(), frame.minY(), frame.width(), shapeSize.height));
+    body.longSubtitle->setText(text);
+    body.longSubtitle->setHidden(false);
+    body.subtitle->setHidden(true);
+    body.subtitle->setText("");
+    return;
+  }
+  body.subtitle->setText(text);
+  body.longSubtitle->setHidden(true);
+  body.longSubtitle->setText("");
+  body.subtitle->setHidden(false);
+  body.subtitle->setNumberOfLines(0);
+  const double height = textHeight < kMessageShortText ? buttonArea + kMessageShortHeight : needed;
+  body.setFrame(Rect(frame.minX(), frame.minY(), frame.width(), height));
+}
+
+void QuorinAlert::updateSubtitle(const std::string& subtitle) {
+  QPointer<QuorinAlert> self = this;
+  const platform::ui::AnimationOptions linear{AnimationCurve::linear};
+  View::animate(kFadeDuration, 0, linear, [self] {
+    self->view->subtitle->setAlpha(0);
+    self->view->longSubtitle->setAlpha(0);
+  });
+  setSubtitleText(subtitle);
+  View::animate(kFadeDuration, [self] { self->view->subtitle->setAlpha(1); });
+  View::animate(kFadeDuration, 0, linear, [self] { self->view->longSubtitle->setAlpha(1); });
+  View::animate(
+      kRecentreAfterUpdate, [self] { self->view->setCenter(self->backgroundView->center()); },
+      [self](bool) {
+        if (self) self->view->layoutIfNeeded();
+      });
+}
+
+void QuorinAlert::update(const std::string& title, const std::string& subtitle) {
+  QPointer<QuorinAlert> self = this;
+  const platform::ui::AnimationOptions linear{AnimationCurve::linear};
+  View::animate(kFadeDuration, 0, linear, [self] {
+    self->view->subtitle->setAlpha(0);
+    self->view->longSubtitle->setAlpha(0);
+  });
+  View::animate(
+      kFadeDuration, 0, linear, [self] { self->view->title->setAlpha(0); },
+      [self, title, subtitle, linear](bool) {
+        if (!self) return;
+        self->set(title);
+        self->setSubtitleText(subtitle);
+        View::animate(kFadeDuration, [self] {
+          self->view->title->setAlpha(1);
+          self->view->subtitle->setAlpha(1);
+        });
+        View::animate(kFadeDuration, 0, linear, [self] { self->view->longSubtitle->setAlpha(1); });
+        View::animate(
+            kRecentreAfterUpdate, [self] { self->view->setCenter(self->backgroundView->center()); },
+            [self](bool) {
+              if (self) self->view->layoutIfNeeded();
+            });
+      });
+}
+
+void QuorinAlert::updateTitle(const std::string& title) {
+  QPointer<QuorinAlert> self = this;
+  View::animate(
+      kFadeDuration, 0, {AnimationCurve::linear}, [self] { self->view->title->setAlpha(0); },
+      [self, title](bool) {
+        if (!self) return;
+        self->set(title);
+        View::animate(kFadeDuration, [self] { self->view->title->setAlpha(1); });
+        View::animate(
+            kRecentreAfterUpdate, [self] { self->view->setCenter(self->backgroundView->center()); },
+            [self](bool) {
+              if (self) self->view->layoutIfNeeded();
+            });
+      });
+}
+
+void QuorinAlert::set(const std::string& title, const std::string& subtitle) {
+  set(title);
+  setSubtitleText(subtitle);
+}
+
+void QuorinAlert::set(QuorinAlertTheme newTheme) {
+  view->set(newTheme, color);
+  view->buttons->set(newTheme, color);
+}
+
+void QuorinAlert::setButton(QuorinAlertButtonStyle style) {
+  view->set(style);
+  if (!titleContent || !subTitleContent) return;
+  set(*titleContent);
+  setSubtitleText(*subTitleContent);
+}
+
+// Content configuration.
+
+void QuorinAlert::set(Completion newCompletion) {
+  completion = std::move(newCompletion);
+}
+
+void QuorinAlert::setImageButton(std::optional<platform::graphics::Image> image) {
+  if (view->imageButtonModule != nullptr) view->imageButtonModule->image->setImage(std::move(image));
+}
+
+void QuorinAlert::updateImageButton(std::optional<platform::graphics::Image> image) {
+  QPointer<QuorinAlertImageButtonView> module = view->imageButtonModule;
+  if (module.isNull()) return;
+  View::animate(
+      kFadeDuration, 0, {AnimationCurve::linear}, [module] { module->image->setAlpha(0); },
+      [module, image](bool) {
+        if (module) module->fadeIn(image);
+      });
+}
+
+void QuorinAlert::setCollection(NumCompletion newCompletion) {
+  completionType_ = QuorinAlertCompletionType::number;
+  numCompletion = std::move(newCompletion);
+}
+
+void QuorinAlert::setButton(QuorinAlertButtonDelegate* delegate) {
+  view->buttons->delegate = delegate;
+}
+
+void QuorinAlert::setButton(ButtonCompletion newCompletion) {
+  view->buttons->completion = std::move(newCompletion);
+}
+
+void QuorinAlert::setButton(QuorinAlertButtonStyle type, const std::vector<std::string>& titles,
+                            const std::vector<platform::graphics::Image>& icons,
+                            ButtonCompletion newCompletion) {
+  view->buttons->delegate = this;
+  set(theme);
+  view->set(type);
+  view->buttons->set(type);
+  view->buttons->set(type, titles, icons);
+  if (newCompletion) view->buttons->completion = std::move(newCompletion);
+  if (!titleContent || !subTitleContent) return;
+  set(*titleContent);
+  setSubtitleText(*subTitleContent);
+}
+
+void QuorinAlert::setButton(QuorinAlertButtonStyle type, const std::vector<std::string>& titles,
+                            const std::vector<platform::graphics::Image>& icons) {
+  view->buttons->delegate = this;
+  view->buttons->set(type);
+  view->buttons->set(type, titles, icons);
+}
+
+void QuorinAlert::setPicker(std::function<void(std::optional<std::vector<std::int64_t>>)> newCompletion) {
+  completionType_ = QuorinAlertCompletionType::numberArray;
+  intArrayCompletion = newCompletion
+                           ? IntArrayCompletion([newCompletion](const std::vector<std::int64_t>& rows) {
+                               newCompletion(rows);
+                             })
+                           : IntArrayCompletion();
+}
+
+void QuorinAlert::setButtonList(std::function<void(std::optional<std::vector<std::int64_t>>)> newCompletion) {
+  setPicker(std::move(newCompletion));
+}
+
+void QuorinAlert::pressed(QuorinAlertButton) {
+  if (dismissOnButtonPressed) dismissWithActions();
+}
+
+// Text entry.
+
+void QuorinAlert::setNumberPad(bool decimals, bool negatives) {
+  allowDecimals = decimals;
+  allowNegatives = negatives;
+}
+
+void QuorinAlert::setTextfield(std::optional<std::string> previousString) {
+  if (textField() != nullptr && previousString) textField()->setText(*previousString);
+}
+
+void QuorinAlert::setTextview(std::optional<std::string> previousString) {
+  if (textView() != nullptr && previousString) textView()->setText(*previousString);
+}
+
+void QuorinAlert::setTextfieldPreviousNum(std::optional<std::int64_t> previousNum) {
+  setTextFieldEntryToNumbers();
+  if (textField() == nullptr) return;
+  textField()->setText(previousNum ? std::to_string(*previousNum) : "");
+}
+
+void QuorinAlert::setTextfieldPreviousDouble(std::optional<double> previousDouble) {
+  setTextFieldEntryToNumbers();
+  if (textField() == nullptr) return;
+  const bool empty = !previousDouble || *previousDouble == 0;
+  textField()->setText(empty ? "" : platform::foundation::decimalText(*previousDouble));
+}
+
+void QuorinAlert::setTextfield(std::function<void(std::optional<std::string>)> newCompletion) {
+  completionType_ = QuorinAlertCompletionType::string;
+  stringCompletion = [newCompletion](const std::string& text) {
+    if (newCompletion) newCompletion(text);
+  };
+}
+
+void QuorinAlert::setTextview(std::function<void(std::optional<std::string>)> newCompletion) {
+  setTextfield(std::move(newCompletion));
+}
+
+void QuorinAlert::setTextfieldNumCompletion(NumCompletion newCompletion) {
+  completionType_ = QuorinAlertCompletionType::number;
+  numCompletion = std::move(newCompletion);
+}
+
+void QuorinAlert::setTextfieldDoubleCompletion(DoubleCompletion newCompletion) {
+  completionType_ = QuorinAlertCompletionType::number;
+  doubleCompletion = std::move(newCompletion);
+}
+
+void QuorinAlert::keyboardWillShow(const platform::foundation::Notification& notification) {
+  isKeyboardShowing_ = true;
+  const auto keyboard = platform::ui::KeyboardNotifications::frameEnd(notification);
+  if (!keyboard) return;
+  keyboardHeightCache_ = keyboard->height();
+  const double available = alertHostRect().height() - keyboard->height();
+  if (!view->shape) return;
+  const double top = (isPhoneWithNotch() ? kNotchTopInset : kPlainTopInset) + kPaddedInset;
+  Rect target = view->frame();
+  switch (*view->shape) {
+  case QuorinAlertShape::full:
+    target.size.height = available;
+    break;
+  case QuorinAlertShape::padded:
+    target.origin.y = top;
+    target.size.height = available - (top - kPaddedInset) - 2 * kPaddedInset;
+    break;
+  case QuorinAlertShape::square:
+    target.origin.y = top;
+    if (!isPhoneWithNotch() && platform::ui::Device::current().model() == "iPad") {
+      target.size.height = available - (top - kPaddedInset) - 2 * kPaddedInset;
+    }
+    break;
+  }
+  target.size.height = std::max(0.0, target.size.height);
+  QPointer<QuorinAlert> self = this;
+  View::animate(
+      kKeyboardMoveDuration, kKeyboardMoveDelay, {}, [self, target] { self->view->setFrame(target); },
+      [self](bool) {
+        if (self) self->view->layoutIfNeeded();
+      });
+}
+
+void QuorinAlert::keyboardWillHide() {
+  isKeyboardShowing_ = false;
+  if (!view->shape) {
+    dismissWithActions();
+    return;
+  }
+  const double height = quorin_alert::size(*view->shape).height;
+  Rect target = view->frame();
+  target.size.height = height;
+  if (view->shape != QuorinAlertShape::full) target.origin.y = backgroundView->center().y - height / 2;
+  QPointer<QuorinAlert> self = this;
+  View::animate(
+      kKeyboardHideDuration, [self, target] { self->view->setFrame(target); },
+      [self](bool) {
+        if (self) self->view->layoutIfNeeded();
+      });
+}
+
+void QuorinAlert::toolbarPastePressed() {
+  log("toolbarPastePressed");
+  const auto pasted = platform::services::Pasteboard::general().string();
+  if (!pasted || pasted->empty() || isOnlySpacesAndTabs(*pasted)) return;
+  if (view->type == QuorinAlertType::textfield && textField() != nullptr &&
+      !view->textfieldModule->isNumberfield) {
+    textField()->insertText(*pasted);
+  } else if (view->type == QuorinAlertType::textview && textView() != nullptr) {
+    textView()->insertText(*pasted);
+  }
+}
+
+void QuorinAlert::toolbarClearPressed() {
+  if (view->type == QuorinAlertType::textfield && textField() != nullptr) textField()->setText("");
+  if (view->type == QuorinAlertType::textview && textView() != nullptr) textView()->setText("");
+}
+
+void QuorinAlert::toolbarDonePressed() {
+  endEditing();
+  if (shouldToolbarDoneDismissAlert) dismissWithActions();
+}
+
+void QuorinAlert::numberPadPressed(std::int64_t num) {
+  if (activeTextField_ != nullptr) activeTextField_->insertText(std::to_string(num));
+}
+
+void QuorinAlert::sendDeleteButtonPressed() {
+  if (activeTextField_ != nullptr) activeTextField_->deleteBackward();
+}
+
+void QuorinAlert::sendPlusMinusButtonPressed() {
+  if (activeTextField_ == nullptr) return;
+  const std::string text = activeTextField_->text();
+  if (text.empty()) return;
+  if (text == "-") {
+    activeTextField_->setText("");
+    return;
+  }
+  if (allowDecimals) {
+    const double value = readDecimal(text).value_or(0);
+    activeTextField_->setText(platform::foundation::decimalText(-value));
+    return;
+  }
+  const auto value = readInteger(text);
+  if (!value) {
+    activeTextField_->setText("0");
+    return;
+  }
+  // The most negative integer has no negation that fits: the text stays as it is.
+  if (*value == std::numeric_limits<std::int64_t>::min()) return;
+  activeTextField_->setText(std::to_string(-*value));
+}
+
+void QuorinAlert::sendDecimalButtonPressed() {
+  if (activeTextField_ == nullptr || activeTextField_->text().empty()) return;
+  if (activeTextField_->text().find('.') != std::string::npos) {
+    log("they already have a decimal");
+    return;
+  }
+  activeTextField_->insertText(".");
+}
+
+bool QuorinAlert::textFieldShouldReturn(platform::ui::TextField&) {
+  endEditing();
+  return true;
+}
+
+void QuorinAlert::textFieldDidBeginEditing(platform::ui::TextField& field) {
+  activeTextField_ = &field;
+}
+
+void QuorinAlert::textFieldDidEndEditing(platform::ui::TextField&) {
+  activeTextField_ = nullptr;
+}
+
+} // namespace quorin_alert

@@ -1,0 +1,239 @@
+#pragma once
+
+// The modal alert: a full-host backdrop that dims the host and a body (`QuorinAlertView`) with
+// title, subtitle, one content module and bottom buttons. It is built by one of the constructors,
+// configured by the setters, shown over the top-most screen with `show` and answers through typed
+// completions when it is dismissed with actions (or through the result readers at any time).
+//
+// Ownership: until shown the caller owns the alert; `show` hands it to the host view (Qt
+// parenting), and after its exit animation it leaves the host and deletes itself.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_type.h"
+#include "alert/quorin_alert_view.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/graphics/color.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/text_input_delegate.h"
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+class PanGestureRecognizer;
+class ViewController;
+} // namespace platform::ui
+
+namespace quorin_alert {
+
+class QuorinAlert : public platform::ui::View,
+                    public QuorinAlertButtonDelegate,
+                    public platform::ui::TextFieldDelegate {
+public:
+  using Completion = std::function<void()>;
+  using NumCompletion = std::function<void(std::optional<std::int64_t>)>;
+  using DoubleCompletion = std::function<void(std::optional<double>)>;
+  using StringCompletion = std::function<void(const std::string&)>;
+  using IntArrayCompletion = std::function<void(const std::vector<std::int64_t>&)>;
+  using ButtonCompletion = QuorinAlertButtonView::Completion;
+
+  /// Backdrop alpha once shown, and the motion of showing and leaving.
+  static constexpr double kBackdropAlpha = 0.66;
+  static constexpr double kBackdropFadeIn = 0.2;
+  static constexpr double kBodyEntrance = 0.33;
+  static constexpr double kExitDuration = 0.33;
+  static constexpr double kExitDamping = 1.0;
+  static constexpr double kExitVelocity = 10;
+  static constexpr double kEntranceDrop = 5;
+
+  /// An empty alert over `frame`; the constructors below build on it.
+  explicit QuorinAlert(platform::graphics::Rect frame);
+  QuorinAlert(const std::string& title, const std::string& subtitle, QuorinAlertType type,
+              QuorinAlertShape shape, QuorinAlertTheme theme, std::optional<platform::graphics::Color> color);
+  QuorinAlert(const std::string& title, const std::string& subtitle,
+              std::optional<std::string> previousString, QuorinAlertType type, QuorinAlertShape shape,
+              QuorinAlertTheme theme, std::optional<platform::graphics::Color> color);
+  QuorinAlert(const std::string& title, const std::string& subtitle,
+              std::optional<std::string> previousString, StringCompletion stringCompletion,
+              QuorinAlertType type, QuorinAlertShape shape, QuorinAlertTheme theme,
+              std::optional<platform::graphics::Color> color);
+  QuorinAlert(const std::string& title, const std::string& subtitle, IntArrayCompletion intArrayCompletion,
+              QuorinAlertType type, QuorinAlertShape shape, QuorinAlertTheme theme,
+              std::optional<platform::graphics::Color> color);
+  /// A square, light, orange number prompt.
+  QuorinAlert(const std::string& title, const std::string& subtitle, std::optional<std::int64_t> previousInt,
+              NumCompletion numCompletion);
+  ~QuorinAlert() override;
+
+  // Stored state callers read and write.
+  platform::graphics::Color color;
+  std::vector<std::vector<std::string>> stringComponents;
+  std::vector<std::vector<std::int64_t>> numberComponents;
+  std::vector<double> pickerBreakdown;
+  QuorinAlertTheme theme = QuorinAlertTheme::light;
+  Completion completion;
+  NumCompletion numCompletion;
+  DoubleCompletion doubleCompletion;
+  StringCompletion stringCompletion;
+  std::function<void(const std::vector<std::string>&)> stringArrayCompletion;
+  IntArrayCompletion intArrayCompletion;
+  std::function<void(const std::vector<std::string>&, const std::vector<std::int64_t>&)> multiArrayCompletion;
+  std::function<void(const std::vector<bool>&)> boolArrayCompletion;
+  std::optional<std::string> titleContent;
+  std::optional<std::string> subTitleContent;
+  bool shouldToolbarDoneDismissAlert = true;
+  bool pickerShowingStrings = true;
+  bool emptyProtection = false;
+  bool allowNegatives = false;
+  bool allowDecimals = false;
+  bool dismissOnButtonPressed = true;
+  bool allowBackgroundDismiss = true;
+  bool performDismissActions = false;
+
+  bool shouldDarkenAlertBackground() const { return shouldDarkenAlertBackground_; }
+  /// Black backdrop when true, clear when false, whatever the shape.
+  void setShouldDarkenAlertBackground(bool darken);
+
+  platform::ui::View* backgroundView = nullptr;
+  QuorinAlertView* view = nullptr;
+
+  // Internal state, readable for tests.
+  std::optional<double> keyboardHeightCache() const { return keyboardHeightCache_; }
+  bool isKeyboardShowing() const { return isKeyboardShowing_; }
+  bool snapped() const { return snapped_; }
+  std::optional<QuorinAlertCompletionType> completionType() const { return completionType_; }
+  platform::ui::TextField* activeTextField() const { return activeTextField_; }
+  bool isObservingTransitions() const { return transitionObserver_.isValid(); }
+
+  // Presentation and dismissal.
+  void show();
+  /// On `controller`'s view; without one, as `show()`.
+  void showUsing(platform::ui::ViewController* controller);
+  /// Animates out and leaves the host; calls no completion. A pending dismiss timer is cancelled.
+  void dismiss();
+  void set(QuorinAlertShape shape);
+  void didTappedOnBackgroundView();
+  void pan(platform::ui::PanGestureRecognizer& sender);
+  /// Dismisses `value` seconds later without completions; backdrop taps are ignored from now on.
+  void setDismissTimer(double value);
+  void addTransitionObserver();
+  void removeTransitionObserver();
+  void ViewDidTransitionRectToSize();
+  void setTextFieldEntryToNumbers();
+  void startEditing();
+
+  // Results and completion dispatch.
+  void dismissActions();
+  std::optional<std::vector<bool>> getBoolArrayResult() const;
+  std::optional<std::int64_t> getIntResult() const;
+  std::optional<double> getDoubleResult() const;
+  std::optional<std::vector<std::int64_t>> getIntArrayResult() const;
+  std::optional<std::string> getStringResult() const;
+
+  // Title, subtitle and theme.
+  void set(const std::string& title);
+  void setSubtitle(platform::ui::TextAlignment alignment);
+  void fastSet(const std::string& subtitle);
+  void setSubtitleText(const std::string& subtitle);
+  void update(const std::string& title, const std::string& subtitle);
+  void updateSubtitle(const std::string& subtitle);
+  void updateTitle(const std::string& title);
+  void set(const std::string& title, const std::string& subtitle);
+  void set(QuorinAlertTheme theme);
+  void setButton(QuorinAlertButtonStyle style);
+
+  // Content configuration.
+  void set(Completion completion);
+  void setAllowBackgroundDismiss(bool allow) { allowBackgroundDismiss = allow; }
+  void setImageButton(Completion completion) { set(std::move(completion)); }
+  void setImageButton(std::optional<platform::graphics::Image> image);
+  void updateImageButton(std::optional<platform::graphics::Image> image);
+  void setCollection(NumCompletion numCompletion);
+  void setButton(QuorinAlertButtonDelegate* delegate);
+  void setButton(ButtonCompletion completion);
+  void setButton(QuorinAlertButtonStyle type, const std::vector<std::string>& titles,
+                 const std::vector<platform::graphics::Image>& icons, ButtonCompletion completion);
+  void setButton(QuorinAlertButtonStyle type, const std::vector<std::string>& titles,
+                 const std::vector<platform::graphics::Image>& icons);
+  void setButtonList(NumCompletion numCompletion) { setCollection(std::move(numCompletion)); }
+  void setPicker(std::function<void(std::optional<std::vector<std::int64_t>>)> intArrayCompletion);
+  void setButtonList(std::function<void(std::optional<std::vector<std::int64_t>>)> intArrayCompletion);
+
+  // Text entry.
+  void setNumberPad(bool decimals, bool negatives);
+  void setTextfield(std::optional<std::string> previousString);
+  void setTextfieldString(std::optional<std::string> string) { setTextfield(std::move(string)); }
+  void setTextview(std::optional<std::string> previousString);
+  void setTextfieldPreviousNum(std::optional<std::int64_t> previousNum);
+  void setTextfieldPreviousDouble(std::optional<double> previousDouble);
+  void setTextfield(std::function<void(std::optional<std::string>)> stringCompletion);
+  void setTextview(std::function<void(std::optional<std::string>)> stringCompletion);
+  void setTextfieldNumCompletion(NumCompletion numCompletion);
+  void setTextfieldDoubleCompletion(DoubleCompletion doubleCompletion);
+  void keyboardWillShow(const platform::foundation::Notification& notification);
+  void keyboardWillHide();
+  void toolbarPastePressed();
+  void toolbarClearPressed();
+  void toolbarDonePressed();
+  void numberPadPressed(std::int64_t num);
+  void sendDeleteButtonPressed();
+  void sendPlusMinusButtonPressed();
+  void sendDecimalButtonPressed();
+
+  // Delegates.
+  void pressed(QuorinAlertButton button) override;
+  bool textFieldShouldReturn(platform::ui::TextField& field) override;
+  void textFieldDidBeginEditing(platform::ui::TextField& field) override;
+  void textFieldDidEndEditing(platform::ui::TextField& field) override;
+
+  void layoutSubviews() override;
+
+  /// The ready-made alerts.
+  struct actions {
+    void simpleMessage(const std::string& title, const std::string& subtitle) const;
+    void simpleDecision(const std::string& title, const std::string& subtitle, const std::string& yes,
+                        const std::string& no, std::function<void(bool)> completion) const;
+    void simpleNumberfield(const std::string& title, const std::string& subtitle,
+                           std::optional<std::int64_t> previous, NumCompletion completion) const;
+    void simpleDecimalField(const std::string& title, const std::string& subtitle,
+                            std::optional<double> previous, DoubleCompletion completion) const;
+    void simpleTextfield(const std::string& title, const std::string& subtitle,
+                         std::optional<std::string> previous,
+                         std::function<void(std::optional<std::string>)> completion) const;
+    void simpleTextview(const std::string& title, const std::string& subtitle,
+                        std::optional<std::string> previous, QuorinAlertShape shape,
+                        std::function<void(std::optional<std::string>)> completion) const;
+  };
+
+private:
+  struct BuildOptions;
+  void build(const std::string& title, const std::string& subtitle, const BuildOptions& options);
+  void wireTextKinds(QuorinAlertType type, const std::optional<std::string>& previousString);
+  void observeKeyboard();
+  std::unique_ptr<platform::ui::View> makeKeyboardToolbar();
+  void installToolbar();
+  void placeSubtitle(const std::string& text);
+  void presentOn(platform::ui::View* hostView, double hostHeight, bool shifts);
+  void dismissWithActions();
+  void snapBack(platform::graphics::Point center);
+  platform::ui::TextField* textField() const;
+  platform::ui::TextView* textView() const;
+
+  bool shouldDarkenAlertBackground_ = true;
+  std::optional<double> keyboardHeightCache_;
+  bool snapped_ = false;
+  bool isKeyboardShowing_ = false;
+  bool dismissing_ = false;
+  std::optional<QuorinAlertCompletionType> completionType_;
+  platform::ui::TextField* activeTextField_ = nullptr;
+  platform::ui::TextView* activeTextView_ = nullptr;
+  platform::foundation::ObserverToken transitionObserver_;
+  std::vector<platform::foundation::ObserverToken> keyboardObservers_;
+  platform::ui::MainQueue::TaskId dismissTimer_ = 0;
+};
+
+} // namespace quorin_alert

@@ -1,0 +1,213 @@
+#include "alert/quorin_alert.h"
+
+#include <memory>
+
+#include <QPointer>
+
+#include "alert/alert_app_base_color.h"
+#include "alert/alert_host.h"
+#include "alert/quorin_alert_content_views.h"
+#include "platform/foundation/assert.h"
+#include "platform/ui/accessory_bar_item.h"
+#include "platform/ui/input_accessory_bar.h"
+#include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/pan_gesture_recognizer.h"
+#include "platform/ui/tap_gesture_recognizer.h"
+
+namespace quorin_alert {
+
+namespace {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::AccessoryBarItem;
+
+bool isTextKind(QuorinAlertType type) {
+  return type == QuorinAlertType::textfield || type == QuorinAlertType::textview;
+}
+
+} // namespace
+
+// What distinguishes the constructors: the steps between the common ones.
+struct QuorinAlert::BuildOptions {
+  QuorinAlertType type;
+  QuorinAlertShape shape;
+  QuorinAlertTheme theme;
+  std::optional<Color> color;
+  bool storesHeadingEarly = false;
+  std::function<void(QuorinAlert&)> storeCompletion;
+  std::function<void(QuorinAlert&)> wireContent;
+};
+
+QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle, QuorinAlertType type,
+                         QuorinAlertShape shape, QuorinAlertTheme theme, std::optional<Color> color)
+    : QuorinAlert(alertHostRect()) {
+  build(title, subtitle, {type, shape, theme, color, true, {}, [type](QuorinAlert& alert) {
+                            alert.wireTextKinds(type, std::nullopt);
+                          }});
+}
+
+QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle,
+                         std::optional<std::string> previousString, QuorinAlertType type,
+                         QuorinAlertShape shape, QuorinAlertTheme theme, std::optional<Color> color)
+    : QuorinAlert(alertHostRect()) {
+  build(title, subtitle, {type, shape, theme, color, true, {}, [type, previousString](QuorinAlert& alert) {
+                            alert.wireTextKinds(type, previousString);
+                          }});
+}
+
+QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle,
+                         std::optional<std::string> previousString, StringCompletion completion,
+                         QuorinAlertType type, QuorinAlertShape shape, QuorinAlertTheme theme,
+                         std::optional<Color> color)
+    : QuorinAlert(alertHostRect()) {
+  build(title, subtitle,
+        {type, shape, theme, color, false,
+         [completion](QuorinAlert& alert) {
+           alert.stringCompletion = completion;
+           alert.completionType_ = QuorinAlertCompletionType::string;
+         },
+         [type, previousString](QuorinAlert& alert) { alert.wireTextKinds(type, previousString); }});
+}
+
+QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle, IntArrayCompletion completion,
+                         QuorinAlertType type, QuorinAlertShape shape, QuorinAlertTheme theme,
+                         std::optional<Color> color)
+    : QuorinAlert(alertHostRect()) {
+  build(title, subtitle,
+        {type, shape, theme, color, false,
+         [completion](QuorinAlert& alert) {
+           alert.intArrayCompletion = completion;
+           alert.completionType_ = QuorinAlertCompletionType::numberArray;
+         },
+         [type](QuorinAlert& alert) { alert.wireTextKinds(type, std::nullopt); }});
+}
+
+QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle,
+                         std::optional<std::int64_t> previousInt, NumCompletion completion)
+    : QuorinAlert(alertHostRect()) {
+  build(title, subtitle,
+        {QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, kAlertDefaultColor,
+         false,
+         [completion](QuorinAlert& alert) {
+           alert.numCompletion = completion;
+           alert.completionType_ = QuorinAlertCompletionType::number;
+         },
+         [previousInt](QuorinAlert& alert) {
+           alert.observeKeyboard();
+           alert.activeTextField_ = nullptr;
+           alert.setTextFieldEntryToNumbers();
+           if (alert.textField() == nullptr) return;
+           alert.textField()->setDelegate(&alert);
+           if (previousInt) alert.textField()->setText(std::to_string(*previousInt));
+         }});
+}
+
+void QuorinAlert::build(const std::string& title, const std::string& subtitle, const BuildOptions& options) {
+  view->setUp(options.type);
+  view->set(options.theme, options.color.value_or(kAlertDefaultColor));
+  theme = options.theme;
+  if (options.storesHeadingEarly) {
+    titleContent = title;
+    subTitleContent = subtitle;
+  }
+  if (options.storeCompletion) options.storeCompletion(*this);
+  options.wireContent(*this);
+
+  backgroundView->setFrame(Rect(0, 0, frame().width(), frame().height()));
+  backgroundView->setBackgroundColor(options.shape == QuorinAlertShape::full ? Color::clear()
+                                                                             : Color::black());
+  backgroundView->setAlpha(0);
+  view->setFrame(Rect(view->frame().origin, quorin_alert::size(options.shape)));
+  view->set(options.shape);
+  view->type = options.type;
+  bringSubviewToFront(view);
+
+  QPointer<QuorinAlert> self = this;
+  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
+    if (self) self->didTappedOnBackgroundView();
+  }));
+  addTransitionObserver();
+  auto pan = std::make_shared<platform::ui::PanGestureRecognizer>(
+      [self](platform::ui::GestureRecognizer& recognizer) {
+        if (self) self->pan(static_cast<platform::ui::PanGestureRecognizer&>(recognizer));
+      });
+  view->addGestureRecognizer(pan);
+
+  setButton(QuorinAlertButtonStyle::none);
+  set(title);
+  setSubtitleText(subtitle);
+}
+
+void QuorinAlert::observeKeyboard() {
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  QPointer<QuorinAlert> self = this;
+  auto alive = platform::foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });
+  keyboardObservers_.push_back(center.addObserver(
+      platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+      [self](const platform::foundation::Notification& notification) {
+        if (self) self->keyboardWillShow(notification);
+      },
+      alive));
+  keyboardObservers_.push_back(center.addObserver(
+      platform::ui::KeyboardNotifications::willHideNotification, nullptr,
+      [self](const platform::foundation::Notification&) {
+        if (self) self->keyboardWillHide();
+      },
+      alive));
+}
+
+void QuorinAlert::wireTextKinds(QuorinAlertType type, const std::optional<std::string>& previousString) {
+  if (!isTextKind(type)) return;
+  observeKeyboard();
+  if (type == QuorinAlertType::textfield) {
+    activeTextField_ = nullptr;
+    if (textField() == nullptr) return;
+    textField()->setDelegate(this);
+    installToolbar();
+    if (previousString) textField()->setText(*previousString);
+    return;
+  }
+  activeTextView_ = nullptr;
+  if (textView() == nullptr) return;
+  installToolbar();
+  if (previousString) textView()->setText(*previousString);
+}
+
+void QuorinAlert::installToolbar() {
+  if (view->type == QuorinAlertType::textview && textView() != nullptr) {
+    textView()->setInputAccessoryView(makeKeyboardToolbar().release());
+  } else if (textField() != nullptr) {
+    textField()->setInputAccessoryView(makeKeyboardToolbar().release());
+  }
+}
+
+std::unique_ptr<platform::ui::View> QuorinAlert::makeKeyboardToolbar() {
+  auto bar = std::make_unique<platform::ui::InputAccessoryBar>();
+  bar->setTintColor(alertAppBaseColor().value_or(kAlertDefaultColor));
+  bar->setUserInteractionEnabled(true);
+  QPointer<QuorinAlert> self = this;
+  auto done = AccessoryBarItem::titled("Done", AccessoryBarItem::Style::done, [self] {
+    if (self) self->toolbarDonePressed();
+  });
+  auto clear = AccessoryBarItem::titled("\U0001F5D1", AccessoryBarItem::Style::plain, [self] {
+    if (self) self->toolbarClearPressed();
+  });
+  auto paste = AccessoryBarItem::titled("\U0001F4CB", AccessoryBarItem::Style::plain, [self] {
+    if (self) self->toolbarPastePressed();
+  });
+  std::vector<AccessoryBarItem> items{AccessoryBarItem::flexibleSpace(), AccessoryBarItem::flexibleSpace()};
+  const bool numberField = view->textfieldModule != nullptr && view->textfieldModule->isNumberfield;
+  if (view->type == QuorinAlertType::textfield && numberField) {
+    items.push_back(std::move(clear));
+  } else if (isTextKind(view->type.value_or(QuorinAlertType::message))) {
+    items.push_back(std::move(clear));
+    items.push_back(std::move(paste));
+  }
+  items.push_back(std::move(done));
+  bar->setItems(std::move(items));
+  bar->sizeToFit();
+  return bar;
+}
+
+} // namespace quorin_alert

@@ -1,0 +1,407 @@
+#include "alert/quorin_alert.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QPointer>
+#include <gtest/gtest.h>
+
+#include "alert/quorin_alert_content_views.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/device.h"
+#include "platform/ui/testing/virtual_time.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/window.h"
+
+namespace quorin_alert {
+namespace {
+
+using platform::foundation::LogCapture;
+using platform::foundation::ScopedUserDefaults;
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::graphics::Size;
+using platform::ui::Device;
+using platform::ui::ScopedDevice;
+using platform::ui::input::VirtualTime;
+
+// A key window of the device's screen size with a root controller, so alerts find their host.
+class AlertHostFixture : public ::testing::Test {
+protected:
+  void host(const Device& device) {
+    window.reset();
+    scopedDevice.reset();
+    scopedDevice = std::make_unique<ScopedDevice>(device);
+    window = std::make_unique<platform::ui::Window>(device.screenBounds().size);
+    controller = std::make_shared<platform::ui::ViewController>();
+    window->setRootViewController(controller);
+    window->makeKeyAndVisible();
+    controller->view()->setFrame(Rect({0, 0}, device.screenBounds().size));
+  }
+
+  void SetUp() override { host(Device::tablet()); }
+
+  QuorinAlert& message(const std::string& subtitle, QuorinAlertShape shape = QuorinAlertShape::square) {
+    auto* alert = new QuorinAlert("Title", subtitle, std::nullopt, QuorinAlertType::message, shape,
+                                  QuorinAlertTheme::light, std::nullopt);
+    owned.emplace_back(alert);
+    return *alert;
+  }
+
+  QuorinAlert& textAlert(QuorinAlertType type, QuorinAlertShape shape = QuorinAlertShape::square) {
+    auto* alert = new QuorinAlert("Title", "Subtitle", type, shape, QuorinAlertTheme::light, std::nullopt);
+    owned.emplace_back(alert);
+    return *alert;
+  }
+
+  ScopedUserDefaults defaults;
+  VirtualTime time;
+  std::unique_ptr<ScopedDevice> scopedDevice;
+  std::unique_ptr<platform::ui::Window> window;
+  std::shared_ptr<platform::ui::ViewController> controller;
+  // Alerts not yet shown belong to the test; shown ones to their host.
+  std::vector<QPointer<QuorinAlert>> owned;
+
+  void TearDown() override {
+    for (auto& alert : owned) {
+      if (alert && alert->superview() == nullptr) delete alert.data();
+    }
+  }
+};
+
+TEST_F(AlertHostFixture, BodyAndContentHeightFollowTheShapeOnEachDevice) {
+  struct Case {
+    std::string device;
+    QuorinAlertShape shape;
+    Size body;
+    double content;
+  };
+  const std::vector<Case> cases{
+      {"tablet", QuorinAlertShape::square, {615, 717.5}, 717.5 - 113},
+      {"tablet", QuorinAlertShape::padded, {1132, 772}, 772 - 113},
+      {"tablet", QuorinAlertShape::full, {1180, 820}, 820 - 113},
+      {"phone", QuorinAlertShape::square, {292.5, 341.25}, 341.25 - 113},
+      {"phone", QuorinAlertShape::padded, {342, 718}, 718 - 113},
+      {"phone", QuorinAlertShape::full, {390, 844}, 731},
+  };
+  for (const Case& c : cases) {
+    host(c.device == "tablet" ? Device::tablet() : Device::phone());
+    QuorinAlert& alert = textAlert(QuorinAlertType::textfield, c.shape);
+    EXPECT_EQ(alert.view->frame().size, c.body) << c.device << " " << rawValue(c.shape);
+    EXPECT_DOUBLE_EQ(alert.view->contentContainerHeight, c.content) << c.device << " " << rawValue(c.shape);
+    EXPECT_EQ(alert.frame(), controller->view()->bounds());
+    alert.view->layoutSubviews();
+    EXPECT_DOUBLE_EQ(alert.view->layer().cornerRadius(), c.shape == QuorinAlertShape::full ? 0 : 16);
+  }
+}
+
+TEST_F(AlertHostFixture, ButtonAreaAndBackdropFollowTheirSettings) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textfield, QuorinAlertShape::full);
+  EXPECT_EQ(alert.backgroundView->backgroundColor(), Color::clear());
+  EXPECT_DOUBLE_EQ(alert.backgroundView->alpha(), 0);
+  EXPECT_DOUBLE_EQ(alert.view->buttonHeight, 0);
+  EXPECT_DOUBLE_EQ(alert.view->buttonSubtitleConstraint, 16);
+  EXPECT_TRUE(alert.view->buttons->isHidden());
+  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, {});
+  EXPECT_DOUBLE_EQ(alert.view->buttonHeight, 50);
+  EXPECT_DOUBLE_EQ(alert.view->buttonSubtitleConstraint, 8);
+  EXPECT_FALSE(alert.view->buttons->isHidden());
+  alert.setShouldDarkenAlertBackground(true);
+  EXPECT_EQ(alert.backgroundView->backgroundColor(), Color::black());
+  alert.setShouldDarkenAlertBackground(false);
+  EXPECT_EQ(alert.backgroundView->backgroundColor(), Color::clear());
+}
+
+TEST_F(AlertHostFixture, DefaultColourIsTheStoredAppColourWhileTheBodyKeepsOrange) {
+  defaults.defaults().set("defaultAppColorRed", 0);
+  defaults.defaults().set("defaultAppColorGreen", 0);
+  defaults.defaults().set("defaultAppColorBlue", 255);
+  auto* alert = new QuorinAlert("T", "S", QuorinAlertType::label, QuorinAlertShape::square,
+                                QuorinAlertTheme::dark, std::nullopt);
+  owned.emplace_back(alert);
+  EXPECT_EQ(alert->color, Color(0, 0, 1));
+  EXPECT_EQ(alert->view->backgroundColor(), Color::fromRgb255(241, 90, 37));
+  alert->set(QuorinAlertTheme::dark);
+  EXPECT_EQ(alert->view->backgroundColor(), Color(0, 0, 1));
+}
+
+TEST_F(AlertHostFixture, MessageBodyHeightFollowsItsText) {
+  QuorinAlert& alert = message("One short line.");
+  EXPECT_DOUBLE_EQ(alert.view->frame().height(), 141);
+  EXPECT_FALSE(alert.view->subtitle->isHidden());
+  EXPECT_TRUE(alert.view->longSubtitle->isHidden());
+  alert.setButton(QuorinAlertButtonStyle::singleText, {"Done"}, {}, {});
+  EXPECT_DOUBLE_EQ(alert.view->frame().height(), 191);
+
+  std::string longText;
+  for (int line = 0; line < 200; ++line)
+    longText += "A line of a long message that needs scrolling. ";
+  alert.setSubtitleText(longText);
+  EXPECT_DOUBLE_EQ(alert.view->frame().height(), quorin_alert::size(QuorinAlertShape::square).height);
+  EXPECT_FALSE(alert.view->longSubtitle->isHidden());
+  EXPECT_TRUE(alert.view->subtitle->isHidden());
+  EXPECT_EQ(alert.view->subtitle->text(), "");
+
+  alert.setSubtitleText("Short again.");
+  EXPECT_DOUBLE_EQ(alert.view->frame().height(), 191);
+  EXPECT_TRUE(alert.view->longSubtitle->isHidden());
+  EXPECT_EQ(*alert.subTitleContent, "Short again.");
+}
+
+TEST_F(AlertHostFixture, ShowFadesTheBackdropAndSettlesTheBody) {
+  QuorinAlert& alert = message("Hello");
+  alert.show();
+  ASSERT_EQ(alert.superview(), controller->view());
+  const auto resting = alert.center();
+  EXPECT_DOUBLE_EQ(alert.view->center().y, resting.y);
+  EXPECT_DOUBLE_EQ(alert.view->presentedCenter().y, resting.y + 5);
+  EXPECT_DOUBLE_EQ(alert.view->presentedAlpha(), 0);
+  time.advance(0.21);
+  EXPECT_NEAR(alert.backgroundView->presentedAlpha(), 0.66, 1e-9);
+  time.advance(0.13);
+  EXPECT_NEAR(alert.view->presentedAlpha(), 1, 1e-9);
+  EXPECT_NEAR(alert.view->presentedCenter().y, resting.y, 1e-9);
+}
+
+TEST_F(AlertHostFixture, DismissRemovesTheAlertAfterItsExitAndCallsNoCompletion) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+  int calls = 0;
+  alert.performDismissActions = true;
+  alert.set([&] { ++calls; });
+  QPointer<QuorinAlert> watched = &alert;
+  alert.show();
+  time.advance(0.4);
+  alert.dismiss();
+  time.advance(0.2);
+  EXPECT_NE(watched->superview(), nullptr);
+  time.advance(0.3);
+  time.runUntilIdle();
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(AlertHostFixture, BackdropTapDismissesWithActionsOnlyWhenAllowed) {
+  for (bool allowed : {true, false}) {
+    QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+    int calls = 0;
+    alert.performDismissActions = true;
+    alert.set([&] { ++calls; });
+    alert.allowBackgroundDismiss = allowed;
+    alert.show();
+    alert.didTappedOnBackgroundView();
+    EXPECT_EQ(calls, allowed ? 1 : 0);
+    EXPECT_EQ(alert.isObservingTransitions(), !allowed);
+    time.advance(0.5);
+  }
+}
+
+// The timer and a caller's dismissal used to both run; the alert now leaves once.
+TEST_F(AlertHostFixture, DismissTimerAndALaterDismissLeaveOnce) {
+  QuorinAlert& alert = message("Bye");
+  alert.show();
+  alert.setDismissTimer(2);
+  EXPECT_FALSE(alert.allowBackgroundDismiss);
+  QPointer<QuorinAlert> watched = &alert;
+  time.advance(1);
+  alert.dismiss();
+  time.advance(0.5);
+  time.runUntilIdle();
+  EXPECT_TRUE(watched.isNull());
+  // The timer's turn passes without touching the freed alert (the sanitizer would report it).
+  time.advance(2);
+  time.runUntilIdle();
+}
+
+TEST_F(AlertHostFixture, DismissTimerAloneRemovesTheAlert) {
+  QuorinAlert& alert = message("Bye");
+  int calls = 0;
+  alert.performDismissActions = true;
+  alert.set([&] { ++calls; });
+  alert.show();
+  alert.setDismissTimer(2);
+  QPointer<QuorinAlert> watched = &alert;
+  time.advance(1.9);
+  EXPECT_FALSE(watched.isNull());
+  time.advance(0.5);
+  time.runUntilIdle();
+  EXPECT_TRUE(watched.isNull());
+  EXPECT_EQ(calls, 0);
+}
+
+TEST_F(AlertHostFixture, NumberEntryDeliversWholeNumbersOnly) {
+  struct Case {
+    std::string text;
+    std::optional<std::int64_t> expected;
+  };
+  const std::vector<Case> cases{
+      {" 42 ", 42},           {"+7", 7},
+      {"-13", -13},           {"4.2", std::nullopt},
+      {"", std::nullopt},     {"12345678901234567890", std::nullopt},
+      {"0x1A", std::nullopt}, {"1 2", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    std::optional<std::optional<std::int64_t>> delivered;
+    auto* alert = new QuorinAlert("T", "S", std::optional<std::int64_t>{},
+                                  [&](std::optional<std::int64_t> value) { delivered = value; });
+    owned.emplace_back(alert);
+    alert->performDismissActions = true;
+    alert->view->textfieldModule->textfield->setText(c.text);
+    alert->dismissActions();
+    ASSERT_TRUE(delivered.has_value()) << c.text;
+    EXPECT_EQ(*delivered, c.expected) << c.text;
+  }
+}
+
+// Infinities, NaN and hexadecimal text are not numbers a user meant to enter.
+TEST_F(AlertHostFixture, DecimalEntryRefusesNonFiniteAndHexText) {
+  struct Case {
+    std::string text;
+    std::optional<double> delivered;
+    std::optional<double> result;
+  };
+  const std::vector<Case> cases{
+      {" 3.5 ", 3.5, std::nullopt},
+      {"2.5", 2.5, 2.5},
+      {"1e3", 1000, 1000},
+      {"inf", std::nullopt, std::nullopt},
+      {"-infinity", std::nullopt, std::nullopt},
+      {"nan", std::nullopt, std::nullopt},
+      {"0x1p3", std::nullopt, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt},
+      {"1e999", std::nullopt, std::nullopt},
+      {"", std::nullopt, std::nullopt},
+      {"3.5kg", std::nullopt, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+    std::optional<std::optional<double>> delivered;
+    alert.setTextfieldDoubleCompletion([&](std::optional<double> value) { delivered = value; });
+    alert.performDismissActions = true;
+    alert.view->textfieldModule->textfield->setText(c.text);
+    EXPECT_EQ(alert.getDoubleResult(), c.result) << c.text;
+    alert.dismissActions();
+    ASSERT_TRUE(delivered.has_value()) << c.text;
+    EXPECT_EQ(*delivered, c.delivered) << c.text;
+  }
+}
+
+TEST_F(AlertHostFixture, CompletionOrderAndTheSwitchThatAllowsThem) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textview);
+  std::vector<std::string> calls;
+  alert.set([&] { calls.push_back("plain"); });
+  alert.setTextview([&](std::optional<std::string> text) { calls.push_back(*text); });
+  alert.view->textviewModule->textview->setText("  two\nlines ");
+  alert.dismissActions();
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(alert.isObservingTransitions());
+  alert.performDismissActions = true;
+  alert.dismissActions();
+  EXPECT_EQ(calls, (std::vector<std::string>{"plain", "  two\nlines "}));
+  EXPECT_EQ(alert.getStringResult(), "  two\nlines ");
+}
+
+TEST_F(AlertHostFixture, NumberCompletionWinsOverTheDecimalOne) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+  int numbers = 0;
+  int decimals = 0;
+  alert.setTextfieldNumCompletion([&](auto) { ++numbers; });
+  alert.setTextfieldDoubleCompletion([&](auto) { ++decimals; });
+  alert.performDismissActions = true;
+  alert.dismissActions();
+  EXPECT_EQ(numbers, 1);
+  EXPECT_EQ(decimals, 0);
+}
+
+TEST_F(AlertHostFixture, SignKeyNegatesWithinTheIntegerRange) {
+  struct Case {
+    bool decimals;
+    std::string before;
+    std::string after;
+  };
+  const std::vector<Case> cases{
+      {false, "12", "-12"},
+      {false, "-12", "12"},
+      {false, "-", ""},
+      {false, "", ""},
+      {false, "abc", "0"},
+      {false, "9223372036854775807", "-9223372036854775807"},
+      // The most negative integer has no negation that fits: it stays.
+      {false, "-9223372036854775808", "-9223372036854775808"},
+      {true, "2.5", "-2.5"},
+      {true, "3", "-3.0"},
+      {true, "abc", "-0.0"},
+  };
+  for (const Case& c : cases) {
+    QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+    alert.setNumberPad(c.decimals, true);
+    auto* field = alert.view->textfieldModule->textfield;
+    alert.textFieldDidBeginEditing(*field);
+    field->setText(c.before);
+    alert.sendPlusMinusButtonPressed();
+    EXPECT_EQ(field->text(), c.after) << c.before;
+  }
+}
+
+TEST_F(AlertHostFixture, DecimalKeyInsertsOnePoint) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+  auto* field = alert.view->textfieldModule->textfield;
+  alert.textFieldDidBeginEditing(*field);
+  field->setText("1.5");
+  LogCapture capture;
+  alert.sendDecimalButtonPressed();
+  EXPECT_EQ(field->text(), "1.5");
+  EXPECT_TRUE(capture.contains("they already have a decimal"));
+}
+
+TEST_F(AlertHostFixture, PresetNumbersAndToolbarLayouts) {
+  auto* numberAlert = new QuorinAlert("T", "S", std::optional<std::int64_t>{-7}, {});
+  owned.emplace_back(numberAlert);
+  EXPECT_EQ(numberAlert->view->textfieldModule->textfield->text(), "-7");
+  EXPECT_EQ(numberAlert->completionType(), QuorinAlertCompletionType::number);
+  EXPECT_EQ(numberAlert->view->frame().size, quorin_alert::size(QuorinAlertShape::square));
+
+  QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+  alert.setTextfieldPreviousDouble(0);
+  EXPECT_EQ(alert.view->textfieldModule->textfield->text(), "");
+  EXPECT_TRUE(alert.view->textfieldModule->isNumberfield);
+  alert.setTextfieldPreviousNum(0);
+  EXPECT_EQ(alert.view->textfieldModule->textfield->text(), "0");
+  alert.setTextfieldPreviousDouble(2.0);
+  EXPECT_EQ(alert.view->textfieldModule->textfield->text(), "2.0");
+}
+
+TEST_F(AlertHostFixture, BottomButtonPressReportsThenDismissesWithActions) {
+  QuorinAlert& alert = message("Sure?");
+  std::vector<std::string> order;
+  alert.performDismissActions = true;
+  alert.set([&] { order.push_back("completion"); });
+  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                  [&](QuorinAlertButton button) { order.push_back(std::string(rawValue(button))); });
+  alert.show();
+  auto& yes = alert.view->buttons->button(QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(yes.title(), "Yes");
+  EXPECT_EQ(alert.view->buttons->button(QuorinAlertButton::doubleTextLeft).title(), "No");
+  alert.view->buttons->buttonPressed(yes);
+  EXPECT_EQ(order, (std::vector<std::string>{"doubleTextRight", "completion"}));
+  time.advance(0.5);
+}
+
+TEST_F(AlertHostFixture, TransitionNotificationRecentresTheBody) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textview, QuorinAlertShape::padded);
+  alert.show();
+  time.advance(0.5);
+  controller->view()->setFrame(Rect(0, 0, 820, 1180));
+  platform::foundation::NotificationCenter::defaultCenter().post("ViewTransitionedNotification");
+  time.advance(0.5);
+  time.runUntilIdle();
+  EXPECT_EQ(alert.frame().size, (Size{820, 1180}));
+  EXPECT_EQ(alert.view->frame().size, (Size{772, 1132}));
+  EXPECT_NEAR(alert.view->presentedCenter().x, 410, 1e-9);
+  EXPECT_NEAR(alert.view->presentedCenter().y, 590, 1e-9);
+}
+
+} // namespace
+} // namespace quorin_alert

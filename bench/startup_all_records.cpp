@@ -1,6 +1,6 @@
 // The same process as startup_plain, but it touches every built-in record once: all spell
-// records, equipment records, races, subraces, languages, factions, the background, the feat and
-// every name list.
+// records, equipment records, races, subraces, languages, factions, the background, the feat,
+// every name list and every monster stat block.
 // Timed against startup_plain, the difference is what the records cost at launch.
 
 #include "framework/data/backgrounds/dnd_backgrounds.h"
@@ -8,6 +8,7 @@
 #include "framework/data/factions/dnd_factions.h"
 #include "framework/data/feats/dnd_feats.h"
 #include "framework/data/languages/dnd_languages.h"
+#include "framework/data/monsters/dnd_monster.h"
 #include "framework/data/names/dnd_name_generator.h"
 #include "framework/data/races/dnd_races.h"
 #include "framework/data/races/dnd_subraces.h"
@@ -15,6 +16,7 @@
 #include "framework/models/vl_background.h"
 #include "framework/models/vl_equipment.h"
 #include "framework/models/vl_feat.h"
+#include "framework/models/vl_monster.h"
 #include "framework/models/vl_spell.h"
 #include "framework/rules/dnd_tags.h"
 #include "platform/graphics/color.h"
@@ -39,6 +41,8 @@ int main() {
     touched += background.object().personalityTraits().size();
   for (quorin::DnDFeats feat : quorin::DnDFeats::allCases())
     touched += feat.object().benefits().size();
+  for (quorin::DnDMonster monster : quorin::DnDMonster::allCases())
+    touched += monster.object().actions().size();
   const quorin::DnDNameGenerator names;
   touched += names.allHumanLastNames().size() + names.getRandomName().size();
   return touched > 0 ? 0 : 1;

@@ -1,0 +1,52 @@
+#pragma once
+
+// Readers that rebuild rule effects from generic effect records, by the layout of
+// stored_effect_slots.h. Each gives a new model owned by the caller, or null for no record, a kind
+// the list does not hold, or a record that lacks what the kind needs. Reading changes nothing.
+
+#include "app/store/velmora_model.h"
+#include "framework/effects/vlse_ability_score.h"
+#include "framework/effects/vlse_armor_class.h"
+#include "framework/effects/vlse_charges.h"
+#include "framework/effects/vlse_concentration.h"
+#include "framework/effects/vlse_conditions.h"
+#include "framework/effects/vlse_death_saving_throws.h"
+#include "framework/effects/vlse_equation.h"
+#include "framework/effects/vlse_hitpoints.h"
+#include "framework/effects/vlse_initiative.h"
+#include "framework/effects/vlse_passive_insight.h"
+#include "framework/effects/vlse_passive_investigation.h"
+#include "framework/effects/vlse_passive_perception.h"
+#include "framework/effects/vlse_saving_throw.h"
+#include "framework/effects/vlse_skill.h"
+#include "framework/effects/vlse_speed.h"
+#include "framework/effects/vlse_spell_attack_bonus.h"
+#include "framework/effects/vlse_spell_save_dc.h"
+
+#include <memory>
+
+namespace velmora {
+
+using StoredEffect = const CustomPNSpecialEffectObject*;
+
+std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(StoredEffect record);
+/// Kinds other than jackOfAllTrades need a skill record.
+std::shared_ptr<quorin::VLSESkill> makeSkillEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEConcentration> makeConcentrationEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEDeathSavingThrows> makeDeathSavingThrowsEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSECharges> makeChargesEffect(StoredEffect record);
+/// Named "error" when the record keeps no name.
+std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSESpellAttackBonus> makeSpellAttackBonusEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEPassiveInsight> passiveInsight(StoredEffect record);
+std::shared_ptr<quorin::VLSEPassiveInvestigation> passiveInvestigation(StoredEffect record);
+std::shared_ptr<quorin::VLSEPassivePerception> passivePerception(StoredEffect record);
+
+} // namespace velmora

@@ -1,0 +1,171 @@
+#include "app/store/effects/rule_effect_writers.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/effects/stat_selections.h"
+#include "app/store/effects/stored_effect_slots.h"
+#include "app/store/stored_dice.h"
+#include "platform/foundation/text.h"
+#include "platform/store/object_context.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+using quorin::DnDSpecialEffectType;
+using Kind = DnDSpecialEffectType;
+
+namespace {
+
+std::string rawType(DnDSpecialEffectType type) {
+  return std::string(type.rawValue());
+}
+
+CustomPNSpecialEffectObject* newRecord(std::optional<std::int64_t> level, std::optional<std::string> type) {
+  auto* record = CoreDataStack::persistentContainer().viewContext().insert<CustomPNSpecialEffectObject>();
+  (void)record->setLevel(storedInt16(level.value_or(0)));
+  (void)record->setType(std::move(type));
+  return record;
+}
+
+template <class Model>
+CustomPNSpecialEffectObject* newRecord(const Model& model, std::optional<std::string> type,
+                                       EffectSlots<Model> slots) {
+  auto* record = newRecord(model.level, std::move(type));
+  writeSlots(*record, model, slots);
+  return record;
+}
+
+/// The abilities a formula adds, each with its multiplier.
+void storeFormulaStats(CustomPNSpecialEffectObject& record, const std::vector<quorin::DnDStats>& stats,
+                       const std::vector<double>& multipliers) {
+  (void)record.setStats(makeStatObject(stats, multipliers));
+}
+
+void storeDice(CustomPNSpecialEffectObject& record,
+               const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& dice) {
+  for (const auto& roll : dice)
+    if (roll) (void)record.addToDice(createCDDice(*roll));
+}
+
+/// Joins capitalised raw values with "##".
+template <class Case>
+std::string storedList(const std::vector<Case>& cases) {
+  std::string text;
+  for (const Case& entry : cases) {
+    if (!text.empty()) text += "##";
+    text += platform::foundation::capitalized(std::string(entry.rawValue()));
+  }
+  return text;
+}
+
+} // namespace
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEAbilityScore& abilityScore) {
+  const auto slots = effect_slots::abilityScore(abilityScore.type);
+  if (!slots) return nullptr;
+  auto* record = newRecord(abilityScore, rawType(abilityScore.type), *slots);
+  (void)record->setStats(makeStatObject(abilityScore.stats, std::nullopt));
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESavingThrow& savingThrow) {
+  const auto slots = effect_slots::savingThrow(savingThrow.type);
+  if (!slots) return nullptr;
+  auto* record = newRecord(savingThrow, rawType(savingThrow.type), *slots);
+  (void)record->setStats(makeStatObject(savingThrow.stats, std::nullopt));
+  if (savingThrow.type == Kind::flatBonus)
+    (void)record->setSecondaryStats(makeStatObject(savingThrow.modifierStats, savingThrow.m1Arr));
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESkill& skill) {
+  const auto slots = effect_slots::skill(skill.type);
+  if (!slots) return nullptr;
+  auto* record = newRecord(skill, rawType(skill.type), *slots);
+  if (skill.type == Kind::jackOfAllTrades) return record;
+  (void)record->setSkills(makeSkillObject(skill.skills));
+  if (skill.type == Kind::flatBonus)
+    (void)record->setSecondaryStats(makeStatObject(skill.modifierStats, skill.m1Arr));
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpecialSavingThrow& checkBonus,
+                                          const std::vector<DnDSpecialEffectType>& allowedTypes) {
+  const auto slots = effect_slots::specialSavingThrow(checkBonus.type);
+  if (!slots || std::find(allowedTypes.begin(), allowedTypes.end(), checkBonus.type) == allowedTypes.end())
+    return nullptr;
+  auto* record = newRecord(checkBonus, rawType(checkBonus.type), *slots);
+  if (checkBonus.type == Kind::flatBonus) {
+    (void)record->setSecondaryStats(makeStatObject(checkBonus.modifierStats, checkBonus.m1Arr));
+    storeDice(*record, checkBonus.dice);
+  }
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEArmorClass& armorClass) {
+  auto* record = newRecord(armorClass, rawType(armorClass.type), effect_slots::armorClass());
+  storeFormulaStats(*record, armorClass.stats, armorClass.m1Arr);
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSECharges& charges) {
+  auto* record = newRecord(charges, "", effect_slots::chargesUnlimited());
+  storeFormulaStats(*record, charges.stats, charges.m1Arr);
+  if (!charges.isUnlimited) writeSlots(*record, charges, effect_slots::chargesFormula());
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEEquation& equation) {
+  auto* record = newRecord(equation, "", effect_slots::equationUnlimited());
+  storeFormulaStats(*record, equation.stats, equation.m1Arr);
+  (void)record->setS1(equation.name);
+  if (equation.isUnlimited) return record;
+  writeSlots(*record, equation, effect_slots::equationFormula());
+  storeDice(*record, equation.dice);
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEHitpoints& hitpoints) {
+  auto* record = newRecord(hitpoints, "", effect_slots::hitpoints());
+  storeFormulaStats(*record, hitpoints.stats, hitpoints.m1Arr);
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEInitiative& initiative) {
+  std::optional<std::string> type;
+  if (initiative.type) type = rawType(*initiative.type);
+  auto* record = newRecord(initiative, std::move(type), effect_slots::initiative());
+  storeFormulaStats(*record, initiative.stats, initiative.m1Arr);
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEPassiveScore& passive) {
+  auto* record = newRecord(passive, "", effect_slots::passiveScore());
+  storeFormulaStats(*record, passive.stats, passive.m1Arr);
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpellBonus& spellBonus) {
+  auto* record = newRecord(spellBonus, "", effect_slots::spellBonus());
+  storeFormulaStats(*record, spellBonus.stats, spellBonus.m1Arr);
+  (void)record->setB1(false);
+  storeDice(*record, spellBonus.dice);
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpeed& speed) {
+  auto* record = newRecord(speed, rawType(speed.type), effect_slots::speed());
+  if (speed.s1) (void)record->setS1(rawType(*speed.s1));
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEConditions& conditions) {
+  auto* record = newRecord(conditions.level, rawType(conditions.type));
+  (void)record->setS1(storedList(conditions.damageTypes));
+  (void)record->setS2(storedList(conditions.conditions));
+  return record;
+}
+
+} // namespace velmora

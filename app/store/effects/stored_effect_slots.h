@@ -1,0 +1,48 @@
+#pragma once
+
+// Which slot of the generic effect record holds which field, for every effect kind whose content
+// is numbers and flags. The writers and the readers of stored effects both take their layout from
+// here. Links (ability and skill records, dice) and the few slots that are not plain field copies
+// (the kind in `type`, a speed's same-as kind, damage types and conditions) are handled by the
+// converters themselves.
+
+#include "app/store/effects/effect_slot.h"
+#include "framework/effects/dnd_special_effect_type.h"
+#include "framework/effects/vlse_ability_score.h"
+#include "framework/effects/vlse_armor_class.h"
+#include "framework/effects/vlse_charges.h"
+#include "framework/effects/vlse_equation.h"
+#include "framework/effects/vlse_hitpoints.h"
+#include "framework/effects/vlse_initiative.h"
+#include "framework/effects/vlse_passive_score.h"
+#include "framework/effects/vlse_saving_throw.h"
+#include "framework/effects/vlse_skill.h"
+#include "framework/effects/vlse_special_saving_throw.h"
+#include "framework/effects/vlse_speed.h"
+#include "framework/effects/vlse_spell_bonus.h"
+
+#include <optional>
+
+namespace velmora::effect_slots {
+
+// Kinds whose layout depends on the effect's type: none for a type the list does not store.
+std::optional<EffectSlots<quorin::VLSEAbilityScore>> abilityScore(quorin::DnDSpecialEffectType type);
+std::optional<EffectSlots<quorin::VLSESavingThrow>> savingThrow(quorin::DnDSpecialEffectType type);
+std::optional<EffectSlots<quorin::VLSESkill>> skill(quorin::DnDSpecialEffectType type);
+/// Concentration and death saving throws.
+std::optional<EffectSlots<quorin::VLSESpecialSavingThrow>>
+specialSavingThrow(quorin::DnDSpecialEffectType type);
+
+EffectSlots<quorin::VLSEArmorClass> armorClass();
+/// The unlimited flag, always written; the formula only when the charges are limited.
+EffectSlots<quorin::VLSECharges> chargesUnlimited();
+EffectSlots<quorin::VLSECharges> chargesFormula();
+EffectSlots<quorin::VLSEEquation> equationUnlimited();
+EffectSlots<quorin::VLSEEquation> equationFormula();
+EffectSlots<quorin::VLSEHitpoints> hitpoints();
+EffectSlots<quorin::VLSEInitiative> initiative();
+EffectSlots<quorin::VLSEPassiveScore> passiveScore();
+EffectSlots<quorin::VLSESpellBonus> spellBonus();
+EffectSlots<quorin::VLSESpeed> speed();
+
+} // namespace velmora::effect_slots

@@ -10,16 +10,21 @@
 #include "alert/alert_host.h"
 #include "alert/alert_nib.h"
 #include "alert/quorin_alert_content_views.h"
+#include "alert/quorin_alert_picker_view.h"
+#include "kit/dark_appearance.h"
 #include "kit/view_transition_singleton.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/services/pasteboard.h"
+#include "platform/ui/application.h"
+#include "platform/ui/application_delegate.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/pan_gesture_recognizer.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
@@ -66,6 +71,19 @@ double screenHeight() {
 Color backdropColor(QuorinAlertShape shape) {
   return shape == QuorinAlertShape::full ? Color::clear() : Color::black();
 }
+
+// One entry per row: 1 for a selected row, 0 for every other state.
+std::vector<std::int64_t> selectedFlags(const std::vector<QuorinAlertButtonCellState>& states) {
+  std::vector<std::int64_t> flags;
+  for (const auto state : states)
+    flags.push_back(state == QuorinAlertButtonCellState::selected ? 1 : 0);
+  return flags;
+}
+
+constexpr double kPickerRowHeight = 50;
+constexpr double kPickerFontSize = 24;
+constexpr double kPickerCompactFontSize = 17;
+constexpr std::size_t kCompactComponentCount = 3;
 
 bool isOnlySpacesAndTabs(const std::string& text) {
   return std::ranges::all_of(text, [](char c) { return c == ' ' || c == '\t'; });
@@ -328,6 +346,25 @@ void QuorinAlert::setTextFieldEntryToNumbers() {
   if (view->textfieldModule == nullptr) return;
   view->textfieldModule->isNumberfield = true;
   installToolbar();
+  QPointer<QuorinAlert> self = this;
+  textField()->removeTarget(
+      this, static_cast<platform::ui::ControlEvents>(platform::ui::ControlEvent::editingDidBegin));
+  textField()->addTarget(this, platform::ui::ControlEvent::editingDidBegin,
+                         [self](platform::ui::Control& sender) {
+                           if (self) self->numPadEditing(static_cast<platform::ui::TextField&>(sender));
+                         });
+}
+
+void QuorinAlert::numPadEditing(platform::ui::TextField& sender) {
+  platform::ui::Application* application = platform::ui::Application::shared();
+  platform::ui::Window* window = application == nullptr ? nullptr : application->delegate().window();
+  const Size area = window == nullptr ? Size{} : window->frame().size;
+  auto* pad = new QuorinAlertNumberPad(Rect(0, 0, area.width, area.height * 5 * 0.0625));
+  pad->setNumberPad(allowDecimals, allowNegatives);
+  pad->layoutIfNeeded();
+  pad->delegate = this;
+  sender.setInputView(pad);
+  activeTextField_ = &sender;
 }
 
 void QuorinAlert::startEditing() {
@@ -340,6 +377,12 @@ void QuorinAlert::startEditing() {
 
 void QuorinAlert::layoutSubviews() {
   View::layoutSubviews();
+  if (view->type != QuorinAlertType::picker) return;
+  QPointer<QuorinAlert> self = this;
+  MainQueue::main().async([self] {
+    if (!self || self->picker() == nullptr) return;
+    self->picker()->reloadAllComponents();
+  });
 }
 
 // Results.
@@ -373,7 +416,16 @@ void QuorinAlert::dismissActions() {
     if (kind == QuorinAlertType::textfield && textField() != nullptr) stringCompletion(textField()->text());
     return;
   }
-  case QuorinAlertCompletionType::numberArray:
+  case QuorinAlertCompletionType::numberArray: {
+    if (!intArrayCompletion) return;
+    if (kind == QuorinAlertType::buttonList && buttonList() != nullptr) {
+      intArrayCompletion(buttonList()->trackingCount ? buttonList()->counts
+                                                     : selectedFlags(buttonList()->states));
+    } else if (kind == QuorinAlertType::picker && picker() != nullptr) {
+      intArrayCompletion(selectedPickerRows());
+    }
+    return;
+  }
   case QuorinAlertCompletionType::stringArray:
   case QuorinAlertCompletionType::multiArray:
   case QuorinAlertCompletionType::boolArray:
@@ -382,10 +434,22 @@ void QuorinAlert::dismissActions() {
 }
 
 std::optional<std::vector<bool>> QuorinAlert::getBoolArrayResult() const {
-  return std::nullopt;
+  if (view->type != QuorinAlertType::buttonList || buttonList() == nullptr) return std::nullopt;
+  std::vector<bool> on;
+  for (const auto state : buttonList()->states) {
+    on.push_back(state == QuorinAlertButtonCellState::selected ||
+                 state == QuorinAlertButtonCellState::constant);
+  }
+  return on;
 }
 
 std::optional<std::int64_t> QuorinAlert::getIntResult() const {
+  if (view->type == QuorinAlertType::buttonList && buttonList() != nullptr) {
+    const auto& states = buttonList()->states;
+    const auto found = std::ranges::find(states, QuorinAlertButtonCellState::selected);
+    if (found == states.end()) return std::nullopt;
+    return static_cast<std::int64_t>(found - states.begin());
+  }
   if (view->type != QuorinAlertType::textfield || textField() == nullptr) return std::nullopt;
   return readInteger(textField()->text());
 }
@@ -396,13 +460,48 @@ std::optional<double> QuorinAlert::getDoubleResult() const {
 }
 
 std::optional<std::vector<std::int64_t>> QuorinAlert::getIntArrayResult() const {
-  return std::nullopt;
+  if (view->type == QuorinAlertType::buttonList && buttonList() != nullptr) return buttonList()->counts;
+  if (view->type != QuorinAlertType::picker) return std::nullopt;
+  auto rows = picker() == nullptr ? std::vector<std::int64_t>() : selectedPickerRows();
+  if (rows.empty()) {
+    log("no results/components in picker");
+    return std::nullopt;
+  }
+  return rows;
 }
 
 std::optional<std::string> QuorinAlert::getStringResult() const {
   if (view->type == QuorinAlertType::textfield && textField() != nullptr) return textField()->text();
   if (view->type == QuorinAlertType::textview && textView() != nullptr) return textView()->text();
   return std::nullopt;
+}
+
+platform::ui::PickerView* QuorinAlert::picker() const {
+  return view->pickerModule == nullptr ? nullptr : view->pickerModule->pickerview;
+}
+
+std::size_t QuorinAlert::shownComponentCount() const {
+  return pickerShowingStrings ? stringComponents.size() : numberComponents.size();
+}
+
+std::vector<std::int64_t> QuorinAlert::selectedPickerRows() const {
+  std::vector<std::int64_t> rows;
+  for (std::size_t component = 0; component < shownComponentCount(); ++component) {
+    rows.push_back(picker()->selectedRowInComponent(static_cast<std::int64_t>(component)));
+  }
+  return rows;
+}
+
+std::optional<std::string> QuorinAlert::pickerTitle(std::int64_t row, std::int64_t component) const {
+  if (row < 0 || component < 0) return std::nullopt;
+  const auto c = static_cast<std::size_t>(component);
+  const auto r = static_cast<std::size_t>(row);
+  if (pickerShowingStrings) {
+    if (c >= stringComponents.size() || r >= stringComponents[c].size()) return std::nullopt;
+    return stringComponents[c][r];
+  }
+  if (c >= numberComponents.size() || r >= numberComponents[c].size()) return std::nullopt;
+  return std::to_string(numberComponents[c][r]);
 }
 
 // Title, subtitle and theme.
@@ -612,6 +711,235 @@ void QuorinAlert::setPicker(std::function<void(std::optional<std::vector<std::in
 
 void QuorinAlert::setButtonList(std::function<void(std::optional<std::vector<std::int64_t>>)> newCompletion) {
   setPicker(std::move(newCompletion));
+}
+
+void QuorinAlert::setPicker(const std::vector<std::int64_t>& previous) {
+  if (previous.size() != shownComponentCount()) {
+    log("counts dont match for strings");
+    return;
+  }
+  QPointer<QuorinAlert> self = this;
+  MainQueue::main().async([self, previous] {
+    if (!self || self->picker() == nullptr) return;
+    for (std::size_t component = 0; component < previous.size(); ++component) {
+      self->picker()->selectRow(previous[component], static_cast<std::int64_t>(component), false);
+    }
+  });
+}
+
+void QuorinAlert::setPicker(std::vector<std::vector<std::string>> strings,
+                            std::optional<std::vector<double>> breakdown) {
+  pickerShowingStrings = true;
+  if (breakdown) pickerBreakdown = std::move(*breakdown);
+  if (picker() != nullptr) {
+    picker()->setDelegate(this);
+    picker()->setDataSource(this);
+  }
+  stringComponents = std::move(strings);
+}
+
+void QuorinAlert::setPicker(std::vector<std::vector<std::int64_t>> numbers,
+                            std::optional<std::vector<double>> breakdown) {
+  pickerShowingStrings = false;
+  numberComponents = std::move(numbers);
+  if (breakdown) pickerBreakdown = std::move(*breakdown);
+  if (picker() == nullptr) return;
+  picker()->setDelegate(this);
+  picker()->setDataSource(this);
+}
+
+std::int64_t QuorinAlert::numberOfComponentsInPickerView(platform::ui::PickerView&) {
+  return static_cast<std::int64_t>(shownComponentCount());
+}
+
+std::int64_t QuorinAlert::numberOfRowsInComponent(platform::ui::PickerView&, std::int64_t component) {
+  if (component < 0 || static_cast<std::size_t>(component) >= shownComponentCount()) return 0;
+  const auto c = static_cast<std::size_t>(component);
+  return static_cast<std::int64_t>(pickerShowingStrings ? stringComponents[c].size()
+                                                        : numberComponents[c].size());
+}
+
+std::optional<std::string> QuorinAlert::titleForRow(platform::ui::PickerView&, std::int64_t row,
+                                                    std::int64_t component) {
+  return pickerTitle(row, component);
+}
+
+View* QuorinAlert::viewForRow(platform::ui::PickerView&, std::int64_t row, std::int64_t component,
+                              View* reusing) {
+  platform::ui::Label* label = nullptr;
+  if (reusing != nullptr) {
+    reusing->setBackgroundColor(Color(1, 1, 0));
+    label = dynamic_cast<platform::ui::Label*>(reusing);
+  }
+  if (label == nullptr) {
+    label = new platform::ui::Label();
+    const bool compact =
+        view->shape == QuorinAlertShape::square && shownComponentCount() >= kCompactComponentCount;
+    label->setFont(platform::ui::FontLibrary::font("Montserrat-Medium",
+                                                   compact ? kPickerCompactFontSize : kPickerFontSize));
+    label->setTextAlignment(platform::ui::TextAlignment::center);
+  }
+  label->setTextColor(usesDarkAppearance() ? Color::white() : Color::black());
+  label->setText(pickerTitle(row, component).value_or("ERR"));
+  return label;
+}
+
+std::optional<double> QuorinAlert::rowHeightForComponent(platform::ui::PickerView&, std::int64_t) {
+  return kPickerRowHeight;
+}
+
+std::optional<double> QuorinAlert::widthForComponent(platform::ui::PickerView& pickerView,
+                                                     std::int64_t component) {
+  const double width = pickerView.frame().width();
+  if (!pickerBreakdown.empty()) {
+    if (component < 0 || static_cast<std::size_t>(component) >= pickerBreakdown.size()) return 0.0;
+    return width * pickerBreakdown[static_cast<std::size_t>(component)];
+  }
+  const auto count = shownComponentCount();
+  return count == 0 ? width : width / static_cast<double>(count);
+}
+
+void QuorinAlert::setButtonList(QuorinAlertButtonCellState state, std::int64_t index) {
+  if (buttonList() == nullptr) return;
+  auto& states = buttonList()->states;
+  if (index < 0 || static_cast<std::size_t>(index) >= states.size()) {
+    log("button list - invalid index");
+    return;
+  }
+  states[static_cast<std::size_t>(index)] = state;
+  buttonList()->list->reloadRows({{0, index}}, platform::ui::TableView::RowAnimation::automatic);
+}
+
+void QuorinAlert::setButtonListIsCounting(bool isCounting) {
+  if (buttonList() != nullptr) buttonList()->trackingCount = isCounting;
+}
+
+void QuorinAlert::setButtonListShowMultiplier(bool showMultiplier) {
+  if (buttonList() != nullptr) buttonList()->showMultiplier = showMultiplier;
+}
+
+void QuorinAlert::setButtonListAutomaticallyTogglesState(bool toggles) {
+  if (buttonList() != nullptr) buttonList()->automaticallyChangesState = toggles;
+}
+
+void QuorinAlert::setButtonList(QuorinAlertButtonListDelegate* delegate) {
+  if (buttonList() != nullptr) buttonList()->delegate = delegate;
+}
+
+void QuorinAlert::setButtonList(const std::vector<std::string>& strings,
+                                std::optional<std::vector<std::int64_t>> counts) {
+  auto* list = buttonList();
+  if (list == nullptr) return;
+  list->isViewingStringContent = true;
+  list->stringContent = strings;
+  list->states.clear();
+  if (counts) {
+    for (const auto count : *counts) {
+      list->states.push_back(count > 0 ? QuorinAlertButtonCellState::selected
+                                       : QuorinAlertButtonCellState::deselected);
+    }
+    list->counts = std::move(*counts);
+  } else {
+    list->states.assign(strings.size(), QuorinAlertButtonCellState::deselected);
+    list->counts.assign(strings.size(), 0);
+  }
+  list->list->reloadData();
+}
+
+void QuorinAlert::setButtonList(bool canSelectMultiple, std::int64_t numberOfSelections) {
+  if (buttonList() == nullptr) return;
+  buttonList()->canSelectMultipleAtOnce = canSelectMultiple;
+  buttonList()->maxMultipleSelectedCount = numberOfSelections;
+}
+
+void QuorinAlert::setButtonListCanSelectSame(bool canSelectSame, std::int64_t numberOfTimes) {
+  if (buttonList() == nullptr) return;
+  buttonList()->canSelectSameButtonMultipleTimes = canSelectSame;
+  buttonList()->maxSameButtonSelectionCount = numberOfTimes;
+}
+
+void QuorinAlert::setButtonListMaxCount(std::int64_t maxCount) {
+  if (buttonList() != nullptr) buttonList()->maxCount = maxCount;
+}
+
+void QuorinAlert::setButtonList(const std::vector<double>& numbers) {
+  auto* list = buttonList();
+  if (list == nullptr) return;
+  list->isViewingStringContent = false;
+  list->numberContent = numbers;
+  list->states.assign(numbers.size(), QuorinAlertButtonCellState::deselected);
+  list->counts.assign(numbers.size(), 0);
+  list->list->reloadData();
+}
+
+void QuorinAlert::setButtonList(const std::vector<bool>& active) {
+  auto* list = buttonList();
+  if (list == nullptr || list->states.size() < active.size()) return;
+  for (std::size_t row = 0; row < active.size(); ++row) {
+    list->states[row] =
+        active[row] ? QuorinAlertButtonCellState::selected : QuorinAlertButtonCellState::deselected;
+  }
+  list->list->reloadSections({0}, platform::ui::TableView::RowAnimation::automatic);
+}
+
+void QuorinAlert::setButtonList(const std::vector<QuorinAlertButtonCellState>& states) {
+  auto* list = buttonList();
+  if (list == nullptr || states.empty() || states.size() > list->states.size()) return;
+  std::ranges::copy(states, list->states.begin());
+}
+
+void QuorinAlert::setButtonListIndexToTop(std::int64_t index) {
+  if (buttonList() != nullptr)
+    buttonList()->list->scrollToRow({0, index}, platform::ui::TableView::ScrollPosition::top, false);
+}
+
+void QuorinAlert::setButtonListIndexToMiddle(std::int64_t index) {
+  if (buttonList() != nullptr) {
+    buttonList()->list->scrollToRow({0, index}, platform::ui::TableView::ScrollPosition::middle, false);
+  }
+}
+
+void QuorinAlert::setButtonList(const std::vector<Color>& activeColors, std::optional<Color> inactive) {
+  auto* list = buttonList();
+  if (list == nullptr) return;
+  list->activeColors = activeColors;
+  if (inactive) list->inactiveColor = inactive;
+  list->list->reloadData();
+}
+
+void QuorinAlert::setButtonList(const std::string& string, std::int64_t forIndex) {
+  auto* list = buttonList();
+  if (list == nullptr) return;
+  if (forIndex < 0 || static_cast<std::size_t>(forIndex) >= list->states.size()) {
+    log("button list - not a valid index (" + std::to_string(forIndex) + ")");
+    return;
+  }
+  const auto row = static_cast<std::size_t>(forIndex);
+  if (!list->isViewingStringContent || row >= list->stringContent.size()) return;
+  list->stringContent[row] = string;
+  list->list->reloadRows({{0, forIndex}}, platform::ui::TableView::RowAnimation::automatic);
+}
+
+void QuorinAlert::setButtonList(double number, std::int64_t forIndex) {
+  auto* list = buttonList();
+  if (list == nullptr) return;
+  if (forIndex < 0 || static_cast<std::size_t>(forIndex) >= list->states.size()) {
+    log("button list - not a valid index (" + std::to_string(forIndex) + ")");
+    return;
+  }
+  const auto row = static_cast<std::size_t>(forIndex);
+  if (list->isViewingStringContent || row >= list->numberContent.size()) return;
+  list->numberContent[row] = number;
+  list->list->reloadRows({{0, forIndex}}, platform::ui::TableView::RowAnimation::automatic);
+}
+
+void QuorinAlert::pressed(std::int64_t index, QuorinAlertButtonCellState,
+                          std::optional<QuorinAlertButtonCellState>) {
+  if (!completionType_) return;
+  if (completionType_ == QuorinAlertCompletionType::number && numCompletion) numCompletion(index);
+  if (!dismissOnButtonPressed) return;
+  removeTransitionObserver();
+  dismiss();
 }
 
 void QuorinAlert::pressed(QuorinAlertButton) {

@@ -14,12 +14,16 @@
 #include <string>
 #include <vector>
 
+#include "alert/quorin_alert_button_cell_state.h"
+#include "alert/quorin_alert_button_list_view.h"
 #include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_number_pad.h"
 #include "alert/quorin_alert_type.h"
 #include "alert/quorin_alert_view.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/picker_view.h"
 #include "platform/ui/text_input_delegate.h"
 #include "platform/ui/view.h"
 
@@ -32,7 +36,11 @@ namespace quorin_alert {
 
 class QuorinAlert : public platform::ui::View,
                     public QuorinAlertButtonDelegate,
-                    public platform::ui::TextFieldDelegate {
+                    public QuorinAlertButtonListDelegate,
+                    public QuorinAlertNumberPadDelegate,
+                    public platform::ui::TextFieldDelegate,
+                    public platform::ui::PickerViewDataSource,
+                    public platform::ui::PickerViewDelegate {
 public:
   using Completion = std::function<void()>;
   using NumCompletion = std::function<void(std::optional<std::int64_t>)>;
@@ -162,6 +170,29 @@ public:
   void setButtonList(NumCompletion numCompletion) { setCollection(std::move(numCompletion)); }
   void setPicker(std::function<void(std::optional<std::vector<std::int64_t>>)> intArrayCompletion);
   void setButtonList(std::function<void(std::optional<std::vector<std::int64_t>>)> intArrayCompletion);
+  void setPicker(const std::vector<std::int64_t>& previous);
+  void setPicker(std::vector<std::vector<std::string>> strings, std::optional<std::vector<double>> breakdown);
+  void setPicker(std::vector<std::vector<std::int64_t>> numbers,
+                 std::optional<std::vector<double>> breakdown);
+  void setButtonList(QuorinAlertButtonCellState state, std::int64_t index);
+  void setButtonListIsCounting(bool isCounting);
+  void setButtonListShowMultiplier(bool showMultiplier);
+  void setButtonListAutomaticallyTogglesState(bool toggles);
+  void setButtonList(QuorinAlertButtonListDelegate* delegate);
+  void setButtonList(const std::vector<std::string>& strings,
+                     std::optional<std::vector<std::int64_t>> counts);
+  void setButtonList(bool canSelectMultiple, std::int64_t numberOfSelections);
+  void setButtonListCanSelectSame(bool canSelectSame, std::int64_t numberOfTimes);
+  void setButtonListMaxCount(std::int64_t maxCount);
+  void setButtonList(const std::vector<double>& numbers);
+  void setButtonList(const std::vector<bool>& active);
+  void setButtonList(const std::vector<QuorinAlertButtonCellState>& states);
+  void setButtonListIndexToTop(std::int64_t index);
+  void setButtonListIndexToMiddle(std::int64_t index);
+  void setButtonList(const std::vector<platform::graphics::Color>& activeColors,
+                     std::optional<platform::graphics::Color> inactive);
+  void setButtonList(const std::string& string, std::int64_t forIndex);
+  void setButtonList(double number, std::int64_t forIndex);
 
   // Text entry.
   void setNumberPad(bool decimals, bool negatives);
@@ -179,16 +210,29 @@ public:
   void toolbarPastePressed();
   void toolbarClearPressed();
   void toolbarDonePressed();
-  void numberPadPressed(std::int64_t num);
-  void sendDeleteButtonPressed();
-  void sendPlusMinusButtonPressed();
-  void sendDecimalButtonPressed();
+  /// Puts a new number pad in place of the keyboard of `sender`.
+  void numPadEditing(platform::ui::TextField& sender);
+  void numberPadPressed(std::int64_t num) override;
+  void sendDeleteButtonPressed() override;
+  void sendPlusMinusButtonPressed() override;
+  void sendDecimalButtonPressed() override;
 
   // Delegates.
   void pressed(QuorinAlertButton button) override;
   bool textFieldShouldReturn(platform::ui::TextField& field) override;
   void textFieldDidBeginEditing(platform::ui::TextField& field) override;
   void textFieldDidEndEditing(platform::ui::TextField& field) override;
+  void pressed(std::int64_t index, QuorinAlertButtonCellState currentState,
+               std::optional<QuorinAlertButtonCellState> newState) override;
+  std::int64_t numberOfComponentsInPickerView(platform::ui::PickerView& picker) override;
+  std::int64_t numberOfRowsInComponent(platform::ui::PickerView& picker, std::int64_t component) override;
+  std::optional<std::string> titleForRow(platform::ui::PickerView& picker, std::int64_t row,
+                                         std::int64_t component) override;
+  platform::ui::View* viewForRow(platform::ui::PickerView& picker, std::int64_t row, std::int64_t component,
+                                 platform::ui::View* reusing) override;
+  std::optional<double> rowHeightForComponent(platform::ui::PickerView& picker,
+                                              std::int64_t component) override;
+  std::optional<double> widthForComponent(platform::ui::PickerView& picker, std::int64_t component) override;
 
   void layoutSubviews() override;
 
@@ -222,6 +266,11 @@ private:
   void snapBack(platform::graphics::Point center);
   platform::ui::TextField* textField() const;
   platform::ui::TextView* textView() const;
+  QuorinAlertButtonListView* buttonList() const { return view->buttonListModule; }
+  platform::ui::PickerView* picker() const;
+  std::size_t shownComponentCount() const;
+  std::optional<std::string> pickerTitle(std::int64_t row, std::int64_t component) const;
+  std::vector<std::int64_t> selectedPickerRows() const;
 
   bool shouldDarkenAlertBackground_ = true;
   std::optional<double> keyboardHeightCache_;

@@ -44,6 +44,9 @@ QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle, 
     : QuorinAlert(alertHostRect()) {
   build(title, subtitle, {type, shape, theme, color, true, {}, [type](QuorinAlert& alert) {
                             alert.wireTextKinds(type, std::nullopt);
+                            if (type == QuorinAlertType::buttonList && alert.buttonList() != nullptr) {
+                              alert.buttonList()->delegate = &alert;
+                            }
                           }});
 }
 

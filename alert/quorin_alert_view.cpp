@@ -5,8 +5,10 @@
 #include <QPointer>
 
 #include "alert/alert_nib.h"
+#include "alert/quorin_alert_button_list_view.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_content_views.h"
+#include "alert/quorin_alert_picker_view.h"
 #include "kit/dark_appearance.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
@@ -113,8 +115,12 @@ void QuorinAlertView::addModule(QuorinAlertType kind) {
     module = imageButtonModule = new QuorinAlertImageButtonView();
     break;
   case QuorinAlertType::buttonList:
-  case QuorinAlertType::collection:
+    module = buttonListModule = new QuorinAlertButtonListView();
+    break;
   case QuorinAlertType::picker:
+    module = pickerModule = new QuorinAlertPickerView();
+    break;
+  case QuorinAlertType::collection:
   case QuorinAlertType::wrappingButtons:
   case QuorinAlertType::actionButton:
   case QuorinAlertType::label:
@@ -146,6 +152,13 @@ void QuorinAlertView::setUp(QuorinAlertType kind) {
   } else if (kind == QuorinAlertType::collection || kind == QuorinAlertType::imageButton) {
     subtitle->setHidden(false);
     longSubtitle->setHidden(true);
+  }
+  if (kind == QuorinAlertType::picker) {
+    QPointer<QuorinAlertPickerView> picker = pickerModule;
+    platform::ui::MainQueue::main().async([picker] {
+      if (picker.isNull()) return;
+      picker->pickerview->reloadAllComponents();
+    });
   }
   layoutIfNeeded();
   layoutSubviews();
@@ -182,6 +195,10 @@ void QuorinAlertView::set(QuorinAlertTheme theme, std::optional<Color> newColor)
   title->setTextColor(colors.heading);
   subtitle->setTextColor(colors.heading);
   longSubtitle->setTextColor(colors.heading);
+  if (type == QuorinAlertType::buttonList && buttonListModule != nullptr) {
+    buttonListModule->theme = theme;
+    buttonListModule->list->reloadData();
+  }
   if (type == QuorinAlertType::textview && textviewModule != nullptr) {
     textviewModule->textview->setTextColor(colors.inputText);
     textviewModule->textview->setBackgroundColor(colors.inputBackground);

@@ -21,7 +21,9 @@
 
 namespace quorin_alert {
 
+class QuorinAlertButtonListView;
 class QuorinAlertButtonView;
+class QuorinAlertPickerView;
 class QuorinAlertImageButtonView;
 class QuorinAlertTextFieldView;
 class QuorinAlertTextViewView;
@@ -66,6 +68,8 @@ public:
   // Modules stay set after the kind changes; a module of an earlier kind is then detached.
   QuorinAlertTextFieldView* textfieldModule = nullptr;
   QuorinAlertTextViewView* textviewModule = nullptr;
+  QuorinAlertPickerView* pickerModule = nullptr;
+  QuorinAlertButtonListView* buttonListModule = nullptr;
   QuorinAlertImageButtonView* imageButtonModule = nullptr;
   double contentContainerHeight = 0;
   platform::ui::Label* title = nullptr;

@@ -2,13 +2,14 @@
 #   make run       installs what is missing, builds the release configuration and starts VelmoraDM
 #   make test      installs what is missing, builds with sanitizers and runs every test through CTest
 #   make generate  writes every generated file again from its source (tools/CMakeLists.txt)
+#   make gallery   renders every alert offscreen into build/gallery/alert/
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
 
-.PHONY: run test deps build-release configure-test build-test generate bench format clean
+.PHONY: run test deps build-release configure-test build-test generate bench gallery format clean
 
 deps:
 	@bash scripts/setup-deps
@@ -42,6 +43,11 @@ generate: configure-test
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+# Every alert kind, shape and theme, light and dark, phone and tablet, as PNG files.
+gallery: configure-test
+	cmake --build $(TEST_DIR) --target alert_gallery -j $(JOBS)
+	./$(TEST_DIR)/alert/alert_gallery build/gallery/alert
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <random>
+#include <utility>
 
 namespace velmora::testing {
 
@@ -43,8 +44,9 @@ const TemplateStore& templateStore() {
   return store;
 }
 
-std::unique_ptr<platform::store::PersistentContainer> openOrFail(const std::string& path) {
-  auto opened = openVelmoraStore(path);
+std::unique_ptr<platform::store::PersistentContainer>
+openOrFail(const std::string& path, const platform::store::PersistentContainer::Options& options) {
+  auto opened = openVelmoraStore(path, options);
   if (!opened) {
     ADD_FAILURE() << opened.error().message;
     return nullptr;
@@ -54,12 +56,13 @@ std::unique_ptr<platform::store::PersistentContainer> openOrFail(const std::stri
 
 } // namespace
 
-ScopedStore::ScopedStore() {
+ScopedStore::ScopedStore(platform::store::PersistentContainer::Options options)
+    : options_(std::move(options)) {
   folder_ = freshFolder("velmora-entities-");
   std::filesystem::copy_file(templateStore().file(), path());
   if (const char* dataFolder = std::getenv("VELMORA_DATA_DIR")) previousDataFolder_ = dataFolder;
   setenv("VELMORA_DATA_DIR", folder_.c_str(), 1);
-  previous_ = CoreDataStack::replacePersistentContainer(openOrFail(path()));
+  previous_ = CoreDataStack::replacePersistentContainer(openOrFail(path(), options_));
 }
 
 ScopedStore::~ScopedStore() {
@@ -79,7 +82,7 @@ platform::store::ObjectContext& ScopedStore::context() {
 
 void ScopedStore::reopen() {
   CoreDataStack::replacePersistentContainer(nullptr); // closes the file first
-  CoreDataStack::replacePersistentContainer(openOrFail(path()));
+  CoreDataStack::replacePersistentContainer(openOrFail(path(), options_));
 }
 
 } // namespace velmora::testing

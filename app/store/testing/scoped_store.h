@@ -16,7 +16,9 @@ namespace velmora::testing {
 
 class ScopedStore {
 public:
-  ScopedStore();
+  ScopedStore() : ScopedStore(platform::store::PersistentContainer::Options{}) {}
+  /// A store opened with `options`, such as a short wait for the write lock in tests of failures.
+  explicit ScopedStore(platform::store::PersistentContainer::Options options);
   ~ScopedStore();
   ScopedStore(const ScopedStore&) = delete;
   ScopedStore& operator=(const ScopedStore&) = delete;
@@ -29,6 +31,7 @@ public:
   void reopen();
 
 private:
+  platform::store::PersistentContainer::Options options_;
   std::filesystem::path folder_;
   std::unique_ptr<platform::store::PersistentContainer> previous_;
   std::optional<std::string> previousDataFolder_;

@@ -1,0 +1,35 @@
+#pragma once
+
+// The shape shared by the fetches of home-made content: one entity, an optional predicate, sorted
+// by `name`, run on the view context. A failed fetch is never the caller's problem: it writes its
+// console line and gives no objects.
+
+#include "app/store/core_data_stack.h"
+#include "platform/foundation/log.h"
+#include "platform/store/fetch_request.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+enum class NameOrder { ascending, descending };
+
+template <class Entity>
+std::vector<Entity*> fetchSortedByName(std::optional<platform::store::Predicate> predicate, NameOrder order,
+                                       std::string_view failureLine) {
+  platform::store::FetchRequest request{std::string(Entity::entityName())};
+  request.predicate = std::move(predicate);
+  request.sortDescriptors = {{Entity::Key::name, order == NameOrder::ascending}};
+  auto objects = CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
+  if (!objects) {
+    platform::foundation::log(failureLine);
+    return {};
+  }
+  return std::move(*objects);
+}
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#include "app/store/fetches/stored_content_fetches.h"
+
+#include "app/store/fetches/sorted_fetch.h"
+#include "platform/ui/bundle.h"
+
+#include <string>
+#include <system_error>
+
+namespace velmora {
+
+using platform::store::Predicate;
+
+namespace {
+
+const std::string tagType = "tag";
+const std::string subraceType = "subrace";
+constexpr auto startUpBatchFile = "startUp_batch.quorin";
+
+} // namespace
+
+std::vector<QuorinObject*> getCustomTags() {
+  return fetchSortedByName<QuorinObject>(
+      Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, tagType),
+      NameOrder::ascending, "error in getCustomTags()");
+}
+
+std::vector<CustomPBackground*> getCustomBackgrounds() {
+  return fetchSortedByName<CustomPBackground>(std::nullopt, NameOrder::descending,
+                                              "error in getCustomBackgrounds()");
+}
+
+std::vector<CustomPWeapon*> getCustomWeapons() {
+  return fetchSortedByName<CustomPWeapon>(std::nullopt, NameOrder::descending, "error in getCustomWeapons()");
+}
+
+std::vector<CustomPSubclass*> getCustomSubclasses() {
+  return fetchSortedByName<CustomPSubclass>(std::nullopt, NameOrder::descending,
+                                            "error in getCustomSubclasses()");
+}
+
+std::vector<CustomPRace*> getCustomRaces() {
+  return fetchSortedByName<CustomPRace>(std::nullopt, NameOrder::descending, "error in getCustomRaces()");
+}
+
+std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race) {
+  auto predicate = Predicate::compare(QuorinObject::Key::cRace, Predicate::Comparison::equal, &race) &&
+                   Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, subraceType);
+  return fetchSortedByName<QuorinObject>(std::move(predicate), NameOrder::ascending,
+                                         "error getStdSubracesFrom");
+}
+
+std::optional<std::filesystem::path> getStartUpBatchURL() {
+  const auto path = platform::ui::Bundle::main().resourceFolder() / startUpBatchFile;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
+  return path;
+}
+
+} // namespace velmora

@@ -1,0 +1,179 @@
+#include "app/store/fetches/stored_content_fetches.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/bundle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using velmora::testing::ScopedStore;
+using velmora::testing::WriteLock;
+
+// A store whose writes fail at once while another connection holds the lock.
+platform::store::PersistentContainer::Options failingFast() {
+  platform::store::PersistentContainer::Options options;
+  options.busyTimeout = std::chrono::milliseconds(0);
+  return options;
+}
+
+template <class Entity>
+std::vector<std::string> namesOf(const std::vector<Entity*>& objects) {
+  std::vector<std::string> names;
+  for (const Entity* object : objects)
+    names.push_back(object->name().value_or("<none>"));
+  return names;
+}
+
+QuorinObject* insertReference(ScopedStore& store, const std::string& name, const std::string& type) {
+  auto* reference = store.context().insert<QuorinObject>();
+  reference->setName(name);
+  reference->setType(type);
+  return reference;
+}
+
+// One row per plain fetch: how to store one item named so, and the fetch as a list of names.
+struct KindFetch {
+  std::string operation;
+  std::function<void(ScopedStore&, const std::string&)> insertNamed;
+  std::function<std::vector<std::string>()> fetchNames;
+  bool ascending;
+};
+
+template <class Entity>
+void insertEntity(ScopedStore& store, const std::string& name) {
+  store.context().insert<Entity>()->setName(name);
+}
+
+const std::vector<KindFetch>& kindFetches() {
+  static const std::vector<KindFetch> fetches{
+      {"getCustomTags()",
+       [](ScopedStore& store, const std::string& name) { insertReference(store, name, "tag"); },
+       [] { return namesOf(getCustomTags()); }, true},
+      {"getCustomBackgrounds()", insertEntity<CustomPBackground>,
+       [] { return namesOf(getCustomBackgrounds()); }, false},
+      {"getCustomWeapons()", insertEntity<CustomPWeapon>, [] { return namesOf(getCustomWeapons()); }, false},
+      {"getCustomSubclasses()", insertEntity<CustomPSubclass>, [] { return namesOf(getCustomSubclasses()); },
+       false},
+      {"getCustomRaces()", insertEntity<CustomPRace>, [] { return namesOf(getCustomRaces()); }, false},
+  };
+  return fetches;
+}
+
+TEST(StoredContentFetches, EmptyStoreGivesEmptyListsWithoutConsoleLines) {
+  ScopedStore store;
+  platform::foundation::LogCapture log;
+  for (const KindFetch& fetch : kindFetches())
+    EXPECT_TRUE(fetch.fetchNames().empty()) << fetch.operation;
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(StoredContentFetches, EachKindComesBackInItsOwnNameOrder) {
+  for (const KindFetch& fetch : kindFetches()) {
+    SCOPED_TRACE(fetch.operation);
+    ScopedStore store;
+    for (const std::string name : {"Bow", "axe", "Axe", "Élan", "Crossbow", "Axe"})
+      fetch.insertNamed(store, name);
+    // Code-point order: capitals before lower case, "É" after every ASCII letter; repeats stay.
+    std::vector<std::string> expected{"Axe", "Axe", "Bow", "Crossbow", "axe", "Élan"};
+    if (!fetch.ascending) std::reverse(expected.begin(), expected.end());
+
+    EXPECT_EQ(fetch.fetchNames(), expected);
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    store.reopen();
+    EXPECT_EQ(fetch.fetchNames(), expected);
+  }
+}
+
+TEST(StoredContentFetches, FailedFetchWritesItsLineAndGivesEmptyList) {
+  for (const KindFetch& fetch : kindFetches()) {
+    SCOPED_TRACE(fetch.operation);
+    ScopedStore store(failingFast());
+    fetch.insertNamed(store, "Stored");
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    fetch.insertNamed(store, "Pending"); // must be written before the read, which the lock prevents
+    platform::foundation::LogCapture log;
+    WriteLock lock(store.path());
+    ASSERT_TRUE(lock.isHeld());
+
+    EXPECT_TRUE(fetch.fetchNames().empty());
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"error in " + fetch.operation});
+
+    lock.release();
+    EXPECT_EQ(fetch.fetchNames().size(), 2u);
+  }
+}
+
+TEST(StoredContentFetches, TagsLeaveOutReferencesOfOtherTypes) {
+  ScopedStore store;
+  insertReference(store, "b", "tag");
+  insertReference(store, "a", "tag");
+  insertReference(store, "Dwarf", "subrace");
+  insertReference(store, "Longsword", "Tag"); // the type is compared exactly
+  insertReference(store, "Unnamed type", "");
+
+  EXPECT_EQ(namesOf(getCustomTags()), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(StoredContentFetches, StdSubracesAreTheRaceOwnSubraceReferencesAToZ) {
+  ScopedStore store;
+  auto* race = store.context().insert<CustomPRace>();
+  auto* otherRace = store.context().insert<CustomPRace>();
+  for (const std::string name : {"Mountain Dwarf", "Hill Dwarf"})
+    ASSERT_TRUE(race->addToStdSubraces(insertReference(store, name, "subrace")));
+  ASSERT_TRUE(race->addToStdSubraces(insertReference(store, "Darkvision", "feature")));
+  ASSERT_TRUE(otherRace->addToStdSubraces(insertReference(store, "Lightfoot", "subrace")));
+  insertReference(store, "Stout", "subrace"); // attached to no race
+  auto* homeMadeSubrace = store.context().insert<CustomPSubrace>();
+  homeMadeSubrace->setName("Deep Dwarf");
+  ASSERT_TRUE(race->addToSubraces(homeMadeSubrace));
+
+  const std::vector<std::string> expected{"Hill Dwarf", "Mountain Dwarf"};
+  EXPECT_EQ(namesOf(getStdSubracesFrom(*race)), expected);
+  EXPECT_EQ(namesOf(getStdSubracesFrom(*otherRace)), std::vector<std::string>{"Lightfoot"});
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  EXPECT_EQ(namesOf(getStdSubracesFrom(*race)), expected);
+}
+
+TEST(StoredContentFetches, FailedStdSubraceFetchWritesItsLine) {
+  ScopedStore store(failingFast());
+  auto* race = store.context().insert<CustomPRace>();
+  ASSERT_TRUE(race->addToStdSubraces(insertReference(store, "Hill Dwarf", "subrace")));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  ASSERT_TRUE(race->addToStdSubraces(insertReference(store, "Mountain Dwarf", "subrace")));
+  platform::foundation::LogCapture log;
+  WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+
+  EXPECT_TRUE(getStdSubracesFrom(*race).empty());
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"error getStdSubracesFrom"});
+}
+
+TEST(StoredContentFetches, StartUpBatchIsFoundOnlyWhenTheBundleHoldsIt) {
+  ScopedStore store; // a fresh temporary folder to serve as the bundle's resources
+  auto& bundle = platform::ui::Bundle::main();
+  const auto previousFolder = bundle.resourceFolder();
+  bundle.setResourceFolder(store.folder());
+
+  EXPECT_EQ(getStartUpBatchURL(), std::nullopt);
+  std::filesystem::create_directory(store.folder() / "startUp_batch.quorin"); // a folder is no batch
+  EXPECT_EQ(getStartUpBatchURL(), std::nullopt);
+  std::filesystem::remove(store.folder() / "startUp_batch.quorin");
+  std::ofstream(store.folder() / "startUp_batch.quorin") << "{}";
+  EXPECT_EQ(getStartUpBatchURL(), store.folder() / "startUp_batch.quorin");
+
+  bundle.setResourceFolder(previousFolder);
+}
+
+} // namespace

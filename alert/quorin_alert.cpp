@@ -444,6 +444,10 @@ std::optional<std::vector<bool>> QuorinAlert::getBoolArrayResult() const {
 }
 
 std::optional<std::int64_t> QuorinAlert::getIntResult() const {
+  if (view->type == QuorinAlertType::collection) {
+    if (view->collectionModule == nullptr) return std::nullopt;
+    return view->collectionModule->selected;
+  }
   if (view->type == QuorinAlertType::buttonList && buttonList() != nullptr) {
     const auto& states = buttonList()->states;
     const auto found = std::ranges::find(states, QuorinAlertButtonCellState::selected);
@@ -669,6 +673,25 @@ void QuorinAlert::updateImageButton(std::optional<platform::graphics::Image> ima
 void QuorinAlert::setCollection(NumCompletion newCompletion) {
   completionType_ = QuorinAlertCompletionType::number;
   numCompletion = std::move(newCompletion);
+}
+
+void QuorinAlert::setCollection(std::int64_t selected) {
+  if (view->collectionModule != nullptr) view->collectionModule->setSelected(selected);
+}
+
+void QuorinAlert::setCollection(QuorinAlertCollectionType type) {
+  if (view->collectionModule != nullptr) view->collectionModule->set(std::move(type));
+}
+
+void QuorinAlert::setCollection(std::shared_ptr<QuorinAlertCollectionViewDelegate> delegate) {
+  if (view->collectionModule != nullptr) view->collectionModule->delegate = std::move(delegate);
+}
+
+void QuorinAlert::QuorinAlertCollectionViewDidSelect(std::int64_t index, const QuorinAlertCollectionType&) {
+  if (completionType_ == QuorinAlertCompletionType::number && numCompletion) numCompletion(index);
+  if (!dismissOnButtonPressed) return;
+  removeTransitionObserver();
+  dismiss();
 }
 
 void QuorinAlert::setButton(QuorinAlertButtonDelegate* delegate) {

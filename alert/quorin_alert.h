@@ -17,6 +17,7 @@
 #include "alert/quorin_alert_button_cell_state.h"
 #include "alert/quorin_alert_button_list_view.h"
 #include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_collection_view.h"
 #include "alert/quorin_alert_number_pad.h"
 #include "alert/quorin_alert_type.h"
 #include "alert/quorin_alert_view.h"
@@ -161,6 +162,12 @@ public:
   void setImageButton(std::optional<platform::graphics::Image> image);
   void updateImageButton(std::optional<platform::graphics::Image> image);
   void setCollection(NumCompletion numCompletion);
+  void setCollection(std::int64_t selected);
+  void setCollection(QuorinAlertCollectionType type);
+  /// Held strongly by the grid.
+  void setCollection(std::shared_ptr<QuorinAlertCollectionViewDelegate> delegate);
+  /// A grid item was tapped: a number answer at once, then closing when presses close.
+  void QuorinAlertCollectionViewDidSelect(std::int64_t index, const QuorinAlertCollectionType& type);
   void setButton(QuorinAlertButtonDelegate* delegate);
   void setButton(ButtonCompletion completion);
   void setButton(QuorinAlertButtonStyle type, const std::vector<std::string>& titles,

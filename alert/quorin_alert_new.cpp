@@ -6,6 +6,7 @@
 
 #include "alert/alert_app_base_color.h"
 #include "alert/alert_host.h"
+#include "alert/quorin_alert_collection_view.h"
 #include "alert/quorin_alert_content_views.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/accessory_bar_item.h"
@@ -21,6 +22,20 @@ namespace {
 using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::ui::AccessoryBarItem;
+
+// The grid holds its delegate strongly, while the alert belongs to its host: the grid gets this
+// stand-in, which reaches the alert only while it lives.
+class GridTapForwarder : public QuorinAlertCollectionViewDelegate {
+public:
+  explicit GridTapForwarder(QuorinAlert* alert) : alert_(alert) {}
+  void QuorinAlertCollectionViewDidSelect(std::int64_t index,
+                                          const QuorinAlertCollectionType& type) override {
+    if (alert_) alert_->QuorinAlertCollectionViewDidSelect(index, type);
+  }
+
+private:
+  QPointer<QuorinAlert> alert_;
+};
 
 bool isTextKind(QuorinAlertType type) {
   return type == QuorinAlertType::textfield || type == QuorinAlertType::textview;
@@ -46,6 +61,9 @@ QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle, 
                             alert.wireTextKinds(type, std::nullopt);
                             if (type == QuorinAlertType::buttonList && alert.buttonList() != nullptr) {
                               alert.buttonList()->delegate = &alert;
+                            }
+                            if (type == QuorinAlertType::collection) {
+                              alert.setCollection(std::make_shared<GridTapForwarder>(&alert));
                             }
                           }});
 }

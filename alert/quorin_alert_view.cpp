@@ -7,6 +7,7 @@
 #include "alert/alert_nib.h"
 #include "alert/quorin_alert_button_list_view.h"
 #include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_collection_view.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_picker_view.h"
 #include "kit/dark_appearance.h"
@@ -121,6 +122,8 @@ void QuorinAlertView::addModule(QuorinAlertType kind) {
     module = pickerModule = new QuorinAlertPickerView();
     break;
   case QuorinAlertType::collection:
+    module = collectionModule = new QuorinAlertCollectionView();
+    break;
   case QuorinAlertType::wrappingButtons:
   case QuorinAlertType::actionButton:
   case QuorinAlertType::label:

@@ -22,6 +22,7 @@
 namespace quorin_alert {
 
 class QuorinAlertButtonListView;
+class QuorinAlertCollectionView;
 class QuorinAlertButtonView;
 class QuorinAlertPickerView;
 class QuorinAlertImageButtonView;
@@ -70,6 +71,7 @@ public:
   QuorinAlertTextViewView* textviewModule = nullptr;
   QuorinAlertPickerView* pickerModule = nullptr;
   QuorinAlertButtonListView* buttonListModule = nullptr;
+  QuorinAlertCollectionView* collectionModule = nullptr;
   QuorinAlertImageButtonView* imageButtonModule = nullptr;
   double contentContainerHeight = 0;
   platform::ui::Label* title = nullptr;

@@ -57,8 +57,10 @@ void fill(QuorinAlert& alert, QuorinAlertType type) {
     alert.setPicker(std::vector<std::vector<std::string>>{{"1", "2", "3", "4"}, {"d4", "d6", "d8", "d20"}},
                     std::nullopt);
     break;
-  case QuorinAlertType::wrappingButtons:
   case QuorinAlertType::collection:
+    alert.setCollection(std::int64_t{3});
+    break;
+  case QuorinAlertType::wrappingButtons:
   case QuorinAlertType::actionButton:
   case QuorinAlertType::label:
   case QuorinAlertType::message:

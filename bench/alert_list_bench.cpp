@@ -1,7 +1,7 @@
-// An alert's button list of 1,000 rows on a tablet-sized screen: building it (nib, table, the
-// rows' texts, states and counts), laying it out, and showing it (the first screen of rows made
-// and drawn once). Then a tap that moves the single selection, which reloads every row on screen.
-// One 60 Hz frame is 16.7 ms.
+// A list alert of 1,000 entries on a tablet-sized screen: building it (body, list, bottom
+// buttons, the rows' texts, states, counts and colours), laying it out and showing it over a
+// window's root screen, drawn once. The same for the bare button list, and a tap that moves the
+// single selection, which reloads every row on screen. One 60 Hz frame is 16.7 ms.
 
 #include <memory>
 #include <string>
@@ -10,7 +10,10 @@
 #include <benchmark/benchmark.h>
 
 #include "alert/quorin_alert_button_list_view.h"
+#include "alert/quorin_button_list_alert.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/window.h"
 
 namespace {
 
@@ -22,15 +25,40 @@ constexpr std::size_t kRows = 1000;
 // A padded alert body on the tablet, less its title and bottom buttons.
 const Rect kListFrame(0, 0, 800, 520);
 
+std::vector<std::string> entries() {
+  std::vector<std::string> texts;
+  for (std::size_t row = 0; row < kRows; ++row)
+    texts.push_back("Entry " + std::to_string(row + 1));
+  return texts;
+}
+
 QuorinAlertButtonListView& buildList(platform::ui::View& window) {
   auto& list = window.add<QuorinAlertButtonListView>(kListFrame);
-  for (std::size_t row = 0; row < kRows; ++row)
-    list.stringContent.push_back("Entry " + std::to_string(row + 1));
+  list.stringContent = entries();
   list.states.assign(kRows, QuorinAlertButtonCellState::deselected);
   list.counts.assign(kRows, 0);
   list.list->reloadData();
   return list;
 }
+
+void BM_ListAlertBuildLayOutAndShow(benchmark::State& state) {
+  platform::foundation::LogCapture quiet;
+  const auto texts = entries();
+  for (auto _ : state) {
+    platform::ui::Window window(platform::graphics::Size{1180, 820});
+    auto controller = std::make_shared<platform::ui::ViewController>();
+    window.setRootViewController(controller);
+    window.makeKeyAndVisible();
+    auto* alert =
+        new quorin_alert::QuorinButtonListAlert("Choose", "Pick any number", {0}, texts, std::nullopt,
+                                                std::nullopt, [](const std::vector<std::string>&) {});
+    alert->show();
+    window.layoutIfNeeded();
+    benchmark::DoNotOptimize(window.renderedImage());
+    quiet.clear();
+  }
+}
+BENCHMARK(BM_ListAlertBuildLayOutAndShow)->Unit(benchmark::kMillisecond);
 
 void BM_ButtonListBuildLayOutAndShow(benchmark::State& state) {
   platform::foundation::LogCapture quiet; // "no base color" once per row made

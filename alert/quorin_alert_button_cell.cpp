@@ -8,7 +8,7 @@
 #include "kit/dark_appearance.h"
 #include "kit/kit_style.h"
 #include "platform/foundation/assert.h"
-#include "platform/graphics/font.h"
+#include "platform/ui/font_library.h"
 
 namespace quorin_alert {
 
@@ -24,6 +24,8 @@ constexpr std::int64_t kSmallestShownCount = 2;
 constexpr double kRowInset = 5;
 constexpr double kSideInset = 16;
 constexpr double kMultiplierWidth = 44;
+constexpr double kTitleFontSize = 16;
+constexpr double kMultiplierFontSize = 14;
 const Color kLightGrey = Color(2.0 / 3, 2.0 / 3, 2.0 / 3);
 
 // The look of a row in one state.
@@ -57,11 +59,6 @@ RowLook lookFor(QuorinAlertButtonCellState state, bool isDarkTheme, const Color&
   platform::foundation::unreachable("every row state has a look");
 }
 
-platform::graphics::Font rowFont(double size) {
-  return platform::graphics::Font::named("Montserrat-SemiBold", size)
-      .value_or(platform::graphics::Font::system(size, platform::graphics::FontWeight::semibold));
-}
-
 // Lays the button and the count label side by side inside the cell's content view.
 class ButtonCellContent : public platform::ui::View {
 public:
@@ -85,9 +82,9 @@ private:
 std::vector<platform::ui::View*> buildCellNib(const platform::ui::NibOwner&) {
   auto* cell = new QuorinAlertButtonCell();
   auto* button = new QuorinAlertRoundButton();
-  button->titleLabel()->setFont(rowFont(16));
+  button->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleFontSize));
   auto* multiplier = new platform::ui::Label();
-  multiplier->setFont(rowFont(14));
+  multiplier->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kMultiplierFontSize));
   multiplier->setTextAlignment(platform::ui::TextAlignment::center);
   auto* content = &cell->contentView()->add<ButtonCellContent>(*button, *multiplier);
   content->addSubview(button);

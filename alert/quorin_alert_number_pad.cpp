@@ -7,7 +7,7 @@
 #include "kit/dark_appearance.h"
 #include "kit/kit_style.h"
 #include "platform/foundation/assert.h"
-#include "platform/graphics/font.h"
+#include "platform/ui/font_library.h"
 
 namespace quorin_alert {
 
@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kNibName = "QuorinAlertNumberPad";
 constexpr double kKeyCornerRadius = 10;
 constexpr double kKeyGap = 6;
+constexpr double kKeyFontSize = 24;
 constexpr double kDisabledKeyAlpha = 0.4;
 constexpr int kGridColumns = 4;
 constexpr int kGridRows = 4;
@@ -92,11 +93,6 @@ private:
   std::vector<std::pair<View*, KeyPlace>> places_;
 };
 
-platform::graphics::Font keyFont() {
-  return platform::graphics::Font::named("Montserrat-Medium", 24)
-      .value_or(platform::graphics::Font::system(24, platform::graphics::FontWeight::medium));
-}
-
 std::string keyTitle(const KeyPlace& place) {
   switch (place.key) {
   case Key::digit:
@@ -134,7 +130,7 @@ void connectKey(QuorinAlertNumberPad& pad, NumberPadKeyGrid& grid, const KeyPlac
   }
   auto* key = &grid.add<Button>();
   key->setTitle(keyTitle(place));
-  key->titleLabel()->setFont(keyFont());
+  key->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kKeyFontSize));
   grid.place(*key, place);
   const auto up = platform::ui::ControlEvent::touchUpInside;
   switch (place.key) {

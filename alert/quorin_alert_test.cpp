@@ -11,7 +11,10 @@
 #include "alert/quorin_alert_content_views.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/pasteboard.h"
 #include "platform/ui/device.h"
+#include "platform/ui/input_accessory_bar.h"
+#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -401,6 +404,134 @@ TEST_F(AlertHostFixture, TransitionNotificationRecentresTheBody) {
   EXPECT_EQ(alert.view->frame().size, (Size{772, 1132}));
   EXPECT_NEAR(alert.view->presentedCenter().x, 410, 1e-9);
   EXPECT_NEAR(alert.view->presentedCenter().y, 590, 1e-9);
+}
+
+TEST_F(AlertHostFixture, KeyboardMovesTheBodyAboveItByShapeAndDevice) {
+  struct Case {
+    std::string device;
+    QuorinAlertShape shape;
+    double keyboard;
+    std::optional<double> y;
+    std::optional<double> height;
+  };
+  const Device plainPhone(platform::ui::UserInterfaceIdiom::phone, "iPhone", Rect(0, 0, 390, 844),
+                          Rect(0, 0, 1170, 2000));
+  const std::vector<Case> cases{
+      {"plain phone", QuorinAlertShape::full, 300, std::nullopt, 844 - 300},
+      {"plain phone", QuorinAlertShape::padded, 300, 44, 844 - 300 - 68},
+      {"phone", QuorinAlertShape::square, 300, 68, std::nullopt},
+      {"tablet", QuorinAlertShape::square, 300, 44, 820 - 300 - 68},
+      {"plain phone", QuorinAlertShape::square, 300, 44, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    host(c.device == "tablet" ? Device::tablet() : c.device == "phone" ? Device::phone() : plainPhone);
+    QuorinAlert& alert = textAlert(QuorinAlertType::textfield, c.shape);
+    alert.show();
+    time.advance(0.5);
+    const Rect before = alert.view->frame();
+    platform::foundation::NotificationCenter::defaultCenter().post(
+        platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+        {{"frameEnd", {{"x", 0}, {"y", 500}, {"width", 390}, {"height", c.keyboard}}}});
+    EXPECT_TRUE(alert.isKeyboardShowing());
+    EXPECT_EQ(alert.keyboardHeightCache(), c.keyboard);
+    time.advance(0.7);
+    const Rect after = alert.view->frame();
+    EXPECT_DOUBLE_EQ(after.minY(), c.y.value_or(before.minY())) << c.device << " " << rawValue(c.shape);
+    EXPECT_DOUBLE_EQ(after.height(), c.height.value_or(before.height()))
+        << c.device << " " << rawValue(c.shape);
+    EXPECT_DOUBLE_EQ(after.minX(), before.minX());
+
+    platform::foundation::NotificationCenter::defaultCenter().post(
+        platform::ui::KeyboardNotifications::willHideNotification);
+    time.advance(0.2);
+    EXPECT_FALSE(alert.isKeyboardShowing());
+    EXPECT_DOUBLE_EQ(alert.view->frame().height(), quorin_alert::size(c.shape).height);
+    if (c.shape != QuorinAlertShape::full) {
+      EXPECT_DOUBLE_EQ(alert.view->frame().center().y, alert.backgroundView->center().y);
+    }
+  }
+}
+
+TEST_F(AlertHostFixture, ShapeChangeOnScreenRemovesTheDimmingAndResizes) {
+  QuorinAlert& alert = message("Hello");
+  alert.show();
+  time.advance(0.5);
+  alert.set(QuorinAlertShape::padded);
+  EXPECT_DOUBLE_EQ(alert.backgroundView->alpha(), 0);
+  EXPECT_EQ(alert.backgroundView->backgroundColor(), Color::black());
+  EXPECT_EQ(alert.view->frame().size, quorin_alert::size(QuorinAlertShape::padded));
+  alert.set(QuorinAlertShape::full);
+  EXPECT_EQ(alert.backgroundView->backgroundColor(), Color::clear());
+}
+
+TEST_F(AlertHostFixture, TitleUpdatesAfterItsFadeAndFastSetKeepsTheStoredSubtitle) {
+  QuorinAlert& alert = message("Hello");
+  alert.updateTitle("New");
+  EXPECT_EQ(alert.titleContent, "Title");
+  time.advance(0.25);
+  EXPECT_EQ(alert.titleContent, "New");
+  EXPECT_EQ(alert.view->title->text(), "New");
+  alert.fastSet("Quick");
+  EXPECT_EQ(alert.view->subtitle->text(), "Quick");
+  EXPECT_EQ(alert.subTitleContent, "Hello");
+  alert.view->subtitle->setHidden(true);
+  alert.view->longSubtitle->setHidden(true);
+  LogCapture capture;
+  alert.fastSet("Lost");
+  EXPECT_TRUE(capture.contains("fastSet(subtitle:) failed, both hidden"));
+}
+
+TEST_F(AlertHostFixture, OtherKindsKeepTheirHeightWhenTheSubtitleChanges) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textview);
+  const double height = alert.view->frame().height();
+  alert.setSubtitleText("Another subtitle that is somewhat longer than the first one.");
+  EXPECT_DOUBLE_EQ(alert.view->frame().height(), height);
+  EXPECT_EQ(alert.view->subtitle->text(), "Another subtitle that is somewhat longer than the first one.");
+}
+
+TEST_F(AlertHostFixture, ToolbarItemsFollowTheKind) {
+  struct Case {
+    QuorinAlertType type;
+    bool numbers;
+    std::vector<std::string> titles;
+  };
+  const std::vector<Case> cases{
+      {QuorinAlertType::textfield, false, {"\U0001F5D1", "\U0001F4CB", "Done"}},
+      {QuorinAlertType::textfield, true, {"\U0001F5D1", "Done"}},
+      {QuorinAlertType::textview, false, {"\U0001F5D1", "\U0001F4CB", "Done"}},
+  };
+  for (const Case& c : cases) {
+    QuorinAlert& alert = textAlert(c.type);
+    if (c.numbers) alert.setTextFieldEntryToNumbers();
+    platform::ui::View* accessory = c.type == QuorinAlertType::textfield
+                                        ? alert.view->textfieldModule->textfield->inputAccessoryView()
+                                        : alert.view->textviewModule->textview->inputAccessoryView();
+    auto* bar = dynamic_cast<platform::ui::InputAccessoryBar*>(accessory);
+    ASSERT_NE(bar, nullptr);
+    std::vector<std::string> titles;
+    for (const auto& item : bar->items()) {
+      if (item.title()) titles.push_back(*item.title());
+    }
+    EXPECT_EQ(titles, c.titles) << rawValue(c.type);
+  }
+}
+
+TEST_F(AlertHostFixture, ToolbarPasteAndClear) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+  auto* field = alert.view->textfieldModule->textfield;
+  field->setText("ab");
+  auto& board = platform::services::Pasteboard::general();
+  board.setString(" \t ");
+  alert.toolbarPastePressed();
+  EXPECT_EQ(field->text(), "ab");
+  board.setString("c");
+  alert.toolbarPastePressed();
+  EXPECT_NE(field->text().find('c'), std::string::npos);
+  alert.toolbarClearPressed();
+  EXPECT_EQ(field->text(), "");
+  alert.setTextFieldEntryToNumbers();
+  alert.toolbarPastePressed();
+  EXPECT_EQ(field->text(), "");
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include "app/store/fetches/sorted_fetch.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/main_queue.h"
 
 #include <string>
 #include <system_error>
+#include <utility>
 
 namespace velmora {
 
@@ -47,6 +49,20 @@ std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race) {
                    Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, subraceType);
   return fetchSortedByName<QuorinObject>(std::move(predicate), NameOrder::ascending,
                                          "error getStdSubracesFrom");
+}
+
+std::vector<CustomPMonster*> getCustomMonsters() {
+  return fetchSortedByName<CustomPMonster>(std::nullopt, NameOrder::ascending, "error getting monsters");
+}
+
+void getCustomMonsters(std::function<void(const std::vector<CustomPMonster*>& monsters)> completion) {
+  platform::ui::MainQueue::main().async(
+      [completion = std::move(completion)] { completion(getCustomMonsters()); });
+}
+
+std::vector<CustomPSelectionGroup*> getCustomSelectionGroups() {
+  return fetchSortedByName<CustomPSelectionGroup>(std::nullopt, NameOrder::ascending,
+                                                  "error custom selection group");
 }
 
 std::optional<std::filesystem::path> getStartUpBatchURL() {

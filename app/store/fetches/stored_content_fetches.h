@@ -9,6 +9,7 @@
 #include "app/store/velmora_model.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,15 @@ std::vector<CustomPSubclass*> getCustomSubclasses();
 std::vector<CustomPRace*> getCustomRaces();
 /// The references to built-in subraces attached to `race` (not its home-made subraces).
 std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race);
+
+/// Every home-made monster by name A to Z (unnamed first); a failed fetch logs "error getting
+/// monsters".
+std::vector<CustomPMonster*> getCustomMonsters();
+/// The same list, handed to `completion` on a later turn of the main queue (never within the call).
+void getCustomMonsters(std::function<void(const std::vector<CustomPMonster*>& monsters)> completion);
+/// Every home-made selection group by name A to Z; a failed fetch logs "error custom selection
+/// group".
+std::vector<CustomPSelectionGroup*> getCustomSelectionGroups();
 
 /// The content batch shipped with the program: "startUp_batch.quorin" in the main bundle's
 /// resource folder; none when the bundle has no such file.

@@ -5,6 +5,7 @@
 #include "app/store/testing/write_lock.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ QuorinObject* insertReference(ScopedStore& store, const std::string& name, const
 
 // One row per plain fetch: how to store one item named so, and the fetch as a list of names.
 struct KindFetch {
-  std::string operation;
+  std::string operation; ///< named by the failure line "error in <operation>" or "error <operation>"
   std::function<void(ScopedStore&, const std::string&)> insertNamed;
   std::function<std::vector<std::string>()> fetchNames;
   bool ascending;
@@ -67,6 +68,9 @@ const std::vector<KindFetch>& kindFetches() {
       {"getCustomSubclasses()", insertEntity<CustomPSubclass>, [] { return namesOf(getCustomSubclasses()); },
        false},
       {"getCustomRaces()", insertEntity<CustomPRace>, [] { return namesOf(getCustomRaces()); }, false},
+      {"getting monsters", insertEntity<CustomPMonster>, [] { return namesOf(getCustomMonsters()); }, true},
+      {"custom selection group", insertEntity<CustomPSelectionGroup>,
+       [] { return namesOf(getCustomSelectionGroups()); }, true},
   };
   return fetches;
 }
@@ -108,11 +112,26 @@ TEST(StoredContentFetches, FailedFetchWritesItsLineAndGivesEmptyList) {
     ASSERT_TRUE(lock.isHeld());
 
     EXPECT_TRUE(fetch.fetchNames().empty());
-    EXPECT_EQ(log.lines(), std::vector<std::string>{"error in " + fetch.operation});
+    const std::string line = (fetch.operation.ends_with("()") ? "error in " : "error ") + fetch.operation;
+    EXPECT_EQ(log.lines(), std::vector<std::string>{line});
 
     lock.release();
     EXPECT_EQ(fetch.fetchNames().size(), 2u);
   }
+}
+
+TEST(StoredContentFetches, MonstersWithACompletionArriveOnALaterTurnOfTheMainQueue) {
+  ScopedStore store;
+  for (const std::string name : {"Ogre", "Bandit"})
+    store.context().insert<CustomPMonster>()->setName(name);
+  std::vector<std::vector<std::string>> delivered;
+  getCustomMonsters(
+      [&](const std::vector<CustomPMonster*>& monsters) { delivered.push_back(namesOf(monsters)); });
+  EXPECT_TRUE(delivered.empty());
+  store.context().insert<CustomPMonster>()->setName("Zombie"); // fetched when the block runs, not before
+
+  platform::ui::MainQueue::main().runDueTasks();
+  EXPECT_EQ(delivered, (std::vector<std::vector<std::string>>{{"Bandit", "Ogre", "Zombie"}}));
 }
 
 TEST(StoredContentFetches, TagsLeaveOutReferencesOfOtherTypes) {

@@ -49,24 +49,8 @@ VLSEArmorClass::bonus(std::int64_t bonus, const std::vector<DnDStats>& modifiers
               std::move(note));
 }
 
-void VLSEArmorClass::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
-void VLSEArmorClass::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSEArmorClass::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b6, d6, proficiencyBonus, multiplier);
-}
-
-void VLSEArmorClass::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSEArmorClass::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
 }
 
 VLSEModifier VLSEArmorClass::modifier() const {

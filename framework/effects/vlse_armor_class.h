@@ -4,6 +4,7 @@
 // flat bonus added to the armor class.
 
 #include "framework/effects/dnd_special_effect_type.h"
+#include "framework/effects/vlse_formula.h"
 #include "framework/effects/vlse_modifier.h"
 #include "framework/effects/vlse_protocol.h"
 #include "framework/rules/dnd_stats.h"
@@ -16,26 +17,17 @@
 
 namespace quorin {
 
-class VLSEArmorClass : public VLSEProtocol {
+class VLSEArmorClass : public VLSEProtocol, public VLSEFormula {
 public:
   /// `unarmoredDefense` or `flatBonus`; fixed at creation.
   const DnDSpecialEffectType type;
-  // The formula (see VLSEModifier); the base has no multiplier and there are no dice.
-  std::optional<std::int64_t> i1;
-  bool b2 = false;
-  std::optional<double> d2;
-  bool b3 = false;
-  std::optional<double> d3;
-  std::optional<std::int64_t> i4;
+  // The proficiency term; the rest of the formula is shared (the base has no multiplier, no dice).
   bool b6 = false;
   std::optional<double> d6;
-  std::vector<DnDStats> stats;
-  std::vector<double> m1Arr;
   /// The effect holds only under circumstances the feature's description tells.
   bool hasSpecialCircumstances = false;
   /// Kept with the effect; no text shows it.
   std::optional<std::string> specialCircumstancesNote;
-  bool b7 = false;
 
   explicit VLSEArmorClass(DnDSpecialEffectType type);
   // Unarmored defense from a base, or a flat bonus; the two lists are stored as given.
@@ -48,12 +40,7 @@ public:
                                                std::optional<std::int64_t> level,
                                                bool hasSpecialCircumstances, std::optional<std::string> note);
 
-  void setShouldRoundUp(bool shouldRoundUp);
-  void setClassLevel(bool classLevel, std::optional<double> multiplier);
   void setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier);
-  void setCharacterLevel(bool characterLevel, std::optional<double> multiplier);
-  /// A negative minimum is ignored.
-  void setMinimum(std::int64_t minimum);
 
   /// "When unarmored, you will have a base armor class of 10 + DEX Mod + CON Mod @ level 1".
   std::string readable() const override;

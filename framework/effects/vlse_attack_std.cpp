@@ -49,10 +49,6 @@ void VLSEAttackSTD::add(const std::vector<std::shared_ptr<VLDiceRoll>>& moreDice
   dice.insert(dice.end(), moreDice.begin(), moreDice.end());
 }
 
-void VLSEAttackSTD::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
 void VLSEAttackSTD::setWeaponCombinations(const std::vector<VLWeaponCombination>& combinations) {
   weaponCombinations = combinations;
 }
@@ -69,25 +65,8 @@ void VLSEAttackSTD::addSingle(const std::shared_ptr<VLDiceRoll>& roll) {
   dice.push_back(roll);
 }
 
-void VLSEAttackSTD::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSEAttackSTD::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b5, d5, proficiencyBonus, multiplier);
-}
-
-void VLSEAttackSTD::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSEAttackSTD::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
-}
-
-void VLSEAttackSTD::setModifiers(const std::vector<DnDStats>& modifiers,
-                                 const std::vector<double>& multipliers) {
-  formula::setModifiers(stats, m1Arr, modifiers, multipliers);
 }
 
 VLSEModifier VLSEAttackSTD::modifier() const {

@@ -5,6 +5,7 @@
 
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/effects/dnd_special_effect_type.h"
+#include "framework/effects/vlse_formula.h"
 #include "framework/effects/vlse_modifier.h"
 #include "framework/effects/vlse_protocol.h"
 #include "framework/effects/weapon_combinations.h"
@@ -20,25 +21,16 @@
 
 namespace quorin {
 
-class VLSEAttackSTD : public VLSEProtocol {
+class VLSEAttackSTD : public VLSEProtocol, public VLSEFormula {
 public:
   /// `toHit` or `damage`; none only when cleared later.
   std::optional<DnDSpecialEffectType> type;
   /// The formula replaces the damage of the first equipment entry instead of adding a bonus.
   bool doesReplaceDamage = false;
-  // The formula (see VLSEModifier).
-  std::optional<std::int64_t> i1;
+  // What this formula adds to the shared one.
   std::optional<double> d1;
-  bool b2 = false;
-  std::optional<double> d2;
-  bool b3 = false;
-  std::optional<double> d3;
-  std::optional<std::int64_t> i4;
   bool b5 = false;
   std::optional<double> d5;
-  bool b7 = false;
-  std::vector<DnDStats> stats;
-  std::vector<double> m1Arr;
   std::vector<std::shared_ptr<VLDiceRoll>> dice;
   /// The weapon groups the effect applies to.
   std::vector<VLWeaponCombination> weaponCombinations;
@@ -54,18 +46,11 @@ public:
   void setBase(std::int64_t base, std::optional<double> multiplier);
   void setDice(const std::vector<std::shared_ptr<VLDiceRoll>>& newDice);
   void add(const std::vector<std::shared_ptr<VLDiceRoll>>& moreDice);
-  void setShouldRoundUp(bool shouldRoundUp);
   void setWeaponCombinations(const std::vector<VLWeaponCombination>& combinations);
   void setEquipment(const std::vector<DnDEquipment>& items);
   void addEquipment(const std::vector<DnDEquipment>& items);
   void addSingle(const std::shared_ptr<VLDiceRoll>& roll);
-  void setClassLevel(bool classLevel, std::optional<double> multiplier);
   void setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier);
-  void setCharacterLevel(bool characterLevel, std::optional<double> multiplier);
-  /// A negative minimum is ignored.
-  void setMinimum(std::int64_t minimum);
-  /// Ignored unless both lists have the same count.
-  void setModifiers(const std::vector<DnDStats>& modifiers, const std::vector<double>& multipliers);
   bool hasDice() const { return !dice.empty(); }
 
   /// Needs a weapon group or a weapon.

@@ -34,29 +34,8 @@ void VLSECharges::setBase(std::int64_t base, std::optional<double> multiplier) {
   formula::setBaseKeepingMultiplier(i1, d1, base, multiplier);
 }
 
-void VLSECharges::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSECharges::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b6, d6, proficiencyBonus, multiplier);
-}
-
-void VLSECharges::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSECharges::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
-}
-
-void VLSECharges::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
-void VLSECharges::setModifiers(const std::vector<DnDStats>& modifiers,
-                               const std::vector<double>& multipliers) {
-  formula::setModifiers(stats, m1Arr, modifiers, multipliers);
 }
 
 void VLSECharges::setRestingIndex(std::int64_t restingIndex) {

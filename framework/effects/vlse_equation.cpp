@@ -31,29 +31,8 @@ void VLSEEquation::addSingle(const std::shared_ptr<VLDiceRoll>& roll) {
   dice.push_back(roll);
 }
 
-void VLSEEquation::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSEEquation::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b5, d5, proficiencyBonus, multiplier);
-}
-
-void VLSEEquation::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSEEquation::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
-void VLSEEquation::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
-}
-
-void VLSEEquation::setModifiers(const std::vector<DnDStats>& modifiers,
-                                const std::vector<double>& multipliers) {
-  formula::setModifiers(stats, m1Arr, modifiers, multipliers);
 }
 
 void VLSEEquation::unlimited() {

@@ -2,6 +2,7 @@
 
 // A named formula that a feature's text refers to (a damage amount, a number of targets, a DC).
 
+#include "framework/effects/vlse_formula.h"
 #include "framework/effects/vlse_modifier.h"
 #include "framework/effects/vlse_protocol.h"
 #include "framework/models/vl_dice_roll.h"
@@ -16,23 +17,14 @@
 
 namespace quorin {
 
-class VLSEEquation : public VLSEProtocol {
+class VLSEEquation : public VLSEProtocol, public VLSEFormula {
 public:
   /// Fixed at creation.
   const std::string name;
-  // The formula (see VLSEModifier).
-  std::optional<std::int64_t> i1;
+  // What this formula adds to the shared one.
   std::optional<double> d1;
-  bool b2 = false;
-  std::optional<double> d2;
-  bool b3 = false;
-  std::optional<double> d3;
-  std::optional<std::int64_t> i4;
   bool b5 = false;
   std::optional<double> d5;
-  bool b7 = false;
-  std::vector<DnDStats> stats;
-  std::vector<double> m1Arr;
   std::vector<std::shared_ptr<VLDiceRoll>> dice;
   bool isUnlimited = false;
 
@@ -43,14 +35,7 @@ public:
   void setDice(const std::vector<std::shared_ptr<VLDiceRoll>>& newDice);
   void add(const std::vector<std::shared_ptr<VLDiceRoll>>& moreDice);
   void addSingle(const std::shared_ptr<VLDiceRoll>& roll);
-  void setClassLevel(bool classLevel, std::optional<double> multiplier);
   void setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier);
-  void setCharacterLevel(bool characterLevel, std::optional<double> multiplier);
-  void setShouldRoundUp(bool shouldRoundUp);
-  /// A negative minimum is ignored.
-  void setMinimum(std::int64_t minimum);
-  /// Ignored unless both lists have the same count.
-  void setModifiers(const std::vector<DnDStats>& modifiers, const std::vector<double>& multipliers);
   bool hasDice() const { return !dice.empty(); }
   void unlimited();
 

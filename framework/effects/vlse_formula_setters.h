@@ -1,7 +1,7 @@
 #pragma once
 
-// The formula setters that the effect classes share. Each effect keeps its own formula fields
-// (their names differ by class), so these take the fields to change and behave the same
+// The formula setters that the effect classes share. They take the fields to change, since the
+// classes outside VLSEFormula name their formula fields differently, and behave the same
 // everywhere: invalid input leaves the fields as they were.
 
 #include "framework/rules/dnd_stats.h"

@@ -8,33 +8,12 @@ namespace quorin {
 
 VLSEHitpoints::VLSEHitpoints(std::optional<std::int64_t> level) : VLSEProtocol(level) {}
 
-void VLSEHitpoints::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
 void VLSEHitpoints::setBase(std::int64_t base, std::optional<double> multiplier) {
   formula::setBaseAndMultiplier(i1, d1, base, multiplier);
 }
 
-void VLSEHitpoints::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSEHitpoints::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b5, d5, proficiencyBonus, multiplier);
-}
-
-void VLSEHitpoints::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSEHitpoints::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
-}
-
-void VLSEHitpoints::setModifiers(const std::vector<DnDStats>& modifiers,
-                                 const std::vector<double>& multipliers) {
-  formula::setModifiers(stats, m1Arr, modifiers, multipliers);
 }
 
 VLSEModifier VLSEHitpoints::modifier() const {

@@ -34,10 +34,6 @@ constexpr std::string_view kClashMessages[2][2] = {
 
 VLSEInitiative::VLSEInitiative(std::optional<std::int64_t> level) : VLSEProtocol(level) {}
 
-void VLSEInitiative::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
 void VLSEInitiative::setAdvantage() {
   type = DnDSpecialEffectType::advantage;
 }
@@ -54,25 +50,8 @@ void VLSEInitiative::setBase(std::int64_t base) {
   i1 = base;
 }
 
-void VLSEInitiative::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSEInitiative::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b5, d5, proficiencyBonus, multiplier);
-}
-
-void VLSEInitiative::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSEInitiative::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
-}
-
-void VLSEInitiative::setModifiers(const std::vector<DnDStats>& modifiers,
-                                  const std::vector<double>& multipliers) {
-  formula::setModifiers(stats, m1Arr, modifiers, multipliers);
 }
 
 VLSEModifier VLSEInitiative::modifier() const {

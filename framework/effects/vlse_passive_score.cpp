@@ -9,33 +9,12 @@ namespace quorin {
 VLSEPassiveScore::VLSEPassiveScore(std::optional<std::int64_t> level, VLSEPassiveScoreTexts texts)
     : VLSEProtocol(level), texts_(texts) {}
 
-void VLSEPassiveScore::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
 void VLSEPassiveScore::setBase(std::int64_t base) {
   i1 = base;
 }
 
-void VLSEPassiveScore::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSEPassiveScore::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b5, d5, proficiencyBonus, multiplier);
-}
-
-void VLSEPassiveScore::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSEPassiveScore::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
-}
-
-void VLSEPassiveScore::setModifiers(const std::vector<DnDStats>& modifiers,
-                                    const std::vector<double>& multipliers) {
-  formula::setModifiers(stats, m1Arr, modifiers, multipliers);
 }
 
 VLSEModifier VLSEPassiveScore::modifier() const {

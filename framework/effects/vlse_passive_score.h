@@ -3,6 +3,7 @@
 // What the three passive-score effects (perception, insight, investigation) share: a flat bonus to
 // one passive score given by a formula. They differ only in their texts.
 
+#include "framework/effects/vlse_formula.h"
 #include "framework/effects/vlse_modifier.h"
 #include "framework/effects/vlse_protocol.h"
 #include "framework/rules/dnd_stats.h"
@@ -26,31 +27,15 @@ struct VLSEPassiveScoreTexts {
   std::string_view atLevelMessage;
 };
 
-class VLSEPassiveScore : public VLSEProtocol {
+class VLSEPassiveScore : public VLSEProtocol, public VLSEFormula {
 public:
-  // The formula (see VLSEModifier).
-  std::optional<std::int64_t> i1;
-  bool b2 = false;
-  std::optional<double> d2;
-  bool b3 = false;
-  std::optional<double> d3;
-  std::optional<std::int64_t> i4;
+  // What this formula adds to the shared one.
   bool b5 = false;
   std::optional<double> d5;
-  std::vector<DnDStats> stats;
-  std::vector<double> m1Arr;
-  bool b7 = false;
 
-  void setShouldRoundUp(bool shouldRoundUp);
   /// Any sign.
   void setBase(std::int64_t base);
-  void setClassLevel(bool classLevel, std::optional<double> multiplier);
   void setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier);
-  void setCharacterLevel(bool characterLevel, std::optional<double> multiplier);
-  /// A negative minimum is ignored.
-  void setMinimum(std::int64_t minimum);
-  /// Ignored unless both lists have the same count.
-  void setModifiers(const std::vector<DnDStats>& modifiers, const std::vector<double>& multipliers);
 
   /// The class's prefix, the formula and the level.
   std::string readable() const override;

@@ -7,10 +7,6 @@ namespace quorin {
 VLSESpellBonus::VLSESpellBonus(std::optional<std::int64_t> level, VLSESpellBonusTexts texts)
     : VLSEProtocol(level), texts_(texts) {}
 
-void VLSESpellBonus::setShouldRoundUp(bool shouldRoundUp) {
-  b7 = shouldRoundUp;
-}
-
 void VLSESpellBonus::setBase(std::int64_t base, std::optional<double> multiplier) {
   formula::setBaseAndMultiplier(i1, d1, base, multiplier);
 }
@@ -27,25 +23,8 @@ void VLSESpellBonus::addSingle(const std::shared_ptr<VLDiceRoll>& roll) {
   dice.push_back(roll);
 }
 
-void VLSESpellBonus::setClassLevel(bool classLevel, std::optional<double> multiplier) {
-  formula::setTerm(b3, d3, classLevel, multiplier);
-}
-
 void VLSESpellBonus::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {
   formula::setTerm(b5, d5, proficiencyBonus, multiplier);
-}
-
-void VLSESpellBonus::setCharacterLevel(bool characterLevel, std::optional<double> multiplier) {
-  formula::setTerm(b2, d2, characterLevel, multiplier);
-}
-
-void VLSESpellBonus::setMinimum(std::int64_t minimum) {
-  formula::setMinimumIfNotNegative(i4, minimum);
-}
-
-void VLSESpellBonus::setModifiers(const std::vector<DnDStats>& modifiers,
-                                  const std::vector<double>& multipliers) {
-  formula::setModifiers(stats, m1Arr, modifiers, multipliers);
 }
 
 VLSEModifier VLSESpellBonus::modifier() const {

@@ -589,12 +589,12 @@ void ConstraintSolver::removeConstraint(ConstraintId id) {
   optimize(objective_);
 }
 
+// Most variables are basic; a defined one never is.
 double ConstraintSolver::value(Variable variable) const {
-  if (definedBy_.count(variable)) return definedValue(variable);
   const auto symbol = variables_.find(variable);
   if (symbol == variables_.end()) return 0;
-  const auto row = rows_.find(symbol->second);
-  return row == rows_.end() ? 0.0 : row->second.constant;
+  if (const auto row = rows_.find(symbol->second); row != rows_.end()) return row->second.constant;
+  return definedBy_.count(variable) ? definedValue(variable) : 0.0;
 }
 
 bool ConstraintSolver::isConsistent() const {

@@ -572,8 +572,8 @@ void LayoutEngine::solveIfNeeded(const View* view) {
       track(island, constrained);
   }
   island.waiting = std::move(later);
-  // Each tracked view brings up to four constraints of its own.
-  island.solver.reserve(ready.size() + 4 * island.trackOrder.size());
+  // A screen's worth at once: its constraints, and up to four of each view's own.
+  if (!ready.empty()) island.solver.reserve(ready.size() + 4 * island.trackOrder.size());
   for (const View* tracked : island.trackOrder)
     updateStay(island, tracked, island.tracked.at(tracked));
   for (LayoutConstraint* constraint : ready)

@@ -574,6 +574,15 @@ void QuorinAlert::placeSubtitle(const std::string& text) {
   body.setFrame(Rect(frame.minX(), frame.minY(), frame.width(), height));
 }
 
+void QuorinAlert::recentreOnBackdrop() {
+  QPointer<QuorinAlert> self = this;
+  View::animate(
+      kRecentreAfterUpdate, [self] { self->view->setCenter(self->backgroundView->center()); },
+      [self](bool) {
+        if (self) self->view->layoutIfNeeded();
+      });
+}
+
 void QuorinAlert::updateSubtitle(const std::string& subtitle) {
   QPointer<QuorinAlert> self = this;
   const platform::ui::AnimationOptions linear{AnimationCurve::linear};
@@ -584,11 +593,7 @@ void QuorinAlert::updateSubtitle(const std::string& subtitle) {
   setSubtitleText(subtitle);
   View::animate(kFadeDuration, [self] { self->view->subtitle->setAlpha(1); });
   View::animate(kFadeDuration, 0, linear, [self] { self->view->longSubtitle->setAlpha(1); });
-  View::animate(
-      kRecentreAfterUpdate, [self] { self->view->setCenter(self->backgroundView->center()); },
-      [self](bool) {
-        if (self) self->view->layoutIfNeeded();
-      });
+  recentreOnBackdrop();
 }
 
 void QuorinAlert::update(const std::string& title, const std::string& subtitle) {
@@ -609,11 +614,7 @@ void QuorinAlert::update(const std::string& title, const std::string& subtitle) 
           self->view->subtitle->setAlpha(1);
         });
         View::animate(kFadeDuration, 0, linear, [self] { self->view->longSubtitle->setAlpha(1); });
-        View::animate(
-            kRecentreAfterUpdate, [self] { self->view->setCenter(self->backgroundView->center()); },
-            [self](bool) {
-              if (self) self->view->layoutIfNeeded();
-            });
+        self->recentreOnBackdrop();
       });
 }
 
@@ -625,11 +626,7 @@ void QuorinAlert::updateTitle(const std::string& title) {
         if (!self) return;
         self->set(title);
         View::animate(kFadeDuration, [self] { self->view->title->setAlpha(1); });
-        View::animate(
-            kRecentreAfterUpdate, [self] { self->view->setCenter(self->backgroundView->center()); },
-            [self](bool) {
-              if (self) self->view->layoutIfNeeded();
-            });
+        self->recentreOnBackdrop();
       });
 }
 
@@ -930,13 +927,19 @@ void QuorinAlert::setButtonList(const std::vector<Color>& activeColors, std::opt
   list->list->reloadData();
 }
 
-void QuorinAlert::setButtonList(const std::string& string, std::int64_t forIndex) {
+QuorinAlertButtonListView* QuorinAlert::buttonListRow(std::int64_t index) const {
   auto* list = buttonList();
-  if (list == nullptr) return;
-  if (forIndex < 0 || static_cast<std::size_t>(forIndex) >= list->states.size()) {
-    log("button list - not a valid index (" + std::to_string(forIndex) + ")");
-    return;
+  if (list == nullptr) return nullptr;
+  if (index < 0 || static_cast<std::size_t>(index) >= list->states.size()) {
+    log("button list - not a valid index (" + std::to_string(index) + ")");
+    return nullptr;
   }
+  return list;
+}
+
+void QuorinAlert::setButtonList(const std::string& string, std::int64_t forIndex) {
+  auto* list = buttonListRow(forIndex);
+  if (list == nullptr) return;
   const auto row = static_cast<std::size_t>(forIndex);
   if (!list->isViewingStringContent || row >= list->stringContent.size()) return;
   list->stringContent[row] = string;
@@ -944,12 +947,8 @@ void QuorinAlert::setButtonList(const std::string& string, std::int64_t forIndex
 }
 
 void QuorinAlert::setButtonList(double number, std::int64_t forIndex) {
-  auto* list = buttonList();
+  auto* list = buttonListRow(forIndex);
   if (list == nullptr) return;
-  if (forIndex < 0 || static_cast<std::size_t>(forIndex) >= list->states.size()) {
-    log("button list - not a valid index (" + std::to_string(forIndex) + ")");
-    return;
-  }
   const auto row = static_cast<std::size_t>(forIndex);
   if (list->isViewingStringContent || row >= list->numberContent.size()) return;
   list->numberContent[row] = number;

@@ -274,6 +274,10 @@ private:
   platform::ui::TextField* textField() const;
   platform::ui::TextView* textView() const;
   QuorinAlertButtonListView* buttonList() const { return view->buttonListModule; }
+  /// The list when `index` names one of its rows; otherwise logs the index and gives null.
+  QuorinAlertButtonListView* buttonListRow(std::int64_t index) const;
+  /// Moves the body back onto the backdrop's centre over 0.1 seconds.
+  void recentreOnBackdrop();
   platform::ui::PickerView* picker() const;
   std::size_t shownComponentCount() const;
   std::optional<std::string> pickerTitle(std::int64_t row, std::int64_t component) const;

@@ -534,5 +534,13 @@ TEST_F(AlertHostFixture, ToolbarPasteAndClear) {
   EXPECT_EQ(field->text(), "");
 }
 
+TEST_F(AlertHostFixture, AShortHostShiftsTheBodyUpByHalfTheMissingHeight) {
+  controller->view()->setFrame(Rect(0, 0, 1180, 600));
+  QuorinAlert& alert = message("Hello");
+  alert.show();
+  time.advance(0.5);
+  EXPECT_NEAR(alert.view->presentedCenter().y, alert.center().y - (820 - 600) / 2.0, 1e-9);
+}
+
 } // namespace
 } // namespace quorin_alert

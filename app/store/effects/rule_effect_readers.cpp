@@ -37,8 +37,7 @@ StatsWithMultipliers statsWithMultipliers(const VLCDStatObject* record) {
 }
 
 /// The abilities of a formula and their multipliers, from `stats`.
-template <class Model>
-void readFormulaStats(const CustomPNSpecialEffectObject& record, Model& model) {
+void readFormulaStats(const CustomPNSpecialEffectObject& record, quorin::VLSEFormula& model) {
   auto [stats, multipliers] = statsWithMultipliers(record.stats());
   model.stats = std::move(stats);
   model.m1Arr = std::move(multipliers);
@@ -51,6 +50,12 @@ void readModifierStats(const CustomPNSpecialEffectObject& record, Model& model) 
   auto [stats, multipliers] = statsWithMultipliers(record.secondaryStats());
   model.modifierStats = std::move(stats);
   model.m1Arr = std::move(multipliers);
+}
+
+/// The abilities and the shared numbers of a formula.
+void readFormula(const CustomPNSpecialEffectObject& record, quorin::VLSEFormula& model) {
+  readFormulaStats(record, model);
+  readSlots<quorin::VLSEFormula>(record, model, effect_slots::formula());
 }
 
 std::vector<std::shared_ptr<quorin::VLDiceRoll>> diceOf(const CustomPNSpecialEffectObject& record) {
@@ -87,7 +92,7 @@ std::shared_ptr<Model> makePassiveEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
   auto model =
       withLevelAndSlots(*record, std::make_shared<Model>(levelOf(*record)), effect_slots::passiveScore());
-  readFormulaStats(*record, *model);
+  readFormula(*record, *model);
   return model;
 }
 
@@ -96,7 +101,7 @@ std::shared_ptr<Model> makeSpellBonusEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
   auto model =
       withLevelAndSlots(*record, std::make_shared<Model>(levelOf(*record)), effect_slots::spellBonus());
-  readFormulaStats(*record, *model);
+  readFormula(*record, *model);
   model->dice = diceOf(*record);
   return model;
 }
@@ -170,7 +175,7 @@ std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(StoredEffect record
   if (!kind || (*kind != Kind::unarmoredDefense && *kind != Kind::flatBonus)) return nullptr;
   auto model =
       withLevelAndSlots(*record, std::make_shared<quorin::VLSEArmorClass>(*kind), effect_slots::armorClass());
-  readFormulaStats(*record, *model);
+  readFormula(*record, *model);
   return model;
 }
 
@@ -189,7 +194,9 @@ std::shared_ptr<quorin::VLSECharges> makeChargesEffect(StoredEffect record) {
   auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSECharges>(levelOf(*record)),
                                  effect_slots::chargesUnlimited());
   readFormulaStats(*record, *model);
-  if (!model->isUnlimited) readSlots<quorin::VLSECharges>(*record, *model, effect_slots::chargesFormula());
+  if (model->isUnlimited) return model;
+  readSlots<quorin::VLSEFormula>(*record, *model, effect_slots::formula());
+  readSlots<quorin::VLSECharges>(*record, *model, effect_slots::chargesFormula());
   return model;
 }
 
@@ -200,6 +207,7 @@ std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(StoredEffect record) {
       effect_slots::equationUnlimited());
   readFormulaStats(*record, *model);
   if (model->isUnlimited) return model;
+  readSlots<quorin::VLSEFormula>(*record, *model, effect_slots::formula());
   readSlots<quorin::VLSEEquation>(*record, *model, effect_slots::equationFormula());
   model->dice = diceOf(*record);
   return model;
@@ -209,7 +217,7 @@ std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(StoredEffect record) 
   if (record == nullptr) return nullptr;
   auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSEHitpoints>(levelOf(*record)),
                                  effect_slots::hitpoints());
-  readFormulaStats(*record, *model);
+  readFormula(*record, *model);
   return model;
 }
 
@@ -230,7 +238,7 @@ std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record
   model->type = *kind;
   if (*kind != Kind::flatBonus) return model;
   readSlots<quorin::VLSEInitiative>(*record, *model, effect_slots::initiative());
-  readFormulaStats(*record, *model);
+  readFormula(*record, *model);
   return model;
 }
 

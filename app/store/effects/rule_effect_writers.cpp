@@ -38,9 +38,14 @@ CustomPNSpecialEffectObject* newRecord(const Model& model, std::optional<std::st
 }
 
 /// The abilities a formula adds, each with its multiplier.
-void storeFormulaStats(CustomPNSpecialEffectObject& record, const std::vector<quorin::DnDStats>& stats,
-                       const std::vector<double>& multipliers) {
-  (void)record.setStats(makeStatObject(stats, multipliers));
+void storeFormulaStats(CustomPNSpecialEffectObject& record, const quorin::VLSEFormula& formula) {
+  (void)record.setStats(makeStatObject(formula.stats, formula.m1Arr));
+}
+
+/// The abilities and the shared numbers of a formula.
+void storeFormula(CustomPNSpecialEffectObject& record, const quorin::VLSEFormula& formula) {
+  storeFormulaStats(record, formula);
+  writeSlots<quorin::VLSEFormula>(record, formula, effect_slots::formula());
 }
 
 void storeDice(CustomPNSpecialEffectObject& record,
@@ -106,22 +111,27 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpecialSavingThrow& 
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEArmorClass& armorClass) {
   auto* record = newRecord(armorClass, rawType(armorClass.type), effect_slots::armorClass());
-  storeFormulaStats(*record, armorClass.stats, armorClass.m1Arr);
+  storeFormula(*record, armorClass);
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSECharges& charges) {
   auto* record = newRecord(charges, "", effect_slots::chargesUnlimited());
-  storeFormulaStats(*record, charges.stats, charges.m1Arr);
-  if (!charges.isUnlimited) writeSlots(*record, charges, effect_slots::chargesFormula());
+  if (charges.isUnlimited) {
+    storeFormulaStats(*record, charges);
+    return record;
+  }
+  storeFormula(*record, charges);
+  writeSlots(*record, charges, effect_slots::chargesFormula());
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEEquation& equation) {
   auto* record = newRecord(equation, "", effect_slots::equationUnlimited());
-  storeFormulaStats(*record, equation.stats, equation.m1Arr);
+  storeFormulaStats(*record, equation);
   (void)record->setS1(equation.name);
   if (equation.isUnlimited) return record;
+  storeFormula(*record, equation);
   writeSlots(*record, equation, effect_slots::equationFormula());
   storeDice(*record, equation.dice);
   return record;
@@ -129,7 +139,7 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEEquation& equation) 
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEHitpoints& hitpoints) {
   auto* record = newRecord(hitpoints, "", effect_slots::hitpoints());
-  storeFormulaStats(*record, hitpoints.stats, hitpoints.m1Arr);
+  storeFormula(*record, hitpoints);
   return record;
 }
 
@@ -137,19 +147,19 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEInitiative& initiati
   std::optional<std::string> type;
   if (initiative.type) type = rawType(*initiative.type);
   auto* record = newRecord(initiative, std::move(type), effect_slots::initiative());
-  storeFormulaStats(*record, initiative.stats, initiative.m1Arr);
+  storeFormula(*record, initiative);
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEPassiveScore& passive) {
   auto* record = newRecord(passive, "", effect_slots::passiveScore());
-  storeFormulaStats(*record, passive.stats, passive.m1Arr);
+  storeFormula(*record, passive);
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpellBonus& spellBonus) {
   auto* record = newRecord(spellBonus, "", effect_slots::spellBonus());
-  storeFormulaStats(*record, spellBonus.stats, spellBonus.m1Arr);
+  storeFormula(*record, spellBonus);
   (void)record->setB1(false);
   storeDice(*record, spellBonus.dice);
   return record;

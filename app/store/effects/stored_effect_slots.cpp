@@ -46,52 +46,37 @@ constexpr EffectSlot<SS> kSpecialBonus[] = {{K::i1, &SS::i1},
                                             {K::i4, &SS::proficiencyIndex}};
 constexpr EffectSlot<SS> kSpecialRoll[] = {{K::i3, &SS::i3}, {K::i4, &SS::proficiencyIndex}};
 
-// --- Formula kinds.
+// --- Formula kinds: the slots all of them share, then what each adds.
+using FO = quorin::VLSEFormula;
+constexpr EffectSlot<FO> kFormula[] = {{K::i1, &FO::i1}, {K::b2, &FO::b2}, {K::d2, &FO::d2}, {K::b3, &FO::b3},
+                                       {K::d3, &FO::d3}, {K::i4, &FO::i4}, {K::b7, &FO::b7}};
+
 using AC = quorin::VLSEArmorClass;
-constexpr EffectSlot<AC> kArmorClass[] = {{K::i1, &AC::i1},
-                                          {K::b1, &AC::hasSpecialCircumstances},
+constexpr EffectSlot<AC> kArmorClass[] = {{K::b1, &AC::hasSpecialCircumstances},
                                           {K::s1, &AC::specialCircumstancesNote},
-                                          {K::b2, &AC::b2},
-                                          {K::d2, &AC::d2},
-                                          {K::b3, &AC::b3},
-                                          {K::d3, &AC::d3},
-                                          {K::i4, &AC::i4},
                                           {K::b6, &AC::b6},
-                                          {K::d6, &AC::d6},
-                                          {K::b7, &AC::b7}};
+                                          {K::d6, &AC::d6}};
 
 using CH = quorin::VLSECharges;
 constexpr EffectSlot<CH> kChargesUnlimited[] = {{K::b1, &CH::isUnlimited}};
-constexpr EffectSlot<CH> kChargesFormula[] = {{K::i1, &CH::i1}, {K::d1, &CH::d1}, {K::b2, &CH::b2},
-                                              {K::d2, &CH::d2}, {K::b3, &CH::b3}, {K::d3, &CH::d3},
-                                              {K::i4, &CH::i4}, {K::i5, &CH::i5}, {K::b6, &CH::b6},
-                                              {K::d6, &CH::d6}, {K::b7, &CH::b7}};
+constexpr EffectSlot<CH> kChargesFormula[] = {
+    {K::d1, &CH::d1}, {K::i5, &CH::i5}, {K::b6, &CH::b6}, {K::d6, &CH::d6}};
 
 using EQ = quorin::VLSEEquation;
 constexpr EffectSlot<EQ> kEquationUnlimited[] = {{K::b1, &EQ::isUnlimited}};
-constexpr EffectSlot<EQ> kEquationFormula[] = {
-    {K::i1, &EQ::i1}, {K::d1, &EQ::d1}, {K::b2, &EQ::b2}, {K::d2, &EQ::d2}, {K::b3, &EQ::b3},
-    {K::d3, &EQ::d3}, {K::i4, &EQ::i4}, {K::b5, &EQ::b5}, {K::d5, &EQ::d5}, {K::b7, &EQ::b7}};
+constexpr EffectSlot<EQ> kEquationFormula[] = {{K::d1, &EQ::d1}, {K::b5, &EQ::b5}, {K::d5, &EQ::d5}};
 
 using HP = quorin::VLSEHitpoints;
-constexpr EffectSlot<HP> kHitpoints[] = {
-    {K::i1, &HP::i1}, {K::d1, &HP::d1}, {K::b2, &HP::b2}, {K::d2, &HP::d2}, {K::b3, &HP::b3},
-    {K::d3, &HP::d3}, {K::i4, &HP::i4}, {K::b5, &HP::b5}, {K::d5, &HP::d5}, {K::b7, &HP::b7}};
+constexpr EffectSlot<HP> kHitpoints[] = {{K::d1, &HP::d1}, {K::b5, &HP::b5}, {K::d5, &HP::d5}};
 
 using IN = quorin::VLSEInitiative;
-constexpr EffectSlot<IN> kInitiative[] = {{K::i1, &IN::i1}, {K::b2, &IN::b2}, {K::d2, &IN::d2},
-                                          {K::b3, &IN::b3}, {K::d3, &IN::d3}, {K::i4, &IN::i4},
-                                          {K::b5, &IN::b5}, {K::d5, &IN::d5}, {K::b7, &IN::b7}};
+constexpr EffectSlot<IN> kInitiative[] = {{K::b5, &IN::b5}, {K::d5, &IN::d5}};
 
 using PS = quorin::VLSEPassiveScore;
-constexpr EffectSlot<PS> kPassiveScore[] = {{K::i1, &PS::i1}, {K::b2, &PS::b2}, {K::d2, &PS::d2},
-                                            {K::b3, &PS::b3}, {K::d3, &PS::d3}, {K::i4, &PS::i4},
-                                            {K::b5, &PS::b5}, {K::d5, &PS::d5}, {K::b7, &PS::b7}};
+constexpr EffectSlot<PS> kPassiveScore[] = {{K::b5, &PS::b5}, {K::d5, &PS::d5}};
 
 using SB = quorin::VLSESpellBonus;
-constexpr EffectSlot<SB> kSpellBonus[] = {
-    {K::i1, &SB::i1}, {K::d1, &SB::d1}, {K::b2, &SB::b2}, {K::d2, &SB::d2}, {K::b3, &SB::b3},
-    {K::d3, &SB::d3}, {K::i4, &SB::i4}, {K::b5, &SB::b5}, {K::d5, &SB::d5}, {K::b7, &SB::b7}};
+constexpr EffectSlot<SB> kSpellBonus[] = {{K::d1, &SB::d1}, {K::b5, &SB::b5}, {K::d5, &SB::d5}};
 
 // The note sits in s2, free in this list: s1 holds the same-as kind.
 using SP = quorin::VLSESpeed;
@@ -147,6 +132,9 @@ std::optional<EffectSlots<SS>> specialSavingThrow(Kind type) {
   return layoutOf<SS>(type, kLayouts);
 }
 
+EffectSlots<FO> formula() {
+  return kFormula;
+}
 EffectSlots<AC> armorClass() {
   return kArmorClass;
 }

@@ -12,6 +12,7 @@
 #include "framework/effects/vlse_armor_class.h"
 #include "framework/effects/vlse_charges.h"
 #include "framework/effects/vlse_equation.h"
+#include "framework/effects/vlse_formula.h"
 #include "framework/effects/vlse_hitpoints.h"
 #include "framework/effects/vlse_initiative.h"
 #include "framework/effects/vlse_passive_score.h"
@@ -33,6 +34,8 @@ std::optional<EffectSlots<quorin::VLSESkill>> skill(quorin::DnDSpecialEffectType
 std::optional<EffectSlots<quorin::VLSESpecialSavingThrow>>
 specialSavingThrow(quorin::DnDSpecialEffectType type);
 
+/// The formula that the formula kinds share; each kind's list below holds what it adds.
+EffectSlots<quorin::VLSEFormula> formula();
 EffectSlots<quorin::VLSEArmorClass> armorClass();
 /// The unlimited flag, always written; the formula only when the charges are limited.
 EffectSlots<quorin::VLSECharges> chargesUnlimited();

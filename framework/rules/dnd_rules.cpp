@@ -1,6 +1,7 @@
 #include "framework/rules/dnd_rules.h"
 
 #include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -43,13 +44,7 @@ std::string DnDRules::content() const {
 }
 
 std::vector<std::string> DnDRules::keywords() const {
-  const std::string name = proper();
-  if (name.find(' ') == std::string::npos) return {name};
-  std::vector<std::string> words;
-  for (const std::string& piece : platform::foundation::split(name, " ")) {
-    if (!piece.empty()) words.push_back(platform::foundation::lowercased(piece));
-  }
-  return words;
+  return keywordsFromName(proper());
 }
 
 std::vector<std::string> DnDRules::actions::names() const {

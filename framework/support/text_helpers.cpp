@@ -55,6 +55,15 @@ std::vector<std::string> nonBlankComponents(std::string_view text, std::string_v
   return pieces;
 }
 
+std::vector<std::string> keywordsFromName(std::string_view name) {
+  if (name.find(' ') == std::string_view::npos) return {std::string(name)};
+  std::vector<std::string> words;
+  for (const std::string& piece : foundation::split(name, " ")) {
+    if (!piece.empty()) words.push_back(foundation::lowercased(piece));
+  }
+  return words;
+}
+
 bool fuzzyMatch(std::string_view lhs, std::string_view rhs) {
   const auto left =
       foundation::characters(foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(lhs)));

@@ -21,6 +21,9 @@ bool isBlank(std::string_view text);
 std::string nonBlank(std::string_view text, std::string_view fallback);
 /// The pieces between separators; a single blank piece gives the empty list.
 std::vector<std::string> nonBlankComponents(std::string_view text, std::string_view separator);
+/// Search words of a display name: the pieces between blanks, lower-cased, empty pieces dropped;
+/// a name without a blank is its one word, as it stands ("Rage", but "danger", "sense").
+std::vector<std::string> keywordsFromName(std::string_view name);
 /// True when one text begins with the other after lower-casing and trimming; blank never matches.
 bool fuzzyMatch(std::string_view lhs, std::string_view rhs);
 /// Characters [fromOffset, toOffset); none when an offset lies beyond the end.

@@ -62,6 +62,25 @@ TEST(NonBlankComponents, SplitsAndDropsALoneBlankPiece) {
     EXPECT_EQ(nonBlankComponents(c.text, c.separator), c.expected) << c.text;
 }
 
+TEST(KeywordsFromName, LowerCasedWordsOrTheWholeOneWordName) {
+  struct Case {
+    std::string name;
+    Texts expected;
+  };
+  const std::vector<Case> cases{
+      {"Rage", {"Rage"}},
+      {"Multi-attack", {"Multi-attack"}},
+      {"Danger Sense", {"danger", "sense"}},
+      {"Fire Breath Weapon (Cone)", {"fire", "breath", "weapon", "(cone)"}},
+      {"Hunter's Prey", {"hunter's", "prey"}},
+      {"  Two  Blanks ", {"two", "blanks"}},
+      {"ÉLAN Vital", {"élan", "vital"}},
+      {"", {""}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(keywordsFromName(c.name), c.expected) << c.name;
+}
+
 TEST(FuzzyMatch, OneTextBeginsWithTheOtherLoosely) {
   struct Case {
     std::string lhs;

@@ -2,7 +2,7 @@
 
 #include "framework/data/catalogue_table.h"
 #include "framework/support/match_rule.h"
-#include "platform/foundation/text.h"
+#include "framework/support/text_helpers.h"
 
 #include <array>
 #include <cstddef>
@@ -40,13 +40,7 @@ std::string DnDEldritchInvocations::proper() const {
 }
 
 std::vector<std::string> DnDEldritchInvocations::keywords() const {
-  const std::string name = proper();
-  if (name.find(' ') == std::string::npos) return {name};
-  std::vector<std::string> words;
-  for (const std::string& word : platform::foundation::split(name, " ")) {
-    if (!word.empty()) words.push_back(platform::foundation::lowercased(word));
-  }
-  return words;
+  return keywordsFromName(proper());
 }
 
 std::vector<DnDTags> DnDEldritchInvocations::tags() const {

@@ -5,7 +5,7 @@
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/models/vl_equipment.h"
 #include "framework/rules/dnd_tags.h"
-#include "platform/foundation/text.h"
+#include "framework/support/text_helpers.h"
 
 #include <array>
 #include <cstddef>
@@ -63,13 +63,7 @@ std::string DnDFeatures::readable() const {
 }
 
 std::vector<std::string> DnDFeatures::keywords() const {
-  const std::string name = proper();
-  if (name.find(' ') == std::string::npos) return {name};
-  std::vector<std::string> words;
-  for (const std::string& word : platform::foundation::split(name, " ")) {
-    if (!word.empty()) words.push_back(platform::foundation::lowercased(word));
-  }
-  return words;
+  return keywordsFromName(proper());
 }
 
 std::vector<DnDTags> DnDFeatures::tags() const {

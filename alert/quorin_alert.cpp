@@ -72,6 +72,15 @@ Color backdropColor(QuorinAlertShape shape) {
   return shape == QuorinAlertShape::full ? Color::clear() : Color::black();
 }
 
+// A device lying face up or down says nothing about which way the screen is turned.
+bool isLyingFlat() {
+  const platform::ui::Application* application = platform::ui::Application::shared();
+  if (application == nullptr) return false;
+  const auto orientation = application->deviceOrientation();
+  return orientation == platform::ui::DeviceOrientation::faceUp ||
+         orientation == platform::ui::DeviceOrientation::faceDown;
+}
+
 // One entry per row: 1 for a selected row, 0 for every other state.
 std::vector<std::int64_t> selectedFlags(const std::vector<QuorinAlertButtonCellState>& states) {
   std::vector<std::int64_t> flags;
@@ -304,6 +313,10 @@ void QuorinAlert::ViewDidTransitionRectToSize() {
   QPointer<QuorinAlert> self = this;
   MainQueue::main().async([self] {
     if (!self) return;
+    if (isLyingFlat()) {
+      log("dont do anything");
+      return;
+    }
     QuorinAlert& alert = *self;
     const Size host = alertHostRect().size;
     alert.setFrame(Rect(alert.frame().origin, host));

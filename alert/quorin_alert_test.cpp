@@ -12,6 +12,8 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/pasteboard.h"
+#include "platform/ui/application.h"
+#include "platform/ui/application_delegate.h"
 #include "platform/ui/device.h"
 #include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/keyboard_notifications.h"
@@ -540,6 +542,30 @@ TEST_F(AlertHostFixture, AShortHostShiftsTheBodyUpByHalfTheMissingHeight) {
   alert.show();
   time.advance(0.5);
   EXPECT_NEAR(alert.view->presentedCenter().y, alert.center().y - (820 - 600) / 2.0, 1e-9);
+}
+
+TEST_F(AlertHostFixture, ADeviceLyingFlatLeavesTheLayoutAlone) {
+  struct NoWindow : platform::ui::ApplicationDelegate {};
+  NoWindow delegate;
+  platform::ui::Application application(delegate);
+  application.setDeviceOrientation(platform::ui::DeviceOrientation::faceUp);
+  QuorinAlert& alert = textAlert(QuorinAlertType::textview, QuorinAlertShape::padded);
+  const Size before = alert.frame().size;
+  controller->view()->setFrame(Rect(0, 0, 820, 1180));
+  LogCapture capture;
+  platform::foundation::NotificationCenter::defaultCenter().post("ViewTransitionedNotification");
+  time.runUntilIdle();
+  EXPECT_TRUE(capture.contains("dont do anything"));
+  EXPECT_EQ(alert.frame().size, before);
+}
+
+TEST_F(AlertHostFixture, TouchesOnTheBodyReachTheBodyNotTheBackdrop) {
+  QuorinAlert& alert = message("Hello");
+  alert.show();
+  time.advance(0.5);
+  platform::ui::View* hit = alert.hitTest(alert.view->center());
+  ASSERT_NE(hit, nullptr);
+  EXPECT_TRUE(hit == alert.view || hit->isDescendantOf(alert.view));
 }
 
 } // namespace

@@ -182,13 +182,8 @@ std::vector<std::string> DnDEquipment::keywords() const {
   std::vector<std::string> words{type() == DnDEquipmentType::magicItem
                                      ? std::string("magic item")
                                      : platform::foundation::lowercased(type().proper())};
-  const std::string name = proper();
-  if (name.find(' ') == std::string::npos) {
-    words.push_back(name);
-    return words;
-  }
-  for (const std::string& word : nonBlankComponents(name, " "))
-    words.push_back(platform::foundation::lowercased(word));
+  for (std::string& word : keywordsFromName(proper()))
+    words.push_back(std::move(word));
   return words;
 }
 

@@ -6,11 +6,11 @@
 #include "framework/data/spells/dnd_spells.h"
 #include "framework/models/vl_spell.h"
 #include "framework/rules/dnd_tags.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -173,14 +173,8 @@ std::vector<std::string> DnDSpells::keywords() const {
   std::vector<std::string> words{lowercased(record.school().proper())};
   for (const DnDSpellCastingClasses& caster : record.classes())
     words.push_back(lowercased(caster.rawValue()));
-  const std::string name = proper();
-  if (name.find(' ') == std::string::npos) {
-    words.push_back(name);
-    return words;
-  }
-  std::istringstream parts(name);
-  for (std::string word; parts >> word;)
-    words.push_back(lowercased(word));
+  for (std::string& word : keywordsFromName(proper()))
+    words.push_back(std::move(word));
   return words;
 }
 

@@ -17,6 +17,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -566,6 +567,44 @@ TEST_F(AlertHostFixture, TouchesOnTheBodyReachTheBodyNotTheBackdrop) {
   platform::ui::View* hit = alert.hitTest(alert.view->center());
   ASSERT_NE(hit, nullptr);
   EXPECT_TRUE(hit == alert.view || hit->isDescendantOf(alert.view));
+}
+
+TEST_F(AlertHostFixture, DragsSpringBackWithinHalfTheShorterSideAndDismissBeyondIt) {
+  struct Case {
+    double step;
+    bool allowBackgroundDismiss;
+    int completions;
+  };
+  // The tablet's shorter side is 820 points: the body may wander 410 points from its place.
+  const std::vector<Case> cases{{20, true, 0}, {120, true, 1}, {120, false, 0}};
+  for (const Case& c : cases) {
+    QuorinAlert& alert = textAlert(QuorinAlertType::label);
+    int calls = 0;
+    alert.performDismissActions = true;
+    alert.set([&] { ++calls; });
+    alert.allowBackgroundDismiss = c.allowBackgroundDismiss;
+    alert.show();
+    time.advance(0.5);
+    QPointer<QuorinAlert> watched = &alert;
+    const auto start = alert.view->center();
+    platform::ui::input::press(alert, start);
+    for (int move = 1; move <= 5 && watched; ++move) {
+      time.animationClock().advance(0.01);
+      platform::ui::input::moveTo(alert, {start.x, start.y + c.step * move});
+    }
+    if (watched) platform::ui::input::release(alert, {start.x, start.y + c.step * 5});
+    time.advance(1.5);
+    time.runUntilIdle();
+    EXPECT_EQ(calls, c.completions) << c.step << " " << c.allowBackgroundDismiss;
+    if (c.completions > 0) {
+      EXPECT_TRUE(watched.isNull());
+      continue;
+    }
+    ASSERT_FALSE(watched.isNull());
+    EXPECT_NEAR(alert.view->presentedCenter().y, start.y, 1) << c.step;
+    EXPECT_FALSE(alert.snapped());
+    EXPECT_TRUE(alert.view->isUserInteractionEnabled());
+  }
 }
 
 } // namespace

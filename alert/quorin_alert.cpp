@@ -24,6 +24,7 @@
 #include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/pan_gesture_recognizer.h"
+#include "platform/ui/presentation.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
@@ -32,6 +33,7 @@ namespace quorin_alert {
 
 namespace {
 
+using platform::foundation::AttributedString;
 using platform::foundation::log;
 using platform::graphics::Color;
 using platform::graphics::Point;
@@ -147,7 +149,7 @@ void QuorinAlert::show() {
       host = host->presentedViewController();
   }
   if (host != nullptr) {
-    presentOn(host->view(), host->view()->frame().height(), true);
+    showUsing(host);
     return;
   }
   presentOn(nullptr, screenHeight(), true);
@@ -158,7 +160,13 @@ void QuorinAlert::showUsing(platform::ui::ViewController* controller) {
     show();
     return;
   }
-  presentOn(controller->view(), controller->view()->frame().height(), true);
+  presentOn(controller->view(), controller->view()->frame().height(), shiftsBody(*controller));
+}
+
+bool QuorinAlert::shiftsBody(platform::ui::ViewController& host) {
+  // A popover without an arrow stands centred on its own, so the body stays on its centre.
+  const platform::ui::PopoverPresentationController* popover = host.popoverPresentationController();
+  return popover == nullptr || popover->arrowDirection() != platform::ui::PopoverArrowDirection::unknown;
 }
 
 void QuorinAlert::presentOn(View* hostView, double hostHeight, bool shifts) {
@@ -545,15 +553,45 @@ void QuorinAlert::fastSet(const std::string& subtitle) {
 
 void QuorinAlert::setSubtitleText(const std::string& subtitle) {
   subTitleContent = subtitle;
-  placeSubtitle(subtitle);
+  placeSubtitle(subtitle, std::nullopt);
   view->layoutIfNeeded();
   view->layoutSubviews();
 }
 
-void QuorinAlert::placeSubtitle(const std::string& text) {
+void QuorinAlert::set(const AttributedString& attributedSubtitle) {
+  subTitleContent = attributedSubtitle.string();
+  placeSubtitle(attributedSubtitle.string(), attributedSubtitle);
+  view->layoutIfNeeded();
+  view->layoutSubviews();
+}
+
+namespace {
+
+// The styled text when there is one, so both subtitle views keep the caller's runs.
+void showText(platform::ui::Label& label, const std::string& text,
+              const std::optional<AttributedString>& styled) {
+  if (styled) {
+    label.setAttributedText(*styled);
+  } else {
+    label.setText(text);
+  }
+}
+
+void showText(platform::ui::TextView& textView, const std::string& text,
+              const std::optional<AttributedString>& styled) {
+  if (styled) {
+    textView.setAttributedText(*styled);
+  } else {
+    textView.setText(text);
+  }
+}
+
+} // namespace
+
+void QuorinAlert::placeSubtitle(const std::string& text, const std::optional<AttributedString>& styled) {
   QuorinAlertView& body = *view;
   if (!body.type || !body.shape || !body.buttonStyle || body.type != QuorinAlertType::message) {
-    body.subtitle->setText(text);
+    showText(*body.subtitle, text, styled);
     body.longSubtitle->setHidden(true);
     body.subtitle->setHidden(false);
     return;
@@ -572,13 +610,13 @@ void QuorinAlert::placeSubtitle(const std::string& text) {
   if (shapeSize.height < needed) {
     body.contentContainerHeight = 0;
     body.setFrame(Rect(frame.minX(), frame.minY(), frame.width(), shapeSize.height));
-    body.longSubtitle->setText(text);
+    showText(*body.longSubtitle, text, styled);
     body.longSubtitle->setHidden(false);
     body.subtitle->setHidden(true);
     body.subtitle->setText("");
     return;
   }
-  body.subtitle->setText(text);
+  showText(*body.subtitle, text, styled);
   body.longSubtitle->setHidden(true);
   body.longSubtitle->setText("");
   body.subtitle->setHidden(false);
@@ -610,6 +648,15 @@ void QuorinAlert::updateSubtitle(const std::string& subtitle) {
 }
 
 void QuorinAlert::update(const std::string& title, const std::string& subtitle) {
+  crossFadeHeading(title, [subtitle](QuorinAlert& alert) { alert.setSubtitleText(subtitle); });
+}
+
+void QuorinAlert::update(const std::string& title, const AttributedString& attributedSubtitle) {
+  crossFadeHeading(title, [attributedSubtitle](QuorinAlert& alert) { alert.set(attributedSubtitle); });
+}
+
+void QuorinAlert::crossFadeHeading(const std::string& title,
+                                   std::function<void(QuorinAlert&)> placeNewSubtitle) {
   QPointer<QuorinAlert> self = this;
   const platform::ui::AnimationOptions linear{AnimationCurve::linear};
   View::animate(kFadeDuration, 0, linear, [self] {
@@ -618,10 +665,10 @@ void QuorinAlert::update(const std::string& title, const std::string& subtitle) 
   });
   View::animate(
       kFadeDuration, 0, linear, [self] { self->view->title->setAlpha(0); },
-      [self, title, subtitle, linear](bool) {
+      [self, title, placeNewSubtitle = std::move(placeNewSubtitle), linear](bool) {
         if (!self) return;
         self->set(title);
-        self->setSubtitleText(subtitle);
+        placeNewSubtitle(*self);
         View::animate(kFadeDuration, [self] {
           self->view->title->setAlpha(1);
           self->view->subtitle->setAlpha(1);
@@ -646,6 +693,11 @@ void QuorinAlert::updateTitle(const std::string& title) {
 void QuorinAlert::set(const std::string& title, const std::string& subtitle) {
   set(title);
   setSubtitleText(subtitle);
+}
+
+void QuorinAlert::set(const std::string& title, const AttributedString& attributedSubtitle) {
+  set(title);
+  set(attributedSubtitle);
 }
 
 void QuorinAlert::set(QuorinAlertTheme newTheme) {

@@ -21,6 +21,7 @@
 #include "alert/quorin_alert_number_pad.h"
 #include "alert/quorin_alert_type.h"
 #include "alert/quorin_alert_view.h"
+#include "platform/foundation/attributed_string.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/main_queue.h"
@@ -148,10 +149,14 @@ public:
   void setSubtitle(platform::ui::TextAlignment alignment);
   void fastSet(const std::string& subtitle);
   void setSubtitleText(const std::string& subtitle);
+  /// As `setSubtitleText`, measured by its characters; the visible view keeps the styling.
+  void set(const platform::foundation::AttributedString& attributedSubtitle);
   void update(const std::string& title, const std::string& subtitle);
+  void update(const std::string& title, const platform::foundation::AttributedString& attributedSubtitle);
   void updateSubtitle(const std::string& subtitle);
   void updateTitle(const std::string& title);
   void set(const std::string& title, const std::string& subtitle);
+  void set(const std::string& title, const platform::foundation::AttributedString& attributedSubtitle);
   void set(QuorinAlertTheme theme);
   void setButton(QuorinAlertButtonStyle style);
 
@@ -267,8 +272,16 @@ private:
   void observeKeyboard();
   std::unique_ptr<platform::ui::View> makeKeyboardToolbar();
   void installToolbar();
-  void placeSubtitle(const std::string& text);
+  /// Puts `text` (drawn as `styled` when given) into the label or the scrolling view and, for a
+  /// message, sizes the body to it.
+  void placeSubtitle(const std::string& text,
+                     const std::optional<platform::foundation::AttributedString>& styled);
+  /// Fades title and subtitle out, sets the new title, lets `placeNewSubtitle` set the subtitle,
+  /// fades both back in and re-centres the body.
+  void crossFadeHeading(const std::string& title, std::function<void(QuorinAlert&)> placeNewSubtitle);
   void presentOn(platform::ui::View* hostView, double hostHeight, bool shifts);
+  /// Whether the body moves up by half of what the host leaves of the screen's height.
+  static bool shiftsBody(platform::ui::ViewController& host);
   void dismissWithActions();
   void snapBack(platform::graphics::Point center);
   platform::ui::TextField* textField() const;

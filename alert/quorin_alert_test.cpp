@@ -172,6 +172,50 @@ TEST_F(AlertHostFixture, ShowFadesTheBackdropAndSettlesTheBody) {
   EXPECT_NEAR(alert.view->presentedCenter().y, resting.y, 1e-9);
 }
 
+TEST_F(AlertHostFixture, BodyRisesByHalfTheScreenTheHostLeavesUnlessItIsAnArrowlessPopover) {
+  using platform::ui::ModalPresentationStyle;
+  enum class Host : std::uint8_t { shortRoot, sheet, anchoredPopover, centredPopover };
+  struct Case {
+    const char* name;
+    Host host;
+    bool shifts;
+  };
+  const Case cases[] = {
+      {"root view 600 high", Host::shortRoot, true},
+      {"page sheet", Host::sheet, true},
+      {"popover with an arrow to its anchor", Host::anchoredPopover, true},
+      {"popover without an arrow", Host::centredPopover, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host(Device::tablet());
+    const double screenHeight = Device::tablet().screenBounds().height();
+    std::shared_ptr<platform::ui::ViewController> presented;
+    if (c.host == Host::shortRoot) {
+      controller->view()->setFrame(Rect(0, 0, 800, 600));
+    } else {
+      presented = std::make_shared<platform::ui::ViewController>();
+      presented->setModalPresentationStyle(c.host == Host::sheet ? ModalPresentationStyle::pageSheet
+                                                                 : ModalPresentationStyle::popover);
+      if (c.host == Host::anchoredPopover)
+        presented->popoverPresentationController()->setSourceView(
+            &controller->view()->add<platform::ui::View>(Rect(100, 60, 40, 30)));
+      controller->present(presented, false);
+      time.advance(1);
+    }
+    QuorinAlert& alert = message("Hello");
+    alert.show();
+    platform::ui::ViewController& shownOn = presented ? *presented : *controller;
+    ASSERT_EQ(alert.superview(), shownOn.view());
+    time.advance(0.5);
+
+    const double hostHeight = shownOn.view()->frame().height();
+    const double expected = c.shifts ? -(screenHeight - hostHeight) / 2 : 0;
+    EXPECT_NE(hostHeight, screenHeight);
+    EXPECT_NEAR(alert.view->presentedCenter().y - alert.center().y, expected, 1e-9);
+  }
+}
+
 TEST_F(AlertHostFixture, DismissRemovesTheAlertAfterItsExitAndCallsNoCompletion) {
   QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
   int calls = 0;
@@ -490,6 +534,107 @@ TEST_F(AlertHostFixture, OtherKindsKeepTheirHeightWhenTheSubtitleChanges) {
   alert.setSubtitleText("Another subtitle that is somewhat longer than the first one.");
   EXPECT_DOUBLE_EQ(alert.view->frame().height(), height);
   EXPECT_EQ(alert.view->subtitle->text(), "Another subtitle that is somewhat longer than the first one.");
+}
+
+// A subtitle whose first word is bold and red, so a view that dropped the styling shows it.
+platform::foundation::AttributedString styledSubtitle(const std::string& rest) {
+  platform::foundation::TextAttributes emphasis;
+  emphasis.bold = true;
+  emphasis.foregroundColor = platform::foundation::TextColor{1, 0, 0, 1};
+  platform::foundation::AttributedString text("Warning", emphasis);
+  text.append(rest);
+  return text;
+}
+
+std::string manyLines() {
+  std::string text;
+  for (int line = 0; line < 200; ++line)
+    text += " A line of a long message that needs scrolling.";
+  return text;
+}
+
+bool startsBold(const platform::foundation::AttributedString& text) {
+  return !text.runs().empty() && text.runs().front().attributes.bold && text.runs().front().length == 7;
+}
+
+TEST_F(AlertHostFixture, StyledSubtitleSizesAMessageLikeItsPlainText) {
+  struct Case {
+    const char* name;
+    std::string rest;
+    bool scrolls;
+  };
+  const std::vector<Case> cases = {
+      {"short", ": one line.", false},
+      {"long", manyLines(), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto styled = styledSubtitle(c.rest);
+    QuorinAlert& plain = message(styled.string());
+    plain.setButton(QuorinAlertButtonStyle::singleText, {"Done"}, {}, {});
+    QuorinAlert& alert = message("Placeholder");
+    alert.setButton(QuorinAlertButtonStyle::singleText, {"Done"}, {}, {});
+
+    alert.set(styled);
+
+    EXPECT_EQ(alert.subTitleContent, styled.string());
+    EXPECT_DOUBLE_EQ(alert.view->frame().height(), plain.view->frame().height());
+    EXPECT_EQ(alert.view->longSubtitle->isHidden(), !c.scrolls);
+    EXPECT_EQ(alert.view->subtitle->isHidden(), c.scrolls);
+    if (c.scrolls) {
+      EXPECT_EQ(alert.view->longSubtitle->text(), styled.string());
+      EXPECT_TRUE(startsBold(alert.view->longSubtitle->attributedText()));
+      EXPECT_EQ(alert.view->subtitle->text(), "");
+    } else {
+      ASSERT_TRUE(alert.view->subtitle->attributedText().has_value());
+      EXPECT_EQ(*alert.view->subtitle->attributedText(), styled);
+      EXPECT_EQ(alert.view->longSubtitle->text(), "");
+    }
+  }
+}
+
+TEST_F(AlertHostFixture, StyledThenPlainSubtitleDropsTheStyling) {
+  QuorinAlert& alert = message("Hello");
+  alert.set(styledSubtitle(manyLines()));
+  ASSERT_FALSE(alert.view->longSubtitle->isHidden());
+  alert.setSubtitleText("Plain again.");
+  EXPECT_TRUE(alert.view->longSubtitle->isHidden());
+  EXPECT_EQ(alert.view->subtitle->text(), "Plain again.");
+  EXPECT_FALSE(alert.view->subtitle->attributedText().has_value());
+  EXPECT_DOUBLE_EQ(alert.view->frame().height(), 141);
+}
+
+TEST_F(AlertHostFixture, StyledSubtitleOnOtherKindsOnlyChangesTheLabel) {
+  QuorinAlert& alert = textAlert(QuorinAlertType::textfield);
+  const double height = alert.view->frame().height();
+  alert.set("New title", styledSubtitle(": check the name."));
+  EXPECT_EQ(alert.titleContent, "New title");
+  EXPECT_EQ(alert.view->title->text(), "New title");
+  EXPECT_EQ(alert.subTitleContent, "Warning: check the name.");
+  EXPECT_DOUBLE_EQ(alert.view->frame().height(), height);
+  ASSERT_TRUE(alert.view->subtitle->attributedText().has_value());
+  EXPECT_TRUE(startsBold(*alert.view->subtitle->attributedText()));
+  EXPECT_TRUE(alert.view->longSubtitle->isHidden());
+}
+
+TEST_F(AlertHostFixture, StyledSubtitleUpdateLandsAfterTheTitleFades) {
+  QuorinAlert& alert = message("Hello");
+  alert.show();
+  time.advance(1);
+  alert.update("Next", styledSubtitle(": now styled."));
+  EXPECT_EQ(alert.titleContent, "Title");
+  EXPECT_EQ(alert.subTitleContent, "Hello");
+  EXPECT_DOUBLE_EQ(alert.view->title->alpha(), 0);
+  time.advance(0.25);
+  EXPECT_EQ(alert.titleContent, "Next");
+  EXPECT_EQ(alert.subTitleContent, "Warning: now styled.");
+  ASSERT_TRUE(alert.view->subtitle->attributedText().has_value());
+  EXPECT_TRUE(startsBold(*alert.view->subtitle->attributedText()));
+  time.advance(0.5);
+  EXPECT_DOUBLE_EQ(alert.view->title->alpha(), 1);
+  EXPECT_DOUBLE_EQ(alert.view->subtitle->alpha(), 1);
+  EXPECT_DOUBLE_EQ(alert.view->longSubtitle->alpha(), 1);
+  EXPECT_EQ(alert.view->center(), alert.backgroundView->center());
 }
 
 TEST_F(AlertHostFixture, ToolbarItemsFollowTheKind) {

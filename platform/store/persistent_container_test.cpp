@@ -708,8 +708,9 @@ TEST_F(FaultTest, AFailedSchemaGrowthLeavesTheOldStoreAndOpensNextTime) {
   EXPECT_EQ(fetchAll<Author>((*store)->viewContext()).front()->name(), "Ada");
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, FailedWriteTest, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "persistent" : "single"; });
+// One suite per kind of fault, so that the two sweeps, the longest store tests, run side by side.
+INSTANTIATE_TEST_SUITE_P(SingleFault, FailedWriteTest, ::testing::Values(false));
+INSTANTIATE_TEST_SUITE_P(PersistentFault, FailedWriteTest, ::testing::Values(true));
 
 } // namespace
 } // namespace platform::store

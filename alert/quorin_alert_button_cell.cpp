@@ -118,18 +118,28 @@ void QuorinAlertButtonCell::awakeFromNib() {
 
 void QuorinAlertButtonCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
-  for (auto* child : contentView()->subviews())
+  for (auto* child : contentView()->subviews()) {
     child->setFrame(contentView()->bounds());
+    child->layoutIfNeeded();
+  }
   const auto background = button->backgroundColor();
   if (background && *background == Color::clear()) {
     layer().setShadowColor(Color::clear());
     layer().setShadowOffset({0, 0});
     layer().setShadowRadius(0);
     layer().setShadowOpacity(0);
+    layer().setShadowPath(std::nullopt);
   } else {
     applyStandardShadow(layer());
+    layer().setShadowPath(buttonOutline());
   }
   layer().setMasksToBounds(false);
+}
+
+QPainterPath QuorinAlertButtonCell::buttonOutline() const {
+  // The row itself is transparent: only the capsule may cast its shadow, not the whole row.
+  const platform::graphics::Point origin = button->convertRect(button->bounds(), this).origin;
+  return button->layer().outline().translated(origin.x, origin.y);
 }
 
 void QuorinAlertButtonCell::setUp(QuorinAlertButtonCellState state, bool isDarkTheme, std::int64_t count,

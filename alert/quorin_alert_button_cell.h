@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <QPainterPath>
+
 #include "alert/quorin_alert_button_cell_state.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/button.h"
@@ -35,6 +37,10 @@ public:
   /// The count shows as "<count>X" on a chosen row from 2 up unless `hidesMultiplier`.
   void setUp(QuorinAlertButtonCellState state, bool isDarkTheme, std::int64_t count, bool hidesMultiplier,
              std::optional<platform::graphics::Color> color);
+
+private:
+  /// The button's capsule in the cell's coordinates.
+  QPainterPath buttonOutline() const;
 };
 
 /// Black or white, whichever reads on `color` (black when white's contrast with it is below 2).

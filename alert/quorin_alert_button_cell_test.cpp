@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
 #include <gtest/gtest.h>
 
 #include "platform/ui/appearance.h"
+#include "platform/ui/view.h"
 
 namespace quorin_alert {
 namespace {
@@ -145,6 +147,38 @@ TEST(ButtonCellTest, OnlyAFilledRowCastsAShadow) {
   EXPECT_DOUBLE_EQ(cell->layer().shadowRadius(), 0);
   EXPECT_EQ(cell->layer().shadowOffset(), platform::graphics::Size(0, 0));
   EXPECT_FALSE(cell->layer().masksToBounds());
+}
+
+// A filled row on a white table: the shadow may only peek out under the capsule, never tint the
+// transparent row around it.
+TEST(ButtonCellTest, AFilledRowShadowsOnlyItsCapsule) {
+  platform::ui::View table(Rect(0, 0, 320, 60));
+  table.setBackgroundColor(Color::white());
+  QuorinAlertButtonCell* cell = makeCell().release();
+  table.addSubview(cell);
+  cell->setUp(State::selected, false, 0, false, kRowColour);
+  const QImage image = table.renderedImage(1);
+  const Rect capsule = cell->button->convertRect(cell->button->bounds(), &table);
+
+  struct Case {
+    const char* name;
+    int x;
+    int y;
+    bool shaded;
+  };
+  const int middleX = static_cast<int>(capsule.midX());
+  const int middleY = static_cast<int>(capsule.midY());
+  const Case cases[] = {
+      {"left of the capsule", static_cast<int>(capsule.minX()) - 8, middleY, false},
+      {"right of the capsule", static_cast<int>(capsule.maxX()) + 8, middleY, false},
+      {"above the capsule", middleX, static_cast<int>(capsule.minY()) - 3, false},
+      {"just under the capsule", middleX, static_cast<int>(capsule.maxY()) + 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QColor pixel = image.pixelColor(c.x, c.y);
+    EXPECT_EQ(pixel.red() < 250, c.shaded) << pixel.red();
+  }
 }
 
 } // namespace

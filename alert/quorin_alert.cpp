@@ -64,7 +64,6 @@ constexpr double kMessageHeadingAndGaps = 91;
 constexpr double kMessageBottom = 16;
 constexpr double kMessageShortHeight = 141;
 constexpr double kMessageShortText = 35;
-constexpr double kScrollFlashDelay = 0.5;
 
 double screenHeight() {
   return platform::ui::Device::current().screenBounds().height();

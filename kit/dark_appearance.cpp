@@ -15,11 +15,15 @@ constexpr std::string_view kProductBundleName = "Velmora";
 constexpr std::string_view kPhoneDisplaySettingsKey = "isUsingPhoneDisplaySettings";
 constexpr std::string_view kLocalDarkModeKey = "isUsingLocalDarkModeSettings";
 
-// A stored value that is not a truth value counts as absent.
+// A stored number reads as a truth value the way the settings store reads it; any other value
+// that is not a truth value counts as absent.
 std::optional<bool> storedBool(std::string_view key) {
-  const auto value = platform::foundation::UserDefaults::standard().object(key);
-  if (!value || !value->is_boolean()) return std::nullopt;
-  return value->get<bool>();
+  const auto& defaults = platform::foundation::UserDefaults::standard();
+  const auto value = defaults.object(key);
+  if (!value) return std::nullopt;
+  if (value->is_boolean()) return value->get<bool>();
+  if (value->is_number()) return defaults.boolForKey(key);
+  return std::nullopt;
 }
 
 } // namespace

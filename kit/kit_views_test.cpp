@@ -128,12 +128,20 @@ TEST(KitDarkAppearanceTest, LocalChoiceInsideTheProductElseTheSystem) {
     ScopedInterfaceStyle style(c.system);
     EXPECT_EQ(usesDarkAppearance(), c.expected) << c.bundleName;
   }
-  // A stored value that is not a truth value counts as absent.
-  ScopedUserDefaults scoped;
-  scoped.defaults().set("isUsingPhoneDisplaySettings", "no");
+  // A stored text counts as absent; a stored number reads as a truth value, as the settings do.
   ScopedAppInfo info(AppInfo::Dictionary{{"CFBundleName", "Velmora"}});
   ScopedInterfaceStyle style(InterfaceStyle::light);
-  EXPECT_FALSE(usesDarkAppearance());
+  {
+    ScopedUserDefaults scoped;
+    scoped.defaults().set("isUsingPhoneDisplaySettings", "no");
+    EXPECT_FALSE(usesDarkAppearance());
+  }
+  {
+    ScopedUserDefaults scoped;
+    scoped.defaults().set("isUsingPhoneDisplaySettings", 0);
+    scoped.defaults().set("isUsingLocalDarkModeSettings", 1);
+    EXPECT_TRUE(usesDarkAppearance());
+  }
 }
 
 TEST(KitViewsTest, DarkModeViewFollowsTheAppearanceAtLayout) {

@@ -2,10 +2,10 @@
 
 #include "framework/utility/quorin.h"
 
+#include "kit/dark_appearance.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-#include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
 
 #include <algorithm>
@@ -32,16 +32,10 @@ using platform::graphics::Color;
 using platform::graphics::Image;
 using platform::graphics::Point;
 using platform::graphics::Rect;
-using platform::ui::Appearance;
 using platform::ui::AppInfo;
 using platform::ui::Device;
 
 namespace {
-
-// The product's own app; inside any other host the system appearance decides.
-constexpr std::string_view kProductBundleName = "Velmora";
-constexpr std::string_view kPhoneDisplaySettingsKey = "isUsingPhoneDisplaySettings";
-constexpr std::string_view kLocalDarkModeKey = "isUsingLocalDarkModeSettings";
 
 constexpr std::string_view kBundleNameKey = "CFBundleName";
 constexpr std::string_view kShortVersionKey = "CFBundleShortVersionString";
@@ -129,13 +123,9 @@ Quorin::ScopedLinkOpener::~ScopedLinkOpener() {
   linkOpener() = std::move(previous_);
 }
 
+// The kit built into this library holds the one light-or-dark rule that every library follows.
 bool Quorin::actions::isDarkMode() const {
-  if (getAppName() == kProductBundleName) {
-    const auto followsPhone = getBoolWith(kPhoneDisplaySettingsKey, std::nullopt);
-    const auto localDark = getBoolWith(kLocalDarkModeKey, std::nullopt);
-    if (followsPhone == false) return localDark.value_or(true);
-  }
-  return Appearance::current().isDark();
+  return usesDarkAppearance();
 }
 
 bool Quorin::actions::isIPad() const {

@@ -23,6 +23,10 @@ using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::ui::AccessoryBarItem;
 
+// The keyboard toolbar's items: Done is wider than the two symbol buttons.
+constexpr double kToolbarDoneWidth = 50;
+constexpr double kToolbarSymbolWidth = 30;
+
 // The grid holds its delegate strongly, while the alert belongs to its host: the grid gets this
 // stand-in, which reaches the alert only while it lives.
 class GridTapForwarder : public QuorinAlertCollectionViewDelegate {
@@ -209,14 +213,14 @@ std::unique_ptr<platform::ui::View> QuorinAlert::makeKeyboardToolbar() {
   bar->setUserInteractionEnabled(true);
   QPointer<QuorinAlert> self = this;
   auto done = AccessoryBarItem::titled("Done", AccessoryBarItem::Style::done, [self] {
-    if (self) self->toolbarDonePressed();
-  });
+                if (self) self->toolbarDonePressed();
+              }).setWidth(kToolbarDoneWidth);
   auto clear = AccessoryBarItem::titled("\U0001F5D1", AccessoryBarItem::Style::plain, [self] {
-    if (self) self->toolbarClearPressed();
-  });
+                 if (self) self->toolbarClearPressed();
+               }).setWidth(kToolbarSymbolWidth);
   auto paste = AccessoryBarItem::titled("\U0001F4CB", AccessoryBarItem::Style::plain, [self] {
-    if (self) self->toolbarPastePressed();
-  });
+                 if (self) self->toolbarPastePressed();
+               }).setWidth(kToolbarSymbolWidth);
   std::vector<AccessoryBarItem> items{AccessoryBarItem::flexibleSpace(), AccessoryBarItem::flexibleSpace()};
   const bool numberField = view->textfieldModule != nullptr && view->textfieldModule->isNumberfield;
   if (view->type == QuorinAlertType::textfield && numberField) {

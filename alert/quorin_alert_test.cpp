@@ -658,7 +658,9 @@ TEST_F(AlertHostFixture, ToolbarItemsFollowTheKind) {
     ASSERT_NE(bar, nullptr);
     std::vector<std::string> titles;
     for (const auto& item : bar->items()) {
-      if (item.title()) titles.push_back(*item.title());
+      if (!item.title()) continue;
+      titles.push_back(*item.title());
+      EXPECT_DOUBLE_EQ(item.width(), *item.title() == "Done" ? 50 : 30) << *item.title();
     }
     EXPECT_EQ(titles, c.titles) << rawValue(c.type);
   }

@@ -1,0 +1,52 @@
+#pragma once
+
+// The 23 kinds of item a universal content object can hold: sixteen kinds of rules content, each
+// built-in or home-made, and seven kinds of DM-screen tile. The kind decides which payload of an
+// object is read and how the item is named, marked and coloured.
+
+#include "framework/support/case_table.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+class UVLType : public quorin::CaseTable<UVLType> {
+public:
+  enum Case : std::uint8_t {
+#define UVL_TYPE_CASE(name, ...) name,
+#include "app/universal/object/uvl_type.def"
+#undef UVL_TYPE_CASE
+  };
+
+  constexpr UVLType(Case value) : value_(value) {}
+  constexpr Case value() const {
+    return value_;
+  }
+
+  friend constexpr bool operator==(UVLType, UVLType) = default;
+
+  /// "Class", "Race", … "Roll table", "Compendium Group".
+  std::string proper() const;
+  /// An emoji of one or two code points.
+  std::string icon() const;
+  /// The short code a list badge shows: "C", "SC", "RT", …
+  std::string shortCode() const;
+  /// Rules content (kinds 0-15), as against DM-screen tiles.
+  bool isContentKind() const;
+
+private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
+  Case value_;
+};
+
+} // namespace velmora
+
+template <>
+struct std::hash<velmora::UVLType> {
+  std::size_t operator()(velmora::UVLType kind) const noexcept {
+    return std::hash<std::string>{}(kind.rawValue());
+  }
+};

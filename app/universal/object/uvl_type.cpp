@@ -1,7 +1,11 @@
 #include "app/universal/object/uvl_type.h"
 
+#include "app/universal/object/uvl_object.h"
+#include "platform/foundation/text.h"
+
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -25,6 +29,33 @@ const UVLTypeRow& rowOf(UVLType kind) {
   return kRows[static_cast<std::size_t>(kind.value())];
 }
 
+// The tile-type keys that stored DM-screen options carry; PDF locations and compendium groups
+// have none.
+constexpr std::array<std::pair<std::string_view, UVLType::Case>, 5> kTileKeys{{
+    {"dropdownTile", UVLType::dropdownGlossary},
+    {"rollTableTile", UVLType::rollTable},
+    {"tableTile", UVLType::informationTable},
+    {"imageTile", UVLType::scrollableImage},
+    {"simpleTile", UVLType::simpleText},
+}};
+
+// Display name and raw value of every kind, lower-cased once.
+struct LowercasedNames {
+  std::string displayName;
+  std::string rawValue;
+};
+
+const std::vector<LowercasedNames>& lowercasedNames() {
+  static const std::vector<LowercasedNames> names = [] {
+    std::vector<LowercasedNames> result;
+    for (const UVLType kind : UVLType::allCases())
+      result.push_back({platform::foundation::lowercased(kind.proper()),
+                        platform::foundation::lowercased(kind.rawValue())});
+    return result;
+  }();
+  return names;
+}
+
 } // namespace
 
 const UVLType::Index& UVLType::caseIndex() {
@@ -46,6 +77,32 @@ std::string UVLType::shortCode() const {
 
 bool UVLType::isContentKind() const {
   return value() <= deity;
+}
+
+std::optional<DnDImportType> UVLType::importType() const {
+  return DnDImportType::fromRawValue(rowOf(*this).fileKind);
+}
+
+std::optional<UVLType> UVLType::getTypeFrom(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  for (const auto& [key, kind] : kTileKeys) {
+    if (*text == key) return kind;
+  }
+  const std::string lowered = platform::foundation::lowercased(*text);
+  const std::vector<LowercasedNames>& names = lowercasedNames();
+  for (std::size_t position = 0; position < names.size(); ++position) {
+    if (names[position].displayName == lowered || names[position].rawValue == lowered)
+      return allCases()[position];
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> UVLType::typeCodes(const UVLObjectList& objects) {
+  std::vector<std::string> codes;
+  codes.reserve(objects.size());
+  for (const UVLObjectPtr& object : objects)
+    codes.push_back(object->type.shortCode());
+  return codes;
 }
 
 } // namespace velmora

@@ -4,10 +4,14 @@
 // built-in or home-made, and seven kinds of DM-screen tile. The kind decides which payload of an
 // object is read and how the item is named, marked and coloured.
 
+#include "app/content-file/dnd_import_type.h"
+#include "app/universal/forward.h"
 #include "framework/support/case_table.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -34,6 +38,16 @@ public:
   std::string shortCode() const;
   /// Rules content (kinds 0-15), as against DM-screen tiles.
   bool isContentKind() const;
+  /// The kind of content file a single item of this kind is written as; none for PDF locations
+  /// and compendium groups.
+  std::optional<DnDImportType> importType() const;
+
+  /// Reads a kind from a stored or shown text: the DM-screen tile keys ("tableTile", …) exactly,
+  /// else the first kind whose display name or raw value equals the text, ignoring case. Nothing
+  /// is trimmed.
+  static std::optional<UVLType> getTypeFrom(const std::optional<std::string>& text);
+  /// The short code of each object's kind, in list order.
+  static std::vector<std::string> typeCodes(const UVLObjectList& objects);
 
 private:
   friend CaseTable;

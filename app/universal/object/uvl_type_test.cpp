@@ -30,6 +30,67 @@ TEST(UVLTypeTest, KindsKeepTheirOrderRawValuesAndCodes) {
   EXPECT_FALSE(UVLType(UVLType::dropdownGlossary).isContentKind());
 }
 
+TEST(UVLTypeTest, ReadsKindsFromTileKeysDisplayNamesAndRawValues) {
+  const struct {
+    std::optional<std::string> text;
+    std::optional<UVLType> kind;
+  } cases[] = {
+      {std::nullopt, std::nullopt},
+      {"classObject", UVLType::classObject},
+      {"Class", UVLType::classObject},
+      {"classobject", UVLType::classObject},
+      {"Feature/Feat", UVLType::feature},
+      {"fEATURE/fEAT", UVLType::feature},
+      {"FEATURE", UVLType::feature},
+      {"Roll Table", UVLType::rollTable},
+      {"rolltable", UVLType::rollTable},
+      {"magic item", UVLType::magicItem},
+      {"magicitem", UVLType::magicItem},
+      {"tableTile", UVLType::informationTable},
+      {"TableTile", std::nullopt}, // tile keys are exact
+      {"dropdownTile", UVLType::dropdownGlossary},
+      {"rollTableTile", UVLType::rollTable},
+      {"imageTile", UVLType::scrollableImage},
+      {"simpleTile", UVLType::simpleText},
+      {" spell", std::nullopt},
+      {"deity ", std::nullopt},
+      {"", std::nullopt},
+      {"Compendium Group", UVLType::compendiumGroup},
+  };
+  for (const auto& [text, kind] : cases)
+    EXPECT_EQ(UVLType::getTypeFrom(text), kind) << text.value_or("<none>");
+}
+
+TEST(UVLTypeTest, EveryKindReadsBackFromItsOwnNames) {
+  for (const UVLType kind : UVLType::allCases()) {
+    EXPECT_EQ(UVLType::getTypeFrom(kind.rawValue()), kind);
+    EXPECT_EQ(UVLType::getTypeFrom(kind.proper()), kind);
+  }
+}
+
+TEST(UVLTypeTest, FileKindsFollowTheKindsNotTheirOrder) {
+  EXPECT_EQ(UVLType(UVLType::compendiumGroup).importType(), std::nullopt);
+  EXPECT_EQ(UVLType(UVLType::pdfLocation).importType(), std::nullopt);
+  EXPECT_EQ(UVLType(UVLType::monster).importType(), DnDImportType::customMonster);
+  EXPECT_EQ(UVLType(UVLType::subclass).importType(), DnDImportType::customSubclass);
+  EXPECT_EQ(UVLType(UVLType::subrace).importType(), DnDImportType::customSubrace);
+  EXPECT_EQ(UVLType(UVLType::rollTable).importType(), DnDImportType::rollTableDMS);
+  std::size_t written = 0;
+  for (const UVLType kind : UVLType::allCases())
+    written += kind.importType().has_value();
+  EXPECT_EQ(written, 21u);
+  ASSERT_EQ(DnDImportType::allCases().size(), 26u);
+  EXPECT_EQ(DnDImportType(DnDImportType::customDeity).rawValue(), "customDeity");
+}
+
+TEST(UVLTypeTest, TypeCodesFollowTheListOrder) {
+  EXPECT_TRUE(UVLType::typeCodes({}).empty());
+  const UVLObjectList objects{std::make_shared<UVLObject>(UVLType::subclass),
+                              std::make_shared<UVLObject>(UVLType::deity),
+                              std::make_shared<UVLObject>(UVLType::rollTable)};
+  EXPECT_EQ(UVLType::typeCodes(objects), (std::vector<std::string>{"SC", "D", "RT"}));
+}
+
 TEST(UVLTypeTest, AnObjectStartsWithOnlyItsKind) {
   const auto object = std::make_shared<UVLObject>(UVLType::spell);
   EXPECT_EQ(object->type, UVLType::spell);

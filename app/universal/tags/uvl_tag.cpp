@@ -1,0 +1,121 @@
+#include "app/universal/tags/uvl_tag.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/object/name_order.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
+#include "platform/ui/main_queue.h"
+
+#include <unordered_set>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using quorin::MatchRule;
+using quorin::preparedForMatch;
+
+// Lower-cased and trimmed; apostrophes count.
+std::string matchingName(std::string_view name) {
+  return preparedForMatch(name, MatchRule::trimmed);
+}
+
+std::vector<UVLTag> tagsWith(const std::vector<QuorinObject*>& customTags) {
+  std::vector<UVLTag> tags = makeTags(quorin::DnDTags::allCases());
+  for (QuorinObject* customTag : customTags)
+    tags.push_back(UVLTag{true, std::nullopt, customTag});
+  stableSortByName(tags, [](const UVLTag& tag) { return tag.name(); });
+  return tags;
+}
+
+std::unordered_set<std::string> matchingNames(const std::vector<std::string>& names) {
+  std::unordered_set<std::string> keys;
+  for (const std::string& name : names)
+    keys.insert(matchingName(name));
+  return keys;
+}
+
+} // namespace
+
+std::string UVLTag::name() const {
+  if (isCustom) {
+    if (customTag == nullptr) return "error - custom tag";
+    return customTag->name().value_or("error - custom tag");
+  }
+  return tag ? tag->proper() : "error - standard tag";
+}
+
+std::string UVLTag::normalizedName() const {
+  return preparedForMatch(name(), MatchRule::loose);
+}
+
+bool operator==(const UVLTag& lhs, const UVLTag& rhs) {
+  return lhs.normalizedName() == rhs.normalizedName();
+}
+
+bool operator<(const UVLTag& lhs, const UVLTag& rhs) {
+  return platform::foundation::nfcCompare(lhs.name(), rhs.name()) < 0;
+}
+
+std::vector<UVLTag> makeTags(const std::vector<quorin::DnDTags>& tags) {
+  std::vector<UVLTag> result;
+  result.reserve(tags.size());
+  for (const quorin::DnDTags tag : tags)
+    result.push_back(UVLTag{false, tag, nullptr});
+  return result;
+}
+
+std::vector<UVLTag> allTags() {
+  return tagsWith(getCustomTags());
+}
+
+void deliverAllTags(const std::vector<QuorinObject*>& customTags,
+                    std::function<void(const std::vector<UVLTag>&)> completion) {
+  platform::ui::MainQueue::main().async(
+      [customTags, completion = std::move(completion)] { completion(tagsWith(customTags)); });
+}
+
+void getCustomTags(std::function<void(const std::vector<UVLTag>&)> completion) {
+  deliverAllTags(getCustomTags(), std::move(completion));
+}
+
+std::vector<UVLTag> getTagsFrom(const std::vector<std::string>& names) {
+  std::vector<UVLTag> known = allTags();
+  const std::unordered_set<std::string> wanted = matchingNames(names);
+  std::vector<UVLTag> taken;
+  for (UVLTag& tag : known) {
+    if (wanted.contains(matchingName(tag.name()))) taken.push_back(std::move(tag));
+  }
+  return taken;
+}
+
+std::vector<UVLTag> tagsFrom(const std::optional<std::string>& text) {
+  return getTagsFrom(quorin::nonBlankComponents(text.value_or(""), tagSeparator));
+}
+
+void createMissingCustomTags(const std::vector<std::string>& names) {
+  if (names.empty()) return;
+  std::unordered_set<std::string> known;
+  for (const UVLTag& tag : allTags())
+    known.insert(matchingName(tag.name()));
+
+  bool inserted = false;
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (const std::string& name : names) {
+    if (known.contains(matchingName(name))) continue;
+    auto* customTag = context.insert<QuorinObject>();
+    customTag->setName(name);
+    customTag->setType("tag");
+    inserted = true;
+  }
+  if (inserted) CoreDataStack::saveContext();
+}
+
+} // namespace velmora
+
+std::size_t std::hash<velmora::UVLTag>::operator()(const velmora::UVLTag& tag) const noexcept {
+  return std::hash<std::string>{}(tag.normalizedName());
+}

@@ -1,6 +1,7 @@
 #include "app/store/stored_dice.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/stored_ability_flags.h"
 #include "app/store/stored_numbers.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -18,44 +19,29 @@ using quorin::VLDiceRoll;
 
 namespace {
 
-struct ModifierFlag {
-  DnDStats::Case stat;
-  bool (CustomPSpecialEffectStats::*get)() const;
-  platform::foundation::Status (CustomPSpecialEffectStats::*set)(const bool&);
-};
-
 using Mods = CustomPSpecialEffectStats;
-constexpr ModifierFlag kModifierFlags[] = {
-    {DnDStats::strength, &Mods::strength, &Mods::setStrength},
-    {DnDStats::dexterity, &Mods::dexterity, &Mods::setDexterity},
-    {DnDStats::constitution, &Mods::constitution, &Mods::setConstitution},
-    {DnDStats::intelligence, &Mods::intelligence, &Mods::setIntelligence},
-    {DnDStats::wisdom, &Mods::wisdom, &Mods::setWisdom},
-    {DnDStats::charisma, &Mods::charisma, &Mods::setCharisma}};
 
 Mods* storedModifiers(platform::store::ObjectContext& context, const std::vector<DnDStats>& stats) {
   auto* record = context.insert<Mods>();
-  for (const auto& flag : kModifierFlags)
+  for (const auto& flag : abilityFlags())
     for (const DnDStats stat : stats)
       if (stat == flag.stat) (void)(record->*flag.set)(true);
   return record;
 }
 
-std::vector<DnDStats> modifiersFrom(const Mods& record) {
-  std::vector<DnDStats> stats;
-  for (const auto& flag : kModifierFlags)
-    if ((record.*flag.get)()) stats.push_back(flag.stat);
-  return stats;
-}
-
 } // namespace
+
+VLCDDice* createCDDice(const VLDice& dice) {
+  auto* record = CoreDataStack::persistentContainer().viewContext().insert<VLCDDice>();
+  (void)record->setNum(storedInt16(dice.num));
+  (void)record->setType(storedInt16(dice.type));
+  (void)record->setBase(storedOptionalInt16(dice.base));
+  return record;
+}
 
 VLCDDice* createCDDice(const VLDiceRoll& roll) {
   auto& context = CoreDataStack::persistentContainer().viewContext();
-  auto* record = context.insert<VLCDDice>();
-  (void)record->setNum(storedInt16(roll.dice->num));
-  (void)record->setType(storedInt16(roll.dice->type));
-  (void)record->setBase(storedOptionalInt16(roll.dice->base));
+  auto* record = createCDDice(*roll.dice);
   (void)record->setDamageType(platform::foundation::capitalized(std::string(roll.type.rawValue())));
   (void)record->setSpellLevel(storedOptionalInt16(roll.spellLevel));
   (void)record->setLevel(storedOptionalInt16(roll.level));
@@ -79,7 +65,7 @@ std::shared_ptr<VLDiceRoll> getDiceRollFrom(const VLCDDice* cdDice) {
   }
   auto dice = std::make_shared<VLDice>(cdDice->num(), cdDice->type(), optionalFromStored(cdDice->base()));
   std::optional<std::vector<DnDStats>> mods;
-  if (const Mods* stored = cdDice->mods()) mods = modifiersFrom(*stored);
+  if (const Mods* stored = cdDice->mods()) mods = statIndexes(stored);
   return std::make_shared<VLDiceRoll>(
       std::move(dice), *type, optionalFromStored(cdDice->spellLevel()), optionalFromStored(cdDice->level()),
       optionalFromStored(cdDice->slotLevel()), optionalFromStored(cdDice->classLevel()),

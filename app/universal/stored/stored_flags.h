@@ -1,0 +1,34 @@
+#pragma once
+
+// Stored flag records of home-made content and their lists: the skills a class, race, subrace or
+// background grants or offers, the abilities of a class, race or weapon, and the spell lists a
+// spell table or spell draws from. Creating a record inserts it into the view context without
+// saving it or linking it to its owner.
+
+#include "app/store/stored_ability_flags.h"
+#include "app/store/velmora_model.h"
+#include "framework/data/spells/dnd_spell_casting_classes.h"
+#include "framework/rules/dnd_skills.h"
+#include "framework/rules/dnd_stats.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// The flagged skills, in reading order (athletics before arcana); empty without a record.
+std::vector<quorin::DnDSkills> getSkillsFrom(const CustomPSpecialEffectSkills* skillsEffect);
+
+/// A new record flagging `skills`, or none (and nothing created) for an empty list. `any` flags
+/// every skill and ends the list.
+CustomPSpecialEffectSkills* createCDSkillsEffect(const std::vector<quorin::DnDSkills>& skills);
+
+/// A new record flagging `stats`, always created; an empty list clears all six flags and `any`
+/// flags all six and ends the list.
+CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<quorin::DnDStats>& stats);
+
+/// The flagged spell lists, bard, cleric, druid, paladin, ranger, sorcerer, warlock, wizard;
+/// empty without a record.
+std::vector<quorin::DnDSpellCastingClasses>
+getSpellCastingClasses(const CustomPSpecialEffectSpellClasses* casterLists);
+
+} // namespace velmora

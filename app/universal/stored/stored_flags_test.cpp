@@ -1,0 +1,92 @@
+#include "app/universal/stored/stored_flags.h"
+
+#include "app/store/testing/scoped_store.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace quorin;
+using velmora::testing::ScopedStore;
+
+std::vector<DnDSkills> everySkillInReadingOrder() {
+  std::vector<DnDSkills> skills;
+  for (const DnDSkills skill : DnDSkills::allCases())
+    if (skill != DnDSkills::any) skills.push_back(skill);
+  std::swap(skills[2], skills[3]); // athletics before arcana
+  return skills;
+}
+
+TEST(StoredSkillFlags, ListsComeBackInReadingOrderWithoutRepeats) {
+  ScopedStore store;
+  struct Case {
+    const char* name;
+    std::vector<DnDSkills> written;
+    std::vector<DnDSkills> read;
+  };
+  const std::vector<Case> cases{
+      {"athletics before arcana",
+       {DnDSkills::arcana, DnDSkills::athletics},
+       {DnDSkills::athletics, DnDSkills::arcana}},
+      {"repeats",
+       {DnDSkills::stealth, DnDSkills::acrobatics, DnDSkills::stealth},
+       {DnDSkills::acrobatics, DnDSkills::stealth}},
+      {"last and first",
+       {DnDSkills::survival, DnDSkills::acrobatics},
+       {DnDSkills::acrobatics, DnDSkills::survival}},
+      {"any ends the list",
+       {DnDSkills::history, DnDSkills::any, DnDSkills::history},
+       everySkillInReadingOrder()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto* stored = velmora::createCDSkillsEffect(c.written);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(velmora::getSkillsFrom(stored), c.read);
+  }
+  EXPECT_EQ(everySkillInReadingOrder().size(), 18u);
+}
+
+TEST(StoredSkillFlags, NoSkillsMakeNoRecord) {
+  ScopedStore store;
+  EXPECT_EQ(velmora::createCDSkillsEffect({}), nullptr);
+  EXPECT_FALSE(store.context().hasChanges());
+  EXPECT_TRUE(velmora::getSkillsFrom(nullptr).empty());
+}
+
+TEST(StoredAbilityFlags, ListsBecomeFlagsAndComeBackStrengthToCharisma) {
+  ScopedStore store;
+  struct Case {
+    const char* name;
+    std::vector<DnDStats> written;
+    std::vector<DnDStats> read;
+  };
+  const std::vector<Case> cases{
+      {"empty", {}, {}},
+      {"two", {DnDStats::wisdom, DnDStats::strength}, {DnDStats::strength, DnDStats::wisdom}},
+      {"any", {DnDStats::charisma, DnDStats::any}, DnDStats::constants::all()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto* stored = velmora::createCDStatsEffect(c.written);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(velmora::statIndexes(stored), c.read);
+  }
+  EXPECT_TRUE(velmora::statIndexes(nullptr).empty());
+}
+
+TEST(StoredSpellListFlags, FlagsReadBardToWizard) {
+  ScopedStore store;
+  auto* stored = store.context().insert<velmora::CustomPSpecialEffectSpellClasses>();
+  (void)stored->setWizard(true);
+  (void)stored->setBard(true);
+  (void)stored->setPaladin(true);
+  const std::vector<DnDSpellCastingClasses> expected{
+      DnDSpellCastingClasses::bard, DnDSpellCastingClasses::paladin, DnDSpellCastingClasses::wizard};
+  EXPECT_EQ(velmora::getSpellCastingClasses(stored), expected);
+  EXPECT_TRUE(velmora::getSpellCastingClasses(nullptr).empty());
+}
+
+} // namespace

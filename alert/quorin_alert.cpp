@@ -57,6 +57,8 @@ constexpr double kSnapSettleDelay = 0.5;
 constexpr double kSnapDuration = 0.5;
 constexpr double kSnapDamping = 0.3;
 constexpr double kFadeDuration = 0.2;
+// A moment after a long subtitle shows, its scroll bar flashes so the user sees that it scrolls.
+constexpr double kLongSubtitleFlashDelay = 0.5;
 constexpr double kRecentreAfterUpdate = 0.1;
 constexpr double kMessageFontSize = 14;
 constexpr double kMessageWidthShare = 0.75;
@@ -613,6 +615,9 @@ void QuorinAlert::placeSubtitle(const std::string& text, const std::optional<Att
     body.longSubtitle->setHidden(false);
     body.subtitle->setHidden(true);
     body.subtitle->setText("");
+    MainQueue::main().asyncAfter(kLongSubtitleFlashDelay, [longText = QPointer(body.longSubtitle)] {
+      if (longText) longText->flashScrollIndicators();
+    });
     return;
   }
   showText(*body.subtitle, text, styled);

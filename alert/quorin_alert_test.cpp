@@ -157,6 +157,18 @@ TEST_F(AlertHostFixture, MessageBodyHeightFollowsItsText) {
   EXPECT_EQ(*alert.subTitleContent, "Short again.");
 }
 
+TEST_F(AlertHostFixture, ALongSubtitleFlashesItsScrollBarHalfASecondAfterItShows) {
+  std::string longText;
+  for (int line = 0; line < 200; ++line)
+    longText += "A line of a long message that needs scrolling. ";
+  QuorinAlert& alert = message(longText);
+  alert.show();
+  time.advance(0.45);
+  EXPECT_EQ(alert.view->longSubtitle->scrollIndicator(), nullptr);
+  time.advance(0.1);
+  EXPECT_NE(alert.view->longSubtitle->scrollIndicator(), nullptr);
+}
+
 TEST_F(AlertHostFixture, ShowFadesTheBackdropAndSettlesTheBody) {
   QuorinAlert& alert = message("Hello");
   alert.show();

@@ -8,6 +8,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/pan_gesture_recognizer.h"
 #include "platform/ui/pinch_gesture_recognizer.h"
+#include "platform/ui/scroll_indicator.h"
 
 namespace platform::ui {
 
@@ -27,10 +28,6 @@ constexpr double kRubberBandResistance = 0.5;
 // Faster than this (points per second) a lifted drag turns the page even when short.
 constexpr double kPageFlickVelocity = 300;
 constexpr double kPanHysteresis = 10;
-constexpr double kIndicatorThickness = 3;
-constexpr double kIndicatorMargin = 2;
-constexpr double kIndicatorMinimumLength = 36;
-constexpr double kIndicatorShowSeconds = 0.6;
 
 double easeOut(double t) {
   const double rest = 1 - t;
@@ -100,19 +97,13 @@ void ScrollView::showIndicators() {
       if (indicator) indicator->setHidden(true);
       continue;
     }
-    if (!indicator || indicator->superview() != this) {
-      indicator = new View;
-      indicator->setUserInteractionEnabled(false);
-      indicator->setBackgroundColor(graphics::Color(0, 0, 0, 0.35));
-      indicator->layer().setCornerRadius(kIndicatorThickness / 2);
-      addSubview(indicator); // owned by this view
-    }
+    if (!indicator || indicator->superview() != this) indicator = ScrollIndicator::addTo(*this);
     indicator->setHidden(false);
     bringSubviewToFront(indicator);
   }
   placeIndicators();
   Animator::shared().cancelScheduled(indicatorFade_);
-  indicatorFade_ = Animator::shared().schedule(kIndicatorShowSeconds, [this] {
+  indicatorFade_ = Animator::shared().schedule(ScrollIndicator::kShowSeconds, [this] {
     if (dragging_ || decelerating_ || animation_) return showIndicators(); // still moving
     hideIndicators();
   });
@@ -127,26 +118,20 @@ void ScrollView::placeIndicators() {
   const Rect visible = bounds();
   const Point low = minimumContentOffset();
   const Point high = maximumContentOffset();
-  // Along an axis: the bar's length is the visible share of the content, its place the offset's
-  // share of the range.
-  auto along = [](double offset, double length, double content, double lowest, double highest) {
-    const double track = length - 2 * kIndicatorMargin - kIndicatorThickness;
-    const double bar = std::clamp(track * length / std::max(content, length), kIndicatorMinimumLength, track);
-    const double fraction =
-        highest > lowest ? std::clamp((offset - lowest) / (highest - lowest), 0.0, 1.0) : 0;
-    return std::pair{offset + kIndicatorMargin + fraction * (track - bar), bar};
+  auto fraction = [](double offset, double lowest, double highest) {
+    return highest > lowest ? (offset - lowest) / (highest - lowest) : 0;
   };
+  constexpr double kThickness = ScrollIndicator::kThickness;
+  constexpr double kMargin = ScrollIndicator::kMargin;
   if (scrollIndicator(false)) {
-    View* horizontal = indicators_[0];
-    const auto [x, width] = along(visible.minX(), visible.width(), contentSize_.width, low.x, high.x);
-    horizontal->setFrame(
-        {x, visible.maxY() - kIndicatorMargin - kIndicatorThickness, width, kIndicatorThickness});
+    const auto [x, width] =
+        ScrollIndicator::along(visible.width(), contentSize_.width, fraction(visible.minX(), low.x, high.x));
+    indicators_[0]->setFrame({visible.minX() + x, visible.maxY() - kMargin - kThickness, width, kThickness});
   }
   if (scrollIndicator(true)) {
-    View* vertical = indicators_[1];
-    const auto [y, height] = along(visible.minY(), visible.height(), contentSize_.height, low.y, high.y);
-    vertical->setFrame(
-        {visible.maxX() - kIndicatorMargin - kIndicatorThickness, y, kIndicatorThickness, height});
+    const auto [y, height] = ScrollIndicator::along(visible.height(), contentSize_.height,
+                                                    fraction(visible.minY(), low.y, high.y));
+    indicators_[1]->setFrame({visible.maxX() - kMargin - kThickness, visible.minY() + y, kThickness, height});
   }
 }
 

@@ -5,12 +5,15 @@
 #include <cmath>
 
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
 #include "platform/foundation/assert.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/scroll_indicator.h"
 #include "platform/ui/text_format.h"
 
 namespace platform::ui {
@@ -63,6 +66,9 @@ TextView::TextView(Rect frame)
   editor_->setAutoFillBackground(false);
   editor_->document()->setDocumentMargin(0);
   editor_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The platform's thin indicator takes the place of the desktop scroll bar, as in scroll views.
+  editor_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  indicator_ = ScrollIndicator::addTo(*this);
   session_ = std::make_unique<TextInputSession>(
       *this, *this, *editor_,
       TextInputSession::Hooks{
@@ -76,11 +82,19 @@ TextView::TextView(Rect frame)
           },
           {}}); // no Tab hook: Tab types a tab character
   QObject::connect(editor_, &QTextEdit::textChanged, editor_, [this] { textChanged(); });
+  // The user scrolling (wheel, drag) shows the bar; text set by code does not.
+  QObject::connect(editor_->verticalScrollBar(), &QScrollBar::actionTriggered, editor_,
+                   [this] { flashScrollIndicators(); });
+  // The action comes before the move: a bar that shows follows the text to where it lands.
+  QObject::connect(editor_->verticalScrollBar(), &QScrollBar::valueChanged, editor_, [this] {
+    if (!indicator_->isHidden()) placeIndicator();
+  });
   applyStyle();
   placeEditor();
 }
 
 TextView::~TextView() {
+  Animator::shared().cancelScheduled(indicatorFade_);
   session_.reset();
 }
 
@@ -314,6 +328,35 @@ void TextView::placeEditor() {
 void TextView::layoutSubviews() {
   View::layoutSubviews();
   placeEditor();
+}
+
+void TextView::flashScrollIndicators() {
+  if (editor_->verticalScrollBar()->maximum() <= 0) {
+    indicator_->setHidden(true);
+    return;
+  }
+  indicator_->setHidden(false);
+  bringSubviewToFront(indicator_);
+  placeIndicator();
+  Animator::shared().cancelScheduled(indicatorFade_);
+  indicatorFade_ =
+      Animator::shared().schedule(ScrollIndicator::kShowSeconds, [this] { indicator_->setHidden(true); });
+}
+
+const View* TextView::scrollIndicator() const {
+  return indicator_->isHidden() ? nullptr : indicator_;
+}
+
+void TextView::placeIndicator() {
+  // The editor scrolls in its own pixels; shares of its range place the bar in points.
+  const QScrollBar& bar = *editor_->verticalScrollBar();
+  const double visible = bounds().height();
+  const double page = std::max(bar.pageStep(), 1);
+  const double content = visible * (bar.maximum() + page) / page;
+  const double fraction = bar.maximum() > 0 ? double(bar.value()) / bar.maximum() : 0;
+  const auto [y, height] = ScrollIndicator::along(visible, content, fraction);
+  indicator_->setFrame({bounds().maxX() - ScrollIndicator::kMargin - ScrollIndicator::kThickness,
+                        bounds().minY() + y, ScrollIndicator::kThickness, height});
 }
 
 void TextView::resizeEvent(QResizeEvent* event) {

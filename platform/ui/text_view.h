@@ -8,6 +8,7 @@
 // character: it does not move editing on. Pasting takes plain text only, and the view never
 // loads anything: links stay text attributes and are not followed.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -91,6 +92,12 @@ public:
   std::int64_t cursorPosition() const;
   void setCursorPosition(std::int64_t position);
 
+  /// Shows the bar at the trailing edge that tells which part of overflowing text is in view, for a
+  /// moment; the bar also shows while the text scrolls. Text that fits shows none.
+  void flashScrollIndicators();
+  /// The bar while it shows; null otherwise.
+  const View* scrollIndicator() const;
+
   /// The text wrapped at `size.width`, plus the insets.
   graphics::Size sizeThatFits(graphics::Size size) const override;
   void layoutSubviews() override;
@@ -106,6 +113,7 @@ protected:
 private:
   void applyStyle();
   void placeEditor();
+  void placeIndicator();
   void textChanged();
   /// Asks the delegate about the edit since `accepted_`; false when it refused and the edit was
   /// taken back.
@@ -115,6 +123,8 @@ private:
 
   QTextEdit* editor_; // owned through Qt parenting
   std::unique_ptr<TextInputSession> session_;
+  View* indicator_ = nullptr; // owned through Qt parenting
+  std::uint64_t indicatorFade_ = 0;
   TextViewDelegate* delegate_ = nullptr;
   std::optional<std::string> placeholder_;
   graphics::Font font_;

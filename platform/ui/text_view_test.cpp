@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/ui/testing/snapshot.h"
@@ -205,6 +206,45 @@ TEST_F(TextViewTest, TypedTextTakesTheTypingAttributesAndTogglesStyleTheSelectio
   // Styling alone asks the delegate nothing.
   EXPECT_EQ(delegate.asked.size(), 2u);
   input::saveSnapshot(root, "text-view-attributed");
+}
+
+TEST(TextViewIndicatorTest, OverflowingTextFlashesABarThatFadesAndTextThatFitsShowsNone) {
+  TestClock clock;
+  View root{{0, 0, 400, 600}};
+  auto* textView = new TextView({20, 20, 300, 120}); // owned by root
+  root.addSubview(textView);
+  root.show();
+  QApplication::processEvents();
+  root.layoutIfNeeded();
+
+  textView->setText("one line");
+  textView->flashScrollIndicators();
+  EXPECT_EQ(textView->scrollIndicator(), nullptr);
+
+  std::string lines;
+  for (int line = 0; line < 40; ++line)
+    lines += "line " + std::to_string(line) + "\n";
+  textView->setText(lines);
+  QApplication::processEvents();
+  textView->flashScrollIndicators();
+  const View* bar = textView->scrollIndicator();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_DOUBLE_EQ(bar->frame().maxX(), 300 - 2);
+  EXPECT_DOUBLE_EQ(bar->frame().minY(), 2);  // at the top while the text is not scrolled
+  EXPECT_LT(bar->frame().height(), 120 - 7); // a share of the track, as the text is much taller
+  EXPECT_FALSE(bar->isUserInteractionEnabled());
+  clock.advance(1);
+  EXPECT_EQ(textView->scrollIndicator(), nullptr);
+
+  // The wheel scrolls the text and shows the bar lower down.
+  QWidget* viewport = textView->editorWidget()->findChild<QWidget*>("qt_scrollarea_viewport");
+  ASSERT_NE(viewport, nullptr);
+  QWheelEvent wheel({50, 50}, viewport->mapToGlobal(QPointF(50, 50)), {}, {0, -120}, Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QApplication::sendEvent(viewport, &wheel);
+  ASSERT_NE(textView->scrollIndicator(), nullptr);
+  EXPECT_GT(textView->scrollIndicator()->frame().minY(), 2);
+  root.hide();
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "app/store/core_data_stack.h"
 #include "platform/foundation/text.h"
 
+#include <algorithm>
+#include <array>
 #include <initializer_list>
 #include <utility>
 
@@ -11,6 +13,7 @@ namespace velmora {
 using platform::foundation::Error;
 using platform::foundation::Expected;
 using platform::foundation::Status;
+using quorin::DnDAlignment;
 using quorin::DnDSizes;
 
 namespace {
@@ -82,6 +85,34 @@ Status fillSizes(VLCDFilterSize& record, const std::vector<DnDSizes>& sizes) {
     bool listed = false;
     for (DnDSizes size : sizes)
       listed = listed || size == DnDSizes(flag.size);
+    if (Status status = (record.*flag.set)(listed); !status) return status;
+  }
+  return {};
+}
+
+using AlignmentFlagGetter = bool (CustomPAlignment::*)() const;
+using AlignmentFlagSetter = Status (CustomPAlignment::*)(const bool&);
+struct AlignmentFlag {
+  DnDAlignment::Case alignment;
+  AlignmentFlagGetter get;
+  AlignmentFlagSetter set;
+};
+constexpr AlignmentFlag alignmentFlags[] = {
+    {DnDAlignment::lawfulGood, &CustomPAlignment::lawfulGood, &CustomPAlignment::setLawfulGood},
+    {DnDAlignment::neutralGood, &CustomPAlignment::neutralGood, &CustomPAlignment::setNeutralGood},
+    {DnDAlignment::chaoticGood, &CustomPAlignment::chaoticGood, &CustomPAlignment::setChaoticGood},
+    {DnDAlignment::lawfulNeutral, &CustomPAlignment::lawfulNeutral, &CustomPAlignment::setLawfulNeutral},
+    {DnDAlignment::neutralNeutral, &CustomPAlignment::trueNeutral, &CustomPAlignment::setTrueNeutral},
+    {DnDAlignment::chaoticNeutral, &CustomPAlignment::chaoticNeutral, &CustomPAlignment::setChaoticNeutral},
+    {DnDAlignment::lawfulEvil, &CustomPAlignment::lawfulEvil, &CustomPAlignment::setLawfulEvil},
+    {DnDAlignment::neutralEvil, &CustomPAlignment::neutralEvil, &CustomPAlignment::setNeutralEvil},
+    {DnDAlignment::chaoticEvil, &CustomPAlignment::chaoticEvil, &CustomPAlignment::setChaoticEvil},
+};
+
+Status fillAlignments(CustomPAlignment& record, const std::vector<DnDAlignment>& alignments) {
+  for (const AlignmentFlag& flag : alignmentFlags) {
+    const bool listed =
+        std::find(alignments.begin(), alignments.end(), DnDAlignment(flag.alignment)) != alignments.end();
     if (Status status = (record.*flag.set)(listed); !status) return status;
   }
   return {};
@@ -192,6 +223,27 @@ Status setStoredSizes(const std::vector<DnDSizes>& sizes, CustomPMonster& monste
 
 Status setStoredSizes(const std::vector<DnDSizes>& sizes, CustomPRace& race) {
   return replaceSizes(sizes, race);
+}
+
+std::vector<DnDSizes> toSizes(const VLCDFilterSize& record) {
+  const std::array<bool, 6> flags{record.tiny(),  record.small(), record.medium(),
+                                  record.large(), record.huge(),  record.gargantuan()};
+  std::vector<DnDSizes> sizes;
+  for (std::size_t index = 0; index < flags.size(); ++index)
+    if (flags[index]) sizes.emplace_back(sizeFlags[index].size);
+  return sizes;
+}
+
+Status setStoredAlignments(const std::vector<DnDAlignment>& alignments, CustomPMonster& monster) {
+  return replaceWithNewRecord(monster, &CustomPMonster::alignments, &CustomPMonster::setAlignments,
+                              [&](CustomPAlignment& record) { return fillAlignments(record, alignments); });
+}
+
+std::vector<DnDAlignment> toAlignments(const CustomPAlignment& record) {
+  std::vector<DnDAlignment> alignments;
+  for (const AlignmentFlag& flag : alignmentFlags)
+    if ((record.*flag.get)()) alignments.emplace_back(flag.alignment);
+  return alignments;
 }
 
 Status setStoredHitDice(const quorin::VLDice* dice, CustomPMonster& monster) {

@@ -12,6 +12,7 @@
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_monster_action.h"
 #include "framework/models/vl_monster_attribute.h"
+#include "framework/rules/dnd_alignment.h"
 #include "framework/rules/dnd_sizes.h"
 #include "platform/foundation/expected.h"
 
@@ -30,6 +31,14 @@ using MonsterScores = std::array<std::int64_t, 6>;
 platform::foundation::Status setStoredSizes(const std::vector<quorin::DnDSizes>& sizes,
                                             CustomPMonster& monster);
 platform::foundation::Status setStoredSizes(const std::vector<quorin::DnDSizes>& sizes, CustomPRace& race);
+/// The sizes whose flags are set, tiny to gargantuan.
+std::vector<quorin::DnDSizes> toSizes(const VLCDFilterSize& record);
+/// An alignment record with a flag set for each of the nine standard alignments in the list
+/// (`neutralNeutral` sets `trueNeutral`); `unaligned` and `any` set none.
+platform::foundation::Status setStoredAlignments(const std::vector<quorin::DnDAlignment>& alignments,
+                                                 CustomPMonster& monster);
+/// The alignments whose flags are set, lawful good to chaotic evil.
+std::vector<quorin::DnDAlignment> toAlignments(const CustomPAlignment& record);
 /// No dice removes the hit dice; a dice without a base leaves the record's default base.
 platform::foundation::Status setStoredHitDice(const quorin::VLDice* dice, CustomPMonster& monster);
 platform::foundation::Status setStoredMovement(const MonsterSpeeds& speeds, CustomPMonster& monster);

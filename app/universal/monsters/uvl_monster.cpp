@@ -1,0 +1,393 @@
+#include "app/universal/monsters/uvl_monster.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+#include "app/store/writers/stored_monster_parts.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/models/dnd_monster_races.h"
+#include "framework/models/vl_monster.h"
+#include "framework/rules/dnd_damage_types.h"
+#include "framework/rules/dnd_monster_attack_shape.h"
+#include "framework/rules/dnd_monster_attack_type.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace velmora {
+
+namespace foundation = platform::foundation;
+using quorin::DnDAlignment;
+using quorin::DnDSizes;
+using quorin::VLDice;
+using quorin::VLMonster;
+using quorin::VLMonsterAction;
+using quorin::VLMonsterAttribute;
+
+namespace {
+
+constexpr auto errorText = "error";
+constexpr auto noneText = "None";
+
+std::string normalisedName(std::string_view name) {
+  return foundation::nfc(foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(name)));
+}
+
+bool isAlive(const platform::store::ManagedObject* object) {
+  return object && !object->isDeleted();
+}
+
+std::string orError(const std::optional<std::string>& text) {
+  return text.value_or(errorText);
+}
+
+std::vector<VLMonsterAction> convertAll(const std::vector<CustomPMonsterAction*>& stored) {
+  std::vector<VLMonsterAction> actions;
+  for (const CustomPMonsterAction* entry : stored)
+    if (auto action = convert(entry)) actions.push_back(std::move(*action));
+  return actions;
+}
+
+std::vector<std::shared_ptr<quorin::VLDiceRoll>> convertDamage(const CustomPMonsterAction& action) {
+  std::vector<std::shared_ptr<quorin::VLDiceRoll>> damage;
+  for (const VLCDDamageDice* entry : action.damageDice()) {
+    const VLCDDice* dice = entry->dice();
+    const auto type = quorin::DnDDamageTypes::actions{}.getDamageTypeFrom(entry->damageType());
+    if (!dice || !type) continue;
+    damage.push_back(std::make_shared<quorin::VLDiceRoll>(
+        std::make_shared<VLDice>(dice->num(), dice->type(), dice->base()), *type, entry->standardDamage()));
+  }
+  return damage;
+}
+
+// The speeds after the walking one, each written ", <label> <feet>ft." when present (not -1).
+struct SpeedLabel {
+  const char* label;
+  std::int64_t feet;
+};
+
+std::string speedLine(std::int64_t walking, const std::vector<SpeedLabel>& others) {
+  std::string line = walking == -1 ? "immobile" : std::to_string(walking) + "ft.";
+  for (const SpeedLabel& other : others)
+    if (other.feet != -1) line += std::string(", ") + other.label + " " + std::to_string(other.feet) + "ft.";
+  return line;
+}
+
+std::string withNote(std::int64_t value, const std::string& note) {
+  std::string text = std::to_string(value);
+  if (!note.empty()) text += " (" + note + ")";
+  return text;
+}
+
+// Old stored monsters carry one alignment text and no flag record; the record made here is found
+// on every later read, so the repair runs once.
+std::vector<DnDAlignment> repairAlignments(CustomPMonster& monster) {
+  const auto single = DnDAlignment::actions{}.getAlignmentFrom(monster.alignment());
+  std::vector<DnDAlignment> alignments;
+  if (!single) {
+    foundation::log("creating new empty alignment");
+  } else {
+    foundation::log("creating new alignment from single");
+    if (*single == DnDAlignment::any)
+      alignments = DnDAlignment::constants::std();
+    else if (*single != DnDAlignment::unaligned)
+      alignments = {*single};
+  }
+  if (setStoredAlignments(alignments, monster)) CoreDataStack::saveContext();
+  return alignments;
+}
+
+std::vector<DnDSizes> repairSizes(CustomPMonster& monster) {
+  const auto single = DnDSizes::actions{}.getSizeFrom(monster.size());
+  std::vector<DnDSizes> sizes;
+  if (!single) {
+    foundation::log("creating new empty size");
+  } else {
+    foundation::log("creating new size from single");
+    sizes = {*single};
+  }
+  if (setStoredSizes(sizes, monster)) CoreDataStack::saveContext();
+  return sizes;
+}
+
+// The built-in stat block, built anew on every read.
+std::optional<VLMonster> recordOf(const UVLMonster& wrapper) {
+  if (wrapper.isCustom || !wrapper.monster) return std::nullopt;
+  return wrapper.monster->object();
+}
+
+} // namespace
+
+CustomPMonster* UVLMonster::stored() const {
+  return isCustom ? anyStored() : nullptr;
+}
+
+CustomPMonster* UVLMonster::anyStored() const {
+  return isAlive(customMonster) ? customMonster : nullptr;
+}
+
+std::optional<VLMonsterAction> convert(const CustomPMonsterAction* customMonsterAction) {
+  if (!isAlive(customMonsterAction)) return std::nullopt;
+  const CustomPMonsterAction& action = *customMonsterAction;
+  const auto attackType = quorin::DnDMonsterAttackType::actions{}.getAttackTypeFrom(action.attackType());
+  const auto shape = quorin::DnDMonsterAttackShape::actions{}.getTargetTypeFrom(action.targetType());
+  if (!attackType || !shape)
+    return VLMonsterAction(orError(action.name()), orError(action.actionDescription()), std::nullopt);
+  return VLMonsterAction(orError(action.name()), "",
+                         quorin::VLMonsterAttack(*attackType, action.toHit(), action.reach().value_or(""),
+                                                 action.range().value_or(""), *shape, convertDamage(action),
+                                                 orError(action.additionalDescription())));
+}
+
+UVLObjectPtr UVLMonster::asObject() const {
+  auto object = std::make_shared<UVLObject>(UVLType::monster);
+  object->monster = std::make_shared<UVLMonster>(*this);
+  return object;
+}
+
+std::string UVLMonster::name() const {
+  if (const CustomPMonster* entity = stored()) return orError(entity->name());
+  if (auto record = recordOf(*this)) return record->name();
+  return errorText;
+}
+
+std::string UVLMonster::challengeRatingString() const {
+  if (const CustomPMonster* entity = stored())
+    return quorin::DnDMonster::actions{}.challengeRatingStringFrom(entity->challengeRating());
+  if (auto record = recordOf(*this)) return record->challengeRatingString();
+  return errorText;
+}
+
+std::vector<std::int64_t> UVLMonster::movementValues() const {
+  if (const CustomPMonster* entity = stored()) {
+    const VLCDMovement* movement = entity->movement();
+    if (!isAlive(movement)) return std::vector<std::int64_t>(6, -1);
+    return {movement->speed(), movement->climb(),  movement->fly(),
+            movement->hover(), movement->burrow(), movement->swim()};
+  }
+  if (auto record = recordOf(*this)) return record->movement().values();
+  return std::vector<std::int64_t>(6, 0);
+}
+
+std::string UVLMonster::race() const {
+  if (const CustomPMonster* entity = stored()) {
+    const auto text = entity->race();
+    if (!text) return errorText;
+    const auto race = quorin::DnDMonsterRaces::actions{}.getMonsterRaceFrom(text);
+    return race ? race->proper() : *text;
+  }
+  if (auto record = recordOf(*this)) return record->race().proper();
+  return errorText;
+}
+
+std::vector<VLMonsterAttribute> UVLMonster::traits() const {
+  if (const CustomPMonster* entity = stored()) {
+    std::vector<VLMonsterAttribute> traits;
+    for (const CustomPMonsterAction* trait : entity->monsterTraits())
+      traits.emplace_back(orError(trait->name()), orError(trait->actionDescription()));
+    return traits;
+  }
+  if (auto record = recordOf(*this)) return record->monsterTraits();
+  return {};
+}
+
+std::optional<std::string> UVLMonster::traitsDescription() const {
+  std::vector<std::string> lines;
+  for (const VLMonsterAttribute& trait : traits())
+    lines.push_back(trait.readable());
+  std::string text = quorin::joinedText(lines, "\r\n");
+  if (const CustomPMonster* entity = stored()) {
+    const std::string description = entity->monsterDescription().value_or("");
+    if (!description.empty()) text += (text.empty() ? "" : "\r\n\r\n") + description;
+  }
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::vector<VLMonsterAction> UVLMonster::actions() const {
+  if (const CustomPMonster* entity = stored()) return convertAll(entity->actions());
+  if (auto record = recordOf(*this)) return record->actions();
+  return {};
+}
+
+std::vector<VLMonsterAction> UVLMonster::bonusActions() const {
+  if (const CustomPMonster* entity = stored()) return convertAll(entity->bonusActions());
+  return {};
+}
+
+std::vector<VLMonsterAction> UVLMonster::legendaryActions() const {
+  if (const CustomPMonster* entity = stored()) return convertAll(entity->legendaryActions());
+  if (auto record = recordOf(*this)) return record->legendaryActions();
+  return {};
+}
+
+std::vector<VLMonsterAction> UVLMonster::reactions() const {
+  if (const CustomPMonster* entity = stored()) return convertAll(entity->reactions());
+  if (auto record = recordOf(*this)) return record->reactions();
+  return {};
+}
+
+std::vector<VLMonsterAction> UVLMonster::allActions() const {
+  std::vector<VLMonsterAction> all;
+  for (const VLMonsterAttribute& trait : traits())
+    all.push_back(trait.action());
+  for (auto part : {&UVLMonster::actions, &UVLMonster::bonusActions, &UVLMonster::reactions,
+                    &UVLMonster::legendaryActions}) {
+    auto entries = (this->*part)();
+    all.insert(all.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+  }
+  return all;
+}
+
+bool UVLMonster::isSpellcaster() const {
+  for (const VLMonsterAction& action : allActions())
+    if (foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(action.name()))
+            .find("spellcasting") != std::string::npos)
+      return true;
+  return false;
+}
+
+std::string UVLMonster::legendaryActionDescription() const {
+  if (const CustomPMonster* entity = anyStored()) {
+    const std::string stored = entity->legendaryActionDescription().value_or("");
+    if (!stored.empty()) return stored;
+  }
+  const std::string monsterName = name();
+  return "The " + monsterName +
+         " can take 3 legendary actions, choosing from the options below. Only one legendary action option "
+         "can be used at a time and only at the end of another creature\u2019s turn. The " +
+         monsterName + " spent legendary actions at the start of its turn.";
+}
+
+std::optional<DnDAlignment> UVLMonster::alignment() const {
+  if (const CustomPMonster* entity = anyStored())
+    return DnDAlignment::actions{}.getAlignmentFrom(entity->alignment());
+  if (auto record = recordOf(*this); record && !record->alignments().empty())
+    return record->alignments().front();
+  return std::nullopt;
+}
+
+std::vector<DnDAlignment> UVLMonster::alignments() const {
+  if (CustomPMonster* entity = anyStored()) {
+    if (const CustomPAlignment* flags = entity->alignments(); isAlive(flags)) return toAlignments(*flags);
+    return repairAlignments(*entity);
+  }
+  if (auto record = recordOf(*this)) return record->alignments();
+  return {};
+}
+
+std::string UVLMonster::sizeTypeAlignment() const {
+  std::vector<std::string> sizeNames;
+  for (DnDSizes size : sizes())
+    sizeNames.push_back(foundation::capitalized(size.rawValue()));
+  return foundation::lowercased(DnDAlignment::actions{}.getReadableFrom(alignments())) + ", " +
+         foundation::lowercased(quorin::joinedText(sizeNames, "/")) + " " + foundation::lowercased(race());
+}
+
+std::optional<std::int64_t> UVLMonster::hitPoints() const {
+  if (const CustomPMonster* entity = stored()) return entity->hp();
+  if (auto record = recordOf(*this)) return record->hp();
+  return std::nullopt;
+}
+
+std::shared_ptr<VLDice> UVLMonster::hitDice() const {
+  if (const CustomPMonster* entity = stored()) {
+    const VLCDDice* dice = entity->hpDice();
+    if (!isAlive(dice)) return nullptr;
+    return std::make_shared<VLDice>(dice->num(), dice->type(), dice->base());
+  }
+  if (auto record = recordOf(*this)) return record->hpDice();
+  return nullptr;
+}
+
+std::string UVLMonster::hitPointsText() const {
+  if (const CustomPMonster* entity = stored()) {
+    const std::string hp = std::to_string(entity->hp());
+    const auto dice = hitDice();
+    return dice ? hp + " (" + dice->readable() + ")" : hp;
+  }
+  if (auto record = recordOf(*this))
+    return std::to_string(record->hp()) + " (" + record->hpDice()->readable() + ")";
+  return noneText;
+}
+
+std::string UVLMonster::speedText() const {
+  if (stored()) {
+    const auto values = movementValues();
+    return speedLine(values[0], {{"climb", values[1]},
+                                 {"fly", values[2]},
+                                 {"hover", values[3]},
+                                 {"burrow", values[4]},
+                                 {"swim", values[5]}});
+  }
+  if (auto record = recordOf(*this)) {
+    const auto& movement = record->movement();
+    return speedLine(movement.speed(), {{"fly", movement.fly()},
+                                        {"climb", movement.climb()},
+                                        {"burrow", movement.burrow()},
+                                        {"swim", movement.swim()},
+                                        {"hover", movement.hover()}});
+  }
+  return noneText;
+}
+
+std::string UVLMonster::armorClassText() const {
+  if (const CustomPMonster* entity = stored()) return withNote(entity->ac(), armorClassNote());
+  if (auto record = recordOf(*this)) return withNote(record->ac(), record->acString());
+  return noneText;
+}
+
+std::string UVLMonster::armorClassNote() const {
+  if (const CustomPMonster* entity = stored()) return entity->armorClassNote().value_or("");
+  if (auto record = recordOf(*this)) return record->acString();
+  return "";
+}
+
+std::optional<DnDSizes> UVLMonster::size() const {
+  if (const CustomPMonster* entity = anyStored()) {
+    const auto all = sizes();
+    if (!all.empty()) return all.front();
+    return DnDSizes::actions{}.getSizeFrom(entity->size());
+  }
+  if (auto record = recordOf(*this); record && !record->sizes().empty()) return record->sizes().front();
+  return std::nullopt;
+}
+
+std::vector<DnDSizes> UVLMonster::sizes() const {
+  if (CustomPMonster* entity = anyStored()) {
+    if (const VLCDFilterSize* flags = entity->sizes(); isAlive(flags)) return toSizes(*flags);
+    return repairSizes(*entity);
+  }
+  if (auto record = recordOf(*this)) return record->sizes();
+  return {DnDSizes::tiny};
+}
+
+std::vector<std::int64_t> UVLMonster::stats() const {
+  if (const CustomPMonster* entity = stored()) {
+    const VLCDStats* scores = entity->stats();
+    if (!isAlive(scores)) return std::vector<std::int64_t>(6, 0);
+    return {scores->str(), scores->dex(), scores->con(), scores->int_(), scores->wis(), scores->chr()};
+  }
+  if (auto record = recordOf(*this)) {
+    const auto& scores = record->stats();
+    return {scores.str(), scores.dex(), scores.con(), scores.int_(), scores.wis(), scores.chr()};
+  }
+  return std::vector<std::int64_t>(6, 0);
+}
+
+std::int64_t UVLMonster::dexterityModifier() const {
+  return static_cast<std::int64_t>(std::floor((static_cast<double>(stats()[1]) - 10.0) / 2.0));
+}
+
+std::size_t UVLMonster::hashValue() const {
+  return std::hash<std::string>()(normalisedName(name()));
+}
+
+bool operator==(const UVLMonster& lhs, const UVLMonster& rhs) {
+  return normalisedName(lhs.name()) == normalisedName(rhs.name());
+}
+
+} // namespace velmora

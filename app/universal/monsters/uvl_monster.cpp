@@ -4,6 +4,8 @@
 #include "app/store/velmora_model.h"
 #include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/stored/stored_source.h"
+#include "app/universal/tags/uvl_tag.h"
 #include "framework/models/dnd_monster_races.h"
 #include "framework/models/vl_monster.h"
 #include "framework/rules/dnd_damage_types.h"
@@ -380,6 +382,29 @@ std::vector<std::int64_t> UVLMonster::stats() const {
 
 std::int64_t UVLMonster::dexterityModifier() const {
   return static_cast<std::int64_t>(std::floor((static_cast<double>(stats()[1]) - 10.0) / 2.0));
+}
+
+std::vector<UVLTag> UVLMonster::tags() const {
+  if (const CustomPMonster* entity = stored()) {
+    auto tags = tagsFrom(entity->tags());
+    tags.push_back(UVLTag{false, quorin::DnDTags::typeMonster, nullptr});
+    return tags;
+  }
+  if (isCustom || !monster) return {};
+  // Built-in monsters declare no tags of their own.
+  return makeTags({quorin::DnDTags::hardcodedContent, quorin::DnDTags::typeMonster});
+}
+
+std::shared_ptr<quorin::VLSource> UVLMonster::source() const {
+  if (const CustomPMonster* entity = stored()) return getSourceFrom(entity->source());
+  if (isCustom || !monster) return nullptr;
+  return std::make_shared<quorin::VLSource>(quorin::DnDBooks::systemReferenceDocument,
+                                            quorin::DnDSourceType::canon);
+}
+
+std::optional<quorin::DnDSourceType> UVLMonster::sourceType() const {
+  const auto converted = source();
+  return converted ? converted->sourceType : std::nullopt;
 }
 
 std::size_t UVLMonster::hashValue() const {

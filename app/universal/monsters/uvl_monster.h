@@ -8,6 +8,7 @@
 // record a new one made from its single alignment or size text, and save the store.
 
 #include "app/universal/forward.h"
+#include "app/universal/tags/uvl_tag.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_monster_action.h"

@@ -417,3 +417,41 @@ TEST(UVLMonster, AsObjectCarriesTheMonsterAlone) {
 }
 
 } // namespace
+
+namespace {
+
+std::vector<std::optional<quorin::DnDTags>> builtInTagsOf(const std::vector<UVLTag>& tags) {
+  std::vector<std::optional<quorin::DnDTags>> cases;
+  for (const UVLTag& tag : tags)
+    cases.push_back(tag.isCustom ? std::nullopt : tag.tag);
+  return cases;
+}
+
+TEST(UVLMonster, TagsAndSources) {
+  using quorin::DnDTags;
+  ScopedStore store;
+  auto* stored = storedMonster("Tagged");
+  ASSERT_TRUE(stored->setTags("Darkvision#####No Such Tag"));
+  auto* source = context().insert<VLCDSource>();
+  ASSERT_TRUE(source->setSourceType("homebrew"));
+  ASSERT_TRUE(stored->setSource(source));
+
+  EXPECT_EQ(builtInTagsOf(homeMade(stored).tags()),
+            (std::vector<std::optional<DnDTags>>{DnDTags::darkvision, DnDTags::typeMonster}));
+  EXPECT_EQ(builtInTagsOf(homeMade(storedMonster("Untagged")).tags()),
+            (std::vector<std::optional<DnDTags>>{DnDTags::typeMonster}));
+  EXPECT_EQ(builtInTagsOf(builtIn(DnDMonster::wolf).tags()),
+            (std::vector<std::optional<DnDTags>>{DnDTags::hardcodedContent, DnDTags::typeMonster}));
+  EXPECT_TRUE(builtIn(std::nullopt).tags().empty());
+  EXPECT_TRUE(homeMade(nullptr).tags().empty());
+
+  EXPECT_EQ(homeMade(stored).sourceType(), quorin::DnDSourceType::homebrew);
+  const auto canon = builtIn(DnDMonster::wolf).source();
+  ASSERT_TRUE(canon);
+  EXPECT_EQ(canon->book, quorin::DnDBooks::systemReferenceDocument);
+  EXPECT_EQ(builtIn(DnDMonster::wolf).sourceType(), quorin::DnDSourceType::canon);
+  EXPECT_FALSE(builtIn(std::nullopt).source());
+  EXPECT_FALSE(homeMade(nullptr).sourceType());
+}
+
+} // namespace

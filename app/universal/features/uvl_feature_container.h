@@ -2,22 +2,35 @@
 
 // One feature or feat, built-in or home-made, as every class, race, background and feat shows it,
 // with the effect lists it grants. Shared by reference (std::shared_ptr): the content that lists it
-// sets its parent, and the feature cache keeps it.
+// sets its parent, and the feature cache keeps it. Two containers are equal, and hash alike, when
+// their names are equal once lower-cased and trimmed; kind and origin are not compared.
 
 #include "app/universal/forward.h"
 #include "app/universal/object/uvl_type.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/data/classes/dnd_features.h"
 #include "framework/data/feats/dnd_feats.h"
+#include "framework/rules/dnd_duration.h"
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
-class UVLFeatureContainer {
+class UVLFeatureContainer : public std::enable_shared_from_this<UVLFeatureContainer> {
 public:
+  using Completion = std::function<void(const UVLFeatureContainerList& containers)>;
+
+  UVLFeatureContainer() = default;
+  /// Parent fields, tracking record and effect lists start empty; callers build only the three
+  /// shapes (home-made, built-in feature, built-in feat).
+  UVLFeatureContainer(quorin::DnDFeatureType type, bool isCustom, CustomPFeature* customFeature,
+                      std::optional<quorin::DnDFeatures> feature, std::optional<quorin::DnDFeats> feat);
+
   quorin::DnDFeatureType type = quorin::DnDFeatureType::leveledFeature;
   bool isCustom = false;
   /// Owned by the store's view context; may be null or deleted, and then every reader falls back.
@@ -31,6 +44,70 @@ public:
   NVLCDFeature* trackingFeature = nullptr;
   bool isCached = false;
   UVLFeatureContainerList cachedVariants;
+
+  // Identity.
+
+  /// A new universal object of kind feature holding this container (which must be held by a
+  /// shared_ptr).
+  UVLObjectPtr asObject();
+  /// The stored name, the built-in feature's display name or the feat's name; a fixed error text
+  /// when the payload is missing.
+  std::string name() const;
+  /// The name lower-cased, then trimmed: what equality and hashing compare.
+  std::string normalizedName() const;
+  /// Leveled features only: the stored level (0 included) or the built-in one.
+  std::optional<std::int64_t> level() const;
+  /// The stored description, the built-in description or the feat's benefits; empty when missing.
+  std::string featureDescription() const;
+  /// The action it takes to use the feature: the stored duration, else the built-in one.
+  std::optional<quorin::DnDDuration> duration() const;
+  /// True for a home-made feature that a stored free-feature effect grants.
+  bool isGrantedByFreeFeatureEffect() const;
+  /// True for a home-made feature that a stored selection group offers.
+  bool isSelectionGroupItem() const;
+
+  // Builders. Containers are always new objects; nothing here caches.
+
+  /// Fighting styles, metamagic augments or pact boons: the built-in ones, then the stored ones,
+  /// sorted by name.
+  static UVLFeatureContainerList allFightingStyles();
+  static UVLFeatureContainerList allMetamagicAugments();
+  static UVLFeatureContainerList allPactBoons();
+  /// Every feat (built-in and stored) as a container, by feat name.
+  static UVLFeatureContainerList allFeatContainers();
+  /// The same lists from features the caller fetched; the completion runs on a later turn of the
+  /// main queue.
+  static void mergeFightingStyles(const std::vector<CustomPFeature*>& customFeatures, Completion completion);
+  static void mergeMetamagicAugments(const std::vector<CustomPFeature*>& customFeatures,
+                                     Completion completion);
+  static void mergePactBoons(const std::vector<CustomPFeature*>& customFeatures, Completion completion);
+  /// The built-in feats, then the given stored ones, by level then name.
+  static void mergeFeats(const std::vector<CustomPFeature*>& customFeatures, Completion completion);
+  /// The leveled features of `containers` that have a level, once per name, by level then name.
+  static void leveledFeatures(const UVLFeatureContainerList& containers, Completion completion);
+  /// For each name in order, the first container whose name equals it exactly.
+  static void features(const std::vector<std::string>& names, const UVLFeatureContainerList& containers,
+                       Completion completion);
+  /// The pact boon whose name equals the trimmed text, compared lower-cased.
+  static std::shared_ptr<UVLFeatureContainer> pactBoon(const std::optional<std::string>& named);
 };
 
+/// Equal names once lower-cased and trimmed.
+bool operator==(const UVLFeatureContainer& lhs, const UVLFeatureContainer& rhs);
+
+/// The container of a stored feature, its kind read from the stored type text; none (with a
+/// console line) when that text names no kind.
+std::shared_ptr<UVLFeatureContainer> convert(CustomPFeature* customFeature);
+/// The container of a built-in feature, its kind by the built-in kind rule.
+std::shared_ptr<UVLFeatureContainer> convert(std::optional<quorin::DnDFeatures> feature);
+/// The kind of a built-in feature: its option kind, else leveled from level 1 and no-level below.
+quorin::DnDFeatureType builtInFeatureType(quorin::DnDFeatures feature);
+
 } // namespace velmora
+
+template <>
+struct std::hash<velmora::UVLFeatureContainer> {
+  std::size_t operator()(const velmora::UVLFeatureContainer& container) const {
+    return std::hash<std::string>{}(container.normalizedName());
+  }
+};

@@ -1,0 +1,106 @@
+#include "app/universal/features/uvl_feature_container.h"
+
+#include "app/store/velmora_model.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/models/vl_feat.h"
+#include "framework/support/match_rule.h"
+#include "platform/foundation/text.h"
+
+namespace velmora {
+
+using quorin::DnDDuration;
+using quorin::DnDFeatures;
+using quorin::DnDFeatureType;
+
+namespace {
+
+const char* const kCustomNameError = "UVLFeatureContainer().name() error true";
+const char* const kBuiltInNameError = "UVLFeatureContainer().name() error false";
+
+/// The stored feature while it is there to read.
+CustomPFeature* liveFeature(CustomPFeature* feature) {
+  return feature && !feature->isDeleted() ? feature : nullptr;
+}
+
+} // namespace
+
+UVLFeatureContainer::UVLFeatureContainer(DnDFeatureType type, bool isCustom, CustomPFeature* customFeature,
+                                         std::optional<DnDFeatures> feature,
+                                         std::optional<quorin::DnDFeats> feat)
+    : type(type), isCustom(isCustom), customFeature(customFeature), feature(feature), feat(feat) {}
+
+UVLObjectPtr UVLFeatureContainer::asObject() {
+  auto object = std::make_shared<UVLObject>(UVLType::feature);
+  object->feature = shared_from_this();
+  return object;
+}
+
+std::string UVLFeatureContainer::name() const {
+  if (isCustom) {
+    CustomPFeature* stored = liveFeature(customFeature);
+    if (!stored) return kCustomNameError;
+    return stored->name().value_or(kCustomNameError);
+  }
+  if (type == DnDFeatureType::feat) return feat ? feat->object().name() : kBuiltInNameError;
+  return feature ? feature->proper() : kBuiltInNameError;
+}
+
+std::string UVLFeatureContainer::normalizedName() const {
+  return platform::foundation::nfc(quorin::preparedForMatch(name(), quorin::MatchRule::trimmed));
+}
+
+std::optional<std::int64_t> UVLFeatureContainer::level() const {
+  if (type != DnDFeatureType::leveledFeature) return std::nullopt;
+  if (isCustom) {
+    CustomPFeature* stored = liveFeature(customFeature);
+    if (!stored) return std::nullopt;
+    return stored->level();
+  }
+  return feature ? feature->level() : std::nullopt;
+}
+
+std::string UVLFeatureContainer::featureDescription() const {
+  if (isCustom) {
+    CustomPFeature* stored = liveFeature(customFeature);
+    return stored ? stored->featureDescription().value_or("") : "";
+  }
+  if (type == DnDFeatureType::feat) return feat ? feat->object().benefits() : "";
+  return feature ? feature->description() : "";
+}
+
+std::optional<DnDDuration> UVLFeatureContainer::duration() const {
+  if (isCustom) {
+    CustomPFeature* stored = liveFeature(customFeature);
+    if (stored && stored->effects())
+      return DnDDuration::actions{}.getDurationFromSave(stored->effects()->duration());
+  }
+  return feature ? feature->duration() : std::nullopt;
+}
+
+bool UVLFeatureContainer::isGrantedByFreeFeatureEffect() const {
+  CustomPFeature* stored = isCustom ? liveFeature(customFeature) : nullptr;
+  return stored && !stored->freeFeatureEffects().empty();
+}
+
+bool UVLFeatureContainer::isSelectionGroupItem() const {
+  CustomPFeature* stored = isCustom ? liveFeature(customFeature) : nullptr;
+  return stored && !stored->selectionItems().empty();
+}
+
+bool operator==(const UVLFeatureContainer& lhs, const UVLFeatureContainer& rhs) {
+  return lhs.normalizedName() == rhs.normalizedName();
+}
+
+std::shared_ptr<UVLFeatureContainer> convert(std::optional<DnDFeatures> feature) {
+  if (!feature) return nullptr;
+  return std::make_shared<UVLFeatureContainer>(builtInFeatureType(*feature), false, nullptr, feature,
+                                               std::nullopt);
+}
+
+DnDFeatureType builtInFeatureType(DnDFeatures feature) {
+  if (const std::optional<DnDFeatureType> option = feature.specialType()) return *option;
+  const std::optional<std::int64_t> level = feature.level();
+  return level && *level >= 1 ? DnDFeatureType::leveledFeature : DnDFeatureType::noLevelFeature;
+}
+
+} // namespace velmora

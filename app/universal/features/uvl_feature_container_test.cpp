@@ -1,0 +1,155 @@
+#include "app/universal/features/uvl_feature_container.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/universal/features/testing/stored_features.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/models/vl_feat.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+namespace {
+
+using namespace velmora;
+using quorin::DnDDuration;
+using quorin::DnDFeatures;
+using quorin::DnDFeatureType;
+using velmora::testing::insertFeature;
+
+std::shared_ptr<UVLFeatureContainer> customContainer(DnDFeatureType type, CustomPFeature* feature) {
+  return std::make_shared<UVLFeatureContainer>(type, true, feature, std::nullopt, std::nullopt);
+}
+
+class FeatureContainerTest : public ::testing::Test {
+protected:
+  velmora::testing::ScopedStore store;
+};
+
+TEST_F(FeatureContainerTest, AHomeMadeContainerWithoutItsStoredFeatureFallsBack) {
+  CustomPFeature* deleted = insertFeature("Gone", "leveledFeature", 3);
+  store.context().deleteObject(deleted);
+  for (CustomPFeature* missing : {static_cast<CustomPFeature*>(nullptr), deleted}) {
+    const auto container = customContainer(DnDFeatureType::leveledFeature, missing);
+    EXPECT_EQ(container->name(), "UVLFeatureContainer().name() error true");
+    EXPECT_EQ(container->level(), std::nullopt);
+    EXPECT_EQ(container->featureDescription(), "");
+    EXPECT_EQ(container->duration(), std::nullopt);
+    EXPECT_FALSE(container->isGrantedByFreeFeatureEffect());
+    EXPECT_FALSE(container->isSelectionGroupItem());
+  }
+}
+
+TEST_F(FeatureContainerTest, TheKindDecidesWhichBuiltInPayloadIsRead) {
+  const UVLFeatureContainer featWithoutFeat(DnDFeatureType::feat, false, nullptr, DnDFeatures::rage,
+                                            std::nullopt);
+  EXPECT_EQ(featWithoutFeat.name(), "UVLFeatureContainer().name() error false");
+  EXPECT_EQ(featWithoutFeat.featureDescription(), "");
+
+  const UVLFeatureContainer featureWithoutFeature(DnDFeatureType::noLevelFeature, false, nullptr,
+                                                  std::nullopt, quorin::DnDFeats::grappler);
+  EXPECT_EQ(featureWithoutFeature.name(), "UVLFeatureContainer().name() error false");
+
+  const UVLFeatureContainer grappler(DnDFeatureType::feat, false, nullptr, std::nullopt,
+                                     quorin::DnDFeats::grappler);
+  EXPECT_EQ(grappler.name(), quorin::DnDFeats(quorin::DnDFeats::grappler).object().name());
+  EXPECT_EQ(grappler.featureDescription(), quorin::DnDFeats(quorin::DnDFeats::grappler).object().benefits());
+  EXPECT_EQ(grappler.level(), std::nullopt);
+
+  const UVLFeatureContainer rage(DnDFeatureType::leveledFeature, false, nullptr, DnDFeatures::rage,
+                                 std::nullopt);
+  EXPECT_EQ(rage.name(), DnDFeatures(DnDFeatures::rage).proper());
+  EXPECT_EQ(rage.featureDescription(), DnDFeatures(DnDFeatures::rage).description());
+}
+
+TEST_F(FeatureContainerTest, OnlyLeveledFeaturesHaveALevelAndAStoredZeroIsKept) {
+  CustomPFeature* stored = insertFeature("Home Rule", "leveledFeature", 0);
+  EXPECT_EQ(customContainer(DnDFeatureType::leveledFeature, stored)->level(), 0);
+  EXPECT_EQ(customContainer(DnDFeatureType::noLevelFeature, stored)->level(), std::nullopt);
+  stored->setLevel(-2);
+  EXPECT_EQ(customContainer(DnDFeatureType::leveledFeature, stored)->level(), -2);
+
+  EXPECT_EQ(convert(DnDFeatures::rage)->level(), DnDFeatures(DnDFeatures::rage).level());
+  EXPECT_EQ(convert(DnDFeatures::archery)->level(), std::nullopt) << "a fighting style is not leveled";
+}
+
+TEST_F(FeatureContainerTest, StoredTextsAreReadLive) {
+  CustomPFeature* stored = insertFeature("Stone Skin", "noLevelFeature");
+  stored->setFeatureDescription("Hard as rock.");
+  const auto container = customContainer(DnDFeatureType::noLevelFeature, stored);
+  EXPECT_EQ(container->name(), "Stone Skin");
+  EXPECT_EQ(container->featureDescription(), "Hard as rock.");
+  stored->setName("Iron Skin");
+  EXPECT_EQ(container->name(), "Iron Skin");
+  stored->setName(std::nullopt);
+  EXPECT_EQ(container->name(), "UVLFeatureContainer().name() error true");
+}
+
+TEST_F(FeatureContainerTest, DurationComesFromTheStoredEffectsRecordElseTheBuiltInTable) {
+  CustomPFeature* stored = insertFeature("Quick Step", "noLevelFeature");
+  const auto container = customContainer(DnDFeatureType::noLevelFeature, stored);
+  EXPECT_EQ(container->duration(), std::nullopt) << "no effects record";
+
+  auto* effects = store.context().insert<CustomPEffects>();
+  stored->setEffects(effects);
+  struct Case {
+    std::int64_t stored;
+    std::optional<DnDDuration> expected;
+  };
+  for (const Case& c : std::vector<Case>{{0, std::nullopt},
+                                         {1, DnDDuration::action},
+                                         {2, DnDDuration::bonusAction},
+                                         {4, DnDDuration::movement},
+                                         {5, std::nullopt}}) {
+    effects->setDuration(c.stored);
+    EXPECT_EQ(container->duration(), c.expected) << c.stored;
+  }
+
+  EXPECT_EQ(convert(DnDFeatures::rage)->duration(), DnDDuration::bonusAction);
+  EXPECT_EQ(convert(DnDFeatures::deflectMissiles)->duration(), DnDDuration::reaction);
+  EXPECT_EQ(convert(DnDFeatures::archery)->duration(), std::nullopt);
+}
+
+TEST_F(FeatureContainerTest, RelationTestsNeedAStoredLink) {
+  CustomPFeature* stored = insertFeature("Granted", "noLevelFeature");
+  const auto container = customContainer(DnDFeatureType::noLevelFeature, stored);
+  EXPECT_FALSE(container->isGrantedByFreeFeatureEffect());
+  EXPECT_FALSE(container->isSelectionGroupItem());
+
+  stored->addToFreeFeatureEffects(store.context().insert<CustomPNSpecialEffectObject>());
+  EXPECT_TRUE(container->isGrantedByFreeFeatureEffect());
+  EXPECT_FALSE(container->isSelectionGroupItem());
+
+  stored->addToSelectionItems(store.context().insert<CustomPSelectionItem>());
+  EXPECT_TRUE(container->isSelectionGroupItem());
+}
+
+TEST_F(FeatureContainerTest, EqualityAndHashingCompareNormalisedNamesOnly) {
+  const auto builtIn = convert(DnDFeatures::rage);
+  const auto sameName = customContainer(DnDFeatureType::feat, insertFeature(" RAGE\r\n", "feat"));
+  const auto otherName =
+      customContainer(DnDFeatureType::leveledFeature, insertFeature("Rage Two", "leveledFeature"));
+
+  EXPECT_EQ(*builtIn, *sameName) << "kind and origin are not compared";
+  EXPECT_EQ(std::hash<UVLFeatureContainer>{}(*builtIn), std::hash<UVLFeatureContainer>{}(*sameName));
+  EXPECT_FALSE(*builtIn == *otherName);
+
+  const std::string composed = "Caf\u00E9";
+  const std::string decomposed = "Cafe\u0301";
+  EXPECT_EQ(*customContainer(DnDFeatureType::feat, insertFeature(composed, "feat")),
+            *customContainer(DnDFeatureType::feat, insertFeature(decomposed, "feat")));
+}
+
+TEST_F(FeatureContainerTest, AsObjectWrapsTheSameContainerInANewObject) {
+  const auto container = convert(DnDFeatures::rage);
+  const UVLObjectPtr first = container->asObject();
+  const UVLObjectPtr second = container->asObject();
+  EXPECT_EQ(first->type, UVLType::feature);
+  EXPECT_EQ(first->feature, container);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->uvlClass, nullptr);
+  EXPECT_EQ(first->cacheSubtitle, std::nullopt);
+}
+
+} // namespace

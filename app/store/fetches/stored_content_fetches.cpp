@@ -16,6 +16,7 @@ namespace {
 
 const std::string tagType = "tag";
 const std::string subraceType = "subrace";
+const std::string subclassType = "subclass";
 constexpr auto startUpBatchFile = "startUp_batch.quorin";
 
 } // namespace
@@ -38,6 +39,18 @@ std::vector<CustomPWeapon*> getCustomWeapons() {
 std::vector<CustomPSubclass*> getCustomSubclasses() {
   return fetchSortedByName<CustomPSubclass>(std::nullopt, NameOrder::descending,
                                             "error in getCustomSubclasses()");
+}
+
+std::vector<CustomPClass*> getCustomClasses() {
+  return fetchSortedByName<CustomPClass>(std::nullopt, NameOrder::descending, "error in getCustomClasses()");
+}
+
+std::vector<QuorinObject*> getStdSubclassesFrom(const CustomPClass& customClass) {
+  auto predicate =
+      Predicate::compare(QuorinObject::Key::cClass, Predicate::Comparison::equal, &customClass) &&
+      Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, subclassType);
+  return fetchSortedByName<QuorinObject>(std::move(predicate), NameOrder::ascending,
+                                         "error getStdSubclassesFrom");
 }
 
 std::vector<CustomPRace*> getCustomRaces() {

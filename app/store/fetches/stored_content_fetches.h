@@ -20,6 +20,9 @@ std::vector<QuorinObject*> getCustomTags();
 std::vector<CustomPBackground*> getCustomBackgrounds();
 std::vector<CustomPWeapon*> getCustomWeapons();
 std::vector<CustomPSubclass*> getCustomSubclasses();
+std::vector<CustomPClass*> getCustomClasses();
+/// The references to built-in subclasses attached to `customClass` (not its home-made subclasses).
+std::vector<QuorinObject*> getStdSubclassesFrom(const CustomPClass& customClass);
 std::vector<CustomPRace*> getCustomRaces();
 /// The references to built-in subraces attached to `race` (not its home-made subraces).
 std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race);

@@ -67,6 +67,7 @@ const std::vector<KindFetch>& kindFetches() {
       {"getCustomWeapons()", insertEntity<CustomPWeapon>, [] { return namesOf(getCustomWeapons()); }, false},
       {"getCustomSubclasses()", insertEntity<CustomPSubclass>, [] { return namesOf(getCustomSubclasses()); },
        false},
+      {"getCustomClasses()", insertEntity<CustomPClass>, [] { return namesOf(getCustomClasses()); }, false},
       {"getCustomRaces()", insertEntity<CustomPRace>, [] { return namesOf(getCustomRaces()); }, false},
       {"getting monsters", insertEntity<CustomPMonster>, [] { return namesOf(getCustomMonsters()); }, true},
       {"custom selection group", insertEntity<CustomPSelectionGroup>,
@@ -163,6 +164,19 @@ TEST(StoredContentFetches, StdSubracesAreTheRaceOwnSubraceReferencesAToZ) {
   EXPECT_EQ(namesOf(getStdSubracesFrom(*otherRace)), std::vector<std::string>{"Lightfoot"});
   ASSERT_TRUE(CoreDataStack::saveContext());
   EXPECT_EQ(namesOf(getStdSubracesFrom(*race)), expected);
+}
+
+TEST(StoredContentFetches, StdSubclassesAreTheClassOwnSubclassReferencesAToZ) {
+  ScopedStore store;
+  auto* customClass = store.context().insert<CustomPClass>();
+  auto* otherClass = store.context().insert<CustomPClass>();
+  for (const std::string name : {"thief", "Champion"})
+    ASSERT_TRUE(customClass->addToStdSubclasses(insertReference(store, name, "subclass")));
+  ASSERT_TRUE(customClass->addToStdSubclasses(insertReference(store, "Rage", "feature")));
+  ASSERT_TRUE(otherClass->addToStdSubclasses(insertReference(store, "Lore", "subclass")));
+
+  EXPECT_EQ(namesOf(getStdSubclassesFrom(*customClass)), (std::vector<std::string>{"Champion", "thief"}));
+  EXPECT_EQ(namesOf(getStdSubclassesFrom(*otherClass)), std::vector<std::string>{"Lore"});
 }
 
 TEST(StoredContentFetches, FailedStdSubraceFetchWritesItsLine) {

@@ -1,12 +1,20 @@
 #pragma once
 
 // A class, built-in or home-made.
-// Shared by reference (std::shared_ptr): list builders fill its feature cache once.
+// Shared by reference (std::shared_ptr): list builders fill its feature cache once. Two classes are
+// equal, and hash alike, when their names are equal once trimmed and lower-cased.
 
 #include "app/universal/forward.h"
 #include "framework/data/classes/dnd_classes.h"
+#include "framework/models/vl_spell_table.h"
+#include "platform/graphics/color.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -19,6 +27,29 @@ public:
   CustomPClass* customClass = nullptr;
   /// Features prepared by a list builder (parents set, effects gathered); empty means not cached.
   UVLFeatureContainerList cacheFeatures;
+
+  /// The stored name or the built-in display name; "error" without one.
+  std::string name() const;
+  /// The name trimmed, then lower-cased: what equality and hashing compare.
+  std::string normalizedName() const;
+  /// The stored colour index's colour or the built-in class colour; light grey without a source.
+  platform::graphics::Color color() const;
+  /// The stored table converted, or the built-in one; none without either.
+  std::shared_ptr<quorin::VLSpellTable> spellTable() const;
+  /// A new universal object of kind class carrying a copy of this wrapper (same source, same cache).
+  UVLObjectPtr asObject() const;
+
+  /// The stored entity when the wrapper reads it and it is still there; null otherwise.
+  CustomPClass* liveCustomClass() const;
 };
 
+bool operator==(const UVLClass& lhs, const UVLClass& rhs);
+
 } // namespace velmora
+
+template <>
+struct std::hash<velmora::UVLClass> {
+  std::size_t operator()(const velmora::UVLClass& uvlClass) const {
+    return std::hash<std::string>{}(uvlClass.normalizedName());
+  }
+};

@@ -1,17 +1,28 @@
 #pragma once
 
 // A subclass, built-in or home-made.
-// Shared by reference (std::shared_ptr): list builders fill its feature cache once.
+// Shared by reference (std::shared_ptr): list builders fill its feature cache once. Two subclasses
+// are equal, and hash alike, when their names are equal once lower-cased and trimmed.
 
 #include "app/universal/forward.h"
+#include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_subclasses.h"
+#include "platform/graphics/color.h"
 
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
 class UVLSubclass {
 public:
+  using List = std::vector<std::shared_ptr<UVLSubclass>>;
+  using Completion = std::function<void(const List& subclasses)>;
+
   /// Which source is read: the stored entity when true, the built-in case when false.
   bool isCustom = false;
   std::optional<quorin::DnDSubclasses> subclass;
@@ -19,6 +30,45 @@ public:
   CustomPSubclass* customSubclass = nullptr;
   /// Features prepared by a list builder (parents set, effects gathered); empty means not cached.
   UVLFeatureContainerList cacheFeatures;
+
+  /// The stored name or the built-in full title; "error" without one.
+  std::string name() const;
+  /// The name lower-cased, then trimmed: what equality and hashing compare.
+  std::string normalizedName() const;
+  /// The parent class's colour; an orange without a parent.
+  platform::graphics::Color color() const;
+  /// A new wrapper over the parent class: the built-in parent, the stored home-made parent or the
+  /// built-in class the stored class name designates; none when there is none.
+  std::shared_ptr<UVLClass> parentClass() const;
+  /// Stored: its tags, then "Type: Subclass". Built-in: its rules tags, "Hardcoded Content" and
+  /// "Type: Subclass". Empty without a source.
+  std::vector<UVLTag> tags() const;
+  /// A new universal object of kind subclass carrying a copy of this wrapper.
+  UVLObjectPtr asObject() const;
+
+  /// The stored entity when the wrapper reads it and it is still there; null otherwise.
+  CustomPSubclass* liveCustomSubclass() const;
+
+  /// Every built-in and stored subclass, by name.
+  static List allSubclasses();
+  /// The same list, fetched now and handed to `completion` on a later turn of the main queue.
+  static void getCustomSubclasses(Completion completion);
+  /// For each name in order, the first subclass of `subclasses` whose name (or, built-in, short
+  /// name) matches it lower-cased and trimmed; delivered on a later turn of the main queue.
+  static void getSubclassesFrom(const std::vector<std::string>& names, const List& subclasses,
+                                Completion completion);
 };
 
+bool operator==(const UVLSubclass& lhs, const UVLSubclass& rhs);
+
+/// Sorts `subclasses` in place by name, stable.
+void sortSubclassesByName(UVLSubclass::List& subclasses);
+
 } // namespace velmora
+
+template <>
+struct std::hash<velmora::UVLSubclass> {
+  std::size_t operator()(const velmora::UVLSubclass& subclass) const {
+    return std::hash<std::string>{}(subclass.normalizedName());
+  }
+};

@@ -1,0 +1,61 @@
+#include "app/universal/classes/uvl_class.h"
+
+#include "app/store/velmora_model.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/stored/stored_spell_table.h"
+#include "framework/look/du_di_vozar.h"
+#include "platform/foundation/text.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr auto kErrorName = "error";
+constexpr platform::graphics::Color kDefaultColor = platform::graphics::Color::fromRgb255(240, 240, 240);
+
+} // namespace
+
+CustomPClass* UVLClass::liveCustomClass() const {
+  if (!isCustom || customClass == nullptr || customClass->isDeleted()) return nullptr;
+  return customClass;
+}
+
+std::string UVLClass::name() const {
+  if (isCustom) {
+    const auto* stored = liveCustomClass();
+    return stored ? stored->name().value_or(kErrorName) : kErrorName;
+  }
+  return classSTD ? classSTD->proper() : kErrorName;
+}
+
+std::string UVLClass::normalizedName() const {
+  return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name()));
+}
+
+platform::graphics::Color UVLClass::color() const {
+  if (isCustom) {
+    const auto* stored = liveCustomClass();
+    return stored ? quorin::DuDIvozar::actions().colorFrom(stored->colorIndex()) : kDefaultColor;
+  }
+  return classSTD ? classSTD->color() : kDefaultColor;
+}
+
+std::shared_ptr<quorin::VLSpellTable> UVLClass::spellTable() const {
+  if (isCustom) {
+    const auto* stored = liveCustomClass();
+    return stored ? convert(stored->spellTable()) : nullptr;
+  }
+  return classSTD ? classSTD->spellTable() : nullptr;
+}
+
+UVLObjectPtr UVLClass::asObject() const {
+  auto object = std::make_shared<UVLObject>(UVLType::classObject);
+  object->uvlClass = std::make_shared<UVLClass>(*this);
+  return object;
+}
+
+bool operator==(const UVLClass& lhs, const UVLClass& rhs) {
+  return lhs.normalizedName() == rhs.normalizedName();
+}
+
+} // namespace velmora

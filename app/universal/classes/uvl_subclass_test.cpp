@@ -1,0 +1,215 @@
+#include "app/universal/classes/uvl_subclass.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/rules/dnd_tags.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using quorin::DnDClasses;
+using quorin::DnDSubclasses;
+using quorin::DnDTags;
+using velmora::testing::ScopedStore;
+
+const platform::graphics::Color kOrange = platform::graphics::Color::fromRgb255(241, 90, 37);
+
+CustomPSubclass* storedSubclass(ScopedStore& store, std::optional<std::string> name,
+                                std::optional<std::string> stdClassName = std::nullopt) {
+  auto* stored = store.context().insert<CustomPSubclass>();
+  (void)stored->setName(std::move(name));
+  (void)stored->setStdClassName(std::move(stdClassName));
+  return stored;
+}
+
+std::shared_ptr<UVLSubclass> homeMade(CustomPSubclass* stored) {
+  return std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, stored, {}});
+}
+
+std::shared_ptr<UVLSubclass> builtIn(DnDSubclasses subclass) {
+  return std::make_shared<UVLSubclass>(UVLSubclass{false, subclass, nullptr, {}});
+}
+
+std::vector<std::string> namesOf(const UVLSubclass::List& subclasses) {
+  std::vector<std::string> names;
+  for (const auto& subclass : subclasses)
+    names.push_back(subclass->name());
+  return names;
+}
+
+std::vector<std::string> tagNames(const std::vector<UVLTag>& tags) {
+  std::vector<std::string> names;
+  for (const auto& tag : tags)
+    names.push_back(tag.name());
+  return names;
+}
+
+TEST(UVLSubclass, ParentNameAndColourFollowTheParent) {
+  ScopedStore store;
+  auto* parentClass = store.context().insert<CustomPClass>();
+  (void)parentClass->setName(std::string("Witch"));
+  (void)parentClass->setColorIndex(7);
+  auto* underHomeMade = storedSubclass(store, "Coven", "Wizard"); // the flag wins over the class name
+  (void)underHomeMade->setIsCustomClass(true);
+  (void)underHomeMade->setCustomClass(parentClass);
+  auto* orphaned = storedSubclass(store, "Lost Coven");
+  (void)orphaned->setIsCustomClass(true);
+  auto* deleted = storedSubclass(store, "Gone", "wizard");
+  ASSERT_TRUE(store.context().save().ok());
+  ASSERT_TRUE(store.context().deleteObject(deleted).ok());
+
+  struct Case {
+    const char* label;
+    std::shared_ptr<UVLSubclass> subclass;
+    std::string name;
+    std::optional<std::string> parentName;
+    platform::graphics::Color color;
+  };
+  const std::vector<Case> cases{
+      {"built-in", builtIn(DnDSubclasses::openHand), "Way of the Open Hand", "Monk",
+       DnDClasses(DnDClasses::monk).color()},
+      {"home-made parent", homeMade(underHomeMade), "Coven", "Witch",
+       quorin::DuDIvozar::actions().colorFrom(7)},
+      {"empty parent relation", homeMade(orphaned), "Lost Coven", std::nullopt, kOrange},
+      {"built-in parent by raw value", homeMade(storedSubclass(store, "Bladesinging", "wIzArD")),
+       "Bladesinging", "Wizard", DnDClasses(DnDClasses::wizard).color()},
+      {"built-in parent by display name", homeMade(storedSubclass(store, "Swarmkeeper", "RANGER")),
+       "Swarmkeeper", "Ranger", DnDClasses(DnDClasses::ranger).color()},
+      {"unknown class name", homeMade(storedSubclass(store, "Odd", "Artificer")), "Odd", std::nullopt,
+       kOrange},
+      {"no name", homeMade(storedSubclass(store, std::nullopt, "Wizard")), "error", "Wizard",
+       DnDClasses(DnDClasses::wizard).color()},
+      {"deleted", homeMade(deleted), "error", std::nullopt, kOrange},
+      {"neither kind", std::make_shared<UVLSubclass>(), "error", std::nullopt, kOrange},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.subclass->name(), c.name);
+    const auto parent = c.subclass->parentClass();
+    EXPECT_EQ(parent ? std::optional(parent->name()) : std::nullopt, c.parentName);
+    EXPECT_EQ(c.subclass->color(), c.color);
+  }
+}
+
+TEST(UVLSubclass, TagsEndWithTheSubclassKind) {
+  ScopedStore store;
+  const auto fiendTags = tagNames(builtIn(DnDSubclasses::theFiend)->tags());
+  ASSERT_GE(fiendTags.size(), 2u);
+  EXPECT_EQ(fiendTags[fiendTags.size() - 2], DnDTags(DnDTags::hardcodedContent).proper());
+  EXPECT_EQ(fiendTags.back(), DnDTags(DnDTags::typeSubclass).proper());
+
+  EXPECT_EQ(tagNames(homeMade(storedSubclass(store, "Plain"))->tags()),
+            std::vector<std::string>{DnDTags(DnDTags::typeSubclass).proper()});
+  auto* tagged = storedSubclass(store, "Tagged");
+  (void)tagged->setTags(std::string("Darkvision#####no such tag"));
+  EXPECT_EQ(tagNames(homeMade(tagged)->tags()),
+            (std::vector<std::string>{DnDTags(DnDTags::darkvision).proper(),
+                                      DnDTags(DnDTags::typeSubclass).proper()}));
+
+  EXPECT_TRUE(std::make_shared<UVLSubclass>()->tags().empty());
+  EXPECT_TRUE(UVLSubclass({true, std::nullopt, nullptr, {}}).tags().empty());
+}
+
+TEST(UVLSubclass, EqualityComparesNamesLowerCasedAndTrimmed) {
+  ScopedStore store;
+  const auto padded = homeMade(storedSubclass(store, " the fiend\n"));
+  EXPECT_EQ(*padded, *builtIn(DnDSubclasses::theFiend));
+  EXPECT_EQ(std::hash<UVLSubclass>{}(*padded), std::hash<UVLSubclass>{}(*builtIn(DnDSubclasses::theFiend)));
+  EXPECT_FALSE(*padded == *builtIn(DnDSubclasses::thief));
+}
+
+TEST(UVLSubclass, AsObjectCarriesTheSubclass) {
+  const auto object = builtIn(DnDSubclasses::lore)->asObject();
+  EXPECT_EQ(object->type, UVLType::subclass);
+  ASSERT_NE(object->subclass, nullptr);
+  EXPECT_EQ(object->subclass->subclass, DnDSubclasses::lore);
+}
+
+TEST(UVLSubclassLists, AllSubclassesMixBothKindsInOneCaseSensitiveNameOrder) {
+  ScopedStore store;
+  storedSubclass(store, "Alchemist", "Wizard");
+  storedSubclass(store, "arcane archer", "Fighter");
+  storedSubclass(store, "Zealot", "Barbarian");
+  const auto names = namesOf(UVLSubclass::allSubclasses());
+  ASSERT_EQ(names.size(), DnDSubclasses::allCases().size() + 3);
+  EXPECT_EQ(names.front(), "Alchemist");
+  EXPECT_EQ(names.back(), "arcane archer");
+  EXPECT_TRUE(std::ranges::is_sorted(names));
+  EXPECT_EQ(names[names.size() - 2], "Zealot");
+}
+
+TEST(UVLSubclassLists, TheCompletionListArrivesOnALaterTurn) {
+  ScopedStore store;
+  storedSubclass(store, "Alchemist", "Wizard");
+  std::optional<std::vector<std::string>> delivered;
+  UVLSubclass::getCustomSubclasses([&](const UVLSubclass::List& list) { delivered = namesOf(list); });
+  EXPECT_FALSE(delivered);
+  platform::ui::MainQueue::main().runDueTasks();
+  ASSERT_TRUE(delivered);
+  EXPECT_EQ(*delivered, namesOf(UVLSubclass::allSubclasses()));
+}
+
+TEST(UVLSubclassLists, AFailedFetchStillDeliversTheBuiltInSubclasses) {
+  platform::store::PersistentContainer::Options failingFast;
+  failingFast.busyTimeout = std::chrono::milliseconds(0);
+  ScopedStore store(failingFast);
+  storedSubclass(store, "Alchemist", "Wizard");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  storedSubclass(store, "Pending", "Wizard"); // must be written before the read, which the lock prevents
+  velmora::testing::WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+  platform::foundation::LogCapture log;
+  std::optional<std::size_t> delivered;
+  UVLSubclass::getCustomSubclasses([&](const UVLSubclass::List& list) { delivered = list.size(); });
+  lock.release();
+  platform::ui::MainQueue::main().runDueTasks();
+  EXPECT_EQ(delivered, DnDSubclasses::allCases().size());
+  EXPECT_TRUE(log.contains("error in getCustomSubclasses()"));
+}
+
+TEST(UVLSubclassLists, NamesDesignateSubclassesInTheirOwnOrder) {
+  ScopedStore store;
+  const auto all = UVLSubclass::allSubclasses();
+  struct Case {
+    const char* label;
+    std::vector<std::string> names;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases{
+      {"short and full names",
+       {"  the fiend ", "PATH OF THE BERSERKER", "Nobody"},
+       {"The Fiend", "Path of the Berserker"}},
+      {"short name of a built-in", {"open hand", "lore"}, {"Way of the Open Hand", "College of Lore"}},
+      {"a name twice", {"Thief", "thief"}, {"Thief", "Thief"}},
+      {"nothing", {"Nobody"}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    std::optional<std::vector<std::string>> delivered;
+    UVLSubclass::getSubclassesFrom(c.names, all,
+                                   [&](const UVLSubclass::List& list) { delivered = namesOf(list); });
+    EXPECT_FALSE(delivered);
+    platform::ui::MainQueue::main().runDueTasks();
+    ASSERT_TRUE(delivered);
+    EXPECT_EQ(*delivered, c.found);
+  }
+}
+
+} // namespace

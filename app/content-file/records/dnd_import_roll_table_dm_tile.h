@@ -1,0 +1,25 @@
+#pragma once
+
+// A roll table in a content file, as a tile of a DM screen or nested in a row of another table.
+
+#include "app/content-file/records/dnd_import_table_row.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportRollTableDMTile {
+  std::string name;
+  std::string additionalInfo;
+  std::int64_t icon = 0;
+  std::int64_t color = 0;
+  /// Written as exactly one table; a file may hold none or several.
+  std::vector<std::vector<DnDImportTableRow>> rollTables;
+  std::optional<bool> isCombinationTable;
+  std::optional<std::vector<DnDImportRollTableDMTile>> combinationTables;
+};
+
+} // namespace velmora

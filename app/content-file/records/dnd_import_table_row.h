@@ -1,0 +1,28 @@
+#pragma once
+
+// One row of a table in a content file: its cells, the range of rolls that picks it in a roll
+// table, and the table rolled in turn when it comes up.
+
+#include "app/content-file/records/dnd_import_table_row_entry.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportRollTableDMTile;
+
+struct DnDImportTableRow {
+  bool isHeader = false;
+  /// Written from the stored row; readers take the rows in list order instead.
+  std::int64_t order = 0;
+  std::int64_t startProb = 0;
+  std::int64_t endProb = 0;
+  /// Left to right. A file may hold fewer cells than a table needs.
+  std::vector<DnDImportTableRowEntry> entries;
+  /// Null when the row has no nested table.
+  std::shared_ptr<DnDImportRollTableDMTile> rollTable;
+};
+
+} // namespace velmora

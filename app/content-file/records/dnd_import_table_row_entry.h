@@ -1,0 +1,18 @@
+#pragma once
+
+// One cell of a table row in a content file.
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+struct DnDImportTableRowEntry {
+  /// Written from the stored cell; readers take the cells in list order instead.
+  std::int64_t order = 0;
+  std::string content;
+  /// Width in twelfths of the row.
+  double size = 0;
+};
+
+} // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/object/live_entity.h"
 #include "app/universal/object/name_order.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
@@ -42,8 +43,8 @@ std::unordered_set<std::string> matchingNames(const std::vector<std::string>& na
 
 std::string UVLTag::name() const {
   if (isCustom) {
-    if (customTag == nullptr) return "error - custom tag";
-    return customTag->name().value_or("error - custom tag");
+    const QuorinObject* stored = liveEntity(customTag);
+    return stored == nullptr ? "error - custom tag" : stored->name().value_or("error - custom tag");
   }
   return tag ? tag->proper() : "error - standard tag";
 }

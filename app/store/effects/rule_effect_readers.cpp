@@ -261,15 +261,15 @@ std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(StoredEffect record
   return model;
 }
 
-std::shared_ptr<quorin::VLSEPassiveInsight> passiveInsight(StoredEffect record) {
+std::shared_ptr<quorin::VLSEPassiveInsight> makePassiveInsightEffect(StoredEffect record) {
   return makePassiveEffect<quorin::VLSEPassiveInsight>(record);
 }
 
-std::shared_ptr<quorin::VLSEPassiveInvestigation> passiveInvestigation(StoredEffect record) {
+std::shared_ptr<quorin::VLSEPassiveInvestigation> makePassiveInvestigationEffect(StoredEffect record) {
   return makePassiveEffect<quorin::VLSEPassiveInvestigation>(record);
 }
 
-std::shared_ptr<quorin::VLSEPassivePerception> passivePerception(StoredEffect record) {
+std::shared_ptr<quorin::VLSEPassivePerception> makePassivePerceptionEffect(StoredEffect record) {
   return makePassiveEffect<quorin::VLSEPassivePerception>(record);
 }
 

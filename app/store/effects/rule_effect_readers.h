@@ -45,8 +45,8 @@ std::shared_ptr<quorin::VLSESpellAttackBonus> makeSpellAttackBonusEffect(StoredE
 std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(StoredEffect record);
 std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record);
 std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEPassiveInsight> passiveInsight(StoredEffect record);
-std::shared_ptr<quorin::VLSEPassiveInvestigation> passiveInvestigation(StoredEffect record);
-std::shared_ptr<quorin::VLSEPassivePerception> passivePerception(StoredEffect record);
+std::shared_ptr<quorin::VLSEPassiveInsight> makePassiveInsightEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEPassiveInvestigation> makePassiveInvestigationEffect(StoredEffect record);
+std::shared_ptr<quorin::VLSEPassivePerception> makePassivePerceptionEffect(StoredEffect record);
 
 } // namespace velmora

@@ -35,7 +35,7 @@ TEST(StoredRuleEffectReaders, LevelsBelowOneReadAsNoLevel) {
     (void)flat->setStats(store.context().insert<velmora::VLCDStatObject>());
     EXPECT_EQ(velmora::makeAbilityScoreEffect(flat)->level, expected);
     EXPECT_EQ(velmora::makeHitpointsEffect(record(store, "", stored))->level, expected);
-    EXPECT_EQ(velmora::passivePerception(record(store, "", stored))->level, expected);
+    EXPECT_EQ(velmora::makePassivePerceptionEffect(record(store, "", stored))->level, expected);
   }
 }
 

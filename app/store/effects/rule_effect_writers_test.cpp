@@ -283,11 +283,11 @@ std::vector<RoundTripCase> formulaCases() {
       roundTrip("spell save DC", saveDC, kStore,
                 [](StoredEffect r) { return velmora::makeSpellSaveDCEffect(r); }),
       roundTrip("passive insight", insight, kStore,
-                [](StoredEffect r) { return velmora::passiveInsight(r); }),
+                [](StoredEffect r) { return velmora::makePassiveInsightEffect(r); }),
       roundTrip("passive investigation", investigation, kStore,
-                [](StoredEffect r) { return velmora::passiveInvestigation(r); }),
+                [](StoredEffect r) { return velmora::makePassiveInvestigationEffect(r); }),
       roundTrip("passive perception", perception, kStore,
-                [](StoredEffect r) { return velmora::passivePerception(r); }),
+                [](StoredEffect r) { return velmora::makePassivePerceptionEffect(r); }),
   };
 }
 

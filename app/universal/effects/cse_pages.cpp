@@ -1,0 +1,50 @@
+#include "app/universal/effects/cse_pages.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+struct PageRow {
+  std::string_view rawValue;
+  std::string_view fixedProper;
+  std::string_view question;
+};
+
+// Indexed by CSEPages::Case.
+constexpr auto kRows = std::to_array<PageRow>({
+#define CSE_PAGES_CASE(name, ...) {__VA_ARGS__},
+#include "app/universal/effects/cse_pages.def"
+});
+
+const PageRow& rowOf(CSEPages page) {
+  return kRows[static_cast<std::size_t>(page.value())];
+}
+
+} // namespace
+
+const CSEPages::Index& CSEPages::caseIndex() {
+  static const Index index(kRows);
+  return index;
+}
+
+std::string CSEPages::title() const {
+  return displayName();
+}
+
+std::string CSEPages::question() const {
+  const std::string_view question = rowOf(*this).question;
+  return question.empty() ? "How does everything look?" : std::string(question);
+}
+
+std::optional<std::size_t> CSEPages::firstIndex(const std::vector<CSEPages>& pages, CSEPages page) {
+  const auto found = std::find_if(pages.begin(), pages.end(),
+                                  [&page](CSEPages entry) { return entry.rawValue() == page.rawValue(); });
+  if (found == pages.end()) return std::nullopt;
+  return static_cast<std::size_t>(found - pages.begin());
+}
+
+} // namespace velmora

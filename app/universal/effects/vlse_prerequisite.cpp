@@ -1,0 +1,85 @@
+#include "app/universal/effects/vlse_prerequisite.h"
+
+#include "app/store/velmora_model.h"
+#include "app/universal/effects/stored_name.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "framework/support/text_helpers.h"
+
+namespace velmora {
+
+using quorin::DnDSpecialEffectType;
+
+namespace {
+
+std::string nameOf(const std::shared_ptr<UVLRace>& race) {
+  if (!race) return "error";
+  if (race->isCustom) return storedNameOr(race->customRace, "error");
+  return race->race ? race->race->proper() : "error";
+}
+
+std::string nameOf(const std::shared_ptr<UVLSubrace>& subrace) {
+  if (!subrace) return "error";
+  if (subrace->isCustom) return storedNameOr(subrace->customSubrace, "error");
+  return subrace->subrace ? subrace->subrace->proper() : "error";
+}
+
+} // namespace
+
+VLSEPrerequisite::VLSEPrerequisite(DnDSpecialEffectType type, std::optional<std::int64_t> level)
+    : VLSEProtocol(level), type(type) {}
+
+bool VLSEPrerequisite::hasValidLevel() const {
+  return prerequisiteLevel && *prerequisiteLevel >= 1 && *prerequisiteLevel <= kHighestLevel;
+}
+
+std::string VLSEPrerequisite::raceSubraceText() const {
+  if (races.empty() && subraces.empty()) return "❌ Please select some prerequisite races/subraces";
+  std::vector<std::string> names;
+  for (const auto& race : races)
+    names.push_back(nameOf(race));
+  for (const auto& subrace : subraces)
+    names.push_back(nameOf(subrace));
+  return "This special effect requires that you be one of the following races/subraces : " +
+         quorin::joinedText(names, ", ");
+}
+
+std::string VLSEPrerequisite::readable() const {
+  switch (type.value()) {
+  case DnDSpecialEffectType::raceSubrace:
+    return raceSubraceText();
+  case DnDSpecialEffectType::unarmored:
+    return "This special effect requires that you're completely unarmored, meaning no shield or armor, to "
+           "gain "
+           "its effects.";
+  case DnDSpecialEffectType::unarmoredBesidesShield:
+    return "This special effect requires that you're unarmored, with the exception of a shield, to gain its "
+           "effects.";
+  case DnDSpecialEffectType::unarmed:
+    return "This special effect requires that you're unarmed to gain its effects.";
+  case DnDSpecialEffectType::level:
+    // The text accepts exactly the levels that validity accepts, so no text promises a level 21.
+    if (!hasValidLevel()) return "❌ Please select a valid character level.";
+    return "This special effect requires that the parent of this feature is at least level " +
+           std::to_string(*prerequisiteLevel) + " to gain its effects.";
+  default:
+    return "error";
+  }
+}
+
+bool VLSEPrerequisite::isValid() const {
+  switch (type.value()) {
+  case DnDSpecialEffectType::unarmored:
+  case DnDSpecialEffectType::unarmoredBesidesShield:
+  case DnDSpecialEffectType::unarmed:
+    return true;
+  case DnDSpecialEffectType::level:
+    return hasValidLevel();
+  case DnDSpecialEffectType::raceSubrace:
+    return !races.empty() || !subraces.empty();
+  default:
+    return false;
+  }
+}
+
+} // namespace velmora

@@ -85,4 +85,13 @@ std::optional<std::filesystem::path> getStartUpBatchURL() {
   return path;
 }
 
+Picture* fetchPicture(const std::string& name) {
+  platform::store::FetchRequest request{std::string(Picture::entityName())};
+  request.predicate = Predicate::compare(Picture::Key::name, Predicate::Comparison::equal, name);
+  request.fetchLimit = 1;
+  auto pictures = CoreDataStack::persistentContainer().viewContext().fetch<Picture>(request);
+  if (!pictures || pictures->empty()) return nullptr;
+  return pictures->front();
+}
+
 } // namespace velmora

@@ -1,0 +1,19 @@
+#include "app/universal/effects/vlse_features.h"
+
+#include "app/universal/features/uvl_feature_container.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using velmora::VLSEFeatures;
+
+TEST(VLSEFeatures, NamesTheGrantedFeatureWithItsLevel) {
+  const auto granted = velmora::convert(quorin::DnDFeatures(quorin::DnDFeatures::archery));
+  ASSERT_NE(granted, nullptr);
+  EXPECT_EQ(VLSEFeatures(3, granted, std::nullopt).readable(), granted->name() + " @ level 3");
+  EXPECT_EQ(VLSEFeatures(std::nullopt, granted, 1).readable(), granted->name());
+  EXPECT_EQ(VLSEFeatures(3, nullptr, std::nullopt).readable(), "❌ Please select a feature");
+}
+
+} // namespace

@@ -39,9 +39,29 @@ public:
   /// A new universal object of kind class carrying a copy of this wrapper (same source, same cache).
   UVLObjectPtr asObject() const;
 
+  /// The filled cache as it is; otherwise new containers of the class's features, parents set, by
+  /// level then name. Does not fill the cache.
+  UVLFeatureContainerList features() const;
+  /// The class's subclasses by name: a home-made class's stored subclasses and the built-in ones it
+  /// names; a built-in class's own and the stored subclasses that name it as their parent. With
+  /// `withFeatures` each subclass's cache holds its prepared features.
+  std::vector<std::shared_ptr<UVLSubclass>> subclasses(bool withFeatures) const;
+
   /// The stored entity when the wrapper reads it and it is still there; null otherwise.
   CustomPClass* liveCustomClass() const;
+
+  using List = std::vector<std::shared_ptr<UVLClass>>;
+  /// The open-content built-in classes and the stored ones, as asked, by name; with `withFeatures`
+  /// each class's cache holds its prepared features.
+  static List allClasses(bool includeBuiltIn, bool includeCustom, bool withFeatures);
+  /// The same list, the stored classes fetched now, handed to `completion` on a later turn of the
+  /// main queue.
+  static void getAllClasses(bool includeBuiltIn, bool includeCustom, bool withFeatures,
+                            std::function<void(const List& classes)> completion);
 };
+
+/// Sorts `classes` in place by name (plain text order), stable.
+void sortClassesByName(UVLClass::List& classes);
 
 bool operator==(const UVLClass& lhs, const UVLClass& rhs);
 

@@ -1,8 +1,10 @@
 #include "app/universal/classes/uvl_subclass.h"
 
 #include "app/store/velmora_model.h"
+#include "app/universal/classes/class_feature_list.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/object/uvl_object.h"
+#include "framework/data/classes/dnd_features.h"
 #include "framework/rules/dnd_tags.h"
 #include "platform/foundation/text.h"
 
@@ -70,6 +72,22 @@ std::vector<UVLTag> UVLSubclass::tags() const {
   }
   result.push_back(makeTags({DnDTags::typeSubclass}).front());
   return result;
+}
+
+UVLFeatureContainerList UVLSubclass::features() const {
+  if (!cacheFeatures.empty()) return cacheFeatures;
+  UVLFeatureContainerList containers;
+  if (isCustom) {
+    CustomPSubclass* stored = liveCustomSubclass();
+    if (stored == nullptr) return {};
+    containers = storedFeatureList(stored->stdFeatures(), stored->features(),
+                                   stored->name().value_or(kErrorName), UVLType::subclass);
+  } else {
+    if (!subclass) return {};
+    containers = builtInFeatureList(subclass->features(), subclass->fullName(), UVLType::subclass);
+  }
+  sortByFeatureOrder(containers);
+  return containers;
 }
 
 UVLObjectPtr UVLSubclass::asObject() const {

@@ -45,6 +45,9 @@ public:
   std::vector<UVLTag> tags() const;
   /// A new universal object of kind subclass carrying a copy of this wrapper.
   UVLObjectPtr asObject() const;
+  /// The filled cache as it is; otherwise new containers of the subclass's features, parents set,
+  /// by level then name. Does not fill the cache.
+  UVLFeatureContainerList features() const;
 
   /// The stored entity when the wrapper reads it and it is still there; null otherwise.
   CustomPSubclass* liveCustomSubclass() const;

@@ -8,10 +8,10 @@
 
 #include "alert/alert_app_base_color.h"
 #include "alert/alert_host.h"
-#include "alert/alert_nib.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_picker_view.h"
 #include "kit/dark_appearance.h"
+#include "kit/library_nib.h"
 #include "kit/view_transition_singleton.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "alert/alert_app_base_color.h"
-#include "alert/alert_nib.h"
 #include "alert/quorin_alert_round_buttons.h"
 #include "kit/dark_appearance.h"
 #include "kit/kit_style.h"
+#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/font_library.h"
 
@@ -108,7 +108,7 @@ QuorinAlertButtonCell::QuorinAlertButtonCell(std::string reuseIdentifier)
 QuorinAlertButtonCell::~QuorinAlertButtonCell() = default;
 
 platform::ui::Nib QuorinAlertButtonCell::nib() {
-  return alertNib(kNibName, buildCellNib);
+  return libraryNib(kNibName, buildCellNib);
 }
 
 void QuorinAlertButtonCell::awakeFromNib() {

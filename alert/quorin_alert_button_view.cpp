@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "alert/alert_nib.h"
+#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-#include "alert/alert_nib.h"
 #include "kit/dark_appearance.h"
 #include "kit/kit_style.h"
+#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/font_library.h"
 

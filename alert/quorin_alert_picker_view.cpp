@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "alert/alert_nib.h"
+#include "kit/library_nib.h"
 #include "kit/quorin_picker_view.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/main_queue.h"

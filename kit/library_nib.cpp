@@ -1,4 +1,4 @@
-#include "alert/alert_nib.h"
+#include "kit/library_nib.h"
 
 #include <string>
 
@@ -6,14 +6,14 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/bundle.h"
 
-namespace quorin_alert {
+namespace VELMORA_KIT_NAMESPACE {
 
-platform::ui::Bundle& alertBundle() {
+platform::ui::Bundle& libraryBundle() {
   return platform::ui::Bundle::registerBundle(bundleIdentifier());
 }
 
-platform::ui::Nib alertNib(std::string_view name, const platform::ui::NibBuilder& builder) {
-  auto& bundle = alertBundle();
+platform::ui::Nib libraryNib(std::string_view name, const platform::ui::NibBuilder& builder) {
+  auto& bundle = libraryBundle();
   if (!bundle.hasNib(name)) bundle.addNib(std::string(name), builder);
   auto nib = platform::ui::Nib::named(std::string(name), bundle);
   if (!nib) platform::foundation::unreachable("a nib added to the bundle is found in it");
@@ -22,7 +22,7 @@ platform::ui::Nib alertNib(std::string_view name, const platform::ui::NibBuilder
 
 platform::ui::View& loadContentView(platform::ui::View& owner, std::string_view name,
                                     const platform::ui::NibBuilder& builder) {
-  auto views = alertNib(name, builder).instantiate(&owner);
+  auto views = libraryNib(name, builder).instantiate(&owner);
   if (!platform::foundation::check(views.size() == 1, "an owner's nib makes exactly one content view")) {
     for (auto* view : views)
       delete view;
@@ -34,4 +34,4 @@ platform::ui::View& loadContentView(platform::ui::View& owner, std::string_view 
   return contentView;
 }
 
-} // namespace quorin_alert
+} // namespace VELMORA_KIT_NAMESPACE

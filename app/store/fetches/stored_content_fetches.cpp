@@ -36,6 +36,19 @@ std::vector<CustomPWeapon*> getCustomWeapons() {
   return fetchSortedByName<CustomPWeapon>(std::nullopt, NameOrder::descending, "error in getCustomWeapons()");
 }
 
+std::vector<CustomPArmor*> getCustomArmor() {
+  return fetchSortedByName<CustomPArmor>(std::nullopt, NameOrder::descending, "error in getCustomArmor()");
+}
+
+std::vector<CustomPItem*> getCustomItems() {
+  return fetchSortedByName<CustomPItem>(std::nullopt, NameOrder::descending, "error in getCustomItems()");
+}
+
+std::vector<CustomPMagicItem*> getCustomMagicItems() {
+  return fetchSortedByName<CustomPMagicItem>(std::nullopt, NameOrder::descending,
+                                             "error in getCustomMagicItems()");
+}
+
 std::vector<CustomPSubclass*> getCustomSubclasses() {
   return fetchSortedByName<CustomPSubclass>(std::nullopt, NameOrder::descending,
                                             "error in getCustomSubclasses()");

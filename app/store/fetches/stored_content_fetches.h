@@ -2,7 +2,7 @@
 
 // Every stored home-made item of one kind, for the lists that merge home-made content with the
 // built-in cases, and the built-in subrace references of one home-made race. Tags and subrace
-// references come A to Z; backgrounds, weapons, subclasses and races Z to A (callers that show
+// references come A to Z; backgrounds, equipment, subclasses and races Z to A (callers that show
 // them re-sort). A failed fetch writes "error in <operation>()" (for the subrace references "error
 // getStdSubracesFrom") and gives an empty list.
 
@@ -20,6 +20,9 @@ namespace velmora {
 std::vector<QuorinObject*> getCustomTags();
 std::vector<CustomPBackground*> getCustomBackgrounds();
 std::vector<CustomPWeapon*> getCustomWeapons();
+std::vector<CustomPArmor*> getCustomArmor();
+std::vector<CustomPItem*> getCustomItems();
+std::vector<CustomPMagicItem*> getCustomMagicItems();
 std::vector<CustomPSubclass*> getCustomSubclasses();
 std::vector<CustomPClass*> getCustomClasses();
 /// The references to built-in subclasses attached to `customClass` (not its home-made subclasses).

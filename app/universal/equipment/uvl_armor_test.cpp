@@ -1,0 +1,234 @@
+#include "app/universal/equipment/uvl_armor.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDCurrency;
+using quorin::DnDEquipment;
+using testing::ScopedStore;
+
+UVLArmor builtIn(DnDEquipment armor) {
+  return UVLArmor{false, armor, nullptr};
+}
+
+UVLArmor custom(CustomPArmor* entity) {
+  return UVLArmor{true, std::nullopt, entity};
+}
+
+CustomPArmor* storeArmor(ScopedStore& store, const std::optional<std::string>& name) {
+  auto* armor = store.context().insert<CustomPArmor>();
+  if (name) armor->setName(*name);
+  return armor;
+}
+
+std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
+  std::vector<std::string> names;
+  for (const UVLTag& tag : tags)
+    names.push_back(tag.name());
+  return names;
+}
+
+std::vector<std::string> namesOf(const std::vector<UVLArmor>& armor) {
+  std::vector<std::string> names;
+  for (const UVLArmor& each : armor)
+    names.push_back(each.name());
+  return names;
+}
+
+TEST(UVLArmorTest, HomeMadeArmorClassFollowsTheStoredBonusAndDexterityIndex) {
+  ScopedStore store;
+  const struct {
+    std::int64_t ac;
+    std::int64_t dexIndex;
+    bool hasBonus;
+    std::int64_t bonus;
+    std::optional<std::string> text;
+    std::optional<std::int64_t> baseAC;
+    std::optional<std::int64_t> bonusAC;
+  } cases[] = {
+      {14, 2, false, 0, "14 + DEX (max +2)", 14, std::nullopt},
+      {14, 1, false, 0, "14 + DEX", 14, std::nullopt},
+      {14, 0, false, 0, "14", 14, std::nullopt},
+      {14, 3, false, 0, "14", 14, std::nullopt},
+      {0, 0, false, 0, "0", std::nullopt, std::nullopt},
+      {14, 2, true, 2, "+2", std::nullopt, 2},
+      {14, 0, true, -1, "-1", std::nullopt, -1},
+      {14, 0, true, 0, "+0", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    CustomPArmor* entity = storeArmor(store, "Homebrew Mail");
+    entity->setAc(c.ac);
+    entity->setDexBonusTypeIndex(c.dexIndex);
+    entity->setHasBonusAC(c.hasBonus);
+    entity->setBonusAC(c.bonus);
+    const UVLArmor armor = custom(entity);
+    SCOPED_TRACE(c.text.value_or("<none>"));
+    EXPECT_EQ(armor.armorClassText(), c.text);
+    EXPECT_EQ(armor.baseAC(), c.baseAC);
+    EXPECT_EQ(armor.bonusAC(), c.bonusAC);
+    EXPECT_EQ(armor.dexBonusTypeIndex(), c.dexIndex);
+  }
+}
+
+TEST(UVLArmorTest, BuiltInArmorClassFollowsTheCaseAndTheShieldAddsTwo) {
+  const struct {
+    DnDEquipment armor;
+    std::string text;
+    std::int64_t dexIndex;
+  } cases[] = {
+      {DnDEquipment::padded, "11 + DEX", 1},
+      {DnDEquipment::leather, "11 + DEX", 1},
+      {DnDEquipment::studdedLeather, "12 + DEX", 1},
+      {DnDEquipment::hide, "12 + DEX (max +2)", 2},
+      {DnDEquipment::chainShirt, "13 + DEX (max +2)", 2},
+      {DnDEquipment::scaleMail, "14 + DEX (max +2)", 2},
+      {DnDEquipment::breastplate, "14 + DEX (max +2)", 2},
+      {DnDEquipment::halfPlate, "15 + DEX (max +2)", 2},
+      {DnDEquipment::ringMail, "14", 0},
+      {DnDEquipment::chainMail, "16", 0},
+      {DnDEquipment::splint, "17", 0},
+      {DnDEquipment::plate, "18", 0},
+      {DnDEquipment::shield, "+2", 0},
+  };
+  for (const auto& c : cases) {
+    const UVLArmor armor = builtIn(c.armor);
+    SCOPED_TRACE(c.armor.rawValue());
+    EXPECT_EQ(armor.armorClassText(), c.text);
+    EXPECT_EQ(armor.dexBonusTypeIndex(), c.dexIndex);
+    EXPECT_EQ(armor.baseAC().has_value(), c.armor != DnDEquipment::shield);
+    EXPECT_EQ(armor.bonusAC().has_value(), c.armor == DnDEquipment::shield);
+    EXPECT_GT(armor.costValue(), 0);
+  }
+  EXPECT_EQ(builtIn(DnDEquipment::shield).bonusAC(), 2);
+  EXPECT_EQ(builtIn(DnDEquipment::plate).armorClassTextWith(1), "19");
+  EXPECT_EQ(builtIn(DnDEquipment::shield).armorClassTextWith(2), "+4");
+  EXPECT_EQ(builtIn(DnDEquipment::plate).strengthRequirement(), 15);
+  EXPECT_EQ(builtIn(DnDEquipment::leather).strengthRequirement(), std::nullopt);
+}
+
+TEST(UVLArmorTest, HomeMadePropertiesNameStealthAndStrengthTwoLineBreaksApart) {
+  ScopedStore store;
+  CustomPArmor* both = storeArmor(store, "Both");
+  both->setHasStealthDisadvantage(true);
+  both->setHasStrengthRequirement(true);
+  both->setStrengthRequirement(15);
+  EXPECT_EQ(custom(both).properties(),
+            "Stealth Disadvantage : This armor has disadvantage on stealth skill checks.\r\n\r\n"
+            "Strength Requirement : This armor requires 15 Strength to wield");
+
+  CustomPArmor* zeroStrength = storeArmor(store, "Zero");
+  zeroStrength->setHasStrengthRequirement(true);
+  EXPECT_EQ(custom(zeroStrength).strengthRequirement(), 0);
+  EXPECT_EQ(custom(zeroStrength).properties(),
+            "Strength Requirement : This armor requires 0 Strength to wield");
+
+  CustomPArmor* unflagged = storeArmor(store, "Unflagged");
+  unflagged->setStrengthRequirement(13);
+  EXPECT_EQ(custom(unflagged).strengthRequirement(), std::nullopt);
+  EXPECT_EQ(custom(unflagged).properties(), "No properties");
+  EXPECT_EQ(custom(nullptr).properties(), "No properties");
+}
+
+TEST(UVLArmorTest, StoredCostAndTypeTextsFallBackToCopperAndNone) {
+  ScopedStore store;
+  const struct {
+    std::optional<std::string> costType;
+    DnDCurrency currency;
+    std::optional<std::string> type;
+    std::optional<quorin::DnDArmorType> armorType;
+  } cases[] = {
+      {"gp", DnDCurrency::gold, "Medium Armor", quorin::DnDArmorType::medium},
+      {"Platinum", DnDCurrency::platinum, "heavy", quorin::DnDArmorType::heavy},
+      {"doubloons", DnDCurrency::copper, "robes", std::nullopt},
+      {std::nullopt, DnDCurrency::copper, std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    CustomPArmor* entity = storeArmor(store, "Costed");
+    entity->setCostValue(40);
+    entity->setCostType(c.costType);
+    entity->setType(c.type);
+    EXPECT_EQ(custom(entity).costCurrency(), c.currency) << c.costType.value_or("<none>");
+    EXPECT_EQ(custom(entity).armorType(), c.armorType) << c.type.value_or("<none>");
+    EXPECT_EQ(custom(entity).costValue(), 40);
+  }
+}
+
+TEST(UVLArmorTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
+  ScopedStore store;
+  CustomPArmor* deleted = storeArmor(store, "Gone");
+  deleted->setAc(15);
+  deleted->setCostType("gp");
+  ASSERT_TRUE(store.context().deleteObject(deleted).ok());
+  const UVLArmor cases[] = {custom(nullptr), custom(deleted), UVLArmor{false, std::nullopt, nullptr},
+                            builtIn(DnDEquipment::dagger)};
+  for (const UVLArmor& armor : cases) {
+    EXPECT_EQ(armor.costValue(), 0);
+    EXPECT_EQ(armor.costCurrency(), DnDCurrency::copper);
+    EXPECT_EQ(armor.armorType(), std::nullopt);
+    EXPECT_EQ(armor.baseAC(), std::nullopt);
+    EXPECT_EQ(armor.bonusAC(), std::nullopt);
+    EXPECT_EQ(armor.dexBonusTypeIndex(), 0);
+    EXPECT_FALSE(armor.hasStealthDisadvantage());
+    EXPECT_EQ(armor.strengthRequirement(), std::nullopt);
+    EXPECT_EQ(armor.armorClassText(), std::nullopt);
+    EXPECT_TRUE(armor.tags().empty());
+  }
+  EXPECT_EQ(builtIn(DnDEquipment::dagger).properties(), "");
+  EXPECT_EQ(custom(deleted).name(), "");
+}
+
+TEST(UVLArmorTest, TagsAreTheStoredOnesThenTheKindOrTheBuiltInPair) {
+  ScopedStore store;
+  auto* tag = store.context().insert<QuorinObject>();
+  tag->setName("Homebrew");
+  tag->setType("tag");
+  CustomPArmor* tagged = storeArmor(store, "Tagged");
+  tagged->setTags("Homebrew#####No Such Tag");
+  EXPECT_EQ(namesOf(custom(tagged).tags()), (std::vector<std::string>{"Homebrew", "Type: Armor"}));
+  EXPECT_EQ(namesOf(custom(storeArmor(store, "Plain")).tags()), std::vector<std::string>{"Type: Armor"});
+  EXPECT_EQ(namesOf(builtIn(DnDEquipment::plate).tags()),
+            (std::vector<std::string>{"Hardcoded Content", "Type: Armor"}));
+}
+
+TEST(UVLArmorTest, ListsSortByNameAndOrderEqualNamesByHowTheyWereGathered) {
+  ScopedStore store;
+  EXPECT_EQ(namesOf(UVLArmor::allArmor()),
+            (std::vector<std::string>{"Breastplate", "Chain Mail", "Chain Shirt", "Half Plate", "Hide",
+                                      "Leather", "Padded", "Plate", "Ring Mail", "Scale Mail", "Shield",
+                                      "Splint", "Studded Leather"}));
+
+  CustomPArmor* plate = storeArmor(store, "Plate");
+  storeArmor(store, "adamant coat");
+  storeArmor(store, std::nullopt);
+  const auto all = UVLArmor::allArmor();
+  ASSERT_EQ(all.size(), 16u);
+  EXPECT_EQ(all.front().name(), "");
+  EXPECT_EQ(all.back().name(), "adamant coat");
+  const auto firstPlate = std::ranges::find(all, "Plate", &UVLArmor::name);
+  EXPECT_FALSE(firstPlate->isCustom);
+  EXPECT_EQ(std::next(firstPlate)->customArmor, plate);
+
+  std::vector<std::vector<UVLArmor>> delivered;
+  UVLArmor::getCustomArmor([&](std::vector<UVLArmor> armor) { delivered.push_back(std::move(armor)); });
+  EXPECT_TRUE(delivered.empty());
+  platform::ui::MainQueue::main().runDueTasks();
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(namesOf(delivered[0]), namesOf(all));
+  const auto deliveredPlate = std::ranges::find(delivered[0], "Plate", &UVLArmor::name);
+  EXPECT_EQ(deliveredPlate->customArmor, plate);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,163 @@
+#include "app/universal/equipment/uvl_item.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDCurrency;
+using quorin::DnDEquipment;
+using testing::ScopedStore;
+
+UVLItem builtIn(DnDEquipment item) {
+  return UVLItem{false, item, nullptr};
+}
+
+UVLItem custom(CustomPItem* entity) {
+  return UVLItem{true, std::nullopt, entity};
+}
+
+CustomPItem* storeItem(ScopedStore& store, const std::optional<std::string>& name) {
+  auto* item = store.context().insert<CustomPItem>();
+  if (name) item->setName(*name);
+  return item;
+}
+
+void addDice(ScopedStore& store, CustomPItem* item, std::int64_t num, std::int64_t faces,
+             const std::string& type) {
+  auto* dice = store.context().insert<VLCDDice>();
+  dice->setNum(num);
+  dice->setType(faces);
+  dice->setBase(-32768);
+  dice->setDamageType(type);
+  item->addToDamageDice(dice);
+}
+
+std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
+  std::vector<std::string> names;
+  for (const UVLTag& tag : tags)
+    names.push_back(tag.name());
+  return names;
+}
+
+std::vector<std::string> rollTexts(const UVLItem& item) {
+  std::vector<std::string> texts;
+  for (const auto& roll : item.damageDice())
+    texts.push_back(roll->readable());
+  return texts;
+}
+
+TEST(UVLItemTest, StoredDiceComeLargestMaximumFirstAndJoinIntoTheDamageText) {
+  ScopedStore store;
+  CustomPItem* item = storeItem(store, "Alchemy Jug");
+  addDice(store, item, 1, 4, "Acid");
+  addDice(store, item, 1, 12, "Fire");
+  addDice(store, item, 1, 6, "Cold");
+  EXPECT_EQ(rollTexts(custom(item)),
+            (std::vector<std::string>{"1d12 Fire Damage", "1d6 Cold Damage", "1d4 Acid Damage"}));
+  EXPECT_EQ(custom(item).damageText(), "1d12 Fire Damage + 1d6 Cold Damage + 1d4 Acid Damage");
+
+  EXPECT_EQ(custom(storeItem(store, "Rope")).damageText(), std::nullopt);
+  EXPECT_EQ(builtIn(DnDEquipment::acidVial).damageText(), "2d6 Acid Damage");
+  EXPECT_EQ(builtIn(DnDEquipment::abacus).damageText(), std::nullopt);
+}
+
+TEST(UVLItemTest, CostCurrencyWeightAndPropertiesFromEitherSource) {
+  ScopedStore store;
+  CustomPItem* priced = storeItem(store, "Lantern");
+  priced->setCostValue(12);
+  priced->setCostType("sp");
+  priced->setWeight(1.5);
+  priced->setProperties("Sheds light.");
+  priced->setIsTool(true);
+  EXPECT_EQ(custom(priced).costValue(), 12);
+  EXPECT_EQ(custom(priced).costCurrency(), DnDCurrency::silver);
+  EXPECT_EQ(custom(priced).weight(), 1.5);
+  EXPECT_EQ(custom(priced).properties(), "Sheds light.");
+  EXPECT_TRUE(custom(priced).isTool());
+
+  for (const std::optional<std::string>& costType :
+       {std::optional<std::string>("shells"), std::optional<std::string>()}) {
+    CustomPItem* unpriced = storeItem(store, "Shell");
+    unpriced->setCostType(costType);
+    EXPECT_EQ(custom(unpriced).costCurrency(), DnDCurrency::copper) << costType.value_or("<none>");
+    EXPECT_EQ(custom(unpriced).properties(), "");
+  }
+
+  const UVLItem abacus = builtIn(DnDEquipment::abacus);
+  EXPECT_EQ(abacus.costValue(), 2);
+  EXPECT_EQ(abacus.costCurrency(), DnDCurrency::gold);
+  EXPECT_EQ(abacus.weight(), 2);
+  EXPECT_FALSE(abacus.isTool());
+  EXPECT_TRUE(builtIn(DnDEquipment::thievesTools).isTool());
+  EXPECT_EQ(builtIn(DnDEquipment::landVehicles).costValue(), 0);
+  EXPECT_NE(builtIn(DnDEquipment::acidVial).properties().find("splash the contents"), std::string::npos);
+}
+
+TEST(UVLItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
+  ScopedStore store;
+  CustomPItem* deleted = storeItem(store, "Gone");
+  deleted->setIsTool(true);
+  deleted->setCostValue(5);
+  deleted->setProperties("Text");
+  addDice(store, deleted, 1, 6, "Fire");
+  ASSERT_TRUE(store.context().deleteObject(deleted).ok());
+  const UVLItem cases[] = {custom(nullptr), custom(deleted), UVLItem{false, std::nullopt, nullptr},
+                           builtIn(DnDEquipment::longsword), builtIn(DnDEquipment::plate)};
+  for (const UVLItem& item : cases) {
+    EXPECT_FALSE(item.isTool());
+    EXPECT_TRUE(item.damageDice().empty());
+    EXPECT_EQ(item.costValue(), 0);
+    EXPECT_EQ(item.costCurrency(), DnDCurrency::copper);
+    EXPECT_EQ(item.weight(), 0);
+    EXPECT_EQ(item.properties(), "");
+    EXPECT_TRUE(item.tags().empty());
+    EXPECT_EQ(item.damageText(), std::nullopt);
+  }
+}
+
+TEST(UVLItemTest, TagsEndWithTheKindTags) {
+  ScopedStore store;
+  CustomPItem* plain = storeItem(store, "Plain");
+  plain->setTags("");
+  EXPECT_EQ(namesOf(custom(plain).tags()), std::vector<std::string>{"Type: Item"});
+  EXPECT_EQ(namesOf(builtIn(DnDEquipment::abacus).tags()),
+            (std::vector<std::string>{"Hardcoded Content", "Type: Item"}));
+}
+
+TEST(UVLItemTest, ListsHoldEveryBuiltInItemAndTheStoredOnesSortedWithTheirOwnTieOrder) {
+  ScopedStore store;
+  const std::size_t builtInCount = UVLItem::allItems().size();
+  EXPECT_EQ(builtInCount, 201u);
+  CustomPItem* abacus = storeItem(store, "Abacus");
+  storeItem(store, "zither");
+
+  const auto all = UVLItem::allItems();
+  ASSERT_EQ(all.size(), builtInCount + 2);
+  EXPECT_EQ(all.back().name(), "zither");
+  EXPECT_TRUE(std::ranges::is_sorted(all, {}, &UVLItem::name));
+  const auto firstAbacus = std::ranges::find(all, "Abacus", &UVLItem::name);
+  EXPECT_FALSE(firstAbacus->isCustom);
+  EXPECT_EQ(std::next(firstAbacus)->customItem, abacus);
+
+  std::vector<std::vector<UVLItem>> delivered;
+  UVLItem::getCustomItem([&](std::vector<UVLItem> items) { delivered.push_back(std::move(items)); });
+  EXPECT_TRUE(delivered.empty());
+  platform::ui::MainQueue::main().runDueTasks();
+  ASSERT_EQ(delivered.size(), 1u);
+  ASSERT_EQ(delivered[0].size(), all.size());
+  EXPECT_EQ(std::ranges::find(delivered[0], "Abacus", &UVLItem::name)->customItem, abacus);
+}
+
+} // namespace
+} // namespace velmora

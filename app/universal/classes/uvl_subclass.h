@@ -7,6 +7,8 @@
 #include "app/universal/forward.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_subclasses.h"
+#include "framework/models/vl_row.h"
+#include "framework/models/vl_spell_table.h"
 #include "platform/graphics/color.h"
 
 #include <cstddef>
@@ -51,6 +53,17 @@ public:
 
   /// The stored entity when the wrapper reads it and it is still there; null otherwise.
   CustomPSubclass* liveCustomSubclass() const;
+
+  // Spellcasting of a home-made subclass: a subclass has a spell table when it is home-made, its
+  // entity exists and its stored table converts. Built-in subclasses have none.
+
+  /// The stored spell table converted; none without one.
+  std::shared_ptr<quorin::VLSpellTable> spellTable() const;
+  /// The built-in classes of the table's spell lists, then the stored classes whose lists it uses;
+  /// empty without a spell table.
+  std::vector<std::shared_ptr<UVLClass>> spellcastingClasses() const;
+  /// The table as rows; none without a spell table.
+  std::optional<std::vector<quorin::VLRow>> spellTableRows() const;
 
   /// Every built-in and stored subclass, by name.
   static List allSubclasses();

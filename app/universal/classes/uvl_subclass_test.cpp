@@ -6,6 +6,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/stored/stored_spell_table.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/rules/dnd_tags.h"
 #include "platform/foundation/log.h"
@@ -210,6 +211,47 @@ TEST(UVLSubclassLists, NamesDesignateSubclassesInTheirOwnOrder) {
     ASSERT_TRUE(delivered);
     EXPECT_EQ(*delivered, c.found);
   }
+}
+
+TEST(UVLSubclassSpellcasting, OnlyHomeMadeSubclassesWithATableCast) {
+  ScopedStore store;
+  const auto builtInSubclass = builtIn(DnDSubclasses::evocation);
+  EXPECT_EQ(builtInSubclass->spellTable(), nullptr);
+  EXPECT_TRUE(builtInSubclass->spellcastingClasses().empty());
+  EXPECT_FALSE(builtInSubclass->spellTableRows());
+
+  quorin::VLSpellTable model;
+  model.castingAbility = quorin::DnDStats::intelligence;
+  model.isThirdCaster = true;
+  model.casterLists = {quorin::DnDSpellCastingClasses::wizard};
+  auto* caster = storedSubclass(store, "Arcane Trickster II", "Rogue");
+  ASSERT_TRUE(caster->setSpellTable(customSpellTable(model, false)).ok());
+  for (const std::string name : {"Witch", "Alchemist"}) {
+    auto* stored = store.context().insert<CustomPClass>();
+    (void)stored->setName(name);
+    ASSERT_TRUE(caster->addToCustomSpellcastingClasses(stored).ok());
+  }
+  const auto homeMadeCaster = homeMade(caster);
+  const auto classes = homeMadeCaster->spellcastingClasses();
+  ASSERT_EQ(classes.size(), 3u);
+  EXPECT_EQ(classes[0]->name(), "Wizard");
+  EXPECT_FALSE(classes[0]->isCustom);
+  std::vector<std::string> storedNames{classes[1]->name(), classes[2]->name()};
+  std::ranges::sort(storedNames); // a stored set has no order
+  EXPECT_EQ(storedNames, (std::vector<std::string>{"Alchemist", "Witch"}));
+  const auto rows = homeMadeCaster->spellTableRows();
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->size(), 21u);
+
+  // A table that does not convert counts as none.
+  auto* broken = storedSubclass(store, "Broken", "Rogue");
+  ASSERT_TRUE(broken->setSpellTable(store.context().insert<CustomPSpellTable>()).ok());
+  EXPECT_TRUE(homeMade(broken)->spellcastingClasses().empty());
+  EXPECT_FALSE(homeMade(broken)->spellTableRows());
+
+  ASSERT_TRUE(store.context().save().ok());
+  ASSERT_TRUE(store.context().deleteObject(caster).ok());
+  EXPECT_TRUE(homeMadeCaster->spellcastingClasses().empty());
 }
 
 } // namespace

@@ -50,6 +50,10 @@ public:
   /// The stored entity when the wrapper reads it and it is still there; null otherwise.
   CustomPClass* liveCustomClass() const;
 
+  /// The built-in classes of the spell table's spell lists, then (home-made) the stored classes
+  /// whose lists it uses; empty without a spell table.
+  std::vector<std::shared_ptr<UVLClass>> casterClasses() const;
+
   using List = std::vector<std::shared_ptr<UVLClass>>;
   /// The open-content built-in classes and the stored ones, as asked, by name; with `withFeatures`
   /// each class's cache holds its prepared features.
@@ -59,6 +63,10 @@ public:
   static void getAllClasses(bool includeBuiltIn, bool includeCustom, bool withFeatures,
                             std::function<void(const List& classes)> completion);
 };
+
+/// The built-in classes of `table`'s spell lists, in list order, then the given stored classes.
+UVLClass::List casterClassesFrom(const quorin::VLSpellTable& table,
+                                 const std::vector<CustomPClass*>& storedCasters);
 
 /// Sorts `classes` in place by name (plain text order), stable.
 void sortClassesByName(UVLClass::List& classes);

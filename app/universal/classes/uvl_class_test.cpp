@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -113,6 +114,33 @@ TEST(UVLClass, AsObjectCarriesTheClass) {
   ASSERT_NE(object->uvlClass, nullptr);
   EXPECT_EQ(object->uvlClass->classSTD, DnDClasses::bard);
   EXPECT_EQ(object->subclass, nullptr);
+}
+
+TEST(UVLClass, CasterClassesFollowTheSpellTable) {
+  ScopedStore store;
+  EXPECT_TRUE(UVLClass({false, DnDClasses::barbarian, nullptr, {}}).casterClasses().empty());
+  const auto wizardCasters = UVLClass({false, DnDClasses::wizard, nullptr, {}}).casterClasses();
+  ASSERT_EQ(wizardCasters.size(), 1u);
+  EXPECT_EQ(wizardCasters[0]->classSTD, DnDClasses::wizard);
+
+  quorin::VLSpellTable model;
+  model.castingAbility = quorin::DnDStats::wisdom;
+  model.casterLists = {quorin::DnDSpellCastingClasses::wizard};
+  CustomPClass* witch = storedClass(store, "Witch");
+  ASSERT_TRUE(witch->setSpellTable(customSpellTable(model, false)).ok());
+  for (const std::string name : {"Hedge Mage", "Alchemist"})
+    ASSERT_TRUE(witch->addToCustomSpellcastingClasses(storedClass(store, name)).ok());
+  const auto casters = UVLClass({true, std::nullopt, witch, {}}).casterClasses();
+  ASSERT_EQ(casters.size(), 3u);
+  EXPECT_EQ(casters[0]->name(), "Wizard");
+  std::vector<std::string> storedNames{casters[1]->name(), casters[2]->name()};
+  std::ranges::sort(storedNames); // a stored set has no order
+  EXPECT_EQ(storedNames, (std::vector<std::string>{"Alchemist", "Hedge Mage"}));
+
+  // Stored casters without a table of its own count for nothing.
+  CustomPClass* noTable = storedClass(store, "Plain");
+  ASSERT_TRUE(noTable->addToCustomSpellcastingClasses(storedClass(store, "Helper")).ok());
+  EXPECT_TRUE(UVLClass({true, std::nullopt, noTable, {}}).casterClasses().empty());
 }
 
 } // namespace

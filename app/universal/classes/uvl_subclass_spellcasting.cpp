@@ -4,11 +4,8 @@
 #include "app/universal/classes/spell_table_texts.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/stored/stored_spell_table.h"
-#include "framework/data/classes/dnd_classes.h"
 
 namespace velmora {
-
-using quorin::DnDClasses;
 
 std::shared_ptr<quorin::VLSpellTable> UVLSubclass::spellTable() const {
   const auto* stored = liveCustomSubclass();
@@ -16,15 +13,9 @@ std::shared_ptr<quorin::VLSpellTable> UVLSubclass::spellTable() const {
 }
 
 std::vector<std::shared_ptr<UVLClass>> UVLSubclass::spellcastingClasses() const {
-  std::vector<std::shared_ptr<UVLClass>> classes;
   const auto table = spellTable();
-  if (!table) return classes;
-  for (const auto spellList : table->casterLists)
-    if (const auto builtIn = DnDClasses::fromRawValue(spellList.rawValue()))
-      classes.push_back(std::make_shared<UVLClass>(UVLClass{false, *builtIn, nullptr, {}}));
-  for (CustomPClass* stored : liveCustomSubclass()->customSpellcastingClasses())
-    classes.push_back(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}}));
-  return classes;
+  if (!table) return {};
+  return casterClassesFrom(*table, liveCustomSubclass()->customSpellcastingClasses());
 }
 
 std::optional<std::vector<quorin::VLRow>> UVLSubclass::spellTableRows() const {

@@ -2,8 +2,11 @@
 
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/stored/stored_source.h"
 #include "framework/models/vl_feat.h"
+#include "framework/models/vl_source.h"
 #include "framework/support/match_rule.h"
+#include "platform/foundation/assert.h"
 #include "platform/foundation/text.h"
 
 namespace velmora {
@@ -11,6 +14,8 @@ namespace velmora {
 using quorin::DnDDuration;
 using quorin::DnDFeatures;
 using quorin::DnDFeatureType;
+using quorin::DnDSourceType;
+using quorin::DnDTags;
 
 namespace {
 
@@ -20,6 +25,28 @@ const char* const kBuiltInNameError = "UVLFeatureContainer().name() error false"
 /// The stored feature while it is there to read.
 CustomPFeature* liveFeature(CustomPFeature* feature) {
   return feature && !feature->isDeleted() ? feature : nullptr;
+}
+
+/// The tag every container of the kind carries.
+DnDTags kindTag(DnDFeatureType type) {
+  switch (type.value()) {
+  case DnDFeatureType::leveledFeature:
+  case DnDFeatureType::noLevelFeature:
+    return DnDTags::typeFeature;
+  case DnDFeatureType::feat:
+    return DnDTags::typeFeat;
+  case DnDFeatureType::fightingStyle:
+    return DnDTags::typeFightingStyle;
+  case DnDFeatureType::metamagicAugment:
+    return DnDTags::typeMetamagicAugment;
+  case DnDFeatureType::pactBoon:
+    return DnDTags::typePactBoon;
+  }
+  platform::foundation::unreachable("unknown feature kind");
+}
+
+UVLTag builtInTag(DnDTags tag) {
+  return UVLTag{false, tag, nullptr};
 }
 
 } // namespace
@@ -75,6 +102,34 @@ std::optional<DnDDuration> UVLFeatureContainer::duration() const {
       return DnDDuration::actions{}.getDurationFromSave(stored->effects()->duration());
   }
   return feature ? feature->duration() : std::nullopt;
+}
+
+std::vector<UVLTag> UVLFeatureContainer::tags() const {
+  std::vector<UVLTag> tags;
+  if (isCustom) {
+    CustomPFeature* stored = liveFeature(customFeature);
+    if (!stored) return tags;
+    tags = tagsFrom(stored->tags());
+  } else {
+    if (!feature) return tags;
+    tags = makeTags(feature->tags());
+    tags.push_back(builtInTag(DnDTags::hardcodedContent));
+  }
+  tags.push_back(builtInTag(kindTag(type)));
+  return tags;
+}
+
+std::shared_ptr<quorin::VLSource> UVLFeatureContainer::source() const {
+  if (!isCustom)
+    return std::make_shared<quorin::VLSource>(quorin::DnDBooks::systemReferenceDocument,
+                                              DnDSourceType::canon);
+  CustomPFeature* stored = liveFeature(customFeature);
+  return stored ? getSourceFrom(stored->source()) : nullptr;
+}
+
+std::optional<DnDSourceType> UVLFeatureContainer::sourceType() const {
+  const std::shared_ptr<quorin::VLSource> found = source();
+  return found ? found->sourceType : std::nullopt;
 }
 
 bool UVLFeatureContainer::isGrantedByFreeFeatureEffect() const {

@@ -7,10 +7,12 @@
 
 #include "app/universal/forward.h"
 #include "app/universal/object/uvl_type.h"
+#include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/data/classes/dnd_features.h"
 #include "framework/data/feats/dnd_feats.h"
 #include "framework/rules/dnd_duration.h"
+#include "framework/rules/dnd_source_type.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +20,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace quorin {
+class VLSource;
+}
 
 namespace velmora {
 
@@ -59,6 +65,14 @@ public:
   std::optional<std::int64_t> level() const;
   /// The stored description, the built-in description or the feat's benefits; empty when missing.
   std::string featureDescription() const;
+  /// Stored tags (known names only) or the built-in feature's tags and `hardcodedContent`, then the
+  /// tag of the kind; empty without a stored feature or a built-in feature.
+  std::vector<UVLTag> tags() const;
+  /// The reference document for built-in content; the stored source for home-made content (every
+  /// field absent when none is stored); none without the stored feature.
+  std::shared_ptr<quorin::VLSource> source() const;
+  /// `canon` for built-in content, else the stored source's origin.
+  std::optional<quorin::DnDSourceType> sourceType() const;
   /// The action it takes to use the feature: the stored duration, else the built-in one.
   std::optional<quorin::DnDDuration> duration() const;
   /// True for a home-made feature that a stored free-feature effect grants.
@@ -90,6 +104,28 @@ public:
                        Completion completion);
   /// The pact boon whose name equals the trimmed text, compared lower-cased.
   static std::shared_ptr<UVLFeatureContainer> pactBoon(const std::optional<std::string>& named);
+
+  // The list of every feature. Stored features come first in the raw list, so that a stored
+  // feature hides a built-in one of the same name. Building it never changes the store.
+
+  /// Stored leveled, no-level, fighting-style, metamagic and pact-boon features, every built-in
+  /// feature, then (when asked) every feat.
+  static UVLFeatureContainerList collectAllFeatures(bool includeFeats);
+  /// The raw list once per name, sorted by name.
+  static UVLFeatureContainerList allFeatures(bool includeFeats);
+  /// The same list from the shared cache when it holds one of the same kind (with or without
+  /// feats), else built afresh and cached; the completion always runs on a later turn of the main
+  /// queue.
+  static void getAllFeatures(bool includeFeats, Completion completion);
+  /// The raw list from features the caller fetched, handed to `completion` at once.
+  static void assembleAllFeatures(const std::vector<CustomPFeature*>& leveled,
+                                  const std::vector<CustomPFeature*>& noLevel,
+                                  const std::vector<CustomPFeature*>& fightingStyles,
+                                  const std::vector<CustomPFeature*>& metamagicAugments,
+                                  const std::vector<CustomPFeature*>& pactBoons, bool includeFeats,
+                                  const std::vector<UVLFeat>& feats, const Completion& completion);
+  /// A raw list once per name and sorted, handed to `completion` at once.
+  static void cleanFeatureList(const UVLFeatureContainerList& rawList, const Completion& completion);
 };
 
 /// Equal names once lower-cased and trimmed.
@@ -100,6 +136,8 @@ bool operator==(const UVLFeatureContainer& lhs, const UVLFeatureContainer& rhs);
 std::shared_ptr<UVLFeatureContainer> convert(CustomPFeature* customFeature);
 /// The container of a built-in feature, its kind by the built-in kind rule.
 std::shared_ptr<UVLFeatureContainer> convert(std::optional<quorin::DnDFeatures> feature);
+/// The container of a feat, kind feat whatever a stored feat's type text says.
+std::shared_ptr<UVLFeatureContainer> convert(const UVLFeat& feat);
 /// The kind of a built-in feature: its option kind, else leveled from level 1 and no-level below.
 quorin::DnDFeatureType builtInFeatureType(quorin::DnDFeatures feature);
 

@@ -65,13 +65,6 @@ void postMerged(const std::vector<DnDFeatures>& builtIn, const std::vector<Custo
   });
 }
 
-ContainerPtr featContainer(const UVLFeat& feat) {
-  if (feat.isCustom)
-    return std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, true, feat.customFeat, std::nullopt,
-                                                 std::nullopt);
-  return std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, false, nullptr, std::nullopt, feat.feat);
-}
-
 } // namespace
 
 std::shared_ptr<UVLFeatureContainer> convert(CustomPFeature* customFeature) {
@@ -84,6 +77,13 @@ std::shared_ptr<UVLFeatureContainer> convert(CustomPFeature* customFeature) {
     return nullptr;
   }
   return std::make_shared<UVLFeatureContainer>(*type, true, customFeature, std::nullopt, std::nullopt);
+}
+
+std::shared_ptr<UVLFeatureContainer> convert(const UVLFeat& feat) {
+  if (feat.isCustom)
+    return std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, true, feat.customFeat, std::nullopt,
+                                                 std::nullopt);
+  return std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, false, nullptr, std::nullopt, feat.feat);
 }
 
 UVLFeatureContainerList UVLFeatureContainer::allFightingStyles() {
@@ -101,7 +101,7 @@ UVLFeatureContainerList UVLFeatureContainer::allPactBoons() {
 UVLFeatureContainerList UVLFeatureContainer::allFeatContainers() {
   UVLFeatureContainerList containers;
   for (const UVLFeat& feat : UVLFeat::allFeats())
-    containers.push_back(featContainer(feat));
+    containers.push_back(convert(feat));
   return containers;
 }
 
@@ -125,7 +125,7 @@ void UVLFeatureContainer::mergeFeats(const std::vector<CustomPFeature*>& customF
   platform::ui::MainQueue::main().async([customFeatures, completion = std::move(completion)] {
     UVLFeatureContainerList containers;
     for (quorin::DnDFeats feat : quorin::DnDFeats::constants::all())
-      containers.push_back(featContainer(UVLFeat{false, feat, nullptr}));
+      containers.push_back(convert(UVLFeat{false, feat, nullptr}));
     appendConverted(containers, customFeatures);
     sortByLevelThenName(containers);
     completion(containers);

@@ -4,7 +4,9 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/stored/stored_source.h"
 #include "framework/models/vl_feat.h"
+#include "framework/models/vl_source.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@ using namespace velmora;
 using quorin::DnDDuration;
 using quorin::DnDFeatures;
 using quorin::DnDFeatureType;
+using quorin::DnDSourceType;
+using quorin::DnDTags;
 using velmora::testing::insertFeature;
 
 std::shared_ptr<UVLFeatureContainer> customContainer(DnDFeatureType type, CustomPFeature* feature) {
@@ -139,6 +143,75 @@ TEST_F(FeatureContainerTest, EqualityAndHashingCompareNormalisedNamesOnly) {
   const std::string decomposed = "Cafe\u0301";
   EXPECT_EQ(*customContainer(DnDFeatureType::feat, insertFeature(composed, "feat")),
             *customContainer(DnDFeatureType::feat, insertFeature(decomposed, "feat")));
+}
+
+std::vector<std::optional<DnDTags>> tagCases(const std::vector<UVLTag>& tags) {
+  std::vector<std::optional<DnDTags>> cases;
+  for (const UVLTag& tag : tags)
+    cases.push_back(tag.tag);
+  return cases;
+}
+
+TEST_F(FeatureContainerTest, TagsEndWithTheTagOfTheKind) {
+  CustomPFeature* tagged = insertFeature("Night Eyes", "noLevelFeature");
+  tagged->setTags("Darkvision#####No Such Tag");
+  CustomPFeature* untagged = insertFeature("Plain", "pactBoon");
+  CustomPFeature* blank = insertFeature("Blank", "feat");
+  blank->setTags("");
+  struct Case {
+    std::string label;
+    std::shared_ptr<UVLFeatureContainer> container;
+    std::vector<std::optional<DnDTags>> expected;
+  };
+  const std::vector<Case> cases{
+      {"stored with tags",
+       customContainer(DnDFeatureType::noLevelFeature, tagged),
+       {DnDTags::darkvision, DnDTags::typeFeature}},
+      {"stored without tags", customContainer(DnDFeatureType::pactBoon, untagged), {DnDTags::typePactBoon}},
+      {"stored feat, blank text", customContainer(DnDFeatureType::feat, blank), {DnDTags::typeFeat}},
+      {"stored feature gone", customContainer(DnDFeatureType::feat, nullptr), {}},
+      {"built-in darkvision",
+       convert(DnDFeatures::darkvision),
+       {DnDTags::darkvision, DnDTags::hardcodedContent, DnDTags::typeFeature}},
+      {"built-in fighting style",
+       convert(DnDFeatures::archery),
+       {DnDTags::hardcodedContent, DnDTags::typeFightingStyle}},
+      {"built-in metamagic",
+       convert(DnDFeatures::twinned),
+       {DnDTags::hardcodedContent, DnDTags::typeMetamagicAugment}},
+      {"built-in feat",
+       std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, false, nullptr, std::nullopt,
+                                             quorin::DnDFeats::grappler),
+       {}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(tagCases(c.container->tags()), c.expected) << c.label;
+    for (const UVLTag& tag : c.container->tags())
+      EXPECT_FALSE(tag.isCustom) << c.label;
+  }
+}
+
+TEST_F(FeatureContainerTest, SourcesOfBuiltInAndStoredFeatures) {
+  const auto builtIn = convert(DnDFeatures::rage)->source();
+  ASSERT_TRUE(builtIn);
+  EXPECT_EQ(builtIn->book, quorin::DnDBooks::systemReferenceDocument);
+  EXPECT_EQ(builtIn->sourceType, DnDSourceType::canon);
+  EXPECT_EQ(builtIn->page, std::nullopt);
+  EXPECT_EQ(convert(DnDFeatures::rage)->sourceType(), DnDSourceType::canon);
+
+  CustomPFeature* stored = insertFeature("Home Rule", "noLevelFeature");
+  const auto container = customContainer(DnDFeatureType::noLevelFeature, stored);
+  ASSERT_TRUE(container->source()) << "a stored feature always has a source";
+  EXPECT_EQ(container->source()->book, std::nullopt);
+  EXPECT_EQ(container->sourceType(), std::nullopt);
+
+  stored->setSource(
+      createCDSource(quorin::VLSource(std::nullopt, 12, "My Notes", std::nullopt, DnDSourceType::homebrew)));
+  EXPECT_EQ(container->sourceType(), DnDSourceType::homebrew);
+  EXPECT_EQ(container->source()->customName, "My Notes");
+
+  EXPECT_EQ(customContainer(DnDFeatureType::noLevelFeature, nullptr)->source(), nullptr);
+  EXPECT_EQ(customContainer(DnDFeatureType::noLevelFeature, nullptr)->sourceType(), std::nullopt);
 }
 
 TEST_F(FeatureContainerTest, AsObjectWrapsTheSameContainerInANewObject) {

@@ -1,0 +1,148 @@
+#include "app/universal/features/dnd_cache.h"
+
+#include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <chrono>
+
+namespace velmora {
+
+using platform::foundation::log;
+
+namespace {
+
+/// A use at most this many clock minutes before the check, in the same hour, keeps the list.
+constexpr std::int64_t kKeepMinutes = 4;
+
+platform::foundation::Date systemNow() {
+  return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+bool isSameStoredFeature(const std::shared_ptr<UVLFeatureContainer>& container,
+                         const CustomPFeature* feature) {
+  return container->isCustom && container->customFeature == feature;
+}
+
+} // namespace
+
+DnDCache::DnDCache() : clock(systemNow) {}
+
+DnDCache& DnDCache::shared() {
+  static DnDCache cache;
+  return cache;
+}
+
+UVLFeatureContainerList& DnDCache::currentFeatureContainers(bool includeFeats) {
+  return includeFeats ? withFeats_ : withoutFeats_;
+}
+
+bool DnDCache::isFull(const UVLFeatureContainerList& containers) {
+  return containers.size() >= quorin::DnDFeatures::allCases().size();
+}
+
+std::size_t DnDCache::count() const {
+  return withFeats_.size() + withoutFeats_.size();
+}
+
+void DnDCache::empty() {
+  withFeats_.clear();
+  withoutFeats_.clear();
+}
+
+void DnDCache::clearFeatureCache(const std::string& reason) {
+  log("======= clearing feature cache " + reason + " " + std::to_string(count()) + " =======");
+  empty();
+}
+
+void DnDCache::update(CustomPFeature* feature) {
+  if (!feature) {
+    log("update(with: CustomPFeature) broke");
+    return;
+  }
+  const std::shared_ptr<UVLFeatureContainer> fresh = convert(feature);
+  if (!fresh) {
+    log("couldn't update cache (" + feature->name().value_or("ERR") + ")");
+    return;
+  }
+  const std::string name = fresh->name();
+  const std::size_t before = count();
+  // Containers of the same stored feature are refreshed in place, so that their holders (variants,
+  // screens) see the new name and kind and drop stale effects.
+  bool known = false;
+  for (UVLFeatureContainerList* list : {&withFeats_, &withoutFeats_}) {
+    for (const auto& cached : *list) {
+      if (!isSameStoredFeature(cached, feature)) continue;
+      *cached = *fresh;
+      known = true;
+    }
+  }
+  // A feat belongs only to the list with feats.
+  const bool isFeat = fresh->type == quorin::DnDFeatureType::feat;
+  if (isFeat)
+    std::erase_if(withoutFeats_, [&](const auto& cached) { return isSameStoredFeature(cached, feature); });
+
+  const std::string key = fresh->normalizedName();
+  for (UVLFeatureContainerList* list : {&withFeats_, &withoutFeats_}) {
+    if (list == &withoutFeats_ && isFeat) continue;
+    if (std::ranges::any_of(*list, [&](const auto& cached) { return cached->normalizedName() == key; })) {
+      known = true;
+      continue;
+    }
+    list->push_back(fresh);
+  }
+  if (known)
+    log("updated CustomPFeature DnDCache contains " + name + " already (" + std::to_string(before) + ")");
+  else
+    log("updated cache (" + name + " " + std::to_string(before) + ")");
+}
+
+UVLFeatureContainerList DnDCache::quickFeatureContainers(bool includeFeats) {
+  scheduleExpiryCheck();
+  UVLFeatureContainerList& current = currentFeatureContainers(includeFeats);
+  if (isFull(current)) return current;
+  log("caching quick feature containers");
+  current = UVLFeatureContainer::allFeatures(includeFeats);
+  return current;
+}
+
+void DnDCache::scheduleExpiryCheck() {
+  cachedTime = clock();
+  platform::ui::MainQueue::main().asyncAfter(cacheDelay, [this] { checkExpiry(); });
+}
+
+void DnDCache::checkExpiry() {
+  if (withFeats_.empty() && withoutFeats_.empty()) return;
+  if (!cachedTime) {
+    log("cache time is nil");
+    empty();
+    return;
+  }
+  const quorin::Quorin::actions dates;
+  const std::vector<std::int64_t> now = dates.getTimeArrayFrom(clock());
+  const std::vector<std::int64_t> used = dates.getTimeArrayFrom(*cachedTime);
+  if (now[0] != used[0]) {
+    log("different hour");
+    empty();
+    return;
+  }
+  log("same hour");
+  if (now[1] - used[1] < kKeepMinutes) {
+    log("now is less than 3 minutes since last usage");
+    return;
+  }
+  log("now is more than 3 minutes since last usage, clear");
+  empty();
+}
+
+void DnDCache::deliverFeatureContainers(const UVLFeatureContainerList& containers, bool includeFeats,
+                                        Completion completion) {
+  platform::ui::MainQueue::main().async([this, containers, includeFeats, completion = std::move(completion)] {
+    currentFeatureContainers(includeFeats) = containers;
+    completion(containers);
+  });
+}
+
+} // namespace velmora

@@ -1,0 +1,131 @@
+// The list of every feature and feat, once per name. A stored feature that repeats a built-in
+// name hides the built-in one in the list; nothing is deleted while listing.
+
+#include "app/universal/features/uvl_feature_container.h"
+
+#include "app/store/fetches/stored_features_by_type.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/feats/uvl_feat.h"
+#include "app/universal/features/custom_feature_fetches.h"
+#include "app/universal/features/dnd_cache.h"
+#include "app/universal/object/name_order.h"
+#include "app/universal/object/object_duplicates.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <array>
+
+namespace velmora {
+
+using platform::foundation::log;
+using quorin::DnDFeatures;
+using quorin::DnDFeatureType;
+
+namespace {
+
+using ContainerPtr = std::shared_ptr<UVLFeatureContainer>;
+
+/// One fetched list of stored features and the line that reports a feature it could not convert.
+struct StoredKind {
+  const std::vector<CustomPFeature*>& features;
+  const char* failureLine;
+};
+
+void appendStored(UVLFeatureContainerList& raw, const StoredKind& kind, bool reportFailures) {
+  for (CustomPFeature* stored : kind.features) {
+    if (ContainerPtr container = convert(stored)) {
+      raw.push_back(std::move(container));
+    } else if (reportFailures) {
+      log(kind.failureLine + stored->name().value_or("ERR"));
+    }
+  }
+}
+
+UVLFeatureContainerList rawFeatureList(const std::array<StoredKind, 5>& storedKinds, bool includeFeats,
+                                       const std::function<std::vector<UVLFeat>()>& feats,
+                                       bool reportFailures) {
+  UVLFeatureContainerList raw;
+  raw.reserve(DnDFeatures::allCases().size());
+  for (const StoredKind& kind : storedKinds)
+    appendStored(raw, kind, reportFailures);
+  for (DnDFeatures feature : DnDFeatures::allCases())
+    raw.push_back(convert(feature));
+  if (!includeFeats) return raw;
+  for (const UVLFeat& feat : feats()) {
+    raw.push_back(std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, feat.isCustom, feat.customFeat,
+                                                        std::nullopt,
+                                                        feat.isCustom ? std::nullopt : feat.feat));
+  }
+  return raw;
+}
+
+/// The raw list once per name, sorted by name, with the developer line that counts the repeats.
+UVLFeatureContainerList deduplicated(const UVLFeatureContainerList& raw, const std::string& lineStart) {
+  UVLFeatureContainerList unique = removeDuplicates(raw);
+  stableSortByName(unique, [](const ContainerPtr& container) { return container->name(); });
+  std::vector<std::string> duplicateNames;
+  for (const ContainerPtr& duplicate : duplicateFeatures(raw))
+    duplicateNames.push_back(duplicate->name());
+  log(lineStart + std::to_string(raw.size()) + " vs " + std::to_string(unique.size()) +
+      ", dup : " + quorin::nonBlank(quorin::joinedText(duplicateNames, ", "), "None") + " =====");
+  return unique;
+}
+
+} // namespace
+
+UVLFeatureContainerList UVLFeatureContainer::collectAllFeatures(bool includeFeats) {
+  const std::vector<CustomPFeature*> leveled = getCustomLeveledFeatures();
+  const std::vector<CustomPFeature*> noLevel = getCustomNoLevelFeatures();
+  const std::vector<CustomPFeature*> fightingStyles = getCustomFightingStyles();
+  const std::vector<CustomPFeature*> metamagicAugments = getCustomMetamagicAugments();
+  const std::vector<CustomPFeature*> pactBoons = getCustomPactBoons();
+  return rawFeatureList(
+      {StoredKind{leveled, "error allLeveled : "}, StoredKind{noLevel, "error noLevel : "},
+       StoredKind{fightingStyles, "error fightingStyle : "},
+       StoredKind{metamagicAugments, "error metamagic : "}, StoredKind{pactBoons, "error pactBoon : "}},
+      includeFeats, [] { return UVLFeat::allFeats(); }, true);
+}
+
+void UVLFeatureContainer::assembleAllFeatures(const std::vector<CustomPFeature*>& leveled,
+                                              const std::vector<CustomPFeature*>& noLevel,
+                                              const std::vector<CustomPFeature*>& fightingStyles,
+                                              const std::vector<CustomPFeature*>& metamagicAugments,
+                                              const std::vector<CustomPFeature*>& pactBoons,
+                                              bool includeFeats, const std::vector<UVLFeat>& feats,
+                                              const Completion& completion) {
+  completion(rawFeatureList(
+      {StoredKind{leveled, ""}, StoredKind{noLevel, ""}, StoredKind{fightingStyles, ""},
+       StoredKind{metamagicAugments, ""}, StoredKind{pactBoons, ""}},
+      includeFeats, [&feats] { return feats; }, false));
+}
+
+UVLFeatureContainerList UVLFeatureContainer::allFeatures(bool includeFeats) {
+  return deduplicated(collectAllFeatures(includeFeats), "=====featureContainer1 quick ");
+}
+
+void UVLFeatureContainer::cleanFeatureList(const UVLFeatureContainerList& rawList,
+                                           const Completion& completion) {
+  completion(deduplicated(rawList, "=====featureContainer1 "));
+}
+
+void UVLFeatureContainer::getAllFeatures(bool includeFeats, Completion completion) {
+  DnDCache& cache = DnDCache::shared();
+  cache.scheduleExpiryCheck();
+  const UVLFeatureContainerList& cached = cache.currentFeatureContainers(includeFeats);
+  if (DnDCache::isFull(cached)) {
+    platform::ui::MainQueue::main().async(
+        [cached, completion = std::move(completion)] { completion(cached); });
+    return;
+  }
+  log(std::string("DnDCache.current: caching feature containers (") + (includeFeats ? "true" : "false") +
+      ")");
+  getAllCustomFeatures(
+      includeFeats, [includeFeats, completion = std::move(completion)](const UVLFeatureContainerList& raw) {
+        cleanFeatureList(raw, [&](const UVLFeatureContainerList& unique) {
+          DnDCache::shared().deliverFeatureContainers(unique, includeFeats, completion);
+        });
+      });
+}
+
+} // namespace velmora

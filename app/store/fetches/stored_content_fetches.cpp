@@ -70,6 +70,15 @@ std::vector<CustomPRace*> getCustomRaces() {
   return fetchSortedByName<CustomPRace>(std::nullopt, NameOrder::descending, "error in getCustomRaces()");
 }
 
+std::vector<CustomPSpell*> getCustomSpells() {
+  return fetchSortedByName<CustomPSpell>(std::nullopt, NameOrder::descending, "error in getCustomSpells()");
+}
+
+std::vector<CustomPEldritchInvocation*> getCustomEldritchInvocations() {
+  return fetchSortedByName<CustomPEldritchInvocation>(std::nullopt, NameOrder::ascending,
+                                                      "error in getCustomEldritchInvocations()");
+}
+
 std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race) {
   auto predicate = Predicate::compare(QuorinObject::Key::cRace, Predicate::Comparison::equal, &race) &&
                    Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, subraceType);

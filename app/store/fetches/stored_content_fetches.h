@@ -2,9 +2,9 @@
 
 // Every stored home-made item of one kind, for the lists that merge home-made content with the
 // built-in cases, and the built-in subrace references of one home-made race. Tags and subrace
-// references come A to Z; backgrounds, equipment, subclasses and races Z to A (callers that show
-// them re-sort). A failed fetch writes "error in <operation>()" (for the subrace references "error
-// getStdSubracesFrom") and gives an empty list.
+// references come A to Z; backgrounds, equipment, subclasses, races and spells Z to A (callers that
+// show them re-sort); eldritch invocations A to Z. A failed fetch writes "error in <operation>()"
+// (for the subrace references "error getStdSubracesFrom") and gives an empty list.
 
 #include "app/store/velmora_model.h"
 
@@ -28,6 +28,8 @@ std::vector<CustomPClass*> getCustomClasses();
 /// The references to built-in subclasses attached to `customClass` (not its home-made subclasses).
 std::vector<QuorinObject*> getStdSubclassesFrom(const CustomPClass& customClass);
 std::vector<CustomPRace*> getCustomRaces();
+std::vector<CustomPSpell*> getCustomSpells();
+std::vector<CustomPEldritchInvocation*> getCustomEldritchInvocations();
 /// The references to built-in subraces attached to `race` (not its home-made subraces).
 std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race);
 

@@ -6,6 +6,8 @@
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/text.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -56,6 +58,11 @@ UVLObjectPtr UVLClass::asObject() const {
 
 bool operator==(const UVLClass& lhs, const UVLClass& rhs) {
   return lhs.normalizedName() == rhs.normalizedName();
+}
+
+bool contains(const std::vector<std::shared_ptr<UVLClass>>& classes, const UVLClass& uvlClass) {
+  return std::any_of(classes.begin(), classes.end(),
+                     [&](const auto& candidate) { return candidate && *candidate == uvlClass; });
 }
 
 } // namespace velmora

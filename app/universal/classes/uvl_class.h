@@ -72,6 +72,8 @@ UVLClass::List casterClassesFrom(const quorin::VLSpellTable& table,
 void sortClassesByName(UVLClass::List& classes);
 
 bool operator==(const UVLClass& lhs, const UVLClass& rhs);
+/// True when `classes` holds a class equal to `uvlClass` (the same name once trimmed and lower-cased).
+bool contains(const std::vector<std::shared_ptr<UVLClass>>& classes, const UVLClass& uvlClass);
 
 } // namespace velmora
 

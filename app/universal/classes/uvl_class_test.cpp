@@ -84,6 +84,25 @@ TEST(UVLClass, NamesThatDifferInBlanksAndCaseAreEqualAndHashAlike) {
   EXPECT_FALSE(padded == other);
 }
 
+TEST(UVLClass, ListContainsAClassOfTheSameNameFromEitherSource) {
+  ScopedStore store;
+  const auto builtIn = [](std::optional<DnDClasses> classCase) {
+    return std::make_shared<UVLClass>(UVLClass{false, classCase, nullptr, {}});
+  };
+  const auto homeMade = [&](std::optional<std::string> name) {
+    return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedClass(store, name), {}});
+  };
+  const std::vector<std::shared_ptr<UVLClass>> classes{builtIn(DnDClasses::wizard), homeMade("  Witch\n"), nullptr};
+  EXPECT_TRUE(contains(classes, *builtIn(DnDClasses::wizard)));
+  EXPECT_TRUE(contains(classes, *homeMade("WIZARD ")));
+  EXPECT_TRUE(contains(classes, *homeMade("witch")));
+  EXPECT_FALSE(contains(classes, *builtIn(DnDClasses::warlock)));
+  EXPECT_FALSE(contains(classes, *homeMade("Wit ch")));
+  EXPECT_FALSE(contains({}, *builtIn(DnDClasses::wizard)));
+  // Classes without a name all answer "error", so they count as one name.
+  EXPECT_TRUE(contains({builtIn(std::nullopt)}, *homeMade(std::nullopt)));
+}
+
 TEST(UVLClass, SpellTableComesFromTheStoreOrTheRules) {
   ScopedStore store;
   EXPECT_NE(UVLClass({false, DnDClasses::wizard, nullptr, {}}).spellTable(), nullptr);

@@ -1,0 +1,88 @@
+#include "app/universal/spells/spell_lists.h"
+
+#include "app/store/fetches/stored_content_fetches.h"
+#include "platform/foundation/text.h"
+#include "platform/ui/main_queue.h"
+
+#include <algorithm>
+#include <unordered_set>
+#include <utility>
+
+namespace velmora {
+
+using platform::foundation::lowercased;
+using platform::foundation::trimmingWhitespaceAndNewlines;
+
+namespace {
+
+// Names are read once each, not at every comparison of the sort.
+void sortByName(std::vector<UVLSpell>& spells) {
+  std::vector<std::pair<std::string, UVLSpell>> named;
+  named.reserve(spells.size());
+  for (const UVLSpell& spell : spells)
+    named.emplace_back(platform::foundation::nfc(spell.name()), spell);
+  std::stable_sort(named.begin(), named.end(),
+                   [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+  for (std::size_t index = 0; index < named.size(); ++index)
+    spells[index] = named[index].second;
+}
+
+std::string lowercasedThenTrimmed(std::string_view text) {
+  return trimmingWhitespaceAndNewlines(lowercased(text));
+}
+
+// The spells of `spells` whose key is one of `wanted`, in list order: one pass over the list
+// against a hash set of the names instead of comparing every spell with every name.
+template <class SpellKey>
+std::vector<UVLSpell> spellsWithKeys(const std::vector<UVLSpell>& spells,
+                                     const std::unordered_set<std::string>& wanted, SpellKey spellKey) {
+  std::vector<UVLSpell> found;
+  if (wanted.empty()) return found;
+  for (const UVLSpell& spell : spells)
+    if (wanted.contains(spellKey(spell))) found.push_back(spell);
+  return found;
+}
+
+} // namespace
+
+std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom) {
+  std::vector<UVLSpell> spells;
+  if (includeBuiltIn)
+    for (const quorin::DnDSpells spell : quorin::DnDSpells::constants::ogl())
+      spells.push_back(UVLSpell{false, spell, nullptr});
+  if (includeCustom)
+    for (CustomPSpell* stored : getCustomSpells())
+      spells.push_back(UVLSpell{true, std::nullopt, stored});
+  sortByName(spells);
+  return spells;
+}
+
+std::vector<UVLSpell> spells(const std::vector<std::string>& names) {
+  std::unordered_set<std::string> wanted;
+  for (const std::string& name : names)
+    wanted.insert(lowercased(trimmingWhitespaceAndNewlines(name)));
+  if (wanted.empty()) return {};
+  return spellsWithKeys(allSpells(true, true), wanted, [](const UVLSpell& spell) { return lowercased(spell.name()); });
+}
+
+void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLSpell>& spells,
+                   std::function<void(std::vector<UVLSpell>)> completion) {
+  platform::ui::MainQueue::main().async([names, spells, completion = std::move(completion)] {
+    std::unordered_set<std::string> wanted;
+    for (const std::string& name : names)
+      wanted.insert(lowercasedThenTrimmed(name));
+    completion(spellsWithKeys(spells, wanted, [](const UVLSpell& spell) { return spell.identityKey(); }));
+  });
+}
+
+void getSpell(const std::string& name, const std::vector<UVLSpell>& spells,
+              std::function<void(std::optional<UVLSpell>)> completion) {
+  platform::ui::MainQueue::main().async([name, spells, completion = std::move(completion)] {
+    const std::string wanted = lowercasedThenTrimmed(name);
+    const auto found = std::find_if(spells.begin(), spells.end(),
+                                    [&](const UVLSpell& spell) { return spell.identityKey() == wanted; });
+    completion(found == spells.end() ? std::nullopt : std::optional<UVLSpell>(*found));
+  });
+}
+
+} // namespace velmora

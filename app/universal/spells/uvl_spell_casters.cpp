@@ -1,0 +1,139 @@
+// The classes that cast a spell, and the spell filter that reads them.
+
+#include "app/universal/spells/uvl_spell.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class.h"
+#include "framework/models/vl_spell.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+#include "platform/store/fetch_request.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace velmora {
+
+using ClassList = std::vector<std::shared_ptr<UVLClass>>;
+using platform::store::Predicate;
+
+namespace {
+
+const std::string spellReferenceType = "spell";
+
+std::shared_ptr<UVLClass> builtInClass(quorin::DnDClasses classCase) {
+  return std::make_shared<UVLClass>(UVLClass{false, classCase, nullptr, {}});
+}
+
+std::shared_ptr<UVLClass> homeMadeClass(CustomPClass* stored) {
+  return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}});
+}
+
+// Stable, so that among equal names the built-in classes, gathered first, stay first.
+void sortByName(ClassList& classes) {
+  std::vector<std::pair<std::string, std::shared_ptr<UVLClass>>> named;
+  named.reserve(classes.size());
+  for (auto& uvlClass : classes)
+    named.emplace_back(platform::foundation::nfc(uvlClass->name()), std::move(uvlClass));
+  std::stable_sort(named.begin(), named.end(),
+                   [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
+  classes.clear();
+  for (auto& entry : named)
+    classes.push_back(std::move(entry.second));
+}
+
+ClassList homeMadeSpellCasters(const CustomPSpell& stored) {
+  ClassList classes;
+  const auto classOf = quorin::DnDClasses::actions{};
+  for (const QuorinObject* reference : stored.stdCasters())
+    if (const auto classCase = classOf.getClassFrom(reference->name().value_or("")))
+      classes.push_back(builtInClass(*classCase));
+  for (CustomPClass* storedClass : stored.customCasters())
+    classes.push_back(homeMadeClass(storedClass));
+  return classes;
+}
+
+ClassList builtInSpellCasters(quorin::DnDSpells spell) {
+  ClassList classes;
+  const quorin::VLSpell record = spell.object();
+  for (const quorin::DnDSpellCastingClasses list : record.classes())
+    classes.push_back(builtInClass(list.correspondingClass()));
+  for (auto& uvlClass : customCasters(spell))
+    classes.push_back(std::move(uvlClass));
+  return classes;
+}
+
+std::string firstLetter(const std::string& name) {
+  const auto letters = platform::foundation::characters(name);
+  return letters.empty() ? std::string() : platform::foundation::uppercased(letters.front());
+}
+
+template <class T>
+bool passes(const std::optional<std::vector<T>>& filter, const T& value) {
+  if (!filter || filter->empty()) return true;
+  return std::find(filter->begin(), filter->end(), value) != filter->end();
+}
+
+bool castersPass(const std::optional<ClassList>& filter, const UVLSpell& spell) {
+  if (!filter || filter->empty()) return true;
+  const ClassList casters = spell.casterClasses();
+  if (casters.empty()) return true;
+  return std::any_of(casters.begin(), casters.end(),
+                     [&](const auto& caster) { return contains(*filter, *caster); });
+}
+
+} // namespace
+
+ClassList customCasters(quorin::DnDSpells spell) {
+  platform::store::FetchRequest request{std::string(QuorinObject::entityName())};
+  request.predicate = Predicate::compare(QuorinObject::Key::name, Predicate::Comparison::equal, spell.recordName()) &&
+                      Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, spellReferenceType);
+  auto references = CoreDataStack::persistentContainer().viewContext().fetch<QuorinObject>(request);
+  if (!references) {
+    platform::foundation::log("error in customCasters(ofStandardSpell:)");
+    return {};
+  }
+  // Two references to one class are one caster. Classes are told apart by the stored object, not by
+  // name: two home-made classes may share a name and both list the spell.
+  ClassList classes;
+  std::unordered_set<const CustomPClass*> seen;
+  for (const QuorinObject* reference : *references)
+    if (CustomPClass* storedClass = reference->cClassStdSpell(); storedClass && seen.insert(storedClass).second)
+      classes.push_back(homeMadeClass(storedClass));
+  return classes;
+}
+
+ClassList UVLSpell::casterClasses() const {
+  ClassList classes;
+  if (isCustom) {
+    if (customSpell == nullptr || customSpell->isDeleted()) {
+      platform::foundation::log("need migrate spell : " + name());
+      return {};
+    }
+    classes = homeMadeSpellCasters(*customSpell);
+  } else if (spell) {
+    classes = builtInSpellCasters(*spell);
+  }
+  sortByName(classes);
+  return classes;
+}
+
+bool UVLSpell::matches(const std::optional<std::vector<quorin::DnDSpellSchools>>& schools,
+                       const std::optional<std::vector<std::string>>& letters,
+                       const std::optional<std::vector<std::int64_t>>& levels,
+                       const std::optional<ClassList>& casters) const {
+  std::optional<quorin::DnDSpellSchools> school;
+  if (isCustom) {
+    if (customSpell == nullptr || customSpell->isDeleted()) return false;
+    school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(customSpell->school());
+  } else if (spell) {
+    school = spell->object().school();
+  }
+  if (!school) return false;
+  const std::string letter = firstLetter(name());
+  return passes(schools, *school) && (letter.empty() || passes(letters, letter)) && passes(levels, level()) &&
+         castersPass(casters, *this);
+}
+
+} // namespace velmora

@@ -5,6 +5,7 @@
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_eldritch_invocation.h"
+#include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -77,6 +78,5 @@ bool operator==(const UVLEldritchInvocation& lhs, const UVLEldritchInvocation& r
 
 std::size_t std::hash<velmora::UVLEldritchInvocation>::operator()(
     const velmora::UVLEldritchInvocation& invocation) const {
-  return std::hash<std::string>{}(
-      platform::foundation::trimmingWhitespaceAndNewlines(platform::foundation::lowercased(invocation.name())));
+  return std::hash<std::string>{}(quorin::preparedForMatch(invocation.name(), quorin::MatchRule::trimmed));
 }

@@ -3,7 +3,8 @@
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
-#include "platform/foundation/text.h"
+#include "app/universal/object/name_order.h"
+#include "framework/support/match_rule.h"
 #include "platform/ui/main_queue.h"
 
 #include <algorithm>
@@ -16,26 +17,19 @@ using Invocations = std::vector<UVLEldritchInvocation>;
 
 namespace {
 
-std::string lowercasedThenTrimmed(std::string_view text) {
-  return platform::foundation::trimmingWhitespaceAndNewlines(platform::foundation::lowercased(text));
+std::string nameKey(std::string_view name) {
+  return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
 
 // Every built-in case in declaration order, then the stored ones in fetch order, sorted stably by
-// name; each name is read once.
+// name.
 Invocations sortedInvocations(const std::vector<CustomPEldritchInvocation*>& stored) {
-  std::vector<std::pair<std::string, UVLEldritchInvocation>> named;
-  for (const quorin::DnDEldritchInvocations invocation : quorin::DnDEldritchInvocations::allCases())
-    named.emplace_back(std::string(), UVLEldritchInvocation{false, invocation, nullptr});
-  for (CustomPEldritchInvocation* invocation : stored)
-    named.emplace_back(std::string(), UVLEldritchInvocation{true, std::nullopt, invocation});
-  for (auto& [name, invocation] : named)
-    name = platform::foundation::nfc(invocation.name());
-  std::stable_sort(named.begin(), named.end(),
-                   [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
   Invocations invocations;
-  invocations.reserve(named.size());
-  for (auto& entry : named)
-    invocations.push_back(std::move(entry.second));
+  for (const quorin::DnDEldritchInvocations invocation : quorin::DnDEldritchInvocations::allCases())
+    invocations.push_back(UVLEldritchInvocation{false, invocation, nullptr});
+  for (CustomPEldritchInvocation* invocation : stored)
+    invocations.push_back(UVLEldritchInvocation{true, std::nullopt, invocation});
+  stableSortByName(invocations, [](const UVLEldritchInvocation& invocation) { return invocation.name(); });
   return invocations;
 }
 
@@ -46,8 +40,10 @@ Invocations allEldritchInvocations() {
 }
 
 void getCustomEldritchInvocations(std::function<void(Invocations)> completion) {
-  platform::ui::MainQueue::main().async([stored = getCustomEldritchInvocations(),
-                                         completion = std::move(completion)] { completion(sortedInvocations(stored)); });
+  platform::ui::MainQueue::main().async(
+      [stored = getCustomEldritchInvocations(), completion = std::move(completion)] {
+        completion(sortedInvocations(stored));
+      });
 }
 
 void selectEldritchInvocations(const std::vector<std::string>& names, const Invocations& invocations,
@@ -55,11 +51,11 @@ void selectEldritchInvocations(const std::vector<std::string>& names, const Invo
   platform::ui::MainQueue::main().async([names, invocations, completion = std::move(completion)] {
     std::unordered_set<std::string> wanted;
     for (const std::string& name : names)
-      wanted.insert(lowercasedThenTrimmed(name));
+      wanted.insert(nameKey(name));
     Invocations selected;
     if (!wanted.empty())
       for (const UVLEldritchInvocation& invocation : invocations)
-        if (wanted.contains(lowercasedThenTrimmed(invocation.name()))) selected.push_back(invocation);
+        if (wanted.contains(nameKey(invocation.name()))) selected.push_back(invocation);
     completion(std::move(selected));
   });
 }

@@ -1,6 +1,8 @@
 #include "app/universal/spells/spell_lists.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/universal/object/name_order.h"
+#include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/main_queue.h"
 
@@ -11,24 +13,11 @@
 namespace velmora {
 
 using platform::foundation::lowercased;
-using platform::foundation::trimmingWhitespaceAndNewlines;
 
 namespace {
 
-// Names are read once each, not at every comparison of the sort.
-void sortByName(std::vector<UVLSpell>& spells) {
-  std::vector<std::pair<std::string, UVLSpell>> named;
-  named.reserve(spells.size());
-  for (const UVLSpell& spell : spells)
-    named.emplace_back(platform::foundation::nfc(spell.name()), spell);
-  std::stable_sort(named.begin(), named.end(),
-                   [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
-  for (std::size_t index = 0; index < named.size(); ++index)
-    spells[index] = named[index].second;
-}
-
-std::string lowercasedThenTrimmed(std::string_view text) {
-  return trimmingWhitespaceAndNewlines(lowercased(text));
+std::string nameKey(std::string_view name) {
+  return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
 
 // The spells of `spells` whose key is one of `wanted`, in list order: one pass over the list
@@ -53,16 +42,17 @@ std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom) {
   if (includeCustom)
     for (CustomPSpell* stored : getCustomSpells())
       spells.push_back(UVLSpell{true, std::nullopt, stored});
-  sortByName(spells);
+  stableSortByName(spells, [](const UVLSpell& spell) { return spell.name(); });
   return spells;
 }
 
 std::vector<UVLSpell> spells(const std::vector<std::string>& names) {
   std::unordered_set<std::string> wanted;
   for (const std::string& name : names)
-    wanted.insert(lowercased(trimmingWhitespaceAndNewlines(name)));
+    wanted.insert(nameKey(name));
   if (wanted.empty()) return {};
-  return spellsWithKeys(allSpells(true, true), wanted, [](const UVLSpell& spell) { return lowercased(spell.name()); });
+  return spellsWithKeys(allSpells(true, true), wanted,
+                        [](const UVLSpell& spell) { return lowercased(spell.name()); });
 }
 
 void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLSpell>& spells,
@@ -70,7 +60,7 @@ void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLS
   platform::ui::MainQueue::main().async([names, spells, completion = std::move(completion)] {
     std::unordered_set<std::string> wanted;
     for (const std::string& name : names)
-      wanted.insert(lowercasedThenTrimmed(name));
+      wanted.insert(nameKey(name));
     completion(spellsWithKeys(spells, wanted, [](const UVLSpell& spell) { return spell.identityKey(); }));
   });
 }
@@ -78,7 +68,7 @@ void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLS
 void getSpell(const std::string& name, const std::vector<UVLSpell>& spells,
               std::function<void(std::optional<UVLSpell>)> completion) {
   platform::ui::MainQueue::main().async([name, spells, completion = std::move(completion)] {
-    const std::string wanted = lowercasedThenTrimmed(name);
+    const std::string wanted = nameKey(name);
     const auto found = std::find_if(spells.begin(), spells.end(),
                                     [&](const UVLSpell& spell) { return spell.identityKey() == wanted; });
     completion(found == spells.end() ? std::nullopt : std::optional<UVLSpell>(*found));

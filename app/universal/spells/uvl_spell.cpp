@@ -4,6 +4,7 @@
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_spell.h"
+#include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
@@ -46,7 +47,7 @@ std::int64_t UVLSpell::level() const {
 }
 
 std::string UVLSpell::identityKey() const {
-  return trimmingWhitespaceAndNewlines(lowercased(name()));
+  return quorin::preparedForMatch(name(), quorin::MatchRule::trimmed);
 }
 
 UVLObjectPtr UVLSpell::asObject() const {
@@ -64,7 +65,8 @@ std::string UVLSpell::levelText() const {
 bool UVLSpell::isConcentration() const {
   if (const auto* stored = storedSpell(*this))
     return stored->isConcentration() || durationNeedsConcentration(stored->duration().value_or(""));
-  if (const auto builtIn = builtInSpell(*this)) return durationNeedsConcentration(builtIn->object().duration());
+  if (const auto builtIn = builtInSpell(*this))
+    return durationNeedsConcentration(builtIn->object().duration());
   return false;
 }
 

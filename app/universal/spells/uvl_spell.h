@@ -58,7 +58,9 @@ struct UVLSpell {
   /// The spell's level; -1 without a source.
   std::int64_t level() const;
 
-  friend bool operator==(const UVLSpell& lhs, const UVLSpell& rhs) { return lhs.identityKey() == rhs.identityKey(); }
+  friend bool operator==(const UVLSpell& lhs, const UVLSpell& rhs) {
+    return lhs.identityKey() == rhs.identityKey();
+  }
 };
 
 /// True when `lhs` comes before `rhs`: lower level first, then name in plain text order.
@@ -73,5 +75,7 @@ std::vector<std::shared_ptr<UVLClass>> customCasters(quorin::DnDSpells spell);
 
 template <>
 struct std::hash<velmora::UVLSpell> {
-  std::size_t operator()(const velmora::UVLSpell& spell) const { return std::hash<std::string>{}(spell.identityKey()); }
+  std::size_t operator()(const velmora::UVLSpell& spell) const {
+    return std::hash<std::string>{}(spell.identityKey());
+  }
 };

@@ -5,6 +5,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
+#include "app/universal/object/name_order.h"
 #include "framework/models/vl_spell.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -28,19 +29,6 @@ std::shared_ptr<UVLClass> builtInClass(quorin::DnDClasses classCase) {
 
 std::shared_ptr<UVLClass> homeMadeClass(CustomPClass* stored) {
   return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}});
-}
-
-// Stable, so that among equal names the built-in classes, gathered first, stay first.
-void sortByName(ClassList& classes) {
-  std::vector<std::pair<std::string, std::shared_ptr<UVLClass>>> named;
-  named.reserve(classes.size());
-  for (auto& uvlClass : classes)
-    named.emplace_back(platform::foundation::nfc(uvlClass->name()), std::move(uvlClass));
-  std::stable_sort(named.begin(), named.end(),
-                   [](const auto& lhs, const auto& rhs) { return lhs.first < rhs.first; });
-  classes.clear();
-  for (auto& entry : named)
-    classes.push_back(std::move(entry.second));
 }
 
 ClassList homeMadeSpellCasters(const CustomPSpell& stored) {
@@ -87,8 +75,9 @@ bool castersPass(const std::optional<ClassList>& filter, const UVLSpell& spell) 
 
 ClassList customCasters(quorin::DnDSpells spell) {
   platform::store::FetchRequest request{std::string(QuorinObject::entityName())};
-  request.predicate = Predicate::compare(QuorinObject::Key::name, Predicate::Comparison::equal, spell.recordName()) &&
-                      Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, spellReferenceType);
+  request.predicate =
+      Predicate::compare(QuorinObject::Key::name, Predicate::Comparison::equal, spell.recordName()) &&
+      Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, spellReferenceType);
   auto references = CoreDataStack::persistentContainer().viewContext().fetch<QuorinObject>(request);
   if (!references) {
     platform::foundation::log("error in customCasters(ofStandardSpell:)");
@@ -99,7 +88,8 @@ ClassList customCasters(quorin::DnDSpells spell) {
   ClassList classes;
   std::unordered_set<const CustomPClass*> seen;
   for (const QuorinObject* reference : *references)
-    if (CustomPClass* storedClass = reference->cClassStdSpell(); storedClass && seen.insert(storedClass).second)
+    if (CustomPClass* storedClass = reference->cClassStdSpell();
+        storedClass && seen.insert(storedClass).second)
       classes.push_back(homeMadeClass(storedClass));
   return classes;
 }
@@ -115,7 +105,8 @@ ClassList UVLSpell::casterClasses() const {
   } else if (spell) {
     classes = builtInSpellCasters(*spell);
   }
-  sortByName(classes);
+  // Stable: among equal names the built-in classes, gathered first, stay first.
+  stableSortByName(classes, [](const auto& uvlClass) { return uvlClass->name(); });
   return classes;
 }
 

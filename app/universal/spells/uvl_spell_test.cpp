@@ -67,9 +67,9 @@ void listBuiltInSpell(ScopedStore& store, CustomPClass* stored, DnDSpells spell)
 
 void addRoll(CustomPSpell* spell, std::int64_t count, std::int64_t faces, DnDDamageTypes type,
              std::optional<std::int64_t> level, std::optional<std::int64_t> slotLevel) {
-  const quorin::VLDiceRoll roll(std::make_shared<quorin::VLDice>(count, faces), type, std::nullopt, level, slotLevel,
-                                std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                                std::nullopt);
+  const quorin::VLDiceRoll roll(std::make_shared<quorin::VLDice>(count, faces), type, std::nullopt, level,
+                                slotLevel, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                std::nullopt, std::nullopt, std::nullopt);
   ASSERT_TRUE(spell->addToDamageDice(createCDDice(roll)));
 }
 
@@ -230,8 +230,9 @@ TEST(UVLSpell, HomeMadeRollsSortByTheLevelTheyApplyFrom) {
   addRoll(cantrip, 3, 6, DnDDamageTypes::lightning, 11, 9); // a cantrip ignores the slot level
   addRoll(cantrip, 1, 6, DnDDamageTypes::lightning, std::nullopt, 1);
   addRoll(cantrip, 2, 6, DnDDamageTypes::lightning, 5, std::nullopt);
-  EXPECT_EQ(texts(homeMade(cantrip).damageDice()),
-            (std::vector<std::string>{"1d6 Lightning Damage", "2d6 Lightning Damage", "3d6 Lightning Damage"}));
+  EXPECT_EQ(
+      texts(homeMade(cantrip).damageDice()),
+      (std::vector<std::string>{"1d6 Lightning Damage", "2d6 Lightning Damage", "3d6 Lightning Damage"}));
   EXPECT_EQ(homeMade(cantrip).damageText(), "1d6 Lightning Damage (2 ⏫)");
 }
 
@@ -241,7 +242,8 @@ TEST(UVLSpell, DamageTypesAreDistinctInRollOrder) {
   addRoll(mixed, 3, 6, DnDDamageTypes::cold, std::nullopt, std::nullopt);
   addRoll(mixed, 2, 6, DnDDamageTypes::fire, std::nullopt, std::nullopt);
   addRoll(mixed, 1, 6, DnDDamageTypes::cold, std::nullopt, std::nullopt);
-  EXPECT_EQ(homeMade(mixed).damageTypes(), (std::vector<DnDDamageTypes>{DnDDamageTypes::cold, DnDDamageTypes::fire}));
+  EXPECT_EQ(homeMade(mixed).damageTypes(),
+            (std::vector<DnDDamageTypes>{DnDDamageTypes::cold, DnDDamageTypes::fire}));
   EXPECT_EQ(builtIn(DnDSpells::fireBolt).damageTypes(), std::vector<DnDDamageTypes>{DnDDamageTypes::fire});
   EXPECT_EQ(builtIn(DnDSpells::bless).damageTypes(), std::vector<DnDDamageTypes>{DnDDamageTypes::none});
 }
@@ -252,7 +254,7 @@ TEST(UVLSpell, BuiltInCastersAreItsListsAndTheHomeMadeClassesThatAddIt) {
   listBuiltInSpell(store, storedClass(store, "Artificer"), DnDSpells::fireball);
   listBuiltInSpell(store, storedClass(store, "Wizard"), DnDSpells::fireball);
   listBuiltInSpell(store, storedClass(store, "Bard Two"), DnDSpells::bless); // another spell
-  reference(store, DnDSpells(DnDSpells::fireball).recordName(), "spell"); // a reference without a class
+  reference(store, DnDSpells(DnDSpells::fireball).recordName(), "spell");    // a reference without a class
 
   EXPECT_EQ(namesOf(builtIn(DnDSpells::fireball).casterClasses()),
             (std::vector<std::string>{"Artificer (home-made)", "Sorcerer", "Wizard", "Wizard (home-made)",
@@ -274,11 +276,11 @@ TEST(UVLSpell, ReadingCastersOfABuiltInSpellNeverDeletesOrSaves) {
   platform::foundation::LogCapture log;
   const ClassList casters = builtIn(DnDSpells::fireball).casterClasses();
   const ClassList homeMadeCasters = customCasters(DnDSpells::fireball);
-  EXPECT_TRUE(builtIn(DnDSpells::fireball).matches(std::nullopt, std::nullopt, std::nullopt,
-                                                   ClassList{homeMadeCasters.front()}));
+  EXPECT_TRUE(builtIn(DnDSpells::fireball)
+                  .matches(std::nullopt, std::nullopt, std::nullopt, ClassList{homeMadeCasters.front()}));
 
-  EXPECT_EQ(namesOf(casters), (std::vector<std::string>{"Sorcerer", "Witch (home-made)", "Wizard",
-                                                        "witch  (home-made)"}));
+  EXPECT_EQ(namesOf(casters),
+            (std::vector<std::string>{"Sorcerer", "Witch (home-made)", "Wizard", "witch  (home-made)"}));
   ASSERT_EQ(homeMadeCasters.size(), 2u);
   EXPECT_EQ(homeMadeCasters[0]->customClass, twice);
   EXPECT_EQ(homeMadeCasters[1]->customClass, namesake);
@@ -310,7 +312,8 @@ TEST(UVLSpell, FilterPassesWhenEveryGivenFilterPasses) {
   const UVLSpell homeMadeSpell = homeMade(stored);
   const UVLSpell fireball = builtIn(DnDSpells::fireball);
   const UVLSpell noCasters = homeMade(storedSpell(store, "Orphan", 1, "Abjuration"));
-  const auto witch = std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedClass(store, " WITCH"), {}});
+  const auto witch =
+      std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedClass(store, " WITCH"), {}});
   const auto wizard = std::make_shared<UVLClass>(UVLClass{false, quorin::DnDClasses::wizard, nullptr, {}});
   const auto cleric = std::make_shared<UVLClass>(UVLClass{false, quorin::DnDClasses::cleric, nullptr, {}});
   using Schools = std::optional<std::vector<DnDSpellSchools>>;
@@ -328,11 +331,17 @@ TEST(UVLSpell, FilterPassesWhenEveryGivenFilterPasses) {
   };
   const std::vector<Case> cases{
       {"no filters", fireball, {}, {}, {}, {}, true},
-      {"empty filters", fireball, Schools(std::vector<DnDSpellSchools>{}), Letters(std::vector<std::string>{}),
-       Levels(std::vector<std::int64_t>{}), Casters(ClassList{}), true},
+      {"empty filters", fireball, Schools(std::vector<DnDSpellSchools>{}),
+       Letters(std::vector<std::string>{}), Levels(std::vector<std::int64_t>{}), Casters(ClassList{}), true},
       {"school in list", fireball, Schools{{DnDSpellSchools::evocation}}, {}, {}, {}, true},
       {"school not in list", fireball, Schools{{DnDSpellSchools::necromancy}}, {}, {}, {}, false},
-      {"stored school parsed ignoring case", homeMadeSpell, Schools{{DnDSpellSchools::necromancy}}, {}, {}, {}, true},
+      {"stored school parsed ignoring case",
+       homeMadeSpell,
+       Schools{{DnDSpellSchools::necromancy}},
+       {},
+       {},
+       {},
+       true},
       {"letter upper-cased", homeMadeSpell, {}, Letters{{"É"}}, {}, {}, true},
       {"other letter", fireball, {}, Letters{{"A", "B"}}, {}, {}, false},
       {"level in list", homeMadeSpell, {}, {}, Levels{{1, 2}}, {}, true},
@@ -345,14 +354,15 @@ TEST(UVLSpell, FilterPassesWhenEveryGivenFilterPasses) {
        Casters{{wizard}}, true},
   };
   for (const Case& example : cases)
-    EXPECT_EQ(example.spell.matches(example.schools, example.letters, example.levels, example.casters), example.passes)
+    EXPECT_EQ(example.spell.matches(example.schools, example.letters, example.levels, example.casters),
+              example.passes)
         << example.label;
 }
 
 TEST(UVLSpell, FilterRefusesAStoredSchoolThatNamesNoSchool) {
   ScopedStore store;
-  EXPECT_FALSE(homeMade(storedSpell(store, "Odd", 1, "Chronomancy")).matches(std::nullopt, std::nullopt, std::nullopt,
-                                                                              std::nullopt));
+  EXPECT_FALSE(homeMade(storedSpell(store, "Odd", 1, "Chronomancy"))
+                   .matches(std::nullopt, std::nullopt, std::nullopt, std::nullopt));
   EXPECT_FALSE(homeMade(storedSpell(store, "Blank", 1, "")).matches({}, {}, {}, {}));
 }
 

@@ -1,0 +1,191 @@
+#include "app/universal/invocations/uvl_eldritch_invocation.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/spells/uvl_spell.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using quorin::DnDSpells;
+using quorin::DnDTags;
+using I = quorin::DnDEldritchInvocations;
+using Invocations = std::vector<UVLEldritchInvocation>;
+using velmora::testing::ScopedStore;
+
+UVLEldritchInvocation builtIn(std::optional<quorin::DnDEldritchInvocations> invocation) {
+  return UVLEldritchInvocation{false, invocation, nullptr};
+}
+
+UVLEldritchInvocation homeMade(CustomPEldritchInvocation* stored) {
+  return UVLEldritchInvocation{true, std::nullopt, stored};
+}
+
+CustomPEldritchInvocation* storedInvocation(ScopedStore& store, const std::string& name) {
+  auto* invocation = store.context().insert<CustomPEldritchInvocation>();
+  (void)invocation->setName(name);
+  return invocation;
+}
+
+std::vector<std::string> described(const Invocations& invocations) {
+  std::vector<std::string> names;
+  for (const UVLEldritchInvocation& invocation : invocations)
+    names.push_back(invocation.name() + (invocation.isCustom ? " (home-made)" : ""));
+  return names;
+}
+
+std::vector<std::string> spellNames(const std::vector<UVLSpell>& spells) {
+  std::vector<std::string> names;
+  for (const UVLSpell& spell : spells)
+    names.push_back(spell.name() + (spell.isCustom ? " (home-made)" : ""));
+  std::sort(names.begin(), names.end()); // the stored sets have no order
+  return names;
+}
+
+std::vector<std::string> sortedBuiltInNames() {
+  std::vector<std::string> names;
+  for (const I invocation : I::allCases())
+    names.push_back(builtIn(invocation).name());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(UVLEldritchInvocation, MissingSourceGivesTheFallbacks) {
+  ScopedStore store;
+  CustomPEldritchInvocation* deleted = storedInvocation(store, "Gone");
+  ASSERT_TRUE(store.context().deleteObject(deleted));
+  for (const UVLEldritchInvocation& invocation :
+       {homeMade(nullptr), homeMade(deleted), UVLEldritchInvocation{true, I::agonizingBlast, nullptr},
+        builtIn(std::nullopt)}) {
+    EXPECT_EQ(invocation.name(), "error");
+    EXPECT_TRUE(invocation.spells().empty());
+    EXPECT_TRUE(invocation.tags().empty());
+  }
+}
+
+TEST(UVLEldritchInvocation, EqualByLowerCasedNameHashedByTrimmedName) {
+  ScopedStore store;
+  const auto agonizing = builtIn(I::agonizingBlast);
+  const auto shouting = homeMade(storedInvocation(store, "AGONIZING BLAST"));
+  const auto spaced = homeMade(storedInvocation(store, "Agonizing Blast "));
+  const std::hash<UVLEldritchInvocation> hash;
+  EXPECT_EQ(agonizing, shouting);
+  EXPECT_EQ(hash(agonizing), hash(shouting));
+  EXPECT_FALSE(agonizing == spaced);
+  EXPECT_EQ(hash(agonizing), hash(spaced));
+  EXPECT_FALSE(agonizing == builtIn(I::armorOfShadows));
+}
+
+TEST(UVLEldritchInvocation, SpellsComeFromTheSelectedSource) {
+  ScopedStore store;
+  CustomPEldritchInvocation* stored = storedInvocation(store, "Star Call");
+  auto* homeMadeSpell = store.context().insert<CustomPSpell>();
+  (void)homeMadeSpell->setName("Starfall");
+  ASSERT_TRUE(stored->addToCustomSpells(homeMadeSpell));
+  for (const std::optional<std::string>& name :
+       std::vector<std::optional<std::string>>{"fireball", "Bigby's Hand", "Not A Spell", std::nullopt}) {
+    auto* reference = store.context().insert<QuorinObject>();
+    if (name) (void)reference->setName(*name);
+    ASSERT_TRUE(stored->addToStdSpells(reference));
+  }
+  EXPECT_EQ(spellNames(homeMade(stored).spells()),
+            (std::vector<std::string>{"Arcane Hand", "Fireball", "Starfall (home-made)"}));
+  const std::vector<UVLSpell> storedOrder = homeMade(stored).spells();
+  ASSERT_EQ(storedOrder.size(), 3u);
+  EXPECT_TRUE(storedOrder.front().isCustom); // home-made spells come first
+
+  EXPECT_EQ(spellNames(builtIn(I::chainsOfCarceri).spells()), std::vector<std::string>{"Hold Monster"});
+  EXPECT_TRUE(builtIn(I::devilsSight).spells().empty());
+  EXPECT_TRUE(homeMade(storedInvocation(store, "Bare")).spells().empty());
+}
+
+TEST(UVLEldritchInvocation, TagsEndWithTheKindTag) {
+  ScopedStore store;
+  CustomPEldritchInvocation* stored = storedInvocation(store, "Tagged");
+  (void)stored->setTags("Darkvision#####no such tag");
+  const auto kinds = [](const std::vector<UVLTag>& tags) {
+    std::vector<DnDTags> cases;
+    for (const UVLTag& tag : tags)
+      cases.push_back(*tag.tag);
+    return cases;
+  };
+  EXPECT_EQ(kinds(homeMade(stored).tags()),
+            (std::vector<DnDTags>{DnDTags::darkvision, DnDTags::typeEldritchInvocation}));
+  EXPECT_EQ(kinds(homeMade(storedInvocation(store, "Plain")).tags()),
+            std::vector<DnDTags>{DnDTags::typeEldritchInvocation});
+  EXPECT_EQ(kinds(builtIn(I::witchSight).tags()),
+            (std::vector<DnDTags>{DnDTags::hardcodedContent, DnDTags::typeEldritchInvocation}));
+}
+
+TEST(UVLEldritchInvocation, AsObjectCarriesTheInvocationOnly) {
+  const UVLObjectPtr object = builtIn(I::witchSight).asObject();
+  EXPECT_EQ(object->type, UVLType::eldritchInvocation);
+  ASSERT_TRUE(object->invocation);
+  EXPECT_EQ(object->invocation->invocation, I::witchSight);
+  EXPECT_FALSE(object->spell || object->uvlClass || object->cacheSubtitle || object->cacheExpandedSubtitle);
+}
+
+TEST(EldritchInvocationLists, WithoutStoredOnesBothListsAreTheBuiltInsByName) {
+  ScopedStore store;
+  EXPECT_EQ(described(allEldritchInvocations()), sortedBuiltInNames());
+  EXPECT_EQ(sortedBuiltInNames().size(), 32u);
+
+  std::optional<std::vector<std::string>> delivered;
+  getCustomEldritchInvocations([&](Invocations invocations) { delivered = described(invocations); });
+  EXPECT_FALSE(delivered);
+  platform::ui::MainQueue::main().runDueTasks();
+  EXPECT_EQ(delivered, sortedBuiltInNames());
+}
+
+TEST(EldritchInvocationLists, StoredOnesJoinTheBuiltInsAfterThoseOfTheSameName) {
+  ScopedStore store;
+  for (const std::string name : {"Witch Sight", "Aardvark Gaze", "zeal"})
+    storedInvocation(store, name);
+  std::vector<std::string> expected = sortedBuiltInNames();
+  expected.insert(expected.begin(), "Aardvark Gaze (home-made)");
+  expected.insert(std::find(expected.begin(), expected.end(), "Witch Sight") + 1, "Witch Sight (home-made)");
+  expected.push_back("zeal (home-made)");
+  EXPECT_EQ(described(allEldritchInvocations()), expected);
+
+  std::optional<std::vector<std::string>> delivered;
+  getCustomEldritchInvocations([&](Invocations invocations) { delivered = described(invocations); });
+  platform::ui::MainQueue::main().runDueTasks();
+  EXPECT_EQ(delivered, expected);
+}
+
+TEST(EldritchInvocationLists, SelectKeepsTheNamedOnesInListOrder) {
+  ScopedStore store;
+  const Invocations list{builtIn(I::witchSight), homeMade(storedInvocation(store, " agonizing blast")),
+                         builtIn(I::agonizingBlast), builtIn(I::devilsSight)};
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> selected;
+  };
+  const std::vector<Case> cases{
+      {{"AGONIZING BLAST\n", "agonizing blast", "Devil's Sight"},
+       {" agonizing blast (home-made)", "Agonizing Blast", "Devil's Sight"}},
+      {{}, {}},
+      {{"Nothing Like It"}, {}},
+  };
+  for (const Case& example : cases) {
+    std::optional<std::vector<std::string>> delivered;
+    selectEldritchInvocations(example.names, list,
+                              [&](Invocations selected) { delivered = described(selected); });
+    EXPECT_FALSE(delivered);
+    platform::ui::MainQueue::main().runDueTasks();
+    EXPECT_EQ(delivered, example.selected) << ::testing::PrintToString(example.names);
+  }
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "app/universal/spells/spell_lists.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using quorin::DnDSpells;
+using velmora::testing::ScopedStore;
+
+CustomPSpell* storedSpell(ScopedStore& store, const std::string& name) {
+  auto* spell = store.context().insert<CustomPSpell>();
+  (void)spell->setName(name);
+  return spell;
+}
+
+// Each spell as its name, marked when home-made.
+std::vector<std::string> described(const std::vector<UVLSpell>& spells) {
+  std::vector<std::string> names;
+  for (const UVLSpell& spell : spells)
+    names.push_back(spell.name() + (spell.isCustom ? " (home-made)" : ""));
+  return names;
+}
+
+void runMainQueue() {
+  platform::ui::MainQueue::main().runDueTasks();
+}
+
+TEST(AllSpells, FlagsChooseTheSourcesAndTheResultIsSortedByName) {
+  ScopedStore store;
+  for (const std::string name : {"Acid Rain", "zephyr", "Zephyr", "Fireball"})
+    storedSpell(store, name);
+
+  EXPECT_TRUE(allSpells(false, false).empty());
+  // The stored spells arrive Z to A from the store; the list is A to Z, capitals first.
+  EXPECT_EQ(described(allSpells(false, true)),
+            (std::vector<std::string>{"Acid Rain (home-made)", "Fireball (home-made)", "Zephyr (home-made)",
+                                      "zephyr (home-made)"}));
+
+  const std::vector<UVLSpell> builtIn = allSpells(true, false);
+  EXPECT_EQ(builtIn.size(), DnDSpells::constants::ogl().size());
+  EXPECT_TRUE(std::is_sorted(builtIn.begin(), builtIn.end(), [](const UVLSpell& lhs, const UVLSpell& rhs) {
+    return lhs.name() < rhs.name();
+  }));
+  EXPECT_TRUE(
+      std::none_of(builtIn.begin(), builtIn.end(), [](const UVLSpell& spell) { return spell.isCustom; }));
+
+  const std::vector<std::string> both = described(allSpells(true, true));
+  EXPECT_EQ(both.size(), builtIn.size() + 4);
+  const auto fireball = std::find(both.begin(), both.end(), "Fireball");
+  ASSERT_NE(fireball, both.end());
+  EXPECT_EQ(*std::next(fireball), "Fireball (home-made)");
+}
+
+TEST(SpellsNamed, TakesEachMatchingSpellOnceInListOrder) {
+  ScopedStore store;
+  storedSpell(store, "Fireball");
+  storedSpell(store, "Mind Spike ");
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<std::string> spells;
+  };
+  const std::vector<Case> cases{
+      {{"FIREBALL", "  fireball\n", "Bless"}, {"Bless", "Fireball", "Fireball (home-made)"}},
+      {{"no such spell"}, {}},
+      {{}, {}},
+      // The spell's own name is not trimmed: a stored name with a trailing blank is never found.
+      {{"mind spike"}, {}},
+  };
+  for (const Case& example : cases)
+    EXPECT_EQ(described(spells(example.names)), example.spells) << ::testing::PrintToString(example.names);
+}
+
+TEST(GetSpellsFrom, DeliversOnALaterTurnTheMatchingSpellsOfTheList) {
+  ScopedStore store;
+  const std::vector<UVLSpell> list{UVLSpell{false, DnDSpells::fireball, nullptr},
+                                   UVLSpell{true, std::nullopt, storedSpell(store, " Bless ")},
+                                   UVLSpell{false, DnDSpells::bless, nullptr},
+                                   UVLSpell{false, DnDSpells::fireBolt, nullptr}};
+  struct Case {
+    std::vector<std::string> names;
+    std::vector<UVLSpell> spells;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases{
+      {{"bless", "BLESS", "Fire Bolt\n"}, list, {" Bless  (home-made)", "Bless", "Fire Bolt"}},
+      {{}, list, {}},
+      {{"Bless"}, {}, {}},
+  };
+  for (const Case& example : cases) {
+    std::optional<std::vector<std::string>> delivered;
+    getSpellsFrom(example.names, example.spells,
+                  [&](std::vector<UVLSpell> found) { delivered = described(found); });
+    EXPECT_FALSE(delivered);
+    runMainQueue();
+    EXPECT_EQ(delivered, example.found) << ::testing::PrintToString(example.names);
+  }
+}
+
+TEST(GetSpell, DeliversOnALaterTurnTheFirstSpellOfThatName) {
+  ScopedStore store;
+  const std::vector<UVLSpell> list{UVLSpell{false, DnDSpells::fireball, nullptr},
+                                   UVLSpell{true, std::nullopt, storedSpell(store, "Bless")},
+                                   UVLSpell{false, DnDSpells::bless, nullptr}};
+  struct Case {
+    std::string name;
+    std::vector<UVLSpell> spells;
+    std::optional<std::string> found;
+  };
+  const std::vector<Case> cases{
+      {"  bLESS\n", list, "Bless (home-made)"},
+      {"Fireball", list, "Fireball"},
+      {"Fire", list, std::nullopt},
+      {"Fireball", {}, std::nullopt},
+  };
+  for (const Case& example : cases) {
+    int calls = 0;
+    std::optional<std::string> delivered;
+    getSpell(example.name, example.spells, [&](std::optional<UVLSpell> spell) {
+      ++calls;
+      if (spell) delivered = described({*spell}).front();
+    });
+    EXPECT_EQ(calls, 0);
+    runMainQueue();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(delivered, example.found) << example.name;
+  }
+}
+
+} // namespace

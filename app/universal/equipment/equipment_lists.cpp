@@ -1,0 +1,161 @@
+#include "app/universal/equipment/equipment_lists.h"
+
+#include "app/universal/equipment/equipment_sources.h"
+#include "app/universal/object/name_order.h"
+#include "framework/support/match_rule.h"
+#include "platform/ui/main_queue.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace velmora {
+
+using quorin::DnDEquipmentType;
+
+namespace {
+
+using EquipmentList = std::vector<UVLEquipment>;
+
+/// The four kinds' lists as their providers deliver them.
+struct KindLists {
+  std::vector<UVLWeapon> weapons;
+  std::vector<UVLArmor> armor;
+  std::vector<UVLItem> items;
+  std::vector<UVLMagicItem> magicItems;
+};
+
+struct KindFlags {
+  bool weapons;
+  bool armor;
+  bool items;
+  bool magicItems;
+};
+
+template <class Payload>
+void appendKind(EquipmentList& list, std::vector<Payload> payloads, DnDEquipmentType type,
+                std::optional<Payload> UVLEquipment::*field) {
+  for (Payload& payload : payloads) {
+    UVLEquipment equipment;
+    equipment.type = type;
+    equipment.*field = std::move(payload);
+    list.push_back(std::move(equipment));
+  }
+}
+
+EquipmentList joinedAndSorted(KindLists lists, KindFlags flags) {
+  EquipmentList list;
+  if (flags.weapons)
+    appendKind(list, std::move(lists.weapons), DnDEquipmentType::weapon, &UVLEquipment::weapon);
+  if (flags.armor) appendKind(list, std::move(lists.armor), DnDEquipmentType::armor, &UVLEquipment::armor);
+  if (flags.items) appendKind(list, std::move(lists.items), DnDEquipmentType::item, &UVLEquipment::item);
+  if (flags.magicItems)
+    appendKind(list, std::move(lists.magicItems), DnDEquipmentType::magicItem, &UVLEquipment::magicItem);
+  stableSortByName(list, [](const UVLEquipment& equipment) { return equipment.name(); });
+  return list;
+}
+
+std::string normalized(const std::string& name) {
+  return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+}
+
+EquipmentList matching(const EquipmentList& list, const std::vector<std::string>& names) {
+  std::vector<std::string> wanted;
+  wanted.reserve(names.size());
+  for (const std::string& name : names)
+    wanted.push_back(normalized(name));
+  EquipmentList found;
+  for (const UVLEquipment& equipment : list)
+    if (std::ranges::find(wanted, equipment.normalizedName()) != wanted.end()) found.push_back(equipment);
+  return found;
+}
+
+void postToMainQueue(std::function<void()> task) {
+  platform::ui::MainQueue::main().async(std::move(task));
+}
+
+} // namespace
+
+EquipmentList allEquipment(bool weapons, bool armor, bool items, bool magicItems) {
+  KindLists lists;
+  if (weapons) lists.weapons = UVLWeapon::allWeapons();
+  if (armor) lists.armor = UVLArmor::allArmor();
+  if (items) lists.items = UVLItem::allItems();
+  if (magicItems) lists.magicItems = UVLMagicItem::allMagicItems();
+  return joinedAndSorted(std::move(lists), {weapons, armor, items, magicItems});
+}
+
+void getAllEquipment(bool weapons, bool armor, bool items, bool magicItems,
+                     std::function<void(std::vector<UVLEquipment> equipment)> completion) {
+  auto lists = std::make_shared<KindLists>();
+  const KindFlags flags{weapons, armor, items, magicItems};
+  UVLWeapon::getAllWeapons(
+      [lists, flags, completion = std::move(completion)](std::vector<UVLWeapon> delivered) {
+        lists->weapons = std::move(delivered);
+        UVLArmor::getCustomArmor([lists, flags, completion](std::vector<UVLArmor> delivered) {
+          lists->armor = std::move(delivered);
+          UVLItem::getCustomItem([lists, flags, completion](std::vector<UVLItem> delivered) {
+            lists->items = std::move(delivered);
+            UVLMagicItem::getAllMagicItems([lists, flags, completion](std::vector<UVLMagicItem> delivered) {
+              lists->magicItems = std::move(delivered);
+              postToMainQueue(
+                  [lists, flags, completion] { completion(joinedAndSorted(std::move(*lists), flags)); });
+            });
+          });
+        });
+      });
+}
+
+EquipmentList getEquipmentFrom(const std::vector<std::string>& names) {
+  return matching(allEquipment(true, true, true, true), names);
+}
+
+void getEquipmentFrom(const std::vector<std::string>& names,
+                      std::function<void(std::vector<UVLEquipment> equipment)> completion) {
+  getAllEquipment(true, true, true, true,
+                  [names, completion = std::move(completion)](std::vector<UVLEquipment> all) mutable {
+                    postToMainQueue(
+                        [names, completion, all = std::move(all)] { completion(matching(all, names)); });
+                  });
+}
+
+void getEquipment(const std::string& name,
+                  std::function<void(std::optional<UVLEquipment> equipment)> completion) {
+  getAllEquipment(true, true, true, true,
+                  [name, completion = std::move(completion)](std::vector<UVLEquipment> all) mutable {
+                    postToMainQueue([wanted = normalized(name), completion, all = std::move(all)] {
+                      for (const UVLEquipment& equipment : all)
+                        if (equipment.normalizedName() == wanted) return completion(equipment);
+                      completion(std::nullopt);
+                    });
+                  });
+}
+
+std::vector<std::string> getNamesFrom(const std::vector<UVLEquipment>& equipment, bool sorted) {
+  std::vector<std::string> names;
+  names.reserve(equipment.size());
+  for (const UVLEquipment& each : equipment)
+    names.push_back(each.name());
+  if (sorted) stableSortByName(names, [](const std::string& name) { return name; });
+  return names;
+}
+
+std::vector<std::string> getTypeShortsFrom(const std::vector<UVLEquipment>& equipment) {
+  std::vector<std::string> shorts;
+  shorts.reserve(equipment.size());
+  for (const UVLEquipment& each : equipment)
+    shorts.push_back(each.type.short_());
+  return shorts;
+}
+
+void getTools(const std::vector<UVLEquipment>& from,
+              std::function<void(std::vector<UVLEquipment> tools)> completion) {
+  postToMainQueue([from, completion = std::move(completion)] {
+    std::vector<UVLEquipment> tools;
+    for (const UVLEquipment& equipment : from)
+      if (equipment.item && equipment.item->isTool()) tools.push_back(equipment);
+    completion(std::move(tools));
+  });
+}
+
+} // namespace velmora

@@ -1,0 +1,69 @@
+// A magic item's property features.
+
+#include "app/universal/equipment/uvl_magic_item.h"
+
+#include "app/store/velmora_model.h"
+#include "app/universal/equipment/equipment_sources.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/name_order.h"
+#include "platform/foundation/log.h"
+
+#include <memory>
+
+namespace velmora {
+
+using quorin::DnDFeatures;
+using quorin::DnDFeatureType;
+
+namespace {
+
+std::shared_ptr<UVLFeatureContainer> builtInProperty(DnDFeatures feature, DnDFeatureType type) {
+  return std::make_shared<UVLFeatureContainer>(type, false, nullptr, feature, std::nullopt);
+}
+
+UVLFeatureContainerList storedPropertyFeatures(const CustomPMagicItem& entity) {
+  UVLFeatureContainerList containers;
+  for (const QuorinObject* reference : entity.stdProperties()) {
+    const auto feature = DnDFeatures::actions().getFeatureFrom(reference->name());
+    if (!feature) {
+      platform::foundation::log("failed to find");
+      continue;
+    }
+    containers.push_back(builtInProperty(*feature, feature->level() ? DnDFeatureType::leveledFeature
+                                                                    : DnDFeatureType::noLevelFeature));
+  }
+  for (CustomPFeature* feature : entity.customProperties())
+    containers.push_back(std::make_shared<UVLFeatureContainer>(
+        feature->level() >= 1 ? DnDFeatureType::leveledFeature : DnDFeatureType::noLevelFeature, true,
+        feature, std::nullopt, std::nullopt));
+  stableSortByName(containers, [](const auto& container) { return container->name(); });
+  return containers;
+}
+
+UVLFeatureContainerList builtInPropertyFeatures(const quorin::VLMagicItem& record) {
+  UVLFeatureContainerList containers;
+  if (!record.properties) return containers;
+  for (const DnDFeatures feature : *record.properties)
+    containers.push_back(builtInProperty(feature, DnDFeatureType::noLevelFeature));
+  return containers;
+}
+
+} // namespace
+
+UVLFeatureContainerList UVLMagicItem::propertyFeatures() const {
+  UVLFeatureContainerList containers;
+  if (isCustom) {
+    if (const CustomPMagicItem* entity = liveEntity(customMagicItem))
+      containers = storedPropertyFeatures(*entity);
+  } else if (const auto record = magicItemRecordOf(magicItem)) {
+    containers = builtInPropertyFeatures(*record);
+  }
+  const std::string parentName = name();
+  for (const auto& container : containers) {
+    container->parentName = parentName;
+    container->parentType = UVLType::magicItem;
+  }
+  return containers;
+}
+
+} // namespace velmora

@@ -1,0 +1,303 @@
+#include "app/universal/equipment/uvl_magic_item.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/models/vl_equipment.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDCurrency;
+using quorin::DnDEquipment;
+using quorin::DnDFeatureType;
+using quorin::DnDMagicItemType;
+using testing::ScopedStore;
+
+UVLMagicItem builtIn(DnDEquipment item) {
+  return UVLMagicItem{false, item, nullptr};
+}
+
+UVLMagicItem custom(CustomPMagicItem* entity) {
+  return UVLMagicItem{true, std::nullopt, entity};
+}
+
+CustomPMagicItem* storeMagicItem(ScopedStore& store, const std::optional<std::string>& name,
+                                 const std::optional<std::string>& baseType = std::nullopt) {
+  auto* item = store.context().insert<CustomPMagicItem>();
+  if (name) item->setName(*name);
+  item->setBaseType(baseType);
+  return item;
+}
+
+QuorinObject* reference(ScopedStore& store, const std::string& name, const std::string& type) {
+  auto* object = store.context().insert<QuorinObject>();
+  object->setName(name);
+  object->setType(type);
+  return object;
+}
+
+std::vector<std::string> namesOf(const std::vector<UVLEquipment>& equipment) {
+  std::vector<std::string> names;
+  for (const UVLEquipment& each : equipment)
+    names.push_back(each.name());
+  return names;
+}
+
+std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
+  std::vector<std::string> names;
+  for (const UVLTag& tag : tags)
+    names.push_back(tag.name());
+  return names;
+}
+
+TEST(UVLMagicItemTest, HomeMadeNamesCarryTheMagicBonus) {
+  ScopedStore store;
+  const struct {
+    std::optional<std::string> name;
+    std::int64_t bonus;
+    std::string shown;
+  } cases[] = {
+      {"Axe", 3, "Axe +3"},
+      {"Axe", -1, "Axe -1"},
+      {"Axe", 0, "Axe"},
+      {std::nullopt, 0, ""},
+      {std::nullopt, 2, "❌ Magic Item Error"},
+  };
+  for (const auto& c : cases) {
+    CustomPMagicItem* item = storeMagicItem(store, c.name);
+    item->setMagicBonus(c.bonus);
+    EXPECT_EQ(custom(item).name(), c.shown);
+    EXPECT_EQ(custom(item).magicBonus(), c.bonus);
+  }
+  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).name(), "Longsword +1");
+  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).magicBonus(), 1);
+  EXPECT_EQ(builtIn(DnDEquipment::plate).name(), "Plate");
+}
+
+TEST(UVLMagicItemTest, KindsNarrowToWeaponArmorOrMagical) {
+  ScopedStore store;
+  const struct {
+    std::optional<std::string> baseType;
+    std::optional<std::string> baseItemType;
+    std::optional<DnDMagicItemType> kind;
+    std::optional<DnDMagicItemType> itemType;
+  } cases[] = {
+      {"potion", "ring", DnDMagicItemType::magical, DnDMagicItemType::ring},
+      {"magical", "Wand", DnDMagicItemType::magical, DnDMagicItemType::wand},
+      {"magical", "trinket", DnDMagicItemType::magical, std::nullopt},
+      {"weapon", "ring", DnDMagicItemType::weapon, std::nullopt},
+      {"armor", std::nullopt, DnDMagicItemType::armor, std::nullopt},
+      {std::nullopt, "ring", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    CustomPMagicItem* item = storeMagicItem(store, "Kind", c.baseType);
+    item->setBaseItemType(c.baseItemType);
+    SCOPED_TRACE(c.baseType.value_or("<none>"));
+    EXPECT_EQ(custom(item).baseType(), c.kind);
+    EXPECT_EQ(custom(item).itemType(), c.itemType);
+  }
+  EXPECT_EQ(builtIn(DnDEquipment::potionOfHealing).baseType(), DnDMagicItemType::magical);
+  EXPECT_EQ(builtIn(DnDEquipment::potionOfHealing).itemType(), DnDMagicItemType::potion);
+  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).baseType(), DnDMagicItemType::weapon);
+  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).itemType(), std::nullopt);
+}
+
+TEST(UVLMagicItemTest, BaseItemsOfAHomeMadeItemAreItsStoredAndNamedBasesByName) {
+  ScopedStore store;
+  CustomPMagicItem* sword = storeMagicItem(store, "Sunblade", "weapon");
+  sword->setWeight(9);
+  auto* zweihander = store.context().insert<CustomPWeapon>();
+  zweihander->setName("Zweihander");
+  zweihander->setWeight(7);
+  sword->addToBaseWeapons(zweihander);
+  sword->addToStdBaseItems(reference(store, "Dagger", "weapon"));
+  ASSERT_TRUE(custom(sword).baseWeaponItems());
+  EXPECT_EQ(namesOf(*custom(sword).baseWeaponItems()), (std::vector<std::string>{"Dagger", "Zweihander"}));
+  EXPECT_EQ(custom(sword).firstBaseWeapon()->weapon, DnDEquipment(DnDEquipment::dagger));
+  EXPECT_EQ(custom(sword).weight(), 1);
+  EXPECT_EQ(custom(sword).baseArmorItems(), std::nullopt);
+
+  sword->setIsAnyVariant(true);
+  EXPECT_EQ(custom(sword).baseWeaponItems(), std::nullopt);
+  EXPECT_EQ(custom(sword).firstBaseWeapon(), std::nullopt);
+  EXPECT_EQ(custom(sword).weight(), 9);
+
+  CustomPMagicItem* mail = storeMagicItem(store, "Mithral", "armor");
+  mail->addToStdBaseItems(reference(store, "Chain Mail", "armor"));
+  mail->addToStdBaseItems(reference(store, "No Such Armor", "armor"));
+  mail->addToStdBaseItems(store.context().insert<QuorinObject>());
+  ASSERT_TRUE(custom(mail).baseArmorItems());
+  EXPECT_EQ(namesOf(*custom(mail).baseArmorItems()), std::vector<std::string>{"Chain Mail"});
+  EXPECT_EQ(custom(mail).baseWeaponItems(), std::nullopt);
+  EXPECT_EQ(custom(mail).weight(), 55);
+
+  CustomPMagicItem* bare = storeMagicItem(store, "Bare", "armor");
+  bare->setWeight(4);
+  EXPECT_EQ(custom(bare).baseArmorItems(), std::nullopt);
+  EXPECT_EQ(custom(bare).weight(), 4);
+}
+
+TEST(UVLMagicItemTest, BaseItemsOfABuiltInItemComeFromItsRecordByName) {
+  const auto bases = builtIn(DnDEquipment::longswordPlusOne).baseWeaponItems();
+  ASSERT_TRUE(bases);
+  EXPECT_EQ(namesOf(*bases), std::vector<std::string>{"Longsword"});
+  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).firstBaseWeapon()->weapon,
+            DnDEquipment(DnDEquipment::longsword));
+  const auto armor = builtIn(DnDEquipment::adamantineArmor).baseArmorItems();
+  ASSERT_TRUE(armor);
+  EXPECT_TRUE(std::ranges::is_sorted(namesOf(*armor)));
+  EXPECT_EQ(builtIn(DnDEquipment::potionOfHealing).baseWeaponItems(), std::nullopt);
+}
+
+TEST(UVLMagicItemTest, PropertyFeaturesNameTheItemAsTheirParent) {
+  ScopedStore store;
+  const auto record =
+      std::get<std::shared_ptr<quorin::VLMagicItem>>(DnDEquipment(DnDEquipment::amuletOfThePlanes).object());
+  const auto builtInFeatures = builtIn(DnDEquipment::amuletOfThePlanes).propertyFeatures();
+  ASSERT_EQ(builtInFeatures.size(), record->properties->size());
+  for (std::size_t index = 0; index < builtInFeatures.size(); ++index) {
+    EXPECT_EQ(builtInFeatures[index]->feature, (*record->properties)[index]);
+    EXPECT_EQ(builtInFeatures[index]->type, DnDFeatureType::noLevelFeature);
+    EXPECT_EQ(builtInFeatures[index]->parentName, "Amulet Of The Planes");
+    EXPECT_EQ(builtInFeatures[index]->parentType, UVLType::magicItem);
+  }
+  EXPECT_TRUE(builtIn(DnDEquipment::longswordPlusOne).propertyFeatures().empty());
+
+  CustomPMagicItem* item = storeMagicItem(store, "Crown");
+  item->setMagicBonus(1);
+  item->addToStdProperties(reference(store, "Rage", "feature"));
+  item->addToStdProperties(reference(store, "Darkvision", "feature"));
+  item->addToStdProperties(reference(store, "Not A Feature", "feature"));
+  auto* leveled = store.context().insert<CustomPFeature>();
+  leveled->setName("Beacon");
+  leveled->setLevel(3);
+  auto* unleveled = store.context().insert<CustomPFeature>();
+  unleveled->setName("aura");
+  item->addToCustomProperties(leveled);
+  item->addToCustomProperties(unleveled);
+  platform::foundation::LogCapture log;
+  const auto features = custom(item).propertyFeatures();
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"failed to find"});
+  std::vector<std::pair<std::string, DnDFeatureType>> shapes;
+  for (const auto& feature : features) {
+    shapes.emplace_back(feature->name(), feature->type);
+    EXPECT_EQ(feature->parentName, "Crown +1");
+  }
+  EXPECT_EQ(shapes, (std::vector<std::pair<std::string, DnDFeatureType>>{
+                        {"Beacon", DnDFeatureType::leveledFeature},
+                        {"Darkvision", DnDFeatureType::noLevelFeature},
+                        {"Rage", DnDFeatureType::leveledFeature},
+                        {"aura", DnDFeatureType::noLevelFeature}}));
+}
+
+TEST(UVLMagicItemTest, StoredValuesAndTheirFallbacks) {
+  ScopedStore store;
+  CustomPMagicItem* item = storeMagicItem(store, "Cloak");
+  item->setCost(300);
+  item->setCurrency("pp");
+  item->setAttunement(true);
+  item->setRarity("Very Rare");
+  item->setAdditionalInformation("Warm.");
+  item->setIsContainer(true);
+  item->setTags("");
+  EXPECT_EQ(custom(item).costValue(), 300);
+  EXPECT_EQ(custom(item).costCurrency(), DnDCurrency::platinum);
+  EXPECT_TRUE(custom(item).requiresAttunement());
+  EXPECT_EQ(custom(item).rarity(), quorin::DnDRarity::veryRare);
+  EXPECT_EQ(custom(item).additionalInformation(), "Warm.");
+  EXPECT_TRUE(custom(item).isContainer());
+  EXPECT_EQ(namesOf(custom(item).tags()), std::vector<std::string>{"Type: Magic Item"});
+  item->setCurrency("beads");
+  item->setRarity("legendaryish");
+  EXPECT_EQ(custom(item).costCurrency(), DnDCurrency::copper);
+  EXPECT_EQ(custom(item).rarity(), quorin::DnDRarity::common);
+
+  EXPECT_EQ(namesOf(builtIn(DnDEquipment::bagOfHolding).tags()),
+            (std::vector<std::string>{"Hardcoded Content", "Type: Magic Item"}));
+  EXPECT_TRUE(builtIn(DnDEquipment::bagOfHolding).isContainer());
+  EXPECT_FALSE(builtIn(DnDEquipment::bagOfHolding).additionalInformation().empty());
+}
+
+TEST(UVLMagicItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
+  ScopedStore store;
+  CustomPMagicItem* deleted = storeMagicItem(store, "Gone", "weapon");
+  deleted->setCost(5);
+  deleted->setWeight(2);
+  deleted->setAttunement(true);
+  deleted->addToStdBaseItems(reference(store, "Dagger", "weapon"));
+  ASSERT_TRUE(store.context().deleteObject(deleted).ok());
+  const UVLMagicItem cases[] = {custom(nullptr), custom(deleted), UVLMagicItem{},
+                                builtIn(DnDEquipment::plate)};
+  for (const UVLMagicItem& item : cases) {
+    EXPECT_EQ(item.baseType(), std::nullopt);
+    EXPECT_EQ(item.itemType(), std::nullopt);
+    EXPECT_EQ(item.costValue(), 0);
+    EXPECT_EQ(item.costCurrency(), DnDCurrency::copper);
+    EXPECT_FALSE(item.requiresAttunement());
+    EXPECT_EQ(item.rarity(), quorin::DnDRarity::common);
+    EXPECT_EQ(item.additionalInformation(), "");
+    EXPECT_EQ(item.magicBonus(), 0);
+    EXPECT_FALSE(item.isContainer());
+    EXPECT_EQ(item.weight(), 0);
+    EXPECT_EQ(item.baseWeaponItems(), std::nullopt);
+    EXPECT_EQ(item.firstBaseArmor(), std::nullopt);
+    EXPECT_TRUE(item.propertyFeatures().empty());
+  }
+  EXPECT_EQ(custom(deleted).name(), "");
+  EXPECT_TRUE(custom(deleted).tags().empty());
+}
+
+TEST(UVLMagicItemTest, ListsPutEqualNamesInGatheringOrderAndDeliverLater) {
+  ScopedStore store;
+  const std::size_t builtInCount = UVLMagicItem::allMagicItems().size();
+  EXPECT_EQ(builtInCount, 407u);
+  CustomPMagicItem* bag = storeMagicItem(store, "Bag Of Holding");
+  const auto all = UVLMagicItem::allMagicItems();
+  const auto firstBag = std::ranges::find(all, "Bag Of Holding", &UVLMagicItem::name);
+  ASSERT_NE(firstBag, all.end());
+  EXPECT_FALSE(firstBag->isCustom);
+  EXPECT_EQ(std::next(firstBag)->customMagicItem, bag);
+
+  std::vector<std::vector<UVLMagicItem>> delivered;
+  UVLMagicItem::getAllMagicItems(
+      [&](std::vector<UVLMagicItem> items) { delivered.push_back(std::move(items)); });
+  EXPECT_TRUE(delivered.empty());
+  platform::ui::MainQueue::main().runDueTasks();
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(std::ranges::find(delivered[0], "Bag Of Holding", &UVLMagicItem::name)->customMagicItem, bag);
+}
+
+TEST(UVLMagicItemTest, AFailedFetchStillDeliversTheBuiltInItemsLater) {
+  platform::store::PersistentContainer::Options options;
+  options.busyTimeout = std::chrono::milliseconds(0);
+  ScopedStore store(options);
+  storeMagicItem(store, "Saved");
+  ASSERT_TRUE(store.context().save().ok());
+  storeMagicItem(store, "Pending");
+  velmora::testing::WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+  platform::foundation::LogCapture log;
+  std::vector<std::size_t> sizes;
+  UVLMagicItem::getAllMagicItems([&](std::vector<UVLMagicItem> items) { sizes.push_back(items.size()); });
+  EXPECT_TRUE(sizes.empty());
+  platform::ui::MainQueue::main().runDueTasks();
+  EXPECT_EQ(sizes, std::vector<std::size_t>{407});
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"error in getCustomMagicItem()"});
+}
+
+} // namespace
+} // namespace velmora

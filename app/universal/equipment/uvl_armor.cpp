@@ -1,13 +1,11 @@
 #include "app/universal/equipment/uvl_armor.h"
 
-#include "app/store/fetches/sorted_fetch.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_sources.h"
-#include "app/universal/object/name_order.h"
+#include "app/universal/equipment/kind_lists.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/support/text_helpers.h"
-#include "platform/ui/main_queue.h"
 
 #include <string_view>
 #include <utility>
@@ -15,6 +13,7 @@
 namespace velmora {
 
 using quorin::DnDEquipment;
+using quorin::DnDEquipmentType;
 
 namespace {
 
@@ -53,24 +52,6 @@ std::string withDexterity(std::int64_t armorClass, std::int64_t dexBonusTypeInde
 
 std::optional<std::int64_t> nonZero(std::int64_t value) {
   return value != 0 ? std::optional<std::int64_t>(value) : std::nullopt;
-}
-
-std::vector<UVLArmor> builtInArmor() {
-  std::vector<UVLArmor> armor;
-  for (const DnDEquipment equipment :
-       DnDEquipment::actions().getAllEquipmentWith(quorin::DnDEquipmentType::armor))
-    armor.push_back(UVLArmor{false, equipment, nullptr});
-  return armor;
-}
-
-void appendStored(std::vector<UVLArmor>& armor, const std::vector<CustomPArmor*>& entities) {
-  for (CustomPArmor* entity : entities)
-    armor.push_back(UVLArmor{true, std::nullopt, entity});
-}
-
-std::vector<UVLArmor> sortedArmor(std::vector<UVLArmor> armor) {
-  stableSortByName(armor, [](const UVLArmor& each) { return each.name(); });
-  return armor;
 }
 
 } // namespace
@@ -206,20 +187,10 @@ std::vector<UVLTag> UVLArmor::tags() const {
 }
 
 std::vector<UVLArmor> UVLArmor::allArmor() {
-  std::vector<UVLArmor> armor = builtInArmor();
-  appendStored(armor, velmora::getCustomArmor());
-  return sortedArmor(std::move(armor));
+  return builtInFirst<UVLArmor>(DnDEquipmentType::armor, velmora::getCustomArmor());
 }
 
 void UVLArmor::getCustomArmor(std::function<void(std::vector<UVLArmor> armor)> completion) {
-  auto entities = velmora::getCustomArmor();
-  platform::ui::MainQueue::main().async([entities = std::move(entities), completion = std::move(completion)] {
-    std::vector<UVLArmor> armor;
-    appendStored(armor, entities);
-    for (UVLArmor& builtIn : builtInArmor())
-      armor.push_back(std::move(builtIn));
-    completion(sortedArmor(std::move(armor)));
-  });
+  deliverStoredFirst<UVLArmor>(DnDEquipmentType::armor, velmora::getCustomArmor(), std::move(completion));
 }
-
 } // namespace velmora

@@ -4,37 +4,15 @@
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_sources.h"
-#include "app/universal/object/name_order.h"
+#include "app/universal/equipment/kind_lists.h"
 #include "app/universal/tags/uvl_tag.h"
-#include "platform/ui/main_queue.h"
 
 #include <utility>
 
 namespace velmora {
 
 using quorin::DnDEquipment;
-
-namespace {
-
-std::vector<UVLItem> builtInItems() {
-  std::vector<UVLItem> items;
-  for (const DnDEquipment equipment :
-       DnDEquipment::actions().getAllEquipmentWith(quorin::DnDEquipmentType::item))
-    items.push_back(UVLItem{false, equipment, nullptr});
-  return items;
-}
-
-void appendStored(std::vector<UVLItem>& items, const std::vector<CustomPItem*>& entities) {
-  for (CustomPItem* entity : entities)
-    items.push_back(UVLItem{true, std::nullopt, entity});
-}
-
-std::vector<UVLItem> sortedItems(std::vector<UVLItem> items) {
-  stableSortByName(items, [](const UVLItem& item) { return item.name(); });
-  return items;
-}
-
-} // namespace
+using quorin::DnDEquipmentType;
 
 std::string UVLItem::name() const {
   if (isCustom) {
@@ -117,21 +95,13 @@ std::optional<std::string> UVLItem::damageText() const {
 }
 
 std::vector<UVLItem> UVLItem::allItems() {
-  std::vector<UVLItem> items = builtInItems();
-  appendStored(items, getCustomItems());
-  return sortedItems(std::move(items));
+  return builtInFirst<UVLItem>(DnDEquipmentType::item, getCustomItems());
 }
 
 void UVLItem::getCustomItem(std::function<void(std::vector<UVLItem> items)> completion) {
-  auto entities =
-      fetchSortedByName<CustomPItem>(std::nullopt, NameOrder::descending, "error in getCustomItem()");
-  platform::ui::MainQueue::main().async([entities = std::move(entities), completion = std::move(completion)] {
-    std::vector<UVLItem> items;
-    appendStored(items, entities);
-    for (UVLItem& builtIn : builtInItems())
-      items.push_back(std::move(builtIn));
-    completion(sortedItems(std::move(items)));
-  });
+  deliverStoredFirst<UVLItem>(
+      DnDEquipmentType::item,
+      fetchSortedByName<CustomPItem>(std::nullopt, NameOrder::descending, "error in getCustomItem()"),
+      std::move(completion));
 }
-
 } // namespace velmora

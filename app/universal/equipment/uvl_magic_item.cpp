@@ -4,17 +4,18 @@
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_sources.h"
+#include "app/universal/equipment/kind_lists.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/object/name_order.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/support/text_helpers.h"
-#include "platform/ui/main_queue.h"
 
 #include <utility>
 
 namespace velmora {
 
 using quorin::DnDEquipment;
+using quorin::DnDEquipmentType;
 using quorin::DnDMagicItemType;
 
 namespace {
@@ -63,24 +64,6 @@ std::vector<UVLEquipment> builtInBaseItems(const std::vector<DnDEquipment>& case
 
 std::optional<std::vector<UVLEquipment>> noneWhenEmpty(std::vector<UVLEquipment> items) {
   if (items.empty()) return std::nullopt;
-  return items;
-}
-
-std::vector<UVLMagicItem> builtInMagicItems() {
-  std::vector<UVLMagicItem> items;
-  for (const DnDEquipment equipment :
-       DnDEquipment::actions().getAllEquipmentWith(quorin::DnDEquipmentType::magicItem))
-    items.push_back(UVLMagicItem{false, equipment, nullptr});
-  return items;
-}
-
-void appendStored(std::vector<UVLMagicItem>& items, const std::vector<CustomPMagicItem*>& entities) {
-  for (CustomPMagicItem* entity : entities)
-    items.push_back(UVLMagicItem{true, std::nullopt, entity});
-}
-
-std::vector<UVLMagicItem> sortedMagicItems(std::vector<UVLMagicItem> items) {
-  stableSortByName(items, [](const UVLMagicItem& item) { return item.name(); });
   return items;
 }
 
@@ -247,21 +230,13 @@ std::vector<UVLTag> UVLMagicItem::tags() const {
 }
 
 std::vector<UVLMagicItem> UVLMagicItem::allMagicItems() {
-  std::vector<UVLMagicItem> items = builtInMagicItems();
-  appendStored(items, getCustomMagicItems());
-  return sortedMagicItems(std::move(items));
+  return builtInFirst<UVLMagicItem>(DnDEquipmentType::magicItem, getCustomMagicItems());
 }
 
 void UVLMagicItem::getAllMagicItems(std::function<void(std::vector<UVLMagicItem> magicItems)> completion) {
-  auto entities = fetchSortedByName<CustomPMagicItem>(std::nullopt, NameOrder::descending,
-                                                      "error in getCustomMagicItem()");
-  platform::ui::MainQueue::main().async([entities = std::move(entities), completion = std::move(completion)] {
-    std::vector<UVLMagicItem> items;
-    appendStored(items, entities);
-    for (UVLMagicItem& builtIn : builtInMagicItems())
-      items.push_back(std::move(builtIn));
-    completion(sortedMagicItems(std::move(items)));
-  });
+  deliverStoredFirst<UVLMagicItem>(DnDEquipmentType::magicItem,
+                                   fetchSortedByName<CustomPMagicItem>(std::nullopt, NameOrder::descending,
+                                                                       "error in getCustomMagicItem()"),
+                                   std::move(completion));
 }
-
 } // namespace velmora

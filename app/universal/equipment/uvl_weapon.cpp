@@ -4,12 +4,11 @@
 #include "app/store/stored_ability_flags.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_sources.h"
-#include "app/universal/object/name_order.h"
+#include "app/universal/equipment/kind_lists.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
 
 #include <string_view>
 #include <utility>
@@ -17,6 +16,7 @@
 namespace velmora {
 
 using quorin::DnDEquipment;
+using quorin::DnDEquipmentType;
 using quorin::DnDWeaponProperties;
 
 namespace {
@@ -118,24 +118,6 @@ std::string shortAbilitiesText(const std::vector<quorin::DnDStats>& abilities) {
   for (const quorin::DnDStats ability : abilities)
     names.push_back(ability.short_());
   return quorin::joinedText(names, "/");
-}
-
-std::vector<UVLWeapon> builtInWeapons() {
-  std::vector<UVLWeapon> weapons;
-  for (const DnDEquipment equipment :
-       DnDEquipment::actions().getAllEquipmentWith(quorin::DnDEquipmentType::weapon))
-    weapons.push_back(UVLWeapon{false, equipment, nullptr});
-  return weapons;
-}
-
-void appendStored(std::vector<UVLWeapon>& weapons, const std::vector<CustomPWeapon*>& entities) {
-  for (CustomPWeapon* entity : entities)
-    weapons.push_back(UVLWeapon{true, std::nullopt, entity});
-}
-
-std::vector<UVLWeapon> sortedWeapons(std::vector<UVLWeapon> weapons) {
-  stableSortByName(weapons, [](const UVLWeapon& weapon) { return weapon.name(); });
-  return weapons;
 }
 
 } // namespace
@@ -285,20 +267,10 @@ std::string UVLWeapon::propertiesText() const {
 }
 
 std::vector<UVLWeapon> UVLWeapon::allWeapons() {
-  std::vector<UVLWeapon> weapons = builtInWeapons();
-  appendStored(weapons, getCustomWeapons());
-  return sortedWeapons(std::move(weapons));
+  return builtInFirst<UVLWeapon>(DnDEquipmentType::weapon, getCustomWeapons());
 }
 
 void UVLWeapon::getAllWeapons(std::function<void(std::vector<UVLWeapon> weapons)> completion) {
-  auto entities = getCustomWeapons();
-  platform::ui::MainQueue::main().async([entities = std::move(entities), completion = std::move(completion)] {
-    std::vector<UVLWeapon> weapons;
-    appendStored(weapons, entities);
-    for (UVLWeapon& builtIn : builtInWeapons())
-      weapons.push_back(std::move(builtIn));
-    completion(sortedWeapons(std::move(weapons)));
-  });
+  deliverStoredFirst<UVLWeapon>(DnDEquipmentType::weapon, getCustomWeapons(), std::move(completion));
 }
-
 } // namespace velmora

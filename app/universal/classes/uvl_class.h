@@ -5,11 +5,13 @@
 // equal, and hash alike, when their names are equal once trimmed and lower-cased.
 
 #include "app/universal/forward.h"
+#include "app/universal/spells/uvl_spell.h"
 #include "framework/data/classes/dnd_classes.h"
 #include "framework/models/vl_spell_table.h"
 #include "platform/graphics/color.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +55,9 @@ public:
   /// The built-in classes of the spell table's spell lists, then (home-made) the stored classes
   /// whose lists it uses; empty without a spell table.
   std::vector<std::shared_ptr<UVLClass>> casterClasses() const;
+  /// Every spell (built-in and stored) that names no caster class or one of the caster classes (this
+  /// class when it has none), of the given levels when some are given; by spell level (stable).
+  std::vector<UVLSpell> availableSpells(const std::optional<std::vector<std::int64_t>>& levels) const;
 
   using List = std::vector<std::shared_ptr<UVLClass>>;
   /// The open-content built-in classes and the stored ones, as asked, by name; with `withFeatures`

@@ -1,6 +1,9 @@
 #include "app/universal/classes/uvl_class.h"
 
 #include "app/store/velmora_model.h"
+#include "app/universal/spells/spell_lists.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -23,6 +26,17 @@ UVLClass::List UVLClass::casterClasses() const {
   const CustomPClass* stored = liveCustomClass();
   return casterClassesFrom(*table,
                            stored ? stored->customSpellcastingClasses() : std::vector<CustomPClass*>{});
+}
+
+std::vector<UVLSpell>
+UVLClass::availableSpells(const std::optional<std::vector<std::int64_t>>& levels) const {
+  auto casters = casterClasses();
+  if (casters.empty()) casters.push_back(std::make_shared<UVLClass>(*this));
+  std::vector<UVLSpell> spells;
+  for (UVLSpell& spell : allSpells(true, true))
+    if (spell.matches(std::nullopt, std::nullopt, levels, casters)) spells.push_back(std::move(spell));
+  std::ranges::stable_sort(spells, {}, &UVLSpell::level);
+  return spells;
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/look/du_di_vozar.h"
 
@@ -92,7 +93,8 @@ TEST(UVLClass, ListContainsAClassOfTheSameNameFromEitherSource) {
   const auto homeMade = [&](std::optional<std::string> name) {
     return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedClass(store, name), {}});
   };
-  const std::vector<std::shared_ptr<UVLClass>> classes{builtIn(DnDClasses::wizard), homeMade("  Witch\n"), nullptr};
+  const std::vector<std::shared_ptr<UVLClass>> classes{builtIn(DnDClasses::wizard), homeMade("  Witch\n"),
+                                                       nullptr};
   EXPECT_TRUE(contains(classes, *builtIn(DnDClasses::wizard)));
   EXPECT_TRUE(contains(classes, *homeMade("WIZARD ")));
   EXPECT_TRUE(contains(classes, *homeMade("witch")));
@@ -160,6 +162,63 @@ TEST(UVLClass, CasterClassesFollowTheSpellTable) {
   CustomPClass* noTable = storedClass(store, "Plain");
   ASSERT_TRUE(noTable->addToCustomSpellcastingClasses(storedClass(store, "Helper")).ok());
   EXPECT_TRUE(UVLClass({true, std::nullopt, noTable, {}}).casterClasses().empty());
+}
+
+CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
+  auto* spell = store.context().insert<CustomPSpell>();
+  (void)spell->setName(name);
+  (void)spell->setLevel(level);
+  (void)spell->setSchool(std::string("Evocation"));
+  return spell;
+}
+
+std::vector<std::string> spellNamesOf(const std::vector<UVLSpell>& spells) {
+  std::vector<std::string> names;
+  for (const UVLSpell& spell : spells)
+    names.push_back(spell.name());
+  return names;
+}
+
+bool holds(const std::vector<std::string>& names, const std::string& name) {
+  return std::ranges::find(names, name) != names.end();
+}
+
+TEST(UVLClass, AvailableSpellsAreThoseOfItsCasterListsOrItselfAndThoseOfNoCaster) {
+  ScopedStore store;
+  CustomPClass* witch = storedClass(store, "Witch");
+  storedSpell(store, "Aaa Lone Bolt", 1); // names no caster class
+  ASSERT_TRUE(storedSpell(store, "Witch Hex", 0)->addToCustomCasters(witch).ok());
+  auto* wizardReference = store.context().insert<QuorinObject>();
+  (void)wizardReference->setName(std::string("Wizard"));
+  ASSERT_TRUE(storedSpell(store, "Wizard Ward", 1)->addToStdCasters(wizardReference).ok());
+
+  const auto barbarian =
+      spellNamesOf(UVLClass({false, DnDClasses::barbarian, nullptr, {}}).availableSpells(std::nullopt));
+  EXPECT_TRUE(holds(barbarian, "Aaa Lone Bolt"));
+  EXPECT_FALSE(holds(barbarian, "Witch Hex"));
+  EXPECT_FALSE(holds(barbarian, "Wizard Ward"));
+  EXPECT_FALSE(holds(barbarian, "Fireball"));
+
+  const auto witchSpells =
+      spellNamesOf(UVLClass({true, std::nullopt, witch, {}}).availableSpells(std::nullopt));
+  EXPECT_EQ(witchSpells, (std::vector<std::string>{"Witch Hex", "Aaa Lone Bolt"})); // by level
+
+  const auto wizard =
+      UVLClass({false, DnDClasses::wizard, nullptr, {}}).availableSpells(std::vector<std::int64_t>{0, 1});
+  const auto wizardNames = spellNamesOf(wizard);
+  EXPECT_TRUE(holds(wizardNames, "Wizard Ward"));
+  EXPECT_TRUE(holds(wizardNames, "Aaa Lone Bolt"));
+  EXPECT_TRUE(holds(wizardNames, "Fire Bolt"));
+  EXPECT_FALSE(holds(wizardNames, "Witch Hex"));
+  EXPECT_FALSE(holds(wizardNames, "Fireball"));
+  // Cantrips first, then first-level spells, each level in name order.
+  for (std::size_t index = 1; index < wizard.size(); ++index) {
+    SCOPED_TRACE(wizardNames[index]);
+    const auto previous = std::make_pair(wizard[index - 1].level(), wizardNames[index - 1]);
+    EXPECT_LE(previous, std::make_pair(wizard[index].level(), wizardNames[index]));
+  }
+  EXPECT_EQ(wizard.front().level(), 0);
+  EXPECT_EQ(wizard.back().level(), 1);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 
 #include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -16,16 +18,34 @@ using platform::foundation::lowercased;
 namespace {
 
 const std::string errorName = "error";
+const std::string levelPrefix = "War. LVL ";
+const std::string eldritchBlast = "Eldritch Blast";
+constexpr std::int64_t noLevelRequirement = -1;
 
 const CustomPEldritchInvocation* storedInvocation(const UVLEldritchInvocation& invocation) {
-  const auto* stored = invocation.customInvocation;
-  if (!invocation.isCustom || stored == nullptr || stored->isDeleted()) return nullptr;
-  return stored;
+  return invocation.isCustom ? liveEntity(invocation.customInvocation) : nullptr;
 }
 
 std::optional<quorin::VLEldritchInvocation> builtInRecord(const UVLEldritchInvocation& invocation) {
   if (invocation.isCustom || !invocation.invocation) return std::nullopt;
   return invocation.invocation->object();
+}
+
+// The level requirement and the Eldritch Blast requirement of whichever source is read.
+struct Requirements {
+  std::optional<std::int64_t> level;
+  bool eldritchBlast = false;
+};
+
+std::optional<Requirements> requirementsOf(const UVLEldritchInvocation& invocation) {
+  if (const auto* stored = storedInvocation(invocation)) {
+    const std::int64_t level = stored->level();
+    return Requirements{level == noLevelRequirement ? std::nullopt : std::optional(level),
+                        stored->requiresEldritchBlast()};
+  }
+  if (const auto record = builtInRecord(invocation))
+    return Requirements{record->prereqLevel(), record->requiresEldritchBlast().value_or(false)};
+  return std::nullopt;
 }
 
 } // namespace
@@ -34,6 +54,25 @@ std::string UVLEldritchInvocation::name() const {
   if (const auto* stored = storedInvocation(*this)) return stored->name().value_or(errorName);
   if (const auto record = builtInRecord(*this)) return record->name();
   return errorName;
+}
+
+std::string UVLEldritchInvocation::prerequisiteText() const {
+  const auto requirements = requirementsOf(*this);
+  if (!requirements) return {};
+  std::vector<std::string> pieces;
+  if (requirements->level) pieces.push_back(levelPrefix + std::to_string(*requirements->level));
+  if (const auto pact = pactFeature()) pieces.push_back(pact->name());
+  if (requirements->eldritchBlast) pieces.push_back(eldritchBlast);
+  return quorin::joinedText(pieces, ", ");
+}
+
+std::shared_ptr<UVLFeatureContainer> UVLEldritchInvocation::pactFeature() const {
+  if (isCustom) {
+    const auto* stored = storedInvocation(*this);
+    return stored ? UVLFeatureContainer::pactBoon(stored->pact()) : nullptr;
+  }
+  const auto record = builtInRecord(*this);
+  return record ? convert(record->prereqPact()) : nullptr;
 }
 
 UVLObjectPtr UVLEldritchInvocation::asObject() const {

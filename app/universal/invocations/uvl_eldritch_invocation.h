@@ -26,8 +26,12 @@ struct UVLEldritchInvocation {
 
   /// The invocation's name; "error" without a source.
   std::string name() const;
+  /// The prerequisites joined by ", ": the warlock level, the pact boon, "Eldritch Blast".
+  std::string prerequisiteText() const;
   /// The invocation as a content object of kind eldritchInvocation.
   UVLObjectPtr asObject() const;
+  /// The pact boon the invocation requires; none without one.
+  std::shared_ptr<UVLFeatureContainer> pactFeature() const;
   /// The spells the invocation grants: home-made spells first, then built-in ones.
   std::vector<UVLSpell> spells() const;
   /// The invocation's own tags, then the kind tag.

@@ -2,6 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -186,6 +187,49 @@ TEST(EldritchInvocationLists, SelectKeepsTheNamedOnesInListOrder) {
     platform::ui::MainQueue::main().runDueTasks();
     EXPECT_EQ(delivered, example.selected) << ::testing::PrintToString(example.names);
   }
+}
+
+TEST(UVLEldritchInvocation, PrerequisitesJoinLevelPactAndEldritchBlast) {
+  ScopedStore store;
+  const auto stored = [&](std::int16_t level, std::optional<std::string> pact, bool eldritchBlast) {
+    CustomPEldritchInvocation* invocation = storedInvocation(store, "Home-made");
+    (void)invocation->setLevel(level);
+    if (pact) (void)invocation->setPact(*pact);
+    (void)invocation->setRequiresEldritchBlast(eldritchBlast);
+    return homeMade(invocation);
+  };
+  struct Case {
+    std::string label;
+    UVLEldritchInvocation invocation;
+    std::string text;
+  };
+  const std::vector<Case> cases{
+      {"nothing required", stored(-1, std::nullopt, false), ""},
+      {"level 0 still shows", stored(0, std::nullopt, false), "War. LVL 0"},
+      {"all three", stored(5, "Pact of the Blade", true), "War. LVL 5, Pact of The Blade, Eldritch Blast"},
+      {"pact found trimmed, ignoring case", stored(-1, "  PACT OF THE TOME\n", false), "Pact of The Tome"},
+      {"pact that names no pact boon", stored(7, "Pact of the Teapot", true), "War. LVL 7, Eldritch Blast"},
+      {"blank pact", stored(-1, "", true), "Eldritch Blast"},
+      {"built-in level and pact", builtIn(I::chainsOfCarceri), "War. LVL 15, Pact of The Chain"},
+      {"built-in pact only", builtIn(I::bookOfAncientSecrets), "Pact of The Tome"},
+      {"built-in Eldritch Blast", builtIn(I::agonizingBlast), "Eldritch Blast"},
+      {"built-in without prerequisites", builtIn(I::devilsSight), ""},
+      {"no source", builtIn(std::nullopt), ""},
+      {"no stored invocation", homeMade(nullptr), ""},
+  };
+  for (const Case& example : cases)
+    EXPECT_EQ(example.invocation.prerequisiteText(), example.text) << example.label;
+}
+
+TEST(UVLEldritchInvocation, PactFeatureIsThePactBoonContainer) {
+  ScopedStore store;
+  const auto pact = builtIn(I::thirstingBlade).pactFeature();
+  ASSERT_TRUE(pact);
+  EXPECT_EQ(pact->type, quorin::DnDFeatureType::pactBoon);
+  EXPECT_EQ(pact->feature, quorin::DnDFeatures::pactOfTheBlade);
+  EXPECT_FALSE(builtIn(I::witchSight).pactFeature());
+  EXPECT_FALSE(builtIn(std::nullopt).pactFeature());
+  EXPECT_FALSE(homeMade(storedInvocation(store, "No pact")).pactFeature());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/universal/features/uvl_feature_container.h"
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -27,6 +28,13 @@ UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureC
 
 UVLFeatureContainerList duplicateFeatures(const UVLFeatureContainerList& featureContainers) {
   return partitionByFirstName(featureContainers, false);
+}
+
+std::vector<quorin::DnDDamageTypes> removeDuplicates(const std::vector<quorin::DnDDamageTypes>& damageTypes) {
+  std::vector<quorin::DnDDamageTypes> unique;
+  for (const quorin::DnDDamageTypes type : damageTypes)
+    if (std::find(unique.begin(), unique.end(), type) == unique.end()) unique.push_back(type);
+  return unique;
 }
 
 } // namespace velmora

@@ -4,6 +4,9 @@
 // place, and the repeats themselves in list order.
 
 #include "app/universal/forward.h"
+#include "framework/rules/dnd_damage_types.h"
+
+#include <vector>
 
 namespace velmora {
 
@@ -11,5 +14,7 @@ namespace velmora {
 UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureContainers);
 /// The containers whose name an earlier container of the list already carries.
 UVLFeatureContainerList duplicateFeatures(const UVLFeatureContainerList& featureContainers);
+/// Each damage type once, in order of first appearance.
+std::vector<quorin::DnDDamageTypes> removeDuplicates(const std::vector<quorin::DnDDamageTypes>& damageTypes);
 
 } // namespace velmora

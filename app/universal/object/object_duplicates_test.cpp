@@ -36,4 +36,13 @@ TEST(FeatureContainerDuplicates, FirstOccurrencesStayAndRepeatsAreListedInOrder)
   EXPECT_EQ(repeats[2], list[5]);
 }
 
+TEST(DamageTypeDuplicates, EachTypeOnceInOrderOfFirstAppearance) {
+  using quorin::DnDDamageTypes;
+  using Types = std::vector<DnDDamageTypes>;
+  EXPECT_EQ(removeDuplicates(Types{}), Types{});
+  EXPECT_EQ(removeDuplicates(Types{DnDDamageTypes::cold, DnDDamageTypes::fire, DnDDamageTypes::cold,
+                                   DnDDamageTypes::none, DnDDamageTypes::fire}),
+            (Types{DnDDamageTypes::cold, DnDDamageTypes::fire, DnDDamageTypes::none}));
+}
+
 } // namespace

@@ -1,7 +1,10 @@
 #include "app/universal/spells/spell_lists.h"
 
 #include "app/store/fetches/stored_content_fetches.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/object/name_order.h"
+#include "app/universal/stored/stored_spell_table.h"
 #include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/main_queue.h"
@@ -30,6 +33,15 @@ std::vector<UVLSpell> spellsWithKeys(const std::vector<UVLSpell>& spells,
   for (const UVLSpell& spell : spells)
     if (wanted.contains(spellKey(spell))) found.push_back(spell);
   return found;
+}
+
+// Built-in subclasses never count: only a home-made subclass brings a table of its own.
+bool hasSpellcastingSubclass(const UVLClass& uvlClass) {
+  const auto subclasses = uvlClass.subclasses(false);
+  return std::any_of(subclasses.begin(), subclasses.end(), [](const auto& subclass) {
+    const CustomPSubclass* stored = subclass->liveCustomSubclass();
+    return subclass->isCustom && stored != nullptr && convert(stored->spellTable()) != nullptr;
+  });
 }
 
 } // namespace
@@ -73,6 +85,14 @@ void getSpell(const std::string& name, const std::vector<UVLSpell>& spells,
                                     [&](const UVLSpell& spell) { return spell.identityKey() == wanted; });
     completion(found == spells.end() ? std::nullopt : std::optional<UVLSpell>(*found));
   });
+}
+
+std::vector<std::shared_ptr<UVLClass>> allSpellcastingClasses() {
+  auto classes = UVLClass::allClasses(true, true, false);
+  std::erase_if(classes, [](const auto& uvlClass) {
+    return uvlClass->spellTable() == nullptr && !hasSpellcastingSubclass(*uvlClass);
+  });
+  return classes;
 }
 
 } // namespace velmora

@@ -29,4 +29,8 @@ void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLS
 void getSpell(const std::string& name, const std::vector<UVLSpell>& spells,
               std::function<void(std::optional<UVLSpell>)> completion);
 
+/// Every class (built-in and stored, by name) that has a spell table of its own or a home-made
+/// subclass with one.
+std::vector<std::shared_ptr<UVLClass>> allSpellcastingClasses();
+
 } // namespace velmora

@@ -1,7 +1,10 @@
 #include "app/universal/spells/spell_lists.h"
 
+#include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/stored/stored_spell_table.h"
 #include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +137,54 @@ TEST(GetSpell, DeliversOnALaterTurnTheFirstSpellOfThatName) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(delivered, example.found) << example.name;
   }
+}
+
+// A complete stored table (the wizard's), or an empty one that does not convert.
+CustomPSpellTable* storedTable(ScopedStore& store, bool complete) {
+  if (complete) return customSpellTable(*quorin::DnDClasses(quorin::DnDClasses::wizard).spellTable(), false);
+  return store.context().insert<CustomPSpellTable>();
+}
+
+CustomPClass* storedClass(ScopedStore& store, const std::string& name, std::optional<bool> completeTable) {
+  auto* stored = store.context().insert<CustomPClass>();
+  (void)stored->setName(name);
+  if (completeTable) (void)stored->setSpellTable(storedTable(store, *completeTable));
+  return stored;
+}
+
+CustomPSubclass* storedSubclass(ScopedStore& store, const std::string& name, bool completeTable) {
+  auto* stored = store.context().insert<CustomPSubclass>();
+  (void)stored->setName(name);
+  (void)stored->setSpellTable(storedTable(store, completeTable));
+  return stored;
+}
+
+TEST(AllSpellcastingClasses, ClassesWithATableOfTheirOwnOrOfAHomeMadeSubclass) {
+  ScopedStore store;
+  storedClass(store, "Mage", true);
+  storedClass(store, "Dabbler", false); // a table that does not convert
+  storedClass(store, "Brute", std::nullopt);
+  (void)storedSubclass(store, "Spell Fist", true)->setCustomClass(storedClass(store, "Hexer", std::nullopt));
+  (void)storedSubclass(store, "Half Done", false)
+      ->setCustomClass(storedClass(store, "Ruffian", std::nullopt));
+  // The barbarian casts nothing by itself; a home-made subclass with a table makes it a caster.
+  ASSERT_FALSE(quorin::DnDClasses(quorin::DnDClasses::barbarian).spellTable());
+  CustomPSubclass* underBarbarian = storedSubclass(store, "Path of Runes", true);
+  (void)underBarbarian->setStdClassName("Barbarian");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+
+  std::vector<std::string> names;
+  for (const auto& uvlClass : allSpellcastingClasses())
+    names.push_back(uvlClass->name());
+  const auto has = [&](const std::string& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+  };
+  EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+  for (const std::string caster : {"Mage", "Hexer", "Wizard", "Cleric", "Warlock", "Barbarian"})
+    EXPECT_TRUE(has(caster)) << caster;
+  // Fighters and rogues cast only through built-in subclasses, which never count.
+  for (const std::string other : {"Dabbler", "Brute", "Ruffian", "Fighter", "Rogue", "Monk"})
+    EXPECT_FALSE(has(other)) << other;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/universal/spells/uvl_spell.h"
 
 #include "app/store/velmora_model.h"
+#include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/models/vl_spell.h"
@@ -19,8 +20,7 @@ const std::string errorName = "error";
 const std::string concentrationMark = "conc";
 
 const CustomPSpell* storedSpell(const UVLSpell& spell) {
-  if (!spell.isCustom || spell.customSpell == nullptr || spell.customSpell->isDeleted()) return nullptr;
-  return spell.customSpell;
+  return spell.isCustom ? liveEntity(spell.customSpell) : nullptr;
 }
 
 std::optional<quorin::DnDSpells> builtInSpell(const UVLSpell& spell) {

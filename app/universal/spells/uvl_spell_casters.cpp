@@ -5,6 +5,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
+#include "app/universal/object/live_entity.h"
 #include "app/universal/object/name_order.h"
 #include "framework/models/vl_spell.h"
 #include "platform/foundation/log.h"
@@ -97,11 +98,12 @@ ClassList customCasters(quorin::DnDSpells spell) {
 ClassList UVLSpell::casterClasses() const {
   ClassList classes;
   if (isCustom) {
-    if (customSpell == nullptr || customSpell->isDeleted()) {
+    const CustomPSpell* stored = liveEntity(customSpell);
+    if (stored == nullptr) {
       platform::foundation::log("need migrate spell : " + name());
       return {};
     }
-    classes = homeMadeSpellCasters(*customSpell);
+    classes = homeMadeSpellCasters(*stored);
   } else if (spell) {
     classes = builtInSpellCasters(*spell);
   }
@@ -116,8 +118,9 @@ bool UVLSpell::matches(const std::optional<std::vector<quorin::DnDSpellSchools>>
                        const std::optional<ClassList>& casters) const {
   std::optional<quorin::DnDSpellSchools> school;
   if (isCustom) {
-    if (customSpell == nullptr || customSpell->isDeleted()) return false;
-    school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(customSpell->school());
+    const CustomPSpell* stored = liveEntity(customSpell);
+    if (stored == nullptr) return false;
+    school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored->school());
   } else if (spell) {
     school = spell->object().school();
   }

@@ -4,6 +4,8 @@
 
 #include "app/store/stored_dice.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/object/live_entity.h"
+#include "app/universal/object/object_duplicates.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"
 #include "framework/models/vl_spell.h"
@@ -61,8 +63,8 @@ bool appliesAtOwnLevel(const VLDiceRoll& roll, std::int64_t spellLevel) {
 
 Rolls UVLSpell::damageDice() const {
   if (isCustom) {
-    if (customSpell == nullptr || customSpell->isDeleted()) return {};
-    return storedRolls(*customSpell);
+    const CustomPSpell* stored = liveEntity(customSpell);
+    return stored ? storedRolls(*stored) : Rolls{};
   }
   return spell ? builtInRolls(*spell) : Rolls{};
 }
@@ -83,7 +85,8 @@ std::optional<std::string> UVLSpell::damageText() const {
 std::vector<DnDDamageTypes> UVLSpell::damageTypes() const {
   std::vector<DnDDamageTypes> types;
   for (const auto& roll : damageDice())
-    if (std::find(types.begin(), types.end(), roll->type) == types.end()) types.push_back(roll->type);
+    types.push_back(roll->type);
+  types = removeDuplicates(types);
   if (types.empty()) types.push_back(DnDDamageTypes::none);
   return types;
 }

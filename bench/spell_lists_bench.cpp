@@ -1,0 +1,53 @@
+// The spell lists as pickers and the importer use them: every spell built and sorted, with and
+// without 500 stored spells, and a look-up of a few names over the whole list.
+
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/spells/spell_lists.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+
+void storeSpells(testing::ScopedStore& store, int count) {
+  for (int index = 0; index < count; ++index)
+    (void)store.context().insert<CustomPSpell>()->setName("Home-made spell " + std::to_string(index));
+  (void)CoreDataStack::saveContext();
+}
+
+void BM_AllBuiltInSpells(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(allSpells(true, false));
+}
+BENCHMARK(BM_AllBuiltInSpells)->Unit(benchmark::kMicrosecond);
+
+void BM_AllSpellsWithStored(benchmark::State& state) {
+  testing::ScopedStore store;
+  storeSpells(store, static_cast<int>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(allSpells(true, true));
+}
+BENCHMARK(BM_AllSpellsWithStored)->Arg(0)->Arg(500)->Unit(benchmark::kMicrosecond);
+
+// The importer's shape: the names of a class's spell list looked up in every spell.
+void BM_SpellsNamed(benchmark::State& state) {
+  testing::ScopedStore store;
+  storeSpells(store, 500);
+  std::vector<std::string> names{"fireball", "Magic Missile", " bless ", "Home-made spell 250",
+                                 "No Such Spell"};
+  for (int index = 0; index < state.range(0); ++index)
+    names.push_back("Home-made spell " + std::to_string(index));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(spells(names));
+}
+BENCHMARK(BM_SpellsNamed)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -80,6 +80,14 @@ public:
   /// True for a home-made feature that a stored selection group offers.
   bool isSelectionGroupItem() const;
 
+  // Variants (home-made features only).
+
+  /// The containers of the shared feature list that the stored variant connectors name (by name,
+  /// compared lower-cased), in the connectors' name order; kept in `cachedVariants`. Answers
+  /// `cachedVariants` while the container is cached and that list is not empty. A connector that
+  /// names no feature is skipped; the store is left alone.
+  UVLFeatureContainerList variants();
+
   // Builders. Containers are always new objects; nothing here caches.
 
   /// Fighting styles, metamagic augments or pact boons: the built-in ones, then the stored ones,

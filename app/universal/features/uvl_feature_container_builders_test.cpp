@@ -17,11 +17,8 @@ using quorin::DnDFeatures;
 using quorin::DnDFeatureType;
 using velmora::testing::insertFeature;
 
-std::vector<std::string> namesOf(const UVLFeatureContainerList& containers) {
-  std::vector<std::string> names;
-  for (const auto& container : containers)
-    names.push_back(container->name() + (container->isCustom ? " (stored)" : ""));
-  return names;
+std::vector<std::string> labelsOf(const UVLFeatureContainerList& containers) {
+  return velmora::testing::namesOf(containers, true);
 }
 
 class FeatureBuildersTest : public ::testing::Test {
@@ -114,7 +111,7 @@ TEST_F(FeatureBuildersTest, OptionListsJoinStoredEntriesInCaseSensitiveNameOrder
   insertFeature("Pact Of Feathers", "fightingStyle");
   insertFeature("Broken", "pact-boon");
   EXPECT_EQ(
-      namesOf(UVLFeatureContainer::allPactBoons()),
+      labelsOf(UVLFeatureContainer::allPactBoons()),
       (std::vector<std::string>{"Pact of Stars (stored)", "Pact of The Blade", "Pact of The Blade (stored)",
                                 "Pact of The Chain", "Pact of The Tome", "a quiet pact (stored)"}));
   EXPECT_EQ(UVLFeatureContainer::allFightingStyles().size(), 7u);
@@ -125,7 +122,7 @@ TEST_F(FeatureBuildersTest, MergesDeliverTheSameListsLater) {
   CustomPFeature* style = insertFeature("Brawling", "fightingStyle");
   const auto styles = delivered([&](auto done) { UVLFeatureContainer::mergeFightingStyles({style}, done); });
   ASSERT_TRUE(styles);
-  EXPECT_EQ(namesOf(*styles), namesOf(UVLFeatureContainer::allFightingStyles()));
+  EXPECT_EQ(labelsOf(*styles), labelsOf(UVLFeatureContainer::allFightingStyles()));
 
   const auto boons = delivered([](auto done) { UVLFeatureContainer::mergePactBoons({}, done); });
   EXPECT_EQ(boons->size(), 3u);
@@ -141,14 +138,14 @@ TEST_F(FeatureBuildersTest, StoredFeatsKeepTheKindTheirTextNamesWhenMerged) {
     UVLFeatureContainer::mergeFeats({sturdy, early, broken}, done);
   });
   ASSERT_TRUE(feats);
-  EXPECT_EQ(namesOf(*feats), (std::vector<std::string>{"Grappler", "Sturdy (stored)", "Early (stored)"}));
+  EXPECT_EQ(labelsOf(*feats), (std::vector<std::string>{"Grappler", "Sturdy (stored)", "Early (stored)"}));
   EXPECT_EQ((*feats)[2]->type, DnDFeatureType::leveledFeature);
 }
 
 TEST_F(FeatureBuildersTest, FeatContainersAreFeatsWhateverTheStoredText) {
   insertFeature("Alert", "feat");
   const UVLFeatureContainerList feats = UVLFeatureContainer::allFeatContainers();
-  EXPECT_EQ(namesOf(feats), (std::vector<std::string>{"Alert (stored)", "Grappler"}));
+  EXPECT_EQ(labelsOf(feats), (std::vector<std::string>{"Alert (stored)", "Grappler"}));
   for (const auto& container : feats)
     EXPECT_EQ(container->type, DnDFeatureType::feat);
   EXPECT_EQ(feats[1]->feat, quorin::DnDFeats::grappler);
@@ -171,7 +168,7 @@ TEST_F(FeatureBuildersTest, LeveledFeaturesKeepLeveledOnesWithALevelOncePerName)
   store.context().deleteObject(gone);
   const auto leveled = delivered([&](auto done) { UVLFeatureContainer::leveledFeatures(input, done); });
   ASSERT_TRUE(leveled);
-  EXPECT_EQ(namesOf(*leveled),
+  EXPECT_EQ(labelsOf(*leveled),
             (std::vector<std::string>{"Zero (stored)", "Rage", "Aura (stored)", "Late Bloom (stored)"}));
 }
 
@@ -181,7 +178,7 @@ TEST_F(FeatureBuildersTest, FeaturesNamedFollowTheNamesExactly) {
     UVLFeatureContainer::features({"Darkvision", "rage", "Rage", "Darkvision"}, input, done);
   });
   ASSERT_TRUE(named);
-  EXPECT_EQ(namesOf(*named), (std::vector<std::string>{"Darkvision", "Rage", "Darkvision"}));
+  EXPECT_EQ(labelsOf(*named), (std::vector<std::string>{"Darkvision", "Rage", "Darkvision"}));
   const auto none = delivered([&](auto done) { UVLFeatureContainer::features({"Rage"}, {}, done); });
   EXPECT_TRUE(none->empty());
 }

@@ -21,13 +21,7 @@ using platform::foundation::LogCapture;
 using quorin::DnDFeatures;
 using quorin::DnDFeatureType;
 using velmora::testing::insertFeature;
-
-std::vector<std::string> namesOf(const UVLFeatureContainerList& containers) {
-  std::vector<std::string> names;
-  for (const auto& container : containers)
-    names.push_back(container->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 std::size_t distinctBuiltInNames() {
   std::unordered_set<std::string> names;

@@ -14,18 +14,13 @@ using platform::foundation::LogCapture;
 using quorin::DnDFeatures;
 using quorin::DnDFeatureType;
 using velmora::testing::insertFeature;
-
-std::vector<std::string> namesOf(const UVLFeatureContainerList& containers) {
-  std::vector<std::string> names;
-  for (const auto& container : containers)
-    names.push_back(container->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 class FeatureVariants : public velmora::testing::FeatureCacheTest {
 protected:
   /// A stored feature whose variant group names `childNames`.
-  std::shared_ptr<UVLFeatureContainer> withVariants(const std::vector<std::optional<std::string>>& childNames) {
+  std::shared_ptr<UVLFeatureContainer>
+  withVariants(const std::vector<std::optional<std::string>>& childNames) {
     CustomPFeature* parent = insertFeature("Shifting Form", "leveledFeature", 3);
     auto* group = store.context().insert<CustomPVariantFeatureGroup>();
     parent->setVariantGroup(group);
@@ -59,7 +54,8 @@ TEST_F(FeatureVariants, ChildrenMatchFeaturesByNameAndUnmatchedOnesStayStored) {
 
   const auto& cached = cache.currentFeatureContainers(true);
   for (const auto& variant : variants)
-    EXPECT_NE(std::ranges::find(cached, variant), cached.end()) << "the cache's own object: " << variant->name();
+    EXPECT_NE(std::ranges::find(cached, variant), cached.end())
+        << "the cache's own object: " << variant->name();
   EXPECT_EQ(container->cachedVariants, variants);
 
   const auto* group = container->customFeature->variantGroup();

@@ -1,6 +1,7 @@
 #include "app/universal/features/testing/stored_features.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/universal/features/uvl_feature_container.h"
 
 namespace velmora::testing {
 
@@ -11,6 +12,13 @@ CustomPFeature* insertFeature(const std::optional<std::string>& name, const std:
   feature->setType(type);
   feature->setLevel(level);
   return feature;
+}
+
+std::vector<std::string> namesOf(const UVLFeatureContainerList& containers, bool markStored) {
+  std::vector<std::string> names;
+  for (const auto& container : containers)
+    names.push_back(container->name() + (markStored && container->isCustom ? " (stored)" : ""));
+  return names;
 }
 
 } // namespace velmora::testing

@@ -85,6 +85,20 @@ std::optional<std::string> substring(std::string_view text, std::int64_t fromOff
   return result;
 }
 
+std::vector<std::string> commaList(std::string_view text) {
+  std::vector<std::string> items;
+  for (const std::string& piece : foundation::split(text, ","))
+    items.push_back(foundation::trimmingWhitespaceAndNewlines(piece));
+  return items;
+}
+
+std::string numberedText(const std::vector<std::string>& items, std::string_view separator) {
+  std::vector<std::string> numbered;
+  for (std::size_t position = 0; position < items.size(); ++position)
+    numbered.push_back(std::to_string(position + 1) + ". " + items[position]);
+  return joinedText(numbered, separator);
+}
+
 std::string joinedText(const std::vector<std::string>& items, std::string_view separator) {
   std::string joined;
   for (const std::string& item : items) {
@@ -98,11 +112,16 @@ std::string joinedWithCommas(const std::vector<std::string>& items) {
   return joinedText(items, ", ");
 }
 
-std::string listedWithAnd(const std::vector<std::string>& items) {
+std::string listed(const std::vector<std::string>& items, std::string_view conjunction) {
   if (items.empty()) return {};
-  if (items.size() <= 2) return joinedText(items, " and ");
+  const std::string spaced = " " + std::string(conjunction) + " ";
+  if (items.size() <= 2) return joinedText(items, spaced);
   const std::vector<std::string> allButLast(items.begin(), items.end() - 1);
-  return joinedText(allButLast, ", ") + ", and " + items.back();
+  return joinedText(allButLast, ", ") + "," + spaced + items.back();
+}
+
+std::string listedWithAnd(const std::vector<std::string>& items) {
+  return listed(items, "and");
 }
 
 std::string signedText(std::int64_t value) {

@@ -29,9 +29,15 @@ bool fuzzyMatch(std::string_view lhs, std::string_view rhs);
 /// Characters [fromOffset, toOffset); none when an offset lies beyond the end.
 std::optional<std::string> substring(std::string_view text, std::int64_t fromOffset, std::int64_t toOffset);
 
+/// The pieces between commas, each trimmed; empty pieces stay.
+std::vector<std::string> commaList(std::string_view text);
+/// "1. a", "2. b", ... joined by `separator`.
+std::string numberedText(const std::vector<std::string>& items, std::string_view separator);
 /// Items joined by `separator`; empty items at the start leave no separator behind.
 std::string joinedText(const std::vector<std::string>& items, std::string_view separator);
 std::string joinedWithCommas(const std::vector<std::string>& items);
+/// "a", "a <conjunction> b", "a, b, <conjunction> c".
+std::string listed(const std::vector<std::string>& items, std::string_view conjunction);
 /// "a", "a and b", "a, b, and c".
 std::string listedWithAnd(const std::vector<std::string>& items);
 

@@ -163,6 +163,22 @@ TEST(JoiningLists, ListedWithAndPutsAndBeforeTheLastItem) {
     EXPECT_EQ(listedWithAnd(c.items), c.expected);
 }
 
+TEST(JoiningLists, NumberedTextCountsFromOne) {
+  EXPECT_EQ(numberedText({}, "\r\n"), "");
+  EXPECT_EQ(numberedText({"a"}, "\r\n"), "1. a");
+  EXPECT_EQ(numberedText({"a", "", "c"}, "\r\n"), "1. a\r\n2. \r\n3. c");
+}
+
+TEST(SplittingText, CommaListTrimsEachPieceAndKeepsEmptyOnes) {
+  EXPECT_EQ(commaList("club, ,dagger ,\nhand axe"), (Texts{"club", "", "dagger", "hand axe"}));
+  EXPECT_EQ(commaList("club"), Texts{"club"});
+}
+
+TEST(JoiningLists, ListedTakesItsConjunction) {
+  EXPECT_EQ(listed({"STR", "DEX"}, "or"), "STR or DEX");
+  EXPECT_EQ(listed({"STR", "DEX", "CON"}, "or"), "STR, DEX, or CON");
+}
+
 TEST(Numbers, SignedTextHasAPlusForZeroAndAbove) {
   EXPECT_EQ(signedText(0), "+0");
   EXPECT_EQ(signedText(5), "+5");

@@ -79,6 +79,16 @@ std::vector<CustomPEldritchInvocation*> getCustomEldritchInvocations() {
                                                       "error in getCustomEldritchInvocations()");
 }
 
+std::vector<CustomPSubrace*> getCustomSubraces() {
+  return fetchSortedByName<CustomPSubrace>(std::nullopt, NameOrder::descending,
+                                           "error in getCustomSubraces()");
+}
+
+std::vector<CustomPLanguage*> getCustomLanguages() {
+  return fetchSortedByName<CustomPLanguage>(std::nullopt, NameOrder::ascending,
+                                            "error in getCustomLanguages()");
+}
+
 std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race) {
   auto predicate = Predicate::compare(QuorinObject::Key::cRace, Predicate::Comparison::equal, &race) &&
                    Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, subraceType);

@@ -30,6 +30,9 @@ std::vector<QuorinObject*> getStdSubclassesFrom(const CustomPClass& customClass)
 std::vector<CustomPRace*> getCustomRaces();
 std::vector<CustomPSpell*> getCustomSpells();
 std::vector<CustomPEldritchInvocation*> getCustomEldritchInvocations();
+std::vector<CustomPSubrace*> getCustomSubraces();
+/// Languages come A to Z.
+std::vector<CustomPLanguage*> getCustomLanguages();
 /// The references to built-in subraces attached to `race` (not its home-made subraces).
 std::vector<QuorinObject*> getStdSubracesFrom(const CustomPRace& race);
 

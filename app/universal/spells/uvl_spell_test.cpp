@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_dice.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/object/uvl_object.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -289,6 +291,23 @@ TEST(UVLSpell, ReadingCastersOfABuiltInSpellNeverDeletesOrSaves) {
   EXPECT_TRUE(log.lines().empty());
   EXPECT_EQ(twice->stdSpells().size(), 2u);
   EXPECT_EQ(namesake->stdSpells().size(), 1u);
+}
+
+TEST(UVLSpell, AFailedFetchOfReferencesLeavesTheBuiltInCasters) {
+  platform::store::PersistentContainer::Options failFast;
+  failFast.busyTimeout = std::chrono::milliseconds(0);
+  ScopedStore store(failFast);
+  listBuiltInSpell(store, storedClass(store, "Witch"), DnDSpells::fireball);
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  listBuiltInSpell(store, storedClass(store, "Warden"),
+                   DnDSpells::fireball); // pending, so the fetch must write
+  platform::foundation::LogCapture log;
+  velmora::testing::WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+
+  EXPECT_EQ(namesOf(builtIn(DnDSpells::fireball).casterClasses()),
+            (std::vector<std::string>{"Sorcerer", "Wizard"}));
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"error in customCasters(ofStandardSpell:)"});
 }
 
 TEST(UVLSpell, HomeMadeCastersAreTheStoredClassesSortedBuiltInFirst) {

@@ -5,8 +5,20 @@
 
 #include "app/universal/forward.h"
 #include "framework/data/backgrounds/dnd_backgrounds.h"
+#include "framework/rules/dnd_skills.h"
+#include "framework/rules/dnd_source_type.h"
 
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace quorin {
+class VLSource;
+}
 
 namespace velmora {
 
@@ -19,6 +31,43 @@ public:
   CustomPBackground* customBackground = nullptr;
   /// Features prepared by a list builder (parents set, effects gathered); empty means not cached.
   UVLFeatureContainerList cacheFeatures;
+
+  // A wrapper without its case or entity gives the fallback: "error", "None", empty lists or none.
+  std::string name() const;
+  UVLObjectPtr asObject();
+  std::vector<UVLTag> tags() const;
+  std::shared_ptr<quorin::VLSource> source() const;
+  std::optional<quorin::DnDSourceType> sourceType() const;
+  std::vector<std::string> personalityTraits() const;
+  std::vector<std::string> ideals() const;
+  std::vector<std::string> bonds() const;
+  std::vector<std::string> flaws() const;
+  std::vector<std::string> startingEquipment() const;
+  /// The equipment lines numbered, one per line; "None" when there is no equipment text.
+  std::string startingEquipmentText() const;
+  std::vector<quorin::DnDSkills> freeSkills() const;
+  std::vector<quorin::DnDSkills> skillChoices() const;
+  /// "Athletics, Insight and then pick 3 from History, Religion", "Pick 3 from ...", "None".
+  std::string skillsText() const;
+  /// Copper, silver, electrum, gold, platinum; none for a built-in wrapper without its case.
+  std::optional<std::vector<std::int64_t>> startingCurrency() const;
+  /// The cached features, else built anew (not cached), by name.
+  UVLFeatureContainerList features() const;
+
+  /// Built-in backgrounds, then stored ones, by name (built-in first among equal names).
+  static std::vector<std::shared_ptr<UVLBackground>> allBackgrounds(bool includeBuiltIn, bool includeCustom,
+                                                                    bool withFeatures);
+  /// Stored backgrounds fetched now, then built-in ones, by name, on a later turn of the main queue.
+  static void getAllBackgrounds(bool includeBuiltIn, bool includeCustom, bool withFeatures,
+                                std::function<void(std::vector<std::shared_ptr<UVLBackground>>)> completion);
+
+  /// The same name once lower-cased (white space counts).
+  friend bool operator==(const UVLBackground& lhs, const UVLBackground& rhs);
+
+private:
+  const CustomPBackground* storedBackground() const;
+  /// The number of skills to pick: the stored or built-in count, 0 without either.
+  std::int64_t numberOfChoices() const;
 };
 
 } // namespace velmora

@@ -1,0 +1,207 @@
+#include "app/universal/backgrounds/uvl_background.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/stored/stored_flags.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/models/vl_source.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDBackgrounds;
+using quorin::DnDSkills;
+using quorin::DnDTags;
+using testing::ScopedStore;
+using Coins = std::vector<std::int64_t>;
+using Names = std::vector<std::string>;
+
+CustomPBackground* storedBackground(ScopedStore& store, std::optional<std::string> name) {
+  auto* background = store.context().insert<CustomPBackground>();
+  if (name) background->setName(*name);
+  return background;
+}
+
+UVLBackground homeMade(CustomPBackground* background) {
+  return UVLBackground{true, std::nullopt, background, {}};
+}
+
+const UVLBackground acolyte{false, DnDBackgrounds(DnDBackgrounds::acolyte), nullptr, {}};
+
+Names namesOf(const std::vector<std::shared_ptr<UVLBackground>>& backgrounds) {
+  Names names;
+  for (const auto& background : backgrounds)
+    names.push_back(background->name());
+  return names;
+}
+
+TEST(UVLBackground, TheBuiltInAcolyte) {
+  EXPECT_EQ(acolyte.name(), "Acolyte");
+  const auto source = acolyte.source();
+  ASSERT_TRUE(source);
+  EXPECT_EQ(source->book, quorin::DnDBooks::systemReferenceDocument);
+  EXPECT_EQ(source->sourceType, quorin::DnDSourceType::canon);
+  EXPECT_EQ(acolyte.sourceType(), quorin::DnDSourceType::canon);
+  const std::vector<UVLTag> tags = acolyte.tags();
+  ASSERT_EQ(tags.size(), DnDBackgrounds(DnDBackgrounds::acolyte).tags().size() + 2);
+  EXPECT_EQ(tags[tags.size() - 2].tag, DnDTags::hardcodedContent);
+  EXPECT_EQ(tags.back().tag, DnDTags::typeBackground);
+  EXPECT_EQ(acolyte.startingCurrency(), (Coins{0, 0, 0, 15, 0}));
+  EXPECT_FALSE(acolyte.personalityTraits().empty());
+  EXPECT_EQ(acolyte.startingEquipment().size(),
+            DnDBackgrounds(DnDBackgrounds::acolyte).startingEquipment().size());
+  EXPECT_TRUE(acolyte.startingEquipmentText().starts_with("1. "));
+  EXPECT_FALSE(acolyte.features().empty());
+  for (const auto& feature : acolyte.features()) {
+    EXPECT_EQ(feature->parentName, "Acolyte");
+    EXPECT_EQ(feature->parentType, UVLType::background);
+  }
+}
+
+TEST(UVLBackground, MissingPayloadFallsBack) {
+  ScopedStore store;
+  CustomPBackground* deleted = storedBackground(store, "Gone");
+  store.context().deleteObject(deleted);
+  const UVLBackground noCase{false, std::nullopt, nullptr, {}};
+  for (const UVLBackground& background : {noCase, homeMade(nullptr), homeMade(deleted)}) {
+    EXPECT_EQ(background.name(), "error");
+    EXPECT_TRUE(background.tags().empty());
+    EXPECT_TRUE(background.features().empty());
+    EXPECT_EQ(background.startingEquipmentText(), "None");
+    EXPECT_EQ(background.skillsText(), "None");
+  }
+  EXPECT_EQ(noCase.startingCurrency(), std::nullopt);
+  EXPECT_EQ(homeMade(deleted).startingCurrency(), Coins(5, 0));
+  EXPECT_TRUE(noCase.source());
+  EXPECT_FALSE(homeMade(deleted).source());
+}
+
+TEST(UVLBackground, UnnamedStoredBackgroundIsErrorAndSoIsItsFeaturesParent) {
+  ScopedStore store;
+  CustomPBackground* stored = storedBackground(store, std::nullopt);
+  auto* feature = store.context().insert<CustomPFeature>();
+  feature->setName("Wanderer");
+  stored->addToCustFeatures(feature);
+  EXPECT_EQ(homeMade(stored).name(), "error");
+  ASSERT_EQ(homeMade(stored).features().size(), 1u);
+  EXPECT_EQ(homeMade(stored).features()[0]->parentName, "error");
+}
+
+TEST(UVLBackground, SkillsText) {
+  ScopedStore store;
+  const struct {
+    std::vector<DnDSkills> free, choices;
+    std::int16_t count;
+    std::string text;
+  } cases[] = {
+      {{DnDSkills::athletics, DnDSkills::insight},
+       {DnDSkills::history, DnDSkills::religion},
+       3,
+       "Athletics, Insight and then pick 3 from History, Religion"},
+      {{}, {DnDSkills::history, DnDSkills::religion}, 3, "Pick 3 from History, Religion"},
+      {{}, {}, 3, "None"},
+      {{DnDSkills::athletics}, {DnDSkills::history}, 0, "Athletics"},
+  };
+  for (const auto& c : cases) {
+    CustomPBackground* stored = storedBackground(store, "Sailor");
+    stored->setFreeSkills(createCDSkillsEffect(c.free));
+    stored->setSkills(createCDSkillsEffect(c.choices));
+    stored->setNumChoices(c.count);
+    EXPECT_EQ(homeMade(stored).skillsText(), c.text);
+  }
+}
+
+TEST(UVLBackground, StoredListsAndEquipment) {
+  ScopedStore store;
+  CustomPBackground* stored = storedBackground(store, "Sailor");
+  EXPECT_EQ(homeMade(stored).startingEquipmentText(), "None");
+  EXPECT_EQ(homeMade(stored).startingCurrency(), Coins(5, 0));
+  stored->setStartingEquipment("");
+  EXPECT_EQ(homeMade(stored).startingEquipmentText(), "");
+  stored->setStartingEquipment("A belaying pin##A pouch with 10 gold##5 silver");
+  EXPECT_EQ(homeMade(stored).startingEquipmentText(),
+            "1. A belaying pin\r\n2. A pouch with 10 gold\r\n3. 5 silver");
+  EXPECT_EQ(homeMade(stored).startingCurrency(), (Coins{0, 5, 0, 10, 0}));
+  stored->setBonds("Ship##Crew");
+  EXPECT_EQ(homeMade(stored).bonds(), (Names{"Ship", "Crew"}));
+  stored->setFlaws("Rum");
+  EXPECT_EQ(homeMade(stored).flaws(), Names{"Rum"});
+  EXPECT_TRUE(homeMade(stored).ideals().empty());
+}
+
+TEST(UVLBackground, FeaturesSortedByNameUnknownReferencesLeftOut) {
+  ScopedStore store;
+  CustomPBackground* stored = storedBackground(store, "Hermit");
+  for (const std::string name : {"Shelter of the Faithful", "Nothing Like It"}) {
+    auto* reference = store.context().insert<QuorinObject>();
+    reference->setName(name);
+    stored->addToStdFeatures(reference);
+  }
+  for (auto [name, level] : {std::pair{"Zen", 1}, {"Discovery", 5}}) {
+    auto* feature = store.context().insert<CustomPFeature>();
+    feature->setName(name);
+    feature->setLevel(static_cast<std::int16_t>(level));
+    stored->addToCustFeatures(feature);
+  }
+  platform::foundation::LogCapture log;
+  Names names;
+  for (const auto& feature : homeMade(stored).features())
+    names.push_back(feature->name());
+  EXPECT_EQ(names, (Names{"Discovery", "Shelter of the Faithful", "Zen"}));
+  EXPECT_TRUE(log.contains("failed to find"));
+}
+
+TEST(UVLBackground, EqualByLowerCasedNameOnly) {
+  ScopedStore store;
+  EXPECT_EQ(homeMade(storedBackground(store, "Sage")), homeMade(storedBackground(store, "sage")));
+  EXPECT_FALSE(homeMade(storedBackground(store, "Sage")) == homeMade(storedBackground(store, "Sage ")));
+}
+
+TEST(UVLBackground, ListsOrderEqualNamesByTheirSourceFirst) {
+  ScopedStore store;
+  storedBackground(store, "Acolyte");
+  storedBackground(store, "Urchin");
+  const auto now = UVLBackground::allBackgrounds(true, true, false);
+  EXPECT_EQ(namesOf(now), (Names{"Acolyte", "Acolyte", "Urchin"}));
+  EXPECT_FALSE(now[0]->isCustom);
+
+  std::optional<std::vector<std::shared_ptr<UVLBackground>>> later;
+  UVLBackground::getAllBackgrounds(true, true, false, [&](auto list) { later = list; });
+  std::optional<Names> none;
+  UVLBackground::getAllBackgrounds(false, false, false, [&](auto list) { none = namesOf(list); });
+  EXPECT_FALSE(later || none);
+  platform::ui::MainQueue::main().runUntilIdle();
+  ASSERT_TRUE(later);
+  EXPECT_EQ(namesOf(*later), (Names{"Acolyte", "Acolyte", "Urchin"}));
+  EXPECT_TRUE((*later)[0]->isCustom);
+  EXPECT_EQ(none, Names{});
+}
+
+TEST(UVLBackground, ListWithFeaturesCachesThem) {
+  ScopedStore store;
+  const auto backgrounds = UVLBackground::allBackgrounds(true, false, true);
+  ASSERT_EQ(backgrounds.size(), 1u);
+  EXPECT_EQ(backgrounds[0]->cacheFeatures.size(), acolyte.features().size());
+  EXPECT_TRUE(UVLBackground::allBackgrounds(true, false, false)[0]->cacheFeatures.empty());
+}
+
+TEST(UVLBackground, AsObjectCarriesTheBackground) {
+  UVLBackground background = acolyte;
+  const UVLObjectPtr object = background.asObject();
+  EXPECT_EQ(object->type, UVLType::background);
+  ASSERT_TRUE(object->background);
+  EXPECT_EQ(object->background->name(), "Acolyte");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,84 @@
+// A race's features and subraces, and what an export of a home-made race carries along.
+
+#include "app/universal/races/uvl_race.h"
+
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/universal/classes/class_feature_list.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/name_order.h"
+#include "app/universal/races/building_block_features.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "framework/data/classes/dnd_features.h"
+#include "framework/data/races/dnd_subraces.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+using quorin::DnDFeatures;
+
+namespace {
+
+bool isInfernalLegacy(const UVLFeatureContainer& container) {
+  static const DnDFeatures legacy[] = {DnDFeatures::infernalLegacyThaumaturgy,
+                                       DnDFeatures::infernalLegacyHellishRebuke,
+                                       DnDFeatures::infernalLegacyDarkness};
+  return container.feature && std::ranges::find(legacy, *container.feature) != std::end(legacy);
+}
+
+} // namespace
+
+bool UVLRace::isBuiltInTieflingWithSubraces() const {
+  return !isCustom && race && race->rawValue() == "tiefling" && !subraces(false).empty();
+}
+
+UVLFeatureContainerList UVLRace::builtInFeatures() const {
+  UVLFeatureContainerList containers = builtInFeatureList(race->features(), race->proper(), UVLType::race);
+  // A home-made tiefling subrace replaces the race's infernal legacy.
+  if (isBuiltInTieflingWithSubraces())
+    std::erase_if(containers, [](const auto& container) { return isInfernalLegacy(*container); });
+  return containers;
+}
+
+UVLFeatureContainerList UVLRace::customFeatures() const {
+  const CustomPRace* stored = storedRace();
+  UVLFeatureContainerList containers = storedFeatureList(stored->stdFeatures(), stored->features(),
+                                                         stored->name().value_or("error"), UVLType::race);
+  sortByFeatureOrder(containers);
+  return containers;
+}
+
+UVLFeatureContainerList UVLRace::features() const {
+  if (!cacheFeatures.empty()) return cacheFeatures;
+  if (storedRace()) return customFeatures();
+  if (!isCustom && race) return builtInFeatures();
+  return {};
+}
+
+std::vector<std::shared_ptr<UVLSubrace>> UVLRace::subraces(bool cacheFeatures) const {
+  std::vector<std::shared_ptr<UVLSubrace>> subraces;
+  if (const CustomPRace* stored = storedRace()) {
+    for (CustomPSubrace* subrace : stored->customSubraces())
+      subraces.push_back(std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, subrace, {}}));
+    for (const QuorinObject* reference : getStdSubracesFrom(*stored))
+      if (auto subrace = quorin::DnDSubraces::actions().getSubraceFrom(reference->name()))
+        subraces.push_back(std::make_shared<UVLSubrace>(UVLSubrace{false, *subrace, nullptr, {}}));
+  } else if (!isCustom && race) {
+    for (quorin::DnDSubraces subrace : quorin::DnDSubraces::actions().getSubracesFor(*race))
+      subraces.push_back(std::make_shared<UVLSubrace>(UVLSubrace{false, subrace, nullptr, {}}));
+    for (CustomPSubrace* subrace : getCustomSubraces()) {
+      if (subrace->isCustomRace()) continue;
+      const auto parent = quorin::DnDRaces::actions().getRaceFrom(subrace->raceName());
+      if (parent && parent->rawValue() == race->rawValue())
+        subraces.push_back(std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, subrace, {}}));
+    }
+  }
+  if (cacheFeatures)
+    for (const auto& subrace : subraces)
+      subrace->cacheFeatures = preparedForCache(subrace->features(), subrace->name(), UVLType::subrace);
+  stableSortByName(subraces, [](const std::shared_ptr<UVLSubrace>& subrace) { return subrace->name(); });
+  return subraces;
+}
+
+} // namespace velmora

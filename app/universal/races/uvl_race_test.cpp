@@ -1,0 +1,460 @@
+#include "app/universal/races/uvl_race.h"
+
+#include "app/creators/page_definitions/vl_ability_boost.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/effects/rule_effect_writers.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/effects/vlse_ability_score.h"
+#include "framework/models/vl_dice.h"
+#include "framework/models/vl_source.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDRaces;
+using quorin::DnDSizes;
+using quorin::DnDTags;
+using testing::ScopedStore;
+using Numbers = std::vector<std::int64_t>;
+using Names = std::vector<std::string>;
+
+CustomPRace* storedRace(ScopedStore& store, const std::string& name) {
+  auto* race = store.context().insert<CustomPRace>();
+  race->setName(name);
+  return race;
+}
+
+UVLRace homeMade(CustomPRace* race) {
+  return UVLRace{true, std::nullopt, race, {}};
+}
+
+UVLRace builtIn(DnDRaces race) {
+  return UVLRace{false, race, nullptr, {}};
+}
+
+CustomPSubrace* storedSubrace(ScopedStore& store, const std::string& name, const std::string& raceName,
+                              bool isCustomRace = false) {
+  auto* subrace = store.context().insert<CustomPSubrace>();
+  subrace->setName(name);
+  subrace->setRaceName(raceName);
+  subrace->setIsCustomRace(isCustomRace);
+  return subrace;
+}
+
+CustomPFeature* storedFeature(ScopedStore& store, const std::string& name, std::int16_t level) {
+  auto* feature = store.context().insert<CustomPFeature>();
+  feature->setName(name);
+  feature->setLevel(level);
+  return feature;
+}
+
+QuorinObject* reference(ScopedStore& store, const std::string& name) {
+  auto* object = store.context().insert<QuorinObject>();
+  object->setName(name);
+  return object;
+}
+
+Names featureNames(const UVLFeatureContainerList& features) {
+  Names names;
+  for (const auto& feature : features)
+    names.push_back(feature->name());
+  return names;
+}
+
+Names raceNames(const std::vector<std::shared_ptr<UVLRace>>& races) {
+  Names names;
+  for (const auto& race : races)
+    names.push_back(race->name());
+  return names;
+}
+
+void drainMainQueue() {
+  platform::ui::MainQueue::main().runUntilIdle();
+}
+
+// Field readers
+
+TEST(UVLRace, MissingPayloadGivesFallbacks) {
+  ScopedStore store;
+  CustomPRace* deleted = storedRace(store, "Gone");
+  store.context().deleteObject(deleted);
+  for (const UVLRace& race : {UVLRace{}, UVLRace{true, std::nullopt, nullptr, {}}, homeMade(deleted)}) {
+    EXPECT_EQ(race.name(), "error");
+    EXPECT_TRUE(race.color() == platform::graphics::Color::fromRgb255(240, 240, 240));
+    EXPECT_TRUE(race.tags().empty());
+    EXPECT_EQ(race.fixedAbilityBonuses(), Numbers(6, 0));
+    EXPECT_EQ(race.movementValues(), Numbers(6, 0));
+    EXPECT_TRUE(race.sizes().empty());
+    EXPECT_TRUE(race.languages().empty());
+    EXPECT_FALSE(race.ageRange());
+    EXPECT_TRUE(race.features().empty());
+    EXPECT_TRUE(race.subraces(false).empty());
+    EXPECT_EQ(race.abilityScoreIncreaseTexts(), "");
+  }
+  EXPECT_FALSE(homeMade(deleted).source());
+  EXPECT_FALSE(homeMade(deleted).sourceType());
+  EXPECT_EQ(UVLRace{}.sourceType(), quorin::DnDSourceType::canon); // built-in side, case or not
+}
+
+TEST(UVLRace, EqualAndHashedByTrimmedLowerCasedName) {
+  ScopedStore store;
+  const UVLRace elf = builtIn(DnDRaces::elf);
+  const UVLRace stored = homeMade(storedRace(store, " Elf\n"));
+  EXPECT_EQ(stored, elf);
+  EXPECT_EQ(std::hash<UVLRace>{}(stored), std::hash<UVLRace>{}(elf));
+  EXPECT_FALSE(homeMade(storedRace(store, "Elf kin")) == elf);
+}
+
+TEST(UVLRace, BuiltInRacesReadTheirRules) {
+  const struct {
+    DnDRaces race;
+    std::int64_t speed;
+    DnDSizes size;
+    std::pair<std::int64_t, std::int64_t> ages;
+    std::int64_t skillChoices;
+  } cases[] = {
+      {DnDRaces::dragonborn, 30, DnDSizes::medium, {15, 80}, 0},
+      {DnDRaces::dwarf, 25, DnDSizes::medium, {50, 350}, 0},
+      {DnDRaces::elf, 30, DnDSizes::medium, {100, 750}, 0},
+      {DnDRaces::gnome, 25, DnDSizes::small, {40, 500}, 0},
+      {DnDRaces::halfElf, 30, DnDSizes::medium, {20, 180}, 2},
+      {DnDRaces::halfOrc, 30, DnDSizes::medium, {14, 75}, 0},
+      {DnDRaces::halfling, 25, DnDSizes::small, {20, 150}, 0},
+      {DnDRaces::human, 30, DnDSizes::medium, {18, 90}, 0},
+      {DnDRaces::tiefling, 30, DnDSizes::medium, {18, 110}, 0},
+  };
+  ScopedStore store;
+  for (const auto& c : cases) {
+    const UVLRace race = builtIn(c.race);
+    SCOPED_TRACE(race.name());
+    EXPECT_EQ(race.movementValues(), (Numbers{c.speed, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(race.sizes(), std::vector<DnDSizes>{c.size});
+    EXPECT_EQ(race.ageRange(), c.ages);
+    EXPECT_EQ(race.numberOfSkillChoices(), c.skillChoices);
+    EXPECT_FALSE(race.baseHeight() || race.baseWeight() || race.weightMultiplier() || race.sizeModifier());
+    EXPECT_TRUE(race.weaponProficiencies().empty());
+    const std::vector<UVLTag> tags = race.tags();
+    ASSERT_GE(tags.size(), 2u);
+    EXPECT_EQ(tags[tags.size() - 2].tag, DnDTags::hardcodedContent);
+    EXPECT_EQ(tags.back().tag, DnDTags::typeRaceSpecies);
+    const auto source = race.source();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(source->book, quorin::DnDBooks::systemReferenceDocument);
+    EXPECT_EQ(source->sourceType, quorin::DnDSourceType::canon);
+    EXPECT_EQ(race.languages().size(), race.standardLanguages().size());
+  }
+}
+
+TEST(UVLRace, StoredNumbersGiveValuesOnlyWhenTheyMakeSense) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Lizardfolk");
+  const UVLRace race = homeMade(stored);
+  const struct {
+    std::int16_t feet, inches;
+    std::int64_t pounds, lowAge, highAge;
+    bool hasHeight, hasWeight, hasAges;
+  } cases[] = {
+      {5, 0, 0, 30, 30, false, false, false},
+      {5, 6, 120, 20, 200, true, true, true},
+      {0, 6, -1, 20, -1, false, false, false},
+  };
+  for (const auto& c : cases) {
+    stored->setHeightFeet(c.feet);
+    stored->setHeightInches(c.inches);
+    stored->setWeightPounds(c.pounds);
+    stored->setLowAge(c.lowAge);
+    stored->setHighAge(c.highAge);
+    EXPECT_EQ(race.baseHeight().has_value(), c.hasHeight);
+    EXPECT_EQ(race.baseWeight().has_value(), c.hasWeight);
+    EXPECT_EQ(race.ageRange().has_value(), c.hasAges);
+  }
+  stored->setHeightFeet(5);
+  stored->setHeightInches(6);
+  stored->setWeightPounds(120);
+  stored->setLowAge(20);
+  stored->setHighAge(200);
+  EXPECT_EQ(race.baseHeight(), (std::pair<std::int64_t, std::int64_t>{5, 6}));
+  EXPECT_EQ(race.baseWeight(), 120);
+  EXPECT_EQ(race.ageRange(), (std::pair<std::int64_t, std::int64_t>{20, 200}));
+}
+
+TEST(UVLRace, SkillChoicesReadMinusOneAsNone) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Kenku");
+  stored->setNumSkillProf(-1);
+  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 0);
+  stored->setNumSkillProf(2);
+  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 2);
+}
+
+TEST(UVLRace, MovementOfAStoredRace) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Aarakocra");
+  EXPECT_EQ(homeMade(stored).movementValues(), Numbers(6, -1));
+  auto* movement = store.context().insert<CustomPMovement>();
+  movement->setSpeed(25);
+  movement->setClimb(-1);
+  movement->setFly(50);
+  movement->setHover(-1);
+  movement->setBurrow(-1);
+  movement->setSwim(10);
+  stored->setMovement(movement);
+  EXPECT_EQ(homeMade(stored).movementValues(), (Numbers{25, -1, 50, -1, -1, 10}));
+}
+
+TEST(UVLRace, ReadingSizesOfAnOlderRaceLeavesTheStoreAlone) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Goliath");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const UVLRace race = homeMade(stored);
+  EXPECT_EQ(race.sizes(), std::vector<DnDSizes>{DnDSizes::medium});
+  EXPECT_EQ(stored->sizes(), nullptr);
+  EXPECT_FALSE(store.context().hasChanges());
+  EXPECT_EQ(race.sizes(), std::vector<DnDSizes>{DnDSizes::medium});
+
+  auto* flags = store.context().insert<VLCDFilterSize>();
+  flags->setSmall(true);
+  flags->setLarge(true);
+  stored->setSizes(flags);
+  EXPECT_EQ(race.sizes(), (std::vector<DnDSizes>{DnDSizes::small, DnDSizes::large}));
+}
+
+TEST(UVLRace, TieflingLosesItsIntelligenceBonusAndLegacyToAHomeMadeSubrace) {
+  ScopedStore store;
+  const UVLRace tiefling = builtIn(DnDRaces::tiefling);
+  const Numbers framework = DnDRaces(DnDRaces::tiefling).freeStatBonuses();
+  const Names frameworkFeatures = featureNames(tiefling.features());
+  EXPECT_EQ(tiefling.fixedAbilityBonuses(), framework);
+  ASSERT_NE(framework[3], 0);
+  EXPECT_NE(std::ranges::find(frameworkFeatures, "Infernal Legacy (Darkness)"), frameworkFeatures.end());
+
+  storedSubrace(store, "Asmodeus", "Tiefling");
+  Numbers expected = framework;
+  expected[3] = 0;
+  EXPECT_EQ(tiefling.fixedAbilityBonuses(), expected);
+  Names kept;
+  for (const std::string& name : frameworkFeatures)
+    if (!name.starts_with("Infernal Legacy")) kept.push_back(name);
+  EXPECT_EQ(featureNames(tiefling.features()), kept);
+}
+
+TEST(UVLRace, IncreaseTextsStartWithTheFirstNonEmptyPart) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Changeling");
+  quorin::VLSEAbilityScore distribute(quorin::DnDSpecialEffectType::distributePoints);
+  distribute.i1 = 2;
+  distribute.i2 = 1;
+  stored->addToAbilityScoreSelections(storedEffect(distribute));
+  const UVLRace race = homeMade(stored);
+  ASSERT_EQ(race.abilityBoosts().size(), 1u);
+  EXPECT_EQ(race.abilityScoreIncreaseTexts(), "+2 to any stat");
+  stored->setChrBonus(1);
+  EXPECT_EQ(race.abilityScoreIncreaseTexts(), "+1 CHR, +2 to any stat");
+}
+
+TEST(UVLRace, WeaponNamesKeepTheirOrderAndDropUnknownOnes) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Bugbear");
+  stored->setSimpleWep("Club, , Dagger, Laser Rifle");
+  stored->setMartialWep("Longsword");
+  const auto weapons = homeMade(stored).weaponProficiencies();
+  Names names;
+  for (const auto& weapon : weapons)
+    names.push_back(weapon.proper());
+  EXPECT_EQ(names, (Names{"Club", "Dagger", "Longsword"}));
+}
+
+TEST(UVLRace, LanguagesListStoredOnesBeforeNamedBuiltInOnes) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Kobold");
+  stored->addToStdLanguages(reference(store, "Draconic"));
+  stored->addToStdLanguages(reference(store, "Nonsense"));
+  auto* language = store.context().insert<CustomPLanguage>();
+  language->setName("Yipyak");
+  stored->addToCustomLanguages(language);
+  const UVLRace race = homeMade(stored);
+  const std::vector<UVLLanguage> languages = race.languages();
+  ASSERT_EQ(languages.size(), 2u);
+  EXPECT_EQ(languages[0].name(), "Yipyak");
+  EXPECT_EQ(languages[1].name(), "Draconic");
+  EXPECT_EQ(race.standardLanguages(), std::vector<quorin::DnDLanguages>{quorin::DnDLanguages::draconic});
+}
+
+TEST(UVLRace, DiceAreReadOnlyWhenValid) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Firbolg");
+  auto* dice = store.context().insert<VLCDDice>();
+  dice->setNum(2);
+  dice->setType(10);
+  dice->setBase(0);
+  stored->setWeightMultiplier(dice);
+  const auto weight = homeMade(stored).weightMultiplier();
+  ASSERT_TRUE(weight);
+  EXPECT_EQ(weight->num, 2);
+  EXPECT_EQ(weight->type, 10);
+  dice->setType(0);
+  EXPECT_FALSE(homeMade(stored).weightMultiplier());
+  EXPECT_FALSE(homeMade(stored).sizeModifier());
+}
+
+TEST(UVLRace, AsObjectCarriesTheRace) {
+  UVLRace race = builtIn(DnDRaces::gnome);
+  const UVLObjectPtr object = race.asObject();
+  EXPECT_EQ(object->type, UVLType::race);
+  ASSERT_TRUE(object->race);
+  EXPECT_EQ(object->race->name(), "Gnome");
+  EXPECT_FALSE(object->subrace || object->background);
+}
+
+// Features and subraces
+
+TEST(UVLRace, HomeMadeFeaturesComeWithoutLevelFirstThenByLevelAndName) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Tortle");
+  stored->addToStdFeatures(reference(store, "Rage"));
+  stored->addToStdFeatures(reference(store, "No Such Feature"));
+  for (auto [name, level] : {std::pair{"Keen Senses", 0}, {"Shell", 3}, {"apple", 3}, {"Banana", 3}})
+    stored->addToFeatures(storedFeature(store, name, static_cast<std::int16_t>(level)));
+  platform::foundation::LogCapture log;
+  const UVLFeatureContainerList features = homeMade(stored).features();
+  EXPECT_EQ(featureNames(features), (Names{"Keen Senses", "Rage", "Banana", "Shell", "apple"}));
+  EXPECT_TRUE(log.contains("failed to find"));
+  for (const auto& feature : features) {
+    EXPECT_EQ(feature->parentName, "Tortle");
+    EXPECT_EQ(feature->parentType, UVLType::race);
+  }
+  EXPECT_EQ(features[0]->type, quorin::DnDFeatureType::noLevelFeature);
+  EXPECT_EQ(features[1]->type, quorin::DnDFeatureType::leveledFeature);
+}
+
+TEST(UVLRace, FeaturesAreNotCachedByReading) {
+  ScopedStore store;
+  const UVLRace dwarf = builtIn(DnDRaces::dwarf);
+  EXPECT_FALSE(dwarf.features().empty());
+  EXPECT_TRUE(dwarf.cacheFeatures.empty());
+  UVLRace cached = dwarf;
+  cached.cacheFeatures = {dwarf.features().front()};
+  EXPECT_EQ(cached.features().size(), 1u);
+}
+
+TEST(UVLRace, SubracesOfABuiltInRaceTakeMatchingStoredOnes) {
+  ScopedStore store;
+  storedSubrace(store, "Drow", "elf");
+  storedSubrace(store, "Sea Elf", "Elf", /*isCustomRace=*/true);
+  storedSubrace(store, "Mystery", "Nobody");
+  Names names;
+  for (const auto& subrace : builtIn(DnDRaces::elf).subraces(false))
+    names.push_back(subrace->name());
+  EXPECT_EQ(names, (Names{"Drow", "High Elf"}));
+}
+
+TEST(UVLRace, CachingSubracesStampsTheirFeatures) {
+  ScopedStore store;
+  const auto subraces = builtIn(DnDRaces::dwarf).subraces(true);
+  ASSERT_EQ(subraces.size(), 1u);
+  EXPECT_EQ(subraces[0]->name(), "Hill Dwarf");
+  ASSERT_FALSE(subraces[0]->cacheFeatures.empty());
+  for (const auto& feature : subraces[0]->cacheFeatures) {
+    EXPECT_EQ(feature->parentName, "Hill Dwarf");
+    EXPECT_EQ(feature->parentType, UVLType::subrace);
+    EXPECT_FALSE(feature->parentLevel);
+  }
+  EXPECT_TRUE(builtIn(DnDRaces::dwarf).subraces(false)[0]->cacheFeatures.empty());
+}
+
+TEST(UVLRace, SubracesOfAHomeMadeRaceAreItsOwnThenTheBuiltInOnesItNames) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Planetouched");
+  stored->addToCustomSubraces(storedSubrace(store, "Zephyr", "", true));
+  auto* named = reference(store, "Lightfoot");
+  named->setType("subrace");
+  stored->addToStdSubraces(named);
+  auto* unknown = reference(store, "Nobody");
+  unknown->setType("subrace");
+  stored->addToStdSubraces(unknown);
+  Names names;
+  for (const auto& subrace : homeMade(stored).subraces(false))
+    names.push_back(subrace->name());
+  EXPECT_EQ(names, (Names{"Lightfoot", "Zephyr"}));
+}
+
+// Lists, look-ups and detail text
+
+TEST(UVLRace, ListsMergeBuiltInAndStoredRacesByName) {
+  ScopedStore store;
+  storedRace(store, "elf");
+  storedRace(store, "Elf");
+  storedRace(store, "Aasimar");
+  EXPECT_TRUE(UVLRace::allRaces(false, false, false).empty());
+  const auto races = UVLRace::allRaces(true, true, false);
+  const Names names = raceNames(races);
+  ASSERT_EQ(names.size(), 12u);
+  EXPECT_EQ(names.front(), "Aasimar");
+  EXPECT_EQ(names.back(), "elf");
+  const auto elf = std::ranges::find(names, "Elf") - names.begin();
+  EXPECT_FALSE(races[elf]->isCustom);
+  EXPECT_EQ(names[elf + 1], "Elf");
+  EXPECT_TRUE(races[elf + 1]->isCustom);
+  EXPECT_EQ(raceNames(UVLRace::allRaces(false, true, false)), (Names{"Aasimar", "Elf", "elf"}));
+}
+
+TEST(UVLRace, ListWithFeaturesCachesStampedFeatures) {
+  ScopedStore store;
+  for (const auto& race : UVLRace::allRaces(true, false, true)) {
+    SCOPED_TRACE(race->name());
+    EXPECT_EQ(race->cacheFeatures.size(), race->features().size());
+    for (const auto& feature : race->cacheFeatures)
+      EXPECT_EQ(feature->parentName, race->name());
+  }
+}
+
+TEST(UVLRace, ListLaterFetchesNowAndDeliversOnALaterTurn) {
+  ScopedStore store;
+  storedRace(store, "Aasimar");
+  std::optional<Names> delivered;
+  UVLRace::getAllRaces(true, true, false, [&](auto races) { delivered = raceNames(races); });
+  storedRace(store, "Zzz"); // not fetched: the fetch ran within the call
+  EXPECT_FALSE(delivered);
+  drainMainQueue();
+  ASSERT_TRUE(delivered);
+  EXPECT_EQ(delivered->size(), 10u);
+  EXPECT_EQ(delivered->front(), "Aasimar");
+
+  std::optional<Names> none;
+  UVLRace::getAllRaces(false, false, false, [&](auto races) { none = raceNames(races); });
+  drainMainQueue();
+  EXPECT_EQ(none, Names{});
+}
+
+TEST(UVLRace, LookupsTrimAndIgnoreCase) {
+  ScopedStore store;
+  const auto races = UVLRace::allRaces(true, false, false);
+  std::optional<std::shared_ptr<UVLRace>> one;
+  UVLRace::getRace("  ELF  ", races, [&](std::shared_ptr<UVLRace> race) { one = race; });
+  std::optional<std::shared_ptr<UVLRace>> missing;
+  UVLRace::getRace("Orc", races, [&](std::shared_ptr<UVLRace> race) { missing = race; });
+  std::optional<Names> many;
+  UVLRace::getRaces({"Human", "Orc", "Dwarf", "human"}, races, [&](auto found) { many = raceNames(found); });
+  EXPECT_FALSE(one || missing || many);
+  drainMainQueue();
+  ASSERT_TRUE(one && *one);
+  EXPECT_EQ((*one)->name(), "Elf");
+  ASSERT_TRUE(missing);
+  EXPECT_EQ(*missing, nullptr);
+  EXPECT_EQ(many, (Names{"Human", "Dwarf", "Human"}));
+}
+
+} // namespace
+} // namespace velmora

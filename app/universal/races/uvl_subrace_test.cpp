@@ -1,0 +1,210 @@
+#include "app/universal/races/uvl_subrace.h"
+
+#include "app/creators/page_definitions/vl_ability_boost.h"
+#include "app/store/effects/rule_effect_writers.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/effects/vlse_ability_score.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using quorin::DnDRaces;
+using quorin::DnDSubraces;
+using quorin::DnDTags;
+using testing::ScopedStore;
+using Numbers = std::vector<std::int64_t>;
+using Names = std::vector<std::string>;
+
+CustomPSubrace* storedSubrace(ScopedStore& store, const std::string& name) {
+  auto* subrace = store.context().insert<CustomPSubrace>();
+  subrace->setName(name);
+  return subrace;
+}
+
+UVLSubrace homeMade(CustomPSubrace* subrace) {
+  return UVLSubrace{true, std::nullopt, subrace, {}};
+}
+
+UVLSubrace builtIn(DnDSubraces subrace) {
+  return UVLSubrace{false, subrace, nullptr, {}};
+}
+
+Names namesOf(const std::vector<std::shared_ptr<UVLSubrace>>& subraces) {
+  Names names;
+  for (const auto& subrace : subraces)
+    names.push_back(subrace->name());
+  return names;
+}
+
+Names featureNames(const UVLFeatureContainerList& features) {
+  Names names;
+  for (const auto& feature : features)
+    names.push_back(feature->name());
+  return names;
+}
+
+TEST(UVLSubrace, FieldsOfEachSource) {
+  ScopedStore store;
+  CustomPSubrace* stored = storedSubrace(store, "Deep Gnome");
+  CustomPSubrace* deleted = storedSubrace(store, "Gone");
+  store.context().deleteObject(deleted);
+  stored->setNumSkillProf(-1);
+
+  EXPECT_EQ(builtIn(DnDSubraces::hillDwarf).movementValues(), Numbers(6, -1));
+  EXPECT_EQ(homeMade(stored).movementValues(), Numbers(6, -1));
+  EXPECT_EQ(homeMade(deleted).movementValues(), Numbers(6, 0));
+  EXPECT_EQ(builtIn(DnDSubraces::highElf).numberOfSkillChoices(), 0);
+  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 0);
+  stored->setNumSkillProf(1);
+  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 1);
+
+  EXPECT_EQ(homeMade(deleted).name(), "error");
+  EXPECT_EQ((UVLSubrace{false, std::nullopt, nullptr, {}}).name(), "error");
+  EXPECT_EQ(homeMade(deleted).fixedAbilityBonuses(), Numbers(6, 0));
+  EXPECT_EQ(builtIn(DnDSubraces::hillDwarf).fixedAbilityBonuses(),
+            DnDSubraces(DnDSubraces::hillDwarf).freeStatBonuses());
+  stored->setIntBonus(1);
+  EXPECT_EQ(homeMade(stored).fixedAbilityBonuses(), (Numbers{0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(homeMade(stored).abilityScoreIncreaseTexts(), "+1 INT");
+
+  EXPECT_EQ(builtIn(DnDSubraces::lightfoot).sourceType(), quorin::DnDSourceType::canon);
+  EXPECT_FALSE(homeMade(deleted).sourceType());
+  EXPECT_TRUE(homeMade(deleted).tags().empty());
+  EXPECT_EQ(homeMade(stored).tags().back().tag, DnDTags::typeSubrace);
+  const std::vector<UVLTag> tags = builtIn(DnDSubraces::lightfoot).tags();
+  ASSERT_GE(tags.size(), 2u);
+  EXPECT_EQ(tags[tags.size() - 2].tag, DnDTags::hardcodedContent);
+  EXPECT_EQ(tags.back().tag, DnDTags::typeSubrace);
+}
+
+TEST(UVLSubrace, EqualByLowerCasedNameWithoutTrimming) {
+  ScopedStore store;
+  EXPECT_EQ(homeMade(storedSubrace(store, "high elf")), builtIn(DnDSubraces::highElf));
+  EXPECT_FALSE(homeMade(storedSubrace(store, "High Elf ")) == builtIn(DnDSubraces::highElf));
+}
+
+TEST(UVLSubrace, BoostsNeedPoints) {
+  ScopedStore store;
+  CustomPSubrace* stored = storedSubrace(store, "Wild");
+  quorin::VLSEAbilityScore none(quorin::DnDSpecialEffectType::distributePoints);
+  none.i1 = 0;
+  quorin::VLSEAbilityScore two(quorin::DnDSpecialEffectType::distributePoints);
+  two.i1 = 2;
+  stored->addToAbilityScoreSelections(storedEffect(none));
+  stored->addToAbilityScoreSelections(storedEffect(two));
+  const auto boosts = homeMade(stored).abilityBoosts();
+  ASSERT_EQ(boosts.size(), 1u);
+  EXPECT_EQ(boosts[0]->points, 2);
+  EXPECT_EQ(boosts[0]->numberUniqueStats, 0); // a stored choice without a count spreads freely
+  EXPECT_EQ(homeMade(stored).abilityScoreSelections().size(), 2u);
+}
+
+TEST(UVLSubrace, HomeMadeFeaturesByLevelThenNameBuiltInOnesByName) {
+  ScopedStore store;
+  CustomPSubrace* stored = storedSubrace(store, "Stout");
+  for (auto [name, level] : {std::pair{"Tough", 3}, {"B", 0}, {"A", 0}}) {
+    auto* feature = store.context().insert<CustomPFeature>();
+    feature->setName(name);
+    feature->setLevel(static_cast<std::int16_t>(level));
+    feature->setType("feat"); // not consulted: the level decides the kind
+    stored->addToFeatures(feature);
+  }
+  const UVLFeatureContainerList features = homeMade(stored).features();
+  EXPECT_EQ(featureNames(features), (Names{"A", "B", "Tough"}));
+  EXPECT_EQ(features[0]->type, quorin::DnDFeatureType::noLevelFeature);
+  EXPECT_EQ(features[2]->type, quorin::DnDFeatureType::leveledFeature);
+  for (const auto& feature : features) {
+    EXPECT_EQ(feature->parentName, "Stout");
+    EXPECT_EQ(feature->parentType, UVLType::subrace);
+  }
+
+  const Names builtInNames = featureNames(builtIn(DnDSubraces::highElf).features());
+  EXPECT_FALSE(builtInNames.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(builtInNames));
+}
+
+TEST(UVLSubrace, ParentRaceAndColour) {
+  ScopedStore store;
+  const auto halflingColour = DnDRaces(DnDRaces::halfling).color();
+  EXPECT_TRUE(builtIn(DnDSubraces::lightfoot).color() == halflingColour);
+  EXPECT_EQ(builtIn(DnDSubraces::redDragonborn).parentRace()->name(), "Dragonborn");
+
+  CustomPSubrace* ofBuiltIn = storedSubrace(store, "Forest Halfling");
+  ofBuiltIn->setRaceName("halfling");
+  EXPECT_EQ(homeMade(ofBuiltIn).parentRace()->name(), "Halfling");
+  EXPECT_TRUE(homeMade(ofBuiltIn).color() == halflingColour);
+
+  CustomPSubrace* orphan = storedSubrace(store, "Lost");
+  orphan->setRaceName("Nobody");
+  EXPECT_EQ(homeMade(orphan).parentRace(), nullptr);
+  EXPECT_TRUE(homeMade(orphan).color() == platform::graphics::Color::fromRgb255(241, 90, 37));
+
+  CustomPSubrace* ofHomeMade = storedSubrace(store, "Ice Tortle");
+  ofHomeMade->setIsCustomRace(true);
+  ofHomeMade->setRaceName("Halfling"); // not read for a subrace of a home-made race
+  EXPECT_EQ(homeMade(ofHomeMade).parentRace(), nullptr);
+  auto* race = store.context().insert<CustomPRace>();
+  race->setName("Tortle");
+  race->setColorIndex(3);
+  ofHomeMade->setCustomRace(race);
+  const auto parent = homeMade(ofHomeMade).parentRace();
+  ASSERT_TRUE(parent);
+  EXPECT_EQ(parent->name(), "Tortle");
+  EXPECT_TRUE(homeMade(ofHomeMade).color() == parent->color());
+}
+
+TEST(UVLSubrace, AllSubracesSortedWithStoredOnes) {
+  ScopedStore store;
+  storedSubrace(store, "High Elf");
+  storedSubrace(store, "abyssal");
+  const auto subraces = UVLSubrace::allSubraces();
+  const Names names = namesOf(subraces);
+  ASSERT_EQ(names.size(), DnDSubraces::allCases().size() + 2);
+  EXPECT_TRUE(std::ranges::is_sorted(names));
+  EXPECT_EQ(names.back(), "abyssal");
+  const auto highElf = std::ranges::find(names, "High Elf") - names.begin();
+  EXPECT_FALSE(subraces[highElf]->isCustom);
+  EXPECT_TRUE(subraces[highElf + 1]->isCustom);
+
+  std::optional<Names> later;
+  UVLSubrace::getAllSubraces([&](auto list) { later = namesOf(list); });
+  EXPECT_FALSE(later);
+  platform::ui::MainQueue::main().runUntilIdle();
+  EXPECT_EQ(later, names);
+}
+
+TEST(UVLSubrace, LookupFollowsTheNamesOrder) {
+  ScopedStore store;
+  platform::foundation::LogCapture log;
+  std::optional<Names> found;
+  UVLSubrace::getSubraces({"lightfoot", "Nobody", " High Elf", "lightfoot"},
+                          [&](auto list) { found = namesOf(list); });
+  EXPECT_FALSE(found);
+  platform::ui::MainQueue::main().runUntilIdle();
+  EXPECT_EQ(found, (Names{"Lightfoot", "High Elf", "Lightfoot"}));
+  EXPECT_TRUE(log.lines().empty());
+}
+
+TEST(UVLSubrace, AsObjectCarriesTheSubrace) {
+  UVLSubrace subrace = builtIn(DnDSubraces::rockGnome);
+  const UVLObjectPtr object = subrace.asObject();
+  EXPECT_EQ(object->type, UVLType::subrace);
+  ASSERT_TRUE(object->subrace);
+  EXPECT_EQ(object->subrace->name(), "Rock Gnome");
+}
+
+} // namespace
+} // namespace velmora

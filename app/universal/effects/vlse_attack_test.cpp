@@ -110,7 +110,8 @@ TEST(VLSEAttack, ClassAndCharacterLevelTermsReadTheirOwnFlags) {
   characterLevel->b2 = true;
   characterLevel->weaponCombinations = {kSimpleMelee};
   EXPECT_NE(classLevel->readable().find("CLASS LVL"), std::string::npos) << classLevel->readable();
-  EXPECT_NE(characterLevel->readable().find("CHARACTER LEVEL"), std::string::npos) << characterLevel->readable();
+  EXPECT_NE(characterLevel->readable().find("CHARACTER LEVEL"), std::string::npos)
+      << characterLevel->readable();
 }
 
 } // namespace

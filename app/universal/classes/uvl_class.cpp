@@ -50,6 +50,21 @@ std::shared_ptr<quorin::VLSpellTable> UVLClass::spellTable() const {
   return classSTD ? classSTD->spellTable() : nullptr;
 }
 
+std::vector<UVLTag> UVLClass::tags() const {
+  std::vector<UVLTag> tags;
+  if (isCustom) {
+    const auto* stored = liveCustomClass();
+    if (!stored) return {};
+    tags = tagsFrom(stored->tags());
+  } else {
+    if (!classSTD) return {};
+    tags = makeTags(classSTD->tags());
+    tags.push_back(UVLTag{false, quorin::DnDTags::hardcodedContent, nullptr});
+  }
+  tags.push_back(UVLTag{false, quorin::DnDTags::typeClass, nullptr});
+  return tags;
+}
+
 UVLObjectPtr UVLClass::asObject() const {
   auto object = std::make_shared<UVLObject>(UVLType::classObject);
   object->uvlClass = std::make_shared<UVLClass>(*this);

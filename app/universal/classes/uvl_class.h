@@ -6,6 +6,7 @@
 
 #include "app/universal/forward.h"
 #include "app/universal/spells/uvl_spell.h"
+#include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_classes.h"
 #include "framework/models/vl_spell_table.h"
 #include "platform/graphics/color.h"
@@ -38,6 +39,9 @@ public:
   platform::graphics::Color color() const;
   /// The stored table converted, or the built-in one; none without either.
   std::shared_ptr<quorin::VLSpellTable> spellTable() const;
+  /// Stored: its tags, then the class kind tag. Built-in: its rules tags, the built-in content tag
+  /// and the class kind tag. Empty without a source.
+  std::vector<UVLTag> tags() const;
   /// A new universal object of kind class carrying a copy of this wrapper (same source, same cache).
   UVLObjectPtr asObject() const;
 

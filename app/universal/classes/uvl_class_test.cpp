@@ -221,4 +221,24 @@ TEST(UVLClass, AvailableSpellsAreThoseOfItsCasterListsOrItselfAndThoseOfNoCaster
   EXPECT_EQ(wizard.back().level(), 1);
 }
 
+TEST(UVLClass, TagsAreTheStoredOrRulesTagsThenTheKindTag) {
+  ScopedStore store;
+  CustomPClass* stored = storedClass(store, "Ash Knight");
+  stored->setTags("Darkvision#####unknown");
+  const auto names = [](const UVLClass& wrapper) {
+    std::vector<std::string> result;
+    for (const UVLTag& tag : wrapper.tags())
+      result.push_back(tag.name());
+    return result;
+  };
+  EXPECT_EQ(names(UVLClass{true, std::nullopt, stored, {}}),
+            (std::vector<std::string>{"Darkvision", "Type: Class"}));
+  const std::vector<std::string> wizard = names(UVLClass{false, DnDClasses::wizard, nullptr, {}});
+  ASSERT_GE(wizard.size(), 2u);
+  EXPECT_EQ(wizard[wizard.size() - 2], "Hardcoded Content");
+  EXPECT_EQ(wizard.back(), "Type: Class");
+  EXPECT_TRUE(names(UVLClass{true, std::nullopt, deletedClass(store), {}}).empty());
+  EXPECT_TRUE(names(UVLClass{false, std::nullopt, nullptr, {}}).empty());
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/universal/object/object_duplicates.h"
 
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/support/match_rule.h"
 
 #include <algorithm>
 #include <string>
@@ -10,24 +12,46 @@ namespace velmora {
 
 namespace {
 
-/// Splits `containers` into first occurrences and repeats of a name.
-template <typename Keep>
-UVLFeatureContainerList partitionByFirstName(const UVLFeatureContainerList& containers, Keep keepFirst) {
-  UVLFeatureContainerList kept;
-  std::unordered_set<std::string> seen;
-  for (const auto& container : containers)
-    if (seen.insert(container->normalizedName()).second == keepFirst) kept.push_back(container);
+/// The first occurrences of each key (`keepFirst`) or the later ones, in list order.
+template <typename Item, typename KeyOf>
+std::vector<Item> partitionByKey(const std::vector<Item>& items, KeyOf keyOf, bool keepFirst) {
+  std::vector<Item> kept;
+  std::unordered_set<decltype(keyOf(items.front()))> seen;
+  for (const Item& item : items)
+    if (seen.insert(keyOf(item)).second == keepFirst) kept.push_back(item);
   return kept;
 }
 
 } // namespace
 
 UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureContainers) {
-  return partitionByFirstName(featureContainers, true);
+  return partitionByKey(
+      featureContainers, [](const auto& container) { return container->normalizedName(); }, true);
 }
 
 UVLFeatureContainerList duplicateFeatures(const UVLFeatureContainerList& featureContainers) {
-  return partitionByFirstName(featureContainers, false);
+  return partitionByKey(
+      featureContainers, [](const auto& container) { return container->normalizedName(); }, false);
+}
+
+std::vector<UVLSpell> removeDuplicates(const std::vector<UVLSpell>& spells) {
+  return partitionByKey(
+      spells, [](const UVLSpell& spell) { return spell.identityKey(); }, true);
+}
+
+UVLObjectList removeDuplicates(const UVLObjectList& objects) {
+  return partitionByKey(
+      objects, [](const UVLObjectPtr& object) { return object->identityKey(); }, true);
+}
+
+std::vector<CustomPSpell*> removeDuplicates(const std::vector<CustomPSpell*>& customSpells) {
+  return partitionByKey(
+      customSpells, [](CustomPSpell* spell) { return spell; }, true);
+}
+
+std::vector<UVLDMScreenOption> duplicateScreenOptions(const std::vector<UVLDMScreenOption>& options) {
+  return partitionByKey(
+      options, [](const UVLDMScreenOption& option) { return option.identityKey(); }, false);
 }
 
 std::vector<quorin::DnDDamageTypes> removeDuplicates(const std::vector<quorin::DnDDamageTypes>& damageTypes) {

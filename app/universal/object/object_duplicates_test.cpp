@@ -1,6 +1,9 @@
 #include "app/universal/object/object_duplicates.h"
 
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/uvl_object.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,53 @@ TEST(DamageTypeDuplicates, EachTypeOnceInOrderOfFirstAppearance) {
   EXPECT_EQ(removeDuplicates(Types{DnDDamageTypes::cold, DnDDamageTypes::fire, DnDDamageTypes::cold,
                                    DnDDamageTypes::none, DnDDamageTypes::fire}),
             (Types{DnDDamageTypes::cold, DnDDamageTypes::fire, DnDDamageTypes::none}));
+}
+
+TEST(ObjectDuplicates, ObjectsKeepTheFirstOfEachKindAndName) {
+  velmora::testing::ScopedStore store;
+  auto* spell = store.context().insert<CustomPSpell>();
+  spell->setName(" FIREBALL ");
+  const UVLObjectPtr builtIn = UVLSpell{false, quorin::DnDSpells::fireball, nullptr}.asObject();
+  const UVLObjectPtr homeMade = UVLSpell{true, std::nullopt, spell}.asObject();
+  auto feature = UVLObject::make(convert(quorin::DnDFeatures::actionSurge));
+  const UVLObjectList kept = removeDuplicates(UVLObjectList{builtIn, feature, homeMade, feature});
+  EXPECT_EQ(kept, (UVLObjectList{builtIn, feature}));
+  EXPECT_TRUE(removeDuplicates(UVLObjectList{}).empty());
+}
+
+TEST(ObjectDuplicates, SpellsAndStoredSpellsOncePerIdentity) {
+  velmora::testing::ScopedStore store;
+  auto* stored = store.context().insert<CustomPSpell>();
+  stored->setName("fireball");
+  auto* other = store.context().insert<CustomPSpell>();
+  other->setName("fireball"); // same name, another stored spell
+  const std::vector<UVLSpell> spells = removeDuplicates(std::vector<UVLSpell>{
+      UVLSpell{true, std::nullopt, stored}, UVLSpell{false, quorin::DnDSpells::fireball, nullptr},
+      UVLSpell{false, quorin::DnDSpells::fireBolt, nullptr}});
+  ASSERT_EQ(spells.size(), 2u);
+  EXPECT_TRUE(spells[0].isCustom);
+  EXPECT_EQ(spells[1].spell, quorin::DnDSpells::fireBolt);
+
+  EXPECT_EQ(removeDuplicates(std::vector<CustomPSpell*>{stored, other, stored}),
+            (std::vector<CustomPSpell*>{stored, other}));
+}
+
+TEST(ObjectDuplicates, RepeatedScreenOptionsAreEveryLaterEqualOption) {
+  velmora::testing::ScopedStore store;
+  auto* first = store.context().insert<CDMSRollTable>();
+  first->setName("Weather");
+  auto* second = store.context().insert<CDMSRollTable>();
+  second->setName(" weather");
+  auto* text = store.context().insert<CDMSSimpleText>();
+  text->setName("Weather");
+  const UVLDMScreenOption a{.isCustom = true, .customRollTable = first};
+  const UVLDMScreenOption b{.isCustom = true, .customRollTable = second};
+  const UVLDMScreenOption c{.isCustom = true, .customSimpleText = text};
+  const std::vector<UVLDMScreenOption> repeats = duplicateScreenOptions({a, c, b, a});
+  ASSERT_EQ(repeats.size(), 2u);
+  EXPECT_EQ(repeats[0].customRollTable, second);
+  EXPECT_EQ(repeats[1].customRollTable, first);
+  EXPECT_TRUE(duplicateScreenOptions({a, c}).empty());
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // The one type through which the program handles any content item, whatever its kind and whether
 // it is built in or home-made: a kind and the payload of that kind. Shared by reference
 // (`UVLObjectPtr`). Only the payload of the object's own kind is read; objects made from equipment
-// carry all four equipment payloads.
+// carry all four equipment payloads. Every question is answered for a missing payload or a
+// deleted stored entity with a fixed fallback.
 
 #include "app/screens/dm/uvl_dm_screen_option.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_armor.h"
+#include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
@@ -16,16 +18,44 @@
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/uvl_type.h"
 #include "app/universal/spells/uvl_spell.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/rules/dnd_source_type.h"
+#include "platform/graphics/color.h"
 
+#include <any>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+namespace quorin {
+class VLSource;
+class VLSpellTable;
+} // namespace quorin
 
 namespace velmora {
 
 class UVLObject {
 public:
+  /// An object of `type` with no payload; callers set the payload of that kind.
   explicit UVLObject(UVLType type) : type(type) {}
+
+  /// The kind follows the equipment's type; all four equipment payloads are copied.
+  static UVLObjectPtr make(const UVLEquipment& equipment);
+  /// Objects of one payload: class, race, subrace, subclass, background or feature.
+  static UVLObjectPtr make(std::shared_ptr<UVLClass> uvlClass);
+  static UVLObjectPtr make(std::shared_ptr<UVLRace> race);
+  static UVLObjectPtr make(std::shared_ptr<UVLSubrace> subrace);
+  static UVLObjectPtr make(std::shared_ptr<UVLSubclass> subclass);
+  static UVLObjectPtr make(std::shared_ptr<UVLBackground> background);
+  static UVLObjectPtr make(std::shared_ptr<UVLFeatureContainer> feature);
+
+  /// The object of a content kind that an export writes, from what a screen holds: the kind's
+  /// wrapper (by value or shared), its stored entity (as home-made), an object (returned as it
+  /// is, whatever its kind), equipment for the equipment kinds, a feat or a stored feature for
+  /// features. None for no value, a value of another type, or a DM-screen tile kind.
+  static UVLObjectPtr from(UVLType type, const std::any& payload);
 
   /// Set at creation and never changed afterwards.
   const UVLType type;
@@ -50,6 +80,51 @@ public:
   /// Filled and read by the subtitle operations; none when created.
   std::optional<std::string> cacheSubtitle;
   std::optional<std::string> cacheExpandedSubtitle;
+
+  /// The display name; "error " and the kind's name without a payload.
+  std::string name() const;
+  /// The payload's own flag; false without a payload.
+  bool isCustom() const;
+  /// The short text of a list tile: a spell's level, a monster's challenge rating, else the kind's
+  /// short code.
+  std::string badgeText() const;
+  /// The kind colour of the item.
+  platform::graphics::Color color() const;
+  /// The equipment view of a weapon, armor, item or magic item: that one payload under its type.
+  std::optional<UVLEquipment> equipment() const;
+  /// A class's table, or a home-made subclass's; none for everything else.
+  std::shared_ptr<quorin::VLSpellTable> spellTable() const;
+  /// The payload's tags; none without a payload and for DM-screen tiles.
+  std::vector<UVLTag> tags() const;
+  /// Built-in content: the reference document as canon (a built-in spell: its record's source; a
+  /// built-in subrace: none); home-made: the stored source. None without a payload and for tiles.
+  std::shared_ptr<quorin::VLSource> source() const;
+  /// Canon for built-in content, the stored source's type for home-made.
+  std::optional<quorin::DnDSourceType> sourceType() const;
+
+  /// The short second line of pickers and lists (a class's subclass count, a spell's casters, …),
+  /// the kind's display name when there is nothing to say. Computed on the first call and kept,
+  /// even when the content changes.
+  std::string subtitle();
+  /// Deletes the stored entity behind a home-made object and saves; a built-in object or a missing
+  /// entity is only reported on the console. Deleting a feature empties the feature cache first.
+  void delete_();
+
+  /// The name lower-cased and trimmed, "_", the kind's raw value: what equality and hashing use.
+  std::string identityKey() const;
+
+  /// Their names in list order, sorted as plain text when `sorted`.
+  static std::vector<std::string> names(const UVLObjectList& objects, bool sorted);
 };
 
+/// Same name (lower-cased, trimmed) and same kind; built-in or home-made does not count.
+bool operator==(const UVLObject& lhs, const UVLObject& rhs);
+
 } // namespace velmora
+
+template <>
+struct std::hash<velmora::UVLObject> {
+  std::size_t operator()(const velmora::UVLObject& object) const noexcept {
+    return std::hash<std::string>{}(object.identityKey());
+  }
+};

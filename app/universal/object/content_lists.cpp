@@ -1,0 +1,185 @@
+#include "app/universal/object/content_lists.h"
+
+#include "app/store/fetches/dm_screen_tile_fetches.h"
+#include "app/universal/backgrounds/uvl_background.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/feats/uvl_feat.h"
+#include "app/universal/features/dnd_cache.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/monsters/monster_lists.h"
+#include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/object/name_order.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
+#include "app/universal/spells/spell_lists.h"
+#include "platform/ui/main_queue.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+// One object of `kind` holding `payload` in the field `Field`.
+template <auto Field, class Payload>
+void append(UVLObjectList& objects, UVLType kind, Payload payload) {
+  auto object = std::make_shared<UVLObject>(kind);
+  (*object).*Field = std::move(payload);
+  objects.push_back(std::move(object));
+}
+
+template <auto Field, class List>
+void appendAll(UVLObjectList& objects, UVLType kind, const List& payloads) {
+  for (const auto& payload : payloads)
+    append<Field>(objects, kind, payload);
+}
+
+// Each equipment entry under its own type; an entry without the payload of its type is left out.
+void appendEquipment(UVLObjectList& objects, const std::vector<UVLEquipment>& equipment) {
+  for (const UVLEquipment& entry : equipment) {
+    switch (entry.type.value()) {
+    case quorin::DnDEquipmentType::weapon:
+      if (entry.weapon) append<&UVLObject::weapon>(objects, UVLType::weapon, *entry.weapon);
+      break;
+    case quorin::DnDEquipmentType::armor:
+      if (entry.armor) append<&UVLObject::armor>(objects, UVLType::armor, *entry.armor);
+      break;
+    case quorin::DnDEquipmentType::item:
+      if (entry.item) append<&UVLObject::item>(objects, UVLType::item, *entry.item);
+      break;
+    case quorin::DnDEquipmentType::magicItem:
+      if (entry.magicItem) append<&UVLObject::magicItem>(objects, UVLType::magicItem, *entry.magicItem);
+      break;
+    }
+  }
+}
+
+UVLObjectPtr tileObject(UVLType kind, UVLDMScreenOption option) {
+  auto object = std::make_shared<UVLObject>(kind);
+  object->dmScreen = std::move(option);
+  return object;
+}
+
+template <auto Field, class Entity>
+void appendTiles(UVLObjectList& objects, UVLType kind, const std::vector<Entity*>& tiles) {
+  for (Entity* tile : tiles) {
+    UVLDMScreenOption option{.isCustom = true};
+    option.*Field = tile;
+    objects.push_back(tileObject(kind, option));
+  }
+}
+
+// The stored tiles of every kind but compendium groups, fetched in the order of the kinds.
+struct FetchedTiles {
+  std::vector<CDMSInformationTable*> informationTables;
+  std::vector<CDMSRollTable*> rollTables;
+  std::vector<CDMSSimpleText*> simpleTexts;
+  std::vector<CDMSGlossaryDropdown*> glossaries;
+  std::vector<CDMSScrollableImage*> scrollableImages;
+  std::vector<CDMSPDFLocation*> pdfLocations;
+};
+
+FetchedTiles fetchTiles(const DMScreenTileKinds& kinds) {
+  FetchedTiles tiles;
+  if (kinds.informationTables) tiles.informationTables = fetchInformationTables();
+  if (kinds.rollTables) tiles.rollTables = fetchRollTables();
+  if (kinds.simpleTexts) tiles.simpleTexts = fetchSimpleTexts();
+  if (kinds.glossaries) tiles.glossaries = fetchGlossaryDropdowns();
+  if (kinds.scrollableImages) tiles.scrollableImages = getCustomScrollableImages();
+  if (kinds.pdfLocations) tiles.pdfLocations = fetchPDFLocations();
+  return tiles;
+}
+
+UVLObjectList buildDMScreenTileObjects(const DMScreenTileKinds& kinds, const FetchedTiles& tiles) {
+  UVLObjectList objects;
+  appendTiles<&UVLDMScreenOption::customInformationTable>(objects, UVLType::informationTable,
+                                                          tiles.informationTables);
+  appendTiles<&UVLDMScreenOption::customRollTable>(objects, UVLType::rollTable, tiles.rollTables);
+  appendTiles<&UVLDMScreenOption::customSimpleText>(objects, UVLType::simpleText, tiles.simpleTexts);
+  appendTiles<&UVLDMScreenOption::customGlossaryDropdown>(objects, UVLType::dropdownGlossary,
+                                                          tiles.glossaries);
+  appendTiles<&UVLDMScreenOption::customScrollableImage>(objects, UVLType::scrollableImage,
+                                                         tiles.scrollableImages);
+  appendTiles<&UVLDMScreenOption::customPDFLocation>(objects, UVLType::pdfLocation, tiles.pdfLocations);
+  if (kinds.compendiumGroups)
+    appendTiles<&UVLDMScreenOption::customCompendiumGroup>(objects, UVLType::compendiumGroup,
+                                                           getCustomCompendiumGroups());
+  return objects;
+}
+
+// The full list, from the kind lists asked in their fixed order (some clean up or cache as they
+// are asked) and appended in another fixed order; `features` is asked between the backgrounds and
+// the invocations.
+UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& features) {
+  const auto equipment = allEquipment(true, true, true, true);
+  const auto spells = allSpells(true, true);
+  const auto classes = UVLClass::allClasses(true, true, false);
+  const auto subclasses = UVLSubclass::allSubclasses();
+  const auto races = UVLRace::allRaces(true, true, false);
+  const auto subraces = UVLSubrace::allSubraces();
+  const auto backgrounds = UVLBackground::allBackgrounds(true, true, false);
+  const UVLFeatureContainerList featureContainers = features();
+  const auto invocations = allEldritchInvocations();
+  const auto languages = UVLLanguage::allLanguages();
+  const auto monsters = allMonsters();
+  const auto selectionGroups = UVLSelectionGroup::allSelectionGroups(true, true);
+  const auto deities = allDeities();
+  UVLObjectList objects = allDMScreenTileObjects(DMScreenTileKinds::all());
+
+  appendAll<&UVLObject::selectionGroup>(objects, UVLType::selectionGroup, selectionGroups);
+  appendAll<&UVLObject::deity>(objects, UVLType::deity, deities);
+  appendAll<&UVLObject::invocation>(objects, UVLType::eldritchInvocation, invocations);
+  appendAll<&UVLObject::uvlClass>(objects, UVLType::classObject, classes);
+  appendAll<&UVLObject::subclass>(objects, UVLType::subclass, subclasses);
+  appendAll<&UVLObject::subrace>(objects, UVLType::subrace, subraces);
+  appendAll<&UVLObject::race>(objects, UVLType::race, races);
+  appendAll<&UVLObject::background>(objects, UVLType::background, backgrounds);
+  appendAll<&UVLObject::feature>(objects, UVLType::feature, featureContainers);
+  appendEquipment(objects, equipment);
+  appendAll<&UVLObject::spell>(objects, UVLType::spell, spells);
+  appendAll<&UVLObject::monster>(objects, UVLType::monster, monsters);
+  appendAll<&UVLObject::language>(objects, UVLType::language, languages);
+  sortObjectsByName(objects);
+  return objects;
+}
+
+// Each feat as a feature container of type feat.
+UVLFeatureContainerList featContainers() {
+  UVLFeatureContainerList containers;
+  for (const UVLFeat& feat : UVLFeat::allFeats())
+    containers.push_back(std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::feat, feat.isCustom,
+                                                               feat.customFeat, std::nullopt, feat.feat));
+  return containers;
+}
+
+} // namespace
+
+void sortObjectsByName(UVLObjectList& objects) {
+  stableSortByName(objects, [](const UVLObjectPtr& object) { return object->name(); });
+}
+
+UVLObjectList allObjects() {
+  return gatherAllObjects([] { return DnDCache::shared().quickFeatureContainers(true); });
+}
+
+void getAllObjects(UVLObjectListCompletion completion) {
+  platform::ui::MainQueue::main().async([objects = gatherAllObjects(featContainers),
+                                         completion = std::move(completion)] { completion(objects); });
+}
+
+UVLObjectList allDMScreenTileObjects(const DMScreenTileKinds& kinds) {
+  return buildDMScreenTileObjects(kinds, fetchTiles(kinds));
+}
+
+void getDMScreenTileObjects(const DMScreenTileKinds& kinds, UVLObjectListCompletion completion) {
+  platform::ui::MainQueue::main().async(
+      [kinds, tiles = fetchTiles(kinds), completion = std::move(completion)] {
+        completion(buildDMScreenTileObjects(kinds, tiles));
+      });
+}
+
+} // namespace velmora

@@ -1,0 +1,44 @@
+#pragma once
+
+// Every piece of content the program knows, built-in and home-made, as one flat list of objects
+// sorted by name, and the user's DM-screen tiles as objects. Nothing is kept between calls.
+
+#include "app/universal/forward.h"
+
+#include <functional>
+
+namespace velmora {
+
+/// Which kinds of the user's DM-screen tiles a tile list takes.
+struct DMScreenTileKinds {
+  bool informationTables = false;
+  bool rollTables = false;
+  bool simpleTexts = false;
+  bool glossaries = false;
+  bool scrollableImages = false;
+  bool pdfLocations = false;
+  bool compendiumGroups = false;
+
+  static DMScreenTileKinds all() { return {true, true, true, true, true, true, true}; }
+};
+
+using UVLObjectListCompletion = std::function<void(const UVLObjectList& objects)>;
+
+/// Sorts by display name, plain text order (capitals before lower case), stable.
+void sortObjectsByName(UVLObjectList& objects);
+
+/// Every item of every kind, sorted by name; the features are every cached feature container and
+/// feat. Returned at once.
+UVLObjectList allObjects();
+/// Every item of every kind, sorted by name, with feats as the only features; built now and
+/// handed to `completion` on a later turn of the main queue.
+void getAllObjects(UVLObjectListCompletion completion);
+
+/// The stored tiles of the chosen kinds, grouped by kind in the order of `DMScreenTileKinds`, each
+/// kind A to Z; not sorted across kinds.
+UVLObjectList allDMScreenTileObjects(const DMScreenTileKinds& kinds);
+/// The same list, fetched now (compendium groups when the list is built) and handed to
+/// `completion` on a later turn of the main queue.
+void getDMScreenTileObjects(const DMScreenTileKinds& kinds, UVLObjectListCompletion completion);
+
+} // namespace velmora

@@ -1,0 +1,139 @@
+#include "app/universal/object/content_lists.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/object/uvl_object.h"
+#include "platform/foundation/text.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using testing::ScopedStore;
+
+bool isSortedByName(const UVLObjectList& objects) {
+  const std::vector<std::string> names = UVLObject::names(objects, false);
+  return std::ranges::is_sorted(names, platform::foundation::NfcLess());
+}
+
+std::map<std::string, std::size_t> countsByKind(const UVLObjectList& objects) {
+  std::map<std::string, std::size_t> counts;
+  for (const UVLObjectPtr& object : objects)
+    ++counts[object->type.rawValue()];
+  return counts;
+}
+
+UVLObjectList deliveredAllObjects() {
+  std::vector<UVLObjectList> deliveries;
+  getAllObjects([&](const UVLObjectList& objects) { deliveries.push_back(objects); });
+  EXPECT_TRUE(deliveries.empty()); // never within the call
+  platform::ui::MainQueue::main().runUntilIdle();
+  EXPECT_EQ(deliveries.size(), 1u);
+  return deliveries.empty() ? UVLObjectList{} : deliveries.front();
+}
+
+TEST(ContentListsTest, AnEmptyStoreStillGivesEveryBuiltInKindSortedWithoutTiles) {
+  ScopedStore store;
+  for (const UVLObjectList& objects : {allObjects(), deliveredAllObjects()}) {
+    EXPECT_TRUE(isSortedByName(objects));
+    const auto counts = countsByKind(objects);
+    for (const UVLType kind : UVLType::allCases()) {
+      if (kind.isContentKind())
+        EXPECT_GT(counts.count(kind.rawValue()), 0u) << kind.rawValue();
+      else
+        EXPECT_EQ(counts.count(kind.rawValue()), 0u) << kind.rawValue();
+    }
+    for (const UVLObjectPtr& object : objects)
+      EXPECT_FALSE(object->isCustom()) << object->name();
+  }
+}
+
+TEST(ContentListsTest, HomeMadeContentJoinsUnderItsOwnNameEvenWhenItRepeatsABuiltInOne) {
+  ScopedStore store;
+  const std::size_t builtInCount = allObjects().size();
+  auto* spell = store.context().insert<CustomPSpell>();
+  spell->setName("Fireball");
+  store.context().insert<CustomPDeity>()->setName("Zeus");
+  auto* table = store.context().insert<CDMSSimpleText>();
+  table->setName("Notes");
+
+  const UVLObjectList objects = allObjects();
+  EXPECT_EQ(objects.size(), builtInCount + 3);
+  std::vector<UVLObjectPtr> fireballs;
+  std::ranges::copy_if(objects, std::back_inserter(fireballs), [](const UVLObjectPtr& object) {
+    return object->type == UVLType::spell && object->name() == "Fireball";
+  });
+  ASSERT_EQ(fireballs.size(), 2u);
+  EXPECT_FALSE(fireballs[0]->isCustom()); // the spell list gathers built-in spells first
+  EXPECT_TRUE(fireballs[1]->isCustom());
+  EXPECT_EQ(countsByKind(objects).at("simpleText"), 1u);
+}
+
+TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {
+  ScopedStore store;
+  UVLObjectList objects;
+  for (const std::string name : {"apple", "Zebra", "Apple", "1st", "apple"}) {
+    auto* deity = store.context().insert<CustomPDeity>();
+    deity->setName(name);
+    objects.push_back(UVLDeity{true, std::nullopt, deity}.asObject());
+  }
+  const UVLObjectPtr firstApple = objects[0];
+  sortObjectsByName(objects);
+  EXPECT_EQ(UVLObject::names(objects, false),
+            (std::vector<std::string>{"1st", "Apple", "Zebra", "apple", "apple"}));
+  EXPECT_EQ(objects[3], firstApple);
+}
+
+TEST(ContentListsTest, TileListsTakeOnlyTheChosenKindsGroupedByKind) {
+  ScopedStore store;
+  for (const std::string name : {"b map", "a map"}) {
+    auto* location = store.context().insert<CDMSPDFLocation>();
+    location->setName(name);
+  }
+  store.context().insert<CDMSRollTable>()->setName("Weather");
+  store.context().insert<CDMSInformationTable>()->setName("Prices");
+  auto* effectTable = store.context().insert<CDMSInformationTable>();
+  effectTable->setName("Of an effect");
+  effectTable->setEffect(store.context().insert<CustomPEffects>());
+  store.context().insert<CDMSCompendiumGroup>()->setName("Undead");
+
+  EXPECT_TRUE(allDMScreenTileObjects({}).empty());
+  DMScreenTileKinds pdfOnly;
+  pdfOnly.pdfLocations = true;
+  const UVLObjectList locations = allDMScreenTileObjects(pdfOnly);
+  EXPECT_EQ(UVLObject::names(locations, false), (std::vector<std::string>{"a map", "b map"}));
+  for (const UVLObjectPtr& object : locations) {
+    EXPECT_EQ(object->type, UVLType::pdfLocation);
+    ASSERT_TRUE(object->dmScreen);
+    EXPECT_TRUE(object->dmScreen->isCustom);
+    EXPECT_EQ(object->dmScreen->screenOption, nullptr);
+    EXPECT_NE(object->dmScreen->customPDFLocation, nullptr);
+  }
+  EXPECT_EQ(UVLObject::names(allDMScreenTileObjects(DMScreenTileKinds::all()), false),
+            (std::vector<std::string>{"Prices", "Weather", "a map", "b map", "Undead"}));
+}
+
+TEST(ContentListsTest, TheTileLoaderDeliversLaterAndReadsCompendiumGroupsThen) {
+  ScopedStore store;
+  store.context().insert<CDMSSimpleText>()->setName("Notes");
+  std::optional<UVLObjectList> delivered;
+  getDMScreenTileObjects(DMScreenTileKinds::all(),
+                         [&](const UVLObjectList& objects) { delivered = objects; });
+  store.context().insert<CDMSSimpleText>()->setName("Too late");
+  store.context().insert<CDMSCompendiumGroup>()->setName("Undead"); // fetched when the list is built
+  EXPECT_FALSE(delivered);
+  platform::ui::MainQueue::main().runDueTasks();
+  ASSERT_TRUE(delivered);
+  EXPECT_EQ(UVLObject::names(*delivered, false), (std::vector<std::string>{"Notes", "Undead"}));
+}
+
+} // namespace
+} // namespace velmora

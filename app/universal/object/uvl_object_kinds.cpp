@@ -1,0 +1,353 @@
+// What each kind answers for the questions every object is asked: name, flag, badge, colour,
+// tags and source. One row per content kind; the seven tile kinds share one row.
+
+#include "app/universal/object/uvl_object.h"
+
+#include "app/store/velmora_model.h"
+#include "app/universal/backgrounds/uvl_background.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/object/live_entity.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
+#include "app/universal/stored/stored_source.h"
+#include "framework/data/classes/dnd_eldritch_invocations.h"
+#include "framework/data/spells/dnd_spells.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/models/vl_eldritch_invocation.h"
+#include "framework/models/vl_equipment.h"
+#include "framework/models/vl_monster.h"
+#include "framework/models/vl_source.h"
+#include "framework/models/vl_spell.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/text.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+using platform::graphics::Color;
+
+constexpr Color kFallbackColor = Color::fromRgb255(241, 90, 37);
+
+// What every content payload answers alike: whether it is there, which source it reads, and the
+// stored entity's name and source when that entity is still stored.
+struct ContentView {
+  bool present = false;
+  bool isCustom = false;
+  bool hasStored = false;
+  std::optional<std::string> storedName;
+  const VLCDSource* storedSource = nullptr;
+};
+
+template <class Wrapper>
+const Wrapper* payloadOf(const std::shared_ptr<Wrapper>& payload) {
+  return payload.get();
+}
+
+template <class Wrapper>
+const Wrapper* payloadOf(const std::optional<Wrapper>& payload) {
+  return payload ? &*payload : nullptr;
+}
+
+template <auto Field, auto Stored>
+ContentView viewOf(const UVLObject& object) {
+  const auto* wrapper = payloadOf(object.*Field);
+  if (wrapper == nullptr) return {};
+  ContentView view;
+  view.present = true;
+  view.isCustom = wrapper->isCustom;
+  if (!wrapper->isCustom) return view;
+  if (const auto* entity = liveEntity(wrapper->*Stored)) {
+    view.hasStored = true;
+    view.storedName = entity->name();
+    view.storedSource = entity->source();
+  }
+  return view;
+}
+
+// A DM-screen tile is no content: it has a flag but no source.
+ContentView tileView(const UVLObject& object) {
+  if (!object.dmScreen) return {};
+  ContentView view;
+  view.present = true;
+  view.isCustom = object.dmScreen->isCustom;
+  return view;
+}
+
+/// How one kind answers; the operations below read only the row of the object's kind.
+struct KindRow {
+  ContentView (*view)(const UVLObject&);
+  /// The name of a present payload.
+  std::string (*name)(const UVLObject&, const ContentView&);
+  /// The colour, also without a payload.
+  Color (*color)(const UVLObject&, const ContentView&);
+  /// The tags of a present payload.
+  std::vector<UVLTag> (*tags)(const UVLObject&);
+  /// A badge other than the kind's short code; none for the short code.
+  std::optional<std::string> (*badge)(const UVLObject&, const ContentView&) = nullptr;
+  /// The source of a present built-in payload; none means the reference document as canon.
+  bool builtInHasReferenceSource = true;
+};
+
+// Names.
+
+template <std::string_view const& Fallback>
+std::string storedOr(const ContentView& view) {
+  return view.storedName.value_or(std::string(Fallback));
+}
+
+constexpr std::string_view kError = "error";
+constexpr std::string_view kEmpty = "";
+
+template <class Case>
+std::string properOr(const std::optional<Case>& builtIn, std::string_view fallback) {
+  return builtIn ? builtIn->proper() : std::string(fallback);
+}
+
+std::string equipmentName(const std::optional<quorin::DnDEquipment>& builtIn, const ContentView& view) {
+  if (view.isCustom) return storedOr<kEmpty>(view);
+  return builtIn ? builtIn->object().proper() : "";
+}
+
+// Colours.
+
+template <int Red, int Green, int Blue>
+Color fixedColor(const UVLObject&, const ContentView&) {
+  return Color::fromRgb255(Red, Green, Blue);
+}
+
+Color spellColor(const UVLObject& object, const ContentView& view) {
+  if (!view.present) return kFallbackColor;
+  std::optional<quorin::DnDSpellSchools> school;
+  if (view.isCustom) {
+    if (const CustomPSpell* stored = liveEntity(object.spell->customSpell))
+      school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored->school());
+  } else if (object.spell->spell) {
+    school = object.spell->spell->object().school();
+  }
+  return school ? school->color() : kFallbackColor;
+}
+
+Color monsterColor(const UVLObject& object, const ContentView& view) {
+  if (!view.present) return Color::fromRgb255(118, 156, 71);
+  double challengeRating = 0;
+  if (view.isCustom) {
+    if (const CustomPMonster* stored = liveEntity(object.monster->customMonster))
+      challengeRating = stored->challengeRating();
+  } else if (object.monster->monster) {
+    challengeRating = object.monster->monster->object().challengeRating();
+  }
+  return quorin::DnDMonster::actions{}.colorFor(challengeRating);
+}
+
+Color deityColor(const UVLObject& object, const ContentView& view) {
+  if (view.present && view.isCustom) {
+    if (const CustomPDeity* stored = liveEntity(object.deity->customDeity))
+      return quorin::DuDIvozar::actions{}.colorFrom(stored->color());
+  }
+  return Color::fromRgb255(119, 5, 3);
+}
+
+// Badges.
+
+std::optional<std::string> spellBadge(const UVLObject& object, const ContentView& view) {
+  if (!view.present) return "S";
+  if (view.isCustom) {
+    const CustomPSpell* stored = liveEntity(object.spell->customSpell);
+    if (stored == nullptr) return "";
+    return stored->level() == 0 ? "C" : std::to_string(stored->level());
+  }
+  return object.spell->spell ? object.spell->spell->levelString() : "";
+}
+
+std::optional<std::string> monsterBadge(const UVLObject& object, const ContentView& view) {
+  if (!view.present) return "M";
+  return object.monster->challengeRatingString();
+}
+
+const std::array<KindRow, 17>& kindRows() {
+  static const std::array<KindRow, 17> rows{{
+      // classObject
+      {viewOf<&UVLObject::uvlClass, &UVLClass::customClass>,
+       [](const UVLObject& object, const ContentView&) { return object.uvlClass->name(); },
+       [](const UVLObject& object, const ContentView&) {
+         return object.uvlClass ? object.uvlClass->color() : kFallbackColor;
+       },
+       [](const UVLObject& object) { return object.uvlClass->tags(); }},
+      // race
+      {viewOf<&UVLObject::race, &UVLRace::customRace>,
+       [](const UVLObject& object, const ContentView& view) {
+         return view.isCustom ? storedOr<kError>(view) : properOr(object.race->race, kError);
+       },
+       [](const UVLObject& object, const ContentView&) {
+         return object.race ? object.race->color() : kFallbackColor;
+       },
+       [](const UVLObject& object) { return object.race->tags(); }},
+      // background
+      {viewOf<&UVLObject::background, &UVLBackground::customBackground>,
+       [](const UVLObject& object, const ContentView& view) {
+         if (view.isCustom) return storedOr<kError>(view);
+         const auto& builtIn = object.background->background;
+         return builtIn ? platform::foundation::capitalized(builtIn->rawValue()) : std::string(kError);
+       },
+       fixedColor<51, 119, 204>, [](const UVLObject& object) { return object.background->tags(); }},
+      // weapon
+      {viewOf<&UVLObject::weapon, &UVLWeapon::customWeapon>,
+       [](const UVLObject& object, const ContentView& view) {
+         return equipmentName(object.weapon->weapon, view);
+       },
+       fixedColor<213, 82, 55>, [](const UVLObject& object) { return object.weapon->tags(); }},
+      // armor
+      {viewOf<&UVLObject::armor, &UVLArmor::customArmor>,
+       [](const UVLObject& object, const ContentView& view) {
+         return equipmentName(object.armor->armor, view);
+       },
+       fixedColor<53, 115, 195>, [](const UVLObject& object) { return object.armor->tags(); }},
+      // item
+      {viewOf<&UVLObject::item, &UVLItem::customItem>,
+       [](const UVLObject& object, const ContentView& view) {
+         return equipmentName(object.item->item, view);
+       },
+       fixedColor<107, 152, 63>, [](const UVLObject& object) { return object.item->tags(); }},
+      // spell
+      {viewOf<&UVLObject::spell, &UVLSpell::customSpell>,
+       [](const UVLObject& object, const ContentView& view) {
+         if (view.isCustom) return storedOr<kError>(view);
+         return object.spell->spell ? object.spell->spell->recordName() : std::string(kError);
+       },
+       spellColor, [](const UVLObject& object) { return object.spell->tags(); }, spellBadge, false},
+      // feature
+      {viewOf<&UVLObject::feature, &UVLFeatureContainer::customFeature>,
+       [](const UVLObject& object, const ContentView&) { return object.feature->name(); },
+       [](const UVLObject& object, const ContentView&) {
+         return object.feature ? object.feature->type.color() : Color::fromRgb255(98, 221, 168);
+       },
+       [](const UVLObject& object) { return object.feature->tags(); }},
+      // subclass
+      {viewOf<&UVLObject::subclass, &UVLSubclass::customSubclass>,
+       [](const UVLObject& object, const ContentView&) { return object.subclass->name(); },
+       [](const UVLObject& object, const ContentView&) {
+         return object.subclass ? object.subclass->color() : kFallbackColor;
+       },
+       [](const UVLObject& object) { return object.subclass->tags(); }},
+      // subrace
+      {viewOf<&UVLObject::subrace, &UVLSubrace::customSubrace>,
+       [](const UVLObject& object, const ContentView& view) {
+         return view.isCustom ? storedOr<kError>(view) : properOr(object.subrace->subrace, kError);
+       },
+       [](const UVLObject& object, const ContentView&) {
+         return object.subrace ? object.subrace->color() : kFallbackColor;
+       },
+       [](const UVLObject& object) { return object.subrace->tags(); }, nullptr, false},
+      // selectionGroup
+      {viewOf<&UVLObject::selectionGroup, &UVLSelectionGroup::customSelectionGroup>,
+       [](const UVLObject& object, const ContentView& view) {
+         if (view.isCustom) return view.storedName.value_or("custom selection group - error");
+         const auto& builtIn = object.selectionGroup->selectionGroup;
+         return builtIn ? platform::foundation::trimmingWhitespaceAndNewlines(
+                              quorin::readableFromKey(builtIn->rawValue()))
+                        : std::string("std selection group - error");
+       },
+       fixedColor<53, 65, 71>, [](const UVLObject& object) { return object.selectionGroup->tags(); }},
+      // magicItem
+      {viewOf<&UVLObject::magicItem, &UVLMagicItem::customMagicItem>,
+       [](const UVLObject& object, const ContentView&) { return object.magicItem->name(); },
+       fixedColor<108, 194, 243>, [](const UVLObject& object) { return object.magicItem->tags(); }},
+      // eldritchInvocation
+      {viewOf<&UVLObject::invocation, &UVLEldritchInvocation::customInvocation>,
+       [](const UVLObject& object, const ContentView& view) {
+         if (view.isCustom) return storedOr<kError>(view);
+         const auto& builtIn = object.invocation->invocation;
+         return builtIn ? builtIn->object().name() : std::string(kError);
+       },
+       fixedColor<112, 45, 158>, [](const UVLObject& object) { return object.invocation->tags(); }},
+      // monster
+      {viewOf<&UVLObject::monster, &UVLMonster::customMonster>,
+       [](const UVLObject& object, const ContentView&) { return object.monster->name(); }, monsterColor,
+       [](const UVLObject& object) { return object.monster->tags(); }, monsterBadge},
+      // language
+      {viewOf<&UVLObject::language, &UVLLanguage::customLanguage>,
+       [](const UVLObject& object, const ContentView& view) {
+         if (view.isCustom) return view.storedName.value_or("error - custom language");
+         return properOr(object.language->language, "error - standard language");
+       },
+       fixedColor<244, 163, 58>, [](const UVLObject& object) { return object.language->tags(); }},
+      // deity
+      {viewOf<&UVLObject::deity, &UVLDeity::customDeity>,
+       [](const UVLObject& object, const ContentView&) { return object.deity->name(); }, deityColor,
+       [](const UVLObject& object) { return object.deity->tags(); }},
+      // the seven DM-screen tile kinds
+      {tileView, [](const UVLObject& object, const ContentView&) { return object.dmScreen->name(); },
+       [](const UVLObject& object, const ContentView&) {
+         return object.dmScreen ? object.dmScreen->colors().first : Color::fromRgb255(175, 104, 192);
+       },
+       [](const UVLObject&) { return std::vector<UVLTag>{}; }},
+  }};
+  return rows;
+}
+
+const KindRow& rowOf(UVLType kind) {
+  const auto position = static_cast<std::size_t>(kind.value());
+  return kindRows()[kind.isContentKind() ? position : kindRows().size() - 1];
+}
+
+} // namespace
+
+std::string UVLObject::name() const {
+  const KindRow& row = rowOf(type);
+  const ContentView view = row.view(*this);
+  if (!view.present) return "error " + type.proper();
+  return row.name(*this, view);
+}
+
+bool UVLObject::isCustom() const {
+  return rowOf(type).view(*this).isCustom;
+}
+
+std::string UVLObject::badgeText() const {
+  const KindRow& row = rowOf(type);
+  if (row.badge == nullptr) return type.shortCode();
+  return row.badge(*this, row.view(*this)).value_or(type.shortCode());
+}
+
+Color UVLObject::color() const {
+  const KindRow& row = rowOf(type);
+  return row.color(*this, row.view(*this));
+}
+
+std::vector<UVLTag> UVLObject::tags() const {
+  const KindRow& row = rowOf(type);
+  if (!row.view(*this).present) return {};
+  return row.tags(*this);
+}
+
+std::shared_ptr<quorin::VLSource> UVLObject::source() const {
+  if (!type.isContentKind()) return nullptr;
+  const KindRow& row = rowOf(type);
+  const ContentView view = row.view(*this);
+  if (!view.present) return nullptr;
+  if (view.isCustom) return view.hasStored ? getSourceFrom(view.storedSource) : nullptr;
+  if (row.builtInHasReferenceSource)
+    return std::make_shared<quorin::VLSource>(quorin::DnDBooks::systemReferenceDocument,
+                                              quorin::DnDSourceType::canon);
+  if (type == UVLType::spell && spell->spell) return spell->spell->object().source();
+  return nullptr;
+}
+
+std::optional<quorin::DnDSourceType> UVLObject::sourceType() const {
+  if (!type.isContentKind()) return std::nullopt;
+  const ContentView view = rowOf(type).view(*this);
+  if (!view.present) return std::nullopt;
+  if (!view.isCustom) return quorin::DnDSourceType::canon;
+  if (!view.hasStored) return std::nullopt;
+  return getSourceFrom(view.storedSource)->sourceType;
+}
+
+} // namespace velmora

@@ -1,0 +1,270 @@
+// The short line under an object's name in pickers and lists, computed once per object, and the
+// deletion of the stored entity behind a home-made object.
+
+#include "app/universal/object/uvl_object.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/backgrounds/uvl_background.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/features/dnd_cache.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/object/live_entity.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::capitalized;
+
+// "No subraces", "1 subrace", "3 subraces".
+std::string countText(std::size_t count, const std::string& singular, const std::string& plural) {
+  if (count == 0) return "No " + plural;
+  return std::to_string(count) + " " + (count == 1 ? singular : plural);
+}
+
+std::optional<std::string> classSubtitle(const UVLObject& object) {
+  if (!object.uvlClass) return std::nullopt;
+  return countText(object.uvlClass->subclasses(false).size(), "subclass", "subclasses");
+}
+
+std::optional<std::string> raceSubtitle(const UVLObject& object) {
+  if (!object.race) return std::nullopt;
+  return countText(object.race->subraces(false).size(), "subrace", "subraces");
+}
+
+std::optional<std::string> weaponSubtitle(const UVLObject& object) {
+  const auto equipment = object.equipment();
+  if (!equipment || !equipment->weapon) return std::nullopt;
+  const auto complexity = equipment->weapon->complexity();
+  const auto range = equipment->weapon->range();
+  if (!complexity || !range) return std::nullopt;
+  return capitalized(complexity->rawValue()) + " " + capitalized(range->rawValue());
+}
+
+std::optional<std::string> armorSubtitle(const UVLObject& object) {
+  const auto equipment = object.equipment();
+  if (!equipment || !equipment->armor) return std::nullopt;
+  const auto armorType = equipment->armor->armorType();
+  const std::optional<std::string> armorClass = equipment->armor->armorClassText();
+  if (!armorType || !armorClass) return std::nullopt;
+  static constexpr std::array<std::pair<quorin::DnDArmorType::Case, std::string_view>, 4> kTypeNames{{
+      {quorin::DnDArmorType::light, "Light Armor"},
+      {quorin::DnDArmorType::medium, "Medium Armor"},
+      {quorin::DnDArmorType::heavy, "Heavy Armor"},
+      {quorin::DnDArmorType::shield, "Shield"},
+  }};
+  for (const auto& [type, text] : kTypeNames) {
+    if (*armorType == type) return std::string(text) + " - " + *armorClass;
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> spellSubtitle(const UVLObject& object) {
+  if (!object.spell) return std::nullopt;
+  std::vector<std::string> casters;
+  for (const auto& caster : object.spell->casterClasses()) {
+    std::string label;
+    if (caster->isCustom) {
+      const CustomPClass* stored = liveEntity(caster->customClass);
+      label = stored == nullptr ? "error" : stored->name().value_or("error");
+    } else {
+      label = caster->classSTD ? caster->classSTD->short_() : "";
+    }
+    casters.push_back(platform::foundation::uppercased(label));
+  }
+  const std::string text = quorin::joinedText(casters, ", ");
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> featureSubtitle(const UVLObject& object) {
+  if (!object.feature) return std::nullopt;
+  switch (object.feature->type.value()) {
+  case quorin::DnDFeatureType::leveledFeature:
+    return "Level " + std::to_string(object.feature->level().value_or(-1)) + " Feature";
+  case quorin::DnDFeatureType::noLevelFeature:
+    return "No Level Feature";
+  case quorin::DnDFeatureType::feat:
+    return "Feat";
+  case quorin::DnDFeatureType::fightingStyle:
+    return "Fighting Style";
+  case quorin::DnDFeatureType::metamagicAugment:
+    return "Metamagic Augment";
+  case quorin::DnDFeatureType::pactBoon:
+    return "Pact Boon";
+  }
+  return std::nullopt; // unreachable: every feature type is handled above
+}
+
+std::optional<std::string> subclassSubtitle(const UVLObject& object) {
+  if (!object.subclass) return std::nullopt;
+  const auto parent = object.subclass->parentClass();
+  if (!parent) return std::nullopt;
+  return "subclass of " + parent->name();
+}
+
+std::optional<std::string> subraceSubtitle(const UVLObject& object) {
+  if (!object.subrace) return std::nullopt;
+  const auto parent = object.subrace->parentRace();
+  if (!parent) return std::nullopt;
+  return "subrace of " + parent->name();
+}
+
+std::optional<std::string> magicItemSubtitle(const UVLObject& object) {
+  if (!object.magicItem) return std::nullopt;
+  const quorin::DnDRarity rarity = object.magicItem->rarity();
+  if (rarity == quorin::DnDRarity::varies) return "Varied Rarity " + object.type.proper();
+  return rarity.proper() + " " + object.type.proper();
+}
+
+std::optional<std::string> invocationSubtitle(const UVLObject& object) {
+  if (!object.invocation) return std::nullopt;
+  std::string text = object.invocation->prerequisiteText();
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> monsterSubtitle(const UVLObject& object) {
+  if (!object.monster) return std::nullopt;
+  return capitalized(object.monster->sizeTypeAlignment());
+}
+
+std::optional<std::string> deitySubtitle(const UVLObject& object) {
+  if (!object.deity) return std::nullopt;
+  std::vector<std::string> domains;
+  if (object.deity->isCustom) {
+    const CustomPDeity* stored = liveEntity(object.deity->customDeity);
+    if (stored != nullptr) domains = quorin::nonBlankComponents(stored->domains().value_or(""), tagSeparator);
+  } else if (object.deity->deity) {
+    domains = object.deity->deity->domains();
+  }
+  const std::string text = quorin::joinedText(domains, ", ");
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::optional<std::string> pdfLocationSubtitle(const UVLObject& object) {
+  if (!object.dmScreen) return std::nullopt;
+  const CDMSPDFLocation* location = liveEntity(object.dmScreen->customPDFLocation);
+  if (location == nullptr) return std::nullopt;
+  const VLCDFile* file = liveEntity(location->file());
+  if (file == nullptr) return std::nullopt;
+  return file->name();
+}
+
+std::optional<std::string> noSubtitle(const UVLObject&) {
+  return std::nullopt;
+}
+
+// One entry per kind in declaration order; none means the kind's display name.
+using SubtitleOf = std::optional<std::string> (*)(const UVLObject&);
+constexpr std::array<SubtitleOf, 23> kSubtitles{
+    classSubtitle, raceSubtitle,        noSubtitle,         weaponSubtitle,   armorSubtitle,
+    noSubtitle,    spellSubtitle,       featureSubtitle,    subclassSubtitle, subraceSubtitle,
+    noSubtitle,    magicItemSubtitle,   invocationSubtitle, monsterSubtitle,  noSubtitle,
+    deitySubtitle, noSubtitle,          noSubtitle,         noSubtitle,       noSubtitle,
+    noSubtitle,    pdfLocationSubtitle, noSubtitle,
+};
+
+// The stored entity behind a home-made object, whatever its class.
+template <class Entity>
+platform::store::ManagedObject* entityOf(Entity* entity) {
+  return entity;
+}
+
+platform::store::ManagedObject* storedEntityOf(const UVLObject& object) {
+  const auto equipment = object.equipment();
+  const auto& tile = object.dmScreen;
+  switch (object.type.value()) {
+  case UVLType::classObject:
+    return object.uvlClass ? entityOf(object.uvlClass->customClass) : nullptr;
+  case UVLType::race:
+    return object.race ? entityOf(object.race->customRace) : nullptr;
+  case UVLType::background:
+    return object.background ? entityOf(object.background->customBackground) : nullptr;
+  case UVLType::weapon:
+    return equipment && equipment->weapon ? entityOf(equipment->weapon->customWeapon) : nullptr;
+  case UVLType::armor:
+    return equipment && equipment->armor ? entityOf(equipment->armor->customArmor) : nullptr;
+  case UVLType::item:
+    return equipment && equipment->item ? entityOf(equipment->item->customItem) : nullptr;
+  case UVLType::spell:
+    return object.spell ? entityOf(object.spell->customSpell) : nullptr;
+  case UVLType::feature:
+    return object.feature ? entityOf(object.feature->customFeature) : nullptr;
+  case UVLType::subclass:
+    return object.subclass ? entityOf(object.subclass->customSubclass) : nullptr;
+  case UVLType::subrace:
+    return object.subrace ? entityOf(object.subrace->customSubrace) : nullptr;
+  case UVLType::selectionGroup:
+    return object.selectionGroup ? entityOf(object.selectionGroup->customSelectionGroup) : nullptr;
+  case UVLType::magicItem:
+    return equipment && equipment->magicItem ? entityOf(equipment->magicItem->customMagicItem) : nullptr;
+  case UVLType::eldritchInvocation:
+    return object.invocation ? entityOf(object.invocation->customInvocation) : nullptr;
+  case UVLType::monster:
+    return object.monster ? entityOf(object.monster->customMonster) : nullptr;
+  case UVLType::language:
+    return object.language ? entityOf(object.language->customLanguage) : nullptr;
+  case UVLType::deity:
+    return object.deity ? entityOf(object.deity->customDeity) : nullptr;
+  case UVLType::dropdownGlossary:
+    return tile ? entityOf(tile->customGlossaryDropdown) : nullptr;
+  case UVLType::rollTable:
+    return tile ? entityOf(tile->customRollTable) : nullptr;
+  case UVLType::informationTable:
+    return tile ? entityOf(tile->customInformationTable) : nullptr;
+  case UVLType::scrollableImage:
+    return tile ? entityOf(tile->customScrollableImage) : nullptr;
+  case UVLType::simpleText:
+    return tile ? entityOf(tile->customSimpleText) : nullptr;
+  case UVLType::pdfLocation:
+    return tile ? entityOf(tile->customPDFLocation) : nullptr;
+  case UVLType::compendiumGroup:
+    return tile ? entityOf(tile->customCompendiumGroup) : nullptr;
+  }
+  return nullptr; // unreachable: every kind is handled above
+}
+
+} // namespace
+
+std::string UVLObject::subtitle() {
+  if (!cacheSubtitle)
+    cacheSubtitle = kSubtitles[static_cast<std::size_t>(type.value())](*this).value_or(type.proper());
+  return *cacheSubtitle;
+}
+
+void UVLObject::delete_() {
+  if (!isCustom()) {
+    platform::foundation::log("UVLObject.delete() not custom");
+    return;
+  }
+  platform::foundation::log("UVLObject.delete() : " + name());
+  platform::store::ManagedObject* entity = liveEntity(storedEntityOf(*this));
+  if (entity == nullptr) {
+    platform::foundation::log("UVLObject.delete() no custom object found " + type.proper());
+    return;
+  }
+  if (type == UVLType::feature) DnDCache::shared().clearFeatureCache("");
+  cacheSubtitle.reset();
+  cacheExpandedSubtitle.reset();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  if (const auto status = context.deleteObject(entity); !status) {
+    platform::foundation::log("UVLObject.delete() refused: " + status.error().message);
+    return;
+  }
+  CoreDataStack::saveContext();
+}
+
+} // namespace velmora

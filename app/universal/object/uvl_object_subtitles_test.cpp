@@ -1,0 +1,146 @@
+#include "app/universal/object/uvl_object.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/features/dnd_cache.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "platform/foundation/log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using testing::ScopedStore;
+
+std::shared_ptr<UVLClass> homeMadeClass(CustomPClass* entity) {
+  auto wrapper = std::make_shared<UVLClass>();
+  wrapper->isCustom = true;
+  wrapper->customClass = entity;
+  return wrapper;
+}
+
+UVLObjectPtr magicItemObject(const UVLMagicItem& magicItem) {
+  auto object = std::make_shared<UVLObject>(UVLType::magicItem);
+  object->magicItem = magicItem;
+  return object;
+}
+
+UVLObjectPtr deityObject(CustomPDeity* deity) {
+  return UVLDeity{true, std::nullopt, deity}.asObject();
+}
+
+TEST(UVLObjectSubtitleTest, KindsWithoutAPayloadOrWithNothingToSayShowTheirDisplayName) {
+  for (const UVLType kind : UVLType::allCases()) {
+    UVLObject object(kind);
+    EXPECT_EQ(object.subtitle(), kind.proper()) << kind.rawValue();
+  }
+  const UVLLanguage elvish{false, quorin::DnDLanguages::elvish, nullptr};
+  EXPECT_EQ(elvish.asObject()->subtitle(), "Language");
+}
+
+TEST(UVLObjectSubtitleTest, TheFirstTextIsKeptEvenWhenTheContentChanges) {
+  ScopedStore store;
+  auto* deity = store.context().insert<CustomPDeity>();
+  deity->setDomains("Life#####Light");
+  const UVLObjectPtr object = deityObject(deity);
+  EXPECT_EQ(object->subtitle(), "Life, Light");
+  deity->setDomains("War");
+  EXPECT_EQ(object->subtitle(), "Life, Light");
+  EXPECT_EQ(deityObject(deity)->subtitle(), "War");
+}
+
+TEST(UVLObjectSubtitleTest, EachKindSaysWhatMattersAboutIt) {
+  ScopedStore store;
+  auto* bareClass = store.context().insert<CustomPClass>();
+  bareClass->setName("Wanderer");
+  auto* gone = store.context().insert<CustomPFeature>();
+  ASSERT_TRUE(store.context().deleteObject(gone));
+  auto* oddItem = store.context().insert<CustomPMagicItem>();
+  oddItem->setRarity("sparkly");
+  auto* lonelySpell = store.context().insert<CustomPSpell>();
+  auto* noDomains = store.context().insert<CustomPDeity>();
+  auto* file = store.context().insert<VLCDFile>();
+  file->setName("Atlas.pdf");
+  auto* location = store.context().insert<CDMSPDFLocation>();
+  location->setFile(file);
+  auto pdfTile = std::make_shared<UVLObject>(UVLType::pdfLocation);
+  pdfTile->dmScreen = UVLDMScreenOption{.isCustom = true, .customPDFLocation = location};
+
+  const struct {
+    UVLObjectPtr object;
+    std::string subtitle;
+  } cases[] = {
+      {UVLObject::make(homeMadeClass(bareClass)), "No subclasses"},
+      {UVLObject::make(std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, true,
+                                                             gone, std::nullopt, std::nullopt)),
+       "Level -1 Feature"},
+      {UVLObject::make(std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::pactBoon, false, nullptr,
+                                                             std::nullopt, std::nullopt)),
+       "Pact Boon"},
+      {magicItemObject(UVLMagicItem{true, std::nullopt, oddItem}), "Common Magic Item"},
+      {UVLSpell{true, std::nullopt, lonelySpell}.asObject(), "Spell"},
+      {deityObject(noDomains), "Deity"},
+      {UVLDeity{false, quorin::DnDDeity::zeus, nullptr}.asObject(), "Tempest"},
+      {pdfTile, "Atlas.pdf"},
+  };
+  for (const auto& [object, subtitle] : cases)
+    EXPECT_EQ(object->subtitle(), subtitle) << object->type.rawValue();
+}
+
+TEST(UVLObjectDeleteTest, BuiltInObjectsAreRefusedAndMissingEntitiesReported) {
+  ScopedStore store;
+  store.context().insert<CustomPDeity>()->setName("Unsaved");
+  platform::foundation::LogCapture log;
+  UVLDeity{false, quorin::DnDDeity::zeus, nullptr}.asObject()->delete_();
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"UVLObject.delete() not custom"});
+  EXPECT_TRUE(store.context().hasChanges()); // nothing saved
+
+  log.clear();
+  UVLLanguage{true, std::nullopt, nullptr}.asObject()->delete_();
+  EXPECT_EQ(log.lines(), (std::vector<std::string>{"UVLObject.delete() : error - custom language",
+                                                   "UVLObject.delete() no custom object found Language"}));
+  EXPECT_TRUE(store.context().hasChanges());
+}
+
+TEST(UVLObjectDeleteTest, DeletingRemovesTheEntitySavesAndLeavesNothingShowingIt) {
+  ScopedStore store;
+  auto* deity = store.context().insert<CustomPDeity>();
+  deity->setName("Ana");
+  deity->setDomains("Life");
+  const UVLObjectPtr object = deityObject(deity);
+  const UVLObjectPtr otherHolder = deityObject(deity);
+  EXPECT_EQ(object->subtitle(), "Life");
+
+  platform::foundation::LogCapture log;
+  object->delete_();
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"UVLObject.delete() : Ana"});
+  EXPECT_FALSE(store.context().hasChanges());
+  EXPECT_TRUE(getCustomDeities().empty());
+  EXPECT_EQ(object->name(), "error - custom deity");
+  EXPECT_EQ(otherHolder->name(), "error - custom deity");
+  EXPECT_EQ(object->subtitle(), "Deity");
+  store.reopen();
+  EXPECT_TRUE(getCustomDeities().empty());
+}
+
+TEST(UVLObjectDeleteTest, DeletingAFeatureEmptiesTheFeatureCache) {
+  ScopedStore store;
+  DnDCache& cache = DnDCache::shared();
+  ASSERT_FALSE(cache.quickFeatureContainers(true).empty());
+  auto* feature = store.context().insert<CustomPFeature>();
+  feature->setName("Unrelated to the cache");
+  UVLObject::make(std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::noLevelFeature, true, feature,
+                                                        std::nullopt, std::nullopt))
+      ->delete_();
+  EXPECT_TRUE(cache.currentFeatureContainers(true).empty());
+  EXPECT_TRUE(cache.currentFeatureContainers(false).empty());
+  EXPECT_TRUE(feature->isDeleted());
+}
+
+} // namespace
+} // namespace velmora

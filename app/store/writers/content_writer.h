@@ -1,0 +1,103 @@
+#pragma once
+
+// The steps every writer of home-made content shares. A writer first checks every number against
+// its stored width (`WriteCheck`), so that a refused write changes nothing; then it stores the tags
+// (`prepareTags` creates the unknown ones before the entity is touched), writes the entity, replaces
+// its source and saves once at the end (`finishWrite`).
+
+#include "app/store/velmora_model.h"
+#include "framework/models/vl_dice.h"
+#include "framework/models/vl_dice_roll.h"
+#include "framework/models/vl_source.h"
+#include "framework/rules/dnd_tags.h"
+#include "platform/foundation/expected.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora {
+
+/// Collects the first number that does not fit its stored field.
+class WriteCheck {
+public:
+  WriteCheck& int16(std::string_view field, std::int64_t value);
+  /// An absent value is stored as a marker and always fits.
+  WriteCheck& optionalInt16(std::string_view field, std::optional<std::int64_t> value);
+  WriteCheck& int32(std::string_view field, std::int64_t value);
+  /// Count, faces and base of the dice.
+  WriteCheck& dice(std::string_view field, const quorin::VLDice& dice);
+  /// The dice and every level and colour number the roll keeps.
+  WriteCheck& diceRoll(std::string_view field, const quorin::VLDiceRoll& roll);
+  /// The source's page must fit its 16-bit field; no source always fits.
+  WriteCheck& source(const quorin::VLSource* source);
+
+  /// The refusal naming the first field that did not fit, or success.
+  platform::foundation::Status status() const;
+
+private:
+  WriteCheck& range(std::string_view field, std::int64_t value, std::int64_t lowest, std::int64_t highest);
+
+  std::optional<platform::foundation::Error> refusal_;
+};
+
+/// The given tag names without the kind's own type tag, in their order; every kept name that is no
+/// known tag becomes a stored tag now. Gives the text to store in `tags`.
+std::string prepareTags(const std::optional<std::vector<std::string>>& names, quorin::DnDTags kindTag);
+
+/// Text without white space and line breaks at both ends.
+std::string trimmedText(std::string_view text);
+
+/// A new reference to a built-in item: its display name, raw value and kind word.
+QuorinObject* makeReference(const std::string& displayName, const std::string& rawValue,
+                            std::string_view type);
+/// Deletes every record of the list from the view context.
+template <class Record>
+void deleteAll(const std::vector<Record*>& records);
+
+/// Saves the view context once; a failed save keeps the changes for a later save and is refused
+/// here too, so that the caller never takes it for a stored write.
+template <class Entity>
+platform::foundation::Expected<Entity*> finishWrite(Entity* entity);
+
+/// The previous entity, or a new one in the view context.
+template <class Entity>
+Entity* entityToWrite(Entity* previous);
+
+/// Deletes the entity's source record and attaches a new one made from `source` (none when absent).
+template <class Entity>
+void replaceSource(Entity& entity, const quorin::VLSource* source);
+
+// Definitions of the templates.
+
+platform::store::ObjectContext& writerContext();
+VLCDSource* makeSourceRecord(const quorin::VLSource& source);
+bool saveWrite();
+platform::foundation::Error unsavedWrite(std::string_view entityName);
+
+template <class Record>
+void deleteAll(const std::vector<Record*>& records) {
+  for (Record* record : records)
+    static_cast<void>(writerContext().deleteObject(record));
+}
+
+template <class Entity>
+platform::foundation::Expected<Entity*> finishWrite(Entity* entity) {
+  if (!saveWrite()) return unsavedWrite(Entity::entityName());
+  return entity;
+}
+
+template <class Entity>
+Entity* entityToWrite(Entity* previous) {
+  return previous ? previous : writerContext().template insert<Entity>();
+}
+
+template <class Entity>
+void replaceSource(Entity& entity, const quorin::VLSource* source) {
+  if (VLCDSource* old = entity.source()) static_cast<void>(writerContext().deleteObject(old));
+  static_cast<void>(entity.setSource(source ? makeSourceRecord(*source) : nullptr));
+}
+
+} // namespace velmora

@@ -1,0 +1,32 @@
+#pragma once
+
+// Reading back what writers stored, for their tests: every record of an entity after a save, and
+// the stored tag objects.
+
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora::testing {
+
+template <class Entity>
+std::vector<Entity*> storedRecords() {
+  auto objects = CoreDataStack::persistentContainer().viewContext().fetch<Entity>(
+      platform::store::FetchRequest{std::string(Entity::entityName())});
+  EXPECT_TRUE(objects.ok());
+  return objects ? *objects : std::vector<Entity*>{};
+}
+
+template <class Entity>
+std::size_t storedCount() {
+  return storedRecords<Entity>().size();
+}
+
+/// The names of stored references of `type` ("tag", "feature", "spell", ...), sorted.
+std::vector<std::string> referenceNames(const std::string& type);
+
+} // namespace velmora::testing

@@ -3,12 +3,50 @@
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/name_order.h"
+#include "app/universal/stored/stored_source.h"
+#include "framework/look/dnd_font_tag.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
+#include "platform/ui/main_queue.h"
+
+#include <utility>
 
 namespace velmora {
 
+using quorin::DnDFeatureGroupType;
+using quorin::DnDSelectionGroup;
 using quorin::DnDTags;
+
+namespace {
+
+std::shared_ptr<UVLSelectionGroup> builtInGroup(DnDSelectionGroup group) {
+  auto wrapper = std::make_shared<UVLSelectionGroup>();
+  wrapper->selectionGroup = group;
+  return wrapper;
+}
+
+std::shared_ptr<UVLSelectionGroup> storedGroup(CustomPSelectionGroup* group) {
+  auto wrapper = std::make_shared<UVLSelectionGroup>();
+  wrapper->isCustom = true;
+  wrapper->customSelectionGroup = group;
+  return wrapper;
+}
+
+void appendBuiltInGroups(UVLSelectionGroup::List& groups) {
+  for (DnDSelectionGroup group : DnDSelectionGroup::allCases())
+    groups.push_back(builtInGroup(group));
+}
+
+void appendStoredGroups(UVLSelectionGroup::List& groups, const std::vector<CustomPSelectionGroup*>& stored) {
+  for (CustomPSelectionGroup* group : stored)
+    groups.push_back(storedGroup(group));
+}
+
+void sortByName(UVLSelectionGroup::List& groups) {
+  stableSortByName(groups, [](const std::shared_ptr<UVLSelectionGroup>& group) { return group->name(); });
+}
+
+} // namespace
 
 CustomPSelectionGroup* UVLSelectionGroup::stored() const {
   if (!isCustom || !customSelectionGroup || customSelectionGroup->isDeleted()) return nullptr;
@@ -23,6 +61,17 @@ std::string UVLSelectionGroup::name() const {
   if (!selectionGroup) return "std selection group - error";
   return platform::foundation::trimmingWhitespaceAndNewlines(
       quorin::readableFromKey(selectionGroup->rawValue()));
+}
+
+std::optional<DnDFeatureGroupType> UVLSelectionGroup::groupType() const {
+  if (!isCustom) return selectionGroup ? std::optional(selectionGroup->type()) : std::nullopt;
+  const CustomPSelectionGroup* group = stored();
+  return DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(group ? group->type() : std::nullopt);
+}
+
+std::vector<CustomPSelectionItem*> UVLSelectionGroup::customItems() const {
+  const CustomPSelectionGroup* group = stored();
+  return group ? group->items() : std::vector<CustomPSelectionItem*>{};
 }
 
 std::vector<UVLTag> UVLSelectionGroup::tags() const {
@@ -40,18 +89,47 @@ std::vector<UVLTag> UVLSelectionGroup::tags() const {
   return tags;
 }
 
+std::shared_ptr<quorin::VLSource> UVLSelectionGroup::source() const {
+  if (!isCustom)
+    return std::make_shared<quorin::VLSource>(quorin::DnDBooks::systemReferenceDocument,
+                                              quorin::DnDSourceType::canon);
+  const CustomPSelectionGroup* group = stored();
+  return group ? getSourceFrom(group->source()) : nullptr;
+}
+
+std::optional<quorin::DnDSourceType> UVLSelectionGroup::sourceType() const {
+  const auto converted = source();
+  return converted ? converted->sourceType : std::nullopt;
+}
+
+std::string UVLSelectionGroup::itemsText(bool plain) const {
+  std::vector<std::string> lines;
+  for (const VLFeatureGroupItem& item : items()) {
+    const std::string number = std::to_string(lines.size() + 1);
+    lines.push_back((plain ? number : quorin::DnDFontTag::mediumS + number + quorin::DnDFontTag::mediumE) +
+                    ". " + item.displayName());
+  }
+  return quorin::joinedText(lines, "\r\n\r\n");
+}
+
 UVLSelectionGroup::List UVLSelectionGroup::allSelectionGroups(bool includeBuiltIn, bool includeCustom) {
   List groups;
-  if (includeBuiltIn) {
-    for (const quorin::DnDSelectionGroup group : quorin::DnDSelectionGroup::allCases())
-      groups.push_back(std::make_shared<UVLSelectionGroup>(UVLSelectionGroup{false, group, nullptr}));
-  }
-  if (includeCustom) {
-    for (CustomPSelectionGroup* group : getCustomSelectionGroups())
-      groups.push_back(std::make_shared<UVLSelectionGroup>(UVLSelectionGroup{true, std::nullopt, group}));
-  }
-  stableSortByName(groups, [](const auto& group) { return group->name(); });
+  if (includeBuiltIn) appendBuiltInGroups(groups);
+  if (includeCustom) appendStoredGroups(groups, getCustomSelectionGroups());
+  sortByName(groups);
   return groups;
+}
+
+void UVLSelectionGroup::getAllSelectionGroups(bool includeBuiltIn, bool includeCustom,
+                                              std::function<void(const List&)> completion) {
+  platform::ui::MainQueue::main().async([includeBuiltIn, includeCustom, stored = getCustomSelectionGroups(),
+                                         completion = std::move(completion)] {
+    List groups;
+    if (includeCustom) appendStoredGroups(groups, stored);
+    if (includeBuiltIn) appendBuiltInGroups(groups);
+    sortByName(groups);
+    completion(groups);
+  });
 }
 
 } // namespace velmora

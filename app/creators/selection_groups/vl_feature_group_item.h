@@ -1,0 +1,52 @@
+#pragma once
+
+// One option of a selection group: the kind of group it belongs to and the one object that stands
+// for it. Only the payload of its kind is set. A plain value: copies share the containers and
+// monster they point at; stored entities stay owned by the store's view context.
+
+#include "app/universal/deities/uvl_deity.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/forward.h"
+#include "app/universal/invocations/uvl_eldritch_invocation.h"
+#include "app/universal/languages/uvl_language.h"
+#include "app/universal/spells/uvl_spell.h"
+#include "framework/data/classes/dnd_favored_enemies.h"
+#include "framework/data/classes/dnd_feature_group_type.h"
+#include "framework/data/classes/vl_simple_selection_group_item.h"
+#include "framework/rules/dnd_terrain.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+struct VLFeatureGroupItem {
+  /// An item of the kind with no payload yet.
+  explicit VLFeatureGroupItem(quorin::DnDFeatureGroupType type) : type(type) {}
+
+  quorin::DnDFeatureGroupType type;
+  /// Custom, feat and free-feature groups.
+  std::shared_ptr<UVLFeatureContainer> feature;
+  std::shared_ptr<UVLFeatureContainer> fightingStyle;
+  std::shared_ptr<UVLFeatureContainer> metamagicAugment;
+  std::optional<UVLEldritchInvocation> eldritchInvocation;
+  std::optional<quorin::DnDTerrain> terrain;
+  std::optional<quorin::DnDFavoredEnemies> favoredEnemy;
+  std::shared_ptr<UVLFeatureContainer> pactBoon;
+  std::optional<UVLSpell> spell;
+  std::optional<UVLLanguage> language;
+  std::shared_ptr<UVLMonster> monster;
+  /// Tool-proficiency groups.
+  std::optional<UVLEquipment> equipment;
+  std::optional<quorin::VLSimpleSelectionGroupItem> simple;
+  std::optional<UVLDeity> deity;
+
+  /// The payload's display name; "error - " and the kind's raw value when the payload is missing;
+  /// the empty text for kinds without a payload.
+  std::string name() const;
+  /// A plain item's name with ": " and its content when it has content; otherwise `name()`.
+  std::string displayName() const;
+};
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "platform/foundation/text.h"
 
+#include <algorithm>
+
 namespace quorin {
 
 namespace foundation = platform::foundation;
@@ -23,10 +25,35 @@ std::string preparedComposed(std::string_view text, MatchRule rule) {
   return std::string(text); // unreachable: every rule is handled above
 }
 
+bool isAscii(std::string_view text) {
+  return std::ranges::all_of(text,
+                             [](char character) { return static_cast<unsigned char>(character) < 0x80; });
+}
+
+// The same preparation for plain ASCII text, which needs no normalising and maps case byte by
+// byte; most names are such text, and look-ups prepare thousands of them.
+std::string preparedAscii(std::string_view text, MatchRule rule) {
+  std::string prepared;
+  prepared.reserve(text.size());
+  for (const char character : text) {
+    if (rule == MatchRule::loose && character == '\'') continue;
+    prepared.push_back(character >= 'A' && character <= 'Z' ? static_cast<char>(character - 'A' + 'a')
+                                                            : character);
+  }
+  if (rule == MatchRule::caseInsensitive) return prepared;
+  const auto isSpace = [](char character) {
+    return foundation::isWhitespaceOrNewline(static_cast<char32_t>(character));
+  };
+  const auto first = std::ranges::find_if_not(prepared, isSpace);
+  const auto last = std::find_if_not(prepared.rbegin(), prepared.rend(), isSpace).base();
+  return first < last ? std::string(first, last) : std::string();
+}
+
 } // namespace
 
 // Names compare after NFC, so a name typed with a combining accent finds the precomposed one.
 std::string preparedForMatch(std::string_view text, MatchRule rule) {
+  if (isAscii(text)) return preparedAscii(text, rule);
   return preparedComposed(foundation::nfc(text), rule);
 }
 

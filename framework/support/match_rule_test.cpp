@@ -42,6 +42,32 @@ TEST(MatchRule, LooseRemovesApostrophesBeforeTrimming) {
   EXPECT_EQ(preparedForMatch(" ' Elf's Cloak ' ", MatchRule::trimmed), "' elf's cloak '");
 }
 
+// Plain ASCII text takes a shorter road; it must end where the Unicode one does.
+TEST(MatchRule, AsciiTextIsPreparedAsTheUnicodeRulesWould) {
+  const struct {
+    std::string text;
+    MatchRule rule;
+    std::string prepared;
+  } cases[] = {
+      {" \t\v\f\r\nFire Bolt \n", MatchRule::trimmed, "fire bolt"},
+      {" \tFire Bolt ", MatchRule::caseInsensitive, " \tfire bolt "},
+      {" 'Hunter's MARK' ", MatchRule::loose, "hunters mark"},
+      {"   ", MatchRule::trimmed, ""},
+      {"\x1C\x1F"
+       "A\x1F",
+       MatchRule::trimmed,
+       "\x1C\x1F"
+       "a\x1F"}, // separators are no white space
+      {"", MatchRule::loose, ""},
+      {"ZEBRA-09_[]", MatchRule::trimmed, "zebra-09_[]"},
+  };
+  for (const auto& [text, rule, prepared] : cases) {
+    EXPECT_EQ(preparedForMatch(text, rule), prepared) << text;
+    // The same text with one non-ASCII letter appended takes the Unicode road.
+    EXPECT_EQ(preparedForMatch(text + "\u00C9", rule).rfind(prepared, 0), 0u) << text;
+  }
+}
+
 TEST(FirstMatch, GivesTheFirstCaseInOrderOrNone) {
   const std::vector<int> cases{1, 2, 3};
   const auto keyOf = [](int value) {

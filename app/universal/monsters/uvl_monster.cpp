@@ -152,7 +152,9 @@ UVLObjectPtr UVLMonster::asObject() const {
 
 std::string UVLMonster::name() const {
   if (const CustomPMonster* entity = stored()) return orError(entity->name());
-  if (auto record = recordOf(*this)) return record->name();
+  // The stat block carries the case's display name; building the whole block only to read it
+  // would make every list row and sort pay for it.
+  if (!isCustom && monster) return monster->name();
   return errorText;
 }
 

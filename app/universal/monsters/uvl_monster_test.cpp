@@ -5,6 +5,7 @@
 #include "app/store/velmora_model.h"
 #include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/object/uvl_object.h"
+#include "framework/models/vl_monster.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
@@ -452,6 +453,11 @@ TEST(UVLMonster, TagsAndSources) {
   EXPECT_EQ(builtIn(DnDMonster::wolf).sourceType(), quorin::DnDSourceType::canon);
   EXPECT_FALSE(builtIn(std::nullopt).source());
   EXPECT_FALSE(homeMade(nullptr).sourceType());
+}
+
+TEST(UVLMonster, EveryBuiltInNameIsTheNameItsStatBlockCarries) {
+  for (const DnDMonster monster : DnDMonster::allCases())
+    EXPECT_EQ(builtIn(monster).name(), monster.object().name()) << monster.rawValue();
 }
 
 } // namespace

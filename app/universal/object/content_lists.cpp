@@ -11,6 +11,7 @@
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/name_order.h"
+#include "app/universal/object/object_payload.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
@@ -24,12 +25,9 @@ namespace velmora {
 
 namespace {
 
-// One object of `kind` holding `payload` in the field `Field`.
 template <auto Field, class Payload>
 void append(UVLObjectList& objects, UVLType kind, Payload payload) {
-  auto object = std::make_shared<UVLObject>(kind);
-  (*object).*Field = std::move(payload);
-  objects.push_back(std::move(object));
+  objects.push_back(objectWith<Field>(kind, std::move(payload)));
 }
 
 template <auto Field, class List>
@@ -58,18 +56,12 @@ void appendEquipment(UVLObjectList& objects, const std::vector<UVLEquipment>& eq
   }
 }
 
-UVLObjectPtr tileObject(UVLType kind, UVLDMScreenOption option) {
-  auto object = std::make_shared<UVLObject>(kind);
-  object->dmScreen = std::move(option);
-  return object;
-}
-
 template <auto Field, class Entity>
 void appendTiles(UVLObjectList& objects, UVLType kind, const std::vector<Entity*>& tiles) {
   for (Entity* tile : tiles) {
     UVLDMScreenOption option{.isCustom = true};
     option.*Field = tile;
-    objects.push_back(tileObject(kind, option));
+    append<&UVLObject::dmScreen>(objects, kind, option);
   }
 }
 

@@ -4,6 +4,7 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/object/live_entity.h"
+#include "app/universal/object/object_payload.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "framework/models/vl_spell_table.h"
 #include "framework/support/match_rule.h"
@@ -30,6 +31,16 @@ UVLType kindOf(quorin::DnDEquipmentType type) {
   return UVLType::item; // unreachable: every equipment type is handled above
 }
 
+// The one equipment payload of the object's kind under its equipment type.
+template <auto ObjectField, auto EquipmentField>
+std::optional<UVLEquipment> equipmentView(const UVLObject& object, quorin::DnDEquipmentType type) {
+  if (!(object.*ObjectField)) return std::nullopt;
+  UVLEquipment view;
+  view.type = type;
+  view.*EquipmentField = object.*ObjectField;
+  return view;
+}
+
 } // namespace
 
 UVLObjectPtr UVLObject::make(const UVLEquipment& equipment) {
@@ -42,64 +53,40 @@ UVLObjectPtr UVLObject::make(const UVLEquipment& equipment) {
 }
 
 UVLObjectPtr UVLObject::make(std::shared_ptr<UVLClass> uvlClass) {
-  auto object = std::make_shared<UVLObject>(UVLType::classObject);
-  object->uvlClass = std::move(uvlClass);
-  return object;
+  return objectWith<&UVLObject::uvlClass>(UVLType::classObject, std::move(uvlClass));
 }
 
 UVLObjectPtr UVLObject::make(std::shared_ptr<UVLRace> race) {
-  auto object = std::make_shared<UVLObject>(UVLType::race);
-  object->race = std::move(race);
-  return object;
+  return objectWith<&UVLObject::race>(UVLType::race, std::move(race));
 }
 
 UVLObjectPtr UVLObject::make(std::shared_ptr<UVLSubrace> subrace) {
-  auto object = std::make_shared<UVLObject>(UVLType::subrace);
-  object->subrace = std::move(subrace);
-  return object;
+  return objectWith<&UVLObject::subrace>(UVLType::subrace, std::move(subrace));
 }
 
 UVLObjectPtr UVLObject::make(std::shared_ptr<UVLSubclass> subclass) {
-  auto object = std::make_shared<UVLObject>(UVLType::subclass);
-  object->subclass = std::move(subclass);
-  return object;
+  return objectWith<&UVLObject::subclass>(UVLType::subclass, std::move(subclass));
 }
 
 UVLObjectPtr UVLObject::make(std::shared_ptr<UVLBackground> background) {
-  auto object = std::make_shared<UVLObject>(UVLType::background);
-  object->background = std::move(background);
-  return object;
+  return objectWith<&UVLObject::background>(UVLType::background, std::move(background));
 }
 
 UVLObjectPtr UVLObject::make(std::shared_ptr<UVLFeatureContainer> feature) {
-  auto object = std::make_shared<UVLObject>(UVLType::feature);
-  object->feature = std::move(feature);
-  return object;
+  return objectWith<&UVLObject::feature>(UVLType::feature, std::move(feature));
 }
 
 std::optional<UVLEquipment> UVLObject::equipment() const {
-  UVLEquipment view;
   switch (type.value()) {
   case UVLType::weapon:
-    if (!weapon) return std::nullopt;
-    view.type = quorin::DnDEquipmentType::weapon;
-    view.weapon = weapon;
-    return view;
+    return equipmentView<&UVLObject::weapon, &UVLEquipment::weapon>(*this, quorin::DnDEquipmentType::weapon);
   case UVLType::armor:
-    if (!armor) return std::nullopt;
-    view.type = quorin::DnDEquipmentType::armor;
-    view.armor = armor;
-    return view;
+    return equipmentView<&UVLObject::armor, &UVLEquipment::armor>(*this, quorin::DnDEquipmentType::armor);
   case UVLType::item:
-    if (!item) return std::nullopt;
-    view.type = quorin::DnDEquipmentType::item;
-    view.item = item;
-    return view;
+    return equipmentView<&UVLObject::item, &UVLEquipment::item>(*this, quorin::DnDEquipmentType::item);
   case UVLType::magicItem:
-    if (!magicItem) return std::nullopt;
-    view.type = quorin::DnDEquipmentType::magicItem;
-    view.magicItem = magicItem;
-    return view;
+    return equipmentView<&UVLObject::magicItem, &UVLEquipment::magicItem>(
+        *this, quorin::DnDEquipmentType::magicItem);
   default:
     return std::nullopt;
   }

@@ -16,32 +16,35 @@ namespace {
 using Skills = CustomPSpecialEffectSkills;
 using SpellClasses = CustomPSpecialEffectSpellClasses;
 
+template <class Record>
 struct SkillFlag {
   DnDSkills::Case skill;
-  bool (Skills::*get)() const;
-  platform::foundation::Status (Skills::*set)(const bool&);
+  bool (Record::*get)() const;
+  platform::foundation::Status (Record::*set)(const bool&);
 };
 
-// Reading order: athletics comes before arcana, unlike the skills' own order.
-constexpr SkillFlag kSkillFlags[] = {
-    {DnDSkills::acrobatics, &Skills::acrobatics, &Skills::setAcrobatics},
-    {DnDSkills::animalHandling, &Skills::animalHandling, &Skills::setAnimalHandling},
-    {DnDSkills::athletics, &Skills::athletics, &Skills::setAthletics},
-    {DnDSkills::arcana, &Skills::arcana, &Skills::setArcana},
-    {DnDSkills::deception, &Skills::deception, &Skills::setDeception},
-    {DnDSkills::history, &Skills::history, &Skills::setHistory},
-    {DnDSkills::insight, &Skills::insight, &Skills::setInsight},
-    {DnDSkills::intimidation, &Skills::intimidation, &Skills::setIntimidation},
-    {DnDSkills::investigation, &Skills::investigation, &Skills::setInvestigation},
-    {DnDSkills::medicine, &Skills::medicine, &Skills::setMedicine},
-    {DnDSkills::nature, &Skills::nature, &Skills::setNature},
-    {DnDSkills::perception, &Skills::perception, &Skills::setPerception},
-    {DnDSkills::performance, &Skills::performance, &Skills::setPerformance},
-    {DnDSkills::persuasion, &Skills::persuasion, &Skills::setPersuasion},
-    {DnDSkills::religion, &Skills::religion, &Skills::setReligion},
-    {DnDSkills::sleightOfHand, &Skills::sleightOfHand, &Skills::setSleightOfHand},
-    {DnDSkills::stealth, &Skills::stealth, &Skills::setStealth},
-    {DnDSkills::survival, &Skills::survival, &Skills::setSurvival}};
+// Both skill records name their flags alike. Reading order: athletics comes before arcana, unlike
+// the skills' own order.
+template <class Record>
+constexpr SkillFlag<Record> kSkillFlags[] = {
+    {DnDSkills::acrobatics, &Record::acrobatics, &Record::setAcrobatics},
+    {DnDSkills::animalHandling, &Record::animalHandling, &Record::setAnimalHandling},
+    {DnDSkills::athletics, &Record::athletics, &Record::setAthletics},
+    {DnDSkills::arcana, &Record::arcana, &Record::setArcana},
+    {DnDSkills::deception, &Record::deception, &Record::setDeception},
+    {DnDSkills::history, &Record::history, &Record::setHistory},
+    {DnDSkills::insight, &Record::insight, &Record::setInsight},
+    {DnDSkills::intimidation, &Record::intimidation, &Record::setIntimidation},
+    {DnDSkills::investigation, &Record::investigation, &Record::setInvestigation},
+    {DnDSkills::medicine, &Record::medicine, &Record::setMedicine},
+    {DnDSkills::nature, &Record::nature, &Record::setNature},
+    {DnDSkills::perception, &Record::perception, &Record::setPerception},
+    {DnDSkills::performance, &Record::performance, &Record::setPerformance},
+    {DnDSkills::persuasion, &Record::persuasion, &Record::setPersuasion},
+    {DnDSkills::religion, &Record::religion, &Record::setReligion},
+    {DnDSkills::sleightOfHand, &Record::sleightOfHand, &Record::setSleightOfHand},
+    {DnDSkills::stealth, &Record::stealth, &Record::setStealth},
+    {DnDSkills::survival, &Record::survival, &Record::setSurvival}};
 
 struct SpellClassFlag {
   DnDSpellCastingClasses::Case spellList;
@@ -61,29 +64,46 @@ platform::store::ObjectContext& viewContext() {
   return CoreDataStack::persistentContainer().viewContext();
 }
 
-} // namespace
-
-std::vector<DnDSkills> getSkillsFrom(const Skills* skillsEffect) {
+template <class Record>
+std::vector<DnDSkills> flaggedSkills(const Record* record) {
   std::vector<DnDSkills> skills;
-  if (skillsEffect == nullptr) return skills;
-  for (const auto& flag : kSkillFlags)
-    if ((skillsEffect->*flag.get)()) skills.push_back(flag.skill);
+  if (record == nullptr) return skills;
+  for (const auto& flag : kSkillFlags<Record>)
+    if ((record->*flag.get)()) skills.push_back(flag.skill);
   return skills;
 }
 
-Skills* createCDSkillsEffect(const std::vector<DnDSkills>& skills) {
-  if (skills.empty()) return nullptr;
-  auto* record = viewContext().insert<Skills>();
+template <class Record>
+Record* newSkillsRecord(const std::vector<DnDSkills>& skills) {
+  auto* record = viewContext().insert<Record>();
   for (const DnDSkills skill : skills) {
     if (skill == DnDSkills::any) {
-      for (const auto& flag : kSkillFlags)
+      for (const auto& flag : kSkillFlags<Record>)
         (void)(record->*flag.set)(true);
       break;
     }
-    const auto* flag = std::ranges::find(kSkillFlags, skill.value(), &SkillFlag::skill);
+    const auto* flag = std::ranges::find(kSkillFlags<Record>, skill.value(), &SkillFlag<Record>::skill);
     (void)(record->*flag->set)(true);
   }
   return record;
+}
+
+} // namespace
+
+std::vector<DnDSkills> getSkillsFrom(const Skills* skillsEffect) {
+  return flaggedSkills(skillsEffect);
+}
+
+Skills* createCDSkillsEffect(const std::vector<DnDSkills>& skills) {
+  return skills.empty() ? nullptr : newSkillsRecord<Skills>(skills);
+}
+
+std::vector<DnDSkills> getMonsterSkillsFrom(const VLCDSkills* skills) {
+  return flaggedSkills(skills);
+}
+
+VLCDSkills* createCDMonsterSkills(const std::vector<DnDSkills>& skills) {
+  return newSkillsRecord<VLCDSkills>(skills);
 }
 
 CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<DnDStats>& stats) {

@@ -22,6 +22,11 @@ std::vector<quorin::DnDSkills> getSkillsFrom(const CustomPSpecialEffectSkills* s
 /// every skill and ends the list.
 CustomPSpecialEffectSkills* createCDSkillsEffect(const std::vector<quorin::DnDSkills>& skills);
 
+/// The flagged skills of a monster's record, in the same reading order; empty without a record.
+std::vector<quorin::DnDSkills> getMonsterSkillsFrom(const VLCDSkills* skills);
+/// A new monster skills record flagging `skills`, also for an empty list; `any` flags every skill.
+VLCDSkills* createCDMonsterSkills(const std::vector<quorin::DnDSkills>& skills);
+
 /// A new record flagging `stats`, always created; an empty list clears all six flags and `any`
 /// flags all six and ends the list.
 CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<quorin::DnDStats>& stats);

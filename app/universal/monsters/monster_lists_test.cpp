@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/monsters/testing/stored_monsters.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/main_queue.h"
@@ -18,16 +19,11 @@ namespace {
 using namespace velmora;
 using platform::foundation::LogCapture;
 using quorin::DnDMonster;
+using velmora::testing::insertMonster;
 using velmora::testing::ScopedStore;
 
 platform::store::ObjectContext& context() {
   return CoreDataStack::persistentContainer().viewContext();
-}
-
-CustomPMonster* storedMonster(const std::string& name) {
-  auto* monster = context().insert<CustomPMonster>();
-  EXPECT_TRUE(monster->setName(name));
-  return monster;
 }
 
 void runMainQueue() {
@@ -53,8 +49,8 @@ TEST(MonsterLists, AllMonstersAreSortedByNameWithBuiltInFirstOnTies) {
   ASSERT_EQ(builtInOnly.size(), DnDMonster::allCases().size());
   EXPECT_TRUE(std::ranges::is_sorted(builtInOnly, {}, [](const auto& monster) { return monster->name(); }));
 
-  storedMonster("Wolf");
-  storedMonster("AAA Doom");
+  insertMonster("Wolf");
+  insertMonster("AAA Doom");
   const UVLMonsterList all = allMonsters();
   ASSERT_EQ(all.size(), DnDMonster::allCases().size() + 2);
   EXPECT_EQ(positionOf(all, "Wolf", true), positionOf(all, "Wolf", false) + 1);
@@ -71,7 +67,7 @@ TEST(MonsterLists, AllMonstersAreSortedByNameWithBuiltInFirstOnTies) {
 
 TEST(MonsterLists, FindAndGetMatchNamesLowerCasedAndTrimmed) {
   ScopedStore store;
-  storedMonster("Wolf");
+  insertMonster("Wolf");
   const UVLMonsterList all = allMonsters();
 
   struct Case {
@@ -132,14 +128,14 @@ TEST(MonsterLists, PicturesOfHomeMadeAndBuiltInMonsters) {
   const auto png = platform::graphics::Image::filled(platform::graphics::Color(0.1, 0.2, 0.3)).pngData();
   ASSERT_TRUE(png);
 
-  auto* stored = storedMonster("Painted");
+  auto* stored = insertMonster("Painted");
   auto* own = context().insert<Picture>();
   ASSERT_TRUE(own->setPictureData(*png));
   ASSERT_TRUE(stored->setPicture(own));
   auto* wolfPicture = context().insert<Picture>();
   ASSERT_TRUE(wolfPicture->setName("Wolf"));
   ASSERT_TRUE(wolfPicture->setPictureData(*png));
-  auto* broken = storedMonster("Broken");
+  auto* broken = insertMonster("Broken");
   auto* junk = context().insert<Picture>();
   ASSERT_TRUE(junk->setPictureData(platform::foundation::Data{1, 2, 3}));
   ASSERT_TRUE(broken->setPicture(junk));
@@ -152,7 +148,7 @@ TEST(MonsterLists, PicturesOfHomeMadeAndBuiltInMonsters) {
       {std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, stored}), true},
       {std::make_shared<UVLMonster>(UVLMonster{false, DnDMonster::wolf, nullptr}), true},
       {std::make_shared<UVLMonster>(UVLMonster{false, DnDMonster::aboleth, nullptr}), false},
-      {std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, storedMonster("Plain")}), false},
+      {std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, insertMonster("Plain")}), false},
       {std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, broken}), false},
       {std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, nullptr}), false},
   };

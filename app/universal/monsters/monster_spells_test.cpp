@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/monsters/testing/stored_monsters.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 
@@ -17,6 +18,7 @@ namespace {
 using namespace velmora;
 using platform::foundation::LogCapture;
 using quorin::DnDSpells;
+using velmora::testing::insertMonster;
 using velmora::testing::ScopedStore;
 
 platform::store::ObjectContext& context() {
@@ -39,8 +41,7 @@ std::vector<std::string> namesOf(const std::vector<UVLSpell>& spells) {
 // A home-made monster whose traits are the given (name, description) pairs.
 std::shared_ptr<UVLMonster> caster(const std::string& name,
                                    const std::vector<std::pair<std::string, std::string>>& traits) {
-  auto* monster = context().insert<CustomPMonster>();
-  EXPECT_TRUE(monster->setName(name));
+  auto* monster = insertMonster(name);
   for (const auto& [traitName, description] : traits) {
     auto* trait = context().insert<CustomPMonsterAction>();
     EXPECT_TRUE(trait->setName(traitName));

@@ -4,6 +4,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/stored_monster_parts.h"
+#include "app/universal/monsters/testing/stored_monsters.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/models/vl_monster.h"
 #include "platform/foundation/log.h"
@@ -25,6 +26,7 @@ using quorin::DnDAlignment;
 using quorin::DnDMonster;
 using quorin::DnDSizes;
 using quorin::VLMonsterAction;
+using velmora::testing::insertMonster;
 using velmora::testing::ScopedStore;
 
 using Speeds = std::vector<std::int64_t>;
@@ -39,12 +41,6 @@ UVLMonster homeMade(CustomPMonster* monster) {
 
 platform::store::ObjectContext& context() {
   return CoreDataStack::persistentContainer().viewContext();
-}
-
-CustomPMonster* storedMonster(const std::string& name) {
-  auto* monster = context().insert<CustomPMonster>();
-  EXPECT_TRUE(monster->setName(name));
-  return monster;
 }
 
 CustomPMonsterAction* storedAction(const std::string& name, std::optional<std::string> attackType,
@@ -173,7 +169,7 @@ TEST(UVLMonster, DexterityModifierRoundsDown) {
   const std::vector<std::pair<std::int64_t, std::int64_t>> cases{{9, -1}, {10, 0}, {11, 0},
                                                                  {1, -5}, {20, 5}, {21, 5}};
   for (const auto& [dexterity, modifier] : cases) {
-    auto* stored = storedMonster("Scorer");
+    auto* stored = insertMonster("Scorer");
     ASSERT_TRUE(setStoredStats({10, dexterity, 10, 10, 10, 10}, *stored));
     EXPECT_EQ(homeMade(stored).dexterityModifier(), modifier) << dexterity;
   }
@@ -184,7 +180,7 @@ TEST(UVLMonster, HomeMadeChallengeRatingTexts) {
   const std::vector<std::pair<double, std::string>> cases{
       {0.125, "1/8"}, {0.25, "1/4"}, {0.5, "1/2"}, {0.75, "3/4"}, {2.0, "2"}, {0.3, "0"}, {1.5, "1"}};
   for (const auto& [rating, text] : cases) {
-    auto* stored = storedMonster("Rated");
+    auto* stored = insertMonster("Rated");
     ASSERT_TRUE(stored->setChallengeRating(rating));
     EXPECT_EQ(homeMade(stored).challengeRatingString(), text) << rating;
   }
@@ -192,7 +188,7 @@ TEST(UVLMonster, HomeMadeChallengeRatingTexts) {
 
 TEST(UVLMonster, HomeMadeSpeedsInTheirOwnOrder) {
   ScopedStore store;
-  auto* stored = storedMonster("Swimmer");
+  auto* stored = insertMonster("Swimmer");
   const UVLMonster monster = homeMade(stored);
   EXPECT_EQ(monster.movementValues(), Speeds(6, -1));
   EXPECT_EQ(monster.speedText(), "immobile");
@@ -240,7 +236,7 @@ TEST(UVLMonster, HomeMadeTextsAndMissingValues) {
 
 TEST(UVLMonster, LegendaryActionSentenceUnlessStored) {
   ScopedStore store;
-  auto* stored = storedMonster("Bog King");
+  auto* stored = insertMonster("Bog King");
   const UVLMonster monster = homeMade(stored);
   const std::string standard =
       "The Bog King can take 3 legendary actions, choosing from the options below. Only one "
@@ -257,7 +253,7 @@ TEST(UVLMonster, LegendaryActionSentenceUnlessStored) {
 
 TEST(UVLMonster, StoredActionsBecomeAttacksOnlyWithKnownKindAndShape) {
   ScopedStore store;
-  auto* stored = storedMonster("Striker");
+  auto* stored = insertMonster("Striker");
   auto* claw = storedAction("Claw", "melee", "single target");
   ASSERT_TRUE(claw->setReach("5 ft."));
   ASSERT_TRUE(claw->setToHit(6));
@@ -293,7 +289,7 @@ TEST(UVLMonster, StoredActionsBecomeAttacksOnlyWithKnownKindAndShape) {
 
 TEST(UVLMonster, HomeMadeListsAndSpellcasting) {
   ScopedStore store;
-  auto* stored = storedMonster("Witch");
+  auto* stored = insertMonster("Witch");
   ASSERT_TRUE(stored->addToMonsterTraits(storedAction(" Innate SPELLCASTING ", std::nullopt, std::nullopt)));
   ASSERT_TRUE(stored->addToBonusActions(storedAction("Hop", std::nullopt, std::nullopt)));
   ASSERT_TRUE(stored->addToReactions(storedAction("Parry", std::nullopt, std::nullopt)));
@@ -306,7 +302,7 @@ TEST(UVLMonster, HomeMadeListsAndSpellcasting) {
   EXPECT_EQ(monster.traitsDescription(), traitLine);
   ASSERT_TRUE(stored->setMonsterDescription("Lives in a hut."));
   EXPECT_EQ(monster.traitsDescription(), traitLine + "\r\n\r\nLives in a hut.");
-  auto* plain = storedMonster("Plain");
+  auto* plain = insertMonster("Plain");
   ASSERT_TRUE(plain->setMonsterDescription("Only words."));
   EXPECT_EQ(homeMade(plain).traitsDescription(), "Only words.");
 }
@@ -328,7 +324,7 @@ TEST(UVLMonster, AlignmentTextIsRepairedIntoFlagsOnce) {
   ScopedStore store;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text.value_or("<none>"));
-    auto* stored = storedMonster("Old");
+    auto* stored = insertMonster("Old");
     if (c.text) {
       ASSERT_TRUE(stored->setAlignment(*c.text));
     }
@@ -349,7 +345,7 @@ TEST(UVLMonster, AlignmentTextIsRepairedIntoFlagsOnce) {
 
 TEST(UVLMonster, SizeTextIsRepairedIntoFlagsOnce) {
   ScopedStore store;
-  auto* stored = storedMonster("Big");
+  auto* stored = insertMonster("Big");
   ASSERT_TRUE(stored->setSize("Large"));
   const UVLMonster monster = homeMade(stored);
   {
@@ -363,7 +359,7 @@ TEST(UVLMonster, SizeTextIsRepairedIntoFlagsOnce) {
   EXPECT_TRUE(later.lines().empty());
   EXPECT_FALSE(context().hasChanges());
 
-  auto* unknown = storedMonster("Blob");
+  auto* unknown = insertMonster("Blob");
   ASSERT_TRUE(unknown->setSize("enormous-ish"));
   LogCapture log;
   EXPECT_FALSE(homeMade(unknown).size());
@@ -374,7 +370,7 @@ TEST(UVLMonster, SizeTextIsRepairedIntoFlagsOnce) {
 
 TEST(UVLMonster, SizeTypeAlignmentOfHomeMadeMonsters) {
   ScopedStore store;
-  auto* stored = storedMonster("Shifter");
+  auto* stored = insertMonster("Shifter");
   ASSERT_TRUE(stored->setRace("Monstrosity"));
   ASSERT_TRUE(setStoredAlignments({DnDAlignment::chaoticNeutral}, *stored));
   ASSERT_TRUE(setStoredSizes({DnDSizes::medium, DnDSizes::large}, *stored));
@@ -385,7 +381,7 @@ TEST(UVLMonster, SizeTypeAlignmentOfHomeMadeMonsters) {
 
 TEST(UVLMonster, DeletedEntityFallsBack) {
   ScopedStore store;
-  auto* stored = storedMonster("Gone");
+  auto* stored = insertMonster("Gone");
   ASSERT_TRUE(setStoredSizes({DnDSizes::huge}, *stored));
   ASSERT_TRUE(context().deleteObject(stored));
   const UVLMonster monster = homeMade(stored);
@@ -398,8 +394,8 @@ TEST(UVLMonster, DeletedEntityFallsBack) {
 TEST(UVLMonster, EqualityAndHashFollowTheNormalisedName) {
   ScopedStore store;
   const UVLMonster wolf = builtIn(DnDMonster::wolf);
-  const UVLMonster shouted = homeMade(storedMonster("  WOLF\n"));
-  const UVLMonster other = homeMade(storedMonster("Dire Wolf"));
+  const UVLMonster shouted = homeMade(insertMonster("  WOLF\n"));
+  const UVLMonster other = homeMade(insertMonster("Dire Wolf"));
   EXPECT_EQ(wolf, shouted);
   EXPECT_EQ(wolf.hashValue(), shouted.hashValue());
   EXPECT_NE(wolf, other);
@@ -431,7 +427,7 @@ std::vector<std::optional<quorin::DnDTags>> builtInTagsOf(const std::vector<UVLT
 TEST(UVLMonster, TagsAndSources) {
   using quorin::DnDTags;
   ScopedStore store;
-  auto* stored = storedMonster("Tagged");
+  auto* stored = insertMonster("Tagged");
   ASSERT_TRUE(stored->setTags("Darkvision#####No Such Tag"));
   auto* source = context().insert<VLCDSource>();
   ASSERT_TRUE(source->setSourceType("homebrew"));
@@ -439,7 +435,7 @@ TEST(UVLMonster, TagsAndSources) {
 
   EXPECT_EQ(builtInTagsOf(homeMade(stored).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::darkvision, DnDTags::typeMonster}));
-  EXPECT_EQ(builtInTagsOf(homeMade(storedMonster("Untagged")).tags()),
+  EXPECT_EQ(builtInTagsOf(homeMade(insertMonster("Untagged")).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::typeMonster}));
   EXPECT_EQ(builtInTagsOf(builtIn(DnDMonster::wolf).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::hardcodedContent, DnDTags::typeMonster}));

@@ -299,15 +299,22 @@ std::vector<VLFeatureGroupItem> builtInItems(DnDFeatureGroupType type,
   return {};
 }
 
-UVLObjectPtr objectWith(UVLType type, auto setPayload) {
-  auto object = std::make_shared<UVLObject>(type);
-  setPayload(*object);
+UVLObjectPtr featureObject(const ContainerPtr& container) {
+  return container ? UVLObject::make(container) : nullptr;
+}
+
+// The object holds the item's own monster, not a copy.
+UVLObjectPtr monsterObject(const std::shared_ptr<UVLMonster>& monster) {
+  if (!monster) return nullptr;
+  auto object = std::make_shared<UVLObject>(UVLType::monster);
+  object->monster = monster;
   return object;
 }
 
-UVLObjectPtr featureObject(const ContainerPtr& container) {
-  if (!container) return nullptr;
-  return objectWith(UVLType::feature, [&](UVLObject& object) { object.feature = container; });
+// An object of the payload's own kind, made by the payload.
+template <typename Payload>
+UVLObjectPtr payloadObject(const Payload& payload) {
+  return payload ? payload->asObject() : nullptr;
 }
 
 UVLObjectPtr objectOf(const VLFeatureGroupItem& item) {
@@ -323,21 +330,16 @@ UVLObjectPtr objectOf(const VLFeatureGroupItem& item) {
   case Kind::pactBoon:
     return featureObject(item.pactBoon);
   case Kind::eldritchInvocation:
-    if (!item.eldritchInvocation) return nullptr;
-    return objectWith(UVLType::eldritchInvocation,
-                      [&](UVLObject& object) { object.invocation = item.eldritchInvocation; });
+    return payloadObject(item.eldritchInvocation);
   case Kind::language:
-    if (!item.language) return nullptr;
-    return objectWith(UVLType::language, [&](UVLObject& object) { object.language = item.language; });
+    return payloadObject(item.language);
   case Kind::monster:
-    if (!item.monster) return nullptr;
-    return objectWith(UVLType::monster, [&](UVLObject& object) { object.monster = item.monster; });
+    return monsterObject(item.monster);
   case Kind::toolProficiency:
     if (!item.equipment) return nullptr;
     return UVLObject::make(*item.equipment);
   case Kind::deity:
-    if (!item.deity) return nullptr;
-    return objectWith(UVLType::deity, [&](UVLObject& object) { object.deity = item.deity; });
+    return payloadObject(item.deity);
   case Kind::terrain:
   case Kind::favoredEnemy:
   case Kind::spell:

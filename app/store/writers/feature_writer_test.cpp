@@ -1,0 +1,95 @@
+#include "app/store/writers/feature_writer.h"
+
+#include "app/store/writers/testing/stored_records.h"
+#include "app/universal/features/testing/feature_cache_fixture.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "platform/foundation/text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using quorin::VLSource;
+using velmora::testing::referenceNames;
+using velmora::testing::storedCount;
+using velmora::testing::storedRecords;
+using Names = std::vector<std::string>;
+
+class FeatureWriter : public velmora::testing::FeatureCacheTest {};
+
+TEST_F(FeatureWriter, TheTypeDecidesTheKindTagAndWhetherTheLevelIsStored) {
+  struct Case {
+    const char* type;
+    const char* storedTags;
+    std::int64_t storedLevel;
+  };
+  const Case cases[] = {
+      {" leveledFeature ", "Type: Feat#####Charm", 7},
+      {"No Level", "Type: Feat#####Charm", 2},
+      {"feat", "Charm#####Type: Feature", 2},
+      {"Fighting Style", "Type: Feat#####Charm#####Type: Feature", 2},
+      {"metamagicAugment", "Type: Feat#####Charm#####Type: Feature", 2},
+      {"pactBoon", "Type: Feat#####Charm#####Type: Feature", 2},
+      {"a kind of its own", "Type: Feat#####Charm", 2},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.type);
+    CustomPFeature* feature =
+        *mastermind(nullptr, FeatureValues{"Old", "", "leveledFeature", 2, nullptr, {}});
+    const FeatureValues values{" Lucky Charm\n", " Roll twice. ",
+                               testCase.type,    7,
+                               nullptr,          Names{"Type: Feat", "Charm", "Type: Feature"}};
+    ASSERT_EQ(*mastermind(feature, values), feature);
+    EXPECT_EQ(feature->tags(), testCase.storedTags);
+    EXPECT_EQ(feature->level(), testCase.storedLevel) << "a feature of another type keeps its previous level";
+    EXPECT_EQ(feature->name(), "Lucky Charm");
+    EXPECT_EQ(feature->featureDescription(), "Roll twice.");
+    EXPECT_EQ(feature->type(), platform::foundation::trimmingWhitespaceAndNewlines(testCase.type));
+  }
+  EXPECT_EQ(referenceNames("tag"), Names{"Charm"});
+}
+
+TEST_F(FeatureWriter, ALevelOutsideSixteenBitsRefusesOnlyWhereTheLevelIsStored) {
+  const VLSource source(std::nullopt, 3, "Notes", std::nullopt);
+  CustomPFeature* feature =
+      *mastermind(nullptr, FeatureValues{"Surge", "", "leveledFeature", 3, &source, {}});
+
+  const auto refused =
+      mastermind(feature, FeatureValues{"Renamed", "", "leveledFeature", 40000, nullptr, {}});
+  ASSERT_FALSE(refused);
+  EXPECT_NE(refused.error().message.find("\"level\""), std::string::npos);
+  cache.clearFeatureCache("reopening"); // the cache holds the store's objects
+  store.reopen();
+  feature = storedRecords<CustomPFeature>().at(0);
+  EXPECT_EQ(feature->name(), "Surge");
+  EXPECT_EQ(feature->level(), 3);
+  EXPECT_NE(feature->source(), nullptr);
+
+  ASSERT_TRUE(mastermind(feature, FeatureValues{"Renamed", "", "feat", 40000, nullptr, {}}));
+  EXPECT_EQ(feature->level(), 3);
+  EXPECT_EQ(feature->source(), nullptr) << "written without a source, the old one goes";
+  EXPECT_EQ(storedCount<VLCDSource>(), 0u);
+}
+
+TEST_F(FeatureWriter, TheCachedContainerShowsTheNewVersion) {
+  CustomPFeature* feature =
+      *mastermind(nullptr, FeatureValues{"Storm Call", "Thunder.", "leveledFeature", 3, nullptr, {}});
+  const auto cachedDescription = [&] {
+    for (const auto& container : cache.currentFeatureContainers(true))
+      if (container->customFeature == feature) return container->featureDescription();
+    return std::string("<not cached>");
+  };
+  EXPECT_EQ(cachedDescription(), "Thunder.");
+
+  ASSERT_TRUE(
+      mastermind(feature, FeatureValues{"Storm Call", "Lightning.", "leveledFeature", 3, nullptr, {}}));
+  EXPECT_EQ(cachedDescription(), "Lightning.");
+  EXPECT_EQ(cache.currentFeatureContainers(true).size(), 1u);
+  drain();
+}
+
+} // namespace

@@ -72,7 +72,7 @@ std::string UVLBackground::name() const {
   return background ? background->proper() : "error";
 }
 
-UVLObjectPtr UVLBackground::asObject() {
+UVLObjectPtr UVLBackground::asObject() const {
   auto object = std::make_shared<UVLObject>(UVLType::background);
   object->background = std::make_shared<UVLBackground>(*this);
   return object;

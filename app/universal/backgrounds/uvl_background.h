@@ -4,6 +4,7 @@
 // Shared by reference (std::shared_ptr): list builders fill its feature cache once.
 
 #include "app/universal/forward.h"
+#include "app/universal/object/content_summary.h"
 #include "framework/data/backgrounds/dnd_backgrounds.h"
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_source_type.h"
@@ -34,7 +35,7 @@ public:
 
   // A wrapper without its case or entity gives the fallback: "error", "None", empty lists or none.
   std::string name() const;
-  UVLObjectPtr asObject();
+  UVLObjectPtr asObject() const;
   std::vector<UVLTag> tags() const;
   std::shared_ptr<quorin::VLSource> source() const;
   std::optional<quorin::DnDSourceType> sourceType() const;

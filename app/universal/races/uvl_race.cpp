@@ -5,7 +5,7 @@
 #include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
-#include "app/universal/races/ability_score_increases.h"
+#include "app/universal/races/race_traits.h"
 #include "app/universal/stored/stored_flags.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -26,7 +26,6 @@ using quorin::DnDTags;
 
 namespace {
 
-constexpr std::int64_t noSkillChoiceSet = -1;
 constexpr std::size_t intelligencePosition = 3;
 
 /// Built-in races whose walking speed is 25 feet; the rest walk 30.
@@ -61,7 +60,7 @@ std::string UVLRace::name() const {
   return race ? race->proper() : "error";
 }
 
-UVLObjectPtr UVLRace::asObject() {
+UVLObjectPtr UVLRace::asObject() const {
   auto object = std::make_shared<UVLObject>(UVLType::race);
   object->race = std::make_shared<UVLRace>(*this);
   return object;
@@ -110,9 +109,7 @@ std::optional<quorin::DnDSourceType> UVLRace::sourceType() const {
 }
 
 std::vector<std::int64_t> UVLRace::fixedAbilityBonuses() const {
-  if (const CustomPRace* stored = storedRace())
-    return {stored->strBonus(), stored->dexBonus(), stored->conBonus(),
-            stored->intBonus(), stored->wisBonus(), stored->chrBonus()};
+  if (const CustomPRace* stored = storedRace()) return storedAbilityBonuses(*stored);
   if (isCustom || !race) return std::vector<std::int64_t>(6, 0);
   std::vector<std::int64_t> bonuses = race->freeStatBonuses();
   // A home-made tiefling subrace brings its own intelligence bonus in place of the race's.
@@ -137,8 +134,7 @@ std::string UVLRace::abilityScoreIncreaseTexts() const {
 }
 
 std::int64_t UVLRace::numberOfSkillChoices() const {
-  if (const CustomPRace* stored = storedRace())
-    return stored->numSkillProf() == noSkillChoiceSet ? 0 : stored->numSkillProf();
+  if (const CustomPRace* stored = storedRace()) return storedSkillChoices(*stored);
   return !isCustom && race == DnDRaces::halfElf ? 2 : 0;
 }
 
@@ -198,12 +194,7 @@ std::vector<DnDSizes> UVLRace::sizes() const {
 }
 
 std::vector<std::int64_t> UVLRace::movementValues() const {
-  if (const CustomPRace* stored = storedRace()) {
-    const CustomPMovement* movement = liveEntity(stored->movement());
-    if (!movement) return std::vector<std::int64_t>(6, -1);
-    return {movement->speed(), movement->climb(),  movement->fly(),
-            movement->hover(), movement->burrow(), movement->swim()};
-  }
+  if (const CustomPRace* stored = storedRace()) return storedMovementValues(stored->movement());
   if (isCustom || !race) return std::vector<std::int64_t>(6, 0);
   return {walksSlowly(*race) ? 25 : 30, -1, -1, -1, -1, -1};
 }

@@ -5,6 +5,7 @@
 
 #include "app/universal/forward.h"
 #include "app/universal/languages/uvl_language.h"
+#include "app/universal/object/content_summary.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/races/dnd_races.h"
 #include "framework/rules/dnd_sizes.h"
@@ -45,7 +46,7 @@ public:
   // Readers of one field of either source. A wrapper without its case or entity gives the
   // fallback: "error", empty lists, none or zeros.
   std::string name() const;
-  UVLObjectPtr asObject();
+  UVLObjectPtr asObject() const;
   /// Light grey when neither source is there.
   platform::graphics::Color color() const;
   /// Built-in races have no icon of their own (the empty image).

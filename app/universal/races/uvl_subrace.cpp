@@ -7,8 +7,8 @@
 #include "app/universal/object/live_entity.h"
 #include "app/universal/object/name_order.h"
 #include "app/universal/object/uvl_object.h"
-#include "app/universal/races/ability_score_increases.h"
 #include "app/universal/races/building_block_features.h"
+#include "app/universal/races/race_traits.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored/stored_flags.h"
@@ -29,8 +29,6 @@ using quorin::DnDTags;
 using SubraceList = std::vector<std::shared_ptr<UVLSubrace>>;
 
 namespace {
-
-constexpr std::int64_t noSkillChoiceSet = -1;
 
 std::string matchingName(std::string_view name) {
   using namespace platform::foundation;
@@ -61,7 +59,7 @@ std::string UVLSubrace::name() const {
   return subrace ? subrace->proper() : "error";
 }
 
-UVLObjectPtr UVLSubrace::asObject() {
+UVLObjectPtr UVLSubrace::asObject() const {
   auto object = std::make_shared<UVLObject>(UVLType::subrace);
   object->subrace = std::make_shared<UVLSubrace>(*this);
   return object;
@@ -81,20 +79,14 @@ std::vector<UVLTag> UVLSubrace::tags() const {
 }
 
 std::vector<std::int64_t> UVLSubrace::movementValues() const {
-  if (const CustomPSubrace* stored = storedSubrace()) {
-    const CustomPMovement* movement = liveEntity(stored->movement());
-    if (!movement) return std::vector<std::int64_t>(6, -1);
-    return {movement->speed(), movement->climb(),  movement->fly(),
-            movement->hover(), movement->burrow(), movement->swim()};
-  }
+  if (const CustomPSubrace* stored = storedSubrace()) return storedMovementValues(stored->movement());
   if (isCustom || !subrace) return std::vector<std::int64_t>(6, 0);
   return std::vector<std::int64_t>(6, -1);
 }
 
 std::int64_t UVLSubrace::numberOfSkillChoices() const {
   const CustomPSubrace* stored = storedSubrace();
-  if (!stored || stored->numSkillProf() == noSkillChoiceSet) return 0;
-  return stored->numSkillProf();
+  return stored ? storedSkillChoices(*stored) : 0;
 }
 
 std::vector<quorin::DnDSkills> UVLSubrace::freeSkills() const {
@@ -108,9 +100,7 @@ std::vector<quorin::DnDSkills> UVLSubrace::skillChoices() const {
 }
 
 std::vector<std::int64_t> UVLSubrace::fixedAbilityBonuses() const {
-  if (const CustomPSubrace* stored = storedSubrace())
-    return {stored->strBonus(), stored->dexBonus(), stored->conBonus(),
-            stored->intBonus(), stored->wisBonus(), stored->chrBonus()};
+  if (const CustomPSubrace* stored = storedSubrace()) return storedAbilityBonuses(*stored);
   if (isCustom || !subrace) return std::vector<std::int64_t>(6, 0);
   return subrace->freeStatBonuses();
 }

@@ -4,6 +4,7 @@
 // Shared by reference (std::shared_ptr): list builders fill its feature cache once.
 
 #include "app/universal/forward.h"
+#include "app/universal/object/content_summary.h"
 #include "framework/data/races/dnd_subraces.h"
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_source_type.h"
@@ -36,7 +37,7 @@ public:
 
   // A wrapper without its case or entity gives the fallback: "error", empty lists, none or zeros.
   std::string name() const;
-  UVLObjectPtr asObject();
+  UVLObjectPtr asObject() const;
   std::vector<UVLTag> tags() const;
   /// Speed, climb, fly, hover, burrow, swim in feet; -1 for none.
   std::vector<std::int64_t> movementValues() const;

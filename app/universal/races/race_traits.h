@@ -1,7 +1,8 @@
 #pragma once
 
-// The ability-score increases that races and subraces share: the stored choices as effects, the
-// boosts among them and the readable line of fixed bonuses and boosts.
+// What races and subraces read alike: the ability-score increases (the stored choices as effects,
+// the boosts among them, the readable line of fixed bonuses and boosts), the stored fixed bonuses,
+// skill choices and speeds.
 
 #include "app/store/velmora_model.h"
 
@@ -17,6 +18,22 @@ class VLSEAbilityScore;
 namespace velmora {
 
 class VLAbilityBoost;
+
+/// Six stored bonuses, strength first.
+template <class StoredRace>
+std::vector<std::int64_t> storedAbilityBonuses(const StoredRace& stored) {
+  return {stored.strBonus(), stored.dexBonus(), stored.conBonus(),
+          stored.intBonus(), stored.wisBonus(), stored.chrBonus()};
+}
+
+/// The stored number of skill choices; -1 (left unset) counts as none.
+template <class StoredRace>
+std::int64_t storedSkillChoices(const StoredRace& stored) {
+  return stored.numSkillProf() == -1 ? 0 : stored.numSkillProf();
+}
+
+/// Speed, climb, fly, hover, burrow, swim; six -1 without a stored movement.
+std::vector<std::int64_t> storedMovementValues(const CustomPMovement* movement);
 
 /// Each stored choice as an effect; choices that do not convert are left out.
 std::vector<std::shared_ptr<quorin::VLSEAbilityScore>>

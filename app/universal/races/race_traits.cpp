@@ -1,12 +1,19 @@
-#include "app/universal/races/ability_score_increases.h"
+#include "app/universal/races/race_traits.h"
 
 #include "app/creators/page_definitions/vl_ability_boost.h"
 #include "app/store/effects/rule_effect_readers.h"
+#include "app/universal/object/live_entity.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
 
 namespace velmora {
+
+std::vector<std::int64_t> storedMovementValues(const CustomPMovement* movement) {
+  if (!liveEntity(movement)) return std::vector<std::int64_t>(6, -1);
+  return {movement->speed(), movement->climb(),  movement->fly(),
+          movement->hover(), movement->burrow(), movement->swim()};
+}
 
 std::vector<std::shared_ptr<quorin::VLSEAbilityScore>>
 abilityScoreEffectsFrom(const std::vector<CustomPNSpecialEffectObject*>& selections) {

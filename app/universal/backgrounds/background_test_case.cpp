@@ -1,0 +1,113 @@
+#include "app/universal/backgrounds/background_test_case.h"
+
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace velmora {
+
+namespace {
+
+std::string matchingName(const std::string& name) {
+  using namespace platform::foundation;
+  return nfc(trimmingWhitespaceAndNewlines(lowercased(name)));
+}
+
+const std::vector<BackgroundTestCase>& testCases() {
+  static const std::vector<BackgroundTestCase> cases{
+      {.displayName = "Acolyte",
+       .features = {{0, "Choose Two Languages"}, {0, "Shelter of the Faithful"}},
+       .spellOptionsCount = 0,
+       .specialEffectOptionsCount = 1,
+       .expandedSpellsCount = 0,
+       .coins = {0, 0, 0, 15, 0},
+       .startingEquipment = {}},
+  };
+  return cases;
+}
+
+std::string mismatch(const std::string& label, std::int64_t expected, std::int64_t actual,
+                     const std::string& name) {
+  return "❌ " + label + " : test " + std::to_string(expected) + " vs actual " + std::to_string(actual) +
+         " (" + name + ")";
+}
+
+std::string featureText(const std::pair<std::int64_t, std::string>& feature) {
+  return std::to_string(feature.first) + " " + feature.second;
+}
+
+std::string listText(const std::vector<std::int64_t>& numbers) {
+  std::vector<std::string> texts;
+  for (std::int64_t number : numbers)
+    texts.push_back(std::to_string(number));
+  return "[" + quorin::joinedText(texts, ", ") + "]";
+}
+
+std::int64_t sum(const std::vector<std::int64_t>& numbers) {
+  return std::accumulate(numbers.begin(), numbers.end(), std::int64_t{0});
+}
+
+} // namespace
+
+std::optional<BackgroundTestCase> BackgroundTestCase::named(const std::string& name) {
+  const std::string wanted = matchingName(name);
+  for (const BackgroundTestCase& testCase : testCases())
+    if (matchingName(testCase.displayName) == wanted) return testCase;
+  return std::nullopt;
+}
+
+std::pair<bool, std::string> BackgroundTestCase::compare(const ContentSummary& summary) const {
+  const auto expectedCount = static_cast<std::int64_t>(features.size());
+  std::vector<std::string> lines;
+  if (summary.featureCount != expectedCount)
+    lines.push_back(mismatch("Feature count incorrect", expectedCount, summary.featureCount, displayName));
+  if (summary.features.size() != features.size()) {
+    lines.push_back(mismatch("Feature array mismatch", expectedCount,
+                             static_cast<std::int64_t>(summary.features.size()), displayName));
+  } else {
+    for (std::size_t position = 0; position < features.size(); ++position)
+      if (summary.features[position] != features[position])
+        lines.push_back("❌ Feature incorrect : test " + featureText(features[position]) + " vs actual " +
+                        featureText(summary.features[position]) + " (" + displayName + ")");
+  }
+  if (summary.hasSpellTable)
+    lines.push_back("❌ Spell Table Mismatch : test false vs actual true (" + displayName + ")");
+  if (summary.spellOptionsCount != spellOptionsCount)
+    lines.push_back(
+        mismatch("Spell Options Count Mismatch", spellOptionsCount, summary.spellOptionsCount, displayName));
+  if (summary.specialEffectOptionsCount != specialEffectOptionsCount)
+    lines.push_back(mismatch("Special Effect Options Count Mismatch", specialEffectOptionsCount,
+                             summary.specialEffectOptionsCount, displayName));
+  if (summary.expandedSpellsCount != expandedSpellsCount)
+    lines.push_back(mismatch("Expanded Spells Count Mismatch", expandedSpellsCount,
+                             summary.expandedSpellsCount, displayName));
+  if (lines.empty()) return {true, "✅ " + displayName + " Pass"};
+  return {false, "❌ " + displayName + " Errors\r\n" + quorin::joinedText(lines, "\r\n")};
+}
+
+std::vector<std::string> BackgroundTestCase::equipmentMismatches(std::vector<std::string> actual) const {
+  if (actual.size() != startingEquipment.size())
+    return {"starting eq count mismatch: test " + std::to_string(startingEquipment.size()) + " vs actual " +
+            std::to_string(actual.size())};
+  std::vector<std::string> expected = startingEquipment;
+  std::ranges::sort(actual, platform::foundation::NfcLess{});
+  std::ranges::sort(expected, platform::foundation::NfcLess{});
+  std::vector<std::string> lines;
+  for (std::size_t position = 0; position < actual.size(); ++position)
+    if (actual[position] != expected[position])
+      lines.push_back("starting eq content mismatch: test " + expected[position] + " vs actual " +
+                      actual[position]);
+  return lines;
+}
+
+std::vector<std::string> BackgroundTestCase::coinMismatches(const std::vector<std::int64_t>& actual) const {
+  std::vector<std::string> lines;
+  if (actual != coins)
+    lines.push_back("starting gold mismatch: test " + listText(coins) + " vs actual " + listText(actual));
+  if (sum(actual) == 0 && sum(coins) != 0) lines.push_back("⚠️ no starting gold " + displayName);
+  return lines;
+}
+
+} // namespace velmora

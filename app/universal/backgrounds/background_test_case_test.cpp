@@ -1,0 +1,89 @@
+#include "app/universal/backgrounds/background_test_case.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using Lines = std::vector<std::string>;
+using Coins = std::vector<std::int64_t>;
+
+BackgroundTestCase record(Coins coins, Lines equipment = {}) {
+  BackgroundTestCase testCase;
+  testCase.displayName = "Sailor";
+  testCase.features = {{0, "Ship's Passage"}, {2, "Knots"}};
+  testCase.coins = std::move(coins);
+  testCase.startingEquipment = std::move(equipment);
+  return testCase;
+}
+
+ContentSummary summaryOf(const BackgroundTestCase& testCase) {
+  ContentSummary summary;
+  summary.name = testCase.displayName;
+  summary.featureCount = static_cast<std::int64_t>(testCase.features.size());
+  summary.features = testCase.features;
+  summary.spellOptionsCount = testCase.spellOptionsCount;
+  summary.specialEffectOptionsCount = testCase.specialEffectOptionsCount;
+  summary.expandedSpellsCount = testCase.expandedSpellsCount;
+  return summary;
+}
+
+TEST(BackgroundTestCase, FoundByTrimmedLowerCasedName) {
+  EXPECT_EQ(BackgroundTestCase::named(" ACOLYTE\n").value().displayName, "Acolyte");
+  EXPECT_FALSE(BackgroundTestCase::named("Sage"));
+}
+
+TEST(BackgroundTestCase, SummaryComparisonNamesEachDifference) {
+  const BackgroundTestCase testCase = record({0, 0, 0, 10, 0});
+  EXPECT_EQ(testCase.compare(summaryOf(testCase)), (std::pair<bool, std::string>{true, "✅ Sailor Pass"}));
+
+  ContentSummary other = summaryOf(testCase);
+  other.features[1] = {3, "Knots"};
+  other.specialEffectOptionsCount = 2;
+  other.hasSpellTable = true;
+  EXPECT_EQ(testCase.compare(other).second,
+            "❌ Sailor Errors\r\n"
+            "❌ Feature incorrect : test 2 Knots vs actual 3 Knots (Sailor)\r\n"
+            "❌ Spell Table Mismatch : test false vs actual true (Sailor)\r\n"
+            "❌ Special Effect Options Count Mismatch : test 0 vs actual 2 (Sailor)");
+
+  ContentSummary fewer = summaryOf(testCase);
+  fewer.featureCount = 1;
+  fewer.features.pop_back();
+  const auto [passed, message] = testCase.compare(fewer);
+  EXPECT_FALSE(passed);
+  EXPECT_NE(message.find("❌ Feature count incorrect : test 2 vs actual 1 (Sailor)"), std::string::npos);
+  EXPECT_NE(message.find("❌ Feature array mismatch : test 2 vs actual 1 (Sailor)"), std::string::npos);
+}
+
+TEST(BackgroundTestCase, EquipmentIsComparedInSortedOrder) {
+  const BackgroundTestCase testCase = record({}, {"Rope", "Belaying pin"});
+  EXPECT_TRUE(testCase.equipmentMismatches({"Belaying pin", "Rope"}).empty());
+  EXPECT_EQ(testCase.equipmentMismatches({"Rope"}), Lines{"starting eq count mismatch: test 2 vs actual 1"});
+  EXPECT_EQ(testCase.equipmentMismatches({"Rope", "Anchor"}),
+            Lines{"starting eq content mismatch: test Belaying pin vs actual Anchor"});
+}
+
+TEST(BackgroundTestCase, EveryKindOfCoinCounts) {
+  const struct {
+    Coins expected, actual;
+    Lines lines;
+  } cases[] = {
+      {{0, 0, 0, 15, 0}, {0, 0, 0, 15, 0}, {}},
+      // The same sum in another coin is not the same purse.
+      {{0, 0, 0, 15, 0},
+       {0, 15, 0, 0, 0},
+       {"starting gold mismatch: test [0, 0, 0, 15, 0] vs actual [0, 15, 0, 0, 0]"}},
+      {{0, 0, 0, 15, 0},
+       {0, 0, 0, 0, 0},
+       {"starting gold mismatch: test [0, 0, 0, 15, 0] vs actual [0, 0, 0, 0, 0]",
+        "⚠️ no starting gold Sailor"}},
+      // No coins pass when none are expected.
+      {{0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}, {}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(record(c.expected).coinMismatches(c.actual), c.lines);
+}
+
+} // namespace
+} // namespace velmora

@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/stored_monster_parts.h"
+#include "app/universal/object/object_payload.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_source.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -145,9 +146,7 @@ std::optional<VLMonsterAction> convert(const CustomPMonsterAction* customMonster
 }
 
 UVLObjectPtr UVLMonster::asObject() const {
-  auto object = std::make_shared<UVLObject>(UVLType::monster);
-  object->monster = std::make_shared<UVLMonster>(*this);
-  return object;
+  return objectWith<&UVLObject::monster>(UVLType::monster, std::make_shared<UVLMonster>(*this));
 }
 
 std::string UVLMonster::name() const {

@@ -6,6 +6,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/object/object_payload.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 
@@ -305,10 +306,7 @@ UVLObjectPtr featureObject(const ContainerPtr& container) {
 
 // The object holds the item's own monster, not a copy.
 UVLObjectPtr monsterObject(const std::shared_ptr<UVLMonster>& monster) {
-  if (!monster) return nullptr;
-  auto object = std::make_shared<UVLObject>(UVLType::monster);
-  object->monster = monster;
-  return object;
+  return monster ? objectWith<&UVLObject::monster>(UVLType::monster, monster) : nullptr;
 }
 
 // An object of the payload's own kind, made by the payload.

@@ -5,6 +5,7 @@
 // (`prepareTags` creates the unknown ones before the entity is touched), writes the entity, replaces
 // its source and saves once at the end (`finishWrite`).
 
+#include "app/store/stored_dice.h"
 #include "app/store/velmora_model.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"
@@ -13,6 +14,7 @@
 #include "platform/foundation/expected.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +59,11 @@ QuorinObject* makeReference(const std::string& displayName, const std::string& r
 template <class Record>
 void deleteAll(const std::vector<Record*>& records);
 
+/// One dice record per roll in place of the owner's old ones (a spell's, weapon's or item's);
+/// callers check the numbers first.
+template <class Owner>
+void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, Owner& owner);
+
 /// Saves the view context once; a failed save keeps the changes for a later save and is refused
 /// here too, so that the caller never takes it for a stored write.
 template <class Entity>
@@ -81,6 +88,13 @@ template <class Record>
 void deleteAll(const std::vector<Record*>& records) {
   for (Record* record : records)
     static_cast<void>(writerContext().deleteObject(record));
+}
+
+template <class Owner>
+void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, Owner& owner) {
+  deleteAll(owner.damageDice());
+  for (const auto& roll : rolls)
+    if (roll && roll->dice) static_cast<void>(owner.addToDamageDice(createCDDice(*roll)));
 }
 
 template <class Entity>

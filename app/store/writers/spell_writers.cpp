@@ -1,6 +1,5 @@
 #include "app/store/writers/spell_writers.h"
 
-#include "app/store/stored_dice.h"
 #include "app/store/writers/content_writer.h"
 
 namespace velmora {
@@ -82,12 +81,6 @@ void setStoredCasters(const std::vector<UVLClass>& classes, CustomPSpell& spell)
       spell.addToStdCasters(makeReference(caster.classSTD->proper(), caster.classSTD->rawValue(), "class"));
     }
   }
-}
-
-void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, CustomPSpell& spell) {
-  deleteAll(spell.damageDice());
-  for (const auto& roll : rolls)
-    if (roll && roll->dice) spell.addToDamageDice(createCDDice(*roll));
 }
 
 void setStoredInvocationSpells(const std::vector<UVLSpell>& spells, CustomPEldritchInvocation& invocation) {

@@ -61,8 +61,6 @@ platform::foundation::Expected<CustomPEldritchInvocation*> mastermind(CustomPEld
 
 /// Home-made classes linked as casters, built-in ones referenced as "class"; without saving.
 void setStoredCasters(const std::vector<UVLClass>& classes, CustomPSpell& spell);
-/// One dice record per roll in place of the old ones; without saving. Callers check the numbers.
-void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, CustomPSpell& spell);
 /// Home-made spells linked, built-in ones referenced as "spell"; without saving.
 void setStoredInvocationSpells(const std::vector<UVLSpell>& spells, CustomPEldritchInvocation& invocation);
 

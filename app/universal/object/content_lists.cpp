@@ -30,12 +30,6 @@ void append(UVLObjectList& objects, UVLType kind, Payload payload) {
   objects.push_back(objectWith<Field>(kind, std::move(payload)));
 }
 
-template <auto Field, class List>
-void appendAll(UVLObjectList& objects, UVLType kind, const List& payloads) {
-  for (const auto& payload : payloads)
-    append<Field>(objects, kind, payload);
-}
-
 // Each equipment entry under its own type; an entry without the payload of its type is left out.
 void appendEquipment(UVLObjectList& objects, const std::vector<UVLEquipment>& equipment) {
   for (const UVLEquipment& entry : equipment) {
@@ -122,19 +116,19 @@ UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& f
   const auto deities = allDeities();
   UVLObjectList objects = allDMScreenTileObjects(DMScreenTileKinds::all());
 
-  appendAll<&UVLObject::selectionGroup>(objects, UVLType::selectionGroup, selectionGroups);
-  appendAll<&UVLObject::deity>(objects, UVLType::deity, deities);
-  appendAll<&UVLObject::invocation>(objects, UVLType::eldritchInvocation, invocations);
-  appendAll<&UVLObject::uvlClass>(objects, UVLType::classObject, classes);
-  appendAll<&UVLObject::subclass>(objects, UVLType::subclass, subclasses);
-  appendAll<&UVLObject::subrace>(objects, UVLType::subrace, subraces);
-  appendAll<&UVLObject::race>(objects, UVLType::race, races);
-  appendAll<&UVLObject::background>(objects, UVLType::background, backgrounds);
-  appendAll<&UVLObject::feature>(objects, UVLType::feature, featureContainers);
+  appendObjects<&UVLObject::selectionGroup>(objects, UVLType::selectionGroup, selectionGroups);
+  appendObjects<&UVLObject::deity>(objects, UVLType::deity, deities);
+  appendObjects<&UVLObject::invocation>(objects, UVLType::eldritchInvocation, invocations);
+  appendObjects<&UVLObject::uvlClass>(objects, UVLType::classObject, classes);
+  appendObjects<&UVLObject::subclass>(objects, UVLType::subclass, subclasses);
+  appendObjects<&UVLObject::subrace>(objects, UVLType::subrace, subraces);
+  appendObjects<&UVLObject::race>(objects, UVLType::race, races);
+  appendObjects<&UVLObject::background>(objects, UVLType::background, backgrounds);
+  appendObjects<&UVLObject::feature>(objects, UVLType::feature, featureContainers);
   appendEquipment(objects, equipment);
-  appendAll<&UVLObject::spell>(objects, UVLType::spell, spells);
-  appendAll<&UVLObject::monster>(objects, UVLType::monster, monsters);
-  appendAll<&UVLObject::language>(objects, UVLType::language, languages);
+  appendObjects<&UVLObject::spell>(objects, UVLType::spell, spells);
+  appendObjects<&UVLObject::monster>(objects, UVLType::monster, monsters);
+  appendObjects<&UVLObject::language>(objects, UVLType::language, languages);
   sortObjectsByName(objects);
   return objects;
 }

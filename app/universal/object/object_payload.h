@@ -18,4 +18,11 @@ UVLObjectPtr objectWith(UVLType kind, Payload payload) {
   return object;
 }
 
+/// One new object of `kind` per payload of `payloads`, appended in order.
+template <auto Field, class List>
+void appendObjects(UVLObjectList& objects, UVLType kind, const List& payloads) {
+  for (const auto& payload : payloads)
+    objects.push_back(objectWith<Field>(kind, payload));
+}
+
 } // namespace velmora

@@ -3,7 +3,7 @@
 // Compendium-group tiles as content: the tile as an object, the file records of its items, and
 // its stored items resolved back into the content they name.
 
-#include "app/content-file/dnd_import_compendium_group_item.h"
+#include "app/content-file/records/dnd_import_compendium_group_item.h"
 #include "app/universal/object/content_lists.h"
 
 #include <vector>

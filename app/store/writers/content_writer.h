@@ -7,6 +7,7 @@
 
 #include "app/store/stored_dice.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"
 #include "framework/models/vl_source.h"
@@ -64,6 +65,20 @@ void deleteAll(const std::vector<Record*>& records);
 template <class Owner>
 void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, Owner& owner);
 
+/// The owner's feature links replaced: home-made features unlinked and linked again, references to
+/// built-in features deleted and made again as "feature"; containers without their feature are
+/// skipped.
+template <class Owner>
+struct FeatureLinks {
+  std::vector<CustomPFeature*> (Owner::*linked)() const;
+  platform::foundation::Status (Owner::*unlink)(CustomPFeature*);
+  platform::foundation::Status (Owner::*link)(CustomPFeature*);
+  std::vector<QuorinObject*> (Owner::*references)() const;
+  platform::foundation::Status (Owner::*addReference)(QuorinObject*);
+};
+template <class Owner>
+void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links);
+
 /// Saves the view context once; a failed save keeps the changes for a later save and is refused
 /// here too, so that the caller never takes it for a stored write.
 template <class Entity>
@@ -95,6 +110,22 @@ void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>&
   deleteAll(owner.damageDice());
   for (const auto& roll : rolls)
     if (roll && roll->dice) static_cast<void>(owner.addToDamageDice(createCDDice(*roll)));
+}
+
+template <class Owner>
+void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links) {
+  for (CustomPFeature* linked : (owner.*links.linked)())
+    static_cast<void>((owner.*links.unlink)(linked));
+  deleteAll((owner.*links.references)());
+  for (const auto& container : features) {
+    if (!container) continue;
+    if (container->isCustom && container->customFeature) {
+      static_cast<void>((owner.*links.link)(container->customFeature));
+    } else if (!container->isCustom && container->feature) {
+      static_cast<void>((owner.*links.addReference)(
+          makeReference(container->feature->proper(), container->feature->rawValue(), "feature")));
+    }
+  }
 }
 
 template <class Entity>

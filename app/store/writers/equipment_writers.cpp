@@ -1,7 +1,6 @@
 #include "app/store/writers/equipment_writers.h"
 
 #include "app/store/writers/content_writer.h"
-#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/stored/stored_flags.h"
 
 #include <algorithm>
@@ -236,18 +235,11 @@ void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProper
 }
 
 void setStoredMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem) {
-  deleteAll(magicItem.stdProperties());
-  for (CustomPFeature* linked : magicItem.customProperties())
-    magicItem.removeFromCustomProperties(linked);
-  for (const auto& container : features) {
-    if (!container) continue;
-    if (container->isCustom && container->customFeature) {
-      magicItem.addToCustomProperties(container->customFeature);
-    } else if (!container->isCustom && container->feature) {
-      magicItem.addToStdProperties(
-          makeReference(container->feature->proper(), container->feature->rawValue(), "feature"));
-    }
-  }
+  replaceFeatureLinks(magicItem, features,
+                      FeatureLinks<CustomPMagicItem>{
+                          &CustomPMagicItem::customProperties, &CustomPMagicItem::removeFromCustomProperties,
+                          &CustomPMagicItem::addToCustomProperties, &CustomPMagicItem::stdProperties,
+                          &CustomPMagicItem::addToStdProperties});
 }
 
 void setStoredMagicItemBase(DnDMagicItemType kind, const std::optional<std::vector<UVLEquipment>>& items,

@@ -1,7 +1,6 @@
 #include "app/store/writers/simple_content_writers.h"
 
 #include "app/store/writers/content_writer.h"
-#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/stored/stored_flags.h"
 #include "framework/support/text_helpers.h"
 
@@ -101,18 +100,11 @@ Expected<CustomPBackground*> mastermind(CustomPBackground* previous, const Backg
 }
 
 void replaceFeatures(CustomPBackground& background, const UVLFeatureContainerList& features) {
-  for (CustomPFeature* linked : background.custFeatures())
-    background.removeFromCustFeatures(linked);
-  deleteAll(background.stdFeatures());
-  for (const auto& container : features) {
-    if (!container) continue;
-    if (container->isCustom && container->customFeature) {
-      background.addToCustFeatures(container->customFeature);
-    } else if (!container->isCustom && container->feature) {
-      background.addToStdFeatures(
-          makeReference(container->feature->proper(), container->feature->rawValue(), "feature"));
-    }
-  }
+  replaceFeatureLinks(background, features,
+                      FeatureLinks<CustomPBackground>{
+                          &CustomPBackground::custFeatures, &CustomPBackground::removeFromCustFeatures,
+                          &CustomPBackground::addToCustFeatures, &CustomPBackground::stdFeatures,
+                          &CustomPBackground::addToStdFeatures});
 }
 
 } // namespace velmora

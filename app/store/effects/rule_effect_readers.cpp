@@ -17,15 +17,6 @@ using Kind = DnDSpecialEffectType;
 
 namespace {
 
-std::optional<DnDSpecialEffectType> kindOf(const CustomPNSpecialEffectObject& record) {
-  return DnDSpecialEffectType::actions().getSpecialEffectTypeFrom(record.type());
-}
-
-std::optional<std::int64_t> levelOf(const CustomPNSpecialEffectObject& record) {
-  const std::int64_t level = record.level();
-  return level >= 1 ? std::optional<std::int64_t>(level) : std::nullopt;
-}
-
 struct StatsWithMultipliers {
   std::vector<quorin::DnDStats> stats;
   std::vector<double> multipliers;
@@ -68,7 +59,7 @@ std::vector<std::shared_ptr<quorin::VLDiceRoll>> diceOf(const CustomPNSpecialEff
 template <class Model, class Base>
 std::shared_ptr<Model> withLevelAndSlots(const CustomPNSpecialEffectObject& record,
                                          std::shared_ptr<Model> model, EffectSlots<Base> slots) {
-  model->level = levelOf(record);
+  model->level = storedLevel(record);
   readSlots<Base>(record, *model, slots);
   return model;
 }
@@ -76,7 +67,7 @@ std::shared_ptr<Model> withLevelAndSlots(const CustomPNSpecialEffectObject& reco
 template <class Model>
 std::shared_ptr<Model> makeSpecialSavingThrow(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   const auto slots = kind ? effect_slots::specialSavingThrow(*kind) : std::nullopt;
   if (!slots) return nullptr;
   auto model = withLevelAndSlots(*record, std::make_shared<Model>(*kind), *slots);
@@ -91,7 +82,7 @@ template <class Model>
 std::shared_ptr<Model> makePassiveEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
   auto model =
-      withLevelAndSlots(*record, std::make_shared<Model>(levelOf(*record)), effect_slots::passiveScore());
+      withLevelAndSlots(*record, std::make_shared<Model>(storedLevel(*record)), effect_slots::passiveScore());
   readFormula(*record, *model);
   return model;
 }
@@ -100,7 +91,7 @@ template <class Model>
 std::shared_ptr<Model> makeSpellBonusEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
   auto model =
-      withLevelAndSlots(*record, std::make_shared<Model>(levelOf(*record)), effect_slots::spellBonus());
+      withLevelAndSlots(*record, std::make_shared<Model>(storedLevel(*record)), effect_slots::spellBonus());
   readFormula(*record, *model);
   model->dice = diceOf(*record);
   return model;
@@ -123,9 +114,18 @@ std::vector<Case> storedList(const std::optional<std::string>& text, Parse parse
 
 } // namespace
 
+std::optional<DnDSpecialEffectType> storedKind(const CustomPNSpecialEffectObject& record) {
+  return DnDSpecialEffectType::actions().getSpecialEffectTypeFrom(record.type());
+}
+
+std::optional<std::int64_t> storedLevel(const CustomPNSpecialEffectObject& record) {
+  const std::int64_t level = record.level();
+  return level >= 1 ? std::optional<std::int64_t>(level) : std::nullopt;
+}
+
 std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   const auto slots = kind ? effect_slots::abilityScore(*kind) : std::nullopt;
   if (!slots) return nullptr;
   auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSEAbilityScore>(*kind), *slots);
@@ -135,7 +135,7 @@ std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(StoredEffect re
 
 std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   const auto slots = kind ? effect_slots::savingThrow(*kind) : std::nullopt;
   if (!slots) return nullptr;
   auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSESavingThrow>(*kind), *slots);
@@ -146,7 +146,7 @@ std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(StoredEffect reco
 
 std::shared_ptr<quorin::VLSESkill> makeSkillEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   const auto slots = kind ? effect_slots::skill(*kind) : std::nullopt;
   if (!slots) return nullptr;
   std::vector<quorin::DnDSkills> skills;
@@ -171,7 +171,7 @@ std::shared_ptr<quorin::VLSEDeathSavingThrows> makeDeathSavingThrowsEffect(Store
 
 std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   if (!kind || (*kind != Kind::unarmoredDefense && *kind != Kind::flatBonus)) return nullptr;
   auto model =
       withLevelAndSlots(*record, std::make_shared<quorin::VLSEArmorClass>(*kind), effect_slots::armorClass());
@@ -181,7 +181,7 @@ std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(StoredEffect record
 
 std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   if (!kind || !isMovement(*kind)) return nullptr;
   auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSESpeed>(*kind), effect_slots::speed());
   if (const auto sameAs = record->s1(); sameAs && !sameAs->empty())
@@ -191,7 +191,7 @@ std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(StoredEffect record) {
 
 std::shared_ptr<quorin::VLSECharges> makeChargesEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSECharges>(levelOf(*record)),
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSECharges>(storedLevel(*record)),
                                  effect_slots::chargesUnlimited());
   readFormulaStats(*record, *model);
   if (model->isUnlimited) return model;
@@ -203,7 +203,7 @@ std::shared_ptr<quorin::VLSECharges> makeChargesEffect(StoredEffect record) {
 std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
   auto model = withLevelAndSlots(
-      *record, std::make_shared<quorin::VLSEEquation>(record->s1().value_or("error"), levelOf(*record)),
+      *record, std::make_shared<quorin::VLSEEquation>(record->s1().value_or("error"), storedLevel(*record)),
       effect_slots::equationUnlimited());
   readFormulaStats(*record, *model);
   if (model->isUnlimited) return model;
@@ -215,7 +215,7 @@ std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(StoredEffect record) {
 
 std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSEHitpoints>(levelOf(*record)),
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSEHitpoints>(storedLevel(*record)),
                                  effect_slots::hitpoints());
   readFormula(*record, *model);
   return model;
@@ -231,10 +231,10 @@ std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(StoredEffect reco
 
 std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   if (!kind || (*kind != Kind::flatBonus && *kind != Kind::advantage && *kind != Kind::disadvantage))
     return nullptr;
-  auto model = std::make_shared<quorin::VLSEInitiative>(levelOf(*record));
+  auto model = std::make_shared<quorin::VLSEInitiative>(storedLevel(*record));
   model->type = *kind;
   if (*kind != Kind::flatBonus) return model;
   readSlots<quorin::VLSEInitiative>(*record, *model, effect_slots::initiative());
@@ -244,10 +244,10 @@ std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record
 
 std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
-  const auto kind = kindOf(*record);
+  const auto kind = storedKind(*record);
   if (!kind) return nullptr;
   auto model = std::make_shared<quorin::VLSEConditions>(*kind);
-  model->level = levelOf(*record);
+  model->level = storedLevel(*record);
   if (*kind == Kind::conditionImmunity) {
     model->conditions = storedList<quorin::DnDConditions>(record->s2(), [](const std::string& piece) {
       return quorin::DnDConditions::actions().getConditionFrom(piece);

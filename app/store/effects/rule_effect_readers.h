@@ -23,11 +23,18 @@
 #include "framework/effects/vlse_spell_attack_bonus.h"
 #include "framework/effects/vlse_spell_save_dc.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace velmora {
 
 using StoredEffect = const CustomPNSpecialEffectObject*;
+
+/// The kind a record names in `type`, by raw value or display name; none when it names none.
+std::optional<quorin::DnDSpecialEffectType> storedKind(const CustomPNSpecialEffectObject& record);
+/// The record's level; a stored level below 1 means none.
+std::optional<std::int64_t> storedLevel(const CustomPNSpecialEffectObject& record);
 
 std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(StoredEffect record);
 std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(StoredEffect record);

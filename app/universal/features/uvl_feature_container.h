@@ -5,6 +5,7 @@
 // sets its parent, and the feature cache keeps it. Two containers are equal, and hash alike, when
 // their names are equal once lower-cased and trimmed; kind and origin are not compared.
 
+#include "app/creators/features/cf_pages.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/uvl_type.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -19,13 +20,46 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorin {
 class VLSource;
-}
+class VLSEAbilityScore;
+class VLSEArmorClass;
+class VLSECharges;
+class VLSEConcentration;
+class VLSEConditions;
+class VLSEDeathSavingThrows;
+class VLSEEquation;
+class VLSEHitpoints;
+class VLSEInitiative;
+class VLSEPassiveInsight;
+class VLSEPassiveInvestigation;
+class VLSEPassivePerception;
+class VLSESavingThrow;
+class VLSESkill;
+class VLSESpeed;
+class VLSESpellAttackBonus;
+class VLSESpellSaveDC;
+class VLSETable;
+} // namespace quorin
 
 namespace velmora {
+
+class VLSEAttack;
+class VLSEEquipmentProficiency;
+class VLSEFeatures;
+class VLSELanguage;
+class VLSEPrerequisite;
+class VLSESelectionGroup;
+class VLSESpells;
+
+template <class Effect>
+using EffectList = std::vector<std::shared_ptr<Effect>>;
+
+/// The readable sections of a feature's special effects: titles and texts of equal length.
+using EffectSections = std::pair<std::vector<std::string>, std::vector<std::string>>;
 
 class UVLFeatureContainer : public std::enable_shared_from_this<UVLFeatureContainer> {
 public:
@@ -134,6 +168,88 @@ public:
                                   const std::vector<UVLFeat>& feats, const Completion& completion);
   /// A raw list once per name and sorted, handed to `completion` at once.
   static void cleanFeatureList(const UVLFeatureContainerList& rawList, const Completion& completion);
+
+  // The special effects the feature grants, one list per kind. Only cacheEffects() fills them; the
+  // getters below answer a filled list as it is and build an empty one afresh on every call.
+
+  EffectList<quorin::VLSETable> tableEffects;
+  EffectList<quorin::VLSEAbilityScore> abilityScoresEffects;
+  EffectList<quorin::VLSESkill> skillEffects;
+  EffectList<VLSESpells> spellEffects;
+  EffectList<quorin::VLSEArmorClass> armorClassEffects;
+  EffectList<quorin::VLSECharges> chargeEffects;
+  EffectList<quorin::VLSEConcentration> concentrationEffects;
+  EffectList<quorin::VLSEDeathSavingThrows> deathSavingThrowEffects;
+  EffectList<quorin::VLSESpeed> speedEffects;
+  EffectList<quorin::VLSESavingThrow> savingThrowEffects;
+  EffectList<VLSESelectionGroup> selectionEffects;
+  EffectList<quorin::VLSEEquation> equationEffects;
+  EffectList<VLSEPrerequisite> prerequisiteEffects;
+  EffectList<VLSELanguage> languageEffects;
+  EffectList<VLSEFeatures> freeFeatureEffects;
+  EffectList<VLSEEquipmentProficiency> weaponProficiencyEffects;
+  EffectList<VLSEEquipmentProficiency> armorProficiencyEffects;
+  EffectList<quorin::VLSEHitpoints> hitpointEffects;
+  EffectList<VLSEEquipmentProficiency> toolProficiencyEffects;
+  EffectList<quorin::VLSEInitiative> initiativeEffects;
+  EffectList<quorin::VLSEPassivePerception> passivePerceptionEffects;
+  EffectList<quorin::VLSEPassiveInsight> passiveInsightEffects;
+  EffectList<quorin::VLSEPassiveInvestigation> passiveInvestigationEffects;
+  EffectList<VLSEAttack> toHitEffects;
+  EffectList<VLSEAttack> damageEffects;
+  EffectList<quorin::VLSESpellAttackBonus> spellAttackBonusEffects;
+  EffectList<quorin::VLSEConditions> resistanceEffects;
+  EffectList<quorin::VLSESpellSaveDC> spellSaveDCEffects;
+
+  /// Empties the lists that cacheEffects() fills and the cached variants; no longer cached.
+  void clearCache();
+  /// Clears, then fills 21 of the lists from their getters and caches the variants.
+  void cacheEffects();
+
+  // The effects of one kind: the container's own list when it holds any, else built from the
+  // stored effects of a home-made feature or the data of a built-in one (sorted by level). Reading
+  // changes neither the container nor the store.
+
+  EffectList<VLSESelectionGroup> getSelectionEffects() const;
+  EffectList<quorin::VLSESavingThrow> getSavingThrowEffects() const;
+  EffectList<quorin::VLSEAbilityScore> getAbilityScoreEffects() const;
+  EffectList<quorin::VLSESkill> getSkillEffects() const;
+  EffectList<quorin::VLSETable> getTableEffects() const;
+  EffectList<quorin::VLSESpeed> getSpeedEffects() const;
+  EffectList<quorin::VLSEInitiative> getInitiativeEffects() const;
+  EffectList<quorin::VLSEPassivePerception> getPassivePerceptionEffects() const;
+  EffectList<quorin::VLSEPassiveInvestigation> getPassiveInvestigationEffects() const;
+  EffectList<quorin::VLSEPassiveInsight> getPassiveInsightEffects() const;
+  EffectList<quorin::VLSEArmorClass> getArmorClassEffects() const;
+  EffectList<quorin::VLSEConditions> getResistanceEffects() const;
+  EffectList<quorin::VLSESpellAttackBonus> getSpellAttackBonusEffects() const;
+  EffectList<quorin::VLSESpellSaveDC> getSpellSaveDCEffects() const;
+  EffectList<VLSEAttack> getToHitEffects() const;
+  EffectList<VLSEAttack> getDamageEffects() const;
+  EffectList<quorin::VLSEEquation> getEquationEffects() const;
+  EffectList<VLSEEquipmentProficiency> getWeaponProficiencyEffects() const;
+  EffectList<VLSEEquipmentProficiency> getToolProficiencyEffects() const;
+  EffectList<VLSEEquipmentProficiency> getArmorProficiencyEffects() const;
+  EffectList<VLSEPrerequisite> getPrerequisiteEffects() const;
+  EffectList<VLSEFeatures> getFreeFeatureEffects() const;
+  EffectList<VLSELanguage> getLanguageEffects() const;
+  EffectList<quorin::VLSEHitpoints> getHitpointEffects() const;
+  EffectList<quorin::VLSEConcentration> getConcentrationEffects() const;
+  EffectList<quorin::VLSEDeathSavingThrows> getDeathSavingThrowEffects() const;
+  EffectList<quorin::VLSECharges> getChargeEffects() const;
+  EffectList<VLSESpells> getSpellEffects() const;
+
+  // What a home-made feature's stored effects hold, as counts, creator pages and readable text;
+  // a built-in feature has none.
+
+  /// The stored effect records, whether or not they can be read back.
+  std::int64_t numberOfEffects() const;
+  /// The feature creator's pages that the feature has content for, in page order.
+  std::vector<CFPages> effectPages() const;
+  /// One titled text per kind of effect present; none without pages.
+  std::optional<EffectSections> specialEffectSections() const;
+  /// The sections as one text; none without a section.
+  std::optional<std::string> specialEffectsText() const;
 };
 
 /// Equal names once lower-cased and trimmed.

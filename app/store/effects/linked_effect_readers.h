@@ -1,0 +1,38 @@
+#pragma once
+
+// Readers of the stored effects that name other content through connectors (spells, classes,
+// selection groups, equipment, languages, races and subraces), into the program's own effect
+// classes. Each gives a new model, or null for no record or a record that lacks what its kind
+// needs. Connectors are resolved by name again on every read; one that no longer resolves is left
+// out. Reading changes nothing.
+
+#include "app/store/effects/rule_effect_readers.h"
+#include "app/universal/effects/vlse_attack.h"
+#include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/effects/vlse_language.h"
+#include "app/universal/effects/vlse_prerequisite.h"
+#include "app/universal/effects/vlse_selection_group.h"
+#include "app/universal/effects/vlse_spells.h"
+
+#include <memory>
+
+namespace velmora {
+
+/// Null without a kind, and for a choice by parameters without a spell-level record.
+std::shared_ptr<VLSESpells> makeSpellsEffect(StoredEffect record);
+/// Null without a handled kind, and for a group choice without a stored group.
+std::shared_ptr<VLSESelectionGroup> makeSelectionGroupEffect(StoredEffect record);
+/// Weapon proficiency: groups from `b1` to `b5`.
+std::shared_ptr<VLSEEquipmentProficiency> makeEquipmentProficiencyEffect(StoredEffect record);
+/// Armor proficiency: categories from `b1` to `b4`.
+std::shared_ptr<VLSEEquipmentProficiency> makeArmorProficiencyEffect(StoredEffect record);
+std::shared_ptr<VLSEEquipmentProficiency> makeToolProficiencyEffect(StoredEffect record);
+std::shared_ptr<VLSEAttack> makeToHitEffect(StoredEffect record);
+/// As the to-hit reader, and `b1` tells whether the damage is replaced.
+std::shared_ptr<VLSEAttack> makeDamageEffect(StoredEffect record);
+/// Languages sorted by name.
+std::shared_ptr<VLSELanguage> makeLanguageEffect(StoredEffect record);
+/// Null for a kind that is not a prerequisite.
+std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(StoredEffect record);
+
+} // namespace velmora

@@ -1,0 +1,103 @@
+// The effect pages and readable sections of a home-made feature that holds one stored effect of
+// every kind, as the feature creator and the creation detail screen ask for them.
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/features/uvl_feature_container.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace velmora;
+
+using Relation = platform::foundation::Status (CustomPEffects::*)(CustomPNSpecialEffectObject*);
+
+/// One record per stored kind, each of a kind its reader accepts.
+constexpr std::pair<Relation, const char*> kRecords[] = {
+    {&CustomPEffects::addToAbilityScores, "flatBonus"},
+    {&CustomPEffects::addToArmorClasses, "flatBonus"},
+    {&CustomPEffects::addToArmorProficiencies, "armor"},
+    {&CustomPEffects::addToCharges, "flatBonus"},
+    {&CustomPEffects::addToConcentrations, "advantage"},
+    {&CustomPEffects::addToDamage, "damage"},
+    {&CustomPEffects::addToDeathSavingThrows, "advantage"},
+    {&CustomPEffects::addToEquations, "flatBonus"},
+    {&CustomPEffects::addToFreeFeatures, "feature"},
+    {&CustomPEffects::addToHitpoints, "flatBonus"},
+    {&CustomPEffects::addToInitiatives, "advantage"},
+    {&CustomPEffects::addToLanguages, "language"},
+    {&CustomPEffects::addToPassiveInsights, "flatBonus"},
+    {&CustomPEffects::addToPassiveInvestigations, "flatBonus"},
+    {&CustomPEffects::addToPassivePerceptions, "flatBonus"},
+    {&CustomPEffects::addToPrerequisites, "unarmed"},
+    {&CustomPEffects::addToResistances, "resistance"},
+    {&CustomPEffects::addToSavingThrows, "advantage"},
+    {&CustomPEffects::addToSelections, "terrain"},
+    {&CustomPEffects::addToSkills, "jackOfAllTrades"},
+    {&CustomPEffects::addToSpeed, "walk"},
+    {&CustomPEffects::addToSpellAttackBonuses, "flatBonus"},
+    {&CustomPEffects::addToSpells, "expandedSpellList"},
+    {&CustomPEffects::addToSpellSaveDCs, "flatBonus"},
+    {&CustomPEffects::addToToHit, "toHit"},
+    {&CustomPEffects::addToToolProficiencies, "tool"},
+    {&CustomPEffects::addToWeaponProficiencies, "weapon"},
+};
+
+class FeatureWithEveryEffect : public benchmark::Fixture {
+public:
+  void SetUp(benchmark::State&) override {
+    store_ = std::make_unique<testing::ScopedStore>();
+    auto& context = store_->context();
+    auto* feature = context.insert<CustomPFeature>();
+    (void)feature->setName(std::string("Everything"));
+    (void)feature->setType(std::string("leveledFeature"));
+    auto* effects = context.insert<CustomPEffects>();
+    (void)feature->setEffects(effects);
+    (void)effects->setToggleable(true);
+    (void)effects->setHasCustomContent(true);
+    (void)effects->setDuration(1);
+    for (const auto& [add, type] : kRecords) {
+      auto* record = context.insert<CustomPNSpecialEffectObject>();
+      (void)record->setType(std::string(type));
+      (void)record->setLevel(2);
+      (void)record->setI1(1);
+      (void)record->setB1(true);
+      (void)(effects->*add)(record);
+    }
+    auto* table = context.insert<CDMSInformationTable>();
+    (void)table->setName(std::string("Surges"));
+    (void)context.insert<CDMSTableRow>()->setInformationTable(table);
+    (void)effects->addToTables(table);
+    container_ = std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, true, feature,
+                                                       std::nullopt, std::nullopt);
+  }
+  void TearDown(benchmark::State&) override {
+    container_.reset();
+    store_.reset();
+  }
+
+protected:
+  std::unique_ptr<testing::ScopedStore> store_;
+  std::shared_ptr<UVLFeatureContainer> container_;
+};
+
+BENCHMARK_F(FeatureWithEveryEffect, effectPages)(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(container_->effectPages());
+}
+
+BENCHMARK_F(FeatureWithEveryEffect, numberOfEffects)(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(container_->numberOfEffects());
+}
+
+BENCHMARK_F(FeatureWithEveryEffect, specialEffectSections)(benchmark::State& state) {
+  for (auto _ : state)
+    benchmark::DoNotOptimize(container_->specialEffectSections());
+}
+
+} // namespace

@@ -1,12 +1,13 @@
 // The effect pages and readable sections of a home-made feature that holds one stored effect of
 // every kind, as the feature creator and the creation detail screen ask for them.
 
-#include "app/store/testing/scoped_store.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -50,8 +51,10 @@ constexpr std::pair<Relation, const char*> kRecords[] = {
 class FeatureWithEveryEffect : public benchmark::Fixture {
 public:
   void SetUp(benchmark::State&) override {
-    store_ = std::make_unique<testing::ScopedStore>();
-    auto& context = store_->context();
+    auto opened = openVelmoraStore(":memory:");
+    if (!opened) std::abort();
+    previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
+    auto& context = CoreDataStack::persistentContainer().viewContext();
     auto* feature = context.insert<CustomPFeature>();
     (void)feature->setName(std::string("Everything"));
     (void)feature->setType(std::string("leveledFeature"));
@@ -68,6 +71,10 @@ public:
       (void)record->setB1(true);
       (void)(effects->*add)(record);
     }
+    // The free feature grants a built-in one by name.
+    auto* grant = effects->freeFeatures().front();
+    (void)grant->setB1(false);
+    (void)grant->setS1(std::string("rage"));
     auto* table = context.insert<CDMSInformationTable>();
     (void)table->setName(std::string("Surges"));
     (void)context.insert<CDMSTableRow>()->setInformationTable(table);
@@ -77,11 +84,11 @@ public:
   }
   void TearDown(benchmark::State&) override {
     container_.reset();
-    store_.reset();
+    CoreDataStack::replacePersistentContainer(std::move(previous_));
   }
 
 protected:
-  std::unique_ptr<testing::ScopedStore> store_;
+  std::unique_ptr<platform::store::PersistentContainer> previous_;
   std::shared_ptr<UVLFeatureContainer> container_;
 };
 

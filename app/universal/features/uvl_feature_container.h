@@ -114,6 +114,30 @@ public:
   /// True for a home-made feature that a stored selection group offers.
   bool isSelectionGroupItem() const;
 
+  // Texts and dependencies.
+
+  /// Built-in: its own text whatever the flags. Home-made: the stored description ("❌ None" when
+  /// blank), after "Level N" when asked, then the special effects when asked.
+  std::string description(bool includeLevel, bool includeEffects) const;
+  /// A heading (name, level) in bold unless `plain`, the description, then one titled section per
+  /// kind of special effect when asked; a feat gives its benefits only (a home-made feat nothing).
+  std::string descriptionSections(bool includeName, bool includeLevel, bool includeEffects, bool plain) const;
+  /// Built-in: its own text. Home-made: "Level : N", the description and the effect sections, as
+  /// paragraphs.
+  std::string formattedDescription(bool includeLevel, bool includeEffects) const;
+  /// The stored spells that a home-made feature's spell effects name, once per naming; none for
+  /// built-in features or when there are none.
+  std::optional<std::vector<CustomPSpell*>> customSpellsOfEffects() const;
+  /// A home-made feature's home-made variants, then the home-made features its free-feature
+  /// effects grant; none for built-in features or when there are none.
+  std::optional<UVLFeatureContainerList> customSubFeatures();
+  /// The content that holds the feature and the content its effects name, each effect-named item
+  /// once; a feat has none.
+  UVLObjectList connectedObjects() const;
+  /// The developer self-test: (passed, report). Built-in features pass; a home-made feature's
+  /// effects must be complete and match its expected results, which `requireFixture` demands.
+  std::pair<bool, std::string> runTest(bool requireFixture) const;
+
   // Variants (home-made features only).
 
   /// The containers of the shared feature list that the stored variant connectors name (by name,

@@ -25,13 +25,17 @@ public:
   constexpr FeatureParent(DnDBackgrounds owner) : owner_(owner) {}
   constexpr FeatureParent(DnDEquipment owner) : owner_(owner) {}
 
+  using Owner = std::variant<DnDClasses, DnDSubclasses, DnDRaces, DnDSubraces, DnDBackgrounds, DnDEquipment>;
+
+  /// The owner itself, for callers that treat each kind of owner differently.
+  constexpr const Owner& owner() const { return owner_; }
   /// The owner's display name ("Barbarian", "Open Hand", "Half-Elf", "Robe Of Stars").
   std::string proper() const;
 
   friend constexpr bool operator==(const FeatureParent&, const FeatureParent&) = default;
 
 private:
-  std::variant<DnDClasses, DnDSubclasses, DnDRaces, DnDSubraces, DnDBackgrounds, DnDEquipment> owner_;
+  Owner owner_;
 };
 
 } // namespace quorin

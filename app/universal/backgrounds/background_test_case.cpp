@@ -20,10 +20,12 @@ const std::vector<BackgroundTestCase>& testCases() {
       {.displayName = "Acolyte",
        .features = {{0, "Choose Two Languages"}, {0, "Shelter of the Faithful"}},
        .spellOptionsCount = 0,
-       .specialEffectOptionsCount = 1,
+       .specialEffectOptionsCount = 0,
        .expandedSpellsCount = 0,
        .coins = {0, 0, 0, 15, 0},
-       .startingEquipment = {}},
+       .startingEquipment = {"Holy Symbol Emblem or Holy Symbol Amulet or Holy Symbol Reliquary",
+                             "Prayer book or Prayer wheel", "5 sticks of incense", "Vestments",
+                             "Common Clothes", "15 gp"}},
   };
   return cases;
 }

@@ -200,6 +200,37 @@ UVLFeatureContainerList UVLBackground::features() const {
   return containers;
 }
 
+std::string UVLBackground::descriptionSections(bool plain) const {
+  std::vector<std::string> sections;
+  if (const std::string equipment = startingEquipmentText(); !equipment.empty())
+    sections.push_back(detailSection("Starting Equipment", equipment, plain));
+  const std::pair<std::string, std::vector<std::string>> lists[] = {
+      {"Personality Traits", personalityTraits()},
+      {"Bonds", bonds()},
+      {"Ideals", ideals()},
+      {"Flaws", flaws()}};
+  for (const auto& [title, items] : lists)
+    if (!items.empty()) sections.push_back(detailSection(title, quorin::numberedText(items, "\r\n"), plain));
+  for (std::string& section : featureSections(features(), plain))
+    sections.push_back(std::move(section));
+  if (isCustom) {
+    const CustomPBackground* stored = storedBackground();
+    const std::string description = stored ? stored->bgDescription().value_or("") : "";
+    sections.push_back(detailSection("Additional Information", quorin::nonBlank(description, "None"), plain));
+  }
+  return quorin::joinedText(sections, "\r\n\r\n");
+}
+
+std::optional<std::vector<CustomPSpell*>> UVLBackground::customSpellsOfFeatures() const {
+  if (!storedBackground()) return std::nullopt;
+  return noneWhenEmpty(customSpellsOfEffects(features()));
+}
+
+std::optional<std::vector<CustomPFeature*>> UVLBackground::customFeaturesForExport() const {
+  if (!storedBackground()) return std::nullopt;
+  return noneWhenEmpty(customFeaturesLedToBy(features()));
+}
+
 BackgroundList UVLBackground::allBackgrounds(bool includeBuiltIn, bool includeCustom, bool withFeatures) {
   BackgroundList backgrounds;
   if (includeBuiltIn) appendBuiltIn(backgrounds);

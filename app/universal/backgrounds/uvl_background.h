@@ -54,6 +54,18 @@ public:
   std::optional<std::vector<std::int64_t>> startingCurrency() const;
   /// The cached features, else built anew (not cached), by name.
   UVLFeatureContainerList features() const;
+  std::string descriptionSections(bool plain) const;
+  /// Stored spells named by the home-made features' effects; none for a built-in background.
+  std::optional<std::vector<CustomPSpell*>> customSpellsOfFeatures() const;
+  /// Stored features that the home-made features lead to; none for a built-in background.
+  std::optional<std::vector<CustomPFeature*>> customFeaturesForExport() const;
+
+  /// What the developer self-tests compare (no sub-items).
+  ContentSummary contentSummary() const;
+  /// The spells that the features add to a spell list, by spell level.
+  std::vector<UVLSpell> expandedSpells() const;
+  /// Compares the background with its developer test record: (passed, report).
+  std::pair<bool, std::string> runTest() const;
 
   /// Built-in backgrounds, then stored ones, by name (built-in first among equal names).
   static std::vector<std::shared_ptr<UVLBackground>> allBackgrounds(bool includeBuiltIn, bool includeCustom,

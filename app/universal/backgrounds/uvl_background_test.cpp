@@ -203,5 +203,67 @@ TEST(UVLBackground, AsObjectCarriesTheBackground) {
   EXPECT_EQ(object->background->name(), "Acolyte");
 }
 
+TEST(UVLBackground, DetailTextSections) {
+  ScopedStore store;
+  CustomPBackground* stored = storedBackground(store, "Sailor");
+  EXPECT_EQ(homeMade(stored).descriptionSections(true),
+            "Starting Equipment\r\nNone\r\n\r\nAdditional Information\r\nNone");
+  stored->setStartingEquipment("");
+  stored->setBonds("Ship##Crew");
+  stored->setBgDescription("Salt.");
+  EXPECT_EQ(
+      homeMade(stored).descriptionSections(false),
+      "<medium>Bonds</medium>\r\n1. Ship\r\n2. Crew\r\n\r\n<medium>Additional Information</medium>\r\nSalt.");
+  EXPECT_EQ(homeMade(nullptr).descriptionSections(true),
+            "Starting Equipment\r\nNone\r\n\r\nAdditional Information\r\nNone");
+  EXPECT_EQ((UVLBackground{false, std::nullopt, nullptr, {}}).descriptionSections(true),
+            "Starting Equipment\r\nNone");
+  const std::string builtInText = acolyte.descriptionSections(true);
+  EXPECT_TRUE(builtInText.starts_with("Starting Equipment\r\n1. "));
+  EXPECT_EQ(builtInText.find("Additional Information"), std::string::npos);
+}
+
+TEST(UVLBackground, SelfTestOfTheAcolytePasses) {
+  ScopedStore store;
+  EXPECT_EQ(acolyte.runTest(), (std::pair<bool, std::string>{true, "✅ Acolyte Pass"}));
+}
+
+TEST(UVLBackground, SelfTestWithoutARecordSaysSo) {
+  ScopedStore store;
+  EXPECT_EQ(homeMade(storedBackground(store, "Sailor")).runTest(),
+            (std::pair<bool, std::string>{false, "❌ No test for Sailor (background)"}));
+}
+
+TEST(UVLBackground, SelfTestCountsEachKindOfCoin) {
+  ScopedStore store;
+  // A home-made background under the acolyte's name with fifteen coins of the wrong kind.
+  CustomPBackground* stored = storedBackground(store, "Acolyte");
+  stored->setStartingEquipment("A purse of 15 silver");
+  ASSERT_EQ(homeMade(stored).startingCurrency(), (Coins{0, 15, 0, 0, 0}));
+  const auto [passed, report] = homeMade(stored).runTest();
+  EXPECT_FALSE(passed);
+  EXPECT_TRUE(report.starts_with("❌ Acolyte Fail\r\n"));
+  EXPECT_NE(report.find("starting gold mismatch: test [0, 0, 0, 15, 0] vs actual [0, 15, 0, 0, 0]"),
+            std::string::npos)
+      << report;
+  EXPECT_EQ(report.find("no starting gold"), std::string::npos);
+}
+
+TEST(UVLBackground, SummaryAndExportOfAHomeMadeBackground) {
+  ScopedStore store;
+  CustomPBackground* stored = storedBackground(store, "Hermit");
+  auto* feature = store.context().insert<CustomPFeature>();
+  feature->setName("Discovery");
+  feature->setLevel(2);
+  stored->addToCustFeatures(feature);
+  const ContentSummary summary = homeMade(stored).contentSummary();
+  EXPECT_EQ(summary.name, "Hermit");
+  EXPECT_EQ(summary.features, (std::vector<std::pair<std::int64_t, std::string>>{{2, "Discovery"}}));
+  EXPECT_FALSE(summary.subCount || summary.subNames);
+  EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
+  EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
+  EXPECT_FALSE(acolyte.customSpellsOfFeatures());
+}
+
 } // namespace
 } // namespace velmora

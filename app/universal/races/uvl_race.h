@@ -82,6 +82,19 @@ public:
   UVLFeatureContainerList features() const;
   /// Sorted by name; with `cacheFeatures` each subrace gets its prepared features.
   std::vector<std::shared_ptr<UVLSubrace>> subraces(bool cacheFeatures) const;
+  /// Stored spells named by the race's and its subraces' features; none for a built-in race or
+  /// when there are none.
+  std::optional<std::vector<CustomPSpell*>> customSpellsOfFeatures() const;
+  /// Stored features that the race's and its subraces' own home-made features lead to.
+  std::optional<std::vector<CustomPFeature*>> customFeaturesForExport() const;
+
+  /// The features' sections, then "Additional Information" with the description.
+  std::string descriptionSections(bool plain) const;
+
+  /// What the developer self-tests compare.
+  ContentSummary contentSummary() const;
+  /// The spells that the features add to a spell list, by spell level.
+  std::vector<UVLSpell> expandedSpells() const;
 
   /// Built-in races, then stored ones, by name (built-in first among equal names).
   static std::vector<std::shared_ptr<UVLRace>> allRaces(bool includeBuiltIn, bool includeCustom,

@@ -27,6 +27,15 @@ bool isInfernalLegacy(const UVLFeatureContainer& container) {
   return container.feature && std::ranges::find(legacy, *container.feature) != std::end(legacy);
 }
 
+/// Every feature of every subrace, in subrace order.
+UVLFeatureContainerList featuresOfSubraces(const std::vector<std::shared_ptr<UVLSubrace>>& subraces) {
+  UVLFeatureContainerList features;
+  for (const auto& subrace : subraces)
+    for (auto& feature : subrace->features())
+      features.push_back(std::move(feature));
+  return features;
+}
+
 } // namespace
 
 bool UVLRace::isBuiltInTieflingWithSubraces() const {
@@ -79,6 +88,23 @@ std::vector<std::shared_ptr<UVLSubrace>> UVLRace::subraces(bool cacheFeatures) c
       subrace->cacheFeatures = preparedForCache(subrace->features(), subrace->name(), UVLType::subrace);
   stableSortByName(subraces, [](const std::shared_ptr<UVLSubrace>& subrace) { return subrace->name(); });
   return subraces;
+}
+
+std::optional<std::vector<CustomPSpell*>> UVLRace::customSpellsOfFeatures() const {
+  if (!storedRace()) return std::nullopt;
+  UVLFeatureContainerList containers = features();
+  for (auto& feature : featuresOfSubraces(subraces(false)))
+    containers.push_back(std::move(feature));
+  return noneWhenEmpty(customSpellsOfEffects(containers));
+}
+
+std::optional<std::vector<CustomPFeature*>> UVLRace::customFeaturesForExport() const {
+  if (!storedRace()) return std::nullopt;
+  // The subraces' extras come before the race's own.
+  std::vector<CustomPFeature*> features = customFeaturesLedToBy(featuresOfSubraces(subraces(false)));
+  for (CustomPFeature* feature : customFeaturesLedToBy(this->features()))
+    features.push_back(feature);
+  return noneWhenEmpty(std::move(features));
 }
 
 } // namespace velmora

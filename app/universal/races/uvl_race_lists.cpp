@@ -81,4 +81,15 @@ void UVLRace::getRaces(const std::vector<std::string>& names, RaceList races,
       });
 }
 
+std::string UVLRace::descriptionSections(bool plain) const {
+  std::vector<std::string> sections = featureSections(features(), plain);
+  std::string description;
+  if (const CustomPRace* stored = storedRace())
+    description = stored->customDescription().value_or("");
+  else if (!isCustom && race)
+    description = race->raceDescription();
+  sections.push_back(detailSection("Additional Information", quorin::nonBlank(description, "None"), plain));
+  return quorin::joinedText(sections, "\r\n\r\n");
+}
+
 } // namespace velmora

@@ -456,5 +456,64 @@ TEST(UVLRace, LookupsTrimAndIgnoreCase) {
   EXPECT_EQ(many, (Names{"Human", "Dwarf", "Human"}));
 }
 
+// Export, detail text and self-test summary
+
+TEST(UVLRace, ExportOfARaceWithoutLinkedFeaturesCarriesNothing) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Owlin");
+  stored->addToFeatures(storedFeature(store, "Flight", 1));
+  EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
+  EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
+  EXPECT_FALSE(builtIn(DnDRaces::elf).customFeaturesForExport());
+  EXPECT_FALSE(builtIn(DnDRaces::elf).customSpellsOfFeatures());
+}
+
+TEST(UVLRace, DetailTextOfABareHomeMadeRaceIsTheAdditionalInformation) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Plain");
+  stored->setCustomDescription(" \n ");
+  EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nNone");
+  EXPECT_EQ(homeMade(stored).descriptionSections(false), "<medium>Additional Information</medium>\r\nNone");
+  stored->setCustomDescription("Tall folk.");
+  EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nTall folk.");
+}
+
+TEST(UVLRace, DetailTextOfABuiltInRaceListsFeaturesThenTraits) {
+  ScopedStore store;
+  const UVLRace human = builtIn(DnDRaces::human);
+  std::string expected;
+  for (const auto& feature : human.features())
+    expected += feature->descriptionSections(true, true, false, true) + "\r\n\r\n";
+  expected += "Additional Information\r\n" + DnDRaces(DnDRaces::human).raceDescription();
+  EXPECT_EQ(human.descriptionSections(true), expected);
+  EXPECT_TRUE(expected.find("Additional Information\r\nAge : Humans reach adulthood") != std::string::npos);
+}
+
+TEST(UVLRace, SummaryCountsFeaturesSubracesAndNoSpellTable) {
+  ScopedStore store;
+  const ContentSummary dwarf = builtIn(DnDRaces::dwarf).contentSummary();
+  EXPECT_EQ(dwarf.name, "Dwarf");
+  EXPECT_EQ(dwarf.featureCount, static_cast<std::int64_t>(builtIn(DnDRaces::dwarf).features().size()));
+  EXPECT_EQ(dwarf.subCount, 1);
+  EXPECT_EQ(dwarf.subNames, Names{"Hill Dwarf"});
+  EXPECT_FALSE(dwarf.hasSpellTable);
+  EXPECT_FALSE(dwarf.customSpellListCount);
+  EXPECT_FALSE(dwarf.customSpellListNames);
+
+  const ContentSummary human = builtIn(DnDRaces::human).contentSummary();
+  EXPECT_EQ(human.subCount, 0);
+  EXPECT_EQ(human.subNames, Names{});
+}
+
+TEST(UVLRace, SummaryPutsFeaturesWithoutLevelFirst) {
+  ScopedStore store;
+  const ContentSummary tiefling = builtIn(DnDRaces::tiefling).contentSummary();
+  ASSERT_FALSE(tiefling.features.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(tiefling.features));
+  EXPECT_EQ(tiefling.features.back(),
+            (std::pair<std::int64_t, std::string>{5, "Infernal Legacy (Darkness)"}));
+  EXPECT_EQ(tiefling.features.front().first, 0);
+}
+
 } // namespace
 } // namespace velmora

@@ -161,6 +161,41 @@ std::optional<quorin::DnDSourceType> UVLSubrace::sourceType() const {
   return source ? source->sourceType : std::nullopt;
 }
 
+std::optional<std::vector<CustomPSpell*>> UVLSubrace::customSpellsOfFeatures() const {
+  if (!storedSubrace()) return std::nullopt;
+  return noneWhenEmpty(customSpellsOfEffects(features()));
+}
+
+std::optional<std::vector<CustomPFeature*>> UVLSubrace::customFeaturesForExport() const {
+  if (!storedSubrace()) return std::nullopt;
+  return noneWhenEmpty(customFeaturesLedToBy(features()));
+}
+
+std::string UVLSubrace::descriptionSections(bool plain) const {
+  std::vector<std::string> sections;
+  const std::vector<quorin::DnDSkills> free = freeSkills();
+  if (!free.empty() || numberOfSkillChoices() > 0)
+    sections.push_back(
+        sectionHeading("Skill Proficiencies", plain) + " : \r\n" +
+        quorin::DnDSkills::actions().getReadableFrom(free, numberOfSkillChoices(), skillChoices()));
+  for (std::string& section : featureSections(features(), plain))
+    sections.push_back(std::move(section));
+  if (isCustom) {
+    const CustomPSubrace* stored = storedSubrace();
+    const std::string description = stored ? stored->subraceDescription().value_or("") : "";
+    sections.push_back(detailSection("Additional Information", quorin::nonBlank(description, "None"), plain));
+  }
+  return quorin::joinedText(sections, "\r\n\r\n");
+}
+
+std::vector<UVLSpell> UVLSubrace::expandedSpellList() const {
+  return expandedSpellsOf(features());
+}
+
+ContentSummary UVLSubrace::contentSummary() const {
+  return featureSummary(name(), features(), expandedSpellList().size());
+}
+
 SubraceList UVLSubrace::allSubraces() {
   return subracesWith(getCustomSubraces());
 }

@@ -56,6 +56,15 @@ public:
   platform::graphics::Color color() const;
   std::shared_ptr<UVLRace> parentRace() const;
   std::optional<quorin::DnDSourceType> sourceType() const;
+  /// None for a built-in subrace or when there are none.
+  std::optional<std::vector<CustomPSpell*>> customSpellsOfFeatures() const;
+  std::optional<std::vector<CustomPFeature*>> customFeaturesForExport() const;
+  /// Skills, the features' sections and, for a home-made subrace, "Additional Information".
+  std::string descriptionSections(bool plain) const;
+  /// The spells that the features add to a spell list, by spell level.
+  std::vector<UVLSpell> expandedSpellList() const;
+  /// What the developer self-tests compare (no sub-items).
+  ContentSummary contentSummary() const;
 
   /// Built-in subraces, then stored ones, by name (built-in first among equal names).
   static std::vector<std::shared_ptr<UVLSubrace>> allSubraces();

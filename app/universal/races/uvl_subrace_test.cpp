@@ -206,5 +206,37 @@ TEST(UVLSubrace, AsObjectCarriesTheSubrace) {
   EXPECT_EQ(object->subrace->name(), "Rock Gnome");
 }
 
+TEST(UVLSubrace, DetailTextListsSkillsFeaturesAndForHomeMadeOnesTheDescription) {
+  ScopedStore store;
+  CustomPSubrace* stored = storedSubrace(store, "Plain");
+  EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nNone");
+  stored->setNumSkillProf(1);
+  stored->setSkills(nullptr);
+  stored->setSubraceDescription("Quiet folk.");
+  EXPECT_EQ(homeMade(stored).descriptionSections(false),
+            "<medium>Skill Proficiencies</medium> : \r\n" +
+                quorin::DnDSkills::actions().getReadableFrom({}, 1, {}) +
+                "\r\n\r\n<medium>Additional Information</medium>\r\nQuiet folk.");
+  const std::string builtInText = builtIn(DnDSubraces::hillDwarf).descriptionSections(true);
+  EXPECT_EQ(builtInText.find("Additional Information"), std::string::npos);
+  EXPECT_FALSE(builtInText.empty());
+}
+
+TEST(UVLSubrace, ExportAndSummaryOfSubracesWithoutLinks) {
+  ScopedStore store;
+  CustomPSubrace* stored = storedSubrace(store, "Stout");
+  auto* feature = store.context().insert<CustomPFeature>();
+  feature->setName("Tough");
+  stored->addToFeatures(feature);
+  EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
+  EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
+  EXPECT_FALSE(builtIn(DnDSubraces::hillDwarf).customFeaturesForExport());
+  const ContentSummary summary = homeMade(stored).contentSummary();
+  EXPECT_EQ(summary.name, "Stout");
+  EXPECT_EQ(summary.featureCount, 1);
+  EXPECT_FALSE(summary.subCount);
+  EXPECT_TRUE(homeMade(stored).expandedSpellList().empty());
+}
+
 } // namespace
 } // namespace velmora

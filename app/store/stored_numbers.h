@@ -3,6 +3,7 @@
 // Whole numbers in 16-bit stored attributes.
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 
@@ -17,6 +18,13 @@ constexpr std::int64_t storedInt16(std::int64_t value) {
   return value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()
              ? 0
              : value;
+}
+
+/// True when every given value fits a 16-bit attribute (a missing one always does).
+constexpr bool fitsInt16(std::initializer_list<std::optional<std::int64_t>> values) {
+  for (const auto& value : values)
+    if (value && storedInt16(*value) != *value) return false;
+  return true;
 }
 
 /// An optional value for a 16-bit attribute: none is `kNoStoredValue`.

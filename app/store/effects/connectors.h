@@ -5,6 +5,10 @@
 // whether it is home-made, and readers resolve the name again.
 
 #include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/languages/uvl_language.h"
+#include "app/universal/spells/uvl_spell.h"
 #include "framework/data/races/dnd_races.h"
 #include "framework/data/races/dnd_subraces.h"
 
@@ -16,6 +20,13 @@ namespace velmora {
 
 /// A new connector on the view context; saved with the effect that lists it.
 VLCDConnector* makeConnector(const std::string& type, const std::string& name, bool isCustom);
+
+/// Connectors that name content by its display name ("equipment", "language", "spell", "class");
+/// content that cannot be named still gets one, under the wrapper's "error" name.
+VLCDConnector* makeConnector(const UVLEquipment& equipment);
+VLCDConnector* makeConnector(const UVLLanguage& language);
+VLCDConnector* makeConnector(const UVLSpell& spell);
+VLCDConnector* makeConnector(const UVLClass& uvlClass);
 
 /// One connector per race ("race") and per subrace ("subrace"), named by display name, in order.
 std::pair<std::vector<VLCDConnector*>, std::vector<VLCDConnector*>>

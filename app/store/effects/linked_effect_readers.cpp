@@ -1,6 +1,8 @@
 #include "app/store/effects/linked_effect_readers.h"
 
+#include "app/store/effects/rebuilt_effect_orders.h"
 #include "app/store/effects/stat_selections.h"
+#include "app/store/effects/stored_effect_slots.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/stored_dice.h"
 #include "app/universal/classes/uvl_class.h"
@@ -15,15 +17,13 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace velmora {
 
 using quorin::DnDFeatureGroupType;
 using quorin::DnDSpecialEffectType;
-using quorin::DnDWeaponComplexity;
-using quorin::DnDWeaponRange;
+namespace types = platform::store::attribute_types;
 
 namespace {
 
@@ -142,12 +142,10 @@ std::vector<Item> resolved(const std::vector<VLCDConnector*>& connectors, Resolv
 }
 
 std::vector<std::int64_t> spellLevelsOf(const VLCDSpellLevelObject& flags) {
-  const std::array<bool, 10> flagged{flags.cantrip(), flags.one(),  flags.two(), flags.three(),
-                                     flags.four(),    flags.five(), flags.six(), flags.seven(),
-                                     flags.eight(),   flags.nine()};
   std::vector<std::int64_t> levels;
-  for (std::size_t level = 0; level < flagged.size(); ++level)
-    if (flagged[level]) levels.push_back(static_cast<std::int64_t>(level));
+  for (const auto& slot : effect_slots::spellLevels())
+    if (types::Bool::read(flags.columnValue(static_cast<std::size_t>(slot.flag))))
+      levels.push_back(slot.level);
   return levels;
 }
 
@@ -162,46 +160,40 @@ std::vector<quorin::DnDSpellSchools> schoolsOf(const CustomPNSpecialEffectObject
 
 std::vector<UVLSpell> spellsSortedByLevelThenName(const CustomPNSpecialEffectObject& record) {
   std::vector<UVLSpell> spells = resolved<UVLSpell>(record.spells(), spellFrom);
-  std::stable_sort(spells.begin(), spells.end(), orderByLevelAndName);
+  sortSpellsByLevelThenName(spells);
   return spells;
 }
 
-/// The weapon groups that five flags stand for, in this order.
-constexpr std::array<quorin::VLWeaponCombination, 5> kFlaggedGroups{{
-    {DnDWeaponComplexity::martial, DnDWeaponRange::melee},
-    {DnDWeaponComplexity::martial, DnDWeaponRange::ranged},
-    {DnDWeaponComplexity::simple, DnDWeaponRange::melee},
-    {DnDWeaponComplexity::simple, DnDWeaponRange::ranged},
-    {DnDWeaponComplexity::firearm, DnDWeaponRange::ranged},
-}};
-
-std::vector<quorin::VLWeaponCombination> groupsFlagged(const std::array<bool, 5>& flags) {
-  std::vector<quorin::VLWeaponCombination> groups;
-  for (std::size_t index = 0; index < flags.size(); ++index)
-    if (flags[index]) groups.push_back(kFlaggedGroups[index]);
-  return groups;
+bool isSet(const CustomPNSpecialEffectObject& record, EffectKey key) {
+  return types::Bool::read(record.columnValue(static_cast<std::size_t>(key)));
 }
 
-bool isOne(const std::optional<std::string>& text) {
-  return text == "1";
+/// Only the exact text "1" names a group.
+bool holdsOne(const CustomPNSpecialEffectObject& record, EffectKey key) {
+  return types::String::read(record.columnValue(static_cast<std::size_t>(key))) ==
+         std::optional<std::string>("1");
+}
+
+/// The weapon groups whose slots `isChosen` accepts, in the table's order.
+template <class IsChosen>
+std::vector<quorin::VLWeaponCombination> weaponGroupsWhere(IsChosen isChosen) {
+  std::vector<quorin::VLWeaponCombination> groups;
+  for (const auto& slot : effect_slots::weaponGroups())
+    if (isChosen(slot)) groups.push_back(slot.group);
+  return groups;
 }
 
 std::shared_ptr<VLSEEquipmentProficiency> proficiencyFrom(StoredEffect record, DnDSpecialEffectType kind) {
   if (record == nullptr) return nullptr;
   auto effect = std::make_shared<VLSEEquipmentProficiency>(kind, storedLevel(*record));
   effect->equipment = resolved<UVLEquipment>(record->equipment(), equipmentFrom);
-  std::stable_sort(effect->equipment.begin(), effect->equipment.end(),
-                   [](const UVLEquipment& lhs, const UVLEquipment& rhs) {
-                     return platform::foundation::nfcCompare(lhs.name(), rhs.name()) < 0;
-                   });
+  sortEquipmentByName(effect->equipment);
   if (kind == DnDSpecialEffectType::weapon)
     effect->weaponCombinations =
-        groupsFlagged({record->b1(), record->b2(), record->b3(), record->b4(), record->b5()});
-  if (kind == DnDSpecialEffectType::armor) {
-    const std::array<bool, 4> flags{record->b1(), record->b2(), record->b3(), record->b4()};
-    for (std::size_t index = 0; index < flags.size(); ++index)
-      if (flags[index]) effect->armorTypeFlags.push_back(quorin::DnDArmorType::allCases()[index]);
-  }
+        weaponGroupsWhere([&](const auto& slot) { return isSet(*record, slot.proficiencyFlag); });
+  if (kind == DnDSpecialEffectType::armor)
+    for (const auto& slot : effect_slots::armorTypes())
+      if (isSet(*record, slot.flag)) effect->armorTypeFlags.push_back(slot.armorType);
   return effect;
 }
 
@@ -209,25 +201,24 @@ std::shared_ptr<VLSEAttack> attackFrom(StoredEffect record, bool isDamage) {
   if (record == nullptr) return nullptr;
   auto effect = isDamage ? VLSEAttack::damage(storedLevel(*record)) : VLSEAttack::toHit(storedLevel(*record));
   if (isDamage) effect->doesReplaceDamage = record->b1();
-  if (record->i1() >= 0) {
-    effect->i1 = record->i1();
-    effect->d1 = record->d1();
+  // Through the slot table, so that a multiplier stored as 0.0 (none given) reads back as none.
+  readSlots<quorin::VLSEFormula>(*record, *effect, effect_slots::formula());
+  readSlots(*record, *effect, effect_slots::attack());
+  if (record->i1() < 0) {
+    effect->i1.reset();
+    effect->d1.reset();
   }
-  effect->b2 = record->b2();
-  effect->d2 = record->b2() ? std::optional(record->d2()) : std::nullopt;
-  effect->b3 = record->b3();
-  effect->d3 = record->b3() ? std::optional(record->d3()) : std::nullopt;
+  if (!effect->b2) effect->d2.reset();
+  if (!effect->b3) effect->d3.reset();
+  if (!effect->b5) effect->d5.reset();
+  if (record->i4() < 0) effect->i4.reset();
   const StatSelections selections = getStatSelectionsFrom(record->stats(), false, true);
   effect->stats = selections.stats;
   effect->m1Arr = multipliersOfSelectedStats(selections);
-  if (record->i4() >= 0) effect->i4 = record->i4();
-  effect->b7 = record->b7();
-  effect->b5 = record->b5();
-  effect->d5 = record->b5() ? std::optional(record->d5()) : std::nullopt;
   for (const VLCDDice* stored : record->dice())
     if (auto roll = getDiceRollFrom(stored)) effect->dice.push_back(std::move(roll));
-  effect->weaponCombinations = groupsFlagged({isOne(record->s1()), isOne(record->s2()), isOne(record->s3()),
-                                              isOne(record->s4()), isOne(record->s5())});
+  effect->weaponCombinations =
+      weaponGroupsWhere([&](const auto& slot) { return holdsOne(*record, slot.attackText); });
   effect->equipment = resolved<UVLEquipment>(record->equipment(), equipmentFrom);
   return effect;
 }
@@ -242,6 +233,7 @@ std::shared_ptr<VLSESpells> makeSpellsEffect(StoredEffect record) {
     auto effect = std::make_shared<VLSESpells>(true);
     effect->level = storedLevel(*record);
     effect->customSpells = spellsSortedByLevelThenName(*record);
+    readSlots(*record, *effect, effect_slots::spellsAlwaysPrepared());
     if (*kind == DnDSpecialEffectType::expandedSpellList) {
       effect->type = DnDSpecialEffectType::expandedSpellList;
       return effect;
@@ -256,6 +248,7 @@ std::shared_ptr<VLSESpells> makeSpellsEffect(StoredEffect record) {
       storedLevel(*record), resolved<std::shared_ptr<UVLClass>>(record->casterClasses(), classFrom),
       schoolsOf(*record), spellLevelsOf(*record->spellLevels()), std::int64_t{record->i1()});
   effect->i2 = record->i2();
+  readSlots(*record, *effect, effect_slots::spellsAlwaysPrepared());
   return effect;
 }
 
@@ -305,10 +298,7 @@ std::shared_ptr<VLSELanguage> makeLanguageEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
   auto effect = std::make_shared<VLSELanguage>(storedLevel(*record),
                                                resolved<UVLLanguage>(record->languages(), languageFrom));
-  std::stable_sort(effect->languages.begin(), effect->languages.end(),
-                   [](const UVLLanguage& lhs, const UVLLanguage& rhs) {
-                     return platform::foundation::nfcCompare(lhs.name(), rhs.name()) < 0;
-                   });
+  sortLanguagesByName(effect->languages);
   return effect;
 }
 

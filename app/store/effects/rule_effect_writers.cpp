@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/effects/stat_selections.h"
+#include "app/store/effects/stored_effect_parts.h"
 #include "app/store/effects/stored_effect_slots.h"
 #include "app/store/stored_dice.h"
 #include "platform/foundation/text.h"
@@ -22,36 +23,18 @@ std::string rawType(DnDSpecialEffectType type) {
   return std::string(type.rawValue());
 }
 
-CustomPNSpecialEffectObject* newRecord(std::optional<std::int64_t> level, std::optional<std::string> type) {
-  auto* record = CoreDataStack::persistentContainer().viewContext().insert<CustomPNSpecialEffectObject>();
-  (void)record->setLevel(storedInt16(level.value_or(0)));
-  (void)record->setType(std::move(type));
-  return record;
-}
-
 template <class Model>
 CustomPNSpecialEffectObject* newRecord(const Model& model, std::optional<std::string> type,
                                        EffectSlots<Model> slots) {
-  auto* record = newRecord(model.level, std::move(type));
+  auto* record = newEffectRecord(model.level, std::move(type));
   writeSlots(*record, model, slots);
   return record;
-}
-
-/// The abilities a formula adds, each with its multiplier.
-void storeFormulaStats(CustomPNSpecialEffectObject& record, const quorin::VLSEFormula& formula) {
-  (void)record.setStats(makeStatObject(formula.stats, formula.m1Arr));
 }
 
 /// The abilities and the shared numbers of a formula.
 void storeFormula(CustomPNSpecialEffectObject& record, const quorin::VLSEFormula& formula) {
   storeFormulaStats(record, formula);
   writeSlots<quorin::VLSEFormula>(record, formula, effect_slots::formula());
-}
-
-void storeDice(CustomPNSpecialEffectObject& record,
-               const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& dice) {
-  for (const auto& roll : dice)
-    if (roll) (void)record.addToDice(createCDDice(*roll));
 }
 
 /// Joins capitalised raw values with "##".
@@ -172,7 +155,7 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpeed& speed) {
 }
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEConditions& conditions) {
-  auto* record = newRecord(conditions.level, rawType(conditions.type));
+  auto* record = newEffectRecord(conditions.level, rawType(conditions.type));
   (void)record->setS1(storedList(conditions.damageTypes));
   (void)record->setS2(storedList(conditions.conditions));
   return record;

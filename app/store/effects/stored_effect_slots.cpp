@@ -85,6 +85,36 @@ constexpr EffectSlot<SP> kSpeed[] = {{K::i1, &SP::i1, 0, true},
                                      {K::b1, &SP::hasSpecialCircumstances},
                                      {K::s2, &SP::specialCircumstancesNote}};
 
+using AT = VLSEAttack;
+constexpr EffectSlot<AT> kAttack[] = {{K::d1, &AT::d1}, {K::b5, &AT::b5}, {K::d5, &AT::d5}};
+
+using SL = VLSESpells;
+constexpr EffectSlot<SL> kSpells[] = {{K::i1, &SL::i1}, {K::i2, &SL::i2}};
+// b2 is free in this list; without it a spell granted as always prepared would lose that on save.
+constexpr EffectSlot<SL> kSpellsAlwaysPrepared[] = {{K::b2, &SL::isAlwaysPrepared}};
+
+using FF = VLSEFeatures;
+constexpr EffectSlot<FF> kFreeFeature[] = {{K::i2, &FF::i2}};
+
+using Complexity = quorin::DnDWeaponComplexity;
+using Range = quorin::DnDWeaponRange;
+const WeaponGroupSlot kWeaponGroups[] = {{{Complexity::martial, Range::melee}, K::b1, K::s1},
+                                         {{Complexity::martial, Range::ranged}, K::b2, K::s2},
+                                         {{Complexity::simple, Range::melee}, K::b3, K::s3},
+                                         {{Complexity::simple, Range::ranged}, K::b4, K::s4},
+                                         {{Complexity::firearm, Range::ranged}, K::b5, K::s5}};
+
+constexpr ArmorTypeSlot kArmorTypes[] = {{quorin::DnDArmorType::light, K::b1},
+                                         {quorin::DnDArmorType::medium, K::b2},
+                                         {quorin::DnDArmorType::heavy, K::b3},
+                                         {quorin::DnDArmorType::shield, K::b4}};
+
+using LevelKey = VLCDSpellLevelObject::Key;
+constexpr SpellLevelSlot kSpellLevels[] = {{0, LevelKey::cantrip}, {1, LevelKey::one},   {2, LevelKey::two},
+                                           {3, LevelKey::three},   {4, LevelKey::four},  {5, LevelKey::five},
+                                           {6, LevelKey::six},     {7, LevelKey::seven}, {8, LevelKey::eight},
+                                           {9, LevelKey::nine}};
+
 template <class Model>
 struct KindLayout {
   Kind kind;
@@ -164,6 +194,27 @@ EffectSlots<SB> spellBonus() {
 }
 EffectSlots<SP> speed() {
   return kSpeed;
+}
+EffectSlots<AT> attack() {
+  return kAttack;
+}
+EffectSlots<SL> spells() {
+  return kSpells;
+}
+EffectSlots<SL> spellsAlwaysPrepared() {
+  return kSpellsAlwaysPrepared;
+}
+EffectSlots<FF> freeFeature() {
+  return kFreeFeature;
+}
+std::span<const WeaponGroupSlot> weaponGroups() {
+  return kWeaponGroups;
+}
+std::span<const ArmorTypeSlot> armorTypes() {
+  return kArmorTypes;
+}
+std::span<const SpellLevelSlot> spellLevels() {
+  return kSpellLevels;
 }
 
 } // namespace velmora::effect_slots

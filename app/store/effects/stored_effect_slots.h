@@ -7,6 +7,9 @@
 // converters themselves.
 
 #include "app/store/effects/effect_slot.h"
+#include "app/universal/effects/vlse_attack.h"
+#include "app/universal/effects/vlse_features.h"
+#include "app/universal/effects/vlse_spells.h"
 #include "framework/effects/dnd_special_effect_type.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/effects/vlse_armor_class.h"
@@ -21,8 +24,12 @@
 #include "framework/effects/vlse_special_saving_throw.h"
 #include "framework/effects/vlse_speed.h"
 #include "framework/effects/vlse_spell_bonus.h"
+#include "framework/effects/weapon_combinations.h"
+#include "framework/rules/dnd_armor_type.h"
 
+#include <cstdint>
 #include <optional>
+#include <span>
 
 namespace velmora::effect_slots {
 
@@ -47,5 +54,36 @@ EffectSlots<quorin::VLSEInitiative> initiative();
 EffectSlots<quorin::VLSEPassiveScore> passiveScore();
 EffectSlots<quorin::VLSESpellBonus> spellBonus();
 EffectSlots<quorin::VLSESpeed> speed();
+
+/// To-hit and damage: what they add to the formula. A negative `i1` reads back as neither `i1` nor
+/// `d1`, and `d5` counts only with `b5`.
+EffectSlots<VLSEAttack> attack();
+/// How many to choose and the group number; not kept for a list expansion.
+EffectSlots<VLSESpells> spells();
+/// Kept for every kind of spell effect.
+EffectSlots<VLSESpells> spellsAlwaysPrepared();
+EffectSlots<VLSEFeatures> freeFeature();
+
+/// A weapon group and the slots that name it: a flag in weapon proficiencies, the text "1" in
+/// to-hit and damage effects. Firearm melee weapons have no slot.
+struct WeaponGroupSlot {
+  quorin::VLWeaponCombination group;
+  EffectKey proficiencyFlag;
+  EffectKey attackText;
+};
+std::span<const WeaponGroupSlot> weaponGroups();
+
+struct ArmorTypeSlot {
+  quorin::DnDArmorType armorType;
+  EffectKey flag;
+};
+std::span<const ArmorTypeSlot> armorTypes();
+
+/// A spell level (0 for cantrips) and its flag in the spell-level record.
+struct SpellLevelSlot {
+  std::int64_t level;
+  VLCDSpellLevelObject::Key flag;
+};
+std::span<const SpellLevelSlot> spellLevels();
 
 } // namespace velmora::effect_slots

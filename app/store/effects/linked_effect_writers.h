@@ -1,0 +1,37 @@
+#pragma once
+
+// Converters of the effects that name other content (equipment, languages, spells, classes, granted
+// features) or carry a table into new records on the view context. Content is named through
+// connectors; slot positions come from stored_effect_slots.h. A converter that refuses a model
+// returns null and makes nothing; a whole number that does not fit its 16-bit slot refuses the
+// model rather than being stored as another number. Only the table converter saves.
+
+#include "app/store/velmora_model.h"
+#include "app/universal/effects/vlse_attack.h"
+#include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/universal/effects/vlse_features.h"
+#include "app/universal/effects/vlse_language.h"
+#include "app/universal/effects/vlse_spells.h"
+#include "framework/effects/vlse_table.h"
+
+namespace velmora {
+
+/// Refused when the model is not valid. The record's `type` is not set.
+CustomPNSpecialEffectObject* storedEffectWeaponProficiency(const VLSEEquipmentProficiency& weaponProficiency);
+CustomPNSpecialEffectObject* storedEffectToolProficiency(const VLSEEquipmentProficiency& toolProficiency);
+CustomPNSpecialEffectObject* storedEffectArmorProficiency(const VLSEEquipmentProficiency& armorProficiency);
+/// Refused when the model is not valid; the kind stored is "toHit" or "damage" whatever the model's.
+CustomPNSpecialEffectObject* storedEffectToHit(const VLSEAttack& toHit);
+CustomPNSpecialEffectObject* storedEffectDamage(const VLSEAttack& damage);
+/// Refused without languages.
+CustomPNSpecialEffectObject* storedEffect(const VLSELanguage& language);
+/// A fixed list (`isCustom`) keeps only its spells; a choice by parameters its schools, caster
+/// classes and levels 0 to 9.
+CustomPNSpecialEffectObject* storedEffect(const VLSESpells& spells);
+/// Refused without a feature; a home-made feature is linked as well as named.
+CustomPNSpecialEffectObject* storedEffect(const VLSEFeatures& freeFeature);
+/// A new information table with its rows and cells in order, saved; null for more rows or cells
+/// than a 16-bit order can number.
+CDMSInformationTable* storedTable(const quorin::VLSETable& table);
+
+} // namespace velmora

@@ -139,6 +139,20 @@ std::string UVLEquipment::normalizedName() const {
   return quorin::preparedForMatch(name(), quorin::MatchRule::trimmed);
 }
 
+std::string UVLEquipment::properties() const {
+  switch (type.value()) {
+  case DnDEquipmentType::weapon:
+    return weapon ? weapon->propertiesText() : "No properties";
+  case DnDEquipmentType::armor:
+    return armor ? armor->properties() : std::string();
+  case DnDEquipmentType::item:
+    return {};
+  case DnDEquipmentType::magicItem:
+    return magicItem ? magicItem->properties() : std::string();
+  }
+  return {};
+}
+
 std::optional<std::int64_t> UVLEquipment::cost() const {
   switch (type.value()) {
   case DnDEquipmentType::weapon:

@@ -36,6 +36,8 @@ struct UVLEquipment {
   std::string name() const;
   /// `name()` lower-cased, then trimmed: what equality and hashing compare.
   std::string normalizedName() const;
+  /// The readable property text; always empty for items.
+  std::string properties() const;
   std::optional<std::int64_t> cost() const;
   /// None when no coin can be read; for items and magic items some such cases write a console line.
   std::optional<quorin::DnDCurrency> currency() const;

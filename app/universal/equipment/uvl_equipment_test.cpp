@@ -55,18 +55,20 @@ UVLEquipment standard(DnDEquipment equipment) {
 TEST(UVLEquipmentTest, AValueWithoutItsPayloadAnswersEveryFallback) {
   const struct {
     DnDEquipmentType type;
+    std::string properties;
     std::vector<std::string> currencyLines;
   } cases[] = {
-      {DnDEquipmentType::weapon, {}},
-      {DnDEquipmentType::armor, {}},
-      {DnDEquipmentType::item, {"failed uvl item cast"}},
-      {DnDEquipmentType::magicItem, {"failed uvl magic item cast"}},
+      {DnDEquipmentType::weapon, "No properties", {}},
+      {DnDEquipmentType::armor, "", {}},
+      {DnDEquipmentType::item, "", {"failed uvl item cast"}},
+      {DnDEquipmentType::magicItem, "", {"failed uvl magic item cast"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type.rawValue());
     platform::foundation::LogCapture log;
     const UVLEquipment equipment = missingPayload(c.type);
     EXPECT_EQ(equipment.name(), "error");
+    EXPECT_EQ(equipment.properties(), c.properties);
     EXPECT_EQ(equipment.cost(), std::nullopt);
     EXPECT_EQ(equipment.costText(), std::nullopt);
     EXPECT_EQ(equipment.rarity(), std::nullopt);
@@ -166,6 +168,8 @@ TEST(UVLEquipmentTest, BuiltInValuesComeFromTheReferenceDocument) {
   EXPECT_EQ(plate.source()->page, std::nullopt);
   EXPECT_EQ(plate.additionalInformation(), "");
   EXPECT_FALSE(plate.requiresAttunement());
+  EXPECT_EQ(standard(DnDEquipment::net).properties(), DnDEquipment(DnDEquipment::net).readableProperties());
+  EXPECT_EQ(standard(DnDEquipment::abacus).properties(), "");
   EXPECT_EQ(standard(DnDEquipment::abacus).weight(), 2);
   EXPECT_TRUE(standard(DnDEquipment::bagOfHolding).rarity());
   EXPECT_FALSE(standard(DnDEquipment::bagOfHolding).additionalInformation().empty());

@@ -9,6 +9,7 @@
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/equipment/dnd_magic_item_type.h"
 #include "framework/data/equipment/dnd_rarity.h"
+#include "framework/models/vl_row.h"
 
 #include <cstdint>
 #include <functional>
@@ -17,6 +18,14 @@
 #include <vector>
 
 namespace velmora {
+
+/// A table that one of a magic item's property features grants: its name, the text shown with it
+/// and its rows.
+struct UVLMagicItemPropertyTable {
+  std::string name;
+  std::optional<std::string> additionalInfo;
+  std::vector<quorin::VLRow> rows;
+};
 
 struct UVLMagicItem {
   /// Which source is read: the stored entity when true, the built-in case when false.
@@ -54,8 +63,22 @@ struct UVLMagicItem {
   /// The features the item grants, each with this item as its parent.
   UVLFeatureContainerList propertyFeatures() const;
   std::vector<UVLTag> tags() const;
+  /// The stored spells the property features' spell effects name, once each; none for built-in
+  /// items and when there are none.
+  std::optional<std::vector<CustomPSpell*>> customSpellsOfFeatures() const;
+  /// The stored variants of the home-made property features and the stored features their effects
+  /// grant; none for built-in items and when there are none.
+  std::optional<std::vector<CustomPFeature*>> customFeaturesForExport() const;
+  /// The named tables of every property feature, in order.
+  std::vector<UVLMagicItemPropertyTable> propertyTables() const;
+
   // Texts of detail cards and lists.
 
+  /// One section per property feature, a blank line apart: its name in medium weight, the
+  /// character level of a leveled one, its description.
+  std::string propertyFeaturesText() const;
+  /// The base item's properties (when there is one) and the item's own texts.
+  std::string properties() const;
   /// The properties of the first base armor or weapon; none without a base.
   std::optional<std::string> baseItemProperties() const;
   /// A weapon item's damage with its magic bonus, from `weapon` or the first base weapon.

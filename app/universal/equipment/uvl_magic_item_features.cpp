@@ -1,4 +1,4 @@
-// A magic item's property features.
+// A magic item's property features and what they bring along for export and detail cards.
 
 #include "app/universal/equipment/uvl_magic_item.h"
 
@@ -6,6 +6,8 @@
 #include "app/universal/equipment/equipment_sources.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/name_order.h"
+#include "app/universal/object/object_duplicates.h"
+#include "framework/effects/vlse_table.h"
 #include "platform/foundation/log.h"
 
 #include <memory>
@@ -48,6 +50,12 @@ UVLFeatureContainerList builtInPropertyFeatures(const quorin::VLMagicItem& recor
   return containers;
 }
 
+template <class Element>
+std::optional<std::vector<Element>> noneWhenEmpty(std::vector<Element> list) {
+  if (list.empty()) return std::nullopt;
+  return list;
+}
+
 } // namespace
 
 UVLFeatureContainerList UVLMagicItem::propertyFeatures() const {
@@ -64,6 +72,34 @@ UVLFeatureContainerList UVLMagicItem::propertyFeatures() const {
     container->parentType = UVLType::magicItem;
   }
   return containers;
+}
+
+std::optional<std::vector<CustomPSpell*>> UVLMagicItem::customSpellsOfFeatures() const {
+  if (!isCustom || liveEntity(customMagicItem) == nullptr) return std::nullopt;
+  std::vector<CustomPSpell*> spells;
+  for (const auto& container : propertyFeatures())
+    if (const auto named = container->customSpellsOfEffects())
+      spells.insert(spells.end(), named->begin(), named->end());
+  return noneWhenEmpty(removeDuplicates(spells));
+}
+
+std::optional<std::vector<CustomPFeature*>> UVLMagicItem::customFeaturesForExport() const {
+  if (!isCustom || liveEntity(customMagicItem) == nullptr) return std::nullopt;
+  std::vector<CustomPFeature*> features;
+  for (const auto& container : propertyFeatures()) {
+    if (!container->isCustom) continue;
+    for (const auto& subFeature : container->customSubFeatures().value_or(UVLFeatureContainerList{}))
+      if (subFeature->customFeature != nullptr) features.push_back(subFeature->customFeature);
+  }
+  return noneWhenEmpty(std::move(features));
+}
+
+std::vector<UVLMagicItemPropertyTable> UVLMagicItem::propertyTables() const {
+  std::vector<UVLMagicItemPropertyTable> tables;
+  for (const auto& container : propertyFeatures())
+    for (const auto& table : container->getTableEffects())
+      if (table->name) tables.push_back({*table->name, table->additionalInfo, table->rows});
+  return tables;
 }
 
 } // namespace velmora

@@ -59,8 +59,78 @@ protected:
     return armor;
   }
 
+  /// A home-made leveled feature at level 3 and the built-in darkvision, as properties of `item`.
+  void addTwoProperties(CustomPMagicItem* item) {
+    auto* feature = store.context().insert<CustomPFeature>();
+    feature->setName("Beacon");
+    feature->setLevel(3);
+    feature->setType("leveledFeature");
+    feature->setFeatureDescription("Shines.");
+    item->addToCustomProperties(feature);
+    auto* reference = store.context().insert<QuorinObject>();
+    reference->setName("Darkvision");
+    reference->setType("feature");
+    item->addToStdProperties(reference);
+  }
+
+  static std::string darkvisionText() {
+    return quorin::DnDFeatures(quorin::DnDFeatures::darkvision).description();
+  }
+
   ScopedStore store;
 };
+
+TEST_F(UVLMagicItemTextsTest, PropertySectionsNameEachFeatureAndOnlyLeveledOnesTheirLevel) {
+  CustomPMagicItem* item = storeMagicItem("magical", 0);
+  EXPECT_EQ(custom(item).propertyFeaturesText(), "");
+  addTwoProperties(item);
+  EXPECT_EQ(custom(item).propertyFeaturesText(),
+            "<medium>Beacon</medium>\r\nCharacter Level 3\r\nLevel 3\r\nShines.\r\n\r\n"
+            "<medium>Darkvision</medium>\r\n" +
+                darkvisionText());
+  EXPECT_EQ(custom(item).properties(), custom(item).propertyFeaturesText());
+}
+
+TEST_F(UVLMagicItemTextsTest, HomeMadeItemsShowTheirFirstBaseBeforeTheirFeatures) {
+  CustomPMagicItem* sword = storeMagicItem("weapon", 1);
+  sword->addToBaseWeapons(storeWeapon("Zweihander", {}));
+  EXPECT_EQ(custom(sword).baseItemProperties(), "No properties");
+  EXPECT_EQ(custom(sword).properties(), "<medium>Base Properties (Zweihander)</medium>\r\nNo properties");
+  addTwoProperties(sword);
+  EXPECT_EQ(custom(sword).properties(),
+            "<medium>Base Properties (Zweihander)</medium>\r\nNo properties\r\n\r\n" +
+                custom(sword).propertyFeaturesText());
+
+  CustomPMagicItem* mail = storeMagicItem("armor", 1);
+  auto* plate = store.context().insert<QuorinObject>();
+  plate->setName("Plate");
+  mail->addToStdBaseItems(plate);
+  EXPECT_EQ(custom(mail).properties(),
+            "<medium>Base Properties (Plate)</medium>\r\n" + DnDEquipment(DnDEquipment::plate).properties());
+
+  CustomPMagicItem* anyArmor = storeMagicItem("armor", 1);
+  anyArmor->setIsAnyVariant(true);
+  anyArmor->addToStdBaseItems(plate);
+  EXPECT_EQ(custom(anyArmor).properties(), "");
+  EXPECT_EQ(custom(anyArmor).baseItemProperties(), std::nullopt);
+  EXPECT_EQ(custom(storeMagicItem("potion", 0)).baseItemProperties(), "");
+  EXPECT_EQ(custom(storeMagicItem("nothing", 0)).baseItemProperties(), std::nullopt);
+}
+
+TEST_F(UVLMagicItemTextsTest, BuiltInItemsShowTheirOnlyBaseAndTheirDescription) {
+  const auto venom =
+      std::get<std::shared_ptr<quorin::VLMagicItem>>(DnDEquipment(DnDEquipment::daggerOfVenom).object());
+  EXPECT_EQ(builtIn(DnDEquipment::daggerOfVenom).properties(),
+            DnDEquipment(DnDEquipment::dagger).readableProperties() + "\r\n\r\n" + venom->itemDescription);
+  const auto adamantine =
+      std::get<std::shared_ptr<quorin::VLMagicItem>>(DnDEquipment(DnDEquipment::adamantineArmor).object());
+  ASSERT_GT(adamantine->equipment->size(), 1u);
+  EXPECT_EQ(builtIn(DnDEquipment::adamantineArmor).properties(), adamantine->itemDescription);
+  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).properties(),
+            DnDEquipment(DnDEquipment::longsword).readableProperties());
+  EXPECT_EQ(builtIn(DnDEquipment::plate).properties(), "");
+  EXPECT_EQ(UVLMagicItem{}.properties(), "");
+}
 
 TEST_F(UVLMagicItemTextsTest, DamageAddsTheBonusToTheBaseWeaponsRolls) {
   CustomPWeapon* flaming = storeWeapon("Flamberge", {{1, 8}, {1, 6}});

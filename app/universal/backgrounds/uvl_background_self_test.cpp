@@ -27,6 +27,9 @@ std::pair<bool, std::string> UVLBackground::runTest() const {
 
   std::vector<std::string> lines;
   if (auto [passed, message] = testCase->compare(contentSummary()); !passed) lines.push_back(message);
+  for (const auto& feature : features())
+    if (auto [passed, message] = feature->runTest(false); !passed)
+      lines.push_back(feature->name() + " errors:\r" + message);
   for (std::string& line : testCase->equipmentMismatches(startingEquipment()))
     lines.push_back(std::move(line));
   for (std::string& line :

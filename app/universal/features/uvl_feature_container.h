@@ -145,18 +145,6 @@ public:
   /// `cachedVariants` while the container is cached and that list is not empty. A connector that
   /// names no feature is skipped; the store is left alone.
   UVLFeatureContainerList variants();
-  /// Home-made features only: the home-made variants, then the home-made features that the
-  /// free-feature effects grant; none when there are none.
-  std::optional<UVLFeatureContainerList> customSubFeatures();
-
-  // Descriptions.
-
-  /// A feat's benefits; otherwise a heading (name and, when asked, " - Level N") in bold unless
-  /// `plain`, the description, and when asked one section per kind of special effect.
-  std::string descriptionSections(bool includeName, bool includeLevel, bool includeEffects, bool plain) const;
-  /// Home-made features only: the stored spells that the spell effects name, once per naming;
-  /// none when there are none.
-  std::optional<std::vector<CustomPSpell*>> customSpellsOfEffects() const;
 
   // Builders. Containers are always new objects; nothing here caches.
 

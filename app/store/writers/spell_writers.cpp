@@ -91,7 +91,7 @@ void setStoredInvocationSpells(const std::vector<UVLSpell>& spells, CustomPEldri
     if (spell.isCustom && spell.customSpell) {
       invocation.addToCustomSpells(spell.customSpell);
     } else if (!spell.isCustom && spell.spell) {
-      invocation.addToStdSpells(makeReference(spell.spell->proper(), spell.spell->rawValue(), "spell"));
+      invocation.addToStdSpells(makeReference(spell.spell->recordName(), spell.spell->rawValue(), "spell"));
     }
   }
 }

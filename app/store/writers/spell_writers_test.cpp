@@ -170,7 +170,7 @@ TEST(EldritchInvocationWriter, WhatGoesInComesBackAndAbsentValuesGetTheirMarkers
   ScopedStore store;
   auto* homeMadeSpell = store.context().insert<CustomPSpell>();
   homeMadeSpell->setName("Glimmer");
-  ASSERT_TRUE(mastermind(nullptr, sparkSight({UVLSpell{false, DnDSpells::fireball, nullptr},
+  ASSERT_TRUE(mastermind(nullptr, sparkSight({UVLSpell{false, DnDSpells::melfsAcidArrow, nullptr},
                                               UVLSpell{true, std::nullopt, homeMadeSpell}})));
   store.reopen();
 
@@ -178,7 +178,8 @@ TEST(EldritchInvocationWriter, WhatGoesInComesBackAndAbsentValuesGetTheirMarkers
   ASSERT_EQ(invocations.size(), 1u);
   const UVLEldritchInvocation invocation{true, std::nullopt, invocations[0]};
   EXPECT_EQ(invocation.name(), "Spark Sight");
-  EXPECT_EQ(sortedNames(invocation.spells()), (Names{"Fireball", "Glimmer"}));
+  EXPECT_EQ(sortedNames(invocation.spells()), (Names{"Acid Arrow", "Glimmer"}));
+  EXPECT_EQ(referenceNames("spell"), Names{"Acid Arrow"}) << "built-in spells by their record's name";
   const CustomPEldritchInvocation& stored = *invocations[0];
   EXPECT_EQ(stored.content(), "You see sparks.");
   EXPECT_EQ(stored.pact(), " Pact of the Blade ") << "the pact is kept as given";

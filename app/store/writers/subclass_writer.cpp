@@ -18,7 +18,7 @@ std::string referenceName(const UVLSpell& spell) {
       return *spell.customSpell->name();
     return "error";
   }
-  return spell.spell ? spell.spell->proper() : "error";
+  return spell.spell ? spell.spell->recordName() : "error";
 }
 
 } // namespace

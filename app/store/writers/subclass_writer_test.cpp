@@ -83,15 +83,16 @@ TEST(SubclassWriter, AHomeMadeParentIsLinkedAndACustomSpellListBecomesReferences
   SubclassValues values = spellblade(store);
   values.parentClass = UVLClass{true, std::nullopt, parent, {}};
   values.spellcasting.hasCustomSpellList = true;
-  values.spellcasting.customSpellList = std::vector<UVLSpell>{UVLSpell{false, DnDSpells::fireball, nullptr},
-                                                              UVLSpell{true, std::nullopt, gone}};
+  values.spellcasting.customSpellList = std::vector<UVLSpell>{
+      UVLSpell{false, DnDSpells::melfsAcidArrow, nullptr}, UVLSpell{true, std::nullopt, gone}};
   ASSERT_TRUE(store.context().deleteObject(gone));
   CustomPSubclass* subclass = *mastermind(nullptr, values);
 
   EXPECT_EQ(subclass->customClass(), parent);
   EXPECT_TRUE(subclass->isCustomClass());
   EXPECT_EQ(subclass->stdClassName(), "");
-  EXPECT_EQ(referenceNames("spell"), (Names{"Fireball", "error"}));
+  EXPECT_EQ(referenceNames("spell"), (Names{"Acid Arrow", "error"}))
+      << "built-in spells by their record's name";
   EXPECT_TRUE(subclass->customSpellcastingClasses().empty());
   EXPECT_TRUE(subclass->hasCustomSpellList());
   EXPECT_TRUE(values.spellcasting.spellTable->casterLists.empty());

@@ -2,8 +2,10 @@
 
 #include "app/creators/page_definitions/vl_ability_boost.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/effects/linked_effect_writers.h"
 #include "app/store/effects/rule_effect_writers.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_subrace.h"
@@ -513,6 +515,32 @@ TEST(UVLRace, SummaryPutsFeaturesWithoutLevelFirst) {
   EXPECT_EQ(tiefling.features.back(),
             (std::pair<std::int64_t, std::string>{5, "Infernal Legacy (Darkness)"}));
   EXPECT_EQ(tiefling.features.front().first, 0);
+}
+
+TEST(UVLRace, ExportNamesAStoredSpellOnceThoughRaceAndSubraceBothGrantIt) {
+  ScopedStore store;
+  auto* hex = store.context().insert<CustomPSpell>();
+  hex->setName("Hex");
+  auto* bolt = store.context().insert<CustomPSpell>();
+  bolt->setName("Bolt");
+  const auto featureNaming = [&](const std::string& name, std::vector<CustomPSpell*> spells) {
+    CustomPFeature* feature = storedFeature(store, name, 1);
+    feature->setType("leveledFeature");
+    auto* effects = store.context().insert<CustomPEffects>();
+    feature->setEffects(effects);
+    VLSESpells effect(true);
+    effect.type = quorin::DnDSpecialEffectType::select;
+    for (CustomPSpell* spell : spells)
+      effect.customSpells.push_back(UVLSpell{true, std::nullopt, spell});
+    effects->addToSpells(storedEffect(effect));
+    return feature;
+  };
+  CustomPRace* stored = storedRace(store, "Witchkin");
+  stored->addToFeatures(featureNaming("Witch Sight", {hex}));
+  CustomPSubrace* subrace = storedSubrace(store, "Hexborn", "", true);
+  subrace->addToFeatures(featureNaming("Hex Blood", {bolt, hex}));
+  stored->addToCustomSubraces(subrace);
+  EXPECT_EQ(homeMade(stored).customSpellsOfFeatures(), (std::vector<CustomPSpell*>{hex, bolt}));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 // equal, and hash alike, when their names are equal once trimmed and lower-cased.
 
 #include "app/universal/forward.h"
+#include "app/universal/object/content_summary.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_classes.h"
@@ -62,6 +63,10 @@ public:
   /// Every spell (built-in and stored) that names no caster class or one of the caster classes (this
   /// class when it has none), of the given levels when some are given; by spell level (stable).
   std::vector<UVLSpell> availableSpells(const std::optional<std::vector<std::int64_t>>& levels) const;
+  /// The spells the features add through expanded-spell-list effects, per feature without repeats.
+  std::vector<UVLSpell> expandedSpells() const;
+  /// What the developer self-tests count of the class.
+  ContentSummary contentSummary() const;
 
   using List = std::vector<std::shared_ptr<UVLClass>>;
   /// The open-content built-in classes and the stored ones, as asked, by name; with `withFeatures`

@@ -65,6 +65,7 @@ void prepareFeatures(UVLSubclass& subclass) {
   auto features = subclass.features();
   const std::string parentName = subclass.name();
   for (auto& container : features) {
+    container->cacheEffects();
     container->parentName = parentName;
     container->parentType = UVLType::subclass;
     container->parentLevel = 0;

@@ -185,6 +185,7 @@ TEST(UVLClassSubclasses, WithFeaturesEachSubclassCachesItsFeaturesUnderItsName) 
       EXPECT_EQ(container->parentName, subclass->name());
       EXPECT_EQ(container->parentType, UVLType::subclass);
       EXPECT_EQ(container->parentLevel, 0);
+      EXPECT_TRUE(container->isCached); // effects gathered
     }
   }
   for (const auto& subclass : UVLClass({false, DnDClasses::druid, nullptr, {}}).subclasses(false))

@@ -14,13 +14,14 @@ using quorin::DnDClasses;
 
 namespace {
 
-// The cache a list builder fills: the class's features with their parent set to the class at
-// level 0.
+// The cache a list builder fills: the class's features with their effects gathered and their
+// parent set to the class at level 0.
 void loadFeatures(UVLClass& uvlClass) {
   uvlClass.cacheFeatures.clear();
   auto features = uvlClass.features();
   const std::string parentName = uvlClass.name();
   for (auto& container : features) {
+    container->cacheEffects();
     container->parentName = parentName;
     container->parentType = UVLType::classObject;
     container->parentLevel = 0;

@@ -60,6 +60,7 @@ TEST(UVLClassLists, WithFeaturesEachClassCachesItsFeaturesAtLevelZero) {
       EXPECT_EQ(container->parentName, uvlClass->name());
       EXPECT_EQ(container->parentType, UVLType::classObject);
       EXPECT_EQ(container->parentLevel, 0);
+      EXPECT_TRUE(container->isCached); // effects gathered
     }
   }
   for (const auto& uvlClass : UVLClass::allClasses(true, false, false))

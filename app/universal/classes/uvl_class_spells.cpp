@@ -1,6 +1,8 @@
 #include "app/universal/classes/uvl_class.h"
 
 #include "app/store/velmora_model.h"
+#include "app/universal/classes/feature_list_contents.h"
+#include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/spells/spell_lists.h"
 
 #include <algorithm>
@@ -37,6 +39,35 @@ UVLClass::availableSpells(const std::optional<std::vector<std::int64_t>>& levels
     if (spell.matches(std::nullopt, std::nullopt, levels, casters)) spells.push_back(std::move(spell));
   std::ranges::stable_sort(spells, {}, &UVLSpell::level);
   return spells;
+}
+
+std::vector<UVLSpell> UVLClass::expandedSpells() const {
+  return expandedSpellsOf(features());
+}
+
+ContentSummary UVLClass::contentSummary() const {
+  const auto containers = features();
+  const auto subclassList = subclasses(false);
+  ContentSummary summary;
+  summary.name = name();
+  summary.featureCount = static_cast<std::int64_t>(containers.size());
+  summary.features = featureSummary(containers);
+  summary.subCount = static_cast<std::int64_t>(subclassList.size());
+  std::vector<std::string> subNames;
+  for (const auto& subclass : subclassList)
+    subNames.push_back(subclass->name());
+  std::ranges::sort(subNames);
+  summary.subNames = std::move(subNames);
+  summary.hasSpellTable = spellTable() != nullptr;
+  summary.spellOptionsCount = spellEffectCount(containers);
+  if (const CustomPClass* stored = liveCustomClass(); stored && stored->hasCustomSpellList()) {
+    const auto spells = availableSpells(std::nullopt);
+    summary.customSpellListCount = static_cast<std::int64_t>(spells.size());
+    summary.customSpellListNames = spellNames(spells);
+  }
+  summary.specialEffectOptionsCount = specialEffectCount(containers);
+  summary.expandedSpellsCount = static_cast<std::int64_t>(expandedSpells().size());
+  return summary;
 }
 
 } // namespace velmora

@@ -4,7 +4,10 @@
 // Shared by reference (std::shared_ptr): list builders fill its feature cache once. Two subclasses
 // are equal, and hash alike, when their names are equal once lower-cased and trimmed.
 
+#include "app/universal/classes/detail_table.h"
 #include "app/universal/forward.h"
+#include "app/universal/object/content_summary.h"
+#include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_subclasses.h"
 #include "framework/models/vl_row.h"
@@ -64,6 +67,19 @@ public:
   std::vector<std::shared_ptr<UVLClass>> spellcastingClasses() const;
   /// The table as rows; none without a spell table.
   std::optional<std::vector<quorin::VLRow>> spellTableRows() const;
+  /// The spells the features add through expanded-spell-list effects, per feature without repeats.
+  std::vector<UVLSpell> expandedSpells() const;
+  /// Without a spell table the expanded spells. With one: the custom spell list or every spell the
+  /// spellcasting classes can cast, then the expanded spells, by spell level (stable).
+  std::vector<UVLSpell> spells() const;
+  /// Ability, caster type, spell lists, save DC and attack bonus; none without a spell table.
+  std::optional<std::string> spellTableText() const;
+
+  // Detail texts, self-test record and export dependencies.
+
+  /// The spell table (when it has rows and a text), then every named table effect of the features.
+  std::vector<DetailTable> detailTables() const;
+  ContentSummary contentSummary() const;
 
   /// Every built-in and stored subclass, by name.
   static List allSubclasses();

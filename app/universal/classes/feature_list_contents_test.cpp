@@ -1,0 +1,83 @@
+#include "app/universal/classes/feature_list_contents.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/universal/effects/vlse_features.h"
+#include "app/universal/effects/vlse_spells.h"
+#include "framework/data/classes/dnd_features.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using quorin::DnDFeatureType;
+using quorin::DnDSpecialEffectType;
+using velmora::testing::ScopedStore;
+
+UVLSpell builtInSpell(quorin::DnDSpells spell) {
+  return UVLSpell{false, spell, nullptr};
+}
+
+UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
+  auto* stored = store.context().insert<CustomPSpell>();
+  (void)stored->setName(name);
+  return UVLSpell{true, std::nullopt, stored};
+}
+
+std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<UVLSpell> spells) {
+  auto effect = std::make_shared<VLSESpells>(true);
+  effect->type = type;
+  effect->customSpells = std::move(spells);
+  return effect;
+}
+
+std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
+                                                     std::int64_t level) {
+  auto* stored = store.context().insert<CustomPFeature>();
+  (void)stored->setName(name);
+  (void)stored->setLevel(level);
+  return std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, true, stored, std::nullopt,
+                                               std::nullopt);
+}
+
+std::vector<std::string> namesOf(const std::vector<UVLSpell>& spells) {
+  return spellNames(spells);
+}
+
+TEST(FeatureListContents, ExpandedSpellsDropRepeatsWithinAFeatureOnly) {
+  ScopedStore store;
+  const UVLSpell fireBolt = builtInSpell(quorin::DnDSpells::allCases().front());
+  const UVLSpell hex = homeMadeSpell(store, "Hex Bolt");
+  const UVLSpell hexAgain = homeMadeSpell(store, " hex bolt");
+  const UVLSpell chosen = homeMadeSpell(store, "Chosen Spell");
+  auto first = homeMadeFeature(store, "First", 1);
+  first->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex, fireBolt}),
+                         spellEffect(DnDSpecialEffectType::select, {chosen}),
+                         spellEffect(DnDSpecialEffectType::expandedSpellList, {hexAgain})};
+  auto second = homeMadeFeature(store, "Second", 3);
+  second->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex})};
+  const UVLFeatureContainerList features{first, second};
+
+  EXPECT_EQ(namesOf(expandedSpellsOf(features)),
+            (std::vector<std::string>{"Hex Bolt", fireBolt.name(), "Hex Bolt"}));
+  EXPECT_EQ(spellEffectCount(features), 4);
+}
+
+TEST(FeatureListContents, TheSummaryListsLevelAndNameInFeatureOrder) {
+  ScopedStore store;
+  auto zeal = homeMadeFeature(store, "Zeal", 3);
+  auto aura = homeMadeFeature(store, "Aura", 3);
+  auto feat =
+      std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, true, nullptr, std::nullopt, std::nullopt);
+  const auto summary = featureSummary({zeal, aura, feat});
+  ASSERT_EQ(summary.size(), 3u);
+  EXPECT_EQ(summary[0].first, 0); // a feat sorts among the level-0 entries
+  EXPECT_EQ(summary[1], std::make_pair(std::int64_t{3}, std::string("Aura")));
+  EXPECT_EQ(summary[2], std::make_pair(std::int64_t{3}, std::string("Zeal")));
+}
+
+} // namespace

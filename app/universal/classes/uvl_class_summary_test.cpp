@@ -1,0 +1,94 @@
+#include "app/universal/classes/uvl_class.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/effects/vlse_spells.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "framework/data/classes/dnd_subclasses.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using quorin::DnDClasses;
+using quorin::DnDFeatureType;
+using quorin::DnDSpecialEffectType;
+using velmora::testing::ScopedStore;
+
+std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
+                                                     std::int64_t level) {
+  auto* stored = store.context().insert<CustomPFeature>();
+  (void)stored->setName(name);
+  (void)stored->setLevel(level);
+  return std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, true, stored, std::nullopt,
+                                               std::nullopt);
+}
+
+UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
+  auto* stored = store.context().insert<CustomPSpell>();
+  (void)stored->setName(name);
+  (void)stored->setSchool(std::string("Evocation"));
+  return UVLSpell{true, std::nullopt, stored};
+}
+
+std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<UVLSpell> spells) {
+  auto effect = std::make_shared<VLSESpells>(true);
+  effect->type = type;
+  effect->customSpells = std::move(spells);
+  return effect;
+}
+
+TEST(UVLClassSummary, CountsFeaturesSubclassesAndSpellOptions) {
+  ScopedStore store;
+  auto* circle = store.context().insert<CustomPSubclass>();
+  (void)circle->setName(std::string("Circle of Spores"));
+  (void)circle->setStdClassName(std::string("Druid"));
+  const UVLClass druid{false, DnDClasses::druid, nullptr, {}};
+  const auto summary = druid.contentSummary();
+  EXPECT_EQ(summary.name, "Druid");
+  EXPECT_EQ(summary.featureCount, static_cast<std::int64_t>(druid.features().size()));
+  ASSERT_EQ(summary.features.size(), druid.features().size());
+  EXPECT_TRUE(std::ranges::is_sorted(summary.features));
+  EXPECT_EQ(summary.subCount, 2);
+  EXPECT_EQ(summary.subNames, (std::vector<std::string>{"Circle of Spores", "Circle of the Land"}));
+  EXPECT_TRUE(summary.hasSpellTable);
+  EXPECT_FALSE(summary.customSpellListCount);
+  EXPECT_FALSE(summary.customSpellListNames);
+  EXPECT_EQ(summary.specialEffectOptionsCount, 0);
+}
+
+TEST(UVLClassSummary, AHomeMadeClassWithItsOwnSpellListCountsItsSpells) {
+  ScopedStore store;
+  auto* witch = store.context().insert<CustomPClass>();
+  (void)witch->setName(std::string("Witch"));
+  const UVLSpell hex = homeMadeSpell(store, "Witch Hex");
+  ASSERT_TRUE(hex.customSpell->addToCustomCasters(witch).ok());
+  UVLClass homeMade{true, std::nullopt, witch, {}};
+  EXPECT_FALSE(homeMade.contentSummary().customSpellListCount); // no custom list: absent, not zero
+
+  (void)witch->setHasCustomSpellList(true);
+  auto feature = homeMadeFeature(store, "Brew", 1);
+  feature->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex}),
+                           spellEffect(DnDSpecialEffectType::select, {hex})};
+  homeMade.cacheFeatures = {feature};
+  const auto summary = homeMade.contentSummary();
+  const auto available = homeMade.availableSpells(std::nullopt);
+  EXPECT_EQ(summary.customSpellListCount, static_cast<std::int64_t>(available.size()));
+  ASSERT_TRUE(summary.customSpellListNames);
+  EXPECT_TRUE(std::ranges::find(*summary.customSpellListNames, "Witch Hex") !=
+              summary.customSpellListNames->end());
+  EXPECT_EQ(summary.spellOptionsCount, 2);
+  EXPECT_EQ(summary.expandedSpellsCount, 1);
+  EXPECT_EQ(summary.features, (std::vector<std::pair<std::int64_t, std::string>>{{1, "Brew"}}));
+  EXPECT_EQ(summary.subCount, 0);
+}
+
+} // namespace

@@ -1,8 +1,11 @@
 #include "app/universal/classes/feature_list_contents.h"
 
 #include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
 #include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_spells.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/races/building_block_features.h"
 #include "framework/data/classes/dnd_features.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +65,44 @@ TEST(FeatureListContents, ExpandedSpellsDropRepeatsWithinAFeatureOnly) {
   second->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex})};
   const UVLFeatureContainerList features{first, second};
 
-  EXPECT_EQ(namesOf(expandedSpellsOf(features)),
+  EXPECT_EQ(namesOf(expandedSpellsInFeatureOrder(features)),
             (std::vector<std::string>{"Hex Bolt", fireBolt.name(), "Hex Bolt"}));
-  EXPECT_EQ(spellEffectCount(features), 4);
+}
+
+TEST(FeatureListContents, CustomSpellsAreTheStoredSpellsOfTheEffectsOnce) {
+  ScopedStore store;
+  const UVLSpell hex = homeMadeSpell(store, "Hex Bolt");
+  const UVLSpell ward = homeMadeSpell(store, "Ward");
+  auto first = homeMadeFeature(store, "First", 1);
+  first->spellEffects = {
+      spellEffect(DnDSpecialEffectType::select, {hex, builtInSpell(quorin::DnDSpells::allCases().front())})};
+  auto second = homeMadeFeature(store, "Second", 2);
+  second->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {ward, hex})};
+  const auto spells = customSpellsOfEffects({first, second});
+  EXPECT_EQ(spells, (std::vector<CustomPSpell*>{hex.customSpell, ward.customSpell}));
+
+  auto onlyBuiltIn = homeMadeFeature(store, "Third", 2);
+  onlyBuiltIn->spellEffects = {
+      spellEffect(DnDSpecialEffectType::select, {builtInSpell(quorin::DnDSpells::allCases().front())})};
+  EXPECT_TRUE(customSpellsOfEffects({onlyBuiltIn}).empty());
+  EXPECT_TRUE(customSpellsOfEffects({}).empty());
+}
+
+TEST(FeatureListContents, PulledInFeaturesAreTheHomeMadeFeaturesGrantedByHomeMadeFeatures) {
+  ScopedStore store;
+  auto granted = homeMadeFeature(store, "Granted", 1);
+  auto alsoGranted = homeMadeFeature(store, "Also Granted", 2);
+  auto builtIn = std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, false, nullptr,
+                                                       quorin::DnDFeatures::rage, std::nullopt);
+  auto granting = homeMadeFeature(store, "Granting", 1);
+  granting->freeFeatureEffects = {std::make_shared<VLSEFeatures>(1, granted, std::nullopt),
+                                  std::make_shared<VLSEFeatures>(1, builtIn, std::nullopt),
+                                  std::make_shared<VLSEFeatures>(1, nullptr, std::nullopt)};
+  auto builtInGranting = std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, false, nullptr,
+                                                               quorin::DnDFeatures::frenzy, std::nullopt);
+  builtInGranting->freeFeatureEffects = {std::make_shared<VLSEFeatures>(1, alsoGranted, std::nullopt)};
+  EXPECT_EQ(customFeaturesLedToBy({granting, builtInGranting, granted}),
+            std::vector<CustomPFeature*>{granted->customFeature});
 }
 
 TEST(FeatureListContents, TheSummaryListsLevelAndNameInFeatureOrder) {
@@ -73,7 +111,7 @@ TEST(FeatureListContents, TheSummaryListsLevelAndNameInFeatureOrder) {
   auto aura = homeMadeFeature(store, "Aura", 3);
   auto feat =
       std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, true, nullptr, std::nullopt, std::nullopt);
-  const auto summary = featureSummary({zeal, aura, feat});
+  const auto summary = featureSummary("Test", {zeal, aura, feat}, 0).features;
   ASSERT_EQ(summary.size(), 3u);
   EXPECT_EQ(summary[0].first, 0); // a feat sorts among the level-0 entries
   EXPECT_EQ(summary[1], std::make_pair(std::int64_t{3}, std::string("Aura")));

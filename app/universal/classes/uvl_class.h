@@ -65,6 +65,12 @@ public:
   std::vector<UVLSpell> availableSpells(const std::optional<std::vector<std::int64_t>>& levels) const;
   /// The spells the features add through expanded-spell-list effects, per feature without repeats.
   std::vector<UVLSpell> expandedSpells() const;
+  /// Home-made only: the stored spells that the spell-list effects of the class's and its
+  /// subclasses' features name, each once; none when empty.
+  std::optional<std::vector<CustomPSpell*>> customSpellsOfFeatures() const;
+  /// Home-made only: the home-made variants and granted features of the home-made features of its
+  /// subclasses, then of its own; none when empty.
+  std::optional<std::vector<CustomPFeature*>> customFeaturesForExport() const;
   /// What the developer self-tests count of the class.
   ContentSummary contentSummary() const;
 

@@ -3,6 +3,7 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/feature_list_contents.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/races/building_block_features.h"
 #include "app/universal/spells/spell_lists.h"
 
 #include <algorithm>
@@ -42,31 +43,54 @@ UVLClass::availableSpells(const std::optional<std::vector<std::int64_t>>& levels
 }
 
 std::vector<UVLSpell> UVLClass::expandedSpells() const {
-  return expandedSpellsOf(features());
+  return expandedSpellsInFeatureOrder(features());
+}
+
+namespace {
+
+// The class's own features, then those of each of its subclasses.
+UVLFeatureContainerList featuresWithSubclassFeatures(const UVLClass& uvlClass) {
+  auto containers = uvlClass.features();
+  for (const auto& subclass : uvlClass.subclasses(false)) {
+    const auto subclassFeatures = subclass->features();
+    containers.insert(containers.end(), subclassFeatures.begin(), subclassFeatures.end());
+  }
+  return containers;
+}
+
+} // namespace
+
+std::optional<std::vector<CustomPSpell*>> UVLClass::customSpellsOfFeatures() const {
+  if (!isCustom) return std::nullopt;
+  return noneWhenEmpty(customSpellsOfEffects(featuresWithSubclassFeatures(*this)));
+}
+
+std::optional<std::vector<CustomPFeature*>> UVLClass::customFeaturesForExport() const {
+  if (!isCustom) return std::nullopt;
+  std::vector<CustomPFeature*> pulledIn;
+  for (const auto& subclass : subclasses(false)) {
+    const auto ofSubclass = customFeaturesLedToBy(subclass->features());
+    pulledIn.insert(pulledIn.end(), ofSubclass.begin(), ofSubclass.end());
+  }
+  const auto ofClass = customFeaturesLedToBy(features());
+  pulledIn.insert(pulledIn.end(), ofClass.begin(), ofClass.end());
+  return noneWhenEmpty(std::move(pulledIn));
 }
 
 ContentSummary UVLClass::contentSummary() const {
-  const auto containers = features();
-  const auto subclassList = subclasses(false);
-  ContentSummary summary;
-  summary.name = name();
-  summary.featureCount = static_cast<std::int64_t>(containers.size());
-  summary.features = featureSummary(containers);
-  summary.subCount = static_cast<std::int64_t>(subclassList.size());
+  ContentSummary summary = featureSummary(name(), features(), expandedSpells().size());
   std::vector<std::string> subNames;
-  for (const auto& subclass : subclassList)
+  for (const auto& subclass : subclasses(false))
     subNames.push_back(subclass->name());
   std::ranges::sort(subNames);
+  summary.subCount = static_cast<std::int64_t>(subNames.size());
   summary.subNames = std::move(subNames);
   summary.hasSpellTable = spellTable() != nullptr;
-  summary.spellOptionsCount = spellEffectCount(containers);
   if (const CustomPClass* stored = liveCustomClass(); stored && stored->hasCustomSpellList()) {
     const auto spells = availableSpells(std::nullopt);
     summary.customSpellListCount = static_cast<std::int64_t>(spells.size());
     summary.customSpellListNames = spellNames(spells);
   }
-  summary.specialEffectOptionsCount = specialEffectCount(containers);
-  summary.expandedSpellsCount = static_cast<std::int64_t>(expandedSpells().size());
   return summary;
 }
 

@@ -3,6 +3,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "framework/data/classes/dnd_subclasses.h"
@@ -89,6 +90,33 @@ TEST(UVLClassSummary, AHomeMadeClassWithItsOwnSpellListCountsItsSpells) {
   EXPECT_EQ(summary.expandedSpellsCount, 1);
   EXPECT_EQ(summary.features, (std::vector<std::pair<std::int64_t, std::string>>{{1, "Brew"}}));
   EXPECT_EQ(summary.subCount, 0);
+}
+
+TEST(UVLClassExports, OnlyHomeMadeClassesNameWhatTheirFeaturesPullIn) {
+  ScopedStore store;
+  UVLClass barbarian{false, DnDClasses::barbarian, nullptr, {}};
+  EXPECT_FALSE(barbarian.customSpellsOfFeatures());
+  EXPECT_FALSE(barbarian.customFeaturesForExport());
+  EXPECT_TRUE(barbarian.expandedSpells().empty());
+
+  auto* witch = store.context().insert<CustomPClass>();
+  (void)witch->setName(std::string("Witch"));
+  UVLClass homeMade{true, std::nullopt, witch, {}};
+  EXPECT_FALSE(homeMade.customSpellsOfFeatures());
+  EXPECT_FALSE(homeMade.customFeaturesForExport());
+
+  const UVLSpell hex = homeMadeSpell(store, "Witch Hex");
+  const UVLSpell ward = homeMadeSpell(store, "Ward");
+  auto granted = homeMadeFeature(store, "Familiar", 2);
+  auto brew = homeMadeFeature(store, "Brew", 1);
+  brew->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex, ward}),
+                        spellEffect(DnDSpecialEffectType::select, {hex})};
+  brew->freeFeatureEffects = {std::make_shared<VLSEFeatures>(2, granted, std::nullopt)};
+  homeMade.cacheFeatures = {brew, granted};
+  EXPECT_EQ(homeMade.customSpellsOfFeatures(),
+            (std::vector<CustomPSpell*>{hex.customSpell, ward.customSpell}));
+  EXPECT_EQ(homeMade.customFeaturesForExport(), std::vector<CustomPFeature*>{granted->customFeature});
+  EXPECT_EQ(homeMade.expandedSpells().size(), 2u);
 }
 
 } // namespace

@@ -79,7 +79,15 @@ public:
 
   /// The spell table (when it has rows and a text), then every named table effect of the features.
   std::vector<DetailTable> detailTables() const;
+  /// The features' descriptions, the spells section and (home-made) the additional information,
+  /// headings in the medium font unless `plain`.
+  std::string descriptionSections(bool plain) const;
   ContentSummary contentSummary() const;
+  /// Home-made only: the stored spells the features' spell-list effects name; none when empty.
+  std::optional<std::vector<CustomPSpell*>> customSpellsOfFeatures() const;
+  /// Home-made only: the home-made variants and granted features of the home-made features; none
+  /// when empty.
+  std::optional<std::vector<CustomPFeature*>> nestedCustomFeatures() const;
 
   /// Every built-in and stored subclass, by name.
   static List allSubclasses();

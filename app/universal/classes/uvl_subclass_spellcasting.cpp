@@ -29,7 +29,7 @@ std::optional<std::vector<quorin::VLRow>> UVLSubclass::spellTableRows() const {
 }
 
 std::vector<UVLSpell> UVLSubclass::expandedSpells() const {
-  return expandedSpellsOf(features());
+  return expandedSpellsInFeatureOrder(features());
 }
 
 std::vector<UVLSpell> UVLSubclass::spells() const {

@@ -2,8 +2,11 @@
 
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/feature_list_contents.h"
+#include "app/universal/classes/uvl_class.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/races/building_block_features.h"
 #include "framework/effects/vlse_table.h"
+#include "framework/support/text_helpers.h"
 
 namespace velmora {
 
@@ -18,22 +21,39 @@ std::vector<DetailTable> UVLSubclass::detailTables() const {
   return tables;
 }
 
+std::string UVLSubclass::descriptionSections(bool plain) const {
+  std::vector<std::string> sections = featureSections(features(), plain);
+  if (spellTable()) {
+    sections.push_back(detailSection("Spells", spellTableText().value_or("spell table error"), plain));
+  } else if (const auto parent = parentClass(); parent && parent->spellTable()) {
+    sections.push_back(sectionHeading("Spells", plain) +
+                       "\r\nSubclass of caster class. See the Class Spellcasting Table for more information");
+  }
+  if (const CustomPSubclass* stored = liveCustomSubclass())
+    sections.push_back(detailSection("Additional Information",
+                                     quorin::nonBlank(stored->scDescription().value_or(""), "None"), plain));
+  return quorin::joinedText(sections, "\r\n\r\n");
+}
+
 ContentSummary UVLSubclass::contentSummary() const {
-  const auto containers = features();
-  ContentSummary summary;
-  summary.name = name();
-  summary.featureCount = static_cast<std::int64_t>(containers.size());
-  summary.features = featureSummary(containers);
+  ContentSummary summary = featureSummary(name(), features(), expandedSpells().size());
   summary.hasSpellTable = spellTable() != nullptr;
-  summary.spellOptionsCount = spellEffectCount(containers);
   if (const CustomPSubclass* stored = liveCustomSubclass(); stored && stored->hasCustomSpellList()) {
     const auto list = spells();
     summary.customSpellListCount = static_cast<std::int64_t>(list.size());
     summary.customSpellListNames = spellNames(list);
   }
-  summary.specialEffectOptionsCount = specialEffectCount(containers);
-  summary.expandedSpellsCount = static_cast<std::int64_t>(expandedSpells().size());
   return summary;
+}
+
+std::optional<std::vector<CustomPSpell*>> UVLSubclass::customSpellsOfFeatures() const {
+  if (!isCustom) return std::nullopt;
+  return noneWhenEmpty(customSpellsOfEffects(features()));
+}
+
+std::optional<std::vector<CustomPFeature*>> UVLSubclass::nestedCustomFeatures() const {
+  if (!isCustom) return std::nullopt;
+  return noneWhenEmpty(customFeaturesLedToBy(features()));
 }
 
 } // namespace velmora

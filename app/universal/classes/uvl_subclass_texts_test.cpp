@@ -144,6 +144,8 @@ TEST(UVLSubclassSpells, BuiltInSubclassesOnlyHaveTheirExpandedSpells) {
   EXPECT_FALSE(summary.customSpellListCount);
   EXPECT_FALSE(summary.customSpellListNames);
   EXPECT_EQ(summary.name, "The Fiend");
+  EXPECT_FALSE(fiend->customSpellsOfFeatures());
+  EXPECT_FALSE(fiend->nestedCustomFeatures());
 }
 
 TEST(UVLSubclassTexts, DetailTablesStartWithTheSpellTableThenNamedFeatureTables) {
@@ -169,6 +171,26 @@ TEST(UVLSubclassTexts, DetailTablesStartWithTheSpellTableThenNamedFeatureTables)
   EXPECT_EQ(tables[1].rows.size(), 1u);
   for (const auto& table : builtIn(DnDSubclasses::berserker)->detailTables())
     EXPECT_FALSE(table.title.ends_with(" Spell Table"));
+}
+
+TEST(UVLSubclassTexts, TheDescriptionEndsWithSpellsAndAdditionalInformation) {
+  ScopedStore store;
+  const std::string pointer =
+      "<medium>Spells</medium>\r\nSubclass of caster class. See the Class Spellcasting "
+      "Table for more information";
+  EXPECT_TRUE(builtIn(DnDSubclasses::evocation)->descriptionSections(false).ends_with(pointer));
+  EXPECT_EQ(builtIn(DnDSubclasses::berserker)->descriptionSections(true).find("Spells"), std::string::npos);
+
+  auto* blank = store.context().insert<CustomPSubclass>();
+  (void)blank->setName(std::string("Quiet"));
+  (void)blank->setScDescription(std::string("  \n"));
+  EXPECT_EQ(homeMade(blank)->descriptionSections(false), "<medium>Additional Information</medium>\r\nNone");
+  EXPECT_EQ(homeMade(blank)->descriptionSections(true), "Additional Information\r\nNone");
+
+  auto caster = homeMade(castingSubclass(store, "Circle of Tides", {}));
+  (void)caster->customSubclass->setScDescription(std::string("Moon-bound druids."));
+  EXPECT_EQ(caster->descriptionSections(true), "Spells\r\n" + *caster->spellTableText() +
+                                                   "\r\n\r\nAdditional Information\r\nMoon-bound druids.");
 }
 
 } // namespace

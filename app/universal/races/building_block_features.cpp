@@ -1,6 +1,7 @@
 #include "app/universal/races/building_block_features.h"
 
 #include "app/universal/classes/class_feature_list.h"
+#include "app/universal/classes/feature_list_contents.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/live_entity.h"
@@ -85,15 +86,7 @@ ContentSummary featureSummary(const std::string& name, const UVLFeatureContainer
 }
 
 std::vector<UVLSpell> expandedSpellsOf(const UVLFeatureContainerList& containers) {
-  std::vector<UVLSpell> spells;
-  for (const auto& container : containers) {
-    std::vector<UVLSpell> added;
-    for (const auto& effect : container->getSpellEffects())
-      if (effect->type && effect->type->rawValue() == "expandedSpellList")
-        added.insert(added.end(), effect->customSpells.begin(), effect->customSpells.end());
-    for (UVLSpell& spell : removeDuplicates(added))
-      spells.push_back(std::move(spell));
-  }
+  std::vector<UVLSpell> spells = expandedSpellsInFeatureOrder(containers);
   std::stable_sort(spells.begin(), spells.end(), [](const UVLSpell& lhs, const UVLSpell& rhs) {
     return spellLevel(lhs) < spellLevel(rhs);
   });

@@ -1,8 +1,10 @@
 // Every piece of content as one list of universal objects: built over every built-in record and
-// 1,000 home-made ones in a fresh store, and one look-up by name in that list.
+// 1,000 home-made ones in a fresh store, and one look-up by name in that list; and the items a
+// detail screen lists under a subclass, whose parent classes are searched among every class.
 
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/object/content_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
@@ -10,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -96,5 +99,21 @@ void BM_OneObjectName(benchmark::State& state) {
     benchmark::DoNotOptimize(object->name());
 }
 BENCHMARK(BM_OneObjectName)->Unit(benchmark::kMicrosecond);
+
+// The parents of a subclass are found by asking every class, built-in and stored, for its
+// subclasses: the cost a subclass's detail screen pays once.
+void BM_SubclassConnections(benchmark::State& state) {
+  benchStore();
+  const UVLObjectPtr champion = UVLObject::make(
+      std::make_shared<UVLSubclass>(UVLSubclass{false, quorin::DnDSubclasses::champion, nullptr, {}}));
+  std::size_t count = 0;
+  for (auto _ : state) {
+    UVLObjectList connections = champion->connections();
+    count = connections.size();
+    benchmark::DoNotOptimize(connections);
+  }
+  state.counters["connections"] = static_cast<double>(count);
+}
+BENCHMARK(BM_SubclassConnections)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/equipment/equipment_lists.h"
-#include "app/universal/feats/uvl_feat.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/monster_lists.h"
@@ -133,15 +132,6 @@ UVLObjectList gatherAllObjects(const std::function<UVLFeatureContainerList()>& f
   return objects;
 }
 
-// Each feat as a feature container of type feat.
-UVLFeatureContainerList featContainers() {
-  UVLFeatureContainerList containers;
-  for (const UVLFeat& feat : UVLFeat::allFeats())
-    containers.push_back(std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::feat, feat.isCustom,
-                                                               feat.customFeat, std::nullopt, feat.feat));
-  return containers;
-}
-
 } // namespace
 
 void sortObjectsByName(UVLObjectList& objects) {
@@ -153,7 +143,7 @@ UVLObjectList allObjects() {
 }
 
 void getAllObjects(UVLObjectListCompletion completion) {
-  platform::ui::MainQueue::main().async([objects = gatherAllObjects(featContainers),
+  platform::ui::MainQueue::main().async([objects = gatherAllObjects(UVLFeatureContainer::allFeatContainers),
                                          completion = std::move(completion)] { completion(objects); });
 }
 

@@ -24,9 +24,11 @@
 
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorin {
@@ -109,6 +111,26 @@ public:
   /// Deletes the stored entity behind a home-made object and saves; a built-in object or a missing
   /// entity is only reported on the console. Deleting a feature empties the feature cache first.
   void delete_();
+
+  /// The home-made features, spells and invocations that an export of this object must carry
+  /// along, as new objects: features first, then spells (a selection group: invocations, then
+  /// features). Not theirs in turn, and repeats are kept. Empty for built-in content; none for the
+  /// kinds that depend on nothing and without a payload.
+  std::optional<UVLObjectList> dependencies() const;
+  /// The items a detail screen shows under this one (a class's subclasses and features, a
+  /// subclass's parent classes and features, …), as new objects; empty for the kinds without any.
+  UVLObjectList connections() const;
+
+  // What the developer content self-tests read of a class, race, background, subclass or subrace;
+  // none for every other kind and without a payload.
+
+  /// The number of subclasses or subraces and their names sorted; classes and races only.
+  std::optional<std::pair<std::int64_t, std::vector<std::string>>> testSubData() const;
+  /// The number of features and (level, name) of each, in feature order.
+  std::optional<std::pair<std::int64_t, std::vector<std::pair<std::int64_t, std::string>>>>
+  testFeatureData() const;
+  /// The stored special effects over all features.
+  std::optional<std::int64_t> specialEffectsCount() const;
 
   /// The name lower-cased and trimmed, "_", the kind's raw value: what equality and hashing use.
   std::string identityKey() const;

@@ -106,7 +106,8 @@ void createMissingCustomTags(const std::vector<std::string>& names) {
   bool inserted = false;
   auto& context = CoreDataStack::persistentContainer().viewContext();
   for (const std::string& name : names) {
-    if (known.contains(matchingName(name))) continue;
+    // Inserting marks the name known, so a repeat in the same call is not stored twice.
+    if (!known.insert(matchingName(name)).second) continue;
     auto* customTag = context.insert<QuorinObject>();
     customTag->setName(name);
     customTag->setType("tag");

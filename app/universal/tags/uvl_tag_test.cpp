@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -160,17 +161,27 @@ TEST(UVLTagTest, DeliveredListArrivesOnALaterTurnWithTheGivenEntities) {
 
 TEST(UVLTagTest, MissingTagsAreStoredExactlyAsGivenAndOnlyOnce) {
   ScopedStore store;
-  createMissingCustomTags({"Swamp", "swamp ", "Darkvision", " type: item"});
-  EXPECT_EQ(storedTagNames(store), (std::vector<std::string>{"Swamp", "swamp "}));
-  EXPECT_FALSE(store.context().hasChanges()); // saved
-
-  createMissingCustomTags({"Swamp", "swamp "});
-  EXPECT_EQ(storedTagNames(store).size(), 2u);
-  EXPECT_FALSE(store.context().hasChanges());
-
-  // Checked against the tags known before the call: a new name given twice is stored twice.
-  createMissingCustomTags({"Fen", "Fen"});
-  EXPECT_EQ(storedTagNames(store).size(), 4u);
+  // Each call in turn, and every stored tag name afterwards: a name is stored as given, once per
+  // matching name, also when the same call repeats it in another case or with blanks around it.
+  const struct {
+    std::vector<std::string> names;
+    std::vector<std::string> stored;
+  } calls[] = {
+      {{"Swamp", "Darkvision", " type: item"}, {"Swamp"}},
+      {{"Swamp", "swamp "}, {"Swamp"}},
+      {{"Fen", "Fen", " fen", "Moor"}, {"Swamp", "Fen", "Moor"}},
+      {{"Moor", "Bog", "BOG"}, {"Swamp", "Fen", "Moor", "Bog"}},
+  };
+  for (const auto& [names, stored] : calls) {
+    SCOPED_TRACE(names.front());
+    createMissingCustomTags(names);
+    std::vector<std::string> expected = stored;
+    std::vector<std::string> actual = storedTagNames(store);
+    std::ranges::sort(expected);
+    std::ranges::sort(actual);
+    EXPECT_EQ(actual, expected);
+    EXPECT_FALSE(store.context().hasChanges()); // saved, or nothing to save
+  }
   store.reopen();
   EXPECT_EQ(storedTagNames(store).size(), 4u);
 }

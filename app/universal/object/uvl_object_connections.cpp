@@ -1,0 +1,196 @@
+// What a detail screen lists under an item, and what the developer content self-tests read of its
+// summary: sub-items, features with their levels and the count of special effects.
+
+#include "app/universal/object/uvl_object.h"
+
+#include "app/universal/backgrounds/uvl_background.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/object_duplicates.h"
+#include "app/universal/object/object_payload.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// The classes, built-in and stored, that list a subclass of the same name (lower-cased, trimmed).
+UVLClass::List parentClassesOf(const UVLSubclass& subclass) {
+  const std::string name = subclass.normalizedName();
+  UVLClass::List parents;
+  for (auto& uvlClass : UVLClass::allClasses(true, true, false)) {
+    const auto subclasses = uvlClass->subclasses(false);
+    if (std::ranges::any_of(subclasses, [&](const auto& other) { return other->normalizedName() == name; }))
+      parents.push_back(std::move(uvlClass));
+  }
+  return parents;
+}
+
+// The races, built-in and stored, that list a subrace of the same name (lower-cased only).
+std::vector<std::shared_ptr<UVLRace>> parentRacesOf(const UVLSubrace& subrace) {
+  std::vector<std::shared_ptr<UVLRace>> parents;
+  for (auto& race : UVLRace::allRaces(true, true, false)) {
+    const auto subraces = race->subraces(false);
+    if (std::ranges::any_of(subraces, [&](const auto& other) { return *other == subrace; }))
+      parents.push_back(std::move(race));
+  }
+  return parents;
+}
+
+// Sub-items of one kind, then the features.
+template <auto SubField, class SubList>
+UVLObjectList subItemsThenFeatures(UVLType subKind, const SubList& subItems,
+                                   const UVLFeatureContainerList& features) {
+  UVLObjectList objects;
+  appendObjects<SubField>(objects, subKind, subItems);
+  appendObjects<&UVLObject::feature>(objects, UVLType::feature, features);
+  return objects;
+}
+
+UVLObjectList featureObjects(const UVLFeatureContainerList& features) {
+  UVLObjectList objects;
+  appendObjects<&UVLObject::feature>(objects, UVLType::feature, features);
+  return objects;
+}
+
+UVLObjectList connectionsOf(const UVLObject& object) {
+  switch (object.type.value()) {
+  case UVLType::classObject:
+    return subItemsThenFeatures<&UVLObject::subclass>(UVLType::subclass, object.uvlClass->subclasses(false),
+                                                      object.uvlClass->features());
+  case UVLType::race:
+    return subItemsThenFeatures<&UVLObject::subrace>(UVLType::subrace, object.race->subraces(false),
+                                                     object.race->features());
+  case UVLType::background:
+    return featureObjects(object.background->features());
+  case UVLType::feature:
+    return object.feature->connectedObjects();
+  case UVLType::subclass:
+    return subItemsThenFeatures<&UVLObject::uvlClass>(UVLType::classObject, parentClassesOf(*object.subclass),
+                                                      object.subclass->features());
+  case UVLType::subrace:
+    return subItemsThenFeatures<&UVLObject::race>(UVLType::race, parentRacesOf(*object.subrace),
+                                                  object.subrace->features());
+  case UVLType::selectionGroup:
+    return removeDuplicates(object.selectionGroup->itemObjects());
+  case UVLType::magicItem:
+    return featureObjects(object.magicItem->propertyFeatures());
+  case UVLType::eldritchInvocation: {
+    UVLObjectList objects;
+    appendObjects<&UVLObject::spell>(objects, UVLType::spell, object.invocation->spells());
+    return objects;
+  }
+  default:
+    return {}; // equipment, spells, monsters, languages, deities and tiles connect to nothing
+  }
+}
+
+// Whether the payload of the object's own kind is there.
+bool hasPayload(const UVLObject& object) {
+  switch (object.type.value()) {
+  case UVLType::classObject:
+    return object.uvlClass != nullptr;
+  case UVLType::race:
+    return object.race != nullptr;
+  case UVLType::background:
+    return object.background != nullptr;
+  case UVLType::feature:
+    return object.feature != nullptr;
+  case UVLType::subclass:
+    return object.subclass != nullptr;
+  case UVLType::subrace:
+    return object.subrace != nullptr;
+  case UVLType::selectionGroup:
+    return object.selectionGroup != nullptr;
+  case UVLType::magicItem:
+    return object.magicItem.has_value();
+  case UVLType::eldritchInvocation:
+    return object.invocation.has_value();
+  default:
+    return false;
+  }
+}
+
+template <class Wrapper>
+std::optional<ContentSummary> summaryOf(const std::shared_ptr<Wrapper>& wrapper) {
+  if (!wrapper) return std::nullopt;
+  return wrapper->contentSummary();
+}
+
+// The summary of the kinds the self-tests count: classes, races, backgrounds, subclasses, subraces.
+std::optional<ContentSummary> summaryOf(const UVLObject& object) {
+  switch (object.type.value()) {
+  case UVLType::classObject:
+    return summaryOf(object.uvlClass);
+  case UVLType::race:
+    return summaryOf(object.race);
+  case UVLType::background:
+    return summaryOf(object.background);
+  case UVLType::subclass:
+    return summaryOf(object.subclass);
+  case UVLType::subrace:
+    return summaryOf(object.subrace);
+  default:
+    return std::nullopt;
+  }
+}
+
+template <class Wrapper>
+std::optional<UVLFeatureContainerList> featuresOf(const std::shared_ptr<Wrapper>& wrapper) {
+  if (!wrapper) return std::nullopt;
+  return wrapper->features();
+}
+
+std::optional<UVLFeatureContainerList> featuresOf(const UVLObject& object) {
+  switch (object.type.value()) {
+  case UVLType::classObject:
+    return featuresOf(object.uvlClass);
+  case UVLType::race:
+    return featuresOf(object.race);
+  case UVLType::background:
+    return featuresOf(object.background);
+  case UVLType::subclass:
+    return featuresOf(object.subclass);
+  case UVLType::subrace:
+    return featuresOf(object.subrace);
+  default:
+    return std::nullopt;
+  }
+}
+
+} // namespace
+
+UVLObjectList UVLObject::connections() const {
+  if (!hasPayload(*this)) return {};
+  return connectionsOf(*this);
+}
+
+std::optional<std::pair<std::int64_t, std::vector<std::string>>> UVLObject::testSubData() const {
+  if (type != UVLType::classObject && type != UVLType::race) return std::nullopt;
+  const std::optional<ContentSummary> summary = summaryOf(*this);
+  if (!summary) return std::nullopt;
+  return std::pair{summary->subCount.value_or(0), summary->subNames.value_or(std::vector<std::string>{})};
+}
+
+std::optional<std::pair<std::int64_t, std::vector<std::pair<std::int64_t, std::string>>>>
+UVLObject::testFeatureData() const {
+  const std::optional<ContentSummary> summary = summaryOf(*this);
+  if (!summary) return std::nullopt;
+  return std::pair{summary->featureCount, summary->features};
+}
+
+std::optional<std::int64_t> UVLObject::specialEffectsCount() const {
+  const std::optional<UVLFeatureContainerList> features = featuresOf(*this);
+  if (!features) return std::nullopt;
+  std::int64_t count = 0;
+  for (const auto& feature : *features)
+    count += feature->numberOfEffects();
+  return count;
+}
+
+} // namespace velmora

@@ -1,6 +1,9 @@
 #include "app/store/effects/connectors.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "platform/foundation/log.h"
+#include "platform/store/fetch_request.h"
 #include "platform/store/object_context.h"
 
 namespace velmora {
@@ -15,8 +18,15 @@ VLCDConnector* makeConnector(const std::string& type, const std::string& name, b
 
 namespace {
 
-/// The home-made flag of the payload the equipment's type selects; false without that payload.
-bool isCustomEquipment(const UVLEquipment& equipment) {
+template <class Wrapper>
+VLCDConnector* makeNamedConnector(const std::string& type, const std::shared_ptr<Wrapper>& wrapper) {
+  if (!wrapper) return makeConnector(type, "error", false);
+  return makeConnector(type, wrapper->name(), wrapper->isCustom);
+}
+
+} // namespace
+
+bool isHomeMadeEquipment(const UVLEquipment& equipment) {
   using Type = quorin::DnDEquipmentType;
   switch (equipment.type.value()) {
   case Type::weapon:
@@ -31,10 +41,8 @@ bool isCustomEquipment(const UVLEquipment& equipment) {
   return false;
 }
 
-} // namespace
-
 VLCDConnector* makeConnector(const UVLEquipment& equipment) {
-  return makeConnector("equipment", equipment.name(), isCustomEquipment(equipment));
+  return makeConnector("equipment", equipment.name(), isHomeMadeEquipment(equipment));
 }
 
 VLCDConnector* makeConnector(const UVLLanguage& language) {
@@ -50,24 +58,30 @@ VLCDConnector* makeConnector(const UVLClass& uvlClass) {
 }
 
 std::pair<std::vector<VLCDConnector*>, std::vector<VLCDConnector*>>
-makeRaceAndSubraceConnectors(const std::vector<quorin::DnDRaces>& races,
-                             const std::vector<quorin::DnDSubraces>& subraces) {
+makeRaceAndSubraceConnectors(const std::vector<std::shared_ptr<UVLRace>>& races,
+                             const std::vector<std::shared_ptr<UVLSubrace>>& subraces) {
   std::pair<std::vector<VLCDConnector*>, std::vector<VLCDConnector*>> connectors;
-  for (const auto race : races)
-    connectors.first.push_back(makeConnector("race", race.proper(), false));
-  for (const auto subrace : subraces)
-    connectors.second.push_back(makeConnector("subrace", subrace.proper(), false));
+  for (const auto& race : races)
+    connectors.first.push_back(makeNamedConnector("race", race));
+  for (const auto& subrace : subraces)
+    connectors.second.push_back(makeNamedConnector("subrace", subrace));
   return connectors;
 }
 
-std::optional<quorin::DnDRaces> race(const VLCDConnector* connector) {
-  if (connector == nullptr || connector->isCustom()) return std::nullopt;
-  return quorin::DnDRaces::actions().getRaceFrom(connector->name());
-}
-
-std::optional<quorin::DnDSubraces> subrace(const VLCDConnector* connector) {
-  if (connector == nullptr || connector->isCustom()) return std::nullopt;
-  return quorin::DnDSubraces::actions().getSubraceFrom(connector->name());
+std::vector<VLCDConnector*> getVariantConnectorsFor(const UVLFeatureContainer& feature) {
+  using platform::store::Predicate;
+  platform::store::FetchRequest request{std::string(VLCDConnector::entityName())};
+  request.predicate =
+      Predicate::compare(VLCDConnector::Key::name, Predicate::Comparison::equal, feature.name());
+  auto connectors = CoreDataStack::persistentContainer().viewContext().fetch<VLCDConnector>(request);
+  if (!connectors) {
+    platform::foundation::log("error in getVariantConnectorsFor(feature:)");
+    return {};
+  }
+  std::vector<VLCDConnector*> listed;
+  for (VLCDConnector* connector : *connectors)
+    if (connector->variantFeature() != nullptr) listed.push_back(connector);
+  return listed;
 }
 
 } // namespace velmora

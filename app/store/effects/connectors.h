@@ -7,11 +7,13 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/forward.h"
 #include "app/universal/languages/uvl_language.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
 #include "app/universal/spells/uvl_spell.h"
-#include "framework/data/races/dnd_races.h"
-#include "framework/data/races/dnd_subraces.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,14 +30,17 @@ VLCDConnector* makeConnector(const UVLLanguage& language);
 VLCDConnector* makeConnector(const UVLSpell& spell);
 VLCDConnector* makeConnector(const UVLClass& uvlClass);
 
-/// One connector per race ("race") and per subrace ("subrace"), named by display name, in order.
+/// One connector per race ("race") and per subrace ("subrace"), built-in or home-made, named by
+/// display name ("error" when the wrapper holds nothing), in order.
 std::pair<std::vector<VLCDConnector*>, std::vector<VLCDConnector*>>
-makeRaceAndSubraceConnectors(const std::vector<quorin::DnDRaces>& races,
-                             const std::vector<quorin::DnDSubraces>& subraces);
+makeRaceAndSubraceConnectors(const std::vector<std::shared_ptr<UVLRace>>& races,
+                             const std::vector<std::shared_ptr<UVLSubrace>>& subraces);
 
-/// The built-in race a connector names; none without a connector, for home-made content or for a
-/// name that matches no race.
-std::optional<quorin::DnDRaces> race(const VLCDConnector* connector);
-std::optional<quorin::DnDSubraces> subrace(const VLCDConnector* connector);
+/// The connectors that carry the feature's display name (exactly, any type) and sit in a variant
+/// group, in fetch order. A failed fetch writes its console line and gives none.
+std::vector<VLCDConnector*> getVariantConnectorsFor(const UVLFeatureContainer& feature);
+
+/// The payload of the equipment's own kind is there and home-made.
+bool isHomeMadeEquipment(const UVLEquipment& equipment);
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "app/store/effects/linked_effect_readers.h"
 
+#include "app/store/effects/connectors.h"
 #include "app/store/effects/rebuilt_effect_orders.h"
 #include "app/store/effects/stat_selections.h"
 #include "app/store/effects/stored_effect_slots.h"
@@ -66,51 +67,14 @@ std::shared_ptr<UVLClass> classFrom(const VLCDConnector& connector) {
   return nullptr;
 }
 
-/// The payload of the item's own kind is present and home-made.
-bool isHomeMade(const UVLEquipment& item) {
-  switch (item.type.value()) {
-  case quorin::DnDEquipmentType::weapon:
-    return item.weapon && item.weapon->isCustom;
-  case quorin::DnDEquipmentType::armor:
-    return item.armor && item.armor->isCustom;
-  case quorin::DnDEquipmentType::item:
-    return item.item && item.item->isCustom;
-  case quorin::DnDEquipmentType::magicItem:
-    return item.magicItem && item.magicItem->isCustom;
-  }
-  return false;
-}
-
 std::optional<UVLEquipment> equipmentFrom(const VLCDConnector& connector) {
   if (!connector.isCustom())
     return getEquipmentFrom(quorin::DnDEquipment::actions().getEquipmentFrom(connector.name()));
   if (!connector.name()) return std::nullopt;
   const std::string wanted = lowered(*connector.name());
   for (UVLEquipment& item : allEquipment(true, true, true, true))
-    if (isHomeMade(item) && lowered(item.name()) == wanted) return std::move(item);
+    if (isHomeMadeEquipment(item) && lowered(item.name()) == wanted) return std::move(item);
   return std::nullopt;
-}
-
-std::shared_ptr<UVLRace> raceFrom(const VLCDConnector& connector) {
-  if (connector.isCustom()) {
-    CustomPRace* stored = firstNamed(getCustomRaces(), connector.name());
-    if (stored == nullptr) return nullptr;
-    return std::make_shared<UVLRace>(UVLRace{true, std::nullopt, stored, {}});
-  }
-  const auto race = quorin::DnDRaces::actions().getRaceFrom(connector.name());
-  if (!race) return nullptr;
-  return std::make_shared<UVLRace>(UVLRace{false, race, nullptr, {}});
-}
-
-std::shared_ptr<UVLSubrace> subraceFrom(const VLCDConnector& connector) {
-  if (connector.isCustom()) {
-    CustomPSubrace* stored = firstNamed(getCustomSubraces(), connector.name());
-    if (stored == nullptr) return nullptr;
-    return std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, stored, {}});
-  }
-  const auto subrace = quorin::DnDSubraces::actions().getSubraceFrom(connector.name());
-  if (!subrace) return nullptr;
-  return std::make_shared<UVLSubrace>(UVLSubrace{false, subrace, nullptr, {}});
 }
 
 std::optional<UVLLanguage> languageFrom(const VLCDConnector& connector) {
@@ -225,6 +189,30 @@ std::shared_ptr<VLSEAttack> attackFrom(StoredEffect record, bool isDamage) {
 
 } // namespace
 
+std::shared_ptr<UVLRace> race(const VLCDConnector* connector) {
+  if (connector == nullptr) return nullptr;
+  if (connector->isCustom()) {
+    CustomPRace* stored = firstNamed(getCustomRaces(), connector->name());
+    if (stored == nullptr) return nullptr;
+    return std::make_shared<UVLRace>(UVLRace{true, std::nullopt, stored, {}});
+  }
+  const auto builtIn = quorin::DnDRaces::actions().getRaceFrom(connector->name());
+  if (!builtIn) return nullptr;
+  return std::make_shared<UVLRace>(UVLRace{false, builtIn, nullptr, {}});
+}
+
+std::shared_ptr<UVLSubrace> getSubraceFrom(const VLCDConnector* connector) {
+  if (connector == nullptr) return nullptr;
+  if (connector->isCustom()) {
+    CustomPSubrace* stored = firstNamed(getCustomSubraces(), connector->name());
+    if (stored == nullptr) return nullptr;
+    return std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, stored, {}});
+  }
+  const auto builtIn = quorin::DnDSubraces::actions().getSubraceFrom(connector->name());
+  if (!builtIn) return nullptr;
+  return std::make_shared<UVLSubrace>(UVLSubrace{false, builtIn, nullptr, {}});
+}
+
 std::shared_ptr<VLSESpells> makeSpellsEffect(StoredEffect record) {
   if (record == nullptr) return nullptr;
   const auto kind = storedKind(*record);
@@ -308,9 +296,13 @@ std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(StoredEffect record) {
   if (!kind) return nullptr;
   switch (kind->value()) {
   case DnDSpecialEffectType::raceSubrace: {
-    auto effect = std::make_shared<VLSEPrerequisite>(*kind);
-    effect->races = resolved<std::shared_ptr<UVLRace>>(record->races(), raceFrom);
-    effect->subraces = resolved<std::shared_ptr<UVLSubrace>>(record->subraces(), subraceFrom);
+    // The level is kept as for the other kinds: the writer stores it, and a race prerequisite
+    // that applies from some level on would otherwise lose that on every save.
+    auto effect = std::make_shared<VLSEPrerequisite>(*kind, storedLevel(*record));
+    effect->races = resolved<std::shared_ptr<UVLRace>>(
+        record->races(), [](const VLCDConnector& connector) { return race(&connector); });
+    effect->subraces = resolved<std::shared_ptr<UVLSubrace>>(
+        record->subraces(), [](const VLCDConnector& connector) { return getSubraceFrom(&connector); });
     return effect;
   }
   case DnDSpecialEffectType::unarmored:

@@ -32,7 +32,13 @@ std::shared_ptr<VLSEAttack> makeToHitEffect(StoredEffect record);
 std::shared_ptr<VLSEAttack> makeDamageEffect(StoredEffect record);
 /// Languages sorted by name.
 std::shared_ptr<VLSELanguage> makeLanguageEffect(StoredEffect record);
-/// Null for a kind that is not a prerequisite.
+/// The race or subrace a connector names, looked up afresh: a built-in one by its name, a
+/// home-made one among the stored ones by name in any letter case. None without a connector or
+/// for a name that matches nothing.
+std::shared_ptr<UVLRace> race(const VLCDConnector* connector);
+std::shared_ptr<UVLSubrace> getSubraceFrom(const VLCDConnector* connector);
+/// Null for a kind that is not a prerequisite; races and subraces that no longer resolve are left
+/// out, and a required level below 1 reads as 1.
 std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(StoredEffect record);
 
 } // namespace velmora

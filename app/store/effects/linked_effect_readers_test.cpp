@@ -173,11 +173,13 @@ TEST(LinkedEffectReaders, Prerequisites) {
 
   auto* races = record(store, "raceSubrace");
   ASSERT_TRUE(races->setLevel(4));
-  auto [raceConnectors, subraceConnectors] = makeRaceAndSubraceConnectors({quorin::DnDRaces::elf}, {});
+  auto [raceConnectors, subraceConnectors] = makeRaceAndSubraceConnectors(
+      {std::make_shared<UVLRace>(UVLRace{false, quorin::DnDRaces::elf, nullptr, {}})}, {});
   for (VLCDConnector* connector : raceConnectors)
     ASSERT_TRUE(races->addToRaces(connector));
+  ASSERT_TRUE(races->addToRaces(makeConnector("race", "Nowhere folk", false)));
   const auto raceEffect = makePrerequisiteEffect(races);
-  EXPECT_EQ(raceEffect->level, std::nullopt);
+  EXPECT_EQ(raceEffect->level, 4); // kept, as the writer stores it
   ASSERT_EQ(raceEffect->races.size(), 1u);
   EXPECT_EQ(raceEffect->races[0]->race, quorin::DnDRaces::elf);
   EXPECT_EQ(raceEffect->i1Arr.size(), 6u);

@@ -7,6 +7,7 @@
 #include "app/store/effects/stored_effect_slots.h"
 #include "app/store/stored_numbers.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
 #include "platform/store/object_context.h"
 
 #include <algorithm>
@@ -77,6 +78,13 @@ VLCDSpellLevelObject* storedSpellLevels(const std::vector<std::int64_t>& levels)
   return stored;
 }
 
+bool isStoredPrerequisite(DnDSpecialEffectType kind) {
+  static constexpr DnDSpecialEffectType::Case kKinds[] = {
+      DnDSpecialEffectType::unarmored, DnDSpecialEffectType::unarmoredBesidesShield,
+      DnDSpecialEffectType::unarmed, DnDSpecialEffectType::raceSubrace, DnDSpecialEffectType::level};
+  return std::find(std::begin(kKinds), std::end(kKinds), kind.value()) != std::end(kKinds);
+}
+
 constexpr std::size_t kMostOrdered = std::numeric_limits<std::int16_t>::max() + std::size_t{1};
 
 bool fitsOrders(const quorin::VLSETable& table) {
@@ -126,6 +134,23 @@ CustomPNSpecialEffectObject* storedEffect(const VLSELanguage& language) {
   return record;
 }
 
+CustomPNSpecialEffectObject* storedEffect(const VLSEPrerequisite& prerequisite) {
+  const DnDSpecialEffectType kind = prerequisite.type;
+  if (!isStoredPrerequisite(kind) || !fitsInt16({prerequisite.level})) return nullptr;
+  const bool isRace = kind == DnDSpecialEffectType::raceSubrace;
+  if (isRace && prerequisite.races.empty() && prerequisite.subraces.empty()) return nullptr;
+  auto* record = newEffectRecord(prerequisite.level, std::string(kind.rawValue()));
+  if (kind == DnDSpecialEffectType::level)
+    (void)record->setI1(storedInt16(prerequisite.prerequisiteLevel.value_or(0)));
+  if (!isRace) return record;
+  const auto [races, subraces] = makeRaceAndSubraceConnectors(prerequisite.races, prerequisite.subraces);
+  for (VLCDConnector* connector : races)
+    (void)record->addToRaces(connector);
+  for (VLCDConnector* connector : subraces)
+    (void)record->addToSubraces(connector);
+  return record;
+}
+
 CustomPNSpecialEffectObject* storedEffect(const VLSESpells& spells) {
   if (!fitsInt16({spells.level, spells.i1, spells.i2})) return nullptr;
   std::optional<std::string> type;
@@ -143,6 +168,21 @@ CustomPNSpecialEffectObject* storedEffect(const VLSESpells& spells) {
   for (const auto& caster : spells.casters)
     if (caster) (void)record->addToCasterClasses(makeConnector(*caster));
   (void)record->setSpellLevels(storedSpellLevels(spells.levels));
+  return record;
+}
+
+CustomPNSpecialEffectObject* storedEffect(const VLSESelectionGroup& selection) {
+  if (!fitsInt16({selection.level, selection.i1})) return nullptr;
+  auto* record = newEffectRecord(selection.level, std::string(selection.type.rawValue()));
+  (void)record->setI1(storedInt16(selection.i1.value_or(0)));
+  const bool isSubset = selection.type == quorin::DnDFeatureGroupType::custom ||
+                        selection.type == quorin::DnDFeatureGroupType::simple;
+  if (!isSubset) {
+    (void)record->setB1(selection.b1);
+    if (selection.b1) return record;
+  }
+  if (selection.group && selection.group->isCustom && selection.group->customSelectionGroup != nullptr)
+    (void)record->setSelectionGroup(selection.group->customSelectionGroup);
   return record;
 }
 

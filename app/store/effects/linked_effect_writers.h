@@ -11,6 +11,8 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_language.h"
+#include "app/universal/effects/vlse_prerequisite.h"
+#include "app/universal/effects/vlse_selection_group.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "framework/effects/vlse_table.h"
 
@@ -25,9 +27,17 @@ CustomPNSpecialEffectObject* storedEffectToHit(const VLSEAttack& toHit);
 CustomPNSpecialEffectObject* storedEffectDamage(const VLSEAttack& damage);
 /// Refused without languages.
 CustomPNSpecialEffectObject* storedEffect(const VLSELanguage& language);
+/// Refused for a kind other than unarmored, unarmoredBesidesShield, unarmed, raceSubrace and
+/// level, and for a race prerequisite without races and subraces. Classes and subclasses are not
+/// stored.
+CustomPNSpecialEffectObject* storedEffect(const VLSEPrerequisite& prerequisite);
 /// A fixed list (`isCustom`) keeps only its spells; a choice by parameters its schools, caster
 /// classes and levels 0 to 9.
 CustomPNSpecialEffectObject* storedEffect(const VLSESpells& spells);
+/// A choice from a selection group: the kind's raw value and `i1`; a kind that may choose from
+/// all its options keeps `b1`, and links no group when it does. Only a home-made group is linked.
+/// The caller numbers the record's `i2`.
+CustomPNSpecialEffectObject* storedEffect(const VLSESelectionGroup& selection);
 /// Refused without a feature; a home-made feature is linked as well as named.
 CustomPNSpecialEffectObject* storedEffect(const VLSEFeatures& freeFeature);
 /// A new information table with its rows and cells in order, saved; null for more rows or cells

@@ -5,10 +5,14 @@
 #include "app/store/effects/linked_effect_writers.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/effects/connectors.h"
 #include "app/store/effects/linked_effect_readers.h"
+#include "app/store/effects/testing/effect_models.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
 #include "platform/store/object_context.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -25,6 +30,8 @@ using namespace velmora;
 using quorin::DnDSpecialEffectType;
 using quorin::DnDWeaponComplexity;
 using quorin::DnDWeaponRange;
+using velmora::testing::builtInEquipment;
+using velmora::testing::homeMadeWeapon;
 using velmora::testing::ScopedStore;
 using Kind = DnDSpecialEffectType;
 
@@ -43,19 +50,6 @@ std::vector<std::string> namesOf(const std::vector<Value>& values) {
 std::vector<std::string> sorted(std::vector<std::string> texts) {
   std::sort(texts.begin(), texts.end()); // the store hands out connectors as a set
   return texts;
-}
-
-UVLEquipment builtIn(quorin::DnDEquipment equipment) {
-  return *getEquipmentFrom(std::optional<quorin::DnDEquipment>(equipment));
-}
-
-UVLEquipment homeMadeWeapon(ScopedStore& store, const std::string& name) {
-  auto* weapon = store.context().insert<CustomPWeapon>();
-  EXPECT_TRUE(weapon->setName(name));
-  UVLEquipment equipment;
-  equipment.type = quorin::DnDEquipmentType::weapon;
-  equipment.weapon = UVLWeapon{true, std::nullopt, weapon};
-  return equipment;
 }
 
 UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
@@ -137,8 +131,9 @@ TEST(StoredLinkedEffects, ToHitAndDamageComeBackAsTheyWentIn) {
   for (const bool isDamage : {false, true}) {
     SCOPED_TRACE(isDamage ? "damage" : "to hit");
     ScopedStore store;
-    auto attack = fullAttack(isDamage ? VLSEAttack::damage(3) : VLSEAttack::toHit(3),
-                             {builtIn(quorin::DnDEquipment::dagger), homeMadeWeapon(store, "Storm Pike")});
+    auto attack =
+        fullAttack(isDamage ? VLSEAttack::damage(3) : VLSEAttack::toHit(3),
+                   {builtInEquipment(quorin::DnDEquipment::dagger), homeMadeWeapon(store, "Storm Pike")});
     attack->doesReplaceDamage = isDamage;
     ASSERT_NE(isDamage ? storedEffectDamage(*attack) : storedEffectToHit(*attack), nullptr);
     // Home-made content is gone from memory once the store is opened again: keep what it said.
@@ -172,8 +167,9 @@ TEST(StoredLinkedEffects, ProficienciesComeBackAsTheyWentIn) {
     SCOPED_TRACE(testCase.name);
     ScopedStore store;
     VLSEEquipmentProficiency proficiency(testCase.kind, 2);
-    proficiency.equipment = {builtIn(quorin::DnDEquipment::shield), homeMadeWeapon(store, "Storm Pike"),
-                             builtIn(quorin::DnDEquipment::dagger)};
+    proficiency.equipment = {builtInEquipment(quorin::DnDEquipment::shield),
+                             homeMadeWeapon(store, "Storm Pike"),
+                             builtInEquipment(quorin::DnDEquipment::dagger)};
     if (testCase.kind == Kind::weapon)
       proficiency.weaponCombinations = {{DnDWeaponComplexity::martial, DnDWeaponRange::ranged},
                                         {DnDWeaponComplexity::firearm, DnDWeaponRange::ranged}};
@@ -311,6 +307,135 @@ TEST(StoredLinkedEffects, LanguagesAndGrantedFeaturesAreNamedByConnectors) {
   EXPECT_TRUE(featureRecord->b1());
   EXPECT_EQ(featureRecord->freeFeature(), feature);
   EXPECT_EQ(storedEffect(VLSEFeatures(1, nullptr, 0)), nullptr);
+}
+
+std::shared_ptr<UVLRace> builtInRace(quorin::DnDRaces race) {
+  return std::make_shared<UVLRace>(UVLRace{false, race, nullptr, {}});
+}
+
+std::shared_ptr<UVLRace> homeMadeRace(ScopedStore& store, const std::string& name) {
+  auto* stored = store.context().insert<CustomPRace>();
+  EXPECT_TRUE(stored->setName(name));
+  return std::make_shared<UVLRace>(UVLRace{true, std::nullopt, stored, {}});
+}
+
+std::shared_ptr<UVLSubrace> builtInSubrace(quorin::DnDSubraces subrace) {
+  return std::make_shared<UVLSubrace>(UVLSubrace{false, subrace, nullptr, {}});
+}
+
+std::shared_ptr<UVLSubrace> homeMadeSubrace(ScopedStore& store, const std::string& name) {
+  auto* stored = store.context().insert<CustomPSubrace>();
+  EXPECT_TRUE(stored->setName(name));
+  return std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, stored, {}});
+}
+
+std::shared_ptr<VLSEPrerequisite> prerequisite(Kind kind, std::optional<std::int64_t> level) {
+  return std::make_shared<VLSEPrerequisite>(kind, level);
+}
+
+TEST(StoredLinkedEffects, PrerequisitesComeBackAsTheyWentIn) {
+  struct Case {
+    const char* name;
+    std::function<std::shared_ptr<VLSEPrerequisite>(ScopedStore&)> make;
+  };
+  const Case cases[] = {
+      {"built-in and home-made races from a level on",
+       [](ScopedStore& store) {
+         auto races = prerequisite(Kind::raceSubrace, 4); // the level was dropped on reading before
+         races->races = {builtInRace(quorin::DnDRaces::elf), homeMadeRace(store, "Stoneborn")};
+         races->subraces = {builtInSubrace(quorin::DnDSubraces::hillDwarf)};
+         return races;
+       }},
+      {"a home-made subrace only",
+       [](ScopedStore& store) {
+         auto races = prerequisite(Kind::raceSubrace, std::nullopt);
+         races->subraces = {homeMadeSubrace(store, "Ash Gnome")};
+         return races;
+       }},
+      {"character level",
+       [](ScopedStore&) {
+         auto level = prerequisite(Kind::level, 3);
+         level->prerequisiteLevel = 5;
+         return level;
+       }},
+      {"unarmored", [](ScopedStore&) { return prerequisite(Kind::unarmored, 2); }},
+      {"unarmored besides shield",
+       [](ScopedStore&) { return prerequisite(Kind::unarmoredBesidesShield, std::nullopt); }},
+      {"unarmed", [](ScopedStore&) { return prerequisite(Kind::unarmed, 11); }},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    ScopedStore store;
+    const auto model = testCase.make(store);
+    ASSERT_NE(storedEffect(*model), nullptr);
+    const auto raceNames = sorted(namesOf(model->races));
+    const auto subraceNames = sorted(namesOf(model->subraces));
+    afterReopening(store, [&](const CustomPNSpecialEffectObject* record) {
+      const auto back = makePrerequisiteEffect(record);
+      ASSERT_NE(back, nullptr);
+      EXPECT_EQ(back->type, model->type);
+      EXPECT_EQ(back->level, model->level);
+      EXPECT_EQ(back->prerequisiteLevel, model->prerequisiteLevel);
+      EXPECT_EQ(sorted(namesOf(back->races)), raceNames);
+      EXPECT_EQ(sorted(namesOf(back->subraces)), subraceNames);
+    });
+  }
+}
+
+TEST(StoredLinkedEffects, PrerequisitesThatCannotBeStoredMakeNoRecord) {
+  ScopedStore store;
+  auto classes = prerequisite(Kind::classSubclass, 1);
+  classes->classes = {{builtInClass(quorin::DnDClasses::wizard), 3}};
+  EXPECT_EQ(storedEffect(*prerequisite(Kind::raceSubrace, 1)), nullptr);
+  EXPECT_EQ(storedEffect(*classes), nullptr);
+  EXPECT_EQ(storedEffect(*prerequisite(Kind::flatBonus, 1)), nullptr);
+  EXPECT_EQ(storedEffect(*prerequisite(Kind::unarmed, 40000)), nullptr);
+  const auto stored = store.context().fetch<CustomPNSpecialEffectObject>(
+      platform::store::FetchRequest("CustomPNSpecialEffectObject"));
+  ASSERT_TRUE(stored);
+  EXPECT_TRUE(stored->empty());
+
+  auto* level = storedEffect(*prerequisite(Kind::level, std::nullopt));
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->i1(), 0);
+  EXPECT_EQ(level->level(), 0);
+  EXPECT_EQ(makePrerequisiteEffect(level)->prerequisiteLevel, 1);
+  EXPECT_FALSE(makePrerequisiteEffect(level)->level);
+}
+
+TEST(StoredLinkedEffects, RaceConnectorsNameTheirRaceAndFindItInAnyCase) {
+  ScopedStore store;
+  const auto stoneborn = homeMadeRace(store, "Stoneborn");
+  const auto [races, subraces] = makeRaceAndSubraceConnectors(
+      {builtInRace(quorin::DnDRaces::elf), stoneborn, std::make_shared<UVLRace>()},
+      {homeMadeSubrace(store, "Ash Gnome")});
+  ASSERT_EQ(races.size(), 3u);
+  const std::vector<std::tuple<std::string, std::string, bool>> expected{
+      {"race", "Elf", false}, {"race", "Stoneborn", true}, {"race", "error", false}};
+  for (std::size_t index = 0; index < races.size(); ++index)
+    EXPECT_EQ(std::make_tuple(races[index]->type().value_or(""), races[index]->name().value_or(""),
+                              races[index]->isCustom()),
+              expected[index]);
+  ASSERT_EQ(subraces.size(), 1u);
+  EXPECT_EQ(subraces[0]->type(), "subrace");
+  EXPECT_TRUE(subraces[0]->isCustom());
+
+  struct Lookup {
+    const char* name;
+    bool isCustom;
+    std::string found; // empty: nothing
+  };
+  const Lookup lookups[] = {{"STONEBORN", true, "Stoneborn"},
+                            {"Elf", false, "Elf"},
+                            {"Elf", true, ""},
+                            {"Stoneborn", false, ""},
+                            {"Nowhere folk", false, ""}};
+  for (const Lookup& lookup : lookups) {
+    SCOPED_TRACE(lookup.name);
+    const auto found = race(makeConnector("race", lookup.name, lookup.isCustom));
+    EXPECT_EQ(found ? found->name() : "", lookup.found);
+  }
+  EXPECT_EQ(race(nullptr), nullptr);
 }
 
 TEST(StoredLinkedEffects, ATableIsStoredWithItsRowsInOrderAndSaved) {

@@ -5,6 +5,8 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/effects/rule_effect_readers.h"
+#include "app/store/effects/testing/effect_models.h"
+#include "app/store/effects/testing/same_effect.h"
 #include "app/store/testing/scoped_store.h"
 #include "platform/store/object_context.h"
 
@@ -21,68 +23,11 @@ namespace {
 using namespace quorin;
 using velmora::CustomPNSpecialEffectObject;
 using velmora::StoredEffect;
+using velmora::testing::expectSameEffect;
+using velmora::testing::fireRoll;
 using velmora::testing::ScopedStore;
+using velmora::testing::setFormula;
 using Kind = DnDSpecialEffectType;
-
-std::vector<std::string> readableDice(const std::vector<std::shared_ptr<VLDiceRoll>>& dice) {
-  std::vector<std::string> texts;
-  for (const auto& roll : dice)
-    texts.push_back(roll->description());
-  std::sort(texts.begin(), texts.end()); // the store keeps dice as a set
-  return texts;
-}
-
-// A missing whole number is stored as 0, so it comes back as 0.
-template <class Value>
-Value normalised(const Value& value) {
-  return value;
-}
-std::int64_t normalised(const std::optional<std::int64_t>& value) {
-  return value.value_or(0);
-}
-
-// Compares every field the two models have, by name, so that a field the layout forgets fails.
-template <class Model>
-void expectSameEffect(const Model& in, const Model& out) {
-  EXPECT_EQ(in.level, out.level);
-  EXPECT_EQ(in.readable(), out.readable());
-#define SAME_FIELD(field)                                                                                    \
-  if constexpr (requires { in.field; }) {                                                                    \
-    EXPECT_EQ(normalised(in.field), normalised(out.field)) << #field;                                        \
-  }
-  SAME_FIELD(type)
-  SAME_FIELD(i1)
-  SAME_FIELD(i2)
-  SAME_FIELD(i3)
-  SAME_FIELD(i4)
-  SAME_FIELD(i5)
-  SAME_FIELD(d1)
-  SAME_FIELD(d2)
-  SAME_FIELD(d3)
-  SAME_FIELD(d5)
-  SAME_FIELD(d6)
-  SAME_FIELD(b2)
-  SAME_FIELD(b3)
-  SAME_FIELD(b5)
-  SAME_FIELD(b6)
-  SAME_FIELD(b7)
-  SAME_FIELD(s1)
-  SAME_FIELD(stats)
-  SAME_FIELD(modifierStats)
-  SAME_FIELD(m1Arr)
-  SAME_FIELD(skills)
-  SAME_FIELD(proficiencyIndex)
-  SAME_FIELD(hasSpecialCircumstances)
-  SAME_FIELD(specialCircumstancesNote)
-  SAME_FIELD(isUnlimited)
-  SAME_FIELD(name)
-  SAME_FIELD(damageTypes)
-  SAME_FIELD(conditions)
-#undef SAME_FIELD
-  if constexpr (requires { in.dice; }) {
-    EXPECT_EQ(readableDice(in.dice), readableDice(out.dice));
-  }
-}
 
 struct RoundTripCase {
   std::string name;
@@ -105,37 +50,10 @@ const auto kStoreCheckBonus = [](const auto& model) {
   return velmora::storedEffect(model, {Kind::flatBonus, Kind::advantage, Kind::disadvantage});
 };
 
-std::shared_ptr<VLDiceRoll> fireRoll() {
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(2, 6, 3), DnDDamageTypes::fire, 1, 3, 2, 4,
-                                      true, false, true, false, 5, std::vector<DnDStats>{DnDStats::wisdom});
-}
-
 std::shared_ptr<VLDiceRoll> plainRoll() {
   return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(1, 8), DnDDamageTypes::cold, std::nullopt,
                                       std::nullopt, std::nullopt, std::nullopt, false, false, false, true,
                                       std::nullopt, std::nullopt);
-}
-
-// A formula with every term set, multipliers present and absent alike.
-template <class Model>
-void setFormula(Model& model) {
-  model.i1 = 3;
-  if constexpr (requires { model.d1; }) model.d1 = 1.5;
-  model.b2 = true;
-  model.d2 = 0.5;
-  model.b3 = true; // its multiplier absent: counts as 1
-  model.i4 = 2;
-  if constexpr (requires { model.d5; }) {
-    model.b5 = true;
-    model.d5 = 2.0;
-  }
-  if constexpr (requires { model.d6; }) {
-    model.b6 = true;
-    model.d6 = 0.25;
-  }
-  model.b7 = true;
-  model.stats = {DnDStats::dexterity, DnDStats::wisdom};
-  model.m1Arr = {1.0, 0.5};
 }
 
 std::vector<RoundTripCase> abilityScoreCases() {
@@ -170,8 +88,12 @@ std::vector<RoundTripCase> savingThrowAndSkillCases() {
   savingBonus->b7 = true;
   savingBonus->modifierStats = {DnDStats::intelligence};
   savingBonus->m1Arr = {2.0};
+  savingBonus->proficiencyIndex = 1;
   auto savingPick = VLSESavingThrow::pick(2, dexWis, 1);
   savingPick->i3 = 3;
+  savingPick->proficiencyIndex = 2; // expertise in the chosen saving throws
+  auto savingProficiency = VLSESavingThrow::proficiencyStats(dexWis, 1);
+  savingProficiency->proficiencyIndex = 2;
   auto skillBonus = VLSESkill::bonus(3, skills, 2);
   skillBonus->i2 = 1;
   skillBonus->i3 = 4;
@@ -187,7 +109,7 @@ std::vector<RoundTripCase> savingThrowAndSkillCases() {
   return {
       roundTrip("saving throw bonus", savingBonus, kStore, readSaving),
       roundTrip("saving throw pick", savingPick, kStore, readSaving),
-      roundTrip("saving throw proficiency", VLSESavingThrow::proficiencyStats(dexWis, 1), kStore, readSaving),
+      roundTrip("saving throw proficiency", savingProficiency, kStore, readSaving),
       roundTrip("saving throw advantage", VLSESavingThrow::isAdvantage(true, dexWis, 5), kStore, readSaving),
       roundTrip("skill bonus", skillBonus, kStore, readSkill),
       roundTrip("skill pick", VLSESkill::pick(2, 2, skills, 3), kStore, readSkill),

@@ -18,12 +18,15 @@ constexpr EffectSlot<AS> kAbilityProficiency[] = {{K::i1, &AS::i1, 1}, {K::i3, &
 constexpr EffectSlot<AS> kAbilityDistribution[] = {{K::i1, &AS::i1}, {K::i2, &AS::i2}, {K::i3, &AS::i3}};
 constexpr EffectSlot<AS> kAbilityRoll[] = {{K::i3, &AS::i3}};
 
-// --- Saving throws: the group number in i3.
+// --- Saving throws: the group number in i3. i4 is free in this list; it keeps the proficiency
+// index, which would otherwise be lost on every save.
 using ST = quorin::VLSESavingThrow;
-constexpr EffectSlot<ST> kSavingThrowBonus[] = {{K::i1, &ST::i1}, {K::i2, &ST::i2}, {K::i3, &ST::i3},
-                                                {K::d5, &ST::d5}, {K::b5, &ST::b5}, {K::b7, &ST::b7}};
-constexpr EffectSlot<ST> kSavingThrowSelect[] = {{K::i1, &ST::i1}, {K::i3, &ST::i3}};
-constexpr EffectSlot<ST> kSavingThrowPlain[] = {{K::i3, &ST::i3}};
+constexpr EffectSlot<ST> kSavingThrowBonus[] = {
+    {K::i1, &ST::i1}, {K::i2, &ST::i2}, {K::i3, &ST::i3}, {K::i4, &ST::proficiencyIndex},
+    {K::d5, &ST::d5}, {K::b5, &ST::b5}, {K::b7, &ST::b7}};
+constexpr EffectSlot<ST> kSavingThrowSelect[] = {
+    {K::i1, &ST::i1}, {K::i3, &ST::i3}, {K::i4, &ST::proficiencyIndex}};
+constexpr EffectSlot<ST> kSavingThrowPlain[] = {{K::i3, &ST::i3}, {K::i4, &ST::proficiencyIndex}};
 
 // --- Skills: the group number in i2.
 using SK = quorin::VLSESkill;

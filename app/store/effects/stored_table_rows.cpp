@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -31,7 +32,11 @@ quorin::VLRow rowFrom(const CDMSTableRow& row) {
 std::vector<quorin::VLRow> getEntryRows(const CDMSInformationTable* informationTable) {
   std::vector<quorin::VLRow> rows;
   if (informationTable == nullptr) return rows;
-  for (const CDMSTableRow* row : byOrder(informationTable->rows()))
+  // A table of a feature's effects holds its rows through `tableRows`, as the effect writer links
+  // them; read only through `rows`, such a table would come back empty and be dropped.
+  std::vector<CDMSTableRow*> stored = informationTable->rows();
+  if (stored.empty()) stored = informationTable->tableRows();
+  for (const CDMSTableRow* row : byOrder(std::move(stored)))
     rows.push_back(rowFrom(*row));
   return rows;
 }

@@ -9,8 +9,9 @@
 
 namespace velmora {
 
-/// Rows by `order`, each row's cells by `order`; a cell keeps its text (empty when missing) and the
-/// width whose raw value is its stored size (a twelfth when none is). Empty without a table.
+/// Rows by `order` (a tile's rows, or else the rows of a feature's effect table), each row's cells by
+/// `order`; a cell keeps its text (empty when missing) and the width whose raw value is its stored size (a
+/// twelfth when none is). Empty without a table.
 std::vector<quorin::VLRow> getEntryRows(const CDMSInformationTable* informationTable);
 
 } // namespace velmora

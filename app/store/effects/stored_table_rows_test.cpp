@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -55,6 +56,21 @@ TEST(StoredTableRows, RowsAndCellsComeInTheirStoredOrder) {
   EXPECT_FALSE(rows[1].isHeader);
   EXPECT_EQ(texts(rows[1]), (std::vector<std::string>{"", "b"}));
   EXPECT_EQ(rows[1].entries[0]->size(), quorin::VLTableSize::VL1);
+}
+
+TEST(StoredTableRows, RowsOfAFeaturesEffectTableAreReadToo) {
+  ScopedStore store;
+  auto* table = store.context().insert<CDMSInformationTable>();
+  for (const auto& [order, text] : {std::pair{1, "Calm"}, std::pair{0, "Gale"}}) {
+    auto* row = store.context().insert<CDMSTableRow>();
+    EXPECT_TRUE(row->setOrder(order));
+    EXPECT_TRUE(row->setTable(table)); // the link the effect writer sets
+    addCell(store, row, 0, std::string(text), 12.0);
+  }
+  const std::vector<quorin::VLRow> rows = getEntryRows(table);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(texts(rows[0]), std::vector<std::string>{"Gale"});
+  EXPECT_EQ(texts(rows[1]), std::vector<std::string>{"Calm"});
 }
 
 TEST(StoredTableRows, NoTableOrNoRowsGiveNoRows) {

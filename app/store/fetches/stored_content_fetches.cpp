@@ -1,6 +1,7 @@
 #include "app/store/fetches/stored_content_fetches.h"
 
 #include "app/store/fetches/sorted_fetch.h"
+#include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/main_queue.h"
 
@@ -122,7 +123,11 @@ Picture* fetchPicture(const std::string& name) {
   request.predicate = Predicate::compare(Picture::Key::name, Predicate::Comparison::equal, name);
   request.fetchLimit = 1;
   auto pictures = CoreDataStack::persistentContainer().viewContext().fetch<Picture>(request);
-  if (!pictures || pictures->empty()) return nullptr;
+  if (!pictures) {
+    platform::foundation::log("error in fetchPicture()");
+    return nullptr;
+  }
+  if (pictures->empty()) return nullptr;
   return pictures->front();
 }
 

@@ -44,7 +44,8 @@ void getCustomMonsters(std::function<void(const std::vector<CustomPMonster*>& mo
 /// Every home-made selection group by name A to Z; a failed fetch logs "error custom selection
 /// group".
 std::vector<CustomPSelectionGroup*> getCustomSelectionGroups();
-/// The first stored picture named exactly `name`; null when there is none or the fetch fails.
+/// The first stored picture named exactly `name`; null when there is none, or when the fetch fails
+/// (logged as "error in fetchPicture()").
 Picture* fetchPicture(const std::string& name);
 
 /// The content batch shipped with the program: "startUp_batch.quorin" in the main bundle's

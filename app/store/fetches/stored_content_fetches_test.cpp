@@ -220,4 +220,36 @@ TEST(StoredContentFetches, StartUpBatchIsFoundOnlyWhenTheBundleHoldsIt) {
   bundle.setResourceFolder(previousFolder);
 }
 
+Picture* insertPicture(ScopedStore& store, const std::string& name, const std::string& url) {
+  auto* picture = store.context().insert<Picture>();
+  picture->setName(name);
+  picture->setUrl(url);
+  return picture;
+}
+
+TEST(StoredContentFetches, PictureIsFoundOnlyByItsExactName) {
+  ScopedStore store;
+  Picture* first = insertPicture(store, "Ogre", "FIRST");
+  insertPicture(store, "Ogre", "SECOND");
+  insertPicture(store, "Bandit", "THIRD");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+
+  EXPECT_EQ(fetchPicture("Ogre"), first);
+  for (const std::string other : {"ogre", "Ogre ", "Og", ""})
+    EXPECT_EQ(fetchPicture(other), nullptr) << other;
+}
+
+TEST(StoredContentFetches, FailedPictureFetchWritesItsLineAndFindsNothing) {
+  ScopedStore store(failingFast());
+  insertPicture(store, "Ogre", "FIRST");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  insertPicture(store, "Bandit", "SECOND");
+  platform::foundation::LogCapture log;
+  WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+
+  EXPECT_EQ(fetchPicture("Ogre"), nullptr);
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"error in fetchPicture()"});
+}
+
 } // namespace

@@ -1,9 +1,10 @@
 #include "app/store/writers/class_writer.h"
 
 #include "app/store/effects/linked_effect_writers.h"
+#include "app/store/stored_ability_flags.h"
+#include "app/store/writers/class_content_links.h"
 #include "app/store/writers/content_writer.h"
 #include "app/universal/stored/stored_flags.h"
-#include "app/universal/stored/stored_spell_table.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 
@@ -14,26 +15,11 @@ namespace velmora {
 using platform::foundation::Expected;
 using platform::foundation::Status;
 using quorin::DnDArmorType;
-using quorin::DnDStats;
 using quorin::DnDTags;
 
 namespace {
 
-using SavingThrows = CustomPSpecialEffectSavingThrows;
 using Armor = CustomPSpecialEffectArmor;
-
-struct SavingThrowFlag {
-  DnDStats::Case stat;
-  Status (SavingThrows::*set)(const bool&);
-};
-constexpr SavingThrowFlag savingThrowFlags[] = {
-    {DnDStats::strength, &SavingThrows::setStrength},
-    {DnDStats::dexterity, &SavingThrows::setDexterity},
-    {DnDStats::constitution, &SavingThrows::setConstitution},
-    {DnDStats::intelligence, &SavingThrows::setIntelligence},
-    {DnDStats::wisdom, &SavingThrows::setWisdom},
-    {DnDStats::charisma, &SavingThrows::setCharisma},
-};
 
 struct ArmorFlag {
   DnDArmorType::Case type;
@@ -49,14 +35,6 @@ constexpr ArmorFlag armorFlags[] = {
 template <class Value, class Flags>
 bool listed(const std::vector<Value>& values, const Flags& flag, auto Flags::*key) {
   return std::ranges::find(values, Value(flag.*key)) != values.end();
-}
-
-SavingThrows* savingThrowsRecord(const std::vector<DnDStats>& stats) {
-  if (stats.empty()) return nullptr;
-  auto* record = writerContext().insert<SavingThrows>();
-  for (const SavingThrowFlag& flag : savingThrowFlags)
-    (record->*flag.set)(listed(stats, flag, &SavingThrowFlag::stat));
-  return record;
 }
 
 Armor* armorRecord(const std::vector<DnDArmorType>& types) {
@@ -75,40 +53,6 @@ std::string abilityScoreLevelsText(std::vector<quorin::DnDLevels> levels) {
 template <class Record>
 void deleteRecord(Record* record) {
   if (record) static_cast<void>(writerContext().deleteObject(record));
-}
-
-void updateSpellcasting(CustomPClass& stored, const SubclassSpellcasting& spellcasting) {
-  deleteRecord(stored.spellTable());
-  for (CustomPSpell* linked : stored.spells())
-    stored.removeFromSpells(linked);
-  for (CustomPClass* linked : stored.customSpellcastingClasses())
-    stored.removeFromCustomSpellcastingClasses(linked);
-  deleteAll(stored.stdSpells());
-  if (!spellcasting.isSpellCaster || !spellcasting.spellTable) return;
-
-  stored.setHasCustomSpellList(spellcasting.hasCustomSpellList);
-  platform::foundation::log("was a spell caster, updating table");
-  quorin::VLSpellTable& table = *spellcasting.spellTable;
-  std::vector<quorin::DnDSpellCastingClasses> casterLists;
-  if (!spellcasting.customSpellList) {
-    for (const UVLClass& caster : spellcasting.spellcastingClasses) {
-      if (caster.isCustom && caster.customClass) {
-        stored.addToCustomSpellcastingClasses(caster.customClass);
-      } else if (!caster.isCustom && caster.classSTD) {
-        if (auto list = caster.classSTD->correspondingSpellcastingClass()) casterLists.push_back(*list);
-      }
-    }
-  } else {
-    for (const UVLSpell& spell : *spellcasting.customSpellList) {
-      if (spell.isCustom && spell.customSpell) {
-        stored.addToSpells(spell.customSpell);
-      } else if (!spell.isCustom && spell.spell) {
-        stored.addToStdSpells(makeReference(spell.spell->recordName(), spell.spell->rawValue(), "spell"));
-      }
-    }
-  }
-  table.casterLists = std::move(casterLists);
-  stored.setSpellTable(customSpellTable(table, false));
 }
 
 void linkSubclasses(CustomPClass& stored, const std::vector<UVLSubclass>& subclasses) {
@@ -175,7 +119,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   stored->setWeaponProficiencies(
       values.weaponProficiencies ? storedEffectWeaponProficiency(*values.weaponProficiencies) : nullptr);
   stored->setSkills(values.numberOfSkillProficiencies != 0 ? createCDSkillsEffect(values.skills) : nullptr);
-  stored->setSavingThrows(savingThrowsRecord(values.savingThrows));
+  stored->setSavingThrows(createAbilityFlags(values.savingThrows));
   stored->setPrimaryStats(values.primaryAbilities.empty() ? nullptr
                                                           : createCDStatsEffect(values.primaryAbilities));
   stored->setSecondaryStats(
@@ -184,14 +128,12 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
 
   stored->setStartingEquipment(trimmedText(quorin::joinedText(values.startingEquipment, "##")));
   stored->setSubclassUnlock(values.subclassLevel);
-  updateSpellcasting(*stored, values.spellcasting);
-  replaceFeatureLinks(*stored, values.features,
-                      FeatureLinks<CustomPClass>{&CustomPClass::features, &CustomPClass::removeFromFeatures,
-                                                 &CustomPClass::addToFeatures, &CustomPClass::stdFeatures,
-                                                 &CustomPClass::addToStdFeatures});
-  for (CustomPLanguage* linked : stored->customLanguages())
-    stored->removeFromCustomLanguages(linked);
-  deleteAll(stored->stdLanguages());
+  const SubclassSpellcasting& spellcasting = values.spellcasting;
+  replaceStoredSpells(*stored, spellcasting.isSpellCaster, spellcasting.spellTable,
+                      spellcasting.spellcastingClasses, spellcasting.hasCustomSpellList,
+                      spellcasting.customSpellList);
+  replaceStoredFeatures(*stored, values.features);
+  replaceStoredLanguages(*stored, {});
   replaceSource(*stored, values.source);
   if (values.subclasses) linkSubclasses(*stored, *values.subclasses);
   return finishWrite(stored);

@@ -103,6 +103,7 @@ TEST(ClassWriter, RewritingDropsFreeSkillsAndLanguagesAndLinksSubclassesOnlyWhen
 
   platform::foundation::LogCapture log;
   values.subclasses.reset();
+  values.spellcasting.hasCustomSpellList = true;
   values.spellcasting.customSpellList =
       std::vector<UVLSpell>{UVLSpell{false, DnDSpells::melfsAcidArrow, nullptr}};
   stored = *mastermind(stored, values);

@@ -8,6 +8,7 @@
 #include "app/store/stored_dice.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/languages/uvl_language.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_dice_roll.h"
 #include "framework/models/vl_source.h"
@@ -79,6 +80,11 @@ struct FeatureLinks {
 template <class Owner>
 void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links);
 
+/// The owner's language links replaced (a class's or a race's): home-made languages unlinked and
+/// linked again, references to built-in languages deleted and made again as "language".
+template <class Owner>
+void replaceLanguageLinks(Owner& owner, const std::vector<UVLLanguage>& languages);
+
 /// Saves the view context once; a failed save keeps the changes for a later save and is refused
 /// here too, so that the caller never takes it for a stored write.
 template <class Entity>
@@ -124,6 +130,21 @@ void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, 
     } else if (!container->isCustom && container->feature) {
       static_cast<void>((owner.*links.addReference)(
           makeReference(container->feature->proper(), container->feature->rawValue(), "feature")));
+    }
+  }
+}
+
+template <class Owner>
+void replaceLanguageLinks(Owner& owner, const std::vector<UVLLanguage>& languages) {
+  for (CustomPLanguage* linked : owner.customLanguages())
+    static_cast<void>(owner.removeFromCustomLanguages(linked));
+  deleteAll(owner.stdLanguages());
+  for (const UVLLanguage& language : languages) {
+    if (language.isCustom && language.customLanguage) {
+      static_cast<void>(owner.addToCustomLanguages(language.customLanguage));
+    } else if (!language.isCustom && language.language) {
+      static_cast<void>(owner.addToStdLanguages(makeReference(
+          language.language->proper(), std::string(language.language->rawValue()), "language")));
     }
   }
 }

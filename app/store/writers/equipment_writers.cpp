@@ -197,8 +197,8 @@ Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous, const MagicIt
   magicItem->setWeight(values.weight);
   magicItem->setIsAnyVariant(values.isAnyVariant);
   magicItem->setIsContainer(values.isContainer);
-  setStoredMagicItemProperties(values.propertyFeatures, *magicItem);
-  setStoredMagicItemBase(values.baseKind, values.baseItems, *magicItem);
+  replaceMagicItemProperties(values.propertyFeatures, *magicItem);
+  replaceMagicItemBaseItems(values.baseKind, values.baseItems, *magicItem);
   replaceSource(*magicItem, values.source);
   magicItem->setTags(tags);
   return finishWrite(magicItem);
@@ -234,7 +234,7 @@ void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProper
   weapon.setWeaponProperties(record);
 }
 
-void setStoredMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem) {
+void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem) {
   replaceFeatureLinks(magicItem, features,
                       FeatureLinks<CustomPMagicItem>{
                           &CustomPMagicItem::customProperties, &CustomPMagicItem::removeFromCustomProperties,
@@ -242,8 +242,8 @@ void setStoredMagicItemProperties(const UVLFeatureContainerList& features, Custo
                           &CustomPMagicItem::addToStdProperties});
 }
 
-void setStoredMagicItemBase(DnDMagicItemType kind, const std::optional<std::vector<UVLEquipment>>& items,
-                            CustomPMagicItem& magicItem) {
+void replaceMagicItemBaseItems(DnDMagicItemType kind, const std::optional<std::vector<UVLEquipment>>& items,
+                               CustomPMagicItem& magicItem) {
   for (CustomPWeapon* linked : magicItem.baseWeapons())
     magicItem.removeFromBaseWeapons(linked);
   for (CustomPArmor* linked : magicItem.baseArmor())

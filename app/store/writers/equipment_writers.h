@@ -118,11 +118,12 @@ platform::foundation::Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* p
 /// A new standard-property record in place of the weapon's old one; without saving.
 void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProperties& standard);
 /// Home-made features linked, built-in ones referenced as "feature"; without saving.
-void setStoredMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem);
-/// Armor and weapon kinds keep their base items (home-made ones linked, built-in ones referenced as
-/// "armor" or "weapon"); any other kind stores its raw value and no base items. Without saving.
-void setStoredMagicItemBase(quorin::DnDMagicItemType kind,
-                            const std::optional<std::vector<UVLEquipment>>& items,
-                            CustomPMagicItem& magicItem);
+void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem);
+/// Armor and weapon kinds keep their base items of that kind (home-made ones linked, built-in ones
+/// referenced as "armor" or "weapon"; equipment of another kind is no base and is skipped); any
+/// other kind stores its raw value and no base items. Without saving.
+void replaceMagicItemBaseItems(quorin::DnDMagicItemType kind,
+                               const std::optional<std::vector<UVLEquipment>>& items,
+                               CustomPMagicItem& magicItem);
 
 } // namespace velmora

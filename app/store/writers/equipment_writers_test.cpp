@@ -2,6 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
+#include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_magic_item.h"
@@ -26,16 +27,14 @@ using quorin::DnDWeaponProperties;
 using quorin::VLDice;
 using quorin::VLDiceRoll;
 using quorin::VLSource;
+using velmora::testing::damageRoll;
+using velmora::testing::homeMadeFeature;
+using velmora::testing::insertNamed;
 using velmora::testing::referenceNames;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedCount;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
-
-std::shared_ptr<VLDiceRoll> slashing(std::int64_t num, std::int64_t type) {
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(num, type, std::nullopt),
-                                      DnDDamageTypes::slashing, std::nullopt);
-}
 
 UVLEquipment builtIn(const std::string& name) {
   auto equipment = getEquipmentFrom(DnDEquipment::actions().getEquipmentFrom(name));
@@ -53,7 +52,7 @@ WeaponValues glaive() {
   values.propertiesText = " Shines. ";
   values.weight = 6.5;
   values.rarity = " rare ";
-  values.damageDice = {slashing(1, 10)};
+  values.damageDice = {damageRoll(1, 10, DnDDamageTypes::slashing)};
   values.toHitAbilities = {DnDStats::strength, DnDStats::dexterity};
   values.standardProperties.properties = {DnDWeaponProperties::heavy, DnDWeaponProperties::reach,
                                           DnDWeaponProperties::misfire, DnDWeaponProperties::versatile};
@@ -122,7 +121,8 @@ TEST(WeaponWriter, RewritingReplacesEveryChildRecordOnce) {
   values.source = &source;
   CustomPWeapon* weapon = *mastermind(nullptr, values);
   values.toHitAbilities.clear();
-  values.damageDice = {slashing(1, 4), slashing(1, 6)};
+  values.damageDice = {damageRoll(1, 4, DnDDamageTypes::slashing),
+                       damageRoll(1, 6, DnDDamageTypes::slashing)};
   values.standardProperties = {};
   weapon = *mastermind(weapon, values);
 
@@ -141,7 +141,8 @@ TEST(EquipmentWriters, EachNumberOutsideItsFieldRefusesTheWholeWrite) {
   };
   const Case cases[] = {
       {"costValue", [](WeaponValues& v) { v.cost = 1LL << 31; }},
-      {"damageDice.num", [](WeaponValues& v) { v.damageDice.push_back(slashing(40000, 6)); }},
+      {"damageDice.num",
+       [](WeaponValues& v) { v.damageDice.push_back(damageRoll(40000, 6, DnDDamageTypes::slashing)); }},
       {"normalRange",
        [](WeaponValues& v) {
          v.standardProperties.properties.push_back(DnDWeaponProperties::range);
@@ -223,8 +224,9 @@ TEST(ArmorWriter, WhatGoesInComesBackThroughTheUniversalArmor) {
 
 TEST(ItemWriter, WhatGoesInComesBackAndTheCurrencyKeepsItsSpaces) {
   ScopedStore store;
-  ItemValues values{" Lantern ", " sp ",           5,       " Lights. ", 2, " common ",
-                    true,        {slashing(1, 4)}, nullptr, true,        {}};
+  ItemValues values{" Lantern ", " sp ",     5,    " Lights. ",
+                    2,           " common ", true, {damageRoll(1, 4, DnDDamageTypes::slashing)},
+                    nullptr,     true,       {}};
   ASSERT_TRUE(mastermind(nullptr, values));
   store.reopen();
   const auto stored = storedRecords<CustomPItem>();
@@ -241,13 +243,11 @@ TEST(ItemWriter, WhatGoesInComesBackAndTheCurrencyKeepsItsSpaces) {
 
 TEST(MagicItemWriter, BaseItemsFollowTheKindAndAreReplacedOnRewrite) {
   ScopedStore store;
-  auto* homeMadeArmor = store.context().insert<CustomPArmor>();
-  homeMadeArmor->setName("Bark Mail");
+  auto* homeMadeArmor = insertNamed<CustomPArmor>("Bark Mail");
   UVLEquipment homeMade;
   homeMade.type = quorin::DnDEquipmentType::armor;
   homeMade.armor = UVLArmor{true, std::nullopt, homeMadeArmor};
-  auto* property = store.context().insert<CustomPFeature>();
-  property->setName("Glows");
+  auto* property = insertNamed<CustomPFeature>("Glows");
 
   MagicItemValues values;
   values.name = " Warden's Mail ";
@@ -256,8 +256,7 @@ TEST(MagicItemWriter, BaseItemsFollowTheKindAndAreReplacedOnRewrite) {
   values.rarity = " very rare ";
   values.requiresAttunement = true;
   values.magicBonus = 2;
-  values.propertyFeatures = {std::make_shared<UVLFeatureContainer>(
-      quorin::DnDFeatureType::noLevelFeature, true, property, std::nullopt, std::nullopt)};
+  values.propertyFeatures = {homeMadeFeature(property)};
   values.baseKind = DnDMagicItemType::armor;
   values.baseItems = std::vector<UVLEquipment>{builtIn("Plate"), homeMade, builtIn("Longsword")};
   CustomPMagicItem* magicItem = *mastermind(nullptr, values);

@@ -41,14 +41,17 @@ std::string newPictureName() {
 
 } // namespace
 
-void deletePicture(Picture& picture) {
+void deletePicture(Picture& picture, bool save) {
   if (const auto file = pictureFile(picture.url())) {
     std::error_code error;
     if (!std::filesystem::remove(*file, error) || error)
       platform::foundation::log("could not delete picture " + file->string());
   }
-  if (auto deleted = context().deleteObject(&picture); !deleted)
+  if (auto deleted = context().deleteObject(&picture); !deleted) {
     platform::foundation::log(deleted.error().message);
+    return;
+  }
+  if (save) static_cast<void>(CoreDataStack::saveContext()); // a failed save is reported by the store
 }
 
 void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName,
@@ -56,7 +59,7 @@ void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName
   if (!pictureChanged || !picture) return;
   const auto jpeg = picture->jpegData(bestQuality);
   if (!jpeg) return; // keep the old picture rather than leave the monster with none
-  if (Picture* old = monster.picture()) deletePicture(*old);
+  if (Picture* old = monster.picture()) deletePicture(*old, false);
   const std::string name = newPictureName();
   writeJpeg(*jpeg, name);
   auto* stored = context().insert<Picture>();

@@ -27,7 +27,8 @@ void attachPicture(Picture* picture, CustomPMonster& monster);
 void attachPictureOnMainQueue(Picture* picture, CustomPMonster& monster);
 
 /// Removes the picture's image file (a plain file stem inside the documents folder; any other
-/// `url` removes no file) and deletes the record, without saving.
-void deletePicture(Picture& picture);
+/// `url` removes no file) and deletes the record; saves the store only when `save` is true, so a
+/// caller can store the deletion together with its own changes.
+void deletePicture(Picture& picture, bool save);
 
 } // namespace velmora

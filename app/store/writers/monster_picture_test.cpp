@@ -125,9 +125,25 @@ TEST(MonsterPicture, DeletingRemovesOnlyAFileNamedByAPlainStemInTheDocuments) {
     std::ofstream(file) << "image";
     auto* picture = store.context().insert<Picture>();
     picture->setUrl(url);
-    deletePicture(*picture);
+    deletePicture(*picture, false);
     EXPECT_EQ(std::filesystem::exists(file), !removed);
     EXPECT_TRUE(storedPictures().empty()); // the record goes either way
+  }
+}
+
+TEST(MonsterPicture, DeletingSavesOnlyWhenAsked) {
+  for (const bool save : {false, true}) {
+    SCOPED_TRACE(save);
+    ScopedStore store;
+    Picture* picture = monsterWithPicture(store).picture;
+
+    deletePicture(*picture, save);
+    EXPECT_FALSE(std::filesystem::exists(fileOf("OLD-PICTURE")));
+    EXPECT_TRUE(storedPictures().empty());
+    EXPECT_EQ(store.context().hasChanges(), !save);
+
+    store.reopen(); // an unsaved deletion is lost with the changes
+    EXPECT_EQ(storedPictures().size(), save ? 0u : 1u);
   }
 }
 

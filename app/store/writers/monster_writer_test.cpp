@@ -2,6 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
+#include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/stored/stored_flags.h"
 #include "app/universal/stored/stored_source.h"
@@ -31,6 +32,7 @@ using quorin::VLMonsterAction;
 using quorin::VLMonsterAttack;
 using quorin::VLMonsterAttribute;
 using quorin::VLSource;
+using velmora::testing::damageRoll;
 using velmora::testing::referenceNames;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedCount;
@@ -38,11 +40,10 @@ using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
 
 VLMonsterAction bite(std::int64_t toHit, std::int64_t diceCount) {
-  auto roll =
-      std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(diceCount, 6, 3), DnDDamageTypes::piercing, 10);
   return VLMonsterAction("Bite", "",
                          VLMonsterAttack(DnDMonsterAttackType::melee, toHit, "5 ft.", "",
-                                         DnDMonsterAttackShape::singleTarget, {roll},
+                                         DnDMonsterAttackShape::singleTarget,
+                                         {damageRoll(diceCount, 6, DnDDamageTypes::piercing, 3, 10)},
                                          "The target is grappled."));
 }
 

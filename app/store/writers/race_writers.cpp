@@ -2,6 +2,7 @@
 
 #include "app/store/effects/rule_effect_writers.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/writers/class_content_links.h"
 #include "app/store/writers/content_writer.h"
 #include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/stored/stored_flags.h"
@@ -96,12 +97,6 @@ void linkSubraces(CustomPRace& race, const std::vector<UVLSubrace>& subraces) {
   }
 }
 
-template <class Owner>
-FeatureLinks<Owner> featureLinks() {
-  return {&Owner::features, &Owner::removeFromFeatures, &Owner::addToFeatures, &Owner::stdFeatures,
-          &Owner::addToStdFeatures};
-}
-
 } // namespace
 
 Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& values) {
@@ -144,7 +139,7 @@ Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& value
   race->setFreeSkills(createCDSkillsEffect(values.freeSkills));
   if (Status sizes = setStoredSizes(sizesNamed(values.sizes), *race); !sizes) return sizes.error();
   if (auto* old = race->armorProficiencies()) static_cast<void>(writerContext().deleteObject(old));
-  replaceFeatureLinks(*race, values.features, featureLinks<CustomPRace>());
+  replaceStoredFeatures(*race, values.features);
   replaceLanguages(*race, values.languages);
   race->setTags(tags);
   if (values.subraces) linkSubraces(*race, *values.subraces);
@@ -174,23 +169,13 @@ Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous, const SubraceValu
   subrace->setDistributePoints(0);
   subrace->setFreeSkills(createCDSkillsEffect(values.freeSkills));
   setParent(*subrace, values.parentRace);
-  replaceFeatureLinks(*subrace, values.features, featureLinks<CustomPSubrace>());
+  replaceStoredFeatures(*subrace, values.features);
   replaceSource(*subrace, values.source);
   return finishWrite(subrace);
 }
 
 void replaceLanguages(CustomPRace& race, const std::vector<UVLLanguage>& languages) {
-  for (CustomPLanguage* linked : race.customLanguages())
-    race.removeFromCustomLanguages(linked);
-  deleteAll(race.stdLanguages());
-  for (const UVLLanguage& language : languages) {
-    if (!language.isCustom && language.language) {
-      race.addToStdLanguages(
-          makeReference(language.language->proper(), std::string(language.language->rawValue()), "language"));
-    } else if (language.isCustom && language.customLanguage) {
-      race.addToCustomLanguages(language.customLanguage);
-    }
-  }
+  replaceLanguageLinks(race, languages);
 }
 
 void setParent(CustomPSubrace& subrace, const std::optional<UVLRace>& parent) {

@@ -11,11 +11,12 @@ using quorin::DnDTags;
 
 namespace {
 
-// The feature an item of a feature kind holds, whichever slot its kind uses.
+// The feature slot an item's kind uses.
 const std::shared_ptr<UVLFeatureContainer>& featureOf(const VLFeatureGroupItem& item) {
-  if (item.fightingStyle) return item.fightingStyle;
-  if (item.metamagicAugment) return item.metamagicAugment;
-  if (item.pactBoon) return item.pactBoon;
+  using quorin::DnDFeatureGroupType;
+  if (item.type == DnDFeatureGroupType(DnDFeatureGroupType::pactBoon)) return item.pactBoon;
+  if (item.type == DnDFeatureGroupType(DnDFeatureGroupType::metamagicAugment)) return item.metamagicAugment;
+  if (item.type == DnDFeatureGroupType(DnDFeatureGroupType::fightingStyle)) return item.fightingStyle;
   return item.feature;
 }
 
@@ -60,13 +61,13 @@ Expected<CustomPSelectionGroup*> mastermind(CustomPSelectionGroup* previous,
   group->setIsEditing(false);
   group->setAdditionalInformation(trimmedText(values.additionalInformation));
   group->setType(trimmedText(values.groupType));
-  setStoredSelectionItems(values.items, *group);
+  setStoredItems(values.items, *group);
   group->setTags(tags);
   replaceSource(*group, values.source);
   return finishWrite(group);
 }
 
-void setStoredSelectionItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group) {
+void setStoredItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group) {
   deleteAll(group.items());
   for (const VLFeatureGroupItem& item : items) {
     auto* entry = writerContext().insert<CustomPSelectionItem>();

@@ -28,6 +28,6 @@ platform::foundation::Expected<CustomPSelectionGroup*> mastermind(CustomPSelecti
                                                                   const SelectionGroupValues& values);
 
 /// Deletes the group's items and makes one per given item; without saving.
-void setStoredSelectionItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group);
+void setStoredItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group);
 
 } // namespace velmora

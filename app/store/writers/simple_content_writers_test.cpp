@@ -2,6 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
+#include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -23,6 +24,9 @@ using quorin::DnDBooks;
 using quorin::DnDSkills;
 using quorin::DnDSourceType;
 using quorin::VLSource;
+using velmora::testing::builtInFeature;
+using velmora::testing::homeMadeFeature;
+using velmora::testing::insertNamed;
 using velmora::testing::referenceNames;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedCount;
@@ -217,29 +221,23 @@ TEST(BackgroundWriter, EmptySkillListsStoreNoRecordsAndRewritingLeavesOneOfEach)
 
 TEST(BackgroundWriter, FeaturesAreReferencedOrLinkedAndOnlyReferencesAreDeletedOnReplace) {
   ScopedStore store;
-  auto* homeMadeFeature = store.context().insert<CustomPFeature>();
-  homeMadeFeature->setName("Sea Legs");
+  auto* seaLegs = insertNamed<CustomPFeature>("Sea Legs");
   const auto builtIn = quorin::DnDFeatures::allCases().front();
   BackgroundValues values = sailor();
-  values.features = {std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::noLevelFeature, false,
-                                                           nullptr, builtIn, std::nullopt),
-                     std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::noLevelFeature, true,
-                                                           homeMadeFeature, std::nullopt, std::nullopt),
-                     std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::noLevelFeature, true,
-                                                           nullptr, std::nullopt, std::nullopt)};
+  values.features = {builtInFeature(builtIn), homeMadeFeature(seaLegs), homeMadeFeature(nullptr)};
   CustomPBackground* background = *mastermind(nullptr, values);
 
   EXPECT_EQ(referenceNames("feature"), Names{builtIn.proper()});
   ASSERT_EQ(background->stdFeatures().size(), 1u);
   EXPECT_EQ(background->stdFeatures()[0]->recoveryName(), builtIn.rawValue());
-  EXPECT_EQ(background->custFeatures(), std::vector<CustomPFeature*>{homeMadeFeature});
+  EXPECT_EQ(background->custFeatures(), std::vector<CustomPFeature*>{seaLegs});
 
   values.features.clear();
   background = *mastermind(background, values);
   EXPECT_TRUE(referenceNames("feature").empty());
   EXPECT_TRUE(background->custFeatures().empty());
   EXPECT_EQ(storedCount<CustomPFeature>(), 1u) << "a linked home-made feature is only unlinked";
-  EXPECT_FALSE(homeMadeFeature->isDeleted());
+  EXPECT_FALSE(seaLegs->isDeleted());
 }
 
 TEST(BackgroundWriter, EachNumberOutsideItsFieldRefusesTheWholeWrite) {

@@ -2,6 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
+#include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/tags/uvl_tag.h"
 
@@ -21,6 +22,8 @@ using quorin::DnDDamageTypes;
 using quorin::DnDSpells;
 using quorin::VLDice;
 using quorin::VLDiceRoll;
+using velmora::testing::damageRoll;
+using velmora::testing::insertNamed;
 using velmora::testing::referenceNames;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedCount;
@@ -36,17 +39,6 @@ Names sortedNames(const Values& values) {
   return names;
 }
 
-std::shared_ptr<VLDiceRoll> fireDamage(std::int64_t num, std::int64_t type) {
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(num, type, std::nullopt), DnDDamageTypes::fire,
-                                      std::nullopt);
-}
-
-CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
-  auto* stored = store.context().insert<CustomPClass>();
-  stored->setName(name);
-  return stored;
-}
-
 SpellValues emberLance(std::vector<UVLClass> casters) {
   SpellValues values;
   values.name = " Ember Lance\n";
@@ -60,7 +52,7 @@ SpellValues emberLance(std::vector<UVLClass> casters) {
   values.isRitual = true;
   values.casterClasses = std::move(casters);
   values.appliedDamageIndex = 1;
-  values.damageDice = {fireDamage(3, 6)};
+  values.damageDice = {damageRoll(3, 6, DnDDamageTypes::fire)};
   values.officialDescription = " A lance of embers. ";
   values.additionalInformation = "\nHot.";
   values.tagNames = Names{"Type: Spell", "Fire"};
@@ -69,7 +61,7 @@ SpellValues emberLance(std::vector<UVLClass> casters) {
 
 TEST(SpellWriter, WhatGoesInComesBackThroughTheUniversalSpell) {
   ScopedStore store;
-  CustomPClass* witch = storedClass(store, "Witch");
+  CustomPClass* witch = insertNamed<CustomPClass>("Witch");
   ASSERT_TRUE(mastermind(nullptr, emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}},
                                               UVLClass{true, std::nullopt, witch, {}}})));
   store.reopen();
@@ -103,11 +95,11 @@ TEST(SpellWriter, WhatGoesInComesBackThroughTheUniversalSpell) {
 
 TEST(SpellWriter, UpdateReplacesDiceAndReferencesButOnlyUnlinksHomeMadeClasses) {
   ScopedStore store;
-  CustomPClass* witch = storedClass(store, "Witch");
+  CustomPClass* witch = insertNamed<CustomPClass>("Witch");
   SpellValues values =
       emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}}, UVLClass{true, std::nullopt, witch, {}}});
   CustomPSpell* spell = *mastermind(nullptr, values);
-  values.damageDice = {fireDamage(1, 4), fireDamage(2, 4)};
+  values.damageDice = {damageRoll(1, 4, DnDDamageTypes::fire), damageRoll(2, 4, DnDDamageTypes::fire)};
   values.casterClasses = {UVLClass{false, DnDClasses::sorcerer, nullptr, {}}};
   ASSERT_EQ(*mastermind(spell, values), spell);
 
@@ -127,11 +119,13 @@ TEST(SpellWriter, EachNumberOutsideItsFieldRefusesTheWholeWrite) {
   const Case cases[] = {
       {"level", [](SpellValues& v) { v.level = 32768; }},
       {"appliedDamageIndex", [](SpellValues& v) { v.appliedDamageIndex = -32769; }},
-      {"damageDice.num", [](SpellValues& v) { v.damageDice.push_back(fireDamage(100000, 6)); }},
-      {"damageDice.type", [](SpellValues& v) { v.damageDice.push_back(fireDamage(1, 1 << 20)); }},
+      {"damageDice.num",
+       [](SpellValues& v) { v.damageDice.push_back(damageRoll(100000, 6, DnDDamageTypes::fire)); }},
+      {"damageDice.type",
+       [](SpellValues& v) { v.damageDice.push_back(damageRoll(1, 1 << 20, DnDDamageTypes::fire)); }},
       {"damageDice.slotLevel",
        [](SpellValues& v) {
-         v.damageDice.push_back(fireDamage(1, 6));
+         v.damageDice.push_back(damageRoll(1, 6, DnDDamageTypes::fire));
          v.damageDice.back()->slotLevel = 40000;
        }},
   };

@@ -2,6 +2,8 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/writers/testing/stored_records.h"
+#include "app/store/writers/testing/writer_inputs.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +26,9 @@ using quorin::VLDiceRoll;
 using quorin::VLMonsterAction;
 using quorin::VLMonsterAttack;
 using quorin::VLMonsterAttribute;
+using velmora::testing::damageRoll;
 using velmora::testing::ScopedStore;
-
-template <class Entity>
-std::size_t storedCount() {
-  auto objects = CoreDataStack::persistentContainer().viewContext().fetch<Entity>(
-      platform::store::FetchRequest{std::string(Entity::entityName())});
-  EXPECT_TRUE(objects.ok());
-  return objects ? objects->size() : 0;
-}
-
-std::shared_ptr<VLDiceRoll> damageRoll(std::int64_t num, std::int64_t type, std::optional<std::int64_t> base,
-                                       DnDDamageTypes damageType,
-                                       std::optional<std::int64_t> standardDamage) {
-  return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(num, type, base), damageType, standardDamage);
-}
+using velmora::testing::storedCount;
 
 VLMonsterAction plainAction(const std::string& name) {
   return VLMonsterAction(name, name + " text", std::nullopt);
@@ -48,7 +38,7 @@ VLMonsterAction biteWithToHit(std::int64_t toHit) {
   return VLMonsterAction(
       "Bite", "",
       VLMonsterAttack(DnDMonsterAttackType::melee, toHit, "5 ft.", "", DnDMonsterAttackShape::singleTarget,
-                      {damageRoll(2, 6, 3, DnDDamageTypes::piercing, 10)}, "The target is grappled."));
+                      {damageRoll(2, 6, DnDDamageTypes::piercing, 3, 10)}, "The target is grappled."));
 }
 
 std::vector<std::string> namesOf(const std::vector<CustomPMonsterAction*>& actions) {
@@ -172,12 +162,12 @@ TEST(StoredMonsterParts, ActionWithoutAttackStoresOnlyItsNameAndText) {
 
 TEST(StoredMonsterParts, AttackStoresItsLineAndEveryDamageRoll) {
   ScopedStore store;
-  const VLMonsterAction breath(
-      "Fire Breath", "",
-      VLMonsterAttack(DnDMonsterAttackType::ranged, -1, "", "30/60 ft.", DnDMonsterAttackShape::multiTarget,
-                      {damageRoll(2, 6, std::nullopt, DnDDamageTypes::fire, std::nullopt),
-                       damageRoll(1, 4, 2, DnDDamageTypes::piercing, 4)},
-                      "DC 13 Dexterity saving throw."));
+  const VLMonsterAction breath("Fire Breath", "",
+                               VLMonsterAttack(DnDMonsterAttackType::ranged, -1, "", "30/60 ft.",
+                                               DnDMonsterAttackShape::multiTarget,
+                                               {damageRoll(2, 6, DnDDamageTypes::fire),
+                                                damageRoll(1, 4, DnDDamageTypes::piercing, 2, 4)},
+                                               "DC 13 Dexterity saving throw."));
   auto* action = makeStoredAction(breath).value();
   EXPECT_EQ(action->attackType(), DnDMonsterAttackType(DnDMonsterAttackType::ranged).proper());
   EXPECT_EQ(action->toHit(), -1);

@@ -1,5 +1,6 @@
 #include "app/store/writers/subclass_writer.h"
 
+#include "app/store/writers/class_content_links.h"
 #include "app/store/writers/content_writer.h"
 #include "app/universal/stored/stored_spell_table.h"
 #include "platform/foundation/log.h"
@@ -33,11 +34,7 @@ Expected<CustomPSubclass*> mastermind(CustomPSubclass* previous, const SubclassV
   subclass->setScDescription(trimmedText(values.description));
   setParent(*subclass, values.parentClass);
   updateSpellcasting(*subclass, values.spellcasting);
-  replaceFeatureLinks(
-      *subclass, values.features,
-      FeatureLinks<CustomPSubclass>{&CustomPSubclass::features, &CustomPSubclass::removeFromFeatures,
-                                    &CustomPSubclass::addToFeatures, &CustomPSubclass::stdFeatures,
-                                    &CustomPSubclass::addToStdFeatures});
+  replaceStoredFeatures(*subclass, values.features);
   subclass->setTags(tags);
   replaceSource(*subclass, values.source);
   return finishWrite(subclass);

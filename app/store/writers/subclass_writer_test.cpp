@@ -2,6 +2,7 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
+#include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "platform/foundation/log.h"
 
@@ -20,6 +21,7 @@ using quorin::DnDSpellCastingClasses;
 using quorin::DnDSpells;
 using quorin::DnDStats;
 using quorin::VLSpellTable;
+using velmora::testing::insertNamed;
 using velmora::testing::referenceNames;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedCount;
@@ -33,28 +35,23 @@ std::shared_ptr<VLSpellTable> intelligenceTable() {
   return table;
 }
 
-CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
-  auto* stored = store.context().insert<CustomPClass>();
-  stored->setName(name);
-  return stored;
-}
-
-SubclassValues spellblade(ScopedStore& store) {
+SubclassValues spellblade() {
   SubclassValues values;
   values.name = " Spellblade\n";
   values.description = " Steel and sorcery. ";
   values.parentClass = UVLClass{false, DnDClasses::fighter, nullptr, {}};
   values.spellcasting.isSpellCaster = true;
   values.spellcasting.spellTable = intelligenceTable();
-  values.spellcasting.spellcastingClasses = {UVLClass{false, DnDClasses::wizard, nullptr, {}},
-                                             UVLClass{true, std::nullopt, storedClass(store, "Witch"), {}}};
+  values.spellcasting.spellcastingClasses = {
+      UVLClass{false, DnDClasses::wizard, nullptr, {}},
+      UVLClass{true, std::nullopt, insertNamed<CustomPClass>("Witch"), {}}};
   values.tagNames = Names{"Type: Subclass", "Arcane"};
   return values;
 }
 
 TEST(SubclassWriter, ABuiltInParentIsKeptByNameAndSpellcastingClassesBecomeCasterLists) {
   ScopedStore store;
-  ASSERT_TRUE(mastermind(nullptr, spellblade(store)));
+  ASSERT_TRUE(mastermind(nullptr, spellblade()));
   store.reopen();
 
   const auto subclasses = storedRecords<CustomPSubclass>();
@@ -77,10 +74,10 @@ TEST(SubclassWriter, ABuiltInParentIsKeptByNameAndSpellcastingClassesBecomeCaste
 
 TEST(SubclassWriter, AHomeMadeParentIsLinkedAndACustomSpellListBecomesReferences) {
   ScopedStore store;
-  CustomPClass* parent = storedClass(store, "Alchemist");
+  CustomPClass* parent = insertNamed<CustomPClass>("Alchemist");
   auto* gone = store.context().insert<CustomPSpell>();
   gone->setName("Vanished");
-  SubclassValues values = spellblade(store);
+  SubclassValues values = spellblade();
   values.parentClass = UVLClass{true, std::nullopt, parent, {}};
   values.spellcasting.hasCustomSpellList = true;
   values.spellcasting.customSpellList = std::vector<UVLSpell>{
@@ -100,7 +97,7 @@ TEST(SubclassWriter, AHomeMadeParentIsLinkedAndACustomSpellListBecomesReferences
 
 TEST(SubclassWriter, ANonCasterWrittenOverACasterLosesItsSpellcasting) {
   ScopedStore store;
-  SubclassValues values = spellblade(store);
+  SubclassValues values = spellblade();
   values.spellcasting.customSpellList = std::vector<UVLSpell>{UVLSpell{false, DnDSpells::fireball, nullptr}};
   CustomPSubclass* subclass = *mastermind(nullptr, values);
   ASSERT_NE(subclass->spellTable(), nullptr);

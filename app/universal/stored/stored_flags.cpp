@@ -111,15 +111,7 @@ CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<DnDStats>& stat
   if (stats.empty())
     for (const auto& flag : abilityFlags())
       (void)(record->*flag.set)(false);
-  for (const DnDStats stat : stats) {
-    if (stat == DnDStats::any) {
-      for (const auto& flag : abilityFlags())
-        (void)(record->*flag.set)(true);
-      break;
-    }
-    const auto flag = std::ranges::find(abilityFlags(), stat.value(), &AbilityFlag::stat);
-    (void)(record->*flag->set)(true);
-  }
+  setAbilityFlags(*record, stats);
   return record;
 }
 

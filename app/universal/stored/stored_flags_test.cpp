@@ -74,7 +74,7 @@ TEST(StoredAbilityFlags, ListsBecomeFlagsAndComeBackStrengthToCharisma) {
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(velmora::statIndexes(stored), c.read);
   }
-  EXPECT_TRUE(velmora::statIndexes(nullptr).empty());
+  EXPECT_TRUE(velmora::statIndexes(static_cast<const velmora::CustomPSpecialEffectStats*>(nullptr)).empty());
 }
 
 TEST(StoredSpellListFlags, FlagsReadBardToWizard) {

@@ -1,0 +1,43 @@
+#pragma once
+
+// The links of home-made classes, subclasses, races and subraces to the features, spells and
+// languages they grant: home-made content is unlinked and linked again (it stays in the store);
+// built-in content is kept as `QuorinObject` references owned by the entity, deleted and made
+// anew. None of these save: the writer that calls them saves once at its end, so a write is stored
+// whole or not at all.
+
+#include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/languages/uvl_language.h"
+#include "app/universal/spells/uvl_spell.h"
+#include "framework/models/vl_spell_table.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+/// Drops the class's spell table, its home-made spells, spell references and followed classes.
+/// A caster with a table then stores them again: following other classes' lists, each home-made
+/// class is linked, each built-in caster adds its spell list to the table, and every home-made
+/// spell those lists take in (or that lists no caster) names the class as a caster; with a list
+/// of its own, home-made spells are linked and built-in ones referenced as "spell". A non-caster
+/// keeps its old `hasCustomSpellList`.
+void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
+                         const std::shared_ptr<quorin::VLSpellTable>& table,
+                         const std::vector<UVLClass>& casterClasses, bool hasCustomSpellList,
+                         const std::optional<std::vector<UVLSpell>>& spells);
+
+/// Home-made features linked, built-in ones referenced as "feature"; a container without its
+/// feature adds nothing.
+void replaceStoredFeatures(CustomPClass& owner, const UVLFeatureContainerList& features);
+void replaceStoredFeatures(CustomPSubclass& owner, const UVLFeatureContainerList& features);
+void replaceStoredFeatures(CustomPRace& owner, const UVLFeatureContainerList& features);
+void replaceStoredFeatures(CustomPSubrace& owner, const UVLFeatureContainerList& features);
+
+/// Home-made languages linked, built-in ones referenced as "language".
+void replaceStoredLanguages(CustomPClass& customClass, const std::vector<UVLLanguage>& languages);
+
+} // namespace velmora

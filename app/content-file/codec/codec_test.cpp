@@ -1,0 +1,104 @@
+#include "app/content-file/codec/codec.h"
+
+#include <gtest/gtest.h>
+
+namespace velmora::record {
+namespace {
+
+/// A record that can nest itself to any depth.
+struct Chain {
+  std::int64_t level = 0;
+  std::shared_ptr<Chain> next{};
+};
+
+} // namespace
+
+template <>
+struct Schema<Chain> {
+  static constexpr auto keys() { return std::tuple{key("level", &Chain::level), key("next", &Chain::next)}; }
+};
+
+namespace {
+
+std::string chainOf(int records) {
+  std::string json{};
+  for (int i = 0; i < records; ++i)
+    json += R"({"level": )" + std::to_string(i) + (i + 1 < records ? R"(, "next": )" : "");
+  return json + std::string(records, '}');
+}
+
+std::string nestedLists(int depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
+
+bool mentions(const platform::foundation::Error& error, std::string_view text) {
+  return error.message.find(text) != std::string::npos;
+}
+
+TEST(ContentFile, AcceptsRecordsNestedUpToTheLimitAndRefusesDeeper) {
+  struct Case {
+    std::string json;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {chainOf(maximumNesting), true},
+      {chainOf(maximumNesting + 1), false},
+      {R"({"level": 0, "ignored": )" + nestedLists(maximumListNesting) + "}", true},
+      {R"({"level": 0, "ignored": )" + nestedLists(maximumListNesting + 1) + "}", false},
+      // Deep nesting that is not even closed: refused before any value is built.
+      {std::string(1'000'000, '['), false},
+      {[] {
+         std::string json;
+         for (int i = 0; i < 100'000; ++i)
+           json += R"({"level": 0, "next": )";
+         return json;
+       }(),
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json.substr(0, 80));
+    const auto result = decodeFile<Chain>(c.json);
+    EXPECT_EQ(result.ok(), c.accepted);
+    if (!c.accepted) {
+      EXPECT_TRUE(mentions(result.error(), "deeper than 32")) << result.error().message;
+    }
+  }
+}
+
+TEST(ContentFile, RefusesFilesAboveTheSizeLimitBeforeReadingThem) {
+  // A valid record one byte over the limit: refused for its size, not read.
+  const std::string record = R"({"level": 7})";
+  const auto refused = decodeFile<Chain>(record + std::string(maximumFileSize + 1 - record.size(), ' '));
+  ASSERT_FALSE(refused.ok());
+  EXPECT_TRUE(mentions(refused.error(), "64 MiB")) << refused.error().message;
+}
+
+TEST(ContentFile, RefusesTextThatIsNotJson) {
+  const std::vector<std::string> files = {
+      "",
+      R"({"level": 1)",
+      R"({"level": 1} {})",
+      R"({"level": 01})",
+      R"({'level': 1})",
+      "{\"level\": 1, \"name\": \"\xFF\"}",
+      R"({"level": NaN})",
+  };
+  for (const auto& file : files) {
+    SCOPED_TRACE(file);
+    const auto result = decodeFile<Chain>(file);
+    ASSERT_FALSE(result.ok());
+    EXPECT_TRUE(mentions(result.error(), "not valid JSON")) << result.error().message;
+  }
+}
+
+TEST(ContentFile, WritesCompactTextThatReadsBack) {
+  const Chain chain{.level = 1, .next = std::make_shared<Chain>(Chain{.level = 2})};
+  const auto text = encodeFile(chain);
+  EXPECT_EQ(text, R"({"level":1,"next":{"level":2}})");
+  const auto back = decodeFile<Chain>(text);
+  ASSERT_TRUE(back.ok());
+  EXPECT_TRUE(equal(*back, chain));
+}
+
+} // namespace
+} // namespace velmora::record

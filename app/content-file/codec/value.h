@@ -1,0 +1,227 @@
+#pragma once
+
+// How each value kind of a content-file record reads from and writes to JSON, and the key tables
+// from which every record's reader and writer are made.
+//
+// A record is a plain struct that lists its keys once, in its own header:
+//
+//   template <>
+//   struct velmora::record::Schema<DnDImportArmor> {
+//     static constexpr auto keys() {
+//       using R = DnDImportArmor;
+//       return std::tuple{record::key("name", &R::name), record::key("tags", &R::tags)};
+//     }
+//   };
+//
+// Member types give the kinds: std::int64_t (a whole number; an integral double is accepted, one
+// out of range refused), double, bool, std::string, Data (padded standard Base64), Date (seconds
+// since 2001-01-01T00:00:00Z), std::vector<X>, and any record or type with its own Value. Presence
+// follows the type too: std::optional<X> and std::shared_ptr<X> are optional (absent and null both
+// read as empty; empty is left out when written), everything else is required. Keys a record does
+// not list are ignored. Give every member a default member initializer ("{}" or "= 0"): records are
+// built with designated initializers, and under -Wextra a member left out must have one.
+//
+// A type with a JSON form of its own specialises Value<T> with
+//   static T read(const nlohmann::json&, Path&);   // calls path.fail(…) on bad input
+//   static nlohmann::json write(const T&);
+// and may read its own keys with readKey / writeKey, which keep the same presence rules.
+
+#include "app/content-file/codec/path.h"
+#include "platform/foundation/data.h"
+#include "platform/foundation/date.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace velmora::record {
+
+/// A record's keys: `static constexpr auto keys()` returning a std::tuple of key(…), in the order
+/// the record declares them.
+template <class T>
+struct Schema;
+
+template <class Record, class Member>
+struct Key {
+  std::string_view name;
+  Member Record::*member;
+};
+
+template <class Record, class Member>
+constexpr Key<Record, Member> key(std::string_view name, Member Record::*member) {
+  return {name, member};
+}
+
+/// Reads and writes one value kind. The primary template serves records with a Schema.
+template <class T>
+struct Value {
+  static T read(const nlohmann::json& json, Path& path);
+  static nlohmann::json write(const T& value);
+};
+
+template <class T>
+inline constexpr bool isOptional = false;
+template <class T>
+inline constexpr bool isOptional<std::optional<T>> = true;
+template <class T>
+inline constexpr bool isOptional<std::shared_ptr<T>> = true;
+
+/// The value of `name` in `object`: absent or null is empty for an optional type and a refusal
+/// ("missing") for any other.
+template <class T>
+T readKey(const nlohmann::json& object, std::string_view name, Path& path) {
+  const auto step = path.enter(name);
+  const auto found = object.find(name);
+  const bool absent = found == object.end() || found->is_null();
+  if constexpr (isOptional<T>) {
+    if (absent) return T{};
+  } else {
+    if (absent) path.fail("missing");
+  }
+  return Value<T>::read(*found, path);
+}
+
+/// Sets `name` in `object`, leaving an empty optional value out.
+template <class T>
+void writeKey(nlohmann::json& object, std::string_view name, const T& value) {
+  if constexpr (isOptional<T>) {
+    if (!value) return;
+  }
+  object[std::string(name)] = Value<T>::write(value);
+}
+
+template <class T>
+T Value<T>::read(const nlohmann::json& json, Path& path) {
+  if (!json.is_object()) path.fail("expected a record");
+  T record{};
+  std::apply(
+      [&](const auto&... keys) {
+        ((record.*keys.member =
+              readKey<std::remove_cvref_t<decltype(record.*keys.member)>>(json, keys.name, path)),
+         ...);
+      },
+      Schema<T>::keys());
+  return record;
+}
+
+template <class T>
+nlohmann::json Value<T>::write(const T& record) {
+  auto json = nlohmann::json::object();
+  std::apply([&](const auto&... keys) { (writeKey(json, keys.name, record.*keys.member), ...); },
+             Schema<T>::keys());
+  return json;
+}
+
+template <>
+struct Value<std::int64_t> {
+  static std::int64_t read(const nlohmann::json& json, Path& path);
+  static nlohmann::json write(std::int64_t value) { return value; }
+};
+
+template <>
+struct Value<double> {
+  static double read(const nlohmann::json& json, Path& path);
+  static nlohmann::json write(double value);
+};
+
+template <>
+struct Value<bool> {
+  static bool read(const nlohmann::json& json, Path& path);
+  static nlohmann::json write(bool value) { return value; }
+};
+
+template <>
+struct Value<std::string> {
+  static std::string read(const nlohmann::json& json, Path& path);
+  static nlohmann::json write(const std::string& value) { return value; }
+};
+
+template <>
+struct Value<platform::foundation::Data> {
+  static platform::foundation::Data read(const nlohmann::json& json, Path& path);
+  static nlohmann::json write(const platform::foundation::Data& value);
+};
+
+template <>
+struct Value<platform::foundation::Date> {
+  static platform::foundation::Date read(const nlohmann::json& json, Path& path);
+  static nlohmann::json write(platform::foundation::Date value);
+};
+
+template <class T>
+struct Value<std::vector<T>> {
+  static std::vector<T> read(const nlohmann::json& json, Path& path) {
+    if (!json.is_array()) path.fail("expected a list");
+    std::vector<T> values;
+    values.reserve(json.size());
+    for (std::size_t i = 0; i < json.size(); ++i) {
+      const auto step = path.enter(i);
+      values.push_back(Value<T>::read(json[i], path));
+    }
+    return values;
+  }
+  static nlohmann::json write(const std::vector<T>& values) {
+    auto json = nlohmann::json::array();
+    for (const auto& value : values)
+      json.push_back(Value<T>::write(value));
+    return json;
+  }
+};
+
+template <class T>
+struct Value<std::optional<T>> {
+  static std::optional<T> read(const nlohmann::json& json, Path& path) {
+    if (json.is_null()) return std::nullopt;
+    return Value<T>::read(json, path);
+  }
+  static nlohmann::json write(const std::optional<T>& value) {
+    return value ? Value<T>::write(*value) : nlohmann::json();
+  }
+};
+
+template <class T>
+struct Value<std::shared_ptr<T>> {
+  static std::shared_ptr<T> read(const nlohmann::json& json, Path& path) {
+    if (json.is_null()) return nullptr;
+    return std::make_shared<T>(Value<T>::read(json, path));
+  }
+  static nlohmann::json write(const std::shared_ptr<T>& value) {
+    return value ? Value<T>::write(*value) : nlohmann::json();
+  }
+};
+
+/// Equal contents, key by key: unlike a defaulted operator==, records behind std::shared_ptr
+/// compare by what they hold rather than by address.
+template <class T>
+bool equal(const T& a, const T& b);
+
+template <class T>
+inline constexpr bool isList = false;
+template <class T>
+inline constexpr bool isList<std::vector<T>> = true;
+
+template <class T>
+bool equal(const T& a, const T& b) {
+  if constexpr (isList<T>) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+      if (!equal(a[i], b[i])) return false;
+    return true;
+  } else if constexpr (isOptional<T>) {
+    if (!a || !b) return !a == !b;
+    return equal(*a, *b);
+  } else if constexpr (requires { Schema<T>::keys(); }) {
+    return std::apply([&](const auto&... keys) { return (equal(a.*keys.member, b.*keys.member) && ...); },
+                      Schema<T>::keys());
+  } else {
+    return a == b;
+  }
+}
+
+} // namespace velmora::record

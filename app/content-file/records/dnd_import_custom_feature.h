@@ -1,0 +1,72 @@
+#pragma once
+
+// One feature or feat in a content file: a home-made one with its effects, source, variants and
+// tags, or the description of a built-in one (`isStandard` true). Variants nest to any depth.
+
+#include "app/content-file/codec/value.h"
+#include "app/content-file/records/dnd_import_feat.h"
+#include "app/content-file/records/dnd_import_source.h"
+#include "app/universal/forward.h"
+#include "platform/foundation/expected.h"
+
+#include "app/content-file/records/carried_json.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportCustomFeature {
+  /// A `DnDFeatureType` raw value; another text names no kind.
+  std::string type;
+  std::string name;
+  std::int64_t level = 0;
+  std::string featureDescription;
+  /// The feature's special effects, carried as the file holds them.
+  std::optional<CarriedJSON> newEffects;
+  std::optional<DnDImportSource> source;
+  std::optional<std::vector<DnDImportFeat>> variants;
+  std::optional<bool> isStandard;
+  /// Tag names joined with "#####"; display labels in a built-in description.
+  std::optional<std::string> tags;
+
+  /// The same feature when the names are equal once lower-cased; nothing else counts.
+  friend bool operator==(const DnDImportCustomFeature& lhs, const DnDImportCustomFeature& rhs);
+};
+
+/// The record of a home-made feature with its variants (each feature once, so variants that name
+/// each other end); none without a stored type or name. Its effects are not written here.
+std::optional<DnDImportCustomFeature> customFeatureRecord(UVLFeatureContainer& feature);
+/// The description of a built-in feature or feat: `isStandard` true, level 0 without one, the
+/// built-in tags by display label ("" without tags).
+DnDImportCustomFeature builtInFeatureRecord(const UVLFeatureContainer& feature);
+/// Hands the record to the feature writer: a new feature, or `previous` updated. A level that does
+/// not fit its stored field refuses the write.
+platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCustomFeature& record,
+                                                             CustomPFeature* previous);
+
+} // namespace velmora
+
+template <>
+struct std::hash<velmora::DnDImportCustomFeature> {
+  std::size_t operator()(const velmora::DnDImportCustomFeature& feature) const;
+};
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportCustomFeature> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportCustomFeature;
+    return std::tuple{record::key("type", &R::type),
+                      record::key("name", &R::name),
+                      record::key("level", &R::level),
+                      record::key("featureDescription", &R::featureDescription),
+                      record::key("newEffects", &R::newEffects),
+                      record::key("source", &R::source),
+                      record::key("variants", &R::variants),
+                      record::key("isStandard", &R::isStandard),
+                      record::key("tags", &R::tags)};
+  }
+};

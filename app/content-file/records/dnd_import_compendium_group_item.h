@@ -8,8 +8,8 @@
 namespace velmora {
 
 struct DnDImportCompendiumGroupItem {
-  std::string name;
-  std::string type;
+  std::string name{};
+  std::string type{};
   bool isCustom = false;
 
   friend bool operator==(const DnDImportCompendiumGroupItem&, const DnDImportCompendiumGroupItem&) = default;

@@ -12,14 +12,17 @@
 namespace velmora {
 
 struct DnDImportRollTableDMTile {
-  std::string name;
-  std::string additionalInfo;
+  std::string name{};
+  std::string additionalInfo{};
   std::int64_t icon = 0;
   std::int64_t color = 0;
   /// Written as exactly one table; a file may hold none or several.
-  std::vector<std::vector<DnDImportTableRow>> rollTables;
-  std::optional<bool> isCombinationTable;
-  std::optional<std::vector<DnDImportRollTableDMTile>> combinationTables;
+  std::vector<std::vector<DnDImportTableRow>> rollTables{};
+  std::optional<bool> isCombinationTable{};
+  /// Always written, [] without tiers; absent in a file reads as absent.
+  std::optional<std::vector<DnDImportRollTableDMTile>> combinationTables{};
+
+  friend bool operator==(const DnDImportRollTableDMTile&, const DnDImportRollTableDMTile&) = default;
 };
 
 } // namespace velmora

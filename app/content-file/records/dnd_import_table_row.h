@@ -4,6 +4,7 @@
 // table, and the table rolled in turn when it comes up.
 
 #include "app/content-file/records/dnd_import_table_row_entry.h"
+#include "framework/models/vl_row.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,9 +21,16 @@ struct DnDImportTableRow {
   std::int64_t startProb = 0;
   std::int64_t endProb = 0;
   /// Left to right. A file may hold fewer cells than a table needs.
-  std::vector<DnDImportTableRowEntry> entries;
+  std::vector<DnDImportTableRowEntry> entries{};
   /// Null when the row has no nested table.
-  std::shared_ptr<DnDImportRollTableDMTile> rollTable;
+  std::shared_ptr<DnDImportRollTableDMTile> rollTable{};
+
+  /// The rows as table-model rows, in list order: each cell keeps its text, and a width that is no
+  /// table width becomes one twelfth.
+  static std::vector<quorin::VLRow> toEntryRows(const std::vector<DnDImportTableRow>& rows);
+
+  /// Nested tables compare by contents.
+  friend bool operator==(const DnDImportTableRow& lhs, const DnDImportTableRow& rhs);
 };
 
 } // namespace velmora

@@ -10,9 +10,11 @@ namespace velmora {
 struct DnDImportTableRowEntry {
   /// Written from the stored cell; readers take the cells in list order instead.
   std::int64_t order = 0;
-  std::string content;
-  /// Width in twelfths of the row.
+  std::string content{};
+  /// Width in twelfths of the row: a table width's raw value; any other width reads as 1.
   double size = 0;
+
+  friend bool operator==(const DnDImportTableRowEntry&, const DnDImportTableRowEntry&) = default;
 };
 
 } // namespace velmora

@@ -1,0 +1,42 @@
+#include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
+
+#include "app/universal/object/uvl_object.h"
+#include "framework/support/match_rule.h"
+#include "platform/ui/main_queue.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+std::string matchingName(std::string_view name) {
+  return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+}
+
+UVLObjectPtr resolve(const DnDImportCompendiumGroupItem& item, const UVLObjectList& candidates) {
+  const std::optional<UVLType> kind = UVLType::getTypeFrom(item.type);
+  if (!kind) return nullptr;
+  const std::string wanted = matchingName(item.name);
+  for (const UVLObjectPtr& candidate : candidates) {
+    if (candidate->type == *kind && candidate->isCustom() == item.isCustom &&
+        matchingName(candidate->name()) == wanted)
+      return candidate;
+  }
+  return nullptr;
+}
+
+} // namespace
+
+void DnDImportCompendiumGroupDMTile::resolveItems(const UVLObjectList& candidates,
+                                                  UVLObjectListCompletion completion) const {
+  platform::ui::MainQueue::main().async([group = *this, candidates, completion = std::move(completion)] {
+    UVLObjectList resolved;
+    for (const DnDImportCompendiumGroupItem& item : group.items) {
+      if (UVLObjectPtr object = resolve(item, candidates)) resolved.push_back(std::move(object));
+    }
+    completion(resolved);
+  });
+}
+
+} // namespace velmora

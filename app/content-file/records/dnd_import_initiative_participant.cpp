@@ -1,0 +1,127 @@
+#include "app/content-file/records/dnd_import_initiative_participant.h"
+
+#include "app/store/velmora_model.h"
+#include "app/store/writers/content_writer.h"
+#include "platform/store/object_context.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::Status;
+
+struct NumberField {
+  std::string_view key;
+  std::int64_t DnDImportInitiativeParticipant::*member;
+  std::int16_t (CDInitiativeParticipant::*stored)() const;
+  Status (CDInitiativeParticipant::*store)(const std::int64_t&);
+};
+
+constexpr std::array kNumbers = {
+    NumberField{"armorClass", &DnDImportInitiativeParticipant::armorClass,
+                &CDInitiativeParticipant::armorClass, &CDInitiativeParticipant::setArmorClass},
+    NumberField{"color", &DnDImportInitiativeParticipant::color, &CDInitiativeParticipant::colorIndex,
+                &CDInitiativeParticipant::setColorIndex},
+    NumberField{"cover", &DnDImportInitiativeParticipant::cover, &CDInitiativeParticipant::cover,
+                &CDInitiativeParticipant::setCover},
+    NumberField{"groupCount", &DnDImportInitiativeParticipant::groupCount,
+                &CDInitiativeParticipant::groupCount, &CDInitiativeParticipant::setGroupCount},
+    NumberField{"hitpoints", &DnDImportInitiativeParticipant::hitpoints, &CDInitiativeParticipant::hitpoints,
+                &CDInitiativeParticipant::setHitpoints},
+    NumberField{"initiative", &DnDImportInitiativeParticipant::initiative,
+                &CDInitiativeParticipant::initiative, &CDInitiativeParticipant::setInitiative},
+    NumberField{"tempHP", &DnDImportInitiativeParticipant::tempHP, &CDInitiativeParticipant::tempHP,
+                &CDInitiativeParticipant::setTempHP},
+    NumberField{"totalHP", &DnDImportInitiativeParticipant::totalHP, &CDInitiativeParticipant::totalHP,
+                &CDInitiativeParticipant::setTotalHP},
+};
+
+struct FlagField {
+  bool DnDImportInitiativeParticipant::*member;
+  bool (CDInitiativeParticipant::*stored)() const;
+  Status (CDInitiativeParticipant::*store)(const bool&);
+};
+
+constexpr std::array kFlags = {
+    FlagField{&DnDImportInitiativeParticipant::isCustom, &CDInitiativeParticipant::isCustom,
+              &CDInitiativeParticipant::setIsCustom},
+    FlagField{&DnDImportInitiativeParticipant::isCustomMonster, &CDInitiativeParticipant::isCustomMonster,
+              &CDInitiativeParticipant::setIsCustomMonster},
+    FlagField{&DnDImportInitiativeParticipant::isGrouped, &CDInitiativeParticipant::isGrouped,
+              &CDInitiativeParticipant::setIsGrouped},
+    FlagField{&DnDImportInitiativeParticipant::isPC, &CDInitiativeParticipant::isPC,
+              &CDInitiativeParticipant::setIsPC},
+    FlagField{&DnDImportInitiativeParticipant::state, &CDInitiativeParticipant::state,
+              &CDInitiativeParticipant::setState},
+};
+
+Status checkNumbers(const DnDImportInitiativeParticipant& record) {
+  WriteCheck check;
+  for (const NumberField& field : kNumbers)
+    check.int16(field.key, record.*field.member);
+  return check.status();
+}
+
+Status writeValues(const DnDImportInitiativeParticipant& record, CDInitiativeParticipant& participant) {
+  for (const NumberField& field : kNumbers) {
+    if (Status status = (participant.*field.store)(record.*field.member); !status) return status;
+  }
+  for (const FlagField& field : kFlags) {
+    if (Status status = (participant.*field.store)(record.*field.member); !status) return status;
+  }
+  if (Status status = participant.setName(record.name); !status) return status;
+  return participant.setNpc(record.npc);
+}
+
+bool sameConditions(const std::shared_ptr<DnDImportConditions>& lhs,
+                    const std::shared_ptr<DnDImportConditions>& rhs) {
+  if (!lhs || !rhs) return !lhs && !rhs;
+  return *lhs == *rhs;
+}
+
+} // namespace
+
+DnDImportInitiativeParticipant
+DnDImportInitiativeParticipant::fromStored(const CDInitiativeParticipant& participant) {
+  DnDImportInitiativeParticipant record;
+  for (const NumberField& field : kNumbers)
+    record.*field.member = (participant.*field.stored)();
+  for (const FlagField& field : kFlags)
+    record.*field.member = (participant.*field.stored)();
+  record.name = participant.name().value_or("");
+  record.npc = participant.npc().value_or("");
+  record.conditions = DnDImportConditions::fromStored(participant.conditions());
+  return record;
+}
+
+platform::foundation::Expected<CDInitiativeParticipant*>
+DnDImportInitiativeParticipant::insertInto(platform::store::ObjectContext& context) const {
+  if (Status fits = checkNumbers(*this); !fits) return fits.error();
+  auto* participant = context.insert<CDInitiativeParticipant>();
+  auto* stored = context.insert<VLCDConditions>();
+  const DnDImportConditions none;
+  Status written = writeValues(*this, *participant);
+  if (written) written = (conditions ? *conditions : none).writeTo(*stored);
+  if (written) written = participant->setConditions(stored);
+  if (!written) {
+    context.deleteObject(participant);
+    context.deleteObject(stored);
+    return written.error();
+  }
+  return participant;
+}
+
+bool operator==(const DnDImportInitiativeParticipant& lhs, const DnDImportInitiativeParticipant& rhs) {
+  for (const NumberField& field : kNumbers) {
+    if (lhs.*field.member != rhs.*field.member) return false;
+  }
+  for (const FlagField& field : kFlags) {
+    if (lhs.*field.member != rhs.*field.member) return false;
+  }
+  return lhs.name == rhs.name && lhs.npc == rhs.npc && sameConditions(lhs.conditions, rhs.conditions);
+}
+
+} // namespace velmora

@@ -1,0 +1,58 @@
+#pragma once
+
+// One row of the initiative tracker in a content file (a session's tracker or a premade
+// encounter). Rows carry no identity: every imported record becomes a new stored participant.
+
+#include "app/content-file/records/dnd_import_conditions.h"
+#include "platform/foundation/expected.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace platform::store {
+class ObjectContext;
+}
+
+namespace velmora {
+
+class CDInitiativeParticipant;
+
+struct DnDImportInitiativeParticipant {
+  // The eight numbers are kept in 16-bit stored fields.
+  std::int64_t armorClass = 0;
+  std::int64_t color = 0;
+  /// 0 none, 1 half, 2 three-quarters.
+  std::int64_t cover = 0;
+  std::int64_t groupCount = 0;
+  std::int64_t hitpoints = 0;
+  std::int64_t initiative = 0;
+  bool isCustom = false;
+  bool isCustomMonster = false;
+  bool isGrouped = false;
+  bool isPC = false;
+  std::string name{};
+  /// The monster's name for a monster row, else empty.
+  std::string npc{};
+  /// False while the row is marked finished.
+  bool state = false;
+  std::int64_t tempHP = 0;
+  std::int64_t totalHP = 0;
+  /// Null when the participant has no condition.
+  std::shared_ptr<DnDImportConditions> conditions{};
+
+  /// The record of a stored participant: its values, empty texts for missing ones, and its
+  /// conditions but prone.
+  static DnDImportInitiativeParticipant fromStored(const CDInitiativeParticipant& participant);
+
+  /// A new stored participant with the record's values and a new conditions entity holding the
+  /// record's conditions. A number that does not fit its 16-bit field refuses the record, naming the
+  /// field, before anything is made. Links to characters, monsters and sessions are the caller's.
+  platform::foundation::Expected<CDInitiativeParticipant*>
+  insertInto(platform::store::ObjectContext& context) const;
+
+  friend bool operator==(const DnDImportInitiativeParticipant& lhs,
+                         const DnDImportInitiativeParticipant& rhs);
+};
+
+} // namespace velmora

@@ -1,0 +1,24 @@
+#pragma once
+
+// A DM-screen tile that shows a picture, in a content file.
+
+#include "platform/foundation/data.h"
+
+#include <cstdint>
+#include <string>
+
+namespace velmora {
+
+struct DnDImportScrollableImageDMTile {
+  std::string name{};
+  std::string additionalInfo{};
+  std::int64_t icon = 0;
+  std::int64_t color = 0;
+  /// The image file's bytes as stored.
+  platform::foundation::Data image{};
+
+  friend bool operator==(const DnDImportScrollableImageDMTile&,
+                         const DnDImportScrollableImageDMTile&) = default;
+};
+
+} // namespace velmora

@@ -1,0 +1,27 @@
+#pragma once
+
+// One class level of a spellcasting table in a content file.
+
+#include "app/content-file/records/dnd_import_spell_table_slot.h"
+#include "framework/models/vl_spell_level.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace velmora {
+
+struct DnDImportSpellTableLevel {
+  /// Taken over as it stands, whatever the row's position.
+  std::int64_t level = 0;
+  std::optional<std::int64_t> cantrips{};
+  std::optional<std::int64_t> known{};
+  /// Null: the row has no slot record.
+  std::shared_ptr<DnDImportSpellTableSlot> slots{};
+
+  static DnDImportSpellTableLevel fromSpellLevel(const quorin::VLSpellLevel& level);
+  /// A new model row; no slot record when the record has none.
+  std::shared_ptr<quorin::VLSpellLevel> toSpellLevel() const;
+};
+
+} // namespace velmora

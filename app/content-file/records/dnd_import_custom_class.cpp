@@ -1,0 +1,159 @@
+#include "app/content-file/records/dnd_import_custom_class.h"
+
+#include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/data/classes/dnd_levels.h"
+#include "framework/data/spells/dnd_spells.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace velmora {
+namespace {
+
+using platform::foundation::trimmingWhitespaceAndNewlines;
+
+/// A whole decimal number with an optional sign, nothing else.
+std::optional<std::int64_t> wholeNumber(std::string_view text) {
+  if (text.starts_with('+')) text.remove_prefix(1);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return value;
+}
+
+template <class Entity>
+std::vector<Entity*> byName(std::vector<Entity*> entities) {
+  std::ranges::stable_sort(entities, {}, [](const Entity* entity) { return entity->name().value_or(""); });
+  return entities;
+}
+
+std::vector<DnDImportSubclass> subclassRecords(CustomPClass& storedClass, const std::string& className) {
+  std::vector<DnDImportSubclass> homeMade;
+  std::vector<DnDImportSubclass> builtIn;
+  for (const auto& subclass : UVLClass{true, std::nullopt, &storedClass, {}}.subclasses(false)) {
+    if (!subclass->isCustom) {
+      builtIn.push_back(DnDImportSubclass{false, nullptr, subclass->name(), nullptr, className});
+      continue;
+    }
+    CustomPSubclass* stored = subclass->liveCustomSubclass();
+    const auto record = stored ? DnDImportCustomSubclass::fromStored(*stored) : std::nullopt;
+    if (record && record->className) homeMade.push_back(DnDImportSubclass::wrapping(*record));
+  }
+  homeMade.insert(homeMade.end(), builtIn.begin(), builtIn.end());
+  return homeMade;
+}
+
+std::vector<DnDImportSpell> ownSpellRecords(CustomPClass& storedClass) {
+  std::vector<DnDImportSpell> spells;
+  for (CustomPSpell* spell : byName(storedClass.spells()))
+    spells.push_back(DnDImportSpell::fromSpell(UVLSpell{true, std::nullopt, spell}, false));
+  for (const QuorinObject* reference : byName(storedClass.stdSpells()))
+    if (const auto spell = quorin::spell(reference->name().value_or("")))
+      spells.push_back(DnDImportSpell::fromSpell(UVLSpell{false, *spell, nullptr}, false));
+  return spells;
+}
+
+std::vector<DnDImportCustomClass> casterClassRecords(CustomPClass& storedClass) {
+  std::vector<DnDImportCustomClass> records;
+  for (CustomPClass* caster : byName(storedClass.customSpellcastingClasses()))
+    if (auto record = DnDImportCustomClass::fromStored(*caster, DnDImportCustomClass::Parts::reduced))
+      records.push_back(std::move(*record));
+  return records;
+}
+
+void addSpellLists(CustomPClass& storedClass, DnDImportCustomClass& record) {
+  if (storedClass.hasCustomSpellList())
+    record.customSpellList = ownSpellRecords(storedClass);
+  else
+    record.customSpellCasterClasses = casterClassRecords(storedClass);
+}
+
+std::vector<quorin::DnDLevels> levelsOf(const std::vector<std::int64_t>& numbers) {
+  std::vector<quorin::DnDLevels> levels;
+  for (const std::int64_t number : numbers)
+    if (const auto level = quorin::DnDLevels::actions{}.getLevelFrom(number)) levels.push_back(*level);
+  return levels;
+}
+
+std::optional<std::string> nonEmpty(const std::optional<std::string>& text) {
+  return text && !text->empty() ? text : std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::int64_t> statIncreasesFrom(const std::optional<std::string>& storedLevels) {
+  std::vector<std::int64_t> levels;
+  for (const std::string& piece : platform::foundation::split(storedLevels.value_or(""), ",")) {
+    if (piece.empty()) continue;
+    const auto level = wholeNumber(trimmingWhitespaceAndNewlines(piece));
+    if (!level) return {};
+    levels.push_back(*level);
+  }
+  return levels;
+}
+
+std::optional<DnDImportCustomClass> DnDImportCustomClass::fromStored(CustomPClass& storedClass, Parts parts) {
+  const auto name = storedClass.name();
+  if (!name) {
+    platform::foundation::log("failed class name check");
+    return std::nullopt;
+  }
+  DnDImportCustomClass record;
+  record.name = *name;
+  record.classDescription = storedClass.customDescription().value_or("");
+  record.hitDice = storedClass.hitDice();
+  record.statIncreases = statIncreasesFrom(storedClass.abScoreLevels());
+  record.numSelectionSkills = storedClass.numSkillProf();
+  record.startingEquipment = storedClass.startingEquipment().value_or("");
+  record.subclassUnlockLevel = storedClass.subclassUnlock();
+  record.colorIndex = storedClass.colorIndex();
+  record.iconIndex = storedClass.iconIndex();
+  record.startingGoldMultiplier = storedClass.startingGoldMultiplier();
+  record.startingGold = storedClass.startingGold();
+  record.isRollingStartingGold = storedClass.isRollingStartingGold();
+  record.hasCustomSpellList = storedClass.hasCustomSpellList();
+  record.toolProficiencies = nonEmpty(storedClass.toolProficiencies());
+  record.isStandard = false;
+  record.tags = nonEmpty(storedClass.tags());
+  if (parts == Parts::complete) {
+    record.subclasses = subclassRecords(storedClass, record.name);
+    addSpellLists(storedClass, record);
+  }
+  return record;
+}
+
+ClassValues DnDImportCustomClass::toClassValues() const {
+  ClassValues values;
+  values.name = name;
+  values.description = classDescription;
+  values.abilityScoreImprovementLevels = levelsOf(statIncreases);
+  values.colorIndex = colorIndex;
+  values.hitDie = hitDice;
+  values.iconIndex = iconIndex;
+  values.rollsStartingGold = isRollingStartingGold.value_or(false);
+  values.startingGold = startingGold.value_or(0);
+  values.startingGoldDiceCount = 0;
+  values.startingGoldDiceType = 0;
+  values.startingGoldMultiplier = startingGoldMultiplier.value_or(0);
+  values.toolProficiencies = toolProficiencies.value_or("");
+  values.numberOfSkillProficiencies = numSelectionSkills;
+  values.startingEquipment = quorin::nonBlankComponents(startingEquipment, "##");
+  values.subclassLevel = subclassUnlockLevel;
+  values.spellcasting.hasCustomSpellList = hasCustomSpellList.value_or(false);
+  values.tagNames = quorin::nonBlankComponents(tags.value_or(""), tagSeparator);
+  return values;
+}
+
+void DnDImportCustomClass::importCasterClasses(const ClassListImport& importClasses,
+                                               CasterClassesCompletion completion) const {
+  velmora::importCasterClasses(name, {},
+                               customSpellCasterClasses.value_or(std::vector<DnDImportCustomClass>{}),
+                               importClasses, std::move(completion));
+}
+
+} // namespace velmora

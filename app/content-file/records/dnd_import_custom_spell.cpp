@@ -1,0 +1,122 @@
+#include "app/content-file/records/dnd_import_custom_spell.h"
+
+#include "app/universal/spells/uvl_spell.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/rules/dnd_spell_schools.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+using platform::foundation::trimmingWhitespaceAndNewlines;
+
+std::string orNone(const std::optional<std::string>& text) {
+  return text.value_or("None");
+}
+
+std::string trimmedOrEmpty(const std::optional<std::string>& text) {
+  return trimmingWhitespaceAndNewlines(text.value_or(""));
+}
+
+std::string schoolText(const std::optional<std::string>& stored) {
+  const auto school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored);
+  return school ? school->proper() : "";
+}
+
+bool durationSaysConcentration(const std::optional<std::string>& duration) {
+  return platform::foundation::lowercased(trimmingWhitespaceAndNewlines(orNone(duration))).find("conc") !=
+         std::string::npos;
+}
+
+std::vector<std::string> casterNames(const UVLClass::List& casters) {
+  std::vector<std::string> names;
+  for (const auto& caster : casters)
+    names.push_back(caster->name());
+  std::ranges::sort(names); // plain byte order: capitals first
+  return names;
+}
+
+std::string tagText(const std::vector<UVLTag>& tags) {
+  std::vector<std::string> names;
+  for (const UVLTag& tag : tags)
+    names.push_back(tag.name());
+  return quorin::joinedText(names, tagSeparator);
+}
+
+/// For each name in order, the first class of `classes` with that name; unknown names are dropped.
+UVLClass::List classesNamed(const std::vector<std::string>& names, const UVLClass::List& classes) {
+  UVLClass::List found;
+  for (const std::string& name : names) {
+    const std::string wanted = platform::foundation::lowercased(trimmingWhitespaceAndNewlines(name));
+    const auto match = std::ranges::find_if(
+        classes, [&](const auto& uvlClass) { return uvlClass->normalizedName() == wanted; });
+    if (match != classes.end()) found.push_back(*match);
+  }
+  return found;
+}
+
+} // namespace
+
+DnDImportCustomSpell DnDImportCustomSpell::fromStored(CustomPSpell& spell) {
+  const UVLSpell uvlSpell{true, std::nullopt, &spell};
+  DnDImportCustomSpell record;
+  record.name = spell.name().value_or("error");
+  record.school = schoolText(spell.school());
+  record.level = spell.level();
+  record.castingTime = orNone(spell.castingTime());
+  record.range = orNone(spell.range());
+  record.components = orNone(spell.components());
+  record.duration = orNone(spell.duration());
+  record.isRitual = spell.isRitual();
+  record.officialDescription = orNone(spell.officialDescription());
+  record.additionalInfo = spell.additionalInformation().value_or("");
+  record.allCasterNames = casterNames(uvlSpell.casterClasses());
+  record.appliedDamageIndex = spell.appliedDamageIndex();
+  record.isConcentration = spell.isConcentration() || durationSaysConcentration(spell.duration());
+  record.isStandard = false;
+  record.tags = tagText(uvlSpell.tags());
+  return record;
+}
+
+SpellValues DnDImportCustomSpell::toSpellValues(const UVLClass::List& casters) const {
+  SpellValues values;
+  values.name = trimmingWhitespaceAndNewlines(name);
+  values.school =
+      school ? trimmingWhitespaceAndNewlines(*school) : quorin::DnDSpellSchools::allCases().front().proper();
+  values.level = level;
+  values.castingTime = trimmedOrEmpty(castingTime);
+  values.range = trimmedOrEmpty(range);
+  values.components = trimmedOrEmpty(components);
+  values.duration = trimmedOrEmpty(duration);
+  values.isConcentration = isConcentration.value_or(false);
+  values.isRitual = isRitual;
+  for (const auto& caster : casters)
+    values.casterClasses.push_back(*caster);
+  values.appliedDamageIndex = appliedDamageIndex.value_or(0);
+  values.officialDescription = trimmedOrEmpty(officialDescription);
+  values.additionalInformation = trimmedOrEmpty(additionalInfo);
+  values.tagNames = quorin::nonBlankComponents(tags.value_or(""), tagSeparator);
+  return values;
+}
+
+void DnDImportCustomSpell::importCasterClasses(CasterClassesCompletion completion) const {
+  auto casters = std::make_shared<UVLClass::List>();
+  const std::vector<std::string> names = allCasterNames.value_or(std::vector<std::string>{});
+  if (names.empty()) {
+    mergeCasterClasses({}, std::move(casters), std::move(completion));
+    return;
+  }
+  UVLClass::getAllClasses(true, true, false,
+                          [names, casters = std::move(casters),
+                           completion = std::move(completion)](const UVLClass::List& classes) mutable {
+                            mergeCasterClasses(classesNamed(names, classes), std::move(casters),
+                                               std::move(completion));
+                          });
+}
+
+} // namespace velmora

@@ -1,0 +1,55 @@
+#pragma once
+
+// A home-made spell in full, as a spell file, a batch and spell lists carry it.
+
+#include "app/content-file/records/caster_class_merge.h"
+#include "app/store/velmora_model.h"
+#include "app/store/writers/spell_writers.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportCustomSpell {
+  std::string name;
+  /// A school's display name; an empty text names none.
+  std::optional<std::string> school;
+  std::int64_t level = 0;
+  std::optional<std::string> castingTime;
+  std::optional<std::string> range;
+  std::optional<std::string> components;
+  std::optional<std::string> duration;
+  bool isRitual = false;
+  std::optional<std::string> officialDescription;
+  std::optional<std::string> additionalInfo;
+  /// Every class that can cast it, built-in by display name, home-made by stored name.
+  std::optional<std::vector<std::string>> allCasterNames;
+  /// 1: the targets' saving throw, 2: an attack roll, 0: neither.
+  std::optional<std::int64_t> appliedDamageIndex;
+  std::optional<bool> isConcentration;
+  /// Written false; never read.
+  std::optional<bool> isStandard;
+  /// Tag names joined with "#####".
+  std::optional<std::string> tags;
+
+  /// The record of a stored spell: missing texts written as "None" (additional information as ""),
+  /// the casters by name in plain text order, concentration also when the duration says so.
+  static DnDImportCustomSpell fromStored(CustomPSpell& spell);
+
+  /// What the spell writer stores for this record: texts trimmed, a missing school read as the
+  /// first school, missing numbers and flags as 0 and false, the tags it carries. The casters are
+  /// given, as `importCasterClasses` found them.
+  SpellValues toSpellValues(const UVLClass::List& casters) const;
+
+  /// The classes that cast the imported spell: the flagged built-in ones, then every stored or
+  /// built-in class named in `allCasterNames` (first match by name, trimmed and lower-cased; an
+  /// unknown name is dropped), each once. Always delivered on a later turn of the main queue.
+  void importCasterClasses(CasterClassesCompletion completion) const;
+
+  friend bool operator==(const DnDImportCustomSpell&, const DnDImportCustomSpell&) = default;
+};
+
+} // namespace velmora

@@ -1,0 +1,202 @@
+#include "app/content-file/records/dnd_import_custom_spell.h"
+
+#include "app/content-file/records/dnd_import_spell.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/writers/testing/stored_records.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/data/spells/dnd_spells.h"
+#include "platform/ui/main_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using quorin::DnDClasses;
+using quorin::DnDSpells;
+using velmora::testing::ScopedStore;
+using velmora::testing::storedRecords;
+using Names = std::vector<std::string>;
+
+Names namesOf(const UVLClass::List& classes) {
+  Names names;
+  for (const auto& uvlClass : classes)
+    names.push_back(uvlClass->name());
+  return names;
+}
+
+CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
+  auto* stored = store.context().insert<CustomPClass>();
+  EXPECT_TRUE(stored->setName(name));
+  return stored;
+}
+
+CustomPSpell* storedSpell(const SpellValues& values) {
+  auto written = mastermind(nullptr, values);
+  EXPECT_TRUE(written.ok());
+  return written ? *written : nullptr;
+}
+
+SpellValues emberLance(std::vector<UVLClass> casters) {
+  SpellValues values;
+  values.name = "Ember Lance";
+  values.school = "evocation";
+  values.level = 2;
+  values.castingTime = "1 action";
+  values.range = "60 feet";
+  values.components = "V, S";
+  values.duration = "Concentration, up to 1 minute";
+  values.isRitual = true;
+  values.casterClasses = std::move(casters);
+  values.appliedDamageIndex = 1;
+  values.officialDescription = "A lance of embers.";
+  values.additionalInformation = "Hot.";
+  values.tagNames = Names{"Fire", "Homebrew"};
+  return values;
+}
+
+UVLClass::List importedCasters(const DnDImportCustomSpell& record) {
+  std::optional<UVLClass::List> casters;
+  record.importCasterClasses([&](const UVLClass::List& list) { casters = list; });
+  EXPECT_FALSE(casters); // the store is read on a later turn
+  platform::ui::MainQueue::main().runUntilIdle();
+  EXPECT_TRUE(casters);
+  return casters.value_or(UVLClass::List{});
+}
+
+TEST(DnDImportCustomSpell, AStoredSpellWithoutTextsWritesTheFallbacks) {
+  ScopedStore store;
+  auto* bare = store.context().insert<CustomPSpell>();
+  ASSERT_TRUE(bare->setDuration(" conc. 1 min"));
+  const auto record = DnDImportCustomSpell::fromStored(*bare);
+  EXPECT_EQ(record.name, "error");
+  EXPECT_EQ(record.school, ""); // written even when the stored text names no school
+  for (const auto& text : {record.castingTime, record.range, record.components, record.officialDescription})
+    EXPECT_EQ(text, "None");
+  EXPECT_EQ(record.additionalInfo, "");
+  EXPECT_EQ(record.allCasterNames, Names{});
+  EXPECT_EQ(record.appliedDamageIndex, 0);
+  EXPECT_EQ(record.isConcentration, true); // the duration says so
+  EXPECT_EQ(record.isStandard, false);
+  EXPECT_EQ(record.tags, "Type: Spell");
+}
+
+TEST(DnDImportCustomSpell, AStoredSpellComesBackUnchangedThroughItsRecord) {
+  ScopedStore store;
+  CustomPClass* witch = storedClass(store, "witch");
+  CustomPSpell* original = storedSpell(
+      emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}}, UVLClass{true, std::nullopt, witch, {}},
+                  UVLClass{false, DnDClasses::bard, nullptr, {}}}));
+  ASSERT_NE(original, nullptr);
+  const auto record = DnDImportCustomSpell::fromStored(*original);
+  EXPECT_EQ(record.school, "Evocation");
+  EXPECT_EQ(record.allCasterNames, (Names{"Bard", "Wizard", "witch"})); // plain order, capitals first
+  EXPECT_EQ(record.tags, "Fire#####Homebrew#####Type: Spell");
+
+  CustomPSpell* imported = storedSpell(record.toSpellValues(importedCasters(record)));
+  ASSERT_NE(imported, nullptr);
+  EXPECT_EQ(DnDImportCustomSpell::fromStored(*imported), record);
+  EXPECT_EQ(imported->tags(), original->tags()); // the tags are read back, not dropped
+}
+
+TEST(DnDImportCustomSpell, AbsentOptionalKeysReadAsTheirDefaults) {
+  DnDImportCustomSpell record;
+  record.name = " \tFrost Lance\n";
+  record.level = 3;
+  record.castingTime = "\n1 action ";
+  const SpellValues values = record.toSpellValues({});
+  EXPECT_EQ(values.name, "Frost Lance");
+  EXPECT_EQ(values.school, "Abjuration"); // the first school
+  EXPECT_EQ(values.castingTime, "1 action");
+  for (const auto& text : {values.range, values.components, values.duration, values.officialDescription,
+                           values.additionalInformation})
+    EXPECT_EQ(text, "");
+  EXPECT_EQ(values.appliedDamageIndex, 0);
+  EXPECT_FALSE(values.isConcentration);
+  EXPECT_EQ(values.tagNames, Names{});
+
+  record.school = "";
+  EXPECT_EQ(record.toSpellValues({}).school, ""); // present but empty stays empty
+}
+
+TEST(DnDImportCustomSpell, NumbersThatDoNotFitTheStoreRefuseTheSpell) {
+  ScopedStore store;
+  struct Case {
+    const char* field;
+    std::int64_t level;
+    std::optional<std::int64_t> appliedDamageIndex;
+  };
+  for (const Case& c :
+       {Case{"level", 40000, std::nullopt}, Case{"level", -32769, 0}, Case{"appliedDamageIndex", 1, 32768}}) {
+    SCOPED_TRACE(c.field);
+    DnDImportCustomSpell record;
+    record.name = "Overflow";
+    record.level = c.level;
+    record.appliedDamageIndex = c.appliedDamageIndex;
+    const auto written = mastermind(nullptr, record.toSpellValues({}));
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().message.find(c.field), std::string::npos) << written.error().message;
+  }
+  EXPECT_TRUE(storedRecords<CustomPSpell>().empty()); // nothing wrapped, nothing half-written
+}
+
+TEST(DnDImportCustomSpell, NamedCastersJoinOnceByTrimmedCaseFreeName) {
+  ScopedStore store;
+  storedClass(store, "  Witch ");
+  storedClass(store, "Alchemist");
+  struct Case {
+    const char* what;
+    std::optional<Names> allCasterNames;
+    Names expected;
+  };
+  const std::vector<Case> cases{
+      {"absent", std::nullopt, {}},
+      {"empty", Names{}, {}},
+      {"built-in and home-made by any case", Names{"wizard", "WITCH\n"}, {"Wizard", "  Witch "}},
+      {"unknown names dropped", Names{"Necromancer", "Alchemist"}, {"Alchemist"}},
+      {"a name given twice counts once", Names{"witch", " Witch"}, {"  Witch "}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DnDImportCustomSpell record;
+    record.allCasterNames = c.allCasterNames;
+    EXPECT_EQ(namesOf(importedCasters(record)), c.expected);
+  }
+}
+
+TEST(DnDImportSpell, EveryBuiltInSpellIsFoundAgainByTheNameItsReferenceCarries) {
+  ScopedStore store;
+  for (const DnDSpells spell : DnDSpells::allCases()) {
+    const auto record = DnDImportSpell::fromSpell(UVLSpell{false, spell, nullptr}, false);
+    SCOPED_TRACE(record.name);
+    EXPECT_FALSE(record.isCustom);
+    EXPECT_FALSE(record.carriesCustomSpell());
+    EXPECT_EQ(record.isPrepared, false);
+    const auto found = record.builtInSpell();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->spell, spell);
+  }
+}
+
+TEST(DnDImportSpell, AHomeMadeSpellCarriesItsRecordAndWithoutOneIsLookedUpByName) {
+  ScopedStore store;
+  CustomPSpell* stored = storedSpell(emberLance({}));
+  ASSERT_NE(stored, nullptr);
+  const auto record = DnDImportSpell::fromSpell(UVLSpell{true, std::nullopt, stored}, std::nullopt);
+  EXPECT_TRUE(record.carriesCustomSpell());
+  EXPECT_EQ(record.name, "Ember Lance");
+  ASSERT_TRUE(record.customSpell);
+  EXPECT_EQ(*record.customSpell, DnDImportCustomSpell::fromStored(*stored));
+
+  const DnDImportSpell named{true, "fireball", nullptr, std::nullopt, std::nullopt};
+  EXPECT_FALSE(named.carriesCustomSpell());
+  ASSERT_TRUE(named.builtInSpell());
+  EXPECT_EQ(named.builtInSpell()->spell, DnDSpells::fireball);
+  EXPECT_FALSE((DnDImportSpell{false, "Ember Lance", nullptr, std::nullopt, std::nullopt}.builtInSpell()));
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "app/content-file/records/dnd_import_custom_subclass.h"
+
+#include "app/content-file/records/shared_record.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/tags/uvl_tag.h"
+#include "framework/support/text_helpers.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+std::optional<std::string> nonEmpty(const std::optional<std::string>& text) {
+  return text && !text->empty() ? text : std::nullopt;
+}
+
+std::vector<DnDImportCustomClass> casterClassRecords(CustomPSubclass& storedSubclass) {
+  std::vector<CustomPClass*> casters = storedSubclass.customSpellcastingClasses();
+  std::ranges::stable_sort(casters, {},
+                           [](const CustomPClass* caster) { return caster->name().value_or(""); });
+  std::vector<DnDImportCustomClass> records;
+  for (CustomPClass* caster : casters)
+    if (auto record = DnDImportCustomClass::fromStored(*caster, DnDImportCustomClass::Parts::reduced))
+      records.push_back(std::move(*record));
+  return records;
+}
+
+} // namespace
+
+std::optional<DnDImportCustomSubclass> DnDImportCustomSubclass::fromStored(CustomPSubclass& storedSubclass) {
+  const UVLSubclass subclass{true, std::nullopt, &storedSubclass, {}};
+  const auto name = storedSubclass.name();
+  const auto parent = subclass.parentClass();
+  if (!name || !parent) return std::nullopt;
+  DnDImportCustomSubclass record;
+  record.name = *name;
+  record.subclassDescription = storedSubclass.scDescription().value_or("");
+  record.className = parent->name();
+  if (subclass.spellTable()) {
+    auto casters = casterClassRecords(storedSubclass);
+    if (!casters.empty()) record.customSpellcastingClasses = std::move(casters);
+  }
+  record.hasCustomSpellList = storedSubclass.hasCustomSpellList();
+  if (storedSubclass.hasCustomSpellList()) {
+    record.customSpellList.emplace();
+    for (const UVLSpell& spell : subclass.spells())
+      record.customSpellList->push_back(DnDImportSpell::fromSpell(spell, false));
+  }
+  record.isStandard = false;
+  record.tags = nonEmpty(storedSubclass.tags());
+  return record;
+}
+
+SubclassValues DnDImportCustomSubclass::toSubclassValues() const {
+  SubclassValues values;
+  values.name = name;
+  values.description = subclassDescription;
+  values.spellcasting.hasCustomSpellList = hasCustomSpellList.value_or(false);
+  values.tagNames = quorin::nonBlankComponents(tags.value_or(""), tagSeparator);
+  return values;
+}
+
+void DnDImportCustomSubclass::importCasterClasses(const ClassListImport& importClasses,
+                                                  CasterClassesCompletion completion) const {
+  velmora::importCasterClasses(name, {},
+                               customSpellcastingClasses.value_or(std::vector<DnDImportCustomClass>{}),
+                               importClasses, std::move(completion));
+}
+
+bool operator==(const DnDImportCustomSubclass& lhs, const DnDImportCustomSubclass& rhs) {
+  return lhs.name == rhs.name && lhs.subclassDescription == rhs.subclassDescription &&
+         sameRecord(lhs.classObject, rhs.classObject) && lhs.className == rhs.className &&
+         lhs.hasCustomSpellList == rhs.hasCustomSpellList && lhs.customSpellList == rhs.customSpellList &&
+         lhs.customSpellcastingClasses == rhs.customSpellcastingClasses && lhs.isStandard == rhs.isStandard &&
+         lhs.tags == rhs.tags;
+}
+
+} // namespace velmora

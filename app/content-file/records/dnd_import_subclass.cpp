@@ -1,0 +1,30 @@
+#include "app/content-file/records/dnd_import_subclass.h"
+
+#include "app/content-file/records/dnd_import_class.h"
+#include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/content-file/records/shared_record.h"
+
+namespace velmora {
+
+DnDImportSubclass DnDImportSubclass::wrapping(const DnDImportCustomSubclass& customSubclass) {
+  return DnDImportSubclass{true, std::make_shared<DnDImportCustomSubclass>(customSubclass),
+                           customSubclass.name, customSubclass.classObject, customSubclass.className};
+}
+
+bool DnDImportSubclass::carriesCustomSubclass() const {
+  return isCustom && customSubclass != nullptr;
+}
+
+std::optional<UVLSubclass> DnDImportSubclass::builtInSubclass() const {
+  const auto builtIn = quorin::DnDSubclasses::actions{}.getSubclassFrom(name);
+  if (!builtIn) return std::nullopt;
+  return UVLSubclass{false, *builtIn, nullptr, {}};
+}
+
+bool operator==(const DnDImportSubclass& lhs, const DnDImportSubclass& rhs) {
+  return lhs.isCustom == rhs.isCustom && sameRecord(lhs.customSubclass, rhs.customSubclass) &&
+         lhs.name == rhs.name && sameRecord(lhs.importClass, rhs.importClass) &&
+         lhs.importClassName == rhs.importClassName;
+}
+
+} // namespace velmora

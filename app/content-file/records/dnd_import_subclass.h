@@ -1,0 +1,40 @@
+#pragma once
+
+// A reference to a subclass in a content file: a built-in subclass by name, or a home-made one with
+// its full record.
+
+#include "app/universal/classes/uvl_subclass.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+struct DnDImportClass;
+struct DnDImportCustomSubclass;
+
+struct DnDImportSubclass {
+  bool isCustom = false;
+  std::shared_ptr<DnDImportCustomSubclass> customSubclass;
+  std::string name;
+  /// Carried from a batch's subclass record; never read.
+  std::shared_ptr<DnDImportClass> importClass;
+  /// The class the subclass belongs to; never read (the record's own class name is).
+  std::optional<std::string> importClassName;
+
+  /// The reference to a home-made subclass record: its name, its class name and its class
+  /// reference (which only a batch's records carry).
+  static DnDImportSubclass wrapping(const DnDImportCustomSubclass& customSubclass);
+
+  /// True when the record carries a home-made subclass to import; otherwise it names a built-in one.
+  bool carriesCustomSubclass() const;
+
+  /// The built-in subclass of that name (full title or short name, any case, trimmed); none when
+  /// there is none.
+  std::optional<UVLSubclass> builtInSubclass() const;
+
+  friend bool operator==(const DnDImportSubclass& lhs, const DnDImportSubclass& rhs);
+};
+
+} // namespace velmora

@@ -1,0 +1,35 @@
+#pragma once
+
+// Imported campaign characters into the store: one character record written into a new or an
+// existing stored character, a character file added to a chosen campaign, and a stored campaign
+// brought up to date from a campaign file.
+//
+// Everything runs on the main thread in the view context. Numbers that the store keeps in 16 bits
+// are checked before anything changes: a record holding one that does not fit is refused whole,
+// naming the field, and the store is left as it was.
+
+#include "app/content-file/import/character_save_result.h"
+#include "app/content-file/records/dnd_import_dm_character_info.h"
+#include "app/store/velmora_model.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// Writes the record into `existing`, or into a new character when there is none, replacing its
+/// classes, scores, saving throws, skills, equipment, spells, slots and actions. Saves along the
+/// way as each old part is removed, but leaves the last assignments for the caller to save. The
+/// character is attached to no campaign or session.
+CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record,
+                                          CampaignCharacter* existing);
+
+/// The characters whose name matches the record's, trimmed and ignoring case, in list order.
+std::vector<CampaignCharacter*> charactersMatching(const std::vector<CampaignCharacter*>& characters,
+                                                   const DnDImportDMCharacterInfo& record);
+
+/// Updates the campaign's character of the same name, or adds a new one; saves and gives the
+/// message to show.
+std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& record);
+
+} // namespace velmora

@@ -1,0 +1,36 @@
+#pragma once
+
+// A monster's or campaign character's trait or action in a content file. An empty `attackType`
+// means the entry has no attack.
+
+#include "app/content-file/records/dnd_import_damage_dice.h"
+#include "framework/models/vl_monster_action.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportCustomMonsterAction {
+  std::string actionDescription;
+  std::string additionalDescription;
+  std::string attackType;
+  std::string name;
+  std::string range;
+  std::optional<std::string> reach;
+  std::string targetType;
+  std::int64_t toHit = 0;
+  /// Which list the entry came from; readers go by the list that holds it instead.
+  std::string type;
+  std::optional<std::vector<DnDImportDamageDice>> damageDice;
+
+  /// One action per record, in order; a record whose attack kind names no kind has no attack.
+  static std::vector<quorin::VLMonsterAction>
+  toMonsterActions(const std::vector<DnDImportCustomMonsterAction>& records);
+
+  friend bool operator==(const DnDImportCustomMonsterAction&, const DnDImportCustomMonsterAction&) = default;
+};
+
+} // namespace velmora

@@ -129,6 +129,7 @@ public:
     (void)feature_->setType(std::string("leveledFeature"));
     auto* granted = context.insert<CustomPFeature>();
     (void)granted->setName(std::string("Storm Soul"));
+    (void)granted->setType(std::string("leveledFeature"));
     block_ = everyKind(granted);
     replaceSpecialEffects(*feature_, block_);
     if (!CoreDataStack::saveContext()) std::abort();

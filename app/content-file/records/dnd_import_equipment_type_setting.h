@@ -1,0 +1,30 @@
+#pragma once
+
+// A kind filter of a character sheet's equipment list, carried unchanged.
+
+#include "app/content-file/codec/value.h"
+
+#include <optional>
+
+namespace velmora {
+
+struct DnDImportEquipmentTypeSetting {
+  bool weapon = false;
+  bool armor = false;
+  bool item = false;
+  std::optional<bool> magicItem{};
+
+  friend bool operator==(const DnDImportEquipmentTypeSetting&,
+                         const DnDImportEquipmentTypeSetting&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportEquipmentTypeSetting> {
+  static constexpr auto keys() {
+    using R = DnDImportEquipmentTypeSetting;
+    return std::tuple{key("weapon", &R::weapon), key("armor", &R::armor), key("item", &R::item),
+                      key("magicItem", &R::magicItem)};
+  }
+};

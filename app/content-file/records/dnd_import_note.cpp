@@ -1,0 +1,85 @@
+#include "app/content-file/records/dnd_import_note.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/writers/content_writer.h"
+#include "platform/foundation/attributed_string_html.h"
+#include "platform/foundation/log.h"
+#include "platform/store/object_context.h"
+
+#include <string_view>
+
+namespace velmora {
+
+using platform::foundation::Data;
+using platform::foundation::readHtml;
+using platform::foundation::writeHtml;
+
+namespace {
+
+/// The stored rich text as a whole HTML document; none when there is none or it cannot be read.
+std::optional<Data> htmlData(const std::optional<platform::store::RichText>& richText) {
+  if (!richText) return std::nullopt;
+  const auto read = readHtml(richText->html);
+  if (!read.text) return std::nullopt;
+  const auto html = writeHtml(*read.text);
+  return Data(html.begin(), html.end());
+}
+
+/// Imported HTML keeps only what the safe reader understands, so the store never holds markup that
+/// could load or run anything.
+std::optional<platform::store::RichText> richTextFrom(const std::optional<Data>& bytes) {
+  if (!bytes) return std::nullopt;
+  const auto read = readHtml(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+  if (!read.text) {
+    platform::foundation::log("error: " + read.error);
+    return std::nullopt;
+  }
+  return platform::store::RichText{writeHtml(*read.text)};
+}
+
+} // namespace
+
+std::optional<DnDImportNote> DnDImportNote::fromStored(const VLCDNote& note) {
+  const auto title = note.title();
+  if (!title) return std::nullopt;
+  return DnDImportNote{
+      .name = *title,
+      .type = "",
+      .content = note.content().value_or(""),
+      .color = note.color(),
+      .icon = note.icon(),
+      .attributedString = htmlData(note.attributedContent()),
+      .order = 0,
+  };
+}
+
+std::optional<std::vector<DnDImportNote>> DnDImportNote::notes(const std::vector<VLCDNote*>& stored) {
+  std::vector<DnDImportNote> records;
+  for (const VLCDNote* note : stored)
+    if (auto record = fromStored(*note)) records.push_back(std::move(*record));
+  if (records.empty()) return std::nullopt;
+  return records;
+}
+
+platform::foundation::Expected<std::vector<VLCDNote*>>
+createNotes(const std::vector<DnDImportNote>& records) {
+  WriteCheck check;
+  for (const auto& record : records)
+    check.optionalInt16("color", record.color).optionalInt16("icon", record.icon);
+  if (auto status = check.status(); !status) return std::move(status).error();
+
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  std::vector<VLCDNote*> notes;
+  for (const auto& record : records) {
+    auto* note = context.insert<VLCDNote>();
+    (void)note->setTitle(record.name);
+    (void)note->setContent(record.content);
+    (void)note->setColor(record.color.value_or(0));
+    (void)note->setIcon(record.icon.value_or(0));
+    (void)note->setAttributedContent(richTextFrom(record.attributedString));
+    notes.push_back(note);
+  }
+  return notes;
+}
+
+} // namespace velmora

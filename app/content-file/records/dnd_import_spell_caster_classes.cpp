@@ -1,0 +1,37 @@
+#include "app/content-file/records/dnd_import_spell_caster_classes.h"
+
+#include "app/content-file/records/flag_set.h"
+
+namespace velmora {
+
+namespace {
+
+std::shared_ptr<UVLClass> builtInClass(quorin::DnDClasses classSTD) {
+  auto uvlClass = std::make_shared<UVLClass>();
+  uvlClass->classSTD = classSTD;
+  return uvlClass;
+}
+
+} // namespace
+
+UVLClass::List DnDImportSpellCasterClasses::toClasses() const {
+  UVLClass::List classes;
+  for (const auto classSTD : record::setCases<quorin::DnDClasses>(*this))
+    classes.push_back(builtInClass(classSTD));
+  return classes;
+}
+
+DnDImportSpellCasterClasses DnDImportSpellCasterClasses::fromClasses(const UVLClass::List& classes) {
+  DnDImportSpellCasterClasses record;
+  const auto setMembership = [&](const auto& key) {
+    const auto classSTD = quorin::DnDClasses::fromRawValue(key.name);
+    if (!platform::foundation::check(classSTD.has_value(), "a caster flag that names no built-in class"))
+      return;
+    record.*key.member = contains(classes, *builtInClass(*classSTD));
+  };
+  std::apply([&](const auto&... keys) { (setMembership(keys), ...); },
+             record::Schema<DnDImportSpellCasterClasses>::keys());
+  return record;
+}
+
+} // namespace velmora

@@ -1,0 +1,25 @@
+#pragma once
+
+// The layout of one list page of a character sheet, carried unchanged.
+
+#include "app/content-file/codec/value.h"
+
+namespace velmora {
+
+struct DnDImportSplitScreenSetting {
+  bool cards = false;
+  bool tiles = false;
+  bool split = false;
+
+  friend bool operator==(const DnDImportSplitScreenSetting&, const DnDImportSplitScreenSetting&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportSplitScreenSetting> {
+  static constexpr auto keys() {
+    using R = DnDImportSplitScreenSetting;
+    return std::tuple{key("cards", &R::cards), key("tiles", &R::tiles), key("split", &R::split)};
+  }
+};

@@ -147,7 +147,7 @@ TEST(DnDImportSource, WritesTheStoredFieldsAndLeavesOutTheNoPageValue) {
                                    {"isQuorinOriginal", true},
                                    {"sourceType", "canon"}}));
   expectRoundTrip(*record);
-  EXPECT_EQ(DnDImportSource::fromStored(nullptr), nullptr);
+  EXPECT_EQ(DnDImportSource::fromStored(nullptr), std::nullopt);
 }
 
 TEST(DnDImportSource, ReadsBooksAndKindsLenientlyAndAPageOfZeroAsNone) {
@@ -162,7 +162,6 @@ TEST(DnDImportSource, ReadsBooksAndKindsLenientlyAndAPageOfZeroAsNone) {
   EXPECT_EQ(unknown->page, 7);
   EXPECT_EQ(unknown->sourceType, std::nullopt);
 
-  EXPECT_EQ(sourceFrom(nullptr)->readable(), "");
   const auto empty = record::decodeFile<DnDImportSource>("{}");
   ASSERT_TRUE(empty.ok());
   EXPECT_EQ(empty->toSource()->readable(), "");

@@ -1,26 +1,30 @@
 #pragma once
 
-// A set of abilities in a content file: one flag per ability; only true counts.
+// A set of abilities in a content file: one flag per ability, only true counting.
 
 #include "app/content-file/codec/value.h"
 #include "framework/rules/dnd_stats.h"
 
+#include <array>
 #include <optional>
 #include <vector>
 
 namespace velmora {
 
 struct DnDImportStats {
-  std::optional<bool> strength;
-  std::optional<bool> dexterity;
-  std::optional<bool> constitution;
-  std::optional<bool> intelligence;
-  std::optional<bool> wisdom;
-  std::optional<bool> charisma;
+  std::optional<bool> strength{};
+  std::optional<bool> dexterity{};
+  std::optional<bool> constitution{};
+  std::optional<bool> intelligence{};
+  std::optional<bool> wisdom{};
+  std::optional<bool> charisma{};
 
-  /// The abilities whose flag is true, strength to charisma.
+  /// The set abilities, strength first.
   std::vector<quorin::DnDStats> toStats() const;
-  static std::optional<DnDImportStats> fromStats(const std::vector<quorin::DnDStats>& stats);
+  /// None for no list or an empty one; otherwise the listed abilities set (any sets nothing).
+  static std::optional<DnDImportStats> fromStats(const std::optional<std::vector<quorin::DnDStats>>& stats);
+  /// One value per ability in key order; false leaves the flag out.
+  static DnDImportStats fromFlags(const std::array<bool, 6>& flags);
 
   friend bool operator==(const DnDImportStats&, const DnDImportStats&) = default;
 };
@@ -30,12 +34,12 @@ struct DnDImportStats {
 template <>
 struct velmora::record::Schema<velmora::DnDImportStats> {
   static constexpr auto keys() {
-    using R = velmora::DnDImportStats;
-    return std::tuple{record::key("strength", &R::strength),
-                      record::key("dexterity", &R::dexterity),
-                      record::key("constitution", &R::constitution),
-                      record::key("intelligence", &R::intelligence),
-                      record::key("wisdom", &R::wisdom),
-                      record::key("charisma", &R::charisma)};
+    using R = DnDImportStats;
+    return std::tuple{key("strength", &R::strength),
+                      key("dexterity", &R::dexterity),
+                      key("constitution", &R::constitution),
+                      key("intelligence", &R::intelligence),
+                      key("wisdom", &R::wisdom),
+                      key("charisma", &R::charisma)};
   }
 };

@@ -17,20 +17,20 @@ namespace velmora {
 struct DnDImportDice {
   std::int64_t num = 0;
   std::int64_t type = 0;
-  std::optional<std::int64_t> base;
+  std::optional<std::int64_t> base{};
   /// A `DnDDamageTypes` raw value with its first letter in upper case.
-  std::optional<std::string> damageType;
-  std::optional<bool> proficiency;
-  std::optional<bool> expertise;
-  std::optional<bool> halfMod;
-  std::optional<bool> spellAttackBonus;
+  std::optional<std::string> damageType{};
+  std::optional<bool> proficiency{};
+  std::optional<bool> expertise{};
+  std::optional<bool> halfMod{};
+  std::optional<bool> spellAttackBonus{};
   /// An empty record when no modifier is added.
-  DnDImportStats mods;
-  std::optional<std::int64_t> colorIndex;
-  std::optional<std::int64_t> level;
-  std::optional<std::int64_t> classLevel;
-  std::optional<std::int64_t> slotLevel;
-  std::optional<std::int64_t> spellLevel;
+  DnDImportStats mods{};
+  std::optional<std::int64_t> colorIndex{};
+  std::optional<std::int64_t> level{};
+  std::optional<std::int64_t> classLevel{};
+  std::optional<std::int64_t> slotLevel{};
+  std::optional<std::int64_t> spellLevel{};
 
   /// Every value the roll has; a value it lacks is left out.
   static DnDImportDice fromDiceRoll(const quorin::VLDiceRoll& roll);

@@ -1,4 +1,5 @@
 #include "app/content-file/records/dnd_import_dice.h"
+#include "app/store/velmora_model.h"
 
 #include "app/content-file/codec/codec.h"
 #include "app/content-file/codec/testing/record_expectations.h"

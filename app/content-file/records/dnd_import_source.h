@@ -16,14 +16,14 @@ class VLCDSource;
 
 struct DnDImportSource {
   /// A book's title; "" when the stored source names none.
-  std::optional<std::string> book;
-  std::optional<std::int64_t> page;
-  std::optional<std::string> customName;
-  std::optional<std::string> link;
+  std::optional<std::string> book{};
+  std::optional<std::int64_t> page{};
+  std::optional<std::string> customName{};
+  std::optional<std::string> link{};
   /// Only ever written as true.
-  std::optional<bool> isQuorinOriginal;
+  std::optional<bool> isQuorinOriginal{};
   /// A `DnDSourceType` raw value.
-  std::optional<std::string> sourceType;
+  std::optional<std::string> sourceType{};
 
   /// The record of a stored source; none without one.
   static std::optional<DnDImportSource> fromStored(const VLCDSource* source);

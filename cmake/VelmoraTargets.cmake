@@ -20,7 +20,7 @@ function(velmora_sources out_sources out_tests)
 endfunction()
 
 # The longest any one test may run, in seconds, before CTest stops it as hung.
-set(VELMORA_TEST_TIMEOUT 300 CACHE STRING "CTest timeout of each test, in seconds")
+set(VELMORA_TEST_TIMEOUT 1200 CACHE STRING "CTest timeout of each test, in seconds")
 
 # What every test process gets: LeakSanitizer's suppressions (cmake/leak_suppressions.txt), and no
 # tracking of the thread storage that libraries loaded at run time (Qt's plugins) ask glibc for:

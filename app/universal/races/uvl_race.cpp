@@ -1,6 +1,7 @@
 #include "app/universal/races/uvl_race.h"
 
 #include "app/creators/page_definitions/vl_ability_boost.h"
+#include "app/store/core_data_stack.h"
 #include "app/store/effects/rule_effect_readers.h"
 #include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/object/live_entity.h"
@@ -44,6 +45,14 @@ void appendEquipmentNamed(const std::optional<std::string>& text,
                           std::vector<quorin::DnDEquipment>& equipment) {
   for (const std::string& name : quorin::commaList(text.value_or("")))
     if (auto found = quorin::DnDEquipment::actions().getEquipmentFrom(name)) equipment.push_back(*found);
+}
+
+// Older races were stored without sizes; they count as medium, and the record made here is found
+// by every later read. A failed save keeps the record for the next save.
+std::vector<DnDSizes> repairSizes(CustomPRace& race) {
+  const std::vector<DnDSizes> medium{DnDSizes::medium};
+  if (setStoredSizes(medium, race)) CoreDataStack::saveContext();
+  return medium;
 }
 
 } // namespace
@@ -183,11 +192,9 @@ std::vector<quorin::DnDEquipment> UVLRace::weaponProficiencies() const {
 }
 
 std::vector<DnDSizes> UVLRace::sizes() const {
-  if (const CustomPRace* stored = storedRace()) {
-    const VLCDFilterSize* flags = liveEntity(stored->sizes());
-    // An older race without sizes counts as medium; reading leaves the store alone.
-    if (!flags) return {DnDSizes::medium};
-    return toSizes(*flags);
+  if (CustomPRace* stored = isCustom ? liveEntity(customRace) : nullptr) {
+    if (const VLCDFilterSize* flags = liveEntity(stored->sizes())) return toSizes(*flags);
+    return repairSizes(*stored);
   }
   if (isCustom || !race) return {};
   return {race == DnDRaces::gnome || race == DnDRaces::halfling ? DnDSizes::small : DnDSizes::medium};

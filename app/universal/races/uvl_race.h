@@ -67,6 +67,7 @@ public:
   std::vector<UVLLanguage> languages() const;
   std::vector<quorin::DnDLanguages> standardLanguages() const;
   std::vector<quorin::DnDEquipment> weaponProficiencies() const;
+  /// An older home-made race without a sizes record gets one holding medium, saved at once.
   std::vector<quorin::DnDSizes> sizes() const;
   /// Speed, climb, fly, hover, burrow, swim in feet; -1 for none.
   std::vector<std::int64_t> movementValues() const;

@@ -5,6 +5,8 @@
 #include "app/store/effects/linked_effect_writers.h"
 #include "app/store/effects/rule_effect_writers.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
@@ -216,21 +218,52 @@ TEST(UVLRace, MovementOfAStoredRace) {
   EXPECT_EQ(homeMade(stored).movementValues(), (Numbers{25, -1, 50, -1, -1, 10}));
 }
 
-TEST(UVLRace, ReadingSizesOfAnOlderRaceLeavesTheStoreAlone) {
+TEST(UVLRace, ReadingSizesOfAnOlderRaceStoresMediumOnce) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Goliath");
   ASSERT_TRUE(CoreDataStack::saveContext());
   const UVLRace race = homeMade(stored);
   EXPECT_EQ(race.sizes(), std::vector<DnDSizes>{DnDSizes::medium});
-  EXPECT_EQ(stored->sizes(), nullptr);
+  const VLCDFilterSize* repaired = stored->sizes();
+  ASSERT_NE(repaired, nullptr);
   EXPECT_FALSE(store.context().hasChanges());
   EXPECT_EQ(race.sizes(), std::vector<DnDSizes>{DnDSizes::medium});
+  EXPECT_EQ(stored->sizes(), repaired);
 
-  auto* flags = store.context().insert<VLCDFilterSize>();
+  store.reopen();
+  auto races = store.context().fetch<CustomPRace>(platform::store::FetchRequest("CustomPRace"));
+  ASSERT_TRUE(races && races->size() == 1u);
+  CustomPRace* reopened = races->front();
+  ASSERT_NE(reopened->sizes(), nullptr);
+  EXPECT_EQ(toSizes(*reopened->sizes()), std::vector<DnDSizes>{DnDSizes::medium});
+
+  auto* flags = reopened->sizes();
+  flags->setMedium(false);
   flags->setSmall(true);
   flags->setLarge(true);
-  stored->setSizes(flags);
-  EXPECT_EQ(race.sizes(), (std::vector<DnDSizes>{DnDSizes::small, DnDSizes::large}));
+  EXPECT_EQ(homeMade(reopened).sizes(), (std::vector<DnDSizes>{DnDSizes::small, DnDSizes::large}));
+}
+
+TEST(UVLRace, SizesRepairThatCannotBeSavedIsKeptForTheNextSave) {
+  ScopedStore store;
+  CustomPRace* stored = storedRace(store, "Goliath");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  platform::foundation::LogCapture log;
+  testing::WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+
+  EXPECT_EQ(homeMade(stored).sizes(), std::vector<DnDSizes>{DnDSizes::medium});
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].rfind("Unresolved error ", 0), 0u) << log.lines()[0];
+  EXPECT_TRUE(store.context().hasChanges());
+  ASSERT_NE(stored->sizes(), nullptr);
+
+  lock.release();
+  EXPECT_TRUE(CoreDataStack::saveContext());
+  store.reopen();
+  auto races = store.context().fetch<CustomPRace>(platform::store::FetchRequest("CustomPRace"));
+  ASSERT_TRUE(races && races->size() == 1u);
+  EXPECT_NE(races->front()->sizes(), nullptr);
 }
 
 TEST(UVLRace, TieflingLosesItsIntelligenceBonusAndLegacyToAHomeMadeSubrace) {

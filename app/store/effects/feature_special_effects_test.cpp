@@ -23,7 +23,7 @@ using namespace velmora;
 using quorin::DnDStats;
 using velmora::testing::builtInEquipment;
 using velmora::testing::EffectFields;
-using velmora::testing::effectFields;
+using velmora::testing::fieldsOf;
 using velmora::testing::fireRoll;
 using velmora::testing::homeMadeWeapon;
 using velmora::testing::ScopedStore;
@@ -81,15 +81,6 @@ struct KindCase {
   std::function<std::vector<EffectFields>()> snapshot;
   Getter readBack;
 };
-
-template <class Model>
-std::vector<EffectFields> fieldsOf(const SharedEffects<Model>& models) {
-  std::vector<EffectFields> fields;
-  for (const auto& model : models)
-    fields.push_back(effectFields(*model));
-  std::sort(fields.begin(), fields.end()); // records come back as a set
-  return fields;
-}
 
 template <class Model>
 KindCase kindCase(FeatureEffectBlock& block, CFPages page, SharedEffects<Model> FeatureEffectBlock::*list,

@@ -1,11 +1,12 @@
 #pragma once
 
 // The writer of home-made features, feats, fighting styles, metamagic augments and pact boons: the
-// feature's own fields, tags (without the tag of its kind) and source, saved once; then the shared
-// feature cache takes the new version. The type text decides the kind: only a leveled feature
-// stores its level. A level that does not fit its stored field refuses the whole write, naming the
-// field, and nothing changes.
+// feature's own fields, tags (without the tag of its kind), special effects and source, saved once;
+// then the shared feature cache takes the new version. The type text decides the kind: only a
+// leveled feature stores its level. A level that does not fit its stored field refuses the whole
+// write, naming the field, and nothing changes.
 
+#include "app/store/effects/feature_special_effects.h"
 #include "app/store/velmora_model.h"
 #include "framework/models/vl_source.h"
 #include "platform/foundation/expected.h"
@@ -27,6 +28,8 @@ struct FeatureValues {
   /// None attaches no source.
   const quorin::VLSource* source = nullptr;
   std::optional<std::vector<std::string>> tagNames;
+  /// Replaces the stored effects on every write; an empty block leaves an empty effects record.
+  FeatureEffectBlock effects;
 };
 
 platform::foundation::Expected<CustomPFeature*> mastermind(CustomPFeature* previous,

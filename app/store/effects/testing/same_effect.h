@@ -172,6 +172,16 @@ EffectFields effectFields(const Model& model) {
   return fields;
 }
 
+/// The fields of each model, sorted: stored records come back as a set.
+template <class Model>
+std::vector<EffectFields> fieldsOf(const std::vector<std::shared_ptr<Model>>& models) {
+  std::vector<EffectFields> fields;
+  for (const auto& model : models)
+    fields.push_back(effectFields(*model));
+  std::sort(fields.begin(), fields.end());
+  return fields;
+}
+
 template <class Model>
 void expectSameEffect(const Model& in, const Model& out) {
   EXPECT_EQ(effectFields(in), effectFields(out));

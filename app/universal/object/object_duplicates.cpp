@@ -1,8 +1,10 @@
 #include "app/universal/object/object_duplicates.h"
 
+#include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
+#include "platform/foundation/text.h"
 
 #include <algorithm>
 #include <string>
@@ -20,6 +22,10 @@ std::vector<Item> partitionByKey(const std::vector<Item>& items, KeyOf keyOf, bo
   for (const Item& item : items)
     if (seen.insert(keyOf(item)).second == keepFirst) kept.push_back(item);
   return kept;
+}
+
+std::string recordKey(const DnDImportCustomFeature& record) {
+  return platform::foundation::lowercased(record.name);
 }
 
 } // namespace
@@ -47,6 +53,16 @@ UVLObjectList removeDuplicates(const UVLObjectList& objects) {
 std::vector<CustomPSpell*> removeDuplicates(const std::vector<CustomPSpell*>& customSpells) {
   return partitionByKey(
       customSpells, [](CustomPSpell* spell) { return spell; }, true);
+}
+
+std::vector<DnDImportCustomFeature>
+removeDuplicates(const std::vector<DnDImportCustomFeature>& featureRecords) {
+  return partitionByKey(featureRecords, recordKey, true);
+}
+
+std::vector<DnDImportCustomFeature>
+duplicateFeatureRecords(const std::vector<DnDImportCustomFeature>& featureRecords) {
+  return partitionByKey(featureRecords, recordKey, false);
 }
 
 std::vector<UVLDMScreenOption> duplicateScreenOptions(const std::vector<UVLDMScreenOption>& options) {

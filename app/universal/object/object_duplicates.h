@@ -11,6 +11,8 @@
 
 namespace velmora {
 
+struct DnDImportCustomFeature;
+
 /// Containers once per name (lower-cased, then trimmed).
 UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureContainers);
 /// The containers whose name an earlier container of the list already carries.
@@ -24,6 +26,12 @@ std::vector<UVLSpell> removeDuplicates(const std::vector<UVLSpell>& spells);
 UVLObjectList removeDuplicates(const UVLObjectList& objects);
 /// Stored spells once per stored object.
 std::vector<CustomPSpell*> removeDuplicates(const std::vector<CustomPSpell*>& customSpells);
+/// Imported features once per name, lower-cased but not trimmed.
+std::vector<DnDImportCustomFeature>
+removeDuplicates(const std::vector<DnDImportCustomFeature>& featureRecords);
+/// The imported features whose name (lower-cased, not trimmed) an earlier record already carries.
+std::vector<DnDImportCustomFeature>
+duplicateFeatureRecords(const std::vector<DnDImportCustomFeature>& featureRecords);
 /// The options equal (same trimmed name, same tile kind) to an earlier option of the list.
 std::vector<UVLDMScreenOption> duplicateScreenOptions(const std::vector<UVLDMScreenOption>& options);
 

@@ -56,7 +56,7 @@ Expected<CustomPFeature*> mastermind(CustomPFeature* previous, const FeatureValu
   feature->setType(typeText);
   if (kind.storesLevel) feature->setLevel(values.level);
   feature->setTags(tags);
-  replaceSpecialEffects(*feature, values.effects);
+  if (values.effects) replaceSpecialEffects(*feature, *values.effects);
   replaceSource(*feature, values.source);
   auto written = finishWrite(feature);
   if (written) DnDCache::shared().update(feature);

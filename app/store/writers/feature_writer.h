@@ -28,8 +28,9 @@ struct FeatureValues {
   /// None attaches no source.
   const quorin::VLSource* source = nullptr;
   std::optional<std::vector<std::string>> tagNames;
-  /// Replaces the stored effects on every write; an empty block leaves an empty effects record.
-  FeatureEffectBlock effects;
+  /// Replaces the stored effects; an empty block leaves an empty effects record. None keeps what
+  /// is stored, for writers that carry no effects (a content-file import).
+  std::optional<FeatureEffectBlock> effects;
 };
 
 platform::foundation::Expected<CustomPFeature*> mastermind(CustomPFeature* previous,

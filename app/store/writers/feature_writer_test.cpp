@@ -115,23 +115,24 @@ UVLFeatureContainer containerOf(CustomPFeature* feature) {
 
 TEST_F(FeatureWriter, StoresTheEffectBlockAndReplacesItOnTheNextWrite) {
   FeatureValues values{"Gale Step", "", "leveledFeature", 3, nullptr, {}, {}};
-  values.effects.pages = {CFPages::name,     CFPages::abilityScores, CFPages::speed,  CFPages::table,
-                          CFPages::duration, CFPages::textbox,       CFPages::toggle, CFPages::review};
-  values.effects.abilityScores = {quorin::VLSEAbilityScore::bonus(1, {quorin::DnDStats::dexterity}, 5),
-                                  quorin::VLSEAbilityScore::bonus(2, {quorin::DnDStats::wisdom}, 1)};
-  values.effects.speeds = {quorin::VLSESpeed::speed(10, 5, 3, true, std::string("while unarmoured"))};
-  values.effects.tables = {std::make_shared<quorin::VLSETable>(
+  values.effects.emplace();
+  values.effects->pages = {CFPages::name,     CFPages::abilityScores, CFPages::speed,  CFPages::table,
+                           CFPages::duration, CFPages::textbox,       CFPages::toggle, CFPages::review};
+  values.effects->abilityScores = {quorin::VLSEAbilityScore::bonus(1, {quorin::DnDStats::dexterity}, 5),
+                                   quorin::VLSEAbilityScore::bonus(2, {quorin::DnDStats::wisdom}, 1)};
+  values.effects->speeds = {quorin::VLSESpeed::speed(10, 5, 3, true, std::string("while unarmoured"))};
+  values.effects->tables = {std::make_shared<quorin::VLSETable>(
       "Gusts", "Roll on a windy day",
       std::vector<quorin::VLRow>{
           quorin::VLRow({std::make_shared<quorin::VLEntry>("1", quorin::VLTableSize::VL3)}, true)})};
-  values.effects.duration = 4;
-  values.effects.content = "Leaves swirl";
-  values.effects.hasCustomContent = true;
-  values.effects.toggleable = true;
+  values.effects->duration = 4;
+  values.effects->content = "Leaves swirl";
+  values.effects->hasCustomContent = true;
+  values.effects->toggleable = true;
   ASSERT_TRUE(mastermind(nullptr, values));
-  const auto abilityScores = fieldsOf(values.effects.abilityScores); // numbered by level group now
-  const auto speeds = fieldsOf(values.effects.speeds);
-  const auto tables = fieldsOf(values.effects.tables);
+  const auto abilityScores = fieldsOf(values.effects->abilityScores); // numbered by level group now
+  const auto speeds = fieldsOf(values.effects->speeds);
+  const auto tables = fieldsOf(values.effects->tables);
 
   CustomPFeature* feature = storedFeature(cache, store);
   ASSERT_NE(feature, nullptr);
@@ -145,10 +146,11 @@ TEST_F(FeatureWriter, StoresTheEffectBlockAndReplacesItOnTheNextWrite) {
   EXPECT_EQ(fieldsOf(containerOf(feature).getTableEffects()), tables);
 
   FeatureValues rewrite{"Gale Step", "", "leveledFeature", 3, nullptr, {}, {}};
-  rewrite.effects.pages = {CFPages::speed};
-  rewrite.effects.speeds = {quorin::VLSESpeed::fly(30, std::nullopt, 3, false, std::nullopt)};
+  rewrite.effects.emplace();
+  rewrite.effects->pages = {CFPages::speed};
+  rewrite.effects->speeds = {quorin::VLSESpeed::fly(30, std::nullopt, 3, false, std::nullopt)};
   ASSERT_TRUE(mastermind(feature, rewrite));
-  const auto flying = fieldsOf(rewrite.effects.speeds);
+  const auto flying = fieldsOf(rewrite.effects->speeds);
   feature = storedFeature(cache, store);
   ASSERT_NE(feature, nullptr);
   EXPECT_EQ(fieldsOf(containerOf(feature).getSpeedEffects()), flying);
@@ -158,12 +160,30 @@ TEST_F(FeatureWriter, StoresTheEffectBlockAndReplacesItOnTheNextWrite) {
   EXPECT_EQ(storedCount<CustomPEffects>(), 1u);
 }
 
+// Writers that carry no effects (a content-file import) update the feature's fields only.
+TEST_F(FeatureWriter, AWriteWithoutEffectsKeepsTheStoredEffects) {
+  FeatureValues values{"Gale Step", "", "leveledFeature", 3, nullptr, {}, {}};
+  values.effects.emplace();
+  values.effects->pages = {CFPages::speed};
+  values.effects->speeds = {quorin::VLSESpeed::speed(10, std::nullopt, 3, false, std::nullopt)};
+  CustomPFeature* feature = *mastermind(nullptr, values);
+  const auto speeds = fieldsOf(values.effects->speeds);
+
+  FeatureValues fieldsOnly{"Gale Step", "Now with a description", "leveledFeature", 3, nullptr, {}, {}};
+  ASSERT_TRUE(mastermind(feature, fieldsOnly));
+  feature = storedFeature(cache, store);
+  ASSERT_NE(feature, nullptr);
+  EXPECT_EQ(feature->featureDescription(), "Now with a description");
+  EXPECT_EQ(fieldsOf(containerOf(feature).getSpeedEffects()), speeds);
+}
+
 TEST_F(FeatureWriter, ARefusedWriteKeepsTheStoredEffects) {
   FeatureValues values{"Gale Step", "", "leveledFeature", 3, nullptr, {}, {}};
-  values.effects.pages = {CFPages::speed};
-  values.effects.speeds = {quorin::VLSESpeed::speed(10, std::nullopt, 3, false, std::nullopt)};
+  values.effects.emplace();
+  values.effects->pages = {CFPages::speed};
+  values.effects->speeds = {quorin::VLSESpeed::speed(10, std::nullopt, 3, false, std::nullopt)};
   CustomPFeature* feature = *mastermind(nullptr, values);
-  const auto speeds = fieldsOf(values.effects.speeds);
+  const auto speeds = fieldsOf(values.effects->speeds);
 
   FeatureValues refused{"Gale Step", "", "leveledFeature", 40000, nullptr, {}, {}};
   ASSERT_FALSE(mastermind(feature, refused));

@@ -5,6 +5,8 @@
 
 #include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_source.h"
+#include "app/store/velmora_model.h"
+#include "platform/foundation/expected.h"
 
 #include <cstddef>
 #include <optional>
@@ -24,6 +26,12 @@ struct DnDImportCustomLanguage {
 
   friend bool operator==(const DnDImportCustomLanguage& lhs, const DnDImportCustomLanguage& rhs);
 };
+
+/// The full record of a stored language: "" for a missing name or description, its tags left out
+/// when none are stored.
+DnDImportCustomLanguage customLanguageRecord(const CustomPLanguage& language);
+/// The stored language of the record's name (trimmed, ignoring case) updated, or a new one.
+platform::foundation::Expected<CustomPLanguage*> writeLanguage(const DnDImportCustomLanguage& record);
 
 } // namespace velmora
 

@@ -1,6 +1,8 @@
 #include "app/content-file/records/dnd_import_custom_race.h"
 
 #include "app/content-file/records/race_record_fields.h"
+#include "app/content-file/records/record_fields.h"
+#include "app/content-file/records/stored_named.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/store/writers/content_writer.h"
@@ -9,9 +11,7 @@
 #include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
-#include "framework/data/languages/dnd_languages.h"
 #include "framework/data/races/dnd_subraces.h"
-#include "framework/support/match_rule.h"
 #include "platform/foundation/text.h"
 
 namespace velmora {
@@ -21,17 +21,6 @@ namespace {
 using platform::foundation::Expected;
 using quorin::DnDSubraces;
 
-bool sameName(std::string_view left, std::string_view right) {
-  return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
-}
-
-template <class Entity>
-Entity* storedNamed(const std::vector<Entity*>& entities, const std::string& name) {
-  for (Entity* entity : entities)
-    if (sameName(entity->name().value_or(""), name)) return entity;
-  return nullptr;
-}
-
 // --- Export ---
 
 std::vector<std::string> sizeTexts(const CustomPRace& race) {
@@ -40,21 +29,6 @@ std::vector<std::string> sizeTexts(const CustomPRace& race) {
     for (quorin::DnDSizes size : toSizes(*sizes))
       texts.push_back(size.proper());
   return texts;
-}
-
-std::vector<DnDImportLanguage> languageRecords(const std::vector<UVLLanguage>& languages) {
-  std::vector<DnDImportLanguage> records;
-  for (const UVLLanguage& language : languages) {
-    DnDImportLanguage record{language.isCustom, language.name(), std::nullopt};
-    if (language.isCustom && language.customLanguage)
-      record.customLanguage =
-          DnDImportCustomLanguage{language.customLanguage->name().value_or(""),
-                                  language.customLanguage->additionalInfo().value_or(""),
-                                  DnDImportSource::fromStored(language.customLanguage->source()), false,
-                                  joinedNames(language.customLanguage->tags())};
-    records.push_back(std::move(record));
-  }
-  return records;
 }
 
 std::vector<DnDImportSubrace> subraceEntries(CustomPRace& race, const std::string& raceName) {
@@ -71,30 +45,10 @@ std::vector<DnDImportSubrace> subraceEntries(CustomPRace& race, const std::strin
   return entries;
 }
 
-std::shared_ptr<quorin::VLDice> validDice(std::shared_ptr<quorin::VLDice> dice) {
-  return dice && dice->isValid() ? dice : nullptr;
-}
-
 // --- Import ---
 
 std::vector<std::string> sizesOrTiny(const std::optional<std::vector<std::string>>& sizes) {
   return sizes.value_or(std::vector<std::string>{"Tiny"});
-}
-
-/// None for a built-in language that the program does not know.
-Expected<std::optional<UVLLanguage>> importedLanguage(const DnDImportLanguage& record) {
-  if (!record.isCustom || !record.customLanguage) {
-    auto language = quorin::DnDLanguages::actions().getLanguageFrom(record.language);
-    if (!language) return std::optional<UVLLanguage>{};
-    return std::optional<UVLLanguage>{UVLLanguage{false, *language, nullptr}};
-  }
-  const DnDImportCustomLanguage& full = *record.customLanguage;
-  CustomPLanguage* previous = storedNamed(getCustomLanguages(), full.name);
-  const auto source = full.source ? full.source->toSource() : std::make_shared<quorin::VLSource>();
-  auto stored = mastermind(
-      previous, LanguageValues{full.name, full.additionalInformation, source.get(), splitNames(full.tags)});
-  if (!stored) return std::move(stored).error();
-  return std::optional<UVLLanguage>{UVLLanguage{true, std::nullopt, *stored}};
 }
 
 struct ImportedSubraces {
@@ -146,20 +100,22 @@ std::optional<DnDImportCustomRace> raceRecord(CustomPRace& race) {
   if (auto features = featRecords(universal.features()); !features.empty())
     record.newFeatures = std::move(features);
   record.source = DnDImportSource::fromStored(race.source());
-  record.newLanguages = languageRecords(universal.languages());
-  record.maleNames = joinedNames(race.maleNames());
-  record.femaleNames = joinedNames(race.femaleNames());
-  record.noGenderNames = joinedNames(race.noGenderNames());
+  record.newLanguages = std::vector<DnDImportLanguage>{};
+  for (const UVLLanguage& language : universal.languages())
+    record.newLanguages->push_back(languageRecord(language));
+  record.maleNames = presentText(race.maleNames());
+  record.femaleNames = presentText(race.femaleNames());
+  record.noGenderNames = presentText(race.noGenderNames());
   record.isNoGenderName = race.isNoGenderName();
   record.lowerAge = race.lowAge();
   record.higherAge = race.highAge();
-  record.sizeModifier = validDice(universal.sizeModifier());
+  record.sizeModifier = universal.sizeModifier();
   record.heightInches = race.heightInches();
   record.heightFeet = race.heightFeet();
   record.weightPounds = race.weightPounds();
-  record.weightMultiplier = validDice(universal.weightMultiplier());
+  record.weightMultiplier = universal.weightMultiplier();
   record.isStandard = false;
-  record.tags = joinedNames(race.tags());
+  record.tags = presentText(race.tags());
   record.is2024 = race.is2024();
   return record;
 }
@@ -170,7 +126,7 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
   if (!bonuses) return std::move(bonuses).error();
   std::vector<UVLLanguage> languages;
   for (const DnDImportLanguage& language : record.newLanguages.value_or(std::vector<DnDImportLanguage>{})) {
-    auto imported = importedLanguage(language);
+    auto imported = importLanguage(language);
     if (!imported) return std::move(imported).error();
     if (*imported) languages.push_back(**imported);
   }

@@ -1,6 +1,7 @@
 #include "app/content-file/records/dnd_import_custom_subrace.h"
 
 #include "app/content-file/records/race_record_fields.h"
+#include "app/content-file/records/record_fields.h"
 #include "app/store/writers/race_writers.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
@@ -72,7 +73,7 @@ std::optional<DnDImportCustomSubrace> subraceRecord(CustomPSubrace& subrace) {
     record.newFeatures = std::move(features);
   record.source = DnDImportSource::fromStored(subrace.source());
   record.isStandard = false;
-  record.tags = joinedNames(subrace.tags());
+  record.tags = presentText(subrace.tags());
   return record;
 }
 

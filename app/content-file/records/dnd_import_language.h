@@ -5,6 +5,8 @@
 
 #include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/universal/languages/uvl_language.h"
+#include "platform/foundation/expected.h"
 
 #include <optional>
 #include <string>
@@ -18,6 +20,12 @@ struct DnDImportLanguage {
 
   friend bool operator==(const DnDImportLanguage&, const DnDImportLanguage&) = default;
 };
+
+/// A built-in language by display name; a home-made one by its stored name with its full record.
+DnDImportLanguage languageRecord(const UVLLanguage& language);
+/// The language an entry grants: a home-made one carried in full is written to the store, any other
+/// entry names a built-in language. None for a name that no built-in language has.
+platform::foundation::Expected<std::optional<UVLLanguage>> importLanguage(const DnDImportLanguage& record);
 
 } // namespace velmora
 

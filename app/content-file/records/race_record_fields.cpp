@@ -80,9 +80,4 @@ std::vector<std::string> splitNames(const std::optional<std::string>& joined) {
   return platform::foundation::split(*joined, kNameSeparator);
 }
 
-std::optional<std::string> joinedNames(const std::optional<std::string>& stored) {
-  if (!stored || stored->empty()) return std::nullopt;
-  return stored;
-}
-
 } // namespace velmora

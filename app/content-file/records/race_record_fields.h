@@ -36,7 +36,5 @@ platform::foundation::Expected<AbilityBonuses> abilityBonuses(const std::vector<
 
 /// The names of a "#####"-joined text: a text without the separator is one name, a blank one none.
 std::vector<std::string> splitNames(const std::optional<std::string>& joined);
-/// None for no names, so that the key is left out.
-std::optional<std::string> joinedNames(const std::optional<std::string>& stored);
 
 } // namespace velmora

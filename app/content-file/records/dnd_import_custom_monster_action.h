@@ -3,6 +3,7 @@
 // A monster's or campaign character's trait or action in a content file. An empty `attackType`
 // means the entry has no attack.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_damage_dice.h"
 #include "framework/models/vl_monster_action.h"
 
@@ -34,3 +35,20 @@ struct DnDImportCustomMonsterAction {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportCustomMonsterAction> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportCustomMonsterAction;
+    return std::tuple{record::key("actionDescription", &R::actionDescription),
+                      record::key("additionalDescription", &R::additionalDescription),
+                      record::key("attackType", &R::attackType),
+                      record::key("name", &R::name),
+                      record::key("range", &R::range),
+                      record::key("reach", &R::reach),
+                      record::key("targetType", &R::targetType),
+                      record::key("toHit", &R::toHit),
+                      record::key("type", &R::type),
+                      record::key("damageDice", &R::damageDice)};
+  }
+};

@@ -1,5 +1,7 @@
 #include "app/content-file/records/dnd_import_custom_monster_action.h"
 
+#include "app/content-file/codec/testing/record_expectations.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,6 +14,8 @@ using namespace velmora;
 using quorin::DnDDamageTypes;
 using quorin::DnDMonsterAttackShape;
 using quorin::DnDMonsterAttackType;
+using record::testing::expectRefused;
+using record::testing::expectRoundTrip;
 
 DnDImportCustomMonsterAction bite() {
   DnDImportCustomMonsterAction record;
@@ -26,6 +30,26 @@ DnDImportCustomMonsterAction bite() {
   record.type = "action";
   record.damageDice = {{std::make_shared<quorin::VLDice>(2, 6, 3), "piercing", 10}, {nullptr, "poison", 4}};
   return record;
+}
+
+TEST(DnDImportCustomMonsterAction, ReadsBackEqualAndRefusesBadEntries) {
+  expectRoundTrip(bite());
+  DnDImportCustomMonsterAction trait;
+  trait.name = "Keen Smell";
+  trait.actionDescription = "Advantage on smell checks.";
+  trait.type = "trait";
+  trait.toHit = -1;
+  expectRoundTrip(trait);
+
+  expectRefused<DnDImportCustomMonsterAction>(
+      R"({"actionDescription": "", "additionalDescription": "", "attackType": "", "name": "Claw",
+          "range": "", "targetType": "", "toHit": 1.5, "type": "action"})",
+      "toHit");
+  expectRefused<DnDImportCustomMonsterAction>(
+      R"({"actionDescription": "", "additionalDescription": "", "attackType": "Melee", "name": "Claw",
+          "range": "", "targetType": "", "toHit": 1, "type": "action",
+          "damageDice": [{"damageType": "slashing", "standardDamage": 3, "dice": {"num": 1}}]})",
+      "damageDice[0].dice.type");
 }
 
 TEST(DnDImportCustomMonsterAction, BecomesActionsWithAnAttackOnlyWhenItsKindIsKnown) {

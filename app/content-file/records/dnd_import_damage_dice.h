@@ -3,6 +3,8 @@
 // One damage roll of an attack in a content file: its dice, damage kind (a raw value) and the
 // fixed damage printed before the dice.
 
+#include "app/content-file/codec/value.h"
+#include "app/content-file/records/vl_dice_value.h"
 #include "framework/models/vl_dice.h"
 
 #include <cstdint>
@@ -22,3 +24,12 @@ struct DnDImportDamageDice {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportDamageDice> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportDamageDice;
+    return std::tuple{record::key("dice", &R::dice), record::key("damageType", &R::damageType),
+                      record::key("standardDamage", &R::standardDamage)};
+  }
+};

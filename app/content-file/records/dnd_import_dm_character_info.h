@@ -3,6 +3,7 @@
 // A campaign character in a content file: the top-level record of a character file and an
 // element of a campaign's and a session's character lists.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_ability_scores.h"
 #include "app/content-file/records/dnd_import_custom_monster_action.h"
 #include "app/content-file/records/dnd_import_dm_class_object.h"
@@ -53,3 +54,37 @@ struct DnDImportDMCharacterInfo {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportDMCharacterInfo> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportDMCharacterInfo;
+    return std::tuple{record::key("name", &R::name),
+                      record::key("level", &R::level),
+                      record::key("multiclasses", &R::multiclasses),
+                      record::key("race", &R::race),
+                      record::key("subrace", &R::subrace),
+                      record::key("background", &R::background),
+                      record::key("ac", &R::ac),
+                      record::key("stats", &R::stats),
+                      record::key("skills", &R::skills),
+                      record::key("savingThrows", &R::savingThrows),
+                      record::key("alignment", &R::alignment),
+                      record::key("inspiration", &R::inspiration),
+                      record::key("passivePerception", &R::passivePerception),
+                      record::key("initiative", &R::initiative),
+                      record::key("hp", &R::hp),
+                      record::key("playerName", &R::playerName),
+                      record::key("spells", &R::spells),
+                      record::key("equipment", &R::equipment),
+                      record::key("actions", &R::actions),
+                      record::key("longRestSlots", &R::longRestSlots),
+                      record::key("longRestTotalSlots", &R::longRestTotalSlots),
+                      record::key("shortRestSlots", &R::shortRestSlots),
+                      record::key("shortRestTotalSlots", &R::shortRestTotalSlots),
+                      record::key("picture", &R::picture),
+                      record::key("additionalNotes", &R::additionalNotes),
+                      record::key("color", &R::color),
+                      record::key("icon", &R::icon)};
+  }
+};

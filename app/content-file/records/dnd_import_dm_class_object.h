@@ -2,6 +2,7 @@
 
 // One class of a campaign character in a content file.
 
+#include "app/content-file/codec/value.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,3 +18,12 @@ struct DnDImportDMClassObject {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportDMClassObject> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportDMClassObject;
+    return std::tuple{record::key("name", &R::name), record::key("level", &R::level),
+                      record::key("subclass", &R::subclass)};
+  }
+};

@@ -3,6 +3,7 @@
 #include "app/creators/page_definitions/vl_ability_boost.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/effects/rule_effect_readers.h"
+#include "app/store/stored_numbers.h"
 #include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
@@ -36,7 +37,9 @@ bool walksSlowly(DnDRaces race) {
 
 std::shared_ptr<quorin::VLDice> validDice(const VLCDDice* stored) {
   if (!liveEntity(stored)) return nullptr;
-  auto dice = std::make_shared<quorin::VLDice>(stored->num(), stored->type(), stored->base());
+  // A roll stored without a base keeps the never-set marker there, which is no base at all.
+  auto dice =
+      std::make_shared<quorin::VLDice>(stored->num(), stored->type(), optionalFromStored(stored->base()));
   return dice->isValid() ? dice : nullptr;
 }
 

@@ -339,7 +339,12 @@ TEST(UVLRace, DiceAreReadOnlyWhenValid) {
   ASSERT_TRUE(weight);
   EXPECT_EQ(weight->num, 2);
   EXPECT_EQ(weight->type, 10);
+  dice->setBase(-32768);
+  ASSERT_TRUE(homeMade(stored).weightMultiplier());
+  EXPECT_FALSE(homeMade(stored).weightMultiplier()->base) << "the never-set marker is no base";
   dice->setType(0);
+  EXPECT_FALSE(homeMade(stored).weightMultiplier()) << "no faces and no base is no roll";
+  dice->setBase(0);
   EXPECT_FALSE(homeMade(stored).weightMultiplier());
   EXPECT_FALSE(homeMade(stored).sizeModifier());
 }

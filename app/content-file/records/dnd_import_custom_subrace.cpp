@@ -1,0 +1,90 @@
+#include "app/content-file/records/dnd_import_custom_subrace.h"
+
+#include "app/content-file/records/race_record_fields.h"
+#include "app/content-file/records/record_fields.h"
+#include "app/store/writers/race_writers.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "framework/support/match_rule.h"
+#include "framework/support/text_helpers.h"
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::Expected;
+
+std::optional<std::string> parentRaceName(const CustomPSubrace& subrace) {
+  if (subrace.isCustomRace()) {
+    if (const CustomPRace* race = subrace.customRace(); race && race->name()) return race->name();
+    return std::nullopt;
+  }
+  const auto raceName = subrace.raceName();
+  if (!raceName || raceName->empty()) return std::nullopt;
+  return raceName;
+}
+
+std::optional<UVLRace> raceNamed(const std::optional<std::string>& name) {
+  if (!name) return std::nullopt;
+  for (const auto& race : UVLRace::allRaces(true, true, false))
+    if (quorin::matchesKey(race->name(), *name, quorin::MatchRule::trimmed)) return *race;
+  return std::nullopt;
+}
+
+Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, const FeatureImport& importFeatures,
+                                std::optional<UVLRace> parent, CustomPSubrace* previous) {
+  auto bonuses = abilityBonuses(record.freePoints);
+  if (!bonuses) return std::move(bonuses).error();
+  const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
+  SubraceValues values;
+  values.name = record.name;
+  values.description = record.subraceDescription;
+  values.parentRace = std::move(parent);
+  values.speeds = speeds(record.movement);
+  values.abilityBonuses = *bonuses;
+  values.numberOfSkillProficiencies = record.numSkillSelections;
+  values.skills = record.selectionSkills.toSkills();
+  values.freeSkills = record.freeSkills.toSkills();
+  values.abilityScoreSelections = abilityScoreSelections(record.abilityScoreSelections);
+  values.features = importFeatures(record.newFeatures);
+  values.source = source.get();
+  // The tags travel with the subrace and come back with it.
+  values.tagNames = splitNames(record.tags);
+  return mastermind(previous, values);
+}
+
+} // namespace
+
+std::optional<DnDImportCustomSubrace> subraceRecord(CustomPSubrace& subrace) {
+  const auto name = subrace.name();
+  if (!name || name->empty()) return std::nullopt;
+  const UVLSubrace universal{true, std::nullopt, &subrace, {}};
+  DnDImportCustomSubrace record;
+  record.name = *name;
+  record.subraceDescription = subrace.subraceDescription().value_or("");
+  record.abilityScoreSelections = abilityScoreSelectionRecords(universal.abilityScoreSelections());
+  record.freePoints = universal.fixedAbilityBonuses();
+  record.freeSkills = DnDImportSkills::fromSkills(universal.freeSkills());
+  record.numSkillSelections = universal.numberOfSkillChoices();
+  record.selectionSkills = DnDImportSkills::fromSkills(universal.skillChoices());
+  record.movement = movementRecord(universal.movementValues());
+  record.raceName = parentRaceName(subrace);
+  if (auto features = featRecords(universal.features()); !features.empty())
+    record.newFeatures = std::move(features);
+  record.source = DnDImportSource::fromStored(subrace.source());
+  record.isStandard = false;
+  record.tags = presentText(subrace.tags());
+  return record;
+}
+
+Expected<CustomPSubrace*> writeSubrace(const DnDImportCustomSubrace& record,
+                                       const FeatureImport& importFeatures, CustomPSubrace* previous) {
+  return write(record, importFeatures, raceNamed(record.raceName), previous);
+}
+
+Expected<CustomPSubrace*> writeListedSubrace(const DnDImportCustomSubrace& record,
+                                             const FeatureImport& importFeatures, CustomPSubrace* previous) {
+  return write(record, importFeatures, std::nullopt, previous);
+}
+
+} // namespace velmora

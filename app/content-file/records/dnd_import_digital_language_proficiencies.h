@@ -1,0 +1,28 @@
+#pragma once
+
+// The languages a character knows. Carried unchanged; `{}` is a valid record.
+
+#include "app/content-file/codec/value.h"
+#include "app/content-file/records/dnd_import_proficiency_object.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportDigitalLanguageProficiencies {
+  std::optional<std::vector<DnDImportProficiencyObject>> proficiencies;
+
+  friend bool operator==(const DnDImportDigitalLanguageProficiencies&,
+                         const DnDImportDigitalLanguageProficiencies&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportDigitalLanguageProficiencies> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportDigitalLanguageProficiencies;
+    return std::tuple{record::key("proficiencies", &R::proficiencies)};
+  }
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+// A character's tool proficiencies. Carried unchanged; `{}` is a valid record.
+
+#include "app/content-file/codec/value.h"
+#include "app/content-file/records/dnd_import_proficiency_object.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportDigitalToolProficiencies {
+  std::optional<std::vector<DnDImportProficiencyObject>> proficiencies;
+
+  friend bool operator==(const DnDImportDigitalToolProficiencies&,
+                         const DnDImportDigitalToolProficiencies&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportDigitalToolProficiencies> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportDigitalToolProficiencies;
+    return std::tuple{record::key("proficiencies", &R::proficiencies)};
+  }
+};

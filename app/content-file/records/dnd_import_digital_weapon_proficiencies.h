@@ -1,0 +1,36 @@
+#pragma once
+
+// A character's weapon proficiencies by category, plus single weapons. Carried unchanged.
+
+#include "app/content-file/codec/value.h"
+#include "app/content-file/records/dnd_import_proficiency_object.h"
+
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportDigitalWeaponProficiencies {
+  bool simpleMelee = false;
+  bool simpleRanged = false;
+  bool martialMelee = false;
+  bool martialRanged = false;
+  std::optional<bool> firearmRanged;
+  std::optional<std::vector<DnDImportProficiencyObject>> equipment;
+
+  friend bool operator==(const DnDImportDigitalWeaponProficiencies&,
+                         const DnDImportDigitalWeaponProficiencies&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportDigitalWeaponProficiencies> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportDigitalWeaponProficiencies;
+    return std::tuple{
+        record::key("simpleMelee", &R::simpleMelee),     record::key("simpleRanged", &R::simpleRanged),
+        record::key("martialMelee", &R::martialMelee),   record::key("martialRanged", &R::martialRanged),
+        record::key("firearmRanged", &R::firearmRanged), record::key("equipment", &R::equipment)};
+  }
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+// The skills a special effect concerns, with the values that go with them.
+
+#include "app/content-file/codec/value.h"
+#include "app/content-file/records/dnd_import_skills.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportNewSkillsObject {
+  DnDImportSkills skills;
+  std::optional<std::vector<std::int64_t>> integers;
+  std::optional<std::vector<double>> doubles;
+
+  friend bool operator==(const DnDImportNewSkillsObject&, const DnDImportNewSkillsObject&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportNewSkillsObject> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportNewSkillsObject;
+    return std::tuple{record::key("skills", &R::skills), record::key("integers", &R::integers),
+                      record::key("doubles", &R::doubles)};
+  }
+};

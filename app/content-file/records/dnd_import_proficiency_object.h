@@ -1,0 +1,28 @@
+#pragma once
+
+// One named weapon, armour item, tool or language in a character's proficiency records. Carried
+// through content files unchanged; `type` is kept as written.
+
+#include "app/content-file/codec/value.h"
+#include <string>
+
+namespace velmora {
+
+struct DnDImportProficiencyObject {
+  bool isCustom = false;
+  std::string name;
+  std::string type;
+
+  friend bool operator==(const DnDImportProficiencyObject&, const DnDImportProficiencyObject&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportProficiencyObject> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportProficiencyObject;
+    return std::tuple{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
+                      record::key("type", &R::type)};
+  }
+};

@@ -1,0 +1,69 @@
+#pragma once
+
+// One session of a campaign in a content file: its three notes as plain and formatted text (HTML
+// documents), card colours and picture, name, number and combat timer, and its initiative list,
+// encounters, DM screen and characters. The top-level record of a session file.
+
+#include "app/content-file/codec/value.h"
+#include "app/content-file/records/dnd_import_dm_character_info.h"
+#include "app/content-file/records/dnd_import_encounter.h"
+#include "app/content-file/records/dnd_import_initiative_participant.h"
+#include "app/content-file/records/dnd_import_screen.h"
+#include "platform/foundation/data.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+struct DnDImportSession {
+  std::string afterNote;
+  std::optional<platform::foundation::Data> afterNoteAttributed;
+  std::string beforeNote;
+  std::optional<platform::foundation::Data> beforeNoteAttributed;
+  std::string duringNote;
+  std::optional<platform::foundation::Data> duringNoteAttributed;
+  /// Colour indices; the store keeps them, `num` and `time` in 16 bits.
+  std::int64_t color1 = 0;
+  std::int64_t color2 = 0;
+  std::optional<platform::foundation::Data> imageData;
+  std::string name;
+  std::int64_t num = 0;
+  /// The combat timer, in seconds.
+  std::int64_t time = 0;
+  std::optional<std::vector<DnDImportInitiativeParticipant>> initiativeParticipants;
+  std::optional<std::vector<DnDImportEncounter>> encounters;
+  /// Written on export, never read back.
+  std::optional<DnDImportScreen> screen;
+  /// Which imported characters join the session, by name.
+  std::optional<std::vector<DnDImportDMCharacterInfo>> characters;
+
+  friend bool operator==(const DnDImportSession&, const DnDImportSession&) = default;
+};
+
+} // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportSession> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportSession;
+    return std::tuple{record::key("afterNote", &R::afterNote),
+                      record::key("afterNoteAttributed", &R::afterNoteAttributed),
+                      record::key("beforeNote", &R::beforeNote),
+                      record::key("beforeNoteAttributed", &R::beforeNoteAttributed),
+                      record::key("duringNote", &R::duringNote),
+                      record::key("duringNoteAttributed", &R::duringNoteAttributed),
+                      record::key("color1", &R::color1),
+                      record::key("color2", &R::color2),
+                      record::key("imageData", &R::imageData),
+                      record::key("name", &R::name),
+                      record::key("num", &R::num),
+                      record::key("time", &R::time),
+                      record::key("initiativeParticipants", &R::initiativeParticipants),
+                      record::key("encounters", &R::encounters),
+                      record::key("screen", &R::screen),
+                      record::key("characters", &R::characters)};
+  }
+};

@@ -156,4 +156,8 @@ void DnDImportCustomClass::importCasterClasses(const ClassListImport& importClas
                                importClasses, std::move(completion));
 }
 
+bool operator==(const DnDImportCustomClass& lhs, const DnDImportCustomClass& rhs) {
+  return record::equal(lhs, rhs);
+}
+
 } // namespace velmora

@@ -1,6 +1,5 @@
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 
-#include "app/content-file/records/shared_record.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/support/text_helpers.h"
@@ -69,11 +68,7 @@ void DnDImportCustomSubclass::importCasterClasses(const ClassListImport& importC
 }
 
 bool operator==(const DnDImportCustomSubclass& lhs, const DnDImportCustomSubclass& rhs) {
-  return lhs.name == rhs.name && lhs.subclassDescription == rhs.subclassDescription &&
-         sameRecord(lhs.classObject, rhs.classObject) && lhs.className == rhs.className &&
-         lhs.hasCustomSpellList == rhs.hasCustomSpellList && lhs.customSpellList == rhs.customSpellList &&
-         lhs.customSpellcastingClasses == rhs.customSpellcastingClasses && lhs.isStandard == rhs.isStandard &&
-         lhs.tags == rhs.tags;
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

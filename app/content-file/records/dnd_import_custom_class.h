@@ -83,10 +83,11 @@ struct DnDImportCustomClass {
   /// class has no name.
   static std::optional<DnDImportCustomClass> fromStored(CustomPClass& storedClass, Parts parts);
 
-  /// What the class writer stores for this record, besides the features, spells, caster classes
-  /// and subclasses that importing brings: ability score increases at the levels it names, gold
-  /// from the optional fields (0 and not rolled when absent), the starting equipment and tags it
-  /// carries.
+  /// What the class writer stores for this record, besides the features, spells, caster classes,
+  /// subclasses and source that importing brings: ability score increases at the levels it names,
+  /// skills, saving throws, abilities and armour, gold from the optional fields (0 dice of 0 faces,
+  /// 0 and not rolled when absent), its spell table (the empty table when it has no casting
+  /// ability), the starting equipment and the tags it carries.
   ClassValues toClassValues() const;
 
   /// The caster classes of the imported class: the built-in ones its spell table flags, then the

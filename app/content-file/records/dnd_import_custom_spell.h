@@ -49,9 +49,12 @@ struct DnDImportCustomSpell {
   static DnDImportCustomSpell fromStored(CustomPSpell& spell);
 
   /// What the spell writer stores for this record: texts trimmed, a missing school read as the
-  /// first school, missing numbers and flags as 0 and false, the tags it carries. The casters are
-  /// given, as `importCasterClasses` found them.
+  /// first school, missing numbers and flags as 0 and false, its damage rolls and the tags it
+  /// carries. The casters are given, as `importCasterClasses` found them; the source is the
+  /// caller's to set and keep alive (`sourceModel`).
   SpellValues toSpellValues(const UVLClass::List& casters) const;
+  /// The record's source, or a new empty one when it carries none.
+  std::shared_ptr<quorin::VLSource> sourceModel() const;
 
   /// The classes that cast the imported spell: the flagged built-in ones, then every stored or
   /// built-in class named in `allCasterNames` (first match by name, trimmed and lower-cased; an

@@ -45,8 +45,9 @@ struct DnDImportCustomSubclass {
   /// The record of a stored subclass; none when it has no name or no class.
   static std::optional<DnDImportCustomSubclass> fromStored(CustomPSubclass& storedSubclass);
 
-  /// What the subclass writer stores for this record, besides the class, features, spells and
-  /// caster classes that importing finds: name, description and the tags it carries.
+  /// What the subclass writer stores for this record, besides the class, features, spells, caster
+  /// classes and source that importing finds: name, description, its spell table (the empty
+  /// table when it has no casting ability) and the tags it carries.
   SubclassValues toSubclassValues() const;
 
   /// The caster classes of the imported subclass: the built-in ones its spell table flags, then the

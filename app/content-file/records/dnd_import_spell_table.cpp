@@ -77,6 +77,16 @@ std::optional<DnDImportSpellTable> DnDImportSpellTable::fromSpellTable(const quo
   return record;
 }
 
+std::shared_ptr<quorin::VLSpellTable> importedSpellTable(const std::optional<DnDImportSpellTable>& table) {
+  if (!table) return nullptr;
+  auto converted = table->toSpellTable();
+  return converted ? converted : std::make_shared<quorin::VLSpellTable>();
+}
+
+UVLClass::List builtInCasterClasses(const std::optional<DnDImportSpellTable>& table) {
+  return table ? table->casterLists.toClasses() : UVLClass::List{};
+}
+
 bool operator==(const DnDImportSpellTable& lhs, const DnDImportSpellTable& rhs) {
   return record::equal(lhs, rhs);
 }

@@ -72,6 +72,13 @@ struct DnDImportSpellTable {
   friend bool operator==(const DnDImportSpellTable& lhs, const DnDImportSpellTable& rhs);
 };
 
+/// What a class or subclass importer is handed for its table: none without a table, the converted
+/// table, or the empty table when the record has no casting ability (it still casts spells).
+std::shared_ptr<quorin::VLSpellTable> importedSpellTable(const std::optional<DnDImportSpellTable>& table);
+
+/// The built-in caster classes a table's caster lists flag, in flag order; none without a table.
+UVLClass::List builtInCasterClasses(const std::optional<DnDImportSpellTable>& table);
+
 } // namespace velmora
 
 template <>

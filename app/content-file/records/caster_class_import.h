@@ -4,7 +4,6 @@
 // subclass itself is saved.
 
 #include "app/content-file/records/caster_class_merge.h"
-#include "app/content-file/records/dnd_import_class.h"
 #include "app/universal/classes/uvl_class.h"
 
 #include <functional>
@@ -13,6 +12,7 @@
 
 namespace velmora {
 
+struct DnDImportClass;
 struct DnDImportCustomClass;
 
 /// Imports class references one at a time in list order (home-made ones saved with their duplicate

@@ -1,7 +1,6 @@
 #include "app/content-file/records/dnd_import_class.h"
 
 #include "app/content-file/records/dnd_import_custom_class.h"
-#include "app/content-file/records/shared_record.h"
 
 namespace velmora {
 
@@ -21,9 +20,7 @@ std::optional<UVLClass> DnDImportClass::builtInClass() const {
 }
 
 bool operator==(const DnDImportClass& lhs, const DnDImportClass& rhs) {
-  return lhs.isCustom == rhs.isCustom && lhs.name == rhs.name &&
-         sameRecord(lhs.customClass, rhs.customClass) && lhs.level == rhs.level && lhs.isBase == rhs.isBase &&
-         lhs.usingOptionalRules == rhs.usingOptionalRules;
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

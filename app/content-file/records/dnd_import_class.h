@@ -3,6 +3,7 @@
 // A reference to a class in a content file: a built-in class by name, or a home-made one with its
 // full record; in a character's class list it also carries the character's level in the class.
 
+#include "app/content-file/codec/value.h"
 #include "app/universal/classes/uvl_class.h"
 
 #include <cstdint>
@@ -33,7 +34,24 @@ struct DnDImportClass {
   /// The built-in class of that display name or raw value, in any case; none when there is none.
   std::optional<UVLClass> builtInClass() const;
 
+  /// Home-made classes compare by contents.
   friend bool operator==(const DnDImportClass& lhs, const DnDImportClass& rhs);
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportClass> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportClass;
+    return std::tuple{record::key("isCustom", &R::isCustom),
+                      record::key("name", &R::name),
+                      record::key("customClass", &R::customClass),
+                      record::key("level", &R::level),
+                      record::key("isBase", &R::isBase),
+                      record::key("usingOptionalRules", &R::usingOptionalRules)};
+  }
+};
+
+// A reference is read and compared through the record it may carry, so that record comes with it.
+#include "app/content-file/records/dnd_import_custom_class.h"

@@ -2,6 +2,7 @@
 
 // A DM-screen tile that gathers chosen content items, in a content file.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_compendium_group_item.h"
 #include "app/universal/object/content_lists.h"
 
@@ -31,3 +32,13 @@ struct DnDImportCompendiumGroupDMTile {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportCompendiumGroupDMTile> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportCompendiumGroupDMTile;
+    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                      record::key("icon", &R::icon), record::key("color", &R::color),
+                      record::key("items", &R::items)};
+  }
+};

@@ -3,6 +3,7 @@
 // The content-file record of one item of a compendium-group tile: the content it names, by name,
 // kind (a content kind's raw value) and whether it is home-made.
 
+#include "app/content-file/codec/value.h"
 #include <string>
 
 namespace velmora {
@@ -16,3 +17,12 @@ struct DnDImportCompendiumGroupItem {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportCompendiumGroupItem> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportCompendiumGroupItem;
+    return std::tuple{record::key("name", &R::name), record::key("type", &R::type),
+                      record::key("isCustom", &R::isCustom)};
+  }
+};

@@ -3,6 +3,7 @@
 // The conditions of an initiative participant in a content file: one optional flag per condition
 // (prone has none); only true counts.
 
+#include "app/content-file/codec/value.h"
 #include "framework/rules/dnd_conditions.h"
 #include "platform/foundation/expected.h"
 
@@ -33,3 +34,14 @@ struct DnDImportConditions {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportConditions> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportConditions;
+    return std::tuple{
+#define DND_IMPORT_CONDITION(flag, Stored, condition) record::key(#flag, &R::flag),
+#include "app/content-file/records/dnd_import_conditions.def"
+    };
+  }
+};

@@ -1,7 +1,10 @@
 #include "app/content-file/records/dnd_import_custom_class.h"
 
 #include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/content-file/records/record_fields.h"
+#include "app/store/stored_ability_flags.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/stored/stored_flags.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_levels.h"
 #include "framework/data/spells/dnd_spells.h"
@@ -73,15 +76,28 @@ void addSpellLists(CustomPClass& storedClass, DnDImportCustomClass& record) {
     record.customSpellCasterClasses = casterClassRecords(storedClass);
 }
 
+DnDImportArmorProficiencies armorFlags(const CustomPSpecialEffectArmor* stored) {
+  if (!stored) return {};
+  return {.light = stored->light(),
+          .heavy = stored->heavy(),
+          .medium = stored->medium(),
+          .shield = stored->shield()};
+}
+
+/// Always a record, without flags when none are stored.
+DnDImportStats abilityFlags(const std::vector<quorin::DnDStats>& stats) {
+  return DnDImportStats::fromStats(stats).value_or(DnDImportStats{});
+}
+
+std::vector<quorin::DnDStats> statsOf(const std::optional<DnDImportStats>& flags) {
+  return flags ? flags->toStats() : std::vector<quorin::DnDStats>{};
+}
+
 std::vector<quorin::DnDLevels> levelsOf(const std::vector<std::int64_t>& numbers) {
   std::vector<quorin::DnDLevels> levels;
   for (const std::int64_t number : numbers)
     if (const auto level = quorin::DnDLevels::actions{}.getLevelFrom(number)) levels.push_back(*level);
   return levels;
-}
-
-std::optional<std::string> nonEmpty(const std::optional<std::string>& text) {
-  return text && !text->empty() ? text : std::nullopt;
 }
 
 } // namespace
@@ -108,22 +124,38 @@ std::optional<DnDImportCustomClass> DnDImportCustomClass::fromStored(CustomPClas
   record.classDescription = storedClass.customDescription().value_or("");
   record.hitDice = storedClass.hitDice();
   record.statIncreases = statIncreasesFrom(storedClass.abScoreLevels());
+  record.freeSkills = DnDImportSkills::fromSkills(getSkillsFrom(storedClass.freeSkills()));
   record.numSelectionSkills = storedClass.numSkillProf();
+  record.selectionSkills = DnDImportSkills::fromSkills(getSkillsFrom(storedClass.skills()));
+  record.savingThrows = abilityFlags(statIndexes(storedClass.savingThrows()));
+  record.armorProficiencies = armorFlags(storedClass.armorProficiencies());
   record.startingEquipment = storedClass.startingEquipment().value_or("");
   record.subclassUnlockLevel = storedClass.subclassUnlock();
   record.colorIndex = storedClass.colorIndex();
   record.iconIndex = storedClass.iconIndex();
+  const UVLClass wrapper{true, std::nullopt, &storedClass, {}};
+  record.spellTable = DnDImportSpellTable::fromSpellTable(wrapper.spellTable().get());
+  record.source = DnDImportSource::fromStored(storedClass.source());
+  record.newLanguages.emplace();
+  record.startingGoldRoll = std::make_shared<quorin::VLDice>(storedClass.startingGoldNum(),
+                                                             storedClass.startingGoldType(), std::nullopt);
   record.startingGoldMultiplier = storedClass.startingGoldMultiplier();
   record.startingGold = storedClass.startingGold();
   record.isRollingStartingGold = storedClass.isRollingStartingGold();
+  record.primaryStats = abilityFlags(statIndexes(storedClass.primaryStats()));
+  record.secondaryStats = abilityFlags(statIndexes(storedClass.secondaryStats()));
   record.hasCustomSpellList = storedClass.hasCustomSpellList();
-  record.toolProficiencies = nonEmpty(storedClass.toolProficiencies());
+  record.toolProficiencies = presentText(storedClass.toolProficiencies());
   record.isStandard = false;
-  record.tags = nonEmpty(storedClass.tags());
-  if (parts == Parts::complete) {
-    record.subclasses = subclassRecords(storedClass, record.name);
-    addSpellLists(storedClass, record);
+  record.tags = presentText(storedClass.tags());
+  if (parts == Parts::reduced) {
+    record.newFeatures.emplace();
+    return record;
   }
+  record.subclasses = subclassRecords(storedClass, record.name);
+  if (auto features = featRecords(wrapper.features()); !features.empty())
+    record.newFeatures = std::move(features);
+  addSpellLists(storedClass, record);
   return record;
 }
 
@@ -137,23 +169,34 @@ ClassValues DnDImportCustomClass::toClassValues() const {
   values.iconIndex = iconIndex;
   values.rollsStartingGold = isRollingStartingGold.value_or(false);
   values.startingGold = startingGold.value_or(0);
-  values.startingGoldDiceCount = 0;
-  values.startingGoldDiceType = 0;
+  values.startingGoldDiceCount = startingGoldRoll ? startingGoldRoll->num : 0;
+  values.startingGoldDiceType = startingGoldRoll ? startingGoldRoll->type : 0;
   values.startingGoldMultiplier = startingGoldMultiplier.value_or(0);
   values.toolProficiencies = toolProficiencies.value_or("");
   values.numberOfSkillProficiencies = numSelectionSkills;
+  values.skills = selectionSkills.toSkills();
+  values.savingThrows = savingThrows.toStats();
+  values.primaryAbilities = statsOf(primaryStats);
+  values.secondaryAbilities = statsOf(secondaryStats);
+  values.armorProficiencies = armorProficiencies.toArmorTypes();
   values.startingEquipment = quorin::nonBlankComponents(startingEquipment, "##");
   values.subclassLevel = subclassUnlockLevel;
+  values.spellcasting.isSpellCaster = spellTable.has_value();
+  values.spellcasting.spellTable = importedSpellTable(spellTable);
   values.spellcasting.hasCustomSpellList = hasCustomSpellList.value_or(false);
-  values.tagNames = quorin::nonBlankComponents(tags.value_or(""), tagSeparator);
+  values.tagNames = tagNamesOf(tags);
   return values;
 }
 
 void DnDImportCustomClass::importCasterClasses(const ClassListImport& importClasses,
                                                CasterClassesCompletion completion) const {
-  velmora::importCasterClasses(name, {},
+  velmora::importCasterClasses(name, builtInCasterClasses(spellTable),
                                customSpellCasterClasses.value_or(std::vector<DnDImportCustomClass>{}),
                                importClasses, std::move(completion));
+}
+
+bool operator==(const DnDImportCustomClass& lhs, const DnDImportCustomClass& rhs) {
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

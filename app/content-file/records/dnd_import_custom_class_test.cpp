@@ -113,7 +113,7 @@ TEST(DnDImportCustomClass, ReadingSkipsLevelsOutsideOneToTwentyAndDefaultsTheGol
             (Numbers{0, 0, 0, 0}));
   EXPECT_EQ(values.startingEquipment, Names{});
   EXPECT_EQ(values.toolProficiencies, "");
-  EXPECT_EQ(values.tagNames, Names{});
+  EXPECT_EQ(values.tagNames, std::nullopt);
 }
 
 TEST(DnDImportCustomClass, AClassWithoutANameGivesNoRecord) {

@@ -1,5 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_spell.h"
 
+#include "app/content-file/records/record_fields.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/rules/dnd_spell_schools.h"
@@ -73,9 +74,13 @@ DnDImportCustomSpell DnDImportCustomSpell::fromStored(CustomPSpell& spell) {
   record.components = orNone(spell.components());
   record.duration = orNone(spell.duration());
   record.isRitual = spell.isRitual();
+  const UVLClass::List casters = uvlSpell.casterClasses();
+  record.casters = DnDImportSpellCasterClasses::fromClasses(casters);
   record.officialDescription = orNone(spell.officialDescription());
   record.additionalInfo = spell.additionalInformation().value_or("");
-  record.allCasterNames = casterNames(uvlSpell.casterClasses());
+  record.damageDice = diceRecords(spell.damageDice());
+  record.allCasterNames = casterNames(casters);
+  record.source = DnDImportSource::fromStored(spell.source());
   record.appliedDamageIndex = spell.appliedDamageIndex();
   record.isConcentration = spell.isConcentration() || durationSaysConcentration(spell.duration());
   record.isStandard = false;
@@ -98,14 +103,19 @@ SpellValues DnDImportCustomSpell::toSpellValues(const UVLClass::List& casters) c
   for (const auto& caster : casters)
     values.casterClasses.push_back(*caster);
   values.appliedDamageIndex = appliedDamageIndex.value_or(0);
+  values.damageDice = diceRolls(damageDice);
   values.officialDescription = trimmedOrEmpty(officialDescription);
   values.additionalInformation = trimmedOrEmpty(additionalInfo);
-  values.tagNames = quorin::nonBlankComponents(tags.value_or(""), tagSeparator);
+  values.tagNames = tagNamesOf(tags);
   return values;
 }
 
+std::shared_ptr<quorin::VLSource> DnDImportCustomSpell::sourceModel() const {
+  return source ? source->toSource() : std::make_shared<quorin::VLSource>();
+}
+
 void DnDImportCustomSpell::importCasterClasses(CasterClassesCompletion completion) const {
-  auto casters = std::make_shared<UVLClass::List>();
+  auto casters = std::make_shared<UVLClass::List>(this->casters.toClasses());
   const std::vector<std::string> names = allCasterNames.value_or(std::vector<std::string>{});
   if (names.empty()) {
     mergeCasterClasses({}, std::move(casters), std::move(completion));

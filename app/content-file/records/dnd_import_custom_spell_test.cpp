@@ -1,5 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_spell.h"
 
+#include "app/content-file/codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_spell.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
@@ -18,6 +19,8 @@ namespace {
 using namespace velmora;
 using quorin::DnDClasses;
 using quorin::DnDSpells;
+using velmora::record::testing::expectRefused;
+using velmora::record::testing::expectRoundTrip;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
@@ -55,6 +58,7 @@ SpellValues emberLance(std::vector<UVLClass> casters) {
   values.appliedDamageIndex = 1;
   values.officialDescription = "A lance of embers.";
   values.additionalInformation = "Hot.";
+  values.damageDice = {DnDImportDice{.num = 2, .type = 6, .damageType = "Fire", .slotLevel = 2}.toDiceRoll()};
   values.tagNames = Names{"Fire", "Homebrew"};
   return values;
 }
@@ -88,16 +92,35 @@ TEST(DnDImportCustomSpell, AStoredSpellWithoutTextsWritesTheFallbacks) {
 TEST(DnDImportCustomSpell, AStoredSpellComesBackUnchangedThroughItsRecord) {
   ScopedStore store;
   CustomPClass* witch = storedClass(store, "witch");
-  CustomPSpell* original = storedSpell(
+  const quorin::VLSource source(std::nullopt, 12, "Ashen Codex", std::nullopt);
+  SpellValues values =
       emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}}, UVLClass{true, std::nullopt, witch, {}},
-                  UVLClass{false, DnDClasses::bard, nullptr, {}}}));
+                  UVLClass{false, DnDClasses::bard, nullptr, {}}});
+  values.source = &source;
+  CustomPSpell* original = storedSpell(values);
   ASSERT_NE(original, nullptr);
   const auto record = DnDImportCustomSpell::fromStored(*original);
   EXPECT_EQ(record.school, "Evocation");
   EXPECT_EQ(record.allCasterNames, (Names{"Bard", "Wizard", "witch"})); // plain order, capitals first
+  EXPECT_EQ(record.casters, (DnDImportSpellCasterClasses{.wizard = true,
+                                                         .bard = true,
+                                                         .sorcerer = false,
+                                                         .warlock = false,
+                                                         .cleric = false,
+                                                         .druid = false,
+                                                         .paladin = false,
+                                                         .ranger = false}));
+  ASSERT_TRUE(record.damageDice);
+  ASSERT_EQ(record.damageDice->size(), 1u);
+  EXPECT_EQ((*record.damageDice)[0].damageType, "Fire");
+  ASSERT_TRUE(record.source);
+  EXPECT_EQ(record.source->customName, "Ashen Codex");
   EXPECT_EQ(record.tags, "Fire#####Homebrew#####Type: Spell");
 
-  CustomPSpell* imported = storedSpell(record.toSpellValues(importedCasters(record)));
+  SpellValues importedValues = record.toSpellValues(importedCasters(record));
+  const auto importedSource = record.sourceModel();
+  importedValues.source = importedSource.get();
+  CustomPSpell* imported = storedSpell(importedValues);
   ASSERT_NE(imported, nullptr);
   EXPECT_EQ(DnDImportCustomSpell::fromStored(*imported), record);
   EXPECT_EQ(imported->tags(), original->tags()); // the tags are read back, not dropped
@@ -117,7 +140,7 @@ TEST(DnDImportCustomSpell, AbsentOptionalKeysReadAsTheirDefaults) {
     EXPECT_EQ(text, "");
   EXPECT_EQ(values.appliedDamageIndex, 0);
   EXPECT_FALSE(values.isConcentration);
-  EXPECT_EQ(values.tagNames, Names{});
+  EXPECT_EQ(values.tagNames, std::nullopt);
 
   record.school = "";
   EXPECT_EQ(record.toSpellValues({}).school, ""); // present but empty stays empty
@@ -152,6 +175,7 @@ TEST(DnDImportCustomSpell, NamedCastersJoinOnceByTrimmedCaseFreeName) {
     const char* what;
     std::optional<Names> allCasterNames;
     Names expected;
+    DnDImportSpellCasterClasses casters{};
   };
   const std::vector<Case> cases{
       {"absent", std::nullopt, {}},
@@ -159,10 +183,16 @@ TEST(DnDImportCustomSpell, NamedCastersJoinOnceByTrimmedCaseFreeName) {
       {"built-in and home-made by any case", Names{"wizard", "WITCH\n"}, {"Wizard", "  Witch "}},
       {"unknown names dropped", Names{"Necromancer", "Alchemist"}, {"Alchemist"}},
       {"a name given twice counts once", Names{"witch", " Witch"}, {"  Witch "}},
+      {"flagged first, then named",
+       Names{"Alchemist", "Wizard"},
+       {"Wizard", "Cleric", "Alchemist"},
+       DnDImportSpellCasterClasses{.wizard = true, .bard = false, .cleric = true}},
+      {"flags alone", std::nullopt, {"Paladin"}, DnDImportSpellCasterClasses{.paladin = true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DnDImportCustomSpell record;
+    record.casters = c.casters;
     record.allCasterNames = c.allCasterNames;
     EXPECT_EQ(namesOf(importedCasters(record)), c.expected);
   }
@@ -197,6 +227,81 @@ TEST(DnDImportSpell, AHomeMadeSpellCarriesItsRecordAndWithoutOneIsLookedUpByName
   ASSERT_TRUE(named.builtInSpell());
   EXPECT_EQ(named.builtInSpell()->spell, DnDSpells::fireball);
   EXPECT_FALSE((DnDImportSpell{false, "Ember Lance", nullptr, std::nullopt, std::nullopt}.builtInSpell()));
+}
+
+constexpr const char* plainSpell =
+    R"({"name": "Frost Lance", "level": 3, "isRitual": false, "casters": {"wizard": true}, "unknown": {"a": 1}})";
+
+TEST(DnDImportCustomSpell, EveryFieldSurvivesTheFile) {
+  DnDImportCustomSpell full{.name = "Ember Lance",
+                            .school = "Evocation",
+                            .level = 2,
+                            .castingTime = "1 action",
+                            .range = "60 feet",
+                            .components = "V, S, M (a coal)",
+                            .duration = "Concentration, up to 1 minute",
+                            .isRitual = true,
+                            .casters = DnDImportSpellCasterClasses::fromClasses({}),
+                            .officialDescription = "A lance of embers.",
+                            .additionalInfo = "Hot.",
+                            .damageDice =
+                                std::vector{DnDImportDice{.num = 2, .type = 6, .damageType = "Fire"}},
+                            .allCasterNames = Names{"Wizard", "witch"},
+                            .source = DnDImportSource{.page = 12, .customName = "Ashen Codex"},
+                            .appliedDamageIndex = 1,
+                            .isConcentration = true,
+                            .isStandard = false,
+                            .tags = "Fire#####Type: Spell"};
+  expectRoundTrip(full);
+  const DnDImportSpell reference{true, full.name, std::make_shared<DnDImportCustomSpell>(full), false,
+                                 "known"};
+  expectRoundTrip(reference);
+  expectRoundTrip(DnDImportSpell{false, "Fireball", nullptr, std::nullopt, std::nullopt});
+
+  const auto plain = record::decodeFile<DnDImportCustomSpell>(plainSpell);
+  ASSERT_TRUE(plain.ok()) << plain.error().message;
+  EXPECT_FALSE(plain->school);
+  EXPECT_FALSE(plain->damageDice);
+  EXPECT_FALSE(plain->source);
+  EXPECT_EQ(plain->casters.wizard, true);
+  expectRoundTrip(*plain);
+}
+
+TEST(DnDImportCustomSpell, BadFilesAreRefusedAtTheirFirstFailingKey) {
+  struct Case {
+    const char* replace;
+    const char* with;
+    const char* failingKey;
+  };
+  const Case cases[] = {
+      {R"("casters": {"wizard": true}, )", "", "casters"},
+      {R"("isRitual": false, )", "", "isRitual"},
+      {R"("level": 3)", R"("level": "3")", "level"},
+      {R"("level": 3)", R"("level": 1e20)", "level"},
+      {R"("level": 3)", R"("level": 3.5)", "level"},
+      {R"("wizard": true)", R"("wizard": "yes")", "casters.wizard"},
+      {R"("isRitual": false)", R"("isRitual": false, "damageDice": [{"num": 1}])", "damageDice[0].type"},
+      {R"("isRitual": false)", R"("isRitual": false, "allCasterNames": ["Wizard", 3])", "allCasterNames[1]"},
+      {R"("isRitual": false)", R"("isRitual": false, "source": {"page": "12"})", "source.page"},
+      {R"("isRitual": false)", R"("isRitual": false, "school": 4)", "school"},
+  };
+  for (const Case& c : cases) {
+    std::string text = plainSpell;
+    text.replace(text.find(c.replace), std::string(c.replace).size(), c.with);
+    expectRefused<DnDImportCustomSpell>(text, c.failingKey);
+  }
+  expectRefused<DnDImportSpell>(R"({"isCustom": true, "name": "X", "customSpell": {"name": "X"}})",
+                                "customSpell.level");
+  expectRefused<DnDImportSpell>(R"({"name": "Fireball"})", "isCustom");
+}
+
+TEST(DnDImportSpell, AReferenceWithoutItsOptionalKeysHasNoPreparedMark) {
+  const auto reference = record::decodeFile<DnDImportSpell>(R"({"isCustom": true, "name": "fireball"})");
+  ASSERT_TRUE(reference.ok()) << reference.error().message;
+  EXPECT_EQ(reference->isPrepared, std::nullopt); // not the same as false
+  EXPECT_FALSE(reference->carriesCustomSpell());
+  ASSERT_TRUE(reference->builtInSpell());
+  EXPECT_EQ(reference->builtInSpell()->spell, DnDSpells::fireball);
 }
 
 } // namespace

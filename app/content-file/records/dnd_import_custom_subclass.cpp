@@ -1,6 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 
-#include "app/content-file/records/shared_record.h"
+#include "app/content-file/records/record_fields.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/support/text_helpers.h"
@@ -10,10 +10,6 @@
 
 namespace velmora {
 namespace {
-
-std::optional<std::string> nonEmpty(const std::optional<std::string>& text) {
-  return text && !text->empty() ? text : std::nullopt;
-}
 
 std::vector<DnDImportCustomClass> casterClassRecords(CustomPSubclass& storedSubclass) {
   std::vector<CustomPClass*> casters = storedSubclass.customSpellcastingClasses();
@@ -37,6 +33,10 @@ std::optional<DnDImportCustomSubclass> DnDImportCustomSubclass::fromStored(Custo
   record.name = *name;
   record.subclassDescription = storedSubclass.scDescription().value_or("");
   record.className = parent->name();
+  record.spellTable = DnDImportSpellTable::fromSpellTable(subclass.spellTable().get());
+  if (auto features = featRecords(subclass.features()); !features.empty())
+    record.newFeatures = std::move(features);
+  record.source = DnDImportSource::fromStored(storedSubclass.source());
   if (subclass.spellTable()) {
     auto casters = casterClassRecords(storedSubclass);
     if (!casters.empty()) record.customSpellcastingClasses = std::move(casters);
@@ -48,7 +48,7 @@ std::optional<DnDImportCustomSubclass> DnDImportCustomSubclass::fromStored(Custo
       record.customSpellList->push_back(DnDImportSpell::fromSpell(spell, false));
   }
   record.isStandard = false;
-  record.tags = nonEmpty(storedSubclass.tags());
+  record.tags = presentText(storedSubclass.tags());
   return record;
 }
 
@@ -56,24 +56,22 @@ SubclassValues DnDImportCustomSubclass::toSubclassValues() const {
   SubclassValues values;
   values.name = name;
   values.description = subclassDescription;
+  values.spellcasting.isSpellCaster = spellTable.has_value();
+  values.spellcasting.spellTable = importedSpellTable(spellTable);
   values.spellcasting.hasCustomSpellList = hasCustomSpellList.value_or(false);
-  values.tagNames = quorin::nonBlankComponents(tags.value_or(""), tagSeparator);
+  values.tagNames = tagNamesOf(tags);
   return values;
 }
 
 void DnDImportCustomSubclass::importCasterClasses(const ClassListImport& importClasses,
                                                   CasterClassesCompletion completion) const {
-  velmora::importCasterClasses(name, {},
+  velmora::importCasterClasses(name, builtInCasterClasses(spellTable),
                                customSpellcastingClasses.value_or(std::vector<DnDImportCustomClass>{}),
                                importClasses, std::move(completion));
 }
 
 bool operator==(const DnDImportCustomSubclass& lhs, const DnDImportCustomSubclass& rhs) {
-  return lhs.name == rhs.name && lhs.subclassDescription == rhs.subclassDescription &&
-         sameRecord(lhs.classObject, rhs.classObject) && lhs.className == rhs.className &&
-         lhs.hasCustomSpellList == rhs.hasCustomSpellList && lhs.customSpellList == rhs.customSpellList &&
-         lhs.customSpellcastingClasses == rhs.customSpellcastingClasses && lhs.isStandard == rhs.isStandard &&
-         lhs.tags == rhs.tags;
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 // A DM-screen tile of titled entries that each open to show their text, in a content file.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_table_row.h"
 
 #include <cstdint>
@@ -27,3 +28,13 @@ struct DnDImportGlossaryDropdownDMTile {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportGlossaryDropdownDMTile> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportGlossaryDropdownDMTile;
+    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                      record::key("icon", &R::icon), record::key("color", &R::color),
+                      record::key("dropdowns", &R::dropdowns)};
+  }
+};

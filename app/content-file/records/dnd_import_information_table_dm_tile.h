@@ -2,6 +2,7 @@
 
 // A DM-screen tile of text laid out as a table, in a content file.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_table_row.h"
 
 #include <cstdint>
@@ -29,3 +30,13 @@ struct DnDImportInformationTableDMTile {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportInformationTableDMTile> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportInformationTableDMTile;
+    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                      record::key("icon", &R::icon), record::key("color", &R::color),
+                      record::key("tables", &R::tables)};
+  }
+};

@@ -76,12 +76,6 @@ Status writeValues(const DnDImportInitiativeParticipant& record, CDInitiativePar
   return participant.setNpc(record.npc);
 }
 
-bool sameConditions(const std::shared_ptr<DnDImportConditions>& lhs,
-                    const std::shared_ptr<DnDImportConditions>& rhs) {
-  if (!lhs || !rhs) return !lhs && !rhs;
-  return *lhs == *rhs;
-}
-
 } // namespace
 
 DnDImportInitiativeParticipant
@@ -115,13 +109,7 @@ DnDImportInitiativeParticipant::insertInto(platform::store::ObjectContext& conte
 }
 
 bool operator==(const DnDImportInitiativeParticipant& lhs, const DnDImportInitiativeParticipant& rhs) {
-  for (const NumberField& field : kNumbers) {
-    if (lhs.*field.member != rhs.*field.member) return false;
-  }
-  for (const FlagField& field : kFlags) {
-    if (lhs.*field.member != rhs.*field.member) return false;
-  }
-  return lhs.name == rhs.name && lhs.npc == rhs.npc && sameConditions(lhs.conditions, rhs.conditions);
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 // One row of the initiative tracker in a content file (a session's tracker or a premade
 // encounter). Rows carry no identity: every imported record becomes a new stored participant.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_conditions.h"
 #include "platform/foundation/expected.h"
 
@@ -56,3 +57,26 @@ struct DnDImportInitiativeParticipant {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportInitiativeParticipant> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportInitiativeParticipant;
+    return std::tuple{record::key("armorClass", &R::armorClass),
+                      record::key("color", &R::color),
+                      record::key("cover", &R::cover),
+                      record::key("groupCount", &R::groupCount),
+                      record::key("hitpoints", &R::hitpoints),
+                      record::key("initiative", &R::initiative),
+                      record::key("isCustom", &R::isCustom),
+                      record::key("isCustomMonster", &R::isCustomMonster),
+                      record::key("isGrouped", &R::isGrouped),
+                      record::key("isPC", &R::isPC),
+                      record::key("name", &R::name),
+                      record::key("npc", &R::npc),
+                      record::key("state", &R::state),
+                      record::key("tempHP", &R::tempHP),
+                      record::key("totalHP", &R::totalHP),
+                      record::key("conditions", &R::conditions)};
+  }
+};

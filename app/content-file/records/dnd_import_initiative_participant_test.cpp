@@ -1,5 +1,8 @@
 #include "app/content-file/records/dnd_import_initiative_participant.h"
 
+#include "app/content-file/codec/codec.h"
+#include "app/content-file/codec/testing/record_expectations.h"
+
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/testing/stored_records.h"
@@ -82,6 +85,66 @@ TEST(DnDImportInitiativeParticipantTest, NumbersBeyondSixteenBitsRefuseTheRecord
   }
   EXPECT_EQ(testing::storedCount<CDInitiativeParticipant>(), 0u);
   EXPECT_EQ(testing::storedCount<VLCDConditions>(), 0u);
+}
+
+constexpr const char* kRequired =
+    R"("armorClass": 12, "color": 1, "cover": 0, "groupCount": 1, "hitpoints": 9,
+    "initiative": 14, "isCustom": true, "isCustomMonster": false, "isGrouped": false, "isPC": false,
+    "name": "Guard", "npc": "", "state": true, "tempHP": 0, "totalHP": 11)";
+
+TEST(DnDImportInitiativeParticipantTest, RecordsComeBackEqualAndWriteOnlyTrueFlags) {
+  record::testing::expectRoundTrip(goblins());
+  record::testing::expectRoundTrip(DnDImportInitiativeParticipant{});
+  const auto deafExhausted =
+      DnDImportConditions::from({quorin::DnDConditions::deafened, quorin::DnDConditions::exhaustion});
+  EXPECT_EQ(record::encode(deafExhausted), nlohmann::json::parse(R"({"deaf": true, "exhaustion": true})"));
+  EXPECT_EQ(record::encode(DnDImportConditions::from({quorin::DnDConditions::prone})),
+            nlohmann::json::object());
+}
+
+TEST(DnDImportInitiativeParticipantTest, ConditionsMayBeEmptyNullOrMissingAndExtraKeysAreIgnored) {
+  struct Case {
+    std::string extra;
+    bool hasConditions;
+  };
+  for (const Case& c :
+       std::vector<Case>{{R"(, "conditions": {})", true},
+                         {R"(, "conditions": null)", false},
+                         {R"(, "conditions": {"blinded": false, "prone": true}, "mood": "grim")", true},
+                         {"", false}}) {
+    SCOPED_TRACE(c.extra);
+    const auto record =
+        record::decodeFile<DnDImportInitiativeParticipant>(std::string("{") + kRequired + c.extra + "}");
+    ASSERT_TRUE(record.ok()) << record.error().message;
+    EXPECT_EQ(record->conditions != nullptr, c.hasConditions);
+    if (record->conditions) {
+      EXPECT_TRUE(record->conditions->conditions().empty());
+    }
+  }
+}
+
+TEST(DnDImportInitiativeParticipantTest, MalformedParticipantsAreRefusedAtTheFirstBadKey) {
+  struct Case {
+    std::string from;
+    std::string to;
+    std::string failingKey;
+  };
+  const std::vector<Case> cases{
+      {R"("npc": "", )", "", "npc"},
+      {R"(, "state": true)", "", "state"},
+      {R"("cover": 0)", R"("cover": "2")", "cover"},
+      {R"("armorClass": 12)", R"("armorClass": 12.5)", "armorClass"},
+      {R"("isPC": false)", R"("isPC": 0)", "isPC"},
+      {R"("totalHP": 11)", R"("totalHP": 11, "conditions": {"stunned": 1})", "conditions.stunned"},
+      {R"("totalHP": 11)", R"("totalHP": 11, "conditions": [])", "conditions"},
+  };
+  for (const Case& c : cases) {
+    std::string json = std::string("{") + kRequired + "}";
+    const auto at = json.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    json.replace(at, c.from.size(), c.to);
+    record::testing::expectRefused<DnDImportInitiativeParticipant>(json, c.failingKey);
+  }
 }
 
 } // namespace

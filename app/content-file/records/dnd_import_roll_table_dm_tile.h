@@ -2,6 +2,7 @@
 
 // A roll table in a content file, as a tile of a DM screen or nested in a row of another table.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_table_row.h"
 
 #include <cstdint>
@@ -26,3 +27,17 @@ struct DnDImportRollTableDMTile {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportRollTableDMTile> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportRollTableDMTile;
+    return std::tuple{record::key("name", &R::name),
+                      record::key("additionalInfo", &R::additionalInfo),
+                      record::key("icon", &R::icon),
+                      record::key("color", &R::color),
+                      record::key("rollTables", &R::rollTables),
+                      record::key("isCombinationTable", &R::isCombinationTable),
+                      record::key("combinationTables", &R::combinationTables)};
+  }
+};

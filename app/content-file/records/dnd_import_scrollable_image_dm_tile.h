@@ -2,6 +2,7 @@
 
 // A DM-screen tile that shows a picture, in a content file.
 
+#include "app/content-file/codec/value.h"
 #include "platform/foundation/data.h"
 
 #include <cstdint>
@@ -22,3 +23,13 @@ struct DnDImportScrollableImageDMTile {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportScrollableImageDMTile> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportScrollableImageDMTile;
+    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                      record::key("icon", &R::icon), record::key("color", &R::color),
+                      record::key("image", &R::image)};
+  }
+};

@@ -2,6 +2,7 @@
 
 // A DM-screen tile that shows one text, in a content file.
 
+#include "app/content-file/codec/value.h"
 #include <cstdint>
 #include <string>
 
@@ -17,3 +18,12 @@ struct DnDImportSimpleTextDMTile {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportSimpleTextDMTile> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportSimpleTextDMTile;
+    return std::tuple{record::key("name", &R::name), record::key("content", &R::content),
+                      record::key("icon", &R::icon), record::key("color", &R::color)};
+  }
+};

@@ -1,7 +1,6 @@
 #include "app/content-file/records/dnd_import_spell.h"
 
 #include "app/content-file/records/dnd_import_custom_spell.h"
-#include "app/content-file/records/shared_record.h"
 #include "app/universal/object/live_entity.h"
 #include "framework/data/spells/dnd_spells.h"
 
@@ -25,9 +24,7 @@ std::optional<UVLSpell> DnDImportSpell::builtInSpell() const {
 }
 
 bool operator==(const DnDImportSpell& lhs, const DnDImportSpell& rhs) {
-  return lhs.isCustom == rhs.isCustom && lhs.name == rhs.name &&
-         sameRecord(lhs.customSpell, rhs.customSpell) && lhs.isPrepared == rhs.isPrepared &&
-         lhs.type == rhs.type;
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

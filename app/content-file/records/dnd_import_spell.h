@@ -3,6 +3,7 @@
 // A spell inside a list of a content file: a built-in spell by name, or a home-made one with its
 // full record.
 
+#include "app/content-file/codec/value.h"
 #include "app/universal/spells/uvl_spell.h"
 
 #include <memory>
@@ -31,7 +32,21 @@ struct DnDImportSpell {
   /// The built-in spell of that name, ignoring case; none when no built-in spell has it.
   std::optional<UVLSpell> builtInSpell() const;
 
+  /// Home-made spells compare by contents.
   friend bool operator==(const DnDImportSpell& lhs, const DnDImportSpell& rhs);
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportSpell> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportSpell;
+    return std::tuple{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
+                      record::key("customSpell", &R::customSpell), record::key("isPrepared", &R::isPrepared),
+                      record::key("type", &R::type)};
+  }
+};
+
+// A reference is read and compared through the record it may carry, so that record comes with it.
+#include "app/content-file/records/dnd_import_custom_spell.h"

@@ -15,4 +15,8 @@ std::shared_ptr<quorin::VLSpellLevel> DnDImportSpellTableLevel::toSpellLevel() c
                                                 slots ? slots->toSpellSlot() : nullptr);
 }
 
+bool operator==(const DnDImportSpellTableLevel& lhs, const DnDImportSpellTableLevel& rhs) {
+  return record::equal(lhs, rhs);
+}
+
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 // One class level of a spellcasting table in a content file.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_spell_table_slot.h"
 #include "framework/models/vl_spell_level.h"
 
@@ -22,6 +23,18 @@ struct DnDImportSpellTableLevel {
   static DnDImportSpellTableLevel fromSpellLevel(const quorin::VLSpellLevel& level);
   /// A new model row; no slot record when the record has none.
   std::shared_ptr<quorin::VLSpellLevel> toSpellLevel() const;
+
+  /// Slot records compare by contents.
+  friend bool operator==(const DnDImportSpellTableLevel& lhs, const DnDImportSpellTableLevel& rhs);
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportSpellTableLevel> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportSpellTableLevel;
+    return std::tuple{record::key("level", &R::level), record::key("cantrips", &R::cantrips),
+                      record::key("known", &R::known), record::key("slots", &R::slots)};
+  }
+};

@@ -3,6 +3,7 @@
 // The spell slots of one class level of a spellcasting table in a content file: how many slots of
 // each spell level. An absent count and 0 both mean none.
 
+#include "app/content-file/codec/value.h"
 #include "framework/models/vl_spell_slot.h"
 
 #include <cstdint>
@@ -31,3 +32,14 @@ struct DnDImportSpellTableSlot {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportSpellTableSlot> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportSpellTableSlot;
+    return std::tuple{
+        record::key("one", &R::one),     record::key("two", &R::two),     record::key("three", &R::three),
+        record::key("four", &R::four),   record::key("five", &R::five),   record::key("six", &R::six),
+        record::key("seven", &R::seven), record::key("eight", &R::eight), record::key("nine", &R::nine)};
+  }
+};

@@ -2,7 +2,6 @@
 
 #include "app/content-file/records/dnd_import_class.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
-#include "app/content-file/records/shared_record.h"
 
 namespace velmora {
 
@@ -22,9 +21,7 @@ std::optional<UVLSubclass> DnDImportSubclass::builtInSubclass() const {
 }
 
 bool operator==(const DnDImportSubclass& lhs, const DnDImportSubclass& rhs) {
-  return lhs.isCustom == rhs.isCustom && sameRecord(lhs.customSubclass, rhs.customSubclass) &&
-         lhs.name == rhs.name && sameRecord(lhs.importClass, rhs.importClass) &&
-         lhs.importClassName == rhs.importClassName;
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 // A reference to a subclass in a content file: a built-in subclass by name, or a home-made one with
 // its full record.
 
+#include "app/content-file/codec/value.h"
 #include "app/universal/classes/uvl_subclass.h"
 
 #include <memory>
@@ -34,7 +35,23 @@ struct DnDImportSubclass {
   /// there is none.
   std::optional<UVLSubclass> builtInSubclass() const;
 
+  /// Nested records compare by contents.
   friend bool operator==(const DnDImportSubclass& lhs, const DnDImportSubclass& rhs);
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportSubclass> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportSubclass;
+    return std::tuple{record::key("isCustom", &R::isCustom),
+                      record::key("customSubclass", &R::customSubclass), record::key("name", &R::name),
+                      record::key("importClass", &R::importClass),
+                      record::key("importClassName", &R::importClassName)};
+  }
+};
+
+// A reference is read and compared through the records it may carry, so those come with it.
+#include "app/content-file/records/dnd_import_class.h"
+#include "app/content-file/records/dnd_import_custom_subclass.h"

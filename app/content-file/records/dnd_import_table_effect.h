@@ -2,6 +2,7 @@
 
 // A table that a feature grants, in a content file.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_table_row.h"
 
 #include <string>
@@ -25,3 +26,12 @@ struct DnDImportTableEffect {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportTableEffect> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportTableEffect;
+    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                      record::key("tables", &R::tables)};
+  }
+};

@@ -18,12 +18,6 @@ quorin::VLRow toEntryRow(const DnDImportTableRow& row) {
   return quorin::VLRow(std::move(cells), row.isHeader);
 }
 
-bool sameNestedTable(const std::shared_ptr<DnDImportRollTableDMTile>& lhs,
-                     const std::shared_ptr<DnDImportRollTableDMTile>& rhs) {
-  if (!lhs || !rhs) return !lhs && !rhs;
-  return *lhs == *rhs;
-}
-
 } // namespace
 
 std::vector<quorin::VLRow> DnDImportTableRow::toEntryRows(const std::vector<DnDImportTableRow>& rows) {
@@ -35,9 +29,7 @@ std::vector<quorin::VLRow> DnDImportTableRow::toEntryRows(const std::vector<DnDI
 }
 
 bool operator==(const DnDImportTableRow& lhs, const DnDImportTableRow& rhs) {
-  return lhs.isHeader == rhs.isHeader && lhs.order == rhs.order && lhs.startProb == rhs.startProb &&
-         lhs.endProb == rhs.endProb && lhs.entries == rhs.entries &&
-         sameNestedTable(lhs.rollTable, rhs.rollTable);
+  return record::equal(lhs, rhs);
 }
 
 } // namespace velmora

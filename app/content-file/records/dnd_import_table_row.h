@@ -3,6 +3,7 @@
 // One row of a table in a content file: its cells, the range of rolls that picks it in a roll
 // table, and the table rolled in turn when it comes up.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_table_row_entry.h"
 #include "framework/models/vl_row.h"
 
@@ -34,3 +35,15 @@ struct DnDImportTableRow {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportTableRow> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportTableRow;
+    return std::tuple{record::key("isHeader", &R::isHeader),   record::key("order", &R::order),
+                      record::key("startProb", &R::startProb), record::key("endProb", &R::endProb),
+                      record::key("entries", &R::entries),     record::key("rollTable", &R::rollTable)};
+  }
+};
+
+#include "app/content-file/records/dnd_import_roll_table_dm_tile.h" // the nested table's keys

@@ -2,6 +2,7 @@
 
 // One cell of a table row in a content file.
 
+#include "app/content-file/codec/value.h"
 #include <cstdint>
 #include <string>
 
@@ -18,3 +19,12 @@ struct DnDImportTableRowEntry {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportTableRowEntry> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportTableRowEntry;
+    return std::tuple{record::key("order", &R::order), record::key("content", &R::content),
+                      record::key("size", &R::size)};
+  }
+};

@@ -210,4 +210,12 @@ DnDImportWeb::insertInto(platform::store::ObjectContext& context,
   return maker.status().error();
 }
 
+bool operator==(const DnDImportWeb& lhs, const DnDImportWeb& rhs) {
+  return record::equal(lhs, rhs);
+}
+
+bool operator==(const DnDImportWebToken& lhs, const DnDImportWebToken& rhs) {
+  return record::equal(lhs, rhs);
+}
+
 } // namespace velmora

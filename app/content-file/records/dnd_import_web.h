@@ -3,6 +3,7 @@
 // A character web in a content file: the canvas, its tokens and the lines between them. A token
 // may open a deeper web of its own, numbered on its own.
 
+#include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_web_line.h"
 #include "app/content-file/records/dnd_import_web_token.h"
 
@@ -42,6 +43,18 @@ struct DnDImportWeb {
   /// field refuses the whole web, naming the field, before anything is made.
   platform::foundation::Expected<CWWeb*> insertInto(platform::store::ObjectContext& context,
                                                     const std::vector<CampaignCharacter*>& characters) const;
+
+  friend bool operator==(const DnDImportWeb& lhs, const DnDImportWeb& rhs);
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportWeb> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportWeb;
+    return std::tuple{record::key("name", &R::name),       record::key("xOffset", &R::xOffset),
+                      record::key("yOffset", &R::yOffset), record::key("zoom", &R::zoom),
+                      record::key("tokens", &R::tokens),   record::key("lines", &R::lines)};
+  }
+};

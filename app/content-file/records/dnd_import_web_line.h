@@ -2,6 +2,7 @@
 
 // A relationship line of a character web in a content file.
 
+#include "app/content-file/codec/value.h"
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,3 +22,12 @@ struct DnDImportWebLine {
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportWebLine> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportWebLine;
+    return std::tuple{record::key("index", &R::index), record::key("note", &R::note),
+                      record::key("type", &R::type), record::key("colorIndex", &R::colorIndex)};
+  }
+};

@@ -1,5 +1,8 @@
 #include "app/content-file/records/dnd_import_web.h"
 
+#include "app/content-file/codec/codec.h"
+#include "app/content-file/codec/testing/record_expectations.h"
+
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/testing/stored_records.h"
@@ -9,6 +12,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace velmora {
@@ -27,28 +31,6 @@ void normalise(DnDImportWeb& web) {
     }
   }
   if (web.lines) std::ranges::sort(*web.lines, {}, &DnDImportWebLine::index);
-}
-
-void expectSameWeb(const DnDImportWeb& actual, const DnDImportWeb& expected) {
-  EXPECT_EQ(actual.name, expected.name);
-  EXPECT_EQ(actual.xOffset, expected.xOffset);
-  EXPECT_EQ(actual.yOffset, expected.yOffset);
-  EXPECT_EQ(actual.zoom, expected.zoom);
-  EXPECT_EQ(actual.lines, expected.lines);
-  ASSERT_EQ(actual.tokens.has_value(), expected.tokens.has_value());
-  if (!actual.tokens) return;
-  ASSERT_EQ(actual.tokens->size(), expected.tokens->size());
-  for (std::size_t i = 0; i < actual.tokens->size(); ++i) {
-    const DnDImportWebToken& a = (*actual.tokens)[i];
-    const DnDImportWebToken& e = (*expected.tokens)[i];
-    SCOPED_TRACE("token " + std::to_string(e.index));
-    EXPECT_EQ(std::tie(a.color, a.icon, a.index, a.name, a.note, a.xPos, a.yPos, a.tokenRelationships,
-                       a.lineRelationships, a.character),
-              std::tie(e.color, e.icon, e.index, e.name, e.note, e.xPos, e.yPos, e.tokenRelationships,
-                       e.lineRelationships, e.character));
-    ASSERT_EQ(a.deepWeb != nullptr, e.deepWeb != nullptr);
-    if (a.deepWeb) expectSameWeb(*a.deepWeb, *e.deepWeb);
-  }
 }
 
 DnDImportWebToken token(std::int64_t index, std::string name = "") {
@@ -123,7 +105,7 @@ TEST_F(DnDImportWebTest, AWebWithDeeperWebsAndACharacterTokenComesBackUnchanged)
 
   DnDImportWeb back = DnDImportWeb::fromStored(*web);
   normalise(back);
-  expectSameWeb(back, record);
+  EXPECT_EQ(back, record);
   EXPECT_TRUE(context().isConsistent());
 }
 
@@ -232,6 +214,56 @@ TEST_F(DnDImportWebTest, NumbersBeyondSixteenBitsRefuseTheWebNamingTheField) {
   EXPECT_EQ(testing::storedCount<CWWeb>(), 0u);
   EXPECT_EQ(testing::storedCount<CWToken>(), 0u);
   EXPECT_EQ(testing::storedCount<CWLine>(), 0u);
+}
+
+TEST(DnDImportWebJsonTest, WebsComeBackEqualAndEmptyListsStayWritten) {
+  record::testing::expectRoundTrip(fullWeb());
+  const DnDImportWeb empty{.name = "",
+                           .zoom = 0.5,
+                           .tokens = std::vector<DnDImportWebToken>{},
+                           .lines = std::vector<DnDImportWebLine>{}};
+  record::testing::expectRoundTrip(empty);
+  const nlohmann::json written = record::encode(empty);
+  EXPECT_EQ(written.at("tokens"), nlohmann::json::array());
+  EXPECT_EQ(written.at("lines"), nlohmann::json::array());
+  const nlohmann::json token = record::encode(DnDImportWebToken{.name = "Alone"});
+  EXPECT_FALSE(token.contains("tokenRelationships"));
+  EXPECT_FALSE(token.contains("lineRelationships"));
+  EXPECT_FALSE(token.contains("character"));
+}
+
+TEST(DnDImportWebJsonTest, MalformedWebsAreRefusedAtTheFirstBadKey) {
+  const std::string web = R"("name": "", "xOffset": 0, "yOffset": 0, "zoom": 1)";
+  const std::string token =
+      R"("color": 0, "icon": 0, "index": 0, "name": "", "note": "", "xPos": 0, "yPos": 0)";
+  struct Case {
+    std::string json;
+    std::string failingKey;
+  };
+  const std::vector<Case> cases{
+      {R"({"name": "", "xOffset": 0, "yOffset": 0})", "zoom"},
+      {"{" + web + R"(, "tokens": [{"color": 0, "icon": 0, "index": 0, "note": "", "xPos": 0, "yPos": 0}]})",
+       "tokens[0].name"},
+      {"{" + web + R"(, "tokens": [{)" + token + R"(, "tokenRelationships": ["1"]}]})",
+       "tokens[0].tokenRelationships[0]"},
+      {"{" + web + R"(, "tokens": [{)" + token +
+           R"(, "deepWeb": {"name": "", "xOffset": "0", "yOffset": 0, "zoom": 1}}]})",
+       "tokens[0].deepWeb.xOffset"},
+      {"{" + web + R"(, "lines": [{"index": 0, "note": ""}]})", "lines[0].type"},
+      {"{" + web + R"(, "tokens": [{)" + token + R"(, "character": 7}]})", "tokens[0].character"},
+  };
+  for (const Case& c : cases)
+    record::testing::expectRefused<DnDImportWeb>(c.json, c.failingKey);
+}
+
+TEST(DnDImportWebJsonTest, WebsNestedBeyondTheLimitAreRefused) {
+  DnDImportWeb web{.name = "bottom", .zoom = 1};
+  for (int level = 0; level < 20; ++level) {
+    DnDImportWebToken holder{.name = "level"};
+    holder.deepWeb = std::make_shared<DnDImportWeb>(std::move(web));
+    web = DnDImportWeb{.name = "", .zoom = 1, .tokens = std::vector{holder}};
+  }
+  EXPECT_FALSE(record::decodeFile<DnDImportWeb>(record::encodeFile(web)).ok());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 // A token of a character web in a content file, with the deeper web it opens.
 
+#include "app/content-file/codec/value.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,6 +30,29 @@ struct DnDImportWebToken {
   std::shared_ptr<DnDImportWeb> deepWeb{};
   /// The name of the campaign character the token stands for; absent for an ordinary token.
   std::optional<std::string> character{};
+
+  /// Deeper webs compare by contents.
+  friend bool operator==(const DnDImportWebToken& lhs, const DnDImportWebToken& rhs);
 };
 
 } // namespace velmora
+
+template <>
+struct velmora::record::Schema<velmora::DnDImportWebToken> {
+  static constexpr auto keys() {
+    using R = velmora::DnDImportWebToken;
+    return std::tuple{record::key("color", &R::color),
+                      record::key("icon", &R::icon),
+                      record::key("index", &R::index),
+                      record::key("name", &R::name),
+                      record::key("note", &R::note),
+                      record::key("xPos", &R::xPos),
+                      record::key("yPos", &R::yPos),
+                      record::key("tokenRelationships", &R::tokenRelationships),
+                      record::key("lineRelationships", &R::lineRelationships),
+                      record::key("deepWeb", &R::deepWeb),
+                      record::key("character", &R::character)};
+  }
+};
+
+#include "app/content-file/records/dnd_import_web.h" // the deeper web's keys

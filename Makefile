@@ -3,13 +3,17 @@
 #   make test      installs what is missing, builds with sanitizers and runs every test through CTest
 #   make generate  writes every generated file again from its source (tools/CMakeLists.txt)
 #   make gallery   renders every alert offscreen into build/gallery/alert/
+#   make fuzz      builds the content-file fuzzer with clang and runs it for FUZZ_SECONDS over the corpus
 
 JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 BENCH_DIR := build/bench
+FUZZ_DIR := build/fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_CORPUS := app/content-file/fuzz/corpus
 
-.PHONY: run test deps build-release configure-test build-test generate bench gallery format clean
+.PHONY: run test deps build-release configure-test build-test generate bench fuzz gallery format clean
 
 deps:
 	@bash scripts/setup-deps
@@ -43,6 +47,19 @@ generate: configure-test
 bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+# The fuzzer is the only target built with clang, in a folder of its own, one job at a time. New
+# inputs it finds go to build/fuzz/corpus, crashes to build/fuzz/crash-*; add a crash to
+# $(FUZZ_CORPUS)/malformed once it is fixed.
+fuzz:
+	@bash scripts/setup-deps fuzz
+	CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF
+	cmake --build $(FUZZ_DIR) --target record_fuzzer -j 3
+	mkdir -p $(FUZZ_DIR)/corpus
+	./$(FUZZ_DIR)/app/content-file/fuzz/record_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+		-artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 \
+		$(FUZZ_DIR)/corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/malformed
 
 # Every alert kind, shape and theme, light and dark, phone and tablet, as PNG files.
 gallery: configure-test

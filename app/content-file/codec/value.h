@@ -25,6 +25,8 @@
 //   static T read(const nlohmann::json&, Path&);   // calls path.fail(…) on bad input
 //   static nlohmann::json write(const T&);
 // and may read its own keys with readKey / writeKey, which keep the same presence rules.
+//
+// A Schema may also name `foreignKeys` (see refuseForeignKeys): keys whose presence refuses it.
 
 #include "app/content-file/codec/path.h"
 #include "platform/foundation/data.h"
@@ -96,9 +98,25 @@ void writeKey(nlohmann::json& object, std::string_view name, const T& value) {
   object[std::string(name)] = Value<T>::write(value);
 }
 
+/// A record whose Schema also lists `static constexpr std::array<std::string_view, N> foreignKeys`
+/// refuses an object that carries any of them: keys that mark another kind of file holding keys of
+/// the same names, which trial decoding must not take for this kind.
+template <class T>
+void refuseForeignKeys(const nlohmann::json& object, Path& path) {
+  if constexpr (requires { Schema<T>::foreignKeys; }) {
+    for (const std::string_view name : Schema<T>::foreignKeys) {
+      const auto found = object.find(name);
+      if (found == object.end() || found->is_null()) continue;
+      const auto step = path.enter(name);
+      path.fail("belongs to another kind of record");
+    }
+  }
+}
+
 template <class T>
 T Value<T>::read(const nlohmann::json& json, Path& path) {
   if (!json.is_object()) path.fail("expected a record");
+  refuseForeignKeys<T>(json, path);
   T record{};
   std::apply(
       [&](const auto&... keys) {

@@ -1,0 +1,32 @@
+#pragma once
+
+// Every kind of top-level record a content file can hold, each with a reader that proves the
+// record survives being written again. The fuzzer and the corpus test both go through this table.
+
+#include "app/content-file/dnd_import_type.h"
+
+#include <span>
+#include <string_view>
+
+namespace velmora::record {
+
+/// What became of a file read as one record kind.
+enum class ReadOutcome {
+  /// The bytes do not hold this kind; refused with a reason, as hostile input should be.
+  refused,
+  /// Decoded, written and decoded again to the same contents.
+  roundTrips,
+  /// Decoded, but what was written reads back differently (or not at all): a codec fault.
+  differs,
+};
+
+struct RecordKind {
+  DnDImportType type;
+  /// Decodes `bytes` as this kind; when they decode, writes the record, decodes the text again and
+  /// compares. Describes a difference on standard error.
+  ReadOutcome (*read)(std::string_view bytes);
+};
+
+std::span<const RecordKind> recordKinds();
+
+} // namespace velmora::record

@@ -1,0 +1,25 @@
+#include "framework/ui/quorin_exp_search_cell.h"
+
+#include "kit/library_nib.h"
+
+namespace quorin {
+
+namespace {
+
+std::vector<platform::ui::View*> buildExpSearchCell(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<QuorinExpSearchCell>();
+  return {cell.release()};
+}
+
+} // namespace
+
+QuorinExpSearchCell::QuorinExpSearchCell(std::string reuseIdentifier)
+    : QuorinSearchAlertCell(std::move(reuseIdentifier)) {
+  buildRow(*this, true);
+}
+
+platform::ui::Nib QuorinExpSearchCell::nib() {
+  return libraryNib("QuorinExpSearchCell", buildExpSearchCell);
+}
+
+} // namespace quorin

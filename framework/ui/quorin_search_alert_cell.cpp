@@ -1,0 +1,150 @@
+#include "framework/ui/quorin_search_alert_cell.h"
+
+#include <QPointer>
+
+#include "framework/utility/quorin.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/main_queue.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::LayoutConstraint;
+
+constexpr Color kLightSurface = Color::fromRgb255(241, 242, 246);
+const Color kDarkSurface = Color::fromRgb255(53, 65, 71).lightened(30);
+
+// The row's layout, in points.
+constexpr double kBackerInset = 8;
+constexpr double kBackerVertical = 4;
+constexpr double kBubbleSize = 34;
+constexpr double kBubbleWidth = 48;
+constexpr double kCountWidth = 48;
+constexpr double kCountHeight = 34;
+constexpr double kTextGap = 8;
+constexpr double kExpandedTextInset = 8;
+constexpr double kCompactTitleLift = 2;
+constexpr double kTitleSize = 16;
+constexpr double kSubtitleSize = 12;
+constexpr double kBubbleTitleSize = 13;
+
+template <class T>
+T& place(platform::ui::View& parent, Rect frame = {}) {
+  auto& view = parent.add<T>(frame);
+  view.setTranslatesAutoresizingMaskIntoConstraints(false);
+  return view;
+}
+
+} // namespace
+
+QuorinSearchAlertCell::QuorinSearchAlertCell(std::string reuseIdentifier)
+    : TableViewCell(std::move(reuseIdentifier)) {
+  appearanceObserver_ = platform::ui::Appearance::current().addObserver([this](platform::ui::InterfaceStyle) {
+    if (backer != nullptr) applyColors();
+  });
+}
+
+QuorinSearchAlertCell::~QuorinSearchAlertCell() {
+  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
+}
+
+void QuorinSearchAlertCell::buildRow(QuorinSearchAlertCell& cell, bool expanded) {
+  View& content = *cell.contentView();
+  auto& rowBacker = place<QuorinSoftRoundShadowView>(content);
+  auto& count = place<QuorinSoftRoundShadowButton>(content, Rect{{0, 0}, {kCountWidth, kCountHeight}});
+  auto& shortLabel = place<QuorinButton>(rowBacker);
+  auto& name = place<platform::ui::Label>(rowBacker);
+  auto& second = place<platform::ui::Label>(rowBacker);
+  auto& action = place<platform::ui::Button>(rowBacker);
+  name.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleSize));
+  second.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSubtitleSize));
+  second.setNumberOfLines(expanded ? 0 : 1);
+  shortLabel.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kBubbleTitleSize));
+  count.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleSize));
+  action.setHidden(true);
+  count.setHidden(true);
+
+  cell.backerTrailingConstraint =
+      content.trailingAnchor().constraintEqualTo(rowBacker.trailingAnchor(), kTrailingWithoutCount);
+  LayoutConstraint::activate({
+      rowBacker.leadingAnchor().constraintEqualTo(content.leadingAnchor(), kBackerInset),
+      rowBacker.topAnchor().constraintEqualTo(content.topAnchor(), kBackerVertical),
+      content.bottomAnchor().constraintEqualTo(rowBacker.bottomAnchor(), kBackerVertical),
+      cell.backerTrailingConstraint,
+      content.trailingAnchor().constraintEqualTo(count.trailingAnchor(), kBackerInset),
+      count.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+      count.widthAnchor().constraintEqualToConstant(kCountWidth),
+      count.heightAnchor().constraintEqualToConstant(kCountHeight),
+      shortLabel.leadingAnchor().constraintEqualTo(rowBacker.leadingAnchor(), kTextGap),
+      shortLabel.centerYAnchor().constraintEqualTo(rowBacker.centerYAnchor()),
+      shortLabel.widthAnchor().constraintEqualToConstant(kBubbleWidth),
+      shortLabel.heightAnchor().constraintEqualToConstant(kBubbleSize),
+      name.leadingAnchor().constraintEqualTo(shortLabel.trailingAnchor(), kTextGap),
+      rowBacker.trailingAnchor().constraintEqualTo(name.trailingAnchor(), kTextGap),
+      second.leadingAnchor().constraintEqualTo(name.leadingAnchor()),
+      second.trailingAnchor().constraintEqualTo(name.trailingAnchor()),
+      second.topAnchor().constraintEqualTo(name.bottomAnchor()),
+      action.trailingAnchor().constraintEqualTo(rowBacker.trailingAnchor(), -kTextGap),
+      action.centerYAnchor().constraintEqualTo(rowBacker.centerYAnchor()),
+      action.widthAnchor().constraintEqualToConstant(kBubbleSize),
+      action.heightAnchor().constraintEqualToConstant(kBubbleSize),
+  });
+  if (expanded) {
+    // The backer grows with the wrapped subtitle, so the row's height follows its text.
+    LayoutConstraint::activate({
+        name.topAnchor().constraintEqualTo(rowBacker.topAnchor(), kExpandedTextInset),
+        rowBacker.bottomAnchor().constraintEqualTo(second.bottomAnchor(), kExpandedTextInset),
+        rowBacker.heightAnchor().constraintGreaterThanOrEqualToConstant(kBubbleSize + 2 * kBackerVertical),
+    });
+  } else {
+    // Title and subtitle stand together around the middle of the fixed-height row.
+    LayoutConstraint::activate({
+        name.bottomAnchor().constraintEqualTo(rowBacker.centerYAnchor(), kCompactTitleLift),
+    });
+  }
+  cell.backer = &rowBacker;
+  cell.actionButton = &action;
+  cell.subtitle = &second;
+  cell.numButton = &count;
+  cell.title = &name;
+  cell.bubble = &shortLabel;
+}
+
+void QuorinSearchAlertCell::awakeFromNib() {
+  TableViewCell::awakeFromNib();
+  applyColors();
+}
+
+void QuorinSearchAlertCell::prepareForReuse() {
+  TableViewCell::prepareForReuse();
+  bubble->setAlpha(1);
+  applyColors();
+  set(std::nullopt);
+}
+
+void QuorinSearchAlertCell::applyColors() {
+  const bool dark = Quorin::actions().isDarkMode();
+  const Color surface = dark ? kDarkSurface : kLightSurface;
+  const Color text = dark ? Color::white() : Color::black();
+  backer->setBackgroundColor(surface);
+  numButton->setBackgroundColor(surface);
+  title->setTextColor(text);
+  subtitle->setTextColor(text);
+  numButton->setTitleColor(text);
+}
+
+void QuorinSearchAlertCell::set(std::optional<std::int64_t> num) {
+  QPointer<QuorinSearchAlertCell> self = this;
+  platform::ui::MainQueue::main().async([self, num] {
+    if (!self) return;
+    self->numButton->setHidden(!num);
+    self->numButton->setTitle(num ? std::to_string(*num) : std::string());
+    self->backerTrailingConstraint->setConstant(num ? self->numButton->frame().width() + kCountMargin
+                                                    : kTrailingWithoutCount);
+  });
+}
+
+} // namespace quorin

@@ -1,0 +1,40 @@
+#include "framework/ui/vl_add_cell.h"
+
+#include "kit/library_nib.h"
+#include "platform/ui/layout_constraint.h"
+
+namespace quorin {
+
+namespace {
+
+constexpr double kInset = 8;
+
+std::vector<platform::ui::View*> buildAddCell(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<VLAddCell>();
+  platform::ui::View& content = *cell->contentView();
+  auto& face = content.add<VLAddCellView>();
+  face.setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      face.leadingAnchor().constraintEqualTo(content.leadingAnchor(), kInset),
+      content.trailingAnchor().constraintEqualTo(face.trailingAnchor(), kInset),
+      face.topAnchor().constraintEqualTo(content.topAnchor(), kInset / 2),
+      content.bottomAnchor().constraintEqualTo(face.bottomAnchor(), kInset / 2),
+  });
+  cell->view = &face;
+  return {cell.release()};
+}
+
+} // namespace
+
+VLAddCell::VLAddCell(std::string reuseIdentifier) : TableViewCell(std::move(reuseIdentifier)) {}
+
+platform::ui::Nib VLAddCell::nib() {
+  return libraryNib("VLAddCell", buildAddCell);
+}
+
+void VLAddCell::awakeFromNib() {
+  TableViewCell::awakeFromNib();
+  setSelectionStyle(SelectionStyle::none);
+}
+
+} // namespace quorin

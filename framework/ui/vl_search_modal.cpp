@@ -1,0 +1,110 @@
+#include "framework/ui/vl_search_modal.h"
+
+#include <QPointer>
+
+#include "framework/ui/vl_search_alert_view.h"
+#include "platform/ui/application.h"
+#include "platform/ui/application_delegate.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/presentation.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/window.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::graphics::Point;
+using platform::graphics::Rect;
+using platform::ui::ViewController;
+using platform::ui::Window;
+
+ViewController* keyWindowTopController() {
+  const Window* window = Window::keyWindow();
+  if (window == nullptr) return nullptr;
+  return platform::ui::topMostViewController(window->rootViewController());
+}
+
+Window* delegateWindow() {
+  const platform::ui::Application* application = platform::ui::Application::shared();
+  return application == nullptr ? nullptr : application->delegate().window();
+}
+
+} // namespace
+
+ViewController* searchModalHost() {
+  if (ViewController* controller = keyWindowTopController()) return controller;
+  const Window* window = delegateWindow();
+  return window == nullptr ? nullptr : window->rootViewController();
+}
+
+platform::graphics::Size searchModalHostSize() {
+  if (ViewController* controller = keyWindowTopController()) return controller->view()->bounds().size;
+  if (const Window* window = delegateWindow()) return window->frame().size;
+  return {};
+}
+
+void VLSearchModal::show() {
+  ViewController* host = searchModalHost();
+  const Rect hostFrame = host == nullptr ? Rect() : host->view()->frame();
+  setFrame(hostFrame);
+  backgroundView->setFrame(hostFrame);
+  backgroundView->setAlpha(0);
+  view->setAlpha(0);
+  view->setCenter({center().x, center().y + kEntranceDrop});
+  if (host != nullptr) {
+    host->view()->addSubview(this);
+    host->view()->bringSubviewToFront(this);
+  }
+  fadeIn();
+}
+
+void VLSearchModal::showUsing(ViewController* controller) {
+  if (controller == nullptr) {
+    show();
+    return;
+  }
+  const Rect hostFrame = controller->view()->frame();
+  setFrame(hostFrame);
+  backgroundView->setAlpha(0);
+  backgroundView->setFrame(hostFrame);
+  view->setAlpha(0);
+  view->setFrame(hostFrame);
+  controller->view()->addSubview(this);
+  controller->view()->bringSubviewToFront(this);
+  fadeIn();
+}
+
+void VLSearchModal::fadeIn() {
+  QPointer<VLSearchModal> self = this;
+  const Point resting = center();
+  View::animate(kBackdropFadeIn, [self] {
+    if (self) self->backgroundView->setAlpha(kBackdropAlpha);
+  });
+  View::animate(kBodyEntrance, [self, resting] {
+    if (!self) return;
+    self->view->setAlpha(1);
+    self->view->setCenter(resting);
+  });
+}
+
+void VLSearchModal::dismiss() {
+  QPointer<VLSearchModal> self = this;
+  View::animate(kExitDuration, [self] {
+    if (self) self->backgroundView->setAlpha(0);
+  });
+  const Point below{center().x, frame().height() + view->frame().height() / 2};
+  View::animateSpring(
+      kExitDuration, 0, kExitDamping, kExitVelocity, {},
+      [self, below] {
+        if (self) self->view->setCenter(below);
+      },
+      [self](bool) {
+        if (!self || self->superview() == nullptr) return;
+        self->removeFromSuperview();
+        // Freed on a later turn, once the animation that called this is done with it.
+        platform::ui::MainQueue::main().async([self] { delete self.data(); });
+      });
+}
+
+} // namespace quorin

@@ -26,7 +26,8 @@ platform::ui::Nib MLButtonCell::nib() {
 
 void MLButtonCell::layoutSubviews() {
   CollectionViewCell::layoutSubviews();
-  const auto inside = contentView()->bounds();
+  // Tags abut in the layout: the pill leaves a small gap around itself.
+  const auto inside = contentView()->bounds().insetBy({4, 4, 4, 4});
   button->setFrame(inside);
   label->setFrame(inside);
 }

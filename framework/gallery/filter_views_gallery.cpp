@@ -4,10 +4,10 @@
 
 #include "framework/gallery/kit_gallery.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "framework/ui/drop_down_view.h"
 #include "framework/ui/ml_button_list.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/zav_button_list.h"
+#include "kit/drop_down_view.h"
 #include "kit/wrapping_list_buttons.h"
 
 namespace quorin::gallery {

@@ -121,6 +121,7 @@ void VLFilterAlert::addFilter(const std::string& name, const std::vector<std::st
                               bool settingsOption, bool infoOption, bool singleSelect,
                               bool canToggleSingleOff, VLFilterBlockDelegate* blockDelegate, bool addOption,
                               bool isToggleable) {
+  if (!platform::foundation::check(isViewLoaded(), "blocks are added once the sheet is presented")) return;
   if (options.empty()) return;
   auto& block = stack->add<VLFilterBlockView>();
   block.delegate = blockDelegate;
@@ -137,6 +138,7 @@ void VLFilterAlert::updateFilter(
     const std::optional<std::vector<Color>>& colors, const std::optional<std::vector<bool>>& states,
     bool toggleOption, bool settingsOption, bool infoOption, bool singleSelect, bool canToggleSingleOff,
     VLFilterBlockDelegate* /*delegate: the block keeps its own*/, bool addOption, bool isToggleable) {
+  if (!platform::foundation::check(isViewLoaded(), "blocks are updated once the sheet is presented")) return;
   const auto& arranged = stack->arrangedSubviews();
   if (index < 0 || index >= static_cast<std::int64_t>(arranged.size())) return;
   auto* block = blockIn(arranged[static_cast<std::size_t>(index)]);

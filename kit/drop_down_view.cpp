@@ -1,17 +1,18 @@
-#include "framework/ui/drop_down_view.h"
+#include "kit/drop_down_view.h"
 
 #include <algorithm>
 
 #include <QPointer>
 
-#include "framework/utility/quorin.h"
+#include "kit/dark_appearance.h"
 #include "kit/kit_colors.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/user_defaults.h"
 #include "platform/ui/application.h"
 #include "platform/ui/font_library.h"
 
-namespace quorin {
+namespace VELMORA_KIT_NAMESPACE {
 
 using platform::graphics::Color;
 using platform::graphics::Rect;
@@ -36,6 +37,7 @@ const Color kUntitledColor = Color::fromRgb255(150, 150, 150);
 const Color kEmptyTitleColor = Color(2.0 / 3, 2.0 / 3, 2.0 / 3);
 const Color kEmptyTitleBackground = Color::fromRgb255(240, 240, 240);
 constexpr double kEmptySectionAlpha = 0.4;
+constexpr std::string_view kFontFamilyKey = "defaultFontFamily";
 
 Color surfaceColor(bool dark) {
   return dark ? kDarkSurfaceColor : Color::white();
@@ -57,6 +59,20 @@ StackView& makeStack(View& strip, std::int64_t tag, double width, std::size_t ro
   stack.setDistribution(StackView::Distribution::fillEqually);
   stack.setFrame(Rect(0, 0, width, static_cast<double>(rows + 1) * kRowHeight));
   return stack;
+}
+
+// The face `face` of the build's font family at `size`.
+platform::graphics::Font variantFont(const DropDownVariant& variant, std::string_view face,
+                                     platform::graphics::FontWeight weight, double size) {
+  if (variant.fonts == DropDownVariant::Fonts::montserrat)
+    return platform::ui::FontLibrary::font("Montserrat-" + std::string(face), size);
+  const auto family = platform::foundation::UserDefaults::standard().stringForKey(kFontFamilyKey);
+  if (!family) {
+    platform::foundation::log("no base font");
+    return platform::graphics::Font::system(size, weight);
+  }
+  return platform::graphics::Font::named(*family + "-" + std::string(face), size)
+      .value_or(platform::graphics::Font::system(size, weight));
 }
 
 template <class T>
@@ -86,7 +102,7 @@ void setY(View& view, double y) {
 
 } // namespace
 
-DropDownView::DropDownView(Rect frame) : View(frame) {
+DropDownView::DropDownView(Rect frame, DropDownVariant variant) : View(frame), variant_(variant) {
   QPointer<DropDownView> self = this;
   rotationObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
       platform::ui::Application::deviceOrientationDidChangeNotification, nullptr,
@@ -118,7 +134,8 @@ DropDownView::~DropDownView() {
 }
 
 void DropDownView::configureDarkMode() {
-  const Color background = surfaceColor(Quorin::actions().isDarkMode());
+  if (!variant_.followsAppearance) return;
+  const Color background = surfaceColor(usesDarkAppearance());
   setBackgroundColor(background);
   if (scrollView != nullptr) scrollView->setBackgroundColor(background);
 }
@@ -126,6 +143,21 @@ void DropDownView::configureDarkMode() {
 void DropDownView::layoutSubviews() {
   View::layoutSubviews();
   updateLayout();
+}
+
+platform::graphics::Font DropDownView::titleFont() const {
+  return variantFont(variant_, "Bold", platform::graphics::FontWeight::bold, kTitleSize);
+}
+
+platform::graphics::Font DropDownView::rowFont() const {
+  return variantFont(variant_, "Regular", platform::graphics::FontWeight::regular, kRowSize);
+}
+
+void DropDownView::logSelections() const {
+  std::string line = "inDropdownSelections: [";
+  for (std::size_t index = 0; index < selections.size(); ++index)
+    line += (index == 0 ? "" : ", ") + std::to_string(selections[index]);
+  platform::foundation::log(line + "]");
 }
 
 bool DropDownView::isSection(std::int64_t index) const {
@@ -178,7 +210,7 @@ void DropDownView::draw(std::vector<std::string> newTitles, std::vector<std::vec
                         std::vector<Color> newColors, std::vector<platform::graphics::Image> newIcons,
                         std::vector<std::int64_t> newLevels) {
   clearDrawing();
-  const bool dark = Quorin::actions().isDarkMode();
+  const bool dark = usesDarkAppearance();
   makeScrollArea();
   storeSections(std::move(newTitles), std::move(newContent));
   icons = std::move(newIcons);
@@ -200,7 +232,7 @@ void DropDownView::drawSection(std::size_t section, bool dark) {
   auto& title = arranged<PaddedLabel>(labelStack);
   title.setTextAlignment(platform::ui::TextAlignment::left);
   title.setTextColor(Color::white());
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kTitleSize));
+  title.setFont(titleFont());
   auto& titleButton = arranged<Button>(buttonStack);
   titleButton.setBackgroundColor(Color::clear());
   titleButton.setTag(static_cast<std::int64_t>(section));
@@ -226,7 +258,7 @@ void DropDownView::drawSection(std::size_t section, bool dark) {
     label.setText(rows[row]);
     label.setTextColor(rowTextColor(dark));
     label.setTextAlignment(platform::ui::TextAlignment::left);
-    label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kRowSize));
+    label.setFont(rowFont());
     auto& rowButton = arranged<Button>(buttonStack);
     rowButton.setBackgroundColor(Color::clear());
     const IndexPath path{static_cast<std::int64_t>(section), static_cast<std::int64_t>(row)};
@@ -265,7 +297,7 @@ void DropDownView::draw(std::vector<std::string> newTitles,
     return;
   setBackgroundColor(Color::clear());
   clearDrawing();
-  const bool dark = Quorin::actions().isDarkMode();
+  const bool dark = usesDarkAppearance();
   makeScrollArea();
   scrollView->setBackgroundColor(Color::clear());
   auto inset = scrollView->contentInset();
@@ -295,7 +327,7 @@ void DropDownView::drawParagraphSection(std::size_t section, bool dark) {
   title.setTextAlignment(platform::ui::TextAlignment::left);
   title.setText(titles[section]);
   title.setTextColor(Color::white());
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kTitleSize));
+  title.setFont(titleFont());
   auto& titleButton = strip.add<Button>(Rect(0, 0, width, kRowHeight));
   titleButton.setBackgroundColor(debugging ? Color::fromRgb255(0, 200, 0) : Color::clear());
   titleButton.setTag(static_cast<std::int64_t>(section));
@@ -311,7 +343,7 @@ void DropDownView::drawParagraphSection(std::size_t section, bool dark) {
     auto& paragraph = strip.add<platform::ui::Label>();
     paragraph.setText(text);
     paragraph.setTextAlignment(platform::ui::TextAlignment::left);
-    paragraph.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kRowSize));
+    paragraph.setFont(rowFont());
     paragraph.setNumberOfLines(0);
     paragraph.setBackgroundColor(debugging ? Color::fromRgb255(0, 0, 200) : Color::clear());
     const double paragraphWidth = width - 2 * kParagraphInset;
@@ -434,6 +466,7 @@ void DropDownView::pressedStackItem(IndexPath indexPath) {
     if (delegate != nullptr) delegate->didSelect(*this, indexPath.section, indexPath.row);
     selections[section] = indexPath.row;
     if (delegate != nullptr) delegate->didUpdate(*this, selections);
+    if (variant_.logsSelections) logSelections();
     restack();
     fitContainer(4 * kGap);
     applyContentSizeRule();
@@ -459,4 +492,4 @@ void DropDownView::set(const std::string& title, std::int64_t index) {
   titleLabels_[static_cast<std::size_t>(index)]->setText(title);
 }
 
-} // namespace quorin
+} // namespace VELMORA_KIT_NAMESPACE

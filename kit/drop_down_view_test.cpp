@@ -1,4 +1,4 @@
-#include "framework/ui/drop_down_view.h"
+#include "kit/drop_down_view.h"
 
 #include <memory>
 #include <string>
@@ -10,8 +10,9 @@
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/control.h"
+#include "platform/ui/font_library.h"
 
-namespace quorin {
+namespace VELMORA_KIT_NAMESPACE {
 namespace {
 
 using platform::foundation::LogCapture;
@@ -66,6 +67,8 @@ void press(Button& button) {
 // Light appearance, a fresh set of defaults, and a delegate that records every call.
 class DropDownViewTest : public testing::Test {
 protected:
+  DropDownViewTest() { platform::ui::FontLibrary::registerBundledFonts(); }
+
   std::unique_ptr<DropDownView> make(std::vector<std::string> titles,
                                      std::vector<std::vector<std::string>> content,
                                      std::vector<Image> icons = {}) {
@@ -182,6 +185,24 @@ TEST_F(DropDownViewTest, InDarkModeTheViewAndRowsTakeTheDarkColours) {
   EXPECT_EQ(view->stackContainers[0]->backgroundColor(), Color::fromRgb255(83, 95, 101));
 }
 
+TEST_F(DropDownViewTest, ThePagedFormBuildTakesTheStoredFontsKeepsItsBackgroundAndLogsChoices) {
+  platform::foundation::UserDefaults::standard().set("defaultFontFamily", "Montserrat");
+  platform::ui::ScopedInterfaceStyle dark(platform::ui::InterfaceStyle::dark);
+  DropDownView view(Rect(0, 0, 400, 600), DropDownVariant::pagedForm());
+  view.draw({"Weapons", "Armour"}, {{"Club"}, {"Leather", "Hide"}}, {}, {}, {});
+  EXPECT_FALSE(view.backgroundColor().has_value()) << "no appearance colours";
+  EXPECT_EQ(titleLabel(view, 0).font().fontName(), "Montserrat-Bold");
+  LogCapture log;
+  view.pressedStackItem({1, 1});
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"inDropdownSelections: [-1, 1]"});
+
+  platform::foundation::UserDefaults::standard().removeObject("defaultFontFamily");
+  LogCapture noFamily;
+  DropDownView unset(Rect(0, 0, 400, 600), DropDownVariant::pagedForm());
+  unset.draw({"Weapons"}, {{"Club"}}, {}, {}, {});
+  EXPECT_EQ(noFamily.lines(), (std::vector<std::string>{"no base font", "no base font"}));
+}
+
 TEST_F(DropDownViewTest, AParagraphSectionOpensToTheEndOfItsParagraphs) {
   DropDownView view(Rect(0, 0, 400, 600));
   view.colors = {Color::fromRgb255(0, 100, 0), Color::fromRgb255(0, 150, 0)};
@@ -209,4 +230,4 @@ TEST_F(DropDownViewTest, AParagraphSectionOpensToTheEndOfItsParagraphs) {
 }
 
 } // namespace
-} // namespace quorin
+} // namespace VELMORA_KIT_NAMESPACE

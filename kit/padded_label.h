@@ -5,7 +5,7 @@
 
 #include "platform/ui/label.h"
 
-namespace quorin {
+namespace VELMORA_KIT_NAMESPACE {
 
 class PaddedLabel : public platform::ui::Label {
 public:
@@ -17,4 +17,4 @@ protected:
   void drawText(QPainter& painter, const platform::graphics::Rect& rect) override;
 };
 
-} // namespace quorin
+} // namespace VELMORA_KIT_NAMESPACE

@@ -1,6 +1,6 @@
-#include "framework/ui/padded_label.h"
+#include "kit/padded_label.h"
 
-namespace quorin {
+namespace VELMORA_KIT_NAMESPACE {
 
 using platform::graphics::Rect;
 
@@ -19,4 +19,4 @@ void PaddedLabel::drawText(QPainter& painter, const Rect& rect) {
   Label::drawText(painter, paddedTextRect(rect));
 }
 
-} // namespace quorin
+} // namespace VELMORA_KIT_NAMESPACE

@@ -10,6 +10,10 @@
 // Row buttons carry the tag `multiplier` × section + row for callers that read tags, but a tap is
 // addressed by the row's index path, so sections of any length choose the right row.
 //
+// One implementation for every library that builds the kit: `DropDownVariant` carries what the
+// paged-form library's build does differently (fonts from the stored family, no appearance
+// colours, a console line after each choice).
+//
 // Caller obligations, not checked: `content` has an entry per title; `icons`, when not empty, an
 // icon per title; `levels`, when not empty, a level per title and `colors` a colour per title;
 // the multi-line draw needs at least two colours.
@@ -19,9 +23,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/padded_label.h"
+#include "kit/padded_label.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/font.h"
 #include "platform/graphics/image.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
@@ -31,9 +36,28 @@
 #include "platform/ui/stack_view.h"
 #include "platform/ui/view.h"
 
-namespace quorin {
+namespace VELMORA_KIT_NAMESPACE {
 
 class DropDownView;
+
+/// How one library's build of the dropdown differs from the framework's.
+struct DropDownVariant {
+  enum class Fonts : std::uint8_t {
+    /// "Montserrat-Bold" titles and "Montserrat-Regular" rows.
+    montserrat,
+    /// The family stored under "defaultFontFamily" with "-Bold" and "-Regular", else the system
+    /// font; "no base font" when no family is stored.
+    storedFamily,
+  };
+  Fonts fonts = Fonts::montserrat;
+  /// Whether the view colours its background for light or dark appearance.
+  bool followsAppearance = true;
+  /// Whether each choice logs "inDropdownSelections: " with the selections.
+  bool logsSelections = false;
+
+  /// The paged-form library's build.
+  static DropDownVariant pagedForm() { return {Fonts::storedFamily, false, true}; }
+};
 
 /// Observed, never owned.
 class DropDownViewDelegate {
@@ -53,7 +77,7 @@ public:
   static constexpr std::int64_t labelStackTag = -10;
   static constexpr std::int64_t buttonStackTag = -20;
 
-  explicit DropDownView(platform::graphics::Rect frame = {});
+  explicit DropDownView(platform::graphics::Rect frame = {}, DropDownVariant variant = {});
   DropDownView(platform::graphics::Rect frame, std::vector<std::string> titles,
                std::vector<std::vector<std::string>> content, std::vector<platform::graphics::Color> colors,
                std::vector<platform::graphics::Image> icons, std::vector<std::int64_t> levels);
@@ -96,7 +120,10 @@ public:
   /// How an opening section measures its height; the multi-line draw sets it.
   bool allowMultilineContentLabels = false;
 
-  /// The view's and the scroll view's background for the current appearance.
+  const DropDownVariant& variant() const { return variant_; }
+
+  /// The view's and the scroll view's background for the current appearance (nothing in a build
+  /// that does not follow the appearance).
   void configureDarkMode();
   void layoutSubviews() override;
   /// Fits every strip, label and button to the current width (each layout pass and rotation).
@@ -131,10 +158,14 @@ private:
   void applyContentSizeRule();
   void animateStrip(std::size_t section, const std::function<void()>& change);
   bool isSection(std::int64_t index) const;
+  platform::graphics::Font titleFont() const;
+  platform::graphics::Font rowFont() const;
+  void logSelections() const;
 
   /// Single-line layout: each section's title label, the first arranged view of its label stack.
   std::vector<PaddedLabel*> titleLabels_;
+  DropDownVariant variant_;
   platform::foundation::ObserverToken rotationObserver_;
 };
 
-} // namespace quorin
+} // namespace VELMORA_KIT_NAMESPACE

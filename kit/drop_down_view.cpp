@@ -1,6 +1,7 @@
 #include "kit/drop_down_view.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QPointer>
 

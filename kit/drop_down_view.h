@@ -19,6 +19,7 @@
 // the multi-line draw needs at least two colours.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>

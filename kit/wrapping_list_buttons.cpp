@@ -1,6 +1,7 @@
 #include "kit/wrapping_list_buttons.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 #include <QPointer>

@@ -2,7 +2,7 @@
 #   make run       installs what is missing, builds the release configuration and starts VelmoraDM
 #   make test      installs what is missing, builds with sanitizers and runs every test through CTest
 #   make generate  writes every generated file again from its source (tools/CMakeLists.txt)
-#   make gallery   renders every alert offscreen into build/gallery/alert/
+#   make gallery   renders every alert and the framework's views offscreen into build/gallery/
 #   make fuzz      builds the content-file fuzzer with clang and runs it for FUZZ_SECONDS over the corpus
 
 JOBS ?= $(shell nproc)
@@ -65,6 +65,8 @@ fuzz:
 gallery: configure-test
 	cmake --build $(TEST_DIR) --target alert_gallery -j $(JOBS)
 	./$(TEST_DIR)/alert/alert_gallery build/gallery/alert
+	cmake --build $(TEST_DIR) --target kit_gallery -j $(JOBS)
+	./$(TEST_DIR)/framework/kit_gallery build/gallery/kit
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

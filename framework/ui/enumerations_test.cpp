@@ -59,6 +59,7 @@
 #include "framework/rules/dnd_terrain.h"
 #include "framework/rules/dnd_weapon_complexity.h"
 #include "framework/rules/dnd_weapon_range.h"
+#include "framework/ui/quorin_mf_box_type.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,9 @@ using Enumerations = ::testing::Types<
     Counted<DnDRaces, 9>, Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>,
     Counted<DnDSpells, 460>, Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>,
     Counted<DnDRarity, 9>, Counted<DnDWeaponProperties, 21>, Counted<DnDEquipmentType, 4>,
-    Counted<DnDBloodHunterRites, 6>, Counted<DnDBloodCurses, 8>>;
+    Counted<DnDBloodHunterRites, 6>, Counted<DnDBloodCurses, 8>,
+    // Views
+    Counted<QuorinMFBoxType, 15>>;
 
 template <typename Entry>
 class EnumerationTest : public ::testing::Test {};

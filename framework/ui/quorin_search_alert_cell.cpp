@@ -3,6 +3,8 @@
 #include <QPointer>
 
 #include "framework/utility/quorin.h"
+#include "kit/quorin_buttons.h"
+#include "kit/quorin_views.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
 

@@ -11,8 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
@@ -31,13 +29,15 @@ public:
 
   ~QuorinSearchAlertCell() override;
 
-  // Outlets of the cell's nib; the cell owns every view (Qt parenting).
-  QuorinSoftRoundShadowView* backer = nullptr;
+  // Outlets of the cell's nib; the cell owns every view (Qt parenting). The kit's classes stay
+  // inside the library, so the outlets name their platform bases: `backer` is a soft round shadow
+  // view, `numButton` a soft round shadow button and `bubble` a capsule button of the kit.
+  platform::ui::View* backer = nullptr;
   platform::ui::Button* actionButton = nullptr;
   platform::ui::Label* subtitle = nullptr;
-  QuorinSoftRoundShadowButton* numButton = nullptr;
+  platform::ui::Button* numButton = nullptr;
   platform::ui::Label* title = nullptr;
-  QuorinButton* bubble = nullptr;
+  platform::ui::Button* bubble = nullptr;
   std::shared_ptr<platform::ui::LayoutConstraint> backerTrailingConstraint;
 
   /// On a later turn of the main queue: none hides the count and lets the backer reach to 8

@@ -229,7 +229,8 @@ void VLSearchAlert::setColors(std::vector<Color> colors) {
 
 void VLSearchAlert::setBaseColor(const Color& color) {
   alertColor = color;
-  for (QuorinButton* button : {view->cancel, view->confirm, view->option1, view->option2, view->option3})
+  for (platform::ui::Button* button :
+       {view->cancel, view->confirm, view->option1, view->option2, view->option3})
     button->setBackgroundColor(color);
   createSearchItems();
 }
@@ -345,10 +346,10 @@ void VLSearchAlert::setOptionTitle(platform::ui::Button& option, const std::stri
 }
 
 void VLSearchAlert::setOption(const std::vector<std::string>& titles, IndexCompletion completion) {
-  const std::array<QuorinButton*, kOptionCount> options{view->option1, view->option2, view->option3};
+  const std::array<platform::ui::Button*, kOptionCount> options{view->option1, view->option2, view->option3};
   applyOptionSpacing(!titles.empty());
   if (titles.empty()) {
-    for (QuorinButton* option : options)
+    for (platform::ui::Button* option : options)
       option->setHidden(true);
     return;
   }

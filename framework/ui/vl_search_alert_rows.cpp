@@ -120,12 +120,12 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
   cell.bubble->setTitle(item.short_.value_or(""));
   cell.set(item.num);
   View& content = *cell.contentView();
+  cell.numButton->removeTarget(this, kTouchUpInside);
   if (!item.num) {
     const bool dimmed = toggleOnNumZero || item.state == false;
     content.setAlpha(dimmed ? kDimmedAlpha : 1);
   } else {
     cell.numButton->setTag(row);
-    cell.numButton->removeTarget(this, kTouchUpInside);
     cell.numButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                               [this](platform::ui::Control& sender) { numPressed(sender); });
     // A reused cell may still be dimmed for the row it showed before.

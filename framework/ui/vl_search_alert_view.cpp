@@ -8,6 +8,8 @@
 #include "framework/ui/search_bar_styling.h"
 #include "framework/utility/quorin.h"
 #include "kit/library_nib.h"
+#include "kit/quorin_buttons.h"
+#include "kit/quorin_views.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"

@@ -6,9 +6,8 @@
 
 #include <memory>
 
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/search_bar.h"
@@ -23,17 +22,19 @@ public:
   ~VLSearchAlertView() override;
 
   bool isDebugging = false;
-  // Outlets of the nib "VLSearchAlertView"; the body owns every view (Qt parenting).
+  // Outlets of the nib "VLSearchAlertView"; the body owns every view (Qt parenting). The kit's
+  // classes stay inside the library, so the outlets name their platform bases: the buttons are
+  // capsule buttons of the kit and `backer` a soft round view.
   platform::ui::View* contentView = nullptr;
   platform::ui::Label* title = nullptr;
-  QuorinButton* cancel = nullptr;
-  QuorinButton* confirm = nullptr;
+  platform::ui::Button* cancel = nullptr;
+  platform::ui::Button* confirm = nullptr;
   platform::ui::TableView* table = nullptr;
   platform::ui::SearchBar* searchBar = nullptr;
-  QuorinSoftRoundView* backer = nullptr;
-  QuorinButton* option1 = nullptr;
-  QuorinButton* option2 = nullptr;
-  QuorinButton* option3 = nullptr;
+  platform::ui::View* backer = nullptr;
+  platform::ui::Button* option1 = nullptr;
+  platform::ui::Button* option2 = nullptr;
+  platform::ui::Button* option3 = nullptr;
   /// Height of the option area at the bottom: 0 while no option shows.
   std::shared_ptr<platform::ui::LayoutConstraint> optionStackSpacing;
   /// Gap between the panel and the option area.

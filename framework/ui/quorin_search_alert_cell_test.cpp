@@ -1,0 +1,112 @@
+#include "framework/ui/quorin_search_alert_cell.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "framework/ui/quorin_exp_search_cell.h"
+#include "framework/ui/quorin_search_cell.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/appearance.h"
+#include "platform/ui/testing/virtual_time.h"
+
+namespace quorin {
+namespace {
+
+using platform::graphics::Color;
+using platform::graphics::Size;
+
+// A cell made from its nib, as the table makes it.
+template <class Cell>
+std::unique_ptr<Cell> fromNib() {
+  auto views = Cell::nib().instantiate();
+  EXPECT_EQ(views.size(), 1U);
+  return std::unique_ptr<Cell>(dynamic_cast<Cell*>(views.front()));
+}
+
+// The row's height as the table measures it: laid out at the width first.
+double measuredHeight(QuorinSearchAlertCell& cell, double width) {
+  cell.setFrame({{0, 0}, {width, 44}});
+  cell.layoutIfNeeded();
+  return cell.sizeThatFits({width, 0}).height;
+}
+
+struct SearchCellFixture : ::testing::Test {
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::input::VirtualTime time;
+  std::unique_ptr<QuorinSearchCell> cell = fromNib<QuorinSearchCell>();
+
+  SearchCellFixture() {
+    cell->setFrame({{0, 0}, {400, 50}});
+    cell->layoutIfNeeded();
+  }
+};
+
+TEST_F(SearchCellFixture, TheCountShowsOnALaterTurnAndMovesTheBackersEdge) {
+  struct Case {
+    std::optional<std::int64_t> count;
+    bool hidden;
+    std::string title;
+    double trailing;
+  };
+  const double room = cell->numButton->frame().width() + QuorinSearchAlertCell::kCountMargin;
+  const std::vector<Case> cases{
+      {3, false, "3", room}, {std::nullopt, true, "", 8}, {0, false, "0", room}, {-12, false, "-12", room}};
+  for (const Case& c : cases) {
+    const bool hiddenBefore = cell->numButton->isHidden();
+    cell->set(c.count);
+    EXPECT_EQ(cell->numButton->isHidden(), hiddenBefore) << "applied at once";
+    time.runUntilIdle();
+    EXPECT_EQ(cell->numButton->isHidden(), c.hidden) << c.title;
+    EXPECT_EQ(cell->numButton->currentTitle().value_or(""), c.title);
+    EXPECT_DOUBLE_EQ(cell->backerTrailingConstraint->constant(), c.trailing) << c.title;
+  }
+}
+
+TEST_F(SearchCellFixture, ReuseClearsTheCountBeforeTheOwnerSetsTheNextOne) {
+  cell->set(5);
+  cell->bubble->setAlpha(0.3);
+  time.runUntilIdle();
+  cell->prepareForReuse();
+  cell->set(7);
+  time.runUntilIdle();
+  EXPECT_EQ(cell->numButton->currentTitle(), "7");
+  EXPECT_DOUBLE_EQ(cell->bubble->alpha(), 1);
+
+  cell->prepareForReuse();
+  time.runUntilIdle();
+  EXPECT_TRUE(cell->numButton->isHidden());
+  EXPECT_DOUBLE_EQ(cell->backerTrailingConstraint->constant(), 8);
+}
+
+TEST_F(SearchCellFixture, ColoursFollowTheAppearanceWithoutAReload) {
+  EXPECT_EQ(cell->backer->backgroundColor(), Color::fromRgb255(241, 242, 246));
+  EXPECT_EQ(cell->title->textColor(), Color::black());
+  {
+    platform::ui::ScopedInterfaceStyle dark(platform::ui::InterfaceStyle::dark);
+    EXPECT_EQ(cell->backer->backgroundColor(), Color::fromRgb255(83, 95, 101));
+    EXPECT_EQ(cell->numButton->backgroundColor(), Color::fromRgb255(83, 95, 101));
+    EXPECT_EQ(cell->subtitle->textColor(), Color::white());
+    EXPECT_EQ(cell->numButton->titleColor(), Color::white());
+  }
+  EXPECT_EQ(cell->subtitle->textColor(), Color::black());
+}
+
+TEST_F(SearchCellFixture, TheExpandedRowGrowsWithItsSubtitle) {
+  auto made = fromNib<QuorinExpSearchCell>();
+  QuorinExpSearchCell& expanded = *made;
+  expanded.title->setText("Fireball");
+  expanded.subtitle->setText("Evocation");
+  const double oneLine = measuredHeight(expanded, 320);
+  expanded.subtitle->setText(std::string(40, 'x') + " " + std::string(40, 'y') + " " + std::string(40, 'z') +
+                             " A bright streak flashes from your pointing finger to a point you choose.");
+  const double wrapped = measuredHeight(expanded, 320);
+  EXPECT_GT(oneLine, 40);
+  EXPECT_GT(wrapped, oneLine + 20);
+}
+
+} // namespace
+} // namespace quorin

@@ -2,6 +2,7 @@
 
 #include "app/content-file/codec/codec.h"
 #include "app/content-file/dnd_import_type.h"
+#include "app/content-file/fuzz/record_kinds.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
@@ -218,6 +219,9 @@ std::vector<CorpusFile> validCorpusFiles() {
   for (const auto& group : sample(quorin::DnDSelectionGroup::allCases()))
     add(files, DnDImportType::customSelectionGroup, selectionGroupRecord(group));
   files.push_back(compendiumGroupTile());
+  // A record with every field at its default, of every kind, including those without a sample above.
+  for (const RecordKind& kind : recordKinds())
+    files.push_back({kind.type.rawValue() + "-blank.json", kind.blankFile() + "\n"});
   return files;
 }
 

@@ -26,14 +26,24 @@ ReadOutcome readAndWriteAgain(std::string_view bytes) {
   return ReadOutcome::differs;
 }
 
+template <class T>
+std::string blankFile() {
+  return encodeFile(T{});
+}
+
+template <class T>
+constexpr RecordKind kind(DnDImportType::Case type) {
+  return {type, &readAndWriteAgain<T>, &blankFile<T>};
+}
+
 // One row per top-level record kind.
 constexpr auto kinds = std::to_array<RecordKind>({
-    {DnDImportType::customBackground, &readAndWriteAgain<DnDImportCustomBackground>},
-    {DnDImportType::customWeapon, &readAndWriteAgain<DnDImportWeapon>},
-    {DnDImportType::customArmor, &readAndWriteAgain<DnDImportArmor>},
-    {DnDImportType::customItem, &readAndWriteAgain<DnDImportItem>},
-    {DnDImportType::customFeature, &readAndWriteAgain<DnDImportCustomFeature>},
-    {DnDImportType::customSelectionGroup, &readAndWriteAgain<DnDImportSelectionGroup>},
+    kind<DnDImportCustomBackground>(DnDImportType::customBackground),
+    kind<DnDImportWeapon>(DnDImportType::customWeapon),
+    kind<DnDImportArmor>(DnDImportType::customArmor),
+    kind<DnDImportItem>(DnDImportType::customItem),
+    kind<DnDImportCustomFeature>(DnDImportType::customFeature),
+    kind<DnDImportSelectionGroup>(DnDImportType::customSelectionGroup),
 });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/content-file/dnd_import_type.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace velmora::record {
@@ -25,6 +26,8 @@ struct RecordKind {
   /// Decodes `bytes` as this kind; when they decode, writes the record, decodes the text again and
   /// compares. Describes a difference on standard error.
   ReadOutcome (*read)(std::string_view bytes);
+  /// The file of a record with every field at its default: valid, and a seed for the fuzzer.
+  std::string (*blankFile)();
 };
 
 std::span<const RecordKind> recordKinds();

@@ -51,6 +51,7 @@ std::optional<std::string> payloadName(const VLFeatureGroupItem& item) {
     if (!item.simple) return std::nullopt;
     return item.simple->name;
   case DnDFeatureGroupType::deity:
+    if (!item.deity && item.simple) return item.simple->name;
     return valueName(item.deity);
   case DnDFeatureGroupType::abilityScore:
   case DnDFeatureGroupType::skillProficiency:
@@ -65,6 +66,29 @@ std::optional<std::string> payloadName(const VLFeatureGroupItem& item) {
 }
 
 } // namespace
+
+std::optional<VLFeatureGroupItem>
+VLFeatureGroupItem::withFeature(DnDFeatureGroupType type, std::shared_ptr<UVLFeatureContainer> feature) {
+  VLFeatureGroupItem item{type};
+  switch (type.value()) {
+  case DnDFeatureGroupType::custom:
+  case DnDFeatureGroupType::feat:
+  case DnDFeatureGroupType::freeFeature:
+    item.feature = std::move(feature);
+    return item;
+  case DnDFeatureGroupType::fightingStyle:
+    item.fightingStyle = std::move(feature);
+    return item;
+  case DnDFeatureGroupType::metamagicAugment:
+    item.metamagicAugment = std::move(feature);
+    return item;
+  case DnDFeatureGroupType::pactBoon:
+    item.pactBoon = std::move(feature);
+    return item;
+  default:
+    return std::nullopt;
+  }
+}
 
 std::string VLFeatureGroupItem::name() const {
   if (auto named = payloadName(*this)) return *named;

@@ -24,6 +24,11 @@ namespace velmora {
 struct VLFeatureGroupItem {
   /// An item of the kind with no payload yet.
   explicit VLFeatureGroupItem(quorin::DnDFeatureGroupType type) : type(type) {}
+  /// The container in the feature slot of its kind: `fightingStyle`, `metamagicAugment` or
+  /// `pactBoon` for those kinds, `feature` for custom, feat and free features; none for any other
+  /// kind.
+  static std::optional<VLFeatureGroupItem> withFeature(quorin::DnDFeatureGroupType type,
+                                                       std::shared_ptr<UVLFeatureContainer> feature);
 
   quorin::DnDFeatureGroupType type;
   /// Custom, feat and free-feature groups.
@@ -39,6 +44,8 @@ struct VLFeatureGroupItem {
   std::shared_ptr<UVLMonster> monster;
   /// Tool-proficiency groups.
   std::optional<UVLEquipment> equipment;
+  /// Plain items; also the name of a home-made deity that this device does not have, on a deity
+  /// item without `deity`, so that an imported option keeps it.
   std::optional<quorin::VLSimpleSelectionGroupItem> simple;
   std::optional<UVLDeity> deity;
 

@@ -235,6 +235,7 @@ TEST(DnDImportCustomClass, AClassListsItsOwnSpellsOrItsHomeMadeCasterClassesRedu
   const DnDImportCustomClass& caster = record->customSpellCasterClasses->front();
   EXPECT_EQ(caster.name, "Alchemist");
   EXPECT_TRUE(caster.subclasses.empty());
+  EXPECT_EQ(caster.newFeatures, std::vector<DnDImportFeat>{});             // written, empty
   EXPECT_FALSE(caster.customSpellList || caster.customSpellCasterClasses); // nesting ends here
 }
 
@@ -259,6 +260,9 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
   ASSERT_TRUE(storedWitch->setName(std::string("Witch")));
   const auto witch = std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedWitch, {}});
   const auto wizard = std::make_shared<UVLClass>(UVLClass{false, DnDClasses::wizard, nullptr, {}});
+  auto* storedWizard = store.context().insert<CustomPClass>();
+  ASSERT_TRUE(storedWizard->setName(std::string(" WIZARD\n")));
+  const auto homeMadeWizard = std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedWizard, {}});
 
   struct Case {
     const char* what;
@@ -267,6 +271,7 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
     int reports;
     bool inline_;
     Names expected;
+    DnDImportSpellCasterClasses flags{};
   };
   const std::vector<Case> cases{
       {"no caster list", std::nullopt, {}, 1, true, {}},
@@ -289,10 +294,26 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
        2,
        false,
        {"Wizard", "Witch"}},
+      {"flagged built-in classes first, then home-made ones",
+       std::vector{casterRecord("Witch")},
+       {witch},
+       1,
+       false,
+       {"Wizard", "Cleric", "Witch"},
+       DnDImportSpellCasterClasses{.wizard = true, .cleric = true}},
+      {"a home-made class named like a flagged one counts once",
+       std::vector{casterRecord(" WIZARD\n")},
+       {homeMadeWizard},
+       1,
+       false,
+       {"Wizard"},
+       DnDImportSpellCasterClasses{.wizard = true}},
+      {"every flag false", std::nullopt, {}, 1, true, {}, DnDImportSpellCasterClasses::fromClasses({})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DnDImportCustomClass record = casterRecord("Alchemist");
+    record.spellTable = DnDImportSpellTable{.casterLists = c.flags};
     record.customSpellCasterClasses = c.casters;
     FakeClassImport importer{c.imported, c.reports, {}};
     platform::foundation::LogCapture log;

@@ -4,6 +4,8 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/testing/stored_records.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/spells/uvl_spell.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +127,24 @@ TEST(EldritchInvocationRecord, ALevelTheStoreCannotHoldRefusesTheInvocation) {
   ASSERT_FALSE(stored);
   EXPECT_NE(stored.error().message.find("\"level\""), std::string::npos);
   EXPECT_EQ(storedCount<CustomPEldritchInvocation>(), 0u);
+}
+
+TEST(EldritchInvocationRecord, APactIsFoundTrimmedInAnyCaseAndAnUnknownOneRequiresNone) {
+  struct Case {
+    const char* pact;
+    const char* found;
+  };
+  for (const Case c : {Case{"", ""}, Case{" pact of the TOME\n", "Pact of The Tome"},
+                       Case{"Pact of the Tome", "Pact of The Tome"}, Case{"Pact of Nothing", ""}}) {
+    SCOPED_TRACE(c.pact);
+    ScopedStore store;
+    auto invocation = *record::decodeFile<DnDImportCustomEldritchInvocation>(plainInvocation);
+    invocation.pact = c.pact;
+    const auto stored = writeEldritchInvocation(invocation, {}, nullptr);
+    ASSERT_TRUE(stored) << stored.error().message;
+    const auto pact = UVLEldritchInvocation{true, std::nullopt, *stored}.pactFeature();
+    EXPECT_EQ(pact ? pact->name() : "", c.found);
+  }
 }
 
 } // namespace

@@ -17,13 +17,13 @@ struct DnDImportCustomClass;
 
 struct DnDImportClass {
   bool isCustom = false;
-  std::string name;
-  std::shared_ptr<DnDImportCustomClass> customClass;
+  std::string name{};
+  std::shared_ptr<DnDImportCustomClass> customClass{};
   /// A character's level in the class; 0 where the program makes the record.
   std::int64_t level = 0;
   /// A character's base class; false where the program makes the record.
   bool isBase = false;
-  std::optional<bool> usingOptionalRules;
+  std::optional<bool> usingOptionalRules{};
 
   /// The reference to a home-made class record, as caster classes are imported.
   static DnDImportClass wrapping(const DnDImportCustomClass& customClass);

@@ -27,49 +27,49 @@
 namespace velmora {
 
 struct DnDImportCustomClass {
-  std::string name;
-  std::string classDescription;
+  std::string name{};
+  std::string classDescription{};
   /// Faces of the hit die.
   std::int64_t hitDice = 0;
   /// Levels of the ability score increases, ascending; a number outside 1-20 names no level.
-  std::vector<std::int64_t> statIncreases;
-  DnDImportSkills freeSkills;
+  std::vector<std::int64_t> statIncreases{};
+  DnDImportSkills freeSkills{};
   std::int64_t numSelectionSkills = 0;
-  DnDImportSkills selectionSkills;
-  DnDImportStats savingThrows;
-  DnDImportArmorProficiencies armorProficiencies;
+  DnDImportSkills selectionSkills{};
+  DnDImportStats savingThrows{};
+  DnDImportArmorProficiencies armorProficiencies{};
   /// One line of free text per entry, joined with "##".
-  std::string startingEquipment;
-  std::vector<DnDImportSubclass> subclasses;
+  std::string startingEquipment{};
+  std::vector<DnDImportSubclass> subclasses{};
   /// 0 or less: no subclass choice.
   std::int64_t subclassUnlockLevel = 0;
   std::int64_t colorIndex = 0;
   std::int64_t iconIndex = 0;
   /// Absent: the class casts no spells. Its caster lists name the built-in caster classes.
-  std::optional<DnDImportSpellTable> spellTable;
-  std::optional<std::vector<DnDImportFeat>> newFeatures;
-  std::optional<DnDImportSource> source;
+  std::optional<DnDImportSpellTable> spellTable{};
+  std::optional<std::vector<DnDImportFeat>> newFeatures{};
+  std::optional<DnDImportSource> source{};
   /// Carried as the file holds them until language records are read.
-  std::optional<std::vector<CarriedJSON>> newLanguages;
+  std::optional<std::vector<CarriedJSON>> newLanguages{};
   /// Dice without a base; absent reads as 0 dice of 0 faces.
-  std::shared_ptr<quorin::VLDice> startingGoldRoll;
-  std::optional<std::int64_t> startingGoldMultiplier;
-  std::optional<std::int64_t> startingGold;
-  std::optional<bool> isRollingStartingGold;
-  std::optional<DnDImportStats> primaryStats;
-  std::optional<DnDImportStats> secondaryStats;
-  std::optional<bool> hasCustomSpellList;
-  std::optional<std::vector<DnDImportSpell>> customSpellList;
+  std::shared_ptr<quorin::VLDice> startingGoldRoll{};
+  std::optional<std::int64_t> startingGoldMultiplier{};
+  std::optional<std::int64_t> startingGold{};
+  std::optional<bool> isRollingStartingGold{};
+  std::optional<DnDImportStats> primaryStats{};
+  std::optional<DnDImportStats> secondaryStats{};
+  std::optional<bool> hasCustomSpellList{};
+  std::optional<std::vector<DnDImportSpell>> customSpellList{};
   /// The home-made classes whose spell lists it uses, each without subclasses, features and spells.
-  std::optional<std::vector<DnDImportCustomClass>> customSpellCasterClasses;
+  std::optional<std::vector<DnDImportCustomClass>> customSpellCasterClasses{};
   /// Tool names separated by commas.
-  std::optional<std::string> toolProficiencies;
+  std::optional<std::string> toolProficiencies{};
   /// One equipment-proficiency effect, carried as the file holds it until effect records are read.
-  std::optional<CarriedJSON> weaponProficiencies;
+  std::optional<CarriedJSON> weaponProficiencies{};
   /// Written false; never read.
-  std::optional<bool> isStandard;
+  std::optional<bool> isStandard{};
   /// Tag names joined with "#####".
-  std::optional<std::string> tags;
+  std::optional<std::string> tags{};
 
   /// What a written class record holds besides its own fields.
   enum class Parts : bool {

@@ -1,5 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_class.h"
 
+#include "app/content-file/codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
@@ -16,8 +17,13 @@
 namespace {
 
 using namespace velmora;
+using quorin::DnDArmorType;
 using quorin::DnDClasses;
 using quorin::DnDLevels;
+using quorin::DnDSkills;
+using quorin::DnDStats;
+using velmora::record::testing::expectRefused;
+using velmora::record::testing::expectRoundTrip;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
@@ -42,9 +48,21 @@ ClassValues alchemist() {
   values.startingGold = 40;
   values.startingGoldMultiplier = 10;
   values.toolProficiencies = "Alchemist's supplies, Herbalism kit";
+  values.startingGoldDiceCount = 4;
+  values.startingGoldDiceType = 6;
   values.numberOfSkillProficiencies = 2;
+  values.skills = {DnDSkills::arcana, DnDSkills::medicine, DnDSkills::nature};
+  values.savingThrows = {DnDStats::constitution, DnDStats::intelligence};
+  values.primaryAbilities = {DnDStats::intelligence};
+  values.secondaryAbilities = {DnDStats::constitution, DnDStats::wisdom};
+  values.armorProficiencies = {DnDArmorType::light, DnDArmorType::shield};
   values.startingEquipment = {"A flask", "Gloves"};
   values.subclassLevel = 3;
+  values.spellcasting.isSpellCaster = true;
+  values.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
+  values.spellcasting.spellTable->castingAbility = DnDStats::intelligence;
+  values.spellcasting.spellTable->isHalfCaster = true;
+  values.spellcasting.spellTable->setSlotLevel(2, 1, 2);
   values.tagNames = Names{"Craft", "Homebrew"};
   return values;
 }
@@ -82,11 +100,25 @@ TEST(DnDImportCustomClass, StoredAbilityScoreLevelsAreReadWholeOrNotAtAll) {
 
 TEST(DnDImportCustomClass, AStoredClassComesBackUnchangedThroughItsRecord) {
   ScopedStore store;
-  CustomPClass* original = storedClass(alchemist());
+  const quorin::VLSource source(std::nullopt, 7, "Ashen Codex", std::nullopt);
+  ClassValues values = alchemist();
+  values.source = &source;
+  CustomPClass* original = storedClass(values);
   ASSERT_NE(original, nullptr);
   const auto record = DnDImportCustomClass::fromStored(*original, DnDImportCustomClass::Parts::complete);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->statIncreases, (Numbers{4, 8, 19}));
+  EXPECT_EQ(record->selectionSkills.toSkills(), alchemist().skills);
+  EXPECT_EQ(record->savingThrows.toStats(), alchemist().savingThrows);
+  EXPECT_EQ(record->armorProficiencies, (DnDImportArmorProficiencies{.light = true, .shield = true}));
+  ASSERT_TRUE(record->startingGoldRoll);
+  EXPECT_EQ(std::pair(record->startingGoldRoll->num, record->startingGoldRoll->type),
+            std::pair(std::int64_t{4}, std::int64_t{6}));
+  ASSERT_TRUE(record->spellTable);
+  EXPECT_EQ(record->spellTable->castingAbility, DnDImportStats{.intelligence = true});
+  EXPECT_EQ(record->newLanguages, std::vector<CarriedJSON>{}); // always written
+  ASSERT_TRUE(record->source);
+  EXPECT_EQ(record->source->customName, "Ashen Codex");
   EXPECT_EQ(record->startingEquipment, "A flask##Gloves");
   EXPECT_EQ(record->tags, "Craft#####Homebrew");
   EXPECT_EQ(record->isStandard, false);
@@ -94,7 +126,10 @@ TEST(DnDImportCustomClass, AStoredClassComesBackUnchangedThroughItsRecord) {
   EXPECT_EQ(record->customSpellCasterClasses, std::vector<DnDImportCustomClass>{}); // written, empty
   EXPECT_FALSE(record->customSpellList);
 
-  CustomPClass* imported = storedClass(record->toClassValues());
+  ClassValues importedValues = record->toClassValues();
+  const auto importedSource = record->source->toSource();
+  importedValues.source = importedSource.get();
+  CustomPClass* imported = storedClass(importedValues);
   ASSERT_NE(imported, nullptr);
   EXPECT_EQ(DnDImportCustomClass::fromStored(*imported, DnDImportCustomClass::Parts::complete), record);
   EXPECT_EQ(imported->tags(), "Craft#####Homebrew"); // the tags are read back, not dropped
@@ -200,6 +235,7 @@ TEST(DnDImportCustomClass, AClassListsItsOwnSpellsOrItsHomeMadeCasterClassesRedu
   const DnDImportCustomClass& caster = record->customSpellCasterClasses->front();
   EXPECT_EQ(caster.name, "Alchemist");
   EXPECT_TRUE(caster.subclasses.empty());
+  EXPECT_EQ(caster.newFeatures, std::vector<DnDImportFeat>{});             // written, empty
   EXPECT_FALSE(caster.customSpellList || caster.customSpellCasterClasses); // nesting ends here
 }
 
@@ -224,6 +260,9 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
   ASSERT_TRUE(storedWitch->setName(std::string("Witch")));
   const auto witch = std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedWitch, {}});
   const auto wizard = std::make_shared<UVLClass>(UVLClass{false, DnDClasses::wizard, nullptr, {}});
+  auto* storedWizard = store.context().insert<CustomPClass>();
+  ASSERT_TRUE(storedWizard->setName(std::string(" WIZARD\n")));
+  const auto homeMadeWizard = std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedWizard, {}});
 
   struct Case {
     const char* what;
@@ -232,6 +271,7 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
     int reports;
     bool inline_;
     Names expected;
+    DnDImportSpellCasterClasses flags{};
   };
   const std::vector<Case> cases{
       {"no caster list", std::nullopt, {}, 1, true, {}},
@@ -254,10 +294,26 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
        2,
        false,
        {"Wizard", "Witch"}},
+      {"flagged built-in classes first, then home-made ones",
+       std::vector{casterRecord("Witch")},
+       {witch},
+       1,
+       false,
+       {"Wizard", "Cleric", "Witch"},
+       DnDImportSpellCasterClasses{.wizard = true, .cleric = true}},
+      {"a home-made class named like a flagged one counts once",
+       std::vector{casterRecord(" WIZARD\n")},
+       {homeMadeWizard},
+       1,
+       false,
+       {"Wizard"},
+       DnDImportSpellCasterClasses{.wizard = true}},
+      {"every flag false", std::nullopt, {}, 1, true, {}, DnDImportSpellCasterClasses::fromClasses({})},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     DnDImportCustomClass record = casterRecord("Alchemist");
+    record.spellTable = DnDImportSpellTable{.casterLists = c.flags};
     record.customSpellCasterClasses = c.casters;
     FakeClassImport importer{c.imported, c.reports, {}};
     platform::foundation::LogCapture log;
@@ -282,6 +338,132 @@ TEST(DnDImportCustomClass, CasterClassesAreImportedOnceAndJoinedByName) {
     EXPECT_EQ(first.level, 0);
     EXPECT_FALSE(first.isBase);
     EXPECT_FALSE(first.usingOptionalRules);
+  }
+}
+
+/// The fourteen required keys and nothing else.
+constexpr const char* plainClass =
+    R"({"name": "Alchemist", "classDescription": "", "hitDice": 8, "statIncreases": [4, 8], "freeSkills": {},
+  "numSelectionSkills": 2, "selectionSkills": {"arcana": true}, "savingThrows": {"intelligence": true},
+  "armorProficiencies": {"light": true, "heavy": false, "medium": false, "shield": false},
+  "startingEquipment": "", "subclasses": [], "subclassUnlockLevel": 3, "colorIndex": 1, "iconIndex": 2,
+  "unknownKey": null})";
+
+DnDImportCustomClass fullClass() {
+  auto record = record::decodeFile<DnDImportCustomClass>(plainClass);
+  EXPECT_TRUE(record.ok());
+  DnDImportCustomClass full = std::move(*record);
+  DnDImportCustomSubclass subclass{
+      .name = "Mutagenist", .subclassDescription = "Drinks.", .className = "Alchemist"};
+  full.subclasses = {DnDImportSubclass::wrapping(subclass),
+                     DnDImportSubclass{false, nullptr, "School of Evocation", nullptr, "Alchemist"}};
+  full.spellTable = DnDImportSpellTable{.castingAbility = DnDImportStats{.intelligence = true}};
+  full.newFeatures = std::vector{DnDImportFeat{false, "Spellcasting", nullptr}};
+  full.source = DnDImportSource{.page = 7, .customName = "Ashen Codex"};
+  full.newLanguages = std::vector{CarriedJSON{{{"isCustom", false}, {"language", "Elvish"}}}};
+  full.startingGoldRoll = std::make_shared<quorin::VLDice>(4, 6, std::nullopt);
+  full.startingGoldMultiplier = 10;
+  full.startingGold = 40;
+  full.isRollingStartingGold = true;
+  full.primaryStats = DnDImportStats{.intelligence = true};
+  full.secondaryStats = DnDImportStats{};
+  full.hasCustomSpellList = false;
+  full.customSpellList = std::vector{DnDImportSpell{false, "Fireball", nullptr, false, std::nullopt}};
+  full.customSpellCasterClasses = std::vector{casterRecord("Witch")};
+  full.toolProficiencies = "Alchemist's supplies";
+  full.weaponProficiencies = CarriedJSON{{{"simpleWeapons", true}}};
+  full.isStandard = false;
+  full.tags = "Craft#####Homebrew";
+  return full;
+}
+
+TEST(DnDImportCustomClass, EveryFieldSurvivesTheFile) {
+  const DnDImportCustomClass full = fullClass();
+  expectRoundTrip(full);
+  expectRoundTrip(DnDImportClass::wrapping(full));
+  expectRoundTrip(DnDImportClass{false, "Wizard", nullptr, 3, true, false});
+  EXPECT_NE(DnDImportClass::wrapping(full), DnDImportClass::wrapping(casterRecord("Alchemist")));
+}
+
+TEST(DnDImportCustomClass, AClassFileWithoutTheOptionalKeysReadsTheirDefaults) {
+  const auto record = record::decodeFile<DnDImportCustomClass>(plainClass);
+  ASSERT_TRUE(record.ok()) << record.error().message;
+  EXPECT_FALSE(record->spellTable);
+  EXPECT_FALSE(record->startingGoldRoll);
+  const ClassValues values = record->toClassValues();
+  EXPECT_FALSE(values.rollsStartingGold);
+  EXPECT_EQ((Numbers{values.startingGold, values.startingGoldMultiplier, values.startingGoldDiceCount,
+                     values.startingGoldDiceType}),
+            (Numbers{0, 0, 0, 0}));
+  EXPECT_FALSE(values.spellcasting.isSpellCaster);
+  EXPECT_EQ(values.skills, std::vector<DnDSkills>{DnDSkills::arcana});
+  EXPECT_EQ(values.savingThrows, std::vector<DnDStats>{DnDStats::intelligence});
+  EXPECT_TRUE(values.primaryAbilities.empty());
+  EXPECT_EQ(values.armorProficiencies, std::vector<DnDArmorType>{DnDArmorType::light});
+}
+
+TEST(DnDImportCustomClass, BadFilesAreRefusedAtTheirFirstFailingKey) {
+  struct Case {
+    const char* replace;
+    const char* with;
+    const char* failingKey;
+  };
+  const Case cases[] = {
+      {R"(, "iconIndex": 2)", "", "iconIndex"},
+      {R"("hitDice": 8)", R"("hitDice": "8")", "hitDice"},
+      {R"("hitDice": 8)", R"("hitDice": 1e20)", "hitDice"},
+      {R"([4, 8])", R"([4, "8"])", "statIncreases[1]"},
+      {R"("freeSkills": {})", R"("freeSkills": {"arcana": 1})", "freeSkills.arcana"},
+      {R"("light": true, )", "", "armorProficiencies.light"},
+      {R"("subclasses": [])", R"("subclasses": [{"name": "Mutagenist"}])", "subclasses[0].isCustom"},
+      {R"("subclasses": [])",
+       R"("subclasses": [{"isCustom": true, "name": "M", "customSubclass": {"name": "M"}}])",
+       "subclasses[0].customSubclass.subclassDescription"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "spellTable": {"isPreparedCaster": true})",
+       "spellTable.isHalfCaster"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "startingGoldRoll": {"num": 4})", "startingGoldRoll.type"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "newFeatures": [{"isCustom": false}])", "newFeatures[0].name"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "customSpellCasterClasses": [{"name": "Witch"}])",
+       "customSpellCasterClasses[0].classDescription"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "customSpellList": [{"isCustom": "no", "name": "X"}])",
+       "customSpellList[0].isCustom"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "newLanguages": ["Elvish"])", "newLanguages[0]"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "primaryStats": {"wisdom": "true"})", "primaryStats.wisdom"},
+  };
+  for (const Case& c : cases) {
+    std::string text = plainClass;
+    text.replace(text.find(c.replace), std::string(c.replace).size(), c.with);
+    expectRefused<DnDImportCustomClass>(text, c.failingKey);
+  }
+  expectRefused<DnDImportClass>(R"({"isCustom": true, "name": "A", "customClass": {"name": "A"}, "level": 1,
+    "isBase": true})",
+                                "customClass.classDescription");
+  expectRefused<DnDImportClass>(R"({"isCustom": false, "name": "Wizard", "isBase": true})", "level");
+}
+
+TEST(DnDImportCustomClass, NumbersTheStoreCannotHoldRefuseTheClassAndStoreNothing) {
+  struct Case {
+    const char* field;
+    void (*change)(DnDImportCustomClass&);
+  };
+  const Case cases[] = {
+      {"hitDice", [](DnDImportCustomClass& c) { c.hitDice = 1 << 20; }},
+      {"subclassUnlock", [](DnDImportCustomClass& c) { c.subclassUnlockLevel = 40000; }},
+      {"colorIndex", [](DnDImportCustomClass& c) { c.colorIndex = -40000; }},
+      {"startingGoldNum",
+       [](DnDImportCustomClass& c) { c.startingGoldRoll = std::make_shared<quorin::VLDice>(1 << 20, 4); }},
+      {"startingGold", [](DnDImportCustomClass& c) { c.startingGold = 32768; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.field);
+    ScopedStore store;
+    DnDImportCustomClass record = casterRecord("Overflow");
+    c.change(record);
+    const auto written = mastermind(nullptr, record.toClassValues());
+    ASSERT_FALSE(written.ok());
+    EXPECT_NE(written.error().message.find(std::string("\"") + c.field + "\""), std::string::npos)
+        << written.error().message;
+    EXPECT_TRUE(storedRecords<CustomPClass>().empty());
   }
 }
 

@@ -18,31 +18,31 @@
 namespace velmora {
 
 struct DnDImportCustomSpell {
-  std::string name;
+  std::string name{};
   /// A school's display name; an empty text names none.
-  std::optional<std::string> school;
+  std::optional<std::string> school{};
   std::int64_t level = 0;
-  std::optional<std::string> castingTime;
-  std::optional<std::string> range;
-  std::optional<std::string> components;
-  std::optional<std::string> duration;
+  std::optional<std::string> castingTime{};
+  std::optional<std::string> range{};
+  std::optional<std::string> components{};
+  std::optional<std::string> duration{};
   bool isRitual = false;
   /// The built-in classes that cast it, every flag written.
-  DnDImportSpellCasterClasses casters;
-  std::optional<std::string> officialDescription;
-  std::optional<std::string> additionalInfo;
+  DnDImportSpellCasterClasses casters{};
+  std::optional<std::string> officialDescription{};
+  std::optional<std::string> additionalInfo{};
   /// Always written, [] without rolls.
-  std::optional<std::vector<DnDImportDice>> damageDice;
+  std::optional<std::vector<DnDImportDice>> damageDice{};
   /// Every class that can cast it, built-in by display name, home-made by stored name.
-  std::optional<std::vector<std::string>> allCasterNames;
-  std::optional<DnDImportSource> source;
+  std::optional<std::vector<std::string>> allCasterNames{};
+  std::optional<DnDImportSource> source{};
   /// 1: the targets' saving throw, 2: an attack roll, 0: neither.
-  std::optional<std::int64_t> appliedDamageIndex;
-  std::optional<bool> isConcentration;
+  std::optional<std::int64_t> appliedDamageIndex{};
+  std::optional<bool> isConcentration{};
   /// Written false; never read.
-  std::optional<bool> isStandard;
+  std::optional<bool> isStandard{};
   /// Tag names joined with "#####".
-  std::optional<std::string> tags;
+  std::optional<std::string> tags{};
 
   /// The record of a stored spell: missing texts written as "None" (additional information as ""),
   /// the casters by name in plain text order, concentration also when the duration says so.

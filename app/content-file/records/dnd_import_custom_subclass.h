@@ -23,24 +23,24 @@ namespace velmora {
 struct DnDImportCustomClass;
 
 struct DnDImportCustomSubclass {
-  std::string name;
-  std::string subclassDescription;
+  std::string name{};
+  std::string subclassDescription{};
   /// Carried from a batch; never written by the exporter, never read.
-  std::shared_ptr<DnDImportClass> classObject;
+  std::shared_ptr<DnDImportClass> classObject{};
   /// A built-in class's display name or a home-made class's name: how the import finds the class.
-  std::optional<std::string> className;
+  std::optional<std::string> className{};
   /// Its own spellcasting; the caster lists name the built-in caster classes.
-  std::optional<DnDImportSpellTable> spellTable;
-  std::optional<std::vector<DnDImportFeat>> newFeatures;
-  std::optional<DnDImportSource> source;
+  std::optional<DnDImportSpellTable> spellTable{};
+  std::optional<std::vector<DnDImportFeat>> newFeatures{};
+  std::optional<DnDImportSource> source{};
   /// The home-made classes whose spell lists it uses, each without subclasses, features and spells.
-  std::optional<std::vector<DnDImportCustomClass>> customSpellcastingClasses;
-  std::optional<bool> hasCustomSpellList;
-  std::optional<std::vector<DnDImportSpell>> customSpellList;
+  std::optional<std::vector<DnDImportCustomClass>> customSpellcastingClasses{};
+  std::optional<bool> hasCustomSpellList{};
+  std::optional<std::vector<DnDImportSpell>> customSpellList{};
   /// Written false; never read.
-  std::optional<bool> isStandard;
+  std::optional<bool> isStandard{};
   /// Tag names joined with "#####".
-  std::optional<std::string> tags;
+  std::optional<std::string> tags{};
 
   /// The record of a stored subclass; none when it has no name or no class.
   static std::optional<DnDImportCustomSubclass> fromStored(CustomPSubclass& storedSubclass);

@@ -1,5 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 
+#include "app/content-file/codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_subclass.h"
 #include "app/store/testing/scoped_store.h"
 #include "platform/foundation/log.h"
@@ -18,6 +19,8 @@ using namespace velmora;
 using quorin::DnDClasses;
 using quorin::DnDSpells;
 using quorin::DnDStats;
+using velmora::record::testing::expectRefused;
+using velmora::record::testing::expectRoundTrip;
 using velmora::testing::ScopedStore;
 using Names = std::vector<std::string>;
 
@@ -39,11 +42,24 @@ CustomPSubclass* storedSubclass(const SubclassValues& values) {
 TEST(DnDImportCustomSubclass, AStoredSubclassComesBackUnchangedThroughItsRecord) {
   ScopedStore store;
   const UVLClass wizard{false, DnDClasses::wizard, nullptr, {}};
-  CustomPSubclass* original = storedSubclass(mutagenist(wizard));
+  const quorin::VLSource source(std::nullopt, 3, "Ashen Codex", std::nullopt);
+  SubclassValues originalValues = mutagenist(wizard);
+  originalValues.source = &source;
+  originalValues.spellcasting.isSpellCaster = true;
+  originalValues.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
+  originalValues.spellcasting.spellTable->castingAbility = DnDStats::wisdom;
+  originalValues.spellcasting.spellTable->isThirdCaster = true;
+  originalValues.spellcasting.spellTable->setCantrips(3, 2);
+  CustomPSubclass* original = storedSubclass(originalValues);
   ASSERT_NE(original, nullptr);
   const auto record = DnDImportCustomSubclass::fromStored(*original);
   ASSERT_TRUE(record);
   EXPECT_EQ(record->className, "Wizard");
+  ASSERT_TRUE(record->spellTable);
+  EXPECT_EQ(record->spellTable->castingAbility, DnDImportStats{.wisdom = true});
+  EXPECT_EQ(record->spellTable->three.cantrips, 2);
+  ASSERT_TRUE(record->source);
+  EXPECT_EQ(record->source->page, 3);
   EXPECT_EQ(record->hasCustomSpellList, false);
   EXPECT_FALSE(record->customSpellList);
   EXPECT_FALSE(record->customSpellcastingClasses); // no spell table
@@ -54,6 +70,9 @@ TEST(DnDImportCustomSubclass, AStoredSubclassComesBackUnchangedThroughItsRecord)
   SubclassValues values = record->toSubclassValues();
   EXPECT_EQ(values.tagNames, Names{"Craft"}); // the tags are read back, not dropped
   values.parentClass = wizard;                // the import finds it by the record's class name
+  const auto importedSource = record->source->toSource();
+  values.source = importedSource.get();
+  EXPECT_TRUE(values.spellcasting.isSpellCaster);
   CustomPSubclass* imported = storedSubclass(values);
   ASSERT_NE(imported, nullptr);
   EXPECT_EQ(DnDImportCustomSubclass::fromStored(*imported), record);
@@ -129,6 +148,73 @@ TEST(DnDImportCustomSubclass, WithoutHomeMadeCastersTheListComesAtOnce) {
   EXPECT_EQ(delivered, std::vector<std::size_t>{0});
   EXPECT_FALSE(imported);
   EXPECT_TRUE(log.contains("Mutagenist self caster"));
+}
+
+TEST(DnDImportCustomSubclass, ASpellTableFlaggingPaladinGivesThePaladinAtOnce) {
+  DnDImportCustomSubclass record;
+  record.name = "Oathsworn";
+  record.spellTable = DnDImportSpellTable{.casterLists = DnDImportSpellCasterClasses{.paladin = true}};
+  std::vector<std::string> delivered;
+  record.importCasterClasses([](const auto&, const auto&) { FAIL() << "nothing to import"; },
+                             [&](const UVLClass::List& list) {
+                               for (const auto& caster : list)
+                                 delivered.push_back(caster->name());
+                             });
+  EXPECT_EQ(delivered, Names{"Paladin"});
+}
+
+TEST(DnDImportCustomSubclass, EveryFieldSurvivesTheFile) {
+  DnDImportCustomClass witch;
+  witch.name = "Witch";
+  const DnDImportCustomSubclass full{
+      .name = "Mutagenist",
+      .subclassDescription = "Drinks what it brews.",
+      .classObject = std::make_shared<DnDImportClass>(DnDImportClass{false, "Wizard", nullptr, 0, false, {}}),
+      .className = "Wizard",
+      .spellTable =
+          DnDImportSpellTable{.castingAbility = DnDImportStats{.intelligence = true}, .isThirdCaster = true},
+      .newFeatures = std::vector{DnDImportFeat{false, "Arcane Recovery", nullptr}},
+      .source = DnDImportSource{.customName = "Ashen Codex"},
+      .customSpellcastingClasses = std::vector{witch},
+      .hasCustomSpellList = true,
+      .customSpellList = std::vector{DnDImportSpell{false, "Fireball", nullptr, false, std::nullopt}},
+      .isStandard = false,
+      .tags = "Craft"};
+  expectRoundTrip(full);
+  DnDImportSubclass reference = DnDImportSubclass::wrapping(full);
+  expectRoundTrip(reference);
+  expectRoundTrip(DnDImportSubclass{false, nullptr, "School of Evocation", nullptr, std::nullopt});
+}
+
+TEST(DnDImportCustomSubclass, ANameAndADescriptionMakeASubclassFile) {
+  const auto record = record::decodeFile<DnDImportCustomSubclass>(
+      R"({"name": "Mutagenist", "subclassDescription": "", "className": "Nobody",
+          "customSpellCasterClasses": [{"name": "the class record's key, not ours"}]})");
+  ASSERT_TRUE(record.ok()) << record.error().message;
+  EXPECT_FALSE(record->customSpellcastingClasses);
+  EXPECT_FALSE(record->spellTable);
+  EXPECT_EQ(record->className, "Nobody");
+
+  struct Case {
+    const char* json;
+    const char* failingKey;
+  };
+  const Case cases[] = {
+      {R"({"name": "M"})", "subclassDescription"},
+      {R"({"subclassDescription": ""})", "name"},
+      {R"({"name": "M", "subclassDescription": "", "classObject": {"isCustom": false, "name": "Wizard"}})",
+       "classObject.level"},
+      {R"({"name": "M", "subclassDescription": "", "spellTable": {}})", "spellTable.isPreparedCaster"},
+      {R"({"name": "M", "subclassDescription": "", "customSpellcastingClasses": [{}]})",
+       "customSpellcastingClasses[0].name"},
+      {R"({"name": "M", "subclassDescription": "", "hasCustomSpellList": "yes"})", "hasCustomSpellList"},
+      {R"({"name": "M", "subclassDescription": "", "customSpellList": {}})", "customSpellList"},
+      {R"({"name": "M", "subclassDescription": "", "tags": ["Craft"]})", "tags"},
+  };
+  for (const Case& c : cases)
+    expectRefused<DnDImportCustomSubclass>(c.json, c.failingKey);
+  expectRefused<DnDImportSubclass>(R"({"isCustom": true, "name": "M", "customSubclass": {"name": "M"}})",
+                                   "customSubclass.subclassDescription");
 }
 
 } // namespace

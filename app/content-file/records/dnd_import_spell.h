@@ -17,12 +17,12 @@ struct DnDImportCustomSpell;
 struct DnDImportSpell {
   bool isCustom = false;
   /// A built-in spell's display name (older names are read too); a stored spell's name or "error".
-  std::string name;
-  std::shared_ptr<DnDImportCustomSpell> customSpell;
+  std::string name{};
+  std::shared_ptr<DnDImportCustomSpell> customSpell{};
   /// A character's own mark; lists of classes and subclasses write false.
-  std::optional<bool> isPrepared;
+  std::optional<bool> isPrepared{};
   /// Carried unchanged inside character records.
-  std::optional<std::string> type;
+  std::optional<std::string> type{};
 
   /// The reference to `spell`: a home-made one with its record, a built-in one by name.
   static DnDImportSpell fromSpell(const UVLSpell& spell, std::optional<bool> isPrepared);

@@ -17,12 +17,14 @@ quorin::DnDStats castingAbilityOf(const DnDImportStats& flags) {
   return set.empty() ? quorin::DnDStats::any : set.front();
 }
 
+/// The rules table takes its lists alphabetically (bard first), whatever the order of the flags.
 std::vector<DnDSpellCastingClasses> casterListsOf(const DnDImportSpellCasterClasses& flags) {
   auto lists = record::setCases<DnDSpellCastingClasses>(flags);
   std::ranges::sort(lists, {}, [](DnDSpellCastingClasses list) { return list.rawValue(); });
   return lists;
 }
 
+/// Every flag written, false where the table has no such list.
 DnDImportSpellCasterClasses casterListFlags(const std::vector<DnDSpellCastingClasses>& lists) {
   auto flags = record::recordOfCases<DnDImportSpellCasterClasses>(lists);
   std::apply([&](const auto&... keys) { ((flags.*keys.member = (flags.*keys.member).value_or(false)), ...); },

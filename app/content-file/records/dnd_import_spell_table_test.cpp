@@ -177,6 +177,22 @@ TEST(DnDImportSpellTableTest, ARulesTableKeepsItsSpellsFlagsAndCountsThroughTheF
   EXPECT_FALSE(DnDImportSpellTable::fromSpellTable(nullptr));
 }
 
+TEST(DnDImportSpellTableTest, AnyAbilityAndEveryBuiltInSpellComeBackAsTheyWere) {
+  quorin::VLSpellTable table;
+  table.castingAbility = DnDStats::any;
+  for (const DnDSpells spell : DnDSpells::allCases())
+    table.spells.push_back(spell);
+  const auto record = DnDImportSpellTable::fromSpellTable(&table);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->castingAbility, DnDImportStats{});
+  const auto back = record::decodeFile<DnDImportSpellTable>(record::encodeFile(*record));
+  ASSERT_TRUE(back.ok()) << back.error().message;
+  const auto model = back->toSpellTable();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->castingAbility, DnDStats::any);
+  EXPECT_EQ(model->spells, table.spells);
+}
+
 TEST(DnDImportSpellTableTest, BadFilesAreRefusedAtTheirFirstFailingKey) {
   struct Case {
     const char* what;

@@ -17,12 +17,12 @@ struct DnDImportCustomSubclass;
 
 struct DnDImportSubclass {
   bool isCustom = false;
-  std::shared_ptr<DnDImportCustomSubclass> customSubclass;
-  std::string name;
+  std::shared_ptr<DnDImportCustomSubclass> customSubclass{};
+  std::string name{};
   /// Carried from a batch's subclass record; never read.
-  std::shared_ptr<DnDImportClass> importClass;
+  std::shared_ptr<DnDImportClass> importClass{};
   /// The class the subclass belongs to; never read (the record's own class name is).
-  std::optional<std::string> importClassName;
+  std::optional<std::string> importClassName{};
 
   /// The reference to a home-made subclass record: its name, its class name and its class
   /// reference (which only a batch's records carry).

@@ -27,7 +27,7 @@ using platform::ui::InterfaceStyle;
 using PageSource = std::vector<KitGalleryPage> (*)();
 
 // One line per group of views.
-const std::vector<PageSource> kPageSources{&filterViewPages};
+const std::vector<PageSource> kPageSources{&filterViewPages, &searchViewPages};
 
 struct DeviceRow {
   const char* name;

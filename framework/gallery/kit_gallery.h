@@ -19,5 +19,6 @@ struct KitGalleryPage {
 
 /// Filter sheet, dropdowns, tag lists and wrapping buttons.
 std::vector<KitGalleryPage> filterViewPages();
+std::vector<KitGalleryPage> searchViewPages();
 
 } // namespace quorin::gallery

@@ -2,10 +2,23 @@
 
 #include "app/content-file/codec/codec.h"
 #include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_class.h"
+#include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/content-file/records/dnd_import_custom_race.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/content-file/records/dnd_import_custom_subrace.h"
+#include "app/content-file/records/dnd_import_glossary_dropdown_dm_tile.h"
+#include "app/content-file/records/dnd_import_information_table_dm_tile.h"
 #include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
+#include "app/content-file/records/dnd_import_scrollable_image_dm_tile.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
+#include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 
 #include <array>
@@ -44,6 +57,19 @@ constexpr auto kinds = std::to_array<RecordKind>({
     kind<DnDImportItem>(DnDImportType::customItem),
     kind<DnDImportCustomFeature>(DnDImportType::customFeature),
     kind<DnDImportSelectionGroup>(DnDImportType::customSelectionGroup),
+    kind<DnDImportCustomClass>(DnDImportType::customClass),
+    kind<DnDImportCustomSubclass>(DnDImportType::customSubclass),
+    kind<DnDImportCustomSpell>(DnDImportType::customSpell),
+    kind<DnDImportCustomEldritchInvocation>(DnDImportType::customEldritchInvocation),
+    kind<DnDImportCustomRace>(DnDImportType::customRace),
+    kind<DnDImportCustomSubrace>(DnDImportType::customSubrace),
+    kind<DnDImportCustomLanguage>(DnDImportType::customLanguage),
+    kind<DnDImportInformationTableDMTile>(DnDImportType::informationTableDMS),
+    kind<DnDImportRollTableDMTile>(DnDImportType::rollTableDMS),
+    kind<DnDImportScrollableImageDMTile>(DnDImportType::scrollableImageDMS),
+    kind<DnDImportSimpleTextDMTile>(DnDImportType::simpleTextDMS),
+    kind<DnDImportGlossaryDropdownDMTile>(DnDImportType::glossaryDropdownDMS),
+    kind<DnDImportCompendiumGroupDMTile>(DnDImportType::compendiumGroupDMS),
 });
 
 } // namespace

@@ -1,0 +1,57 @@
+#include "framework/ui/cards/quorin_card_bottom_view.h"
+
+#include <array>
+
+#include "framework/ui/cards/card_palette.h"
+#include "kit/dark_appearance.h"
+#include "kit/library_nib.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/stack_view.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::graphics::Color;
+using platform::ui::Label;
+using platform::ui::View;
+
+constexpr double kTextSize = 13;
+constexpr platform::graphics::EdgeInsets kInsets{8, 16, 16, 16};
+
+} // namespace
+
+QuorinCardBottomView::QuorinCardBottomView(platform::graphics::Rect frame) : View(frame) {
+  contentView = &loadContentView(*this, "QuorinCardBottomView", &QuorinCardBottomView::nib);
+  pinCardEdges(*contentView, *this);
+  updateColors();
+}
+
+std::vector<View*> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner) {
+  auto* root = new View();
+  auto& stack = root->add<platform::ui::StackView>();
+  stack.setAxis(platform::ui::LayoutAxis::vertical);
+  stack.setSpacing(6);
+  pinCardEdges(stack, *root, kInsets);
+  std::array<Label*, 3> lines{};
+  for (auto& line : lines) {
+    line = &stack.add<Label>();
+    line->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextSize));
+    line->setNumberOfLines(0);
+    stack.addArrangedSubview(line);
+  }
+  if (auto* bar = owner.as<QuorinCardBottomView>()) {
+    bar->rightOne = lines[0];
+    bar->rightTwo = lines[1];
+    bar->rightThree = lines[2];
+  }
+  return {root};
+}
+
+void QuorinCardBottomView::updateColors() {
+  const Color text = usesDarkAppearance() ? Color::white() : Color::black();
+  for (Label* label : {rightOne, rightTwo, rightThree})
+    label->setTextColor(text);
+}
+
+} // namespace quorin

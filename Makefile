@@ -48,6 +48,8 @@ bench: deps
 gallery: configure-test
 	cmake --build $(TEST_DIR) --target alert_gallery -j $(JOBS)
 	./$(TEST_DIR)/alert/alert_gallery build/gallery/alert
+	cmake --build $(TEST_DIR) --target cards_gallery -j $(JOBS)
+	./$(TEST_DIR)/framework/cards_gallery build/gallery/cards
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

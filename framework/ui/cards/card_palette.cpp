@@ -33,4 +33,14 @@ void layOutCardNow(platform::ui::View& view) {
   view.layoutSubviews();
 }
 
+double cardContentHeight(platform::ui::View& view, double width, const platform::ui::View& lowest,
+                         double margin) {
+  constexpr double kRoomyHeight = 100000;
+  view.setFrame(platform::graphics::Rect{view.frame().origin, {width, kRoomyHeight}});
+  view.layoutIfNeeded();
+  for (platform::ui::View* child : view.subviews())
+    child->layoutIfNeeded();
+  return lowest.convertRect(lowest.bounds(), &view).maxY() + margin;
+}
+
 } // namespace quorin

@@ -32,6 +32,11 @@ platform::graphics::Color cardTitleColor(const std::optional<platform::graphics:
 void pinCardEdges(platform::ui::View& view, platform::ui::View& container,
                   platform::graphics::EdgeInsets insets = {});
 
+/// The height `view` needs at `width`: it is laid out that wide and very tall, and the answer is
+/// the bottom of `lowest` (a view inside it whose content sets its own height) plus `margin`.
+double cardContentHeight(platform::ui::View& view, double width, const platform::ui::View& lowest,
+                         double margin);
+
 /// Lays `view` out at once: pending constraints first, then its own pass.
 void layOutCardNow(platform::ui::View& view);
 

@@ -252,6 +252,9 @@ void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground
     host->addSubview(this);
     host->bringSubviewToFront(this);
   }
+  // The host filled the cards after creation.
+  view->fitVerticalCard();
+  view->horz->fitScrollContents();
   QPointer<QuorinCardAlert> self = this;
   View::animate(kBackgroundFadeIn, [self] {
     if (self) self->backgroundView->setAlpha(kShownBackgroundAlpha);

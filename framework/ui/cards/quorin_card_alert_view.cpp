@@ -83,9 +83,15 @@ void QuorinCardAlertView::updateColors() {
 
 void QuorinCardAlertView::layoutSubviews() {
   View::layoutSubviews();
+  contentView->layoutIfNeeded();
+  if (vertScrollview->bounds().size.width != fittedWidth_) fitVerticalCard();
+}
+
+void QuorinCardAlertView::fitVerticalCard() {
   const double scrollWidth = vertScrollview->bounds().size.width;
+  fittedWidth_ = scrollWidth;
   const double width = std::max(0.0, std::min(scrollWidth - 2 * kVertMargin, kVertMaximumWidth));
-  const double height = vert->systemLayoutSizeFitting({width, 0}).height;
+  const double height = vert->fittingHeight(width);
   vert->setFrame(Rect{{(scrollWidth - width) / 2, kVertTop}, {width, height}});
   const double contentHeight = kVertTop + height + kVertMargin;
   vertContentView->setFrame(Rect{{0, 0}, {scrollWidth, contentHeight}});
@@ -97,6 +103,7 @@ void QuorinCardAlertView::switchToVertical() {
   vertScrollview->setHidden(false);
   vertActions->setHidden(false);
   layOutCardNow(*this);
+  fitVerticalCard();
 }
 
 void QuorinCardAlertView::switchToHorizontal() {
@@ -104,6 +111,7 @@ void QuorinCardAlertView::switchToHorizontal() {
   vertScrollview->setHidden(true);
   vertActions->setHidden(true);
   layOutCardNow(*this);
+  horz->fitScrollContents();
 }
 
 std::vector<Button*> QuorinCardAlertView::actionsArray() const {

@@ -104,7 +104,11 @@ public:
   void horzSecondaryActionPressed(std::int64_t index) override;
   void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
 
-  /// Places the vertical card in its scroll view.
+  /// Sizes the vertical card to what it shows and its scroll view to the card. Runs on a width
+  /// change, on a switch of layout and when the alert is shown; a host that changes the card's
+  /// content while it is on screen calls it too.
+  void fitVerticalCard();
+  /// Refits the cards when the width changed.
   void layoutSubviews() override;
 
 private:
@@ -118,6 +122,8 @@ private:
   /// The action at `tag` of `list`; none for a tag outside it.
   static std::optional<QuorinCardActions> actionAt(const std::vector<QuorinCardActions>& list,
                                                    std::int64_t tag);
+
+  double fittedWidth_ = -1;
 };
 
 } // namespace quorin

@@ -6,6 +6,7 @@
 #include "kit/dark_appearance.h"
 #include "kit/library_nib.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/layout_constraint.h"
 #include "platform/ui/stack_view.h"
 
 namespace quorin {
@@ -32,7 +33,14 @@ std::vector<View*> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner
   auto& stack = root->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setSpacing(6);
-  pinCardEdges(stack, *root, kInsets);
+  // The lines decide the bar's height; a taller bar leaves room below them.
+  stack.setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      stack.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kInsets.left),
+      stack.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kInsets.right),
+      stack.topAnchor().constraintEqualTo(root->topAnchor(), kInsets.top),
+      stack.bottomAnchor().constraintLessThanOrEqualTo(root->bottomAnchor(), -kInsets.bottom),
+  });
   std::array<Label*, 3> lines{};
   for (auto& line : lines) {
     line = &stack.add<Label>();
@@ -44,8 +52,13 @@ std::vector<View*> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner
     bar->rightOne = lines[0];
     bar->rightTwo = lines[1];
     bar->rightThree = lines[2];
+    bar->lines_ = &stack;
   }
   return {root};
+}
+
+double QuorinCardBottomView::fittingHeight(double width) {
+  return cardContentHeight(*this, width, *lines_, kInsets.bottom);
 }
 
 void QuorinCardBottomView::updateColors() {

@@ -24,8 +24,13 @@ public:
   platform::ui::Label* rightTwo = nullptr;
   platform::ui::Label* rightThree = nullptr;
 
+  /// The height the three lines need at `width`.
+  double fittingHeight(double width);
+
 private:
   void updateColors();
+
+  platform::ui::View* lines_ = nullptr;
 };
 
 } // namespace quorin

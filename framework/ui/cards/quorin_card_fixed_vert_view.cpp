@@ -50,6 +50,7 @@ std::vector<View*> QuorinCardFixedVertView::nib(const platform::ui::NibOwner& ow
 
 void QuorinCardFixedVertView::layoutSubviews() {
   View::layoutSubviews();
+  contentView->layoutIfNeeded();
   const double width = std::max(0.0, bounds().size.width - 2 * kMargin);
   const Size fitted = bottomLabel->sizeThatFits({width, std::numeric_limits<double>::max()});
   bottomLabel->setFrame(Rect{{kMargin, topView->frame().maxY() + kMargin}, fitted});

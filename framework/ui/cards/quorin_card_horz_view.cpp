@@ -29,10 +29,9 @@ constexpr double kStackSpacing = 8;
 constexpr std::array<ZiVUzeri::Case, 5> kDefaultIcons{ZiVUzeri::trash, ZiVUzeri::add, ZiVUzeri::dice,
                                                       ZiVUzeri::cancel, ZiVUzeri::key};
 
-// `content` as wide as `scroll`, as high as its constraints need, and the scroll's content size.
-void fitContent(ScrollView& scroll, View& content) {
+// `content` as wide as `scroll` and `height` high, and the scroll's content size.
+void fitContent(ScrollView& scroll, View& content, double height) {
   const double width = scroll.bounds().size.width;
-  const double height = content.systemLayoutSizeFitting({width, 0}).height;
   content.setFrame(Rect{{0, 0}, {width, height}});
   scroll.setContentSize({width, height});
 }
@@ -89,7 +88,7 @@ std::vector<View*> QuorinCardHorzView::nib(const platform::ui::NibOwner& owner) 
       stack.topAnchor().constraintEqualTo(title.bottomAnchor(), kStackSpacing),
       stack.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), kMargin),
       stack.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -kMargin),
-      stack.bottomAnchor().constraintEqualTo(holder.bottomAnchor(), -kMargin),
+      stack.bottomAnchor().constraintLessThanOrEqualTo(holder.bottomAnchor(), -kMargin),
       root->bottomAnchor().constraintEqualTo(secondary.container->bottomAnchor(), kActionBottom),
       actionBottom,
       leftBottom,
@@ -136,8 +135,17 @@ void QuorinCardHorzView::layoutSubviews() {
   View::layoutSubviews();
   layer().setCornerRadius(kCardCornerRadius);
   setClipsToBounds(true);
-  fitContent(*leftScrollview, *bottomView_);
-  fitContent(*rightScrollview, *stackHolder_);
+  contentView->layoutIfNeeded();
+  if (bounds().size.width != fittedWidth_) fitScrollContents();
+}
+
+void QuorinCardHorzView::fitScrollContents() {
+  fittedWidth_ = bounds().size.width;
+  const double leftWidth = leftScrollview->bounds().size.width;
+  fitContent(*leftScrollview, *bottomView_, bottomView_->fittingHeight(leftWidth));
+  const double rightWidth = rightScrollview->bounds().size.width;
+  fitContent(*rightScrollview, *stackHolder_,
+             cardContentHeight(*stackHolder_, rightWidth, *cardStack, kMargin));
 }
 
 void QuorinCardHorzView::horzButtonActionPressed(Button& sender) {

@@ -84,7 +84,10 @@ public:
   void horzSecondaryButtonActionPressed(platform::ui::Button& sender);
   /// The "No Results" look of the vertical card.
   void setUpHorzForEmpty();
-  /// Rounds the corners by 25 points and sizes the two scrolling areas' contents.
+  /// Sizes the two scrolling areas' contents to what they show. Runs on a width change; a host
+  /// that changes the content while the card is on screen calls it too.
+  void fitScrollContents();
+  /// Rounds the corners by 25 points and refits the scrolling areas when the width changed.
   void layoutSubviews() override;
 
 private:
@@ -94,6 +97,7 @@ private:
   QuorinCardTopView* topView_ = nullptr;
   QuorinCardBottomView* bottomView_ = nullptr;
   platform::ui::View* stackHolder_ = nullptr;
+  double fittedWidth_ = -1;
 };
 
 } // namespace quorin

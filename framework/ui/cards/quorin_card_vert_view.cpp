@@ -50,7 +50,8 @@ std::vector<View*> QuorinCardVertView::nib(const platform::ui::NibOwner& owner) 
       bottom.topAnchor().constraintEqualTo(stack.bottomAnchor(), kStackSpacing),
       bottom.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       bottom.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-      bottom.bottomAnchor().constraintEqualTo(root->bottomAnchor()),
+      // The content decides the card's height (`fittingHeight`); a taller card leaves room below.
+      bottom.bottomAnchor().constraintLessThanOrEqualTo(root->bottomAnchor()),
   });
   if (auto* card = owner.as<QuorinCardVertView>()) {
     card->topView_ = &header;
@@ -69,6 +70,10 @@ void QuorinCardVertView::layoutSubviews() {
   View::layoutSubviews();
   layer().setCornerRadius(kCardCornerRadius);
   setClipsToBounds(true);
+}
+
+double QuorinCardVertView::fittingHeight(double width) {
+  return cardContentHeight(*this, width, *bottomView_, 0);
 }
 
 void QuorinCardVertView::setUpVertForEmpty() {

@@ -30,6 +30,8 @@ public:
   platform::ui::StackView* cardStack = nullptr;
   platform::ui::Label* cardStackTitle = nullptr;
 
+  /// The height the card's content needs at `width`; lays the card out at that width.
+  double fittingHeight(double width);
   /// The "No Results" look.
   void setUpVertForEmpty();
   void layoutSubviews() override;

@@ -24,6 +24,7 @@ constexpr double kNameSize = 22;
 constexpr double kSubtitleSize = 15;
 constexpr double kDetailSize = 13;
 constexpr double kBubbleTitleSize = 18;
+constexpr double kSnugPriority = 250;
 
 Label& makeLabel(View& parent, const char* font, double size) {
   auto& label = parent.add<Label>();
@@ -65,6 +66,9 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
   auto& row = root.add<QuorinCardStatsView>();
   row.setTranslatesAutoresizingMaskIntoConstraints(false);
 
+  // The bar sits right under the lower of the detail lines and the small badge.
+  auto snugBar = bar.topAnchor().constraintEqualTo(details.bottomAnchor(), 8);
+  snugBar->setPriority(kSnugPriority);
   auto spacing = row.topAnchor().constraintEqualTo(
       lowerHolder != nullptr ? lowerHolder->bottomAnchor() : lower.bottomAnchor(), kStatsSpacing);
   auto height = row.heightAnchor().constraintEqualToConstant(kStatsHeight);
@@ -92,6 +96,7 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
       details.trailingAnchor().constraintEqualTo(badgeImage.leadingAnchor(), -8),
       bar.topAnchor().constraintGreaterThanOrEqualTo(details.bottomAnchor(), 8),
       bar.topAnchor().constraintGreaterThanOrEqualTo(smallBadge.bottomAnchor(), 8),
+      snugBar,
       bar.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
       bar.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMargin),
       bar.heightAnchor().constraintEqualToConstant(kBarHeight),

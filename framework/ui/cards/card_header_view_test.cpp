@@ -1,5 +1,6 @@
 #include "framework/ui/cards/quorin_card_fixed_top_view.h"
 #include "framework/ui/cards/quorin_card_top_view.h"
+#include "framework/ui/cards/quorin_card_vert_view.h"
 
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
@@ -64,6 +65,23 @@ TEST(QuorinCardTopViewTest, AbilityRowCollapsesAndReturnsInBothHeaders) {
     view->shouldShowLeftLowerLabel(true);
     EXPECT_FALSE(view->leftLowerLabel->isHidden());
   }
+}
+
+TEST(QuorinCardTopViewTest, PartsFollowEachOtherWhenTheCardTakesItsContentHeight) {
+  QuorinCardVertView card;
+  QuorinCardTopView& header = *card.topView();
+  header.leftOne->setText("Armor Class 19");
+  header.leftLowerLabel->setText("Legendary Resistance");
+  header.shouldShowStats(true);
+  const double height = card.fittingHeight(390);
+  const auto inHeader = [&header](platform::ui::View* view) {
+    return view->convertRect(view->bounds(), &header);
+  };
+  const double barTop = inHeader(header.barOne).minY();
+  EXPECT_EQ(barTop, std::max(inHeader(header.stack).maxY(), inHeader(header.subbubble).maxY()) + 8);
+  EXPECT_EQ(inHeader(header.stats).height(), 60);
+  EXPECT_EQ(header.frame().height(), inHeader(header.stats).maxY() + 16);
+  EXPECT_LT(height, 600) << "the card is as high as its content";
 }
 
 TEST(QuorinCardTopViewTest, TextColoursFollowTheAppearanceOnlyInTheCardHeader) {

@@ -1,6 +1,8 @@
 #include "framework/ui/cards/quorin_card_bottom_view.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "framework/ui/cards/card_palette.h"
 #include "kit/dark_appearance.h"
@@ -18,6 +20,7 @@ using platform::ui::Label;
 using platform::ui::View;
 
 constexpr double kTextSize = 13;
+constexpr double kLineSpacing = 6;
 constexpr platform::graphics::EdgeInsets kInsets{8, 16, 16, 16};
 
 } // namespace
@@ -32,7 +35,7 @@ std::vector<View*> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner
   auto* root = new View();
   auto& stack = root->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
-  stack.setSpacing(6);
+  stack.setSpacing(kLineSpacing);
   // The lines decide the bar's height; a taller bar leaves room below them.
   stack.setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
@@ -52,13 +55,20 @@ std::vector<View*> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner
     bar->rightOne = lines[0];
     bar->rightTwo = lines[1];
     bar->rightThree = lines[2];
-    bar->lines_ = &stack;
   }
   return {root};
 }
 
 double QuorinCardBottomView::fittingHeight(double width) {
-  return cardContentHeight(*this, width, *lines_, kInsets.bottom);
+  const double lineWidth = std::max(0.0, width - kInsets.left - kInsets.right);
+  double height = kInsets.top + kInsets.bottom;
+  int shown = 0;
+  for (const Label* label : {rightOne, rightTwo, rightThree}) {
+    if (label->isHidden()) continue;
+    height += label->sizeThatFits({lineWidth, std::numeric_limits<double>::max()}).height;
+    ++shown;
+  }
+  return height + kLineSpacing * std::max(0, shown - 1);
 }
 
 void QuorinCardBottomView::updateColors() {

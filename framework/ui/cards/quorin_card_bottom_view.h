@@ -24,13 +24,11 @@ public:
   platform::ui::Label* rightTwo = nullptr;
   platform::ui::Label* rightThree = nullptr;
 
-  /// The height the three lines need at `width`.
+  /// The height the shown lines need at `width`, measured line by line.
   double fittingHeight(double width);
 
 private:
   void updateColors();
-
-  platform::ui::View* lines_ = nullptr;
 };
 
 } // namespace quorin

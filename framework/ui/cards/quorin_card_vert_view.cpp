@@ -17,6 +17,7 @@ using platform::ui::View;
 constexpr double kMargin = 16;
 constexpr double kStackTitleSize = 15;
 constexpr double kStackSpacing = 8;
+constexpr double kSnugPriority = 200;
 
 } // namespace
 
@@ -37,6 +38,9 @@ std::vector<View*> QuorinCardVertView::nib(const platform::ui::NibOwner& owner) 
   auto& bottom = root->add<QuorinCardBottomView>();
   for (View* view : std::initializer_list<View*>{&header, &title, &stack, &bottom})
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
+  // The stack is as high as its buttons, however tall the card.
+  auto snugStack = stack.heightAnchor().constraintEqualToConstant(0);
+  snugStack->setPriority(kSnugPriority);
   LayoutConstraint::activate({
       header.topAnchor().constraintEqualTo(root->topAnchor()),
       header.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
@@ -48,6 +52,7 @@ std::vector<View*> QuorinCardVertView::nib(const platform::ui::NibOwner& owner) 
       stack.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kMargin),
       stack.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kMargin),
       bottom.topAnchor().constraintEqualTo(stack.bottomAnchor(), kStackSpacing),
+      snugStack,
       bottom.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       bottom.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
       // The content decides the card's height (`fittingHeight`); a taller card leaves room below.
@@ -73,7 +78,10 @@ void QuorinCardVertView::layoutSubviews() {
 }
 
 double QuorinCardVertView::fittingHeight(double width) {
-  return cardContentHeight(*this, width, *bottomView_, 0);
+  // Everything above the bottom bar at this width, then the bar's own lines.
+  cardContentHeight(*this, width, *bottomView_, 0);
+  const double barTop = bottomView_->frame().minY();
+  return barTop + bottomView_->fittingHeight(width);
 }
 
 void QuorinCardVertView::setUpVertForEmpty() {

@@ -102,6 +102,7 @@ void QuorinCardAlertView::switchToVertical() {
   horz->setHidden(true);
   vertScrollview->setHidden(false);
   vertActions->setHidden(false);
+  secondaryActionStack->setHidden(secondaryActions.empty());
   layOutCardNow(*this);
   fitVerticalCard();
 }
@@ -110,6 +111,8 @@ void QuorinCardAlertView::switchToHorizontal() {
   horz->setHidden(false);
   vertScrollview->setHidden(true);
   vertActions->setHidden(true);
+  // The vertical secondary row would show behind the horizontal card's own.
+  secondaryActionStack->setHidden(true);
   layOutCardNow(*this);
   horz->fitScrollContents();
 }

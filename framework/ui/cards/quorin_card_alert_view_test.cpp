@@ -135,11 +135,14 @@ TEST_F(AlertViewFixture, PullingTheVerticalCardFarDownDismisses) {
 }
 
 TEST_F(AlertViewFixture, OnlyOneCardFormShows) {
+  view.configureSecondaryActionButtons({Action::trash});
   view.switchToHorizontal();
+  EXPECT_TRUE(view.secondaryActionStack->isHidden());
   EXPECT_FALSE(view.horz->isHidden());
   EXPECT_TRUE(view.vertScrollview->isHidden());
   EXPECT_TRUE(view.vertActions->isHidden());
   view.switchToVertical();
+  EXPECT_FALSE(view.secondaryActionStack->isHidden());
   EXPECT_TRUE(view.horz->isHidden());
   EXPECT_FALSE(view.vertScrollview->isHidden());
   EXPECT_FALSE(view.vertActions->isHidden());

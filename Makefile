@@ -67,6 +67,8 @@ gallery: configure-test
 	./$(TEST_DIR)/alert/alert_gallery build/gallery/alert
 	cmake --build $(TEST_DIR) --target kit_gallery -j $(JOBS)
 	./$(TEST_DIR)/framework/kit_gallery build/gallery/kit
+	cmake --build $(TEST_DIR) --target cards_gallery -j $(JOBS)
+	./$(TEST_DIR)/framework/cards_gallery build/gallery/cards
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

@@ -73,14 +73,10 @@ std::string distribution(std::int64_t num) {
   return std::to_string(num) + " point(s) to ";
 }
 
-std::int64_t modifier(std::int64_t score) {
-  return static_cast<std::int64_t>(std::floor((static_cast<double>(score) - 10.0) / 2.0));
-}
-
 // "STR 15 (+2)"
 std::string scoreEntry(std::size_t position, std::int64_t score) {
-  return upperShort(statAt(position)) + " " + std::to_string(score) + " (" + signedText(modifier(score)) +
-         ")";
+  return upperShort(statAt(position)) + " " + std::to_string(score) + " (" +
+         signedText(abilityModifier(score)) + ")";
 }
 
 } // namespace
@@ -258,6 +254,10 @@ std::vector<DnDStats> statArray(const std::vector<std::string>& texts) {
     if (const auto named = stat(text)) stats.push_back(*named);
   }
   return stats;
+}
+
+std::int64_t abilityModifier(std::int64_t score) {
+  return static_cast<std::int64_t>(std::floor((static_cast<double>(score) - 10.0) / 2.0));
 }
 
 } // namespace quorin

@@ -75,6 +75,8 @@ std::string stringFromStatsArray(const std::vector<DnDStats>& stats);
 std::vector<std::int64_t> intArrayFromStatsArray(const std::vector<DnDStats>& stats);
 std::vector<std::string> statStringArray(const std::vector<DnDStats>& stats);
 
+/// floor((score − 10) ÷ 2): 9 gives -1, 10 and 11 give 0.
+std::int64_t abilityModifier(std::int64_t score);
 /// Two-line score block "STR 15 (+2)  DEX 14 (+2)  CON 13 (+1)\r\nINT …"; empty unless six scores.
 std::string statString(const std::vector<std::int64_t>& scores);
 /// The first non-zero entry of a six-value score list with its ability.

@@ -1,0 +1,50 @@
+#include "framework/ui/cards/card_action_row.h"
+
+#include "kit/quorin_buttons.h"
+#include "kit/quorin_views.h"
+#include "platform/ui/layout_constraint.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::ui::LayoutConstraint;
+
+constexpr double kSpacing = 8;
+constexpr double kInset = 6;
+
+} // namespace
+
+CardActionRow makeCardActionRow(platform::ui::View& parent,
+                                std::function<void(platform::ui::Button&)> pressed) {
+  CardActionRow row;
+  auto& container = parent.add<QuorinView>();
+  auto& stack = container.add<platform::ui::StackView>();
+  stack.setAxis(platform::ui::LayoutAxis::horizontal);
+  stack.setSpacing(kSpacing);
+  container.setTranslatesAutoresizingMaskIntoConstraints(false);
+  stack.setTranslatesAutoresizingMaskIntoConstraints(false);
+  LayoutConstraint::activate({
+      container.centerXAnchor().constraintEqualTo(parent.centerXAnchor()),
+      container.heightAnchor().constraintEqualToConstant(kCardActionRowHeight),
+      stack.leadingAnchor().constraintEqualTo(container.leadingAnchor(), kInset * 2),
+      stack.trailingAnchor().constraintEqualTo(container.trailingAnchor(), -kInset * 2),
+      stack.topAnchor().constraintEqualTo(container.topAnchor(), kInset),
+      stack.bottomAnchor().constraintEqualTo(container.bottomAnchor(), -kInset),
+  });
+  for (std::size_t index = 0; index < row.buttons.size(); ++index) {
+    auto& button = stack.add<QuorinButton>();
+    button.setTag(static_cast<std::int64_t>(index));
+    button.setTranslatesAutoresizingMaskIntoConstraints(false);
+    button.widthAnchor().constraintGreaterThanOrEqualToConstant(kCardActionSide)->setActive(true);
+    stack.addArrangedSubview(&button);
+    button.addTarget(&container, platform::ui::ControlEvent::touchUpInside,
+                     [pressed, &button](platform::ui::Control&) { pressed(button); });
+    row.buttons[index] = &button;
+  }
+  row.container = &container;
+  row.stack = &stack;
+  return row;
+}
+
+} // namespace quorin

@@ -1,0 +1,46 @@
+#include "framework/ui/cards/card_palette.h"
+
+#include "platform/ui/layout_constraint.h"
+
+namespace quorin {
+
+namespace {
+
+constexpr double kMinimumContrastWithWhite = 1.5;
+
+} // namespace
+
+platform::graphics::Color cardTitleColor(const std::optional<platform::graphics::Color>& background) {
+  using platform::graphics::Color;
+  if (!background) return Color::white();
+  return Color::contrastRatio(*background, Color::white()) > kMinimumContrastWithWhite ? Color::white()
+                                                                                       : Color::black();
+}
+
+void pinCardEdges(platform::ui::View& view, platform::ui::View& container,
+                  platform::graphics::EdgeInsets insets) {
+  view.setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      view.leadingAnchor().constraintEqualTo(container.leadingAnchor(), insets.left),
+      view.trailingAnchor().constraintEqualTo(container.trailingAnchor(), -insets.right),
+      view.topAnchor().constraintEqualTo(container.topAnchor(), insets.top),
+      view.bottomAnchor().constraintEqualTo(container.bottomAnchor(), -insets.bottom),
+  });
+}
+
+void layOutCardNow(platform::ui::View& view) {
+  view.layoutIfNeeded();
+  view.layoutSubviews();
+}
+
+double cardContentHeight(platform::ui::View& view, double width, const platform::ui::View& lowest,
+                         double margin) {
+  constexpr double kRoomyHeight = 100000;
+  view.setFrame(platform::graphics::Rect{view.frame().origin, {width, kRoomyHeight}});
+  view.layoutIfNeeded();
+  for (platform::ui::View* child : view.subviews())
+    child->layoutIfNeeded();
+  return lowest.convertRect(lowest.bounds(), &view).maxY() + margin;
+}
+
+} // namespace quorin

@@ -1,0 +1,43 @@
+#pragma once
+
+// The colours and small layout steps that the content cards share: the light and dark surfaces,
+// the default accent, the rule that picks a readable title colour on a coloured badge or button,
+// and edge pinning for the cards' layouts.
+
+#include <optional>
+
+#include "platform/graphics/color.h"
+#include "platform/graphics/geometry.h"
+#include "platform/ui/view.h"
+
+namespace quorin {
+
+inline constexpr platform::graphics::Color kCardLightSurface =
+    platform::graphics::Color::fromRgb255(241, 242, 246);
+inline constexpr platform::graphics::Color kCardDarkSurface =
+    platform::graphics::Color::fromRgb255(53, 65, 71);
+/// The dark surface lightened by 30: rows, bubbles and boxes on a dark card.
+inline constexpr platform::graphics::Color kCardDarkRaised =
+    platform::graphics::Color::fromRgb255(83, 95, 101);
+/// The accent used when no colour is given.
+inline constexpr platform::graphics::Color kCardAccent = platform::graphics::Color::fromRgb255(241, 90, 37);
+/// Corner radius of the vertical and horizontal cards and of the card cell's container.
+inline constexpr double kCardCornerRadius = 25;
+
+/// White on a colour whose contrast with white exceeds 1.5, black on lighter ones; white without
+/// a colour.
+platform::graphics::Color cardTitleColor(const std::optional<platform::graphics::Color>& background);
+
+/// Ties `view`'s four edges to `container`'s, inset by `insets`.
+void pinCardEdges(platform::ui::View& view, platform::ui::View& container,
+                  platform::graphics::EdgeInsets insets = {});
+
+/// The height `view` needs at `width`: it is laid out that wide and very tall, and the answer is
+/// the bottom of `lowest` (a view inside it whose content sets its own height) plus `margin`.
+double cardContentHeight(platform::ui::View& view, double width, const platform::ui::View& lowest,
+                         double margin);
+
+/// Lays `view` out at once: pending constraints first, then its own pass.
+void layOutCardNow(platform::ui::View& view);
+
+} // namespace quorin

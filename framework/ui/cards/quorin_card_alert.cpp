@@ -1,0 +1,312 @@
+#include "framework/ui/cards/quorin_card_alert.h"
+
+#include <array>
+
+#include <QPointer>
+
+#include "framework/ui/cards/card_palette.h"
+#include "kit/quorin_buttons.h"
+#include "kit/view_transition_singleton.h"
+#include "platform/ui/application.h"
+#include "platform/ui/application_delegate.h"
+#include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/presentation.h"
+#include "platform/ui/tap_gesture_recognizer.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/window.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::graphics::Color;
+using platform::graphics::Point;
+using platform::graphics::Rect;
+using platform::graphics::Size;
+using platform::ui::Application;
+using platform::ui::View;
+using platform::ui::ViewController;
+using platform::ui::Window;
+
+constexpr double kRelayoutDuration = 0.2;
+constexpr double kRelayoutDelay = 0.1;
+
+Window* delegateWindow() {
+  Application* application = Application::shared();
+  return application == nullptr ? nullptr : application->delegate().window();
+}
+
+// The top-most controller of the key window.
+ViewController* topMostController() {
+  Window* window = Window::keyWindow();
+  return window == nullptr ? nullptr : platform::ui::topMostViewController(window->rootViewController());
+}
+
+// Where the alert goes: the top-most controller, else the delegate window's root controller.
+ViewController* hostController() {
+  if (ViewController* controller = topMostController()) return controller;
+  Window* window = delegateWindow();
+  return window == nullptr ? nullptr : window->rootViewController();
+}
+
+Rect initialFrame() {
+  if (ViewController* controller = topMostController()) return controller->view()->bounds();
+  if (Window* window = delegateWindow()) return {{0, 0}, window->frame().size};
+  return {};
+}
+
+Size windowSize() {
+  Window* window = delegateWindow();
+  return window == nullptr ? Size{} : window->frame().size;
+}
+
+bool lyingFlat() {
+  Application* application = Application::shared();
+  if (application == nullptr) return false;
+  const auto orientation = application->deviceOrientation();
+  return orientation == platform::ui::DeviceOrientation::faceUp ||
+         orientation == platform::ui::DeviceOrientation::faceDown;
+}
+
+} // namespace
+
+bool isSplitScreen() {
+  const platform::ui::Device& device = platform::ui::Device::current();
+  Window* window = delegateWindow();
+  if (device.model() != "iPad" || window == nullptr) return false;
+  return window->frame().size != device.screenBounds().size;
+}
+
+QuorinCardAlert::QuorinCardAlert() : QuorinCardAlert(initialFrame()) {}
+
+QuorinCardAlert::QuorinCardAlert(Rect frame) : View(frame) {
+  setUpAlert();
+}
+
+QuorinCardAlert::~QuorinCardAlert() {
+  removeTransitionObserver();
+}
+
+void QuorinCardAlert::setUpAlert() {
+  auto& background = add<View>(frame());
+  background.setBackgroundColor(Color::black());
+  background.setAlpha(kBackgroundAlpha);
+  backgroundView = &background;
+  auto& content = add<QuorinCardAlertView>(Rect{{0, frame().height()}, frame().size});
+  content.setBackgroundColor(Color::clear());
+  content.delegate = this;
+  view = &content;
+  QPointer<QuorinCardAlert> self = this;
+  const std::array<View*, 4> tapTargets{backgroundView, view->vert, view->vertContentView,
+                                        view->vertScrollview};
+  for (View* target : tapTargets) {
+    target->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
+      if (self) self->didTappedOnBackgroundView();
+    }));
+  }
+  addTransitionObserver();
+  applyLayoutMode();
+  layOutCardNow(*view);
+  view->configureActionButtons({QuorinCardActions::dismiss});
+}
+
+void QuorinCardAlert::addTransitionObserver() {
+  QPointer<QuorinCardAlert> self = this;
+  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+      ViewTransitionSingleton::shared().notification, nullptr,
+      [self](const platform::foundation::Notification&) {
+        if (self) self->ViewDidTransitionRectToSize();
+      },
+      platform::foundation::WeakOwner::whileAlive([self] { return !self.isNull(); }));
+}
+
+void QuorinCardAlert::removeTransitionObserver() {
+  if (!transitionObserver_.isValid()) return;
+  platform::foundation::NotificationCenter::defaultCenter().removeObserver(transitionObserver_);
+  transitionObserver_ = {};
+}
+
+void QuorinCardAlert::applyLayoutMode() {
+  const Size window = windowSize();
+  if (isSplitScreen() || window.width < window.height)
+    view->switchToVertical();
+  else
+    view->switchToHorizontal();
+}
+
+void QuorinCardAlert::setUpCardStackButtonsWith(const std::string& title,
+                                                const std::vector<std::string>& names,
+                                                const std::vector<Color>& colors,
+                                                IndexCompletion newCompletion) {
+  QuorinCardVertView& vertical = *view->vert;
+  QuorinCardHorzView& horizontal = *view->horz;
+  const bool usable = !names.empty() && names.size() == colors.size();
+  vertical.cardStack->setHidden(!usable);
+  horizontal.cardStack->setHidden(!usable);
+  if (!usable) return;
+  vertical.cardStackTitle->setText(title);
+  horizontal.cardStackTitle->setText(title);
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    for (platform::ui::StackView* stack : {vertical.cardStack, horizontal.cardStack}) {
+      auto& button = stack->add<QuorinButton>();
+      button.setTitle(names[index]);
+      button.setTag(static_cast<std::int64_t>(index));
+      button.setBackgroundColor(colors[index]);
+      button.setTitleColor(Color::white());
+      button.titleLabel()->setFont(
+          platform::ui::FontLibrary::font("Montserrat-Medium", kStackButtonFontSize));
+      button.setContentEdgeInsets({0, kStackButtonInset, 0, kStackButtonInset});
+      QPointer<QuorinCardAlert> self = this;
+      button.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                       [self, &button](platform::ui::Control&) {
+                         if (self) self->cardStackButtonPressed(button);
+                       });
+      button.setTranslatesAutoresizingMaskIntoConstraints(false);
+      button.heightAnchor().constraintEqualToConstant(kStackButtonHeight)->setActive(true);
+      stack->addArrangedSubview(&button);
+    }
+  }
+  indexCompletion = std::move(newCompletion);
+}
+
+void QuorinCardAlert::cardStackButtonPressed(platform::ui::Button& sender) {
+  if (delegate) delegate->cardAlertStackButtonPressed(sender.tag());
+  if (indexCompletion) indexCompletion(sender.tag());
+}
+
+void QuorinCardAlert::setButton(ActionCompletion newCompletion) {
+  completion = std::move(newCompletion);
+}
+
+void QuorinCardAlert::setButton(const std::vector<QuorinCardActions>& actions,
+                                ActionCompletion newCompletion) {
+  view->configureActionButtons(actions);
+  completion = std::move(newCompletion);
+}
+
+void QuorinCardAlert::setButtonSecondary(const std::vector<QuorinCardActions>& secondaryActions,
+                                         ActionCompletion newCompletion) {
+  view->configureSecondaryActionButtons(secondaryActions);
+  secondaryCompletion = std::move(newCompletion);
+}
+
+void QuorinCardAlert::setActionButtons(const std::vector<QuorinCardActions>& actions) {
+  view->configureActionButtons(actions);
+}
+
+void QuorinCardAlert::setSecondaryActionButtons(const std::vector<QuorinCardActions>& secondaryActions) {
+  view->configureSecondaryActionButtons(secondaryActions);
+}
+
+void QuorinCardAlert::didTappedOnBackgroundView() {
+  removeTransitionObserver();
+  closeAlert();
+}
+
+void QuorinCardAlert::actionPressed(const QuorinCardActions& type) {
+  if (completion) completion(type);
+  if (type.value() != QuorinCardActions::dismiss) return;
+  removeTransitionObserver();
+  closeAlert();
+}
+
+void QuorinCardAlert::secondaryActionPressed(const QuorinCardActions& type) {
+  if (secondaryCompletion)
+    secondaryCompletion(type);
+  else if (completion)
+    completion(type);
+  if (type.value() != QuorinCardActions::dismiss) return;
+  removeTransitionObserver();
+  closeAlert();
+}
+
+void QuorinCardAlert::show() {
+  ViewController* host = hostController();
+  if (host == nullptr) {
+    presentOn(nullptr, {}, true);
+    return;
+  }
+  presentOn(host->view(), host->view()->frame(), true);
+}
+
+void QuorinCardAlert::showUsing(ViewController* controller) {
+  if (controller == nullptr) {
+    show();
+    return;
+  }
+  presentOn(controller->view(), controller->view()->frame(), false);
+}
+
+void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground) {
+  setFrame(hostFrame);
+  if (coverBackground) backgroundView->setFrame(hostFrame);
+  // A closed alert ends fully transparent; showing it again must make it visible.
+  setAlpha(1);
+  backgroundView->setAlpha(0);
+  view->setAlpha(0);
+  const Point resting = center();
+  view->setCenter({resting.x, resting.y + kEntranceDrop});
+  if (host != nullptr) {
+    host->addSubview(this);
+    host->bringSubviewToFront(this);
+  }
+  // The host filled the cards after creation.
+  view->fitVerticalCard();
+  view->horz->fitScrollContents();
+  QPointer<QuorinCardAlert> self = this;
+  View::animate(kBackgroundFadeIn, [self] {
+    if (self) self->backgroundView->setAlpha(kShownBackgroundAlpha);
+  });
+  View::animate(kCardEntrance, [self, resting] {
+    if (!self) return;
+    self->view->setAlpha(1);
+    self->view->setCenter(resting);
+  });
+}
+
+void QuorinCardAlert::dismiss() {
+  closeAlert();
+}
+
+void QuorinCardAlert::closeAlert() {
+  QPointer<QuorinCardAlert> self = this;
+  View::animateSpring(
+      kCloseDuration, 0, kCloseDamping, kCloseVelocity, {},
+      [self] {
+        if (self) self->setAlpha(0);
+      },
+      [self](bool) {
+        if (self) self->removeFromSuperview();
+      });
+}
+
+void QuorinCardAlert::ViewDidTransitionRectToSize() {
+  QPointer<QuorinCardAlert> self = this;
+  platform::ui::MainQueue::main().async([self] {
+    if (self) self->relayoutForSize();
+  });
+}
+
+void QuorinCardAlert::relayoutForSize() {
+  const Size window = windowSize();
+  if (lyingFlat()) return;
+  setFrame(Rect{frame().origin, window});
+  const Size size = frame().size;
+  backgroundView->setFrame(Rect{backgroundView->frame().origin, size});
+  view->setFrame(Rect{view->frame().origin, size});
+  QPointer<QuorinCardAlert> self = this;
+  View::animate(
+      kRelayoutDuration, kRelayoutDelay, {},
+      [self] {
+        if (self) self->view->setCenter(self->backgroundView->center());
+      },
+      [self](bool) {
+        if (self) self->view->layoutIfNeeded();
+      });
+  applyLayoutMode();
+  layOutCardNow(*view);
+}
+
+} // namespace quorin

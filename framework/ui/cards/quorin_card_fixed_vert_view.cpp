@@ -1,0 +1,67 @@
+#include "framework/ui/cards/quorin_card_fixed_vert_view.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "framework/ui/cards/card_palette.h"
+#include "framework/ui/cards/quorin_card_view.h"
+#include "kit/library_nib.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/layout_constraint.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::graphics::Size;
+using platform::ui::View;
+
+constexpr double kMargin = 16;
+constexpr double kTextSize = 13;
+
+} // namespace
+
+QuorinCardFixedVertView::QuorinCardFixedVertView(Rect frame) : View(frame) {
+  contentView = &loadContentView(*this, "QuorinCardFixedVertView", &QuorinCardFixedVertView::nib);
+  pinCardEdges(*contentView, *this);
+  contentView->setBackgroundColor(Color::white());
+}
+
+std::vector<View*> QuorinCardFixedVertView::nib(const platform::ui::NibOwner& owner) {
+  auto* root = new View();
+  auto& header = root->add<QuorinCardFixedTopView>();
+  header.setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      header.topAnchor().constraintEqualTo(root->topAnchor()),
+      header.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+  });
+  auto& label = root->add<platform::ui::Label>();
+  label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextSize));
+  label.setNumberOfLines(0);
+  if (auto* card = owner.as<QuorinCardFixedVertView>()) {
+    card->topView = &header;
+    card->bottomLabel = &label;
+  }
+  return {root};
+}
+
+void QuorinCardFixedVertView::layoutSubviews() {
+  View::layoutSubviews();
+  contentView->layoutIfNeeded();
+  const double width = std::max(0.0, bounds().size.width - 2 * kMargin);
+  const Size fitted = bottomLabel->sizeThatFits({width, std::numeric_limits<double>::max()});
+  bottomLabel->setFrame(Rect{{kMargin, topView->frame().maxY() + kMargin}, fitted});
+}
+
+void QuorinCardFixedVertView::setUpVertForEmpty() {
+  setUpHeaderForEmpty(*topView);
+}
+
+void QuorinCardFixedVertView::resetHidden(bool hidden) {
+  setLeftLabelsHidden(*topView, hidden);
+}
+
+} // namespace quorin

@@ -1,0 +1,119 @@
+#include "framework/ui/cards/quorin_card_stats_view.h"
+
+#include <string>
+
+#include "framework/rules/dnd_stats.h"
+#include "framework/support/text_helpers.h"
+#include "framework/ui/cards/card_palette.h"
+#include "kit/library_nib.h"
+#include "kit/quorin_views.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/stack_view.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::ui::FontLibrary;
+using platform::ui::Label;
+using platform::ui::StackView;
+using platform::ui::View;
+
+constexpr std::size_t kAbilityCount = 6;
+constexpr double kCellRadius = 8;
+constexpr double kCellSpacing = 6;
+constexpr platform::graphics::EdgeInsets kCellInsets{4, 2, 4, 2};
+constexpr double kTitleSize = 10;
+constexpr double kScoreSize = 16;
+constexpr double kModifierSize = 12;
+
+Label& addCentredLabel(StackView& stack, const char* font, double size) {
+  auto& label = stack.add<Label>();
+  label.setFont(FontLibrary::font(font, size));
+  label.setTextAlignment(platform::ui::TextAlignment::center);
+  stack.addArrangedSubview(&label);
+  return label;
+}
+
+// The cell of `stat` (never `any`).
+QuorinCardStatView* cellOf(const QuorinCardStatsView& row, DnDStats stat) {
+  return row.cells().at(static_cast<std::size_t>(stat.index()));
+}
+
+} // namespace
+
+QuorinCardStatView::QuorinCardStatView(platform::graphics::Rect frame) : View(frame) {
+  contentView = &loadContentView(*this, "QuorinCardStatView", &QuorinCardStatView::nib);
+  pinCardEdges(*contentView, *this);
+}
+
+std::vector<View*> QuorinCardStatView::nib(const platform::ui::NibOwner& owner) {
+  auto* root = new QuorinShadowView();
+  root->layer().setCornerRadius(kCellRadius);
+  auto& stack = root->add<StackView>();
+  stack.setAxis(platform::ui::LayoutAxis::vertical);
+  stack.setDistribution(StackView::Distribution::fillEqually);
+  pinCardEdges(stack, *root, kCellInsets);
+  auto& titleLabel = addCentredLabel(stack, "Montserrat-Medium", kTitleSize);
+  auto& baseLabel = addCentredLabel(stack, "Montserrat-SemiBold", kScoreSize);
+  auto& modLabel = addCentredLabel(stack, "Montserrat-Medium", kModifierSize);
+  if (auto* cell = owner.as<QuorinCardStatView>()) {
+    cell->title = &titleLabel;
+    cell->base = &baseLabel;
+    cell->mod = &modLabel;
+  }
+  return {root};
+}
+
+QuorinCardStatsView::QuorinCardStatsView(platform::graphics::Rect frame) : View(frame) {
+  contentView = &loadContentView(*this, "QuorinCardStatsView", &QuorinCardStatsView::nib);
+  pinCardEdges(*contentView, *this);
+  for (DnDStats stat : DnDStats::constants::all())
+    cellOf(*this, stat)->title->setText(stat.short_());
+}
+
+std::vector<View*> QuorinCardStatsView::nib(const platform::ui::NibOwner& owner) {
+  auto* root = new View();
+  auto& stack = root->add<StackView>();
+  stack.setAxis(platform::ui::LayoutAxis::horizontal);
+  stack.setDistribution(StackView::Distribution::fillEqually);
+  stack.setSpacing(kCellSpacing);
+  pinCardEdges(stack, *root);
+  std::array<QuorinCardStatView*, kAbilityCount> made{};
+  for (auto& cell : made) {
+    cell = &stack.add<QuorinCardStatView>();
+    stack.addArrangedSubview(cell);
+  }
+  if (auto* row = owner.as<QuorinCardStatsView>()) {
+    row->str = made[0];
+    row->dex = made[1];
+    row->con = made[2];
+    row->int_ = made[3];
+    row->wis = made[4];
+    row->chr = made[5];
+  }
+  return {root};
+}
+
+void QuorinCardStatsView::setUp(platform::graphics::Color color) {
+  for (QuorinCardStatView* cell : cells())
+    cell->contentView->setBackgroundColor(color);
+}
+
+void QuorinCardStatsView::setUpFor(const std::vector<std::int64_t>& stats) {
+  if (stats.size() != kAbilityCount) return;
+  for (DnDStats stat : DnDStats::constants::all()) {
+    const std::int64_t score = stats[static_cast<std::size_t>(stat.index())];
+    QuorinCardStatView* cell = cellOf(*this, stat);
+    cell->base->setText(std::to_string(score));
+    cell->mod->setText(signedText(abilityModifier(score)));
+  }
+}
+
+void QuorinCardStatsView::setUpForMods(const std::vector<std::int64_t>& mods) {
+  if (mods.size() != kAbilityCount) return;
+  for (DnDStats stat : DnDStats::constants::all())
+    cellOf(*this, stat)->mod->setText(signedText(mods[static_cast<std::size_t>(stat.index())]));
+}
+
+} // namespace quorin

@@ -1,0 +1,96 @@
+#include "framework/ui/cards/quorin_card_vert_view.h"
+
+#include "framework/ui/cards/card_palette.h"
+#include "kit/dark_appearance.h"
+#include "kit/library_nib.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/layout_constraint.h"
+
+namespace quorin {
+
+namespace {
+
+using platform::graphics::Color;
+using platform::ui::LayoutConstraint;
+using platform::ui::View;
+
+constexpr double kMargin = 16;
+constexpr double kStackTitleSize = 15;
+constexpr double kStackSpacing = 8;
+constexpr double kSnugPriority = 200;
+
+} // namespace
+
+QuorinCardVertView::QuorinCardVertView(platform::graphics::Rect frame) : View(frame) {
+  contentView = &loadContentView(*this, "QuorinCardVertView", &QuorinCardVertView::nib);
+  pinCardEdges(*contentView, *this);
+  updateColors();
+}
+
+std::vector<View*> QuorinCardVertView::nib(const platform::ui::NibOwner& owner) {
+  auto* root = new View();
+  auto& header = root->add<QuorinCardTopView>();
+  auto& title = root->add<platform::ui::Label>();
+  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kStackTitleSize));
+  auto& stack = root->add<platform::ui::StackView>();
+  stack.setAxis(platform::ui::LayoutAxis::vertical);
+  stack.setSpacing(kStackSpacing);
+  auto& bottom = root->add<QuorinCardBottomView>();
+  for (View* view : std::initializer_list<View*>{&header, &title, &stack, &bottom})
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+  // The stack is as high as its buttons, however tall the card.
+  auto snugStack = stack.heightAnchor().constraintEqualToConstant(0);
+  snugStack->setPriority(kSnugPriority);
+  LayoutConstraint::activate({
+      header.topAnchor().constraintEqualTo(root->topAnchor()),
+      header.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+      title.topAnchor().constraintEqualTo(header.bottomAnchor()),
+      title.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kMargin),
+      title.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kMargin),
+      stack.topAnchor().constraintEqualTo(title.bottomAnchor(), kStackSpacing),
+      stack.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kMargin),
+      stack.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kMargin),
+      bottom.topAnchor().constraintEqualTo(stack.bottomAnchor(), kStackSpacing),
+      snugStack,
+      bottom.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      bottom.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+      // The content decides the card's height (`fittingHeight`); a taller card leaves room below.
+      bottom.bottomAnchor().constraintLessThanOrEqualTo(root->bottomAnchor()),
+  });
+  if (auto* card = owner.as<QuorinCardVertView>()) {
+    card->topView_ = &header;
+    card->bottomView_ = &bottom;
+    card->cardStack = &stack;
+    card->cardStackTitle = &title;
+  }
+  return {root};
+}
+
+void QuorinCardVertView::updateColors() {
+  contentView->setBackgroundColor(usesDarkAppearance() ? kCardDarkSurface : Color::white());
+}
+
+void QuorinCardVertView::layoutSubviews() {
+  View::layoutSubviews();
+  layer().setCornerRadius(kCardCornerRadius);
+  setClipsToBounds(true);
+}
+
+double QuorinCardVertView::fittingHeight(double width) {
+  // Everything above the bottom bar at this width, then the bar's own lines.
+  cardContentHeight(*this, width, *bottomView_, 0);
+  const double barTop = bottomView_->frame().minY();
+  return barTop + bottomView_->fittingHeight(width);
+}
+
+void QuorinCardVertView::setUpVertForEmpty() {
+  setUpHeaderForEmpty(*topView_);
+  setUpBottomForEmpty(*bottomView_);
+}
+
+void QuorinCardVertView::resetHidden() {
+  setLeftLabelsHidden(*topView_, false);
+}
+
+} // namespace quorin

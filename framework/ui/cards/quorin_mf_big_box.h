@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/cards/quorin_mf_box_type.h"
+#include "framework/ui/quorin_mf_box_type.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/nib.h"

@@ -91,3 +91,6 @@ struct velmora::record::Schema<velmora::DnDImportEffects> {
                       record::key("deathSavingThrows", &R::deathSavingThrows)};
   }
 };
+
+// The feature an effect may carry holds effects again, so the two records come together.
+#include "app/content-file/records/dnd_import_custom_feature.h"

@@ -121,5 +121,6 @@ struct velmora::record::Schema<velmora::DnDImportEffectsObject> {
   }
 };
 
-// An effect is read and compared through the feature it may carry, so that record comes with it.
-#include "app/content-file/records/dnd_import_custom_feature.h"
+// An effect is read and compared through the feature it may carry, so that record comes with it
+// (the effects record brings the feature record).
+#include "app/content-file/records/dnd_import_effects.h"

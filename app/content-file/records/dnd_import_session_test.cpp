@@ -1,5 +1,6 @@
 #include "app/content-file/records/dnd_import_session.h"
 
+#include "app/content-file/codec/testing/record_expectations.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/testing/stored_records.h"
@@ -107,6 +108,50 @@ TEST(SessionRecord, AStoredSessionWithoutTextsExportsEmptyTexts) {
   EXPECT_EQ(exported.name, "");
   EXPECT_EQ(exported.afterNote, "");
   EXPECT_FALSE(exported.initiativeParticipants || exported.encounters || exported.imageData);
+}
+
+constexpr const char* requiredOnly = R"({"afterNote": "", "beforeNote": "", "duringNote": "", "color1": 1,
+  "color2": 2, "name": "Ambush", "num": 4, "time": 0})";
+
+TEST(SessionRecord, EveryFieldReadsBackAndOnlyTheEightRequiredKeysAreNeeded) {
+  DnDImportSession full = ambush();
+  full.afterNoteAttributed = full.duringNoteAttributed = bytes("<p>x</p>");
+  full.screen = DnDImportScreen{
+      std::vector<DnDImportScreenOption>{{false, false, false, "Dice", 0, "dice", "dice"}}, std::nullopt};
+  DnDImportDMCharacterInfo mira;
+  mira.name = "Mira";
+  full.characters = std::vector<DnDImportDMCharacterInfo>{mira};
+  record::testing::expectRoundTrip(full);
+
+  const auto bare = record::decodeFile<DnDImportSession>(requiredOnly);
+  ASSERT_TRUE(bare.ok()) << bare.error().message;
+  EXPECT_FALSE(bare->afterNoteAttributed || bare->initiativeParticipants || bare->screen || bare->characters);
+  EXPECT_EQ(record::encode(*bare), nlohmann::json::parse(requiredOnly));
+}
+
+TEST(SessionRecord, BadFilesAreRefusedAtTheFirstFailingKey) {
+  for (const char* key :
+       {"afterNote", "beforeNote", "duringNote", "color1", "color2", "name", "num", "time"}) {
+    auto json = nlohmann::json::parse(requiredOnly);
+    json.erase(key);
+    record::testing::expectRefused<DnDImportSession>(json.dump(), key);
+  }
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* failingKey;
+  };
+  const Case cases[] = {
+      {"afterNoteAttributed", R"("not base64!")", "afterNoteAttributed"},
+      {"encounters", R"([{"participants": []}])", "encounters[0].name"},
+      {"initiativeParticipants", R"([{"name": 3}])", "initiativeParticipants[0].armorClass"},
+      {"characters", R"([{"name": "Mira"}])", "characters[0].level"},
+  };
+  for (const Case& c : cases) {
+    auto json = nlohmann::json::parse(requiredOnly);
+    json[c.key] = nlohmann::json::parse(c.value);
+    record::testing::expectRefused<DnDImportSession>(json.dump(), c.failingKey);
+  }
 }
 
 } // namespace

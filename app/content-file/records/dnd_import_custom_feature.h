@@ -9,7 +9,7 @@
 #include "app/universal/forward.h"
 #include "platform/foundation/expected.h"
 
-#include "app/content-file/records/carried_json.h"
+#include "app/content-file/records/dnd_import_effects.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,8 +25,8 @@ struct DnDImportCustomFeature {
   std::string name;
   std::int64_t level = 0;
   std::string featureDescription;
-  /// The feature's special effects, carried as the file holds them.
-  std::optional<CarriedJSON> newEffects;
+  /// The feature's special effects.
+  std::optional<DnDImportEffects> newEffects;
   std::optional<DnDImportSource> source;
   std::optional<std::vector<DnDImportFeat>> variants;
   std::optional<bool> isStandard;

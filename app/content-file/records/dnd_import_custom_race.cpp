@@ -135,7 +135,7 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
 
   const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
   RaceValues values;
-  values.name = record.name;
+  values.name = platform::foundation::trimmingWhitespaceAndNewlines(record.name);
   values.description = record.raceDescription;
   values.colorIndex = record.colorIndex;
   values.speeds = speeds(record.movement);

@@ -200,6 +200,7 @@ TEST(RaceImport, MissingKeysTakeTheirDocumentedDefaults) {
   race.sizeModifier = std::make_shared<quorin::VLDice>(0, 0, std::nullopt);
   race.subraces.clear();
   race.newLanguages.reset();
+  race.name = "  Marshfolk\n";
   race.tags = "Type: Race/Species#####Wetland";
   auto stored = writeRace(race, noFeatures, nullptr);
   ASSERT_TRUE(stored) << stored.error().message;
@@ -216,6 +217,7 @@ TEST(RaceImport, MissingKeysTakeTheirDocumentedDefaults) {
   EXPECT_TRUE(exported.newLanguages->empty());
   EXPECT_FALSE(exported.newFeatures);
   EXPECT_EQ(exported.tags, "Wetland") << "the kind tag is not kept as a user tag";
+  EXPECT_EQ(exported.name, "Marshfolk") << "the name is stored trimmed";
 }
 
 TEST(RaceImport, RefusesNumbersTheStoreCannotHoldAndChangesNothing) {
@@ -262,6 +264,7 @@ TEST(SubraceImport, FindsItsRaceByNameTrimmedAndIgnoringCaseAndKeepsItsTags) {
   };
   for (const Case& c : cases) {
     DnDImportCustomSubrace subrace = reedling();
+    subrace.name = "\n Reedling ";
     subrace.raceName = c.raceName;
     subrace.race = std::make_shared<DnDImportRace>(DnDImportRace{false, "Elf", nullptr});
     auto stored = writeSubrace(subrace, noFeatures, nullptr);
@@ -270,6 +273,7 @@ TEST(SubraceImport, FindsItsRaceByNameTrimmedAndIgnoringCaseAndKeepsItsTags) {
     ASSERT_TRUE(exported);
     EXPECT_EQ(exported->raceName, c.parent) << c.raceName.value_or("<none>");
     EXPECT_EQ(exported->tags, "Wetland#####Small") << "tags come back with the subrace";
+    EXPECT_EQ(exported->name, "Reedling") << "the name is stored trimmed";
   }
 }
 

@@ -7,6 +7,7 @@
 #include "app/universal/races/uvl_subrace.h"
 #include "framework/support/match_rule.h"
 #include "framework/support/text_helpers.h"
+#include "platform/foundation/text.h"
 
 namespace velmora {
 
@@ -37,7 +38,7 @@ Expected<CustomPSubrace*> write(const DnDImportCustomSubrace& record, const Feat
   if (!bonuses) return std::move(bonuses).error();
   const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
   SubraceValues values;
-  values.name = record.name;
+  values.name = platform::foundation::trimmingWhitespaceAndNewlines(record.name);
   values.description = record.subraceDescription;
   values.parentRace = std::move(parent);
   values.speeds = speeds(record.movement);

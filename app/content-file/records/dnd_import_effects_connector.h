@@ -3,7 +3,10 @@
 // A reference to a piece of content by name, kind and home-made flag.
 
 #include "app/content-file/codec/value.h"
+#include "app/universal/forward.h"
+
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -11,6 +14,10 @@ struct DnDImportEffectsConnector {
   std::string name;
   std::string type;
   bool isCustom = false;
+
+  /// One reference per entry, in order: its display name, "equipment", and whether the wrapper of
+  /// its kind holds home-made equipment (false without that wrapper).
+  static std::vector<DnDImportEffectsConnector> list(const std::vector<UVLEquipment>& equipment);
 
   friend bool operator==(const DnDImportEffectsConnector&, const DnDImportEffectsConnector&) = default;
 };

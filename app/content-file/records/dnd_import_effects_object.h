@@ -1,64 +1,72 @@
 #pragma once
 
 // One special effect in a content file: a generic record of numbered slots whose meaning comes from
-// the list that holds it and its "type". Every key is optional.
+// the list that holds it and its "type". Every key is optional. An effect may carry a whole
+// home-made feature, whose own effects may carry further features.
 
 #include "app/content-file/codec/value.h"
+#include "app/content-file/records/carried_json.h"
+#include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_effects_connector.h"
 #include "app/content-file/records/dnd_import_new_skills_object.h"
 #include "app/content-file/records/dnd_import_new_spell_levels_object.h"
 #include "app/content-file/records/dnd_import_new_stats_object.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
-struct DnDImportEffectsObject {
-  std::optional<std::string> type;
-  std::optional<std::int64_t> level;
-  std::optional<std::int64_t> i1;
-  std::optional<std::int64_t> i2;
-  std::optional<std::int64_t> i3;
-  std::optional<std::int64_t> i4;
-  std::optional<std::int64_t> i5;
-  std::optional<std::int64_t> i6;
-  std::optional<std::int64_t> i7;
-  std::optional<double> d1;
-  std::optional<double> d2;
-  std::optional<double> d3;
-  std::optional<double> d4;
-  std::optional<double> d5;
-  std::optional<double> d6;
-  std::optional<double> d7;
-  std::optional<bool> b1;
-  std::optional<bool> b2;
-  std::optional<bool> b3;
-  std::optional<bool> b4;
-  std::optional<bool> b5;
-  std::optional<bool> b6;
-  std::optional<bool> b7;
-  std::optional<std::string> s1;
-  std::optional<std::string> s2;
-  std::optional<std::string> s3;
-  std::optional<std::string> s4;
-  std::optional<std::string> s5;
-  std::optional<std::string> s6;
-  std::optional<std::string> s7;
-  std::optional<std::vector<DnDImportEffectsConnector>> spells;
-  std::optional<std::vector<DnDImportEffectsConnector>> casters;
-  std::optional<std::vector<DnDImportEffectsConnector>> races;
-  std::optional<std::vector<DnDImportEffectsConnector>> subraces;
-  std::optional<std::vector<DnDImportEffectsConnector>> equipment;
-  std::optional<std::vector<DnDImportEffectsConnector>> languages;
-  std::optional<DnDImportNewSkillsObject> skills;
-  std::optional<DnDImportNewStatsObject> stats;
-  std::optional<DnDImportNewStatsObject> secondaryStats;
-  std::optional<DnDImportNewSpellLevelsObject> spellLevels;
+struct DnDImportCustomFeature;
 
-  friend bool operator==(const DnDImportEffectsObject&, const DnDImportEffectsObject&) = default;
+struct DnDImportEffectsObject {
+  std::optional<std::string> type{};
+  std::optional<std::int64_t> level{};
+  std::optional<std::int64_t> i1{};
+  std::optional<std::int64_t> i2{};
+  std::optional<std::int64_t> i3{};
+  std::optional<std::int64_t> i4{};
+  std::optional<std::int64_t> i5{};
+  std::optional<std::int64_t> i6{};
+  std::optional<std::int64_t> i7{};
+  std::optional<double> d1{};
+  std::optional<double> d2{};
+  std::optional<double> d3{};
+  std::optional<double> d4{};
+  std::optional<double> d5{};
+  std::optional<double> d6{};
+  std::optional<double> d7{};
+  std::optional<bool> b1{};
+  std::optional<bool> b2{};
+  std::optional<bool> b3{};
+  std::optional<bool> b4{};
+  std::optional<bool> b5{};
+  std::optional<bool> b6{};
+  std::optional<bool> b7{};
+  std::optional<std::string> s1{};
+  std::optional<std::string> s2{};
+  std::optional<std::string> s3{};
+  std::optional<std::string> s4{};
+  std::optional<std::string> s5{};
+  std::optional<std::string> s6{};
+  std::optional<std::string> s7{};
+  std::optional<std::vector<DnDImportEffectsConnector>> spells{};
+  std::optional<std::vector<DnDImportEffectsConnector>> casters{};
+  std::optional<std::vector<DnDImportEffectsConnector>> races{};
+  std::optional<std::vector<DnDImportEffectsConnector>> subraces{};
+  std::optional<std::vector<DnDImportEffectsConnector>> equipment{};
+  std::optional<std::vector<DnDImportEffectsConnector>> languages{};
+  std::optional<std::vector<DnDImportDice>> dice{};
+  std::optional<DnDImportNewSkillsObject> skills{};
+  std::optional<DnDImportNewStatsObject> stats{};
+  std::optional<DnDImportNewStatsObject> secondaryStats{};
+  std::optional<DnDImportNewSpellLevelsObject> spellLevels{};
+  /// A whole selection group carried with the effect, kept as the file holds it.
+  std::optional<CarriedJSON> selectionGroup{};
+  std::shared_ptr<DnDImportCustomFeature> freeCustomFeature{};
 };
 
 } // namespace velmora
@@ -103,9 +111,16 @@ struct velmora::record::Schema<velmora::DnDImportEffectsObject> {
                       record::key("subraces", &R::subraces),
                       record::key("equipment", &R::equipment),
                       record::key("languages", &R::languages),
+                      record::key("dice", &R::dice),
                       record::key("skills", &R::skills),
                       record::key("stats", &R::stats),
                       record::key("secondaryStats", &R::secondaryStats),
-                      record::key("spellLevels", &R::spellLevels)};
+                      record::key("spellLevels", &R::spellLevels),
+                      record::key("selectionGroup", &R::selectionGroup),
+                      record::key("freeCustomFeature", &R::freeCustomFeature)};
   }
 };
+
+// An effect is read and compared through the feature it may carry, so that record comes with it
+// (the effects record brings the feature record).
+#include "app/content-file/records/dnd_import_effects.h"

@@ -4,6 +4,8 @@
 
 #include "app/content-file/codec/value.h"
 #include "app/content-file/records/dnd_import_initiative_participant.h"
+#include "app/store/velmora_model.h"
+#include "platform/foundation/expected.h"
 
 #include <optional>
 #include <string>
@@ -14,6 +16,14 @@ namespace velmora {
 struct DnDImportEncounter {
   std::string name;
   std::optional<std::vector<DnDImportInitiativeParticipant>> participants;
+
+  /// The record of a stored encounter: "" without a name, its participants left out when it has
+  /// none.
+  static DnDImportEncounter fromStored(const CustomPEncounter& encounter);
+  /// A new stored encounter with one new participant per record participant, on the view context,
+  /// not linked and not saved. A participant refused for a number that does not fit its field
+  /// refuses the encounter and leaves nothing behind.
+  platform::foundation::Expected<CustomPEncounter*> insert() const;
 
   friend bool operator==(const DnDImportEncounter&, const DnDImportEncounter&) = default;
 };

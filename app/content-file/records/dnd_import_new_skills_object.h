@@ -12,9 +12,9 @@
 namespace velmora {
 
 struct DnDImportNewSkillsObject {
-  DnDImportSkills skills;
-  std::optional<std::vector<std::int64_t>> integers;
-  std::optional<std::vector<double>> doubles;
+  DnDImportSkills skills{};
+  std::optional<std::vector<std::int64_t>> integers{};
+  std::optional<std::vector<double>> doubles{};
 
   friend bool operator==(const DnDImportNewSkillsObject&, const DnDImportNewSkillsObject&) = default;
 };

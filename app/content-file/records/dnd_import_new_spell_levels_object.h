@@ -12,8 +12,8 @@
 namespace velmora {
 
 struct DnDImportNewSpellLevelsObject {
-  DnDImportSpellLevels levels;
-  std::optional<std::vector<std::int64_t>> integers;
+  DnDImportSpellLevels levels{};
+  std::optional<std::vector<std::int64_t>> integers{};
 
   friend bool operator==(const DnDImportNewSpellLevelsObject&,
                          const DnDImportNewSpellLevelsObject&) = default;

@@ -1,43 +1,11 @@
 #include "app/content-file/records/dnd_import_note.h"
 
+#include "app/content-file/records/rich_text_html.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/content_writer.h"
-#include "platform/foundation/attributed_string_html.h"
-#include "platform/foundation/log.h"
 #include "platform/store/object_context.h"
 
-#include <string_view>
-
 namespace velmora {
-
-using platform::foundation::Data;
-using platform::foundation::readHtml;
-using platform::foundation::writeHtml;
-
-namespace {
-
-/// The stored rich text as a whole HTML document; none when there is none or it cannot be read.
-std::optional<Data> htmlData(const std::optional<platform::store::RichText>& richText) {
-  if (!richText) return std::nullopt;
-  const auto read = readHtml(richText->html);
-  if (!read.text) return std::nullopt;
-  const auto html = writeHtml(*read.text);
-  return Data(html.begin(), html.end());
-}
-
-/// Imported HTML keeps only what the safe reader understands, so the store never holds markup that
-/// could load or run anything.
-std::optional<platform::store::RichText> richTextFrom(const std::optional<Data>& bytes) {
-  if (!bytes) return std::nullopt;
-  const auto read = readHtml(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  if (!read.text) {
-    platform::foundation::log("error: " + read.error);
-    return std::nullopt;
-  }
-  return platform::store::RichText{writeHtml(*read.text)};
-}
-
-} // namespace
 
 std::optional<DnDImportNote> DnDImportNote::fromStored(const VLCDNote& note) {
   const auto title = note.title();

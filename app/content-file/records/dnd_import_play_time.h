@@ -3,7 +3,11 @@
 // A weekly play time of a campaign in a content file.
 
 #include "app/content-file/codec/value.h"
+#include "app/store/velmora_model.h"
+#include "platform/foundation/expected.h"
+
 #include <cstdint>
+#include <vector>
 
 namespace velmora {
 
@@ -16,6 +20,11 @@ struct DnDImportPlayTime {
 
   friend bool operator==(const DnDImportPlayTime&, const DnDImportPlayTime&) = default;
 };
+
+/// New stored play times on the view context (not linked, not saved), in list order. A number that
+/// does not fit its 16-bit field refuses every play time, naming the field, and inserts nothing.
+platform::foundation::Expected<std::vector<PlayTime*>>
+createPlayTimes(const std::vector<DnDImportPlayTime>& records);
 
 } // namespace velmora
 

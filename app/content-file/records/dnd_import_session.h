@@ -9,7 +9,9 @@
 #include "app/content-file/records/dnd_import_encounter.h"
 #include "app/content-file/records/dnd_import_initiative_participant.h"
 #include "app/content-file/records/dnd_import_screen.h"
+#include "app/store/velmora_model.h"
 #include "platform/foundation/data.h"
+#include "platform/foundation/expected.h"
 
 #include <cstdint>
 #include <optional>
@@ -40,8 +42,20 @@ struct DnDImportSession {
   /// Which imported characters join the session, by name.
   std::optional<std::vector<DnDImportDMCharacterInfo>> characters;
 
+  /// The record of a stored session: "" for a missing text, the formatted notes as HTML documents,
+  /// its initiative participants and encounters (left out when it has none). Its characters and
+  /// screen are the campaign export's to add.
+  static DnDImportSession fromStored(const Session& session);
+
   friend bool operator==(const DnDImportSession&, const DnDImportSession&) = default;
 };
+
+/// A new stored session on the view context, not linked and not saved: notes, formatted notes read
+/// as HTML without loading anything, colours, picture, name, number, timer, initiative participants
+/// and encounters (each a new stored encounter attached to the session). The screen and characters
+/// are not read here. A number that does not fit its 16-bit field refuses the session, naming the
+/// field, and leaves nothing behind.
+platform::foundation::Expected<Session*> createSession(const DnDImportSession& record);
 
 } // namespace velmora
 

@@ -4,21 +4,26 @@
 
 #include "app/content-file/codec/value.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace velmora {
 
 struct DnDImportSpellLevels {
-  std::optional<bool> b0;
-  std::optional<bool> b1;
-  std::optional<bool> b2;
-  std::optional<bool> b3;
-  std::optional<bool> b4;
-  std::optional<bool> b5;
-  std::optional<bool> b6;
-  std::optional<bool> b7;
-  std::optional<bool> b8;
-  std::optional<bool> b9;
+  std::optional<bool> b0{};
+  std::optional<bool> b1{};
+  std::optional<bool> b2{};
+  std::optional<bool> b3{};
+  std::optional<bool> b4{};
+  std::optional<bool> b5{};
+  std::optional<bool> b6{};
+  std::optional<bool> b7{};
+  std::optional<bool> b8{};
+  std::optional<bool> b9{};
+
+  /// The chosen levels, ascending; 0 stands for cantrips.
+  std::vector<std::int64_t> toLevels() const;
 
   friend bool operator==(const DnDImportSpellLevels&, const DnDImportSpellLevels&) = default;
 };

@@ -3,6 +3,7 @@
 #include "app/universal/effects/equipment_names.h"
 #include "framework/support/text_helpers.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -31,11 +32,42 @@ struct KindSentences {
 constexpr std::string_view kGroupsAndEquipment =
     "This special effect grants you proficiency with the following equipment : ";
 
+using quorin::DnDWeaponComplexity;
+using quorin::DnDWeaponRange;
+using GroupFlag = std::optional<bool> DnDImportEffectsObject::*;
+
+/// The flag slot of each weapon group in the record; (firearm, melee) has none.
+struct WeaponGroupSlot {
+  DnDWeaponComplexity::Case complexity;
+  DnDWeaponRange::Case range;
+  GroupFlag flag;
+};
+
+constexpr WeaponGroupSlot weaponGroupSlots[] = {
+    {DnDWeaponComplexity::martial, DnDWeaponRange::melee, &DnDImportEffectsObject::b1},
+    {DnDWeaponComplexity::martial, DnDWeaponRange::ranged, &DnDImportEffectsObject::b2},
+    {DnDWeaponComplexity::simple, DnDWeaponRange::melee, &DnDImportEffectsObject::b3},
+    {DnDWeaponComplexity::simple, DnDWeaponRange::ranged, &DnDImportEffectsObject::b4},
+    {DnDWeaponComplexity::firearm, DnDWeaponRange::ranged, &DnDImportEffectsObject::b5},
+};
+
 } // namespace
 
 VLSEEquipmentProficiency::VLSEEquipmentProficiency(DnDSpecialEffectType type,
                                                    std::optional<std::int64_t> level)
     : VLSEProtocol(level), type(type) {}
+
+DnDImportEffectsObject VLSEEquipmentProficiency::exportRecord() const {
+  DnDImportEffectsObject record;
+  record.type = std::string(type.rawValue());
+  record.level = level;
+  for (const WeaponGroupSlot& slot : weaponGroupSlots)
+    record.*slot.flag =
+        std::find(weaponCombinations.begin(), weaponCombinations.end(),
+                  quorin::VLWeaponCombination{slot.complexity, slot.range}) != weaponCombinations.end();
+  record.equipment = DnDImportEffectsConnector::list(equipment);
+  return record;
+}
 
 std::string VLSEEquipmentProficiency::weaponGroupText() const {
   return quorin::weaponCombinationsReadable(weaponCombinations);

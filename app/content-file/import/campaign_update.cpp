@@ -1,0 +1,160 @@
+#include "app/content-file/import/campaign_update.h"
+
+#include "app/content-file/import/campaign_character_import.h"
+#include "app/store/core_data_stack.h"
+#include "framework/support/match_rule.h"
+
+#include <optional>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::Error;
+using platform::foundation::Status;
+
+platform::store::ObjectContext& viewContext() {
+  return CoreDataStack::persistentContainer().viewContext();
+}
+
+bool sameNameLoosely(std::string_view left, std::string_view right) {
+  return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
+}
+
+template <class Record>
+void deleteAll(const std::vector<Record*>& records) {
+  for (Record* record : records)
+    viewContext().deleteObject(record);
+}
+
+/// What the file brings, made and checked before the campaign changes; absent parts keep what is
+/// stored (play times and notes are replaced by none, as the file says).
+struct NewParts {
+  std::vector<PlayTime*> playTimes;
+  std::vector<VLCDNote*> notes;
+  std::optional<std::vector<CampaignCharacter*>> characters;
+  CWWeb* web = nullptr;
+
+  /// Takes back everything made so far, when a later part is refused.
+  void discard() {
+    deleteAll(playTimes);
+    deleteAll(notes);
+    if (characters) deleteAll(*characters);
+    if (web) viewContext().deleteObject(web);
+    CoreDataStack::saveContext();
+  }
+};
+
+Status makeCharacters(const std::vector<DnDImportDMCharacterInfo>& records, NewParts& parts) {
+  parts.characters.emplace();
+  for (const DnDImportDMCharacterInfo& record : records) {
+    const CharacterSaveResult result = saveImportedCharacter(record, nullptr);
+    if (!result.success || !result.character)
+      return Error{"characters: " + record.name + ": " + result.errorDescription.value_or("not saved")};
+    parts.characters->push_back(result.character);
+  }
+  return {};
+}
+
+platform::foundation::Expected<NewParts> makeParts(Campaign& campaign, const DnDImportCampaign& record) {
+  NewParts parts;
+  auto playTimes = createPlayTimes(record.playTimes.value_or(std::vector<DnDImportPlayTime>{}));
+  if (!playTimes) return std::move(playTimes).error();
+  parts.playTimes = std::move(*playTimes);
+  auto notes = createNotes(record.notes.value_or(std::vector<DnDImportNote>{}));
+  if (!notes) {
+    parts.discard();
+    return std::move(notes).error();
+  }
+  parts.notes = std::move(*notes);
+  if (record.characters) {
+    if (auto made = makeCharacters(*record.characters, parts); !made) {
+      parts.discard();
+      return std::move(made).error();
+    }
+  }
+  if (record.web) {
+    auto web = record.web->insertInto(viewContext(), parts.characters.value_or(campaign.characters()));
+    if (!web) {
+      parts.discard();
+      return std::move(web).error();
+    }
+    parts.web = *web;
+  }
+  return parts;
+}
+
+/// The first new session of the record session's number and exact name.
+Session* sessionFor(const DnDImportSession& recordSession, const std::vector<Session*>& sessions) {
+  for (Session* session : sessions)
+    if (session->num() == recordSession.num && session->name() && *session->name() == recordSession.name)
+      return session;
+  return nullptr;
+}
+
+CampaignCharacter* characterNamed(std::string_view name, const std::vector<CampaignCharacter*>& characters) {
+  for (CampaignCharacter* character : characters)
+    if (sameNameLoosely(character->name().value_or(""), name)) return character;
+  return nullptr;
+}
+
+void linkCharactersToSessions(const std::vector<DnDImportSession>& recordSessions,
+                              const std::vector<Session*>& sessions,
+                              const std::vector<CampaignCharacter*>& characters) {
+  for (const DnDImportSession& recordSession : recordSessions) {
+    Session* session = sessionFor(recordSession, sessions);
+    if (!session) continue;
+    for (const DnDImportDMCharacterInfo& listed :
+         recordSession.characters.value_or(std::vector<DnDImportDMCharacterInfo>{}))
+      if (CampaignCharacter* character = characterNamed(listed.name, characters))
+        (void)session->addToCharacters(character);
+  }
+}
+
+void linkPlayerCharactersInInitiative(const std::vector<Session*>& sessions) {
+  for (Session* session : sessions) {
+    const auto characters = session->characters();
+    for (CDInitiativeParticipant* participant : session->initiativeParticipants()) {
+      if (!participant->isPC() || !participant->name()) continue;
+      if (CampaignCharacter* character = characterNamed(*participant->name(), characters))
+        (void)participant->setPc(character);
+    }
+  }
+}
+
+} // namespace
+
+Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
+                      const std::vector<Session*>& sessions) {
+  auto parts = makeParts(campaign, record);
+  if (!parts) return std::move(parts).error();
+
+  if (record.sessions) {
+    deleteAll(campaign.sessions());
+    for (Session* session : sessions)
+      (void)campaign.addToSessions(session);
+  }
+  deleteAll(campaign.playTimes());
+  for (PlayTime* playTime : parts->playTimes)
+    (void)campaign.addToPlayTimes(playTime);
+  deleteAll(campaign.notes());
+  for (VLCDNote* note : parts->notes)
+    (void)campaign.addToNotes(note);
+  if (parts->characters) {
+    deleteAll(campaign.characters());
+    for (CampaignCharacter* character : *parts->characters)
+      (void)campaign.addToCharacters(character);
+    if (record.sessions) linkCharactersToSessions(*record.sessions, sessions, *parts->characters);
+  }
+  linkPlayerCharactersInInitiative(record.sessions ? sessions : std::vector<Session*>{});
+  if (parts->web) {
+    deleteAll(campaign.webs());
+    (void)parts->web->setIsMain(false);
+    (void)campaign.addToWebs(parts->web);
+  }
+  CoreDataStack::saveContext();
+  return {};
+}
+
+} // namespace velmora

@@ -1,0 +1,28 @@
+#include "app/content-file/records/dnd_import_play_time.h"
+
+#include "app/store/core_data_stack.h"
+#include "app/store/writers/content_writer.h"
+
+namespace velmora {
+
+platform::foundation::Expected<std::vector<PlayTime*>>
+createPlayTimes(const std::vector<DnDImportPlayTime>& records) {
+  WriteCheck check;
+  for (const DnDImportPlayTime& record : records)
+    check.int16("dayOfWeek", record.dayOfWeek).int16("hour", record.hour).int16("minute", record.minute);
+  if (auto status = check.status(); !status) return std::move(status).error();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  std::vector<PlayTime*> playTimes;
+  for (const DnDImportPlayTime& record : records) {
+    auto* playTime = context.insert<PlayTime>();
+    (void)playTime->setDayOfWeek(record.dayOfWeek);
+    (void)playTime->setHour(record.hour);
+    (void)playTime->setIsPM(record.isPM);
+    (void)playTime->setMinute(record.minute);
+    (void)playTime->setShouldRemind(record.shouldRemind);
+    playTimes.push_back(playTime);
+  }
+  return playTimes;
+}
+
+} // namespace velmora

@@ -1,0 +1,88 @@
+#include "app/content-file/records/dnd_import_session.h"
+
+#include "app/content-file/records/rich_text_html.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/writers/content_writer.h"
+
+namespace velmora {
+
+namespace {
+
+template <class Record, class Stored>
+std::optional<std::vector<Record>> recordsOf(const std::vector<Stored*>& stored) {
+  if (stored.empty()) return std::nullopt;
+  std::vector<Record> records;
+  for (const Stored* entity : stored)
+    records.push_back(Record::fromStored(*entity));
+  return records;
+}
+
+platform::foundation::Status fillSession(Session& session, const DnDImportSession& record) {
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  for (const auto& participant :
+       record.initiativeParticipants.value_or(std::vector<DnDImportInitiativeParticipant>{})) {
+    auto stored = participant.insertInto(context);
+    if (!stored) return std::move(stored).error();
+    (void)session.addToInitiativeParticipants(*stored);
+  }
+  for (const DnDImportEncounter& encounter : record.encounters.value_or(std::vector<DnDImportEncounter>{})) {
+    auto stored = encounter.insert();
+    if (!stored) return std::move(stored).error();
+    (void)session.addToEncounters(*stored);
+  }
+  return {};
+}
+
+} // namespace
+
+DnDImportSession DnDImportSession::fromStored(const Session& session) {
+  DnDImportSession record;
+  record.afterNote = session.afterNote().value_or("");
+  record.afterNoteAttributed = htmlData(session.afterNoteAttributed());
+  record.beforeNote = session.beforeNote().value_or("");
+  record.beforeNoteAttributed = htmlData(session.beforeNoteAttributed());
+  record.duringNote = session.duringNote().value_or("");
+  record.duringNoteAttributed = htmlData(session.duringNoteAttributed());
+  record.color1 = session.color1();
+  record.color2 = session.color2();
+  record.imageData = session.imageData();
+  record.name = session.name().value_or("");
+  record.num = session.num();
+  record.time = session.time();
+  record.initiativeParticipants = recordsOf<DnDImportInitiativeParticipant>(session.initiativeParticipants());
+  record.encounters = recordsOf<DnDImportEncounter>(session.encounters());
+  return record;
+}
+
+platform::foundation::Expected<Session*> createSession(const DnDImportSession& record) {
+  WriteCheck check;
+  check.int16("color1", record.color1)
+      .int16("color2", record.color2)
+      .int16("num", record.num)
+      .int16("time", record.time);
+  if (auto status = check.status(); !status) return std::move(status).error();
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  auto* session = context.insert<Session>();
+  (void)session->setAfterNote(record.afterNote);
+  (void)session->setAfterNoteAttributed(richTextFrom(record.afterNoteAttributed));
+  (void)session->setBeforeNote(record.beforeNote);
+  (void)session->setBeforeNoteAttributed(richTextFrom(record.beforeNoteAttributed));
+  (void)session->setDuringNote(record.duringNote);
+  (void)session->setDuringNoteAttributed(richTextFrom(record.duringNoteAttributed));
+  (void)session->setColor1(record.color1);
+  (void)session->setColor2(record.color2);
+  (void)session->setImageData(record.imageData);
+  (void)session->setName(record.name);
+  (void)session->setNum(record.num);
+  (void)session->setTime(record.time);
+  if (auto filled = fillSession(*session, record); !filled) {
+    // Participants go with the session; the encounters are only linked to it.
+    for (CustomPEncounter* encounter : session->encounters())
+      context.deleteObject(encounter);
+    context.deleteObject(session);
+    return std::move(filled).error();
+  }
+  return session;
+}
+
+} // namespace velmora

@@ -15,7 +15,7 @@ using platform::graphics::Rect;
 struct RecordingBoxDelegate : QuorinMFBigBoxDelegate {
   std::vector<std::string> calls;
   void bigBoxCoverPressed(std::optional<QuorinMFBoxType> type) override {
-    calls.push_back(type ? "type " + std::to_string(static_cast<int>(*type)) : "type none");
+    calls.push_back(type ? "type " + type->rawValue() : "type none");
   }
   void bigBoxCoverPressed(QuorinMFBigBox& box) override { calls.push_back("box " + box.title->text()); }
 };
@@ -38,7 +38,7 @@ TEST(QuorinMFBigBoxTest, ATapReportsTheKindThenTheBox) {
   box.setUpFor("Flaws", "Very greedy");
   box.coverPressed();
   EXPECT_EQ(box.content->text(), "Very greedy");
-  EXPECT_EQ(delegate.calls, (std::vector<std::string>{"type none", "box Bonds", "type 8", "box Flaws"}));
+  EXPECT_EQ(delegate.calls, (std::vector<std::string>{"type none", "box Bonds", "type flaws", "box Flaws"}));
 
   BoxOnlyDelegate boxOnly;
   box.delegate = &boxOnly;

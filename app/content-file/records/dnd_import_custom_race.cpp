@@ -124,15 +124,6 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
                                  CustomPRace* previous) {
   auto bonuses = abilityBonuses(record.freePoints);
   if (!bonuses) return std::move(bonuses).error();
-  std::vector<UVLLanguage> languages;
-  for (const DnDImportLanguage& language : record.newLanguages.value_or(std::vector<DnDImportLanguage>{})) {
-    auto imported = importLanguage(language);
-    if (!imported) return std::move(imported).error();
-    if (*imported) languages.push_back(**imported);
-  }
-  auto subraces = importSubraces(record.subraces, importFeatures);
-  if (!subraces) return std::move(subraces).error();
-
   const auto source = record.source ? record.source->toSource() : std::make_shared<quorin::VLSource>();
   RaceValues values;
   values.name = platform::foundation::trimmingWhitespaceAndNewlines(record.name);
@@ -156,9 +147,18 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
   values.numberOfSkillProficiencies = record.numSkillSelections;
   values.skills = record.selectionSkills.toSkills();
   values.freeSkills = record.freeSkills.toSkills();
-  values.features = importFeatures(record.newFeatures);
-  values.languages = std::move(languages);
   values.source = source.get();
+  // Checked before the languages, subraces and features are written, so a refused race leaves
+  // none of them behind.
+  if (auto fits = checkRace(values); !fits) return std::move(fits).error();
+  for (const DnDImportLanguage& language : record.newLanguages.value_or(std::vector<DnDImportLanguage>{})) {
+    auto imported = importLanguage(language);
+    if (!imported) return std::move(imported).error();
+    if (*imported) values.languages.push_back(**imported);
+  }
+  auto subraces = importSubraces(record.subraces, importFeatures);
+  if (!subraces) return std::move(subraces).error();
+  values.features = importFeatures(record.newFeatures);
   values.subraces = subraces->homeMade;
   values.tagNames = splitNames(record.tags);
   values.is2024 = record.is2024.value_or(false);

@@ -243,6 +243,7 @@ TEST(RaceImport, RefusesNumbersTheStoreCannotHoldAndChangesNothing) {
     ASSERT_FALSE(stored) << c.name;
     EXPECT_NE(stored.error().message.find(c.field), std::string::npos) << stored.error().message;
     EXPECT_TRUE(storedRecords<CustomPRace>().empty()) << c.name;
+    EXPECT_TRUE(storedRecords<CustomPSubrace>().empty()) << c.name << ": no subrace is left behind";
   }
 }
 

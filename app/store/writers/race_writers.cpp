@@ -29,18 +29,6 @@ void checkSixes(WriteCheck& check, const RaceSpeeds& speeds, const AbilityBonuse
     check.int16(speedFields[index], speeds[index]).int16(bonusFields[index], bonuses[index]);
 }
 
-Status checkRace(const RaceValues& values) {
-  WriteCheck check;
-  checkSixes(check, values.speeds, values.abilityBonuses);
-  check.int16("colorIndex", values.colorIndex)
-      .optionalInt16("heightFeet", values.heightFeet)
-      .optionalInt16("heightInches", values.heightInches)
-      .int16("numSkillProf", values.numberOfSkillProficiencies);
-  if (values.weightMultiplier) check.dice("weightMultiplier", *values.weightMultiplier);
-  if (values.sizeModifier) check.dice("sizeModifier", *values.sizeModifier);
-  return check.source(values.source).status();
-}
-
 template <class Owner>
 void replaceMovement(Owner& owner, const RaceSpeeds& speeds) {
   if (auto* old = owner.movement()) static_cast<void>(writerContext().deleteObject(old));
@@ -98,6 +86,18 @@ void linkSubraces(CustomPRace& race, const std::vector<UVLSubrace>& subraces) {
 }
 
 } // namespace
+
+Status checkRace(const RaceValues& values) {
+  WriteCheck check;
+  checkSixes(check, values.speeds, values.abilityBonuses);
+  check.int16("colorIndex", values.colorIndex)
+      .optionalInt16("heightFeet", values.heightFeet)
+      .optionalInt16("heightInches", values.heightInches)
+      .int16("numSkillProf", values.numberOfSkillProficiencies);
+  if (values.weightMultiplier) check.dice("weightMultiplier", *values.weightMultiplier);
+  if (values.sizeModifier) check.dice("sizeModifier", *values.sizeModifier);
+  return check.source(values.source).status();
+}
 
 Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& values) {
   if (auto refused = checkRace(values); !refused) return std::move(refused).error();

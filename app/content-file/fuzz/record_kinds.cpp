@@ -2,6 +2,7 @@
 
 #include "app/content-file/codec/codec.h"
 #include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
 #include "app/content-file/records/dnd_import_custom_class.h"
@@ -12,12 +13,14 @@
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/dnd_import_custom_subrace.h"
+#include "app/content-file/records/dnd_import_dm_character_info.h"
 #include "app/content-file/records/dnd_import_glossary_dropdown_dm_tile.h"
 #include "app/content-file/records/dnd_import_information_table_dm_tile.h"
 #include "app/content-file/records/dnd_import_item.h"
 #include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
 #include "app/content-file/records/dnd_import_scrollable_image_dm_tile.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
+#include "app/content-file/records/dnd_import_session.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 
@@ -57,6 +60,9 @@ constexpr auto kinds = std::to_array<RecordKind>({
     kind<DnDImportItem>(DnDImportType::customItem),
     kind<DnDImportCustomFeature>(DnDImportType::customFeature),
     kind<DnDImportSelectionGroup>(DnDImportType::customSelectionGroup),
+    kind<DnDImportCampaign>(DnDImportType::campaign),
+    kind<DnDImportSession>(DnDImportType::session),
+    kind<DnDImportDMCharacterInfo>(DnDImportType::characterInfo),
     kind<DnDImportCustomClass>(DnDImportType::customClass),
     kind<DnDImportCustomSubclass>(DnDImportType::customSubclass),
     kind<DnDImportCustomSpell>(DnDImportType::customSpell),

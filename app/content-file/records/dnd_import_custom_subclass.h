@@ -34,7 +34,8 @@ struct DnDImportCustomSubclass {
   std::optional<std::vector<DnDImportFeat>> newFeatures{};
   std::optional<DnDImportSource> source{};
   /// The home-made classes whose spell lists it uses, each without subclasses, features and spells.
-  std::optional<std::vector<DnDImportCustomClass>> customSpellcastingClasses{};
+  // No initialiser: the class record is still incomplete here when the headers include each other.
+  std::optional<std::vector<DnDImportCustomClass>> customSpellcastingClasses;
   std::optional<bool> hasCustomSpellList{};
   std::optional<std::vector<DnDImportSpell>> customSpellList{};
   /// Written false; never read.

@@ -353,8 +353,10 @@ DnDImportCustomClass fullClass() {
   auto record = record::decodeFile<DnDImportCustomClass>(plainClass);
   EXPECT_TRUE(record.ok());
   DnDImportCustomClass full = std::move(*record);
-  DnDImportCustomSubclass subclass{
-      .name = "Mutagenist", .subclassDescription = "Drinks.", .className = "Alchemist"};
+  DnDImportCustomSubclass subclass{.name = "Mutagenist",
+                                   .subclassDescription = "Drinks.",
+                                   .className = "Alchemist",
+                                   .customSpellcastingClasses = std::nullopt};
   full.subclasses = {DnDImportSubclass::wrapping(subclass),
                      DnDImportSubclass{false, nullptr, "School of Evocation", nullptr, "Alchemist"}};
   full.spellTable = DnDImportSpellTable{.castingAbility = DnDImportStats{.intelligence = true}};

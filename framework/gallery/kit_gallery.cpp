@@ -49,9 +49,11 @@ bool render(const std::filesystem::path& folder, const DeviceRow& device, const 
   window.makeKeyAndVisible();
   controller->view()->setFrame({{0, 0}, screen});
   controller->view()->setBackgroundColor(platform::graphics::Color::fromRgb255(200, 210, 220));
+  // The clock runs from before the page is built, so that animations started while showing
+  // (an alert coming in) can be run to their ends.
+  platform::ui::TestClock clock;
   page.build(*controller);
   // Show the resting state: queued work done, animations at their ends.
-  platform::ui::TestClock clock;
   platform::ui::MainQueue::main().runUntilIdle();
   clock.advance(5);
   window.layoutIfNeeded();

@@ -1,0 +1,111 @@
+#pragma once
+
+// The library's utility namespace. Its operations come in groups, each defined in a source file of
+// its own: vlo_settings.cpp (settings in the user defaults, the font family and the app base
+// colour), vlo_actions.cpp (appearance, colours, device and app facts, images, data, links, dates,
+// index lookups, PDF making) and vlo_constants.cpp (the values computed once).
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/data.h"
+#include "platform/foundation/date.h"
+#include "platform/graphics/color.h"
+#include "platform/graphics/font.h"
+#include "platform/graphics/geometry.h"
+#include "platform/graphics/image.h"
+#include "platform/ui/forward.h"
+
+namespace vlo {
+
+class VLO {
+public:
+  /// A colour's components, each × 255 truncated toward zero; `array` is [red, green, blue].
+  struct ColorComponents {
+    std::int64_t red = 0;
+    std::int64_t green = 0;
+    std::int64_t blue = 0;
+    std::int64_t alpha = 0;
+    std::vector<std::int64_t> array;
+  };
+
+  /// Opens a link with the desktop; gives true when it was opened.
+  using LinkOpener = std::function<bool(const std::string& url)>;
+
+  struct actions {
+    // Settings in the standard user defaults. Every write is synchronised at once; a read of a
+    // value of another type counts as absent, and the getters print nothing.
+
+    void saveInt(std::string_view key, std::int64_t value) const;
+    void saveBool(std::string_view key, bool value) const;
+    void saveString(std::string_view key, const std::string& value) const;
+    void saveDate(std::string_view key, platform::foundation::Date value) const;
+    std::optional<std::int64_t> getIntWith(std::string_view key) const;
+    std::optional<std::string> getStringWith(std::string_view key) const;
+    std::optional<platform::foundation::Date> getDateWith(std::string_view key) const;
+    /// The stored truth value. When there is none and `nullSave` is given, logs
+    /// "null save : <key> (true|false)", stores `nullSave` and gives it; otherwise none.
+    std::optional<bool> getBoolWith(std::string_view key, std::optional<bool> nullSave) const;
+
+    // The app's font family, stored under "defaultFontFamily". Each getter gives the family's face
+    // ("Montserrat-Bold") when that font exists, else "System-Bold" (and so on); a missing family
+    // also logs "no base font". The system names denote no installed font.
+
+    void setFontFamily(std::string_view font) const;
+    std::string getBoldFontFamilyName() const;
+    std::string getRegularFontFamilyName() const;
+    std::string getMediumFontFamilyName() const;
+    std::string getLightFontFamilyName() const;
+
+    // The app base colour, kept as three whole numbers 0-255.
+
+    /// Stores red, green and blue; a colour without components stores nothing and logs "failed to
+    /// save app base color".
+    void setAppBase(const platform::graphics::Color& color) const;
+    /// The stored colour, opaque; none (logging "no base color") when a component is missing.
+    std::optional<platform::graphics::Color> getAppBaseColor() const;
+
+    // Appearance and colours.
+
+    /// Dark inside the product's own app when the user stopped following the system's display
+    /// settings and chose dark (or made no choice); otherwise the system appearance.
+    bool isDarkMode() const;
+    /// None when a component is not a finite number.
+    std::optional<ColorComponents> rgbFor(const platform::graphics::Color& color) const;
+    /// Red, green and blue each ((1 − percent) × first + percent × second) / 255 of the components,
+    /// alpha 1. None for a percent outside 0…1 or a colour without components.
+    std::optional<platform::graphics::Color> interpolate(const platform::graphics::Color& color1,
+                                                         const platform::graphics::Color& color2,
+                                                         double percent) const;
+  };
+
+  struct constants {
+    /// Crimson, purple, navy blue, yellow and green, opaque.
+    static const std::vector<platform::graphics::Color>& stdColors();
+    /// The device's model text at first use ("iPad").
+    static const std::string& model();
+    /// Whether the device at first use is a phone with a screen notch.
+    static bool hasNotch();
+    /// "A" to "Z".
+    static const std::vector<std::string>& alphabetCharacters();
+    /// "A" to "Z", then "0" to "9".
+    static const std::vector<std::string>& alphabetNumberCharacters();
+  };
+};
+
+/// True when the text is empty once blanks and tabs (not line breaks) are trimmed from its ends.
+bool isBlank(std::string_view text);
+
+/// Colours `bar`: translucent, one appearance as its standard, scroll-edge and compact appearance,
+/// transparent for the clear colour, else opaque in `backgroundColor` with the shadow in the same
+/// colour; title and large title in `titleColor`, white when none is given.
+void setAppearance(platform::ui::NavigationBar& bar, const platform::graphics::Color& backgroundColor,
+                   std::optional<platform::graphics::Color> titleColor);
+
+} // namespace vlo

@@ -1,0 +1,33 @@
+#pragma once
+
+// What every pane is to the page that holds it: a view that names its kind. The text field, number
+// field and text box panes also take the page as their editing delegate.
+
+#include "pages/vlo_pane_type.h"
+#include "platform/ui/view.h"
+
+namespace vlo {
+
+class VLOPaneEditingDelegate;
+
+class VLOPane : public platform::ui::View {
+public:
+  using View::View;
+
+  virtual VLOPaneType paneType() const = 0;
+
+  /// The page that holds an editing pane (observed, never owned: the page owns the pane).
+  /// Panes that do not edit text keep none.
+  VLOPaneEditingDelegate* editingDelegate() const { return editingDelegate_; }
+  void setEditingDelegate(VLOPaneEditingDelegate* delegate) {
+    if (isEditingPane(paneType())) editingDelegate_ = delegate;
+  }
+
+  /// Gives the pane's text or number control the keyboard; panes without one do nothing.
+  virtual void beginEditing() {}
+
+private:
+  VLOPaneEditingDelegate* editingDelegate_ = nullptr;
+};
+
+} // namespace vlo

@@ -109,6 +109,10 @@ Image ZiVUzeri::icon() const {
   return Image();
 }
 
+std::optional<Image> ZiVUzeri::namedImage(std::string_view name) {
+  return Image::named(name, imageFolder());
+}
+
 Image ZiVUzeri::template_() const {
   return icon().withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate);
 }

@@ -76,6 +76,10 @@ public:
     static const std::vector<ZiVUzeri>& expandedList();
   };
 
+  /// Another image of the framework's bundle folder, by file name without its extension
+  /// ("charIcon"); none when there is no such image.
+  static std::optional<platform::graphics::Image> namedImage(std::string_view name);
+
 private:
   friend CaseTable;
   static const Index& caseIndex();

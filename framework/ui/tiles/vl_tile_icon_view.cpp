@@ -146,6 +146,12 @@ std::vector<View*> buildIconNib(const platform::ui::NibOwner& nibOwner) {
 
 } // namespace
 
+std::optional<VLCardIconState> arrangementFor(std::size_t count) {
+  if (count == 0) return std::nullopt;
+  if (count > kMostImages) return VLCardIconState::many;
+  return kImageArrangements[count - 1];
+}
+
 VLTileIconView::VLTileIconView(Rect frame) : View(frame) {
   commonInit();
 }
@@ -184,9 +190,7 @@ void VLTileIconView::setUp(VLCardIconState state, const std::vector<Image>& icon
 }
 
 void VLTileIconView::setUp(const std::vector<Image>& icons) {
-  if (icons.empty()) return;
-  const std::size_t count = std::min(icons.size(), kMostImages);
-  setUp(kImageArrangements[count - 1], icons);
+  if (auto arrangement = arrangementFor(icons.size())) setUp(*arrangement, icons);
 }
 
 void VLTileIconView::setupBasic() {

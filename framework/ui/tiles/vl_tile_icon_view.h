@@ -5,7 +5,9 @@
 // from the number of images it is given; a host may also drive the view directly. Images stay
 // until they are replaced, so an arrangement shown again without enough images shows its old ones.
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "kit/quorin_round_image_view.h"
@@ -17,6 +19,9 @@ namespace quorin {
 
 /// The arrangements; `many` is the six-image arrangement filled from a longer list.
 enum class VLCardIconState : std::uint8_t { one, two, three, four, five, six, many, characterIcon };
+
+/// The arrangement for `count` images: none for 0, `one` to `six` for 1 to 6, `many` beyond.
+std::optional<VLCardIconState> arrangementFor(std::size_t count);
 
 class VLTileIconView : public platform::ui::View {
 public:

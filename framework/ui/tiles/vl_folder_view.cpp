@@ -22,8 +22,6 @@ using platform::graphics::Rect;
 using platform::ui::LayoutConstraint;
 using platform::ui::View;
 
-constexpr Color kSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
-constexpr Color kLightPanel = Color(0.9450980392156862, 0.9490196078431372, 0.9647058823529412);
 constexpr Color kUncolouredTags = Color(0.5882352941176471, 0.5882352941176471, 0.5882352941176471);
 constexpr const char* kNoTitle = "❌ None";
 constexpr const char* kNoContent = "empty";
@@ -130,8 +128,8 @@ void VLFolderView::layoutSubviews() {
 
 void VLFolderView::configureDarkMode() {
   const bool dark = Quorin::actions().isDarkMode();
-  backer->setBackgroundColor(dark ? kSlate.lightened(30) : kLightPanel);
-  title->setTextColor(dark ? Color::white() : kSlate);
+  backer->setBackgroundColor(dark ? kCardDarkRaised : kCardLightSurface);
+  title->setTextColor(dark ? Color::white() : kCardDarkSurface);
 }
 
 void VLFolderView::setShowDetailButton(bool showDetailButton) {
@@ -151,7 +149,7 @@ void VLFolderView::setIcon(const std::optional<Image>& image) {
 }
 
 void VLFolderView::setColor(const std::optional<Color>& color) {
-  backer->setBackgroundColor(color.value_or(kSlate));
+  backer->setBackgroundColor(color.value_or(kCardDarkSurface));
 }
 
 void VLFolderView::setUp(const std::vector<std::string>& content, std::optional<Color> color,

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/cards/card_palette.h"
 #include "framework/utility/quorin.h"
 #include "kit/gradient_operations.h"
 #include "kit/library_nib.h"
@@ -22,7 +23,6 @@ using platform::ui::Button;
 using platform::ui::Label;
 using platform::ui::View;
 
-constexpr Color kSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
 constexpr Color kDarkGray = Color(1.0 / 3, 1.0 / 3, 1.0 / 3);
 constexpr double kLineHeight = 1.3; // of the font size
 constexpr double kLineSpacing = 2;
@@ -247,8 +247,8 @@ void VLTileView::set(VLCardState state) {
 
 void VLTileView::configureDarkMode() {
   const bool dark = Quorin::actions().isDarkMode();
-  shadow->setBackgroundColor(dark ? kSlate : Color::white());
-  set(dark ? kSlate : Color::white());
+  shadow->setBackgroundColor(dark ? kCardDarkSurface : Color::white());
+  set(dark ? kCardDarkSurface : Color::white());
   skeletonLoader->setColor(dark ? Color::white() : kDarkGray);
 }
 

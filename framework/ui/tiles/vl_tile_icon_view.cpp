@@ -160,6 +160,11 @@ void VLTileIconView::commonInit() {
   contentView = &loadContentView(*this, "VLTileIconView", buildIconNib);
 }
 
+void VLTileIconView::layoutSubviews() {
+  View::layoutSubviews();
+  contentView->setFrame(Rect(0, 0, bounds().width(), bounds().height()));
+}
+
 View* VLTileIconView::container(VLCardIconState state) const {
   return this->*rowOf(state).container;
 }

@@ -77,6 +77,9 @@ public:
   /// The image views `state` fills, first image first; none for `characterIcon`.
   std::vector<platform::ui::ImageView*> imageViews(VLCardIconState state) const;
 
+  /// Keeps the content view over the whole view.
+  void layoutSubviews() override;
+
 private:
   void commonInit();
 };

@@ -113,7 +113,9 @@ TEST(VLTileIconViewTest, TheCharacterPictureIsLeftToTheHostAndThePlaceholderIsAR
 
 // The arrangements fill the largest square centred in the view; the round picture is a circle.
 TEST(VLTileIconViewTest, ArrangementsFillTheCentredSquare) {
-  VLTileIconView view(Rect(0, 0, 80, 40));
+  // Sized after it was made, as a tile's nib does.
+  VLTileIconView view;
+  view.setFrame(Rect(0, 0, 80, 40));
   view.layoutIfNeeded();
   view.contentView->layoutIfNeeded();
   for (View* container : {view.one, view.four, view.six, view.charImage})

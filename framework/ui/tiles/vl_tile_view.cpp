@@ -26,6 +26,7 @@ using platform::ui::View;
 constexpr Color kDarkGray = Color(1.0 / 3, 1.0 / 3, 1.0 / 3);
 constexpr double kLineHeight = 1.3; // of the font size
 constexpr double kLineSpacing = 2;
+constexpr double kBadgeOverhang = 0.6; // share of the badge's width over the icon
 
 constexpr VLTileView::Metrics kPhoneMetrics{10, {15, 20, 17}, {12, 14, 13}, 48, 26, 44, 24};
 constexpr VLTileView::Metrics kTabletMetrics{14, {17, 26, 22}, {13, 17, 15}, 64, 30, 50, 28};
@@ -103,7 +104,10 @@ public:
     tile_.skeletonLoader->setFrame(
         loader.offsetBy(whole.midX() - loader.width() / 2, whole.midY() - loader.height() / 2));
     const double badgeSide = metrics_.badgeSide;
-    tile_.badge->setFrame(Rect(whole.width() - badgeSide * 3 / 4, -badgeSide / 4, badgeSide, badgeSide));
+    // On the icon's upper trailing corner, kept inside the tile.
+    tile_.badge->setFrame(Rect(inset + iconSide - badgeSide * kBadgeOverhang,
+                               std::max(0.0, inset - badgeSide * (1 - kBadgeOverhang)), badgeSide,
+                               badgeSide));
   }
 
 private:

@@ -251,6 +251,11 @@ TEST(VLTileViewGeometryTest, PhoneAndTabletTiles) {
     EXPECT_DOUBLE_EQ(tile.mediumTitle->font().pointSize(), c.mediumTitle);
     EXPECT_DOUBLE_EQ(tile.mediumSublabel2->font().pointSize(), c.mediumSublabel);
     EXPECT_EQ(tile.skeletonLoader->style(), platform::ui::ActivityIndicator::Style::large);
+    const Rect badge = tile.badge->frame();
+    EXPECT_TRUE(badge.minY() >= 0 && badge.minX() >= 0 &&
+                badge.maxX() <= tile.icon->frame().maxX() + badge.width())
+        << "the badge sits on the icon's corner inside the tile";
+    EXPECT_LT(badge.maxX(), tile.detail->frame().minX());
     // The detail touch area lies over the cover, so a press there is the detail's.
     EXPECT_EQ(tile.hitTest(tile.detail->frame().center()), tile.detailCover);
     EXPECT_EQ(tile.hitTest({c.inset + 1, 40}), tile.cover);

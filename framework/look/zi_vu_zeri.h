@@ -76,8 +76,8 @@ public:
     static const std::vector<ZiVUzeri>& expandedList();
   };
 
-  /// Another image of the framework's bundle folder, by file name without its extension
-  /// ("charIcon"); none when there is no such image.
+  /// A picture of the framework's bundle that is no icon (its "pictures" folder beside the
+  /// icons' folder), by file name without its extension ("charIcon"); none when there is none.
   static std::optional<platform::graphics::Image> namedImage(std::string_view name);
 
 private:

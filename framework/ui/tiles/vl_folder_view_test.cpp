@@ -111,6 +111,10 @@ TEST_F(VLFolderViewTest, TheDetailButtonKeepsItsVisibilityThroughLookChanges) {
     layOut();
     // Shown, the button lies inside the panel; hidden, beyond its right edge.
     EXPECT_EQ(folder->detailButton->frame().maxX() <= folder->backer->frame().maxX(), shown);
+    if (shown) {
+      const auto area = folder->detailButton->convertRect(folder->detailButton->bounds(), folder);
+      EXPECT_EQ(folder->hitTest(area.center()), folder->detailButton) << "a press there is the host's";
+    }
   }
 }
 

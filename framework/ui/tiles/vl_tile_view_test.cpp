@@ -10,6 +10,7 @@
 #include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
 #include "platform/ui/gradient_layer.h"
+#include "platform/ui/testing/touch_helpers.h"
 
 namespace quorin {
 namespace {
@@ -206,6 +207,36 @@ TEST_F(VLTileViewTest, DarkAndLightLooks) {
     EXPECT_EQ(tile.mediumTitle->textColor(), c.text);
     EXPECT_EQ(tile.rightBox->textColor(), c.text);
     EXPECT_EQ(tile.skeletonLoader->color(), c.spinner);
+  }
+}
+
+// The tile attaches nothing itself: a host's actions on the cover and the detail area each hear
+// only the presses on their part of the tile.
+TEST(VLTilePressTest, PressesReachTheCoverOrTheDetailArea) {
+  platform::foundation::ScopedUserDefaults defaults;
+  View root(Rect(0, 0, 400, 200));
+  auto& tile = root.add<VLTileView>(Rect(20, 20, 320, 90));
+  root.show();
+  root.layoutIfNeeded();
+  tile.layoutIfNeeded();
+  tile.set(State::medium);
+  std::vector<std::string> presses;
+  const auto record = [&presses](const char* name) {
+    return [&presses, name](platform::ui::Control&) { presses.emplace_back(name); };
+  };
+  tile.cover->addTarget(&presses, platform::ui::ControlEvent::touchUpInside, record("cover"));
+  tile.detailCover->addTarget(&presses, platform::ui::ControlEvent::touchUpInside, record("detail"));
+  struct Case {
+    platform::graphics::Point point; // in the tile
+    const char* expected;
+  };
+  const auto detail = tile.detail->frame().center();
+  for (const Case& c : {Case{tile.mediumTitle->frame().center(), "cover"}, Case{detail, "detail"},
+                        Case{tile.icon->frame().center(), "cover"}}) {
+    presses.clear();
+    platform::ui::input::press(tile, c.point);
+    platform::ui::input::release(tile, c.point);
+    EXPECT_EQ(presses, std::vector<std::string>{c.expected}) << c.expected;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "kit/kit_style.h"
 #include "kit/quorin_dark_mode_view.h"
 #include "kit/quorin_round_gradient_view.h"
+#include "kit/quorin_round_image_view.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
@@ -72,6 +73,7 @@ TEST(KitViewsTest, EachSurfaceLooksAsItsRowSays) {
       {"QuorinDarkModeView", [] { return std::make_unique<QuorinDarkModeView>(); }, 30, false, true},
       {"QuorinRoundGradientView", [] { return std::make_unique<QuorinRoundGradientView>(); }, 30, true,
        false},
+      {"QuorinRoundImageView", [] { return std::make_unique<QuorinRoundImageView>(); }, 30, true, false},
   };
   for (const Case& c : cases) {
     auto view = c.make();

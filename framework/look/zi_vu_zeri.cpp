@@ -69,10 +69,14 @@ std::string properOf(const IconRow& row) {
   return platform::foundation::capitalized(row.rawValue);
 }
 
-std::filesystem::path imageFolder() {
+std::filesystem::path frameworkFolder() {
   const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
   const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
-  return resources / "framework" / "images";
+  return resources / "framework";
+}
+
+std::filesystem::path imageFolder() {
+  return frameworkFolder() / "images";
 }
 
 template <std::size_t N>
@@ -107,6 +111,10 @@ Image ZiVUzeri::icon() const {
   if (auto image = Image::named(rawValueOf(*this), imageFolder())) return *image;
   platform::foundation::log(kMissingImage);
   return Image();
+}
+
+std::optional<Image> ZiVUzeri::namedImage(std::string_view name) {
+  return Image::named(name, frameworkFolder() / "pictures");
 }
 
 Image ZiVUzeri::template_() const {

@@ -76,6 +76,10 @@ public:
     static const std::vector<ZiVUzeri>& expandedList();
   };
 
+  /// A picture of the framework's bundle that is no icon (its "pictures" folder beside the
+  /// icons' folder), by file name without its extension ("charIcon"); none when there is none.
+  static std::optional<platform::graphics::Image> namedImage(std::string_view name);
+
 private:
   friend CaseTable;
   static const Index& caseIndex();

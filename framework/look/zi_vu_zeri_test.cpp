@@ -241,5 +241,14 @@ TEST(ZiVUzeriTest, MissingImageIsLoggedAndGivesAnEmptyImage) {
   EXPECT_EQ(log.lines(), (std::vector<std::string>{"ZiVUzeri.icon() error", "ZiVUzeri.icon() error"}));
 }
 
+TEST(ZiVUzeriTest, NamedPicturesComeFromTheirOwnFolderByFileName) {
+  const auto placeholder = Icon::namedImage("charIcon");
+  ASSERT_TRUE(placeholder);
+  EXPECT_FALSE(placeholder->isEmpty());
+  EXPECT_FALSE(Icon::namedImage("noSuchPicture"));
+  EXPECT_FALSE(Icon::namedImage("trash")) << "icons are not pictures";
+  EXPECT_FALSE(Icon::namedImage("../images/trash"));
+}
+
 } // namespace
 } // namespace quorin

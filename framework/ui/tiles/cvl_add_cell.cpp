@@ -1,0 +1,27 @@
+#include "framework/ui/tiles/cvl_add_cell.h"
+
+#include "framework/ui/cards/card_palette.h"
+#include "kit/library_nib.h"
+
+namespace quorin {
+
+namespace {
+
+std::vector<platform::ui::View*> buildAddItem(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<CVLAddCell>();
+  auto& face = cell->contentView()->add<VLAddCellView>();
+  constexpr double inset = CVLAddCell::kInset;
+  pinCardEdges(face, *cell->contentView(), {inset, inset, inset, inset});
+  cell->view = &face;
+  return {cell.release()};
+}
+
+} // namespace
+
+CVLAddCell::CVLAddCell(platform::graphics::Rect frame) : CollectionViewCell(frame) {}
+
+platform::ui::Nib CVLAddCell::nib() {
+  return libraryNib("CVLAddCell", buildAddItem);
+}
+
+} // namespace quorin

@@ -1,0 +1,26 @@
+#include "framework/ui/tiles/vl_folder_cell.h"
+
+#include "framework/ui/cards/card_palette.h"
+#include "kit/library_nib.h"
+
+namespace quorin {
+
+namespace {
+
+std::vector<platform::ui::View*> buildFolderCell(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<VLFolderCell>();
+  auto& block = cell->contentView()->add<VLFilterBlockView>();
+  pinCardEdges(block, *cell->contentView());
+  cell->card = &block;
+  return {cell.release()};
+}
+
+} // namespace
+
+VLFolderCell::VLFolderCell(std::string reuseIdentifier) : TableViewCell(std::move(reuseIdentifier)) {}
+
+platform::ui::Nib VLFolderCell::nib() {
+  return libraryNib("VLFolderCell", buildFolderCell);
+}
+
+} // namespace quorin

@@ -15,6 +15,8 @@
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
+#include "framework/ui/viewers/viewer_test_window.h"
+
 #include <gtest/gtest.h>
 
 namespace quorin {
@@ -25,11 +27,6 @@ using platform::graphics::Image;
 using platform::graphics::Rect;
 using platform::graphics::Size;
 using platform::ui::Device;
-
-struct WindowDelegate : platform::ui::ApplicationDelegate {
-  platform::ui::Window* shown = nullptr;
-  platform::ui::Window* window() const override { return shown; }
-};
 
 // Pictures told apart by their width: picture i is 10 + i points wide.
 std::vector<Image> pictures(int count) {
@@ -43,34 +40,15 @@ int shownPicture(const VLImageViewerAlert& alert) {
   return static_cast<int>(alert.view->image->image()->size().width) - 10;
 }
 
-// The program's window, known to the application delegate, with a root screen. It is not shown:
-// painting a tablet-sized window at every animation frame only slows the tests.
 struct ImageViewerFixture : ::testing::Test {
   platform::foundation::ScopedUserDefaults defaults;
   platform::ui::input::VirtualTime time;
-  std::optional<platform::ui::ScopedDevice> device;
-  std::unique_ptr<platform::ui::Window> window;
-  std::shared_ptr<platform::ui::ViewController> root;
-  WindowDelegate programDelegate;
-  std::optional<platform::ui::Application> application;
+  testing::ViewerTestWindow program{platform::ui::Device::tablet()};
+  std::shared_ptr<platform::ui::ViewController>& root = program.root;
   std::vector<std::string> calls;
 
-  void SetUp() override {
-    platform::ui::FontLibrary::registerBundledFonts();
-    useDevice(Device::tablet());
-  }
-  void useDevice(const Device& kind) {
-    application.reset();
-    window.reset();
-    device.reset();
-    device.emplace(kind);
-    window = std::make_unique<platform::ui::Window>(kind.screenBounds().size);
-    root = std::make_shared<platform::ui::ViewController>();
-    window->setRootViewController(root);
-    root->view()->setFrame(Rect{{0, 0}, kind.screenBounds().size});
-    programDelegate.shown = window.get();
-    application.emplace(programDelegate);
-  }
+  void SetUp() override { platform::ui::FontLibrary::registerBundledFonts(); }
+  void useDevice(const Device& kind) { program.use(kind); }
   // Shown and settled; the host frees it when it closes.
   QPointer<VLImageViewerAlert> shownViewer(int count) {
     QPointer<VLImageViewerAlert> alert = new VLImageViewerAlert(pictures(count), "Goblin", std::nullopt);
@@ -267,7 +245,7 @@ TEST_F(ImageViewerFixture, ShowsInFrontAndFollowsSizeChanges) {
   EXPECT_EQ(alert->view->alpha(), 1);
   EXPECT_EQ(alert->view->center(), alert->center());
 
-  window->setFrame(Rect{{0, 0}, {820, 1180}});
+  program.window()->setFrame(Rect{{0, 0}, {820, 1180}});
   root->view()->setFrame(Rect{{0, 0}, {820, 1180}});
   platform::foundation::NotificationCenter::defaultCenter().post("ViewTransitionedNotification");
   time.runUntilIdle();

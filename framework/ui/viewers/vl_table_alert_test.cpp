@@ -14,6 +14,8 @@
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
+#include "framework/ui/viewers/viewer_test_window.h"
+
 #include <gtest/gtest.h>
 
 namespace quorin {
@@ -27,11 +29,6 @@ using platform::ui::View;
 
 using Texts = std::vector<std::optional<std::string>>;
 using Tables = std::vector<std::optional<std::vector<VLRow>>>;
-
-struct WindowDelegate : platform::ui::ApplicationDelegate {
-  platform::ui::Window* shown = nullptr;
-  platform::ui::Window* window() const override { return shown; }
-};
 
 VLRow cells(const std::vector<std::string>& values) {
   std::vector<std::shared_ptr<VLEntry>> entries;
@@ -61,33 +58,14 @@ VLTableView& firstTable(VLTableAlert& alert) {
   throw std::logic_error("no table in the column");
 }
 
-// The program's window, known to the application delegate, with a root screen. It is not shown:
-// painting a tablet-sized window at every animation frame only slows the tests.
 struct TableAlertFixture : ::testing::Test {
   platform::foundation::ScopedUserDefaults defaults;
   platform::ui::input::VirtualTime time;
-  std::optional<platform::ui::ScopedDevice> device;
-  std::unique_ptr<platform::ui::Window> window;
-  std::shared_ptr<platform::ui::ViewController> root = std::make_shared<platform::ui::ViewController>();
-  WindowDelegate programDelegate;
-  std::optional<platform::ui::Application> application;
+  testing::ViewerTestWindow program{platform::ui::Device::tablet()};
+  std::shared_ptr<platform::ui::ViewController>& root = program.root;
 
-  void SetUp() override {
-    platform::ui::FontLibrary::registerBundledFonts();
-    useDevice(Device::tablet());
-  }
-  void useDevice(const Device& kind) {
-    application.reset();
-    window.reset();
-    device.reset();
-    device.emplace(kind);
-    window = std::make_unique<platform::ui::Window>(kind.screenBounds().size);
-    root = std::make_shared<platform::ui::ViewController>();
-    window->setRootViewController(root);
-    root->view()->setFrame(Rect{{0, 0}, kind.screenBounds().size});
-    programDelegate.shown = window.get();
-    application.emplace(programDelegate);
-  }
+  void SetUp() override { platform::ui::FontLibrary::registerBundledFonts(); }
+  void useDevice(const Device& kind) { program.use(kind); }
   // Shown and settled; the host frees it when it closes.
   QPointer<VLTableAlert> shownAlert(const Texts& texts, const Tables& tables) {
     QPointer<VLTableAlert> alert = new VLTableAlert("Fighter", texts, tables);
@@ -259,7 +237,7 @@ TEST_F(TableAlertFixture, SeparatorRowsTakeTheCardColour) {
 
 TEST_F(TableAlertFixture, ASizeChangeCoversTheNewWindow) {
   QPointer<VLTableAlert> alert = shownAlert({"Intro"}, {std::nullopt});
-  window->setFrame(Rect{{0, 0}, {820, 1180}});
+  program.window()->setFrame(Rect{{0, 0}, {820, 1180}});
   platform::foundation::NotificationCenter::defaultCenter().post("ViewTransitionedNotification");
   time.advance(0.1);
   EXPECT_EQ(alert->frame().size, Size(820, 1180));

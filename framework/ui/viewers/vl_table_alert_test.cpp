@@ -226,6 +226,17 @@ TEST_F(TableAlertFixture, TablesAreRedrawnOnlyWhenTheirWidthChanges) {
   EXPECT_EQ(alert->view->stack->frame().height(), table.frame().maxY()) << "the column fits its items";
 }
 
+TEST_F(TableAlertFixture, LayoutTablesRedrawsEveryTable) {
+  VLTableAlert alert("Fighter", {std::nullopt, "Between", std::nullopt}, {kTable, std::nullopt, kTable});
+  std::vector<QPointer<View>> firstRows;
+  for (View* item : alert.view->stack->arrangedSubviews())
+    if (auto* table = dynamic_cast<VLTableView*>(item)) firstRows.emplace_back(table->subviews().front());
+  ASSERT_EQ(firstRows.size(), 2u);
+  alert.layoutTables();
+  for (const QPointer<View>& row : firstRows)
+    EXPECT_TRUE(row.isNull());
+}
+
 TEST_F(TableAlertFixture, SeparatorRowsTakeTheCardColour) {
   VLTableAlert alert("Fighter", {std::nullopt}, {kTable});
   VLTableView& table = firstTable(alert);

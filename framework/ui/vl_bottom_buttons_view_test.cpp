@@ -120,6 +120,10 @@ TEST_F(BottomBarFixture, ButtonsAreSquaresOfTheGivenHeightInAPaddedRow) {
     EXPECT_EQ(bar.scrollview->frame().height(), c.stackHeight);
     EXPECT_EQ(bar.backer->frame(), Rect(8, 84 - 8 - c.stackHeight, 390 - 16, c.stackHeight));
     EXPECT_EQ(button(0).frame().size, Size(c.height, c.height));
+    bar.backer->layoutIfNeeded();
+    button(0).layoutIfNeeded();
+    EXPECT_EQ(bar.backer->layer().cornerRadius(), c.stackHeight / 2) << "a capsule around the row";
+    EXPECT_EQ(button(0).layer().cornerRadius(), c.height / 2) << "round buttons";
     EXPECT_EQ(button(1).frame().minX() - button(0).frame().maxX(), 12);
     EXPECT_EQ(bar.scrollview->contentSize().width, 4 * c.height + 3 * 12 + 18);
   }

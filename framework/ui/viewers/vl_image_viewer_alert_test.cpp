@@ -227,6 +227,10 @@ TEST_F(ImageViewerFixture, ButtonsSitOnTheDevicesGrid) {
     EXPECT_EQ(body.titleBacker->frame().minY(), c.top) << c.name;
     EXPECT_EQ(body.titleBacker->center().x, area.width / 2) << c.name;
     EXPECT_EQ(body.title->font().pointSize(), c.titleSize) << c.name;
+    body.dismissButton->layoutIfNeeded();
+    body.titleBacker->layoutIfNeeded();
+    EXPECT_EQ(body.dismissButton->layer().cornerRadius(), c.button / 2) << c.name;
+    EXPECT_EQ(body.titleBacker->layer().cornerRadius(), c.button / 2) << c.name << ": a capsule";
   }
 }
 

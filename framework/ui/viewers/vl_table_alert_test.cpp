@@ -137,6 +137,9 @@ TEST_F(TableAlertFixture, TheCardFollowsTheDeviceAndTheAppearance) {
     EXPECT_EQ(alert.view->backer->frame(), c.card) << c.name;
     EXPECT_EQ(alert.view->backer->backgroundColor(), c.surface) << c.name;
     EXPECT_EQ(alert.view->button->frame().size, Size(c.button, c.button)) << c.name;
+    alert.view->button->layoutIfNeeded();
+    EXPECT_EQ(alert.view->button->layer().cornerRadius(), c.button / 2) << c.name << ": a round button";
+    EXPECT_EQ(alert.view->backer->layer().cornerRadius(), 12) << c.name << ": a softly rounded card";
     EXPECT_EQ(alert.view->button->backgroundColor(), Color::fromRgb255(241, 90, 37)) << c.name;
     EXPECT_EQ(alert.view->button->tintColor(), Color::white()) << c.name;
     EXPECT_EQ(alert.view->title->font().pointSize(), c.titleSize) << c.name;

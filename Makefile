@@ -70,6 +70,7 @@ gallery: configure-test
 	cmake --build $(TEST_DIR) --target cards_gallery -j $(JOBS)
 	./$(TEST_DIR)/framework/cards_gallery build/gallery/cards
 	cmake --build $(TEST_DIR) --target tiles_gallery -j $(JOBS) && ./$(TEST_DIR)/framework/tiles_gallery build/gallery/cards
+	cmake --build $(TEST_DIR) --target viewers_gallery -j $(JOBS) && ./$(TEST_DIR)/framework/viewers_gallery build/gallery/cards
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

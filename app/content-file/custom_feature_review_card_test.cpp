@@ -4,6 +4,7 @@
 #include "app/universal/stored/stored_source.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/models/vl_source.h"
+#include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@ using Badge = CustomFeatureReviewCard::Badge;
 
 TEST(CustomFeatureReviewCard, TextsAndColourFollowTheStoredKind) {
   velmora::testing::ScopedStore store;
+  platform::foundation::LogCapture log; // features of unknown kinds cannot be read, and say so
   const auto orange = platform::graphics::Color::fromRgb255(241, 90, 37);
   struct Case {
     std::optional<std::string> name;
@@ -59,6 +61,7 @@ TEST(CustomFeatureReviewCard, TextsAndColourFollowTheStoredKind) {
 
 TEST(CustomFeatureReviewCard, TheBadgeShowsTheSourceOnlyOfAReadableFeature) {
   velmora::testing::ScopedStore store;
+  platform::foundation::LogCapture log;
   auto* withoutSource = store.context().insert<CustomPFeature>();
   (void)withoutSource->setName("Plain");
   (void)withoutSource->setType("feat");

@@ -276,7 +276,7 @@ void writeCharacter(CampaignCharacter& character, const DnDImportDMCharacterInfo
   (void)character.setSavingThrows(
       createCDStats(record.savingThrows ? record.savingThrows->toStats() : std::vector<DnDStats>{}));
   deleteAndSave(character.skills());
-  if (record.skills) (void)character.addToSkills(createCDMonsterSkills(record.skills->toSkills()));
+  if (record.skills) (void)character.addToSkills(createVLCDSkills(record.skills->toSkills()));
   (void)character.setAlignment(record.alignment);
 
   replaceEquipment(character, record);

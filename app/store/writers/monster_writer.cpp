@@ -55,7 +55,7 @@ Status firstFailure(std::initializer_list<Status> statuses) {
 
 void replaceSkills(CustomPMonster& monster, const std::vector<quorin::DnDSkills>& skills) {
   if (VLCDSkills* old = monster.skills()) static_cast<void>(writerContext().deleteObject(old));
-  monster.setSkills(createCDMonsterSkills(skills));
+  monster.setSkills(createVLCDSkills(skills));
 }
 
 } // namespace

@@ -123,8 +123,7 @@ TEST(MonsterWriter, WhatGoesInComesBackThroughTheUniversalMonster) {
   EXPECT_EQ(std::vector<std::int64_t>({movement.speed(), movement.fly(), movement.swim()}),
             std::vector<std::int64_t>({30, 60, 40}));
   EXPECT_EQ(stored.stats()->wis(), 10);
-  EXPECT_EQ(getMonsterSkillsFrom(stored.skills()),
-            (std::vector<DnDSkills>{DnDSkills::perception, DnDSkills::stealth}));
+  EXPECT_EQ(toSkills(stored.skills()), (std::vector<DnDSkills>{DnDSkills::perception, DnDSkills::stealth}));
   EXPECT_EQ(stored.tags(), "Swamp");
 }
 
@@ -149,7 +148,7 @@ TEST(MonsterWriter, RewritingReplacesEveryRecordOnceAndLinksTheNewPictureOnTheNe
   EXPECT_EQ(storedCount<CustomPMonster>(), 1u);
   EXPECT_EQ(storedCount<VLCDSource>(), 1u);
   EXPECT_EQ(storedCount<VLCDSkills>(), 1u);
-  EXPECT_TRUE(getMonsterSkillsFrom(monster->skills()).empty());
+  EXPECT_TRUE(toSkills(monster->skills()).empty());
   EXPECT_EQ(storedCount<VLCDMovement>(), 1u);
   EXPECT_EQ(storedCount<CustomPAlignment>(), 1u);
   EXPECT_EQ(storedCount<Picture>(), 1u);

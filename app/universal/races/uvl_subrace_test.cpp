@@ -198,6 +198,44 @@ TEST(UVLSubrace, LookupFollowsTheNamesOrder) {
   EXPECT_TRUE(log.lines().empty());
 }
 
+TEST(UVLSubrace, LookupPrefersBuiltInSubracesAndFindsUnnamedOnesAsError) {
+  ScopedStore store;
+  CustomPSubrace* twin = storedSubrace(store, "Lightfoot");
+  CustomPSubrace* unnamed = store.context().insert<CustomPSubrace>();
+  CustomPSubrace* sea = storedSubrace(store, "Sea Elf");
+  struct Case {
+    const char* name;
+    std::vector<std::string> names;
+    std::vector<CustomPSubrace*> found; // null: the built-in subrace of that name
+  };
+  const Case cases[] = {
+      {"a built-in name also stored finds the built-in one", {"Lightfoot"}, {nullptr}},
+      {"capitals, blanks and line breaks at the ends", {" \n sEA eLF\t"}, {sea}},
+      {"one matching and one unmatched name", {"nobody", "sea elf"}, {sea}},
+      {"a subrace without a name is listed as error", {"ERROR"}, {unnamed}},
+      {"no names", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<std::vector<std::shared_ptr<UVLSubrace>>> found;
+    UVLSubrace::getSubraces(c.names, [&](auto list) { found = std::move(list); });
+    platform::ui::MainQueue::main().runDueTasks();
+    EXPECT_FALSE(found) << "not before the whole list has arrived";
+    platform::ui::MainQueue::main().runUntilIdle();
+    ASSERT_TRUE(found);
+    ASSERT_EQ(found->size(), c.found.size());
+    for (std::size_t i = 0; i < c.found.size(); ++i) {
+      EXPECT_EQ((*found)[i]->isCustom, c.found[i] != nullptr);
+      EXPECT_EQ((*found)[i]->customSubrace, c.found[i]);
+    }
+  }
+  const auto all = UVLSubrace::allSubraces();
+  const auto twins = std::ranges::find(all, "Lightfoot", &UVLSubrace::name);
+  ASSERT_NE(twins, all.end());
+  EXPECT_FALSE((*twins)->isCustom);
+  EXPECT_EQ((*std::next(twins))->customSubrace, twin) << "the stored twin comes right after";
+}
+
 TEST(UVLSubrace, AsObjectCarriesTheSubrace) {
   UVLSubrace subrace = builtIn(DnDSubraces::rockGnome);
   const UVLObjectPtr object = subrace.asObject();

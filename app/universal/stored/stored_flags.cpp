@@ -23,8 +23,8 @@ struct SkillFlag {
   platform::foundation::Status (Record::*set)(const bool&);
 };
 
-// Both skill records name their flags alike. Reading order: athletics comes before arcana, unlike
-// the skills' own order.
+// Both skill records name their flags alike. The effect records' reading order: athletics comes
+// before arcana, unlike the skills' own order.
 template <class Record>
 constexpr SkillFlag<Record> kSkillFlags[] = {
     {DnDSkills::acrobatics, &Record::acrobatics, &Record::setAcrobatics},
@@ -98,11 +98,13 @@ Skills* createCDSkillsEffect(const std::vector<DnDSkills>& skills) {
   return skills.empty() ? nullptr : newSkillsRecord<Skills>(skills);
 }
 
-std::vector<DnDSkills> getMonsterSkillsFrom(const VLCDSkills* skills) {
-  return flaggedSkills(skills);
+std::vector<DnDSkills> toSkills(const VLCDSkills* skills) {
+  std::vector<DnDSkills> flagged = flaggedSkills(skills);
+  std::ranges::sort(flagged, {}, &DnDSkills::value);
+  return flagged;
 }
 
-VLCDSkills* createCDMonsterSkills(const std::vector<DnDSkills>& skills) {
+VLCDSkills* createVLCDSkills(const std::vector<DnDSkills>& skills) {
   return newSkillsRecord<VLCDSkills>(skills);
 }
 

@@ -22,10 +22,12 @@ std::vector<quorin::DnDSkills> getSkillsFrom(const CustomPSpecialEffectSkills* s
 /// every skill and ends the list.
 CustomPSpecialEffectSkills* createCDSkillsEffect(const std::vector<quorin::DnDSkills>& skills);
 
-/// The flagged skills of a monster's record, in the same reading order; empty without a record.
-std::vector<quorin::DnDSkills> getMonsterSkillsFrom(const VLCDSkills* skills);
-/// A new monster skills record flagging `skills`, also for an empty list; `any` flags every skill.
-VLCDSkills* createCDMonsterSkills(const std::vector<quorin::DnDSkills>& skills);
+/// The flagged skills of a monster's or a campaign character's record, in the skills' own order
+/// (arcana before athletics); empty without a record. Never `any`.
+std::vector<quorin::DnDSkills> toSkills(const VLCDSkills* skills);
+/// A new record flagging `skills`, also for an empty list; `any` flags every skill. Repeats and
+/// order make no difference; unlisted flags keep their defaults.
+VLCDSkills* createVLCDSkills(const std::vector<quorin::DnDSkills>& skills);
 
 /// A new record flagging `stats`, always created; an empty list clears all six flags and `any`
 /// flags all six and ends the list.

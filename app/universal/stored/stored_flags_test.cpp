@@ -1,6 +1,7 @@
 #include "app/universal/stored/stored_flags.h"
 
 #include "app/store/testing/scoped_store.h"
+#include "app/store/writers/testing/stored_records.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,35 @@ TEST(StoredSkillFlags, NoSkillsMakeNoRecord) {
   EXPECT_EQ(velmora::createCDSkillsEffect({}), nullptr);
   EXPECT_FALSE(store.context().hasChanges());
   EXPECT_TRUE(velmora::getSkillsFrom(nullptr).empty());
+}
+
+TEST(StoredSkillFlags, CharacterAndMonsterSkillsComeBackInTheSkillsOwnOrder) {
+  ScopedStore store;
+  std::vector<DnDSkills> everySkill = DnDSkills::allCases();
+  everySkill.pop_back(); // any
+  struct Case {
+    const char* name;
+    std::vector<DnDSkills> written;
+    std::vector<DnDSkills> read;
+  };
+  const std::vector<Case> cases{
+      {"arcana before athletics",
+       {DnDSkills::athletics, DnDSkills::arcana},
+       {DnDSkills::arcana, DnDSkills::athletics}},
+      {"order and repeats do not count",
+       {DnDSkills::stealth, DnDSkills::acrobatics, DnDSkills::stealth},
+       {DnDSkills::acrobatics, DnDSkills::stealth}},
+      {"any flags all eighteen", {DnDSkills::any}, everySkill},
+      {"an empty list still makes a record", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const velmora::VLCDSkills* stored = velmora::createVLCDSkills(c.written);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(velmora::toSkills(stored), c.read);
+  }
+  EXPECT_EQ(velmora::testing::storedCount<velmora::VLCDSkills>(), 4u);
+  EXPECT_TRUE(velmora::toSkills(nullptr).empty());
 }
 
 TEST(StoredAbilityFlags, ListsBecomeFlagsAndComeBackStrengthToCharisma) {

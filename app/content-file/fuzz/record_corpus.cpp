@@ -5,20 +5,27 @@
 #include "app/content-file/fuzz/record_kinds.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_item.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_stats.h"
 #include "app/content-file/records/dnd_import_weapon.h"
+#include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/feats/uvl_feat.h"
 #include "framework/data/backgrounds/dnd_backgrounds.h"
+#include "framework/data/classes/dnd_classes.h"
 #include "framework/data/classes/dnd_features.h"
+#include "framework/data/classes/dnd_levels.h"
 #include "framework/data/classes/dnd_selection_group.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/monsters/dnd_monster.h"
+#include "framework/data/spells/dnd_spells.h"
 #include "framework/models/vl_background.h"
 #include "framework/models/vl_equipment.h"
+#include "framework/models/vl_spell.h"
 #include "framework/support/text_helpers.h"
 
 #include <cstddef>
@@ -77,6 +84,60 @@ std::optional<DnDImportArmor> armorRecord(const quorin::VLEquipment& equipment) 
                         .source = builtInSource(),
                         .isStandard = false,
                         .tags = "Armor#####Built-in"};
+}
+
+/// A built-in class written out in full, with its subclasses and features by name.
+DnDImportCustomClass classRecord(const quorin::DnDClasses& builtIn) {
+  DnDImportCustomClass record;
+  record.name = builtIn.proper();
+  record.classDescription = builtIn.classDescription();
+  record.hitDice = builtIn.hitDice();
+  for (const quorin::DnDLevels level : builtIn.levelIncreases())
+    record.statIncreases.push_back(level.value());
+  record.numSelectionSkills = builtIn.numSkills();
+  record.selectionSkills = DnDImportSkills::fromSkills(builtIn.selectSkills());
+  record.savingThrows = DnDImportStats::fromStats(builtIn.savingThrows()).value_or(DnDImportStats{});
+  record.armorProficiencies = DnDImportArmorProficiencies::fromArmorTypes(builtIn.armorProficiencies());
+  for (const auto& subclass : builtIn.subclasses())
+    record.subclasses.push_back({.name = subclass.proper(), .importClassName = record.name});
+  record.subclassUnlockLevel = builtIn.subclassUnlockLevel();
+  record.spellTable = DnDImportSpellTable::fromSpellTable(builtIn.spellTable().get());
+  record.newFeatures.emplace();
+  for (const auto& feature : builtIn.features())
+    record.newFeatures->push_back(DnDImportFeat{false, feature.proper(), nullptr});
+  record.source = builtInSource();
+  record.newLanguages = std::vector{DnDImportLanguage{false, "Common", std::nullopt}};
+  record.startingGoldRoll = builtIn.startingGoldDice();
+  VLSEEquipmentProficiency weapons(quorin::DnDSpecialEffectType::weapon, std::nullopt);
+  weapons.weaponCombinations = builtIn.weaponProficienciesCombinations();
+  record.weaponProficiencies = weapons.exportRecord();
+  record.isStandard = false;
+  return record;
+}
+
+DnDImportCustomSpell spellRecord(const quorin::DnDSpells& builtIn) {
+  const quorin::VLSpell spell = builtIn.object();
+  std::vector<std::string> casterNames;
+  for (const auto& caster : spell.classes())
+    casterNames.push_back(caster.proper());
+  return {.name = spell.name(),
+          .school = spell.school().proper(),
+          .level = spell.level(),
+          .castingTime = spell.castingTime(),
+          .range = spell.range(),
+          .components = spell.components(),
+          .duration = spell.duration(),
+          .isRitual = spell.isRitual(),
+          .casters = {},
+          .officialDescription = spell.officialDescription(),
+          .additionalInfo = spell.additionalInfo(),
+          .damageDice = spell.damage() ? diceRecords(*spell.damage()) : std::vector<DnDImportDice>{},
+          .allCasterNames = casterNames,
+          .source = builtInSource(),
+          .appliedDamageIndex = spell.appliedDamageIndex(),
+          .isConcentration = std::nullopt,
+          .isStandard = false,
+          .tags = std::nullopt};
 }
 
 std::optional<DnDImportWeapon> weaponRecord(const quorin::VLEquipment& equipment) {
@@ -209,6 +270,10 @@ std::vector<CorpusFile> validCorpusFiles() {
   for (const auto& equipment :
        sample(quorin::DnDEquipment::actions().getAllEquipmentWith(quorin::DnDEquipmentType::item)))
     if (auto record = itemRecord(equipment.object())) add(files, DnDImportType::customItem, *record);
+  for (const auto& builtIn : quorin::DnDClasses::allCases())
+    add(files, DnDImportType::customClass, classRecord(builtIn));
+  for (const auto& spell : sample(quorin::DnDSpells::allCases()))
+    add(files, DnDImportType::customSpell, spellRecord(spell));
   for (const auto& background : sample(quorin::DnDBackgrounds::allCases()))
     add(files, DnDImportType::customBackground, backgroundRecord(background));
   for (const auto& feature : sample(quorin::DnDFeatures::allCases())) {

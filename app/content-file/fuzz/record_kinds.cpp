@@ -2,13 +2,17 @@
 
 #include "app/content-file/codec/codec.h"
 #include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
 #include "app/content-file/records/dnd_import_custom_class.h"
+#include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/content-file/records/dnd_import_custom_magic_item.h"
+#include "app/content-file/records/dnd_import_custom_monster.h"
 #include "app/content-file/records/dnd_import_custom_race.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
@@ -70,6 +74,10 @@ constexpr auto kinds = std::to_array<RecordKind>({
     kind<DnDImportCustomRace>(DnDImportType::customRace),
     kind<DnDImportCustomSubrace>(DnDImportType::customSubrace),
     kind<DnDImportCustomLanguage>(DnDImportType::customLanguage),
+    kind<DnDImportCustomMonster>(DnDImportType::customMonster),
+    kind<DnDImportCustomMagicItem>(DnDImportType::customMagicItem),
+    kind<DnDImportCustomDeity>(DnDImportType::customDeity),
+    kind<DnDImportBatch>(DnDImportType::batch),
     kind<DnDImportInformationTableDMTile>(DnDImportType::informationTableDMS),
     kind<DnDImportRollTableDMTile>(DnDImportType::rollTableDMS),
     kind<DnDImportScrollableImageDMTile>(DnDImportType::scrollableImageDMS),

@@ -3,7 +3,7 @@
 // The imports that resolving a selection group's options hands the carried home-made records to:
 // the import flow's own, which save the record (or find it already stored) by its rules.
 
-#include "app/content-file/records/carried_json.h"
+#include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_feat.h"
 #include "app/universal/forward.h"
 
@@ -20,8 +20,8 @@ struct SelectionItemImports {
   std::function<void(const DnDImportFeat& feat, ObjectCompletion completion)> importFeat;
   /// Updates the stored invocation of the record's name among `invocations`, answers a built-in one
   /// of that name, or saves the record as new; hands on the invocation's content object, or null.
-  std::function<void(const CarriedJSON& invocation, const std::vector<UVLEldritchInvocation>& invocations,
-                     ObjectCompletion completion)>
+  std::function<void(const DnDImportCustomEldritchInvocation& invocation,
+                     const std::vector<UVLEldritchInvocation>& invocations, ObjectCompletion completion)>
       importEldritchInvocation;
 };
 

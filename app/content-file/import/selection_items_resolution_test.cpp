@@ -134,7 +134,8 @@ TEST_F(SelectionItemsResolutionTest, CarriedRecordsGoThroughTheImportsWhateverTh
     featsImported.push_back(feat);
     completion(UVLObject::make(builtIn));
   };
-  imports.importEldritchInvocation = [&](const CarriedJSON&, const std::vector<UVLEldritchInvocation>& all,
+  imports.importEldritchInvocation = [&](const DnDImportCustomEldritchInvocation&,
+                                         const std::vector<UVLEldritchInvocation>& all,
                                          SelectionItemImports::ObjectCompletion completion) {
     invocationsOffered = all.size();
     completion(nullptr);
@@ -144,7 +145,7 @@ TEST_F(SelectionItemsResolutionTest, CarriedRecordsGoThroughTheImportsWhateverTh
       .items = {{.name = "Named otherwise", .type = "pactBoon", .isCustom = false, .customFeatures = carried},
                 {.name = "Sea Sight",
                  .type = "eldritchInvocation",
-                 .customEldritchInvocations = CarriedJSON{{{"name", "Sea Sight"}}}}}};
+                 .customEldritchInvocations = DnDImportCustomEldritchInvocation{.name = "Sea Sight"}}}};
 
   const auto result = resolved(group, imports);
   ASSERT_EQ(featsImported.size(), 1u);

@@ -2,10 +2,10 @@
 
 // A campaign in a content file, the top-level record of a campaign file: its name, type, colours,
 // icon and creation date, with its play times, notes, DM screen, sessions, character web and player
-// characters. The content it needs is carried as the file holds it.
+// characters, and the batch of content it needs.
 
 #include "app/content-file/codec/value.h"
-#include "app/content-file/records/carried_json.h"
+#include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
 #include "app/content-file/records/dnd_import_note.h"
 #include "app/content-file/records/dnd_import_play_time.h"
@@ -37,8 +37,8 @@ struct DnDImportCampaign {
   std::optional<std::vector<DnDImportSession>> sessions{};
   std::optional<DnDImportWeb> web{};
   std::optional<std::vector<DnDImportDMCharacterInfo>> characters{};
-  /// Never read into the store.
-  std::optional<CarriedJSON> necessaryContent{};
+  /// The content the campaign needs; never read into the store, never written by the exporter.
+  std::optional<DnDImportBatch> necessaryContent{};
 };
 
 } // namespace velmora

@@ -35,7 +35,9 @@ TEST(CampaignRecord, EveryFieldReadsBackAndOnlyTheSevenRequiredKeysAreNeeded) {
   DnDImportDMCharacterInfo mira;
   mira.name = "Mira";
   full.characters = std::vector<DnDImportDMCharacterInfo>{mira};
-  full.necessaryContent = CarriedJSON{nlohmann::json::parse(R"({"races": []})")};
+  DnDImportBatch content;
+  content.languages = std::vector{DnDImportCustomLanguage{"Brine", "", std::nullopt, false, std::nullopt}};
+  full.necessaryContent = content;
   expectRoundTrip(full);
 
   const auto bare = record::decodeFile<DnDImportCampaign>(requiredOnly);
@@ -65,6 +67,7 @@ TEST(CampaignRecord, BadFilesAreRefusedAtTheFirstFailingKey) {
       {with("sessions", R"([{"name": "One"}])"), "sessions[0].afterNote"},
       {with("web", R"({"name": 1})"), "web.name"},
       {with("necessaryContent", "[]"), "necessaryContent"},
+      {with("necessaryContent", R"({"races": []})"), "necessaryContent.spells"},
   };
   for (const Case& c : cases)
     expectRefused<DnDImportCampaign>(c.file, c.failingKey);

@@ -2,6 +2,7 @@
 
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/record_fields.h"
+#include "app/store/effects/linked_effect_readers.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/stored/stored_flags.h"
@@ -137,6 +138,8 @@ std::optional<DnDImportCustomClass> DnDImportCustomClass::fromStored(CustomPClas
   record.spellTable = DnDImportSpellTable::fromSpellTable(wrapper.spellTable().get());
   record.source = DnDImportSource::fromStored(storedClass.source());
   record.newLanguages.emplace();
+  for (const UVLLanguage& language : UVLLanguage::grantedBy(storedClass))
+    record.newLanguages->push_back(languageRecord(language));
   record.startingGoldRoll = std::make_shared<quorin::VLDice>(storedClass.startingGoldNum(),
                                                              storedClass.startingGoldType(), std::nullopt);
   record.startingGoldMultiplier = storedClass.startingGoldMultiplier();
@@ -146,6 +149,8 @@ std::optional<DnDImportCustomClass> DnDImportCustomClass::fromStored(CustomPClas
   record.secondaryStats = abilityFlags(statIndexes(storedClass.secondaryStats()));
   record.hasCustomSpellList = storedClass.hasCustomSpellList();
   record.toolProficiencies = presentText(storedClass.toolProficiencies());
+  if (const auto weapons = makeEquipmentProficiencyEffect(storedClass.weaponProficiencies()))
+    record.weaponProficiencies = weapons->exportRecord();
   record.isStandard = false;
   record.tags = presentText(storedClass.tags());
   if (parts == Parts::reduced) {
@@ -173,8 +178,11 @@ ClassValues DnDImportCustomClass::toClassValues() const {
   values.startingGoldDiceType = startingGoldRoll ? startingGoldRoll->type : 0;
   values.startingGoldMultiplier = startingGoldMultiplier.value_or(0);
   values.toolProficiencies = toolProficiencies.value_or("");
+  if (weaponProficiencies)
+    values.weaponProficiencies = VLSEEquipmentProficiency::importedWeaponProficiency(*weaponProficiencies);
   values.numberOfSkillProficiencies = numSelectionSkills;
   values.skills = selectionSkills.toSkills();
+  values.freeSkills = freeSkills.toSkills();
   values.savingThrows = savingThrows.toStats();
   values.primaryAbilities = statsOf(primaryStats);
   values.secondaryAbilities = statsOf(secondaryStats);

@@ -4,10 +4,11 @@
 // another class or subclass carry it.
 
 #include "app/content-file/codec/value.h"
-#include "app/content-file/records/carried_json.h"
 #include "app/content-file/records/caster_class_import.h"
 #include "app/content-file/records/dnd_import_armor_proficiencies.h"
+#include "app/content-file/records/dnd_import_effects_object.h"
 #include "app/content-file/records/dnd_import_feat.h"
+#include "app/content-file/records/dnd_import_language.h"
 #include "app/content-file/records/dnd_import_skills.h"
 #include "app/content-file/records/dnd_import_source.h"
 #include "app/content-file/records/dnd_import_spell.h"
@@ -49,8 +50,8 @@ struct DnDImportCustomClass {
   std::optional<DnDImportSpellTable> spellTable{};
   std::optional<std::vector<DnDImportFeat>> newFeatures{};
   std::optional<DnDImportSource> source{};
-  /// Carried as the file holds them until language records are read.
-  std::optional<std::vector<CarriedJSON>> newLanguages{};
+  /// Built-in languages by name, home-made ones in full.
+  std::optional<std::vector<DnDImportLanguage>> newLanguages{};
   /// Dice without a base; absent reads as 0 dice of 0 faces.
   std::shared_ptr<quorin::VLDice> startingGoldRoll{};
   std::optional<std::int64_t> startingGoldMultiplier{};
@@ -64,8 +65,8 @@ struct DnDImportCustomClass {
   std::optional<std::vector<DnDImportCustomClass>> customSpellCasterClasses{};
   /// Tool names separated by commas.
   std::optional<std::string> toolProficiencies{};
-  /// One equipment-proficiency effect, carried as the file holds it until effect records are read.
-  std::optional<CarriedJSON> weaponProficiencies{};
+  /// One weapon-proficiency effect: weapon groups in `b1` to `b5` and single weapons in `equipment`.
+  std::optional<DnDImportEffectsObject> weaponProficiencies{};
   /// Written false; never read.
   std::optional<bool> isStandard{};
   /// Tag names joined with "#####".
@@ -84,8 +85,9 @@ struct DnDImportCustomClass {
   static std::optional<DnDImportCustomClass> fromStored(CustomPClass& storedClass, Parts parts);
 
   /// What the class writer stores for this record, besides the features, spells, caster classes,
-  /// subclasses and source that importing brings: ability score increases at the levels it names,
-  /// skills, saving throws, abilities and armour, gold from the optional fields (0 dice of 0 faces,
+  /// subclasses, languages (importLanguages) and source that importing brings: ability score
+  /// increases at the levels it names, free and chosen skills, saving throws, abilities, armour and
+  /// weapon proficiencies, gold from the optional fields (0 dice of 0 faces,
   /// 0 and not rolled when absent), its spell table (the empty table when it has no casting
   /// ability), the starting equipment and the tags it carries.
   ClassValues toClassValues() const;

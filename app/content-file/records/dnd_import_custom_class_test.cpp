@@ -116,7 +116,7 @@ TEST(DnDImportCustomClass, AStoredClassComesBackUnchangedThroughItsRecord) {
             std::pair(std::int64_t{4}, std::int64_t{6}));
   ASSERT_TRUE(record->spellTable);
   EXPECT_EQ(record->spellTable->castingAbility, DnDImportStats{.intelligence = true});
-  EXPECT_EQ(record->newLanguages, std::vector<CarriedJSON>{}); // always written
+  EXPECT_EQ(record->newLanguages, std::vector<DnDImportLanguage>{}); // always written
   ASSERT_TRUE(record->source);
   EXPECT_EQ(record->source->customName, "Ashen Codex");
   EXPECT_EQ(record->startingEquipment, "A flask##Gloves");
@@ -362,7 +362,10 @@ DnDImportCustomClass fullClass() {
   full.spellTable = DnDImportSpellTable{.castingAbility = DnDImportStats{.intelligence = true}};
   full.newFeatures = std::vector{DnDImportFeat{false, "Spellcasting", nullptr}};
   full.source = DnDImportSource{.page = 7, .customName = "Ashen Codex"};
-  full.newLanguages = std::vector{CarriedJSON{{{"isCustom", false}, {"language", "Elvish"}}}};
+  full.newLanguages = std::vector{
+      DnDImportLanguage{false, "Elvish", std::nullopt},
+      DnDImportLanguage{true, "Brine",
+                        DnDImportCustomLanguage{"Brine", "Spoken at sea.", std::nullopt, false, "Sea"}}};
   full.startingGoldRoll = std::make_shared<quorin::VLDice>(4, 6, std::nullopt);
   full.startingGoldMultiplier = 10;
   full.startingGold = 40;
@@ -373,10 +376,52 @@ DnDImportCustomClass fullClass() {
   full.customSpellList = std::vector{DnDImportSpell{false, "Fireball", nullptr, false, std::nullopt}};
   full.customSpellCasterClasses = std::vector{casterRecord("Witch")};
   full.toolProficiencies = "Alchemist's supplies";
-  full.weaponProficiencies = CarriedJSON{{{"simpleWeapons", true}}};
+  full.weaponProficiencies =
+      DnDImportEffectsObject{.type = "weapon",
+                             .b3 = true,
+                             .equipment = std::vector{DnDImportEffectsConnector{"Whip", "equipment", false}}};
   full.isStandard = false;
   full.tags = "Craft#####Homebrew";
   return full;
+}
+
+TEST(DnDImportCustomClass, FreeSkillsLanguagesAndWeaponsOfAnImportedClassAreStoredAndWrittenAgain) {
+  ScopedStore store;
+  DnDImportCustomClass record = casterRecord("Alchemist");
+  record.freeSkills = DnDImportSkills{.history = true, .medicine = true};
+  record.newLanguages =
+      std::vector{DnDImportLanguage{false, "Elvish", std::nullopt},
+                  DnDImportLanguage{
+                      true, "Brine",
+                      DnDImportCustomLanguage{"Brine", "Spoken at sea.", std::nullopt, false, std::nullopt}},
+                  DnDImportLanguage{false, "No such tongue", std::nullopt}};
+  record.weaponProficiencies = DnDImportEffectsObject{
+      .type = "weapon",
+      .b3 = true,
+      .equipment = std::vector{DnDImportEffectsConnector{" whip ", "equipment", false},
+                               DnDImportEffectsConnector{"No such blade", "equipment", false}}};
+  ClassValues values = record.toClassValues();
+  auto languages = importLanguages(record.newLanguages);
+  ASSERT_TRUE(languages.ok()) << languages.error().message;
+  values.languages = std::move(*languages);
+  ASSERT_TRUE(mastermind(nullptr, values));
+  store.reopen();
+
+  const auto back = DnDImportCustomClass::fromStored(*storedRecords<CustomPClass>().at(0),
+                                                     DnDImportCustomClass::Parts::reduced);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->freeSkills.toSkills(), (std::vector<DnDSkills>{DnDSkills::history, DnDSkills::medicine}));
+  ASSERT_TRUE(back->newLanguages);
+  Names languageNames;
+  for (const DnDImportLanguage& language : *back->newLanguages)
+    languageNames.push_back(language.language + (language.customLanguage ? " (home-made)" : ""));
+  EXPECT_EQ(languageNames, (Names{"Brine (home-made)", "Elvish"})) << "an unknown built-in name is dropped";
+  ASSERT_TRUE(back->weaponProficiencies);
+  EXPECT_EQ(back->weaponProficiencies->b3, true);
+  EXPECT_EQ(back->weaponProficiencies->b1, false);
+  ASSERT_TRUE(back->weaponProficiencies->equipment);
+  ASSERT_EQ(back->weaponProficiencies->equipment->size(), 1u) << "a weapon not found here is dropped";
+  EXPECT_EQ(back->weaponProficiencies->equipment->at(0).name, "Whip");
 }
 
 TEST(DnDImportCustomClass, EveryFieldSurvivesTheFile) {
@@ -430,6 +475,11 @@ TEST(DnDImportCustomClass, BadFilesAreRefusedAtTheirFirstFailingKey) {
       {R"("iconIndex": 2)", R"("iconIndex": 2, "customSpellList": [{"isCustom": "no", "name": "X"}])",
        "customSpellList[0].isCustom"},
       {R"("iconIndex": 2)", R"("iconIndex": 2, "newLanguages": ["Elvish"])", "newLanguages[0]"},
+      {R"("iconIndex": 2)",
+       R"("iconIndex": 2, "newLanguages": [{"isCustom": true, "language": "B", "customLanguage": {"name": "B"}}])",
+       "newLanguages[0].customLanguage.additionalInformation"},
+      {R"("iconIndex": 2)", R"("iconIndex": 2, "weaponProficiencies": {"b1": "yes"})",
+       "weaponProficiencies.b1"},
       {R"("iconIndex": 2)", R"("iconIndex": 2, "primaryStats": {"wisdom": "true"})", "primaryStats.wisdom"},
   };
   for (const Case& c : cases) {

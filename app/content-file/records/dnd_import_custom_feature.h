@@ -70,3 +70,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomFeature> {
                       record::key("tags", &R::tags)};
   }
 };
+
+// A feature's effects may carry a selection group whose options carry features, so the group record
+// comes once the feature is complete.
+#include "app/content-file/records/dnd_import_selection_group.h"

@@ -151,11 +151,9 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
   // Checked before the languages, subraces and features are written, so a refused race leaves
   // none of them behind.
   if (auto fits = checkRace(values); !fits) return std::move(fits).error();
-  for (const DnDImportLanguage& language : record.newLanguages.value_or(std::vector<DnDImportLanguage>{})) {
-    auto imported = importLanguage(language);
-    if (!imported) return std::move(imported).error();
-    if (*imported) values.languages.push_back(**imported);
-  }
+  auto languages = importLanguages(record.newLanguages);
+  if (!languages) return std::move(languages).error();
+  values.languages = std::move(*languages);
   auto subraces = importSubraces(record.subraces, importFeatures);
   if (!subraces) return std::move(subraces).error();
   values.features = importFeatures(record.newFeatures);

@@ -5,7 +5,6 @@
 // home-made feature, whose own effects may carry further features.
 
 #include "app/content-file/codec/value.h"
-#include "app/content-file/records/carried_json.h"
 #include "app/content-file/records/dnd_import_dice.h"
 #include "app/content-file/records/dnd_import_effects_connector.h"
 #include "app/content-file/records/dnd_import_new_skills_object.h"
@@ -21,6 +20,7 @@
 namespace velmora {
 
 struct DnDImportCustomFeature;
+struct DnDImportSelectionGroup;
 
 struct DnDImportEffectsObject {
   std::optional<std::string> type{};
@@ -64,8 +64,9 @@ struct DnDImportEffectsObject {
   std::optional<DnDImportNewStatsObject> stats{};
   std::optional<DnDImportNewStatsObject> secondaryStats{};
   std::optional<DnDImportNewSpellLevelsObject> spellLevels{};
-  /// A whole selection group carried with the effect, kept as the file holds it.
-  std::optional<CarriedJSON> selectionGroup{};
+  /// A whole selection group carried with the effect. Its options may carry features whose effects
+  /// carry groups again, so it is held by pointer.
+  std::shared_ptr<DnDImportSelectionGroup> selectionGroup{};
   std::shared_ptr<DnDImportCustomFeature> freeCustomFeature{};
 };
 
@@ -121,6 +122,6 @@ struct velmora::record::Schema<velmora::DnDImportEffectsObject> {
   }
 };
 
-// An effect is read and compared through the feature it may carry, so that record comes with it
-// (the effects record brings the feature record).
+// An effect is read and compared through the feature and the group it may carry, so those records
+// come with it (the effects record brings the feature record, and the feature brings the group).
 #include "app/content-file/records/dnd_import_effects.h"

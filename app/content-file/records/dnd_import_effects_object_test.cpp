@@ -44,7 +44,14 @@ DnDImportEffectsObject everySlot() {
   effect.secondaryStats = DnDImportNewStatsObject{statsWith(false, true), std::nullopt, std::nullopt};
   effect.spellLevels =
       DnDImportNewSpellLevelsObject{DnDImportSpellLevels{.b0 = true}, std::vector<std::int64_t>{4}};
-  effect.selectionGroup = CarriedJSON{nlohmann::json::parse(R"({"name": "Fighting Style", "items": []})")};
+  auto carried = std::make_shared<DnDImportCustomFeature>();
+  carried->type = "feat";
+  carried->name = "Archery";
+  carried->newEffects = DnDImportEffects{.toggeable = true};
+  effect.selectionGroup = std::make_shared<DnDImportSelectionGroup>(DnDImportSelectionGroup{
+      .name = "Fighting Style",
+      .items = {{.name = "Archery", .type = "fightingStyle", .isCustom = true, .customFeatures = *carried},
+                {.name = "Dueling"}}});
   effect.freeCustomFeature = std::make_shared<DnDImportCustomFeature>();
   effect.freeCustomFeature->type = "feat";
   effect.freeCustomFeature->name = "Alert";
@@ -80,6 +87,9 @@ TEST(EffectsObjectRecord, BadFilesAreRefusedAtTheFirstFailingKey) {
       {R"({"spellLevels": {"integers": [1]}})", "spellLevels.levels"},
       {R"({"spellLevels": {"levels": {"b3": "yes"}}})", "spellLevels.levels.b3"},
       {R"({"selectionGroup": [1]})", "selectionGroup"},
+      {R"({"selectionGroup": {"name": "Styles"}})", "selectionGroup.items"},
+      {R"({"selectionGroup": {"name": "S", "items": [{"name": "A", "customFeatures": {"name": "A"}}]}})",
+       "selectionGroup.items[0].customFeatures.type"},
       {R"({"freeCustomFeature": {"type": "feat", "name": "Alert", "level": 0}})",
        "freeCustomFeature.featureDescription"},
   };

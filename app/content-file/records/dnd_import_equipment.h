@@ -1,13 +1,13 @@
 #pragma once
 
 // One entry of a character's inventory in a content file, with the home-made content it stands for
-// and the entries held inside it (bags in bags, to the file's nesting limit). Carried unread: what
-// is read is written back unchanged.
+// and the entries held inside it (bags in bags, to the file's nesting limit).
 
 #include "app/content-file/codec/value.h"
-#include "app/content-file/records/carried_json.h"
 #include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_custom_magic_item.h"
 #include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_saved_roll.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 
 #include <cstdint>
@@ -31,10 +31,8 @@ struct DnDImportEquipment {
   std::optional<DnDImportWeapon> customWeapon;
   std::optional<DnDImportItem> customItem;
   std::optional<DnDImportArmor> customArmor;
-  /// A home-made magic item, carried as the file holds it.
-  std::optional<CarriedJSON> customMagicItem;
-  /// A saved roll, carried as the file holds it.
-  std::optional<CarriedJSON> savedRoll;
+  std::optional<DnDImportCustomMagicItem> customMagicItem;
+  std::optional<DnDImportSavedRoll> savedRoll;
   std::optional<std::string> variant;
   std::optional<std::vector<DnDImportEquipment>> baggedEquipment;
 

@@ -46,8 +46,13 @@ TEST(EquipmentRecord, AnEntryWithEveryFieldAndNestedBagsSurvivesTheFile) {
   pack.customArmor = DnDImportArmor{};
   pack.customWeapon = DnDImportWeapon{};
   pack.customMagicItem =
-      CarriedJSON{nlohmann::json::parse(R"({"name": "Bag of Holding", "properties": []})")};
-  pack.savedRoll = CarriedJSON{nlohmann::json::parse(R"({"name": "Swing", "dice": []})")};
+      DnDImportCustomMagicItem{.name = "Bag of Holding",
+                               .type = "Magical Item",
+                               .rarity = "Uncommon",
+                               .currency = "Gold",
+                               .properties = {DnDImportFeat{false, "Spellcasting", nullptr}},
+                               .isContainer = true};
+  pack.savedRoll = DnDImportSavedRoll{.name = "Swing", .dice = {DnDImportDice{.num = 1, .type = 8}}};
   DnDImportEquipment pouch = entry("Pouch");
   pouch.baggedEquipment = std::vector{entry("Ring")};
   pack.baggedEquipment = std::vector{pouch, entry("Rope")};
@@ -75,6 +80,10 @@ TEST(EquipmentRecord, BadEntriesAreRefusedAtTheirFirstFailingKey) {
        "baggedEquipment[0].isCustom"},
       {R"({"name": "A", "recoveryName": "", "isCustom": false, "type": "item", "customMagicItem": []})",
        "customMagicItem"},
+      {R"({"name": "A", "recoveryName": "", "isCustom": false, "type": "item", "customMagicItem": {"name": "M"}})",
+       "customMagicItem.type"},
+      {R"({"name": "A", "recoveryName": "", "isCustom": false, "type": "item", "savedRoll": {"name": "S"}})",
+       "savedRoll.dice"},
       {R"({"name": "A", "recoveryName": "", "isCustom": false, "type": "item", "customItem": {"name": "X"}})",
        "customItem.costType"},
   };

@@ -22,4 +22,16 @@ platform::foundation::Expected<std::optional<UVLLanguage>> importLanguage(const 
   return std::optional<UVLLanguage>{UVLLanguage{true, std::nullopt, *stored}};
 }
 
+platform::foundation::Expected<std::vector<UVLLanguage>>
+importLanguages(const std::optional<std::vector<DnDImportLanguage>>& records) {
+  std::vector<UVLLanguage> languages;
+  if (!records) return languages;
+  for (const DnDImportLanguage& record : *records) {
+    auto imported = importLanguage(record);
+    if (!imported) return std::move(imported).error();
+    if (*imported) languages.push_back(**imported);
+  }
+  return languages;
+}
+
 } // namespace velmora

@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -26,6 +27,10 @@ DnDImportLanguage languageRecord(const UVLLanguage& language);
 /// The language an entry grants: a home-made one carried in full is written to the store, any other
 /// entry names a built-in language. None for a name that no built-in language has.
 platform::foundation::Expected<std::optional<UVLLanguage>> importLanguage(const DnDImportLanguage& record);
+/// The languages of a list of entries in order, leaving out names no built-in language has; the
+/// first home-made language that cannot be written refuses the list.
+platform::foundation::Expected<std::vector<UVLLanguage>>
+importLanguages(const std::optional<std::vector<DnDImportLanguage>>& records);
 
 } // namespace velmora
 

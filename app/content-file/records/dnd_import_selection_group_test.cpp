@@ -11,26 +11,37 @@ using namespace velmora;
 using velmora::record::testing::expectRefused;
 using velmora::record::testing::expectRoundTrip;
 
+DnDImportCustomMonster reefCrab() {
+  DnDImportCustomMonster monster;
+  monster.name = "Reef Crab";
+  monster.race = "Beast";
+  monster.actions = {DnDImportCustomMonsterAction{"Snaps.", "", "", "Claw", "", std::nullopt, "", 0, "action",
+                                                  std::nullopt}};
+  return monster;
+}
+
 DnDImportSelectionGroup fullGroup() {
   DnDImportCustomFeature feature;
   feature.type = "feat";
   feature.name = "Tide Sense";
   feature.level = 4;
   feature.featureDescription = "You feel the pull of the sea.";
-  return {.name = "Sea Gifts",
-          .type = "custom",
-          .additionalInformation = "",
-          .source = DnDImportSource{.book = "", .page = 3, .customName = "Ashen Codex"},
-          .items = {{.name = "Tide Sense",
-                     .content = "kept as stored",
-                     .type = "feat",
-                     .isCustom = true,
-                     .customFeatures = feature,
-                     .customEldritchInvocations = CarriedJSON{{{"name", "Sea Sight"}, {"level", 5}}},
-                     .customMonster = CarriedJSON{{{"name", "Reef Crab"}}},
-                     .customLanguage = CarriedJSON{{{"name", "Brine"}, {"isStandard", false}}}},
-                    {.name = "Tell a story", .content = "Around the fire.", .type = "simple"}},
-          .tags = "Sea#####Gifts"};
+  return {
+      .name = "Sea Gifts",
+      .type = "custom",
+      .additionalInformation = "",
+      .source = DnDImportSource{.book = "", .page = 3, .customName = "Ashen Codex"},
+      .items = {{.name = "Tide Sense",
+                 .content = "kept as stored",
+                 .type = "feat",
+                 .isCustom = true,
+                 .customFeatures = feature,
+                 .customEldritchInvocations =
+                     DnDImportCustomEldritchInvocation{.name = "Sea Sight", .level = 5},
+                 .customMonster = reefCrab(),
+                 .customLanguage = DnDImportCustomLanguage{"Brine", "", std::nullopt, false, std::nullopt}},
+                {.name = "Tell a story", .content = "Around the fire.", .type = "simple"}},
+      .tags = "Sea#####Gifts"};
 }
 
 TEST(SelectionGroupRecord, EveryFieldSurvivesTheFile) {
@@ -71,6 +82,12 @@ TEST(SelectionGroupRecord, BadFilesAreRefusedAtTheirFirstFailingKey) {
       {R"({"name": "Styles", "items": [{"name": "A", "customFeatures": {"name": "B"}}]})",
        "items[0].customFeatures.type"},
       {R"({"name": "Styles", "items": [{"name": "A", "customMonster": []}]})", "items[0].customMonster"},
+      {R"({"name": "Styles", "items": [{"name": "A", "customMonster": {"name": "Crab"}}]})",
+       "items[0].customMonster.monsterDescription"},
+      {R"({"name": "Styles", "items": [{"name": "A", "customLanguage": {"name": 1}}]})",
+       "items[0].customLanguage.name"},
+      {R"({"name": "Styles", "items": [{"name": "A", "customEldritchInvocations": {"name": "I"}}]})",
+       "items[0].customEldritchInvocations.content"},
       {R"({"name": "Styles", "items": [], "source": {"page": "3"}})", "source.page"},
       {R"({"name": "Styles", "items": [], "icon": 2})", "icon"},
       {R"({"name": "Styles", "items": [], "color": 0})", "color"},

@@ -4,8 +4,10 @@
 // its kind as the file spells it, and the home-made records it carries along.
 
 #include "app/content-file/codec/value.h"
-#include "app/content-file/records/carried_json.h"
+#include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/content-file/records/dnd_import_custom_monster.h"
 
 #include <optional>
 #include <string>
@@ -23,12 +25,12 @@ struct DnDImportSelectionItem {
   std::optional<bool> isCustom{};
   /// One home-made feature or feat, despite the plural key.
   std::optional<DnDImportCustomFeature> customFeatures{};
-  /// One home-made invocation, despite the plural key; kept as the file holds it.
-  std::optional<CarriedJSON> customEldritchInvocations{};
-  /// Carried with the option, never read.
-  std::optional<CarriedJSON> customMonster{};
-  /// Carried with the option, never read.
-  std::optional<CarriedJSON> customLanguage{};
+  /// One home-made invocation, despite the plural key.
+  std::optional<DnDImportCustomEldritchInvocation> customEldritchInvocations{};
+  /// Carried with the option; resolving the option does not read it.
+  std::optional<DnDImportCustomMonster> customMonster{};
+  /// Carried with the option; resolving the option does not read it.
+  std::optional<DnDImportCustomLanguage> customLanguage{};
 };
 
 } // namespace velmora

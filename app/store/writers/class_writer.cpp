@@ -119,6 +119,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   stored->setWeaponProficiencies(
       values.weaponProficiencies ? storedEffectWeaponProficiency(*values.weaponProficiencies) : nullptr);
   stored->setSkills(values.numberOfSkillProficiencies != 0 ? createCDSkillsEffect(values.skills) : nullptr);
+  stored->setFreeSkills(values.freeSkills.empty() ? nullptr : createCDSkillsEffect(values.freeSkills));
   stored->setSavingThrows(createAbilityFlags(values.savingThrows));
   stored->setPrimaryStats(values.primaryAbilities.empty() ? nullptr
                                                           : createCDStatsEffect(values.primaryAbilities));
@@ -133,7 +134,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
                       spellcasting.spellcastingClasses, spellcasting.hasCustomSpellList,
                       spellcasting.customSpellList);
   replaceStoredFeatures(*stored, values.features);
-  replaceStoredLanguages(*stored, {});
+  replaceStoredLanguages(*stored, values.languages);
   replaceSource(*stored, values.source);
   if (values.subclasses) linkSubclasses(*stored, *values.subclasses);
   return finishWrite(stored);

@@ -2,7 +2,7 @@
 
 // The writer of home-made classes: the class's own fields, its flag records (skills, saving
 // throws, primary and secondary abilities, armor and weapon proficiencies) made anew, its
-// spellcasting, features, languages (always none), subclass links, tags and source, saved once.
+// spellcasting, features, languages, subclass links, tags and source, saved once.
 // A number that does not fit its stored field refuses the whole write, naming the field, and
 // nothing changes.
 
@@ -11,6 +11,7 @@
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/forward.h"
+#include "app/universal/languages/uvl_language.h"
 #include "framework/data/classes/dnd_levels.h"
 #include "framework/models/vl_source.h"
 #include "framework/rules/dnd_armor_type.h"
@@ -45,6 +46,8 @@ struct ClassValues {
   std::int64_t numberOfSkillProficiencies = 0;
   /// Stored only with a number of skill proficiencies.
   std::vector<quorin::DnDSkills> skills;
+  /// The skills every character of the class is proficient in; none stores no record.
+  std::vector<quorin::DnDSkills> freeSkills;
   std::vector<quorin::DnDStats> savingThrows;
   std::vector<quorin::DnDStats> primaryAbilities;
   std::vector<quorin::DnDStats> secondaryAbilities;
@@ -54,6 +57,8 @@ struct ClassValues {
   /// Home-made spells of a spell list of its own also list the class as a caster.
   SubclassSpellcasting spellcasting;
   UVLFeatureContainerList features;
+  /// Replace the stored ones.
+  std::vector<UVLLanguage> languages;
   const quorin::VLSource* source = nullptr;
   /// None leaves the subclass links alone; a list replaces them (built-in subclasses are skipped).
   std::optional<std::vector<UVLSubclass>> subclasses;

@@ -46,6 +46,11 @@ bool linkStoredContent(const VLFeatureGroupItem& item, CustomPSelectionItem& ent
     entry.setCustomDeity(item.deity->customDeity);
     return true;
   }
+  // A home-made deity this device does not have, kept by name: marked home-made so that the reader
+  // keeps it rather than looking for a built-in deity of that name.
+  if (item.type == quorin::DnDFeatureGroupType(quorin::DnDFeatureGroupType::deity) && !item.deity &&
+      item.simple)
+    return true;
   return item.spell && item.spell->isCustom;
 }
 

@@ -80,4 +80,33 @@ TEST(SelectionGroupWriter, PlainItemsKeepTheirContent) {
   EXPECT_FALSE(group->items()[0]->isCustom());
 }
 
+TEST(SelectionGroupWriter, ADeityUnknownHereKeepsItsNameThroughTheStoreBesideKnownOnes) {
+  ScopedStore store;
+  VLFeatureGroupItem unknown{DnDFeatureGroupType::deity};
+  unknown.simple = quorin::VLSimpleSelectionGroupItem("Sea Mother");
+  VLFeatureGroupItem builtIn{DnDFeatureGroupType::deity};
+  builtIn.deity = UVLDeity{false, quorin::DnDDeity::allCases().at(0), nullptr};
+  auto* mine = store.context().insert<CustomPDeity>();
+  mine->setName("Hearth Keeper");
+  VLFeatureGroupItem homeMade{DnDFeatureGroupType::deity};
+  homeMade.deity = UVLDeity{true, std::nullopt, mine};
+  ASSERT_TRUE(mastermind(
+      nullptr,
+      SelectionGroupValues{"Gods", "", "deity", {unknown, builtIn, homeMade}, nullptr, std::nullopt}));
+  store.reopen();
+
+  const auto read = UVLSelectionGroup{true, std::nullopt, storedRecords<CustomPSelectionGroup>().at(0)};
+  Names expected{"Hearth Keeper", "Sea Mother", builtIn.displayName()};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(itemNames(read), expected);
+  const auto items = read.items();
+  const auto kept = std::ranges::find_if(items, [](const VLFeatureGroupItem& item) { return !item.deity; });
+  ASSERT_NE(kept, items.end());
+  EXPECT_EQ(kept->type, DnDFeatureGroupType(DnDFeatureGroupType::deity));
+
+  CustomPSelectionGroup* group = storedRecords<CustomPSelectionGroup>().at(0);
+  ASSERT_TRUE(mastermind(group, SelectionGroupValues{"Gods", "", "deity", items, nullptr, std::nullopt}));
+  EXPECT_EQ(itemNames(UVLSelectionGroup{true, std::nullopt, group}), expected) << "written again unchanged";
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 
 #include "app/universal/effects/equipment_names.h"
+#include "app/universal/equipment/equipment_lists.h"
 #include "framework/support/text_helpers.h"
 
 #include <algorithm>
@@ -67,6 +68,20 @@ DnDImportEffectsObject VLSEEquipmentProficiency::exportRecord() const {
                   quorin::VLWeaponCombination{slot.complexity, slot.range}) != weaponCombinations.end();
   record.equipment = DnDImportEffectsConnector::list(equipment);
   return record;
+}
+
+std::shared_ptr<VLSEEquipmentProficiency>
+VLSEEquipmentProficiency::importedWeaponProficiency(const DnDImportEffectsObject& record) {
+  auto effect = std::make_shared<VLSEEquipmentProficiency>(DnDSpecialEffectType::weapon, record.level);
+  for (const WeaponGroupSlot& slot : weaponGroupSlots)
+    if ((record.*slot.flag).value_or(false))
+      effect->weaponCombinations.push_back({slot.complexity, slot.range});
+  std::vector<std::string> names;
+  for (const DnDImportEffectsConnector& reference :
+       record.equipment.value_or(std::vector<DnDImportEffectsConnector>{}))
+    names.push_back(reference.name);
+  if (!names.empty()) effect->equipment = getEquipmentFrom(names);
+  return effect;
 }
 
 std::string VLSEEquipmentProficiency::weaponGroupText() const {

@@ -11,6 +11,7 @@
 #include "framework/rules/dnd_armor_type.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ public:
   /// group in `b1` to `b5` and the equipment (listed even when empty). Armor categories travel
   /// elsewhere.
   DnDImportEffectsObject exportRecord() const;
+  /// The weapon proficiency such a record describes: its weapon groups and the equipment its
+  /// references name (trimmed, in any case) that exists here; a reference to nothing is dropped.
+  static std::shared_ptr<VLSEEquipmentProficiency>
+  importedWeaponProficiency(const DnDImportEffectsObject& record);
 
   /// The weapon groups in words, as the attack effect gives them.
   std::string weaponGroupText() const;

@@ -28,6 +28,17 @@ std::string matchingName(std::string_view name) {
   return lowercased(trimmingWhitespaceAndNewlines(name));
 }
 
+template <class Owner>
+std::vector<UVLLanguage> languagesOf(const Owner& owner) {
+  std::vector<UVLLanguage> languages;
+  for (CustomPLanguage* language : owner.customLanguages())
+    languages.push_back(UVLLanguage{true, std::nullopt, language});
+  for (const QuorinObject* reference : owner.stdLanguages())
+    if (auto language = quorin::DnDLanguages::actions().getLanguageFrom(reference->name()))
+      languages.push_back(UVLLanguage{false, *language, nullptr});
+  return languages;
+}
+
 std::vector<UVLLanguage> languagesWith(const std::vector<CustomPLanguage*>& stored) {
   std::vector<UVLLanguage> languages;
   for (quorin::DnDLanguages language : quorin::DnDLanguages::constants::standard())
@@ -71,6 +82,14 @@ std::vector<UVLTag> UVLLanguage::tags() const {
   tags.push_back(UVLTag{false, DnDTags::hardcodedContent, nullptr});
   tags.push_back(UVLTag{false, DnDTags::typeLanguage, nullptr});
   return tags;
+}
+
+std::vector<UVLLanguage> UVLLanguage::grantedBy(const CustomPRace& race) {
+  return languagesOf(race);
+}
+
+std::vector<UVLLanguage> UVLLanguage::grantedBy(const CustomPClass& customClass) {
+  return languagesOf(customClass);
 }
 
 std::optional<std::string> UVLLanguage::languageNamesText(const std::vector<UVLLanguage>& languages) {

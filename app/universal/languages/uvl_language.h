@@ -44,6 +44,11 @@ struct UVLLanguage {
   static void getLanguages(const std::vector<std::string>& names,
                            std::function<void(std::vector<UVLLanguage>)> completion);
 
+  /// The languages a stored race or class grants: its home-made ones, then its built-in ones by
+  /// stored name (a name no language has is left out).
+  static std::vector<UVLLanguage> grantedBy(const CustomPRace& race);
+  static std::vector<UVLLanguage> grantedBy(const CustomPClass& customClass);
+
   /// The same name once lower-cased (white space counts).
   friend bool operator==(const UVLLanguage& lhs, const UVLLanguage& rhs);
 

@@ -43,6 +43,10 @@ std::optional<UVLEquipment> equipmentView(const UVLObject& object, quorin::DnDEq
 
 } // namespace
 
+UVLObjectPtr UVLObject::make(quorin::DnDDeity builtInDeity) {
+  return UVLDeity{false, builtInDeity, nullptr}.asObject();
+}
+
 UVLObjectPtr UVLObject::make(const UVLEquipment& equipment) {
   auto object = std::make_shared<UVLObject>(kindOf(equipment.type));
   object->weapon = equipment.weapon;

@@ -52,6 +52,8 @@ public:
   static UVLObjectPtr make(std::shared_ptr<UVLSubclass> subclass);
   static UVLObjectPtr make(std::shared_ptr<UVLBackground> background);
   static UVLObjectPtr make(std::shared_ptr<UVLFeatureContainer> feature);
+  /// A built-in deity as a deity object, equal to its wrapper's `asObject()`.
+  static UVLObjectPtr make(quorin::DnDDeity builtInDeity);
 
   /// The object of a content kind that an export writes, from what a screen holds: the kind's
   /// wrapper (by value or shared), its stored entity (as home-made), an object (returned as it

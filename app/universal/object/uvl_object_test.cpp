@@ -176,6 +176,23 @@ TEST(UVLObjectTest, IdentityIsTheTrimmedLowerCasedNameAndTheKind) {
   EXPECT_EQ(hash(*padded), hash(*lower));
 }
 
+TEST(UVLObjectTest, ABuiltInDeityIsADeityObjectAndNothingElse) {
+  const auto& deities = quorin::DnDDeity::allCases();
+  ASSERT_GE(deities.size(), 2u);
+  const UVLObjectPtr first = UVLObject::make(deities[0]);
+  EXPECT_EQ(first->type, UVLType::deity);
+  ASSERT_TRUE(first->deity);
+  EXPECT_FALSE(first->deity->isCustom);
+  EXPECT_EQ(first->deity->deity, deities[0]);
+  EXPECT_EQ(first->deity->customDeity, nullptr);
+  EXPECT_FALSE(first->uvlClass || first->race || first->feature || first->spell || first->language ||
+               first->monster || first->selectionGroup);
+  const UVLDeity wrapper{false, deities[0], nullptr};
+  EXPECT_EQ(first->name(), wrapper.asObject()->name());
+  EXPECT_EQ(*first, *UVLObject::make(deities[0]));
+  EXPECT_FALSE(*first == *UVLObject::make(deities[1]));
+}
+
 TEST(UVLObjectTest, EquipmentViewsAndObjectsFromEquipment) {
   const UVLObjectPtr magic = objectOf<&UVLObject::magicItem>(
       UVLType::magicItem, UVLMagicItem{false, quorin::DnDEquipment::bagOfHolding, nullptr});

@@ -161,15 +161,8 @@ std::vector<quorin::DnDSkills> UVLRace::skillChoices() const {
 }
 
 std::vector<UVLLanguage> UVLRace::languages() const {
+  if (const CustomPRace* stored = storedRace()) return UVLLanguage::grantedBy(*stored);
   std::vector<UVLLanguage> languages;
-  if (const CustomPRace* stored = storedRace()) {
-    for (CustomPLanguage* language : stored->customLanguages())
-      languages.push_back(UVLLanguage{true, std::nullopt, language});
-    for (const QuorinObject* reference : stored->stdLanguages())
-      if (auto language = quorin::DnDLanguages::actions().getLanguageFrom(reference->name()))
-        languages.push_back(UVLLanguage{false, *language, nullptr});
-    return languages;
-  }
   for (quorin::DnDLanguages language : standardLanguages())
     languages.push_back(UVLLanguage{false, language, nullptr});
   return languages;

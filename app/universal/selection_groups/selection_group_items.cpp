@@ -134,9 +134,16 @@ std::optional<VLFeatureGroupItem> languageEntry(DnDFeatureGroupType type, const 
                   &VLFeatureGroupItem::language);
 }
 
+// A home-made entry without its deity names one that this device does not have: it keeps its name.
 std::optional<VLFeatureGroupItem> deityEntry(DnDFeatureGroupType type, const CustomPSelectionItem& entry) {
+  const auto name = entryName(entry);
+  if (entry.isCustom() && !entry.customDeity() && name) {
+    VLFeatureGroupItem item{type};
+    item.simple = quorin::VLSimpleSelectionGroupItem(*name);
+    return item;
+  }
   return itemWith(type,
-                  wrapperOf(entry.customDeity(), quorin::DnDDeity::actions{}.getDeityFrom(entryName(entry)),
+                  wrapperOf(entry.customDeity(), quorin::DnDDeity::actions{}.getDeityFrom(name),
                             &UVLDeity::customDeity, &UVLDeity::deity),
                   &VLFeatureGroupItem::deity);
 }

@@ -102,6 +102,9 @@ public:
 /// True when the text is empty once blanks and tabs (not line breaks) are trimmed from its ends.
 bool isBlank(std::string_view text);
 
+/// Takes every shape sublayer off the view's layer; the other sublayers stay.
+void removeShapeLayers(platform::ui::View& view);
+
 /// Colours `bar`: translucent, one appearance as its standard, scroll-edge and compact appearance,
 /// transparent for the clear colour, else opaque in `backgroundColor` with the shadow in the same
 /// colour; title and large title in `titleColor`, white when none is given.

@@ -7,6 +7,8 @@
 #include "kit/dark_appearance.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/navigation_bar.h"
+#include "platform/ui/shape_layer.h"
+#include "platform/ui/view.h"
 
 namespace vlo {
 
@@ -53,6 +55,10 @@ std::optional<Color> VLO::actions::interpolate(const Color& color1, const Color&
 
 bool isBlank(std::string_view text) {
   return platform::foundation::trimmingWhitespace(text).empty();
+}
+
+void removeShapeLayers(platform::ui::View& view) {
+  view.layer().removeSublayers<platform::ui::ShapeLayer>();
 }
 
 void setAppearance(platform::ui::NavigationBar& bar, const Color& backgroundColor,

@@ -8,15 +8,14 @@
 #include <optional>
 #include <utility>
 
+#include "pages/vlo_page.h"
 #include "pages/vlo_page_button.h"
+#include "pages/vlo_pane.h"
 #include "pages/vlo_pane_constraint_options.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/forward.h"
 
 namespace vlo {
-
-class VLOPage;
-class VLOPane;
 
 /// A page's pane and the area it fills. The form owns the pane; one without an area is dropped.
 using VLOPaneRequest = std::pair<std::optional<VLOPaneConstraintOptions>, std::unique_ptr<VLOPane>>;

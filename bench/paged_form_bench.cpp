@@ -63,6 +63,7 @@ public:
     if (pageIndex % 2 == 0) {
       auto list = std::make_unique<VLOListPane>(colorOf(pageIndex), true);
       list->delegate = &rows_;
+      list->refreshList();
       return {VLOPaneConstraintOptions::padded, std::move(list)};
     }
     auto wrapping = std::make_unique<VLOWrappingListPane>();

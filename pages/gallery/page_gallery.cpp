@@ -1,5 +1,5 @@
-// Renders the paged form's pages and its page control on the phone and the tablet, in light and
-// dark appearance, offscreen into PNG files: page_gallery <output folder>.
+// Renders the paged form's pages (with the list and wrapping-list panes) and its page control on the phone
+// and the tablet, in light and dark appearance, offscreen into PNG files: page_gallery <output folder>.
 
 #include <filesystem>
 #include <iostream>
@@ -11,10 +11,12 @@
 
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"
+#include "pages/vlo_list_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_pages_delegate.h"
+#include "pages/vlo_wrapping_list_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/animator.h"
@@ -72,7 +74,24 @@ public:
   void VLOPagesMenuPressed() override {}
   void VLOPagesButtonPressed(std::int64_t, VLOPageButton) override {}
   std::int64_t VLOPagesNumberOfPages() override { return static_cast<std::int64_t>(kPages.size()); }
-  VLOPaneRequest VLOPagesPaneFor(std::int64_t) override { return {}; }
+  // The second page lists features, the third offers skills.
+  VLOPaneRequest VLOPagesPaneFor(std::int64_t pageIndex) override {
+    if (pageIndex == 1) {
+      auto list = std::make_unique<VLOListPane>(colorOf(pageIndex), true);
+      list->delegate = &rows_;
+      list->refreshList();
+      list->updateStatusWith("2 chosen");
+      return {VLOPaneConstraintOptions::padded, std::move(list)};
+    }
+    if (pageIndex == 2) {
+      auto skills = std::make_unique<VLOWrappingListPane>();
+      skills->setUpWrappingListFor({"Acrobatics", "Arcana", "Athletics", "History", "Insight", "Stealth"},
+                                   colorOf(pageIndex).darkened(40));
+      skills->showStatus(false);
+      return {VLOPaneConstraintOptions::full, std::move(skills)};
+    }
+    return {};
+  }
   std::unique_ptr<VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override {
     const PageRow& row = kPages[static_cast<std::size_t>(pageIndex)];
     auto page = std::make_unique<VLOPage>();
@@ -95,10 +114,28 @@ public:
   void VLOPagesBackPressed() override {}
 
 private:
+  class Rows : public VLOListPaneDelegate {
+  public:
+    std::optional<std::int64_t> VLOListPaneNumberOfItems(VLOListPane&) override { return 3; }
+    std::optional<VLOListPaneItem> VLOListPaneItemFor(VLOListPane&, std::int64_t index) override {
+      const std::vector<std::string> titles{"Rage", "Unarmored Defense", "Reckless Attack"};
+      return VLOListPaneItem{titles[static_cast<std::size_t>(index)],
+                             "Level " + std::to_string(index + 1),
+                             index == 1 ? std::optional<std::string>("AC") : std::nullopt,
+                             index == 2 ? std::optional(VLOIcons(VLOIcons::information).template_())
+                                        : std::nullopt,
+                             Color::white(),
+                             Color::fromRgb255(53, 65, 71),
+                             1.0};
+    }
+    void VLOListPanePressedFor(VLOListPane&, std::int64_t) override {}
+  };
+
   static Color colorOf(std::int64_t pageIndex) {
     const auto& colors = VLO::constants::stdColors();
     return colors[static_cast<std::size_t>(pageIndex) % colors.size()];
   }
+  Rows rows_;
 };
 
 // The application's window, which gives every page its width.

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "kit/quorin_buttons.h"
 #include "kit/quorin_views.h"
+#include "kit/view_transition_singleton.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_control.h"
 #include "pages/vlo_pages_delegate.h"
@@ -118,6 +120,12 @@ public:
     events.push_back("current " + std::to_string(currentPage));
   }
   void VLOPagePageControlTotalPressed() override { calls.emplace_back("total pressed"); }
+  void VLOPagesStatusPressed(VLOPage& page) override {
+    calls.push_back("status " + std::to_string(page.tag()));
+  }
+  void VLOPagesTitleSubtitlePressed(VLOPage& page) override {
+    calls.push_back("title pressed " + std::to_string(page.tag()));
+  }
 };
 
 // The application's window gives the pages their width.
@@ -361,7 +369,9 @@ TEST_F(VLOPagesTest, PagePressesAndBannersGoThroughTheForm) {
                       std::nullopt, false);
   dynamic_cast<platform::ui::Button*>(page->buttonStack->arrangedSubviews()[1])
       ->sendActions(ControlEvent::touchUpInside);
-  EXPECT_EQ(host.calls, Strings{"button 1 doubleTextRight"});
+  page->status->sendActions(ControlEvent::touchUpInside);
+  form.titleSubtitlePressedwith(*page);
+  EXPECT_EQ(host.calls, (Strings{"button 1 doubleTextRight", "status 1", "title pressed 1"}));
   page->showBannerTitle("Saved");
   time.advance(0.5);
   form.hideEditingBanners();
@@ -383,6 +393,13 @@ TEST_F(VLOPagesTest, SizeChangesPinThePagesToTheNewWindowWidth) {
   form.layoutIfNeeded();
   EXPECT_DOUBLE_EQ(form.getPageAt(1)->frame().width(), 600);
   EXPECT_DOUBLE_EQ(form.scrollview->contentOffset().x, 600);
+  // A size transition pins the pages again without moving the offset.
+  windowDelegate.windowView->setFrame(Rect(0, 0, 500, 800));
+  ViewTransitionSingleton::shared().post({500, 800});
+  time.runUntilIdle();
+  form.layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(form.getPageAt(2)->frame().width(), 500);
+  EXPECT_EQ(form.constraintsBox.size(), 3u);
 }
 
 } // namespace

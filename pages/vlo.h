@@ -83,6 +83,73 @@ public:
     std::optional<platform::graphics::Color> interpolate(const platform::graphics::Color& color1,
                                                          const platform::graphics::Color& color2,
                                                          double percent) const;
+
+    // Device and app facts.
+
+    /// True exactly when the device's model is "iPad".
+    bool isIPad() const;
+    /// The bundle name ("Velmora"); the empty text when there is none.
+    std::string getAppName() const;
+    /// "short version (build)", such as "2.4 (118)"; a missing value reads as the empty text.
+    std::string getVersion() const;
+    /// The documents folder.
+    std::string getDocDir() const;
+    /// (0, 0, screen width − 64, screen height × 0.516 − 16) in points.
+    platform::graphics::Rect onboardLargestFrame() const;
+    /// Screen height × 0.516 − 16.
+    double onboardLargestHeight() const;
+    /// The width in points that a one-line label in `font` needs for `string`.
+    double getTextWidth(std::string_view string, const platform::graphics::Font& font) const;
+    double distance(platform::graphics::Point first, platform::graphics::Point second) const;
+
+    // Images, data and links. Every completion is called exactly once, before the call returns.
+
+    /// The image the data decodes to; none for no data or data that is not an image.
+    std::optional<platform::graphics::Image>
+    getImageFrom(const std::optional<platform::foundation::Data>& data) const;
+    /// JPEG data at the best quality; logs "returning picture data", or "Picture Error" and gives
+    /// none when the image cannot be encoded.
+    void getDataFrom(const platform::graphics::Image& image,
+                     const std::function<void(std::optional<platform::foundation::Data>)>& completion) const;
+    /// The whole content of a local file named by a "file:" URL. Any other URL, or a file that
+    /// cannot be read, logs "couldnt get data at url" and gives none.
+    void getDataFrom(const std::string& url,
+                     const std::function<void(std::optional<platform::foundation::Data>)>& completion) const;
+    /// Opens an http, https or mailto link with the desktop. Text that is not a URL gives false;
+    /// any other scheme is refused, logged, and gives false.
+    void viewLink(const std::string& url, const std::function<void(bool)>& completion) const;
+
+    // Dates, in the local time zone and the Gregorian calendar.
+
+    /// The local date of those components (absent ones take the calendar's first: year 1, January,
+    /// day 1, midnight); the current date when they name no valid date.
+    platform::foundation::Date createDateFrom(std::optional<std::int64_t> y, std::optional<std::int64_t> mo,
+                                              std::optional<std::int64_t> d, std::optional<std::int64_t> h,
+                                              std::optional<std::int64_t> mi) const;
+    /// [month, day, year].
+    std::vector<std::int64_t> getMDYArrayFrom(platform::foundation::Date date) const;
+    /// [hour, minute, second].
+    std::vector<std::int64_t> getTimeArrayFrom(platform::foundation::Date date) const;
+    /// 1 for Sunday to 7 for Saturday.
+    std::int64_t getDOWFrom(platform::foundation::Date date) const;
+
+    // Index lookups.
+
+    /// The first position whose text equals `value` once both are lower-cased.
+    std::optional<std::int64_t> getIndexFor(std::string_view value,
+                                            const std::vector<std::string>& inArray) const;
+    std::optional<std::int64_t> getIndexFor(std::int64_t num, const std::vector<std::int64_t>& inArray) const;
+
+    // PDF: one page per image, each page the image's size in points with the image filling it.
+
+    /// None for a list without images or with an image of no size.
+    std::optional<platform::foundation::Data>
+    createPDFFrom(const std::vector<platform::graphics::Image>& pages) const;
+    /// Writes the data to name + ".pdf" in the documents folder, replacing a file of that name.
+    /// The name is made one plain file name first (a name with nothing usable gets a generated
+    /// one). Gives (true, the file) or, logging the reason, (false, none).
+    std::pair<bool, std::optional<std::filesystem::path>> savePDF(const platform::foundation::Data& data,
+                                                                  std::string_view name) const;
   };
 
   struct constants {
@@ -101,6 +168,9 @@ public:
 
 /// True when the text is empty once blanks and tabs (not line breaks) are trimmed from its ends.
 bool isBlank(std::string_view text);
+
+/// Takes every shape sublayer off the view's layer; the other sublayers stay.
+void removeShapeLayers(platform::ui::View& view);
 
 /// Colours `bar`: translucent, one appearance as its standard, scroll-edge and compact appearance,
 /// transparent for the clear colour, else opaque in `backgroundColor` with the shadow in the same

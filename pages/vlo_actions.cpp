@@ -1,28 +1,25 @@
-// Appearance and colours, and the helpers over platform types.
+// Appearance, colours, device and app facts, images, data, links, dates, index lookups and PDF
+// making (the kit's operations that every library's utility namespace shares), and the helpers
+// over platform types.
 
 #include "pages/vlo.h"
 
-#include <cmath>
-
 #include "kit/dark_appearance.h"
+#include "kit/library_actions.h"
 #include "platform/foundation/text.h"
+#include "platform/graphics/pdf_writer.h"
 #include "platform/ui/navigation_bar.h"
+#include "platform/ui/shape_layer.h"
+#include "platform/ui/view.h"
 
 namespace vlo {
 
+using platform::foundation::Data;
+using platform::foundation::Date;
 using platform::graphics::Color;
-
-namespace {
-
-// A component × 255 truncated toward zero; none when it is not a number that fits.
-std::optional<std::int64_t> component255(double component) {
-  const double scaled = std::trunc(component * 255);
-  constexpr double kLimit = 9.2e18; // inside the 64-bit range with room to spare
-  if (!std::isfinite(scaled) || std::abs(scaled) > kLimit) return std::nullopt;
-  return static_cast<std::int64_t>(scaled);
-}
-
-} // namespace
+using platform::graphics::Image;
+using platform::graphics::Point;
+using platform::graphics::Rect;
 
 // The kit built into this library holds the one light-or-dark rule that every library follows.
 bool VLO::actions::isDarkMode() const {
@@ -30,29 +27,110 @@ bool VLO::actions::isDarkMode() const {
 }
 
 std::optional<VLO::ColorComponents> VLO::actions::rgbFor(const Color& color) const {
-  const auto red = component255(color.red());
-  const auto green = component255(color.green());
-  const auto blue = component255(color.blue());
-  const auto alpha = component255(color.alpha());
-  if (!red || !green || !blue || !alpha) return std::nullopt;
-  return ColorComponents{*red, *green, *blue, *alpha, {*red, *green, *blue}};
+  const auto rgba = library_actions::rgba255(color);
+  if (!rgba) return std::nullopt;
+  const auto [red, green, blue, alpha] = *rgba;
+  return ColorComponents{red, green, blue, alpha, {red, green, blue}};
 }
 
 std::optional<Color> VLO::actions::interpolate(const Color& color1, const Color& color2,
                                                double percent) const {
-  if (!(percent >= 0 && percent <= 1)) return std::nullopt;
-  const auto first = rgbFor(color1);
-  const auto second = rgbFor(color2);
-  if (!first || !second) return std::nullopt;
-  const auto mix = [percent](std::int64_t from, std::int64_t to) {
-    return ((1 - percent) * static_cast<double>(from) + percent * static_cast<double>(to)) / 255;
-  };
-  return Color(mix(first->red, second->red), mix(first->green, second->green), mix(first->blue, second->blue),
-               1.0);
+  return library_actions::interpolate(color1, color2, percent);
+}
+
+bool VLO::actions::isIPad() const {
+  return library_actions::isIPad();
+}
+
+std::string VLO::actions::getAppName() const {
+  return library_actions::appName();
+}
+
+std::string VLO::actions::getVersion() const {
+  return library_actions::version();
+}
+
+std::string VLO::actions::getDocDir() const {
+  return library_actions::documentsFolder();
+}
+
+Rect VLO::actions::onboardLargestFrame() const {
+  return library_actions::onboardLargestFrame();
+}
+
+double VLO::actions::onboardLargestHeight() const {
+  return library_actions::onboardLargestHeight();
+}
+
+double VLO::actions::getTextWidth(std::string_view string, const platform::graphics::Font& font) const {
+  return library_actions::textWidth(string, font);
+}
+
+double VLO::actions::distance(Point first, Point second) const {
+  return library_actions::distance(first, second);
+}
+
+std::optional<Image> VLO::actions::getImageFrom(const std::optional<Data>& data) const {
+  return library_actions::imageFrom(data);
+}
+
+void VLO::actions::getDataFrom(const Image& image,
+                               const std::function<void(std::optional<Data>)>& completion) const {
+  library_actions::jpegDataFrom(image, completion);
+}
+
+void VLO::actions::getDataFrom(const std::string& url,
+                               const std::function<void(std::optional<Data>)>& completion) const {
+  library_actions::dataFromUrl(url, completion);
+}
+
+void VLO::actions::viewLink(const std::string& url, const std::function<void(bool)>& completion) const {
+  library_actions::viewLink(url, completion);
+}
+
+Date VLO::actions::createDateFrom(std::optional<std::int64_t> y, std::optional<std::int64_t> mo,
+                                  std::optional<std::int64_t> d, std::optional<std::int64_t> h,
+                                  std::optional<std::int64_t> mi) const {
+  return library_actions::createDate(y, mo, d, h, mi);
+}
+
+std::vector<std::int64_t> VLO::actions::getMDYArrayFrom(Date date) const {
+  return library_actions::monthDayYear(date);
+}
+
+std::vector<std::int64_t> VLO::actions::getTimeArrayFrom(Date date) const {
+  return library_actions::hourMinuteSecond(date);
+}
+
+std::int64_t VLO::actions::getDOWFrom(Date date) const {
+  return library_actions::dayOfWeek(date);
+}
+
+std::optional<std::int64_t> VLO::actions::getIndexFor(std::string_view value,
+                                                      const std::vector<std::string>& inArray) const {
+  return library_actions::indexOf(value, inArray);
+}
+
+std::optional<std::int64_t> VLO::actions::getIndexFor(std::int64_t num,
+                                                      const std::vector<std::int64_t>& inArray) const {
+  return library_actions::indexOf(num, inArray);
+}
+
+std::optional<Data> VLO::actions::createPDFFrom(const std::vector<Image>& pages) const {
+  return platform::graphics::pdfFromImages(pages);
+}
+
+std::pair<bool, std::optional<std::filesystem::path>> VLO::actions::savePDF(const Data& data,
+                                                                            std::string_view name) const {
+  return library_actions::savePDF(data, name);
 }
 
 bool isBlank(std::string_view text) {
   return platform::foundation::trimmingWhitespace(text).empty();
+}
+
+void removeShapeLayers(platform::ui::View& view) {
+  view.layer().removeSublayers<platform::ui::ShapeLayer>();
 }
 
 void setAppearance(platform::ui::NavigationBar& bar, const Color& backgroundColor,

@@ -1,12 +1,16 @@
 #include "pages/vlo.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/foundation/log.h"
 #include "platform/ui/navigation_bar.h"
 
 namespace vlo {
@@ -104,6 +108,85 @@ TEST(VLOConstantsTest, FixedLists) {
   EXPECT_EQ(characters[25], "Z");
   EXPECT_EQ(characters[26], "0");
   EXPECT_EQ(characters.back(), "9");
+}
+
+} // namespace
+} // namespace vlo
+
+namespace vlo {
+namespace {
+
+using platform::foundation::Data;
+using platform::foundation::LogCapture;
+using platform::graphics::Image;
+
+TEST(VLOActionsTest, IndexLookupsIgnoreLetterCaseOfTexts) {
+  const VLO::actions actions;
+  EXPECT_EQ(actions.getIndexFor("fire", std::vector<std::string>{"Cold", "FIRE", "fire"}), 1);
+  EXPECT_EQ(actions.getIndexFor("acid", std::vector<std::string>{"Cold"}), std::nullopt);
+  EXPECT_EQ(actions.getIndexFor(std::int64_t{3}, std::vector<std::int64_t>{1, 3, 3}), 1);
+  EXPECT_EQ(actions.getIndexFor(std::int64_t{4}, std::vector<std::int64_t>{}), std::nullopt);
+}
+
+TEST(VLOActionsTest, DatesReadBackTheirComponents) {
+  const VLO::actions actions;
+  const auto date = actions.createDateFrom(2024, 2, 29, 13, 45);
+  EXPECT_EQ(actions.getMDYArrayFrom(date), (std::vector<std::int64_t>{2, 29, 2024}));
+  EXPECT_EQ(actions.getTimeArrayFrom(date), (std::vector<std::int64_t>{13, 45, 0}));
+  EXPECT_EQ(actions.getDOWFrom(date), 5); // a Thursday
+}
+
+TEST(VLOActionsTest, LinksOtherThanWebAndMailAreRefused) {
+  const VLO::actions actions;
+  LogCapture capture;
+  std::vector<bool> opened;
+  actions.viewLink("", [&](bool done) { opened.push_back(done); });
+  actions.viewLink("javascript:alert(1)", [&](bool done) { opened.push_back(done); });
+  EXPECT_EQ(opened, (std::vector<bool>{false, false}));
+  EXPECT_EQ(capture.lines(),
+            std::vector<std::string>{"refused to open a link with the scheme \"javascript\""});
+}
+
+// Points the documents folder at a fresh temporary folder for one test.
+class VLOPdfTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    if (const char* old = std::getenv("VELMORA_DATA_DIR")) previous_ = old;
+    folder_ = std::filesystem::temp_directory_path() /
+              ("vlo-pdf-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    std::filesystem::remove_all(folder_);
+    setenv("VELMORA_DATA_DIR", folder_.c_str(), 1);
+  }
+  void TearDown() override {
+    if (previous_) {
+      setenv("VELMORA_DATA_DIR", previous_->c_str(), 1);
+    } else {
+      unsetenv("VELMORA_DATA_DIR");
+    }
+    std::filesystem::remove_all(folder_);
+  }
+
+  std::filesystem::path folder_;
+  std::optional<std::string> previous_;
+};
+
+TEST_F(VLOPdfTest, PagesBecomeADocumentSavedInsideTheDocumentsFolder) {
+  const VLO::actions actions;
+  EXPECT_EQ(actions.createPDFFrom({}), std::nullopt);
+  const auto pdf = actions.createPDFFrom({Image::filled(Color::black())});
+  ASSERT_TRUE(pdf.has_value());
+  ASSERT_GE(pdf->size(), 4u);
+  EXPECT_EQ(std::string(pdf->begin(), pdf->begin() + 4), "%PDF");
+  const std::filesystem::path documents = actions.getDocDir();
+  std::filesystem::create_directories(documents);
+  for (const std::string name : {"Map", "../Map", "/tmp/Map"}) {
+    const auto [saved, url] = actions.savePDF(*pdf, name);
+    ASSERT_TRUE(saved) << name;
+    ASSERT_TRUE(url.has_value());
+    EXPECT_EQ(url->parent_path(), documents) << name;
+    EXPECT_TRUE(std::filesystem::exists(*url));
+  }
+  EXPECT_TRUE(std::filesystem::exists(documents / "Map.pdf"));
 }
 
 } // namespace

@@ -25,6 +25,9 @@ public:
 
   /// Gives the pane's text or number control the keyboard; panes without one do nothing.
   virtual void beginEditing() {}
+  /// Runs after every layout of the form: a text box pane that grew while editing goes back to
+  /// the height it had before; other panes do nothing.
+  virtual void restoreOriginalHeight() {}
 
 private:
   VLOPaneEditingDelegate* editingDelegate_ = nullptr;

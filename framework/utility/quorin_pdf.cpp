@@ -3,22 +3,18 @@
 
 #include "framework/utility/quorin.h"
 
-#include "platform/foundation/file_paths.h"
+#include "kit/library_actions.h"
 #include "platform/foundation/log.h"
-#include "platform/foundation/random_source.h"
 #include "platform/graphics/pdf_writer.h"
 #include "platform/ui/main_queue.h"
 
-#include <cstdio>
 #include <deque>
-#include <system_error>
 #include <utility>
 
 #include <QBuffer>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace quorin {
 
@@ -33,7 +29,6 @@ using Completion = std::function<void(std::optional<Data>)>;
 
 // At 72 dots per inch one unit of the painter is one point, the unit of image sizes.
 constexpr int kPointsPerInch = 72;
-constexpr std::string_view kPdfExtension = ".pdf";
 
 bool hasPageSize(const Image& image) {
   return image.size().width >= 1 && image.size().height >= 1;
@@ -102,13 +97,6 @@ void continueDocument(const std::shared_ptr<GrowingDocument>& document, bool pre
   MainQueue::main().async([document, rendered] { continueDocument(document, rendered); });
 }
 
-std::string generatedFileName() {
-  const auto suffix = foundation::RandomSource::standard().uniform(0x1'0000'0000ULL);
-  char hex[9];
-  std::snprintf(hex, sizeof hex, "%08llx", static_cast<unsigned long long>(suffix));
-  return std::string("Document ") + hex;
-}
-
 } // namespace
 
 std::optional<Data> Quorin::actions::createPDFFrom(const std::vector<Image>& pages) const {
@@ -138,25 +126,7 @@ void Quorin::actions::createNewPDFFrom(const std::vector<Image>& pages,
 
 std::pair<bool, std::optional<std::filesystem::path>> Quorin::actions::savePDF(const Data& data,
                                                                                std::string_view name) const {
-  const std::filesystem::path folder = foundation::documentsDirectory();
-  std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) return {false, std::nullopt};
-
-  // The name becomes one plain file name, so the file cannot land outside the documents folder.
-  std::optional<std::string> baseName = foundation::safeFileName(name);
-  if (!baseName) baseName = generatedFileName();
-  const std::filesystem::path file = folder / (*baseName + std::string(kPdfExtension));
-
-  QSaveFile output(QString::fromStdString(file.string()));
-  const bool written = output.open(QIODevice::WriteOnly) &&
-                       output.write(reinterpret_cast<const char*>(data.data()),
-                                    static_cast<qint64>(data.size())) == static_cast<qint64>(data.size()) &&
-                       output.commit();
-  if (!written) {
-    foundation::log(output.errorString().toStdString());
-    return {false, std::nullopt};
-  }
-  return {true, file};
+  return library_actions::savePDF(data, name);
 }
 
 } // namespace quorin

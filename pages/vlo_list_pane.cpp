@@ -1,0 +1,197 @@
+#include "pages/vlo_list_pane.h"
+
+#include "kit/kit_colors.h"
+#include "kit/library_nib.h"
+#include "kit/quorin_buttons.h"
+#include "kit/quorin_views.h"
+#include "pages/vlo.h"
+#include "pages/vlo_icons.h"
+#include "pages/vlo_list_pane_cell.h"
+#include "platform/ui/button.h"
+#include "platform/ui/label.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/table_view.h"
+
+namespace vlo {
+
+using platform::graphics::Color;
+using platform::graphics::Image;
+using platform::graphics::Rect;
+using platform::ui::ControlEvent;
+using platform::ui::IndexPath;
+using platform::ui::LayoutConstraint;
+using platform::ui::NibOwner;
+using platform::ui::TableView;
+using platform::ui::View;
+
+namespace {
+
+constexpr double kCornerRadius = 15;
+constexpr int kListDarkening = 10;
+constexpr double kStatusShownConstant = 44;
+constexpr double kStatusHiddenConstant = -16;
+constexpr double kStatusWidth = 160;
+constexpr double kStatusHeight = 32;
+constexpr double kStatusBottom = 6;
+
+} // namespace
+
+VLOListPane::VLOListPane(Rect frame) : VLOPane(frame) {
+  contentView = &loadContentView(*this, "VLOListPane", &VLOListPane::nib);
+  list->registerNib(
+      [](const std::string& reuse) -> platform::ui::TableViewCell* { return new VLOListPaneCell(reuse); },
+      cellIdentifier);
+  list->layer().setCornerRadius(kCornerRadius);
+  list->setDataSource(this);
+  list->setDelegate(this);
+  configureDarkMode();
+}
+
+VLOListPane::VLOListPane(const Color& color) : VLOListPane(Rect()) {
+  setColor(color);
+}
+
+VLOListPane::VLOListPane(const Color& color, bool showStatus) : VLOListPane(color) {
+  shouldShowStatus(showStatus);
+}
+
+std::vector<View*> VLOListPane::nib(const NibOwner& owner) {
+  auto* pane = owner.as<VLOListPane>();
+  auto* root = new View();
+  auto& table = root->add<TableView>();
+  auto& status = root->add<QuorinButton>();
+  for (View* view : std::initializer_list<View*>{&table, &status})
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+  // The list ends above the status button while it shows and runs under the pane's edge otherwise.
+  auto listBottom = root->bottomAnchor().constraintEqualTo(table.bottomAnchor(), kStatusShownConstant);
+  LayoutConstraint::activate({
+      table.topAnchor().constraintEqualTo(root->topAnchor()),
+      table.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+      table.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+      listBottom,
+      status.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+      status.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kStatusBottom),
+      status.widthAnchor().constraintEqualToConstant(kStatusWidth),
+      status.heightAnchor().constraintEqualToConstant(kStatusHeight),
+  });
+  if (pane == nullptr) return {root};
+  pane->list = &table;
+  pane->status = &status;
+  pane->statusConstraint = listBottom;
+  status.addTarget(pane, ControlEvent::touchUpInside, [pane](platform::ui::Control&) {
+    if (pane->delegate != nullptr) pane->delegate->VLOListPaneStatusPressedFor(*pane);
+  });
+  return {root};
+}
+
+void VLOListPane::configureDarkMode() {
+  const bool dark = VLO::actions().isDarkMode();
+  status->setTitleColor(dark ? Color::white() : Color::black());
+  status->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
+}
+
+void VLOListPane::layoutSubviews() {
+  VLOPane::layoutSubviews();
+  contentView->setFrame(bounds());
+  list->layer().setCornerRadius(kCornerRadius);
+}
+
+void VLOListPane::setColor(const Color& color) {
+  list->setBackgroundColor(color.darkened(kListDarkening));
+}
+
+void VLOListPane::setCanReorder(bool reorder) {
+  canReorder = reorder;
+  list->setEditing(reorder, false);
+}
+
+void VLOListPane::shouldShowStatus(bool show) {
+  status->setHidden(!show);
+  status->setAlpha(show ? 1 : 0);
+  if (!show) removeShapeLayers(*status);
+  statusConstraint->setConstant(show ? kStatusShownConstant : kStatusHiddenConstant);
+  list->setHidden(true);
+  list->setHidden(false);
+  for (View* view : std::initializer_list<View*>{list, contentView}) {
+    view->setNeedsLayout();
+    view->layoutIfNeeded();
+    view->update();
+  }
+  list->reloadSections({0}, TableView::RowAnimation::automatic);
+  list->reloadData();
+}
+
+void VLOListPane::updateStatusWith(const std::string& string) {
+  status->setTitle(string);
+}
+
+void VLOListPane::refreshList() {
+  list->reloadSections({0}, TableView::RowAnimation::automatic);
+}
+
+void VLOListPane::refreshListItemAt(std::int64_t index) {
+  if (index < 0 || index >= itemCount()) return;
+  list->reloadRows({IndexPath{0, index}}, TableView::RowAnimation::automatic);
+}
+
+std::int64_t VLOListPane::itemCount() {
+  if (delegate == nullptr) return 0;
+  return std::max<std::int64_t>(0, delegate->VLOListPaneNumberOfItems(*this).value_or(0));
+}
+
+const Image& VLOListPane::reorderImage() {
+  if (!myReorderImage_) myReorderImage_ = VLOIcons(VLOIcons::menu).template_();
+  return *myReorderImage_;
+}
+
+std::int64_t VLOListPane::numberOfRowsInSection(TableView&, std::int64_t) {
+  return itemCount();
+}
+
+platform::ui::TableViewCell* VLOListPane::cellForRowAt(TableView& tableView, IndexPath indexPath) {
+  auto& cell = tableView.dequeue<VLOListPaneCell>(cellIdentifier, indexPath);
+  cell.reorderImage = reorderImage();
+  const auto item = delegate == nullptr ? std::nullopt : delegate->VLOListPaneItemFor(*this, indexPath.row);
+  if (!item) return &cell;
+  if (item->detail) {
+    cell.setUp(item->detail, std::nullopt, item->backerColor, std::nullopt);
+  } else if (item->icon) {
+    cell.setUp(std::nullopt, item->icon, item->backerColor, item->textColor);
+  } else {
+    cell.setUp(std::nullopt, std::nullopt, item->backerColor, std::nullopt);
+  }
+  const std::int64_t row = indexPath.row;
+  cell.cover->setTag(row);
+  cell.rightDetailButton->setTag(row);
+  // A reused cell reports for the row it shows now.
+  cell.cover->removeTarget(this, static_cast<platform::ui::ControlEvents>(ControlEvent::touchUpInside));
+  cell.rightDetailButton->removeTarget(this,
+                                       static_cast<platform::ui::ControlEvents>(ControlEvent::touchUpInside));
+  cell.cover->addTarget(this, ControlEvent::touchUpInside, [this](platform::ui::Control& sender) {
+    if (delegate != nullptr) delegate->VLOListPanePressedFor(*this, sender.tag());
+  });
+  cell.rightDetailButton->addTarget(this, ControlEvent::touchUpInside, [this](platform::ui::Control& sender) {
+    if (delegate != nullptr) delegate->VLOListPaneDetailPressedFor(*this, sender.tag());
+  });
+  cell.title->setText(item->title);
+  cell.subtitle->setText(item->subtitle);
+  for (platform::ui::Label* label : {cell.title, cell.subtitle, cell.rightDetail})
+    label->setTextColor(item->textColor);
+  cell.backer->setBackgroundColor(item->backerColor);
+  cell.contentView()->setAlpha(item->alpha);
+  return &cell;
+}
+
+std::optional<double> VLOListPane::heightForRowAt(TableView&, IndexPath) {
+  return rowHeight;
+}
+
+bool VLOListPane::canMoveRowAt(TableView&, IndexPath) {
+  return canReorder;
+}
+
+void VLOListPane::moveRowAt(TableView&, IndexPath source, IndexPath destination) {
+  if (delegate != nullptr) delegate->VLOListPaneReorder(*this, source.row, destination.row);
+}
+
+} // namespace vlo

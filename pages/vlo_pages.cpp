@@ -1,0 +1,321 @@
+#include "pages/vlo_pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "kit/library_nib.h"
+#include "kit/view_transition_singleton.h"
+#include "pages/application_window.h"
+#include "pages/vlo.h"
+#include "pages/vlo_page.h"
+#include "pages/vlo_page_control.h"
+#include "pages/vlo_pages_delegate.h"
+#include "pages/vlo_pane.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/application.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/stack_view.h"
+
+namespace vlo {
+
+namespace foundation = platform::foundation;
+using platform::graphics::Point;
+using platform::graphics::Rect;
+using platform::ui::LayoutConstraint;
+using platform::ui::MainQueue;
+using platform::ui::NibOwner;
+using platform::ui::View;
+
+namespace {
+
+constexpr double kPageControlHeight = 44;
+
+bool isFlat(platform::ui::DeviceOrientation orientation) {
+  return orientation == platform::ui::DeviceOrientation::faceUp ||
+         orientation == platform::ui::DeviceOrientation::faceDown;
+}
+
+} // namespace
+
+VLOPages::VLOPages(Rect frame) : View(frame) {
+  contentView = &loadContentView(*this, "VLOPages", &VLOPages::nib);
+  scrollview->setDelegate(this);
+  scrollview->setAlwaysBounceVertical(false);
+  slider->delegate = this;
+  QPointer<VLOPages> self(this);
+  const auto alive = foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });
+  rotationObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
+      platform::ui::Application::deviceOrientationDidChangeNotification, nullptr,
+      [self](const foundation::Notification&) {
+        if (self) self->rotated();
+      },
+      alive);
+  auto& transitions = ViewTransitionSingleton::shared();
+  transitionObserver_ = transitions.notificationCenter().addObserver(
+      transitions.notification, nullptr,
+      [self](const foundation::Notification&) {
+        if (self) self->ViewDidTransitionRectToSize();
+      },
+      alive);
+}
+
+VLOPages::~VLOPages() {
+  foundation::NotificationCenter::defaultCenter().removeObserver(rotationObserver_);
+  if (!transitionObserver_) {
+    foundation::log("failed to remove VLOPages transition observer");
+    return;
+  }
+  ViewTransitionSingleton::shared().notificationCenter().removeObserver(*transitionObserver_);
+  transitionObserver_.reset();
+}
+
+std::vector<View*> VLOPages::nib(const NibOwner& owner) {
+  auto* form = owner.as<VLOPages>();
+  auto* root = new View();
+  auto& scroll = root->add<platform::ui::ScrollView>();
+  scroll.setPagingEnabled(true);
+  scroll.setShowsHorizontalScrollIndicator(false);
+  auto& stack = scroll.add<platform::ui::StackView>();
+  stack.setAxis(platform::ui::LayoutAxis::horizontal);
+  stack.setAlignment(platform::ui::StackView::Alignment::fill);
+  // The stack's first element takes no width, so the pages fall on whole multiples of the width.
+  auto& leading = stack.add<View>();
+  LayoutConstraint::activate({leading.widthAnchor().constraintEqualToConstant(0)});
+  stack.addArrangedSubview(&leading);
+  auto& control = root->add<VLOPageControl>();
+  if (form == nullptr) return {root};
+  form->scrollview = &scroll;
+  form->stack = &stack;
+  form->slider = &control;
+  return {root};
+}
+
+void VLOPages::layoutSubviews() {
+  View::layoutSubviews();
+  const Rect area = bounds();
+  contentView->setFrame(area);
+  const double controlHeight = showsPageControl_ ? kPageControlHeight : 0;
+  const double pagesHeight = std::max(0.0, area.height() - controlHeight);
+  slider->setFrame(Rect(0, pagesHeight, area.width(), kPageControlHeight));
+  scrollview->setFrame(Rect(0, 0, area.width(), pagesHeight));
+  const double contentWidth = static_cast<double>(visiblePageCount()) * applicationWindowSize().width;
+  stack->setFrame(Rect(0, 0, contentWidth, pagesHeight));
+  scrollview->setContentSize({contentWidth, pagesHeight});
+  for (const QPointer<VLOPage>& page : pages_) {
+    if (VLOPane* pane = page ? page->getPane() : nullptr) pane->restoreOriginalHeight();
+  }
+}
+
+void VLOPages::setDelegate(VLOPagesDelegate* delegate) {
+  delegate_ = delegate;
+  buildPages();
+}
+
+void VLOPages::buildPages() {
+  if (delegate_ == nullptr) {
+    foundation::log("delegate is nil");
+    return;
+  }
+  visibility.assign(static_cast<std::size_t>(std::max<std::int64_t>(0, delegate_->VLOPagesNumberOfPages())),
+                    true);
+  // The old pages go on the next turn of the queue: the host may rebuild from a page's own press.
+  for (const QPointer<VLOPage>& page : pages_) {
+    if (!page) continue;
+    page->removeFromSuperview();
+    MainQueue::main().async([page] { delete page.data(); });
+  }
+  pages_.clear();
+  const std::int64_t count = delegate_->VLOPagesNumberOfPages();
+  const double width = applicationWindowSize().width;
+  for (std::int64_t index = 0; index < count; ++index) {
+    std::unique_ptr<VLOPage> made = delegate_->VLOPagesPageFor(index);
+    if (!made) {
+      foundation::log("failed to create VLOPage");
+      continue;
+    }
+    VLOPage* page = made.release();
+    page->setTag(index);
+    page->delegate = this;
+    auto pin = page->widthAnchor().constraintEqualToConstant(width);
+    LayoutConstraint::activate({pin});
+    constraintsBox.push_back(pin);
+    stack->addArrangedSubview(page);
+    pages_.emplace_back(page);
+    auto [options, pane] = delegate_->VLOPagesPaneFor(index);
+    if (pane) pane->setTag(index);
+    // The page takes a pane it can place; one without an area goes with `pane`.
+    if (options && pane) page->addAndConstrainTo(options, pane.release());
+  }
+  setNeedsLayout();
+}
+
+void VLOPages::shouldShowPageControl(bool show) {
+  showsPageControl_ = show;
+  slider->setHidden(!show);
+  setNeedsLayout();
+}
+
+void VLOPages::goTo(std::optional<std::int64_t> page) {
+  if (!page) {
+    foundation::log("goTo(page:) guard");
+    return;
+  }
+  scrollToVisiblePosition(*page);
+}
+
+void VLOPages::scrollToVisiblePosition(std::int64_t position) {
+  const double width = scrollview->bounds().width();
+  scrollview->setContentOffset(Point{static_cast<double>(position) * width, 0}, true);
+}
+
+VLOPage* VLOPages::getPageAt(std::int64_t index) const {
+  if (index < 0 || index >= static_cast<std::int64_t>(visibility.size()) ||
+      index >= static_cast<std::int64_t>(pages_.size()))
+    return nullptr;
+  return pages_[static_cast<std::size_t>(index)];
+}
+
+void VLOPages::updatePageVisibility() {
+  for (std::size_t index = 0; index < visibility.size() && index < pages_.size(); ++index) {
+    if (pages_[index]) pages_[index]->setHidden(!visibility[index]);
+  }
+  layoutSubviews();
+}
+
+std::int64_t VLOPages::visiblePosition() const {
+  const double width = scrollview->bounds().width();
+  if (!(width > 0)) return 0;
+  return static_cast<std::int64_t>(std::floor(std::max(0.0, scrollview->contentOffset().x) / width));
+}
+
+double VLOPages::scrollFraction() const {
+  const double width = scrollview->bounds().width();
+  if (!(width > 0)) return 0;
+  return std::max(0.0, scrollview->contentOffset().x) / width - static_cast<double>(visiblePosition());
+}
+
+std::int64_t VLOPages::visiblePageCount() const {
+  const auto shown = std::count(visibility.begin(), visibility.end(), true);
+  return std::min<std::int64_t>(shown, static_cast<std::int64_t>(pages_.size()));
+}
+
+std::int64_t VLOPages::pageOfVisiblePosition(std::int64_t position) const {
+  std::int64_t seen = 0;
+  for (std::size_t index = 0; index < visibility.size() && index < pages_.size(); ++index) {
+    if (!visibility[index]) continue;
+    if (seen == position) return static_cast<std::int64_t>(index);
+    ++seen;
+  }
+  return static_cast<std::int64_t>(std::min(visibility.size(), pages_.size())) - 1;
+}
+
+std::int64_t VLOPages::currentPage() const {
+  const std::int64_t position = visiblePosition();
+  return pageOfVisiblePosition(scrollFraction() < 0.5 ? position : position + 1);
+}
+
+void VLOPages::scrollViewDidScroll(platform::ui::ScrollView& scrollView) {
+  if (&scrollView != scrollview) return;
+  if (delegate_ != nullptr) delegate_->VLOPagesCurrentPage(currentPage());
+  endEditing();
+  updateColor();
+}
+
+void VLOPages::hideEditingBanners() {
+  for (const QPointer<VLOPage>& page : pages_) {
+    if (page) page->hideEditingBanner();
+  }
+}
+
+void VLOPages::pageButtonPressedWith(VLOPage& page, VLOPageButton type) {
+  if (delegate_ != nullptr) delegate_->VLOPagesButtonPressed(page.tag(), type);
+}
+
+void VLOPages::titleSubtitlePressedwith(VLOPage& page) {
+  if (delegate_ != nullptr) delegate_->VLOPagesTitleSubtitlePressed(page);
+}
+
+void VLOPages::statusPressedFor(VLOPage& pane) {
+  if (delegate_ != nullptr) delegate_->VLOPagesStatusPressed(pane);
+}
+
+void VLOPages::VLOPaneMoveLeft() {
+  const std::int64_t position = visiblePosition();
+  if (position == 0) {
+    foundation::log("VLOPaneMoveLeft guard");
+    return;
+  }
+  movePaneFocus(position - 1, "VLOPaneMoveLeft");
+}
+
+void VLOPages::VLOPaneMoveRight() {
+  const std::int64_t position = visiblePosition();
+  if (position >= visiblePageCount() - 1) {
+    foundation::log("VLOPaneMoveRight guard");
+    return;
+  }
+  movePaneFocus(position + 1, "VLOPaneMoveRight");
+}
+
+void VLOPages::movePaneFocus(std::int64_t position, const char* name) {
+  scrollToVisiblePosition(position);
+  VLOPage* page = getPageAt(pageOfVisiblePosition(position));
+  if (page == nullptr) {
+    foundation::log(std::string(name) + " getPageAt(index:) guard");
+    return;
+  }
+  VLOPane* pane = page->getPane();
+  const auto type = page->getPaneType();
+  if (pane == nullptr || !type) {
+    foundation::log(std::string(name) + " getPane/getPaneType guard");
+    return;
+  }
+  if (!isEditingPane(*type)) {
+    foundation::log("moving to " + std::string(rawValue(*type)));
+    return;
+  }
+  MainQueue::main().asyncAfter(focusDelay, [target = QPointer<VLOPane>(pane)] {
+    if (target) target->beginEditing();
+  });
+}
+
+void VLOPages::ViewDidTransitionRectToSize() {
+  QPointer<VLOPages> self(this);
+  MainQueue::main().async([self] {
+    if (self) self->pinPageWidths();
+  });
+}
+
+void VLOPages::rotated() {
+  const platform::ui::Application* application = platform::ui::Application::shared();
+  if (application != nullptr && isFlat(application->deviceOrientation())) return;
+  const std::int64_t position = visiblePosition();
+  LayoutConstraint::deactivate(constraintsBox);
+  constraintsBox.clear();
+  QPointer<VLOPages> self(this);
+  MainQueue::main().async([self, position] {
+    if (!self) return;
+    self->pinPageWidths();
+    self->layoutIfNeeded();
+    self->scrollToVisiblePosition(position);
+  });
+}
+
+void VLOPages::pinPageWidths() {
+  LayoutConstraint::deactivate(constraintsBox);
+  constraintsBox.clear();
+  const double width = applicationWindowSize().width;
+  for (const QPointer<VLOPage>& page : pages_) {
+    if (!page) continue;
+    auto pin = page->widthAnchor().constraintEqualToConstant(width);
+    LayoutConstraint::activate({pin});
+    constraintsBox.push_back(pin);
+    page->layoutIfNeeded();
+  }
+  setNeedsLayout();
+}
+
+} // namespace vlo

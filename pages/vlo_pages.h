@@ -1,0 +1,145 @@
+#pragma once
+
+// The paged form on which the app's creators and editors are built: a row of pages side by side
+// in a horizontally scrolling view, one page per window width, with a page control and menu and
+// back buttons in the host's navigation bar. The host (`VLOPagesDelegate`) says how many pages
+// there are, builds each page and pane, answers the colour questions and hears every press.
+// While the user swipes, the form blends the colours of the two pages in view by the scroll
+// fraction and cross-fades them.
+//
+// Positions: the visible position counts shown pages from 0 (hidden pages take no room); the page
+// of a visible position is the host's index of that shown page.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <QPointer>
+
+#include "pages/vlo_page_control_delegate.h"
+#include "pages/vlo_page_delegate.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/graphics/color.h"
+#include "platform/graphics/image.h"
+#include "platform/ui/forward.h"
+#include "platform/ui/nib.h"
+#include "platform/ui/scroll_view_delegate.h"
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+class BarButtonItem;
+class LayoutConstraint;
+class ScrollView;
+class StackView;
+} // namespace platform::ui
+
+namespace vlo {
+
+class VLOPage;
+class VLOPageControl;
+class VLOPagesDelegate;
+
+class VLOPages : public platform::ui::View,
+                 public platform::ui::ScrollViewDelegate,
+                 public VLOPageDelegate,
+                 public VLOPageControlDelegate {
+public:
+  /// How long after a pane move the new page's text or number pane takes the keyboard.
+  static constexpr double focusDelay = 0.375;
+
+  explicit VLOPages(platform::graphics::Rect frame = {});
+  ~VLOPages() override;
+
+  /// The "VLOPages" nib: the scroll view with its stack, and the page control.
+  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+
+  // Outlets, owned by the view tree under `contentView`.
+  platform::ui::View* contentView = nullptr;
+  platform::ui::ScrollView* scrollview = nullptr;
+  /// The pages in index order, after one leading element of no width.
+  platform::ui::StackView* stack = nullptr;
+  VLOPageControl* slider = nullptr;
+
+  /// The bar buttons the form installs on its host.
+  std::shared_ptr<platform::ui::BarButtonItem> menu;
+  std::shared_ptr<platform::ui::BarButtonItem> back;
+  /// The width constraints of the pages currently placed.
+  std::vector<std::shared_ptr<platform::ui::LayoutConstraint>> constraintsBox;
+  /// One flag per page index, true when the page is shown; read and written by the host, which
+  /// then calls `updateColor()` and `updatePageVisibility()`.
+  std::vector<bool> visibility;
+
+  VLOPagesDelegate* delegate() const { return delegate_; }
+  /// Observed, never owned. Every assignment builds all pages anew; none logs "delegate is nil"
+  /// and leaves the pages as they are.
+  void setDelegate(VLOPagesDelegate* delegate);
+
+  void shouldShowPageControl(bool show);
+  /// Scrolls, animated, to visible position `page`; none logs "goTo(page:) guard".
+  void goTo(std::optional<std::int64_t> page);
+  /// The page of host index `index`; none outside the pages built.
+  VLOPage* getPageAt(std::int64_t index) const;
+  /// Hides and shows the pages by `visibility`, then lays the form out at once.
+  void updatePageVisibility();
+  /// Colours the host's navigation bar and installs the menu and back buttons on it.
+  void setUpPagesOn(platform::ui::ViewController* controller);
+  void setLeftButtonToCancel();
+  void setLeftButtonToBack();
+  void hideEditingBanners();
+  /// Brings the page control and every colour up to date for the current scroll position.
+  void updateColor();
+
+  void menuPressed();
+  void backPressed();
+  /// Pins every page to the window's width again after a size change.
+  void ViewDidTransitionRectToSize();
+  /// Follows a turn of the device: pins the pages again and returns to the same visible position.
+  void rotated();
+
+  // Position terms, read from the scroll view.
+  std::int64_t visiblePosition() const;
+  double scrollFraction() const;
+  std::int64_t visiblePageCount() const;
+  /// The host index of the shown page at visible position `position`; the last index when there
+  /// is none (−1 without pages).
+  std::int64_t pageOfVisiblePosition(std::int64_t position) const;
+  std::int64_t currentPage() const;
+
+  void layoutSubviews() override;
+  void scrollViewDidScroll(platform::ui::ScrollView& scrollView) override;
+
+  // The pages' side (VLOPageDelegate).
+  void pageButtonPressedWith(VLOPage& page, VLOPageButton type) override;
+  void titleSubtitlePressedwith(VLOPage& page) override;
+  void statusPressedFor(VLOPage& pane) override;
+  void VLOPaneMoveLeft() override;
+  void VLOPaneMoveRight() override;
+
+  // The page control's side (VLOPageControlDelegate).
+  void VLOPageControlMoveLeft() override;
+  void VLOPageControlMoveRight() override;
+  void VLOPageControlThumbPressed() override;
+  void VLOPageControlTotalPagesPressed() override;
+
+private:
+  void buildPages();
+  void pinPageWidths();
+  void scrollToVisiblePosition(std::int64_t position);
+  void movePaneFocus(std::int64_t position, const char* name);
+  void setLeftButton(platform::graphics::Image image, const char* guardLine);
+  std::shared_ptr<platform::ui::BarButtonItem> barButton(platform::graphics::Image image,
+                                                         void (VLOPages::*action)());
+  void colorPage(std::int64_t index, const platform::graphics::Color& titleColor,
+                 const std::pair<platform::graphics::Color, platform::graphics::Color>& buttonColors);
+  void crossFade(std::int64_t current, std::int64_t next, double fraction);
+
+  VLOPagesDelegate* delegate_ = nullptr;
+  std::vector<QPointer<VLOPage>> pages_;
+  platform::ui::ViewController* host_ = nullptr;
+  bool showsPageControl_ = false;
+  std::optional<platform::foundation::ObserverToken> transitionObserver_;
+  platform::foundation::ObserverToken rotationObserver_;
+};
+
+} // namespace vlo

@@ -1,0 +1,50 @@
+#include "pages/vlo_thumb_slider.h"
+
+#include <string>
+
+#include "kit/kit_style.h"
+#include "pages/vlo.h"
+#include "pages/vlo_icons.h"
+#include "platform/ui/label.h"
+
+namespace vlo {
+
+using platform::graphics::Font;
+using platform::graphics::Rect;
+
+namespace {
+
+constexpr double kTrackHeight = 8;
+constexpr double kTrackRaise = 4;
+constexpr double kNumberShareOfThumb = 0.375;
+
+} // namespace
+
+VLOThumbSlider::VLOThumbSlider(Rect frame) : Slider(frame) {
+  thumbTextLabel = &add<platform::ui::Label>();
+  thumbTextLabel->setTextAlignment(platform::ui::TextAlignment::center);
+  thumbTextLabel->setUserInteractionEnabled(false);
+  thumbTextLabel->layer().setZPosition(layer().zPosition() + 1);
+  setThumbImage(VLOIcons(VLOIcons::vloThumb).template_());
+}
+
+Rect VLOThumbSlider::trackRect(const Rect& bounds) const {
+  Rect track = Slider::trackRect(bounds);
+  track.origin.y -= kTrackRaise;
+  track.size.height = kTrackHeight;
+  return track;
+}
+
+void VLOThumbSlider::layoutSubviews() {
+  Slider::layoutSubviews();
+  const Rect thumb = thumbRect(bounds(), trackRect(bounds()), value());
+  thumbTextLabel->setFrame(thumb);
+  thumbTextLabel->setTextColor(thumbTextColor);
+  const double size = thumb.size.height * kNumberShareOfThumb;
+  thumbTextLabel->setFont(
+      Font::named(VLO::actions().getBoldFontFamilyName(), size).value_or(Font::system(size)));
+  thumbTextLabel->setText(std::to_string(level));
+  applyStandardShadow(layer());
+}
+
+} // namespace vlo

@@ -1,0 +1,33 @@
+#pragma once
+
+// The page control's slider: a standard slider whose thumb carries a number, the one-based
+// position of the page on screen. The paged form sets `level`, the colours and the text colour
+// while the user swipes and then lays the slider out to show them.
+
+#include <cstdint>
+
+#include "platform/graphics/color.h"
+#include "platform/ui/slider.h"
+
+namespace platform::ui {
+class Label;
+}
+
+namespace vlo {
+
+class VLOThumbSlider : public platform::ui::Slider {
+public:
+  explicit VLOThumbSlider(platform::graphics::Rect frame = {});
+
+  /// The number on the thumb, owned by the slider and drawn over the thumb.
+  platform::ui::Label* thumbTextLabel = nullptr;
+  std::int64_t level = 19;
+  platform::graphics::Color thumbTextColor = platform::graphics::Color::white();
+
+  /// The standard track moved up by 4 points and 8 points high; x and width stay.
+  platform::graphics::Rect trackRect(const platform::graphics::Rect& bounds) const override;
+  /// Places the number over the thumb in the bold face at 3/8 of the thumb's height.
+  void layoutSubviews() override;
+};
+
+} // namespace vlo

@@ -18,7 +18,7 @@
 #include "alert/quorin_alert_button_list_view.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_collection_view.h"
-#include "alert/quorin_alert_number_pad.h"
+#include "kit/number_pad/quorin_alert_number_pad.h"
 #include "alert/quorin_alert_type.h"
 #include "alert/quorin_alert_view.h"
 #include "platform/foundation/attributed_string.h"

@@ -69,6 +69,7 @@ gallery: configure-test
 	./$(TEST_DIR)/framework/kit_gallery build/gallery/kit
 	cmake --build $(TEST_DIR) --target cards_gallery -j $(JOBS)
 	./$(TEST_DIR)/framework/cards_gallery build/gallery/cards
+	cmake --build $(TEST_DIR) --target pane_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/pane_gallery build/gallery/pages
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

@@ -32,6 +32,11 @@ double scoreRowHeight(const platform::ui::TableView& table) {
   return table.frame().height() / kScoreRows;
 }
 
+void reloadIfResized(platform::ui::TableView& table) {
+  if (table.numberOfSections() == 0 || table.rectForRow({0, 0}).height() != scoreRowHeight(table))
+    table.reloadData();
+}
+
 void moveScore(std::vector<std::int64_t>& stats, std::int64_t from, std::int64_t to) {
   const auto size = static_cast<std::int64_t>(stats.size());
   if (from < 0 || to < 0 || from >= size || to >= size) return;
@@ -62,6 +67,8 @@ void scheduleCompactAdaptation(std::function<bool()> alive, std::function<void()
 }
 
 ScorePaneContent::ScorePaneContent() {
+  const auto ink =
+      VLO::actions{}.isDarkMode() ? platform::graphics::Color::white() : platform::graphics::Color::black();
   auto& stack = add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setDistribution(platform::ui::StackView::Distribution::fillEqually);
@@ -71,6 +78,7 @@ ScorePaneContent::ScorePaneContent() {
     label->setTextAlignment(platform::ui::TextAlignment::center);
     label->setFont(
         platform::ui::FontLibrary::font(VLO::actions{}.getBoldFontFamilyName(), kAbilityLabelSize));
+    label->setTextColor(ink);
     stack.addArrangedSubview(label);
   }
   labels = &stack;

@@ -21,6 +21,9 @@ void setUpScoreTable(platform::ui::TableView& table, bool editing);
 /// A sixth of the table's height.
 double scoreRowHeight(const platform::ui::TableView& table);
 
+/// Reloads `table` when its rows no longer fill a sixth of its height each (its size changed).
+void reloadIfResized(platform::ui::TableView& table);
+
 /// Moves the value at `from` to `to`, the others closing up; out-of-range rows change nothing.
 void moveScore(std::vector<std::int64_t>& stats, std::int64_t from, std::int64_t to);
 

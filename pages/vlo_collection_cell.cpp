@@ -1,5 +1,7 @@
 #include "pages/vlo_collection_cell.h"
 
+#include "pages/vlo.h"
+
 namespace vlo {
 
 using platform::graphics::Rect;
@@ -12,6 +14,9 @@ VLOCollectionCell::VLOCollectionCell() {
   colorView = &contentView()->add<QuorinView>();
   iconView = &contentView()->add<platform::ui::ImageView>();
   iconView->setContentMode(platform::ui::ContentMode::scaleAspectFit);
+  // Template icons take the ink of the appearance, so they show on dark pages too.
+  iconView->setTintColor(VLO::actions{}.isDarkMode() ? platform::graphics::Color::white()
+                                                     : platform::graphics::Color::black());
 }
 
 void VLOCollectionCell::configure(const platform::graphics::Image& icon, bool isSelected) {

@@ -101,6 +101,8 @@ void VLOCustomStatPane::commonInit() {
 void VLOCustomStatPane::layoutSubviews() {
   View::layoutSubviews();
   contentView->setFrame(bounds());
+  contentView->layoutIfNeeded();
+  reloadIfResized(*table);
 }
 
 void VLOCustomStatPane::styleModeButtons() {

@@ -27,7 +27,7 @@ std::int64_t VLOIconPickerPane::itemCount() const {
 }
 
 void VLOIconPickerPane::configure(VLOCollectionCell& cell, std::int64_t item, bool isSelected) const {
-  cell.configure(shownIcons(includeCampaignIcons).at(static_cast<std::size_t>(item)).icon(), isSelected);
+  cell.configure(shownIcons(includeCampaignIcons).at(static_cast<std::size_t>(item)).template_(), isSelected);
 }
 
 void VLOIconPickerPane::tellDelegate(std::int64_t item) {

@@ -121,6 +121,7 @@ void VLOPointBuyStatPane::layoutSubviews() {
   contentView->layoutIfNeeded();
   plusTable->reloadData();
   minusTable->reloadData();
+  reloadIfResized(*statTable);
 }
 
 void VLOPointBuyStatPane::update(const Color& newColor) {

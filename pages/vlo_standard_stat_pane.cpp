@@ -60,6 +60,8 @@ void VLOStandardStatPane::commonInit() {
 void VLOStandardStatPane::layoutSubviews() {
   View::layoutSubviews();
   contentView->setFrame(bounds());
+  contentView->layoutIfNeeded();
+  reloadIfResized(*table);
 }
 
 std::int64_t VLOStandardStatPane::numberOfRowsInSection(TableView&, std::int64_t) {

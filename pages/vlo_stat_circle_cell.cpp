@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "kit/library_nib.h"
+#include "pages/vlo.h"
 #include "platform/foundation/assert.h"
+#include "platform/ui/font_library.h"
 
 namespace vlo {
 
@@ -16,6 +18,7 @@ namespace {
 constexpr std::string_view kNibName = "VLOStatCircleCell";
 constexpr double kCircleMargin = 6;
 constexpr double kCapsuleMargin = 12;
+constexpr double kTitleSize = 26;
 
 std::vector<View*> buildStatCircleCellNib(const platform::ui::NibOwner&) {
   auto* cell = new VLOStatCircleCell();
@@ -25,6 +28,8 @@ std::vector<View*> buildStatCircleCellNib(const platform::ui::NibOwner&) {
   auto& title = backer.add<platform::ui::Label>();
   title.setTranslatesAutoresizingMaskIntoConstraints(false);
   title.setTextAlignment(platform::ui::TextAlignment::center);
+  title.setTextColor(platform::graphics::Color::white());
+  title.setFont(platform::ui::FontLibrary::font(VLO::actions{}.getBoldFontFamilyName(), kTitleSize));
   LayoutConstraint::activate({
       backer.centerXAnchor().constraintEqualTo(content.centerXAnchor()),
       backer.centerYAnchor().constraintEqualTo(content.centerYAnchor()),

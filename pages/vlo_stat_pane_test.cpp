@@ -125,6 +125,19 @@ TEST_F(StatPaneTest, ANewDiceRuleChangesOnlyTheNextRoll) {
   EXPECT_TRUE(delegate.changes.empty());
 }
 
+TEST(StatPaneLayout, RowsFollowThePanesHeightAfterItIsPlaced) {
+  testing::PaneHost host;
+  auto& pane = host.window.add<VLOStatPane>();
+  host.settle();
+  pane.setFrame({0, 100, 390, 560});
+  host.settle();
+  for (platform::ui::TableView* table :
+       {pane.custom->table, pane.standard->table, pane.pointBuy->statTable, pane.pointBuy->plusTable}) {
+    ASSERT_GT(table->frame().height(), 0);
+    EXPECT_DOUBLE_EQ(table->rectForRow({0, 5}).height(), table->frame().height() / 6);
+  }
+}
+
 TEST_F(StatPaneTest, TheColourReachesEveryMethod) {
   const auto color = platform::graphics::Color::fromRgb255(51, 119, 204);
   pane.update(color);

@@ -72,6 +72,7 @@ gallery: configure-test
 	cmake --build $(TEST_DIR) --target tiles_gallery -j $(JOBS) && ./$(TEST_DIR)/framework/tiles_gallery build/gallery/cards
 	cmake --build $(TEST_DIR) --target viewers_gallery -j $(JOBS) && ./$(TEST_DIR)/framework/viewers_gallery build/gallery/cards
 	cmake --build $(TEST_DIR) --target page_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/page_gallery build/gallery/pages
+	cmake --build $(TEST_DIR) --target pane_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/pane_gallery build/gallery/pages
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

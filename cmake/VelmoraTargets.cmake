@@ -113,3 +113,24 @@ function(velmora_add_kit library)
   target_compile_definitions(${library} PRIVATE VELMORA_KIT_NAMESPACE=${ARG_NAMESPACE}
                                                 VELMORA_BUNDLE_IDENTIFIER="com.velmora.${library}")
 endfunction()
+
+# velmora_add_number_pad(<library> NAMESPACE <namespace> DELEGATE weak|strong [PUBLIC])
+# Builds the on-screen number pad (kit/number_pad/) into the library, inside the library's kit
+# namespace. A `strong` build keeps its delegate alive, a `weak` one only observes it. PUBLIC when
+# the library's own public headers name the pad, so that their users see the same build.
+function(velmora_add_number_pad library)
+  cmake_parse_arguments(ARG "PUBLIC" "NAMESPACE;DELEGATE" "" ${ARGN})
+  set(strong 0)
+  if(ARG_DELEGATE STREQUAL "strong")
+    set(strong 1)
+  elseif(NOT ARG_DELEGATE STREQUAL "weak")
+    message(FATAL_ERROR "velmora_add_number_pad: DELEGATE is weak or strong")
+  endif()
+  set(visibility PRIVATE)
+  if(ARG_PUBLIC)
+    set(visibility PUBLIC)
+  endif()
+  target_sources(${library} PRIVATE ${PROJECT_SOURCE_DIR}/kit/number_pad/quorin_alert_number_pad.cpp)
+  target_compile_definitions(${library} ${visibility} VELMORA_NUMBER_PAD_NAMESPACE=${ARG_NAMESPACE}
+                                                      VELMORA_NUMBER_PAD_STRONG_DELEGATE=${strong})
+endfunction()

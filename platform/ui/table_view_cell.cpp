@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPointer>
 
 #include "platform/graphics/font.h"
 #include "platform/ui/pan_gesture_recognizer.h"
@@ -81,6 +82,25 @@ private:
 };
 
 /// Three bars at the trailing edge of a row in editing mode; dragging it moves the row.
+namespace {
+
+// The three bars of the reorder handle, a subview of their own so that a cell restyling its
+// handle can take them away.
+class ReorderGrip : public View {
+public:
+  ReorderGrip() { setUserInteractionEnabled(false); }
+
+protected:
+  void draw(QPainter& painter, const Rect& rect) override {
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kMarkColor.toQColor());
+    for (int bar = -1; bar <= 1; ++bar)
+      painter.drawRect(QRectF(rect.midX() - 9, rect.midY() + bar * 6 - 1, 18, 2));
+  }
+};
+
+} // namespace
+
 class TableViewCell::ReorderControl : public View {
 public:
   explicit ReorderControl(TableViewCell& cell) : cell_(cell) {
@@ -90,18 +110,17 @@ public:
         table->reorderPanned(cell_, static_cast<PanGestureRecognizer&>(recognizer));
     });
     addGestureRecognizer(std::move(pan));
+    grip_ = &add<ReorderGrip>();
   }
 
-protected:
-  void draw(QPainter& painter, const Rect& rect) override {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(kMarkColor.toQColor());
-    for (int bar = -1; bar <= 1; ++bar)
-      painter.drawRect(QRectF(rect.midX() - 9, rect.midY() + bar * 6 - 1, 18, 2));
+  void layoutSubviews() override {
+    View::layoutSubviews();
+    if (grip_) grip_->setFrame(bounds());
   }
 
 private:
   TableViewCell& cell_;
+  QPointer<View> grip_;
 };
 
 /// One revealed swipe action: its colour with its title; a tap runs it.

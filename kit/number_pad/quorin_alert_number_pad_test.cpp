@@ -1,4 +1,4 @@
-#include "alert/quorin_alert_number_pad.h"
+#include "kit/number_pad/quorin_alert_number_pad.h"
 
 #include <functional>
 #include <memory>
@@ -11,7 +11,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/testing/touch_helpers.h"
 
-namespace quorin_alert {
+namespace VELMORA_NUMBER_PAD_NAMESPACE {
 namespace {
 
 using platform::graphics::Color;
@@ -209,4 +209,4 @@ TEST(NumberPadLayoutTest, KeysFillThePadWithoutOverlapOnPhoneAndTablet) {
 }
 
 } // namespace
-} // namespace quorin_alert
+} // namespace VELMORA_NUMBER_PAD_NAMESPACE

@@ -1,4 +1,4 @@
-#include "alert/quorin_alert_number_pad.h"
+#include "kit/number_pad/quorin_alert_number_pad.h"
 
 #include <array>
 #include <string>
@@ -9,7 +9,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/font_library.h"
 
-namespace quorin_alert {
+namespace VELMORA_NUMBER_PAD_NAMESPACE {
 
 using platform::graphics::Color;
 using platform::graphics::Rect;
@@ -234,4 +234,4 @@ void QuorinAlertNumberPad::sendDecimalButtonPressedWith() {
   if (delegate) delegate->sendDecimalButtonPressed();
 }
 
-} // namespace quorin_alert
+} // namespace VELMORA_NUMBER_PAD_NAMESPACE

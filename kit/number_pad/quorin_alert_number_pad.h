@@ -2,15 +2,20 @@
 
 // An on-screen number pad for a text field's input view: ten digit keys, a decimal key, a sign
 // key and a backspace key. It edits no text itself; every key press goes to its delegate.
+//
+// Built into each library that carries a pad (velmora_add_number_pad), inside that library's
+// namespace, VELMORA_NUMBER_PAD_NAMESPACE. VELMORA_NUMBER_PAD_STRONG_DELEGATE set to 1 makes the
+// pad keep its delegate alive (the paged-form library's build); otherwise it only observes it.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/view.h"
 
-namespace quorin_alert {
+namespace VELMORA_NUMBER_PAD_NAMESPACE {
 
 /// Told of each key press of a `QuorinAlertNumberPad`.
 class QuorinAlertNumberPadDelegate {
@@ -30,8 +35,14 @@ public:
   explicit QuorinAlertNumberPad(platform::graphics::Rect frame = {});
   ~QuorinAlertNumberPad() override;
 
+#if VELMORA_NUMBER_PAD_STRONG_DELEGATE
+  /// Owned with whoever else holds it.
+  using DelegateReference = std::shared_ptr<QuorinAlertNumberPadDelegate>;
+#else
   /// Observed, never owned: a delegate that goes away clears it first.
-  QuorinAlertNumberPadDelegate* delegate = nullptr;
+  using DelegateReference = QuorinAlertNumberPadDelegate*;
+#endif
+  DelegateReference delegate{};
 
   // Outlets of the nib "QuorinAlertNumberPad"; the content view owns the keys (Qt parenting).
   platform::ui::View* contentView = nullptr;
@@ -81,4 +92,4 @@ private:
   void applyColours();
 };
 
-} // namespace quorin_alert
+} // namespace VELMORA_NUMBER_PAD_NAMESPACE

@@ -1,0 +1,165 @@
+// Renders every pane of the paged form, filled as a host would fill it, in light and dark
+// appearance on the phone and the tablet, offscreen into PNG files: pane_gallery <output folder>.
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "pages/vlo_color_picker_pane.h"
+#include "pages/vlo_dropdown_pane.h"
+#include "pages/vlo_icon_picker_pane.h"
+#include "pages/vlo_number_field_pane.h"
+#include "pages/vlo_picker_pane.h"
+#include "pages/vlo_stat_pane.h"
+#include "pages/vlo_textbox_pane.h"
+#include "pages/vlo_textfield_pane.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/appearance.h"
+#include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/view.h"
+
+namespace {
+
+using namespace vlo;
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::Device;
+using platform::ui::InterfaceStyle;
+using platform::ui::View;
+
+const Color kAccent = Color::fromRgb255(112, 45, 158);
+
+class Weekdays : public VLOPickerPaneDelegate {
+public:
+  std::int64_t VLOPickerPaneNumberOfRows(VLOPickerPane&) override {
+    return static_cast<std::int64_t>(days.size());
+  }
+  std::optional<std::string> VLOPickerPaneTitleFor(VLOPickerPane&, std::int64_t row) override {
+    return days.at(static_cast<std::size_t>(row));
+  }
+  void VLOPickerPaneDidSelect(VLOPickerPane&, std::int64_t) override {}
+  std::optional<Color> VLOPickerPaneTextColorFor(VLOPickerPane&) override { return std::nullopt; }
+  double VLOPickerPaneFontSize(VLOPickerPane&) override { return 24; }
+  std::vector<std::string> days{"Moonday", "Toilday", "Wealday", "Oathday", "Fireday", "Starday", "Sunday"};
+};
+
+struct PaneRow {
+  const char* name;
+  std::function<void(View& area)> build;
+};
+
+Weekdays weekdays;
+
+const std::vector<PaneRow>& paneRows() {
+  static const std::vector<PaneRow> rows{
+      {"textfield",
+       [](View& area) {
+         area.add<VLOTextfieldPane>(area.bounds()).textfield->setText("Ancient red dragon");
+       }},
+      {"textbox",
+       [](View& area) {
+         area.add<VLOTextboxPane>(area.bounds())
+             .textbox->setText("The party rests at the inn.\nNext: the crypt.");
+       }},
+      {"numberfield",
+       [](View& area) {
+         auto& pane = area.add<VLONumberFieldPane>(area.bounds());
+         pane.setIntValue(-3);
+         pane.formatNumber();
+         pane.setLowerLabel("A modifier from -5 to +10", kAccent);
+       }},
+      {"picker",
+       [](View& area) {
+         auto& pane = area.add<VLOPickerPane>(area.bounds());
+         pane.delegate = &weekdays;
+         pane.setUpPicker();
+         pane.setUpSelected(2);
+       }},
+      {"iconPicker_classes", [](View& area) { area.add<VLOIconPickerPane>(area.bounds()).setActive(4); }},
+      {"iconPicker_campaigns",
+       [](View& area) {
+         auto& pane = area.add<VLOIconPickerPane>(area.bounds());
+         pane.set(true);
+         pane.setActive(20);
+       }},
+      {"colorPicker", [](View& area) { area.add<VLOColorPickerPane>(area.bounds()).setActive(21); }},
+      {"dropdown", [](View& area) { area.add<VLODropdownPane>(area.bounds()); }},
+      {"stats_pointBuy",
+       [](View& area) {
+         auto& pane = area.add<VLOStatPane>(area.bounds());
+         pane.setUpFor(VLOStatsType::pointBuy);
+         pane.update(kAccent);
+       }},
+      {"stats_standard",
+       [](View& area) {
+         auto& pane = area.add<VLOStatPane>(area.bounds());
+         pane.setUpFor(VLOStatsType::standard);
+         pane.update(kAccent);
+       }},
+      {"stats_custom",
+       [](View& area) {
+         auto& pane = area.add<VLOStatPane>(area.bounds());
+         pane.setUpFor(VLOStatsType::custom);
+         pane.update(VLOStatsType::custom, {15, 12, 14, 8, 10, 13});
+         pane.setCustom(false);
+       }},
+  };
+  return rows;
+}
+
+bool render(const std::filesystem::path& folder, const char* deviceName, Device (*device)(),
+            const PaneRow& row, const char* appearanceName, InterfaceStyle appearance) {
+  platform::ui::ScopedDevice scopedDevice(device());
+  platform::ui::ScopedInterfaceStyle style(appearance);
+  const auto screen = Device::current().screenBounds().size;
+  View page(Rect({0, 0}, screen));
+  const bool dark = appearance == InterfaceStyle::dark;
+  page.setBackgroundColor(dark ? Color::fromRgb255(53, 65, 71) : Color::white());
+  auto& area = page.add<View>(Rect(0, 120, screen.width, screen.height - 240));
+  row.build(area);
+  for (int pass = 0; pass < 3; ++pass) {
+    page.layoutIfNeeded();
+    platform::ui::MainQueue::main().runUntilIdle();
+  }
+  const auto file = folder / (std::string(deviceName) + "_" + row.name + "_" + appearanceName + ".png");
+  return page.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: pane_gallery <output folder>\n";
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  platform::ui::FontLibrary::registerBundledFonts();
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::foundation::LogCapture quiet;
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  int written = 0;
+  for (const auto& [deviceName, device] : std::vector<std::pair<const char*, Device (*)()>>{
+           {"phone", &Device::phone}, {"tablet", &Device::tablet}}) {
+    for (const auto& row : paneRows()) {
+      for (const auto& [appearanceName, appearance] : std::vector<std::pair<const char*, InterfaceStyle>>{
+               {"lightmode", InterfaceStyle::light}, {"darkmode", InterfaceStyle::dark}}) {
+        if (!render(folder, deviceName, device, row, appearanceName, appearance)) {
+          std::cerr << "could not write into " << folder << "\n";
+          return 1;
+        }
+        ++written;
+      }
+    }
+  }
+  std::cout << written << " panes rendered into " << folder.string() << "\n";
+  return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+// The keyboard's will-show and will-hide notifications, observed for one pane while it lives
+// (destroying the observer removes both registrations).
+
+#include <functional>
+#include <vector>
+
+#include "platform/foundation/notification_center.h"
+
+namespace vlo {
+
+class PaneKeyboardObserver {
+public:
+  /// `willShow` gets the height of the keyboard's end frame (0 when the notification has none).
+  PaneKeyboardObserver(std::function<void(double keyboardHeight)> willShow, std::function<void()> willHide);
+  ~PaneKeyboardObserver();
+  PaneKeyboardObserver(const PaneKeyboardObserver&) = delete;
+  PaneKeyboardObserver& operator=(const PaneKeyboardObserver&) = delete;
+
+private:
+  std::vector<platform::foundation::ObserverToken> tokens_;
+};
+
+} // namespace vlo

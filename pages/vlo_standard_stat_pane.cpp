@@ -1,0 +1,92 @@
+#include "pages/vlo_standard_stat_pane.h"
+
+#include <string>
+
+#include <QPointer>
+
+#include "kit/library_nib.h"
+#include "pages/score_rows.h"
+#include "pages/vlo_stat_circle_cell.h"
+#include "platform/foundation/assert.h"
+
+namespace vlo {
+
+using platform::ui::IndexPath;
+using platform::ui::TableView;
+using platform::ui::View;
+
+namespace {
+
+constexpr std::string_view kNibName = "VLOStandardStatPane";
+constexpr double kCompactLabelSize = 14;
+
+std::vector<View*> buildStandardNib(const platform::ui::NibOwner& owner) {
+  auto* pane = owner.as<VLOStandardStatPane>();
+  auto* content = new ScorePaneContent();
+  if (!platform::foundation::check(pane != nullptr, "the standard-array nib is loaded for its pane"))
+    return {content};
+  pane->table = &content->addColumn<TableView>();
+  pane->table->setDataSource(pane);
+  pane->table->setDelegate(pane);
+  pane->statStack = content->labels;
+  pane->contentView = content;
+  return {content};
+}
+
+} // namespace
+
+VLOStandardStatPane::VLOStandardStatPane(platform::graphics::Rect frame) : View(frame) {
+  commonInit();
+}
+
+VLOStandardStatPane::~VLOStandardStatPane() {
+  table->setDataSource(nullptr);
+  table->setDelegate(nullptr);
+}
+
+void VLOStandardStatPane::commonInit() {
+  loadContentView(*this, kNibName, buildStandardNib);
+  setUpScoreTable(*table, true);
+  QPointer<VLOStandardStatPane> self = this;
+  scheduleCompactAdaptation([self] { return !self.isNull(); },
+                            [self] {
+                              self->statLabelSize = kCompactLabelSize;
+                              self->statBubbleShape = false;
+                              self->table->reloadData();
+                            },
+                            [self] { return self->statStack; }, [self] { return self->statLabelSize; });
+}
+
+void VLOStandardStatPane::layoutSubviews() {
+  View::layoutSubviews();
+  contentView->setFrame(bounds());
+  contentView->layoutIfNeeded();
+  reloadIfResized(*table);
+}
+
+std::int64_t VLOStandardStatPane::numberOfRowsInSection(TableView&, std::int64_t) {
+  return kScoreRows;
+}
+
+platform::ui::TableViewCell* VLOStandardStatPane::cellForRowAt(TableView& view, IndexPath indexPath) {
+  auto& cell = view.dequeue<VLOStatCircleCell>(VLOStatCircleCell::kReuseIdentifier, indexPath);
+  cell.setCircle(statBubbleShape);
+  cell.title->setText(std::to_string(stats.at(static_cast<std::size_t>(indexPath.row))));
+  cell.backer->setBackgroundColor(color);
+  return &cell;
+}
+
+bool VLOStandardStatPane::canMoveRowAt(TableView&, IndexPath) {
+  return true;
+}
+
+void VLOStandardStatPane::moveRowAt(TableView&, IndexPath source, IndexPath destination) {
+  moveScore(stats, source.row, destination.row);
+  if (delegate) delegate->standardStatsChanged();
+}
+
+std::optional<double> VLOStandardStatPane::heightForRowAt(TableView& view, IndexPath) {
+  return scoreRowHeight(view);
+}
+
+} // namespace vlo

@@ -1,0 +1,162 @@
+#include "pages/vlo_textbox_pane.h"
+
+#include <algorithm>
+
+#include <QPointer>
+
+#include "kit/kit_colors.h"
+#include "kit/library_nib.h"
+#include "pages/pane_keyboard_observer.h"
+#include "pages/pane_keyboard_toolbar.h"
+#include "pages/text_pane_support.h"
+#include "pages/vlo.h"
+#include "platform/foundation/assert.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/layout_constraint.h"
+
+namespace vlo {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::TextView;
+using platform::ui::View;
+
+namespace {
+
+constexpr std::string_view kNibName = "VLOTextboxPane";
+constexpr double kBoxInset = 20;
+constexpr double kTextInset = 8;
+constexpr double kCornerRadius = 15;
+constexpr double kFontSize = 18;
+// Below the box's top, and between the box and the keyboard.
+constexpr double kTopGap = 8;
+constexpr double kKeyboardGap = 16;
+
+std::vector<View*> buildTextboxPaneNib(const platform::ui::NibOwner& owner) {
+  auto* pane = owner.as<VLOTextboxPane>();
+  auto* content = new View();
+  if (!platform::foundation::check(pane != nullptr, "the text box pane's nib is loaded for its pane"))
+    return {content};
+  auto& box = content->add<TextView>();
+  box.setTranslatesAutoresizingMaskIntoConstraints(false);
+  box.setFont(platform::ui::FontLibrary::font(VLO::actions{}.getRegularFontFamilyName(), kFontSize));
+  platform::ui::LayoutConstraint::activate({
+      box.leadingAnchor().constraintEqualTo(content->leadingAnchor(), kBoxInset),
+      box.trailingAnchor().constraintEqualTo(content->trailingAnchor(), -kBoxInset),
+      box.topAnchor().constraintEqualTo(content->topAnchor(), kBoxInset),
+      box.bottomAnchor().constraintEqualTo(content->bottomAnchor(), -kBoxInset),
+  });
+  pane->contentView = content;
+  pane->textbox = &box;
+  return {content};
+}
+
+} // namespace
+
+VLOTextboxPane::VLOTextboxPane(Rect frame) : VLOPane(frame) {
+  commonInit();
+}
+
+VLOTextboxPane::~VLOTextboxPane() = default;
+
+void VLOTextboxPane::commonInit() {
+  loadContentView(*this, kNibName, buildTextboxPaneNib);
+  textbox->setTextContainerInset({kTextInset, kTextInset, kTextInset, kTextInset});
+  textbox->layer().setCornerRadius(kCornerRadius);
+  textbox->setInputAccessoryView(makePaneToolbarFor(*this));
+  textbox->setDelegate(this);
+  setUpColors();
+  keyboard_ = std::make_unique<PaneKeyboardObserver>([this](double height) { keyboardWillShow(height); },
+                                                     [this] { keyboardWillHide(); });
+}
+
+void VLOTextboxPane::setUpColors() {
+  const bool dark = VLO::actions{}.isDarkMode();
+  const Color ink = dark ? Color::white() : Color::black();
+  set(ink, dark ? darkPanelColor() : Color::white());
+  textbox->setTintColor(ink);
+}
+
+void VLOTextboxPane::set(const Color& textColor, const Color& boxColor) {
+  textbox->setTextColor(textColor);
+  textbox->setBackgroundColor(boxColor);
+}
+
+void VLOTextboxPane::beginEditing() {
+  textbox->becomeFirstResponder();
+}
+
+void VLOTextboxPane::layoutSubviews() {
+  VLOPane::layoutSubviews();
+  contentView->setFrame(bounds());
+  contentView->layoutIfNeeded();
+  // A shrunk box is not at rest: its height there must not become the height it returns to.
+  if (!shrunk_) originalHeight = textbox->frame().height();
+}
+
+void VLOTextboxPane::keyboardWillShow(double keyboardHeight) {
+  // Only the pane whose own box is editing makes room for the keyboard.
+  if (isKeyboardShowing || !textbox->isEditing()) return;
+  isKeyboardShowing = true;
+  const auto area = pageAreaFrame(*this);
+  if (!area) return;
+  shrunk_ = true;
+  textbox->setTranslatesAutoresizingMaskIntoConstraints(true);
+  Rect target = textbox->frame();
+  target.size.height =
+      std::max(0.0, screenHeight() - keyboardHeight - (area->minY() + kTopGap) - kKeyboardGap);
+  QPointer<TextView> box = textbox;
+  animateKeyboardMove([box, target] {
+    if (box) box->setFrame(target);
+  });
+}
+
+void VLOTextboxPane::keyboardWillHide() {
+  if (!isKeyboardShowing) return;
+  isKeyboardShowing = false;
+  if (!shrunk_ || !originalHeight) return;
+  shrunk_ = false;
+  textbox->setTranslatesAutoresizingMaskIntoConstraints(false);
+  Rect target = textbox->frame();
+  target.size.height = *originalHeight;
+  QPointer<TextView> box = textbox;
+  animateKeyboardMove([box, target] {
+    if (box) box->setFrame(target);
+  });
+}
+
+void VLOTextboxPane::moveLeft() {
+  movePane(*this, PaneMove::left);
+}
+
+void VLOTextboxPane::moveRight() {
+  movePane(*this, PaneMove::right);
+}
+
+void VLOTextboxPane::toolbarClearPressed() {
+  textbox->setText("");
+}
+
+void VLOTextboxPane::toolbarPastePressed() {
+  platform::foundation::log("toolbarPastePressed");
+  if (const auto text = pastableText()) textbox->insertText(*text);
+}
+
+void VLOTextboxPane::toolbarDonePressed() {
+  endEditing();
+}
+
+void VLOTextboxPane::textViewDidBeginEditing(TextView&) {
+  reportEditing(*this, true);
+}
+
+void VLOTextboxPane::textViewDidEndEditing(TextView& view) {
+  const std::string text = platform::foundation::trimmingWhitespaceAndNewlines(view.text());
+  view.setText(text);
+  reportEditing(*this, false);
+  if (delegate) delegate->VLOTextboxPaneDidEndEditing(*this, text);
+}
+
+} // namespace vlo

@@ -1,0 +1,167 @@
+#include "pages/vlo_textfield_pane.h"
+
+#include <QPointer>
+
+#include "kit/kit_colors.h"
+#include "kit/library_nib.h"
+#include "pages/pane_keyboard_observer.h"
+#include "pages/pane_keyboard_toolbar.h"
+#include "pages/text_pane_support.h"
+#include "pages/vlo.h"
+#include "platform/foundation/assert.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/main_queue.h"
+
+namespace vlo {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::TextField;
+using platform::ui::View;
+
+namespace {
+
+constexpr std::string_view kNibName = "VLOTextfieldPane";
+constexpr double kFieldHeight = 50;
+constexpr double kFieldInset = 20;
+constexpr double kFieldFontSize = 22;
+// The field sits this far above the middle of its area; the keyboard keeps this gap below it.
+constexpr double kHalfFieldHeight = 25;
+constexpr double kKeyboardGap = 20;
+
+std::vector<View*> buildTextfieldPaneNib(const platform::ui::NibOwner& owner) {
+  auto* pane = owner.as<VLOTextfieldPane>();
+  auto* content = new View();
+  if (!platform::foundation::check(pane != nullptr, "the text field pane's nib is loaded for its pane"))
+    return {content};
+  auto& field = content->add<TextField>();
+  field.setTranslatesAutoresizingMaskIntoConstraints(false);
+  field.setTextAlignment(platform::ui::TextAlignment::center);
+  field.setFont(platform::ui::FontLibrary::font(VLO::actions{}.getMediumFontFamilyName(), kFieldFontSize));
+  field.layer().setCornerRadius(kFieldHeight / 4);
+  platform::ui::LayoutConstraint::activate({
+      field.leadingAnchor().constraintEqualTo(content->leadingAnchor(), kFieldInset),
+      field.trailingAnchor().constraintEqualTo(content->trailingAnchor(), -kFieldInset),
+      field.centerYAnchor().constraintEqualTo(content->centerYAnchor()),
+      field.heightAnchor().constraintEqualToConstant(kFieldHeight),
+  });
+  pane->contentView = content;
+  pane->textfield = &field;
+  return {content};
+}
+
+} // namespace
+
+VLOTextfieldPane::VLOTextfieldPane(Rect frame) : VLOPane(frame) {
+  commonInit();
+}
+
+VLOTextfieldPane::~VLOTextfieldPane() = default;
+
+void VLOTextfieldPane::commonInit() {
+  loadContentView(*this, kNibName, buildTextfieldPaneNib);
+  textfield->setInputAccessoryView(makePaneToolbarFor(*this));
+  textfield->setDelegate(this);
+  const bool dark = VLO::actions{}.isDarkMode();
+  const Color ink = dark ? Color::white() : Color::black();
+  textfield->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
+  textfield->setTintColor(ink);
+  textfield->setTextColor(ink);
+  keyboard_ = std::make_unique<PaneKeyboardObserver>([this](double height) { keyboardWillShow(height); },
+                                                     [this] { keyboardWillHide(); });
+}
+
+void VLOTextfieldPane::beginEditing() {
+  textfield->becomeFirstResponder();
+}
+
+void VLOTextfieldPane::startEditing() {
+  QPointer<VLOTextfieldPane> self = this;
+  platform::ui::MainQueue::main().async([self] {
+    if (self) self->beginEditing();
+  });
+}
+
+void VLOTextfieldPane::layoutSubviews() {
+  VLOPane::layoutSubviews();
+  contentView->setFrame(bounds());
+  contentView->layoutIfNeeded();
+  // A raised field is not at rest: its place there must not become the place it returns to.
+  if (!needsAdjustment) originalY = textfield->frame().minY();
+}
+
+void VLOTextfieldPane::keyboardWillShow(double keyboardHeight) {
+  // Only the pane whose own field is editing makes room for the keyboard.
+  if (isKeyboardShowing || !textfield->isEditing()) return;
+  isKeyboardShowing = true;
+  const auto area = pageAreaFrame(*this);
+  if (!area) return;
+  const double middle = area->height() / 2;
+  const double room =
+      screenHeight() - keyboardHeight - kKeyboardGap - (middle + area->minY() + kHalfFieldHeight);
+  if (room >= 0) return;
+  originalY = textfield->frame().minY();
+  needsAdjustment = true;
+  textfield->setTranslatesAutoresizingMaskIntoConstraints(true);
+  Rect target = textfield->frame();
+  target.origin.y = middle - kHalfFieldHeight + room;
+  QPointer<TextField> field = textfield;
+  animateKeyboardMove([field, target] {
+    if (field) field->setFrame(target);
+  });
+}
+
+void VLOTextfieldPane::keyboardWillHide() {
+  if (!isKeyboardShowing) return;
+  isKeyboardShowing = false;
+  if (!needsAdjustment || !originalY) return;
+  needsAdjustment = false;
+  textfield->setTranslatesAutoresizingMaskIntoConstraints(false);
+  Rect target = textfield->frame();
+  target.origin.y = *originalY;
+  QPointer<TextField> field = textfield;
+  animateKeyboardMove([field, target] {
+    if (field) field->setFrame(target);
+  });
+}
+
+void VLOTextfieldPane::moveLeft() {
+  movePane(*this, PaneMove::left);
+}
+
+void VLOTextfieldPane::moveRight() {
+  movePane(*this, PaneMove::right);
+}
+
+void VLOTextfieldPane::toolbarClearPressed() {
+  textfield->setText("");
+}
+
+void VLOTextfieldPane::toolbarPastePressed() {
+  platform::foundation::log("toolbarPastePressed");
+  if (const auto text = pastableText()) textfield->insertText(*text);
+}
+
+void VLOTextfieldPane::toolbarDonePressed() {
+  endEditing();
+}
+
+void VLOTextfieldPane::textFieldDidBeginEditing(TextField&) {
+  reportEditing(*this, true);
+}
+
+void VLOTextfieldPane::textFieldDidEndEditing(TextField& field) {
+  const std::string text = platform::foundation::trimmingWhitespaceAndNewlines(field.text());
+  field.setText(text);
+  reportEditing(*this, false);
+  if (delegate) delegate->VLOTextfieldPaneDidEndEditing(*this, text);
+}
+
+bool VLOTextfieldPane::textFieldShouldReturn(TextField&) {
+  return endEditing();
+}
+
+} // namespace vlo

@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "alert/alert_app_base_color.h"
-#include "alert/alert_host.h"
+#include "kit/alert_host.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_picker_view.h"
 #include "kit/dark_appearance.h"

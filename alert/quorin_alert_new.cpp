@@ -5,7 +5,7 @@
 #include <QPointer>
 
 #include "alert/alert_app_base_color.h"
-#include "alert/alert_host.h"
+#include "kit/alert_host.h"
 #include "alert/quorin_alert_collection_view.h"
 #include "alert/quorin_alert_content_views.h"
 #include "platform/foundation/assert.h"

@@ -69,6 +69,7 @@ gallery: configure-test
 	./$(TEST_DIR)/framework/kit_gallery build/gallery/kit
 	cmake --build $(TEST_DIR) --target cards_gallery -j $(JOBS)
 	./$(TEST_DIR)/framework/cards_gallery build/gallery/cards
+	cmake --build $(TEST_DIR) --target sheet_gallery -j $(JOBS) && ./$(TEST_DIR)/sheets/sheet_gallery build/gallery/sheets
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

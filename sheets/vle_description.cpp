@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "kit/library_nib.h"
 #include "platform/foundation/log.h"
@@ -87,7 +88,8 @@ void VLEDescription::layoutSubviews() {
 
 double VLEDescription::fittingHeight(double width) const {
   const double textWidth = std::max(0.0, width - 2 * kInset);
-  return content->sizeThatFits({textWidth, 0}).height + 2 * kInset;
+  // Whole points, so that the last line is never cut short by a fraction.
+  return std::ceil(content->sizeThatFits({textWidth, 0}).height) + 2 * kInset;
 }
 
 void VLEDescription::coverPressed() {

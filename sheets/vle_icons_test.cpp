@@ -38,5 +38,12 @@ TEST(VLEIconsTest, MissingImageIsEmptyAndTemplatesTint) {
   EXPECT_EQ(missing.renderingMode(), platform::graphics::RenderingMode::alwaysTemplate);
 }
 
+TEST(VLEIconsTest, TheLibraryShipsAnImageForEveryIconButTwo) {
+  for (VLEIcons icon : VLEIcons::allCases()) {
+    const bool withoutArtwork = icon == VLEIcons::show || icon == VLEIcons::hide;
+    EXPECT_EQ(icon.icon().isEmpty(), withoutArtwork) << icon.rawValue();
+  }
+}
+
 } // namespace
 } // namespace vle

@@ -81,7 +81,7 @@ void VLELoading::applyColors() {
   subtitle->setTextColor(text);
 }
 
-void VLELoading::center() {
+void VLELoading::centerInSuperview() {
   QPointer<VLELoading> self = this;
   MainQueue::main().async([self] {
     if (!self) return;
@@ -101,7 +101,7 @@ void VLELoading::startAnimating(const std::optional<std::string>& titleText,
   subtitle->setText(subtitleText.value_or("One moment please..."));
   applyColors();
   showLoadingElements();
-  center();
+  centerInSuperview();
   setHidden(false);
   fade(this, 1, kQuickFade);
 }

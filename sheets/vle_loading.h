@@ -34,7 +34,7 @@ public:
 
   /// On a later turn of the main queue, centres the cover in its superview; without one logs
   /// "failed".
-  void center();
+  void centerInSuperview();
   /// Shows the texts ("Loading..." and "One moment please..." when none), colours the card for the
   /// current appearance, runs the spinner and fades in over 0.1 s.
   void startAnimating(const std::optional<std::string>& titleText = std::nullopt,

@@ -125,7 +125,7 @@ void VLESheet::commonInit() {
   table->setDelegate(dataSource_.get());
   observeTransitions();
   loader = &contentView->add<VLELoading>();
-  loader->center();
+  loader->centerInSuperview();
   if (isDebugging) foundation::log("-------------- debugging VLESheet -------------- ");
 }
 

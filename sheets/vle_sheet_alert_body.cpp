@@ -27,7 +27,7 @@ void VLESheetAlertBody::commonInit(std::string_view nibName) {
   traitCollectionDidChange();
   appearance_ = std::make_unique<AppearanceSubscription>([this] { traitCollectionDidChange(); });
   loader = &contentView->add<VLELoading>();
-  loader->center();
+  loader->centerInSuperview();
 }
 
 std::vector<View*> VLESheetAlertBody::buildNib(const platform::ui::NibOwner& owner) {

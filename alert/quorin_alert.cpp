@@ -7,9 +7,9 @@
 #include <QPointer>
 
 #include "alert/alert_app_base_color.h"
-#include "alert/alert_host.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_picker_view.h"
+#include "kit/alert_host.h"
 #include "kit/dark_appearance.h"
 #include "kit/library_nib.h"
 #include "kit/view_transition_singleton.h"

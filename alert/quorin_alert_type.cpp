@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "alert/alert_host.h"
+#include "kit/alert_host.h"
 
 namespace quorin_alert {
 

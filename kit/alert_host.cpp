@@ -1,4 +1,4 @@
-#include "alert/alert_host.h"
+#include "kit/alert_host.h"
 
 #include <algorithm>
 #include <array>
@@ -10,7 +10,7 @@
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
-namespace quorin_alert {
+namespace VELMORA_KIT_NAMESPACE {
 
 namespace {
 
@@ -56,4 +56,4 @@ bool isPhoneWithNotch() {
              kNotchedNativeHeights.end();
 }
 
-} // namespace quorin_alert
+} // namespace VELMORA_KIT_NAMESPACE

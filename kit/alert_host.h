@@ -1,12 +1,13 @@
 #pragma once
 
 // Where alerts are shown: the view of the top-most presented controller of the key window, else
-// the application delegate's window, and the device facts that change the body's size.
+// the application delegate's window, and the device facts that change the body's size. Built into
+// each library inside that library's namespace (see velmora_add_kit).
 
 #include "platform/graphics/geometry.h"
 #include "platform/ui/forward.h"
 
-namespace quorin_alert {
+namespace VELMORA_KIT_NAMESPACE {
 
 /// The view alerts are added to; null when there is none.
 platform::ui::View* alertHostView();
@@ -18,4 +19,4 @@ platform::graphics::Rect alertHostRect();
 /// A phone whose native screen height is one of the notched heights.
 bool isPhoneWithNotch();
 
-} // namespace quorin_alert
+} // namespace VELMORA_KIT_NAMESPACE

@@ -1,0 +1,181 @@
+// Renders every element kind the sheet library draws, the action buttons, the loading cover and
+// both sheet-alert bodies, in light and dark appearance on the phone and the tablet, offscreen into
+// PNG files: sheet_gallery <output folder>.
+
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "platform/foundation/log.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/appearance.h"
+#include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/view_controller.h"
+#include "platform/ui/window.h"
+#include "sheets/suvle_sheet_alert_view.h"
+#include "sheets/vle_content_builders.h"
+#include "sheets/vle_sheet.h"
+#include "sheets/vle_sheet_alert_view.h"
+
+namespace {
+
+using namespace vle;
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::Device;
+using platform::ui::InterfaceStyle;
+using Kind = VLEElement::Kind;
+
+struct DeviceRow {
+  const char* name;
+  Device (*make)();
+};
+
+const std::vector<DeviceRow> kDevices{{"phone", &Device::phone}, {"tablet", &Device::tablet}};
+const std::vector<std::pair<const char*, InterfaceStyle>> kAppearances{{"light", InterfaceStyle::light},
+                                                                       {"dark", InterfaceStyle::dark}};
+
+// Hands out a plain coloured panel for custom elements.
+class GalleryDelegate : public VLESheetDelegate {
+public:
+  void VLESheetUserInteractedWith(std::int64_t, std::int64_t, std::int64_t,
+                                  std::optional<std::int64_t>) override {}
+  std::unique_ptr<platform::ui::View> VLESheetGetNewCustomElementView(std::int64_t, std::int64_t,
+                                                                      std::int64_t) override {
+    auto view = std::make_unique<platform::ui::View>();
+    view->setBackgroundColor(Color::fromRgb255(175, 104, 192));
+    return view;
+  }
+};
+
+std::shared_ptr<VLEEntry> cell(std::string value, VLETableSize size) {
+  return std::make_shared<VLEEntry>(std::move(value), size);
+}
+
+void fill(VLESheet& sheet) {
+  sheet.addElement(0, Kind::title, std::nullopt, titleChevronDictionary("Attacks", true));
+  sheet.addElement(
+      0, Kind::description, std::nullopt,
+      contentDictionary("A description grows with its text: the longsword is a versatile martial "
+                        "weapon, dealing slashing damage with one hand or two."));
+  sheet.addElement(
+      0, Kind::tableRow, std::nullopt,
+      {{"elementRowData", VLERow({cell("Weapon", VLETableSize::VL6), cell("Damage", VLETableSize::VL3),
+                                  cell("Range", VLETableSize::VL3)},
+                                 true)}});
+  sheet.addElement(
+      0, Kind::tableRow, std::nullopt,
+      {{"elementRowData", VLERow({cell("Longsword", VLETableSize::VL6), cell("1d8", VLETableSize::VL3),
+                                  cell("5 ft", VLETableSize::VL3)},
+                                 false)}});
+  sheet.addElement(0, Kind::spacer, 12, {});
+  sheet.addElement(
+      0, Kind::title, std::nullopt,
+      {{"title", std::string("Notes")}, {"color", Color::fromRgb255(241, 90, 37)}, {"barHeight", Length{6}}});
+  sheet.addElement(0, VLEElement::custom(60), 60, {});
+  sheet.addPage({{VLEActionType::text{"Cancel"}}, {VLEActionType::text{"Save"}}},
+                Color::fromRgb255(118, 156, 71), Color::white());
+}
+
+bool save(platform::ui::Window& window, const std::filesystem::path& file) {
+  platform::ui::MainQueue::main().runUntilIdle();
+  window.layoutIfNeeded();
+  return window.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
+}
+
+// One picture of `build`'s content laid over a plain controller.
+bool render(const std::filesystem::path& file,
+            const std::function<void(platform::ui::View&, GalleryDelegate&)>& build) {
+  const auto screen = Device::current().screenBounds().size;
+  platform::ui::Window window(screen);
+  auto controller = std::make_shared<platform::ui::ViewController>();
+  window.setRootViewController(controller);
+  window.makeKeyAndVisible();
+  controller->view()->setFrame({{0, 0}, screen});
+  controller->view()->setBackgroundColor(Color::fromRgb255(200, 210, 220));
+  GalleryDelegate delegate;
+  build(*controller->view(), delegate);
+  return save(window, file);
+}
+
+void showSheet(platform::ui::View& host, GalleryDelegate& delegate) {
+  auto& sheet = host.add<VLESheet>(host.bounds());
+  sheet.configureSheet(&delegate, 1);
+  fill(sheet);
+  sheet.configureDarkMode();
+  sheet.redrawAll();
+}
+
+void showLoadingSheet(platform::ui::View& host, GalleryDelegate& delegate) {
+  auto& sheet = host.add<VLESheet>(host.bounds());
+  sheet.configureSheet(&delegate, 1);
+  fill(sheet);
+  sheet.configureDarkMode();
+  sheet.redrawAll();
+  sheet.loader->startAnimating();
+  platform::ui::Animator::shared().removeAllAnimations(*sheet.loader);
+  sheet.loader->setAlpha(1);
+}
+
+template <class Body>
+void showBody(platform::ui::View& host, GalleryDelegate& delegate) {
+  auto& body = host.add<Body>(host.bounds());
+  body.sheet->configureSheet(&delegate, 1);
+  fill(*body.sheet);
+  body.sheet->configureDarkMode();
+  body.sheet->redrawAll();
+}
+
+void showAlertWithButtons(platform::ui::View& host, GalleryDelegate& delegate) {
+  showBody<VLESheetAlertView>(host, delegate);
+  auto* body = dynamic_cast<VLESheetAlertView*>(host.subviews().back());
+  body->actionStackConstraint->setConstant(body->showButtonsConstant);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: sheet_gallery <output folder>\n";
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  platform::ui::FontLibrary::registerBundledFonts();
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::foundation::LogCapture quiet;
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  const std::vector<std::pair<const char*, std::function<void(platform::ui::View&, GalleryDelegate&)>>>
+      scenes{
+          {"sheet", showSheet},
+          {"loading", showLoadingSheet},
+          {"alert", showAlertWithButtons},
+          {"bottom_alert", showBody<SUVLESheetAlertView>},
+      };
+  int written = 0;
+  for (const auto& device : kDevices) {
+    platform::ui::ScopedDevice scopedDevice(device.make());
+    for (const auto& appearance : kAppearances) {
+      platform::ui::ScopedInterfaceStyle style(appearance.second);
+      for (const auto& [name, build] : scenes) {
+        const auto file = folder / (std::string(device.name) + "_" + name + "_" + appearance.first + ".png");
+        if (!render(file, build)) {
+          std::cerr << "could not write into " << folder << "\n";
+          return 1;
+        }
+        ++written;
+      }
+    }
+  }
+  std::cout << written << " sheets rendered into " << folder.string() << "\n";
+  return 0;
+}

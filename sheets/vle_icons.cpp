@@ -1,0 +1,74 @@
+#include "sheets/vle_icons.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/foundation/text.h"
+
+#ifndef VELMORA_RESOURCE_DIR
+#error "VELMORA_RESOURCE_DIR must name the resource folder (set by sheets/CMakeLists.txt)"
+#endif
+
+namespace vle {
+
+namespace {
+
+constexpr auto kRawValues = std::to_array<std::string_view>({
+#define VLE_ICON(name) #name,
+#include "sheets/vle_icons.def"
+#undef VLE_ICON
+});
+
+std::filesystem::path imageFolder() {
+  const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
+  const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
+  return resources / "sheets" / "images";
+}
+
+} // namespace
+
+std::string_view VLEIcons::rawValue() const {
+  return kRawValues[static_cast<std::size_t>(value_)];
+}
+
+std::optional<VLEIcons> VLEIcons::fromRawValue(std::string_view rawValue) {
+  for (std::size_t index = 0; index < kRawValues.size(); ++index) {
+    if (kRawValues[index] == rawValue) return VLEIcons(static_cast<Case>(index));
+  }
+  return std::nullopt;
+}
+
+const std::vector<VLEIcons>& VLEIcons::allCases() {
+  static const std::vector<VLEIcons> cases = [] {
+    std::vector<VLEIcons> all;
+    for (std::size_t index = 0; index < kRawValues.size(); ++index)
+      all.emplace_back(static_cast<Case>(index));
+    return all;
+  }();
+  return cases;
+}
+
+std::string VLEIcons::proper() const {
+  return platform::foundation::capitalized(rawValue());
+}
+
+platform::graphics::Image VLEIcons::icon() const {
+  return platform::graphics::Image::named(rawValue(), imageFolder()).value_or(platform::graphics::Image());
+}
+
+platform::graphics::Image VLEIcons::templateImage() const {
+  return icon().withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate);
+}
+
+std::optional<VLEIcons> VLEIcons::actions::getIconFrom(const std::optional<std::string>& string) const {
+  if (!string) return std::nullopt;
+  const std::string wanted = platform::foundation::lowercased(*string);
+  for (VLEIcons icon : allCases()) {
+    if (platform::foundation::lowercased(icon.rawValue()) == wanted) return icon;
+  }
+  return std::nullopt;
+}
+
+} // namespace vle

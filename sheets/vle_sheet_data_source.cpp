@@ -6,6 +6,7 @@
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
 #include "sheets/vle_description.h"
+#include "sheets/vle_editable_textfield.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_table_row.h"
@@ -38,6 +39,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::title, &registerCell<VLECellTitle>},
     {Kind::description, &registerCell<VLECellDescription>},
     {Kind::tableRow, &registerCell<VLECellTableRow>},
+    {Kind::editableTextfield, &registerCell<VLECellEditableTextfield>},
 };
 
 bool isCustom(Kind kind) {

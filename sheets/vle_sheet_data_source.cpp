@@ -6,6 +6,7 @@
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
 #include "sheets/vle_description.h"
+#include "sheets/vle_editable_textbox.h"
 #include "sheets/vle_editable_textfield.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_sheet.h"
@@ -40,6 +41,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::description, &registerCell<VLECellDescription>},
     {Kind::tableRow, &registerCell<VLECellTableRow>},
     {Kind::editableTextfield, &registerCell<VLECellEditableTextfield>},
+    {Kind::editableTextbox, &registerCell<VLECellEditableTextbox>},
 };
 
 bool isCustom(Kind kind) {

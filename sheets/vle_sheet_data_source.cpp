@@ -10,6 +10,7 @@
 #include "sheets/vle_editable_textfield.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_sheet.h"
+#include "sheets/vle_simple_button.h"
 #include "sheets/vle_table_row.h"
 #include "sheets/vle_title.h"
 
@@ -42,6 +43,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::tableRow, &registerCell<VLECellTableRow>},
     {Kind::editableTextfield, &registerCell<VLECellEditableTextfield>},
     {Kind::editableTextbox, &registerCell<VLECellEditableTextbox>},
+    {Kind::simpleButtons, &registerCell<VLECellSimpleButton>},
 };
 
 bool isCustom(Kind kind) {

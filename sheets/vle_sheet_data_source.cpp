@@ -5,6 +5,7 @@
 
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
+#include "sheets/vle_bubble_line.h"
 #include "sheets/vle_description.h"
 #include "sheets/vle_editable_textbox.h"
 #include "sheets/vle_editable_textfield.h"
@@ -44,6 +45,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::editableTextfield, &registerCell<VLECellEditableTextfield>},
     {Kind::editableTextbox, &registerCell<VLECellEditableTextbox>},
     {Kind::simpleButtons, &registerCell<VLECellSimpleButton>},
+    {Kind::bubbleLine, &registerCell<VLECellBubbleLine>},
 };
 
 bool isCustom(Kind kind) {

@@ -14,6 +14,7 @@
 #include "sheets/vle_simple_button.h"
 #include "sheets/vle_table_row.h"
 #include "sheets/vle_title.h"
+#include "sheets/vle_toggle_boxes.h"
 
 namespace vle {
 
@@ -46,6 +47,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::editableTextbox, &registerCell<VLECellEditableTextbox>},
     {Kind::simpleButtons, &registerCell<VLECellSimpleButton>},
     {Kind::bubbleLine, &registerCell<VLECellBubbleLine>},
+    {Kind::toggleBoxes, &registerCell<VLECellToggleBoxes>},
 };
 
 bool isCustom(Kind kind) {

@@ -10,6 +10,7 @@
 #include "sheets/vle_editable_textbox.h"
 #include "sheets/vle_editable_textfield.h"
 #include "sheets/vle_element_cell.h"
+#include "sheets/vle_fixed_textboxes.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_simple_button.h"
 #include "sheets/vle_table_row.h"
@@ -48,6 +49,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::simpleButtons, &registerCell<VLECellSimpleButton>},
     {Kind::bubbleLine, &registerCell<VLECellBubbleLine>},
     {Kind::toggleBoxes, &registerCell<VLECellToggleBoxes>},
+    {Kind::fixedTextboxes, &registerCell<VLECellFixedTextboxes>},
 };
 
 bool isCustom(Kind kind) {

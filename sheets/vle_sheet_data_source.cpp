@@ -13,6 +13,7 @@
 #include "sheets/vle_fixed_textboxes.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_simple_button.h"
+#include "sheets/vle_slider.h"
 #include "sheets/vle_table_row.h"
 #include "sheets/vle_title.h"
 #include "sheets/vle_toggle_boxes.h"
@@ -50,6 +51,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::bubbleLine, &registerCell<VLECellBubbleLine>},
     {Kind::toggleBoxes, &registerCell<VLECellToggleBoxes>},
     {Kind::fixedTextboxes, &registerCell<VLECellFixedTextboxes>},
+    {Kind::slider, &registerCell<VLECellSlider>},
 };
 
 bool isCustom(Kind kind) {

@@ -43,10 +43,6 @@ void ThumbTextSlider::layoutSubviews() {
   thumbTextLabel->setFont(platform::ui::FontLibrary::font(VLEActions().getBoldFontFamilyName(),
                                                           kFontToThumbHeight * thumb.height()));
   thumbTextLabel->setText(level);
-  layer().setShadowOffset({0, 3});
-  layer().setShadowRadius(3);
-  layer().setShadowOpacity(0.3);
-  layer().setShadowColor(Color::black());
   layer().setMasksToBounds(false);
 }
 

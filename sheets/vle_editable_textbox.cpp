@@ -32,6 +32,8 @@ std::vector<View*> buildTextboxNib(const platform::ui::NibOwner& owner) {
   auto* content = new View();
   box->title = &content->add<platform::ui::Label>();
   box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
+  // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
+  box->title->setTextColor(Color(0.5, 0.5, 0.5));
   box->textbox = &content->add<platform::ui::TextView>();
   box->textbox->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextFontSize));
   return {content};

@@ -24,6 +24,8 @@ constexpr double kFieldHeight = 40;
 constexpr double kGap = 6;
 constexpr double kCaptionFontSize = 14;
 constexpr double kFieldFontSize = 17;
+constexpr double kCornerRadius = 8;
+constexpr Color kCaptionColor{0.5, 0.5, 0.5};
 
 std::vector<View*> buildTextfieldNib(const platform::ui::NibOwner& owner) {
   auto* field = owner.as<VLEEditableTextfield>();
@@ -32,7 +34,9 @@ std::vector<View*> buildTextfieldNib(const platform::ui::NibOwner& owner) {
   field->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
   field->textfield = &content->add<platform::ui::TextField>();
   field->textfield->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kFieldFontSize));
-  field->textfield->setBorderStyle(platform::ui::TextField::BorderStyle::roundedRect);
+  field->textfield->layer().setCornerRadius(kCornerRadius);
+  // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
+  field->title->setTextColor(kCaptionColor);
   return {content};
 }
 

@@ -163,13 +163,6 @@ void VLEBubbleLine::modButtonPressed() {
   if (auto* receiver = delegate.get()) receiver->VLEBubbleLineModPressed(*this);
 }
 
-VLECellBubbleLine::VLECellBubbleLine(std::string reuseIdentifier)
-    : VLEElementCell(std::move(reuseIdentifier)) {
-  child = &contentView()->add<VLEBubbleLine>();
-  setSelectionStyle(SelectionStyle::none);
-  setBackgroundColor(Color::clear());
-}
-
 void VLECellBubbleLine::attach(VLESheet& sheet) {
   link_.sheet = &sheet;
   child->delegate.reset(&link_);

@@ -18,6 +18,7 @@
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_element_view.h"
+#include "sheets/vle_host_cell.h"
 
 namespace vle {
 
@@ -64,13 +65,10 @@ public:
 };
 
 /// Hosts one VLEBubbleLine; registered for the reuse identifier "bubbleLine".
-class VLECellBubbleLine : public VLEElementCell {
+class VLECellBubbleLine : public VLEHostCell<VLEBubbleLine> {
 public:
-  explicit VLECellBubbleLine(std::string reuseIdentifier = {});
+  using VLEHostCell::VLEHostCell;
 
-  QPointer<VLEBubbleLine> child;
-
-  VLEElementView* elementView() const override { return child.data(); }
   void attach(VLESheet& sheet) override;
   /// Only `bubbleLine`: visibility and enabling always; texts and bubbles for counts 0, 1 and 3.
   void setUp(const VLEElement& element, const VLEContent& content) override;

@@ -114,13 +114,6 @@ void VLEEditableTextbox::report(const std::optional<std::string>& value) {
   if (auto* receiver = delegate.get()) receiver->VLEEditableTextboxDidEndEditing(*this, value);
 }
 
-VLECellEditableTextbox::VLECellEditableTextbox(std::string reuseIdentifier)
-    : VLEElementCell(std::move(reuseIdentifier)) {
-  child = &contentView()->add<VLEEditableTextbox>();
-  setSelectionStyle(SelectionStyle::none);
-  setBackgroundColor(Color::clear());
-}
-
 void VLECellEditableTextbox::attach(VLESheet& sheet) {
   link_.sheet = &sheet;
   child->delegate.reset(&link_);

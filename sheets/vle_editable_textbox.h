@@ -15,6 +15,7 @@
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_element_view.h"
+#include "sheets/vle_host_cell.h"
 
 namespace vle {
 
@@ -59,13 +60,10 @@ private:
 };
 
 /// Hosts one VLEEditableTextbox; registered for the reuse identifier "editableTextbox".
-class VLECellEditableTextbox : public VLEElementCell {
+class VLECellEditableTextbox : public VLEHostCell<VLEEditableTextbox> {
 public:
-  explicit VLECellEditableTextbox(std::string reuseIdentifier = {});
+  using VLEHostCell::VLEHostCell;
 
-  QPointer<VLEEditableTextbox> child;
-
-  VLEElementView* elementView() const override { return child.data(); }
   void attach(VLESheet& sheet) override;
   /// "title" and "content"; each missing key clears its part.
   void setUp(const VLEElement& element, const VLEContent& content) override;

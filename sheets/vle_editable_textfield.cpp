@@ -125,13 +125,6 @@ void VLEEditableTextfield::report(const std::optional<VLEValue>& value) {
   if (auto* receiver = delegate.get()) receiver->VLEEditableTextfieldDidEndEditing(*this, value);
 }
 
-VLECellEditableTextfield::VLECellEditableTextfield(std::string reuseIdentifier)
-    : VLEElementCell(std::move(reuseIdentifier)) {
-  child = &contentView()->add<VLEEditableTextfield>();
-  setSelectionStyle(SelectionStyle::none);
-  setBackgroundColor(Color::clear());
-}
-
 void VLECellEditableTextfield::attach(VLESheet& sheet) {
   link_.sheet = &sheet;
   child->delegate.reset(&link_);

@@ -15,6 +15,7 @@
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_element_view.h"
+#include "sheets/vle_host_cell.h"
 
 namespace vle {
 
@@ -64,13 +65,10 @@ private:
 };
 
 /// Hosts one VLEEditableTextfield; registered for the reuse identifier "editableTextfield".
-class VLECellEditableTextfield : public VLEElementCell {
+class VLECellEditableTextfield : public VLEHostCell<VLEEditableTextfield> {
 public:
-  explicit VLECellEditableTextfield(std::string reuseIdentifier = {});
+  using VLEHostCell::VLEHostCell;
 
-  QPointer<VLEEditableTextfield> child;
-
-  VLEElementView* elementView() const override { return child.data(); }
   void attach(VLESheet& sheet) override;
   /// "title", "content" and "isNumberfield"; each missing key clears its part.
   void setUp(const VLEElement& element, const VLEContent& content) override;

@@ -110,13 +110,6 @@ void VLEFixedTextboxes::VLEFixedTextboxPressed(VLEFixedTextbox& box) {
   if (auto* receiver = delegate.get()) receiver->VLEFixedTextboxesPressed(*this, box.tag());
 }
 
-VLECellFixedTextboxes::VLECellFixedTextboxes(std::string reuseIdentifier)
-    : VLEElementCell(std::move(reuseIdentifier)) {
-  child = &contentView()->add<VLEFixedTextboxes>();
-  setSelectionStyle(SelectionStyle::none);
-  setBackgroundColor(Color::clear());
-}
-
 void VLECellFixedTextboxes::attach(VLESheet& sheet) {
   link_.sheet = &sheet;
   child->delegate.reset(&link_);

@@ -10,6 +10,7 @@
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_element_view.h"
 #include "sheets/vle_fixed_textbox.h"
+#include "sheets/vle_host_cell.h"
 
 namespace vle {
 
@@ -45,13 +46,10 @@ public:
 };
 
 /// Hosts one VLEFixedTextboxes; registered for the reuse identifier "fixedTextboxes".
-class VLECellFixedTextboxes : public VLEElementCell {
+class VLECellFixedTextboxes : public VLEHostCell<VLEFixedTextboxes> {
 public:
-  explicit VLECellFixedTextboxes(std::string reuseIdentifier = {});
+  using VLEHostCell::VLEHostCell;
 
-  QPointer<VLEFixedTextboxes> child;
-
-  VLEElementView* elementView() const override { return child.data(); }
   void attach(VLESheet& sheet) override;
   /// Only `fixedTextboxes` with a count of 1 to 3; three panels read no keys, missing keys keep
   /// their texts.

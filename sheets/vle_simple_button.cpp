@@ -277,13 +277,6 @@ void VLESimpleButton::buttonPressed(const platform::ui::Control& sender) {
   if (auto* receiver = delegate.get()) receiver->VLESimpleButtonPressed(*this, sender.tag());
 }
 
-VLECellSimpleButton::VLECellSimpleButton(std::string reuseIdentifier)
-    : VLEElementCell(std::move(reuseIdentifier)) {
-  child = &contentView()->add<VLESimpleButton>();
-  setSelectionStyle(SelectionStyle::none);
-  setBackgroundColor(Color::clear());
-}
-
 void VLECellSimpleButton::attach(VLESheet& sheet) {
   link_.sheet = &sheet;
   child->delegate.reset(&link_);

@@ -23,6 +23,7 @@
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_element_view.h"
+#include "sheets/vle_host_cell.h"
 
 namespace vle {
 
@@ -100,13 +101,10 @@ private:
 };
 
 /// Hosts one VLESimpleButton; registered for the reuse identifier "simpleButtons".
-class VLECellSimpleButton : public VLEElementCell {
+class VLECellSimpleButton : public VLEHostCell<VLESimpleButton> {
 public:
-  explicit VLECellSimpleButton(std::string reuseIdentifier = {});
+  using VLEHostCell::VLEHostCell;
 
-  QPointer<VLESimpleButton> child;
-
-  VLEElementView* elementView() const override { return child.data(); }
   void attach(VLESheet& sheet) override;
   /// Only `simpleButtons` with a count of 1 to 3: the groups' keys, and for two or three buttons
   /// the heavy layout and the visibility flags.

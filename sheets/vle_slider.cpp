@@ -97,12 +97,6 @@ void VLESlider::coverPressed() {
   if (auto* receiver = delegate.get()) receiver->VLESliderPressed(*this);
 }
 
-VLECellSlider::VLECellSlider(std::string reuseIdentifier) : VLEElementCell(std::move(reuseIdentifier)) {
-  child = &contentView()->add<VLESlider>();
-  setSelectionStyle(SelectionStyle::none);
-  setBackgroundColor(Color::clear());
-}
-
 void VLECellSlider::attach(VLESheet& sheet) {
   link_.sheet = &sheet;
   child->delegate.reset(&link_);

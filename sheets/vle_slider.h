@@ -15,6 +15,7 @@
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_element_view.h"
+#include "sheets/vle_host_cell.h"
 
 namespace vle {
 
@@ -49,13 +50,10 @@ public:
 };
 
 /// Hosts one VLESlider; registered for the reuse identifier "slider".
-class VLECellSlider : public VLEElementCell {
+class VLECellSlider : public VLEHostCell<VLESlider> {
 public:
-  explicit VLECellSlider(std::string reuseIdentifier = {});
+  using VLEHostCell::VLEHostCell;
 
-  QPointer<VLESlider> child;
-
-  VLEElementView* elementView() const override { return child.data(); }
   void attach(VLESheet& sheet) override;
   /// "title", "subtitle", "sliderThumbTitle", "percentage" (Double or Float) and "color"; missing
   /// keys keep what the row showed.

@@ -114,13 +114,6 @@ void VLEToggleBoxes::report(const VLEToggleBoxView& box, std::int64_t button) {
     receiver->VLEToggleBoxesPressed(*this, box.tag() * kButtonsPerBox + button);
 }
 
-VLECellToggleBoxes::VLECellToggleBoxes(std::string reuseIdentifier)
-    : VLEElementCell(std::move(reuseIdentifier)) {
-  child = &contentView()->add<VLEToggleBoxes>();
-  setSelectionStyle(SelectionStyle::none);
-  setBackgroundColor(Color::clear());
-}
-
 void VLECellToggleBoxes::attach(VLESheet& sheet) {
   link_.sheet = &sheet;
   child->delegate.reset(&link_);

@@ -11,6 +11,7 @@
 #include "sheets/vle_delegate.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_element_view.h"
+#include "sheets/vle_host_cell.h"
 #include "sheets/vle_toggle_box_view.h"
 
 namespace vle {
@@ -51,13 +52,10 @@ private:
 };
 
 /// Hosts one VLEToggleBoxes; registered for the reuse identifier "toggleBoxes".
-class VLECellToggleBoxes : public VLEElementCell {
+class VLECellToggleBoxes : public VLEHostCell<VLEToggleBoxes> {
 public:
-  explicit VLECellToggleBoxes(std::string reuseIdentifier = {});
+  using VLEHostCell::VLEHostCell;
 
-  QPointer<VLEToggleBoxes> child;
-
-  VLEElementView* elementView() const override { return child.data(); }
   void attach(VLESheet& sheet) override;
   /// Only `toggleBoxes` with a count of 1 or 2; keys that are missing keep their texts.
   void setUp(const VLEElement& element, const VLEContent& content) override;

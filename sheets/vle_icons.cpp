@@ -54,6 +54,10 @@ std::string VLEIcons::proper() const {
   return platform::foundation::capitalized(rawValue());
 }
 
+std::optional<platform::graphics::Image> VLEIcons::named(std::string_view name) {
+  return platform::graphics::Image::named(name, imageFolder());
+}
+
 platform::graphics::Image VLEIcons::icon() const {
   return platform::graphics::Image::named(rawValue(), imageFolder()).value_or(platform::graphics::Image());
 }

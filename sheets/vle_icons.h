@@ -39,6 +39,8 @@ public:
   platform::graphics::Image icon() const;
   /// `icon()` drawn in the tint colour of whoever shows it.
   platform::graphics::Image templateImage() const;
+  /// Any image of the library's resources by name (the slider's thumb); none when missing.
+  static std::optional<platform::graphics::Image> named(std::string_view name);
 
   struct actions {
     /// The first case whose raw value equals the text once both are lower-cased; none for no text.

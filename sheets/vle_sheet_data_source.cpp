@@ -5,11 +5,18 @@
 
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
+#include "sheets/vle_bubble_line.h"
 #include "sheets/vle_description.h"
+#include "sheets/vle_editable_textbox.h"
+#include "sheets/vle_editable_textfield.h"
 #include "sheets/vle_element_cell.h"
+#include "sheets/vle_fixed_textboxes.h"
 #include "sheets/vle_sheet.h"
+#include "sheets/vle_simple_button.h"
+#include "sheets/vle_slider.h"
 #include "sheets/vle_table_row.h"
 #include "sheets/vle_title.h"
+#include "sheets/vle_toggle_boxes.h"
 
 namespace vle {
 
@@ -38,6 +45,13 @@ constexpr CellRow kCellRows[] = {
     {Kind::title, &registerCell<VLECellTitle>},
     {Kind::description, &registerCell<VLECellDescription>},
     {Kind::tableRow, &registerCell<VLECellTableRow>},
+    {Kind::editableTextfield, &registerCell<VLECellEditableTextfield>},
+    {Kind::editableTextbox, &registerCell<VLECellEditableTextbox>},
+    {Kind::simpleButtons, &registerCell<VLECellSimpleButton>},
+    {Kind::bubbleLine, &registerCell<VLECellBubbleLine>},
+    {Kind::toggleBoxes, &registerCell<VLECellToggleBoxes>},
+    {Kind::fixedTextboxes, &registerCell<VLECellFixedTextboxes>},
+    {Kind::slider, &registerCell<VLECellSlider>},
 };
 
 bool isCustom(Kind kind) {

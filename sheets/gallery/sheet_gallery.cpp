@@ -85,6 +85,52 @@ void fill(VLESheet& sheet) {
                 Color::fromRgb255(118, 156, 71), Color::white());
 }
 
+// The inputs and controls: text field and box, buttons, bubbles, toggle and fixed boxes, slider.
+void fillControls(VLESheet& sheet) {
+  const Color accent = Color::fromRgb255(241, 90, 37);
+  sheet.addElement(
+      0, Kind::editableTextfield, std::nullopt,
+      {{"title", std::string("Level")}, {"content", std::string("12")}, {"isNumberfield", true}});
+  sheet.addElement(0, Kind::editableTextbox, std::nullopt,
+                   {{"title", std::string("Backstory")}, {"content", std::string("Raised by wolves.")}});
+  sheet.addElement(0, VLEElement::simpleButtons(2), std::nullopt,
+                   {{"leftTitle", std::string("Initiative")},
+                    {"rightTitle", std::string("+3")},
+                    {"rightSubtitle", std::string("DEX")},
+                    {"leftHeavyButtons", true}});
+  sheet.addElement(0, VLEElement::bubbleLine(3), std::nullopt,
+                   {{"title", std::string("Death saves")},
+                    {"subtitle", std::string("successes")},
+                    {"content", std::string("0")},
+                    {"color", accent},
+                    {"toggleOneState", true}});
+  sheet.addElement(0, VLEElement::toggleBoxes(2), std::nullopt,
+                   {{"leftContent", std::string("2")},
+                    {"leftTitle", std::string("Hit dice")},
+                    {"rightContent", std::string("30")},
+                    {"rightTitle", std::string("Speed")}});
+  sheet.addElement(0, VLEElement::fixedTextboxes(2), std::nullopt,
+                   {{"leftTitle", std::string("AC")},
+                    {"leftContent", std::string("15")},
+                    {"rightTitle", std::string("HP")},
+                    {"rightContent", std::string("27")},
+                    {"textAlignment", std::int64_t{1}}});
+  sheet.addElement(0, Kind::slider, std::nullopt,
+                   {{"title", std::string("Hit points")},
+                    {"subtitle", std::string("27 of 40")},
+                    {"sliderThumbTitle", std::string("27")},
+                    {"percentage", 0.675},
+                    {"color", accent}});
+}
+
+void showControls(platform::ui::View& host, GalleryDelegate& delegate) {
+  auto& sheet = host.add<VLESheet>(host.bounds());
+  sheet.configureSheet(&delegate, 1);
+  fillControls(sheet);
+  sheet.configureDarkMode();
+  sheet.redrawAll();
+}
+
 bool save(platform::ui::Window& window, const std::filesystem::path& file) {
   platform::ui::MainQueue::main().runUntilIdle();
   window.layoutIfNeeded();
@@ -157,6 +203,7 @@ int main(int argc, char** argv) {
   const std::vector<std::pair<const char*, std::function<void(platform::ui::View&, GalleryDelegate&)>>>
       scenes{
           {"sheet", showSheet},
+          {"controls", showControls},
           {"loading", showLoadingSheet},
           {"alert", showAlertWithButtons},
           {"bottom_alert", showBody<SUVLESheetAlertView>},

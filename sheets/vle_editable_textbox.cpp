@@ -1,0 +1,142 @@
+#include "sheets/vle_editable_textbox.h"
+
+#include "kit/kit_colors.h"
+#include "kit/library_nib.h"
+#include "platform/foundation/log.h"
+#include "platform/graphics/geometry.h"
+#include "platform/ui/font_library.h"
+#include "sheets/vle_actions.h"
+#include "sheets/vle_editing_toolbar.h"
+#include "sheets/vle_sheet.h"
+
+namespace vle {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::View;
+
+namespace {
+
+constexpr double kSideInset = 16;
+constexpr double kCaptionHeight = 24;
+constexpr double kGap = 6;
+constexpr double kCaptionFontSize = 14;
+constexpr double kTextFontSize = 16;
+constexpr double kCornerRadius = 8;
+constexpr double kBorderWidth = 0.5;
+constexpr Color kLightBorderColor = Color::fromRgb255(226, 226, 226);
+constexpr Color kDarkBorderColor = Color(1.0 / 3, 1.0 / 3, 1.0 / 3);
+
+std::vector<View*> buildTextboxNib(const platform::ui::NibOwner& owner) {
+  auto* box = owner.as<VLEEditableTextbox>();
+  auto* content = new View();
+  box->title = &content->add<platform::ui::Label>();
+  box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
+  // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
+  box->title->setTextColor(Color(0.5, 0.5, 0.5));
+  box->textbox = &content->add<platform::ui::TextView>();
+  box->textbox->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextFontSize));
+  return {content};
+}
+
+} // namespace
+
+VLEEditableTextbox::VLEEditableTextbox(Rect frame) : VLEElementView(frame) {
+  commonInit();
+}
+
+VLEEditableTextbox::~VLEEditableTextbox() {
+  textbox->setDelegate(nullptr);
+  platform::foundation::log("deinit VLEEditableTextbox");
+}
+
+void VLEEditableTextbox::commonInit() {
+  contentView = &loadContentView(*this, "VLEEditableTextbox", buildTextboxNib);
+  if (isDebugging) platform::foundation::log("-------------- debugging VLEEditableTextbox -------------- ");
+  textbox->setTextContainerInset(platform::graphics::EdgeInsets{8, 4, 8, 4});
+  textbox->layer().setCornerRadius(kCornerRadius);
+  textbox->setInputAccessoryView(
+      makeEditingToolbar({[this] { toolbarClearPressed(); }, [this] { toolbarPastePressed(); },
+                          [this] { toolbarDonePressed(); }}));
+  textbox->setDelegate(this);
+  configureDarkMode();
+}
+
+void VLEEditableTextbox::configureDarkMode() {
+  const bool dark = VLEActions().isDarkMode();
+  const Color ink = dark ? Color::white() : Color::black();
+  textbox->layer().setBorderWidth(kBorderWidth);
+  textbox->layer().setBorderColor(dark ? kDarkBorderColor : kLightBorderColor);
+  textbox->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
+  textbox->setTextColor(ink);
+  textbox->setTintColor(ink);
+}
+
+void VLEEditableTextbox::traitCollectionDidChange() {
+  configureDarkMode();
+}
+
+void VLEEditableTextbox::layoutSubviews() {
+  VLEElementView::layoutSubviews();
+  const double width = std::max(0.0, bounds().width() - 2 * kSideInset);
+  const double boxTop = kGap + kCaptionHeight + kGap;
+  contentView->setFrame(bounds());
+  title->setFrame(Rect(kSideInset, kGap, width, kCaptionHeight));
+  textbox->setFrame(Rect(kSideInset, boxTop, width, std::max(0.0, bounds().height() - boxTop - kGap)));
+}
+
+void VLEEditableTextbox::textViewDidBeginEditing(platform::ui::TextView& /*view*/) {
+  if (auto* receiver = delegate.get()) receiver->VLEEditableTextboxDidBeginEditing(*this);
+}
+
+void VLEEditableTextbox::textViewDidEndEditing(platform::ui::TextView& view) {
+  report(view.text());
+}
+
+void VLEEditableTextbox::toolbarDonePressed() {
+  endEditing();
+}
+
+void VLEEditableTextbox::toolbarPastePressed() {
+  const auto pasted = pastableText();
+  if (!pasted) return;
+  textbox->insertText(*pasted);
+  // The whole text, not the pasted part: a receiver keeping the report keeps the box.
+  report(textbox->text());
+}
+
+void VLEEditableTextbox::toolbarClearPressed() {
+  textbox->setText("");
+  report(std::string());
+}
+
+void VLEEditableTextbox::report(const std::optional<std::string>& value) {
+  if (auto* receiver = delegate.get()) receiver->VLEEditableTextboxDidEndEditing(*this, value);
+}
+
+void VLECellEditableTextbox::attach(VLESheet& sheet) {
+  link_.sheet = &sheet;
+  child->delegate.reset(&link_);
+}
+
+void VLECellEditableTextbox::setUp(const VLEElement& /*element*/, const VLEContent& content) {
+  setUp(content);
+}
+
+void VLECellEditableTextbox::setUp(const VLEContent& content) {
+  const auto* caption = contentValue<std::string>(content, VLEKeys::title);
+  child->title->setText(caption ? *caption : std::string());
+  const auto* text = contentValue<std::string>(content, VLEKeys::content);
+  child->textbox->setText(text ? *text : std::string());
+}
+
+void VLECellEditableTextbox::SheetLink::VLEEditableTextboxDidEndEditing(
+    VLEEditableTextbox& textbox, const std::optional<std::string>& value) {
+  if (sheet) sheet->VLEEditableTextboxDidEndEditing(textbox, value);
+}
+
+void VLECellEditableTextbox::SheetLink::VLEEditableTextboxDidBeginEditing(VLEEditableTextbox& textbox) {
+  if (sheet) sheet->VLEEditableTextboxDidBeginEditing(textbox);
+}
+
+} // namespace vle

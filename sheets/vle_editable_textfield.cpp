@@ -1,0 +1,153 @@
+#include "sheets/vle_editable_textfield.h"
+
+#include "kit/kit_colors.h"
+#include "kit/library_nib.h"
+#include "platform/foundation/decimal_text.h"
+#include "platform/foundation/log.h"
+#include "platform/graphics/color.h"
+#include "platform/ui/font_library.h"
+#include "sheets/vle_actions.h"
+#include "sheets/vle_editing_toolbar.h"
+#include "sheets/vle_sheet.h"
+
+namespace vle {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::View;
+
+namespace {
+
+constexpr double kSideInset = 16;
+constexpr double kCaptionHeight = 24;
+constexpr double kFieldHeight = 40;
+constexpr double kGap = 6;
+constexpr double kCaptionFontSize = 14;
+constexpr double kFieldFontSize = 17;
+constexpr double kCornerRadius = 8;
+constexpr Color kCaptionColor{0.5, 0.5, 0.5};
+
+std::vector<View*> buildTextfieldNib(const platform::ui::NibOwner& owner) {
+  auto* field = owner.as<VLEEditableTextfield>();
+  auto* content = new View();
+  field->title = &content->add<platform::ui::Label>();
+  field->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
+  field->textfield = &content->add<platform::ui::TextField>();
+  field->textfield->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kFieldFontSize));
+  field->textfield->layer().setCornerRadius(kCornerRadius);
+  // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
+  field->title->setTextColor(kCaptionColor);
+  return {content};
+}
+
+} // namespace
+
+VLEEditableTextfield::VLEEditableTextfield(Rect frame) : VLEElementView(frame) {
+  commonInit();
+}
+
+VLEEditableTextfield::~VLEEditableTextfield() {
+  // Destroyed with its field: the field tells no one, so neither do we.
+  textfield->setDelegate(nullptr);
+  platform::foundation::log("deinit VLEEditableTextfield");
+}
+
+void VLEEditableTextfield::commonInit() {
+  contentView = &loadContentView(*this, "VLEEditableTextfield", buildTextfieldNib);
+  if (isDebugging) platform::foundation::log("-------------- debugging VLEEditableTextfield -------------- ");
+  textfield->setDelegate(this);
+  textfield->setInputAccessoryView(
+      makeEditingToolbar({[this] { toolbarClearPressed(); }, [this] { toolbarPastePressed(); },
+                          [this] { toolbarDonePressed(); }}));
+  configureDarkMode();
+}
+
+void VLEEditableTextfield::configureDarkMode() {
+  const bool dark = VLEActions().isDarkMode();
+  const Color ink = dark ? Color::white() : Color::black();
+  textfield->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
+  textfield->setTextColor(ink);
+  textfield->setTintColor(ink);
+}
+
+void VLEEditableTextfield::traitCollectionDidChange() {
+  configureDarkMode();
+}
+
+void VLEEditableTextfield::layoutSubviews() {
+  VLEElementView::layoutSubviews();
+  const double width = std::max(0.0, bounds().width() - 2 * kSideInset);
+  contentView->setFrame(bounds());
+  title->setFrame(Rect(kSideInset, kGap, width, kCaptionHeight));
+  textfield->setFrame(Rect(kSideInset, kGap + kCaptionHeight + kGap, width, kFieldHeight));
+}
+
+bool VLEEditableTextfield::textFieldShouldReturn(platform::ui::TextField& /*field*/) {
+  return endEditing();
+}
+
+void VLEEditableTextfield::textFieldDidEndEditing(platform::ui::TextField& field) {
+  platform::foundation::log("VLEEditableTextfield textFieldDidEndEditing: " + field.text());
+  report(value());
+}
+
+void VLEEditableTextfield::toolbarDonePressed() {
+  endEditing();
+}
+
+void VLEEditableTextfield::toolbarPastePressed() {
+  const auto pasted = pastableText();
+  if (!pasted) return;
+  if (isNumberfield) {
+    // Only a whole number goes in, as its plain digits; anything else just removes the selection.
+    const auto number = platform::foundation::parseInteger(*pasted);
+    textfield->insertText(number ? std::to_string(*number) : std::string());
+  } else {
+    textfield->insertText(*pasted);
+  }
+  // The whole field, not the pasted part: the sheet stores what it is told.
+  report(value());
+}
+
+void VLEEditableTextfield::toolbarClearPressed() {
+  textfield->setText("");
+  report(std::nullopt);
+}
+
+std::optional<VLEValue> VLEEditableTextfield::value() const {
+  const std::string text = textfield->text();
+  if (!isNumberfield) return text;
+  if (const auto number = platform::foundation::parseInteger(text)) return *number;
+  return std::nullopt;
+}
+
+void VLEEditableTextfield::report(const std::optional<VLEValue>& value) {
+  if (auto* receiver = delegate.get()) receiver->VLEEditableTextfieldDidEndEditing(*this, value);
+}
+
+void VLECellEditableTextfield::attach(VLESheet& sheet) {
+  link_.sheet = &sheet;
+  child->delegate.reset(&link_);
+}
+
+void VLECellEditableTextfield::setUp(const VLEElement& /*element*/, const VLEContent& content) {
+  setUp(content);
+}
+
+void VLECellEditableTextfield::setUp(const VLEContent& content) {
+  const auto* number = contentValue<bool>(content, VLEKeys::isNumberfield);
+  child->isNumberfield = number != nullptr && *number;
+  child->textfield->setKeyboardType(child->isNumberfield ? platform::ui::KeyboardType::numberPad
+                                                         : platform::ui::KeyboardType::default_);
+  const auto* caption = contentValue<std::string>(content, VLEKeys::title);
+  child->title->setText(caption ? *caption : std::string());
+  const auto* text = contentValue<std::string>(content, VLEKeys::content);
+  child->textfield->setText(text ? *text : std::string());
+}
+
+void VLECellEditableTextfield::SheetLink::VLEEditableTextfieldDidEndEditing(
+    VLEEditableTextfield& textfield, const std::optional<VLEValue>& value) {
+  if (sheet) sheet->VLEEditableTextfieldDidEndEditing(textfield, textfield.isNumberfield, value);
+}
+
+} // namespace vle

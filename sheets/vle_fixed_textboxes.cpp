@@ -1,0 +1,153 @@
+#include "sheets/vle_fixed_textboxes.h"
+
+#include <algorithm>
+
+#include "kit/kit_colors.h"
+#include "kit/library_nib.h"
+#include "platform/foundation/log.h"
+#include "sheets/vle_actions.h"
+#include "sheets/vle_sheet.h"
+
+namespace vle {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::TextAlignment;
+using platform::ui::View;
+
+namespace {
+
+constexpr double kSideInset = 10;
+
+std::vector<View*> buildFixedTextboxesNib(const platform::ui::NibOwner& owner) {
+  auto* boxes = owner.as<VLEFixedTextboxes>();
+  auto* content = new View();
+  boxes->leftBox = &content->add<VLEFixedTextbox>();
+  boxes->centerBox = &content->add<VLEFixedTextbox>();
+  boxes->rightBox = &content->add<VLEFixedTextbox>();
+  return {content};
+}
+
+TextAlignment alignmentFor(std::int64_t value) {
+  if (value == 2) return TextAlignment::right;
+  if (value == 1) return TextAlignment::center;
+  return TextAlignment::left;
+}
+
+void setText(platform::ui::Label& label, const VLEContent& content, VLEKeys key) {
+  if (const auto* text = contentValue<std::string>(content, key)) label.setText(*text);
+}
+
+} // namespace
+
+VLEFixedTextboxes::VLEFixedTextboxes(Rect frame) : VLEElementView(frame) {
+  commonInit();
+}
+
+VLEFixedTextboxes::~VLEFixedTextboxes() {
+  platform::foundation::log("deinit VLEFixedTextboxes");
+}
+
+void VLEFixedTextboxes::commonInit() {
+  contentView = &loadContentView(*this, "VLEFixedTextboxes", buildFixedTextboxesNib);
+  leftBox->setTag(0);
+  centerBox->setTag(2);
+  rightBox->setTag(1);
+  for (VLEFixedTextbox* box : {centerBox, leftBox, rightBox})
+    box->delegate.reset(this);
+  if (isDebugging) platform::foundation::log("-------------- debugging VLEFixedTextboxes -------------- ");
+  configureDarkMode();
+}
+
+void VLEFixedTextboxes::configureDarkMode() {
+  setBackgroundColor(VLEActions().isDarkMode() ? kDarkSurfaceColor : Color::white());
+}
+
+void VLEFixedTextboxes::traitCollectionDidChange() {
+  configureDarkMode();
+}
+
+void VLEFixedTextboxes::layoutSubviews() {
+  VLEElementView::layoutSubviews();
+  const auto size = bounds().size;
+  contentView->setFrame(bounds());
+  std::vector<VLEFixedTextbox*> shown;
+  for (VLEFixedTextbox* box : {leftBox, centerBox, rightBox})
+    if (!box->isHidden()) shown.push_back(box);
+  if (shown.empty()) return;
+  const double width = std::max(0.0, (size.width - 2 * kSideInset) / static_cast<double>(shown.size()));
+  for (std::size_t index = 0; index < shown.size(); ++index)
+    shown[index]->setFrame(Rect(kSideInset + width * static_cast<double>(index), 0, width, size.height));
+}
+
+void VLEFixedTextboxes::setUpForOne() {
+  leftBox->setHidden(false);
+  rightBox->setHidden(true);
+  centerBox->setHidden(true);
+  leftBox->setTag(0);
+  setNeedsLayout();
+}
+
+void VLEFixedTextboxes::setUpForTwo() {
+  leftBox->setHidden(false);
+  rightBox->setHidden(false);
+  centerBox->setHidden(true);
+  leftBox->setTag(0);
+  rightBox->setTag(1);
+  setNeedsLayout();
+}
+
+void VLEFixedTextboxes::setUpForThree() {
+  for (VLEFixedTextbox* box : {leftBox, centerBox, rightBox})
+    box->setHidden(false);
+  leftBox->setTag(0);
+  centerBox->setTag(1);
+  rightBox->setTag(2);
+  setNeedsLayout();
+}
+
+void VLEFixedTextboxes::VLEFixedTextboxPressed(VLEFixedTextbox& box) {
+  if (auto* receiver = delegate.get()) receiver->VLEFixedTextboxesPressed(*this, box.tag());
+}
+
+void VLECellFixedTextboxes::attach(VLESheet& sheet) {
+  link_.sheet = &sheet;
+  child->delegate.reset(&link_);
+}
+
+void VLECellFixedTextboxes::setUp(const VLEElement& element, const VLEContent& content) {
+  if (element.kind() != VLEElement::Kind::fixedTextboxes) return;
+  VLEFixedTextboxes& boxes = *child;
+  const auto* alignment = contentValue<std::int64_t>(content, VLEKeys::textAlignment);
+  switch (element.count()) {
+  case 1:
+    boxes.setUpForOne();
+    setText(*boxes.leftBox->title, content, VLEKeys::title);
+    setText(*boxes.leftBox->content, content, VLEKeys::content);
+    if (alignment) boxes.leftBox->content->setTextAlignment(alignmentFor(*alignment));
+    break;
+  case 2:
+    boxes.setUpForTwo();
+    setText(*boxes.leftBox->title, content, VLEKeys::leftTitle);
+    setText(*boxes.leftBox->content, content, VLEKeys::leftContent);
+    setText(*boxes.rightBox->title, content, VLEKeys::rightTitle);
+    setText(*boxes.rightBox->content, content, VLEKeys::rightContent);
+    if (alignment) {
+      boxes.leftBox->content->setTextAlignment(alignmentFor(*alignment));
+      boxes.rightBox->content->setTextAlignment(alignmentFor(*alignment));
+    }
+    break;
+  case 3:
+    boxes.setUpForThree();
+    break;
+  default:
+    break;
+  }
+}
+
+void VLECellFixedTextboxes::SheetLink::VLEFixedTextboxesPressed(VLEFixedTextboxes& boxes,
+                                                                std::int64_t index) {
+  if (sheet) sheet->reportInteraction(boxes, index);
+}
+
+} // namespace vle

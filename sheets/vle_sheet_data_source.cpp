@@ -8,6 +8,7 @@
 #include "sheets/vle_description.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_sheet.h"
+#include "sheets/vle_singles.h"
 #include "sheets/vle_table_row.h"
 #include "sheets/vle_title.h"
 
@@ -38,6 +39,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::title, &registerCell<VLECellTitle>},
     {Kind::description, &registerCell<VLECellDescription>},
     {Kind::tableRow, &registerCell<VLECellTableRow>},
+    {Kind::singles, &registerCell<VLECellSingles>},
 };
 
 bool isCustom(Kind kind) {

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
+#include "sheets/vle_big_singles.h"
 #include "sheets/vle_description.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_sheet.h"
@@ -40,6 +41,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::description, &registerCell<VLECellDescription>},
     {Kind::tableRow, &registerCell<VLECellTableRow>},
     {Kind::singles, &registerCell<VLECellSingles>},
+    {Kind::bigSingles, &registerCell<VLECellBigSingles>},
 };
 
 bool isCustom(Kind kind) {

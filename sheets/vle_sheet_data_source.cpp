@@ -5,6 +5,7 @@
 
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
+#include "sheets/vle_big_divided_single.h"
 #include "sheets/vle_big_singles.h"
 #include "sheets/vle_description.h"
 #include "sheets/vle_element_cell.h"
@@ -42,6 +43,7 @@ constexpr CellRow kCellRows[] = {
     {Kind::tableRow, &registerCell<VLECellTableRow>},
     {Kind::singles, &registerCell<VLECellSingles>},
     {Kind::bigSingles, &registerCell<VLECellBigSingles>},
+    {Kind::bigDividedSingle, &registerCell<VLECellBigDividedSingle>},
 };
 
 bool isCustom(Kind kind) {

@@ -9,9 +9,11 @@
 #include "sheets/vle_big_singles.h"
 #include "sheets/vle_description.h"
 #include "sheets/vle_element_cell.h"
+#include "sheets/vle_equipment_line.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_singles.h"
 #include "sheets/vle_table_row.h"
+#include "sheets/vle_textbox.h"
 #include "sheets/vle_title.h"
 
 namespace vle {
@@ -44,6 +46,8 @@ constexpr CellRow kCellRows[] = {
     {Kind::singles, &registerCell<VLECellSingles>},
     {Kind::bigSingles, &registerCell<VLECellBigSingles>},
     {Kind::bigDividedSingle, &registerCell<VLECellBigDividedSingle>},
+    {Kind::textbox, &registerCell<VLECellTextbox>},
+    {Kind::equipmentLine, &registerCell<VLECellEquipmentLine>},
 };
 
 bool isCustom(Kind kind) {

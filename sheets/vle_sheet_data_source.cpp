@@ -5,11 +5,13 @@
 
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
+#include "sheets/vle_banner.h"
 #include "sheets/vle_big_divided_single.h"
 #include "sheets/vle_big_singles.h"
 #include "sheets/vle_description.h"
 #include "sheets/vle_element_cell.h"
 #include "sheets/vle_equipment_line.h"
+#include "sheets/vle_image_banner.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_singles.h"
 #include "sheets/vle_table_row.h"
@@ -48,6 +50,8 @@ constexpr CellRow kCellRows[] = {
     {Kind::bigDividedSingle, &registerCell<VLECellBigDividedSingle>},
     {Kind::textbox, &registerCell<VLECellTextbox>},
     {Kind::equipmentLine, &registerCell<VLECellEquipmentLine>},
+    {Kind::banner, &registerCell<VLECellBanner>},
+    {Kind::imageBanner, &registerCell<VLECellImageBanner>},
 };
 
 bool isCustom(Kind kind) {

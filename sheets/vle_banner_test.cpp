@@ -4,6 +4,7 @@
 
 #include "platform/ui/testing/touch_helpers.h"
 #include "sheets/element_test_support.h"
+#include "sheets/vle_image_banner.h"
 
 namespace vle {
 namespace {
@@ -91,6 +92,19 @@ TEST(BannerOnSheetTest, BubblesReportTheirIndexAndThePortraitMinusOne) {
   platform::ui::input::tap(*banner->str->cover);
   platform::ui::input::tap(*banner->cover);
   EXPECT_EQ(host.delegate.interactions, (std::vector{host.at(4), host.at(0), host.at(-1)}));
+}
+
+TEST(BannerOnSheetTest, PageColourPaintsTheBackersOfBothBanners) {
+  vle::testing::ElementOnSheet host;
+  host.sheet->addElement(0, VLEElement::Kind::imageBanner, std::nullopt, {{"color", Color(0, 0, 1)}});
+  auto* banner = host.show<VLEBanner>(VLEElement::Kind::banner, {{"color", Color(0, 0, 1)}});
+  ASSERT_NE(banner, nullptr);
+  host.sheet->updatePageWith(kRed);
+  EXPECT_EQ(banner->backer->backgroundColor(), kRed);
+  auto* imageBanner = dynamic_cast<VLEImageBanner*>(host.sheet->getElementView(0, 0));
+  ASSERT_NE(imageBanner, nullptr);
+  EXPECT_EQ(imageBanner->backer->backgroundColor(), kRed);
+  EXPECT_EQ(banner->imageBacker->backgroundColor(), Color::white()) << "only the backer takes the colour";
 }
 
 } // namespace

@@ -7,6 +7,7 @@ namespace vle {
 NVLESheetElementCell::NVLESheetElementCell(std::string reuseIdentifier)
     : TableViewCell(std::move(reuseIdentifier)) {
   setSelectionStyle(SelectionStyle::none);
+  setBackgroundColor(platform::graphics::Color::clear());
 }
 
 void NVLESheetElementCell::host(std::unique_ptr<platform::ui::View> view) {

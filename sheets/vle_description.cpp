@@ -9,6 +9,7 @@
 #include "platform/ui/font_library.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_sheet.h"
+#include "sheets/vle_text_alignment.h"
 
 namespace vle {
 
@@ -31,12 +32,6 @@ std::vector<View*> buildDescriptionNib(const platform::ui::NibOwner& owner) {
   description->content->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kFontSize));
   description->cover = &content->add<platform::ui::Button>();
   return {content};
-}
-
-platform::ui::TextAlignment alignmentFor(std::int64_t value) {
-  if (value == 1) return platform::ui::TextAlignment::center;
-  if (value == 2) return platform::ui::TextAlignment::right;
-  return platform::ui::TextAlignment::left;
 }
 
 // The same text with every run drawn in `ink`.
@@ -120,7 +115,7 @@ void VLECellDescription::setUp(const VLEContent& content) {
     label.setAttributedText(*attributed);
   }
   if (const auto* alignment = contentValue<std::int64_t>(content, VLEKeys::textAlignment))
-    label.setTextAlignment(alignmentFor(*alignment));
+    label.setTextAlignment(textAlignmentFor(*alignment));
   if (const auto* weight = contentValue<std::int64_t>(content, VLEKeys::fontWeight);
       weight && *weight >= 0 && *weight < static_cast<std::int64_t>(kWeightFaces.size()))
     label.setFont(

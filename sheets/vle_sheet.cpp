@@ -23,6 +23,7 @@
 #include "sheets/vle_button.h"
 #include "sheets/vle_content_builders.h"
 #include "sheets/vle_element_cell.h"
+#include "sheets/vle_portrait_banner.h"
 #include "sheets/vle_sheet_data_source.h"
 
 namespace vle {
@@ -457,11 +458,15 @@ void VLESheet::updatePageWith(const Color& color) {
   configureDarkMode();
   for (std::size_t section = 0; section < elements.size(); ++section) {
     for (std::size_t position = 0; position < elements[section].size(); ++position) {
-      const auto& type = elements[section][position].type;
-      if (type.kind() != Kind::custom && type.kind() != Kind::customFullScreen) continue;
+      const Kind kind = elements[section][position].type.kind();
+      const bool isCustom = kind == Kind::custom || kind == Kind::customFullScreen;
+      if (!isCustom && kind != Kind::banner && kind != Kind::imageBanner) continue;
       const auto s = static_cast<std::int64_t>(section), p = static_cast<std::int64_t>(position);
       if (table->cellForRow({s, p}) == nullptr) continue;
       View* view = getElementView(s, p);
+      // Both banners take the page colour on their backing panel.
+      if (auto* banner = dynamic_cast<VLEPortraitBanner*>(view)) banner->backer->setBackgroundColor(color);
+      if (!isCustom) continue;
       if (auto* receiver = delegate.get())
         receiver->VLESheetUpdateCustomElementWithColor(tag(), s, p, view, color);
     }

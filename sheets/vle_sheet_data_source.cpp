@@ -6,6 +6,9 @@
 #include "platform/foundation/log.h"
 #include "sheets/nvle_sheet_element_cell.h"
 #include "sheets/vle_bubble_line.h"
+#include "sheets/vle_banner.h"
+#include "sheets/vle_big_divided_single.h"
+#include "sheets/vle_big_singles.h"
 #include "sheets/vle_description.h"
 #include "sheets/vle_editable_textbox.h"
 #include "sheets/vle_editable_textfield.h"
@@ -14,7 +17,12 @@
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_simple_button.h"
 #include "sheets/vle_slider.h"
+#include "sheets/vle_equipment_line.h"
+#include "sheets/vle_image_banner.h"
+#include "sheets/vle_sheet.h"
+#include "sheets/vle_singles.h"
 #include "sheets/vle_table_row.h"
+#include "sheets/vle_textbox.h"
 #include "sheets/vle_title.h"
 #include "sheets/vle_toggle_boxes.h"
 
@@ -52,6 +60,13 @@ constexpr CellRow kCellRows[] = {
     {Kind::toggleBoxes, &registerCell<VLECellToggleBoxes>},
     {Kind::fixedTextboxes, &registerCell<VLECellFixedTextboxes>},
     {Kind::slider, &registerCell<VLECellSlider>},
+    {Kind::singles, &registerCell<VLECellSingles>},
+    {Kind::bigSingles, &registerCell<VLECellBigSingles>},
+    {Kind::bigDividedSingle, &registerCell<VLECellBigDividedSingle>},
+    {Kind::textbox, &registerCell<VLECellTextbox>},
+    {Kind::equipmentLine, &registerCell<VLECellEquipmentLine>},
+    {Kind::banner, &registerCell<VLECellBanner>},
+    {Kind::imageBanner, &registerCell<VLECellImageBanner>},
 };
 
 bool isCustom(Kind kind) {

@@ -127,6 +127,63 @@ void showControls(platform::ui::View& host, GalleryDelegate& delegate) {
   auto& sheet = host.add<VLESheet>(host.bounds());
   sheet.configureSheet(&delegate, 1);
   fillControls(sheet);
+// The value, portrait and line elements: singles, big singles, divided single, text box,
+// equipment line and both banners.
+void fillValueElements(VLESheet& sheet) {
+  const auto text = [](const char* value) { return VLEValue(std::string(value)); };
+  sheet.addElement(0, Kind::banner, std::nullopt,
+                   {{"titleOne", text("STR")},
+                    {"contentOne", text("16")},
+                    {"exponentOne", text("+3")},
+                    {"titleTwo", text("DEX")},
+                    {"contentTwo", text("12")},
+                    {"exponentTwo", text("+1")},
+                    {"titleThree", text("CON")},
+                    {"contentThree", text("14")},
+                    {"exponentThree", text("+2")},
+                    {"titleFour", text("INT")},
+                    {"contentFour", text("8")},
+                    {"exponentFour", text("-1")},
+                    {"titleFive", text("WIS")},
+                    {"contentFive", text("10")},
+                    {"exponentFive", text("+0")},
+                    {"titleSix", text("CHA")},
+                    {"contentSix", text("13")},
+                    {"exponentSix", text("+1")},
+                    {"color", Color::fromRgb255(118, 156, 71)}});
+  sheet.addElement(0, VLEElement::singles(3), std::nullopt,
+                   {{"leftTitle", text("AC")},
+                    {"leftContent", text("15")},
+                    {"centerTitle", text("Speed")},
+                    {"centerContent", text("30")},
+                    {"rightTitle", text("Init")},
+                    {"rightContent", text("+1")}});
+  sheet.addElement(0, VLEElement::bigSingles(2), std::nullopt,
+                   {{"leftTitle", text("Hit points")},
+                    {"leftContent", text("31")},
+                    {"rightTitle", text("Hit dice")},
+                    {"rightContent", text("4d10")}});
+  sheet.addElement(0, Kind::bigDividedSingle, std::nullopt,
+                   {{"leftTitle", text("Level")},
+                    {"leftContent", text("4")},
+                    {"rightTitle", text("Class")},
+                    {"rightContent", text("Fighter")}});
+  sheet.addElement(0, Kind::textbox, std::nullopt,
+                   {{"title", text("Backstory")},
+                    {"content", text("Raised by the river folk, she left home to find the old tower.")}});
+  sheet.addElement(0, Kind::equipmentLine, std::nullopt,
+                   {{"titleOne", text("Longsword")},
+                    {"titleTwo", text("+5")},
+                    {"titleThree", text("1d8")},
+                    {"titleFour", text("Martial")},
+                    {"titleFive", text("slashing")}});
+  sheet.addElement(0, Kind::imageBanner, std::nullopt, {{"color", Color::fromRgb255(241, 90, 37)}});
+}
+
+void showValueElements(platform::ui::View& host, GalleryDelegate& delegate) {
+  auto& sheet = host.add<VLESheet>(host.bounds());
+  sheet.configureSheet(&delegate, 1);
+  fillValueElements(sheet);
   sheet.configureDarkMode();
   sheet.redrawAll();
 }
@@ -204,6 +261,7 @@ int main(int argc, char** argv) {
       scenes{
           {"sheet", showSheet},
           {"controls", showControls},
+          {"value_elements", showValueElements},
           {"loading", showLoadingSheet},
           {"alert", showAlertWithButtons},
           {"bottom_alert", showBody<SUVLESheetAlertView>},

@@ -1,0 +1,85 @@
+#include "sheets/vle_big_single_view.h"
+
+#include "kit/kit_colors.h"
+#include "kit/library_nib.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/font_library.h"
+#include "sheets/vle_actions.h"
+
+namespace vle {
+
+using platform::graphics::Color;
+using platform::graphics::Rect;
+using platform::ui::Label;
+using platform::ui::View;
+
+namespace {
+
+constexpr double kInset = 8;
+constexpr double kCaptionHeight = 20;
+constexpr double kCaptionFontSize = 15;
+constexpr double kValueFontSize = 28;
+
+std::vector<View*> buildBigSingleNib(const platform::ui::NibOwner& owner) {
+  auto* tile = owner.as<VLEBigSingleView>();
+  auto* panel = new VLESoftRoundView();
+  tile->contentView = panel;
+  tile->title = &panel->add<Label>();
+  tile->subtitle = &panel->add<Label>();
+  for (Label* label : {tile->title, tile->subtitle})
+    label->setTextAlignment(platform::ui::TextAlignment::center);
+  tile->cover = &panel->add<platform::ui::Button>();
+  return {panel};
+}
+
+} // namespace
+
+VLEBigSingleView::VLEBigSingleView(Rect frame) : VLEElementView(frame) {
+  commonInit();
+}
+
+VLEBigSingleView::~VLEBigSingleView() {
+  platform::foundation::log("deinit VLEBigSingleView");
+}
+
+void VLEBigSingleView::commonInit() {
+  loadContentView(*this, "VLEBigSingleView", buildBigSingleNib);
+  cover->addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                   [this](platform::ui::Control&) { reportPress(); });
+  const VLEActions actions;
+  subtitle->setFont(platform::ui::FontLibrary::font(actions.getLightFontFamilyName(), kCaptionFontSize));
+  title->setFont(platform::ui::FontLibrary::font(actions.getBoldFontFamilyName(), kValueFontSize));
+  configureDarkMode();
+}
+
+void VLEBigSingleView::configureDarkMode() {
+  const bool dark = VLEActions().isDarkMode();
+  contentView->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
+  setTextColor(dark ? Color::white() : Color::black());
+}
+
+void VLEBigSingleView::setTextColor(const Color& color) {
+  title->setTextColor(color);
+  subtitle->setTextColor(color);
+}
+
+void VLEBigSingleView::reportPress() {
+  if (auto* receiver = delegate.get()) receiver->VLEBigSingleViewPressed(*this);
+}
+
+void VLEBigSingleView::traitCollectionDidChange() {
+  configureDarkMode();
+}
+
+void VLEBigSingleView::layoutSubviews() {
+  VLEElementView::layoutSubviews();
+  contentView->setFrame(bounds());
+  const auto size = bounds().size;
+  const double width = std::max(0.0, size.width - kInset * 2);
+  subtitle->setFrame(
+      Rect(kInset, std::max(0.0, size.height - kInset - kCaptionHeight), width, kCaptionHeight));
+  title->setFrame(Rect(kInset, kInset, width, std::max(0.0, subtitle->frame().minY() - kInset)));
+  cover->setFrame(Rect(0, 0, size.width, size.height));
+}
+
+} // namespace vle

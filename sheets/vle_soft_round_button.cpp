@@ -1,0 +1,18 @@
+#include "sheets/vle_soft_round_button.h"
+
+#include "kit/kit_style.h"
+
+namespace vle {
+
+namespace {
+constexpr double kSoftRadius = 8;
+}
+
+void VLESoftRoundButton::layoutSubviews() {
+  Button::layoutSubviews();
+  layer().setCornerRadius(kSoftRadius);
+  setClipsToBounds(true);
+  applyStandardShadow(layer());
+}
+
+} // namespace vle

@@ -127,6 +127,10 @@ void showControls(platform::ui::View& host, GalleryDelegate& delegate) {
   auto& sheet = host.add<VLESheet>(host.bounds());
   sheet.configureSheet(&delegate, 1);
   fillControls(sheet);
+  sheet.configureDarkMode();
+  sheet.redrawAll();
+}
+
 // The value, portrait and line elements: singles, big singles, divided single, text box,
 // equipment line and both banners.
 void fillValueElements(VLESheet& sheet) {

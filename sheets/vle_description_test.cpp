@@ -6,6 +6,7 @@
 
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/font_library.h"
 #include "sheets/vle_content_builders.h"
 
 namespace vle {
@@ -18,7 +19,11 @@ using platform::ui::TextAlignment;
 
 class DescriptionTest : public ::testing::Test {
 protected:
-  DescriptionTest() { cell.setFrame(Rect(0, 0, 300, 50)); }
+  // The weights name bundled faces, which exist only once the bundled fonts are registered.
+  DescriptionTest() {
+    platform::ui::FontLibrary::registerBundledFonts();
+    cell.setFrame(Rect(0, 0, 300, 50));
+  }
   platform::ui::Label& label() { return *cell.child->content; }
 
   platform::foundation::ScopedUserDefaults defaults;

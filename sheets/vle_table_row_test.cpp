@@ -9,6 +9,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 
 namespace vle {
@@ -34,7 +35,11 @@ std::vector<Label*> labelsOf(const VLETableRow& row) {
 
 class TableRowTest : public ::testing::Test {
 protected:
-  TableRowTest() { row.setFrame(Rect(0, 0, 360, 24)); }
+  // Header rows name bundled faces, which exist only once the bundled fonts are registered.
+  TableRowTest() {
+    platform::ui::FontLibrary::registerBundledFonts();
+    row.setFrame(Rect(0, 0, 360, 24));
+  }
 
   platform::foundation::ScopedUserDefaults defaults;
   platform::ui::ScopedInterfaceStyle style{platform::ui::InterfaceStyle::dark};

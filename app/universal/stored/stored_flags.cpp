@@ -100,7 +100,9 @@ Skills* createCDSkillsEffect(const std::vector<DnDSkills>& skills) {
 
 std::vector<DnDSkills> toSkills(const VLCDSkills* skills) {
   std::vector<DnDSkills> flagged = flaggedSkills(skills);
-  std::ranges::sort(flagged, {}, &DnDSkills::value);
+  // A comparison rather than a member-pointer projection: GCC 12 at -O2 misreads the projection
+  // as an out-of-bounds access.
+  std::ranges::sort(flagged, [](DnDSkills lhs, DnDSkills rhs) { return lhs.value() < rhs.value(); });
   return flagged;
 }
 

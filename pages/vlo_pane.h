@@ -25,8 +25,8 @@ public:
 
   /// Gives the pane's text or number control the keyboard; panes without one do nothing.
   virtual void beginEditing() {}
-  /// Runs after every layout of the form: a text box pane that grew while editing goes back to
-  /// the height it had before; other panes do nothing.
+  /// Runs after every layout of the form: a text box pane shrunk for the keyboard that no longer
+  /// edits goes back to its resting height; other panes do nothing.
   virtual void restoreOriginalHeight() {}
 
 private:

@@ -116,6 +116,17 @@ void VLOTextboxPane::keyboardWillShow(double keyboardHeight) {
 void VLOTextboxPane::keyboardWillHide() {
   if (!isKeyboardShowing) return;
   isKeyboardShowing = false;
+  growBack();
+}
+
+void VLOTextboxPane::restoreOriginalHeight() {
+  if (textbox->isEditing()) return;
+  // Its next editing makes room for the keyboard again, even if this keyboard never hides.
+  isKeyboardShowing = false;
+  growBack();
+}
+
+void VLOTextboxPane::growBack() {
   if (!shrunk_ || !originalHeight) return;
   shrunk_ = false;
   textbox->setTranslatesAutoresizingMaskIntoConstraints(false);

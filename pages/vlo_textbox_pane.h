@@ -43,6 +43,9 @@ public:
 
   void set(const platform::graphics::Color& textColor, const platform::graphics::Color& boxColor);
   void layoutSubviews() override;
+  /// A box shrunk for the keyboard that no longer edits grows back, although the keyboard may
+  /// stay up for the next page's pane.
+  void restoreOriginalHeight() override;
 
   void keyboardWillShow(double keyboardHeight);
   void keyboardWillHide();
@@ -60,6 +63,7 @@ public:
 private:
   void commonInit();
   void setUpColors();
+  void growBack();
 
   std::unique_ptr<PaneKeyboardObserver> keyboard_;
   bool shrunk_ = false;

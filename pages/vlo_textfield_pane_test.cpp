@@ -206,6 +206,33 @@ TEST_F(TextPanesTest, TheEditingBoxEndsAboveTheKeyboardAndGrowsBack) {
   EXPECT_DOUBLE_EQ(box.textbox->frame().height(), resting);
 }
 
+// The form asks every pane to restore its height after each of its layout passes.
+TEST_F(TextPanesTest, ABoxLeftWhileTheKeyboardStaysUpGrowsBackAtTheFormsNextLayout) {
+  const double resting = box.textbox->frame().height();
+  box.textbox->becomeFirstResponder();
+  PaneHost::postKeyboardWillShow(300);
+  host.time.advance(0.5);
+  host.settle();
+  box.restoreOriginalHeight();
+  host.time.advance(0.5);
+  EXPECT_DOUBLE_EQ(box.textbox->frame().height(), 420) << "still editing: stays above the keyboard";
+
+  // The focus moves on to the field; the keyboard stays up and never reports a hide.
+  field.textfield->becomeFirstResponder();
+  box.restoreOriginalHeight();
+  host.time.advance(0.5);
+  host.settle();
+  EXPECT_DOUBLE_EQ(box.textbox->frame().height(), resting);
+  EXPECT_EQ(box.originalHeight, resting);
+
+  // Editing it again makes room again.
+  box.textbox->becomeFirstResponder();
+  PaneHost::postKeyboardWillShow(300);
+  host.time.advance(0.5);
+  host.settle();
+  EXPECT_DOUBLE_EQ(box.textbox->frame().height(), 420);
+}
+
 TEST_F(TextPanesTest, TheBoxTakesItsColoursAndInsets) {
   box.set(platform::graphics::Color::fromRgb255(1, 2, 3), platform::graphics::Color::fromRgb255(4, 5, 6));
   EXPECT_EQ(box.textbox->textColor(), platform::graphics::Color::fromRgb255(1, 2, 3));

@@ -139,7 +139,7 @@ void VLEQuickCreateFeatureVC::VLESheetUserInteractedWith(std::int64_t /*sheet*/,
 }
 
 void VLEQuickCreateFeatureVC::showLevelPicker() {
-  [[maybe_unused]] const bool ended = sheet->endEditing();
+  sheet->endEditing();
   auto& alert = view()->add<QuorinAlert>(
       "Level", "What level is this feature?",
       [this, owner = weak_from_this()](const std::vector<std::int64_t>& rows) {

@@ -38,6 +38,18 @@ protected:
     window.makeKeyAndVisible();
   }
 
+  /// A keyboard 300 points high over the bottom of the 800-point screen.
+  static void postKeyboardShown() {
+    platform::foundation::NotificationCenter::defaultCenter().post(
+        platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+        {{platform::ui::KeyboardNotifications::frameEndKey,
+          {{"x", 0}, {"y", 500}, {"width", 400}, {"height", 300}}}});
+  }
+  static void postKeyboardHidden() {
+    platform::foundation::NotificationCenter::defaultCenter().post(
+        platform::ui::KeyboardNotifications::willHideNotification);
+  }
+
   platform::foundation::ScopedUserDefaults defaults;
   VirtualTime time;
   std::shared_ptr<platform::ui::ViewController> root = std::make_shared<platform::ui::ViewController>();
@@ -98,15 +110,12 @@ TEST_F(SheetAlertTest, KeyboardShrinksTheBodyAndOnlyANotchMovesItsAlignment) {
   alert->keyboardSetup();
   alert->show();
   time.advance(0.35);
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  center.post(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
-              {{platform::ui::KeyboardNotifications::frameEndKey,
-                {{"x", 0}, {"y", 500}, {"width", 400}, {"height", 300}}}});
+  postKeyboardShown();
   time.advance(0.35);
   EXPECT_DOUBLE_EQ(alert->view->frame().minY(), 0);
   EXPECT_DOUBLE_EQ(alert->view->frame().height(), 500);
   EXPECT_DOUBLE_EQ(alert->view->yAxisAlignment->constant(), 0) << "no notch: the alignment stays";
-  center.post(platform::ui::KeyboardNotifications::willHideNotification);
+  postKeyboardHidden();
   time.advance(0.35);
   EXPECT_DOUBLE_EQ(alert->view->frame().height(), 800);
   delete alert.data();
@@ -116,14 +125,11 @@ TEST_F(SheetAlertTest, SecondFamilyFollowsTheKeyboardFromTheStart) {
   QPointer<SUVLESheetAlert> alert = new SUVLESheetAlert();
   alert->show();
   time.advance(0.35);
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  center.post(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
-              {{platform::ui::KeyboardNotifications::frameEndKey,
-                {{"x", 0}, {"y", 500}, {"width", 400}, {"height", 300}}}});
+  postKeyboardShown();
   time.advance(0.45);
   EXPECT_DOUBLE_EQ(alert->view->frame().minY(), 0);
   EXPECT_DOUBLE_EQ(alert->view->frame().height(), 500) << "no keyboardSetup() call is needed";
-  center.post(platform::ui::KeyboardNotifications::willHideNotification);
+  postKeyboardHidden();
   time.advance(0.35);
   EXPECT_DOUBLE_EQ(alert->view->frame().height(), 800);
   delete alert.data();

@@ -1,5 +1,7 @@
 #include "sheets/suvle_sheet_alert.h"
 
+#include "platform/foundation/log.h"
+
 namespace vle {
 
 using platform::graphics::Rect;
@@ -10,6 +12,10 @@ SUVLESheetAlert::SUVLESheetAlert() : SUVLESheetAlert(sheetAlertHostRect()) {
 
 SUVLESheetAlert::SUVLESheetAlert(Rect frame) : VLESheetModal(frame) {
   view = &add<SUVLESheetAlertView>(Rect({0, 0}, frame.size));
+}
+
+SUVLESheetAlert::~SUVLESheetAlert() {
+  platform::foundation::log("deinit SUVLESheetAlert");
 }
 
 void SUVLESheetAlert::commonInit() {

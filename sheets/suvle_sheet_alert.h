@@ -12,6 +12,7 @@ class SUVLESheetAlert : public VLESheetModal, public SUVLESheetAlertViewDelegate
 public:
   SUVLESheetAlert();
   explicit SUVLESheetAlert(platform::graphics::Rect frame);
+  ~SUVLESheetAlert() override;
 
   /// The body; the alert owns it (Qt parenting).
   SUVLESheetAlertView* view = nullptr;

@@ -4,8 +4,6 @@
 
 namespace vle {
 
-VLEButton::VLEButton() = default;
-
 void VLEButton::layoutSubviews() {
   Button::layoutSubviews();
   const bool custom = isCustomRadius && userCornerRadius.has_value();

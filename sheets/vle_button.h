@@ -11,7 +11,7 @@ namespace vle {
 
 class VLEButton : public platform::ui::Button {
 public:
-  VLEButton();
+  explicit VLEButton(platform::graphics::Rect frame = {}) : Button(frame) {}
 
   /// With a radius given, `userCornerRadius` replaces the capsule's half height.
   bool isCustomRadius = false;

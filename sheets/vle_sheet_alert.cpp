@@ -2,6 +2,7 @@
 
 #include "kit/alert_host.h"
 #include "kit/kit_colors.h"
+#include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "sheets/vle_actions.h"
@@ -29,6 +30,10 @@ VLESheetAlert::VLESheetAlert() : VLESheetAlert(sheetAlertHostRect()) {
 
 VLESheetAlert::VLESheetAlert(Rect frame) : VLESheetModal(frame) {
   view = &add<VLESheetAlertView>(Rect({0, 0}, frame.size));
+}
+
+VLESheetAlert::~VLESheetAlert() {
+  platform::foundation::log("deinit VLESheetAlert");
 }
 
 void VLESheetAlert::commonInit() {

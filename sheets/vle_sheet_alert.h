@@ -22,6 +22,7 @@ public:
   VLESheetAlert();
   /// The fields only; `commonInit` is left to the caller.
   explicit VLESheetAlert(platform::graphics::Rect frame);
+  ~VLESheetAlert() override;
 
   /// The body; the alert owns it (Qt parenting).
   VLESheetAlertView* view = nullptr;

@@ -1,7 +1,9 @@
 #include "sheets/vle_sheet_alert.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 #include "sheets/sheet_test_support.h"
+#include "sheets/suvle_sheet_alert.h"
 #include "sheets/vle_button.h"
 #include "sheets/vle_internal_test_alert.h"
 
@@ -33,6 +36,18 @@ protected:
   SheetAlertTest() : window(Size(400, 800)) {
     window.setRootViewController(root);
     window.makeKeyAndVisible();
+  }
+
+  /// A keyboard 300 points high over the bottom of the 800-point screen.
+  static void postKeyboardShown() {
+    platform::foundation::NotificationCenter::defaultCenter().post(
+        platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+        {{platform::ui::KeyboardNotifications::frameEndKey,
+          {{"x", 0}, {"y", 500}, {"width", 400}, {"height", 300}}}});
+  }
+  static void postKeyboardHidden() {
+    platform::foundation::NotificationCenter::defaultCenter().post(
+        platform::ui::KeyboardNotifications::willHideNotification);
   }
 
   platform::foundation::ScopedUserDefaults defaults;
@@ -95,18 +110,66 @@ TEST_F(SheetAlertTest, KeyboardShrinksTheBodyAndOnlyANotchMovesItsAlignment) {
   alert->keyboardSetup();
   alert->show();
   time.advance(0.35);
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  center.post(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
-              {{platform::ui::KeyboardNotifications::frameEndKey,
-                {{"x", 0}, {"y", 500}, {"width", 400}, {"height", 300}}}});
+  postKeyboardShown();
   time.advance(0.35);
   EXPECT_DOUBLE_EQ(alert->view->frame().minY(), 0);
   EXPECT_DOUBLE_EQ(alert->view->frame().height(), 500);
   EXPECT_DOUBLE_EQ(alert->view->yAxisAlignment->constant(), 0) << "no notch: the alignment stays";
-  center.post(platform::ui::KeyboardNotifications::willHideNotification);
+  postKeyboardHidden();
   time.advance(0.35);
   EXPECT_DOUBLE_EQ(alert->view->frame().height(), 800);
   delete alert.data();
+}
+
+TEST_F(SheetAlertTest, SecondFamilyFollowsTheKeyboardFromTheStart) {
+  QPointer<SUVLESheetAlert> alert = new SUVLESheetAlert();
+  alert->show();
+  time.advance(0.35);
+  postKeyboardShown();
+  time.advance(0.45);
+  EXPECT_DOUBLE_EQ(alert->view->frame().minY(), 0);
+  EXPECT_DOUBLE_EQ(alert->view->frame().height(), 500) << "no keyboardSetup() call is needed";
+  postKeyboardHidden();
+  time.advance(0.35);
+  EXPECT_DOUBLE_EQ(alert->view->frame().height(), 800);
+  delete alert.data();
+}
+
+// Both families clip what they show to their bounds and say when they are released.
+TEST_F(SheetAlertTest, BothFamiliesClipAndLogTheirRelease) {
+  struct Family {
+    const char* deinitLine;
+    std::function<std::pair<VLESheetModal*, VLESheet*>()> make;
+  };
+  const Family families[] = {
+      {"deinit VLESheetAlert",
+       [] {
+         auto* alert = new VLESheetAlert();
+         return std::pair<VLESheetModal*, VLESheet*>{alert, alert->view->sheet};
+       }},
+      {"deinit SUVLESheetAlert",
+       [] {
+         auto* alert = new SUVLESheetAlert();
+         return std::pair<VLESheetModal*, VLESheet*>{alert, alert->view->sheet};
+       }},
+  };
+  for (const auto& family : families) {
+    SCOPED_TRACE(family.deinitLine);
+    LogCapture log;
+    auto [made, sheet] = family.make();
+    QPointer<VLESheetModal> alert = made;
+    alert->show();
+    time.advance(0.35);
+    alert->setNeedsLayout();
+    alert->layoutIfNeeded();
+    EXPECT_TRUE(alert->clipsToBounds());
+    EXPECT_TRUE(sheet->clipsToBounds());
+    EXPECT_FALSE(log.contains(family.deinitLine));
+    alert->dismiss();
+    time.advance(0.4);
+    EXPECT_TRUE(alert.isNull());
+    EXPECT_TRUE(log.contains(family.deinitLine));
+  }
 }
 
 TEST_F(SheetAlertTest, TestAlertPrintsWhatTheUserDoes) {

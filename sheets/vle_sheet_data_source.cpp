@@ -81,6 +81,13 @@ void VLESheetDataSource::registerCells(TableView& table) {
   table.registerClass<TableViewCell>(kSpacerIdentifier);
 }
 
+std::vector<Kind> VLESheetDataSource::cellKinds() {
+  std::vector<Kind> kinds;
+  for (const CellRow& row : kCellRows)
+    kinds.push_back(row.kind);
+  return kinds;
+}
+
 std::int64_t VLESheetDataSource::numberOfSections(TableView& /*tableView*/) {
   return static_cast<std::int64_t>(sheet_.elements.size());
 }

@@ -6,9 +6,12 @@
 // reports the coordinates of its previous element. It holds no state: every answer comes from the
 // sheet's `elements` at the time of the call.
 
+#include <vector>
+
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_data_source.h"
 #include "platform/ui/table_view_delegate.h"
+#include "sheets/vle_element.h"
 
 namespace vle {
 
@@ -21,6 +24,9 @@ public:
   /// Registers the cell of every element kind the library draws, the custom element cell
   /// ("nElementCell") and the plain spacer cell ("spacerCell").
   static void registerCells(platform::ui::TableView& table);
+  /// The kinds drawn by a cell class of this library, in registration order: every kind but
+  /// spacers and custom views.
+  static std::vector<VLEElement::Kind> cellKinds();
 
   std::int64_t numberOfSections(platform::ui::TableView& tableView) override;
   std::int64_t numberOfRowsInSection(platform::ui::TableView& tableView, std::int64_t section) override;

@@ -152,6 +152,15 @@ void VLESheetModal::presentOver(View& host) {
   });
 }
 
+void VLESheetModal::layoutSubviews() {
+  View::layoutSubviews();
+  setClipsToBounds(true);
+  if (body_ == nullptr) return;
+  body_->setClipsToBounds(true);
+  body_->alertBacker->setClipsToBounds(true);
+  if (body_->sheet) body_->sheet->setClipsToBounds(true);
+}
+
 void VLESheetModal::dismiss() {
   closing_ = true;
   const Point lowered{frame().width() / 2, frame().height() / 2 + kBodyDrop};

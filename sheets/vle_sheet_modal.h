@@ -36,6 +36,8 @@ public:
   void showUsing(platform::ui::ViewController& controller);
   /// Slides the body down and fades out, then clears the delegates and removes the alert.
   void dismiss();
+  /// Clips the alert, its body, the body's panel and the hosted sheet to their bounds.
+  void layoutSubviews() override;
 
 protected:
   explicit VLESheetModal(platform::graphics::Rect frame);

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/navigation_bar_appearance.h"
 #include "platform/foundation/data.h"
 #include "platform/foundation/date.h"
 #include "platform/graphics/color.h"
@@ -171,11 +172,5 @@ bool isBlank(std::string_view text);
 
 /// Takes every shape sublayer off the view's layer; the other sublayers stay.
 void removeShapeLayers(platform::ui::View& view);
-
-/// Colours `bar`: translucent, one appearance as its standard, scroll-edge and compact appearance,
-/// transparent for the clear colour, else opaque in `backgroundColor` with the shadow in the same
-/// colour; title and large title in `titleColor`, white when none is given.
-void setAppearance(platform::ui::NavigationBar& bar, const platform::graphics::Color& backgroundColor,
-                   std::optional<platform::graphics::Color> titleColor);
 
 } // namespace vlo

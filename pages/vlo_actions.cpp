@@ -8,7 +8,6 @@
 #include "kit/library_actions.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/pdf_writer.h"
-#include "platform/ui/navigation_bar.h"
 #include "platform/ui/shape_layer.h"
 #include "platform/ui/view.h"
 
@@ -131,25 +130,6 @@ bool isBlank(std::string_view text) {
 
 void removeShapeLayers(platform::ui::View& view) {
   view.layer().removeSublayers<platform::ui::ShapeLayer>();
-}
-
-void setAppearance(platform::ui::NavigationBar& bar, const Color& backgroundColor,
-                   std::optional<Color> titleColor) {
-  platform::ui::NavigationBarAppearance appearance;
-  if (backgroundColor == Color::clear()) {
-    appearance.configureWithTransparentBackground();
-  } else {
-    appearance.configureWithOpaqueBackground();
-    appearance.backgroundColor = backgroundColor;
-    appearance.shadowColor = backgroundColor;
-  }
-  const Color title = titleColor.value_or(Color::white());
-  appearance.titleColor = title;
-  appearance.largeTitleColor = title;
-  bar.setTranslucent(true);
-  bar.setStandardAppearance(appearance);
-  bar.setScrollEdgeAppearance(appearance);
-  bar.setCompactAppearance(appearance);
 }
 
 } // namespace vlo

@@ -46,6 +46,7 @@ using platform::ui::View;
 namespace {
 
 constexpr double kBumpDistance = 30;
+constexpr double kPageWidthPriority = 999;
 constexpr double kTitleFontSize = 17;
 constexpr double kArrowWidth = 30;
 constexpr EdgeInsets kTitleInsets{0, 5, 0, 5};
@@ -70,13 +71,11 @@ std::vector<View*> buildSheetsNib(const platform::ui::NibOwner& owner) {
   auto& cover = area.add<View>();
   cover.setAlpha(0);
   cover.setUserInteractionEnabled(false);
-  for (View* view : std::initializer_list<View*>{&header, &area, &scroll, &stack, &cover})
+  // The stack is placed by code: the scroll view's content does not follow its moving bounds.
+  for (View* view : std::initializer_list<View*>{&header, &area, &scroll, &cover})
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
 
   auto headerHeight = header.heightAnchor().constraintEqualToConstant(0);
-  // Without pages the stack has no width of its own.
-  auto emptyStack = stack.widthAnchor().constraintEqualToConstant(0);
-  emptyStack->setPriority(1);
   LayoutConstraint::activate({
       header.topAnchor().constraintEqualTo(content->topAnchor()),
       header.leadingAnchor().constraintEqualTo(content->leadingAnchor()),
@@ -95,12 +94,6 @@ std::vector<View*> buildSheetsNib(const platform::ui::NibOwner& owner) {
         filler->bottomAnchor().constraintEqualTo(area.bottomAnchor()),
     });
   }
-  LayoutConstraint::activate({
-      stack.topAnchor().constraintEqualTo(scroll.topAnchor()),
-      stack.leadingAnchor().constraintEqualTo(scroll.leadingAnchor()),
-      stack.heightAnchor().constraintEqualTo(scroll.heightAnchor()),
-      emptyStack,
-  });
   if (sheets == nullptr) return {content};
   sheets->header = &header;
   sheets->headerHeight = std::move(headerHeight);
@@ -165,7 +158,15 @@ void VLESheets::layoutSubviews() {
   View::layoutSubviews();
   contentView->setFrame(bounds());
   contentView->layoutIfNeeded();
-  mainScroll->setContentSize(stack->frame().size);
+  placeStack();
+  stack->layoutIfNeeded();
+}
+
+void VLESheets::placeStack() {
+  const auto page = mainScroll->frame().size;
+  const platform::graphics::Size content{page.width * static_cast<double>(pageCount()), page.height};
+  stack->setFrame(Rect({0, 0}, content));
+  mainScroll->setContentSize(content);
 }
 
 void VLESheets::configureDarkMode() {
@@ -279,9 +280,13 @@ VLESheet& VLESheets::add(std::unique_ptr<VLESheet> sheet, bool shouldReload) {
   VLESheet& page = *sheet;
   stack->addArrangedSubview(sheet.release());
   page.setTag(pageCount() - 1);
-  page.widthAnchor().constraintEqualTo(mainScroll->widthAnchor())->setActive(true);
+  // Just below required: between a change of the container's width and the next layout pass the
+  // stack still has its old width, and the pages give way to it instead of raising a conflict.
+  auto width = page.widthAnchor().constraintEqualTo(mainScroll->widthAnchor());
+  width->setPriority(kPageWidthPriority);
+  width->setActive(true);
+  placeStack();
   if (shouldReload) page.table->reloadData();
-  setNeedsLayout();
   return page;
 }
 
@@ -292,7 +297,7 @@ void VLESheets::flush() {
     QPointer<View> gone = page;
     MainQueue::main().async([gone] { delete gone.data(); });
   }
-  setNeedsLayout();
+  placeStack();
 }
 
 std::int64_t VLESheets::pageCount() const {

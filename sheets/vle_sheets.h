@@ -154,6 +154,8 @@ public:
 
 private:
   void commonInit();
+  /// Sizes the stack and the scroll view's content to the pages, one scroll-view width each.
+  void placeStack();
   void observeApplication();
   /// The page under the offset; 0 while the scroll view has no width.
   std::int64_t pageAt(double offset) const;

@@ -137,6 +137,18 @@ TEST_F(SheetsTest, PagesLieSideBySideFiveViewsBelowTheContainer) {
     EXPECT_EQ(page->parent(), sheets) << "a sheet finds its pager five superviews up";
   }
   EXPECT_EQ(sheets->mainScroll->contentSize(), (Size{3 * kPageWidth, kHeight}));
+  // Laid out again after a scroll, the pages stay where they are in the content.
+  scrollTo(400);
+  sheets->setNeedsLayout();
+  host.layoutIfNeeded();
+  EXPECT_EQ(sheets->getSheetFor(1)->frame(), Rect(kPageWidth, 0, kPageWidth, kHeight));
+  EXPECT_EQ(sheets->stack->frame().origin, (Point{0, 0}));
+  // A wider container makes wider pages.
+  sheets->setFrame(Rect(0, 0, 400, kHeight));
+  host.layoutIfNeeded();
+  EXPECT_EQ(sheets->getSheetFor(2)->frame(), Rect(800, 0, 400, kHeight));
+  sheets->setFrame(Rect(0, 0, kPageWidth, kHeight));
+  host.layoutIfNeeded();
   for (const auto index :
        {std::optional<std::int64_t>(), std::optional<std::int64_t>(-1), std::optional<std::int64_t>(3)})
     EXPECT_EQ(sheets->getSheetFor(index), nullptr);

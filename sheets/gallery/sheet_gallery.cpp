@@ -1,6 +1,6 @@
-// Renders every element kind the sheet library draws, the action buttons, the loading cover and
-// both sheet-alert bodies, in light and dark appearance on the phone and the tablet, offscreen into
-// PNG files: sheet_gallery <output folder>.
+// Renders every element kind the sheet library draws, the action buttons, the loading cover, both
+// sheet-alert bodies and a container of sheets paged side by side, in light and dark appearance on the phone
+// and the tablet, offscreen into PNG files: sheet_gallery <output folder>.
 
 #include <filesystem>
 #include <functional>
@@ -17,13 +17,18 @@
 #include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/label.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/scroll_view.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_cell.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 #include "sheets/suvle_sheet_alert_view.h"
 #include "sheets/vle_content_builders.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_sheet_alert_view.h"
+#include "sheets/vle_sheets.h"
 
 namespace {
 
@@ -43,9 +48,23 @@ const std::vector<DeviceRow> kDevices{{"phone", &Device::phone}, {"tablet", &Dev
 const std::vector<std::pair<const char*, InterfaceStyle>> kAppearances{{"light", InterfaceStyle::light},
                                                                        {"dark", InterfaceStyle::dark}};
 
-// Hands out a plain coloured panel for custom elements.
-class GalleryDelegate : public VLESheetDelegate {
+// Hands out a plain coloured panel for custom elements; as the owner of a container of sheets, it
+// answers every section with a heading and a line naming the page.
+class GalleryDelegate : public VLESheetDelegate, public VLESheetsDelegate {
 public:
+  Color VLESheetsPrimaryColor() override { return Color::fromRgb255(241, 90, 37); }
+  Color VLESheetsSecondaryColor() override { return Color::fromRgb255(118, 156, 71); }
+  void VLESheetsMenuPressed() override {}
+  void VLESheetsCharacterNamePressed() override {}
+  void VLESheetsRequestPageContentFor(std::int64_t page, std::int64_t,
+                                      VLESheetsContentCompletion completion) override {
+    const std::string name = "Page " + std::to_string(page + 1);
+    completion(std::vector<VLESheetEntry>{
+        {Kind::title, std::nullopt, titleDictionary(name)},
+        {Kind::description, std::nullopt, contentDictionary(name + " of a character's sheets.")},
+    });
+  }
+
   void VLESheetUserInteractedWith(std::int64_t, std::int64_t, std::int64_t,
                                   std::optional<std::int64_t>) override {}
   std::unique_ptr<platform::ui::View> VLESheetGetNewCustomElementView(std::int64_t, std::int64_t,
@@ -247,6 +266,34 @@ void showAlertWithButtons(platform::ui::View& host, GalleryDelegate& delegate) {
   body->actionStackConstraint->setConstant(body->showButtonsConstant);
 }
 
+// Three pages under a header, scrolled a quarter of the way from the second page to the third, so
+// the colours show blended.
+void showPages(platform::ui::View& host, GalleryDelegate& delegate) {
+  auto& pages = host.add<VLESheets>(host.bounds());
+  pages.delegate.reset(static_cast<VLESheetsDelegate*>(&delegate));
+  auto header = std::make_unique<platform::ui::Label>();
+  header->setText("Aria, level 4 fighter");
+  header->setTextAlignment(platform::ui::TextAlignment::center);
+  header->setTextColor(Color::white());
+  pages.setSheetHeader(std::move(header));
+  pages.setSheetHeaderHeight(60);
+  for (int page = 0; page < 3; ++page) {
+    auto sheet = std::make_unique<VLESheet>();
+    sheet->configureSheet(&delegate, 1);
+    pages.add(std::move(sheet), false);
+  }
+  pages.refreshSheets();
+  // The answers arrive through the main queue; the rows they bring are shown settled, without
+  // their fade-in.
+  platform::ui::MainQueue::main().runUntilIdle();
+  pages.layoutIfNeeded();
+  for (std::int64_t page = 0; page < pages.pageCount(); ++page) {
+    for (auto* cell : pages.getSheetFor(page)->table->visibleCells())
+      platform::ui::Animator::shared().removeAllAnimations(*cell);
+  }
+  pages.mainScroll->setContentOffset({pages.bounds().width() * 1.25, 0});
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -269,6 +316,7 @@ int main(int argc, char** argv) {
           {"loading", showLoadingSheet},
           {"alert", showAlertWithButtons},
           {"bottom_alert", showBody<SUVLESheetAlertView>},
+          {"pages", showPages},
       };
   int written = 0;
   for (const auto& device : kDevices) {

@@ -125,7 +125,6 @@ VLESheets::~VLESheets() {
 
 void VLESheets::commonInit() {
   contentView = &loadContentView(*this, "VLESheets", buildSheetsNib);
-  pageArea_ = mainScroll->superview();
   mainScroll->setDelegate(this);
   for (View* view : std::initializer_list<View*>{mainScroll, this, contentView})
     view->setClipsToBounds(false);

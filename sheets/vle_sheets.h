@@ -168,7 +168,6 @@ private:
   std::vector<std::int64_t> allSections(const VLESheet& sheet) const;
 
   double headerHeightConstant_ = 0;
-  platform::ui::View* pageArea_ = nullptr;
   /// The title button before a navigation bar takes one.
   std::unique_ptr<VLEButton> unplacedCharacterName_;
   std::vector<platform::foundation::ObserverToken> applicationObservers_;

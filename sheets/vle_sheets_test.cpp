@@ -10,6 +10,7 @@
 
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/button.h"
@@ -562,6 +563,28 @@ TEST_F(SheetsTest, CoverHidesThePagesWhileInTheBackground) {
   time.advance(0.7);
   EXPECT_EQ(sheets->cover->presentedAlpha(), 0);
   EXPECT_EQ(owner.navigationColors.size(), 1U);
+}
+
+TEST_F(SheetsTest, TitleButtonAndPagesFollowTheAppearance) {
+  const Color slate = Color::fromRgb255(53, 65, 71);
+  const Color panel = Color::fromRgb255(83, 95, 101);
+  struct Case {
+    platform::ui::InterfaceStyle style;
+    Color scroll;
+    Color button;
+    Color title;
+  };
+  const Case cases[] = {
+      {platform::ui::InterfaceStyle::dark, slate, panel, Color::white()},
+      {platform::ui::InterfaceStyle::light, Color::white(), Color::white(), Color::black()},
+  };
+  for (const Case& c : cases) {
+    // The container recolours itself when the appearance changes under it.
+    platform::ui::ScopedInterfaceStyle style(c.style);
+    EXPECT_EQ(sheets->mainScroll->backgroundColor(), c.scroll);
+    EXPECT_EQ(sheets->characterName->backgroundColor(), c.button);
+    EXPECT_EQ(sheets->characterName->titleColor(), c.title);
+  }
 }
 
 TEST_F(SheetsTest, LoaderStopsTouchesUntilItStops) {

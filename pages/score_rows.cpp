@@ -50,6 +50,11 @@ bool isCompactScreen() {
   return device.model() != "iPad" && device.screenBounds().height() < kCompactScreenHeight;
 }
 
+void releaseScoreTable(platform::ui::TableView& table) {
+  table.setDataSource(nullptr);
+  table.setDelegate(nullptr);
+}
+
 void scheduleCompactAdaptation(std::function<bool()> alive, std::function<void()> adapt,
                                std::function<platform::ui::StackView*()> stack,
                                std::function<double()> labelSize) {

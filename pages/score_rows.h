@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include <QPointer>
+
 #include "platform/ui/stack_view.h"
 #include "platform/ui/table_view.h"
 
@@ -17,6 +19,9 @@ inline constexpr std::int64_t kScoreRows = 6;
 
 /// Scrolling off, `editing` set, the score cell registered.
 void setUpScoreTable(platform::ui::TableView& table, bool editing);
+
+/// The pane that served `table` as data source and delegate (`addTableServedBy`) stops serving it.
+void releaseScoreTable(platform::ui::TableView& table);
 
 /// A sixth of the table's height.
 double scoreRowHeight(const platform::ui::TableView& table);
@@ -37,6 +42,15 @@ void scheduleCompactAdaptation(std::function<bool()> alive, std::function<void()
                                std::function<platform::ui::StackView*()> stack,
                                std::function<double()> labelSize);
 
+/// The same for a score pane, while it lives, with its `statStack` and `statLabelSize`.
+template <class Pane>
+void scheduleCompactAdaptation(Pane& pane, std::function<void(Pane&)> adapt) {
+  QPointer<Pane> self = &pane;
+  scheduleCompactAdaptation([self] { return !self.isNull(); },
+                            [self, adapt = std::move(adapt)] { adapt(*self); },
+                            [self] { return self->statStack; }, [self] { return self->statLabelSize; });
+}
+
 /// The content view of a score pane: the six ability labels at the left, the pane's tables side
 /// by side to their right, and its buttons in a row along the bottom.
 class ScorePaneContent : public platform::ui::View {
@@ -53,6 +67,14 @@ public:
     auto& view = add<T>();
     columns.push_back(&view);
     return view;
+  }
+  /// A table column that `pane` serves as data source and delegate.
+  template <class Pane>
+  platform::ui::TableView& addTableServedBy(Pane& pane) {
+    auto& table = addColumn<platform::ui::TableView>();
+    table.setDataSource(&pane);
+    table.setDelegate(&pane);
+    return table;
   }
   template <class T>
   T& addButton() {

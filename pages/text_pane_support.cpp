@@ -1,11 +1,15 @@
 #include "pages/text_pane_support.h"
 
+#include <QPointer>
+
 #include "pages/vlo.h"
 #include "pages/vlo_pane.h"
 #include "pages/vlo_pane_editing_delegate.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/device.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
 
 namespace vlo {
 
@@ -39,6 +43,11 @@ std::optional<std::string> pastableText() {
   return text;
 }
 
+void pasteInto(platform::ui::TextInput& input) {
+  platform::foundation::log("toolbarPastePressed");
+  if (const auto text = pastableText()) input.insertText(*text);
+}
+
 std::optional<platform::graphics::Rect> pageAreaFrame(const VLOPane& pane) {
   const platform::ui::View* area = pane.superview();
   if (pane.editingDelegate() == nullptr || area == nullptr) return std::nullopt;
@@ -52,6 +61,30 @@ double screenHeight() {
 void animateKeyboardMove(const std::function<void()>& changes) {
   platform::ui::View::animate(kKeyboardMoveDuration, kKeyboardMoveDelay, platform::ui::AnimationOptions{},
                               changes);
+}
+
+template <class TextInput>
+void colorPaneInput(TextInput& input, platform::graphics::Color lightBackground) {
+  const bool dark = VLO::actions{}.isDarkMode();
+  const platform::graphics::Color ink =
+      dark ? platform::graphics::Color::white() : platform::graphics::Color::black();
+  input.setBackgroundColor(dark ? darkPanelColor() : lightBackground);
+  input.setTextColor(ink);
+  input.setTintColor(ink);
+}
+
+template void colorPaneInput(platform::ui::TextField&, platform::graphics::Color);
+template void colorPaneInput(platform::ui::TextView&, platform::graphics::Color);
+
+void moveWithKeyboard(platform::ui::View& control, bool leaveConstraints,
+                      const std::function<void(platform::graphics::Rect&)>& change) {
+  control.setTranslatesAutoresizingMaskIntoConstraints(leaveConstraints);
+  platform::graphics::Rect target = control.frame();
+  change(target);
+  QPointer<platform::ui::View> moved = &control;
+  animateKeyboardMove([moved, target] {
+    if (moved) moved->setFrame(target);
+  });
 }
 
 } // namespace vlo

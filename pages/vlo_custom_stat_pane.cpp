@@ -37,9 +37,7 @@ std::vector<View*> buildCustomNib(const platform::ui::NibOwner& owner) {
   auto* content = new ScorePaneContent();
   if (!platform::foundation::check(pane != nullptr, "the custom score nib is loaded for its pane"))
     return {content};
-  pane->table = &content->addColumn<TableView>();
-  pane->table->setDataSource(pane);
-  pane->table->setDelegate(pane);
+  pane->table = &content->addTableServedBy(*pane);
   pane->move = &content->addButton<QuorinRoundButton>();
   pane->edit = &content->addButton<QuorinRoundButton>();
   pane->roll = &content->addButton<QuorinRoundButton>();
@@ -71,8 +69,7 @@ VLOCustomStatPane::VLOCustomStatPane(platform::graphics::Rect frame) : View(fram
 }
 
 VLOCustomStatPane::~VLOCustomStatPane() {
-  table->setDataSource(nullptr);
-  table->setDelegate(nullptr);
+  releaseScoreTable(*table);
 }
 
 void VLOCustomStatPane::commonInit() {
@@ -87,15 +84,12 @@ void VLOCustomStatPane::commonInit() {
     button->setNeedsLayout();
   }
   update(color);
-  QPointer<VLOCustomStatPane> self = this;
-  scheduleCompactAdaptation([self] { return !self.isNull(); },
-                            [self] {
-                              self->statLabelSize = kCompactLabelSize;
-                              self->statResultSize = kCompactResultSize;
-                              self->statBubbleShape = false;
-                              self->table->reloadData();
-                            },
-                            [self] { return self->statStack; }, [self] { return self->statLabelSize; });
+  scheduleCompactAdaptation<VLOCustomStatPane>(*this, [](VLOCustomStatPane& pane) {
+    pane.statLabelSize = kCompactLabelSize;
+    pane.statResultSize = kCompactResultSize;
+    pane.statBubbleShape = false;
+    pane.table->reloadData();
+  });
 }
 
 void VLOCustomStatPane::layoutSubviews() {

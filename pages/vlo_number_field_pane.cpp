@@ -5,7 +5,6 @@
 
 #include <QPointer>
 
-#include "kit/kit_colors.h"
 #include "kit/library_nib.h"
 #include "kit/number_pad/quorin_alert_number_pad.h"
 #include "pages/pane_keyboard_toolbar.h"
@@ -125,11 +124,7 @@ void VLONumberFieldPane::commonInit() {
   });
   textfield->setInputAccessoryView(makePaneToolbarFor(*this));
   textfield->setDelegate(this);
-  const bool dark = VLO::actions{}.isDarkMode();
-  const Color ink = dark ? Color::white() : Color::black();
-  textfield->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
-  textfield->setTextColor(ink);
-  textfield->setTintColor(ink);
+  colorPaneInput(*textfield);
 }
 
 void VLONumberFieldPane::layoutSubviews() {

@@ -36,13 +36,9 @@ std::vector<View*> buildPointBuyNib(const platform::ui::NibOwner& owner) {
   auto* content = new ScorePaneContent();
   if (!platform::foundation::check(pane != nullptr, "the point-buy nib is loaded for its pane"))
     return {content};
-  pane->minusTable = &content->addColumn<TableView>();
-  pane->statTable = &content->addColumn<TableView>();
-  pane->plusTable = &content->addColumn<TableView>();
-  for (auto* table : {pane->minusTable, pane->statTable, pane->plusTable}) {
-    table->setDataSource(pane);
-    table->setDelegate(pane);
-  }
+  pane->minusTable = &content->addTableServedBy(*pane);
+  pane->statTable = &content->addTableServedBy(*pane);
+  pane->plusTable = &content->addTableServedBy(*pane);
   pane->reset = &content->addButton<QuorinButton>();
   pane->points = &content->addButton<QuorinButton>();
   pane->settings = &content->addButton<QuorinButton>();
@@ -79,10 +75,8 @@ VLOPointBuyStatPane::VLOPointBuyStatPane(platform::graphics::Rect frame) : View(
 }
 
 VLOPointBuyStatPane::~VLOPointBuyStatPane() {
-  for (auto* table : {statTable, plusTable, minusTable}) {
-    table->setDataSource(nullptr);
-    table->setDelegate(nullptr);
-  }
+  for (auto* table : {statTable, plusTable, minusTable})
+    releaseScoreTable(*table);
 }
 
 void VLOPointBuyStatPane::commonInit() {
@@ -97,9 +91,8 @@ void VLOPointBuyStatPane::commonInit() {
   }
   updatePointsTitle();
   update(color);
-  QPointer<VLOPointBuyStatPane> self = this;
-  scheduleCompactAdaptation([self] { return !self.isNull(); }, [self] { self->adaptToCompactScreen(); },
-                            [self] { return self->statStack; }, [self] { return self->statLabelSize; });
+  scheduleCompactAdaptation<VLOPointBuyStatPane>(
+      *this, [](VLOPointBuyStatPane& pane) { pane.adaptToCompactScreen(); });
 }
 
 void VLOPointBuyStatPane::adaptToCompactScreen() {

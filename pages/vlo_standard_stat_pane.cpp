@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include <QPointer>
-
 #include "kit/library_nib.h"
 #include "pages/score_rows.h"
 #include "pages/vlo_stat_circle_cell.h"
@@ -25,9 +23,7 @@ std::vector<View*> buildStandardNib(const platform::ui::NibOwner& owner) {
   auto* content = new ScorePaneContent();
   if (!platform::foundation::check(pane != nullptr, "the standard-array nib is loaded for its pane"))
     return {content};
-  pane->table = &content->addColumn<TableView>();
-  pane->table->setDataSource(pane);
-  pane->table->setDelegate(pane);
+  pane->table = &content->addTableServedBy(*pane);
   pane->statStack = content->labels;
   pane->contentView = content;
   return {content};
@@ -40,21 +36,17 @@ VLOStandardStatPane::VLOStandardStatPane(platform::graphics::Rect frame) : View(
 }
 
 VLOStandardStatPane::~VLOStandardStatPane() {
-  table->setDataSource(nullptr);
-  table->setDelegate(nullptr);
+  releaseScoreTable(*table);
 }
 
 void VLOStandardStatPane::commonInit() {
   loadContentView(*this, kNibName, buildStandardNib);
   setUpScoreTable(*table, true);
-  QPointer<VLOStandardStatPane> self = this;
-  scheduleCompactAdaptation([self] { return !self.isNull(); },
-                            [self] {
-                              self->statLabelSize = kCompactLabelSize;
-                              self->statBubbleShape = false;
-                              self->table->reloadData();
-                            },
-                            [self] { return self->statStack; }, [self] { return self->statLabelSize; });
+  scheduleCompactAdaptation<VLOStandardStatPane>(*this, [](VLOStandardStatPane& pane) {
+    pane.statLabelSize = kCompactLabelSize;
+    pane.statBubbleShape = false;
+    pane.table->reloadData();
+  });
 }
 
 void VLOStandardStatPane::layoutSubviews() {

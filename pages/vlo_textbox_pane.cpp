@@ -2,17 +2,12 @@
 
 #include <algorithm>
 
-#include <QPointer>
-
-#include "kit/kit_colors.h"
 #include "kit/library_nib.h"
 #include "pages/pane_keyboard_observer.h"
 #include "pages/pane_keyboard_toolbar.h"
 #include "pages/text_pane_support.h"
 #include "pages/vlo.h"
 #include "platform/foundation/assert.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/text.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 
@@ -68,15 +63,11 @@ void VLOTextboxPane::commonInit() {
   textbox->setInputAccessoryView(makePaneToolbarFor(*this));
   textbox->setDelegate(this);
   setUpColors();
-  keyboard_ = std::make_unique<PaneKeyboardObserver>([this](double height) { keyboardWillShow(height); },
-                                                     [this] { keyboardWillHide(); });
+  keyboard_ = PaneKeyboardObserver::forPane(*this);
 }
 
 void VLOTextboxPane::setUpColors() {
-  const bool dark = VLO::actions{}.isDarkMode();
-  const Color ink = dark ? Color::white() : Color::black();
-  set(ink, dark ? darkPanelColor() : Color::white());
-  textbox->setTintColor(ink);
+  colorPaneInput(*textbox, Color::white());
 }
 
 void VLOTextboxPane::set(const Color& textColor, const Color& boxColor) {
@@ -103,14 +94,9 @@ void VLOTextboxPane::keyboardWillShow(double keyboardHeight) {
   const auto area = pageAreaFrame(*this);
   if (!area) return;
   shrunk_ = true;
-  textbox->setTranslatesAutoresizingMaskIntoConstraints(true);
-  Rect target = textbox->frame();
-  target.size.height =
+  const double height =
       std::max(0.0, screenHeight() - keyboardHeight - (area->minY() + kTopGap) - kKeyboardGap);
-  QPointer<TextView> box = textbox;
-  animateKeyboardMove([box, target] {
-    if (box) box->setFrame(target);
-  });
+  moveWithKeyboard(*textbox, true, [height](Rect& target) { target.size.height = height; });
 }
 
 void VLOTextboxPane::keyboardWillHide() {
@@ -129,13 +115,8 @@ void VLOTextboxPane::restoreOriginalHeight() {
 void VLOTextboxPane::growBack() {
   if (!shrunk_ || !originalHeight) return;
   shrunk_ = false;
-  textbox->setTranslatesAutoresizingMaskIntoConstraints(false);
-  Rect target = textbox->frame();
-  target.size.height = *originalHeight;
-  QPointer<TextView> box = textbox;
-  animateKeyboardMove([box, target] {
-    if (box) box->setFrame(target);
-  });
+  moveWithKeyboard(*textbox, false,
+                   [height = *originalHeight](Rect& target) { target.size.height = height; });
 }
 
 void VLOTextboxPane::moveLeft() {
@@ -151,8 +132,7 @@ void VLOTextboxPane::toolbarClearPressed() {
 }
 
 void VLOTextboxPane::toolbarPastePressed() {
-  platform::foundation::log("toolbarPastePressed");
-  if (const auto text = pastableText()) textbox->insertText(*text);
+  pasteInto(*textbox);
 }
 
 void VLOTextboxPane::toolbarDonePressed() {
@@ -164,9 +144,7 @@ void VLOTextboxPane::textViewDidBeginEditing(TextView&) {
 }
 
 void VLOTextboxPane::textViewDidEndEditing(TextView& view) {
-  const std::string text = platform::foundation::trimmingWhitespaceAndNewlines(view.text());
-  view.setText(text);
-  reportEditing(*this, false);
+  const std::string text = finishEditing(*this, view);
   if (delegate) delegate->VLOTextboxPaneDidEndEditing(*this, text);
 }
 

@@ -2,22 +2,18 @@
 
 #include <QPointer>
 
-#include "kit/kit_colors.h"
 #include "kit/library_nib.h"
 #include "pages/pane_keyboard_observer.h"
 #include "pages/pane_keyboard_toolbar.h"
 #include "pages/text_pane_support.h"
 #include "pages/vlo.h"
 #include "platform/foundation/assert.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/text.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/main_queue.h"
 
 namespace vlo {
 
-using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::ui::TextField;
 using platform::ui::View;
@@ -65,13 +61,8 @@ void VLOTextfieldPane::commonInit() {
   loadContentView(*this, kNibName, buildTextfieldPaneNib);
   textfield->setInputAccessoryView(makePaneToolbarFor(*this));
   textfield->setDelegate(this);
-  const bool dark = VLO::actions{}.isDarkMode();
-  const Color ink = dark ? Color::white() : Color::black();
-  textfield->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
-  textfield->setTintColor(ink);
-  textfield->setTextColor(ink);
-  keyboard_ = std::make_unique<PaneKeyboardObserver>([this](double height) { keyboardWillShow(height); },
-                                                     [this] { keyboardWillHide(); });
+  colorPaneInput(*textfield);
+  keyboard_ = PaneKeyboardObserver::forPane(*this);
 }
 
 void VLOTextfieldPane::beginEditing() {
@@ -105,13 +96,8 @@ void VLOTextfieldPane::keyboardWillShow(double keyboardHeight) {
   if (room >= 0) return;
   originalY = textfield->frame().minY();
   needsAdjustment = true;
-  textfield->setTranslatesAutoresizingMaskIntoConstraints(true);
-  Rect target = textfield->frame();
-  target.origin.y = middle - kHalfFieldHeight + room;
-  QPointer<TextField> field = textfield;
-  animateKeyboardMove([field, target] {
-    if (field) field->setFrame(target);
-  });
+  moveWithKeyboard(*textfield, true,
+                   [top = middle - kHalfFieldHeight + room](Rect& target) { target.origin.y = top; });
 }
 
 void VLOTextfieldPane::keyboardWillHide() {
@@ -119,13 +105,7 @@ void VLOTextfieldPane::keyboardWillHide() {
   isKeyboardShowing = false;
   if (!needsAdjustment || !originalY) return;
   needsAdjustment = false;
-  textfield->setTranslatesAutoresizingMaskIntoConstraints(false);
-  Rect target = textfield->frame();
-  target.origin.y = *originalY;
-  QPointer<TextField> field = textfield;
-  animateKeyboardMove([field, target] {
-    if (field) field->setFrame(target);
-  });
+  moveWithKeyboard(*textfield, false, [top = *originalY](Rect& target) { target.origin.y = top; });
 }
 
 void VLOTextfieldPane::moveLeft() {
@@ -141,8 +121,7 @@ void VLOTextfieldPane::toolbarClearPressed() {
 }
 
 void VLOTextfieldPane::toolbarPastePressed() {
-  platform::foundation::log("toolbarPastePressed");
-  if (const auto text = pastableText()) textfield->insertText(*text);
+  pasteInto(*textfield);
 }
 
 void VLOTextfieldPane::toolbarDonePressed() {
@@ -154,9 +133,7 @@ void VLOTextfieldPane::textFieldDidBeginEditing(TextField&) {
 }
 
 void VLOTextfieldPane::textFieldDidEndEditing(TextField& field) {
-  const std::string text = platform::foundation::trimmingWhitespaceAndNewlines(field.text());
-  field.setText(text);
-  reportEditing(*this, false);
+  const std::string text = finishEditing(*this, field);
   if (delegate) delegate->VLOTextfieldPaneDidEndEditing(*this, text);
 }
 

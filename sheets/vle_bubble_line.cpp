@@ -50,11 +50,6 @@ std::optional<bool> flag(const VLEContent& content, VLEKeys key) {
   return value ? std::optional(*value) : std::nullopt;
 }
 
-std::string text(const VLEContent& content, VLEKeys key) {
-  const std::string* value = contentValue<std::string>(content, key);
-  return value ? *value : std::string();
-}
-
 } // namespace
 
 VLEBubbleLine::VLEBubbleLine(Rect frame) : VLEElementView(frame) {
@@ -199,8 +194,8 @@ void VLECellBubbleLine::setUp(const VLEElement& element, const VLEContent& conte
     line.setNeedsLayout();
     return;
   }
-  line.setUpFor(text(content, VLEKeys::title), text(content, VLEKeys::subtitle),
-                text(content, VLEKeys::content), states, color);
+  line.setUpFor(contentText(content, VLEKeys::title), contentText(content, VLEKeys::subtitle),
+                contentText(content, VLEKeys::content), states, color);
 }
 
 void VLECellBubbleLine::SheetLink::VLEBubbleLineBubblePressed(VLEBubbleLine& line, bool /*state*/,

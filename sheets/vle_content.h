@@ -46,4 +46,10 @@ const T* contentValue(const VLEContent& content, VLEKeys key) {
   return contentValue<T>(content, key.rawValue());
 }
 
+/// The text under `key`; empty when the key is missing or holds another kind.
+inline std::string contentText(const VLEContent& content, VLEKeys key) {
+  const std::string* text = contentValue<std::string>(content, key);
+  return text ? *text : std::string();
+}
+
 } // namespace vle

@@ -1,11 +1,10 @@
 #include "sheets/vle_editable_textbox.h"
 
-#include "kit/kit_colors.h"
 #include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/geometry.h"
 #include "platform/ui/font_library.h"
-#include "sheets/vle_actions.h"
+#include "sheets/editable_input_colors.h"
 #include "sheets/vle_editing_toolbar.h"
 #include "sheets/vle_sheet.h"
 
@@ -55,21 +54,15 @@ void VLEEditableTextbox::commonInit() {
   if (isDebugging) platform::foundation::log("-------------- debugging VLEEditableTextbox -------------- ");
   textbox->setTextContainerInset(platform::graphics::EdgeInsets{8, 4, 8, 4});
   textbox->layer().setCornerRadius(kCornerRadius);
-  textbox->setInputAccessoryView(
-      makeEditingToolbar({[this] { toolbarClearPressed(); }, [this] { toolbarPastePressed(); },
-                          [this] { toolbarDonePressed(); }}));
+  textbox->setInputAccessoryView(makeEditingToolbarFor(*this));
   textbox->setDelegate(this);
   configureDarkMode();
 }
 
 void VLEEditableTextbox::configureDarkMode() {
-  const bool dark = VLEActions().isDarkMode();
-  const Color ink = dark ? Color::white() : Color::black();
+  const bool dark = colorEditableInput(*textbox);
   textbox->layer().setBorderWidth(kBorderWidth);
   textbox->layer().setBorderColor(dark ? kDarkBorderColor : kLightBorderColor);
-  textbox->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
-  textbox->setTextColor(ink);
-  textbox->setTintColor(ink);
 }
 
 void VLEEditableTextbox::traitCollectionDidChange() {
@@ -98,9 +91,7 @@ void VLEEditableTextbox::toolbarDonePressed() {
 }
 
 void VLEEditableTextbox::toolbarPastePressed() {
-  const auto pasted = pastableText();
-  if (!pasted) return;
-  textbox->insertText(*pasted);
+  if (!pasteInto(*textbox)) return;
   // The whole text, not the pasted part: a receiver keeping the report keeps the box.
   report(textbox->text());
 }
@@ -124,10 +115,8 @@ void VLECellEditableTextbox::setUp(const VLEElement& /*element*/, const VLEConte
 }
 
 void VLECellEditableTextbox::setUp(const VLEContent& content) {
-  const auto* caption = contentValue<std::string>(content, VLEKeys::title);
-  child->title->setText(caption ? *caption : std::string());
-  const auto* text = contentValue<std::string>(content, VLEKeys::content);
-  child->textbox->setText(text ? *text : std::string());
+  child->title->setText(contentText(content, VLEKeys::title));
+  child->textbox->setText(contentText(content, VLEKeys::content));
 }
 
 void VLECellEditableTextbox::SheetLink::VLEEditableTextboxDidEndEditing(

@@ -1,12 +1,11 @@
 #include "sheets/vle_editable_textfield.h"
 
-#include "kit/kit_colors.h"
 #include "kit/library_nib.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/font_library.h"
-#include "sheets/vle_actions.h"
+#include "sheets/editable_input_colors.h"
 #include "sheets/vle_editing_toolbar.h"
 #include "sheets/vle_sheet.h"
 
@@ -40,6 +39,12 @@ std::vector<View*> buildTextfieldNib(const platform::ui::NibOwner& owner) {
   return {content};
 }
 
+// Only a whole number goes in, as its plain digits; anything else just removes the selection.
+std::string wholeNumberDigits(const std::string& pasted) {
+  const auto number = platform::foundation::parseInteger(pasted);
+  return number ? std::to_string(*number) : std::string();
+}
+
 } // namespace
 
 VLEEditableTextfield::VLEEditableTextfield(Rect frame) : VLEElementView(frame) {
@@ -56,18 +61,12 @@ void VLEEditableTextfield::commonInit() {
   contentView = &loadContentView(*this, "VLEEditableTextfield", buildTextfieldNib);
   if (isDebugging) platform::foundation::log("-------------- debugging VLEEditableTextfield -------------- ");
   textfield->setDelegate(this);
-  textfield->setInputAccessoryView(
-      makeEditingToolbar({[this] { toolbarClearPressed(); }, [this] { toolbarPastePressed(); },
-                          [this] { toolbarDonePressed(); }}));
+  textfield->setInputAccessoryView(makeEditingToolbarFor(*this));
   configureDarkMode();
 }
 
 void VLEEditableTextfield::configureDarkMode() {
-  const bool dark = VLEActions().isDarkMode();
-  const Color ink = dark ? Color::white() : Color::black();
-  textfield->setBackgroundColor(dark ? darkPanelColor() : kLightPanelColor);
-  textfield->setTextColor(ink);
-  textfield->setTintColor(ink);
+  colorEditableInput(*textfield);
 }
 
 void VLEEditableTextfield::traitCollectionDidChange() {
@@ -96,15 +95,7 @@ void VLEEditableTextfield::toolbarDonePressed() {
 }
 
 void VLEEditableTextfield::toolbarPastePressed() {
-  const auto pasted = pastableText();
-  if (!pasted) return;
-  if (isNumberfield) {
-    // Only a whole number goes in, as its plain digits; anything else just removes the selection.
-    const auto number = platform::foundation::parseInteger(*pasted);
-    textfield->insertText(number ? std::to_string(*number) : std::string());
-  } else {
-    textfield->insertText(*pasted);
-  }
+  if (!pasteInto(*textfield, isNumberfield ? wholeNumberDigits : nullptr)) return;
   // The whole field, not the pasted part: the sheet stores what it is told.
   report(value());
 }
@@ -139,10 +130,8 @@ void VLECellEditableTextfield::setUp(const VLEContent& content) {
   child->isNumberfield = number != nullptr && *number;
   child->textfield->setKeyboardType(child->isNumberfield ? platform::ui::KeyboardType::numberPad
                                                          : platform::ui::KeyboardType::default_);
-  const auto* caption = contentValue<std::string>(content, VLEKeys::title);
-  child->title->setText(caption ? *caption : std::string());
-  const auto* text = contentValue<std::string>(content, VLEKeys::content);
-  child->textfield->setText(text ? *text : std::string());
+  child->title->setText(contentText(content, VLEKeys::title));
+  child->textfield->setText(contentText(content, VLEKeys::content));
 }
 
 void VLECellEditableTextfield::SheetLink::VLEEditableTextfieldDidEndEditing(

@@ -38,4 +38,11 @@ std::optional<std::string> pastableText() {
   return text;
 }
 
+bool pasteInto(platform::ui::TextInput& input, std::string (*shape)(const std::string&)) {
+  const auto pasted = pastableText();
+  if (!pasted) return false;
+  input.insertText(shape ? shape(*pasted) : *pasted);
+  return true;
+}
+
 } // namespace vle

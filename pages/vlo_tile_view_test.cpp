@@ -97,6 +97,13 @@ TEST_F(VLOTileViewTest, ThePlaceholderIsTheDefaultCharacterIcon) {
   EXPECT_TRUE(showsPlaceholder(icon));
 }
 
+// Only the framework's build picks an arrangement from a count of images.
+template <class Icon>
+constexpr bool kCountsImages = requires(Icon& icon, const std::vector<Image>& icons) {
+  icon.setUp(icons);
+};
+static_assert(!kCountsImages<VLOTileIconView>);
+
 // The character arrangement takes the first image into the round picture; with none it only shows.
 TEST_F(VLOTileViewTest, TheCharacterArrangementShowsTheFirstImage) {
   VLOTileIconView icon(Rect(0, 0, 60, 60));

@@ -134,3 +134,19 @@ function(velmora_add_number_pad library)
   target_compile_definitions(${library} ${visibility} VELMORA_NUMBER_PAD_NAMESPACE=${ARG_NAMESPACE}
                                                       VELMORA_NUMBER_PAD_STRONG_DELEGATE=${strong})
 endfunction()
+
+# velmora_add_tiles(<library> [COUNTED_ICONS])
+# Builds the tile views, their cells and the titled box (kit/tiles/) into the library, inside the
+# library's kit namespace (velmora_add_kit comes first). The library defines `tileBuild()` in its
+# own sources (kit/tiles/tile_build.h) and names the types for itself. COUNTED_ICONS gives the icon
+# view the set-up that picks the arrangement from the number of images; it is public, so that the
+# library's users see the same build.
+function(velmora_add_tiles library)
+  cmake_parse_arguments(ARG "COUNTED_ICONS" "" "" ${ARGN})
+  file(GLOB tile_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/tiles/*.cpp")
+  list(FILTER tile_sources EXCLUDE REGEX "_test\\.cpp$")
+  target_sources(${library} PRIVATE ${tile_sources})
+  if(ARG_COUNTED_ICONS)
+    target_compile_definitions(${library} PUBLIC VELMORA_TILES_COUNTED_ICONS)
+  endif()
+endfunction()

@@ -1,6 +1,6 @@
 #include "framework/ui/cards/card_palette.h"
 
-#include "platform/ui/layout_constraint.h"
+#include "kit/edge_pinning.h"
 
 namespace quorin {
 
@@ -19,13 +19,7 @@ platform::graphics::Color cardTitleColor(const std::optional<platform::graphics:
 
 void pinCardEdges(platform::ui::View& view, platform::ui::View& container,
                   platform::graphics::EdgeInsets insets) {
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  platform::ui::LayoutConstraint::activate({
-      view.leadingAnchor().constraintEqualTo(container.leadingAnchor(), insets.left),
-      view.trailingAnchor().constraintEqualTo(container.trailingAnchor(), -insets.right),
-      view.topAnchor().constraintEqualTo(container.topAnchor(), insets.top),
-      view.bottomAnchor().constraintEqualTo(container.bottomAnchor(), -insets.bottom),
-  });
+  pinEdges(view, container, insets);
 }
 
 void layOutCardNow(platform::ui::View& view) {

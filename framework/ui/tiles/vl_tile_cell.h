@@ -1,33 +1,12 @@
 #pragma once
 
-// A table row that hosts one tile (the home screen's campaigns, the library's documents). Rows
-// of this kind show no selection, and a reused row gives back its tile with the current look,
-// no spinner and no badge.
-
-#include <string>
+// The framework's name for its build of the table row that hosts a tile (kit/tiles).
 
 #include "framework/ui/tiles/vl_tile_view.h"
-#include "platform/ui/nib.h"
-#include "platform/ui/table_view_cell.h"
+#include "kit/tiles/tile_table_cell.h"
 
 namespace quorin {
 
-class VLTileCell : public platform::ui::TableViewCell {
-public:
-  /// Room between the row's edges and the tile, across and down (the add row's too).
-  static constexpr double kInsetAcross = 8;
-  static constexpr double kInsetDown = 4;
-
-  explicit VLTileCell(std::string reuseIdentifier = {});
-
-  /// The nib "VLTileCell" of this library's bundle: the cell with its tile.
-  static platform::ui::Nib nib();
-
-  /// Outlet of the nib; the cell's content view owns the tile (Qt parenting).
-  VLTileView* card = nullptr;
-
-  void layoutSubviews() override;
-  void prepareForReuse() override;
-};
+using VLTileCell = TileTableCell;
 
 } // namespace quorin

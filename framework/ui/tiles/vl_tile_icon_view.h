@@ -1,87 +1,12 @@
 #pragma once
 
-// The icon area of a tile: seven prepared arrangements (one to six images, and a round character
-// picture), each in its own container, of which exactly one shows. The tile picks the arrangement
-// from the number of images it is given; a host may also drive the view directly. Images stay
-// until they are replaced, so an arrangement shown again without enough images shows its old ones.
+// The framework's names for its build of the tile icon view (kit/tiles).
 
-#include <cstddef>
-#include <cstdint>
-#include <optional>
-#include <vector>
-
-#include "kit/quorin_round_image_view.h"
-#include "platform/graphics/image.h"
-#include "platform/ui/image_view.h"
-#include "platform/ui/view.h"
+#include "kit/tiles/tile_icon_view.h"
 
 namespace quorin {
 
-/// The arrangements; `many` is the six-image arrangement filled from a longer list.
-enum class VLCardIconState : std::uint8_t { one, two, three, four, five, six, many, characterIcon };
-
-/// The arrangement for `count` images: none for 0, `one` to `six` for 1 to 6, `many` beyond.
-std::optional<VLCardIconState> arrangementFor(std::size_t count);
-
-class VLTileIconView : public platform::ui::View {
-public:
-  explicit VLTileIconView(platform::graphics::Rect frame = {});
-
-  // Outlets of the nib "VLTileIconView"; the view owns the content view, which owns the rest (Qt
-  // parenting). In each arrangement the `_m` view takes the first image, `_one`, `_two` ... the
-  // following ones.
-  platform::ui::View* contentView = nullptr;
-  platform::ui::View* charImage = nullptr;
-  QuorinRoundImageView* icon_ci = nullptr;
-  platform::ui::View* one = nullptr;
-  platform::ui::ImageView* icon_one_m = nullptr;
-  platform::ui::View* two = nullptr;
-  platform::ui::ImageView* icon_two_m = nullptr;
-  platform::ui::ImageView* icon_two_one = nullptr;
-  platform::ui::View* three = nullptr;
-  platform::ui::ImageView* icon_three_m = nullptr;
-  platform::ui::ImageView* icon_three_one = nullptr;
-  platform::ui::ImageView* icon_three_two = nullptr;
-  platform::ui::View* four = nullptr;
-  platform::ui::ImageView* icon_four_m = nullptr;
-  platform::ui::ImageView* icon_four_one = nullptr;
-  platform::ui::ImageView* icon_four_two = nullptr;
-  platform::ui::ImageView* icon_four_three = nullptr;
-  platform::ui::View* five = nullptr;
-  platform::ui::ImageView* icon_five_m = nullptr;
-  platform::ui::ImageView* icon_five_one = nullptr;
-  platform::ui::ImageView* icon_five_two = nullptr;
-  platform::ui::ImageView* icon_five_three = nullptr;
-  platform::ui::ImageView* icon_five_four = nullptr;
-  platform::ui::View* six = nullptr;
-  platform::ui::ImageView* icon_six_m = nullptr;
-  platform::ui::ImageView* icon_six_one = nullptr;
-  platform::ui::ImageView* icon_six_two = nullptr;
-  platform::ui::ImageView* icon_six_three = nullptr;
-  platform::ui::ImageView* icon_six_four = nullptr;
-  platform::ui::ImageView* icon_six_five = nullptr;
-
-  /// The placeholder look: arrangement `one` showing the picture "charIcon".
-  void setupBasic();
-  /// Arrangement by count: nothing for none, `one` to `five` for 1 to 5, `six` with the first six
-  /// for more.
-  void setUp(const std::vector<platform::graphics::Image>& icons);
-  /// Shows `state` and fills it from `icons` when they are enough; `characterIcon` leaves the
-  /// round picture to the host (`icon_ci`).
-  void setUp(VLCardIconState state, const std::vector<platform::graphics::Image>& icons);
-  /// Shows the container of `state` and hides the other six.
-  void set(VLCardIconState state);
-
-  /// The container `state` shows (`six` for `many`, `charImage` for `characterIcon`).
-  platform::ui::View* container(VLCardIconState state) const;
-  /// The image views `state` fills, first image first; none for `characterIcon`.
-  std::vector<platform::ui::ImageView*> imageViews(VLCardIconState state) const;
-
-  /// Keeps the content view over the whole view.
-  void layoutSubviews() override;
-
-private:
-  void commonInit();
-};
+using VLTileIconView = TileIconView;
+using VLCardIconState = TileIconArrangement;
 
 } // namespace quorin

@@ -1,13 +1,13 @@
-#include "framework/ui/tiles/vl_tile_icon_view.h"
+#include "kit/tiles/tile_icon_view.h"
 
 #include <algorithm>
 #include <array>
 
-#include "framework/look/zi_vu_zeri.h"
 #include "kit/library_nib.h"
+#include "kit/tiles/tile_build.h"
 #include "platform/foundation/assert.h"
 
-namespace quorin {
+namespace VELMORA_KIT_NAMESPACE {
 
 namespace {
 
@@ -17,55 +17,55 @@ using platform::ui::ImageView;
 using platform::ui::View;
 
 constexpr std::size_t kMostImages = 6;
-using ImageOutlet = ImageView* VLTileIconView::*;
+using ImageOutlet = ImageView* TileIconView::*;
 
 struct ArrangementRow {
-  VLCardIconState state;
-  View* VLTileIconView::*container;
+  TileIconArrangement state;
+  View* TileIconView::*container;
   std::size_t needed;
   std::array<ImageOutlet, kMostImages> images;
 };
 
 // `many` shares the six-image container; the character picture is filled by its host.
 constexpr std::array<ArrangementRow, 8> kArrangements{{
-    {VLCardIconState::one, &VLTileIconView::one, 1, {&VLTileIconView::icon_one_m}},
-    {VLCardIconState::two,
-     &VLTileIconView::two,
+    {TileIconArrangement::one, &TileIconView::one, 1, {&TileIconView::icon_one_m}},
+    {TileIconArrangement::two,
+     &TileIconView::two,
      2,
-     {&VLTileIconView::icon_two_m, &VLTileIconView::icon_two_one}},
-    {VLCardIconState::three,
-     &VLTileIconView::three,
+     {&TileIconView::icon_two_m, &TileIconView::icon_two_one}},
+    {TileIconArrangement::three,
+     &TileIconView::three,
      3,
-     {&VLTileIconView::icon_three_m, &VLTileIconView::icon_three_one, &VLTileIconView::icon_three_two}},
-    {VLCardIconState::four,
-     &VLTileIconView::four,
+     {&TileIconView::icon_three_m, &TileIconView::icon_three_one, &TileIconView::icon_three_two}},
+    {TileIconArrangement::four,
+     &TileIconView::four,
      4,
-     {&VLTileIconView::icon_four_m, &VLTileIconView::icon_four_one, &VLTileIconView::icon_four_two,
-      &VLTileIconView::icon_four_three}},
-    {VLCardIconState::five,
-     &VLTileIconView::five,
+     {&TileIconView::icon_four_m, &TileIconView::icon_four_one, &TileIconView::icon_four_two,
+      &TileIconView::icon_four_three}},
+    {TileIconArrangement::five,
+     &TileIconView::five,
      5,
-     {&VLTileIconView::icon_five_m, &VLTileIconView::icon_five_one, &VLTileIconView::icon_five_two,
-      &VLTileIconView::icon_five_three, &VLTileIconView::icon_five_four}},
-    {VLCardIconState::six,
-     &VLTileIconView::six,
+     {&TileIconView::icon_five_m, &TileIconView::icon_five_one, &TileIconView::icon_five_two,
+      &TileIconView::icon_five_three, &TileIconView::icon_five_four}},
+    {TileIconArrangement::six,
+     &TileIconView::six,
      6,
-     {&VLTileIconView::icon_six_m, &VLTileIconView::icon_six_one, &VLTileIconView::icon_six_two,
-      &VLTileIconView::icon_six_three, &VLTileIconView::icon_six_four, &VLTileIconView::icon_six_five}},
-    {VLCardIconState::many,
-     &VLTileIconView::six,
+     {&TileIconView::icon_six_m, &TileIconView::icon_six_one, &TileIconView::icon_six_two,
+      &TileIconView::icon_six_three, &TileIconView::icon_six_four, &TileIconView::icon_six_five}},
+    {TileIconArrangement::many,
+     &TileIconView::six,
      6,
-     {&VLTileIconView::icon_six_m, &VLTileIconView::icon_six_one, &VLTileIconView::icon_six_two,
-      &VLTileIconView::icon_six_three, &VLTileIconView::icon_six_four, &VLTileIconView::icon_six_five}},
-    {VLCardIconState::characterIcon, &VLTileIconView::charImage, 0, {}},
+     {&TileIconView::icon_six_m, &TileIconView::icon_six_one, &TileIconView::icon_six_two,
+      &TileIconView::icon_six_three, &TileIconView::icon_six_four, &TileIconView::icon_six_five}},
+    {TileIconArrangement::characterIcon, &TileIconView::charImage, 0, {}},
 }};
 
 // The arrangements with a container of their own, in the order the nib builds them.
-constexpr std::array<VLCardIconState, 6> kImageArrangements{VLCardIconState::one,   VLCardIconState::two,
-                                                            VLCardIconState::three, VLCardIconState::four,
-                                                            VLCardIconState::five,  VLCardIconState::six};
+constexpr std::array<TileIconArrangement, 6> kImageArrangements{
+    TileIconArrangement::one,  TileIconArrangement::two,  TileIconArrangement::three,
+    TileIconArrangement::four, TileIconArrangement::five, TileIconArrangement::six};
 
-const ArrangementRow& rowOf(VLCardIconState state) {
+const ArrangementRow& rowOf(TileIconArrangement state) {
   const auto* row =
       std::find_if(kArrangements.begin(), kArrangements.end(),
                    [state](const ArrangementRow& candidate) { return candidate.state == state; });
@@ -97,7 +97,7 @@ constexpr std::array<std::array<Slot, kMostImages>, kMostImages> kSlots{{
 // Lays every container over the largest square centred in the bounds, and the images in it.
 class IconArrangements : public View {
 public:
-  explicit IconArrangements(VLTileIconView& owner) : owner_(owner) {}
+  explicit IconArrangements(TileIconView& owner) : owner_(owner) {}
 
   void layoutSubviews() override {
     View::layoutSubviews();
@@ -105,7 +105,7 @@ public:
     const Rect square((bounds().width() - side) / 2, (bounds().height() - side) / 2, side, side);
     owner_.charImage->setFrame(square);
     owner_.icon_ci->setFrame(Rect(0, 0, side, side));
-    for (VLCardIconState state : kImageArrangements) {
+    for (TileIconArrangement state : kImageArrangements) {
       const ArrangementRow& row = rowOf(state);
       (owner_.*row.container)->setFrame(square);
       for (std::size_t index = 0; index < row.needed; ++index) {
@@ -117,11 +117,11 @@ public:
   }
 
 private:
-  VLTileIconView& owner_;
+  TileIconView& owner_;
 };
 
 std::vector<View*> buildIconNib(const platform::ui::NibOwner& nibOwner) {
-  auto* owner = nibOwner.as<VLTileIconView>();
+  auto* owner = nibOwner.as<TileIconView>();
   if (!platform::foundation::check(owner != nullptr, "the tile icon nib is loaded for a tile icon view"))
     return {new View()};
   auto* root = new IconArrangements(*owner);
@@ -129,10 +129,10 @@ std::vector<View*> buildIconNib(const platform::ui::NibOwner& nibOwner) {
   owner->charImage->setHidden(true);
   owner->icon_ci = &owner->charImage->add<QuorinRoundImageView>();
   owner->icon_ci->setContentMode(platform::ui::ContentMode::scaleAspectFill);
-  for (VLCardIconState state : kImageArrangements) {
+  for (TileIconArrangement state : kImageArrangements) {
     const ArrangementRow& row = rowOf(state);
     View& container = root->add<View>();
-    container.setHidden(state != VLCardIconState::one);
+    container.setHidden(state != TileIconArrangement::one);
     owner->*row.container = &container;
     // Back to front, so that the first image lies over the others where they meet.
     for (std::size_t index = row.needed; index-- > 0;) {
@@ -146,30 +146,30 @@ std::vector<View*> buildIconNib(const platform::ui::NibOwner& nibOwner) {
 
 } // namespace
 
-std::optional<VLCardIconState> arrangementFor(std::size_t count) {
+std::optional<TileIconArrangement> arrangementFor(std::size_t count) {
   if (count == 0) return std::nullopt;
-  if (count > kMostImages) return VLCardIconState::many;
+  if (count > kMostImages) return TileIconArrangement::many;
   return kImageArrangements[count - 1];
 }
 
-VLTileIconView::VLTileIconView(Rect frame) : View(frame) {
+TileIconView::TileIconView(Rect frame) : View(frame) {
   commonInit();
 }
 
-void VLTileIconView::commonInit() {
-  contentView = &loadContentView(*this, "VLTileIconView", buildIconNib);
+void TileIconView::commonInit() {
+  contentView = &loadContentView(*this, tileBuild().iconViewNib, buildIconNib);
 }
 
-void VLTileIconView::layoutSubviews() {
+void TileIconView::layoutSubviews() {
   View::layoutSubviews();
   contentView->setFrame(Rect(0, 0, bounds().width(), bounds().height()));
 }
 
-View* VLTileIconView::container(VLCardIconState state) const {
+View* TileIconView::container(TileIconArrangement state) const {
   return this->*rowOf(state).container;
 }
 
-std::vector<ImageView*> VLTileIconView::imageViews(VLCardIconState state) const {
+std::vector<ImageView*> TileIconView::imageViews(TileIconArrangement state) const {
   const ArrangementRow& row = rowOf(state);
   std::vector<ImageView*> views;
   for (std::size_t index = 0; index < row.needed; ++index)
@@ -177,30 +177,34 @@ std::vector<ImageView*> VLTileIconView::imageViews(VLCardIconState state) const 
   return views;
 }
 
-void VLTileIconView::set(VLCardIconState state) {
+void TileIconView::set(TileIconArrangement state) {
   View* shown = container(state);
   charImage->setHidden(charImage != shown);
-  for (VLCardIconState each : kImageArrangements) {
+  for (TileIconArrangement each : kImageArrangements) {
     View* candidate = container(each);
     candidate->setHidden(candidate != shown);
   }
 }
 
-void VLTileIconView::setUp(VLCardIconState state, const std::vector<Image>& icons) {
+void TileIconView::setUp(TileIconArrangement state, const std::vector<Image>& icons) {
   set(state);
+  if (state == TileIconArrangement::characterIcon && tileBuild().fillsCharacterIcon && !icons.empty())
+    icon_ci->setImage(icons.front());
   const std::vector<ImageView*> views = imageViews(state);
   if (icons.size() < views.size()) return;
   for (std::size_t index = 0; index < views.size(); ++index)
     views[index]->setImage(icons[index]);
 }
 
-void VLTileIconView::setUp(const std::vector<Image>& icons) {
+#ifdef VELMORA_TILES_COUNTED_ICONS
+void TileIconView::setUp(const std::vector<Image>& icons) {
   if (auto arrangement = arrangementFor(icons.size())) setUp(*arrangement, icons);
 }
+#endif
 
-void VLTileIconView::setupBasic() {
-  set(VLCardIconState::one);
-  icon_one_m->setImage(ZiVUzeri::namedImage("charIcon"));
+void TileIconView::setupBasic() {
+  set(TileIconArrangement::one);
+  icon_one_m->setImage(tileBuild().placeholderIcon());
 }
 
-} // namespace quorin
+} // namespace VELMORA_KIT_NAMESPACE

@@ -1,18 +1,18 @@
-#include "framework/ui/tiles/vl_tile_view.h"
+#include "kit/tiles/tile_view.h"
 
 #include <algorithm>
 #include <array>
 
-#include "framework/look/zi_vu_zeri.h"
-#include "framework/ui/cards/card_palette.h"
-#include "framework/utility/quorin.h"
+#include "kit/dark_appearance.h"
 #include "kit/gradient_operations.h"
+#include "kit/kit_colors.h"
 #include "kit/library_nib.h"
+#include "kit/tiles/tile_build.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 
-namespace quorin {
+namespace VELMORA_KIT_NAMESPACE {
 
 namespace {
 
@@ -28,15 +28,15 @@ constexpr double kLineHeight = 1.3; // of the font size
 constexpr double kLineSpacing = 2;
 constexpr double kBadgeOverhang = 0.6; // share of the badge's width over the icon
 
-constexpr VLTileView::Metrics kPhoneMetrics{10, {15, 20, 17}, {12, 14, 13}, 48, 26, 44, 24};
-constexpr VLTileView::Metrics kTabletMetrics{14, {17, 26, 22}, {13, 17, 15}, 64, 30, 50, 28};
+constexpr TileView::Metrics kPhoneMetrics{10, {15, 20, 17}, {12, 14, 13}, 48, 26, 44, 24};
+constexpr TileView::Metrics kTabletMetrics{14, {17, 26, 22}, {13, 17, 15}, 64, 30, 50, 28};
 
-using LabelOutlet = Label* VLTileView::*;
-using ButtonOutlet = Button* VLTileView::*;
+using LabelOutlet = Label* TileView::*;
+using ButtonOutlet = Button* TileView::*;
 
 // One text layout: its labels, and what else it shows at the trailing edge.
 struct GroupRow {
-  VLCardState state;
+  TileState state;
   LabelOutlet title;
   LabelOutlet sublabel1;
   LabelOutlet sublabel2;
@@ -45,27 +45,22 @@ struct GroupRow {
 };
 
 constexpr std::array<GroupRow, 3> kGroups{{
-    {VLCardState::short_,
-     &VLTileView::shortTitle,
-     &VLTileView::shortSublabel1,
-     &VLTileView::shortSublabel2,
-     &VLTileView::rightBox,
+    {TileState::short_,
+     &TileView::shortTitle,
+     &TileView::shortSublabel1,
+     &TileView::shortSublabel2,
+     &TileView::rightBox,
      {}},
-    {VLCardState::long_,
-     &VLTileView::longTitle,
-     &VLTileView::longSublabel1,
-     &VLTileView::longSublabel2,
+    {TileState::long_, &TileView::longTitle, &TileView::longSublabel1, &TileView::longSublabel2, nullptr, {}},
+    {TileState::medium,
+     &TileView::mediumTitle,
+     &TileView::mediumSublabel1,
+     &TileView::mediumSublabel2,
      nullptr,
-     {}},
-    {VLCardState::medium,
-     &VLTileView::mediumTitle,
-     &VLTileView::mediumSublabel1,
-     &VLTileView::mediumSublabel2,
-     nullptr,
-     {&VLTileView::detail, &VLTileView::detailCover}},
+     {&TileView::detail, &TileView::detailCover}},
 }};
 
-std::size_t indexOf(VLCardState state) {
+std::size_t indexOf(TileState state) {
   const auto* row = std::find_if(kGroups.begin(), kGroups.end(),
                                  [state](const GroupRow& candidate) { return candidate.state == state; });
   if (row == kGroups.end()) platform::foundation::unreachable("every tile state has a group");
@@ -77,7 +72,7 @@ std::size_t indexOf(VLCardState state) {
 // trailing element.
 class TileContent : public View {
 public:
-  TileContent(VLTileView& tile, const VLTileView::Metrics& metrics) : tile_(tile), metrics_(metrics) {}
+  TileContent(TileView& tile, const TileView::Metrics& metrics) : tile_(tile), metrics_(metrics) {}
 
   void layoutSubviews() override {
     View::layoutSubviews();
@@ -123,8 +118,8 @@ private:
     (tile_.*row.sublabel2)->setFrame(Rect(x, y, width, lineHeight));
   }
 
-  VLTileView& tile_;
-  const VLTileView::Metrics& metrics_;
+  TileView& tile_;
+  const TileView::Metrics& metrics_;
 };
 
 Label& makeLabel(View& parent, const char* face, double size) {
@@ -134,25 +129,25 @@ Label& makeLabel(View& parent, const char* face, double size) {
 }
 
 std::vector<View*> buildTileNib(const platform::ui::NibOwner& nibOwner) {
-  auto* tile = nibOwner.as<VLTileView>();
+  auto* tile = nibOwner.as<TileView>();
   if (!platform::foundation::check(tile != nullptr, "the tile nib is loaded for a tile")) return {new View()};
-  const VLTileView::Metrics& metrics = VLTileView::metrics();
+  const TileView::Metrics& metrics = TileView::metrics();
   auto* root = new TileContent(*tile, metrics);
   tile->shadow = &root->add<View>();
   tile->backer = &root->add<View>();
-  tile->icon = &root->add<VLTileIconView>();
+  tile->icon = &root->add<TileIconView>();
   for (std::size_t index = 0; index < kGroups.size(); ++index) {
     const GroupRow& row = kGroups[index];
     tile->*row.title = &makeLabel(*root, "Montserrat-Bold", metrics.titleSize[index]);
     tile->*row.sublabel1 = &makeLabel(*root, "Montserrat-Medium", metrics.sublabelSize[index]);
     tile->*row.sublabel2 = &makeLabel(*root, "Montserrat-Medium", metrics.sublabelSize[index]);
   }
-  tile->rightBox = &makeLabel(*root, "Montserrat-Bold", metrics.titleSize[indexOf(VLCardState::short_)]);
+  tile->rightBox = &makeLabel(*root, "Montserrat-Bold", metrics.titleSize[indexOf(TileState::short_)]);
   tile->rightBox->setTextAlignment(platform::ui::TextAlignment::center);
   tile->skeletonLoader = &root->add<platform::ui::ActivityIndicator>();
   tile->cover = &root->add<Button>();
   tile->detail = &root->add<Button>();
-  tile->detail->setImage(ZiVUzeri(ZiVUzeri::ellipse).template_());
+  tile->detail->setImage(tileBuild().detailIcon());
   tile->detail->setTintColor(Color::white());
   tile->detailCover = &root->add<Button>();
   tile->badge = &root->add<Button>();
@@ -162,33 +157,37 @@ std::vector<View*> buildTileNib(const platform::ui::NibOwner& nibOwner) {
 
 } // namespace
 
-const VLTileView::Metrics& VLTileView::metrics() {
+const TileView::Metrics& TileView::metrics() {
   const bool phone = platform::ui::Device::current().idiom() == platform::ui::UserInterfaceIdiom::phone;
   return phone ? kPhoneMetrics : kTabletMetrics;
 }
 
-VLTileView::VLTileView(Rect frame) : View(frame) {
+TileView::TileView(Rect frame) : View(frame) {
   commonInit();
 }
 
-void VLTileView::commonInit() {
-  contentView = &loadContentView(*this, "VLTileView", buildTileNib);
-  set(VLCardState::medium);
+void TileView::commonInit() {
+  contentView = &loadContentView(*this, tileBuild().tileViewNib, buildTileNib);
+  set(TileState::medium);
+  if (tileBuild().loaderStyleAtSetUp) skeletonLoader->setStyle(platform::ui::ActivityIndicator::Style::large);
   configureDarkMode();
   skeletonLoader->stopAnimating();
 }
 
-void VLTileView::layoutSubviews() {
+void TileView::layoutSubviews() {
   View::layoutSubviews();
   contentView->setFrame(Rect(0, 0, bounds().width(), bounds().height()));
   contentView->layoutIfNeeded();
   set(color1, color2);
   layer().setMasksToBounds(false);
-  backer->layer().setCornerRadius(kCornerRadius);
+  const bool followsHeight = tileBuild().cornersFollowHeight;
+  const double height = frame().height();
+  backer->layer().setCornerRadius(followsHeight ? height / 6 : kCornerRadius);
   backer->setClipsToBounds(true);
-  skeletonLoader->setStyle(platform::ui::ActivityIndicator::Style::large);
+  if (!tileBuild().loaderStyleAtSetUp)
+    skeletonLoader->setStyle(platform::ui::ActivityIndicator::Style::large);
   platform::ui::Layer& cast = shadow->layer();
-  cast.setCornerRadius(kCornerRadius);
+  cast.setCornerRadius(followsHeight ? (height + 5) / 6 : kCornerRadius);
   cast.setShadowOffset({0, 3});
   cast.setShadowRadius(kShadowRadius);
   cast.setShadowOpacity(kShadowOpacity);
@@ -196,7 +195,7 @@ void VLTileView::layoutSubviews() {
   cast.setMasksToBounds(false);
 }
 
-void VLTileView::set(std::optional<Color> first, std::optional<Color> second) {
+void TileView::set(std::optional<Color> first, std::optional<Color> second) {
   skeletonLoader->stopAnimating();
   if (!first && !second) {
     skeletonLoader->startAnimating();
@@ -215,26 +214,26 @@ void VLTileView::set(std::optional<Color> first, std::optional<Color> second) {
     gradient->setFrame(Rect(0, 0, bounds().width(), bounds().height()));
 }
 
-void VLTileView::set(const std::vector<Image>& icons) {
+void TileView::set(const std::vector<Image>& icons) {
   if (auto arrangement = arrangementFor(icons.size()))
     icon->setUp(*arrangement, icons);
   else
     icon->setupBasic();
 }
 
-void VLTileView::set(const std::optional<Image>& badgeIcon) {
+void TileView::set(const std::optional<Image>& badgeIcon) {
   badge->setHidden(!badgeIcon);
   if (badgeIcon) badge->setImage(*badgeIcon);
 }
 
-void VLTileView::set(Color textColor) {
+void TileView::set(Color textColor) {
   for (const GroupRow& row : kGroups)
     for (LabelOutlet outlet : {row.title, row.sublabel1, row.sublabel2})
       (this->*outlet)->setTextColor(textColor);
   rightBox->setTextColor(textColor);
 }
 
-std::vector<View*> VLTileView::group(VLCardState state) const {
+std::vector<View*> TileView::group(TileState state) const {
   const GroupRow& row = kGroups[indexOf(state)];
   std::vector<View*> views{this->*row.title, this->*row.sublabel1, this->*row.sublabel2};
   if (row.box != nullptr) views.push_back(this->*row.box);
@@ -243,28 +242,27 @@ std::vector<View*> VLTileView::group(VLCardState state) const {
   return views;
 }
 
-void VLTileView::set(VLCardState state) {
+void TileView::set(TileState state) {
   for (const GroupRow& row : kGroups)
     for (View* view : group(row.state))
       view->setHidden(row.state != state);
 }
 
-void VLTileView::configureDarkMode() {
-  const bool dark = Quorin::actions().isDarkMode();
-  shadow->setBackgroundColor(dark ? kCardDarkSurface : Color::white());
-  set(dark ? kCardDarkSurface : Color::white());
+void TileView::configureDarkMode() {
+  const bool dark = usesDarkAppearance();
+  shadow->setBackgroundColor(dark ? kDarkSurfaceColor : Color::white());
+  set(dark ? kDarkSurfaceColor : Color::white());
   skeletonLoader->setColor(dark ? Color::white() : kDarkGray);
 }
 
-void VLTileView::setUp(VLCardState state, const std::optional<std::string>& mainTitle,
-                       const std::optional<std::string>& subtitle1,
-                       const std::optional<std::string>& subtitle2,
-                       const std::optional<std::vector<Image>>& icons) {
+void TileView::setUp(TileState state, const std::optional<std::string>& mainTitle,
+                     const std::optional<std::string>& subtitle1, const std::optional<std::string>& subtitle2,
+                     const std::optional<std::vector<Image>>& icons) {
   set(Color::white());
   if (icons) {
     // Only one to six images are shown here; any other count gives the placeholder.
     const auto arrangement = arrangementFor(icons->size());
-    if (arrangement && arrangement != VLCardIconState::many)
+    if (arrangement && arrangement != TileIconArrangement::many)
       icon->setUp(*arrangement, *icons);
     else
       icon->setupBasic();
@@ -275,16 +273,16 @@ void VLTileView::setUp(VLCardState state, const std::optional<std::string>& main
   sublabel2(state, subtitle2.value_or(""));
 }
 
-void VLTileView::title(VLCardState state, const std::string& content) {
+void TileView::title(TileState state, const std::string& content) {
   (this->*kGroups[indexOf(state)].title)->setText(content);
 }
 
-void VLTileView::sublabel1(VLCardState state, const std::string& content) {
+void TileView::sublabel1(TileState state, const std::string& content) {
   (this->*kGroups[indexOf(state)].sublabel1)->setText(content);
 }
 
-void VLTileView::sublabel2(VLCardState state, const std::string& content) {
+void TileView::sublabel2(TileState state, const std::string& content) {
   (this->*kGroups[indexOf(state)].sublabel2)->setText(content);
 }
 
-} // namespace quorin
+} // namespace VELMORA_KIT_NAMESPACE

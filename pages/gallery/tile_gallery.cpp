@@ -1,0 +1,121 @@
+// Renders the paged form's own tile (long, medium and short, with icons, without and with the
+// round picture) and its titled box in light and dark appearance on the phone and the tablet,
+// offscreen into PNG files: tile_gallery <output folder>.
+
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+
+#include "pages/quorin_mf_big_box.h"
+#include "pages/vlo_icons.h"
+#include "pages/vlo_tile_view.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/appearance.h"
+#include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/main_queue.h"
+
+namespace {
+
+using namespace vlo;
+using platform::graphics::Color;
+using platform::graphics::Image;
+using platform::graphics::Rect;
+using platform::ui::Device;
+using platform::ui::InterfaceStyle;
+using platform::ui::View;
+
+const Color kCrimson = Color::fromRgb255(178, 34, 52);
+const Color kTeal = Color::fromRgb255(22, 128, 128);
+constexpr double kTileHeight = 100;
+constexpr double kGap = 24;
+
+std::vector<Image> classIcons(std::size_t count) {
+  std::vector<Image> icons;
+  const auto& all = VLOIcons::constants::classIcons();
+  for (std::size_t index = 0; index < count; ++index)
+    icons.push_back(all[index % all.size()].icon().tinted(Color::white()));
+  return icons;
+}
+
+// One tile per row: the card pane's long tile, a medium and a short one, the placeholder, and the
+// round picture; the titled box below them.
+void build(View& host, double width) {
+  struct TileRow {
+    VLOCardState state;
+    const char* title;
+    std::size_t icons;
+    bool twoColours;
+  };
+  const std::vector<TileRow> rows{{VLOCardState::long_, "Tordek", 1, true},
+                                  {VLOCardState::medium, "Lost Mine", 3, false},
+                                  {VLOCardState::short_, "Spellbook", 6, true},
+                                  {VLOCardState::long_, "Unnamed", 0, false}};
+  double y = kGap;
+  for (const TileRow& row : rows) {
+    auto& tile = host.add<VLOTileView>(Rect(kGap, y, width, kTileHeight));
+    tile.setUp(row.state, row.title, "Level 3 Fighter", "Mountain Dwarf", classIcons(row.icons));
+    tile.set(kCrimson, row.twoColours ? std::optional<Color>(kTeal) : std::nullopt);
+    y += kTileHeight + kGap;
+  }
+  auto& portrait = host.add<VLOTileView>(Rect(kGap, y, width, kTileHeight));
+  portrait.setUp(VLOCardState::long_, "Mialee", "Level 1 Wizard", "High Elf", std::nullopt);
+  portrait.icon->setUp(VLCardIconState::characterIcon, {VLOIcons(VLOIcons::wizard).icon()});
+  portrait.set(kTeal, std::nullopt);
+  y += kTileHeight + kGap;
+  auto& box = host.add<QuorinMFBigBox>();
+  box.setFrame(Rect(kGap, y, width, 140));
+  box.setUpFor("Personality Traits", "I am always polite and respectful. Nothing can shake my calm.");
+}
+
+bool render(const std::filesystem::path& folder, const char* deviceName, Device (*device)(),
+            const char* appearanceName, InterfaceStyle appearance) {
+  platform::ui::ScopedDevice scopedDevice(device());
+  platform::ui::ScopedInterfaceStyle style(appearance);
+  const auto screen = Device::current().screenBounds().size;
+  View page(Rect({0, 0}, screen));
+  page.setBackgroundColor(appearance == InterfaceStyle::dark ? Color::fromRgb255(53, 65, 71)
+                                                             : Color::white());
+  build(page, std::min(screen.width - 2 * kGap, 560.0));
+  for (int pass = 0; pass < 3; ++pass) {
+    page.layoutIfNeeded();
+    platform::ui::MainQueue::main().runUntilIdle();
+  }
+  const auto file = folder / (std::string(deviceName) + "_tiles_" + appearanceName + ".png");
+  return page.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: tile_gallery <output folder>\n";
+    return 2;
+  }
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  platform::ui::FontLibrary::registerBundledFonts();
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::foundation::LogCapture quiet;
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  int written = 0;
+  for (const auto& [deviceName, device] : std::vector<std::pair<const char*, Device (*)()>>{
+           {"phone", &Device::phone}, {"tablet", &Device::tablet}}) {
+    for (const auto& [appearanceName, appearance] : std::vector<std::pair<const char*, InterfaceStyle>>{
+             {"lightmode", InterfaceStyle::light}, {"darkmode", InterfaceStyle::dark}}) {
+      if (!render(folder, deviceName, device, appearanceName, appearance)) {
+        std::cerr << "could not write into " << folder << "\n";
+        return 1;
+      }
+      ++written;
+    }
+  }
+  std::cout << written << " tile pages rendered into " << folder.string() << "\n";
+  return 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+// The paged form's names for its build of the tile icon view (kit/tiles).
+
+#include "kit/tiles/tile_icon_view.h"
+
+namespace vlo {
+
+using VLOTileIconView = TileIconView;
+using VLCardIconState = TileIconArrangement;
+
+} // namespace vlo

@@ -1,0 +1,69 @@
+#include "pages/vlo_image_button_pane.h"
+
+#include <initializer_list>
+
+#include "kit/library_nib.h"
+#include "pages/vlo_icons.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image_view.h"
+#include "platform/ui/layout_constraint.h"
+
+namespace vlo {
+
+using platform::graphics::Rect;
+using platform::ui::ControlEvent;
+using platform::ui::LayoutConstraint;
+using platform::ui::NibOwner;
+using platform::ui::View;
+
+namespace {
+
+constexpr double kCornerRadius = 15;
+constexpr double kInset = 20;
+
+} // namespace
+
+VLOImageButtonPane::VLOImageButtonPane(Rect frame) : VLOPane(frame) {
+  contentView = &loadContentView(*this, "VLOImageButtonPane", &VLOImageButtonPane::nib);
+}
+
+std::vector<View*> VLOImageButtonPane::nib(const NibOwner& owner) {
+  auto* pane = owner.as<VLOImageButtonPane>();
+  auto* root = new View();
+  auto& picture = root->add<platform::ui::ImageView>(VLOIcons(VLOIcons::defaultCharacter).icon());
+  auto& button = root->add<platform::ui::Button>();
+  picture.setContentMode(platform::ui::ContentMode::scaleAspectFit);
+  picture.setClipsToBounds(true);
+  picture.layer().setCornerRadius(kCornerRadius);
+  // The cover takes every touch on the picture.
+  for (View* view : std::initializer_list<View*>{&picture, &button}) {
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    LayoutConstraint::activate({
+        view->topAnchor().constraintEqualTo(root->topAnchor(), kInset),
+        view->leadingAnchor().constraintEqualTo(root->leadingAnchor(), kInset),
+        view->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kInset),
+        view->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kInset),
+    });
+  }
+  if (pane == nullptr) return {root};
+  pane->image = &picture;
+  pane->cover = &button;
+  button.addTarget(pane, ControlEvent::touchUpInside,
+                   [pane](platform::ui::Control&) { pane->VLOImageButtonPressed(); });
+  return {root};
+}
+
+void VLOImageButtonPane::set(const std::optional<platform::graphics::Image>& newImage) {
+  if (newImage) image->setImage(*newImage);
+}
+
+void VLOImageButtonPane::VLOImageButtonPressed() {
+  if (delegate != nullptr) delegate->VLOImageButtonPanePressed(*this, tag());
+}
+
+void VLOImageButtonPane::layoutSubviews() {
+  VLOPane::layoutSubviews();
+  contentView->setFrame(bounds());
+}
+
+} // namespace vlo

@@ -1,8 +1,10 @@
-// A 12-page creator form on a tablet-sized window, one pane on each page (the list and the
-// wrapping-list panes in turn): building every page and pane and laying the form out, and paging
-// through it from the first page to the last in quarter-page scroll steps, each step recolouring
-// the form as a swipe does. One 60 Hz frame is 16.7 ms.
+// Creator forms on a tablet-sized window, one pane on each page: a 12-page form of list and
+// wrapping-list panes in turn, and a form with one page for each kind of pane. For each, building
+// every page and pane and laying the form out, and paging through it from the first page to the
+// last in quarter-page scroll steps, each step recolouring the form as a swipe does. One 60 Hz
+// frame is 16.7 ms.
 
+#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,10 +13,19 @@
 #include <benchmark/benchmark.h>
 
 #include "pages/vlo.h"
+#include "pages/vlo_color_picker_pane.h"
+#include "pages/vlo_dropdown_pane.h"
+#include "pages/vlo_icon_picker_pane.h"
+#include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_list_pane.h"
+#include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_pages_delegate.h"
+#include "pages/vlo_picker_pane.h"
+#include "pages/vlo_stat_pane.h"
+#include "pages/vlo_textbox_pane.h"
+#include "pages/vlo_textfield_pane.h"
 #include "pages/vlo_wrapping_list_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
@@ -53,6 +64,22 @@ public:
   void VLOListPanePressedFor(VLOListPane&, std::int64_t) override {}
 };
 
+class Weekdays : public VLOPickerPaneDelegate {
+public:
+  std::int64_t VLOPickerPaneNumberOfRows(VLOPickerPane&) override { return 7; }
+  std::optional<std::string> VLOPickerPaneTitleFor(VLOPickerPane&, std::int64_t row) override {
+    return "Day " + std::to_string(row + 1);
+  }
+  void VLOPickerPaneDidSelect(VLOPickerPane&, std::int64_t) override {}
+  std::optional<Color> VLOPickerPaneTextColorFor(VLOPickerPane&) override { return std::nullopt; }
+  double VLOPickerPaneFontSize(VLOPickerPane&) override { return 24; }
+};
+
+Color colorOf(std::int64_t pageIndex) {
+  const auto& colors = VLO::constants::stdColors();
+  return colors[static_cast<std::size_t>(pageIndex) % colors.size()];
+}
+
 class Creator : public VLOPagesDelegate {
 public:
   platform::ui::NavigationController* VLOPagesNavigationController() override { return nullptr; }
@@ -60,15 +87,7 @@ public:
   void VLOPagesButtonPressed(std::int64_t, VLOPageButton) override {}
   std::int64_t VLOPagesNumberOfPages() override { return kPages; }
   VLOPaneRequest VLOPagesPaneFor(std::int64_t pageIndex) override {
-    if (pageIndex % 2 == 0) {
-      auto list = std::make_unique<VLOListPane>(colorOf(pageIndex), true);
-      list->delegate = &rows_;
-      list->refreshList();
-      return {VLOPaneConstraintOptions::padded, std::move(list)};
-    }
-    auto wrapping = std::make_unique<VLOWrappingListPane>();
-    wrapping->setUpWrappingListFor(kSkills, colorOf(pageIndex));
-    return {VLOPaneConstraintOptions::full, std::move(wrapping)};
+    return pageIndex % 2 == 0 ? listPane(pageIndex) : wrappingListPane(pageIndex);
   }
   std::unique_ptr<VLOPage> VLOPagesPageFor(std::int64_t pageIndex) override {
     auto page = std::make_unique<VLOPage>();
@@ -85,12 +104,87 @@ public:
   }
   void VLOPagesBackPressed() override {}
 
-private:
-  static Color colorOf(std::int64_t pageIndex) {
-    const auto& colors = VLO::constants::stdColors();
-    return colors[static_cast<std::size_t>(pageIndex) % colors.size()];
+protected:
+  VLOPaneRequest listPane(std::int64_t pageIndex) {
+    auto list = std::make_unique<VLOListPane>(colorOf(pageIndex), true);
+    list->delegate = &rows_;
+    list->refreshList();
+    return {VLOPaneConstraintOptions::padded, std::move(list)};
   }
+  static VLOPaneRequest wrappingListPane(std::int64_t pageIndex) {
+    auto wrapping = std::make_unique<VLOWrappingListPane>();
+    wrapping->setUpWrappingListFor(kSkills, colorOf(pageIndex));
+    return {VLOPaneConstraintOptions::full, std::move(wrapping)};
+  }
+
+private:
   Rows rows_;
+};
+
+template <class Pane>
+VLOPaneRequest padded(std::unique_ptr<Pane> pane) {
+  return {VLOPaneConstraintOptions::padded, std::move(pane)};
+}
+
+// One page for each kind of pane, filled as a host fills it.
+class EveryKindCreator : public Creator {
+public:
+  std::int64_t VLOPagesNumberOfPages() override { return static_cast<std::int64_t>(kinds().size()); }
+  VLOPaneRequest VLOPagesPaneFor(std::int64_t pageIndex) override {
+    const Kind& kind = kinds()[static_cast<std::size_t>(pageIndex)];
+    VLOPaneRequest request = kind.make(*this, pageIndex);
+    assert(request.second->paneType() == kind.type && "each row makes the pane of its kind");
+    return request;
+  }
+
+private:
+  struct Kind {
+    VLOPaneType type;
+    VLOPaneRequest (*make)(EveryKindCreator& host, std::int64_t pageIndex);
+  };
+  static const std::vector<Kind>& kinds() {
+    static const std::vector<Kind> rows{
+        {VLOPaneType::picker,
+         [](EveryKindCreator& host, std::int64_t) {
+           auto pane = std::make_unique<VLOPickerPane>();
+           pane->delegate = &host.weekdays_;
+           pane->setUpPicker();
+           return padded(std::move(pane));
+         }},
+        {VLOPaneType::dropdown,
+         [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLODropdownPane>()); }},
+        {VLOPaneType::imageButton,
+         [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLOImageButtonPane>()); }},
+        {VLOPaneType::stats,
+         [](EveryKindCreator&, std::int64_t) {
+           auto pane = std::make_unique<VLOStatPane>();
+           pane->setUpFor(VLOStatsType::pointBuy);
+           return padded(std::move(pane));
+         }},
+        {VLOPaneType::numberfield,
+         [](EveryKindCreator&, std::int64_t) {
+           auto pane = std::make_unique<VLONumberFieldPane>();
+           pane->setIntValue(12);
+           pane->formatNumber();
+           return padded(std::move(pane));
+         }},
+        {VLOPaneType::textfield,
+         [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLOTextfieldPane>()); }},
+        {VLOPaneType::list,
+         [](EveryKindCreator& host, std::int64_t pageIndex) { return host.listPane(pageIndex); }},
+        {VLOPaneType::wrappingList,
+         [](EveryKindCreator&, std::int64_t pageIndex) { return wrappingListPane(pageIndex); }},
+        {VLOPaneType::textbox,
+         [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLOTextboxPane>()); }},
+        {VLOPaneType::colorPicker,
+         [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLOColorPickerPane>()); }},
+        {VLOPaneType::iconPicker,
+         [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLOIconPickerPane>()); }},
+    };
+    return rows;
+  }
+
+  Weekdays weekdays_;
 };
 
 struct WindowDelegate : platform::ui::ApplicationDelegate {
@@ -98,12 +192,13 @@ struct WindowDelegate : platform::ui::ApplicationDelegate {
   std::unique_ptr<platform::ui::Window> current = std::make_unique<platform::ui::Window>(kScreen);
 };
 
+template <class Host>
 struct Form {
   WindowDelegate delegate;
   platform::ui::Application application{delegate};
   std::shared_ptr<platform::ui::ViewController> screen = std::make_shared<platform::ui::ViewController>();
   VLOPages* form = nullptr;
-  Creator creator;
+  Host creator;
 
   Form() {
     delegate.current->setRootViewController(screen);
@@ -117,34 +212,56 @@ struct Form {
   }
 };
 
-void BM_TwelvePageFormBuildAndLayOut(benchmark::State& state) {
+template <class Host>
+void buildAndLayOut(benchmark::State& state) {
   platform::foundation::ScopedUserDefaults defaults;
   VLO::actions().setFontFamily("Montserrat");
   platform::foundation::LogCapture quiet;
   for (auto _ : state) {
-    Form built;
+    Form<Host> built;
     benchmark::DoNotOptimize(built.form);
     quiet.clear();
   }
 }
-BENCHMARK(BM_TwelvePageFormBuildAndLayOut)->Unit(benchmark::kMillisecond);
 
-void BM_TwelvePageFormPageThrough(benchmark::State& state) {
+template <class Host>
+void pageThrough(benchmark::State& state) {
   platform::foundation::ScopedUserDefaults defaults;
   VLO::actions().setFontFamily("Montserrat");
   platform::foundation::LogCapture quiet;
-  Form built;
+  Form<Host> built;
+  const std::int64_t pages = built.creator.VLOPagesNumberOfPages();
   const double width = kScreen.width;
   for (auto _ : state) {
-    for (int step = 0; step <= 4 * (kPages - 1); ++step) {
-      built.form->scrollview->setContentOffset({width * step / 4.0, 0});
+    for (std::int64_t step = 0; step <= 4 * (pages - 1); ++step) {
+      built.form->scrollview->setContentOffset({width * static_cast<double>(step) / 4.0, 0});
       built.delegate.current->layoutIfNeeded();
     }
     built.form->scrollview->setContentOffset({0, 0});
     quiet.clear();
   }
-  state.counters["steps"] = 4 * (kPages - 1) + 1;
+  state.counters["pages"] = static_cast<double>(pages);
+  state.counters["steps"] = static_cast<double>(4 * (pages - 1) + 1);
+}
+
+void BM_TwelvePageFormBuildAndLayOut(benchmark::State& state) {
+  buildAndLayOut<Creator>(state);
+}
+BENCHMARK(BM_TwelvePageFormBuildAndLayOut)->Unit(benchmark::kMillisecond);
+
+void BM_TwelvePageFormPageThrough(benchmark::State& state) {
+  pageThrough<Creator>(state);
 }
 BENCHMARK(BM_TwelvePageFormPageThrough)->Unit(benchmark::kMillisecond);
+
+void BM_EveryPaneKindFormBuildAndLayOut(benchmark::State& state) {
+  buildAndLayOut<EveryKindCreator>(state);
+}
+BENCHMARK(BM_EveryPaneKindFormBuildAndLayOut)->Unit(benchmark::kMillisecond);
+
+void BM_EveryPaneKindFormPageThrough(benchmark::State& state) {
+  pageThrough<EveryKindCreator>(state);
+}
+BENCHMARK(BM_EveryPaneKindFormPageThrough)->Unit(benchmark::kMillisecond);
 
 } // namespace

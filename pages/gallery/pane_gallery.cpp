@@ -12,6 +12,8 @@
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_dropdown_pane.h"
 #include "pages/vlo_icon_picker_pane.h"
+#include "pages/vlo_icons.h"
+#include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_picker_pane.h"
 #include "pages/vlo_stat_pane.h"
@@ -109,6 +111,10 @@ const std::vector<PaneRow>& paneRows() {
          pane.setUpFor(VLOStatsType::custom);
          pane.update(VLOStatsType::custom, {15, 12, 14, 8, 10, 13});
          pane.setCustom(false);
+       }},
+      {"imageButton",
+       [](View& area) {
+         area.add<VLOImageButtonPane>(area.bounds()).set(VLOIcons(VLOIcons::dragonHeist).icon());
        }},
   };
   return rows;

@@ -2,17 +2,16 @@
 
 #include <initializer_list>
 
+#include "kit/edge_pinning.h"
 #include "kit/library_nib.h"
 #include "pages/vlo_icons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
-#include "platform/ui/layout_constraint.h"
 
 namespace vlo {
 
 using platform::graphics::Rect;
 using platform::ui::ControlEvent;
-using platform::ui::LayoutConstraint;
 using platform::ui::NibOwner;
 using platform::ui::View;
 
@@ -36,15 +35,8 @@ std::vector<View*> VLOImageButtonPane::nib(const NibOwner& owner) {
   picture.setClipsToBounds(true);
   picture.layer().setCornerRadius(kCornerRadius);
   // The cover takes every touch on the picture.
-  for (View* view : std::initializer_list<View*>{&picture, &button}) {
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    LayoutConstraint::activate({
-        view->topAnchor().constraintEqualTo(root->topAnchor(), kInset),
-        view->leadingAnchor().constraintEqualTo(root->leadingAnchor(), kInset),
-        view->trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kInset),
-        view->bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kInset),
-    });
-  }
+  for (View* view : std::initializer_list<View*>{&picture, &button})
+    pinEdges(*view, *root, {kInset, kInset, kInset, kInset});
   if (pane == nullptr) return {root};
   pane->image = &picture;
   pane->cover = &button;

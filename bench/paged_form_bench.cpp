@@ -13,16 +13,20 @@
 #include <benchmark/benchmark.h>
 
 #include "pages/vlo.h"
+#include "pages/vlo_card_pane.h"
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_dropdown_pane.h"
 #include "pages/vlo_icon_picker_pane.h"
+#include "pages/vlo_icons.h"
 #include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_list_pane.h"
+#include "pages/vlo_multiclass_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_pages_delegate.h"
 #include "pages/vlo_picker_pane.h"
+#include "pages/vlo_review_pane.h"
 #include "pages/vlo_stat_pane.h"
 #include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
@@ -31,6 +35,7 @@
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/application.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
@@ -73,6 +78,22 @@ public:
   void VLOPickerPaneDidSelect(VLOPickerPane&, std::int64_t) override {}
   std::optional<Color> VLOPickerPaneTextColorFor(VLOPickerPane&) override { return std::nullopt; }
   double VLOPickerPaneFontSize(VLOPickerPane&) override { return 24; }
+};
+
+class Classes : public VLOMulticlassPaneDelegate {
+public:
+  std::int64_t VLOMulticlassNumberOfClasses(VLOMulticlassPane&) override { return 3; }
+  std::optional<VLOMulticlassClass> VLOMulticlassClassFor(VLOMulticlassPane&, std::int64_t index) override {
+    return VLOMulticlassClass{"Class " + std::to_string(index), Color::fromRgb255(51, 119, 204), std::nullopt,
+                              VLOIcons(VLOIcons::fighter).icon()};
+  }
+  std::optional<std::int64_t> VLOMulticlassLevelFor(VLOMulticlassPane&, std::int64_t index) override {
+    return index + 1;
+  }
+  std::optional<std::int64_t> VLOMulticlassLevelsToDistribute(VLOMulticlassPane&) override { return 0; }
+  bool VLOMulticlassMinusPressed(VLOMulticlassPane&, std::int64_t) override { return false; }
+  bool VLOMulticlassPlusPressed(VLOMulticlassPane&, std::int64_t) override { return false; }
+  bool VLOMulticlassCoverPressed(VLOMulticlassPane&, std::int64_t) override { return false; }
 };
 
 Color colorOf(std::int64_t pageIndex) {
@@ -180,11 +201,33 @@ private:
          [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLOColorPickerPane>()); }},
         {VLOPaneType::iconPicker,
          [](EveryKindCreator&, std::int64_t) { return padded(std::make_unique<VLOIconPickerPane>()); }},
+        {VLOPaneType::multiclass,
+         [](EveryKindCreator& host, std::int64_t) {
+           auto pane = std::make_unique<VLOMulticlassPane>();
+           pane->delegate = &host.classes_;
+           pane->table->reloadData();
+           pane->updateLevelsToDistribute();
+           return padded(std::move(pane));
+         }},
+        {VLOPaneType::review,
+         [](EveryKindCreator&, std::int64_t) {
+           auto pane = std::make_unique<VLOReviewPane>();
+           pane->setUpContentFor({"Background", "Traits", "Bonds"}, {"A sailor.", "Brave.", "Her ship."});
+           return padded(std::move(pane));
+         }},
+        {VLOPaneType::card,
+         [](EveryKindCreator&, std::int64_t pageIndex) {
+           auto pane = std::make_unique<VLOCardPane>();
+           pane->setCard("Ancient Red Dragon", "Dragon", "CR 24", std::nullopt, colorOf(pageIndex),
+                         std::nullopt);
+           return padded(std::move(pane));
+         }},
     };
     return rows;
   }
 
   Weekdays weekdays_;
+  Classes classes_;
 };
 
 struct WindowDelegate : platform::ui::ApplicationDelegate {

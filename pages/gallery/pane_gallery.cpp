@@ -9,22 +9,27 @@
 
 #include <QApplication>
 
+#include "pages/vlo_card_pane.h"
 #include "pages/vlo_color_picker_pane.h"
 #include "pages/vlo_dropdown_pane.h"
 #include "pages/vlo_icon_picker_pane.h"
 #include "pages/vlo_icons.h"
 #include "pages/vlo_image_button_pane.h"
+#include "pages/vlo_multiclass_pane.h"
 #include "pages/vlo_number_field_pane.h"
 #include "pages/vlo_picker_pane.h"
+#include "pages/vlo_review_pane.h"
 #include "pages/vlo_stat_pane.h"
 #include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
+#include "pages/vlo_tile_view.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/table_view.h"
 #include "platform/ui/view.h"
 
 namespace {
@@ -51,6 +56,36 @@ public:
   double VLOPickerPaneFontSize(VLOPickerPane&) override { return 24; }
   std::vector<std::string> days{"Moonday", "Toilday", "Wealday", "Oathday", "Fireday", "Starday", "Sunday"};
 };
+
+// A fighter who took levels of rogue and wizard, with one level still to give.
+class Classes : public VLOMulticlassPaneDelegate {
+public:
+  std::int64_t VLOMulticlassNumberOfClasses(VLOMulticlassPane&) override { return 3; }
+  std::optional<VLOMulticlassClass> VLOMulticlassClassFor(VLOMulticlassPane&, std::int64_t index) override {
+    const auto& row = rows.at(static_cast<std::size_t>(index));
+    return VLOMulticlassClass{row.title, row.color, std::nullopt, VLOIcons(row.icon).icon()};
+  }
+  std::optional<std::int64_t> VLOMulticlassLevelFor(VLOMulticlassPane&, std::int64_t index) override {
+    return rows.at(static_cast<std::size_t>(index)).level;
+  }
+  std::optional<std::int64_t> VLOMulticlassLevelsToDistribute(VLOMulticlassPane&) override { return 1; }
+  bool VLOMulticlassMinusPressed(VLOMulticlassPane&, std::int64_t) override { return false; }
+  bool VLOMulticlassPlusPressed(VLOMulticlassPane&, std::int64_t) override { return false; }
+  bool VLOMulticlassCoverPressed(VLOMulticlassPane&, std::int64_t) override { return false; }
+
+private:
+  struct Row {
+    const char* title;
+    Color color;
+    VLOIcons::Case icon;
+    std::int64_t level;
+  };
+  std::vector<Row> rows{{"Fighter", Color::fromRgb255(241, 90, 37), VLOIcons::fighter, 5},
+                        {"Rogue", Color::fromRgb255(51, 119, 204), VLOIcons::rogue, 2},
+                        {"Wizard", kAccent, VLOIcons::wizard, 1}};
+};
+
+Classes classes;
 
 struct PaneRow {
   const char* name;
@@ -115,6 +150,29 @@ const std::vector<PaneRow>& paneRows() {
       {"imageButton",
        [](View& area) {
          area.add<VLOImageButtonPane>(area.bounds()).set(VLOIcons(VLOIcons::dragonHeist).icon());
+       }},
+      {"multiclass",
+       [](View& area) {
+         auto& pane = area.add<VLOMulticlassPane>(area.bounds());
+         pane.delegate = &classes;
+         pane.table->reloadData();
+         pane.updateLevelsToDistribute();
+       }},
+      {"review",
+       [](View& area) {
+         auto& pane = area.add<VLOReviewPane>(area.bounds());
+         pane.card->setUp(VLOCardState::long_, "Tess Marshwalker", "Halfling Rogue", "Level 3",
+                          std::vector{VLOIcons(VLOIcons::rogue).icon()});
+         pane.card->set(kAccent, kAccent.darkened(30));
+         pane.setUpContentFor({"Background", "Personality", "Bonds"},
+                              {"Urchin: grew up on the docks of a river town and knows every alley.",
+                               "Quick to laugh, slow to trust.", "Owes her life to the temple's healer."});
+       }},
+      {"card",
+       [](View& area) {
+         area.add<VLOCardPane>(area.bounds())
+             .setCard("Ancient Red Dragon", "Gargantuan dragon", "Challenge 24", std::nullopt,
+                      Color::fromRgb255(200, 40, 20), std::nullopt);
        }},
   };
   return rows;

@@ -135,6 +135,16 @@ function(velmora_add_number_pad library)
                                                       VELMORA_NUMBER_PAD_STRONG_DELEGATE=${strong})
 endfunction()
 
+# velmora_add_loading_cover(<library>)
+# Builds the loading cover (kit/loading/) into the library, inside the library's kit namespace
+# (velmora_add_kit comes first). The library defines `loadingBuild()` in its own sources
+# (kit/loading/loading_build.h) and names the cover for itself.
+function(velmora_add_loading_cover library)
+  file(GLOB loading_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/loading/*.cpp")
+  list(FILTER loading_sources EXCLUDE REGEX "_test\\.cpp$")
+  target_sources(${library} PRIVATE ${loading_sources})
+endfunction()
+
 # velmora_add_tiles(<library> [COUNTED_ICONS])
 # Builds the tile views, their cells and the titled box (kit/tiles/) into the library, inside the
 # library's kit namespace (velmora_add_kit comes first). The library defines `tileBuild()` in its

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "kit/edge_pinning.h"
 #include "kit/kit_colors.h"
 #include "kit/library_nib.h"
 #include "kit/quorin_buttons.h"
@@ -101,16 +102,6 @@ const ButtonLayout* layoutOf(VLOPageButtonType type) {
 
 Font namedOrDefault(const std::string& name, double size) {
   return Font::named(name, size).value_or(Font::system(size));
-}
-
-void pinEdges(View& view, View& container) {
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  LayoutConstraint::activate({
-      view.topAnchor().constraintEqualTo(container.topAnchor()),
-      view.leadingAnchor().constraintEqualTo(container.leadingAnchor()),
-      view.trailingAnchor().constraintEqualTo(container.trailingAnchor()),
-      view.bottomAnchor().constraintEqualTo(container.bottomAnchor()),
-  });
 }
 
 } // namespace

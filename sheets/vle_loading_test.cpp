@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "sheets/vle_icons.h"
+
 #include "platform/foundation/log.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
+#include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 
 namespace vle {
@@ -49,6 +53,39 @@ TEST(VLELoadingTest, StartShowsTheTextsInTheAppearancesColours) {
   time.advance(0.3);
   EXPECT_TRUE(loader.isHidden());
   EXPECT_FALSE(loader.subtitle->isHidden()) << "ready for the next start";
+}
+
+TEST(VLELoadingTest, DoneStateShowsTheDiceAndTheDoneButtonDismisses) {
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::input::VirtualTime time;
+  VLELoading loader;
+  EXPECT_EQ(loader.centerIcon->image()->pixels(), VLEIcons(VLEIcons::dice).icon().pixels());
+  loader.startAnimating();
+  time.advance(1);
+  loader.showDone();
+  time.advance(1);
+  EXPECT_FALSE(loader.loader->isAnimating());
+  EXPECT_TRUE(loader.subtitle->isHidden());
+  EXPECT_DOUBLE_EQ(loader.centerIcon->alpha(), 1);
+
+  platform::ui::input::tap(*loader.doneButton);
+  time.advance(1);
+  EXPECT_TRUE(loader.isHidden());
+  EXPECT_TRUE(loader.loader->isAnimating()) << "ready for the next start";
+  EXPECT_DOUBLE_EQ(loader.centerIcon->alpha(), 0);
+}
+
+TEST(VLELoadingTest, AScreenSizeChangeRecentresTheCover) {
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::input::VirtualTime time;
+  platform::ui::View host(Rect(0, 0, 600, 400));
+  auto& loader = host.add<VLELoading>();
+  loader.centerInSuperview();
+  time.runUntilIdle();
+  host.setFrame(Rect(0, 0, 300, 500));
+  platform::foundation::NotificationCenter::defaultCenter().post("ViewTransitionedNotification");
+  time.runUntilIdle();
+  EXPECT_EQ(loader.center(), platform::graphics::Point(150, 250));
 }
 
 } // namespace

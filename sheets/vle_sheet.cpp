@@ -23,6 +23,7 @@
 #include "sheets/vle_button.h"
 #include "sheets/vle_content_builders.h"
 #include "sheets/vle_element_cell.h"
+#include "sheets/vle_loading.h"
 #include "sheets/vle_portrait_banner.h"
 #include "sheets/vle_sheet_data_source.h"
 

@@ -28,13 +28,14 @@
 #include "sheets/vle_content.h"
 #include "sheets/vle_description.h"
 #include "sheets/vle_element.h"
-#include "sheets/vle_loading.h"
 #include "sheets/vle_sheet_delegate.h"
 #include "sheets/vle_title.h"
 
 namespace vle {
 
 class VLESheetDataSource;
+// Held by pointer only: its header names the library's own build of the kit.
+class VLELoading;
 
 /// One element of a sheet: its kind, its row height (none: the row sizes itself) and its content.
 struct VLESheetEntry {

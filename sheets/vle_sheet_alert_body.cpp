@@ -6,6 +6,7 @@
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "sheets/vle_actions.h"
+#include "sheets/vle_loading.h"
 
 namespace vle {
 

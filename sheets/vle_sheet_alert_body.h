@@ -12,11 +12,12 @@
 #include "platform/ui/nib.h"
 #include "platform/ui/view.h"
 #include "sheets/appearance_subscription.h"
-#include "sheets/vle_loading.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_view_styles.h"
 
 namespace vle {
+
+class VLELoading;
 
 class VLESheetAlertBody : public platform::ui::View {
 public:

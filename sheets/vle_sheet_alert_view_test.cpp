@@ -11,6 +11,7 @@
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
 #include "sheets/suvle_sheet_alert_view.h"
+#include "sheets/vle_loading.h"
 
 namespace vle {
 namespace {

@@ -15,6 +15,7 @@
 #include "sheets/sheet_test_support.h"
 #include "sheets/vle_button.h"
 #include "sheets/vle_content_builders.h"
+#include "sheets/vle_loading.h"
 
 namespace vle {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
+#include "kit/edge_pinning.h"
 #include "kit/gradient_operations.h"
 #include "kit/kit_colors.h"
 #include "kit/library_nib.h"
@@ -49,15 +50,6 @@ T& place(View& parent) {
   auto& view = parent.add<T>();
   view.setTranslatesAutoresizingMaskIntoConstraints(false);
   return view;
-}
-
-void pinEdges(View& view, View& to) {
-  LayoutConstraint::activate({
-      view.leadingAnchor().constraintEqualTo(to.leadingAnchor()),
-      view.trailingAnchor().constraintEqualTo(to.trailingAnchor()),
-      view.topAnchor().constraintEqualTo(to.topAnchor()),
-      view.bottomAnchor().constraintEqualTo(to.bottomAnchor()),
-  });
 }
 
 Color surface(bool dark) {

@@ -114,6 +114,16 @@ TEST_F(LoadingFixture, ASizeChangeRecentresInTheHostsOwnArea) {
   EXPECT_EQ(overlay.center(), Point(300, 250));
 }
 
+TEST(LoadingWithoutHostTest, CentringWithoutASuperviewLeavesItWhereItIsSilently) {
+  platform::ui::input::VirtualTime time;
+  platform::foundation::LogCapture log;
+  VLLoading orphan(Rect(10, 20, 0, 0));
+  orphan.centerInSuperview();
+  time.runUntilIdle();
+  EXPECT_EQ(orphan.frame(), Rect(10, 20, VLLoading::kWidth, VLLoading::kHeight));
+  EXPECT_TRUE(log.lines().empty());
+}
+
 TEST_F(LoadingFixture, CenterOnFollowsTheGivenView) {
   auto& anchor = host.add<View>(Rect(20, 30, 100, 60));
   overlay.centerOn(anchor);

@@ -26,6 +26,7 @@
 #include "platform/ui/window.h"
 #include "sheets/suvle_sheet_alert_view.h"
 #include "sheets/vle_content_builders.h"
+#include "sheets/vle_loading.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_sheet_alert_view.h"
 #include "sheets/vle_sheets.h"
@@ -247,7 +248,11 @@ void showLoadingSheet(platform::ui::View& host, GalleryDelegate& delegate) {
   sheet.configureDarkMode();
   sheet.redrawAll();
   sheet.loader->startAnimating();
-  platform::ui::Animator::shared().removeAllAnimations(*sheet.loader);
+  // Shown as it stands once its fades have run.
+  auto& animator = platform::ui::Animator::shared();
+  animator.removeAllAnimations(*sheet.loader);
+  animator.removeAllAnimations(*sheet.loader->centerIcon);
+  animator.removeAllAnimations(*sheet.loader->doneButton);
   sheet.loader->setAlpha(1);
 }
 

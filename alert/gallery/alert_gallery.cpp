@@ -1,43 +1,24 @@
 // Renders every alert kind in every shape and theme, in light and dark appearance, on the phone
 // and the tablet, offscreen into PNG files: alert_gallery <output folder>.
 
-#include <cstdlib>
-#include <filesystem>
-#include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <QApplication>
-
 #include "alert/quorin_alert.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/appearance.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
-#include "platform/ui/view_controller.h"
-#include "platform/ui/window.h"
+#include "platform/ui/testing/gallery.h"
 
 namespace {
 
 using namespace quorin_alert;
-using platform::ui::Device;
-using platform::ui::InterfaceStyle;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
+using platform::ui::testing::GalleryScreen;
 
 constexpr std::size_t kKindCount = 10;
 
-struct DeviceRow {
-  const char* name;
-  Device (*make)();
-};
-
-const std::vector<DeviceRow> kDevices{{"phone", &Device::phone}, {"tablet", &Device::tablet}};
 const std::vector<std::pair<const char*, QuorinAlertTheme>> kThemes{{"light", QuorinAlertTheme::light},
                                                                     {"dark", QuorinAlertTheme::dark}};
-const std::vector<std::pair<const char*, InterfaceStyle>> kAppearances{{"lightmode", InterfaceStyle::light},
-                                                                       {"darkmode", InterfaceStyle::dark}};
 
 // Gives each kind the content a caller would.
 void fill(QuorinAlert& alert, QuorinAlertType type) {
@@ -69,18 +50,10 @@ void fill(QuorinAlert& alert, QuorinAlertType type) {
   }
 }
 
-bool render(const std::filesystem::path& folder, const DeviceRow& device, QuorinAlertType type,
-            QuorinAlertShape shape, const std::pair<const char*, QuorinAlertTheme>& theme,
-            const std::pair<const char*, InterfaceStyle>& appearance) {
-  platform::ui::ScopedDevice scopedDevice(device.make());
-  platform::ui::ScopedInterfaceStyle style(appearance.second);
-  const auto screen = Device::current().screenBounds().size;
-  platform::ui::Window window(screen);
-  auto controller = std::make_shared<platform::ui::ViewController>();
-  window.setRootViewController(controller);
-  window.makeKeyAndVisible();
-  controller->view()->setFrame({{0, 0}, screen});
-  controller->view()->setBackgroundColor(platform::graphics::Color::fromRgb255(200, 210, 220));
+// One alert over a plain screen at rest.
+void render(Gallery& gallery, const GalleryPass& pass, QuorinAlertType type, QuorinAlertShape shape,
+            const std::pair<const char*, QuorinAlertTheme>& theme) {
+  GalleryScreen screen(pass.screen);
   auto* alert = new QuorinAlert(
       "Gallery", "A " + std::string(rawValue(type)) + " alert, " + std::string(rawValue(shape)), type, shape,
       theme.second, std::nullopt);
@@ -91,43 +64,22 @@ bool render(const std::filesystem::path& folder, const DeviceRow& device, Quorin
   auto& animator = platform::ui::Animator::shared();
   animator.removeAllAnimations(*alert->backgroundView);
   animator.removeAllAnimations(*alert->view);
-  window.layoutIfNeeded();
-  const auto file =
-      folder / (std::string(device.name) + "_" + std::string(rawValue(type)) + "_" +
-                std::string(rawValue(shape)) + "_" + theme.first + "_" + appearance.first + ".png");
-  return window.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
+  gallery.save(screen.window, std::string(pass.device.name) + "_" + std::string(rawValue(type)) + "_" +
+                                  std::string(rawValue(shape)) + "_" + theme.first + "_" +
+                                  pass.appearance.modeName);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: alert_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::foundation::LogCapture quiet;
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  int written = 0;
-  for (const auto& device : kDevices) {
+  const auto gallery = Gallery::open(argc, argv, "alert_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("alerts", [&](const GalleryPass& pass) {
     for (std::size_t kind = 0; kind < kKindCount; ++kind) {
       for (auto shape : {QuorinAlertShape::full, QuorinAlertShape::padded, QuorinAlertShape::square}) {
-        for (const auto& theme : kThemes) {
-          for (const auto& appearance : kAppearances) {
-            if (!render(folder, device, static_cast<QuorinAlertType>(kind), shape, theme, appearance)) {
-              std::cerr << "could not write into " << folder << "\n";
-              return 1;
-            }
-            ++written;
-          }
-        }
+        for (const auto& theme : kThemes)
+          render(*gallery, pass, static_cast<QuorinAlertType>(kind), shape, theme);
       }
     }
-  }
-  std::cout << written << " alerts rendered into " << folder.string() << "\n";
-  return 0;
+  });
 }

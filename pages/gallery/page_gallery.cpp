@@ -1,13 +1,9 @@
 // Renders the paged form's pages (with the list and wrapping-list panes) and its page control on the phone
 // and the tablet, in light and dark appearance, offscreen into PNG files: page_gallery <output folder>.
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <QApplication>
 
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"
@@ -17,35 +13,19 @@
 #include "pages/vlo_pages.h"
 #include "pages/vlo_pages_delegate.h"
 #include "pages/vlo_wrapping_list_pane.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
-#include "platform/ui/animator.h"
-#include "platform/ui/appearance.h"
 #include "platform/ui/application.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
-#include "platform/ui/label.h"
-#include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
+#include "platform/ui/testing/gallery.h"
 #include "platform/ui/view_controller.h"
-#include "platform/ui/window.h"
 
 namespace {
 
 using namespace vlo;
 using platform::graphics::Color;
 using platform::graphics::Rect;
-using platform::ui::Device;
-using platform::ui::InterfaceStyle;
-
-struct DeviceRow {
-  const char* name;
-  Device (*make)();
-};
-
-const std::vector<DeviceRow> kDevices{{"phone", &Device::phone}, {"tablet", &Device::tablet}};
-const std::vector<std::pair<const char*, InterfaceStyle>> kAppearances{{"lightmode", InterfaceStyle::light},
-                                                                       {"darkmode", InterfaceStyle::dark}};
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
+using platform::ui::testing::GalleryScreen;
 
 // One page of each bottom-button layout.
 struct PageRow {
@@ -144,37 +124,26 @@ struct GalleryApplication : platform::ui::ApplicationDelegate {
   platform::ui::Window* current = nullptr;
 };
 
-bool save(platform::ui::Window& window, const std::filesystem::path& file) {
-  window.layoutIfNeeded();
-  return window.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
-}
-
-bool renderForm(const std::filesystem::path& folder, const std::string& prefix,
+void renderForm(Gallery& gallery, const GalleryPass& pass, const std::string& prefix,
                 GalleryApplication& application) {
-  const auto screen = Device::current().screenBounds().size;
-  platform::ui::Window window(screen);
-  application.current = &window;
-  auto controller = std::make_shared<platform::ui::ViewController>();
-  window.setRootViewController(controller);
-  window.makeKeyAndVisible();
-  controller->view()->setFrame({{0, 0}, screen});
-  auto& form = controller->view()->add<VLOPages>(Rect({0, 0}, screen));
+  const auto screen = pass.screen;
+  GalleryScreen shown(screen, std::nullopt);
+  application.current = &shown.window;
+  auto& form = shown.controller->view()->add<VLOPages>(Rect({0, 0}, screen));
   GalleryHost host;
   form.setDelegate(&host);
   form.shouldShowPageControl(true);
   form.layoutIfNeeded();
-  bool written = true;
   for (const auto& [name, position] :
        std::vector<std::pair<std::string, double>>{{"page2", 1}, {"between", 1.5}}) {
     form.scrollview->setContentOffset({position * screen.width, 0});
     form.updateColor();
-    written = save(window, folder / (prefix + "_form_" + name + ".png")) && written;
+    gallery.save(shown.window, prefix + "_form_" + name);
   }
   application.current = nullptr;
-  return written;
 }
 
-bool renderPageControl(const std::filesystem::path& folder, const std::string& prefix) {
+void renderPageControl(Gallery& gallery, const std::string& prefix) {
   platform::ui::Window window({400, 60});
   window.makeKeyAndVisible();
   auto& control = window.add<VLOPageControl>(Rect(0, 8, 400, 44));
@@ -182,39 +151,20 @@ bool renderPageControl(const std::filesystem::path& folder, const std::string& p
   control.setTotal(6);
   control.setThumb(3);
   control.setPercentage(0.4);
-  return save(window, folder / (prefix + "_page_control.png"));
+  gallery.save(window, prefix + "_page_control");
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: page_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication qtApplication(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
+  const auto gallery = Gallery::open(argc, argv, "page_gallery");
+  if (!gallery) return 2;
   VLO::actions().setFontFamily("Montserrat");
-  platform::foundation::LogCapture quiet;
   GalleryApplication delegate;
   platform::ui::Application application(delegate);
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  int written = 0;
-  for (const auto& device : kDevices) {
-    for (const auto& [appearanceName, style] : kAppearances) {
-      platform::ui::ScopedDevice scopedDevice(device.make());
-      platform::ui::ScopedInterfaceStyle scopedStyle(style);
-      const std::string prefix = std::string(device.name) + "_" + appearanceName;
-      if (!renderForm(folder, prefix, delegate) || !renderPageControl(folder, prefix)) {
-        std::cerr << "could not write into " << folder << "\n";
-        return 1;
-      }
-      written += 3;
-    }
-  }
-  std::cout << written << " page views rendered into " << folder.string() << "\n";
-  return 0;
+  return gallery->renderEach("page views", [&](const GalleryPass& pass) {
+    const std::string prefix = std::string(pass.device.name) + "_" + pass.appearance.modeName;
+    renderForm(*gallery, pass, prefix, delegate);
+    renderPageControl(*gallery, prefix);
+  });
 }

@@ -1,13 +1,9 @@
 // Renders every pane of the paged form, filled as a host would fill it, in light and dark
 // appearance on the phone and the tablet, offscreen into PNG files: pane_gallery <output folder>.
 
-#include <filesystem>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
-
-#include <QApplication>
 
 #include "pages/vlo_card_pane.h"
 #include "pages/vlo_color_picker_pane.h"
@@ -23,13 +19,9 @@
 #include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
 #include "pages/vlo_tile_view.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
-#include "platform/ui/appearance.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/table_view.h"
+#include "platform/ui/testing/gallery.h"
 #include "platform/ui/view.h"
 
 namespace {
@@ -37,9 +29,10 @@ namespace {
 using namespace vlo;
 using platform::graphics::Color;
 using platform::graphics::Rect;
-using platform::ui::Device;
 using platform::ui::InterfaceStyle;
 using platform::ui::View;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
 
 const Color kAccent = Color::fromRgb255(112, 45, 158);
 
@@ -178,52 +171,26 @@ const std::vector<PaneRow>& paneRows() {
   return rows;
 }
 
-bool render(const std::filesystem::path& folder, const char* deviceName, Device (*device)(),
-            const PaneRow& row, const char* appearanceName, InterfaceStyle appearance) {
-  platform::ui::ScopedDevice scopedDevice(device());
-  platform::ui::ScopedInterfaceStyle style(appearance);
-  const auto screen = Device::current().screenBounds().size;
-  View page(Rect({0, 0}, screen));
-  const bool dark = appearance == InterfaceStyle::dark;
+void render(Gallery& gallery, const GalleryPass& pass, const PaneRow& row) {
+  View page(Rect({0, 0}, pass.screen));
+  const bool dark = pass.appearance.style == InterfaceStyle::dark;
   page.setBackgroundColor(dark ? Color::fromRgb255(53, 65, 71) : Color::white());
-  auto& area = page.add<View>(Rect(0, 120, screen.width, screen.height - 240));
+  auto& area = page.add<View>(Rect(0, 120, pass.screen.width, pass.screen.height - 240));
   row.build(area);
-  for (int pass = 0; pass < 3; ++pass) {
+  for (int round = 0; round < 3; ++round) {
     page.layoutIfNeeded();
     platform::ui::MainQueue::main().runUntilIdle();
   }
-  const auto file = folder / (std::string(deviceName) + "_" + row.name + "_" + appearanceName + ".png");
-  return page.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
+  gallery.save(page, std::string(pass.device.name) + "_" + row.name + "_" + pass.appearance.modeName);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: pane_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::foundation::LogCapture quiet;
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  int written = 0;
-  for (const auto& [deviceName, device] : std::vector<std::pair<const char*, Device (*)()>>{
-           {"phone", &Device::phone}, {"tablet", &Device::tablet}}) {
-    for (const auto& row : paneRows()) {
-      for (const auto& [appearanceName, appearance] : std::vector<std::pair<const char*, InterfaceStyle>>{
-               {"lightmode", InterfaceStyle::light}, {"darkmode", InterfaceStyle::dark}}) {
-        if (!render(folder, deviceName, device, row, appearanceName, appearance)) {
-          std::cerr << "could not write into " << folder << "\n";
-          return 1;
-        }
-        ++written;
-      }
-    }
-  }
-  std::cout << written << " panes rendered into " << folder.string() << "\n";
-  return 0;
+  const auto gallery = Gallery::open(argc, argv, "pane_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("panes", [&](const GalleryPass& pass) {
+    for (const auto& row : paneRows())
+      render(*gallery, pass, row);
+  });
 }

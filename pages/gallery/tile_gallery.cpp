@@ -3,22 +3,14 @@
 // offscreen into PNG files: tile_gallery <output folder>.
 
 #include <algorithm>
-#include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
-
-#include <QApplication>
 
 #include "pages/quorin_mf_big_box.h"
 #include "pages/vlo_icons.h"
 #include "pages/vlo_tile_view.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
-#include "platform/ui/appearance.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/testing/gallery.h"
 
 namespace {
 
@@ -26,9 +18,10 @@ using namespace vlo;
 using platform::graphics::Color;
 using platform::graphics::Image;
 using platform::graphics::Rect;
-using platform::ui::Device;
 using platform::ui::InterfaceStyle;
 using platform::ui::View;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
 
 const Color kCrimson = Color::fromRgb255(178, 34, 52);
 const Color kTeal = Color::fromRgb255(22, 128, 128);
@@ -73,49 +66,22 @@ void build(View& host, double width) {
   box.setUpFor("Personality Traits", "I am always polite and respectful. Nothing can shake my calm.");
 }
 
-bool render(const std::filesystem::path& folder, const char* deviceName, Device (*device)(),
-            const char* appearanceName, InterfaceStyle appearance) {
-  platform::ui::ScopedDevice scopedDevice(device());
-  platform::ui::ScopedInterfaceStyle style(appearance);
-  const auto screen = Device::current().screenBounds().size;
-  View page(Rect({0, 0}, screen));
-  page.setBackgroundColor(appearance == InterfaceStyle::dark ? Color::fromRgb255(53, 65, 71)
-                                                             : Color::white());
-  build(page, std::min(screen.width - 2 * kGap, 560.0));
-  for (int pass = 0; pass < 3; ++pass) {
+void render(Gallery& gallery, const GalleryPass& pass) {
+  View page(Rect({0, 0}, pass.screen));
+  page.setBackgroundColor(pass.appearance.style == InterfaceStyle::dark ? Color::fromRgb255(53, 65, 71)
+                                                                        : Color::white());
+  build(page, std::min(pass.screen.width - 2 * kGap, 560.0));
+  for (int round = 0; round < 3; ++round) {
     page.layoutIfNeeded();
     platform::ui::MainQueue::main().runUntilIdle();
   }
-  const auto file = folder / (std::string(deviceName) + "_tiles_" + appearanceName + ".png");
-  return page.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
+  gallery.save(page, std::string(pass.device.name) + "_tiles_" + pass.appearance.modeName);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: tile_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::foundation::LogCapture quiet;
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  int written = 0;
-  for (const auto& [deviceName, device] : std::vector<std::pair<const char*, Device (*)()>>{
-           {"phone", &Device::phone}, {"tablet", &Device::tablet}}) {
-    for (const auto& [appearanceName, appearance] : std::vector<std::pair<const char*, InterfaceStyle>>{
-             {"lightmode", InterfaceStyle::light}, {"darkmode", InterfaceStyle::dark}}) {
-      if (!render(folder, deviceName, device, appearanceName, appearance)) {
-        std::cerr << "could not write into " << folder << "\n";
-        return 1;
-      }
-      ++written;
-    }
-  }
-  std::cout << written << " tile pages rendered into " << folder.string() << "\n";
-  return 0;
+  const auto gallery = Gallery::open(argc, argv, "tile_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("tile pages", [&](const GalleryPass& pass) { render(*gallery, pass); });
 }

@@ -2,28 +2,19 @@
 // sheet-alert bodies and a container of sheets paged side by side, in light and dark appearance on the phone
 // and the tablet, offscreen into PNG files: sheet_gallery <output folder>.
 
-#include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QApplication>
-
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/appearance.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_cell.h"
+#include "platform/ui/testing/gallery.h"
 #include "platform/ui/view_controller.h"
-#include "platform/ui/window.h"
 #include "sheets/suvle_sheet_alert_view.h"
 #include "sheets/vle_content_builders.h"
 #include "sheets/vle_loading.h"
@@ -36,18 +27,10 @@ namespace {
 using namespace vle;
 using platform::graphics::Color;
 using platform::graphics::Rect;
-using platform::ui::Device;
-using platform::ui::InterfaceStyle;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
+using platform::ui::testing::GalleryScreen;
 using Kind = VLEElement::Kind;
-
-struct DeviceRow {
-  const char* name;
-  Device (*make)();
-};
-
-const std::vector<DeviceRow> kDevices{{"phone", &Device::phone}, {"tablet", &Device::tablet}};
-const std::vector<std::pair<const char*, InterfaceStyle>> kAppearances{{"light", InterfaceStyle::light},
-                                                                       {"dark", InterfaceStyle::dark}};
 
 // Hands out a plain coloured panel for custom elements; as the owner of a container of sheets, it
 // answers every section with a heading and a line naming the page.
@@ -212,25 +195,14 @@ void showValueElements(platform::ui::View& host, GalleryDelegate& delegate) {
   sheet.redrawAll();
 }
 
-bool save(platform::ui::Window& window, const std::filesystem::path& file) {
-  platform::ui::MainQueue::main().runUntilIdle();
-  window.layoutIfNeeded();
-  return window.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
-}
-
-// One picture of `build`'s content laid over a plain controller.
-bool render(const std::filesystem::path& file,
+// One picture of `build`'s content laid over a plain controller, once the queued work is done.
+void render(Gallery& gallery, const GalleryPass& pass, const std::string& name,
             const std::function<void(platform::ui::View&, GalleryDelegate&)>& build) {
-  const auto screen = Device::current().screenBounds().size;
-  platform::ui::Window window(screen);
-  auto controller = std::make_shared<platform::ui::ViewController>();
-  window.setRootViewController(controller);
-  window.makeKeyAndVisible();
-  controller->view()->setFrame({{0, 0}, screen});
-  controller->view()->setBackgroundColor(Color::fromRgb255(200, 210, 220));
+  GalleryScreen screen(pass.screen);
   GalleryDelegate delegate;
-  build(*controller->view(), delegate);
-  return save(window, file);
+  build(*screen.controller->view(), delegate);
+  platform::ui::MainQueue::main().runUntilIdle();
+  gallery.save(screen.window, name);
 }
 
 void showSheet(platform::ui::View& host, GalleryDelegate& delegate) {
@@ -302,17 +274,8 @@ void showPages(platform::ui::View& host, GalleryDelegate& delegate) {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: sheet_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::foundation::LogCapture quiet;
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
+  const auto gallery = Gallery::open(argc, argv, "sheet_gallery");
+  if (!gallery) return 2;
   const std::vector<std::pair<const char*, std::function<void(platform::ui::View&, GalleryDelegate&)>>>
       scenes{
           {"sheet", showSheet},
@@ -323,21 +286,8 @@ int main(int argc, char** argv) {
           {"bottom_alert", showBody<SUVLESheetAlertView>},
           {"pages", showPages},
       };
-  int written = 0;
-  for (const auto& device : kDevices) {
-    platform::ui::ScopedDevice scopedDevice(device.make());
-    for (const auto& appearance : kAppearances) {
-      platform::ui::ScopedInterfaceStyle style(appearance.second);
-      for (const auto& [name, build] : scenes) {
-        const auto file = folder / (std::string(device.name) + "_" + name + "_" + appearance.first + ".png");
-        if (!render(file, build)) {
-          std::cerr << "could not write into " << folder << "\n";
-          return 1;
-        }
-        ++written;
-      }
-    }
-  }
-  std::cout << written << " sheets rendered into " << folder.string() << "\n";
-  return 0;
+  return gallery->renderEach("sheets", [&](const GalleryPass& pass) {
+    for (const auto& [name, build] : scenes)
+      render(*gallery, pass, std::string(pass.device.name) + "_" + name + "_" + pass.appearance.name, build);
+  });
 }

@@ -1,28 +1,19 @@
 // Renders every content card, its parts and the card alert in light and dark appearance on the
 // phone and the tablet, offscreen into PNG files: cards_gallery <output folder>.
 
-#include <filesystem>
+#include <algorithm>
 #include <functional>
-#include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <QApplication>
 
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_cell.h"
 #include "framework/ui/cards/quorin_card_fixed_vert_view.h"
 #include "framework/ui/cards/quorin_mf_big_box.h"
 #include "framework/ui/cards/quorin_mf_stat.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/appearance.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
+#include "platform/ui/testing/gallery.h"
 #include "platform/ui/view_controller.h"
-#include "platform/ui/window.h"
 
 namespace {
 
@@ -30,9 +21,11 @@ using namespace quorin;
 using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::graphics::Size;
-using platform::ui::Device;
-using platform::ui::InterfaceStyle;
 using platform::ui::View;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::galleryBackdrop;
+using platform::ui::testing::GalleryPass;
+using platform::ui::testing::GalleryScreen;
 
 const Color kBand = Color::fromRgb255(178, 34, 52);
 
@@ -138,14 +131,10 @@ const std::vector<Entry>& entries() {
   return list;
 }
 
-bool save(View& view, const std::filesystem::path& file) {
-  view.layoutIfNeeded();
-  return view.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
-}
-
 // The card alert over a screen, with primary, secondary and card-stack buttons, at rest.
-bool renderAlert(platform::ui::Window& window, platform::ui::ViewController& controller,
-                 const std::filesystem::path& file) {
+void renderAlert(Gallery& gallery, Size size, const std::string& name) {
+  GalleryScreen screen(size);
+  platform::ui::ViewController& controller = *screen.controller;
   QuorinCardAlert alert(controller.view()->bounds());
   alert.view->setActionButtons(kBand);
   fillMonster(*alert.view->vert->topView());
@@ -160,7 +149,6 @@ bool renderAlert(platform::ui::Window& window, platform::ui::ViewController& con
   alert.setButtonSecondary({QuorinCardActions::titled("Edit"), QuorinCardActions::trash}, nullptr);
   alert.setUpCardStackButtonsWith("Variants", {"Young Red Dragon", "Ancient Red Dragon"},
                                   {kBand, Color::black()}, nullptr);
-  const Size size = controller.view()->bounds().size;
   if (size.width < size.height)
     alert.view->switchToVertical();
   else
@@ -172,68 +160,30 @@ bool renderAlert(platform::ui::Window& window, platform::ui::ViewController& con
   alert.backgroundView->setAlpha(QuorinCardAlert::kShownBackgroundAlpha);
   alert.view->setAlpha(1);
   alert.view->setCenter(alert.center());
-  const bool written = save(window, file);
+  gallery.save(screen.window, name);
   alert.removeFromSuperview();
-  return written;
 }
 
-struct DeviceRow {
-  const char* name;
-  Device (*make)();
-  Size landscape;
-};
+// The screen held sideways.
+Size landscapeOf(Size screen) {
+  return {std::max(screen.width, screen.height), std::min(screen.width, screen.height)};
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: cards_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::foundation::LogCapture quiet;
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  const std::vector<DeviceRow> devices{{"phone", &Device::phone, {844, 390}},
-                                       {"tablet", &Device::tablet, {1180, 820}}};
-  const std::vector<std::pair<const char*, InterfaceStyle>> appearances{{"light", InterfaceStyle::light},
-                                                                        {"dark", InterfaceStyle::dark}};
-  int written = 0;
-  for (const DeviceRow& device : devices) {
-    platform::ui::ScopedDevice scopedDevice(device.make());
-    const Size screen = Device::current().screenBounds().size;
-    for (const auto& [appearanceName, style] : appearances) {
-      platform::ui::ScopedInterfaceStyle scopedStyle(style);
-      const std::string suffix = std::string("_") + device.name + "_" + appearanceName + ".png";
-      for (const Entry& entry : entries()) {
-        View host(Rect{{0, 0}, screen});
-        host.setBackgroundColor(Color::fromRgb255(200, 210, 220));
-        entry.build(host, screen);
-        if (!save(host, folder / (entry.name + suffix))) {
-          std::cerr << "could not write into " << folder << "\n";
-          return 1;
-        }
-        ++written;
-      }
-      for (const auto& [shape, size] :
-           {std::pair{"portrait", screen}, std::pair{"landscape", device.landscape}}) {
-        platform::ui::Window window(size);
-        auto controller = std::make_shared<platform::ui::ViewController>();
-        window.setRootViewController(controller);
-        window.makeKeyAndVisible();
-        controller->view()->setFrame(Rect{{0, 0}, size});
-        controller->view()->setBackgroundColor(Color::fromRgb255(200, 210, 220));
-        if (!renderAlert(window, *controller, folder / (std::string("card_alert_") + shape + suffix))) {
-          std::cerr << "could not write into " << folder << "\n";
-          return 1;
-        }
-        ++written;
-      }
+  const auto gallery = Gallery::open(argc, argv, "cards_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("cards", [&](const GalleryPass& pass) {
+    const std::string suffix = std::string("_") + pass.device.name + "_" + pass.appearance.name;
+    for (const Entry& entry : entries()) {
+      View host(Rect{{0, 0}, pass.screen});
+      host.setBackgroundColor(galleryBackdrop());
+      entry.build(host, pass.screen);
+      gallery->save(host, entry.name + suffix);
     }
-  }
-  std::cout << written << " cards rendered into " << folder.string() << "\n";
-  return 0;
+    for (const auto& [shape, size] :
+         {std::pair{"portrait", pass.screen}, std::pair{"landscape", landscapeOf(pass.screen)}})
+      renderAlert(*gallery, size, std::string("card_alert_") + shape + suffix);
+  });
 }

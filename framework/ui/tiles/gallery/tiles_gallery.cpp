@@ -2,26 +2,17 @@
 // appearance on the phone and the tablet, at zoom 1 and 2, offscreen into PNG files:
 // tiles_gallery <output folder>.
 
-#include <filesystem>
 #include <functional>
-#include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
-
-#include <QApplication>
 
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/tiles/cvl_add_cell.h"
 #include "framework/ui/tiles/vl_folder_view.h"
 #include "framework/ui/tiles/vl_tile_view.h"
 #include "framework/ui/vl_add_cell.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
-#include "platform/ui/appearance.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/testing/gallery.h"
 
 namespace {
 
@@ -30,9 +21,10 @@ using platform::graphics::Color;
 using platform::graphics::Image;
 using platform::graphics::Rect;
 using platform::graphics::Size;
-using platform::ui::Device;
 using platform::ui::InterfaceStyle;
 using platform::ui::View;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
 
 const Color kOrange = Color::fromRgb255(241, 90, 37);
 const Color kCrimson = Color::fromRgb255(178, 34, 52);
@@ -163,52 +155,23 @@ const std::vector<Entry> kEntries{
     {"folders", buildFolders},
 };
 
-bool save(View& view, double zoom, const std::filesystem::path& file) {
-  view.layoutIfNeeded();
-  return view.renderedImage(zoom).save(QString::fromStdString(file.string()), "PNG");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: tiles_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::foundation::LogCapture quiet;
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  const std::vector<std::pair<const char*, Device (*)()>> devices{{"phone", &Device::phone},
-                                                                  {"tablet", &Device::tablet}};
-  const std::vector<std::pair<const char*, InterfaceStyle>> appearances{{"light", InterfaceStyle::light},
-                                                                        {"dark", InterfaceStyle::dark}};
-  int written = 0;
-  for (const auto& [deviceName, makeDevice] : devices) {
-    platform::ui::ScopedDevice scopedDevice(makeDevice());
-    const Size screen = Device::current().screenBounds().size;
-    for (const auto& [appearanceName, style] : appearances) {
-      platform::ui::ScopedInterfaceStyle scopedStyle(style);
-      for (const Entry& entry : kEntries) {
-        View host(Rect{{0, 0}, screen});
-        host.setBackgroundColor(style == InterfaceStyle::dark ? Color::fromRgb255(30, 36, 40)
-                                                              : Color::fromRgb255(226, 230, 236));
-        entry.build(host, screen);
-        for (const double zoom : {1.0, 2.0}) {
-          const std::string name = std::string(entry.name) + "_" + deviceName + "_" + appearanceName + "_x" +
-                                   std::to_string(static_cast<int>(zoom)) + ".png";
-          if (!save(host, zoom, folder / name)) {
-            std::cerr << "could not write into " << folder << "\n";
-            return 1;
-          }
-          ++written;
-        }
-      }
+  const auto gallery = Gallery::open(argc, argv, "tiles_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("tiles and folders", [&](const GalleryPass& pass) {
+    for (const Entry& entry : kEntries) {
+      View host(Rect{{0, 0}, pass.screen});
+      host.setBackgroundColor(pass.appearance.style == InterfaceStyle::dark
+                                  ? Color::fromRgb255(30, 36, 40)
+                                  : Color::fromRgb255(226, 230, 236));
+      entry.build(host, pass.screen);
+      for (const int zoom : {1, 2})
+        gallery->save(host,
+                      std::string(entry.name) + "_" + pass.device.name + "_" + pass.appearance.name + "_x" +
+                          std::to_string(zoom),
+                      zoom);
     }
-  }
-  std::cout << written << " tiles and folders rendered into " << folder.string() << "\n";
-  return 0;
+  });
 }

@@ -1,28 +1,20 @@
 // Renders the table alert and the image viewer (at zoom 1 and 2) in light and dark appearance on
 // the phone and the tablet, offscreen into PNG files: viewers_gallery <output folder>.
 
-#include <filesystem>
 #include <functional>
-#include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <QApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "framework/ui/viewers/vl_table_alert.h"
-#include "platform/foundation/log.h"
-#include "platform/foundation/user_defaults.h"
 #include "platform/ui/animator.h"
-#include "platform/ui/appearance.h"
-#include "platform/ui/device.h"
-#include "platform/ui/font_library.h"
+#include "platform/ui/testing/gallery.h"
 #include "platform/ui/view_controller.h"
-#include "platform/ui/window.h"
 
 namespace {
 
@@ -30,8 +22,9 @@ using namespace quorin;
 using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::graphics::Size;
-using platform::ui::Device;
-using platform::ui::InterfaceStyle;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
+using platform::ui::testing::GalleryScreen;
 
 const Color kBand = Color::fromRgb255(178, 34, 52);
 
@@ -76,10 +69,9 @@ platform::graphics::Image landscape() {
 
 // Shows `modal` over the screen at rest (animations skipped), writes the window, takes it back.
 template <class Modal>
-bool renderModal(std::unique_ptr<Modal> modal, platform::ui::Window& window,
-                 platform::ui::ViewController& controller, const std::function<void(Modal&)>& prepare,
-                 const std::filesystem::path& file) {
-  modal->showUsing(&controller);
+void renderModal(std::unique_ptr<Modal> modal, Gallery& gallery, GalleryScreen& screen,
+                 const std::function<void(Modal&)>& prepare, const std::string& name) {
+  modal->showUsing(screen.controller.get());
   auto& animator = platform::ui::Animator::shared();
   animator.removeAllAnimations(*modal->backgroundView);
   animator.removeAllAnimations(*modal->view);
@@ -88,19 +80,16 @@ bool renderModal(std::unique_ptr<Modal> modal, platform::ui::Window& window,
   modal->view->setCenter(modal->center());
   modal->view->layoutIfNeeded();
   prepare(*modal);
-  window.layoutIfNeeded();
-  const bool written = window.renderedImage(1.0).save(QString::fromStdString(file.string()), "PNG");
+  gallery.save(screen.window, name);
   modal->removeFromSuperview();
-  return written;
 }
 
-using Render =
-    std::function<bool(platform::ui::Window&, platform::ui::ViewController&, const std::filesystem::path&)>;
+using Render = std::function<void(Gallery&, GalleryScreen&, const std::string& name)>;
 
 const std::vector<std::pair<const char*, Render>>& renders() {
   static const std::vector<std::pair<const char*, Render>> list{
       {"table_alert",
-       [](auto& window, auto& controller, const auto& file) {
+       [](Gallery& gallery, GalleryScreen& screen, const std::string& name) {
          auto alert = std::make_unique<VLTableAlert>(
              "Fighter",
              std::vector<std::optional<std::string>>{
@@ -108,33 +97,33 @@ const std::vector<std::pair<const char*, Render>>& renders() {
                  "Hit Dice: 1d10 per fighter level."},
              std::vector<std::optional<std::vector<VLRow>>>{std::nullopt, fighterTable(), std::nullopt});
          alert->setColor(kBand);
-         return renderModal<VLTableAlert>(
-             std::move(alert), window, controller, [](VLTableAlert&) {}, file);
+         renderModal<VLTableAlert>(
+             std::move(alert), gallery, screen, [](VLTableAlert&) {}, name);
        }},
       {"image_viewer_zoom1",
-       [](auto& window, auto& controller, const auto& file) {
+       [](Gallery& gallery, GalleryScreen& screen, const std::string& name) {
          auto viewer = std::make_unique<VLImageViewerAlert>(std::vector{landscape(), landscape()}, "Goblin",
                                                             std::nullopt);
          viewer->setAlert(kBand);
          viewer->setDeletion([](std::int64_t) {});
          viewer->setInfo([] {});
          viewer->setEdit([] {});
-         return renderModal<VLImageViewerAlert>(
-             std::move(viewer), window, controller, [](VLImageViewerAlert&) {}, file);
+         renderModal<VLImageViewerAlert>(
+             std::move(viewer), gallery, screen, [](VLImageViewerAlert&) {}, name);
        }},
       {"image_viewer_zoom2",
-       [](auto& window, auto& controller, const auto& file) {
+       [](Gallery& gallery, GalleryScreen& screen, const std::string& name) {
          auto viewer = std::make_unique<VLImageViewerAlert>(landscape(), "Goblin");
          viewer->setAlert(kBand);
-         return renderModal<VLImageViewerAlert>(
-             std::move(viewer), window, controller,
+         renderModal<VLImageViewerAlert>(
+             std::move(viewer), gallery, screen,
              [](VLImageViewerAlert& shown) {
                platform::ui::ScrollView& scroll = *shown.view->scrollview;
                scroll.setZoomScale(2);
                const Size area = scroll.bounds().size;
                scroll.setContentOffset({area.width / 2, area.height / 2});
              },
-             file);
+             name);
        }},
   };
   return list;
@@ -143,43 +132,12 @@ const std::vector<std::pair<const char*, Render>>& renders() {
 } // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: viewers_gallery <output folder>\n";
-    return 2;
-  }
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  platform::ui::FontLibrary::registerBundledFonts();
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::foundation::LogCapture quiet;
-  const std::filesystem::path folder = argv[1];
-  std::filesystem::create_directories(folder);
-  const std::vector<std::pair<const char*, Device (*)()>> devices{{"phone", &Device::phone},
-                                                                  {"tablet", &Device::tablet}};
-  const std::vector<std::pair<const char*, InterfaceStyle>> appearances{{"light", InterfaceStyle::light},
-                                                                        {"dark", InterfaceStyle::dark}};
-  int written = 0;
-  for (const auto& [deviceName, makeDevice] : devices) {
-    platform::ui::ScopedDevice scopedDevice(makeDevice());
-    const Size screen = Device::current().screenBounds().size;
-    for (const auto& [appearanceName, style] : appearances) {
-      platform::ui::ScopedInterfaceStyle scopedStyle(style);
-      for (const auto& [name, render] : renders()) {
-        platform::ui::Window window(screen);
-        auto controller = std::make_shared<platform::ui::ViewController>();
-        window.setRootViewController(controller);
-        window.makeKeyAndVisible();
-        controller->view()->setFrame(Rect{{0, 0}, screen});
-        controller->view()->setBackgroundColor(Color::fromRgb255(200, 210, 220));
-        const std::string file = std::string(name) + "_" + deviceName + "_" + appearanceName + ".png";
-        if (!render(window, *controller, folder / file)) {
-          std::cerr << "could not write into " << folder << "\n";
-          return 1;
-        }
-        ++written;
-      }
+  const auto gallery = Gallery::open(argc, argv, "viewers_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("viewers", [&](const GalleryPass& pass) {
+    for (const auto& [name, render] : renders()) {
+      GalleryScreen screen(pass.screen);
+      render(*gallery, screen, std::string(name) + "_" + pass.device.name + "_" + pass.appearance.name);
     }
-  }
-  std::cout << written << " viewers rendered into " << folder.string() << "\n";
-  return 0;
+  });
 }

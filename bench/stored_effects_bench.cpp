@@ -3,10 +3,10 @@
 // is shown again. The store is an in-memory one of its own.
 
 #include "app/store/core_data_stack.h"
-#include "app/store/effects/feature_special_effects.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/races/uvl_race.h"
+#include "app/universal/stored_effects/feature_special_effects.h"
 
 #include <benchmark/benchmark.h>
 

@@ -62,6 +62,14 @@ class CheckTest(unittest.TestCase):
                 self.assertEqual(self.complaints(), [complaint])
                 (self.root / path).unlink()
 
+    def test_a_row_may_name_one_file(self):
+        self.table = check_layers.read_table(TABLE + "top/main.cpp: high\n")
+        self.write("high/c.h")
+        self.write("top/main.cpp", '"high/c.h"')
+        self.assertEqual(self.complaints(), [])
+        self.write("top/other.cpp", '"high/c.h"')
+        self.assertEqual(self.complaints(), ["top/other.cpp: its folder has no row in the layer table"])
+
     def test_a_file_outside_every_row_is_refused(self):
         self.write("elsewhere/x.cpp")
         self.assertEqual(self.complaints(), ["elsewhere/x.cpp: its folder has no row in the layer table"])

@@ -1,7 +1,7 @@
 #include "app/store/stored_ability_flags.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 
 #include <gtest/gtest.h>
 

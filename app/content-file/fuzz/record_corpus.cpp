@@ -1,7 +1,7 @@
 #include "app/content-file/fuzz/record_corpus.h"
 
 #include "app/content-file/codec/codec.h"
-#include "app/content-file/dnd_import_type.h"
+#include "app/content-file/codec/dnd_import_type.h"
 #include "app/content-file/fuzz/record_kinds.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
@@ -13,7 +13,7 @@
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_stats.h"
 #include "app/content-file/records/dnd_import_weapon.h"
-#include "app/universal/effects/vlse_equipment_proficiency.h"
+#include "app/content-file/records/weapon_proficiency_record.h"
 #include "app/universal/feats/uvl_feat.h"
 #include "framework/data/backgrounds/dnd_backgrounds.h"
 #include "framework/data/classes/dnd_classes.h"
@@ -110,7 +110,7 @@ DnDImportCustomClass classRecord(const quorin::DnDClasses& builtIn) {
   record.startingGoldRoll = builtIn.startingGoldDice();
   VLSEEquipmentProficiency weapons(quorin::DnDSpecialEffectType::weapon, std::nullopt);
   weapons.weaponCombinations = builtIn.weaponProficienciesCombinations();
-  record.weaponProficiencies = weapons.exportRecord();
+  record.weaponProficiencies = weaponProficiencyRecord(weapons);
   record.isStandard = false;
   return record;
 }

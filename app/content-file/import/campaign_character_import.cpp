@@ -1,8 +1,8 @@
 #include "app/content-file/import/campaign_character_import.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/stored_monster_parts.h"
 #include "app/store/writers/content_writer.h"
-#include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/spells/spell_lists.h"
 #include "app/universal/stored/stored_flags.h"

@@ -1,7 +1,7 @@
 #include "app/content-file/import/campaign_character_import.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "framework/look/du_di_vozar.h"
 
 #include <gtest/gtest.h>

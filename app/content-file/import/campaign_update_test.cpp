@@ -2,7 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 
 #include "app/content-file/import/selection_item_imports.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
-#include "app/creators/selection_groups/vl_feature_group_item.h"
+#include "app/universal/selection_groups/vl_feature_group_item.h"
 
 #include <functional>
 #include <optional>

@@ -2,10 +2,11 @@
 
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/content-file/records/record_fields.h"
-#include "app/store/effects/linked_effect_readers.h"
+#include "app/content-file/records/weapon_proficiency_record.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored_effects/linked_effect_readers.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_levels.h"
 #include "framework/data/spells/dnd_spells.h"
@@ -150,7 +151,7 @@ std::optional<DnDImportCustomClass> DnDImportCustomClass::fromStored(CustomPClas
   record.hasCustomSpellList = storedClass.hasCustomSpellList();
   record.toolProficiencies = presentText(storedClass.toolProficiencies());
   if (const auto weapons = makeEquipmentProficiencyEffect(storedClass.weaponProficiencies()))
-    record.weaponProficiencies = weapons->exportRecord();
+    record.weaponProficiencies = weaponProficiencyRecord(*weapons);
   record.isStandard = false;
   record.tags = presentText(storedClass.tags());
   if (parts == Parts::reduced) {
@@ -178,8 +179,7 @@ ClassValues DnDImportCustomClass::toClassValues() const {
   values.startingGoldDiceType = startingGoldRoll ? startingGoldRoll->type : 0;
   values.startingGoldMultiplier = startingGoldMultiplier.value_or(0);
   values.toolProficiencies = toolProficiencies.value_or("");
-  if (weaponProficiencies)
-    values.weaponProficiencies = VLSEEquipmentProficiency::importedWeaponProficiency(*weaponProficiencies);
+  if (weaponProficiencies) values.weaponProficiencies = importedWeaponProficiency(*weaponProficiencies);
   values.numberOfSkillProficiencies = numSelectionSkills;
   values.skills = selectionSkills.toSkills();
   values.freeSkills = freeSkills.toSkills();

@@ -3,7 +3,7 @@
 #include "app/content-file/codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 

@@ -2,8 +2,8 @@
 
 #include "app/content-file/codec/testing/record_expectations.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/testing/stored_records.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/spells/uvl_spell.h"

@@ -4,8 +4,8 @@
 #include "app/content-file/codec/testing/record_expectations.h"
 
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/testing/stored_records.h"
 #include "platform/store/object_context.h"
 
 #include <gtest/gtest.h>

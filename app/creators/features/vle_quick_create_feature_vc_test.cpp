@@ -1,7 +1,7 @@
 #include "app/creators/features/vle_quick_create_feature_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"

@@ -2,7 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/stored/stored_flags.h"
 #include "platform/foundation/log.h"

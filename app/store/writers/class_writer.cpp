@@ -1,10 +1,10 @@
 #include "app/store/writers/class_writer.h"
 
-#include "app/store/effects/linked_effect_writers.h"
 #include "app/store/stored_ability_flags.h"
 #include "app/store/writers/class_content_links.h"
 #include "app/store/writers/content_writer.h"
 #include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored_effects/linked_effect_writers.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 

@@ -1,9 +1,9 @@
 #include "app/store/writers/class_writer.h"
 
-#include "app/store/effects/linked_effect_readers.h"
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored_effects/linked_effect_readers.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>

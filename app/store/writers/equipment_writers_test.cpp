@@ -1,7 +1,7 @@
 #include "app/store/writers/equipment_writers.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_item.h"

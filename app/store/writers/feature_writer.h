@@ -6,8 +6,8 @@
 // leveled feature stores its level. A level that does not fit its stored field refuses the whole
 // write, naming the field, and nothing changes.
 
-#include "app/store/effects/feature_special_effects.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/stored_effects/feature_special_effects.h"
 #include "framework/models/vl_source.h"
 #include "platform/foundation/expected.h"
 

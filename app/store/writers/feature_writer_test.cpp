@@ -1,9 +1,9 @@
 #include "app/store/writers/feature_writer.h"
 
-#include "app/store/effects/testing/same_effect.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/stored_effects/testing/same_effect.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/effects/vlse_speed.h"
 #include "framework/effects/vlse_table.h"

@@ -6,8 +6,8 @@
 // bonuses, damage dice, the source's page) is checked first: one that does not fit its stored
 // field refuses the whole write, naming the field, and nothing changes.
 
+#include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/stored_monster_parts.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_monster_action.h"
 #include "framework/models/vl_monster_attribute.h"

@@ -1,7 +1,7 @@
 #include "app/store/writers/monster_writer.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/stored/stored_flags.h"

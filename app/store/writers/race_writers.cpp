@@ -1,11 +1,11 @@
 #include "app/store/writers/race_writers.h"
 
-#include "app/store/effects/rule_effect_writers.h"
+#include "app/store/stored_monster_parts.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/writers/class_content_links.h"
 #include "app/store/writers/content_writer.h"
-#include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/stored/stored_flags.h"
+#include "app/universal/stored_effects/rule_effect_writers.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
 

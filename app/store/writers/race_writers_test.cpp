@@ -1,7 +1,7 @@
 #include "app/store/writers/race_writers.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/universal/stored/stored_flags.h"
 #include "platform/foundation/log.h"
 

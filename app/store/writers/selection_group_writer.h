@@ -4,8 +4,8 @@
 // write; an item links the home-made content it stands for and keeps the name of built-in content),
 // tags and source, saved once.
 
-#include "app/creators/selection_groups/vl_feature_group_item.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/selection_groups/vl_feature_group_item.h"
 #include "framework/models/vl_source.h"
 #include "platform/foundation/expected.h"
 

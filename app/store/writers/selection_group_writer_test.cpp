@@ -1,7 +1,7 @@
 #include "app/store/writers/selection_group_writer.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
 
 #include <gtest/gtest.h>

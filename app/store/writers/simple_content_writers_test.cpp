@@ -1,7 +1,7 @@
 #include "app/store/writers/simple_content_writers.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/deities/uvl_deity.h"

@@ -1,7 +1,7 @@
 #include "app/store/writers/spell_writers.h"
 
 #include "app/store/testing/scoped_store.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/tags/uvl_tag.h"

@@ -1,10 +1,8 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 
 #include "app/universal/effects/equipment_names.h"
-#include "app/universal/equipment/equipment_lists.h"
 #include "framework/support/text_helpers.h"
 
-#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -33,56 +31,11 @@ struct KindSentences {
 constexpr std::string_view kGroupsAndEquipment =
     "This special effect grants you proficiency with the following equipment : ";
 
-using quorin::DnDWeaponComplexity;
-using quorin::DnDWeaponRange;
-using GroupFlag = std::optional<bool> DnDImportEffectsObject::*;
-
-/// The flag slot of each weapon group in the record; (firearm, melee) has none.
-struct WeaponGroupSlot {
-  DnDWeaponComplexity::Case complexity;
-  DnDWeaponRange::Case range;
-  GroupFlag flag;
-};
-
-constexpr WeaponGroupSlot weaponGroupSlots[] = {
-    {DnDWeaponComplexity::martial, DnDWeaponRange::melee, &DnDImportEffectsObject::b1},
-    {DnDWeaponComplexity::martial, DnDWeaponRange::ranged, &DnDImportEffectsObject::b2},
-    {DnDWeaponComplexity::simple, DnDWeaponRange::melee, &DnDImportEffectsObject::b3},
-    {DnDWeaponComplexity::simple, DnDWeaponRange::ranged, &DnDImportEffectsObject::b4},
-    {DnDWeaponComplexity::firearm, DnDWeaponRange::ranged, &DnDImportEffectsObject::b5},
-};
-
 } // namespace
 
 VLSEEquipmentProficiency::VLSEEquipmentProficiency(DnDSpecialEffectType type,
                                                    std::optional<std::int64_t> level)
     : VLSEProtocol(level), type(type) {}
-
-DnDImportEffectsObject VLSEEquipmentProficiency::exportRecord() const {
-  DnDImportEffectsObject record;
-  record.type = std::string(type.rawValue());
-  record.level = level;
-  for (const WeaponGroupSlot& slot : weaponGroupSlots)
-    record.*slot.flag =
-        std::find(weaponCombinations.begin(), weaponCombinations.end(),
-                  quorin::VLWeaponCombination{slot.complexity, slot.range}) != weaponCombinations.end();
-  record.equipment = DnDImportEffectsConnector::list(equipment);
-  return record;
-}
-
-std::shared_ptr<VLSEEquipmentProficiency>
-VLSEEquipmentProficiency::importedWeaponProficiency(const DnDImportEffectsObject& record) {
-  auto effect = std::make_shared<VLSEEquipmentProficiency>(DnDSpecialEffectType::weapon, record.level);
-  for (const WeaponGroupSlot& slot : weaponGroupSlots)
-    if ((record.*slot.flag).value_or(false))
-      effect->weaponCombinations.push_back({slot.complexity, slot.range});
-  std::vector<std::string> names;
-  for (const DnDImportEffectsConnector& reference :
-       record.equipment.value_or(std::vector<DnDImportEffectsConnector>{}))
-    names.push_back(reference.name);
-  if (!names.empty()) effect->equipment = getEquipmentFrom(names);
-  return effect;
-}
 
 std::string VLSEEquipmentProficiency::weaponGroupText() const {
   return quorin::weaponCombinationsReadable(weaponCombinations);

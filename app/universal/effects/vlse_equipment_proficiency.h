@@ -3,7 +3,6 @@
 // Proficiency with weapons (by group or single weapon), armor (by category or single item) or
 // tools, naming equipment through universal wrappers so home-made equipment can be chosen.
 
-#include "app/content-file/records/dnd_import_effects_object.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "framework/effects/dnd_special_effect_type.h"
 #include "framework/effects/vlse_protocol.h"
@@ -30,15 +29,6 @@ public:
 
   /// Empty lists.
   VLSEEquipmentProficiency(quorin::DnDSpecialEffectType type, std::optional<std::int64_t> level);
-
-  /// The content-file record of a class's weapon proficiencies: kind, level, one flag per weapon
-  /// group in `b1` to `b5` and the equipment (listed even when empty). Armor categories travel
-  /// elsewhere.
-  DnDImportEffectsObject exportRecord() const;
-  /// The weapon proficiency such a record describes: its weapon groups and the equipment its
-  /// references name (trimmed, in any case) that exists here; a reference to nothing is dropped.
-  static std::shared_ptr<VLSEEquipmentProficiency>
-  importedWeaponProficiency(const DnDImportEffectsObject& record);
 
   /// The weapon groups in words, as the attack effect gives them.
   std::string weaponGroupText() const;

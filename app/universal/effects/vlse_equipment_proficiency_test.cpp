@@ -1,11 +1,9 @@
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 
-#include "app/content-file/codec/codec.h"
 #include "app/universal/equipment/uvl_weapon.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -83,64 +81,6 @@ TEST(VLSEEquipmentProficiency, ArmorCategoriesDoNotCountForWeapons) {
   EXPECT_EQ(effect.readable(),
             "This special effect grants you proficiency with all the following weapons : " +
                 weapon(DnDEquipment::dagger).name());
-}
-
-TEST(VLSEEquipmentProficiency, ExportRecordFlagsEachWeaponGroupInItsOwnSlot) {
-  using Groups = std::vector<quorin::VLWeaponCombination>;
-  struct Case {
-    Groups groups;
-    std::array<bool, 5> flags;
-  };
-  const Case cases[] = {
-      {{{DnDWeaponComplexity::martial, DnDWeaponRange::melee},
-        {DnDWeaponComplexity::firearm, DnDWeaponRange::melee}},
-       {true, false, false, false, false}},
-      {{{DnDWeaponComplexity::simple, DnDWeaponRange::ranged},
-        {DnDWeaponComplexity::martial, DnDWeaponRange::ranged}},
-       {false, true, false, true, false}},
-      {{{DnDWeaponComplexity::simple, DnDWeaponRange::melee},
-        {DnDWeaponComplexity::firearm, DnDWeaponRange::ranged}},
-       {false, false, true, false, true}},
-      {{}, {false, false, false, false, false}},
-  };
-  for (const Case& c : cases) {
-    VLSEEquipmentProficiency effect(DnDSpecialEffectType::weapon, std::nullopt);
-    effect.weaponCombinations = c.groups;
-    effect.armorTypeFlags = {DnDArmorType::heavy};
-    const auto record = effect.exportRecord();
-    EXPECT_EQ(
-        (std::array{record.b1, record.b2, record.b3, record.b4, record.b5}),
-        (std::array<std::optional<bool>, 5>{c.flags[0], c.flags[1], c.flags[2], c.flags[3], c.flags[4]}));
-    EXPECT_EQ(velmora::record::encode(record),
-              velmora::record::encode(velmora::DnDImportEffectsObject{
-                  .type = "weapon",
-                  .b1 = c.flags[0],
-                  .b2 = c.flags[1],
-                  .b3 = c.flags[2],
-                  .b4 = c.flags[3],
-                  .b5 = c.flags[4],
-                  .equipment = std::vector<velmora::DnDImportEffectsConnector>{}}))
-        << "nothing but the kind, the five groups and an empty equipment list";
-  }
-}
-
-TEST(VLSEEquipmentProficiency, ExportRecordNamesItsEquipmentAndLevel) {
-  VLSEEquipmentProficiency effect(DnDSpecialEffectType::weapon, 3);
-  UVLEquipment homeMade;
-  homeMade.type = quorin::DnDEquipmentType::weapon;
-  homeMade.weapon = velmora::UVLWeapon{true, std::nullopt, nullptr};
-  UVLEquipment unwrapped;
-  unwrapped.type = quorin::DnDEquipmentType::armor;
-  unwrapped.weapon = velmora::UVLWeapon{true, std::nullopt, nullptr};
-  effect.equipment = {weapon(DnDEquipment::longsword), homeMade, unwrapped};
-  const auto record = effect.exportRecord();
-  EXPECT_EQ(record.level, 3);
-  ASSERT_TRUE(record.equipment);
-  EXPECT_EQ(*record.equipment, (std::vector<velmora::DnDImportEffectsConnector>{
-                                   {weapon(DnDEquipment::longsword).name(), "equipment", false},
-                                   {homeMade.name(), "equipment", true},
-                                   {unwrapped.name(), "equipment", false}}))
-      << "home-made only when the wrapper of the entry's own kind says so";
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "app/universal/equipment/uvl_magic_item.h"
 
-#include "app/store/effects/connectors.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/stored_effects/connectors.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // sets its parent, and the feature cache keeps it. Two containers are equal, and hash alike, when
 // their names are equal once lower-cased and trimmed; kind and origin are not compared.
 
-#include "app/creators/features/cf_pages.h"
+#include "app/universal/creator_pages/cf_pages.h"
 #include "app/universal/forward.h"
 #include "app/universal/object/uvl_type.h"
 #include "app/universal/tags/uvl_tag.h"

@@ -2,9 +2,6 @@
 
 #include "app/universal/features/uvl_feature_container.h"
 
-#include "app/store/effects/linked_effect_readers.h"
-#include "app/store/effects/rule_effect_readers.h"
-#include "app/store/effects/stored_table_rows.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/effects/built_in_effects.h"
 #include "app/universal/effects/vlse_attack.h"
@@ -14,6 +11,9 @@
 #include "app/universal/effects/vlse_prerequisite.h"
 #include "app/universal/effects/vlse_selection_group.h"
 #include "app/universal/effects/vlse_spells.h"
+#include "app/universal/stored_effects/linked_effect_readers.h"
+#include "app/universal/stored_effects/rule_effect_readers.h"
+#include "app/universal/stored_effects/stored_table_rows.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/effects/vlse_armor_class.h"
 #include "framework/effects/vlse_charges.h"

@@ -1,11 +1,11 @@
 #include "app/universal/features/uvl_feature_container.h"
 
-#include "app/store/effects/rule_effect_writers.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/effects/vlse_attack.h"
 #include "app/universal/effects/vlse_language.h"
 #include "app/universal/effects/vlse_selection_group.h"
+#include "app/universal/stored_effects/rule_effect_writers.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/effects/vlse_armor_class.h"
 #include "framework/effects/vlse_charges.h"

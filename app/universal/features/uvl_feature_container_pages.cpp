@@ -3,8 +3,8 @@
 
 #include "app/universal/features/uvl_feature_container.h"
 
-#include "app/creators/features/cf_pages.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/creator_pages/cf_pages.h"
 #include "app/universal/effects/vlse_attack.h"
 #include "app/universal/effects/vlse_equipment_proficiency.h"
 #include "app/universal/effects/vlse_features.h"

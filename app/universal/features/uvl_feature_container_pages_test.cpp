@@ -1,9 +1,9 @@
 #include "app/universal/features/uvl_feature_container.h"
 
-#include "app/creators/features/cf_pages.h"
-#include "app/store/effects/rule_effect_writers.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/creator_pages/cf_pages.h"
+#include "app/universal/stored_effects/rule_effect_writers.h"
 #include "framework/effects/vlse_concentration.h"
 #include "framework/effects/vlse_conditions.h"
 #include "framework/effects/vlse_skill.h"

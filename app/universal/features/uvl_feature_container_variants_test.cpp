@@ -1,8 +1,8 @@
 #include "app/universal/features/uvl_feature_container.h"
 
-#include "app/store/effects/connectors.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/testing/stored_features.h"
+#include "app/universal/stored_effects/connectors.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>

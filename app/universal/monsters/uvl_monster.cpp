@@ -1,8 +1,8 @@
 #include "app/universal/monsters/uvl_monster.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/object/object_payload.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/stored/stored_source.h"

@@ -1,9 +1,9 @@
 #include "app/universal/monsters/uvl_monster.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/stored_monster_parts.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/store/writers/stored_monster_parts.h"
 #include "app/universal/monsters/testing/stored_monsters.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/models/vl_monster.h"

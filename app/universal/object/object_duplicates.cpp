@@ -1,34 +1,12 @@
 #include "app/universal/object/object_duplicates.h"
 
-#include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
-#include "platform/foundation/text.h"
 
 #include <algorithm>
-#include <string>
-#include <unordered_set>
 
 namespace velmora {
-
-namespace {
-
-/// The first occurrences of each key (`keepFirst`) or the later ones, in list order.
-template <typename Item, typename KeyOf>
-std::vector<Item> partitionByKey(const std::vector<Item>& items, KeyOf keyOf, bool keepFirst) {
-  std::vector<Item> kept;
-  std::unordered_set<decltype(keyOf(items.front()))> seen;
-  for (const Item& item : items)
-    if (seen.insert(keyOf(item)).second == keepFirst) kept.push_back(item);
-  return kept;
-}
-
-std::string recordKey(const DnDImportCustomFeature& record) {
-  return platform::foundation::lowercased(record.name);
-}
-
-} // namespace
 
 UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureContainers) {
   return partitionByKey(
@@ -53,16 +31,6 @@ UVLObjectList removeDuplicates(const UVLObjectList& objects) {
 std::vector<CustomPSpell*> removeDuplicates(const std::vector<CustomPSpell*>& customSpells) {
   return partitionByKey(
       customSpells, [](CustomPSpell* spell) { return spell; }, true);
-}
-
-std::vector<DnDImportCustomFeature>
-removeDuplicates(const std::vector<DnDImportCustomFeature>& featureRecords) {
-  return partitionByKey(featureRecords, recordKey, true);
-}
-
-std::vector<DnDImportCustomFeature>
-duplicateFeatureRecords(const std::vector<DnDImportCustomFeature>& featureRecords) {
-  return partitionByKey(featureRecords, recordKey, false);
 }
 
 std::vector<UVLDMScreenOption> duplicateScreenOptions(const std::vector<UVLDMScreenOption>& options) {

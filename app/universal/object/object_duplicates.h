@@ -3,15 +3,24 @@
 // Repeats in lists of universal content: the list once per identity, first occurrence kept in
 // place, and the repeats themselves in list order.
 
-#include "app/screens/dm/uvl_dm_screen_option.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/forward.h"
 #include "framework/rules/dnd_damage_types.h"
 
+#include <unordered_set>
 #include <vector>
 
 namespace velmora {
 
-struct DnDImportCustomFeature;
+/// The first occurrence of each key (`keepFirst`) or the later ones, in list order.
+template <typename Item, typename KeyOf>
+std::vector<Item> partitionByKey(const std::vector<Item>& items, KeyOf keyOf, bool keepFirst) {
+  std::vector<Item> kept;
+  std::unordered_set<decltype(keyOf(items.front()))> seen;
+  for (const Item& item : items)
+    if (seen.insert(keyOf(item)).second == keepFirst) kept.push_back(item);
+  return kept;
+}
 
 /// Containers once per name (lower-cased, then trimmed).
 UVLFeatureContainerList removeDuplicates(const UVLFeatureContainerList& featureContainers);
@@ -26,12 +35,6 @@ std::vector<UVLSpell> removeDuplicates(const std::vector<UVLSpell>& spells);
 UVLObjectList removeDuplicates(const UVLObjectList& objects);
 /// Stored spells once per stored object.
 std::vector<CustomPSpell*> removeDuplicates(const std::vector<CustomPSpell*>& customSpells);
-/// Imported features once per name, lower-cased but not trimmed.
-std::vector<DnDImportCustomFeature>
-removeDuplicates(const std::vector<DnDImportCustomFeature>& featureRecords);
-/// The imported features whose name (lower-cased, not trimmed) an earlier record already carries.
-std::vector<DnDImportCustomFeature>
-duplicateFeatureRecords(const std::vector<DnDImportCustomFeature>& featureRecords);
 /// The options equal (same trimmed name, same tile kind) to an earlier option of the list.
 std::vector<UVLDMScreenOption> duplicateScreenOptions(const std::vector<UVLDMScreenOption>& options);
 

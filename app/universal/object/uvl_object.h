@@ -6,8 +6,8 @@
 // carry all four equipment payloads. Every question is answered for a missing payload or a
 // deleted stored entity with a fixed fallback.
 
-#include "app/screens/dm/uvl_dm_screen_option.h"
 #include "app/universal/deities/uvl_deity.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/equipment/uvl_item.h"

@@ -1,8 +1,8 @@
 #include "app/universal/races/race_traits.h"
 
-#include "app/creators/page_definitions/vl_ability_boost.h"
-#include "app/store/effects/rule_effect_readers.h"
 #include "app/universal/object/live_entity.h"
+#include "app/universal/races/vl_ability_boost.h"
+#include "app/universal/stored_effects/rule_effect_readers.h"
 #include "framework/effects/vlse_ability_score.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"

@@ -1,6 +1,5 @@
 #include "app/universal/races/uvl_subrace.h"
 
-#include "app/creators/page_definitions/vl_ability_boost.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/universal/classes/class_feature_list.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -10,6 +9,7 @@
 #include "app/universal/races/building_block_features.h"
 #include "app/universal/races/race_traits.h"
 #include "app/universal/races/uvl_race.h"
+#include "app/universal/races/vl_ability_boost.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/stored/stored_flags.h"
 #include "app/universal/stored/stored_source.h"

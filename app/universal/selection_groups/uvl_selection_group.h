@@ -5,8 +5,8 @@
 // A wrapper whose source is missing (or whose stored group was deleted) answers fallbacks and
 // never fails.
 
-#include "app/creators/selection_groups/vl_feature_group_item.h"
 #include "app/universal/forward.h"
+#include "app/universal/selection_groups/vl_feature_group_item.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_feature_group_type.h"
 #include "framework/data/classes/dnd_selection_group.h"

@@ -4,23 +4,14 @@
 // that stand for home-made content.
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/damage_roll.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "framework/data/classes/dnd_features.h"
-#include "framework/models/vl_dice_roll.h"
-#include "framework/rules/dnd_damage_types.h"
 
-#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace velmora::testing {
-
-/// `num` dice of `type` faces of one damage type.
-std::shared_ptr<quorin::VLDiceRoll> damageRoll(std::int64_t num, std::int64_t type,
-                                               quorin::DnDDamageTypes::Case damageType,
-                                               std::optional<std::int64_t> base = std::nullopt,
-                                               std::optional<std::int64_t> standardDamage = std::nullopt);
 
 /// Containers of a feature without level: a built-in feature, a stored home-made one, or a
 /// home-made container whose stored feature is missing (`homeMadeFeature(nullptr)`).

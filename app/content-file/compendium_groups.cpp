@@ -1,0 +1,70 @@
+#include "app/content-file/compendium_groups.h"
+
+#include "app/store/velmora_model.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/support/match_rule.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+std::string matchingName(std::string_view name) {
+  return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
+}
+
+std::string describe(const CDMSCompendiumGroupItem& item) {
+  return item.name().value_or("ERR") + " / " + item.type().value_or("ERR");
+}
+
+UVLObjectPtr resolve(const CDMSCompendiumGroupItem& item, const UVLObjectList& allObjects) {
+  const std::optional<UVLType> kind = UVLType::getTypeFrom(item.type());
+  if (!kind) {
+    platform::foundation::log("could not get type for " + describe(item));
+    return nullptr;
+  }
+  if (const std::optional<std::string> name = item.name()) {
+    const std::string wanted = matchingName(*name);
+    for (const UVLObjectPtr& candidate : allObjects) {
+      if (candidate->type == *kind && matchingName(candidate->name()) == wanted) return candidate;
+    }
+  }
+  platform::foundation::log("could not name match for " + describe(item));
+  return nullptr;
+}
+
+} // namespace
+
+UVLObjectPtr makeCompendiumGroupObject(CDMSCompendiumGroup* group) {
+  auto object = std::make_shared<UVLObject>(UVLType::compendiumGroup);
+  object->dmScreen = UVLDMScreenOption{.isCustom = true, .customCompendiumGroup = group};
+  return object;
+}
+
+std::vector<DnDImportCompendiumGroupItem> exportItems(const CDMSCompendiumGroup& group) {
+  std::vector<DnDImportCompendiumGroupItem> records;
+  for (const CDMSCompendiumGroupItem* item : group.items()) {
+    const std::optional<std::string> name = item->name();
+    const std::optional<UVLType> kind = UVLType::getTypeFrom(item->type());
+    if (!name || name->empty() || !kind) continue;
+    records.push_back({*name, kind->rawValue(), item->isCustom()});
+  }
+  return records;
+}
+
+void resolveCompendiumGroupItems(const std::vector<CDMSCompendiumGroupItem*>& items,
+                                 const UVLObjectList& allObjects, UVLObjectListCompletion completion) {
+  platform::ui::MainQueue::main().async([items, allObjects, completion = std::move(completion)] {
+    UVLObjectList resolved;
+    for (const CDMSCompendiumGroupItem* item : items) {
+      if (UVLObjectPtr object = resolve(*item, allObjects)) resolved.push_back(std::move(object));
+    }
+    sortObjectsByName(resolved);
+    completion(resolved);
+  });
+}
+
+} // namespace velmora

@@ -1,0 +1,116 @@
+#include "app/content-file/import/roll_table_contents.h"
+
+#include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
+#include "platform/foundation/log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using platform::foundation::LogCapture;
+
+DnDImportTableRow row(std::vector<std::string> cells, std::int64_t start = 0, std::int64_t end = 0) {
+  DnDImportTableRow made;
+  for (std::string& cell : cells)
+    made.entries.push_back({static_cast<std::int64_t>(made.entries.size()), std::move(cell), 6.0});
+  made.startProb = start;
+  made.endProb = end;
+  return made;
+}
+
+std::shared_ptr<DnDImportRollTableDMTile> tile(std::string name,
+                                               std::vector<std::vector<DnDImportTableRow>> tables) {
+  auto made = std::make_shared<DnDImportRollTableDMTile>();
+  made->name = std::move(name);
+  made->rollTables = std::move(tables);
+  return made;
+}
+
+TEST(RollTableContents, NoRowsGiveADefaultTable) {
+  const auto contents = rollTableContents({});
+  EXPECT_EQ(contents.dice->num, 1);
+  EXPECT_EQ(contents.dice->type, 20);
+  EXPECT_FALSE(contents.dice->base);
+  EXPECT_EQ(contents.name, "Result");
+  EXPECT_TRUE(contents.options.empty());
+}
+
+TEST(RollTableContents, HeaderDieTextIsReadLiterally) {
+  const std::vector<std::pair<std::string, std::int64_t>> cases{{"d20", 20},
+                                                                {"d6", 6},
+                                                                {"12", 12},
+                                                                {"2d6", 26},
+                                                                {"D8", 20},
+                                                                {"", 20},
+                                                                {"d", 20},
+                                                                {"d+4", 4},
+                                                                {"d-3", -3},
+                                                                {"d 8", 20},
+                                                                {"d99999999999999999999", 20},
+                                                                {"dd10", 20}};
+  for (const auto& [text, faces] : cases) {
+    const auto contents = rollTableContents({row({text, "Loot"})});
+    EXPECT_EQ(contents.dice->type, faces) << text;
+    EXPECT_EQ(contents.name, "Loot");
+    EXPECT_TRUE(contents.options.empty());
+  }
+}
+
+TEST(RollTableContents, RowsBecomeOptionsWithNestedTables) {
+  auto inner = row({"7-8", "Gems"}, 7, 8);
+  inner.rollTable = tile("Gem kinds", {{row({"d4", "ignored header name"}), row({"1", "Ruby"}, 1, 1)}});
+  auto outer = row({"9", "Coins"}, 9, 9);
+  outer.rollTable = tile("Pouch", {{row({"d8", "Pouch header"}), inner}});
+  auto empty = row({"10", "Nothing"}, 10, 10);
+  empty.rollTable = tile("No tables", {});
+
+  const auto contents =
+      rollTableContents({row({"d10", "Hoard"}), row({"ignored", "Dust"}, 1, 6), outer, empty});
+  EXPECT_EQ(contents.dice->type, 10);
+  EXPECT_EQ(contents.name, "Hoard");
+  ASSERT_EQ(contents.options.size(), 3u);
+  EXPECT_EQ(contents.options[0]->lower, 1);
+  EXPECT_EQ(contents.options[0]->upper, 6);
+  EXPECT_EQ(contents.options[0]->result, "Dust");
+  EXPECT_FALSE(contents.options[0]->table);
+  EXPECT_FALSE(contents.options[2]->table);
+
+  const auto& pouch = contents.options[1]->table;
+  ASSERT_TRUE(pouch);
+  EXPECT_EQ(pouch->name, "Pouch"); // the nested record's name, not its header's
+  EXPECT_EQ(pouch->type, 8);
+  ASSERT_EQ(pouch->options.size(), 1u);
+  EXPECT_EQ(pouch->options[0]->result, "Gems");
+  const auto& gems = pouch->options[0]->table;
+  ASSERT_TRUE(gems);
+  EXPECT_EQ(gems->name, "Gem kinds");
+  EXPECT_EQ(gems->type, 4);
+  ASSERT_EQ(gems->options.size(), 1u);
+  EXPECT_EQ(gems->options[0]->result, "Ruby");
+}
+
+TEST(RollTableContents, RowsWithFewerThanTwoCellsAreSkippedAndLogged) {
+  LogCapture log;
+  const auto contents =
+      rollTableContents({row({"d6", "Weather"}), row({"1"}, 1, 1), row({"2", "Rain"}, 2, 2), row({}, 3, 3)});
+  ASSERT_EQ(contents.options.size(), 1u);
+  EXPECT_EQ(contents.options[0]->result, "Rain");
+  EXPECT_EQ(log.lines(),
+            (std::vector<std::string>{"roll table row 2 has fewer than two cells and is skipped",
+                                      "roll table row 4 has fewer than two cells and is skipped"}));
+
+  log.clear();
+  const auto headless = rollTableContents({row({"d6"}), row({"1", "Sun"}, 1, 1)});
+  EXPECT_EQ(headless.dice->type, 20);
+  EXPECT_EQ(headless.name, "Result");
+  ASSERT_EQ(headless.options.size(), 1u);
+  EXPECT_EQ(log.lines(),
+            std::vector<std::string>{"roll table row 1 has fewer than two cells and is skipped"});
+}
+
+} // namespace

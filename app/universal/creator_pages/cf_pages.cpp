@@ -1,0 +1,32 @@
+#include "app/universal/creator_pages/cf_pages.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+struct PageRow {
+  std::string_view rawValue;
+  std::string_view fixedProper;
+};
+
+// Indexed by CFPages::Case.
+constexpr auto kRows = std::to_array<PageRow>({
+#define CF_PAGES_CASE(name, ...) {__VA_ARGS__},
+#include "app/universal/creator_pages/cf_pages.def"
+});
+
+} // namespace
+
+const CFPages::Index& CFPages::caseIndex() {
+  static const Index index(kRows);
+  return index;
+}
+
+std::string CFPages::title() const {
+  return displayName();
+}
+
+} // namespace velmora

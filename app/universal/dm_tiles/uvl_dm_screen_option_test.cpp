@@ -1,0 +1,164 @@
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "framework/look/du_di_vozar.h"
+#include "platform/foundation/log.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unordered_set>
+
+namespace velmora {
+namespace {
+
+using platform::graphics::Color;
+using testing::ScopedStore;
+
+ScreenOption* storeOption(ScopedStore& store, const std::string& name, const std::optional<std::string>& type,
+                          bool isCustom, bool isUserCreated) {
+  auto* option = store.context().insert<ScreenOption>();
+  option->setName(name);
+  if (type) option->setType(*type);
+  option->setIsCustom(isCustom);
+  option->setIsUserCreated(isUserCreated);
+  return option;
+}
+
+std::string rgb(const Color& color) {
+  return std::to_string(color.red255()) + "," + std::to_string(color.green255()) + "," +
+         std::to_string(color.blue255());
+}
+
+TEST(DnDDMScreenTileTypeTest, ReadsOlderKeysExactlyAndRawValuesLoosely) {
+  const struct {
+    std::optional<std::string> text;
+    std::optional<DnDDMScreenTileType> kind;
+  } cases[] = {
+      {std::nullopt, std::nullopt},
+      {"equipment", DnDDMScreenTileType::informationTable},
+      {"monster", DnDDMScreenTileType::encounterTable},
+      {"Equipment", std::nullopt},
+      {"Monster", std::nullopt},
+      {"  RollTable\n", DnDDMScreenTileType::rollTable},
+      {"rolltabletile", std::nullopt},
+      {"rollTableTile", DnDDMScreenTileType::rollTable},
+      {"simpleTile", DnDDMScreenTileType::simpleText},
+      {"compendiumGroup", DnDDMScreenTileType::compendiumGroup},
+  };
+  for (const auto& [text, kind] : cases)
+    EXPECT_EQ(DnDDMScreenTileType::fromString(text), kind) << text.value_or("<none>");
+  EXPECT_EQ(DnDDMScreenTileType::allCases().size(), 25u);
+  const auto [primary, secondary] = DnDDMScreenTileType(DnDDMScreenTileType::compendiumGroup).colors();
+  EXPECT_EQ(rgb(primary), "179,48,92");
+  EXPECT_EQ(rgb(secondary), "179,48,92");
+}
+
+TEST(UVLDMScreenOptionTest, StoredOptionsBecomeStandardOrUserTiles) {
+  ScopedStore store;
+  auto* text = store.context().insert<CDMSSimpleText>();
+  ScreenOption* builtIn = storeOption(store, "Falling", "monster", false, false);
+  ScreenOption* userText = storeOption(store, "Notes", "simpleTile", false, true);
+  userText->setCustomSimpleText(text);
+  ScreenOption* emptyText = storeOption(store, "Empty", "simpleText", true, false);
+  ScreenOption* monster = storeOption(store, "Ogre", "monster", true, false);
+  ScreenOption* untyped = storeOption(store, "Untyped", std::nullopt, true, true);
+
+  platform::foundation::LogCapture log;
+  EXPECT_FALSE(UVLDMScreenOption::fromOption(nullptr));
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"error : screen option is nil"});
+
+  const auto standard = UVLDMScreenOption::fromOption(builtIn);
+  ASSERT_TRUE(standard);
+  EXPECT_FALSE(standard->isCustom);
+  EXPECT_EQ(standard->screenOption, builtIn);
+  EXPECT_EQ(standard->customSimpleText, nullptr);
+
+  const auto user = UVLDMScreenOption::fromOption(userText);
+  ASSERT_TRUE(user);
+  EXPECT_TRUE(user->isCustom);
+  EXPECT_EQ(user->customSimpleText, text);
+
+  const auto empty = UVLDMScreenOption::fromOption(emptyText);
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->isCustom);
+  EXPECT_EQ(empty->customSimpleText, nullptr);
+
+  EXPECT_FALSE(UVLDMScreenOption::fromOption(monster));
+  EXPECT_FALSE(UVLDMScreenOption::fromOption(untyped));
+}
+
+TEST(UVLDMScreenOptionTest, NamesFallBackByWhatIsMissing) {
+  ScopedStore store;
+  auto* named = store.context().insert<CDMSRollTable>();
+  named->setName("Weather");
+  auto* unnamed = store.context().insert<CDMSPDFLocation>();
+  ScreenOption* stored = storeOption(store, "Long Jump", "simpleText", false, false);
+  ScreenOption* unnamedOption = store.context().insert<ScreenOption>();
+
+  const struct {
+    UVLDMScreenOption option;
+    std::string name;
+  } cases[] = {
+      {UVLDMScreenOption{false, stored}, "Long Jump"},
+      {UVLDMScreenOption{false, unnamedOption}, "error - screen option"},
+      {UVLDMScreenOption{false}, "error - screen option"},
+      {UVLDMScreenOption{true}, "error - custom screen option"},
+      {UVLDMScreenOption{.isCustom = true, .customRollTable = named}, "Weather"},
+      {UVLDMScreenOption{.isCustom = true, .customPDFLocation = unnamed}, "name error - Pdf Location"},
+      {UVLDMScreenOption{true, unnamedOption, nullptr, nullptr, nullptr, nullptr, nullptr, unnamed},
+       "name error - ERR"},
+  };
+  for (const auto& [option, name] : cases)
+    EXPECT_EQ(option.name(), name);
+}
+
+TEST(UVLDMScreenOptionTest, ColoursComeFromTheIndexTheKindOrTheAppColour) {
+  ScopedStore store;
+  auto* table = store.context().insert<CDMSInformationTable>();
+  table->setColorIndex(5);
+  ScreenOption* rollOption = storeOption(store, "Weather", "rollTable", false, false);
+  ScreenOption* unknownOption = storeOption(store, "Odd", "nothing", false, false);
+  const Color indexed = quorin::DuDIvozar::actions{}.colorFrom(5);
+  const Color first = quorin::DuDIvozar::actions{}.colorFrom(0);
+
+  const auto custom = UVLDMScreenOption{.isCustom = true, .customInformationTable = table}.colors();
+  EXPECT_EQ(rgb(custom.first), rgb(indexed));
+  EXPECT_EQ(rgb(custom.second), rgb(indexed.darkened(50)));
+  EXPECT_EQ(rgb(UVLDMScreenOption{true}.colors().first), rgb(first));
+
+  const auto roll = UVLDMScreenOption{false, rollOption}.colors();
+  EXPECT_EQ(rgb(roll.first), "81,148,39");
+  EXPECT_EQ(rgb(roll.second), "82,119,40");
+
+  platform::foundation::LogCapture log;
+  const auto unknown = UVLDMScreenOption{false, unknownOption}.colors();
+  EXPECT_TRUE(log.lines().empty() || !log.contains("screen is nil"));
+  const auto missing = UVLDMScreenOption{false}.colors();
+  EXPECT_TRUE(log.contains("screen is nil"));
+  EXPECT_EQ(rgb(unknown.first), rgb(missing.first));
+  EXPECT_EQ(rgb(unknown.second), rgb(missing.first.darkened(50)));
+}
+
+TEST(UVLDMScreenOptionTest, EqualByTrimmedNameAndTileKind) {
+  ScopedStore store;
+  auto* table = store.context().insert<CDMSRollTable>();
+  table->setName(" Weather");
+  auto* text = store.context().insert<CDMSSimpleText>();
+  text->setName("weather");
+  ScreenOption* stored = storeOption(store, "WEATHER ", "rollTableTile", false, false);
+
+  const UVLDMScreenOption tableTile{.isCustom = true, .customRollTable = table};
+  const UVLDMScreenOption textTile{.isCustom = true, .customSimpleText = text};
+  const UVLDMScreenOption standard{false, stored};
+  EXPECT_EQ(tableTile, standard);
+  EXPECT_NE(tableTile, textTile);
+  EXPECT_EQ(tableTile.identityKey(), "weather_rolltable");
+  EXPECT_EQ(UVLDMScreenOption{true}.identityKey(), "error - custom screen option_none");
+  const std::unordered_set<UVLDMScreenOption> set{tableTile, textTile, standard};
+  EXPECT_EQ(set.size(), 2u);
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,322 @@
+#include "app/universal/stored_effects/linked_effect_readers.h"
+
+#include "app/store/fetches/stored_content_fetches.h"
+#include "app/store/stored_dice.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/languages/uvl_language.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
+#include "app/universal/stored_effects/connectors.h"
+#include "app/universal/stored_effects/rebuilt_effect_orders.h"
+#include "app/universal/stored_effects/stat_selections.h"
+#include "app/universal/stored_effects/stored_effect_slots.h"
+#include "framework/data/classes/dnd_classes.h"
+#include "framework/support/text_helpers.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+using quorin::DnDFeatureGroupType;
+using quorin::DnDSpecialEffectType;
+namespace types = platform::store::attribute_types;
+
+namespace {
+
+std::string lowered(std::string_view text) {
+  return platform::foundation::lowercased(text);
+}
+
+/// The first of `entities` whose name equals `name` once both are lower-cased.
+template <class Entity>
+Entity* firstNamed(const std::vector<Entity*>& entities, const std::optional<std::string>& name) {
+  if (!name) return nullptr;
+  const std::string wanted = lowered(*name);
+  for (Entity* entity : entities)
+    if (const auto stored = entity->name(); stored && lowered(*stored) == wanted) return entity;
+  return nullptr;
+}
+
+std::optional<UVLSpell> spellFrom(const VLCDConnector& connector) {
+  if (connector.isCustom()) {
+    CustomPSpell* stored = firstNamed(getCustomSpells(), connector.name());
+    if (stored == nullptr) return std::nullopt;
+    return UVLSpell{true, std::nullopt, stored};
+  }
+  const auto spell = quorin::DnDSpells::actions().getSpellFrom(connector.name());
+  if (!spell) return std::nullopt;
+  return UVLSpell{false, spell, nullptr};
+}
+
+std::shared_ptr<UVLClass> classFrom(const VLCDConnector& connector) {
+  if (connector.isCustom()) {
+    CustomPClass* stored = firstNamed(getCustomClasses(), connector.name());
+    if (stored == nullptr) return nullptr;
+    return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}});
+  }
+  if (!connector.name()) return nullptr;
+  const std::string wanted = lowered(*connector.name());
+  for (const quorin::DnDClasses caster : quorin::DnDClasses::constants::ogl())
+    if (lowered(caster.proper()) == wanted)
+      return std::make_shared<UVLClass>(UVLClass{false, caster, nullptr, {}});
+  return nullptr;
+}
+
+std::optional<UVLEquipment> equipmentFrom(const VLCDConnector& connector) {
+  if (!connector.isCustom())
+    return getEquipmentFrom(quorin::DnDEquipment::actions().getEquipmentFrom(connector.name()));
+  if (!connector.name()) return std::nullopt;
+  const std::string wanted = lowered(*connector.name());
+  for (UVLEquipment& item : allEquipment(true, true, true, true))
+    if (isHomeMadeEquipment(item) && lowered(item.name()) == wanted) return std::move(item);
+  return std::nullopt;
+}
+
+std::optional<UVLLanguage> languageFrom(const VLCDConnector& connector) {
+  if (connector.isCustom()) return UVLLanguage::languageNamed(connector.name());
+  const auto language = quorin::DnDLanguages::actions().getLanguageFrom(connector.name());
+  if (!language) return std::nullopt;
+  return UVLLanguage{false, language, nullptr};
+}
+
+template <class Item>
+Item unwrapped(std::optional<Item>& item) {
+  return std::move(*item);
+}
+
+template <class Item>
+std::shared_ptr<Item> unwrapped(std::shared_ptr<Item>& item) {
+  return std::move(item);
+}
+
+/// Each connector resolved in set order; those that resolve to nothing are left out.
+template <class Item, class Resolve>
+std::vector<Item> resolved(const std::vector<VLCDConnector*>& connectors, Resolve resolve) {
+  std::vector<Item> items;
+  for (const VLCDConnector* connector : connectors) {
+    if (connector == nullptr) continue;
+    if (auto item = resolve(*connector)) items.push_back(unwrapped(item));
+  }
+  return items;
+}
+
+std::vector<std::int64_t> spellLevelsOf(const VLCDSpellLevelObject& flags) {
+  std::vector<std::int64_t> levels;
+  for (const auto& slot : effect_slots::spellLevels())
+    if (types::Bool::read(flags.columnValue(static_cast<std::size_t>(slot.flag))))
+      levels.push_back(slot.level);
+  return levels;
+}
+
+std::vector<quorin::DnDSpellSchools> schoolsOf(const CustomPNSpecialEffectObject& record) {
+  std::vector<quorin::DnDSpellSchools> schools;
+  for (const std::string& piece : quorin::nonBlankComponents(record.s1().value_or(""), ","))
+    if (const auto school = quorin::DnDSpellSchools::actions().getSpellSchoolFrom(
+            platform::foundation::trimmingWhitespaceAndNewlines(piece)))
+      schools.push_back(*school);
+  return schools;
+}
+
+std::vector<UVLSpell> spellsSortedByLevelThenName(const CustomPNSpecialEffectObject& record) {
+  std::vector<UVLSpell> spells = resolved<UVLSpell>(record.spells(), spellFrom);
+  sortSpellsByLevelThenName(spells);
+  return spells;
+}
+
+bool isSet(const CustomPNSpecialEffectObject& record, EffectKey key) {
+  return types::Bool::read(record.columnValue(static_cast<std::size_t>(key)));
+}
+
+/// Only the exact text "1" names a group.
+bool holdsOne(const CustomPNSpecialEffectObject& record, EffectKey key) {
+  return types::String::read(record.columnValue(static_cast<std::size_t>(key))) ==
+         std::optional<std::string>("1");
+}
+
+/// The weapon groups whose slots `isChosen` accepts, in the table's order.
+template <class IsChosen>
+std::vector<quorin::VLWeaponCombination> weaponGroupsWhere(IsChosen isChosen) {
+  std::vector<quorin::VLWeaponCombination> groups;
+  for (const auto& slot : effect_slots::weaponGroups())
+    if (isChosen(slot)) groups.push_back(slot.group);
+  return groups;
+}
+
+std::shared_ptr<VLSEEquipmentProficiency> proficiencyFrom(StoredEffect record, DnDSpecialEffectType kind) {
+  if (record == nullptr) return nullptr;
+  auto effect = std::make_shared<VLSEEquipmentProficiency>(kind, storedLevel(*record));
+  effect->equipment = resolved<UVLEquipment>(record->equipment(), equipmentFrom);
+  sortEquipmentByName(effect->equipment);
+  if (kind == DnDSpecialEffectType::weapon)
+    effect->weaponCombinations =
+        weaponGroupsWhere([&](const auto& slot) { return isSet(*record, slot.proficiencyFlag); });
+  if (kind == DnDSpecialEffectType::armor)
+    for (const auto& slot : effect_slots::armorTypes())
+      if (isSet(*record, slot.flag)) effect->armorTypeFlags.push_back(slot.armorType);
+  return effect;
+}
+
+std::shared_ptr<VLSEAttack> attackFrom(StoredEffect record, bool isDamage) {
+  if (record == nullptr) return nullptr;
+  auto effect = isDamage ? VLSEAttack::damage(storedLevel(*record)) : VLSEAttack::toHit(storedLevel(*record));
+  if (isDamage) effect->doesReplaceDamage = record->b1();
+  // Through the slot table, so that a multiplier stored as 0.0 (none given) reads back as none.
+  readSlots<quorin::VLSEFormula>(*record, *effect, effect_slots::formula());
+  readSlots(*record, *effect, effect_slots::attack());
+  if (record->i1() < 0) {
+    effect->i1.reset();
+    effect->d1.reset();
+  }
+  if (!effect->b2) effect->d2.reset();
+  if (!effect->b3) effect->d3.reset();
+  if (!effect->b5) effect->d5.reset();
+  if (record->i4() < 0) effect->i4.reset();
+  const StatSelections selections = getStatSelectionsFrom(record->stats(), false, true);
+  effect->stats = selections.stats;
+  effect->m1Arr = multipliersOfSelectedStats(selections);
+  for (const VLCDDice* stored : record->dice())
+    if (auto roll = getDiceRollFrom(stored)) effect->dice.push_back(std::move(roll));
+  effect->weaponCombinations =
+      weaponGroupsWhere([&](const auto& slot) { return holdsOne(*record, slot.attackText); });
+  effect->equipment = resolved<UVLEquipment>(record->equipment(), equipmentFrom);
+  return effect;
+}
+
+} // namespace
+
+std::shared_ptr<UVLRace> race(const VLCDConnector* connector) {
+  if (connector == nullptr) return nullptr;
+  if (connector->isCustom()) {
+    CustomPRace* stored = firstNamed(getCustomRaces(), connector->name());
+    if (stored == nullptr) return nullptr;
+    return std::make_shared<UVLRace>(UVLRace{true, std::nullopt, stored, {}});
+  }
+  const auto builtIn = quorin::DnDRaces::actions().getRaceFrom(connector->name());
+  if (!builtIn) return nullptr;
+  return std::make_shared<UVLRace>(UVLRace{false, builtIn, nullptr, {}});
+}
+
+std::shared_ptr<UVLSubrace> getSubraceFrom(const VLCDConnector* connector) {
+  if (connector == nullptr) return nullptr;
+  if (connector->isCustom()) {
+    CustomPSubrace* stored = firstNamed(getCustomSubraces(), connector->name());
+    if (stored == nullptr) return nullptr;
+    return std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, stored, {}});
+  }
+  const auto builtIn = quorin::DnDSubraces::actions().getSubraceFrom(connector->name());
+  if (!builtIn) return nullptr;
+  return std::make_shared<UVLSubrace>(UVLSubrace{false, builtIn, nullptr, {}});
+}
+
+std::shared_ptr<VLSESpells> makeSpellsEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  if (!kind) return nullptr;
+  if (*kind == DnDSpecialEffectType::expandedSpellList || record->b1()) {
+    auto effect = std::make_shared<VLSESpells>(true);
+    effect->level = storedLevel(*record);
+    effect->customSpells = spellsSortedByLevelThenName(*record);
+    readSlots(*record, *effect, effect_slots::spellsAlwaysPrepared());
+    if (*kind == DnDSpecialEffectType::expandedSpellList) {
+      effect->type = DnDSpecialEffectType::expandedSpellList;
+      return effect;
+    }
+    effect->type = DnDSpecialEffectType::select;
+    effect->i1 = record->i1();
+    effect->i2 = record->i2();
+    return effect;
+  }
+  if (record->spellLevels() == nullptr) return nullptr;
+  auto effect = std::make_shared<VLSESpells>(
+      storedLevel(*record), resolved<std::shared_ptr<UVLClass>>(record->casterClasses(), classFrom),
+      schoolsOf(*record), spellLevelsOf(*record->spellLevels()), std::int64_t{record->i1()});
+  effect->i2 = record->i2();
+  readSlots(*record, *effect, effect_slots::spellsAlwaysPrepared());
+  return effect;
+}
+
+std::shared_ptr<VLSESelectionGroup> makeSelectionGroupEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = DnDFeatureGroupType::actions().getFeatureGroupTypeFrom(record->type());
+  if (!kind) return nullptr;
+  std::shared_ptr<UVLSelectionGroup> group;
+  if (record->selectionGroup() != nullptr) {
+    group = std::make_shared<UVLSelectionGroup>();
+    group->isCustom = true;
+    group->customSelectionGroup = record->selectionGroup();
+  }
+  const bool subset = *kind == DnDFeatureGroupType::custom || *kind == DnDFeatureGroupType::simple;
+  if (!subset && !VLSESelectionGroup::choosesFromAllOrGroup(*kind)) return nullptr;
+  const bool fromAll = !subset && record->b1();
+  if (!fromAll && !group) return nullptr;
+  auto effect = std::make_shared<VLSESelectionGroup>(*kind, storedLevel(*record));
+  effect->i1 = record->i1();
+  effect->i2 = record->i2();
+  effect->b1 = fromAll;
+  if (!fromAll) effect->group = std::move(group);
+  return effect;
+}
+
+std::shared_ptr<VLSEEquipmentProficiency> makeEquipmentProficiencyEffect(StoredEffect record) {
+  return proficiencyFrom(record, DnDSpecialEffectType::weapon);
+}
+
+std::shared_ptr<VLSEEquipmentProficiency> makeArmorProficiencyEffect(StoredEffect record) {
+  return proficiencyFrom(record, DnDSpecialEffectType::armor);
+}
+
+std::shared_ptr<VLSEEquipmentProficiency> makeToolProficiencyEffect(StoredEffect record) {
+  return proficiencyFrom(record, DnDSpecialEffectType::tool);
+}
+
+std::shared_ptr<VLSEAttack> makeToHitEffect(StoredEffect record) {
+  return attackFrom(record, false);
+}
+
+std::shared_ptr<VLSEAttack> makeDamageEffect(StoredEffect record) {
+  return attackFrom(record, true);
+}
+
+std::shared_ptr<VLSELanguage> makeLanguageEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  auto effect = std::make_shared<VLSELanguage>(storedLevel(*record),
+                                               resolved<UVLLanguage>(record->languages(), languageFrom));
+  sortLanguagesByName(effect->languages);
+  return effect;
+}
+
+std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  if (!kind) return nullptr;
+  switch (kind->value()) {
+  case DnDSpecialEffectType::raceSubrace: {
+    // The level is kept as for the other kinds: the writer stores it, and a race prerequisite
+    // that applies from some level on would otherwise lose that on every save.
+    auto effect = std::make_shared<VLSEPrerequisite>(*kind, storedLevel(*record));
+    effect->races = resolved<std::shared_ptr<UVLRace>>(
+        record->races(), [](const VLCDConnector& connector) { return race(&connector); });
+    effect->subraces = resolved<std::shared_ptr<UVLSubrace>>(
+        record->subraces(), [](const VLCDConnector& connector) { return getSubraceFrom(&connector); });
+    return effect;
+  }
+  case DnDSpecialEffectType::unarmored:
+  case DnDSpecialEffectType::unarmoredBesidesShield:
+  case DnDSpecialEffectType::unarmed:
+    return std::make_shared<VLSEPrerequisite>(*kind, storedLevel(*record));
+  case DnDSpecialEffectType::level: {
+    auto effect = std::make_shared<VLSEPrerequisite>(*kind, storedLevel(*record));
+    effect->prerequisiteLevel = record->i1() >= 1 ? std::int64_t{record->i1()} : 1;
+    return effect;
+  }
+  default:
+    return nullptr;
+  }
+}
+
+} // namespace velmora

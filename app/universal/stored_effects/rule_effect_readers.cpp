@@ -1,0 +1,276 @@
+#include "app/universal/stored_effects/rule_effect_readers.h"
+
+#include "app/store/stored_dice.h"
+#include "app/universal/stored_effects/stat_selections.h"
+#include "app/universal/stored_effects/stored_effect_slots.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+using quorin::DnDSpecialEffectType;
+using Kind = DnDSpecialEffectType;
+
+namespace {
+
+struct StatsWithMultipliers {
+  std::vector<quorin::DnDStats> stats;
+  std::vector<double> multipliers;
+};
+
+StatsWithMultipliers statsWithMultipliers(const VLCDStatObject* record) {
+  const StatSelections selections = getStatSelectionsFrom(record, false, true);
+  return {selections.stats, multipliersOfSelectedStats(selections)};
+}
+
+/// The abilities of a formula and their multipliers, from `stats`.
+void readFormulaStats(const CustomPNSpecialEffectObject& record, quorin::VLSEFormula& model) {
+  auto [stats, multipliers] = statsWithMultipliers(record.stats());
+  model.stats = std::move(stats);
+  model.m1Arr = std::move(multipliers);
+}
+
+/// The modifier abilities of a bonus, from `secondaryStats` when there is one.
+template <class Model>
+void readModifierStats(const CustomPNSpecialEffectObject& record, Model& model) {
+  if (record.secondaryStats() == nullptr) return;
+  auto [stats, multipliers] = statsWithMultipliers(record.secondaryStats());
+  model.modifierStats = std::move(stats);
+  model.m1Arr = std::move(multipliers);
+}
+
+/// The abilities and the shared numbers of a formula.
+void readFormula(const CustomPNSpecialEffectObject& record, quorin::VLSEFormula& model) {
+  readFormulaStats(record, model);
+  readSlots<quorin::VLSEFormula>(record, model, effect_slots::formula());
+}
+
+std::vector<std::shared_ptr<quorin::VLDiceRoll>> diceOf(const CustomPNSpecialEffectObject& record) {
+  std::vector<std::shared_ptr<quorin::VLDiceRoll>> dice;
+  for (const VLCDDice* stored : record.dice())
+    if (auto roll = getDiceRollFrom(stored)) dice.push_back(std::move(roll));
+  return dice;
+}
+
+template <class Model, class Base>
+std::shared_ptr<Model> withLevelAndSlots(const CustomPNSpecialEffectObject& record,
+                                         std::shared_ptr<Model> model, EffectSlots<Base> slots) {
+  model->level = storedLevel(record);
+  readSlots<Base>(record, *model, slots);
+  return model;
+}
+
+template <class Model>
+std::shared_ptr<Model> makeSpecialSavingThrow(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  const auto slots = kind ? effect_slots::specialSavingThrow(*kind) : std::nullopt;
+  if (!slots) return nullptr;
+  auto model = withLevelAndSlots(*record, std::make_shared<Model>(*kind), *slots);
+  if (*kind == Kind::flatBonus) {
+    readModifierStats(*record, *model);
+    model->dice = diceOf(*record);
+  }
+  return model;
+}
+
+template <class Model>
+std::shared_ptr<Model> makePassiveEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  auto model =
+      withLevelAndSlots(*record, std::make_shared<Model>(storedLevel(*record)), effect_slots::passiveScore());
+  readFormula(*record, *model);
+  return model;
+}
+
+template <class Model>
+std::shared_ptr<Model> makeSpellBonusEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  auto model =
+      withLevelAndSlots(*record, std::make_shared<Model>(storedLevel(*record)), effect_slots::spellBonus());
+  readFormula(*record, *model);
+  model->dice = diceOf(*record);
+  return model;
+}
+
+bool isMovement(Kind kind) {
+  static constexpr Kind::Case kMovements[] = {Kind::speed,  Kind::swim,  Kind::fly,
+                                              Kind::burrow, Kind::climb, Kind::hover};
+  return std::find(std::begin(kMovements), std::end(kMovements), kind.value()) != std::end(kMovements);
+}
+
+template <class Case, class Parse>
+std::vector<Case> storedList(const std::optional<std::string>& text, Parse parse) {
+  std::vector<Case> cases;
+  if (!text || text->empty()) return cases;
+  for (const std::string& piece : platform::foundation::split(*text, "##"))
+    if (const auto parsed = parse(piece)) cases.push_back(*parsed);
+  return cases;
+}
+
+} // namespace
+
+std::optional<DnDSpecialEffectType> storedKind(const CustomPNSpecialEffectObject& record) {
+  return DnDSpecialEffectType::actions().getSpecialEffectTypeFrom(record.type());
+}
+
+std::optional<std::int64_t> storedLevel(const CustomPNSpecialEffectObject& record) {
+  const std::int64_t level = record.level();
+  return level >= 1 ? std::optional<std::int64_t>(level) : std::nullopt;
+}
+
+std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  const auto slots = kind ? effect_slots::abilityScore(*kind) : std::nullopt;
+  if (!slots) return nullptr;
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSEAbilityScore>(*kind), *slots);
+  model->stats = getStatSelectionsFrom(record->stats(), false, false).stats;
+  return model;
+}
+
+std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  const auto slots = kind ? effect_slots::savingThrow(*kind) : std::nullopt;
+  if (!slots) return nullptr;
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSESavingThrow>(*kind), *slots);
+  model->stats = getStatSelectionsFrom(record->stats(), false, false).stats;
+  if (*kind == Kind::flatBonus) readModifierStats(*record, *model);
+  return model;
+}
+
+std::shared_ptr<quorin::VLSESkill> makeSkillEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  const auto slots = kind ? effect_slots::skill(*kind) : std::nullopt;
+  if (!slots) return nullptr;
+  std::vector<quorin::DnDSkills> skills;
+  if (*kind != Kind::jackOfAllTrades) {
+    auto selections = getSkillSelectionsFrom(record->skills(), false, false);
+    if (!selections.skills) return nullptr;
+    skills = std::move(*selections.skills);
+  }
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSESkill>(*kind), *slots);
+  model->skills = std::move(skills);
+  if (*kind == Kind::flatBonus) readModifierStats(*record, *model);
+  return model;
+}
+
+std::shared_ptr<quorin::VLSEConcentration> makeConcentrationEffect(StoredEffect record) {
+  return makeSpecialSavingThrow<quorin::VLSEConcentration>(record);
+}
+
+std::shared_ptr<quorin::VLSEDeathSavingThrows> makeDeathSavingThrowsEffect(StoredEffect record) {
+  return makeSpecialSavingThrow<quorin::VLSEDeathSavingThrows>(record);
+}
+
+std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  if (!kind || (*kind != Kind::unarmoredDefense && *kind != Kind::flatBonus)) return nullptr;
+  auto model =
+      withLevelAndSlots(*record, std::make_shared<quorin::VLSEArmorClass>(*kind), effect_slots::armorClass());
+  readFormula(*record, *model);
+  return model;
+}
+
+std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  if (!kind || !isMovement(*kind)) return nullptr;
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSESpeed>(*kind), effect_slots::speed());
+  if (const auto sameAs = record->s1(); sameAs && !sameAs->empty())
+    model->s1 = DnDSpecialEffectType::actions().getSpecialEffectTypeFrom(sameAs);
+  return model;
+}
+
+std::shared_ptr<quorin::VLSECharges> makeChargesEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSECharges>(storedLevel(*record)),
+                                 effect_slots::chargesUnlimited());
+  readFormulaStats(*record, *model);
+  if (model->isUnlimited) return model;
+  readSlots<quorin::VLSEFormula>(*record, *model, effect_slots::formula());
+  readSlots<quorin::VLSECharges>(*record, *model, effect_slots::chargesFormula());
+  return model;
+}
+
+std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  auto model = withLevelAndSlots(
+      *record, std::make_shared<quorin::VLSEEquation>(record->s1().value_or("error"), storedLevel(*record)),
+      effect_slots::equationUnlimited());
+  readFormulaStats(*record, *model);
+  if (model->isUnlimited) return model;
+  readSlots<quorin::VLSEFormula>(*record, *model, effect_slots::formula());
+  readSlots<quorin::VLSEEquation>(*record, *model, effect_slots::equationFormula());
+  model->dice = diceOf(*record);
+  return model;
+}
+
+std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  auto model = withLevelAndSlots(*record, std::make_shared<quorin::VLSEHitpoints>(storedLevel(*record)),
+                                 effect_slots::hitpoints());
+  readFormula(*record, *model);
+  return model;
+}
+
+std::shared_ptr<quorin::VLSESpellAttackBonus> makeSpellAttackBonusEffect(StoredEffect record) {
+  return makeSpellBonusEffect<quorin::VLSESpellAttackBonus>(record);
+}
+
+std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(StoredEffect record) {
+  return makeSpellBonusEffect<quorin::VLSESpellSaveDC>(record);
+}
+
+std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  if (!kind || (*kind != Kind::flatBonus && *kind != Kind::advantage && *kind != Kind::disadvantage))
+    return nullptr;
+  auto model = std::make_shared<quorin::VLSEInitiative>(storedLevel(*record));
+  model->type = *kind;
+  if (*kind != Kind::flatBonus) return model;
+  readSlots<quorin::VLSEInitiative>(*record, *model, effect_slots::initiative());
+  readFormula(*record, *model);
+  return model;
+}
+
+std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(StoredEffect record) {
+  if (record == nullptr) return nullptr;
+  const auto kind = storedKind(*record);
+  if (!kind) return nullptr;
+  auto model = std::make_shared<quorin::VLSEConditions>(*kind);
+  model->level = storedLevel(*record);
+  if (*kind == Kind::conditionImmunity) {
+    model->conditions = storedList<quorin::DnDConditions>(record->s2(), [](const std::string& piece) {
+      return quorin::DnDConditions::actions().getConditionFrom(piece);
+    });
+    return model;
+  }
+  if (*kind != Kind::resistance && *kind != Kind::vulnerability && *kind != Kind::immunity) return nullptr;
+  model->damageTypes = storedList<quorin::DnDDamageTypes>(record->s1(), [](const std::string& piece) {
+    return quorin::DnDDamageTypes::actions().getDamageTypeFrom(piece);
+  });
+  return model;
+}
+
+std::shared_ptr<quorin::VLSEPassiveInsight> makePassiveInsightEffect(StoredEffect record) {
+  return makePassiveEffect<quorin::VLSEPassiveInsight>(record);
+}
+
+std::shared_ptr<quorin::VLSEPassiveInvestigation> makePassiveInvestigationEffect(StoredEffect record) {
+  return makePassiveEffect<quorin::VLSEPassiveInvestigation>(record);
+}
+
+std::shared_ptr<quorin::VLSEPassivePerception> makePassivePerceptionEffect(StoredEffect record) {
+  return makePassiveEffect<quorin::VLSEPassivePerception>(record);
+}
+
+} // namespace velmora

@@ -7,12 +7,12 @@
 #include <QPointer>
 
 #include "alert/alert_app_base_color.h"
+#include "alert/kit/alert_host.h"
+#include "alert/kit/dark_appearance.h"
+#include "alert/kit/library_nib.h"
+#include "alert/kit/view_transition_singleton.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_picker_view.h"
-#include "kit/alert_host.h"
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
+#include "alert/kit/number_pad/quorin_alert_number_pad.h"
 #include "alert/quorin_alert_button_cell_state.h"
 #include "alert/quorin_alert_button_list_view.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_collection_view.h"
 #include "alert/quorin_alert_type.h"
 #include "alert/quorin_alert_view.h"
-#include "kit/number_pad/quorin_alert_number_pad.h"
 #include "platform/foundation/attributed_string.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "alert/alert_app_base_color.h"
+#include "alert/kit/dark_appearance.h"
+#include "alert/kit/kit_style.h"
+#include "alert/kit/library_nib.h"
 #include "alert/quorin_alert_round_buttons.h"
-#include "kit/dark_appearance.h"
-#include "kit/kit_style.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/font_library.h"
 

@@ -4,8 +4,8 @@
 #include <numeric>
 
 #include "alert/alert_app_base_color.h"
+#include "alert/kit/library_nib.h"
 #include "alert/quorin_alert_button_cell.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"

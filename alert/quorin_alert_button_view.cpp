@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/library_nib.h"
+#include "alert/kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
+#include "alert/kit/library_nib.h"
 #include "alert/qa_colors.h"
-#include "kit/library_nib.h"
 #include "platform/ui/collection_view_flow_layout.h"
 
 namespace quorin_alert {

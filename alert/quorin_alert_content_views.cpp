@@ -1,7 +1,7 @@
 #include "alert/quorin_alert_content_views.h"
 
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
+#include "alert/kit/dark_appearance.h"
+#include "alert/kit/library_nib.h"
 #include "platform/ui/font_library.h"
 
 namespace quorin_alert {

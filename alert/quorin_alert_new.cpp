@@ -5,9 +5,9 @@
 #include <QPointer>
 
 #include "alert/alert_app_base_color.h"
+#include "alert/kit/alert_host.h"
 #include "alert/quorin_alert_collection_view.h"
 #include "alert/quorin_alert_content_views.h"
-#include "kit/alert_host.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/accessory_bar_item.h"
 #include "platform/ui/input_accessory_bar.h"

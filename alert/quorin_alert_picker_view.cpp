@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "kit/library_nib.h"
-#include "kit/quorin_picker_view.h"
+#include "alert/kit/library_nib.h"
+#include "alert/kit/quorin_picker_view.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/main_queue.h"
 

@@ -1,6 +1,6 @@
 #include "alert/quorin_alert_round_buttons.h"
 
-#include "kit/kit_style.h"
+#include "alert/kit/kit_style.h"
 
 namespace quorin_alert {
 

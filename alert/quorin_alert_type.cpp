@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/alert_host.h"
+#include "alert/kit/alert_host.h"
 
 namespace quorin_alert {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "alert/alert_app_base_color.h"
-#include "kit/alert_host.h"
+#include "alert/kit/alert_host.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/device.h"

@@ -4,13 +4,13 @@
 
 #include <QPointer>
 
+#include "alert/kit/dark_appearance.h"
+#include "alert/kit/library_nib.h"
 #include "alert/quorin_alert_button_list_view.h"
 #include "alert/quorin_alert_button_view.h"
 #include "alert/quorin_alert_collection_view.h"
 #include "alert/quorin_alert_content_views.h"
 #include "alert/quorin_alert_picker_view.h"
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"

@@ -99,10 +99,20 @@ velmora_add_test_suites([==[${CMAKE_COMMAND}]==] [==[$<TARGET_FILE:${name}>]==] 
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
+# velmora_kit_definitions(<library> <definitions...>)
+# Compile definitions of the library's build of the kit, kept on the library (VELMORA_KIT_DEFINITIONS)
+# so that the kit's own tests compile against the same build (velmora_kit_tests).
+function(velmora_kit_definitions library)
+  target_compile_definitions(${library} PRIVATE ${ARGN})
+  set_property(TARGET ${library} APPEND PROPERTY VELMORA_KIT_DEFINITIONS ${ARGN})
+endfunction()
+
 # velmora_add_kit(<library> NAMESPACE <namespace>)
 # Builds the kit (kit/) into the library, inside the library's namespace; its bundle identifier is
-# "com.velmora.<library>". Each library has its own build of the kit, so kit headers are for the
-# library's own sources, never for its public headers.
+# "com.velmora.<library>". Each library has its own build of the kit: the kit's headers open the
+# namespace that a macro names, so they serve the kit's own sources only. The library's sources and
+# public headers include the library's own copies of them (<folder>/kit/, written with the namespace
+# and the build's options in them by tools/generate_kit_headers.py, which reads these calls).
 function(velmora_add_kit library)
   cmake_parse_arguments(ARG "" "NAMESPACE" "" ${ARGN})
   file(GLOB kit_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/*.cpp")
@@ -110,29 +120,26 @@ function(velmora_add_kit library)
   target_sources(${library} PRIVATE ${kit_sources})
   # The kit is made of platform views.
   target_link_libraries(${library} PUBLIC platform_ui)
-  target_compile_definitions(${library} PRIVATE VELMORA_KIT_NAMESPACE=${ARG_NAMESPACE}
-                                                VELMORA_BUNDLE_IDENTIFIER="com.velmora.${library}")
+  velmora_kit_definitions(${library} VELMORA_KIT_NAMESPACE=${ARG_NAMESPACE})
+  target_compile_definitions(${library} PRIVATE VELMORA_BUNDLE_IDENTIFIER="com.velmora.${library}")
+  set_property(TARGET ${library} APPEND PROPERTY VELMORA_KIT_PARTS kit)
 endfunction()
 
-# velmora_add_number_pad(<library> NAMESPACE <namespace> DELEGATE weak|strong [PUBLIC])
+# velmora_add_number_pad(<library> DELEGATE weak|strong)
 # Builds the on-screen number pad (kit/number_pad/) into the library, inside the library's kit
-# namespace. A `strong` build keeps its delegate alive, a `weak` one only observes it. PUBLIC when
-# the library's own public headers name the pad, so that their users see the same build.
+# namespace (velmora_add_kit comes first). A `strong` build keeps its delegate alive, a `weak` one
+# only observes it.
 function(velmora_add_number_pad library)
-  cmake_parse_arguments(ARG "PUBLIC" "NAMESPACE;DELEGATE" "" ${ARGN})
+  cmake_parse_arguments(ARG "" "DELEGATE" "" ${ARGN})
   set(strong 0)
   if(ARG_DELEGATE STREQUAL "strong")
     set(strong 1)
   elseif(NOT ARG_DELEGATE STREQUAL "weak")
     message(FATAL_ERROR "velmora_add_number_pad: DELEGATE is weak or strong")
   endif()
-  set(visibility PRIVATE)
-  if(ARG_PUBLIC)
-    set(visibility PUBLIC)
-  endif()
   target_sources(${library} PRIVATE ${PROJECT_SOURCE_DIR}/kit/number_pad/quorin_alert_number_pad.cpp)
-  target_compile_definitions(${library} ${visibility} VELMORA_NUMBER_PAD_NAMESPACE=${ARG_NAMESPACE}
-                                                      VELMORA_NUMBER_PAD_STRONG_DELEGATE=${strong})
+  velmora_kit_definitions(${library} VELMORA_NUMBER_PAD_STRONG_DELEGATE=${strong})
+  set_property(TARGET ${library} APPEND PROPERTY VELMORA_KIT_PARTS kit/number_pad)
 endfunction()
 
 # velmora_add_loading_cover(<library>)
@@ -143,20 +150,36 @@ function(velmora_add_loading_cover library)
   file(GLOB loading_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/loading/*.cpp")
   list(FILTER loading_sources EXCLUDE REGEX "_test\\.cpp$")
   target_sources(${library} PRIVATE ${loading_sources})
+  set_property(TARGET ${library} APPEND PROPERTY VELMORA_KIT_PARTS kit/loading)
 endfunction()
 
 # velmora_add_tiles(<library> [COUNTED_ICONS])
 # Builds the tile views, their cells and the titled box (kit/tiles/) into the library, inside the
 # library's kit namespace (velmora_add_kit comes first). The library defines `tileBuild()` in its
 # own sources (kit/tiles/tile_build.h) and names the types for itself. COUNTED_ICONS gives the icon
-# view the set-up that picks the arrangement from the number of images; it is public, so that the
-# library's users see the same build.
+# view the set-up that picks the arrangement from the number of images.
 function(velmora_add_tiles library)
   cmake_parse_arguments(ARG "COUNTED_ICONS" "" "" ${ARGN})
   file(GLOB tile_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/tiles/*.cpp")
   list(FILTER tile_sources EXCLUDE REGEX "_test\\.cpp$")
   target_sources(${library} PRIVATE ${tile_sources})
   if(ARG_COUNTED_ICONS)
-    target_compile_definitions(${library} PUBLIC VELMORA_TILES_COUNTED_ICONS)
+    velmora_kit_definitions(${library} VELMORA_TILES_COUNTED_ICONS)
   endif()
+  set_property(TARGET ${library} APPEND PROPERTY VELMORA_KIT_PARTS kit/tiles)
+endfunction()
+
+# velmora_kit_tests(<library> <out_tests>)
+# The kit's own tests of every part the library builds, compiled against the library's build of
+# the kit (its namespace and options on these files only).
+function(velmora_kit_tests library out_tests)
+  get_target_property(parts ${library} VELMORA_KIT_PARTS)
+  get_target_property(definitions ${library} VELMORA_KIT_DEFINITIONS)
+  set(tests)
+  foreach(part IN LISTS parts)
+    file(GLOB found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${part}/*_test.cpp")
+    list(APPEND tests ${found})
+  endforeach()
+  set_property(SOURCE ${tests} APPEND PROPERTY COMPILE_DEFINITIONS ${definitions})
+  set(${out_tests} "${tests}" PARENT_SCOPE)
 endfunction()

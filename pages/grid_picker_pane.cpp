@@ -1,6 +1,6 @@
 #include "pages/grid_picker_pane.h"
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/collection_view_flow_layout.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "kit/kit_colors.h"
+#include "pages/kit/kit_colors.h"
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"
 #include "platform/ui/button.h"

@@ -3,7 +3,7 @@
 // The paged form's character-sheet box (title over text, tapped through its cover): the review
 // pane places one per reviewed entry and hears its taps.
 
-#include "kit/tiles/titled_box.h"
+#include "pages/kit/tiles/titled_box.h"
 
 namespace vlo {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/bundle.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "kit/kit_colors.h"
+#include "pages/kit/kit_colors.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/geometry.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "kit/navigation_bar_appearance.h"
+#include "pages/kit/navigation_bar_appearance.h"
 #include "platform/foundation/data.h"
 #include "platform/foundation/date.h"
 #include "platform/graphics/color.h"

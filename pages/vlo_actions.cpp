@@ -4,8 +4,8 @@
 
 #include "pages/vlo.h"
 
-#include "kit/dark_appearance.h"
-#include "kit/library_actions.h"
+#include "pages/kit/dark_appearance.h"
+#include "pages/kit/library_actions.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/pdf_writer.h"
 #include "platform/ui/shape_layer.h"

@@ -1,6 +1,6 @@
 #include "pages/vlo_card_pane.h"
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "pages/vlo_icons.h"
 #include "pages/vlo_tile_view.h"
 #include "platform/ui/button.h"

@@ -3,7 +3,7 @@
 // One item of the icon and colour picker panes: an icon or a colour swatch, at full strength when
 // selected and dimmed otherwise. It does not clip, so the swatch's shadow shows around it.
 
-#include "kit/quorin_views.h"
+#include "pages/kit/quorin_views.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/image.h"
 #include "platform/ui/collection_view_cell.h"

@@ -7,7 +7,7 @@
 
 #include <QPointer>
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "pages/score_rows.h"
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "kit/quorin_buttons.h"
+#include "pages/kit/quorin_buttons.h"
 #include "platform/foundation/random_source.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/stack_view.h"

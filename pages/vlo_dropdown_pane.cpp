@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "platform/foundation/assert.h"
 
 namespace vlo {

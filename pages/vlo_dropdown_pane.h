@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/drop_down_view.h"
+#include "pages/kit/drop_down_view.h"
 #include "pages/vlo_pane.h"
 #include "platform/graphics/color.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "kit/bundle_identifier.h"
+#include "pages/kit/bundle_identifier.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/bundle.h"
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "kit/edge_pinning.h"
-#include "kit/library_nib.h"
+#include "pages/kit/edge_pinning.h"
+#include "pages/kit/library_nib.h"
 #include "pages/vlo_icons.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"

@@ -1,9 +1,9 @@
 #include "pages/vlo_list_pane.h"
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/library_nib.h"
+#include "pages/kit/quorin_buttons.h"
+#include "pages/kit/quorin_views.h"
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"
 #include "pages/vlo_list_pane_cell.h"

@@ -1,7 +1,7 @@
 #include "pages/vlo_list_pane_cell.h"
 
-#include "kit/kit_style.h"
-#include "kit/quorin_views.h"
+#include "pages/kit/kit_style.h"
+#include "pages/kit/quorin_views.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/label.h"

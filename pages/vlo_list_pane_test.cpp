@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
+#include "pages/kit/quorin_buttons.h"
+#include "pages/kit/quorin_views.h"
 #include "pages/vlo_list_pane_cell.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/button.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "kit/kit_colors.h"
-#include "kit/quorin_buttons.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/quorin_buttons.h"
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"
 #include "pages/vlo_tile_view.h"

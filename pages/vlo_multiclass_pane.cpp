@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
-#include "kit/quorin_buttons.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/library_nib.h"
+#include "pages/kit/quorin_buttons.h"
 #include "pages/vlo.h"
 #include "pages/vlo_multiclass_cell.h"
 #include "pages/vlo_tile_view.h"

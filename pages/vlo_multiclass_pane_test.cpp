@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/quorin_buttons.h"
+#include "pages/kit/quorin_buttons.h"
 #include "pages/vlo_multiclass_cell.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_tile_view.h"

@@ -5,8 +5,8 @@
 
 #include <QPointer>
 
-#include "kit/library_nib.h"
-#include "kit/number_pad/quorin_alert_number_pad.h"
+#include "pages/kit/library_nib.h"
+#include "pages/kit/number_pad/quorin_alert_number_pad.h"
 #include "pages/pane_keyboard_toolbar.h"
 #include "pages/text_pane_support.h"
 #include "pages/vlo.h"

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/number_pad/quorin_alert_number_pad.h"
+#include "pages/kit/number_pad/quorin_alert_number_pad.h"
 #include "pages/testing/pane_host.h"
 #include "platform/foundation/log.h"
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstddef>
 
-#include "kit/edge_pinning.h"
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
 #include "pages/application_window.h"
+#include "pages/kit/edge_pinning.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/library_nib.h"
+#include "pages/kit/quorin_buttons.h"
+#include "pages/kit/quorin_views.h"
 #include "pages/vlo.h"
 #include "pages/vlo_page_delegate.h"
 #include "pages/vlo_pane.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "pages/vlo_page_control_delegate.h"
 #include "pages/vlo_thumb_slider.h"
 #include "platform/ui/button.h"

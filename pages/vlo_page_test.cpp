@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/kit_colors.h"
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/quorin_buttons.h"
+#include "pages/kit/quorin_views.h"
 #include "pages/vlo_page_delegate.h"
 #include "pages/vlo_pane.h"
 #include "platform/foundation/log.h"

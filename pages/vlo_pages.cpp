@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "kit/library_nib.h"
-#include "kit/view_transition_singleton.h"
 #include "pages/application_window.h"
+#include "pages/kit/library_nib.h"
+#include "pages/kit/view_transition_singleton.h"
 #include "pages/vlo.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_control.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
-#include "kit/view_transition_singleton.h"
+#include "pages/kit/quorin_buttons.h"
+#include "pages/kit/quorin_views.h"
+#include "pages/kit/view_transition_singleton.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_control.h"
 #include "pages/vlo_pages_delegate.h"

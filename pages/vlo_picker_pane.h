@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "kit/quorin_picker_view.h"
+#include "pages/kit/quorin_picker_view.h"
 #include "pages/vlo_pane.h"
 #include "platform/graphics/color.h"
 

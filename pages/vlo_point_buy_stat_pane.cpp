@@ -4,8 +4,8 @@
 
 #include <QPointer>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/library_nib.h"
 #include "pages/score_rows.h"
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"

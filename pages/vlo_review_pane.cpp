@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/library_nib.h"
 #include "pages/vlo.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/button.h"

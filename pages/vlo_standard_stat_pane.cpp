@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "pages/score_rows.h"
 #include "pages/vlo_stat_circle_cell.h"
 #include "platform/foundation/assert.h"

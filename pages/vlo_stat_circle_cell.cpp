@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "pages/vlo.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/font_library.h"

@@ -9,7 +9,7 @@
 
 #include <QPointer>
 
-#include "kit/quorin_views.h"
+#include "pages/kit/quorin_views.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/table_view.h"

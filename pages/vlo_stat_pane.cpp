@@ -2,8 +2,8 @@
 
 #include <QPointer>
 
-#include "kit/library_nib.h"
-#include "kit/view_transition_singleton.h"
+#include "pages/kit/library_nib.h"
+#include "pages/kit/view_transition_singleton.h"
 #include "platform/foundation/assert.h"
 
 namespace vlo {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/library_nib.h"
+#include "pages/kit/library_nib.h"
 #include "pages/pane_keyboard_observer.h"
 #include "pages/pane_keyboard_toolbar.h"
 #include "pages/text_pane_support.h"

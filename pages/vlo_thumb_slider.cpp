@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kit/kit_style.h"
+#include "pages/kit/kit_style.h"
 #include "pages/vlo.h"
 #include "pages/vlo_icons.h"
 #include "platform/ui/label.h"

@@ -2,7 +2,7 @@
 // placeholder, corners that follow the tile's height, the spinner styled once at set-up, and the
 // character arrangement filled from the first image.
 
-#include "kit/tiles/tile_build.h"
+#include "pages/kit/tiles/tile_build.h"
 #include "pages/vlo_icons.h"
 
 namespace vlo {

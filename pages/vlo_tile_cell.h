@@ -2,7 +2,7 @@
 
 // The paged form's name for its build of the table row that hosts a tile (kit/tiles).
 
-#include "kit/tiles/tile_table_cell.h"
+#include "pages/kit/tiles/tile_table_cell.h"
 #include "pages/vlo_tile_view.h"
 
 namespace vlo {

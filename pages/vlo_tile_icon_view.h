@@ -2,7 +2,7 @@
 
 // The paged form's names for its build of the tile icon view (kit/tiles).
 
-#include "kit/tiles/tile_icon_view.h"
+#include "pages/kit/tiles/tile_icon_view.h"
 
 namespace vlo {
 

@@ -3,7 +3,7 @@
 // The paged form's names for its build of the tile view (kit/tiles): the card of the review and
 // card panes.
 
-#include "kit/tiles/tile_view.h"
+#include "pages/kit/tiles/tile_view.h"
 #include "pages/vlo_tile_icon_view.h"
 
 namespace vlo {

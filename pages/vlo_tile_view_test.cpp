@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "kit/library_nib.h"
 #include "pages/cvlo_tile_cell.h"
+#include "pages/kit/library_nib.h"
 #include "pages/vlo_icons.h"
 #include "pages/vlo_tile_cell.h"
 #include "platform/foundation/user_defaults.h"

@@ -1,7 +1,7 @@
 #include "pages/vlo_wrapping_list_pane.h"
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
+#include "pages/kit/kit_colors.h"
+#include "pages/kit/library_nib.h"
 #include "pages/vlo.h"
 #include "platform/foundation/log.h"
 

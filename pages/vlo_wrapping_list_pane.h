@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/wrapping_list_buttons.h"
+#include "pages/kit/wrapping_list_buttons.h"
 #include "pages/vlo_pane.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/nib.h"

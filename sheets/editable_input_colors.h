@@ -2,8 +2,8 @@
 
 // The colours both editable elements give their text input for the sheet's appearance.
 
-#include "kit/kit_colors.h"
 #include "platform/graphics/color.h"
+#include "sheets/kit/kit_colors.h"
 #include "sheets/vle_actions.h"
 
 namespace vle {

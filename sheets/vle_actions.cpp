@@ -7,12 +7,12 @@
 
 #include <QDateTime>
 
-#include "kit/dark_appearance.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/device.h"
+#include "sheets/kit/dark_appearance.h"
 
 namespace vle {
 

@@ -3,8 +3,8 @@
 #include <span>
 #include <vector>
 
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_color_group.h"
 
 namespace vle {

@@ -1,6 +1,6 @@
 #include "sheets/vle_bubble.h"
 
-#include "kit/library_nib.h"
+#include "sheets/kit/library_nib.h"
 
 namespace vle {
 

@@ -10,9 +10,9 @@
 
 #include <QPointer>
 
-#include "kit/quorin_buttons.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/label.h"
+#include "sheets/kit/quorin_buttons.h"
 #include "sheets/vle_bubble.h"
 #include "sheets/vle_content.h"
 #include "sheets/vle_delegate.h"

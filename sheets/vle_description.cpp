@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_sheet.h"
 #include "sheets/vle_text_alignment.h"

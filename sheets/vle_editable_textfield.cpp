@@ -1,11 +1,11 @@
 #include "sheets/vle_editable_textfield.h"
 
-#include "kit/library_nib.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/font_library.h"
 #include "sheets/editable_input_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_editing_toolbar.h"
 #include "sheets/vle_sheet.h"
 

@@ -1,8 +1,8 @@
 #include "sheets/vle_editing_toolbar.h"
 
-#include "kit/kit_colors.h"
 #include "platform/foundation/text.h"
 #include "platform/services/pasteboard.h"
+#include "sheets/kit/kit_colors.h"
 #include "sheets/vle_actions.h"
 
 namespace vle {

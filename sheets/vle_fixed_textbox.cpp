@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/ui/font_library.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 
 namespace vle {

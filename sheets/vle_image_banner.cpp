@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/library_nib.h"
+#include "sheets/kit/library_nib.h"
 
 namespace vle {
 

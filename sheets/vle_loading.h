@@ -4,7 +4,7 @@
 // state, which a sheet or an alert body lays over its content while it works. It has no loading
 // flag and no centring by constraints.
 
-#include "kit/loading/loading_cover.h"
+#include "sheets/kit/loading/loading_cover.h"
 
 namespace vle {
 

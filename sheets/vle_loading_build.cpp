@@ -1,7 +1,7 @@
 // The sheet library's build of the loading cover: its dice icon in the done state, and "failed"
 // logged when the cover has no superview to centre in.
 
-#include "kit/loading/loading_build.h"
+#include "sheets/kit/loading/loading_build.h"
 #include "sheets/vle_icons.h"
 
 namespace vle {

@@ -1,6 +1,6 @@
 #include "sheets/vle_portrait_banner.h"
 
-#include "kit/kit_colors.h"
+#include "sheets/kit/kit_colors.h"
 #include "sheets/vle_actions.h"
 
 namespace vle {

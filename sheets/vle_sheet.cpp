@@ -5,9 +5,6 @@
 #include <string>
 #include <type_traits>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
@@ -18,6 +15,9 @@
 #include "platform/ui/main_queue.h"
 #include "platform/ui/table_view_cell.h"
 #include "platform/ui/window.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
+#include "sheets/kit/view_transition_singleton.h"
 #include "sheets/nvle_sheet_element_cell.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_button.h"

@@ -1,10 +1,10 @@
 #include "sheets/vle_sheet_alert.h"
 
-#include "kit/alert_host.h"
-#include "kit/kit_colors.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
+#include "sheets/kit/alert_host.h"
+#include "sheets/kit/kit_colors.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_button.h"
 

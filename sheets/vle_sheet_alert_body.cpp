@@ -1,10 +1,10 @@
 #include "sheets/vle_sheet_alert_body.h"
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_loading.h"
 

@@ -2,12 +2,12 @@
 
 #include <QPointer>
 
-#include "kit/alert_host.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
+#include "sheets/kit/alert_host.h"
+#include "sheets/kit/view_transition_singleton.h"
 
 namespace vle {
 

@@ -1,10 +1,10 @@
 #include "sheets/vle_sheet_vc.h"
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_helpers.h"
 

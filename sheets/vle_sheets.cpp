@@ -6,9 +6,6 @@
 #include <string>
 #include <utility>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
-#include "kit/navigation_bar_appearance.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bar_button_item.h"
@@ -24,6 +21,9 @@
 #include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
+#include "sheets/kit/navigation_bar_appearance.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_button.h"
 #include "sheets/vle_content_builders.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <span>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_color_group.h"
 

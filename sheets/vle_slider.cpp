@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_icons.h"
 #include "sheets/vle_sheet.h"

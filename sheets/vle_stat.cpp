@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 
 namespace vle {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 
 namespace vle {

@@ -1,9 +1,9 @@
 #include "sheets/vle_title.h"
 
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
+#include "sheets/kit/kit_colors.h"
+#include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
 #include "sheets/vle_sheet.h"
 

@@ -4,9 +4,9 @@
 // plus button. The box keeps no value; each press goes to its delegate with the box, whose tag
 // says which box of the row it is.
 
-#include "kit/quorin_buttons.h"
 #include "platform/ui/view.h"
 #include "sheets/appearance_subscription.h"
+#include "sheets/kit/quorin_buttons.h"
 #include "sheets/vle_delegate.h"
 
 namespace vle {

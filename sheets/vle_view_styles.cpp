@@ -1,6 +1,6 @@
 #include "sheets/vle_view_styles.h"
 
-#include "kit/kit_style.h"
+#include "sheets/kit/kit_style.h"
 
 namespace vle {
 

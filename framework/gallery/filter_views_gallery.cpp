@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "framework/gallery/kit_gallery.h"
+#include "framework/kit/drop_down_view.h"
+#include "framework/kit/wrapping_list_buttons.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/ml_button_list.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/zav_button_list.h"
-#include "kit/drop_down_view.h"
-#include "kit/wrapping_list_buttons.h"
 
 namespace quorin::gallery {
 

@@ -1,6 +1,6 @@
 #include "framework/ui/gradiant_view.h"
 
-#include "kit/gradient_operations.h"
+#include "framework/kit/gradient_operations.h"
 #include "platform/foundation/log.h"
 
 namespace quorin {

@@ -1,6 +1,6 @@
 #include "framework/ui/ml_button_cell.h"
 
-#include "kit/library_nib.h"
+#include "framework/kit/library_nib.h"
 #include "platform/ui/font_library.h"
 
 namespace quorin {

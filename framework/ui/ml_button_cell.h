@@ -3,7 +3,7 @@
 // A cell of the collection tag list: the title in `label` over `button`, whose background shows
 // whether the tag is on. Both fill the cell.
 
-#include "kit/quorin_buttons.h"
+#include "framework/kit/quorin_buttons.h"
 #include "platform/ui/collection_view_cell.h"
 #include "platform/ui/label.h"
 #include "platform/ui/nib.h"

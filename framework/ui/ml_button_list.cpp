@@ -4,12 +4,12 @@
 
 #include <QPointer>
 
+#include "framework/kit/library_nib.h"
+#include "framework/kit/view_transition_singleton.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/ui/ml_button_cell.h"
 #include "framework/ui/tag_toggling.h"
 #include "framework/utility/quorin.h"
-#include "kit/library_nib.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"

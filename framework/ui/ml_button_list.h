@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/kit/kit_colors.h"
 #include "framework/ui/quorin_cell_layout.h"
-#include "kit/kit_colors.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"

@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/kit/view_transition_singleton.h"
 #include "framework/ui/ml_button_cell.h"
 #include "framework/utility/quorin.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/testing/virtual_time.h"

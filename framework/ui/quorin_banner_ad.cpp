@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
+#include "framework/kit/gradient_operations.h"
+#include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "kit/gradient_operations.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"

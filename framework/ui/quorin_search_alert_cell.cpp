@@ -2,9 +2,9 @@
 
 #include <QPointer>
 
+#include "framework/kit/quorin_buttons.h"
+#include "framework/kit/quorin_views.h"
 #include "framework/utility/quorin.h"
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
 

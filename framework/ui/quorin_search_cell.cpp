@@ -1,6 +1,6 @@
 #include "framework/ui/quorin_search_cell.h"
 
-#include "kit/library_nib.h"
+#include "framework/kit/library_nib.h"
 
 namespace quorin {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/kit_colors.h"
+#include "framework/kit/kit_colors.h"
 
 namespace quorin {
 

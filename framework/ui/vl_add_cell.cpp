@@ -1,6 +1,6 @@
 #include "framework/ui/vl_add_cell.h"
 
-#include "kit/library_nib.h"
+#include "framework/kit/library_nib.h"
 #include "platform/ui/layout_constraint.h"
 
 namespace quorin {

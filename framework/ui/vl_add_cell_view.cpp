@@ -1,9 +1,9 @@
 #include "framework/ui/vl_add_cell_view.h"
 
+#include "framework/kit/gradient_operations.h"
+#include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
-#include "kit/gradient_operations.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/image_view.h"
 #include "platform/ui/layout_constraint.h"

@@ -2,12 +2,12 @@
 
 #include <QPointer>
 
+#include "framework/kit/edge_pinning.h"
+#include "framework/kit/gradient_operations.h"
+#include "framework/kit/kit_colors.h"
+#include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
-#include "kit/edge_pinning.h"
-#include "kit/gradient_operations.h"
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/kit/quorin_views.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/image.h"
 #include "platform/ui/forward.h"

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <QPointer>
 
+#include "framework/kit/gradient_operations.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "kit/gradient_operations.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/device.h"

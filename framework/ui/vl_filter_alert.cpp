@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/kit/kit_colors.h"
+#include "framework/kit/library_nib.h"
+#include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/kit/quorin_buttons.h"
 #include "framework/ui/vl_filter_block_view.h"
-#include "kit/quorin_buttons.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/scroll_view.h"

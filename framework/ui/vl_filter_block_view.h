@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/kit/quorin_views.h"
 #include "framework/ui/zav_button_list.h"
-#include "kit/quorin_views.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/button.h"

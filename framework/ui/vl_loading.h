@@ -3,7 +3,7 @@
 // The framework's loading overlay: the kit's loading cover with the product logo in its done
 // state, a loading flag for hosts that fade it out themselves, and centring by constraints.
 
-#include "kit/loading/loading_cover.h"
+#include "framework/kit/loading/loading_cover.h"
 
 namespace quorin {
 

@@ -1,8 +1,8 @@
 // The framework's build of the loading cover: the product logo in the done state, and a cover
 // without a superview stays where it is without a word.
 
+#include "framework/kit/loading/loading_build.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "kit/loading/loading_build.h"
 
 namespace quorin {
 

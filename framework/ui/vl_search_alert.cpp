@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/kit/view_transition_singleton.h"
 #include "framework/ui/search_bar_styling.h"
 #include "framework/utility/quorin.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/font_library.h"

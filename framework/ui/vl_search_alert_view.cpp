@@ -2,14 +2,14 @@
 
 #include <array>
 
+#include "framework/kit/library_nib.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/kit/quorin_views.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/quorin_exp_search_cell.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/search_bar_styling.h"
 #include "framework/utility/quorin.h"
-#include "kit/library_nib.h"
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"

@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
-#include "kit/gradient_operations.h"
-#include "kit/library_nib.h"
-#include "kit/quorin_buttons.h"
+#include "framework/kit/gradient_operations.h"
+#include "framework/kit/library_nib.h"
+#include "framework/kit/quorin_buttons.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"

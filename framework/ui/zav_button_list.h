@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit_colors.h"
+#include "framework/kit/kit_colors.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/button.h"

@@ -3,8 +3,8 @@
 
 #include "framework/utility/quorin.h"
 
-#include "kit/dark_appearance.h"
-#include "kit/library_actions.h"
+#include "framework/kit/dark_appearance.h"
+#include "framework/kit/library_actions.h"
 
 #include <utility>
 

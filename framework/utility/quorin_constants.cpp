@@ -2,8 +2,8 @@
 
 #include "framework/utility/quorin.h"
 
+#include "framework/kit/bundle_identifier.h"
 #include "framework/look/du_di_vozar.h"
-#include "kit/bundle_identifier.h"
 #include "platform/ui/device.h"
 
 #include <algorithm>

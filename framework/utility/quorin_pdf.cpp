@@ -3,7 +3,7 @@
 
 #include "framework/utility/quorin.h"
 
-#include "kit/library_actions.h"
+#include "framework/kit/library_actions.h"
 #include "platform/foundation/log.h"
 #include "platform/graphics/pdf_writer.h"
 #include "platform/ui/main_queue.h"

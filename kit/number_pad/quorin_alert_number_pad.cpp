@@ -9,7 +9,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/font_library.h"
 
-namespace VELMORA_NUMBER_PAD_NAMESPACE {
+namespace VELMORA_KIT_NAMESPACE {
 
 using platform::graphics::Color;
 using platform::graphics::Rect;
@@ -234,4 +234,4 @@ void QuorinAlertNumberPad::sendDecimalButtonPressedWith() {
   if (delegate) delegate->sendDecimalButtonPressed();
 }
 
-} // namespace VELMORA_NUMBER_PAD_NAMESPACE
+} // namespace VELMORA_KIT_NAMESPACE

@@ -3,9 +3,9 @@
 // An on-screen number pad for a text field's input view: ten digit keys, a decimal key, a sign
 // key and a backspace key. It edits no text itself; every key press goes to its delegate.
 //
-// Built into each library that carries a pad (velmora_add_number_pad), inside that library's
-// namespace, VELMORA_NUMBER_PAD_NAMESPACE. VELMORA_NUMBER_PAD_STRONG_DELEGATE set to 1 makes the
-// pad keep its delegate alive (the paged-form library's build); otherwise it only observes it.
+// Built into each library that carries a pad (velmora_add_number_pad), inside that library's kit
+// namespace. A build with a strong delegate (the paged-form library's) keeps its delegate alive;
+// otherwise the pad only observes it.
 
 #include <cstdint>
 #include <memory>
@@ -15,7 +15,7 @@
 #include "platform/ui/image_view.h"
 #include "platform/ui/view.h"
 
-namespace VELMORA_NUMBER_PAD_NAMESPACE {
+namespace VELMORA_KIT_NAMESPACE {
 
 /// Told of each key press of a `QuorinAlertNumberPad`.
 class QuorinAlertNumberPadDelegate {
@@ -92,4 +92,4 @@ private:
   void applyColours();
 };
 
-} // namespace VELMORA_NUMBER_PAD_NAMESPACE
+} // namespace VELMORA_KIT_NAMESPACE

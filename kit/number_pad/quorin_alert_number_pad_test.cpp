@@ -11,7 +11,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/testing/touch_helpers.h"
 
-namespace VELMORA_NUMBER_PAD_NAMESPACE {
+namespace VELMORA_KIT_NAMESPACE {
 namespace {
 
 using platform::graphics::Color;
@@ -209,4 +209,4 @@ TEST(NumberPadLayoutTest, KeysFillThePadWithoutOverlapOnPhoneAndTablet) {
 }
 
 } // namespace
-} // namespace VELMORA_NUMBER_PAD_NAMESPACE
+} // namespace VELMORA_KIT_NAMESPACE

@@ -4,7 +4,7 @@
 // picture), each in its own container, of which exactly one shows. The tile picks the arrangement
 // from the number of images it is given; a host may also drive the view directly. Images stay
 // until they are replaced, so an arrangement shown again without enough images shows its old ones.
-// Only the framework's build counts the images for the host (VELMORA_TILES_COUNTED_ICONS).
+// Only the framework's build counts the images for the host (velmora_add_tiles with COUNTED_ICONS).
 
 #include <cstddef>
 #include <cstdint>

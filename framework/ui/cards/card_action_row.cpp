@@ -1,7 +1,7 @@
 #include "framework/ui/cards/card_action_row.h"
 
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/kit/quorin_views.h"
 #include "platform/ui/layout_constraint.h"
 
 namespace quorin {

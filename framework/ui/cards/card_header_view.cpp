@@ -1,7 +1,7 @@
 #include "framework/ui/cards/card_header_view.h"
 
+#include "framework/kit/quorin_buttons.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/quorin_buttons.h"
 #include "platform/ui/font_library.h"
 
 namespace quorin {

@@ -1,6 +1,6 @@
 #include "framework/ui/cards/card_palette.h"
 
-#include "kit/edge_pinning.h"
+#include "framework/kit/edge_pinning.h"
 
 namespace quorin {
 

@@ -4,9 +4,9 @@
 
 #include <QPointer>
 
+#include "framework/kit/quorin_buttons.h"
+#include "framework/kit/view_transition_singleton.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/quorin_buttons.h"
-#include "kit/view_transition_singleton.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/device.h"

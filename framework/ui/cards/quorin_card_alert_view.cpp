@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/kit/dark_appearance.h"
+#include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_action_row.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/log.h"
 
 namespace quorin {

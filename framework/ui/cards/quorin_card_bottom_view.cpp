@@ -4,9 +4,9 @@
 #include <array>
 #include <limits>
 
+#include "framework/kit/dark_appearance.h"
+#include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/stack_view.h"

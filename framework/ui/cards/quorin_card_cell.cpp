@@ -1,7 +1,7 @@
 #include "framework/ui/cards/quorin_card_cell.h"
 
+#include "framework/kit/circular_collection_view_layout.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/circular_collection_view_layout.h"
 
 namespace quorin {
 

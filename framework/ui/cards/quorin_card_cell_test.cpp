@@ -1,11 +1,6 @@
 #include "framework/ui/cards/quorin_card_cell.h"
 
-// The kit's layout attributes, in this library's build of the kit.
-#ifndef VELMORA_KIT_NAMESPACE
-#define VELMORA_KIT_NAMESPACE quorin
-#endif
-
-#include "kit/circular_collection_view_layout.h"
+#include "framework/kit/circular_collection_view_layout.h"
 #include "platform/ui/index_path.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "framework/ui/cards/quorin_card_fixed_top_view.h"
 
+#include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/library_nib.h"
 
 namespace quorin {
 

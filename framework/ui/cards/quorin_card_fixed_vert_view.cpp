@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_palette.h"
 #include "framework/ui/cards/quorin_card_view.h"
-#include "kit/library_nib.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 

@@ -3,11 +3,11 @@
 #include <limits>
 #include <tuple>
 
+#include "framework/kit/dark_appearance.h"
+#include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/card_action_row.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
 #include "platform/ui/font_library.h"
 
 namespace quorin {

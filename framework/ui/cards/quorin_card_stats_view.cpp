@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "framework/kit/library_nib.h"
+#include "framework/kit/quorin_views.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/library_nib.h"
-#include "kit/quorin_views.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/stack_view.h"
 

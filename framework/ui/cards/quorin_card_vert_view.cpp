@@ -1,8 +1,8 @@
 #include "framework/ui/cards/quorin_card_vert_view.h"
 
+#include "framework/kit/dark_appearance.h"
+#include "framework/kit/library_nib.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "framework/kit/tiles/titled_box.h"
 #include "framework/ui/quorin_mf_box_type.h"
-#include "kit/tiles/titled_box.h"
 
 namespace quorin {
 

@@ -4,11 +4,11 @@
 
 #include <QPointer>
 
+#include "framework/kit/dark_appearance.h"
+#include "framework/kit/library_nib.h"
+#include "framework/kit/quorin_views.h"
 #include "framework/support/text_helpers.h"
 #include "framework/ui/cards/card_palette.h"
-#include "kit/dark_appearance.h"
-#include "kit/library_nib.h"
-#include "kit/quorin_views.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/device.h"

@@ -2,8 +2,8 @@
 
 // The framework's name for its build of the collection item that hosts a tile (kit/tiles).
 
+#include "framework/kit/tiles/tile_collection_cell.h"
 #include "framework/ui/tiles/vl_tile_view.h"
-#include "kit/tiles/tile_collection_cell.h"
 
 namespace quorin {
 

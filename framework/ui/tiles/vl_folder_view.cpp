@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
+#include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/card_palette.h"
 #include "framework/utility/quorin.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"

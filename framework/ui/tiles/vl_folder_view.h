@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/kit/quorin_views.h"
 #include "framework/ui/zav_button_list.h"
-#include "kit/quorin_views.h"
 #include "platform/graphics/color.h"
 #include "platform/graphics/image.h"
 #include "platform/ui/appearance.h"

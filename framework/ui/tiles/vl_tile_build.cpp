@@ -1,8 +1,8 @@
 // The framework's build of the tile views: its own nib names, the sheet's "charIcon" picture as
 // the placeholder, fixed corners and the spinner styled on every layout pass.
 
+#include "framework/kit/tiles/tile_build.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "kit/tiles/tile_build.h"
 
 namespace quorin {
 

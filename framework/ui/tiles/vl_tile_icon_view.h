@@ -2,7 +2,7 @@
 
 // The framework's names for its build of the tile icon view (kit/tiles).
 
-#include "kit/tiles/tile_icon_view.h"
+#include "framework/kit/tiles/tile_icon_view.h"
 
 namespace quorin {
 

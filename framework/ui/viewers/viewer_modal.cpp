@@ -2,7 +2,7 @@
 
 #include <QPointer>
 
-#include "kit/view_transition_singleton.h"
+#include "framework/kit/view_transition_singleton.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"

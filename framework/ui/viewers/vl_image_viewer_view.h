@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/kit/quorin_views.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/color.h"
 #include "platform/ui/image_view.h"

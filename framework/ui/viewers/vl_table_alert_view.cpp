@@ -3,10 +3,10 @@
 #include <limits>
 #include <memory>
 
+#include "framework/kit/kit_colors.h"
+#include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
-#include "kit/kit_colors.h"
-#include "kit/library_nib.h"
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/device.h"

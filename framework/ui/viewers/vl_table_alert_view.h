@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "framework/kit/quorin_buttons.h"
+#include "framework/kit/quorin_views.h"
 #include "framework/models/vl_row.h"
 #include "framework/ui/viewers/vl_table_view.h"
-#include "kit/quorin_buttons.h"
-#include "kit/quorin_views.h"
 #include "platform/ui/label.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/stack_view.h"

@@ -4,8 +4,8 @@
 #include <limits>
 #include <memory>
 
+#include "framework/kit/kit_colors.h"
 #include "framework/utility/quorin.h"
-#include "kit/kit_colors.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"

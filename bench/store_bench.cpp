@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace bench {
@@ -590,6 +591,304 @@ void BM_RawCascadeDeleteOfChildren(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RawCascadeDeleteOfChildren)->Unit(benchmark::kMillisecond);
+
+// ---- Reading sets and whole entities, each against raw SQLite running the same statements -----
+
+/// A fresh store on `path` with the owner of key 1 fetched, for the set benchmarks.
+std::unique_ptr<PersistentContainer> openWithFirstOwner(const std::string& path, BenchOwner*& owner) {
+  auto store = openBenchStore(path);
+  owner = store->viewContext().fetch<BenchOwner>(FetchRequest{"BenchOwner"})->front();
+  return store;
+}
+
+// A set of 1,000 read through its members' to-one column, in a context that has read none of them.
+void BM_ToManyThroughInverseColumn(benchmark::State& state) {
+  std::size_t read = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchOwner* owner = nullptr;
+    auto store = openWithFirstOwner(parentStore(), owner);
+    state.ResumeTiming();
+    read = owner->items().size();
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(read);
+}
+BENCHMARK(BM_ToManyThroughInverseColumn)->Unit(benchmark::kMillisecond);
+
+void BM_RawToManyThroughInverseColumn(benchmark::State& state) {
+  std::string sql =
+      entityTableSql(benchEntity("BenchItem")).select + " WHERE \"owner\" = ? ORDER BY \"Z_PK\"";
+  std::size_t read = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<RawConnection>(parentStore());
+    state.ResumeTiming();
+    sqlite3_stmt* statement = raw->statement(sql);
+    sqlite3_bind_int64(statement, 1, 1);
+    read = raw->readAll(statement);
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(read);
+}
+BENCHMARK(BM_RawToManyThroughInverseColumn)->Unit(benchmark::kMillisecond);
+
+// An ordered set of 1,000 read through its link table, in a context that has read none of them.
+const std::string& orderedSetStore() {
+  static const std::string path = [] {
+    auto file = storePath("velmora-bench-ordered.sqlite").string();
+    auto store = openBenchStore(file);
+    auto* owner = store->viewContext().insert<BenchOwner>();
+    for (int i = 0; i < kChildren; ++i) {
+      auto* item = store->viewContext().insert<BenchItem>();
+      item->setName(itemName(i));
+      (void)owner->addToFavourites(item);
+    }
+    if (!store->viewContext().save().ok()) std::abort();
+    return file;
+  }();
+  return path;
+}
+
+std::string favouritesSql() {
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  const EntityTableSql item = entityTableSql(benchEntity("BenchItem"));
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  return "SELECT " + item.columns + ", " + link + ".\"Z_POSITION\" FROM \"BenchItem\" JOIN " + link + " ON " +
+         link + ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " + link + ".\"Z_OWNER\" = ? ORDER BY " + link +
+         ".\"Z_POSITION\"";
+}
+
+void BM_OrderedSetRead(benchmark::State& state) {
+  std::size_t read = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchOwner* owner = nullptr;
+    auto store = openWithFirstOwner(orderedSetStore(), owner);
+    state.ResumeTiming();
+    read = owner->favourites().size();
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(read);
+}
+BENCHMARK(BM_OrderedSetRead)->Unit(benchmark::kMillisecond);
+
+void BM_RawOrderedSetRead(benchmark::State& state) {
+  const std::string sql = favouritesSql();
+  std::size_t read = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<RawConnection>(orderedSetStore());
+    state.ResumeTiming();
+    sqlite3_stmt* statement = raw->statement(sql);
+    sqlite3_bind_int64(statement, 1, 1);
+    read = raw->readAll(statement);
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(read);
+}
+BENCHMARK(BM_RawOrderedSetRead)->Unit(benchmark::kMillisecond);
+
+// All 10,000 items without a predicate, in a context that has read none of them: in key order
+// (argument 0) or sorted by name (1).
+FetchRequest allItems(bool sorted) {
+  FetchRequest request{"BenchItem"};
+  if (sorted) request.sortDescriptors = {{BenchItem::Key::name}};
+  return request;
+}
+
+void BM_FetchAllFreshContext(benchmark::State& state) {
+  FetchRequest request = allItems(state.range(0) != 0);
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = openBenchStore(filledStore());
+    state.ResumeTiming();
+    found = store->viewContext().fetch(request)->size();
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_FetchAllFreshContext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RawFetchAllFreshContext(benchmark::State& state) {
+  std::string sql = entityTableSql(benchEntity("BenchItem")).select +
+                    (state.range(0) != 0 ? " ORDER BY \"name\" ASC, \"Z_PK\"" : " ORDER BY \"Z_PK\"");
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<RawConnection>(filledStore());
+    state.ResumeTiming();
+    found = raw->readAll(raw->statement(sql));
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_RawFetchAllFreshContext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// All 10,000 items fetched by a context that already holds the 5,000 with a value below 5,000:
+// the keys, then the missing rows.
+FetchRequest lowerHalf() {
+  FetchRequest request{"BenchItem"};
+  request.predicate = Predicate::format("value < 5000");
+  return request;
+}
+
+void BM_FetchAllWithHalfInMemory(benchmark::State& state) {
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto store = openBenchStore(filledStore());
+    if (store->viewContext().fetch(lowerHalf())->size() != kItems / 2) std::abort();
+    state.ResumeTiming();
+    found = store->viewContext().fetch(FetchRequest{"BenchItem"})->size();
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_FetchAllWithHalfInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_RawFetchAllWithHalfInMemory(benchmark::State& state) {
+  const EntityTableSql table = entityTableSql(benchEntity("BenchItem"));
+  const std::string keys = table.selectKeys + " ORDER BY \"Z_PK\"";
+  std::unordered_set<std::int64_t> inMemory;
+  {
+    RawConnection raw(filledStore());
+    sqlite3_stmt* half = raw.statement("SELECT \"Z_PK\" FROM \"BenchItem\" WHERE \"value\" < 5000");
+    while (sqlite3_step(half) == SQLITE_ROW)
+      inMemory.insert(sqlite3_column_int64(half, 0));
+  }
+  std::size_t found = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw = std::make_unique<RawConnection>(filledStore());
+    state.ResumeTiming();
+    sqlite3_stmt* statement = raw->statement(keys);
+    std::vector<std::int64_t> read;
+    std::string missing;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      std::int64_t key = sqlite3_column_int64(statement, 0);
+      read.push_back(key);
+      if (!inMemory.contains(key)) missing += (missing.empty() ? "[" : ",") + std::to_string(key);
+    }
+    missing += "]";
+    sqlite3_stmt* rows = raw->statement(table.selectByKeys);
+    sqlite3_bind_text(rows, 1, missing.c_str(), -1, SQLITE_TRANSIENT);
+    found = raw->readAll(rows) + inMemory.size();
+    benchmark::DoNotOptimize(read.data());
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(BM_RawFetchAllWithHalfInMemory)->Unit(benchmark::kMillisecond);
+
+// Removing 1,000 members from an ordered set of 2,000, with a fetch after each removal (as a list
+// that shows the set while the user removes from it), then saving.
+const std::string& fullSetStore() {
+  static const std::string path = [] {
+    auto file = storePath("velmora-bench-full-set.sqlite").string();
+    auto store = openBenchStore(file);
+    auto* owner = store->viewContext().insert<BenchOwner>();
+    for (int i = 0; i < kAdditions; ++i)
+      (void)owner->addToFavourites(store->viewContext().insert<BenchItem>());
+    if (!store->viewContext().save().ok()) std::abort();
+    return file;
+  }();
+  return path;
+}
+
+void BM_LinkSetRemovalsWithFetchesBetween(benchmark::State& state) {
+  FetchRequest probe{"BenchOwner"};
+  probe.fetchLimit = 1;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BenchOwner* owner = nullptr;
+    auto store = openWithFirstOwner(copyOfStore(fullSetStore(), "velmora-bench-removals.sqlite"), owner);
+    std::vector<BenchItem*> members = owner->favourites();
+    state.ResumeTiming();
+    for (std::size_t i = 0; i < members.size(); i += 2) {
+      (void)owner->removeFromFavourites(members[i]);
+      benchmark::DoNotOptimize(store->viewContext().fetch(probe)->size());
+    }
+    if (!store->viewContext().save().ok()) state.SkipWithError("save failed");
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_LinkSetRemovalsWithFetchesBetween)->Unit(benchmark::kMillisecond);
+
+void BM_RawLinkSetRemovalsWithFetchesBetween(benchmark::State& state) {
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  std::string remove = "DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?1 AND \"Z_MEMBER\" = ?2";
+  std::string favouriteOf = "UPDATE \"BenchItem\" SET \"favouriteOf\" = ?2 WHERE \"Z_PK\" = ?1";
+  std::string probe = entityTableSql(owner).select + " ORDER BY \"Z_PK\" LIMIT ?";
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto raw =
+        std::make_unique<RawConnection>(copyOfStore(fullSetStore(), "velmora-bench-raw-removals.sqlite"));
+    state.ResumeTiming();
+    raw->execute("BEGIN IMMEDIATE");
+    for (int member = 1; member <= kAdditions; member += 2) {
+      sqlite3_stmt* removed = raw->statement(remove);
+      sqlite3_bind_int64(removed, 1, 1);
+      sqlite3_bind_int64(removed, 2, member);
+      raw->run(removed);
+      sqlite3_stmt* cleared = raw->statement(favouriteOf);
+      sqlite3_bind_int64(cleared, 1, member);
+      sqlite3_bind_null(cleared, 2);
+      raw->run(cleared);
+      sqlite3_stmt* fetched = raw->statement(probe);
+      sqlite3_bind_int64(fetched, 1, 1);
+      benchmark::DoNotOptimize(raw->readAll(fetched));
+    }
+    raw->execute("COMMIT");
+    state.PauseTiming();
+    raw.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_RawLinkSetRemovalsWithFetchesBetween)->Unit(benchmark::kMillisecond);
+
+// Opening stores of 10, 100 and 500 MB (pictures of 1 MiB): the time an open takes must not grow
+// with the file. The files are made at the start and removed at the end.
+void BM_OpenStoreOfSize(benchmark::State& state) {
+  const auto megabytes = static_cast<int>(state.range(0));
+  const std::string path =
+      storePath(("velmora-bench-open-" + std::to_string(megabytes) + ".sqlite").c_str()).string();
+  {
+    auto store = openBenchStore(path);
+    for (int i = 0; i < megabytes; ++i)
+      store->viewContext().insert<BenchPicture>()->setImageData(
+          Data(1024 * 1024, static_cast<std::uint8_t>(i)));
+    if (!store->viewContext().save().ok()) std::abort();
+  }
+  for (auto _ : state) {
+    auto store = openBenchStore(path);
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  storePath(std::filesystem::path(path).filename().c_str()); // removes the file
+}
+BENCHMARK(BM_OpenStoreOfSize)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

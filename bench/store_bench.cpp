@@ -47,13 +47,16 @@ std::filesystem::path storePath(const char* name) {
   return path;
 }
 
-std::unique_ptr<PersistentContainer> openBenchStore(const std::string& path) {
+/// Opens a store of the benchmark model. Unless the open itself is timed, waits for the check of
+/// the whole file that an open starts in the background, so that timed work does not share the
+/// processor with it.
+std::unique_ptr<PersistentContainer> openBenchStore(const std::string& path, bool waitForCheck = true) {
   auto model = ManagedObjectModel::make(benchEntities());
   auto container = model
                        ? PersistentContainer::open(path, std::move(*model))
                        : platform::foundation::Expected<std::unique_ptr<PersistentContainer>>(model.error());
-  if (!container) {
-    std::fprintf(stderr, "%s\n", container.error().message.c_str());
+  if (!container || (waitForCheck && !(*container)->checkWholeFile().ok())) {
+    std::fprintf(stderr, "%s\n", container ? "damaged" : container.error().message.c_str());
     std::abort();
   }
   return std::move(*container);
@@ -152,7 +155,7 @@ BENCHMARK(BM_FetchPredicateSortCold)->Unit(benchmark::kMillisecond);
 void BM_Reopen(benchmark::State& state) {
   const std::string& path = filledStore();
   for (auto _ : state) {
-    auto store = openBenchStore(path);
+    auto store = openBenchStore(path, false);
     benchmark::DoNotOptimize(store.get());
   }
 }
@@ -162,7 +165,7 @@ BENCHMARK(BM_Reopen)->Unit(benchmark::kMillisecond);
 void BM_ReopenAndFetchAll(benchmark::State& state) {
   const std::string& path = filledStore();
   for (auto _ : state) {
-    auto store = openBenchStore(path);
+    auto store = openBenchStore(path, false);
     auto items = store->viewContext().fetch<BenchItem>(FetchRequest{"BenchItem"});
     std::size_t owned = 0;
     for (auto* item : *items)
@@ -251,6 +254,7 @@ public:
     if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) std::abort();
     sqlite3_create_function_v2(db_, "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold,
                                nullptr, nullptr, nullptr);
+    execute("SELECT count(*) FROM sqlite_master"); // the schema is read, as a store's open reads it
   }
   ~RawConnection() {
     for (auto& [sql, statement] : statements_)
@@ -881,7 +885,7 @@ void BM_OpenStoreOfSize(benchmark::State& state) {
     if (!store->viewContext().save().ok()) std::abort();
   }
   for (auto _ : state) {
-    auto store = openBenchStore(path);
+    auto store = openBenchStore(path, false);
     state.PauseTiming();
     store.reset();
     state.ResumeTiming();

@@ -116,9 +116,10 @@ private:
     bool unflushed = false;
     bool uncommitted = false;
   };
-  std::vector<ColumnChange> changedColumns_;         ///< by property index; empty until the first change
-  std::vector<SqlValue> columns_;                    ///< by property index; to-ones hold primary keys
-  std::vector<std::unique_ptr<ToManyState>> toMany_; ///< by property index; null until loaded
+  std::vector<ColumnChange> changedColumns_; ///< by property index; empty until the first change
+  std::vector<SqlValue> columns_;            ///< by property index; to-ones hold primary keys
+  /// By property index, null until loaded; empty for an entity without to-many relationships.
+  std::vector<std::unique_ptr<ToManyState>> toMany_;
 };
 
 } // namespace platform::store

@@ -20,7 +20,13 @@ foundation::Status reported(foundation::Error error) {
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
     : database_(database), model_(model), statements_(database, model), identity_(model.entities().size()),
       nextKeys_(model.entities().size(), 0), recordedKeys_(model.entities().size(), 0),
-      keysClaimed_(model.entities().size(), false) {}
+      keysClaimed_(model.entities().size(), false) {
+  for (const auto& entity : model.entities()) {
+    hasToMany_.push_back(
+        std::any_of(entity.properties.begin(), entity.properties.end(),
+                    [](const ModelProperty& property) { return property.description.isToMany(); }));
+  }
+}
 
 ObjectContext::~ObjectContext() {
   // Unsaved changes end with the context.
@@ -40,7 +46,7 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   object->primaryKey_ = nextKey(entity->index);
   object->inserted_ = true;
   object->columns_.reserve(entity->properties.size());
-  object->toMany_.resize(entity->properties.size());
+  if (hasToMany_[entity->index]) object->toMany_.resize(entity->properties.size());
   for (std::size_t property = 0; property < entity->properties.size(); ++property) {
     const PropertyDescription& description = entity->properties[property].description;
     object->columns_.push_back(description.defaultValue); // NULL for relationships
@@ -202,7 +208,7 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatem
   object->primaryKey_ = key;
   object->rowWritten_ = true;
   object->columns_.resize(description.properties.size());
-  object->toMany_.resize(description.properties.size());
+  if (hasToMany_[entity]) object->toMany_.resize(description.properties.size());
   const auto& columnProperties = statements_.table(entity).columnProperties;
   for (std::size_t column = 0; column < columnProperties.size(); ++column) {
     SqlValue value = row.column(static_cast<int>(column + 1));
@@ -776,8 +782,9 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   }
   if (auto written = writeRow(object); !written) return written;
   for (std::size_t property = 0; property < properties.size(); ++property) {
+    if (properties[property].storage != PropertyStorage::linkTable) continue;
     auto& state = object.toMany_[property];
-    if (properties[property].storage != PropertyStorage::linkTable || !state || !state->modified) continue;
+    if (!state || !state->modified) continue;
     if (auto written = writeLinks(object, property, *state); !written) return written;
   }
   return {};

@@ -178,6 +178,8 @@ private:
   std::vector<std::int64_t> recordedKeys_; ///< by entity: the largest key the file records
   /// By entity: `nextKeys_` was checked against the file inside the open write transaction.
   std::vector<bool> keysClaimed_;
+  /// By entity: it has a to-many relationship (an object of another entity needs no sets).
+  std::vector<bool> hasToMany_;
   std::vector<std::unique_ptr<ManagedObject>> owned_;
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;

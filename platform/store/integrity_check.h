@@ -7,6 +7,7 @@
 #include "platform/foundation/expected.h"
 #include "platform/store/sqlite_database.h"
 
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,6 +36,7 @@ private:
   std::unique_ptr<SqliteDatabase> database_;
   mutable std::mutex mutex_;
   std::optional<foundation::Error> damage_;
+  std::atomic<bool> stop_{false};
   std::thread thread_;
 };
 

@@ -598,46 +598,60 @@ BENCHMARK(BM_RawCascadeDeleteOfChildren)->Unit(benchmark::kMillisecond);
 
 // ---- Reading sets and whole entities, each against raw SQLite running the same statements -----
 
-/// A fresh store on `path` with the owner of key 1 fetched, for the set benchmarks.
-std::unique_ptr<PersistentContainer> openWithFirstOwner(const std::string& path, BenchOwner*& owner) {
-  auto store = openBenchStore(path);
-  owner = store->viewContext().fetch<BenchOwner>(FetchRequest{"BenchOwner"})->front();
-  return store;
+/// Times `timed` once per iteration on what `prepare` makes afresh, leaving the making and the
+/// ending out of the time; `timed` gives the rows it read.
+template <class Prepare, class Timed>
+void timeOnFresh(benchmark::State& state, const Prepare& prepare, const Timed& timed) {
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = prepare();
+    state.ResumeTiming();
+    rows = timed(fresh);
+    state.PauseTiming();
+    fresh = {};
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+/// A fresh store with the owner of key 1 fetched, for the set benchmarks.
+struct OpenedOwner {
+  std::unique_ptr<PersistentContainer> store;
+  BenchOwner* owner = nullptr;
+};
+
+OpenedOwner openWithFirstOwner(const std::string& path) {
+  OpenedOwner opened{openBenchStore(path)};
+  opened.owner = opened.store->viewContext().fetch<BenchOwner>(FetchRequest{"BenchOwner"})->front();
+  return opened;
+}
+
+auto rawConnectionTo(const std::string& (*store)()) {
+  return [store] { return std::make_unique<RawConnection>(store()); };
+}
+
+/// Runs `sql` with the owner's key 1 bound, reading every row.
+auto rawOwnerRows(std::string sql) {
+  return [sql = std::move(sql)](std::unique_ptr<RawConnection>& raw) {
+    sqlite3_stmt* statement = raw->statement(sql);
+    sqlite3_bind_int64(statement, 1, 1);
+    return raw->readAll(statement);
+  };
 }
 
 // A set of 1,000 read through its members' to-one column, in a context that has read none of them.
 void BM_ToManyThroughInverseColumn(benchmark::State& state) {
-  std::size_t read = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    BenchOwner* owner = nullptr;
-    auto store = openWithFirstOwner(parentStore(), owner);
-    state.ResumeTiming();
-    read = owner->items().size();
-    state.PauseTiming();
-    store.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(read);
+  timeOnFresh(
+      state, [] { return openWithFirstOwner(parentStore()); },
+      [](OpenedOwner& opened) { return opened.owner->items().size(); });
 }
 BENCHMARK(BM_ToManyThroughInverseColumn)->Unit(benchmark::kMillisecond);
 
 void BM_RawToManyThroughInverseColumn(benchmark::State& state) {
-  std::string sql =
-      entityTableSql(benchEntity("BenchItem")).select + " WHERE \"owner\" = ? ORDER BY \"Z_PK\"";
-  std::size_t read = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto raw = std::make_unique<RawConnection>(parentStore());
-    state.ResumeTiming();
-    sqlite3_stmt* statement = raw->statement(sql);
-    sqlite3_bind_int64(statement, 1, 1);
-    read = raw->readAll(statement);
-    state.PauseTiming();
-    raw.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(read);
+  timeOnFresh(state, rawConnectionTo(parentStore),
+              rawOwnerRows(entityTableSql(benchEntity("BenchItem")).select +
+                           " WHERE \"owner\" = ? ORDER BY \"Z_PK\""));
 }
 BENCHMARK(BM_RawToManyThroughInverseColumn)->Unit(benchmark::kMillisecond);
 
@@ -658,111 +672,61 @@ const std::string& orderedSetStore() {
   return path;
 }
 
-std::string favouritesSql() {
-  const ModelEntity& owner = benchEntity("BenchOwner");
-  const EntityTableSql item = entityTableSql(benchEntity("BenchItem"));
-  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
-  return "SELECT " + item.columns + ", " + link + ".\"Z_POSITION\" FROM \"BenchItem\" JOIN " + link + " ON " +
-         link + ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " + link + ".\"Z_OWNER\" = ? ORDER BY " + link +
-         ".\"Z_POSITION\"";
-}
-
 void BM_OrderedSetRead(benchmark::State& state) {
-  std::size_t read = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    BenchOwner* owner = nullptr;
-    auto store = openWithFirstOwner(orderedSetStore(), owner);
-    state.ResumeTiming();
-    read = owner->favourites().size();
-    state.PauseTiming();
-    store.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(read);
+  timeOnFresh(
+      state, [] { return openWithFirstOwner(orderedSetStore()); },
+      [](OpenedOwner& opened) { return opened.owner->favourites().size(); });
 }
 BENCHMARK(BM_OrderedSetRead)->Unit(benchmark::kMillisecond);
 
 void BM_RawOrderedSetRead(benchmark::State& state) {
-  const std::string sql = favouritesSql();
-  std::size_t read = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto raw = std::make_unique<RawConnection>(orderedSetStore());
-    state.ResumeTiming();
-    sqlite3_stmt* statement = raw->statement(sql);
-    sqlite3_bind_int64(statement, 1, 1);
-    read = raw->readAll(statement);
-    state.PauseTiming();
-    raw.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(read);
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  const EntityTableSql item = entityTableSql(benchEntity("BenchItem"));
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  timeOnFresh(state, rawConnectionTo(orderedSetStore),
+              rawOwnerRows("SELECT " + item.columns + ", " + link +
+                           ".\"Z_POSITION\" FROM \"BenchItem\" JOIN " + link + " ON " + link +
+                           ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " + link +
+                           ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\""));
 }
 BENCHMARK(BM_RawOrderedSetRead)->Unit(benchmark::kMillisecond);
 
 // All 10,000 items without a predicate, in a context that has read none of them: in key order
 // (argument 0) or sorted by name (1).
-FetchRequest allItems(bool sorted) {
-  FetchRequest request{"BenchItem"};
-  if (sorted) request.sortDescriptors = {{BenchItem::Key::name}};
-  return request;
-}
-
 void BM_FetchAllFreshContext(benchmark::State& state) {
-  FetchRequest request = allItems(state.range(0) != 0);
-  std::size_t found = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto store = openBenchStore(filledStore());
-    state.ResumeTiming();
-    found = store->viewContext().fetch(request)->size();
-    state.PauseTiming();
-    store.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(found);
+  FetchRequest request{"BenchItem"};
+  if (state.range(0) != 0) request.sortDescriptors = {{BenchItem::Key::name}};
+  timeOnFresh(
+      state, [] { return openBenchStore(filledStore()); },
+      [&](std::unique_ptr<PersistentContainer>& store) {
+        return store->viewContext().fetch(request)->size();
+      });
 }
 BENCHMARK(BM_FetchAllFreshContext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_RawFetchAllFreshContext(benchmark::State& state) {
   std::string sql = entityTableSql(benchEntity("BenchItem")).select +
                     (state.range(0) != 0 ? " ORDER BY \"name\" ASC, \"Z_PK\"" : " ORDER BY \"Z_PK\"");
-  std::size_t found = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto raw = std::make_unique<RawConnection>(filledStore());
-    state.ResumeTiming();
-    found = raw->readAll(raw->statement(sql));
-    state.PauseTiming();
-    raw.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(found);
+  timeOnFresh(state, rawConnectionTo(filledStore),
+              [&](std::unique_ptr<RawConnection>& raw) { return raw->readAll(raw->statement(sql)); });
 }
 BENCHMARK(BM_RawFetchAllFreshContext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // All 10,000 items fetched by a context that already holds the 5,000 with a value below 5,000:
 // the keys, then the missing rows.
-FetchRequest lowerHalf() {
-  FetchRequest request{"BenchItem"};
-  request.predicate = Predicate::format("value < 5000");
-  return request;
-}
-
 void BM_FetchAllWithHalfInMemory(benchmark::State& state) {
-  std::size_t found = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto store = openBenchStore(filledStore());
-    if (store->viewContext().fetch(lowerHalf())->size() != kItems / 2) std::abort();
-    state.ResumeTiming();
-    found = store->viewContext().fetch(FetchRequest{"BenchItem"})->size();
-    state.PauseTiming();
-    store.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(found);
+  FetchRequest lowerHalf{"BenchItem"};
+  lowerHalf.predicate = Predicate::format("value < 5000");
+  timeOnFresh(
+      state,
+      [&] {
+        auto store = openBenchStore(filledStore());
+        if (store->viewContext().fetch(lowerHalf)->size() != kItems / 2) std::abort();
+        return store;
+      },
+      [](std::unique_ptr<PersistentContainer>& store) {
+        return store->viewContext().fetch(FetchRequest{"BenchItem"})->size();
+      });
 }
 BENCHMARK(BM_FetchAllWithHalfInMemory)->Unit(benchmark::kMillisecond);
 
@@ -776,11 +740,7 @@ void BM_RawFetchAllWithHalfInMemory(benchmark::State& state) {
     while (sqlite3_step(half) == SQLITE_ROW)
       inMemory.insert(sqlite3_column_int64(half, 0));
   }
-  std::size_t found = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto raw = std::make_unique<RawConnection>(filledStore());
-    state.ResumeTiming();
+  timeOnFresh(state, rawConnectionTo(filledStore), [&](std::unique_ptr<RawConnection>& raw) {
     sqlite3_stmt* statement = raw->statement(keys);
     std::vector<std::int64_t> read;
     std::string missing;
@@ -792,13 +752,9 @@ void BM_RawFetchAllWithHalfInMemory(benchmark::State& state) {
     missing += "]";
     sqlite3_stmt* rows = raw->statement(table.selectByKeys);
     sqlite3_bind_text(rows, 1, missing.c_str(), -1, SQLITE_TRANSIENT);
-    found = raw->readAll(rows) + inMemory.size();
     benchmark::DoNotOptimize(read.data());
-    state.PauseTiming();
-    raw.reset();
-    state.ResumeTiming();
-  }
-  state.counters["rows"] = static_cast<double>(found);
+    return raw->readAll(rows) + inMemory.size();
+  });
 }
 BENCHMARK(BM_RawFetchAllWithHalfInMemory)->Unit(benchmark::kMillisecond);
 
@@ -820,21 +776,22 @@ const std::string& fullSetStore() {
 void BM_LinkSetRemovalsWithFetchesBetween(benchmark::State& state) {
   FetchRequest probe{"BenchOwner"};
   probe.fetchLimit = 1;
-  for (auto _ : state) {
-    state.PauseTiming();
-    BenchOwner* owner = nullptr;
-    auto store = openWithFirstOwner(copyOfStore(fullSetStore(), "velmora-bench-removals.sqlite"), owner);
-    std::vector<BenchItem*> members = owner->favourites();
-    state.ResumeTiming();
-    for (std::size_t i = 0; i < members.size(); i += 2) {
-      (void)owner->removeFromFavourites(members[i]);
-      benchmark::DoNotOptimize(store->viewContext().fetch(probe)->size());
-    }
-    if (!store->viewContext().save().ok()) state.SkipWithError("save failed");
-    state.PauseTiming();
-    store.reset();
-    state.ResumeTiming();
-  }
+  timeOnFresh(
+      state,
+      [] {
+        auto opened = openWithFirstOwner(copyOfStore(fullSetStore(), "velmora-bench-removals.sqlite"));
+        (void)opened.owner->favourites(); // the set is on screen already
+        return opened;
+      },
+      [&](OpenedOwner& opened) {
+        std::vector<BenchItem*> members = opened.owner->favourites();
+        for (std::size_t i = 0; i < members.size(); i += 2) {
+          (void)opened.owner->removeFromFavourites(members[i]);
+          benchmark::DoNotOptimize(opened.store->viewContext().fetch(probe)->size());
+        }
+        if (!opened.store->viewContext().save().ok()) state.SkipWithError("save failed");
+        return members.size() / 2;
+      });
 }
 BENCHMARK(BM_LinkSetRemovalsWithFetchesBetween)->Unit(benchmark::kMillisecond);
 
@@ -842,32 +799,31 @@ void BM_RawLinkSetRemovalsWithFetchesBetween(benchmark::State& state) {
   const ModelEntity& owner = benchEntity("BenchOwner");
   std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
   std::string remove = "DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?1 AND \"Z_MEMBER\" = ?2";
-  std::string favouriteOf = "UPDATE \"BenchItem\" SET \"favouriteOf\" = ?2 WHERE \"Z_PK\" = ?1";
+  std::string favouriteOf = "UPDATE \"BenchItem\" SET \"favouriteOf\" = NULL WHERE \"Z_PK\" = ?1";
   std::string probe = entityTableSql(owner).select + " ORDER BY \"Z_PK\" LIMIT ?";
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto raw =
-        std::make_unique<RawConnection>(copyOfStore(fullSetStore(), "velmora-bench-raw-removals.sqlite"));
-    state.ResumeTiming();
-    raw->execute("BEGIN IMMEDIATE");
-    for (int member = 1; member <= kAdditions; member += 2) {
-      sqlite3_stmt* removed = raw->statement(remove);
-      sqlite3_bind_int64(removed, 1, 1);
-      sqlite3_bind_int64(removed, 2, member);
-      raw->run(removed);
-      sqlite3_stmt* cleared = raw->statement(favouriteOf);
-      sqlite3_bind_int64(cleared, 1, member);
-      sqlite3_bind_null(cleared, 2);
-      raw->run(cleared);
-      sqlite3_stmt* fetched = raw->statement(probe);
-      sqlite3_bind_int64(fetched, 1, 1);
-      benchmark::DoNotOptimize(raw->readAll(fetched));
-    }
-    raw->execute("COMMIT");
-    state.PauseTiming();
-    raw.reset();
-    state.ResumeTiming();
-  }
+  timeOnFresh(
+      state,
+      [] {
+        return std::make_unique<RawConnection>(
+            copyOfStore(fullSetStore(), "velmora-bench-raw-removals.sqlite"));
+      },
+      [&](std::unique_ptr<RawConnection>& raw) {
+        raw->execute("BEGIN IMMEDIATE");
+        for (int member = 1; member <= kAdditions; member += 2) {
+          sqlite3_stmt* removed = raw->statement(remove);
+          sqlite3_bind_int64(removed, 1, 1);
+          sqlite3_bind_int64(removed, 2, member);
+          raw->run(removed);
+          sqlite3_stmt* cleared = raw->statement(favouriteOf);
+          sqlite3_bind_int64(cleared, 1, member);
+          raw->run(cleared);
+          sqlite3_stmt* fetched = raw->statement(probe);
+          sqlite3_bind_int64(fetched, 1, 1);
+          benchmark::DoNotOptimize(raw->readAll(fetched));
+        }
+        raw->execute("COMMIT");
+        return static_cast<std::size_t>(kAdditions / 2);
+      });
 }
 BENCHMARK(BM_RawLinkSetRemovalsWithFetchesBetween)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace bench {
@@ -46,13 +47,16 @@ std::filesystem::path storePath(const char* name) {
   return path;
 }
 
-std::unique_ptr<PersistentContainer> openBenchStore(const std::string& path) {
+/// Opens a store of the benchmark model. Unless the open itself is timed, waits for the check of
+/// the whole file that an open starts in the background, so that timed work does not share the
+/// processor with it.
+std::unique_ptr<PersistentContainer> openBenchStore(const std::string& path, bool waitForCheck = true) {
   auto model = ManagedObjectModel::make(benchEntities());
   auto container = model
                        ? PersistentContainer::open(path, std::move(*model))
                        : platform::foundation::Expected<std::unique_ptr<PersistentContainer>>(model.error());
-  if (!container) {
-    std::fprintf(stderr, "%s\n", container.error().message.c_str());
+  if (!container || (waitForCheck && !(*container)->checkWholeFile().ok())) {
+    std::fprintf(stderr, "%s\n", container ? "damaged" : container.error().message.c_str());
     std::abort();
   }
   return std::move(*container);
@@ -151,7 +155,7 @@ BENCHMARK(BM_FetchPredicateSortCold)->Unit(benchmark::kMillisecond);
 void BM_Reopen(benchmark::State& state) {
   const std::string& path = filledStore();
   for (auto _ : state) {
-    auto store = openBenchStore(path);
+    auto store = openBenchStore(path, false);
     benchmark::DoNotOptimize(store.get());
   }
 }
@@ -161,7 +165,7 @@ BENCHMARK(BM_Reopen)->Unit(benchmark::kMillisecond);
 void BM_ReopenAndFetchAll(benchmark::State& state) {
   const std::string& path = filledStore();
   for (auto _ : state) {
-    auto store = openBenchStore(path);
+    auto store = openBenchStore(path, false);
     auto items = store->viewContext().fetch<BenchItem>(FetchRequest{"BenchItem"});
     std::size_t owned = 0;
     for (auto* item : *items)
@@ -250,6 +254,7 @@ public:
     if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) std::abort();
     sqlite3_create_function_v2(db_, "velmora_fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, fold,
                                nullptr, nullptr, nullptr);
+    execute("SELECT count(*) FROM sqlite_master"); // the schema is read, as a store's open reads it
   }
   ~RawConnection() {
     for (auto& [sql, statement] : statements_)
@@ -590,6 +595,260 @@ void BM_RawCascadeDeleteOfChildren(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RawCascadeDeleteOfChildren)->Unit(benchmark::kMillisecond);
+
+// ---- Reading sets and whole entities, each against raw SQLite running the same statements -----
+
+/// Times `timed` once per iteration on what `prepare` makes afresh, leaving the making and the
+/// ending out of the time; `timed` gives the rows it read.
+template <class Prepare, class Timed>
+void timeOnFresh(benchmark::State& state, const Prepare& prepare, const Timed& timed) {
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto fresh = prepare();
+    state.ResumeTiming();
+    rows = timed(fresh);
+    state.PauseTiming();
+    fresh = {};
+    state.ResumeTiming();
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+/// A fresh store with the owner of key 1 fetched, for the set benchmarks.
+struct OpenedOwner {
+  std::unique_ptr<PersistentContainer> store;
+  BenchOwner* owner = nullptr;
+};
+
+OpenedOwner openWithFirstOwner(const std::string& path) {
+  OpenedOwner opened{openBenchStore(path)};
+  opened.owner = opened.store->viewContext().fetch<BenchOwner>(FetchRequest{"BenchOwner"})->front();
+  return opened;
+}
+
+auto rawConnectionTo(const std::string& (*store)()) {
+  return [store] { return std::make_unique<RawConnection>(store()); };
+}
+
+/// Runs `sql` with the owner's key 1 bound, reading every row.
+auto rawOwnerRows(std::string sql) {
+  return [sql = std::move(sql)](std::unique_ptr<RawConnection>& raw) {
+    sqlite3_stmt* statement = raw->statement(sql);
+    sqlite3_bind_int64(statement, 1, 1);
+    return raw->readAll(statement);
+  };
+}
+
+// A set of 1,000 read through its members' to-one column, in a context that has read none of them.
+void BM_ToManyThroughInverseColumn(benchmark::State& state) {
+  timeOnFresh(
+      state, [] { return openWithFirstOwner(parentStore()); },
+      [](OpenedOwner& opened) { return opened.owner->items().size(); });
+}
+BENCHMARK(BM_ToManyThroughInverseColumn)->Unit(benchmark::kMillisecond);
+
+void BM_RawToManyThroughInverseColumn(benchmark::State& state) {
+  timeOnFresh(state, rawConnectionTo(parentStore),
+              rawOwnerRows(entityTableSql(benchEntity("BenchItem")).select +
+                           " WHERE \"owner\" = ? ORDER BY \"Z_PK\""));
+}
+BENCHMARK(BM_RawToManyThroughInverseColumn)->Unit(benchmark::kMillisecond);
+
+// An ordered set of 1,000 read through its link table, in a context that has read none of them.
+const std::string& orderedSetStore() {
+  static const std::string path = [] {
+    auto file = storePath("velmora-bench-ordered.sqlite").string();
+    auto store = openBenchStore(file);
+    auto* owner = store->viewContext().insert<BenchOwner>();
+    for (int i = 0; i < kChildren; ++i) {
+      auto* item = store->viewContext().insert<BenchItem>();
+      item->setName(itemName(i));
+      (void)owner->addToFavourites(item);
+    }
+    if (!store->viewContext().save().ok()) std::abort();
+    return file;
+  }();
+  return path;
+}
+
+void BM_OrderedSetRead(benchmark::State& state) {
+  timeOnFresh(
+      state, [] { return openWithFirstOwner(orderedSetStore()); },
+      [](OpenedOwner& opened) { return opened.owner->favourites().size(); });
+}
+BENCHMARK(BM_OrderedSetRead)->Unit(benchmark::kMillisecond);
+
+void BM_RawOrderedSetRead(benchmark::State& state) {
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  const EntityTableSql item = entityTableSql(benchEntity("BenchItem"));
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  timeOnFresh(state, rawConnectionTo(orderedSetStore),
+              rawOwnerRows("SELECT " + item.columns + ", " + link +
+                           ".\"Z_POSITION\" FROM \"BenchItem\" JOIN " + link + " ON " + link +
+                           ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " + link +
+                           ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\""));
+}
+BENCHMARK(BM_RawOrderedSetRead)->Unit(benchmark::kMillisecond);
+
+// All 10,000 items without a predicate, in a context that has read none of them: in key order
+// (argument 0) or sorted by name (1).
+void BM_FetchAllFreshContext(benchmark::State& state) {
+  FetchRequest request{"BenchItem"};
+  if (state.range(0) != 0) request.sortDescriptors = {{BenchItem::Key::name}};
+  timeOnFresh(
+      state, [] { return openBenchStore(filledStore()); },
+      [&](std::unique_ptr<PersistentContainer>& store) {
+        return store->viewContext().fetch(request)->size();
+      });
+}
+BENCHMARK(BM_FetchAllFreshContext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_RawFetchAllFreshContext(benchmark::State& state) {
+  std::string sql = entityTableSql(benchEntity("BenchItem")).select +
+                    (state.range(0) != 0 ? " ORDER BY \"name\" ASC, \"Z_PK\"" : " ORDER BY \"Z_PK\"");
+  timeOnFresh(state, rawConnectionTo(filledStore),
+              [&](std::unique_ptr<RawConnection>& raw) { return raw->readAll(raw->statement(sql)); });
+}
+BENCHMARK(BM_RawFetchAllFreshContext)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// All 10,000 items fetched by a context that already holds the 5,000 with a value below 5,000:
+// the keys, then the missing rows.
+void BM_FetchAllWithHalfInMemory(benchmark::State& state) {
+  FetchRequest lowerHalf{"BenchItem"};
+  lowerHalf.predicate = Predicate::format("value < 5000");
+  timeOnFresh(
+      state,
+      [&] {
+        auto store = openBenchStore(filledStore());
+        if (store->viewContext().fetch(lowerHalf)->size() != kItems / 2) std::abort();
+        return store;
+      },
+      [](std::unique_ptr<PersistentContainer>& store) {
+        return store->viewContext().fetch(FetchRequest{"BenchItem"})->size();
+      });
+}
+BENCHMARK(BM_FetchAllWithHalfInMemory)->Unit(benchmark::kMillisecond);
+
+void BM_RawFetchAllWithHalfInMemory(benchmark::State& state) {
+  const EntityTableSql table = entityTableSql(benchEntity("BenchItem"));
+  const std::string keys = table.selectKeys + " ORDER BY \"Z_PK\"";
+  std::unordered_set<std::int64_t> inMemory;
+  {
+    RawConnection raw(filledStore());
+    sqlite3_stmt* half = raw.statement("SELECT \"Z_PK\" FROM \"BenchItem\" WHERE \"value\" < 5000");
+    while (sqlite3_step(half) == SQLITE_ROW)
+      inMemory.insert(sqlite3_column_int64(half, 0));
+  }
+  timeOnFresh(state, rawConnectionTo(filledStore), [&](std::unique_ptr<RawConnection>& raw) {
+    sqlite3_stmt* statement = raw->statement(keys);
+    std::vector<std::int64_t> read;
+    std::string missing;
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      std::int64_t key = sqlite3_column_int64(statement, 0);
+      read.push_back(key);
+      if (!inMemory.contains(key)) missing += (missing.empty() ? "[" : ",") + std::to_string(key);
+    }
+    missing += "]";
+    sqlite3_stmt* rows = raw->statement(table.selectByKeys);
+    sqlite3_bind_text(rows, 1, missing.c_str(), -1, SQLITE_TRANSIENT);
+    benchmark::DoNotOptimize(read.data());
+    return raw->readAll(rows) + inMemory.size();
+  });
+}
+BENCHMARK(BM_RawFetchAllWithHalfInMemory)->Unit(benchmark::kMillisecond);
+
+// Removing 1,000 members from an ordered set of 2,000, with a fetch after each removal (as a list
+// that shows the set while the user removes from it), then saving.
+const std::string& fullSetStore() {
+  static const std::string path = [] {
+    auto file = storePath("velmora-bench-full-set.sqlite").string();
+    auto store = openBenchStore(file);
+    auto* owner = store->viewContext().insert<BenchOwner>();
+    for (int i = 0; i < kAdditions; ++i)
+      (void)owner->addToFavourites(store->viewContext().insert<BenchItem>());
+    if (!store->viewContext().save().ok()) std::abort();
+    return file;
+  }();
+  return path;
+}
+
+void BM_LinkSetRemovalsWithFetchesBetween(benchmark::State& state) {
+  FetchRequest probe{"BenchOwner"};
+  probe.fetchLimit = 1;
+  timeOnFresh(
+      state,
+      [] {
+        auto opened = openWithFirstOwner(copyOfStore(fullSetStore(), "velmora-bench-removals.sqlite"));
+        (void)opened.owner->favourites(); // the set is on screen already
+        return opened;
+      },
+      [&](OpenedOwner& opened) {
+        std::vector<BenchItem*> members = opened.owner->favourites();
+        for (std::size_t i = 0; i < members.size(); i += 2) {
+          (void)opened.owner->removeFromFavourites(members[i]);
+          benchmark::DoNotOptimize(opened.store->viewContext().fetch(probe)->size());
+        }
+        if (!opened.store->viewContext().save().ok()) state.SkipWithError("save failed");
+        return members.size() / 2;
+      });
+}
+BENCHMARK(BM_LinkSetRemovalsWithFetchesBetween)->Unit(benchmark::kMillisecond);
+
+void BM_RawLinkSetRemovalsWithFetchesBetween(benchmark::State& state) {
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  std::string remove = "DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?1 AND \"Z_MEMBER\" = ?2";
+  std::string favouriteOf = "UPDATE \"BenchItem\" SET \"favouriteOf\" = NULL WHERE \"Z_PK\" = ?1";
+  std::string probe = entityTableSql(owner).select + " ORDER BY \"Z_PK\" LIMIT ?";
+  timeOnFresh(
+      state,
+      [] {
+        return std::make_unique<RawConnection>(
+            copyOfStore(fullSetStore(), "velmora-bench-raw-removals.sqlite"));
+      },
+      [&](std::unique_ptr<RawConnection>& raw) {
+        raw->execute("BEGIN IMMEDIATE");
+        for (int member = 1; member <= kAdditions; member += 2) {
+          sqlite3_stmt* removed = raw->statement(remove);
+          sqlite3_bind_int64(removed, 1, 1);
+          sqlite3_bind_int64(removed, 2, member);
+          raw->run(removed);
+          sqlite3_stmt* cleared = raw->statement(favouriteOf);
+          sqlite3_bind_int64(cleared, 1, member);
+          raw->run(cleared);
+          sqlite3_stmt* fetched = raw->statement(probe);
+          sqlite3_bind_int64(fetched, 1, 1);
+          benchmark::DoNotOptimize(raw->readAll(fetched));
+        }
+        raw->execute("COMMIT");
+        return static_cast<std::size_t>(kAdditions / 2);
+      });
+}
+BENCHMARK(BM_RawLinkSetRemovalsWithFetchesBetween)->Unit(benchmark::kMillisecond);
+
+// Opening stores of 10, 100 and 500 MB (pictures of 1 MiB): the time an open takes must not grow
+// with the file. The files are made at the start and removed at the end.
+void BM_OpenStoreOfSize(benchmark::State& state) {
+  const auto megabytes = static_cast<int>(state.range(0));
+  const std::string path =
+      storePath(("velmora-bench-open-" + std::to_string(megabytes) + ".sqlite").c_str()).string();
+  {
+    auto store = openBenchStore(path);
+    for (int i = 0; i < megabytes; ++i)
+      store->viewContext().insert<BenchPicture>()->setImageData(
+          Data(1024 * 1024, static_cast<std::uint8_t>(i)));
+    if (!store->viewContext().save().ok()) std::abort();
+  }
+  for (auto _ : state) {
+    auto store = openBenchStore(path, false);
+    state.PauseTiming();
+    store.reset();
+    state.ResumeTiming();
+  }
+  storePath(std::filesystem::path(path).filename().c_str()); // removes the file
+}
+BENCHMARK(BM_OpenStoreOfSize)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -13,23 +14,34 @@ namespace {
 
 enum class Unset : std::uint8_t { null, zero, zeroReal };
 
+/// The kinds of value an attribute takes, as bits.
+enum Kind : std::uint8_t { kNull = 1, kInteger = 2, kReal = 4, kText = 8, kData = 16 };
+
 struct TypeRow {
   AttributeType type;
   const char* sqlType;
   Unset unset;
+  std::uint8_t kinds;
+  const char* expected;
 };
 
 constexpr std::array<TypeRow, 9> kTypeRows{{
-    {AttributeType::string, "TEXT", Unset::null},
-    {AttributeType::boolean, "INTEGER", Unset::zero},
-    {AttributeType::int16, "INTEGER", Unset::zero},
-    {AttributeType::int32, "INTEGER", Unset::zero},
-    {AttributeType::int64, "INTEGER", Unset::zero},
-    {AttributeType::double_, "REAL", Unset::zeroReal},
-    {AttributeType::date, "REAL", Unset::null},
-    {AttributeType::binaryData, "BLOB", Unset::null},
-    {AttributeType::richText, "TEXT", Unset::null},
+    {AttributeType::string, "TEXT", Unset::null, kNull | kText, "text"},
+    {AttributeType::boolean, "INTEGER", Unset::zero, kNull | kInteger, "a whole number"},
+    {AttributeType::int16, "INTEGER", Unset::zero, kNull | kInteger, "a whole number"},
+    {AttributeType::int32, "INTEGER", Unset::zero, kNull | kInteger, "a whole number"},
+    {AttributeType::int64, "INTEGER", Unset::zero, kNull | kInteger, "a whole number"},
+    {AttributeType::double_, "REAL", Unset::zeroReal, kNull | kInteger | kReal, "a number"},
+    {AttributeType::date, "REAL", Unset::null, kNull | kInteger | kReal, "a date"},
+    {AttributeType::binaryData, "BLOB", Unset::null, kNull | kData, "data"},
+    {AttributeType::richText, "TEXT", Unset::null, kNull | kText, "text"},
 }};
+
+std::uint8_t kindOf(const SqlValue& value) {
+  constexpr std::array<std::uint8_t, std::variant_size_v<SqlValue>> kKinds{kNull, kInteger, kReal, kText,
+                                                                           kData};
+  return kKinds[value.index()];
+}
 
 const TypeRow& rowOf(AttributeType type) {
   const auto* row =
@@ -68,6 +80,39 @@ std::optional<std::string> textOf(const SqlValue& value) {
 
 const char* sqlColumnType(AttributeType type) {
   return rowOf(type).sqlType;
+}
+
+bool acceptsKind(AttributeType type, const SqlValue& value) {
+  return (rowOf(type).kinds & kindOf(value)) != 0;
+}
+
+const char* expectedKind(AttributeType type) {
+  return rowOf(type).expected;
+}
+
+namespace {
+
+using RealBytes = std::array<std::uint8_t, sizeof(double)>;
+
+bool keptAsNumber(double real) {
+  return !std::isnan(real) && !(real == 0.0 && std::signbit(real));
+}
+
+} // namespace
+
+SqlValue storedForm(AttributeType type, const SqlValue& value) {
+  const auto* real = std::get_if<double>(&value);
+  if (type != AttributeType::double_ || !real || keptAsNumber(*real)) return value;
+  auto bytes = std::bit_cast<RealBytes>(*real);
+  return Data(bytes.begin(), bytes.end());
+}
+
+SqlValue loadedForm(AttributeType type, SqlValue stored) {
+  const auto* data = std::get_if<Data>(&stored);
+  if (type != AttributeType::double_ || !data || data->size() != sizeof(double)) return stored;
+  RealBytes bytes{};
+  std::copy(data->begin(), data->end(), bytes.begin());
+  return std::bit_cast<double>(bytes);
 }
 
 SqlValue unsetValue(AttributeType type) {

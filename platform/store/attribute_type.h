@@ -40,6 +40,20 @@ const char* sqlColumnType(AttributeType type);
 /// (NULL) for text, dates and data.
 SqlValue unsetValue(AttributeType type);
 
+/// True when a value of `value`'s kind can be stored in an attribute of `type`: text in a text
+/// attribute, a whole number in a whole-number one, any number in a real or date one, data in a
+/// data one, and no value in any.
+bool acceptsKind(AttributeType type, const SqlValue& value);
+/// What an attribute of `type` holds, in words for messages ("a whole number", "text", ...).
+const char* expectedKind(AttributeType type);
+
+/// The column value that keeps an attribute value exactly: a real number that SQLite cannot keep
+/// as a number (NaN, which it stores as NULL, and -0.0, which a REAL column stores as 0) is stored
+/// as its eight bytes. Such a stored value compares and sorts as data, after every number.
+SqlValue storedForm(AttributeType type, const SqlValue& value);
+/// The attribute value of a column value: the inverse of `storedForm`.
+SqlValue loadedForm(AttributeType type, SqlValue stored);
+
 /// The values a 16- or 32-bit attribute can hold.
 struct IntegerRange {
   std::int64_t lowest;

@@ -6,6 +6,9 @@
 #include "platform/foundation/text.h"
 #include "platform/store/object_context.h"
 
+#include <bit>
+#include <cmath>
+
 namespace platform::store {
 
 const SqlValue& ManagedObject::columnValue(std::size_t property) const {
@@ -20,17 +23,41 @@ const SqlValue& ManagedObject::columnValue(std::size_t property) const {
 namespace {
 
 bool fits(const IntegerRange& range, const SqlValue& value) {
-  if (const auto* integer = std::get_if<std::int64_t>(&value))
-    return *integer >= range.lowest && *integer <= range.highest;
-  if (const auto* real = std::get_if<double>(&value))
-    return *real >= static_cast<double>(range.lowest) && *real <= static_cast<double>(range.highest);
-  return true;
+  const auto* integer = std::get_if<std::int64_t>(&value);
+  return !integer || (*integer >= range.lowest && *integer <= range.highest);
+}
+
+bool isWholeNumberType(AttributeType type) {
+  return type == AttributeType::boolean || type == AttributeType::int16 || type == AttributeType::int32 ||
+         type == AttributeType::int64;
+}
+
+/// A real number without a fraction, for a whole-number attribute, as the whole number; every other
+/// value as it is.
+SqlValue wholeNumberOf(AttributeType type, SqlValue value) {
+  const auto* real = std::get_if<double>(&value);
+  constexpr double kTwoToThe63 = 9223372036854775808.0;
+  if (!isWholeNumberType(type) || !real || std::trunc(*real) != *real || *real >= kTwoToThe63 ||
+      *real < -kTwoToThe63)
+    return value;
+  return static_cast<std::int64_t>(*real);
+}
+
+/// Equal values, real numbers compared bit for bit: -0.0 is a change from 0.0, and NaN is no
+/// change from the same NaN.
+bool sameValue(const SqlValue& stored, const SqlValue& value) {
+  const auto* storedReal = std::get_if<double>(&stored);
+  const auto* real = std::get_if<double>(&value);
+  if (storedReal && real)
+    return std::bit_cast<std::uint64_t>(*storedReal) == std::bit_cast<std::uint64_t>(*real);
+  return stored == value;
 }
 
 std::string valueText(const SqlValue& value) {
-  if (const auto* integer = std::get_if<std::int64_t>(&value)) return std::to_string(*integer);
-  if (const auto* real = std::get_if<double>(&value)) return foundation::decimalText(*real);
-  return "?";
+  if (const auto* integer = std::get_if<std::int64_t>(&value)) return "The value " + std::to_string(*integer);
+  if (const auto* real = std::get_if<double>(&value)) return "The value " + foundation::decimalText(*real);
+  if (std::holds_alternative<std::string>(value)) return "A text";
+  return "A value of data";
 }
 
 } // namespace
@@ -39,15 +66,24 @@ foundation::Status ManagedObject::setColumnValue(std::size_t property, SqlValue 
   if (deleted_) return {};
   const PropertyDescription& description = entity_->properties.at(property).description;
   if (!foundation::check(description.isAttribute(), "setColumnValue on a relationship")) return {};
-  if (auto range = narrowRange(description.attributeType); range && !fits(*range, value)) {
-    return foundation::Error{"The value " + valueText(value) + " does not fit the " + entity_->name +
-                             "'s \"" + description.name + "\" (" + std::to_string(range->lowest) + " to " +
-                             std::to_string(range->highest) + ")"};
+  const AttributeType type = description.attributeType;
+  value = wholeNumberOf(type, std::move(value));
+  std::string refusal;
+  auto range = narrowRange(type);
+  if (!acceptsKind(type, value)) {
+    refusal = expectedKind(type);
+  } else if (range && !fits(*range, value)) {
+    refusal = std::to_string(range->lowest) + " to " + std::to_string(range->highest);
   }
-  if (auto* text = std::get_if<std::string>(&value);
-      text && description.attributeType == AttributeType::string)
+  if (!refusal.empty()) {
+    foundation::Error error{valueText(value) + " does not fit the " + entity_->name + "'s \"" +
+                            description.name + "\" (" + refusal + ")"};
+    foundation::log(error.message);
+    return error;
+  }
+  if (auto* text = std::get_if<std::string>(&value); text && type == AttributeType::string)
     *text = foundation::nfc(*text);
-  if (columns_[property] == value) return {};
+  if (sameValue(columns_[property], value)) return {};
   columns_[property] = std::move(value);
   context_->markColumnChanged(*this, property);
   return {};

@@ -39,8 +39,9 @@ public:
 
   /// Untyped access by property index. A deleted object answers the model defaults.
   const SqlValue& columnValue(std::size_t property) const;
-  /// Text is stored in NFC; a value outside a 16- or 32-bit attribute's range is refused with an
-  /// error naming the attribute, and nothing changes.
+  /// Text is stored in NFC. A value of another kind than the attribute holds (text for a number, a
+  /// fraction for a whole number) or outside a 16- or 32-bit attribute's range is refused with an
+  /// error naming the attribute, which is also logged, and nothing changes.
   foundation::Status setColumnValue(std::size_t property, SqlValue value);
   /// The related object; none when there is none, or when it cannot be read (which is logged).
   ManagedObject* toOne(std::size_t property) const;
@@ -86,10 +87,19 @@ private:
     std::vector<ManagedObject*> members;
     std::unordered_set<ManagedObject*> index;
     bool modified = false; ///< link-table rows differ from the last committed ones
-    /// Link tables: the rows of the open transaction hold members[0, written) in this order, unless
-    /// `rewrite` asks for the whole set (after a removal, or when the transaction was lost).
+    /// Link tables: the rows of the open transaction hold members[0, written) in this order and the
+    /// rows of `removed`, which the next flush deletes; new rows take positions from `nextPosition`
+    /// on, so that positions keep the order. `rewrite` asks for the whole set instead (when the
+    /// transaction was lost).
     std::size_t written = 0;
+    std::vector<ManagedObject*> removed;
+    std::int64_t nextPosition = 0;
     bool rewrite = false;
+
+    /// Adds `member` at the end unless it is one already.
+    void add(ManagedObject* member) {
+      if (index.insert(member).second) members.push_back(member);
+    }
   };
 
   ObjectContext* context_ = nullptr;
@@ -106,9 +116,10 @@ private:
     bool unflushed = false;
     bool uncommitted = false;
   };
-  std::vector<ColumnChange> changedColumns_;         ///< by property index; empty until the first change
-  std::vector<SqlValue> columns_;                    ///< by property index; to-ones hold primary keys
-  std::vector<std::unique_ptr<ToManyState>> toMany_; ///< by property index; null until loaded
+  std::vector<ColumnChange> changedColumns_; ///< by property index; empty until the first change
+  std::vector<SqlValue> columns_;            ///< by property index; to-ones hold primary keys
+  /// By property index, null until loaded; empty for an entity without to-many relationships.
+  std::vector<std::unique_ptr<ToManyState>> toMany_;
 };
 
 } // namespace platform::store

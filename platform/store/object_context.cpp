@@ -19,7 +19,14 @@ foundation::Status reported(foundation::Error error) {
 
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
     : database_(database), model_(model), statements_(database, model), identity_(model.entities().size()),
-      nextKeys_(model.entities().size(), 0), recordedKeys_(model.entities().size(), 0) {}
+      nextKeys_(model.entities().size(), 0), recordedKeys_(model.entities().size(), 0),
+      keysClaimed_(model.entities().size(), false) {
+  for (const auto& entity : model.entities()) {
+    hasToMany_.push_back(
+        std::any_of(entity.properties.begin(), entity.properties.end(),
+                    [](const ModelProperty& property) { return property.description.isToMany(); }));
+  }
+}
 
 ObjectContext::~ObjectContext() {
   // Unsaved changes end with the context.
@@ -39,7 +46,7 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   object->primaryKey_ = nextKey(entity->index);
   object->inserted_ = true;
   object->columns_.reserve(entity->properties.size());
-  object->toMany_.resize(entity->properties.size());
+  if (hasToMany_[entity->index]) object->toMany_.resize(entity->properties.size());
   for (std::size_t property = 0; property < entity->properties.size(); ++property) {
     const PropertyDescription& description = entity->properties[property].description;
     object->columns_.push_back(description.defaultValue); // NULL for relationships
@@ -52,16 +59,25 @@ ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   return object;
 }
 
+foundation::Expected<std::int64_t> ObjectContext::largestStoredKey(std::size_t entity) {
+  const std::string& name = model_.entity(entity).name;
+  const std::string sql = "SELECT max(coalesce((SELECT max(\"Z_PK\") FROM " + quotedIdentifier(name) +
+                          "), 0), coalesce((SELECT \"Z_MAX\" FROM " + quotedIdentifier(kPrimaryKeyTable) +
+                          " WHERE \"Z_ENTITY\" = ?), 0))";
+  std::optional<std::int64_t> largest;
+  auto read = database_.forEachRow(sql, {name}, [&](const SqliteStatement& row) {
+    SqlValue value = row.column(0);
+    if (const auto* key = std::get_if<std::int64_t>(&value)) largest = *key;
+  });
+  if (!read) return failedRead(read.error());
+  if (!largest) return foundation::Error{"the keys of " + name + " could not be read"};
+  return *largest;
+}
+
 foundation::Status ObjectContext::readKeys() {
-  const std::string recorded =
-      "SELECT \"Z_MAX\" FROM " + quotedIdentifier(kPrimaryKeyTable) + " WHERE \"Z_ENTITY\" = ?";
   for (const auto& entity : model_.entities()) {
-    std::string sql = "SELECT max(coalesce((SELECT max(\"Z_PK\") FROM " + quotedIdentifier(entity.name) +
-                      "), 0), coalesce((" + recorded + "), 0))";
-    auto rows = database_.query(sql, {entity.name});
-    if (!rows) return rows.error();
-    const auto* largest = std::get_if<std::int64_t>(&rows->front().at(0));
-    if (!largest) return foundation::Error{"the keys of " + entity.name + " could not be read"};
+    auto largest = largestStoredKey(entity.index);
+    if (!largest) return largest.error();
     recordedKeys_[entity.index] = *largest;
     nextKeys_[entity.index] = *largest + 1;
   }
@@ -70,19 +86,94 @@ foundation::Status ObjectContext::readKeys() {
 
 std::int64_t ObjectContext::nextKey(std::size_t entity) {
   foundation::check(nextKeys_[entity] > 0, "an object inserted before the store read its keys");
+  // While this context holds the write transaction no other store can take keys, so one look at
+  // the file keeps them safe until it ends. A key handed out outside one is checked when the next
+  // begins (see claimKeys).
+  if (database_.inTransaction() && !keysClaimed_[entity]) {
+    if (auto largest = largestStoredKey(entity)) {
+      nextKeys_[entity] = std::max(nextKeys_[entity], *largest + 1);
+      keysClaimed_[entity] = true;
+    }
+  }
   return nextKeys_[entity]++;
 }
 
+foundation::Status ObjectContext::claimKeys() {
+  // Another store on the same file (a second copy of the program) may have saved rows with keys
+  // this context handed out before the transaction began: objects whose rows are not written yet
+  // move past the largest key the file knows.
+  std::vector<std::vector<ManagedObject*>> unwritten(identity_.size());
+  for (ManagedObject* object : uncommitted_) {
+    if (object->inserted_ && !object->rowWritten_) unwritten[object->entity_->index].push_back(object);
+  }
+  std::vector<std::unordered_map<std::int64_t, std::int64_t>> replaced(identity_.size());
+  bool anyReplaced = false;
+  for (std::size_t entity = 0; entity < unwritten.size(); ++entity) {
+    auto& objects = unwritten[entity];
+    if (objects.empty()) continue;
+    auto largest = largestStoredKey(entity);
+    if (!largest) return largest.error();
+    keysClaimed_[entity] = true;
+    nextKeys_[entity] = std::max(nextKeys_[entity], *largest + 1);
+    std::sort(objects.begin(), objects.end(),
+              [](const ManagedObject* a, const ManagedObject* b) { return a->primaryKey_ < b->primaryKey_; });
+    for (ManagedObject* object : objects) {
+      if (object->primaryKey_ > *largest) break;
+      replaced[entity][object->primaryKey_] = nextKeys_[entity]++;
+      anyReplaced = true;
+    }
+  }
+  if (anyReplaced) replaceKeys(replaced);
+  return {};
+}
+
+void ObjectContext::replaceKeys(const std::vector<std::unordered_map<std::int64_t, std::int64_t>>& replaced) {
+  std::vector<ManagedObject*> moved;
+  for (std::size_t entity = 0; entity < replaced.size(); ++entity) {
+    for (const auto& [old, fresh] : replaced[entity]) {
+      ManagedObject* object = identity_[entity].at(old);
+      identity_[entity].erase(old);
+      object->primaryKey_ = fresh;
+      moved.push_back(object);
+    }
+  }
+  for (ManagedObject* object : moved)
+    identity_[object->entity_->index][object->primaryKey_] = object;
+  // Only a to-one column this context changed can name an object that was never saved.
+  for (ManagedObject* object : uncommitted_) {
+    if (object->deleted_ || object->changedColumns_.empty()) continue;
+    const auto& properties = object->entity_->properties;
+    for (std::size_t property = 0; property < properties.size(); ++property) {
+      if (!properties[property].description.isToOne() || !object->changedColumns_[property].uncommitted)
+        continue;
+      const auto* key = std::get_if<std::int64_t>(&object->columns_[property]);
+      if (!key) continue;
+      const auto& keys = replaced[properties[property].destinationEntity];
+      if (auto found = keys.find(*key); found != keys.end()) object->columns_[property] = found->second;
+    }
+  }
+}
+
 foundation::Status ObjectContext::recordKeys() {
+  // The larger of the two: another store on the file may have recorded more.
   const std::string sql = "INSERT INTO " + quotedIdentifier(kPrimaryKeyTable) +
                           " (\"Z_ENTITY\", \"Z_MAX\") VALUES (?, ?) ON CONFLICT (\"Z_ENTITY\") DO UPDATE SET "
-                          "\"Z_MAX\" = excluded.\"Z_MAX\"";
+                          "\"Z_MAX\" = max(\"Z_MAX\", excluded.\"Z_MAX\")";
   for (const auto& entity : model_.entities()) {
     std::int64_t largest = nextKeys_[entity.index] - 1;
     if (largest <= recordedKeys_[entity.index]) continue;
     if (auto written = database_.write(sql, {entity.name, largest}); !written) return written;
   }
   return {};
+}
+
+foundation::Error ObjectContext::failedRead(foundation::Error error) {
+  // SQLite ends the whole transaction by itself when a statement in it meets an I/O error or a full
+  // disk or temporary folder. What was written into it is gone: every unsaved change is queued to
+  // be written again, so that reads from now on (which see the file without it) still see them
+  // through memory, and the next flush writes them into a new transaction.
+  if (!database_.inTransaction()) requeueUncommitted();
+  return error;
 }
 
 ManagedObject* ObjectContext::existingObject(std::size_t entity, std::int64_t key) const {
@@ -95,7 +186,7 @@ foundation::Expected<ManagedObject*> ObjectContext::object(std::size_t entity, s
   if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
   // An object that is not in memory has no unsaved changes, so its row is current.
   auto select = statements_.selectRow(entity);
-  if (!select) return select.error();
+  if (!select) return failedRead(select.error());
   (*select)->reset();
   (*select)->bind(1, key);
   auto objects = materializeRows(entity, **select);
@@ -117,10 +208,15 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatem
   object->primaryKey_ = key;
   object->rowWritten_ = true;
   object->columns_.resize(description.properties.size());
-  object->toMany_.resize(description.properties.size());
+  if (hasToMany_[entity]) object->toMany_.resize(description.properties.size());
   const auto& columnProperties = statements_.table(entity).columnProperties;
-  for (std::size_t column = 0; column < columnProperties.size(); ++column)
-    object->columns_[columnProperties[column]] = row.column(static_cast<int>(column + 1));
+  for (std::size_t column = 0; column < columnProperties.size(); ++column) {
+    SqlValue value = row.column(static_cast<int>(column + 1));
+    const PropertyDescription& property = description.properties[columnProperties[column]].description;
+    if (std::holds_alternative<Data>(value) && property.isAttribute())
+      value = loadedForm(property.attributeType, std::move(value));
+    object->columns_[columnProperties[column]] = std::move(value);
+  }
   identity_[entity][key] = object;
   owned_.push_back(std::move(made));
   return object;
@@ -130,7 +226,7 @@ foundation::Expected<std::vector<ManagedObject*>>
 ObjectContext::materializeAll(std::size_t entity, const std::string& sql,
                               const std::vector<SqlValue>& values) {
   auto statement = database_.statement(sql);
-  if (!statement) return statement.error();
+  if (!statement) return failedRead(statement.error());
   (*statement)->bindAll(values);
   return materializeRows(entity, **statement);
 }
@@ -140,7 +236,7 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::materializeRows
   std::vector<ManagedObject*> objects;
   while (true) {
     auto row = rows.step();
-    if (!row) return row.error();
+    if (!row) return failedRead(row.error());
     if (!*row) return objects;
     if (ManagedObject* object = materialize(entity, rows)) objects.push_back(object);
   }
@@ -168,18 +264,14 @@ foundation::Expected<ManagedObject::ToManyState*> ObjectContext::loadedMembers(M
   auto& slot = source.toMany_[property];
   if (slot) return slot.get();
   const ModelProperty& description = source.entity_->properties[property];
-  auto members = description.storage == PropertyStorage::inverseColumn
-                     ? storedMembersByInverse(source, description)
-                     : storedMembersByLinkTable(source, description);
-  if (!members) {
-    return foundation::Error{"The " + source.entity_->name + "'s \"" + description.name() +
-                             "\" could not be read: " + members.error().message};
-  }
   auto state = std::make_unique<ToManyState>();
-  for (ManagedObject* member : *members) {
-    if (state->index.insert(member).second) state->members.push_back(member);
+  auto read = description.storage == PropertyStorage::inverseColumn
+                  ? storedMembersByInverse(source, description, *state)
+                  : storedMembersByLinkTable(source, description, *state);
+  if (!read) {
+    return foundation::Error{"The " + source.entity_->name + "'s \"" + description.name() +
+                             "\" could not be read: " + read.error().message};
   }
-  state->written = state->members.size(); // as the file holds them
   slot = std::move(state);
   return slot.get();
 }
@@ -192,20 +284,39 @@ ManagedObject::ToManyState& ObjectContext::preparedMembers(ManagedObject& source
   return *slot;
 }
 
-foundation::Expected<std::vector<ManagedObject*>>
-ObjectContext::storedMembersByLinkTable(const ManagedObject& source, const ModelProperty& description) {
+foundation::Status ObjectContext::storedMembersByLinkTable(const ManagedObject& source,
+                                                           const ModelProperty& description,
+                                                           ToManyState& state) {
   // The link table is written from this side only, and only once the set is loaded: the rows of an
   // unloaded set are current, whatever else is waiting to be written.
   std::size_t destination = description.destinationEntity;
+  const EntityTableSql& table = statements_.table(destination);
   std::string link = quotedIdentifier(description.linkTable);
-  std::string sql = statements_.table(destination).select + " JOIN " + link + " ON " + link +
+  std::string sql = "SELECT " + table.columns + ", " + link + ".\"Z_POSITION\" FROM " +
+                    quotedIdentifier(model_.entity(destination).name) + " JOIN " + link + " ON " + link +
                     ".\"Z_MEMBER\" = " + quotedIdentifier(model_.entity(destination).name) +
                     ".\"Z_PK\" WHERE " + link + ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
-  return materializeAll(destination, sql, {source.primaryKey_});
+  auto statement = database_.statement(sql);
+  if (!statement) return failedRead(statement.error());
+  SqliteStatement& rows = **statement;
+  rows.bindAll({source.primaryKey_});
+  const int positionColumn = static_cast<int>(table.columnProperties.size()) + 1;
+  while (true) {
+    auto row = rows.step();
+    if (!row) return failedRead(row.error());
+    if (!*row) break;
+    SqlValue position = rows.column(positionColumn);
+    if (const auto* stored = std::get_if<std::int64_t>(&position))
+      state.nextPosition = std::max(state.nextPosition, *stored + 1);
+    if (ManagedObject* member = materialize(destination, rows)) state.add(member);
+  }
+  state.written = state.members.size(); // as the file holds them
+  return {};
 }
 
-foundation::Expected<std::vector<ManagedObject*>>
-ObjectContext::storedMembersByInverse(const ManagedObject& source, const ModelProperty& description) {
+foundation::Status ObjectContext::storedMembersByInverse(const ManagedObject& source,
+                                                         const ModelProperty& description,
+                                                         ToManyState& state) {
   // The members' to-one columns in the file may lag behind memory, which is the truth: the file's
   // answer loses the objects that now point elsewhere and gains those not yet written.
   std::size_t destination = description.destinationEntity;
@@ -213,21 +324,21 @@ ObjectContext::storedMembersByInverse(const ManagedObject& source, const ModelPr
   std::string sql = statements_.table(destination).select + " WHERE " + quotedIdentifier(inverse.name()) +
                     " = ? ORDER BY \"Z_PK\"";
   auto stored = materializeAll(destination, sql, {source.primaryKey_});
-  if (!stored) return stored;
+  if (!stored) return stored.error();
   auto pointsAtSource = [&](const ManagedObject* member) {
     if (member->deleted_ || member->entity_->index != destination) return false;
     const auto* key = std::get_if<std::int64_t>(&member->columns_[description.inverse]);
     return key && *key == source.primaryKey_;
   };
-  std::vector<ManagedObject*> members;
-  ObjectSet seen;
+  state.members.reserve(stored->size());
+  state.index.reserve(stored->size());
   for (ManagedObject* member : *stored) {
-    if (pointsAtSource(member) && seen.insert(member).second) members.push_back(member);
+    if (pointsAtSource(member)) state.add(member);
   }
   for (ManagedObject* member : pendingFlush_) {
-    if (pointsAtSource(member) && seen.insert(member).second) members.push_back(member);
+    if (pointsAtSource(member)) state.add(member);
   }
-  return members;
+  return {};
 }
 
 foundation::Status ObjectContext::loadIfLinkTable(ManagedObject& object, std::size_t property) {
@@ -310,10 +421,15 @@ void ObjectContext::unlink(ManagedObject& source, std::size_t property, ManagedO
   if (derived && !source.toMany_[property]) return;
   ToManyState& state = preparedMembers(source, property);
   if (state.index.erase(&destination) == 0) return;
-  state.members.erase(std::find(state.members.begin(), state.members.end(), &destination));
+  auto position = std::find(state.members.begin(), state.members.end(), &destination);
+  bool hasRow = static_cast<std::size_t>(position - state.members.begin()) < state.written;
+  state.members.erase(position);
   if (derived) return;
+  if (hasRow) { // its row goes at the next flush; the rows after it keep their positions
+    state.removed.push_back(&destination);
+    --state.written;
+  }
   state.modified = true;
-  state.rewrite = true;
   markChanged(source);
 }
 
@@ -541,11 +657,25 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
 
 foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t property,
                                              ToManyState& state) {
-  // Building a set appends, so only the new rows are written; a removal writes the set again.
+  // Only what changed since the last flush is written: the rows of removed members are deleted and
+  // new members appended after the last position.
   std::size_t entity = object.entity_->index;
   if (state.rewrite) {
     if (auto cleared = removeLinks(object, property); !cleared) return cleared;
     state.written = 0;
+    state.removed.clear();
+    state.nextPosition = 0;
+  }
+  if (!state.removed.empty()) {
+    auto remove = statements_.removeLink(entity, property);
+    if (!remove) return remove.error();
+    for (const ManagedObject* member : state.removed) {
+      (*remove)->reset();
+      (*remove)->bind(1, object.primaryKey_);
+      (*remove)->bind(2, member->primaryKey_);
+      if (auto removed = (*remove)->run(); !removed) return removed;
+    }
+    state.removed.clear();
   }
   if (state.written < state.members.size()) {
     auto insert = statements_.insertLink(entity, property);
@@ -555,11 +685,12 @@ foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t 
       statement.reset();
       statement.bind(1, object.primaryKey_);
       statement.bind(2, state.members[position]->primaryKey_);
-      statement.bind(3, static_cast<std::int64_t>(position));
+      statement.bind(3, state.nextPosition);
       if (auto written = statement.run(); !written) return written;
+      ++state.nextPosition;
+      state.written = position + 1;
     }
   }
-  state.written = state.members.size();
   state.rewrite = false;
   return {};
 }
@@ -571,6 +702,21 @@ foundation::Status ObjectContext::removeLinks(const ManagedObject& object, std::
   (*remove)->bind(1, object.primaryKey_);
   return (*remove)->run();
 }
+
+namespace {
+
+/// Binds a column as the file keeps it (see storedForm).
+void bindColumn(SqliteStatement& statement, int parameter, const ManagedObject& object,
+                std::size_t property) {
+  const PropertyDescription& description = object.entity().properties[property].description;
+  const SqlValue& value = object.columnValue(property);
+  if (description.isAttribute() && std::holds_alternative<double>(value))
+    statement.bind(parameter, storedForm(description.attributeType, value));
+  else
+    statement.bind(parameter, value);
+}
+
+} // namespace
 
 foundation::Status ObjectContext::writeRow(ManagedObject& object) {
   return object.rowWritten_ ? updateRow(object) : insertRow(object);
@@ -586,7 +732,7 @@ foundation::Status ObjectContext::insertRow(ManagedObject& object) {
   statement.bind(1, object.primaryKey_);
   int parameter = 2;
   for (std::size_t property : statements_.table(entity).columnProperties)
-    statement.bind(parameter++, object.columns_[property]);
+    bindColumn(statement, parameter++, object, property);
   if (auto written = statement.run(); !written) return written;
   object.rowWritten_ = true;
   markColumnsFlushed(object);
@@ -606,7 +752,7 @@ foundation::Status ObjectContext::updateRow(ManagedObject& object) {
   statement.bind(1, object.primaryKey_);
   int parameter = 2;
   for (std::size_t property = 0; property < changed.size(); ++property) {
-    if (changed[property]) statement.bind(parameter++, object.columns_[property]);
+    if (changed[property]) bindColumn(statement, parameter++, object, property);
   }
   if (auto written = statement.run(); !written) return written;
   markColumnsFlushed(object);
@@ -636,8 +782,9 @@ foundation::Status ObjectContext::flushObject(ManagedObject& object) {
   }
   if (auto written = writeRow(object); !written) return written;
   for (std::size_t property = 0; property < properties.size(); ++property) {
+    if (properties[property].storage != PropertyStorage::linkTable) continue;
     auto& state = object.toMany_[property];
-    if (properties[property].storage != PropertyStorage::linkTable || !state || !state->modified) continue;
+    if (!state || !state->modified) continue;
     if (auto written = writeLinks(object, property, *state); !written) return written;
   }
   return {};
@@ -652,6 +799,10 @@ foundation::Status ObjectContext::flush() {
     // snapshot that another writer made stale.
     requeueUncommitted();
     if (auto begun = database_.execute("BEGIN IMMEDIATE"); !begun) return begun;
+    if (auto claimed = claimKeys(); !claimed) {
+      rollBackAfterFailure();
+      return claimed;
+    }
   }
   for (ManagedObject* object : pendingFlush_) {
     if (auto written = flushObject(*object); !written) {
@@ -666,6 +817,7 @@ foundation::Status ObjectContext::flush() {
 }
 
 void ObjectContext::requeueUncommitted() {
+  keysClaimed_.assign(keysClaimed_.size(), false);
   for (ManagedObject* object : pendingFlush_)
     object->needsFlush_ = false;
   pendingFlush_.clear();
@@ -690,7 +842,9 @@ void ObjectContext::rollBackAfterFailure() {
 
 foundation::Status ObjectContext::save() {
   if (!hasChanges()) return {};
-  foundation::Status result = flush();
+  std::optional<foundation::Error> damage = integrity_ ? integrity_->damage() : std::nullopt;
+  foundation::Status result =
+      damage ? foundation::Error{"The store is not written any more: " + damage->message} : flush();
   if (result) result = recordKeys();
   if (result) result = database_.execute("COMMIT");
   if (!result) {
@@ -710,6 +864,7 @@ foundation::Status ObjectContext::save() {
   uncommitted_.clear();
   for (std::size_t entity = 0; entity < nextKeys_.size(); ++entity)
     recordedKeys_[entity] = nextKeys_[entity] - 1;
+  keysClaimed_.assign(keysClaimed_.size(), false);
   return {};
 }
 
@@ -753,17 +908,25 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const Fet
 
 foundation::Expected<std::vector<ManagedObject*>>
 ObjectContext::objectsByKey(std::size_t entity, const std::string& sql, const std::vector<SqlValue>& values) {
+  // The keys in the fetch's order, then one statement for the rows not in memory.
   std::vector<std::int64_t> keys;
+  std::string missing;
   auto read = database_.forEachRow(sql, values, [&](const SqliteStatement& row) {
-    keys.push_back(std::get<std::int64_t>(row.column(0)));
+    std::int64_t key = std::get<std::int64_t>(row.column(0));
+    keys.push_back(key);
+    if (!existingObject(entity, key)) missing += (missing.empty() ? "[" : ",") + std::to_string(key);
   });
-  if (!read) return read.error();
+  if (!read) return failedRead(read.error());
+  if (!missing.empty()) {
+    auto rows = materializeAll(entity, statements_.table(entity).selectByKeys, {missing + "]"});
+    if (!rows) return rows.error();
+  }
   std::vector<ManagedObject*> objects;
   objects.reserve(keys.size());
   for (std::int64_t key : keys) {
-    auto found = object(entity, key);
-    if (!found) return found.error();
-    if (*found) objects.push_back(*found);
+    // A row another writer removed between the two statements is left out.
+    ManagedObject* object = existingObject(entity, key);
+    if (object && !object->deleted_) objects.push_back(object);
   }
   return objects;
 }

@@ -18,6 +18,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/expected.h"
 #include "platform/store/fetch_request.h"
+#include "platform/store/integrity_check.h"
 #include "platform/store/managed_object.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/row_statements.h"
@@ -43,7 +44,8 @@ public:
   const ManagedObjectModel& model() const { return model_; }
 
   /// Reads the next primary key of every entity: past every stored row and every key a saved
-  /// change ever used, so that keys are never reused. The container calls it once at open.
+  /// change ever used, so that keys are never reused. The container calls it once at open; each
+  /// write transaction checks the keys again (another store may share the file).
   [[nodiscard]] foundation::Status readKeys();
 
   /// A new object of the entity, with the model defaults. The name must be one of the model's.
@@ -63,6 +65,8 @@ public:
   /// Writes every change in one transaction. On failure logs "Unresolved error " and the error,
   /// keeps the changes and returns the error. Does nothing when there are no changes.
   [[nodiscard]] foundation::Status save();
+  /// From now on a save fails, keeping its changes, once `check` has found the file damaged.
+  void refuseSavesOnDamage(const IntegrityCheck& check) { integrity_ = &check; }
 
   /// The matching objects, unsaved changes included. Unsaved changes that cannot be written to
   /// the open transaction, or rows that cannot be read (a locked, failing or damaged file), give
@@ -105,15 +109,19 @@ private:
   foundation::Expected<std::vector<ManagedObject*>> materializeRows(std::size_t entity,
                                                                     SqliteStatement& rows);
   std::int64_t nextKey(std::size_t entity);
+  foundation::Expected<std::int64_t> largestStoredKey(std::size_t entity);
+  foundation::Status claimKeys();
+  void replaceKeys(const std::vector<std::unordered_map<std::int64_t, std::int64_t>>& replaced);
   foundation::Status recordKeys();
+  foundation::Error failedRead(foundation::Error error);
 
   // Relationship reads. None of them writes; a read that fails gives its error.
   foundation::Expected<ManagedObject*> relatedObject(const ManagedObject& source, std::size_t property);
   foundation::Expected<ToManyState*> loadedMembers(ManagedObject& source, std::size_t property);
-  foundation::Expected<std::vector<ManagedObject*>>
-  storedMembersByLinkTable(const ManagedObject& source, const ModelProperty& description);
-  foundation::Expected<std::vector<ManagedObject*>> storedMembersByInverse(const ManagedObject& source,
-                                                                           const ModelProperty& description);
+  foundation::Status storedMembersByLinkTable(const ManagedObject& source, const ModelProperty& description,
+                                              ToManyState& state);
+  foundation::Status storedMembersByInverse(const ManagedObject& source, const ModelProperty& description,
+                                            ToManyState& state);
   foundation::Status loadIfLinkTable(ManagedObject& object, std::size_t property);
 
   // Relationship changes, in two steps: `prepare…` reads every set and object the change will touch
@@ -168,9 +176,14 @@ private:
   std::vector<std::unordered_map<std::int64_t, ManagedObject*>> identity_;
   std::vector<std::int64_t> nextKeys_;     ///< by entity; 0 until `readKeys()`
   std::vector<std::int64_t> recordedKeys_; ///< by entity: the largest key the file records
+  /// By entity: `nextKeys_` was checked against the file inside the open write transaction.
+  std::vector<bool> keysClaimed_;
+  /// By entity: it has a to-many relationship (an object of another entity needs no sets).
+  std::vector<bool> hasToMany_;
   std::vector<std::unique_ptr<ManagedObject>> owned_;
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;
+  const IntegrityCheck* integrity_ = nullptr;
 };
 
 } // namespace platform::store

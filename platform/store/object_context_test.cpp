@@ -10,6 +10,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <tuple>
@@ -651,6 +653,98 @@ TEST_F(BlockedFileTest, AChangeThatNeedsARelationshipThatCannotBeReadIsRefused) 
   EXPECT_EQ(first<Author>(store->viewContext())->name(), "Ada Lovelace");
   EXPECT_EQ(first<Book>(store->viewContext())->chapters().size(), 2u);
   EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+// SQLite ends the whole open transaction when a read in it fails (an I/O error, a full temporary
+// folder). The changes already written into it still count: the cascade reaches the book written
+// before the failure, the deny rule sees the author written before it, and the save stores a file
+// where every link holds.
+TEST_F(BlockedFileTest, AReadThatEndsTheTransactionLosesNoChange) {
+  struct Case {
+    const char* name;
+    std::function<bool(ObjectContext&, Book&)> failingRead; ///< true when the read failed
+  };
+  FetchRequest sortedTags{"Tag"};
+  sortedTags.sortDescriptors = {{Tag::Key::name}};
+  const std::vector<Case> cases{
+      {"a fetch",
+       [&](ObjectContext& context, Book&) {
+         faults.failReads(true);
+         return !context.fetch(FetchRequest{"Tag"}).ok();
+       }},
+      {"a relationship",
+       [&](ObjectContext&, Book& stored) {
+         faults.failReads(true);
+         foundation::LogCapture log;
+         return stored.tags().empty() && !log.lines().empty();
+       }},
+      {"a sort in a full temporary folder",
+       [&](ObjectContext& context, Book&) {
+         faults.failTemporaryWrites(true); // the sort spills several megabytes
+         return !context.fetch(sortedTags).ok();
+       }},
+  };
+  const std::string base = folder.file("base.sqlite");
+  {
+    auto store = openLibrary(base);
+    ObjectContext& context = store->viewContext();
+    context.insert<Publisher>()->setName("House");
+    auto* ada = context.insert<Author>();
+    ada->setName("Ada");
+    auto* old = context.insert<Book>();
+    old->setTitle("Old");
+    ASSERT_TRUE(old->setAuthor(ada).ok());
+    for (int i = 0; i < 3000; ++i) {
+      auto* tag = context.insert<Tag>();
+      tag->setName(std::to_string(i % 97) + std::string(2000, 't'));
+      if (i == 0) {
+        ASSERT_TRUE(old->addToTags(tag).ok());
+      }
+    }
+    ASSERT_TRUE(context.save().ok());
+  }
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    path = folder.file(std::string(testCase.name) + ".sqlite");
+    std::filesystem::copy_file(base, path);
+    auto store = reopen();
+    ObjectContext& context = store->viewContext();
+    Publisher* house = first<Publisher>(context);
+    Author* ada = first<Author>(context);
+    Book* old = first<Book>(context);
+    ASSERT_TRUE(house && ada && old);
+    touchFile(); // so that the reads below go to the file
+    auto* added = context.insert<Book>();
+    added->setTitle("New");
+    ASSERT_TRUE(added->setAuthor(ada).ok());
+    auto* bea = context.insert<Author>();
+    bea->setName("Bea");
+    ASSERT_TRUE(bea->setPublisher(house).ok());
+    ASSERT_TRUE(context.fetch(FetchRequest{"Profile"}).ok()); // both are written into the transaction
+
+    ASSERT_TRUE(testCase.failingRead(context, *old));
+    faults.reset();
+
+    ASSERT_TRUE(context.deleteObject(ada).ok());
+    EXPECT_TRUE(old->isDeleted());
+    EXPECT_TRUE(added->isDeleted());
+    {
+      foundation::LogCapture log;
+      EXPECT_FALSE(context.deleteObject(house).ok());
+    }
+    EXPECT_FALSE(house->isDeleted());
+    EXPECT_TRUE(context.isConsistent());
+    ASSERT_TRUE(context.save().ok());
+    store.reset();
+    EXPECT_EQ(integrityCheck(path), "ok");
+    EXPECT_EQ(brokenLinks(path), std::vector<std::string>{});
+    store = openLibrary(path);
+    EXPECT_TRUE(all<Book>(store->viewContext()).empty());
+    Author* saved = first<Author>(store->viewContext());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(saved->name(), "Bea");
+    EXPECT_NE(saved->publisher(), nullptr);
+  }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/store/persistent_container.h"
 
 #include "platform/foundation/text.h"
+#include "platform/store/store_file_check.h"
 #include "platform/store/store_schema.h"
 
 #include <sqlite3.h>
@@ -55,11 +56,20 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   container->database_ = std::move(*database);
   container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
   if (auto keys = container->context_->readKeys(); !keys) return openError(path, keys.error());
+  if (path != ":memory:") {
+    container->integrity_ = std::make_unique<IntegrityCheck>(path);
+    container->context_->refuseSavesOnDamage(*container->integrity_);
+  }
   return container;
 }
 
+foundation::Status PersistentContainer::checkWholeFile() {
+  return integrity_ ? integrity_->result() : foundation::Status{};
+}
+
 PersistentContainer::~PersistentContainer() {
-  context_.reset(); // before the connection it writes through
+  integrity_.reset(); // its connection ends first, so that the store's can write the log back
+  context_.reset();   // before the connection it writes through
 }
 
 } // namespace platform::store

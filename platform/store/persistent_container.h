@@ -2,8 +2,11 @@
 
 // The store: one SQLite file in WAL mode, its model and its one view context. Opening applies the
 // model's schema growth (new entities, attributes and relationships) without touching existing rows.
+// The whole file is checked for damage in the background after it opens; once damage is found,
+// saves are refused, so that nothing more is written into a damaged file.
 
 #include "platform/foundation/expected.h"
+#include "platform/store/integrity_check.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/object_context.h"
 #include "platform/store/sqlite_database.h"
@@ -39,6 +42,8 @@ public:
   const std::string& path() const { return path_; }
   const ManagedObjectModel& model() const { return *model_; }
   ObjectContext& viewContext() { return *context_; }
+  /// Waits for the background check of the whole file: success, or the damage it found.
+  foundation::Status checkWholeFile();
 
 private:
   PersistentContainer() = default;
@@ -47,6 +52,7 @@ private:
   std::unique_ptr<ManagedObjectModel> model_;
   std::unique_ptr<SqliteDatabase> database_;
   std::unique_ptr<ObjectContext> context_;
+  std::unique_ptr<IntegrityCheck> integrity_; ///< none for a store in memory
 };
 
 } // namespace platform::store

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <bit>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -99,6 +101,86 @@ TEST(PersistentContainerTest, NarrowIntegersRefuseValuesOutsideTheirRange) {
   }
   EXPECT_FALSE(ada->setColumnValue(*ada->entity().propertyIndex("order"), 1e300).ok());
   ASSERT_TRUE(store->viewContext().save().ok());
+}
+
+// The untyped setter takes only what the attribute holds; a refusal changes nothing and is logged.
+TEST(PersistentContainerTest, TheUntypedSetterRefusesValuesOfAnotherKind) {
+  struct Case {
+    const char* attribute;
+    SqlValue value;
+    SqlValue stored; ///< monostate: refused
+  };
+  const std::vector<Case> cases{
+      {"order", -0.5, {}},
+      {"order", std::string("12"), {}},
+      {"order", Data{1, 2}, {}},
+      {"order", 7.0, std::int64_t{7}}, // a whole number written as a real
+      {"order", 40000.0, {}},
+      {"int", 1e300, {}},
+      {"isActive", 0.5, {}},
+      {"rating", std::string("high"), {}},
+      {"rating", std::int64_t{3}, std::int64_t{3}},
+      {"name", std::int64_t{5}, {}},
+      {"photo", std::string("picture"), {}},
+      {"born", std::string("yesterday"), {}},
+  };
+  auto store = openLibrary(":memory:");
+  auto* ada = store->viewContext().insert<Author>();
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.attribute);
+    const std::size_t property = *ada->entity().propertyIndex(testCase.attribute);
+    const SqlValue before = ada->columnValue(property);
+    foundation::LogCapture log;
+    foundation::Status status = ada->setColumnValue(property, testCase.value);
+    const bool refused = std::holds_alternative<std::monostate>(testCase.stored);
+    EXPECT_EQ(status.ok(), !refused);
+    EXPECT_EQ(ada->columnValue(property), refused ? before : testCase.stored);
+    if (refused) {
+      EXPECT_NE(status.error().message.find("does not fit the Author's \"" + std::string(testCase.attribute)),
+                std::string::npos)
+          << status.error().message;
+      EXPECT_TRUE(log.contains(status.error().message));
+    }
+  }
+  ASSERT_TRUE(store->viewContext().save().ok());
+}
+
+// Every double comes back bit for bit, the two that SQLite does not keep as numbers included.
+TEST(PersistentContainerTest, RealNumbersSurviveSaveAndReopenExactly) {
+  const std::vector<double> values{std::numeric_limits<double>::quiet_NaN(),
+                                   -0.0,
+                                   0.0,
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::denorm_min(),
+                                   -2.5};
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto store = openLibrary(path);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      auto* author = store->viewContext().insert<Author>();
+      author->setIndex(static_cast<std::int64_t>(i));
+      author->setRating(values[i]);
+    }
+    ASSERT_TRUE(store->viewContext().save().ok());
+  }
+  auto store = openLibrary(path);
+  FetchRequest request{"Author"};
+  request.sortDescriptors = {{Author::Key::index}};
+  auto authors = store->viewContext().fetch<Author>(request);
+  ASSERT_TRUE(authors.ok());
+  ASSERT_EQ(authors->size(), values.size());
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(authors->at(i)->rating()), std::bit_cast<std::uint64_t>(values[i]))
+        << "value " << i;
+  }
+  // A changed value is written as it is kept, too.
+  authors->at(2)->setRating(-0.0);
+  ASSERT_TRUE(store->viewContext().save().ok());
+  store = openLibrary(path);
+  auto reread = store->viewContext().fetch<Author>(request);
+  EXPECT_TRUE(std::signbit(reread->at(2)->rating()));
 }
 
 // Values another program wrote: reading them is defined, never an overflowing conversion.
@@ -317,6 +399,54 @@ TEST(PersistentContainerTest, AnOrderedSetWrittenAFewRowsAtATimeReadsBackInOrder
   EXPECT_EQ(integrityCheck(path), "ok");
 }
 
+// Removals delete only their own link rows: the rest keep their positions, and a member added to
+// a set read back from the file goes after the last of them, however many were removed before.
+TEST(PersistentContainerTest, RemovalsFromAStoredSetKeepTheOrderOfTheRest) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto titlesOn = [](Shelf& shelf) {
+    std::vector<std::string> titles;
+    for (auto* book : shelf.books())
+      titles.push_back(book->title().value_or("-"));
+    return titles;
+  };
+  auto shelfOf = [](PersistentContainer& store) { return fetchAll<Shelf>(store.viewContext()).front(); };
+  {
+    auto store = openLibrary(path);
+    ObjectContext& context = store->viewContext();
+    auto* shelf = context.insert<Shelf>();
+    for (int i = 0; i < 6; ++i) {
+      auto* book = context.insert<Book>();
+      book->setTitle("Book " + std::to_string(i));
+      ASSERT_TRUE(shelf->addToBooks(book).ok());
+    }
+    ASSERT_TRUE(context.save().ok());
+    std::vector<Book*> books = shelf->books();
+    for (int i : {4, 1})
+      ASSERT_TRUE(shelf->removeFromBooks(books[static_cast<std::size_t>(i)]).ok());
+    ASSERT_TRUE(context.save().ok());
+  }
+  {
+    auto store = openLibrary(path);
+    Shelf* shelf = shelfOf(*store);
+    ObjectContext& context = store->viewContext();
+    auto* added = context.insert<Book>();
+    added->setTitle("Book 6");
+    ASSERT_TRUE(shelf->addToBooks(added).ok());
+    ASSERT_TRUE(context.fetch(FetchRequest{"Shelf"}).ok()); // written before the next removal
+    ASSERT_TRUE(shelf->removeFromBooks(shelf->books().front()).ok());
+    ASSERT_TRUE(shelf->addToBooks(context.insert<Book>()).ok());
+    shelf->books().back()->setTitle("Book 7");
+    ASSERT_TRUE(context.save().ok());
+    EXPECT_EQ(titlesOn(*shelf), (std::vector<std::string>{"Book 2", "Book 3", "Book 5", "Book 6", "Book 7"}));
+  }
+  auto store = openLibrary(path);
+  EXPECT_EQ(titlesOn(*shelfOf(*store)),
+            (std::vector<std::string>{"Book 2", "Book 3", "Book 5", "Book 6", "Book 7"}));
+  EXPECT_EQ(brokenLinks(path), std::vector<std::string>{});
+  EXPECT_EQ(integrityCheck(path), "ok");
+}
+
 // A save of a stored row writes its changed columns only: a column changed by another program
 // meanwhile keeps that program's value, and the changes flushed before the save are not lost.
 TEST(PersistentContainerTest, ASaveWritesOnlyTheChangedColumnsOfAStoredRow) {
@@ -450,22 +580,23 @@ TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
       made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)});
     ASSERT_TRUE(made->viewContext().save().ok());
   }
-  std::string damaged = folder.file("damaged.sqlite");
-  std::filesystem::copy_file(store, damaged);
-  {
-    std::fstream file(damaged, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(damaged) / 2));
-    file << std::string(8192, '\x7f');
-  }
-  std::string foreign = folder.file("foreign.sqlite");
-  {
+  std::string truncated = folder.file("truncated.sqlite");
+  std::filesystem::copy_file(store, truncated);
+  std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
+  auto database = [&](const char* name, const char* sql) {
+    std::string path = folder.file(name);
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(foreign.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')", nullptr,
-                           nullptr, nullptr),
-              SQLITE_OK);
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
-  }
+    return path;
+  };
+  std::string foreign =
+      database("foreign.sqlite", "CREATE TABLE notes (body TEXT); INSERT INTO notes VALUES ('mine')");
+  // Another program's table that happens to have an entity's name.
+  std::string namesake =
+      database("namesake.sqlite", "CREATE TABLE Tag (body TEXT); INSERT INTO Tag VALUES ('theirs')");
+  std::string keyed = database("keyed.sqlite", "CREATE TABLE Tag (Z_PK INTEGER PRIMARY KEY, colour TEXT)");
   struct Case {
     std::string path;
     bool readOnly;
@@ -473,8 +604,10 @@ TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
   };
   const std::vector<Case> cases{
       {store, true, "the file is read-only"},
-      {damaged, false, "the file is damaged"},
+      {truncated, false, "the file is damaged"},
       {foreign, false, "the file is not a VelmoraDM store"},
+      {namesake, false, "the file is not a VelmoraDM store"},
+      {keyed, false, "the file is not a VelmoraDM store"},
   };
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.path);
@@ -487,8 +620,44 @@ TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
                                                    "\" could not be opened: " + testCase.cause))
         << opened.error().message;
     EXPECT_EQ(fileText(testCase.path), before);
+    EXPECT_FALSE(std::filesystem::exists(testCase.path + "-wal"));
   }
   EXPECT_TRUE(PersistentContainer::open(store, libraryModel()).ok()); // the sound file still opens
+}
+
+// Damage inside the file is found by the check of the whole file, which runs after the open: from
+// then on a save is refused, its changes kept, and nothing more is written into the file.
+TEST(PersistentContainerTest, DamageFoundAfterTheOpenStopsSaves) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  {
+    auto made = openLibrary(path);
+    for (int i = 0; i < 200; ++i)
+      made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)});
+    ASSERT_TRUE(made->viewContext().save().ok());
+    ASSERT_TRUE(made->checkWholeFile().ok());
+  }
+  {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(path) / 2));
+    file << std::string(8192, '\x7f');
+  }
+  const std::string before = fileText(path);
+  auto store = PersistentContainer::open(path, libraryModel());
+  ASSERT_TRUE(store.ok()) << store.error().message;
+  foundation::Status checked = (*store)->checkWholeFile();
+  ASSERT_FALSE(checked.ok());
+  EXPECT_TRUE(checked.error().message.starts_with("the file is damaged")) << checked.error().message;
+  ObjectContext& context = (*store)->viewContext();
+  context.insert<Tag>()->setName("unsaved");
+  foundation::LogCapture log;
+  foundation::Status saved = context.save();
+  ASSERT_FALSE(saved.ok());
+  EXPECT_NE(saved.error().message.find(checked.error().message), std::string::npos);
+  EXPECT_TRUE(log.contains("Unresolved error " + saved.error().message));
+  EXPECT_TRUE(context.hasChanges());
+  store->reset();
+  EXPECT_EQ(fileText(path), before);
 }
 
 TEST(PersistentContainerTest, StoreFilesCarryTheApplicationIdAndOlderOnesAreAdopted) {
@@ -540,8 +709,8 @@ TEST(PersistentContainerTest, KeysAreNeverReusedAcrossLaunches) {
   EXPECT_GT(store->viewContext().insert<Author>()->primaryKey(), deletedKey);
 }
 
-// Another writer took the key this context hands out next: the save fails instead of replacing
-// that row.
+// Another writer took the key this context handed out next: the save moves the new object to a
+// free key, and the other writer's row stays as it was.
 TEST(PersistentContainerTest, ARowIsNeverReplacedByAnInsert) {
   TemporaryFolder folder;
   std::string path = folder.file("library.sqlite");
@@ -561,17 +730,62 @@ TEST(PersistentContainerTest, ARowIsNeverReplacedByAnInsert) {
   auto* added = context.insert<Author>();
   ASSERT_EQ(added->primaryKey(), 2);
   added->setName("Mine");
-  foundation::LogCapture log;
-  EXPECT_FALSE(context.save().ok());
-  EXPECT_NE(dumpStore(path).find("Other"), std::string::npos);
-  // The failed save was rolled back whole: without the clashing object, the rest saves, and the
-  // other writer's row stays.
-  ASSERT_TRUE(context.deleteObject(added).ok());
+  auto* novel = context.insert<Book>();
+  ASSERT_TRUE(novel->setAuthor(added).ok());
   ASSERT_TRUE(context.save().ok());
+  EXPECT_EQ(added->primaryKey(), 3);
+  EXPECT_TRUE(context.isConsistent());
   const std::string saved = dumpStore(path);
-  EXPECT_NE(saved.find("written first"), std::string::npos);
-  EXPECT_NE(saved.find("Other"), std::string::npos);
-  EXPECT_EQ(saved.find("Mine"), std::string::npos);
+  for (const char* name : {"written first", "Other", "Mine"})
+    EXPECT_NE(saved.find(name), std::string::npos) << name;
+  EXPECT_TRUE(brokenLinks(path).empty());
+  store = openLibrary(path);
+  FetchRequest mine{"Author"};
+  mine.predicate = Predicate::format("name == 'Mine'");
+  auto found = store->viewContext().fetch<Author>(mine);
+  ASSERT_TRUE(found.ok());
+  ASSERT_EQ(found->size(), 1u);
+  EXPECT_EQ(found->front()->books().size(), 1u);
+}
+
+// Two stores on one file, as two copies of the program, save in turns: each takes its keys inside
+// its own write transaction, so no save collides with the rows the other one saved.
+TEST(PersistentContainerTest, TwoStoresOnOneFileSaveInTurns) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  std::vector<std::unique_ptr<PersistentContainer>> stores;
+  stores.push_back(openLibrary(path));
+  stores.push_back(openLibrary(path));
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t copy = 0; copy < stores.size(); ++copy) {
+      const std::string label = std::to_string(round) + "-" + std::to_string(copy);
+      ObjectContext& context = stores[copy]->viewContext();
+      auto* writer = context.insert<Author>();
+      writer->setName("Author " + label);
+      auto* novel = context.insert<Book>();
+      novel->setTitle("Book " + label);
+      ASSERT_TRUE(novel->setAuthor(writer).ok());
+      auto* chapter = context.insert<Chapter>();
+      chapter->setTitle("Chapter " + label);
+      ASSERT_TRUE(novel->addToChapters(chapter).ok());
+      ASSERT_TRUE(context.save().ok()) << label;
+      EXPECT_TRUE(context.isConsistent()) << label;
+    }
+  }
+  stores.clear();
+  EXPECT_EQ(integrityCheck(path), "ok");
+  EXPECT_EQ(brokenLinks(path), std::vector<std::string>{});
+  auto store = openLibrary(path);
+  auto authors = fetchAll<Author>(store->viewContext());
+  ASSERT_EQ(authors.size(), 6u);
+  for (Author* writer : authors) {
+    const std::string label = writer->name()->substr(std::string("Author ").size());
+    ASSERT_EQ(writer->books().size(), 1u) << label;
+    Book* novel = writer->books().front();
+    EXPECT_EQ(novel->title(), "Book " + label);
+    ASSERT_EQ(novel->chapters().size(), 1u) << label;
+    EXPECT_EQ(novel->chapters().front()->title(), "Chapter " + label);
+  }
 }
 
 TEST(SqliteDatabaseTest, DoubleQuotedTextIsNeverAString) {

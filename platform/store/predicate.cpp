@@ -119,6 +119,10 @@ std::optional<SqlCondition> comparisonSql(const Node& node, const ModelEntity& e
   std::string rhs = folded ? "velmora_fold(?)" : "?";
   if (node.comparison == Comparison::contains) {
     if (!textual) return predicateError(node.key, "CONTAINS needs a text attribute");
+    // As the platform's string search answers: no text contains the empty text (a search field
+    // that was cleared matches nothing, where instr() would match every row).
+    if (const auto* text = std::get_if<std::string>(&*value); text && text->empty())
+      return SqlCondition{"0", {}};
     return SqlCondition{"instr(" + lhs + ", " + rhs + ") > 0", {*value}};
   }
   return SqlCondition{lhs + sqlOperator(node.comparison) + rhs, {*value}};

@@ -100,6 +100,10 @@ TEST_F(PredicateTest, FormatsSelectTheRightObjects) {
       {"name CONTAINS 'mil'", {}, {"Émile", "émile"}},
       {"name contains[c] %@", {"ÉM"}, {"Émile", "émile"}},
       {"name contains %@", {"É"}, {"Émile"}},
+      // No text contains the empty text: a cleared search field matches nothing.
+      {"name CONTAINS ''", {}, {}},
+      {"name CONTAINS[c] %@", {""}, {}},
+      {"NOT name CONTAINS %@", {""}, all},
       {"NOT (name == 'Ada') AND NOT isActive == NO", {}, {"émile"}},
       {"name == 'Ada' OR order == 1 OR order == 2", {}, {"Ada", "Émile", "émile"}},
       {"!(name == 'Ada' || name == 'Zoë')", {}, {"Émile", "émile", "x' OR '1'='1"}},

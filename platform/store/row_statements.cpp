@@ -24,6 +24,7 @@ RowStatements::RowStatements(SqliteDatabase& database, const ManagedObjectModel&
     EntityStatements statements;
     statements.insertLink.resize(entity.properties.size(), nullptr);
     statements.removeLinks.resize(entity.properties.size(), nullptr);
+    statements.removeLink.resize(entity.properties.size(), nullptr);
     statements_.push_back(std::move(statements));
   }
 }
@@ -70,6 +71,12 @@ foundation::Expected<SqliteStatement*> RowStatements::insertLink(std::size_t ent
 foundation::Expected<SqliteStatement*> RowStatements::removeLinks(std::size_t entity, std::size_t property) {
   return prepared(statements_[entity].removeLinks[property],
                   [&] { return "DELETE FROM " + linkTable(entity, property) + " WHERE \"Z_OWNER\" = ?1"; });
+}
+
+foundation::Expected<SqliteStatement*> RowStatements::removeLink(std::size_t entity, std::size_t property) {
+  return prepared(statements_[entity].removeLink[property], [&] {
+    return "DELETE FROM " + linkTable(entity, property) + " WHERE \"Z_OWNER\" = ?1 AND \"Z_MEMBER\" = ?2";
+  });
 }
 
 std::string RowStatements::linkTable(std::size_t entity, std::size_t property) const {

@@ -2,7 +2,7 @@
 
 // The prepared statements a context writes rows with, kept by kind: per entity the insert of a
 // row, its removal, its read by key and one update per set of changed columns; per link-table
-// relationship the insert of one link row and the removal of an owner's link rows. Each is
+// relationship the insert of one link row, the removal of one and of all an owner's. Each is
 // prepared on first use; after that, finding it costs an index, not building and looking up its
 // SQL text, which matters when every fetch first writes the changes made since the last one.
 
@@ -39,6 +39,8 @@ public:
   foundation::Expected<SqliteStatement*> insertLink(std::size_t entity, std::size_t property);
   /// Binds the owner's key to ?1.
   foundation::Expected<SqliteStatement*> removeLinks(std::size_t entity, std::size_t property);
+  /// Removes one member's link: binds the owner's key to ?1 and the member's to ?2.
+  foundation::Expected<SqliteStatement*> removeLink(std::size_t entity, std::size_t property);
 
 private:
   struct EntityStatements {
@@ -48,6 +50,7 @@ private:
     std::unordered_map<std::vector<bool>, SqliteStatement*> updates;
     std::vector<SqliteStatement*> insertLink; ///< by property index
     std::vector<SqliteStatement*> removeLinks;
+    std::vector<SqliteStatement*> removeLink;
   };
 
   /// `slot`, prepared from the text that `sql()` makes when it is still empty.

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace platform::store {
 
 namespace {
@@ -96,8 +98,16 @@ SqlValue SqliteStatement::column(int index) const {
 
 foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path,
                                                                            const std::string& vfs) {
+  return open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, vfs);
+}
+
+foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::openReadOnly(const std::string& path) {
+  return open(path, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, {});
+}
+
+foundation::Expected<std::unique_ptr<SqliteDatabase>> SqliteDatabase::open(const std::string& path, int flags,
+                                                                           const std::string& vfs) {
   sqlite3* db = nullptr;
-  int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
   int result = sqlite3_open_v2(path.c_str(), &db, flags, vfs.empty() ? nullptr : vfs.c_str());
   if (result != SQLITE_OK) {
     foundation::Error error = errorOf(db, "The store could not be opened");
@@ -194,6 +204,27 @@ bool SqliteDatabase::isReadOnly() const {
 
 std::string SqliteDatabase::lastError() const {
   return sqlite3_errmsg(db_);
+}
+
+bool SqliteDatabase::lastErrorIsDamage() const {
+  int code = sqlite3_extended_errcode(db_) & 0xff;
+  return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+foundation::Expected<SqliteDatabase::FileStart> SqliteDatabase::fileStart(int amount) const {
+  sqlite3_file* file = nullptr;
+  if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+      !file->pMethods)
+    return FileStart{};
+  FileStart start;
+  sqlite3_int64 size = 0;
+  if (file->pMethods->xFileSize(file, &size) != SQLITE_OK) return error("The file's size could not be read");
+  start.size = size;
+  start.bytes.resize(static_cast<std::size_t>(std::min<sqlite3_int64>(size, amount)));
+  if (!start.bytes.empty() &&
+      file->pMethods->xRead(file, start.bytes.data(), static_cast<int>(start.bytes.size()), 0) != SQLITE_OK)
+    return foundation::Error{"The file's header could not be read"};
+  return start;
 }
 
 } // namespace platform::store

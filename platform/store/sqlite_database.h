@@ -7,6 +7,7 @@
 #include "platform/store/value.h"
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -53,6 +54,8 @@ public:
   /// `vfs` names a registered SQLite VFS, empty for the default one.
   static foundation::Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path,
                                                                     const std::string& vfs);
+  /// Opens the existing file at `path` for reading only, through the default VFS.
+  static foundation::Expected<std::unique_ptr<SqliteDatabase>> openReadOnly(const std::string& path);
   ~SqliteDatabase();
   SqliteDatabase(const SqliteDatabase&) = delete;
   SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -78,10 +81,22 @@ public:
   /// True when the file can only be read (its permissions, or a read-only medium).
   bool isReadOnly() const;
   std::string lastError() const;
+  /// True when the last failure was SQLite finding the file damaged or not a database at all.
+  bool lastErrorIsDamage() const;
+
+  /// The main file's size and its first bytes (up to `amount`), read through its VFS; empty for a
+  /// store that has no file (":memory:").
+  struct FileStart {
+    std::int64_t size = 0;
+    std::vector<std::uint8_t> bytes;
+  };
+  foundation::Expected<FileStart> fileStart(int amount) const;
   sqlite3* handle() const { return db_; }
 
 private:
   explicit SqliteDatabase(sqlite3* db) : db_(db) {}
+  static foundation::Expected<std::unique_ptr<SqliteDatabase>> open(const std::string& path, int flags,
+                                                                    const std::string& vfs);
   foundation::Error error(std::string_view what) const;
 
   sqlite3* db_;

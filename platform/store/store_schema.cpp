@@ -1,6 +1,5 @@
 #include "platform/store/store_schema.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -28,8 +27,9 @@ std::string columnDefinition(const ModelProperty& property) {
   return defaultValue ? type + " DEFAULT " + *defaultValue : type;
 }
 
-foundation::Expected<std::set<std::string>> existingTables(SqliteDatabase& database) {
-  auto rows = database.query("SELECT name FROM sqlite_master WHERE type = 'table'", {});
+/// The names of the file's tables or indexes (`type`).
+foundation::Expected<std::set<std::string>> existingNames(SqliteDatabase& database, const char* type) {
+  auto rows = database.query("SELECT name FROM sqlite_master WHERE type = ?", {std::string(type)});
   if (!rows) return rows.error();
   std::set<std::string> names;
   for (const auto& row : *rows)
@@ -56,12 +56,27 @@ std::string toOneIndex(const ModelEntity& entity, const ModelProperty& property)
          " ON " + quotedIdentifier(entity.name) + " (" + quotedIdentifier(property.name()) + ")";
 }
 
+std::string linkIndexName(const ModelProperty& property) {
+  return property.linkTable + "_OWNER_MEMBER";
+}
+
+/// One member's link is found, and removed, without reading the owner's whole set; the index also
+/// serves reading a set by its owner.
+std::string linkIndex(const ModelProperty& property) {
+  return "CREATE INDEX " + quotedIdentifier(linkIndexName(property)) + " ON " +
+         quotedIdentifier(property.linkTable) + " (\"Z_OWNER\", \"Z_MEMBER\")";
+}
+
 void addLinkTable(const ModelProperty& property, std::vector<std::string>& changes) {
-  std::string link = quotedIdentifier(property.linkTable);
-  changes.push_back("CREATE TABLE " + link +
+  changes.push_back("CREATE TABLE " + quotedIdentifier(property.linkTable) +
                     " (\"Z_OWNER\" INTEGER NOT NULL, \"Z_MEMBER\" INTEGER NOT NULL, \"Z_POSITION\" INTEGER)");
-  changes.push_back("CREATE INDEX " + quotedIdentifier(property.linkTable + "_OWNER") + " ON " + link +
-                    " (\"Z_OWNER\")");
+  changes.push_back(linkIndex(property));
+}
+
+/// Files made before link tables were indexed by member too have an index by owner only.
+void replaceLinkIndex(const ModelProperty& property, std::vector<std::string>& changes) {
+  changes.push_back(linkIndex(property));
+  changes.push_back("DROP INDEX IF EXISTS " + quotedIdentifier(property.linkTable + "_OWNER"));
 }
 
 /// A new table is created with all its columns in one statement: adding them one by one rewrites
@@ -75,8 +90,10 @@ std::string createTable(const ModelEntity& entity) {
 }
 
 /// The statements that bring one entity's tables up to the model.
-foundation::Expected<std::vector<std::string>>
-entityChanges(SqliteDatabase& database, const ModelEntity& entity, const std::set<std::string>& tables) {
+foundation::Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database,
+                                                             const ModelEntity& entity,
+                                                             const std::set<std::string>& tables,
+                                                             const std::set<std::string>& indexes) {
   std::vector<std::string> changes;
   const bool isNew = !tables.contains(entity.name);
   std::set<std::string> columns;
@@ -88,8 +105,12 @@ entityChanges(SqliteDatabase& database, const ModelEntity& entity, const std::se
     columns = std::move(*existing);
   }
   for (const auto& property : entity.properties) {
-    if (property.storage == PropertyStorage::linkTable && !tables.contains(property.linkTable)) {
-      addLinkTable(property, changes);
+    if (property.storage == PropertyStorage::linkTable) {
+      if (!tables.contains(property.linkTable)) {
+        addLinkTable(property, changes);
+      } else if (!indexes.contains(linkIndexName(property))) {
+        replaceLinkIndex(property, changes);
+      }
     }
     if (property.storage != PropertyStorage::column) continue;
     const bool isNewColumn = isNew || !columns.contains(property.name());
@@ -101,17 +122,6 @@ entityChanges(SqliteDatabase& database, const ModelEntity& entity, const std::se
     if (property.description.isToOne()) changes.push_back(toOneIndex(entity, property));
   }
   return changes;
-}
-
-/// A table the program's store holds: an entity's, a link table, the key table, or SQLite's own.
-bool isModelTable(const ManagedObjectModel& model, const std::string& table) {
-  if (table == kPrimaryKeyTable || table.starts_with("sqlite_") || model.entityNamed(table)) return true;
-  for (const auto& entity : model.entities()) {
-    for (const auto& property : entity.properties) {
-      if (property.storage == PropertyStorage::linkTable && property.linkTable == table) return true;
-    }
-  }
-  return false;
 }
 
 } // namespace
@@ -127,44 +137,27 @@ EntityTableSql entityTableSql(const ModelEntity& entity) {
     placeholders += ", ?" + std::to_string(sql.columnProperties.size() + 1);
   }
   std::string table = quotedIdentifier(entity.name);
+  sql.columns = columns;
   sql.select = "SELECT " + columns + " FROM " + table;
+  sql.selectByKeys = sql.select + " WHERE \"Z_PK\" IN (SELECT value FROM json_each(?1))";
   sql.selectKeys = "SELECT \"Z_PK\" FROM " + table;
   sql.insert = "INSERT INTO " + table + " (" + columns + ") VALUES (" + placeholders + ")";
   sql.deleteRow = "DELETE FROM " + table + " WHERE \"Z_PK\" = ?";
   return sql;
 }
 
-foundation::Status claimStoreFile(SqliteDatabase& database, const ManagedObjectModel& model) {
-  if (database.isReadOnly()) return foundation::Error{"the file is read-only"};
-  auto check = database.query("PRAGMA quick_check(1)", {});
-  if (!check) return check.error();
-  const auto* verdict = check->empty() ? nullptr : std::get_if<std::string>(&check->front().at(0));
-  if (!verdict || *verdict != "ok") {
-    return foundation::Error{"the file is damaged (" + (verdict ? *verdict : std::string("no answer")) + ")"};
-  }
-  auto id = database.query("PRAGMA application_id", {});
-  if (!id) return id.error();
-  const auto* applicationId = std::get_if<std::int64_t>(&id->front().at(0));
-  if (applicationId && *applicationId == kStoreApplicationId) return {};
-  auto tables = existingTables(database);
-  if (!tables) return tables.error();
-  auto isOurs = [&](const std::string& table) { return isModelTable(model, table); };
-  bool unmarkedStore =
-      applicationId && *applicationId == 0 && std::all_of(tables->begin(), tables->end(), isOurs);
-  if (!unmarkedStore) return foundation::Error{"the file is not a VelmoraDM store"};
-  return database.execute("PRAGMA application_id = " + std::to_string(kStoreApplicationId));
-}
-
 foundation::Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model) {
-  auto tables = existingTables(database);
+  auto tables = existingNames(database, "table");
   if (!tables) return tables.error();
+  auto indexes = existingNames(database, "index");
+  if (!indexes) return indexes.error();
   std::vector<std::string> changes;
   if (!tables->contains(kPrimaryKeyTable)) {
     changes.push_back("CREATE TABLE " + quotedIdentifier(kPrimaryKeyTable) +
                       " (\"Z_ENTITY\" TEXT PRIMARY KEY, \"Z_MAX\" INTEGER NOT NULL)");
   }
   for (const auto& entity : model.entities()) {
-    auto entityStatements = entityChanges(database, entity, *tables);
+    auto entityStatements = entityChanges(database, entity, *tables, *indexes);
     if (!entityStatements) return entityStatements.error();
     changes.insert(changes.end(), entityStatements->begin(), entityStatements->end());
   }

@@ -12,7 +12,11 @@ namespace {
 struct FaultFile {
   sqlite3_file base;
   sqlite3_file* real;
+  bool temporary;
 };
+
+constexpr int kTemporaryFiles =
+    SQLITE_OPEN_TEMP_DB | SQLITE_OPEN_TEMP_JOURNAL | SQLITE_OPEN_TRANSIENT_DB | SQLITE_OPEN_SUBJOURNAL;
 
 sqlite3_vfs* underlying() {
   return sqlite3_vfs_find(nullptr);
@@ -30,6 +34,8 @@ int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset
   return real(file)->pMethods->xRead(real(file), buffer, amount, offset);
 }
 int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+  if (reinterpret_cast<FaultFile*>(file)->temporary && FaultVfs::instance().temporaryWritesFail())
+    return SQLITE_FULL;
   if (FaultVfs::instance().shouldFail()) return SQLITE_IOERR_WRITE;
   return real(file)->pMethods->xWrite(real(file), buffer, amount, offset);
 }
@@ -112,6 +118,7 @@ int faultOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags
   auto* wrapper = reinterpret_cast<FaultFile*>(file);
   wrapper->real = reinterpret_cast<sqlite3_file*>(wrapper + 1);
   wrapper->base.pMethods = nullptr;
+  wrapper->temporary = (flags & kTemporaryFiles) != 0;
   if (FaultVfs::instance().readOnly() && (flags & SQLITE_OPEN_MAIN_DB)) {
     flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
   }
@@ -151,6 +158,7 @@ void FaultVfs::reset() {
   readOnly_ = false;
   failReads_ = false;
   failSyncs_ = false;
+  failTemporaryWrites_ = false;
 }
 
 bool FaultVfs::shouldFail() {

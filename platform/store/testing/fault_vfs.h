@@ -2,8 +2,9 @@
 
 // A SQLite VFS for tests that wraps the default one and can fail the Nth file write (xWrite,
 // xTruncate or xSync with an I/O error; taking the log's write lock with "busy", as when another
-// writer holds it), fail every read, or open main database files read-only as if the file could
-// not be written. Registered under `kName` on first use.
+// writer holds it), fail every read, fail every write to a temporary file (as a full temporary
+// folder), or open main database files read-only as if the file could not be written. Registered
+// under `kName` on first use.
 
 namespace platform::store::testing {
 
@@ -21,6 +22,9 @@ public:
   void failReads(bool fail) { failReads_ = fail; }
   /// While set, every flush of a file to the disk (xSync) fails with an I/O error.
   void failSyncs(bool fail) { failSyncs_ = fail; }
+  /// While set, every write to a temporary file (a large sort's spill, a statement journal) fails
+  /// with "database or disk is full".
+  void failTemporaryWrites(bool fail) { failTemporaryWrites_ = fail; }
   /// Main database files opened from now on are read-only.
   void setReadOnly(bool readOnly) { readOnly_ = readOnly; }
   void reset();
@@ -31,6 +35,7 @@ public:
   bool readOnly() const { return readOnly_; }
   bool readsFail() const { return failReads_; }
   bool syncsFail() const { return failSyncs_; }
+  bool temporaryWritesFail() const { return failTemporaryWrites_; }
 
 private:
   FaultVfs() = default;
@@ -40,6 +45,7 @@ private:
   bool readOnly_ = false;
   bool failReads_ = false;
   bool failSyncs_ = false;
+  bool failTemporaryWrites_ = false;
 };
 
 } // namespace platform::store::testing

@@ -1,0 +1,43 @@
+#pragma once
+
+// SQLite's check of a whole store file, run on a thread of its own through a read-only connection
+// of its own, so that opening a large store does not wait for it. The check is stopped when the
+// object ends.
+
+#include "platform/foundation/expected.h"
+#include "platform/store/sqlite_database.h"
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace platform::store {
+
+class IntegrityCheck {
+public:
+  /// Starts checking the file at `path`.
+  explicit IntegrityCheck(const std::string& path);
+  ~IntegrityCheck();
+  IntegrityCheck(const IntegrityCheck&) = delete;
+  IntegrityCheck& operator=(const IntegrityCheck&) = delete;
+
+  /// Waits for the check to end: success, or the damage found. A check that could not run (the
+  /// file could not be read) finds no damage.
+  foundation::Status result();
+  /// The damage found, without waiting: none while the check runs.
+  std::optional<foundation::Error> damage() const;
+
+private:
+  void run();
+
+  std::unique_ptr<SqliteDatabase> database_;
+  mutable std::mutex mutex_;
+  std::optional<foundation::Error> damage_;
+  std::atomic<bool> stop_{false};
+  std::thread thread_;
+};
+
+} // namespace platform::store

@@ -876,6 +876,9 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const Fet
     foundation::programmerError("Fetch of unknown entity \"" + request.entityName + "\"");
     return std::vector<ManagedObject*>{};
   }
+  // Written first: the flush may move new objects to other keys (see claimKeys), and the
+  // predicate names objects by their keys.
+  if (auto written = flush(); !written) return written.error();
   std::string sql;
   std::vector<SqlValue> values;
   if (request.predicate) {
@@ -898,7 +901,6 @@ foundation::Expected<std::vector<ManagedObject*>> ObjectContext::fetch(const Fet
     sql += " LIMIT ?";
     values.emplace_back(std::in_place_type<std::int64_t>, static_cast<std::int64_t>(*request.fetchLimit));
   }
-  if (auto written = flush(); !written) return written.error();
   // With objects of the entity in memory, the keys come first, and only rows not yet in memory are
   // read whole; a context that has read none of them reads every row at once.
   const EntityTableSql& table = statements_.table(entity->index);

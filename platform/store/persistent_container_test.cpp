@@ -732,6 +732,12 @@ TEST(PersistentContainerTest, ARowIsNeverReplacedByAnInsert) {
   added->setName("Mine");
   auto* novel = context.insert<Book>();
   ASSERT_TRUE(novel->setAuthor(added).ok());
+  // A fetch writes the changes before it reads, so its predicate names the author by its new key.
+  FetchRequest byMine{"Book"};
+  byMine.predicate = Predicate::format("author == %@", {static_cast<const ManagedObject*>(added)});
+  auto booksByMine = context.fetch<Book>(byMine);
+  ASSERT_TRUE(booksByMine.ok());
+  EXPECT_EQ(*booksByMine, std::vector<Book*>{novel});
   ASSERT_TRUE(context.save().ok());
   EXPECT_EQ(added->primaryKey(), 3);
   EXPECT_TRUE(context.isConsistent());

@@ -83,6 +83,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  /// Ends editing; `keepFocus` leaves the keyboard focus for the input taking editing over.
+  bool finish(bool force, bool keepFocus);
   void showPanel();
   void hidePanel();
   void releasePanel();

@@ -1,16 +1,19 @@
 // The PDF view on a document of 800 pages of text (made once with Qt's PDF writer), 1024 × 768
-// points: one scroll step (move, read the current page, draw) and one zoom step (a new scale up to
-// the largest and back, drawn). One 60 Hz frame is 16.7 ms.
+// points: one scroll step (move, read the current page, draw); one zoom step of a gesture (a notch
+// of Ctrl and the wheel, up to the largest scale and back down, drawn); and the pages drawn sharp
+// at a new scale, as after a gesture stops. One 60 Hz frame is 16.7 ms.
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QWheelEvent>
 #include <benchmark/benchmark.h>
 
 #include "platform/ui/pdf_view.h"
@@ -79,6 +82,27 @@ BENCHMARK(BM_PdfScrollStep)->Unit(benchmark::kMillisecond);
 void BM_PdfZoomStep(benchmark::State& state) {
   Reader reader;
   reader.view.goToPage(kPages / 2);
+  reader.paint();
+  const QPointF pointer(400, 300);
+  int notches = 0;
+  int direction = 1;
+  for (auto _ : state) {
+    // 24 notches of 1.1 take the fitted scale past the largest.
+    if (notches == 24 || notches == 0) direction = notches == 0 ? 1 : -1;
+    notches += direction;
+    QWheelEvent wheel(pointer, reader.view.mapToGlobal(pointer), {}, {0, 120 * direction}, Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&reader.view, &wheel);
+    reader.paint();
+    QCoreApplication::sendPostedEvents();
+  }
+  state.counters["scale"] = reader.view.scaleFactor();
+}
+BENCHMARK(BM_PdfZoomStep)->Unit(benchmark::kMillisecond);
+
+void BM_PdfDrawnSharpAtANewScale(benchmark::State& state) {
+  Reader reader;
+  reader.view.goToPage(kPages / 2);
   const double fit = reader.view.scaleFactor();
   double scale = fit;
   for (auto _ : state) {
@@ -88,6 +112,6 @@ void BM_PdfZoomStep(benchmark::State& state) {
     QCoreApplication::sendPostedEvents();
   }
 }
-BENCHMARK(BM_PdfZoomStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfDrawnSharpAtANewScale)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QPdfDocument>
 #include <QPdfDocumentRenderOptions>
 
+#include "platform/ui/animator.h"
+
 namespace platform::ui {
 
 using graphics::Point;
@@ -27,7 +29,9 @@ PdfView::PdfView(Rect frame) : ScrollView(frame) {
   addGestureRecognizer(pinch_);
 }
 
-PdfView::~PdfView() = default;
+PdfView::~PdfView() {
+  Animator::shared().cancelScheduled(sharpening_);
+}
 
 bool PdfView::loadDocument(const std::filesystem::path& path) {
   auto document = std::make_unique<QPdfDocument>();
@@ -48,6 +52,7 @@ bool PdfView::loadDocument(const std::filesystem::path& path) {
   heightsBefore_.push_back(height);
   autoScales_ = true;
   drawn_.clear();
+  sharpen();
   relayOut();
   setContentOffset(minimumContentOffset());
   update();
@@ -116,6 +121,7 @@ void PdfView::applyScale(double scale) {
   const std::optional<Rect> shown = visibleRectOnPage();
   scaleFactor_ = scale;
   drawn_.clear();
+  sharpen();
   relayOut();
   if (page && shown) goToRect(*shown, *page);
   update();
@@ -127,8 +133,19 @@ void PdfView::zoomAbout(double scale, Point anchor) {
   const std::int64_t page = pageReaching(anchor.y);
   const Rect onPage = convertRectToPage({anchor.x, anchor.y, 0, 0}, page);
   const Point onScreen = anchor - contentOffset();
-  scaleFactor_ = std::clamp(scale, minimumScaleFactor, maximumScaleFactor);
+  // Drawing the visible pages at every step of a gesture would not keep up: the drawings made
+  // before it are stretched meanwhile.
+  if (stretched_.empty()) {
+    stretched_ = std::move(drawn_);
+    stretchedScale_ = scaleFactor_;
+  }
   drawn_.clear();
+  Animator::shared().cancelScheduled(sharpening_);
+  sharpening_ = Animator::shared().schedule(sharpenDelay, [this] {
+    sharpening_ = 0;
+    sharpen();
+  });
+  scaleFactor_ = std::clamp(scale, minimumScaleFactor, maximumScaleFactor);
   relayOut();
   const Rect frame = pageFrame(page);
   const Point target{frame.minX() + onPage.minX() * scaleFactor_ - onScreen.x,
@@ -200,9 +217,18 @@ QImage PdfView::snapshot(double scale) {
 
 std::int64_t PdfView::drawnPixelCount() const {
   std::int64_t pixels = 0;
-  for (const auto& [tile, image] : drawn_)
-    pixels += static_cast<std::int64_t>(image.width()) * image.height();
+  for (const auto* tiles : {&drawn_, &stretched_})
+    for (const auto& [tile, image] : *tiles)
+      pixels += static_cast<std::int64_t>(image.width()) * image.height();
   return pixels;
+}
+
+void PdfView::sharpen() {
+  Animator::shared().cancelScheduled(sharpening_);
+  sharpening_ = 0;
+  if (stretched_.empty()) return;
+  stretched_.clear();
+  update();
 }
 
 void PdfView::layoutSubviews() {
@@ -264,6 +290,21 @@ void PdfView::drawPage(QPainter& painter, std::int64_t page, const Rect& visible
   }
 }
 
+void PdfView::drawStretched(QPainter& painter, std::int64_t page) {
+  const Rect frame = pageFrame(page);
+  painter.fillRect(frame.toQt(), Qt::white);
+  const double stretch = scaleFactor_ / stretchedScale_;
+  const double side = kTilePixels / devicePixelRatioF() * stretch;
+  for (auto it = stretched_.lower_bound({page, 0, 0}); it != stretched_.end() && it->first.page == page;
+       ++it) {
+    const QImage& image = it->second;
+    const QRectF target(frame.minX() + it->first.column * side, frame.minY() + it->first.row * side,
+                        image.width() / image.devicePixelRatio() * stretch,
+                        image.height() / image.devicePixelRatio() * stretch);
+    painter.drawImage(target, image);
+  }
+}
+
 void PdfView::draw(QPainter& painter, const Rect& rect) {
   ScrollView::draw(painter, rect);
   if (!hasDocument()) return;
@@ -271,7 +312,11 @@ void PdfView::draw(QPainter& painter, const Rect& rect) {
   for (std::int64_t page = pageReaching(visible.minY()); page < pageCount(); ++page) {
     const Rect frame = pageFrame(page);
     if (frame.minY() >= visible.maxY()) break;
-    if (frame.toQt().intersects(visible.toQt())) drawPage(painter, page, visible);
+    if (!frame.toQt().intersects(visible.toQt())) continue;
+    if (stretched_.empty())
+      drawPage(painter, page, visible);
+    else
+      drawStretched(painter, page);
   }
 }
 

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/graphics/pdf_writer.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/testing/snapshot.h"
 
 namespace platform::ui {
@@ -23,6 +24,12 @@ namespace {
 
 using graphics::Rect;
 using graphics::Size;
+
+// Pages may come back from the file a little off their colour (compressed images).
+bool near(const QColor& shown, const QColor& expected) {
+  return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
+         std::abs(shown.blue() - expected.blue()) < 40;
+}
 
 // A document of three pages in plain colours: red and green 200 × 300, a wide blue 400 × 100.
 class PdfViewTest : public ::testing::Test {
@@ -127,11 +134,6 @@ TEST_F(PdfViewTest, APositionReadBackReopensAtTheSamePlace) {
 }
 
 TEST_F(PdfViewTest, ASnapshotIsAnOpaqueImageOfWhatIsShown) {
-  // Pages may come back from the file a little off their colour (compressed images).
-  const auto near = [](const QColor& shown, const QColor& expected) {
-    return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
-           std::abs(shown.blue() - expected.blue()) < 40;
-  };
   ASSERT_TRUE(view.loadDocument(path()));
   view.setScaleFactor(1);
   view.goToPage(1);
@@ -181,13 +183,22 @@ TEST_F(PdfViewTest, CtrlWithTheWheelAndAPinchZoomAboutThePointer) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    TestClock clock;
     PdfView shown(Rect(0, 0, 200, 300));
     ASSERT_TRUE(shown.loadDocument(path()));
     shown.setScaleFactor(2);
     shown.goToRect({20, 40, 0, 0}, 1);
     const graphics::Point pointer = graphics::Point::fromQt(at) + shown.contentOffset();
     const Rect before = shown.convertRectToPage({pointer.x, pointer.y, 0, 0}, 1);
+    shown.snapshot();
+    const std::int64_t drawnBefore = shown.drawnPixelCount();
     c.zoom(shown);
+    // The drawings made before are stretched while the gesture goes on, then drawn anew.
+    EXPECT_TRUE(near(shown.snapshot().pixelColor(100, 150), Qt::green));
+    EXPECT_EQ(shown.drawnPixelCount(), drawnBefore);
+    clock.advance(PdfView::sharpenDelay + 0.01);
+    EXPECT_TRUE(near(shown.snapshot().pixelColor(100, 150), Qt::green));
+    EXPECT_GT(shown.drawnPixelCount(), 0);
     EXPECT_NEAR(shown.scaleFactor(), 2 * c.factor, 1e-9);
     EXPECT_FALSE(shown.autoScales());
     const graphics::Point after = graphics::Point::fromQt(at) + shown.contentOffset();

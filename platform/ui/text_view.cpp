@@ -137,7 +137,11 @@ void TextView::setAttributedText(const AttributedString& text) {
   changed_.reset();
   changesReported_ = 0;
   applyStyle(); // a new document forgets the block alignment
-  // The text is read from its start: the caret and the scrolling go back to the top.
+  // Typing goes on after the text (the cursor is left there); text to read is shown from its start.
+  if (!editable_) showFromTheStart();
+}
+
+void TextView::showFromTheStart() {
   editor_->moveCursor(QTextCursor::Start);
   editor_->verticalScrollBar()->setValue(0);
 }
@@ -360,7 +364,10 @@ void TextView::setTextAlignment(TextAlignment alignment) {
 void TextView::setEditable(bool editable) {
   editable_ = editable;
   editor_->setReadOnly(!editable);
-  if (!editable) resignFirstResponder();
+  if (editable) return;
+  resignFirstResponder();
+  // Left where typing would go on (at the end), a long text would open scrolled to its end.
+  showFromTheStart();
 }
 
 void TextView::setTextContainerInset(graphics::EdgeInsets inset) {

@@ -6,9 +6,10 @@
 // real window. Editing begins with a tap, a click or `becomeFirstResponder` and ends as for text
 // fields; the delegate is asked and told as text_input_delegate.h says. Undo and redo go back and
 // forth through the edits as typed, with or without a delegate, and are not asked again (the
-// delegate let each of them through once); text set by code starts a new undo history. Text set
-// by code is shown from its top. Tab types a tab character: it does not move editing on. Pasting takes plain
-// text only, and the view never loads anything: links stay text attributes and are not followed.
+// delegate let each of them through once); text set by code starts a new undo history, with the
+// cursor after it (read-only text is shown from its top). Tab types a tab character: it does not move editing
+// on. Pasting takes plain text only, and the view never loads anything: links stay text attributes and are
+// not followed.
 
 #include <cstdint>
 #include <functional>
@@ -115,6 +116,8 @@ protected:
 private:
   void applyStyle();
   void placeEditor();
+  /// Puts the cursor at the start and scrolls to the top.
+  void showFromTheStart();
   void placeIndicator();
   /// Notes where the document changed, for `textChanged` to read the edit from.
   void contentsChanged(int position, int removed, int added);

@@ -201,14 +201,29 @@ TEST_F(TextViewTest, UndoAndRedoGoThroughTheTypedEditsWithOrWithoutADelegate) {
   }
 }
 
-TEST(TextViewOpeningTest, ALongTextOpensAtItsTop) {
-  for (const bool editable : {false, true}) {
-    SCOPED_TRACE(editable);
+TEST(TextViewOpeningTest, ALongReadOnlyTextOpensAtItsTop) {
+  struct Case {
+    const char* name;
+    std::function<void(TextView&, const std::string&)> setUp;
+  };
+  const std::vector<Case> cases{
+      {"made read-only, then given its text",
+       [](TextView& view, const std::string& text) {
+         view.setEditable(false);
+         view.setText(text);
+       }},
+      {"given its text, then made read-only",
+       [](TextView& view, const std::string& text) {
+         view.setText(text);
+         view.setEditable(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     View root{{0, 0, 400, 600}};
     auto* textView = new TextView({20, 20, 300, 120}); // owned by root
-    textView->setEditable(editable);
     root.addSubview(textView);
-    textView->setText(note(6000));
+    c.setUp(*textView, note(6000));
     root.show();
     QApplication::processEvents();
     root.layoutIfNeeded();
@@ -216,7 +231,6 @@ TEST(TextViewOpeningTest, ALongTextOpensAtItsTop) {
     ASSERT_NE(editor, nullptr);
     EXPECT_GT(editor->verticalScrollBar()->maximum(), 0);
     EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
-    EXPECT_EQ(textView->cursorPosition(), 0);
     root.hide();
   }
 }

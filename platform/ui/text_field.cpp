@@ -138,16 +138,10 @@ bool TextField::editAccepted(const QString& proposed) {
 
 bool TextField::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_ || event->type() != QEvent::KeyPress) return Control::eventFilter(watched, event);
-  const auto* key = static_cast<QKeyEvent*>(event);
-  const bool undo = key->matches(QKeySequence::Undo);
-  if (!undo && !key->matches(QKeySequence::Redo)) return false;
   // Undo and redo replay edits the delegate let through once.
-  replaying_ = true;
-  if (undo)
-    editor_->undo();
-  else
-    editor_->redo();
-  replaying_ = false;
+  const std::optional<bool> undo = undoOrRedo(*static_cast<QKeyEvent*>(event));
+  if (!undo) return false;
+  replay(*editor_, *undo, replaying_);
   return true;
 }
 

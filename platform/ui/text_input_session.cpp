@@ -23,6 +23,12 @@ TextChange changeBetween(const QString& before, const QString& after) {
   return {{start, before.size() - start - end}, after.mid(start, after.size() - start - end)};
 }
 
+std::optional<bool> undoOrRedo(const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Undo)) return true;
+  if (key.matches(QKeySequence::Redo)) return false;
+  return std::nullopt;
+}
+
 using graphics::Rect;
 
 namespace {

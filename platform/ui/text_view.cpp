@@ -316,20 +316,12 @@ void TextView::takeBack(const TextChange& change) {
   changesReported_ = 0;
 }
 
-void TextView::replay(bool undo) {
-  replaying_ = true;
-  if (undo)
-    editor_->undo();
-  else
-    editor_->redo();
-  replaying_ = false;
-}
-
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
   if (watched != editor_ || event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (editable_ && (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo))) {
-    replay(key->matches(QKeySequence::Undo));
+  // Undo and redo replay edits the delegate let through once.
+  if (const std::optional<bool> undo = undoOrRedo(*key); undo && editable_) {
+    replay(*editor_, *undo, replaying_);
     return true;
   }
   if (!allowsEditingAttributes_ || key->modifiers() != Qt::ControlModifier) return false;

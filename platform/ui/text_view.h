@@ -128,8 +128,6 @@ private:
   bool editAccepted(const TextChange& change);
   /// Takes a refused edit back out of the document, so that undo never brings it back.
   void takeBack(const TextChange& change);
-  /// Runs the editor's undo or redo without asking the delegate: it replays edits it let through.
-  void replay(bool undo);
   void toggle(const std::function<void(foundation::TextAttributes&, bool on)>& apply,
               const std::function<bool(const foundation::TextAttributes&)>& isOn);
 

@@ -383,16 +383,11 @@ void View::leaveSuperviewForGood() {
 }
 
 void View::detachFromSuperview() {
-  View* superview = this->superview();
-  if (!superview) return;
-  superview->willRemoveSubview(*this);
-  LayoutEngine::shared().viewLeavingSuperview(this);
-  std::erase(superview->subviews_, this);
-  if (layer_.zPosition() != 0) --superview->subviewsOffZeroZ_;
+  if (!superview()) return;
+  leaveSuperviewForGood();
   setParent(nullptr);
   setDrawnBySuperview(false);
   LayoutEngine::shared().viewChangedTree(this);
-  superview->update();
 }
 
 std::vector<View*> View::subviewsInDrawingOrder() const {

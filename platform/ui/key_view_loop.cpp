@@ -4,6 +4,7 @@
 #include <iterator>
 #include <vector>
 
+#include "platform/ui/presentation.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
 
@@ -41,7 +42,10 @@ bool readsBefore(const View* a, const View* b) {
 
 View* KeyViewLoop::next(View& from, bool forward) {
   std::vector<View*> inputs;
-  collectInputs(*from.rootView(), inputs);
+  // A presented screen covers the ones under it: their inputs are out of reach.
+  View& root = *from.rootView();
+  View* presented = topMostPresentedView(root);
+  collectInputs(presented ? *presented : root, inputs);
   // An input made to edit while hidden still has a place to move on from.
   if (std::find(inputs.begin(), inputs.end(), &from) == inputs.end()) inputs.push_back(&from);
   std::stable_sort(inputs.begin(), inputs.end(), readsBefore);

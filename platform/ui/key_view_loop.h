@@ -1,6 +1,7 @@
 #pragma once
 
-// The order in which Tab moves editing between the text inputs of one window: reading order by
+// The order in which Tab moves editing between the text inputs of the screen on top of one window
+// (the last presented one, else the whole window): reading order by
 // window coordinates (top to bottom, then left to right; tree order breaks ties), wrapping around.
 // Hidden inputs (or inputs inside a hidden view), disabled text fields and read-only text views
 // are left out. Editing moves through the inputs' own `becomeFirstResponder`, so the delegates of

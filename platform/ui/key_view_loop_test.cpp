@@ -1,5 +1,7 @@
 #include "platform/ui/key_view_loop.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,9 +9,13 @@
 #include <QKeyEvent>
 #include <gtest/gtest.h>
 
+#include "platform/ui/animator.h"
+#include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/text_field.h"
 #include "platform/ui/text_view.h"
+#include "platform/ui/view_controller.h"
 
 namespace platform::ui {
 namespace {
@@ -176,6 +182,78 @@ TEST_F(KeyViewLoopTest, TabGoesThroughBothDelegatesAndARefusalKeepsEditingWhereI
     name->setDelegate(nullptr);
     race->setDelegate(nullptr);
   }
+}
+
+TEST_F(KeyViewLoopTest, MovingBetweenInputsAnnouncesTheKeyboardWithoutHidingIt) {
+  struct Case {
+    const char* name;
+    std::function<void()> move;
+    View* to;
+  };
+  const std::vector<Case> cases{
+      {"Tab", [] { pressTab(true); }, race},
+      {"a tap on the next field", [this] { input::tap(*race); }, race},
+      {"a tap on a text view", [this] { input::tap(*notes); }, notes},
+      {"a call from code", [this] { race->becomeFirstResponder(); }, race},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    foundation::NotificationCenter center;
+    KeyboardNotifications keyboard(center);
+    std::vector<std::string> posted;
+    for (const char* notification :
+         {KeyboardNotifications::willShowNotification, KeyboardNotifications::didShowNotification,
+          KeyboardNotifications::willHideNotification, KeyboardNotifications::didHideNotification})
+      center.addObserver(notification, nullptr,
+                         [&](const foundation::Notification& note) { posted.push_back(note.name); });
+    ASSERT_TRUE(name->becomeFirstResponder());
+    posted.clear();
+    c.move();
+    EXPECT_TRUE(isEditing(c.to));
+    EXPECT_EQ(QApplication::focusWidget(), editorOf(c.to));
+    EXPECT_EQ(posted, (std::vector<std::string>{KeyboardNotifications::willShowNotification,
+                                                KeyboardNotifications::didShowNotification}));
+    root.endEditing();
+  }
+}
+
+// A window's root screen with a field, and a sheet over it with fields of its own.
+TEST(KeyViewLoopPresentedTest, TabStaysInsideTheScreenOnTop) {
+  TestClock clock;
+  auto screen = std::make_shared<ViewController>();
+  View& root = *screen->view();
+  root.setFrame({0, 0, 800, 600});
+  auto& under = root.add<TextField>(graphics::Rect{20, 20, 200, 30});
+  root.show();
+  root.activateWindow();
+  QApplication::processEvents();
+  struct Case {
+    const char* name;
+    std::vector<graphics::Rect> fields; // in the sheet
+    std::size_t from;
+    std::size_t to; // the field that edits after Tab
+  };
+  const Case cases[] = {
+      {"the sheet's only field keeps editing", {{20, 20, 200, 30}}, 0, 0},
+      {"on to the sheet's next field, never the covered one", {{20, 20, 200, 30}, {20, 80, 200, 30}}, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sheet = std::make_shared<ViewController>();
+    std::vector<TextField*> fields;
+    for (const graphics::Rect& frame : c.fields)
+      fields.push_back(&sheet->view()->add<TextField>(frame));
+    screen->present(sheet, false);
+    ASSERT_TRUE(fields[c.from]->becomeFirstResponder());
+    pressTab(true);
+    EXPECT_TRUE(fields[c.to]->isEditing());
+    EXPECT_FALSE(under.isEditing());
+    EXPECT_EQ(QApplication::focusWidget(), fields[c.to]->editorWidget());
+    screen->dismiss(false);
+  }
+  // Without the sheet, the covered screen's field takes Tab in again.
+  EXPECT_EQ(KeyViewLoop::next(under, true), nullptr);
+  root.hide();
 }
 
 TEST(KeyViewLoop, ALoneFieldKeepsEditingOnTab) {

@@ -168,6 +168,38 @@ TEST_F(LayerPaintTest, OverlappingSiblingsDrawInOrderAfterEveryChange) {
   }
 }
 
+TEST_F(LayerPaintTest, ViewsAddedBesideASiblingWithAZPositionTakeTheirPlaceInDrawingOrder) {
+  const auto square = [&](const QColor& colour, double z) {
+    auto* view = new View(Rect(10, 10, 30, 30));
+    view->setBackgroundColor(Color::fromRgb255(colour.red(), colour.green(), colour.blue()));
+    view->layer().setZPosition(z);
+    return view;
+  };
+  const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255);
+  View* raised = square(red, 1);
+  canvas.addSubview(raised);
+  View* lowered = square(white, -1);
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    QColor front;
+  };
+  const Step steps[] = {
+      {"added after a raised sibling, under it", [&] { canvas.addSubview(square(green, 0)); }, red},
+      {"added higher still, on top", [&] { canvas.addSubview(square(blue, 2)); }, blue},
+      {"added at the front below zero, at the back", [&] { canvas.addSubview(lowered); }, blue},
+      {"inserted first above zero, over the raised", [&] { canvas.insertSubview(square(white, 1.5), 0); },
+       blue},
+      {"the back one brought to the front stays back", [&] { canvas.bringSubviewToFront(lowered); }, blue},
+      {"the top one gone", [&] { delete canvas.subviews()[4]; }, white},
+      {"the one over the raised gone", [&] { delete canvas.subviews()[0]; }, red},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(pixel(render(), 25, 25), step.front) << step.what;
+  }
+}
+
 TEST_F(LayerPaintTest, ScaleTransformGrowsTheDrawingAroundTheCenter) {
   card->layer().setTransform(QTransform::fromScale(1.5, 1.5));
   const QImage image = render();

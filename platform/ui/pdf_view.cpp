@@ -5,6 +5,9 @@
 
 #include <QPainter>
 #include <QPdfDocument>
+#include <QPdfDocumentRenderOptions>
+
+#include "platform/ui/animator.h"
 
 namespace platform::ui {
 
@@ -12,26 +15,44 @@ using graphics::Point;
 using graphics::Rect;
 using graphics::Size;
 
+namespace {
+
+// Pages are drawn in squares of this many device pixels: at a high zoom only the squares on
+// screen are drawn and kept.
+constexpr int kTilePixels = 512;
+
+} // namespace
+
 PdfView::PdfView(Rect frame) : ScrollView(frame) {
   setBackgroundColor(graphics::Color::fromRgb255(230, 230, 230));
+  pinch_ = std::make_shared<PinchGestureRecognizer>([this](GestureRecognizer&) { pinched(); });
+  addGestureRecognizer(pinch_);
 }
 
-PdfView::~PdfView() = default;
+PdfView::~PdfView() {
+  Animator::shared().cancelScheduled(sharpening_);
+}
 
 bool PdfView::loadDocument(const std::filesystem::path& path) {
   auto document = std::make_unique<QPdfDocument>();
   const bool loaded = document->load(QString::fromStdString(path.string())) == QPdfDocument::Error::None &&
                       document->pageCount() > 0;
   document_ = loaded ? std::move(document) : nullptr;
+  pageSizes_.clear();
   heightsBefore_.clear();
+  widestPage_ = 0;
   double height = 0;
-  for (std::int64_t page = 0; page < pageCount(); ++page) {
+  for (int page = 0; document_ && page < document_->pageCount(); ++page) {
+    const QSizeF size = document_->pagePointSize(page);
+    pageSizes_.emplace_back(size.width(), size.height());
     heightsBefore_.push_back(height);
-    height += pageSize(page)->height;
+    height += size.height();
+    widestPage_ = std::max(widestPage_, size.width());
   }
   heightsBefore_.push_back(height);
   autoScales_ = true;
   drawn_.clear();
+  sharpen();
   relayOut();
   setContentOffset(minimumContentOffset());
   update();
@@ -43,39 +64,44 @@ bool PdfView::hasDocument() const {
 }
 
 std::int64_t PdfView::pageCount() const {
-  return document_ ? document_->pageCount() : 0;
+  return static_cast<std::int64_t>(pageSizes_.size());
 }
 
 std::optional<Size> PdfView::pageSize(std::int64_t page) const {
   if (page < 0 || page >= pageCount()) return std::nullopt;
-  const QSizeF size = document_->pagePointSize(static_cast<int>(page));
-  return Size{size.width(), size.height()};
+  return pageSizes_[static_cast<std::size_t>(page)];
 }
 
 double PdfView::contentWidth() const {
-  double widest = 0;
-  for (std::int64_t page = 0; page < pageCount(); ++page)
-    widest = std::max(widest, pageSize(page)->width);
-  return std::max(widest * scaleFactor_, bounds().width());
+  return std::max(widestPage_ * scaleFactor_, bounds().width());
 }
 
 Rect PdfView::pageFrame(std::int64_t page) const {
-  const Size size = *pageSize(page);
+  const Size size = pageSizes_[static_cast<std::size_t>(page)];
   const double top =
       heightsBefore_[static_cast<std::size_t>(page)] * scaleFactor_ + static_cast<double>(page) * pageGap;
   const double width = size.width * scaleFactor_;
   return {(contentWidth() - width) / 2, top, width, size.height * scaleFactor_};
 }
 
+std::int64_t PdfView::pageReaching(double y) const {
+  // Page bottoms grow with the page number: a binary search finds the first below `y`.
+  std::int64_t low = 0;
+  std::int64_t high = pageCount() - 1;
+  while (low < high) {
+    const std::int64_t middle = low + (high - low) / 2;
+    if (y < pageFrame(middle).maxY())
+      high = middle;
+    else
+      low = middle + 1;
+  }
+  return low;
+}
+
 void PdfView::relayOut() {
   if (!hasDocument()) return setContentSize({});
-  if (autoScales_) {
-    double widest = 0;
-    for (std::int64_t page = 0; page < pageCount(); ++page)
-      widest = std::max(widest, pageSize(page)->width);
-    if (widest > 0 && bounds().width() > 0)
-      scaleFactor_ = std::clamp(bounds().width() / widest, minimumScaleFactor, maximumScaleFactor);
-  }
+  if (autoScales_ && widestPage_ > 0 && bounds().width() > 0)
+    scaleFactor_ = std::clamp(bounds().width() / widestPage_, minimumScaleFactor, maximumScaleFactor);
   const double height = heightsBefore_.back() * scaleFactor_ + static_cast<double>(pageCount() - 1) * pageGap;
   setContentSize({contentWidth(), height});
 }
@@ -95,17 +121,60 @@ void PdfView::applyScale(double scale) {
   const std::optional<Rect> shown = visibleRectOnPage();
   scaleFactor_ = scale;
   drawn_.clear();
+  sharpen();
   relayOut();
   if (page && shown) goToRect(*shown, *page);
   update();
 }
 
+void PdfView::zoomAbout(double scale, Point anchor) {
+  if (!hasDocument()) return;
+  autoScales_ = false;
+  const std::int64_t page = pageReaching(anchor.y);
+  const Rect onPage = convertRectToPage({anchor.x, anchor.y, 0, 0}, page);
+  const Point onScreen = anchor - contentOffset();
+  // Drawing the visible pages at every step of a gesture would not keep up: the drawings made
+  // before it are stretched meanwhile.
+  if (stretched_.empty()) {
+    stretched_ = std::move(drawn_);
+    stretchedScale_ = scaleFactor_;
+  }
+  drawn_.clear();
+  Animator::shared().cancelScheduled(sharpening_);
+  sharpening_ = Animator::shared().schedule(sharpenDelay, [this] {
+    sharpening_ = 0;
+    sharpen();
+  });
+  scaleFactor_ = std::clamp(scale, minimumScaleFactor, maximumScaleFactor);
+  relayOut();
+  const Rect frame = pageFrame(page);
+  const Point target{frame.minX() + onPage.minX() * scaleFactor_ - onScreen.x,
+                     frame.minY() + onPage.minY() * scaleFactor_ - onScreen.y};
+  const Point low = minimumContentOffset();
+  const Point high = maximumContentOffset();
+  setContentOffset({std::clamp(target.x, low.x, std::max(low.x, high.x)),
+                    std::clamp(target.y, low.y, std::max(low.y, high.y))});
+  update();
+}
+
+void PdfView::pinched() {
+  switch (pinch_->state()) {
+  case GestureRecognizer::State::began:
+    pinchStartScale_ = scaleFactor_;
+    return;
+  case GestureRecognizer::State::changed:
+    return zoomAbout(pinchStartScale_ * pinch_->scale(), pinch_->locationIn(this));
+  case GestureRecognizer::State::ended:
+  case GestureRecognizer::State::cancelled:
+  case GestureRecognizer::State::failed:
+  case GestureRecognizer::State::possible:
+    return;
+  }
+}
+
 std::optional<std::int64_t> PdfView::currentPage() const {
   if (!hasDocument()) return std::nullopt;
-  const double top = contentOffset().y;
-  for (std::int64_t page = 0; page < pageCount(); ++page)
-    if (top < pageFrame(page).maxY()) return page;
-  return pageCount() - 1;
+  return pageReaching(contentOffset().y);
 }
 
 void PdfView::goToPage(std::int64_t page) {
@@ -146,6 +215,22 @@ QImage PdfView::snapshot(double scale) {
   return opaque;
 }
 
+std::int64_t PdfView::drawnPixelCount() const {
+  std::int64_t pixels = 0;
+  for (const auto* tiles : {&drawn_, &stretched_})
+    for (const auto& [tile, image] : *tiles)
+      pixels += static_cast<std::int64_t>(image.width()) * image.height();
+  return pixels;
+}
+
+void PdfView::sharpen() {
+  Animator::shared().cancelScheduled(sharpening_);
+  sharpening_ = 0;
+  if (stretched_.empty()) return;
+  stretched_.clear();
+  update();
+}
+
 void PdfView::layoutSubviews() {
   ScrollView::layoutSubviews();
   if (!autoScales_ || !hasDocument()) return;
@@ -156,30 +241,82 @@ void PdfView::layoutSubviews() {
 
 void PdfView::didChangeContentOffset() {
   ScrollView::didChangeContentOffset();
-  // Keep only the drawings of the pages still on screen.
-  std::erase_if(drawn_, [this](const auto& entry) {
-    return !pageFrame(entry.first).toQt().intersects(bounds().toQt());
+  forgetHiddenTiles();
+}
+
+void PdfView::forgetHiddenTiles() {
+  const double ratio = devicePixelRatioF();
+  const QRectF visible = bounds().toQt();
+  std::erase_if(drawn_, [&](const auto& entry) {
+    const Tile& tile = entry.first;
+    const Rect frame = pageFrame(tile.page);
+    const double side = kTilePixels / ratio;
+    const QRectF square(frame.minX() + tile.column * side, frame.minY() + tile.row * side, side, side);
+    return !square.intersects(visible);
   });
 }
 
-const QImage& PdfView::pageImage(std::int64_t page, const Rect& frame) {
-  auto found = drawn_.find(page);
+const QImage& PdfView::tileImage(const Tile& tile, const Rect& frame, double ratio) {
+  auto found = drawn_.find(tile);
   if (found != drawn_.end()) return found->second;
-  const double ratio = devicePixelRatioF();
-  const QSize pixels(static_cast<int>(std::ceil(frame.width() * ratio)),
-                     static_cast<int>(std::ceil(frame.height() * ratio)));
-  QImage image = document_->render(static_cast<int>(page), pixels);
+  const QSize pagePixels(static_cast<int>(std::ceil(frame.width() * ratio)),
+                         static_cast<int>(std::ceil(frame.height() * ratio)));
+  const QRect square = QRect(tile.column * kTilePixels, tile.row * kTilePixels, kTilePixels, kTilePixels)
+                           .intersected(QRect(QPoint(0, 0), pagePixels));
+  QPdfDocumentRenderOptions options;
+  options.setScaledSize(pagePixels);
+  options.setScaledClipRect(square);
+  QImage image = document_->render(static_cast<int>(tile.page), square.size(), options);
   image.setDevicePixelRatio(ratio);
-  return drawn_.emplace(page, std::move(image)).first->second;
+  return drawn_.emplace(tile, std::move(image)).first->second;
+}
+
+void PdfView::drawPage(QPainter& painter, std::int64_t page, const Rect& visible) {
+  const Rect frame = pageFrame(page);
+  painter.fillRect(frame.toQt(), Qt::white);
+  const double ratio = devicePixelRatioF();
+  const double side = kTilePixels / ratio;
+  // The squares of the page that the visible part touches.
+  const QRectF shown = frame.toQt().intersected(visible.toQt()).translated(-frame.minX(), -frame.minY());
+  const int firstColumn = static_cast<int>(std::floor(shown.left() / side));
+  const int lastColumn = static_cast<int>(std::ceil(shown.right() / side));
+  const int firstRow = static_cast<int>(std::floor(shown.top() / side));
+  const int lastRow = static_cast<int>(std::ceil(shown.bottom() / side));
+  for (int row = firstRow; row < lastRow; ++row) {
+    for (int column = firstColumn; column < lastColumn; ++column) {
+      const QImage& image = tileImage({page, column, row}, frame, ratio);
+      painter.drawImage(QPointF(frame.minX() + column * side, frame.minY() + row * side), image);
+    }
+  }
+}
+
+void PdfView::drawStretched(QPainter& painter, std::int64_t page) {
+  const Rect frame = pageFrame(page);
+  painter.fillRect(frame.toQt(), Qt::white);
+  const double stretch = scaleFactor_ / stretchedScale_;
+  const double side = kTilePixels / devicePixelRatioF() * stretch;
+  for (auto it = stretched_.lower_bound({page, 0, 0}); it != stretched_.end() && it->first.page == page;
+       ++it) {
+    const QImage& image = it->second;
+    const QRectF target(frame.minX() + it->first.column * side, frame.minY() + it->first.row * side,
+                        image.width() / image.devicePixelRatio() * stretch,
+                        image.height() / image.devicePixelRatio() * stretch);
+    painter.drawImage(target, image);
+  }
 }
 
 void PdfView::draw(QPainter& painter, const Rect& rect) {
   ScrollView::draw(painter, rect);
-  for (std::int64_t page = 0; page < pageCount(); ++page) {
+  if (!hasDocument()) return;
+  const Rect visible = Rect::fromQt(rect.toQt().intersected(bounds().toQt()));
+  for (std::int64_t page = pageReaching(visible.minY()); page < pageCount(); ++page) {
     const Rect frame = pageFrame(page);
-    if (!frame.toQt().intersects(rect.toQt())) continue;
-    painter.fillRect(frame.toQt(), Qt::white);
-    painter.drawImage(frame.toQt(), pageImage(page, frame));
+    if (frame.minY() >= visible.maxY()) break;
+    if (!frame.toQt().intersects(visible.toQt())) continue;
+    if (stretched_.empty())
+      drawPage(painter, page, visible);
+    else
+      drawStretched(painter, page);
   }
 }
 

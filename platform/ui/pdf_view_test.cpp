@@ -4,10 +4,19 @@
 #include <filesystem>
 #include <fstream>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include <QApplication>
 #include <QCoreApplication>
+#include <QNativeGestureEvent>
+#include <QPainter>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/pdf_writer.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/testing/snapshot.h"
 
 namespace platform::ui {
@@ -15,6 +24,12 @@ namespace {
 
 using graphics::Rect;
 using graphics::Size;
+
+// Pages may come back from the file a little off their colour (compressed images).
+bool near(const QColor& shown, const QColor& expected) {
+  return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
+         std::abs(shown.blue() - expected.blue()) < 40;
+}
 
 // A document of three pages in plain colours: red and green 200 × 300, a wide blue 400 × 100.
 class PdfViewTest : public ::testing::Test {
@@ -119,11 +134,6 @@ TEST_F(PdfViewTest, APositionReadBackReopensAtTheSamePlace) {
 }
 
 TEST_F(PdfViewTest, ASnapshotIsAnOpaqueImageOfWhatIsShown) {
-  // Pages may come back from the file a little off their colour (compressed images).
-  const auto near = [](const QColor& shown, const QColor& expected) {
-    return std::abs(shown.red() - expected.red()) < 40 && std::abs(shown.green() - expected.green()) < 40 &&
-           std::abs(shown.blue() - expected.blue()) < 40;
-  };
   ASSERT_TRUE(view.loadDocument(path()));
   view.setScaleFactor(1);
   view.goToPage(1);
@@ -142,6 +152,87 @@ TEST_F(PdfViewTest, ASnapshotIsAnOpaqueImageOfWhatIsShown) {
   EXPECT_EQ(wide.pixelColor(50, 50), background);   // beside the narrower page
   EXPECT_EQ(wide.pixelColor(150, 196), background); // the gap between pages
   input::saveSnapshot(view, "pdf-view-last-page");
+}
+
+TEST_F(PdfViewTest, CtrlWithTheWheelAndAPinchZoomAboutThePointer) {
+  const QPointF at(60, 90);
+  struct Case {
+    const char* name;
+    std::function<void(PdfView&)> zoom;
+    double factor;
+  };
+  const std::vector<Case> cases{
+      {"Ctrl and the wheel",
+       [&](PdfView& shown) {
+         QWheelEvent wheel(at, shown.mapToGlobal(at), {}, {0, 120}, Qt::NoButton, Qt::ControlModifier,
+                           Qt::NoScrollPhase, false);
+         QApplication::sendEvent(&shown, &wheel);
+       },
+       1.1},
+      {"a trackpad's pinch",
+       [&](PdfView& shown) {
+         for (auto [type, value] :
+              {std::pair{Qt::BeginNativeGesture, 0.0}, std::pair{Qt::ZoomNativeGesture, 0.5},
+               std::pair{Qt::EndNativeGesture, 0.0}}) {
+           QNativeGestureEvent gesture(type, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                                       shown.mapToGlobal(at), value, QPointF());
+           QApplication::sendEvent(&shown, &gesture);
+         }
+       },
+       1.5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestClock clock;
+    PdfView shown(Rect(0, 0, 200, 300));
+    ASSERT_TRUE(shown.loadDocument(path()));
+    shown.setScaleFactor(2);
+    shown.goToRect({20, 40, 0, 0}, 1);
+    const graphics::Point pointer = graphics::Point::fromQt(at) + shown.contentOffset();
+    const Rect before = shown.convertRectToPage({pointer.x, pointer.y, 0, 0}, 1);
+    shown.snapshot();
+    const std::int64_t drawnBefore = shown.drawnPixelCount();
+    c.zoom(shown);
+    // The drawings made before are stretched while the gesture goes on, then drawn anew.
+    EXPECT_TRUE(near(shown.snapshot().pixelColor(100, 150), Qt::green));
+    EXPECT_EQ(shown.drawnPixelCount(), drawnBefore);
+    clock.advance(PdfView::sharpenDelay + 0.01);
+    EXPECT_TRUE(near(shown.snapshot().pixelColor(100, 150), Qt::green));
+    EXPECT_GT(shown.drawnPixelCount(), 0);
+    EXPECT_NEAR(shown.scaleFactor(), 2 * c.factor, 1e-9);
+    EXPECT_FALSE(shown.autoScales());
+    const graphics::Point after = graphics::Point::fromQt(at) + shown.contentOffset();
+    const Rect under = shown.convertRectToPage({after.x, after.y, 0, 0}, 1);
+    EXPECT_NEAR(under.minX(), before.minX(), 1e-6) << "the place under the pointer stays there";
+    EXPECT_NEAR(under.minY(), before.minY(), 1e-6);
+  }
+}
+
+TEST_F(PdfViewTest, AtTheLargestScaleOnlyWhatShowsIsDrawn) {
+  // A page red on its left half and blue on its right, so that misplaced squares would show (the
+  // image is smoothed over a few points either side of the border).
+  QImage halves(200, 300, QImage::Format_RGB32);
+  halves.fill(Qt::red);
+  QPainter(&halves).fillRect(100, 0, 100, 300, Qt::blue);
+  const auto bytes = graphics::pdfFromImages({graphics::Image(halves)});
+  ASSERT_TRUE(bytes);
+  write("halves.pdf", *bytes);
+  ASSERT_TRUE(view.loadDocument(folder / "halves.pdf"));
+  view.setScaleFactor(PdfView::maximumScaleFactor);
+  view.goToRect({90, 100, 0, 0}, 0); // the border between the halves 100 points into the view
+  const QImage shown = view.snapshot();
+  const double wholePage = 200 * 300 * PdfView::maximumScaleFactor * PdfView::maximumScaleFactor;
+  EXPECT_GT(view.drawnPixelCount(), 0);
+  EXPECT_LT(view.drawnPixelCount(), wholePage / 4);
+  const auto isRed = [](QColor color) { return color.red() > 200 && color.blue() < 60; };
+  const auto isBlue = [](QColor color) { return color.blue() > 200 && color.red() < 60; };
+  for (int y : {5, 150, 295}) {
+    SCOPED_TRACE(y);
+    EXPECT_TRUE(isRed(shown.pixelColor(10, y)));
+    EXPECT_TRUE(isRed(shown.pixelColor(85, y)));
+    EXPECT_TRUE(isBlue(shown.pixelColor(115, y)));
+    EXPECT_TRUE(isBlue(shown.pixelColor(195, y)));
+  }
 }
 
 } // namespace

@@ -34,6 +34,12 @@ View* viewShowing(const BarButtonItem& item, View& root) {
   return nullptr;
 }
 
+// Every presentation under way, oldest first.
+std::vector<const PresentationController*>& livePresentations() {
+  static std::vector<const PresentationController*> presentations;
+  return presentations;
+}
+
 } // namespace
 
 std::optional<graphics::Rect> PopoverPresentationController::anchorIn(View& container) const {
@@ -69,9 +75,12 @@ PresentationController::PresentationController(ViewController& presenter,
     : presenter_(&presenter), presented_(std::move(presented)),
       fullScreen_(presented_->modalPresentationStyle() == ModalPresentationStyle::fullScreen),
       popover_(presented_->modalPresentationStyle() == ModalPresentationStyle::popover &&
-               Device::current().idiom() == UserInterfaceIdiom::pad) {}
+               Device::current().idiom() == UserInterfaceIdiom::pad) {
+  livePresentations().push_back(this);
+}
 
 PresentationController::~PresentationController() {
+  std::erase(livePresentations(), this);
   delete dimming_.data();
   // A presented controller that outlives its presenter takes its view back off the screen.
   if (View* view = presented_->viewIfLoaded(); view && container_ && view->superview() == container_)
@@ -261,6 +270,15 @@ void PresentationController::containerDidResize(graphics::Size size) {
   const graphics::Rect frame = presentedFrame(size);
   if (View* view = presented_->viewIfLoaded()) view->setFrame(frame);
   presented_->transitionToSize(frame.size);
+}
+
+View* topMostPresentedView(const View& root) {
+  const auto& presentations = livePresentations();
+  for (auto it = presentations.rbegin(); it != presentations.rend(); ++it) {
+    View* view = (*it)->presented().viewIfLoaded();
+    if ((*it)->container_.data() == &root && view && view->superview() == &root) return view;
+  }
+  return nullptr;
 }
 
 ViewController* topMostViewController(ViewController* root) {

@@ -121,6 +121,7 @@ public:
   void containerDidResize(graphics::Size size);
 
 private:
+  friend View* topMostPresentedView(const View& root);
   PresentationController(ViewController& presenter, std::shared_ptr<ViewController> presented);
   /// Where the presented view rests in a container of `container` size.
   graphics::Rect presentedFrame(graphics::Size container) const;
@@ -148,5 +149,8 @@ private:
 /// The top-most controller from `root`: `root`, then what it presents, and so on to the last.
 /// Null for a null root.
 ViewController* topMostViewController(ViewController* root);
+/// The view of the last controller presented over the tree of `root` that is still on screen
+/// there (the screen the user works in); null when nothing is presented there.
+View* topMostPresentedView(const View& root);
 
 } // namespace platform::ui

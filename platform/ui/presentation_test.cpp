@@ -1,5 +1,7 @@
 #include "platform/ui/presentation.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "platform/foundation/log.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/scroll_view.h"
 #include "platform/ui/testing/recording_view_controller.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/view.h"
@@ -245,6 +248,46 @@ TEST_F(PresentationTest, DraggingASheetDownFarOrFastDismissesItAndAShortDragSpri
     EXPECT_EQ(sheet->view()->presentedFrame(), resting);
     EXPECT_TRUE(log.take().empty());
     root->dismiss(false);
+  }
+}
+
+TEST_F(PresentationTest, AListFillingASheetHandsADownwardDragOverAtItsTop) {
+  struct Case {
+    const char* name;
+    bool listIsTheSheet; // the sheet's view itself, else a subview filling it
+    double scrolled;     // the list's offset when the drag begins
+    double down;         // points dragged (negative: up)
+    bool dismisses;
+    double listMoves; // at least this far (a flick carries it further), in the drag's direction
+  };
+  const Case cases[] = {
+      {"pulled down at the top: the sheet goes", false, 0, 300, true, 0},
+      {"the sheet's own view pulled down at the top", true, 0, 300, true, 0},
+      {"pulled down further in: the list scrolls back", false, 1000, 300, false, -300},
+      {"pushed up at the top: the list scrolls", false, 0, -300, false, 300},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto sheet = make("sheet", ModalPresentationStyle::pageSheet);
+    auto* list = new ScrollView(root->view()->bounds()); // owned by the sheet's tree
+    if (c.listIsTheSheet)
+      sheet->setView(list);
+    else
+      sheet->view()->addSubview(list);
+    list->setContentSize({list->bounds().width(), 5000});
+    list->setBounces(false);
+    root->present(sheet, false);
+    list->setContentOffset({0, c.scrolled});
+    input::drag(*root->view(), {500, 400}, {500, 400 + c.down}, 5, clock, 0.1);
+    clock.advance(1);
+    EXPECT_EQ(root->presentedViewController() == nullptr, c.dismisses);
+    const double moved = list->contentOffset().y - c.scrolled;
+    if (c.listMoves == 0) {
+      EXPECT_EQ(moved, 0);
+    } else {
+      EXPECT_GE(moved * c.listMoves / std::abs(c.listMoves), std::abs(c.listMoves) - 1);
+    }
+    if (!c.dismisses) root->dismiss(false);
   }
 }
 

@@ -41,7 +41,9 @@ double mix(double from, double to, double t) {
 } // namespace
 
 /// The scroll view's pan: fails when the finger moves mostly along an axis the view cannot scroll,
-/// so that a sideways swipe reaches recognizers of the content (a row's swipe actions) instead.
+/// so that a sideways swipe reaches recognizers of the content (a row's swipe actions) instead; and
+/// when the content rests at its top and the finger pulls down while a drag of something around
+/// the view (a sheet that follows the finger down) is there to take it.
 class ScrollView::Pan : public PanGestureRecognizer {
 public:
   explicit Pan(ScrollView& owner) : owner_(owner) {}
@@ -59,7 +61,21 @@ private:
     const Point moved = translationIn(nullptr);
     if (std::hypot(moved.x, moved.y) <= kPanHysteresis) return false;
     const bool sideways = std::abs(moved.x) > std::abs(moved.y);
-    return sideways ? !owner_.canScrollHorizontally() : !owner_.canScrollVertically();
+    if (sideways) return !owner_.canScrollHorizontally();
+    return !owner_.canScrollVertically() || (moved.y > 0 && atTop() && dragAround());
+  }
+
+  bool atTop() const { return owner_.contentOffset().y <= owner_.minimumContentOffset().y; }
+
+  // A pan of this view or one around it that is not a scroll view's own (a sheet whose view is
+  // the list has its drag on the list itself).
+  bool dragAround() const {
+    for (const View* view = &owner_; view; view = view->superview())
+      for (const auto& recognizer : view->gestureRecognizers())
+        if (recognizer->isEnabled() && dynamic_cast<const PanGestureRecognizer*>(recognizer.get()) &&
+            !dynamic_cast<const Pan*>(recognizer.get()))
+          return true;
+    return false;
   }
 
   ScrollView& owner_;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/layout_constraint.h"
@@ -34,6 +36,14 @@ public:
 
   const std::vector<View*>& arrangedSubviews() const { return arranged_; }
   void addArrangedSubview(View* view);
+  /// Makes a `T` from `arguments` and arranges it last; the stack owns it.
+  template <class T, class... Arguments>
+  T& arrange(Arguments&&... arguments) {
+    static_assert(std::is_base_of_v<View, T>, "arrange makes views only");
+    auto* view = new T(std::forward<Arguments>(arguments)...);
+    addArrangedSubview(view);
+    return *view;
+  }
   void insertArrangedSubview(View* view, std::size_t index);
   /// Takes the view out of the arrangement; it stays a subview.
   void removeArrangedSubview(View* view);

@@ -143,6 +143,21 @@ TEST(StackViewTest, ArrangementChanges) {
   EXPECT_EQ(inserted->frame(), Rect(0, 0, 300, 40));
 }
 
+TEST(StackViewTest, ArrangeMakesTypedViewsAndLaysThemOutInOrder) {
+  View root(Rect(0, 0, 400, 400));
+  auto& stack = root.add<StackView>();
+  stack.setFrame({0, 0, 300, 40});
+  stack.setSpacing(10);
+  Box& first = stack.arrange<Box>(Size{60, 20});
+  Box& second = stack.arrange<Box>(Size{40, 20});
+  second.setContentHuggingPriority(200, LayoutAxis::horizontal);
+  EXPECT_EQ(stack.arrangedSubviews(), (std::vector<View*>{&first, &second}));
+  EXPECT_EQ(second.superview(), &stack);
+  root.layoutIfNeeded();
+  EXPECT_EQ(first.frame(), Rect(0, 0, 60, 40));
+  EXPECT_EQ(second.frame(), Rect(70, 0, 230, 40));
+}
+
 TEST(StackViewTest, StackPlacedByConstraintsTakesItsContentSize) {
   View root(Rect(0, 0, 400, 400));
   auto* stack = new StackView({new Box({60, 20}), new Box({40, 30})});

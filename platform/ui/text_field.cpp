@@ -5,9 +5,11 @@
 #include <optional>
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <QValidator>
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/key_view_loop.h"
@@ -58,6 +60,19 @@ const BorderLook& lookOf(TextField::BorderStyle style) {
 
 } // namespace
 
+// The line editor asks its validator about every edit before the edit applies, and drops a refused
+// one from its undo history: the delegate's answer goes in there.
+class DelegateGate : public QValidator {
+public:
+  explicit DelegateGate(TextField& field) : QValidator(field.editor_), field_(field) {}
+  State validate(QString& input, int&) const override {
+    return field_.editAccepted(input) ? Acceptable : Invalid;
+  }
+
+private:
+  TextField& field_;
+};
+
 TextField::TextField(Rect frame)
     : Control(frame), editor_(new QLineEdit(this)), font_(graphics::Font::system(kDefaultFontSize)) {
   editor_->setFrame(false);
@@ -65,6 +80,8 @@ TextField::TextField(Rect frame)
   editor_->setFocusPolicy(Qt::ClickFocus);
   editor_->setAutoFillBackground(false);
   editor_->setAttribute(Qt::WA_MacShowFocusRect, false);
+  editor_->setValidator(new DelegateGate(*this)); // owned by the editor
+  editor_->installEventFilter(this);
   session_ = std::make_unique<TextInputSession>(
       *this, *this, *editor_,
       TextInputSession::Hooks{[this] { return !delegate_ || delegate_->textFieldShouldBeginEditing(*this); },
@@ -96,7 +113,7 @@ TextField::~TextField() {
 }
 
 std::string TextField::text() const {
-  return editor_->text().toStdString();
+  return (asking_ ? accepted_ : editor_->text()).toStdString();
 }
 
 void TextField::setText(const std::string& text) {
@@ -108,32 +125,29 @@ void TextField::setText(const std::string& text) {
   placeEditor();
 }
 
-bool TextField::editAccepted() {
-  const QString proposed = editor_->text();
-  if (!delegate_) {
-    accepted_ = proposed;
-    return true;
-  }
-  // The delegate sees the text as it was before the edit, and the edit goes in only if it agrees.
-  const auto showAccepted = [this](int cursor) {
-    settingText_ = true;
-    editor_->setText(accepted_);
-    editor_->setCursorPosition(cursor);
-    settingText_ = false;
-  };
-  const int cursor = editor_->cursorPosition();
+bool TextField::editAccepted(const QString& proposed) {
+  if (settingText_ || replaying_ || !delegate_ || proposed == accepted_) return true;
+  // The delegate reads the text as it was before the edit.
   const TextChange change = changeBetween(accepted_, proposed);
-  showAccepted(static_cast<int>(change.range.location + change.range.length));
-  if (!delegate_->textFieldShouldChangeCharacters(*this, change.range, change.replacement.toStdString()))
-    return false;
-  accepted_ = proposed;
-  showAccepted(cursor);
+  asking_ = true;
+  const bool accepted =
+      delegate_->textFieldShouldChangeCharacters(*this, change.range, change.replacement.toStdString());
+  asking_ = false;
+  return accepted;
+}
+
+bool TextField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != editor_ || event->type() != QEvent::KeyPress) return Control::eventFilter(watched, event);
+  // Undo and redo replay edits the delegate let through once.
+  const std::optional<bool> undo = undoOrRedo(*static_cast<QKeyEvent*>(event));
+  if (!undo) return false;
+  replay(*editor_, *undo, replaying_);
   return true;
 }
 
 void TextField::textEdited() {
   if (settingText_) return;
-  if (!editAccepted()) return;
+  accepted_ = editor_->text();
   invalidateIntrinsicContentSize();
   placeEditor();
   QPointer<TextField> alive(this);

@@ -9,7 +9,8 @@
 // set the input view), `editingChanged` and `editingDidEnd` are sent. A field that leaves its
 // superview, is hidden or loses its window ends editing as `View::endEditing` ends it; one that is
 // destroyed while editing tells no one. Tab and Shift+Tab move editing to the next or previous
-// text input of the window (key_view_loop.h).
+// text input of the window (key_view_loop.h). Undo and redo go back and forth through the edits
+// as typed, with or without a delegate, and are not asked again.
 
 #include <cstdint>
 #include <memory>
@@ -100,14 +101,16 @@ protected:
   void stateDidChange() override;
   void resizeEvent(QResizeEvent* event) override;
   void draw(QPainter& painter, const graphics::Rect& rect) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  friend class DelegateGate;
   void applyStyle();
   void placeEditor();
   void textEdited();
-  /// Asks the delegate about the edit from `accepted_` to the editor's text; false when it
-  /// refused and the edit was taken back.
-  bool editAccepted();
+  /// Whether the delegate lets the editor's text become `proposed`; asked by the editor before an
+  /// edit applies, so that a refused one leaves neither the text nor the undo history changed.
+  bool editAccepted(const QString& proposed);
 
   QLineEdit* editor_; // owned through Qt parenting
   std::unique_ptr<TextInputSession> session_;
@@ -118,6 +121,8 @@ private:
   TextAlignment alignment_ = TextAlignment::natural;
   BorderStyle borderStyle_ = BorderStyle::none;
   bool settingText_ = false;
+  bool asking_ = false;
+  bool replaying_ = false;
   QString accepted_; // the text as of the last edit the delegate let through
 };
 

@@ -248,6 +248,48 @@ TEST_F(TextFieldTest, AnEditTheDelegateRefusesNeverApplies) {
   field->setDelegate(&delegate);
 }
 
+TEST_F(TextFieldTest, UndoAndRedoGoThroughTheTypedEditsWithOrWithoutADelegate) {
+  // Refuses "#", as a name field's delegate might.
+  struct NoHashes : TextFieldDelegate {
+    bool textFieldShouldChangeCharacters(TextField& field, TextRange,
+                                         const std::string& replacement) override {
+      seen.push_back(field.text());
+      return replacement.find('#') == std::string::npos;
+    }
+    std::vector<std::string> seen; // the text as the delegate reads it while asked
+  };
+  struct Case {
+    const char* name;
+    bool delegated;
+    const char* typed;
+  };
+  const Case cases[] = {
+      {"no delegate", false, "Owlbear"},
+      {"a delegate that agrees", true, "Owlbear"},
+      {"a refused keystroke", true, "Owl#bear"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NoHashes noHashes;
+    field->setDelegate(c.delegated ? &noHashes : nullptr);
+    field->setText("Giant ");
+    input::tap(*field);
+    field->setCursorPosition(6);
+    ASSERT_TRUE(input::type(c.typed));
+    EXPECT_EQ(field->text(), "Giant Owlbear");
+    if (c.delegated) {
+      ASSERT_FALSE(noHashes.seen.empty());
+      EXPECT_EQ(noHashes.seen.front(), "Giant ");
+    }
+    ASSERT_TRUE(input::press(QKeySequence::Undo));
+    EXPECT_EQ(field->text(), "Giant ");
+    ASSERT_TRUE(input::press(QKeySequence::Redo));
+    EXPECT_EQ(field->text(), "Giant Owlbear");
+    root.endEditing();
+    field->setDelegate(&delegate);
+  }
+}
+
 TEST_F(TextFieldTest, BorderStylesInsetTheTextAndAddRoomAroundIt) {
   struct Case {
     TextField::BorderStyle style;

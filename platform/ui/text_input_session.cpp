@@ -23,6 +23,12 @@ TextChange changeBetween(const QString& before, const QString& after) {
   return {{start, before.size() - start - end}, after.mid(start, after.size() - start - end)};
 }
 
+std::optional<bool> undoOrRedo(const QKeyEvent& key) {
+  if (key.matches(QKeySequence::Undo)) return true;
+  if (key.matches(QKeySequence::Redo)) return false;
+  return std::nullopt;
+}
+
 using graphics::Rect;
 
 namespace {
@@ -87,12 +93,20 @@ TextInputSession::~TextInputSession() {
 bool TextInputSession::begin() {
   if (editing_) return true;
   if (hooks_.shouldBegin && !hooks_.shouldBegin()) return false;
-  if (TextInputSession* other = currentSession(); other && other != this && !other->end(false)) return false;
+  // Editing moves from one input to this one: the keyboard focus goes straight across, so the
+  // keyboard is never announced hidden in between.
+  QPointer<QWidget> previousEditor;
+  if (TextInputSession* other = currentSession(); other && other != this) {
+    previousEditor = &other->editor_;
+    if (!other->finish(false, true)) return false;
+  }
   editing_ = true;
   currentSession() = this;
   currentInput() = &owner_;
   QPointer<View> alive(&owner_);
   if (!editor_.hasFocus()) setEditorFocus(true);
+  if (previousEditor && previousEditor->hasFocus())
+    previousEditor->clearFocus(); // this one could not take it
   if (hooks_.didBegin) hooks_.didBegin();
   if (!alive || !editing_) return alive && editing_;
   showPanel();
@@ -100,12 +114,16 @@ bool TextInputSession::begin() {
 }
 
 bool TextInputSession::end(bool force) {
+  return finish(force, false);
+}
+
+bool TextInputSession::finish(bool force, bool keepFocus) {
   if (!editing_) return true;
   if (!force && hooks_.shouldEnd && !hooks_.shouldEnd()) return false;
   editing_ = false;
   if (currentSession() == this) currentSession() = nullptr, currentInput() = nullptr;
   hidePanel();
-  if (editor_.hasFocus()) setEditorFocus(false);
+  if (!keepFocus && editor_.hasFocus()) setEditorFocus(false);
   if (hooks_.didEnd) hooks_.didEnd();
   return true;
 }

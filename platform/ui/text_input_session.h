@@ -15,7 +15,9 @@
 // leaves, but no delegate hears of it, since the delegate is often part of what is going away.
 
 #include <functional>
+#include <optional>
 
+#include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -33,6 +35,20 @@ struct TextChange {
 };
 /// The edit that turned `before` into `after`: what lies between their common start and end.
 TextChange changeBetween(const QString& before, const QString& after);
+
+/// Whether `key` asks to undo (true) or to redo (false); none for other keys.
+std::optional<bool> undoOrRedo(const QKeyEvent& key);
+/// Undoes or redoes in a Qt editor with `replaying` set meanwhile, so that the input knows the
+/// edit for one it already let through.
+template <class Editor>
+void replay(Editor& editor, bool undo, bool& replaying) {
+  replaying = true;
+  if (undo)
+    editor.undo();
+  else
+    editor.redo();
+  replaying = false;
+}
 
 class TextInputSession : public QObject {
 public:
@@ -83,6 +99,8 @@ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  /// Ends editing; `keepFocus` leaves the keyboard focus for the input taking editing over.
+  bool finish(bool force, bool keepFocus);
   void showPanel();
   void hidePanel();
   void releasePanel();

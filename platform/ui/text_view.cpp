@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QTextEdit>
 
 #include "platform/foundation/assert.h"
@@ -81,6 +82,9 @@ TextView::TextView(Rect frame)
             if (delegate_) delegate_->textViewDidEndEditing(*this);
           },
           {}}); // no Tab hook: Tab types a tab character
+  QObject::connect(
+      editor_->document(), &QTextDocument::contentsChange, editor_,
+      [this](int position, int removed, int added) { contentsChanged(position, removed, added); });
   QObject::connect(editor_, &QTextEdit::textChanged, editor_, [this] { textChanged(); });
   // The user scrolling (wheel, drag) shows the bar; text set by code does not.
   QObject::connect(editor_->verticalScrollBar(), &QScrollBar::actionTriggered, editor_,
@@ -99,7 +103,7 @@ TextView::~TextView() {
 }
 
 std::string TextView::text() const {
-  return editor_->toPlainText().toStdString();
+  return (asking_ ? acceptedText_ : editor_->toPlainText()).toStdString();
 }
 
 void TextView::setText(const std::string& text) {
@@ -119,15 +123,27 @@ AttributedString TextView::attributedText() const {
 
 void TextView::setAttributedText(const AttributedString& text) {
   settingText_ = true;
+  QTextDocument& document = *editor_->document();
+  // Text set by code starts a new history: undo never goes back past it.
+  document.setUndoRedoEnabled(false);
   editor_->clear();
-  QTextCursor cursor(editor_->document());
+  QTextCursor cursor(&document);
   text.enumerateRuns([&](const foundation::AttributeRun& run, std::string_view part) {
     cursor.insertText(qString(part), charFormat(font_, run.attributes));
   });
+  document.setUndoRedoEnabled(true);
   settingText_ = false;
   acceptedText_ = editor_->toPlainText();
-  accepted_ = text;
+  changed_.reset();
+  changesReported_ = 0;
   applyStyle(); // a new document forgets the block alignment
+  // Typing goes on after the text (the cursor is left there); text to read is shown from its start.
+  if (!editable_) showFromTheStart();
+}
+
+void TextView::showFromTheStart() {
+  editor_->moveCursor(QTextCursor::Start);
+  editor_->verticalScrollBar()->setValue(0);
 }
 
 TextAttributes TextView::typingAttributes() const {
@@ -187,41 +203,128 @@ void TextView::setSelectedRange(TextRange range) {
   editor_->setTextCursor(cursor);
 }
 
+void TextView::contentsChanged(int position, int removed, int added) {
+  if (settingText_) return;
+  changed_ = ChangedSpan{position, removed, added};
+  ++changesReported_;
+}
+
+namespace {
+
+// The document's characters as plain text shows them (line and paragraph breaks as "\n").
+QString plainText(QTextDocument& document, int from, int count) {
+  QTextCursor cursor(&document);
+  cursor.setPosition(from);
+  cursor.setPosition(from + count, QTextCursor::KeepAnchor);
+  QString text = cursor.selectedText();
+  for (QChar& character : text) {
+    if (character == QChar::ParagraphSeparator || character == QChar::LineSeparator) character = u'\n';
+    if (character == QChar::Nbsp) character = u' ';
+  }
+  return text;
+}
+
+// With the last undone step done again: the styled text that `lost` puts back into the text
+// before the refused `change`, as the document held it (empty when it held none).
+QTextDocumentFragment refusedDocumentSlice(QTextDocument& document, const TextChange& change,
+                                           const TextChange& lost) {
+  if (lost.replacement.isEmpty()) return {};
+  const qsizetype from = lost.range.location;
+  const qsizetype to = from + lost.replacement.size();
+  // Where that text stands with the refused edit in: before it as it is, after it moved along.
+  qsizetype shift = 0;
+  if (from >= change.range.location + change.range.length)
+    shift = change.replacement.size() - change.range.length;
+  else if (to > change.range.location)
+    return {};
+  document.redo();
+  QTextCursor cursor(&document);
+  cursor.setPosition(static_cast<int>(from + shift));
+  cursor.setPosition(static_cast<int>(to + shift), QTextCursor::KeepAnchor);
+  QTextDocumentFragment slice = cursor.selection();
+  document.undo();
+  return slice;
+}
+
+} // namespace
+
+std::optional<TextChange> TextView::pendingEdit() {
+  QTextDocument& document = *editor_->document();
+  const qsizetype length = document.characterCount() - 1; // without the closing paragraph mark
+  const std::optional<ChangedSpan> span = changesReported_ == 1 ? changed_ : std::nullopt;
+  changed_.reset();
+  changesReported_ = 0;
+  TextChange change;
+  // The document reports the stretch it touched; only that stretch is compared, so a keystroke
+  // costs the same in a long note as in a short one.
+  const int from = span ? std::clamp(span->position, 0, static_cast<int>(length)) : 0;
+  const QString before = span ? acceptedText_.mid(from, span->removed) : QString();
+  const int added = span ? std::clamp(span->added, 0, static_cast<int>(length) - from) : 0;
+  if (span && acceptedText_.size() - before.size() + added == length) {
+    change = changeBetween(before, plainText(document, from, added));
+    change.range.location += from;
+  } else {
+    change = changeBetween(acceptedText_, editor_->toPlainText());
+  }
+  if (change.range.length == 0 && change.replacement.isEmpty()) return std::nullopt;
+  return change;
+}
+
 void TextView::textChanged() {
   if (settingText_) return;
-  if (editor_->toPlainText() == acceptedText_) {
-    accepted_ = attributedText(); // styling alone changed: nothing to ask
-    return;
-  }
-  if (!editAccepted()) return;
+  const std::optional<TextChange> change = pendingEdit();
+  if (!change) return; // styling alone changed: nothing to ask
+  if (!editAccepted(*change)) return takeBack(*change);
+  acceptedText_.replace(change->range.location, change->range.length, change->replacement);
   if (delegate_) delegate_->textViewDidChange(*this);
 }
 
-bool TextView::editAccepted() {
-  const QString now = editor_->toPlainText();
-  const AttributedString proposed = attributedText();
-  if (!delegate_) {
-    acceptedText_ = now;
-    accepted_ = proposed;
-    return true;
+bool TextView::editAccepted(const TextChange& change) {
+  if (!delegate_ || replaying_) return true;
+  // The edit is already in the document, as that edit only (undo stays whole); the delegate reads
+  // the text as it was before it.
+  asking_ = true;
+  const bool accepted =
+      delegate_->textViewShouldChangeText(*this, change.range, change.replacement.toStdString());
+  asking_ = false;
+  return accepted;
+}
+
+void TextView::takeBack(const TextChange& change) {
+  QTextDocument& document = *editor_->document();
+  settingText_ = true;
+  // Undo takes the refused edit out, removed text back in with its styling. Typing joins the
+  // keystrokes before it into the same undo step: those come back as one step of their own.
+  document.undo();
+  const QString undone = editor_->toPlainText();
+  if (undone != acceptedText_) {
+    const TextChange lost = changeBetween(undone, acceptedText_);
+    const QTextDocumentFragment styled = refusedDocumentSlice(document, change, lost);
+    QTextCursor cursor(&document);
+    cursor.setPosition(static_cast<int>(lost.range.location));
+    cursor.setPosition(static_cast<int>(lost.range.location + lost.range.length), QTextCursor::KeepAnchor);
+    if (!styled.isEmpty())
+      cursor.insertFragment(styled);
+    else if (lost.replacement.isEmpty())
+      cursor.removeSelectedText();
+    else
+      cursor.insertText(lost.replacement);
   }
-  // The delegate sees the text as it was before the edit, and the edit goes in only if it agrees.
-  const std::int64_t cursor = cursorPosition();
-  const TextChange change = changeBetween(acceptedText_, now);
-  const AttributedString before = accepted_;
-  setAttributedText(before);
-  setCursorPosition(change.range.location + change.range.length);
-  if (!delegate_->textViewShouldChangeText(*this, change.range, change.replacement.toStdString()))
-    return false;
-  setAttributedText(proposed);
-  setCursorPosition(cursor);
-  return true;
+  document.clearUndoRedoStacks(QTextDocument::RedoStack);
+  settingText_ = false;
+  changed_.reset();
+  changesReported_ = 0;
 }
 
 bool TextView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != editor_ || event->type() != QEvent::KeyPress || !allowsEditingAttributes_) return false;
+  if (watched != editor_ || event->type() != QEvent::KeyPress) return false;
   const auto* key = static_cast<QKeyEvent*>(event);
-  if (key->modifiers() != Qt::ControlModifier) return false;
+  // Undo and redo replay edits the delegate let through once.
+  if (const std::optional<bool> undo = undoOrRedo(*key); undo && editable_) {
+    replay(*editor_, *undo, replaying_);
+    return true;
+  }
+  if (!allowsEditingAttributes_ || key->modifiers() != Qt::ControlModifier) return false;
   for (const auto& [code, action] : kStyleKeys) {
     if (key->key() != code) continue;
     (this->*action)();
@@ -253,7 +356,10 @@ void TextView::setTextAlignment(TextAlignment alignment) {
 void TextView::setEditable(bool editable) {
   editable_ = editable;
   editor_->setReadOnly(!editable);
-  if (!editable) resignFirstResponder();
+  if (editable) return;
+  resignFirstResponder();
+  // Left where typing would go on (at the end), a long text would open scrolled to its end.
+  showFromTheStart();
 }
 
 void TextView::setTextContainerInset(graphics::EdgeInsets inset) {

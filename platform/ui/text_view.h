@@ -4,9 +4,12 @@
 // bounds. The typing is done by a Qt text editor placed in the bounds inset by
 // `textContainerInset`, so the desktop keyboard, cursor, selection and input methods work in a
 // real window. Editing begins with a tap, a click or `becomeFirstResponder` and ends as for text
-// fields; the delegate is asked and told as text_input_delegate.h says. Tab types a tab
-// character: it does not move editing on. Pasting takes plain text only, and the view never
-// loads anything: links stay text attributes and are not followed.
+// fields; the delegate is asked and told as text_input_delegate.h says. Undo and redo go back and
+// forth through the edits as typed, with or without a delegate, and are not asked again (the
+// delegate let each of them through once); text set by code starts a new undo history, with the
+// cursor after it (read-only text is shown from its top). Tab types a tab character: it does not move editing
+// on. Pasting takes plain text only, and the view never loads anything: links stay text attributes and are
+// not followed.
 
 #include <cstdint>
 #include <functional>
@@ -113,11 +116,18 @@ protected:
 private:
   void applyStyle();
   void placeEditor();
+  /// Puts the cursor at the start and scrolls to the top.
+  void showFromTheStart();
   void placeIndicator();
+  /// Notes where the document changed, for `textChanged` to read the edit from.
+  void contentsChanged(int position, int removed, int added);
   void textChanged();
-  /// Asks the delegate about the edit since `accepted_`; false when it refused and the edit was
-  /// taken back.
-  bool editAccepted();
+  /// The edit from `acceptedText_` to the document; none when only styling changed.
+  std::optional<TextChange> pendingEdit();
+  /// Whether the delegate lets `change` in; while it is asked, the text reads as before the edit.
+  bool editAccepted(const TextChange& change);
+  /// Takes a refused edit back out of the document, so that undo never brings it back.
+  void takeBack(const TextChange& change);
   void toggle(const std::function<void(foundation::TextAttributes&, bool on)>& apply,
               const std::function<bool(const foundation::TextAttributes&)>& isOn);
 
@@ -133,9 +143,18 @@ private:
   graphics::EdgeInsets inset_{8, 0, 8, 0};
   bool editable_ = true;
   bool settingText_ = false;
+  bool asking_ = false;
+  bool replaying_ = false;
   bool allowsEditingAttributes_ = false;
-  QString acceptedText_; // as of the last edit the delegate let through, and its styled form
-  foundation::AttributedString accepted_;
+  QString acceptedText_; // as of the last edit the delegate let through
+  struct ChangedSpan {
+    int position;
+    int removed;
+    int added;
+  };
+  /// What the document reported since the last edit was read; none when it reported more than one.
+  std::optional<ChangedSpan> changed_;
+  int changesReported_ = 0;
 };
 
 } // namespace platform::ui

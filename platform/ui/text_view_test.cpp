@@ -4,9 +4,11 @@
 #include <string>
 #include <vector>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -32,10 +34,12 @@ struct RecordingDelegate : TextViewDelegate {
   void textViewDidChange(TextView& view) override { calls.push_back("change:" + view.text()); }
   bool textViewShouldChangeText(TextView&, TextRange range, const std::string& replacement) override {
     asked.push_back({range, replacement});
+    if (refusesDeletions && replacement.empty()) return false;
     return replacement.find(refused) == std::string::npos;
   }
   std::vector<std::pair<TextRange, std::string>> asked;
   std::string refused = "#";
+  bool refusesDeletions = false;
 };
 
 class TextViewTest : public ::testing::Test {
@@ -143,6 +147,92 @@ TEST_F(TextViewTest, TheDelegateSeesEachEditBeforeItAppliesAndMayRefuseIt) {
   textView->setCursorPosition(6);
   ASSERT_TRUE(input::type("s#"));
   EXPECT_EQ(textView->text(), "dragons");
+}
+
+// A note of `length` characters in lines of words.
+std::string note(std::size_t length) {
+  std::string text;
+  for (std::size_t word = 0; text.size() < length; ++word)
+    text += word % 12 == 11 ? "owlbear\n" : "owlbear ";
+  text.resize(length);
+  return text;
+}
+
+TEST_F(TextViewTest, UndoAndRedoGoThroughTheTypedEditsWithOrWithoutADelegate) {
+  struct Case {
+    const char* name;
+    bool delegated;
+    std::size_t length;
+    std::function<void()> edit;
+    std::string edited; // what the edit leaves after the note
+  };
+  const std::vector<Case> cases{
+      {"no delegate", false, 2340, [] { input::type("hp 12"); }, "hp 12"},
+      {"a delegate that agrees", true, 2340, [] { input::type("hp 12"); }, "hp 12"},
+      {"a long note", true, 23890, [] { input::type("hp 12"); }, "hp 12"},
+      {"a refused keystroke", true, 2340, [] { input::type("hp #12"); }, "hp 12"},
+      {"a refused deletion", true, 2340,
+       [this] {
+         input::type("hp 12");
+         delegate.refusesDeletions = true;
+         input::deleteBackward();
+       },
+       "hp 12"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    delegate.refusesDeletions = false;
+    textView->setDelegate(c.delegated ? &delegate : nullptr);
+    const std::string before = note(c.length);
+    textView->setText(before);
+    input::tap(*textView);
+    textView->setCursorPosition(static_cast<std::int64_t>(before.size()));
+    c.edit();
+    EXPECT_EQ(textView->text(), before + c.edited);
+    ASSERT_TRUE(input::press(QKeySequence::Undo));
+    EXPECT_EQ(textView->text(), before);
+    ASSERT_TRUE(input::press(QKeySequence::Redo));
+    EXPECT_EQ(textView->text(), before + c.edited);
+    // Text set by code is where undo stops.
+    ASSERT_TRUE(input::press(QKeySequence::Undo));
+    ASSERT_TRUE(input::press(QKeySequence::Undo));
+    EXPECT_EQ(textView->text(), before);
+    root.endEditing();
+  }
+}
+
+TEST(TextViewOpeningTest, ALongReadOnlyTextOpensAtItsTop) {
+  struct Case {
+    const char* name;
+    std::function<void(TextView&, const std::string&)> setUp;
+  };
+  const std::vector<Case> cases{
+      {"made read-only, then given its text",
+       [](TextView& view, const std::string& text) {
+         view.setEditable(false);
+         view.setText(text);
+       }},
+      {"given its text, then made read-only",
+       [](TextView& view, const std::string& text) {
+         view.setText(text);
+         view.setEditable(false);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    View root{{0, 0, 400, 600}};
+    auto* textView = new TextView({20, 20, 300, 120}); // owned by root
+    root.addSubview(textView);
+    c.setUp(*textView, note(6000));
+    root.show();
+    QApplication::processEvents();
+    root.layoutIfNeeded();
+    const auto* editor = qobject_cast<QAbstractScrollArea*>(textView->editorWidget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_GT(editor->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(editor->verticalScrollBar()->value(), 0);
+    root.hide();
+  }
 }
 
 foundation::TextAttributes styled(bool bold, bool italic, bool underline,

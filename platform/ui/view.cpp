@@ -7,6 +7,7 @@
 #include <string>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
@@ -24,6 +25,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
+#include "platform/ui/long_press_gesture_recognizer.h"
 #include "platform/ui/shadow_cache.h"
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/touch_dispatcher.h"
@@ -76,12 +78,11 @@ View::~View() {
   Animator::shared().removeAllAnimations(*this);
   for (const auto& recognizer : recognizers_)
     recognizer->view_ = nullptr;
-  detachFromSuperview();
+  leaveSuperviewForGood();
   LayoutEngine::shared().viewDestroyed(this);
-  // Children are deleted by QWidget after this body; forget them first so that their own
-  // destructors do not touch a half-destroyed superview.
-  for (View* subview : subviews_)
-    subview->setParent(nullptr), delete subview;
+  // QWidget deletes the subviews after this body, as Qt deletes child widgets: all at once, without
+  // walking the window's focus chain for each (unparenting them one by one would). By then this
+  // object is a QWidget only, so their `superview()` is null and they leave nothing to tidy here.
   subviews_.clear();
 }
 
@@ -371,17 +372,22 @@ void View::removeFromSuperview() {
   detachFromSuperview();
 }
 
-void View::detachFromSuperview() {
+void View::leaveSuperviewForGood() {
   View* superview = this->superview();
   if (!superview) return;
   superview->willRemoveSubview(*this);
   LayoutEngine::shared().viewLeavingSuperview(this);
   std::erase(superview->subviews_, this);
   if (layer_.zPosition() != 0) --superview->subviewsOffZeroZ_;
+  superview->update();
+}
+
+void View::detachFromSuperview() {
+  if (!superview()) return;
+  leaveSuperviewForGood();
   setParent(nullptr);
   setDrawnBySuperview(false);
   LayoutEngine::shared().viewChangedTree(this);
-  superview->update();
 }
 
 std::vector<View*> View::subviewsInDrawingOrder() const {
@@ -399,15 +405,31 @@ void View::restack() {
   update();
 }
 
-// Qt stacks a newly parented widget on top, so the usual append costs no reordering at all.
+// Qt stacks a newly parented widget on top, so the usual append costs no reordering at all. With
+// z positions about, the view goes under the one that follows it in drawing order; the others
+// keep their places.
 void View::stackSubview(View* view, std::size_t index, bool newlyParented) {
-  if (subviewsOffZeroZ_ != 0) return restack();
-  if (index + 1 < subviews_.size()) {
-    view->stackUnder(subviews_[index + 1]);
-  } else if (!newlyParented) {
+  View* above = index + 1 < subviews_.size() ? subviews_[index + 1] : nullptr;
+  if (subviewsOffZeroZ_ != 0) above = drawnAbove(*view, index);
+  if (above) {
+    view->stackUnder(above);
+  } else if (!newlyParented || subviewsOffZeroZ_ != 0) {
     view->raise();
   }
   update();
+}
+
+View* View::drawnAbove(const View& view, std::size_t index) const {
+  // Drawing order is by z position, then subview order: the least of those after the view.
+  const double z = view.layer_.zPosition();
+  View* above = nullptr;
+  double aboveZ = 0;
+  for (std::size_t at = 0; at < subviews_.size(); ++at) {
+    const double otherZ = subviews_[at]->layer_.zPosition();
+    const bool after = otherZ > z || (otherZ == z && at > index);
+    if (after && (!above || otherZ < aboveZ)) above = subviews_[at], aboveZ = otherZ;
+  }
+  return above;
 }
 
 void View::subviewZPositionChanged(double from, double to) {
@@ -635,6 +657,7 @@ bool View::event(QEvent* event) {
     TouchDispatcher::shared().handle(*this, row.phase, {touch});
     return true;
   }
+  if (contextMenuEvent(event)) return true;
   if (pointerZoomEvent(event)) {
     event->accept(); // not on to the superview's widget as well
     return true;
@@ -688,6 +711,39 @@ bool View::pointerZoomEvent(QEvent* event) {
   const bool taken = dispatcher.pointerZoom(*this, factor, windowPoint(wheel->position()), now);
   dispatcher.endPointerPinch();
   return taken;
+}
+
+void View::setContextMenuHandler(ContextMenuHandler handler) {
+  contextMenuHandler_ = std::move(handler);
+  if (contextMenuPress_) removeGestureRecognizer(contextMenuPress_.get());
+  contextMenuPress_ = nullptr;
+  if (!contextMenuHandler_) return;
+  contextMenuPress_ = std::make_shared<LongPressGestureRecognizer>([this](GestureRecognizer& press) {
+    if (press.state() == GestureRecognizer::State::began) requestContextMenu(press.locationIn(this));
+  });
+  addGestureRecognizer(contextMenuPress_);
+}
+
+bool View::requestContextMenu(Point location) {
+  for (View* view = this; view; view = view->superview()) {
+    // A copy: the handler may replace itself.
+    if (const ContextMenuHandler handler = view->contextMenuHandler_;
+        handler && handler(*view, view->convertPointFrom(location, this)))
+      return true;
+  }
+  return false;
+}
+
+bool View::contextMenuEvent(QEvent* event) {
+  if (event->type() != QEvent::ContextMenu) return false;
+  // The event comes to the widget under the pointer (or with the focus, for the menu key): the
+  // request starts at the view there that touches would reach.
+  const Point at = windowPoint(static_cast<QContextMenuEvent*>(event)->pos());
+  View& root = *rootView();
+  if (View* target = root.hitTest(root.convertPointFrom(at, nullptr)))
+    target->requestContextMenu(target->convertPointFrom(at, nullptr));
+  event->accept();
+  return true;
 }
 
 bool View::endEditing() {

@@ -13,6 +13,7 @@
 // testing and coordinate conversion follow the transforms of every ancestor.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -189,6 +190,15 @@ public:
   virtual void touchesEnded(const std::vector<Touch>& touches);
   virtual void touchesCancelled(const std::vector<Touch>& touches);
 
+  /// Answers a request for a context menu at `location` (bounds coordinates of the view that holds
+  /// the handler) by showing one, opening a row's actions or the like; false passes the request on.
+  using ContextMenuHandler = std::function<bool(View& view, graphics::Point location)>;
+  /// A right click, the menu key or a long press over this view or over a subview that does
+  /// not answer comes here. The view keeps a long-press recognizer while it has a handler.
+  void setContextMenuHandler(ContextMenuHandler handler);
+  /// Asks this view's handler, then its superviews' in turn; true when one answered.
+  bool requestContextMenu(graphics::Point location);
+
   /// Ends text editing in this subtree by taking keyboard focus away, without asking the input's
   /// delegate (it is still told); true when nothing was editing or editing ended. Destroying a
   /// view stops editing inside it without telling the delegate.
@@ -254,6 +264,8 @@ private:
   void showGeometry();
   graphics::Point windowPoint(QPointF widgetPoint) const;
   bool pointerZoomEvent(QEvent* event);
+  /// A right click or the menu key: a context-menu request from the front-most view there.
+  bool contextMenuEvent(QEvent* event);
   QTransform mapping(graphics::Point center, const graphics::Rect& bounds, const QTransform& transform) const;
   QTransform presentedToSuperview() const;
   void geometryChanged(bool sizeChanged);
@@ -264,6 +276,11 @@ private:
   std::vector<View*> subviewsInDrawingOrder() const;
   void subviewZPositionChanged(double from, double to);
   void detachFromSuperview();
+  /// The superview's side of `detachFromSuperview`, for a view being destroyed: Qt takes the
+  /// widget out of its parent as it deletes it.
+  void leaveSuperviewForGood();
+  /// The subview drawn right above `view` (at `index` of the subviews); null when it is on top.
+  View* drawnAbove(const View& view, std::size_t index) const;
   void scheduleLayoutPass();
   void layoutSubtree();
   void applyAlpha();
@@ -309,6 +326,8 @@ private:
   /// order and insertion needs no sorting.
   std::size_t subviewsOffZeroZ_ = 0;
   std::vector<std::shared_ptr<GestureRecognizer>> recognizers_;
+  ContextMenuHandler contextMenuHandler_;
+  std::shared_ptr<GestureRecognizer> contextMenuPress_;
 };
 
 } // namespace platform::ui

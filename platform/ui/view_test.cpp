@@ -1,14 +1,19 @@
 #include "platform/ui/view.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
 #include "platform/graphics/testing/geometry_printing.h"
+#include "platform/ui/animator.h"
+#include "platform/ui/testing/touch_helpers.h"
 
 namespace platform::ui {
 namespace {
@@ -305,6 +310,79 @@ TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {
   EXPECT_TRUE(field->hasFocus()) << "another tree keeps its editing";
   EXPECT_TRUE(root.endEditing());
   EXPECT_FALSE(field->hasFocus());
+}
+
+// A list with a row that holds a label: the list answers for the row, the row for itself only when
+// it is set to.
+struct ContextMenuFixture {
+  ContextMenuFixture() {
+    list.addSubview(row);
+    row->addSubview(label);
+    list.setContextMenuHandler([this](View& view, Point location) {
+      asked.push_back({&view, location});
+      return true;
+    });
+  }
+  View list{Rect(0, 0, 300, 400)};
+  View* row = new View(Rect(0, 100, 300, 44));
+  View* label = new View(Rect(16, 10, 200, 24));
+  std::vector<std::pair<View*, Point>> asked;
+};
+
+TEST(ContextMenuTest, RightClickMenuKeyAndLongPressAskTheNearestViewThatAnswers) {
+  struct Case {
+    const char* name;
+    std::function<void(ContextMenuFixture&)> request;
+  };
+  const std::vector<Case> cases{
+      {"a right click",
+       [](ContextMenuFixture& f) {
+         // At the label's (24, 10): where the pointer is, in the widget under it.
+         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(24, 10),
+                                 f.label->mapToGlobal(QPoint(24, 10)));
+         QApplication::sendEvent(f.label, &click);
+       }},
+      {"the menu key",
+       [](ContextMenuFixture& f) {
+         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(40, 120),
+                               f.list.mapToGlobal(QPoint(40, 120)));
+         QApplication::sendEvent(&f.list, &key);
+       }},
+      {"a long press",
+       [](ContextMenuFixture& f) {
+         TestClock clock;
+         input::press(*f.label, {24, 10});
+         clock.advance(0.6);
+         input::release(*f.label, {24, 10});
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool rowAnswers : {false, true}) {
+      ContextMenuFixture fixture;
+      std::vector<Point> rowAsked;
+      fixture.row->setContextMenuHandler([&](View&, Point location) {
+        rowAsked.push_back(location);
+        return rowAnswers;
+      });
+      c.request(fixture);
+      // The label has no handler: the row hears of it where it happened, then the list if the row
+      // passes.
+      ASSERT_EQ(rowAsked.size(), 1u);
+      EXPECT_TRUE(nearlyEqual(rowAsked[0], {40, 20}));
+      ASSERT_EQ(fixture.asked.size(), rowAnswers ? 0u : 1u);
+      if (!rowAnswers) {
+        EXPECT_TRUE(nearlyEqual(fixture.asked[0].second, {40, 120}));
+      }
+    }
+  }
+}
+
+TEST(ContextMenuTest, WithoutAHandlerNothingAnswersAndALongPressIsLeftAlone) {
+  ContextMenuFixture fixture;
+  fixture.list.setContextMenuHandler({});
+  EXPECT_FALSE(fixture.label->requestContextMenu({1, 1}));
+  EXPECT_TRUE(fixture.list.gestureRecognizers().empty());
 }
 
 } // namespace

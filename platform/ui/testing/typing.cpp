@@ -8,12 +8,12 @@
 namespace platform::ui::input {
 namespace {
 
-bool sendKey(int key, const QString& text) {
+bool sendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QWidget* target = focusedWidget();
   if (!target) return false;
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
   QApplication::sendEvent(target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
   QApplication::sendEvent(target, &release);
   return true;
 }
@@ -47,6 +47,13 @@ bool pressReturn() {
 
 bool deleteBackward() {
   return sendKey(Qt::Key_Backspace, QString());
+}
+
+bool press(QKeySequence::StandardKey key) {
+  const QList<QKeySequence> bindings = QKeySequence::keyBindings(key);
+  if (bindings.isEmpty() || bindings.front().isEmpty()) return false;
+  const QKeyCombination combination = bindings.front()[0];
+  return sendKey(combination.key(), QString(), combination.keyboardModifiers());
 }
 
 } // namespace platform::ui::input

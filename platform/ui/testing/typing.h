@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include <QKeySequence>
+
 class QWidget;
 
 namespace platform::ui::input {
@@ -17,5 +19,8 @@ bool type(std::string_view text);
 /// Presses Return, then Backspace, in the focused widget; false when nothing has the focus.
 bool pressReturn();
 bool deleteBackward();
+/// Presses the desktop's first key combination for `key` (Ctrl+Z for undo); false when nothing has
+/// the focus or the desktop has none.
+bool press(QKeySequence::StandardKey key);
 
 } // namespace platform::ui::input

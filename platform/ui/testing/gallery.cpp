@@ -19,8 +19,9 @@ const std::array<GalleryAppearance, 2> kAppearances{
 // The program stores its font family at launch; the libraries read it from the user defaults.
 constexpr std::string_view kFontFamilyKey = "defaultFontFamily";
 constexpr std::string_view kProgramFontFamily = "Montserrat";
-// Longer than any fade or transition the views run, so each picture shows the resting state.
-constexpr double kSettleSeconds = 3;
+// Longer than any fade or transition the views run (the longest, a banner's, ends after 0.6
+// seconds), so each picture shows the resting state.
+constexpr double kSettleSeconds = 1;
 
 } // namespace
 

@@ -73,7 +73,8 @@ public:
     const double buttonWidth = std::max(0.0, size.width - 2 * kSideInset - countWidth);
     const double height = std::max(0.0, size.height - 2 * kRowInset);
     button_.setFrame(Rect{{kSideInset, kRowInset}, {buttonWidth, height}});
-    multiplier_.setFrame(Rect{{kSideInset + buttonWidth, kRowInset}, {kMultiplierWidth, height}});
+    multiplier_.setFrame(Rect{{std::max(0.0, size.width - kSideInset - kMultiplierWidth), kRowInset},
+                              {kMultiplierWidth, height}});
   }
 
 protected:

@@ -59,7 +59,8 @@ RowLook lookFor(QuorinAlertButtonCellState state, bool isDarkTheme, const Color&
   platform::foundation::unreachable("every row state has a look");
 }
 
-// Lays the button and the count label side by side inside the cell's content view.
+// Lays the button and the count label side by side inside the cell's content view; without a
+// count shown the button takes the whole row, so that it stands centred.
 class ButtonCellContent : public platform::ui::View {
 public:
   ButtonCellContent(platform::ui::View& button, platform::ui::View& multiplier)
@@ -68,11 +69,16 @@ public:
   void layoutSubviews() override {
     View::layoutSubviews();
     const auto size = bounds().size;
-    const double buttonWidth = std::max(0.0, size.width - 2 * kSideInset - kMultiplierWidth);
+    const double countWidth = multiplier_.isHidden() ? 0 : kMultiplierWidth;
+    const double buttonWidth = std::max(0.0, size.width - 2 * kSideInset - countWidth);
     const double height = std::max(0.0, size.height - 2 * kRowInset);
     button_.setFrame(Rect{{kSideInset, kRowInset}, {buttonWidth, height}});
-    multiplier_.setFrame(Rect{{kSideInset + buttonWidth, kRowInset}, {kMultiplierWidth, height}});
+    multiplier_.setFrame(Rect{{std::max(0.0, size.width - kSideInset - kMultiplierWidth), kRowInset},
+                              {kMultiplierWidth, height}});
   }
+
+protected:
+  void didChangeHiddenOfSubview(View&) override { setNeedsLayout(); }
 
 private:
   platform::ui::View& button_;

@@ -130,6 +130,25 @@ TEST(ButtonCellTest, TheCountShowsFromTwoOnChosenRowsOnly) {
   }
 }
 
+// The count column is kept only while a count shows; otherwise the capsule stands in the middle.
+TEST(ButtonCellTest, TheCapsuleIsCentredUnlessACountShows) {
+  struct Case {
+    std::int64_t count;
+    bool hidesMultiplier;
+    bool centred;
+  };
+  for (const Case& c : {Case{3, false, false}, Case{1, false, true}, Case{3, true, true}}) {
+    const auto cell = makeCell();
+    cell->setUp(State::selected, false, c.count, c.hidesMultiplier, kRowColour);
+    cell->layoutIfNeeded();
+    const Rect capsule = cell->button->convertRect(cell->button->bounds(), cell.get());
+    EXPECT_EQ(capsule.midX() == cell->bounds().midX(), c.centred) << c.count << " " << c.hidesMultiplier;
+    if (!c.centred) {
+      EXPECT_LE(capsule.maxX(), cell->multiplier->convertRect(cell->multiplier->bounds(), cell.get()).minX());
+    }
+  }
+}
+
 TEST(ButtonCellTest, OnlyAFilledRowCastsAShadow) {
   const auto cell = makeCell();
   cell->setUp(State::selected, false, 0, false, kRowColour);

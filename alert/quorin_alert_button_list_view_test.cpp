@@ -388,7 +388,8 @@ TEST(ButtonListLayoutTest, RowsAreFiftyPointsHighAcrossTheListOnPhoneAndTablet) 
       const Rect multiplier = cell->multiplier->frame();
       EXPECT_GT(button.size.width, 0);
       EXPECT_GT(button.size.height, 0);
-      EXPECT_LE(button.maxX(), multiplier.minX());
+      // A hidden count gives its column to the capsule.
+      EXPECT_LE(button.maxX(), cell->multiplier->isHidden() ? width - 16 : multiplier.minX());
       EXPECT_LE(multiplier.maxX(), width);
       EXPECT_LE(button.maxY(), 50);
       // The capsule: half its height.

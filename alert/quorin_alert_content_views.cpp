@@ -1,5 +1,7 @@
 #include "alert/quorin_alert_content_views.h"
 
+#include <algorithm>
+
 #include "alert/kit/dark_appearance.h"
 #include "alert/kit/library_nib.h"
 #include "platform/ui/font_library.h"
@@ -16,6 +18,7 @@ using platform::ui::View;
 constexpr double kTextViewCornerRadius = 16;
 constexpr platform::graphics::EdgeInsets kTextViewInsets{16, 8, 16, 8};
 constexpr double kEntryFontSize = 17;
+constexpr double kFieldHeight = 44;
 constexpr double kFadeInDuration = 0.2;
 
 Color caretColor() {
@@ -45,9 +48,14 @@ std::vector<View*> QuorinAlertTextFieldView::nib(const NibOwner& owner) {
   return {root};
 }
 
+// The field is one line tall, as a field is, across the module and in its middle.
 void QuorinAlertTextFieldView::layoutSubviews() {
   View::layoutSubviews();
   fill(contentView, textfield, bounds());
+  if (textfield == nullptr) return;
+  const double height =
+      std::min(bounds().height(), std::max(kFieldHeight, textfield->intrinsicContentSize().height));
+  textfield->setFrame(Rect(0, (bounds().height() - height) / 2, bounds().width(), height));
 }
 
 QuorinAlertTextViewView::QuorinAlertTextViewView(Rect frame) : View(frame) {

@@ -45,6 +45,19 @@ TEST(QuorinAlertViewTest, KindsDecideModuleAndContentHeight) {
   EXPECT_DOUBLE_EQ(body.contentContainerHeight, 99) << "the grid keeps the earlier height";
 }
 
+// However tall the content area the kind gives it, the text field stays one line tall, across
+// the module and in its middle.
+TEST(QuorinAlertViewTest, TheTextFieldIsOneLineTallInAnyContentArea) {
+  for (const double height : {240.0, 44.0, 30.0}) {
+    QuorinAlertTextFieldView module(platform::graphics::Rect(0, 0, 300, height));
+    module.layoutIfNeeded();
+    const platform::graphics::Rect field = module.textfield->convertRect(module.textfield->bounds(), &module);
+    EXPECT_EQ(field.width(), 300) << height;
+    EXPECT_EQ(field.height(), std::min(height, 44.0)) << height;
+    EXPECT_EQ(field.midY(), height / 2) << height;
+  }
+}
+
 TEST(QuorinAlertViewTest, ButtonStyleGivesTheButtonsTheirRoom) {
   QuorinAlertView body;
   body.set(QuorinAlertButtonStyle::none);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "alert/quorin_alert.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/testing/gallery.h"
 
 namespace {
@@ -60,10 +59,6 @@ void render(Gallery& gallery, const GalleryPass& pass, QuorinAlertType type, Quo
   fill(*alert, type);
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"Cancel", "Done"}, {}, {});
   alert->show();
-  // Show the resting state at once.
-  auto& animator = platform::ui::Animator::shared();
-  animator.removeAllAnimations(*alert->backgroundView);
-  animator.removeAllAnimations(*alert->view);
   gallery.save(screen.window, std::string(pass.device.name) + "_" + std::string(rawValue(type)) + "_" +
                                   std::string(rawValue(shape)) + "_" + theme.first + "_" +
                                   pass.appearance.modeName);

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "platform/ui/animator.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/testing/gallery.h"
 
 namespace {
@@ -22,13 +20,7 @@ const std::vector<PageSource> kPageSources{&filterViewPages, &searchViewPages};
 
 void render(Gallery& gallery, const GalleryPass& pass, const KitGalleryPage& page) {
   GalleryScreen screen(pass.screen);
-  // The clock runs from before the page is built, so that animations started while showing
-  // (an alert coming in) can be run to their ends.
-  platform::ui::TestClock clock;
   page.build(*screen.controller);
-  // Show the resting state: queued work done, animations at their ends.
-  platform::ui::MainQueue::main().runUntilIdle();
-  clock.advance(5);
   gallery.save(screen.window,
                std::string(pass.device.name) + "_" + page.name + "_" + pass.appearance.modeName);
 }

@@ -43,7 +43,7 @@ std::vector<View*> buildAddView(const platform::ui::NibOwner& owner) {
   auto& face = root->add<View>();
   pinToEdges(face, *root);
   auto& icon = face.add<platform::ui::ImageView>();
-  icon.setImage(ZiVUzeri(ZiVUzeri::add).icon());
+  icon.setImage(ZiVUzeri(ZiVUzeri::add).template_());
   icon.setTranslatesAutoresizingMaskIntoConstraints(false);
   LayoutConstraint::activate({
       icon.centerXAnchor().constraintEqualTo(face.centerXAnchor()),
@@ -76,6 +76,8 @@ void VLAddCellView::layoutSubviews() {
     addGradient(*charBackground, kSlate.lightened(30), kSlate.lightened(60));
   else
     addGradient(*charBackground, kLightFrom, kLightTo);
+  // The "+" is drawn in the ink of the look: white on the slate, the slate on the light grey.
+  charBackground->setTintColor(dark ? Color::white() : kSlate);
   if (auto gradient = existingGradientLayer(*charBackground)) gradient->setFrame(Rect({0, 0}, bounds().size));
   layer().setMasksToBounds(false);
   const double height = frame().height();

@@ -73,7 +73,8 @@ const ArrangementRow& rowOf(TileIconArrangement state) {
   return *row;
 }
 
-// Where each image sits in the arrangement's square, as shares of its side: x, y, side.
+// Where each image sits in the arrangement's square, as shares of its side: x, y, side. No two
+// images of an arrangement overlap.
 struct Slot {
   double x;
   double y;
@@ -82,10 +83,10 @@ struct Slot {
 constexpr double kThird = 1.0 / 3;
 constexpr std::array<std::array<Slot, kMostImages>, kMostImages> kSlots{{
     {{{0, 0, 1}}},
-    {{{0, 0, 0.64}, {0.36, 0.36, 0.64}}},
-    {{{0.2, 0, 0.6}, {0, 0.5, 0.5}, {0.5, 0.5, 0.5}}},
+    {{{0, 0.25, 0.5}, {0.5, 0.25, 0.5}}},
+    {{{0.25, 0, 0.5}, {0, 0.5, 0.5}, {0.5, 0.5, 0.5}}},
     {{{0, 0, 0.5}, {0.5, 0, 0.5}, {0, 0.5, 0.5}, {0.5, 0.5, 0.5}}},
-    {{{0.3, 0.3, 0.4}, {0, 0, 0.34}, {0.66, 0, 0.34}, {0, 0.66, 0.34}, {0.66, 0.66, 0.34}}},
+    {{{0.3, 0.3, 0.4}, {0, 0, 0.3}, {0.7, 0, 0.3}, {0, 0.7, 0.3}, {0.7, 0.7, 0.3}}},
     {{{0, 1.0 / 6, kThird},
       {kThird, 1.0 / 6, kThird},
       {2 * kThird, 1.0 / 6, kThird},

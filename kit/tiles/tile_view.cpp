@@ -253,6 +253,8 @@ void TileView::configureDarkMode() {
   shadow->setBackgroundColor(dark ? kDarkSurfaceColor : Color::white());
   set(dark ? kDarkSurfaceColor : Color::white());
   skeletonLoader->setColor(dark ? Color::white() : kDarkGray);
+  // Template icons take the look's ink rather than the default blue.
+  icon->setTintColor(dark ? Color::white() : Color::black());
 }
 
 void TileView::setUp(TileState state, const std::optional<std::string>& mainTitle,

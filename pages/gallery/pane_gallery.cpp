@@ -19,6 +19,7 @@
 #include "pages/vlo_textbox_pane.h"
 #include "pages/vlo_textfield_pane.h"
 #include "pages/vlo_tile_view.h"
+#include "platform/ui/appearance.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/gallery.h"
@@ -45,7 +46,10 @@ public:
     return days.at(static_cast<std::size_t>(row));
   }
   void VLOPickerPaneDidSelect(VLOPickerPane&, std::int64_t) override {}
-  std::optional<Color> VLOPickerPaneTextColorFor(VLOPickerPane&) override { return std::nullopt; }
+  // As a host does: the form's text colour, which the pane would otherwise leave white.
+  std::optional<Color> VLOPickerPaneTextColorFor(VLOPickerPane&) override {
+    return platform::ui::Appearance::current().isDark() ? Color::white() : Color::black();
+  }
   double VLOPickerPaneFontSize(VLOPickerPane&) override { return 24; }
   std::vector<std::string> days{"Moonday", "Toilday", "Wealday", "Oathday", "Fireday", "Starday", "Sunday"};
 };

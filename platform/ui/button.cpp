@@ -119,6 +119,10 @@ void Button::stateDidChange() {
   contentChanged();
 }
 
+void Button::tintColorDidChange() {
+  titleLabel_->setTextColor(currentTitleColor());
+}
+
 void Button::setContentEdgeInsets(graphics::EdgeInsets insets) {
   contentInsets_ = insets;
   invalidateIntrinsicContentSize();

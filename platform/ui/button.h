@@ -58,6 +58,8 @@ public:
 
 protected:
   void stateDidChange() override;
+  /// A title drawn in the tint follows it.
+  void tintColorDidChange() override;
 
 private:
   template <typename T>

@@ -50,6 +50,28 @@ TEST(ButtonTest, TitleColoursFollowStateAndType) {
   EXPECT_EQ(system.currentTitleColor(), graphics::Color::fromRgb255(241, 90, 37));
 }
 
+// A system button's title is drawn in the tint it takes from its ancestors, whether the tint was
+// set before the button joined them (a bar made its buttons after its tint) or after.
+TEST(ButtonTest, SystemTitleFollowsTheTintOfItsAncestors) {
+  const graphics::Color app = graphics::Color::fromRgb255(112, 45, 158);
+  const graphics::Color later = graphics::Color::fromRgb255(46, 160, 90);
+  View bar({0, 0, 300, 44});
+  auto& group = bar.add<View>();
+  bar.setTintColor(app);
+  auto* done = new Button(ButtonType::system);
+  done->setTitle("Done");
+  group.addSubview(done);
+  EXPECT_EQ(done->titleLabel()->textColor(), app);
+  bar.setTintColor(later);
+  EXPECT_EQ(done->titleLabel()->textColor(), later);
+  group.setTintColor(app);
+  bar.setTintColor(std::nullopt);
+  EXPECT_EQ(done->titleLabel()->textColor(), app) << "the nearer tint wins";
+  done->removeFromSuperview();
+  bar.addSubview(done);
+  EXPECT_EQ(done->titleLabel()->textColor(), done->tintColor()) << "the default again";
+}
+
 TEST(ButtonTest, IntrinsicSizeAddsImageTitleAndInsets) {
   Button button;
   button.setImage(square(Qt::red, 20));

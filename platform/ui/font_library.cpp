@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include <QFont>
 #include <QGuiApplication>
 
 #include "platform/foundation/log.h"
@@ -67,8 +68,12 @@ std::vector<std::string> FontLibrary::registerFonts(const std::filesystem::path&
   for (const std::filesystem::path& file : files) {
     const std::vector<std::string> found = graphics::Font::registerFile(file);
     if (found.empty()) foundation::log("Font not readable: " + file.string());
-    for (const std::string& family : found)
-      if (std::find(families.begin(), families.end(), family) == families.end()) families.push_back(family);
+    for (const std::string& family : found) {
+      if (std::find(families.begin(), families.end(), family) != families.end()) continue;
+      families.push_back(family);
+      QFont::insertSubstitution(QString::fromStdString(family),
+                                QString::fromUtf8(kSymbolFamily.data(), std::ssize(kSymbolFamily)));
+    }
   }
   return families;
 }

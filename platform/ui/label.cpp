@@ -46,6 +46,18 @@ Qt::Alignment qtAlignment(TextAlignment alignment) {
   foundation::unreachable("unknown text alignment");
 }
 
+QString withoutTrailingSpace(const QString& line) {
+  qsizetype end = line.size();
+  while (end > 0 && line.at(end - 1).isSpace())
+    --end;
+  return line.left(end);
+}
+
+// `line` ending in an ellipsis, shortened from the right until it fits `width`.
+QString withEllipsis(const QString& line, const QFontMetricsF& metrics, double width) {
+  return metrics.elidedText(withoutTrailingSpace(line) + QString(QChar(0x2026)), Qt::ElideRight, width);
+}
+
 // Breaks `text` into lines no wider than `width` (hard breaks kept); with `maxLines` above 0 the
 // lines stop there and the last one shown ends in an ellipsis when text was left over.
 TextLines breakLines(const QString& text, const QFont& font, double width, std::int64_t maxLines, bool wrap) {
@@ -81,9 +93,11 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
     if (truncated) break;
   }
   if (truncated && !result.lines.empty())
-    result.lines.back() = result.lines.back().trimmed() + QString(QChar(0x2026));
+    result.lines.back() = withEllipsis(result.lines.back(), metrics, width);
   for (QString& line : result.lines) {
-    if (metrics.horizontalAdvance(line) > width) line = metrics.elidedText(line, Qt::ElideRight, width);
+    // A wrapped line keeps the space it broke at; only the characters that show must fit.
+    if (metrics.horizontalAdvance(withoutTrailingSpace(line)) > width)
+      line = metrics.elidedText(line, Qt::ElideRight, width);
     result.width = std::max(result.width, metrics.horizontalAdvance(line.trimmed()));
   }
   return result;
@@ -266,27 +280,41 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     drawAttributedText(painter, rect);
     return;
   }
-  const bool wrap = numberOfLines_ != 1;
-  TextLines lines =
-      breakLines(QString::fromStdString(text_), font_.qFont(), rect.width(), numberOfLines_, wrap);
-  // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.
-  const auto fitting = static_cast<std::size_t>(
-      std::max(1.0, std::floor((rect.height() + 0.5) / std::max(lines.lineHeight, 1.0))));
-  if (lines.lines.size() > fitting) {
-    lines.lines.resize(fitting);
-    const QFontMetricsF metrics(font_.qFont());
-    lines.lines.back() =
-        metrics.elidedText(lines.lines.back() + QString(QChar(0x2026)), Qt::ElideRight, rect.width());
-  }
-  const double height = lines.lineHeight * static_cast<double>(lines.lines.size());
+  const std::vector<QString> lines = shownLines(rect.size);
+  const double lineHeight = QFontMetricsF(font_.qFont()).lineSpacing();
+  const double height = lineHeight * static_cast<double>(lines.size());
   double y = rect.minY() + (rect.height() - height) / 2;
   painter.setFont(font_.qFont());
   painter.setPen(textColor_.toQColor());
-  for (const QString& line : lines.lines) {
-    painter.drawText(QRectF(rect.minX(), y, rect.width(), lines.lineHeight),
-                     static_cast<int>(qtAlignment(alignment_) | Qt::AlignVCenter), line.trimmed());
-    y += lines.lineHeight;
+  for (const QString& line : lines) {
+    painter.drawText(QRectF(rect.minX(), y, rect.width(), lineHeight),
+                     static_cast<int>(qtAlignment(alignment_) | Qt::AlignVCenter), line);
+    y += lineHeight;
   }
+}
+
+// Only whole lines that fit the height are shown; the last shown one takes the ellipsis.
+std::vector<QString> Label::shownLines(Size size) const {
+  if (text_.empty() || size.width <= 0) return {};
+  TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), size.width, numberOfLines_,
+                               numberOfLines_ != 1);
+  const auto fitting = static_cast<std::size_t>(
+      std::max(1.0, std::floor((size.height + 0.5) / std::max(lines.lineHeight, 1.0))));
+  if (lines.lines.size() > fitting) {
+    lines.lines.resize(fitting);
+    lines.lines.back() = withEllipsis(lines.lines.back(), QFontMetricsF(font_.qFont()), size.width);
+  }
+  for (QString& line : lines.lines)
+    line = line.trimmed();
+  return lines.lines;
+}
+
+std::vector<std::string> Label::displayedLines() const {
+  if (attributedText_) return {};
+  std::vector<std::string> shown;
+  for (const QString& line : shownLines(bounds().size))
+    shown.push_back(line.toStdString());
+  return shown;
 }
 
 } // namespace platform::ui

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <QString>
 
 #include "platform/foundation/attributed_string.h"
 #include "platform/graphics/font.h"
@@ -51,6 +54,9 @@ public:
   /// How many times the text has been laid out to measure it; measured sizes are cached, so
   /// asking again at the same width leaves this unchanged.
   std::int64_t textMeasurements() const { return textMeasurements_; }
+  /// The plain text's lines as drawn in the bounds: wrapped lines keep every character, and only
+  /// the last one shown ends in an ellipsis when text is left over. Empty for attributed text.
+  std::vector<std::string> displayedLines() const;
 
 protected:
   /// Draws the text into `rect` (bounds coordinates); subclasses that pad the text override it
@@ -71,6 +77,7 @@ private:
   graphics::Size measured(double width) const;
   graphics::Size layOutToMeasure(double width) const;
   void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
+  std::vector<QString> shownLines(graphics::Size size) const;
   void textChanged();
   void forgetMeasuredSizes();
 

@@ -88,6 +88,68 @@ TEST(LabelTest, DrawsItsTextInItsColour) {
   EXPECT_TRUE(foundRed);
 }
 
+// Boxes a word-and-a-half wider than a first line, so that the line with its trailing space
+// is wider than the box while its characters fit.
+struct WrapCase {
+  const char* text;
+  const char* firstLine; // the box is this wide, plus a point
+  std::int64_t numberOfLines;
+  int linesTall; // the box's height in lines
+  std::size_t expectedLines;
+  bool complete; // every character shows, with no ellipsis
+};
+
+std::string withoutEllipsis(std::string line) {
+  const std::string ellipsis = "\u2026";
+  if (line.ends_with(ellipsis)) line.resize(line.size() - ellipsis.size());
+  return line;
+}
+
+TEST(LabelWrapTest, WrappedLinesKeepEveryCharacterAndOnlyTheLastShownMayBeCut) {
+  const std::vector<WrapCase> cases{
+      {"Swing the longsword at the goblin", "Swing the longsword", 0, 10, 2, true},
+      {"Swing the longsword at the goblin", "Swing the longsword", 2, 10, 2, true},
+      {"Swing the longsword at the goblin and the hobgoblin", "Swing the longsword", 2, 10, 2, false},
+      {"Swing the longsword at the goblin and the hobgoblin", "Swing the longsword", 0, 1, 1, false},
+      {"Swing the longsword at the goblin and the hobgoblin", "Swing the longsword", 0, 2, 2, false},
+      {"Disadvantage on Dexterity saving throws", "Disadvantage on", 0, 10, 3, true},
+      {"Antimagic\nfield", "Antimagic", 0, 10, 2, true},
+      {"Antimagicfieldantimagicfield", "Antimagicfield", 0, 10, 2, true},
+  };
+  for (const WrapCase& c : cases) {
+    Label label;
+    label.setNumberOfLines(c.numberOfLines);
+    label.setText(c.text);
+    const QFontMetricsF metrics(label.font().qFont());
+    const double width = metrics.horizontalAdvance(QString::fromUtf8(c.firstLine)) + 1;
+    label.setFrame({0, 0, width, lineHeight(label) * c.linesTall});
+    const std::vector<std::string> lines = label.displayedLines();
+    ASSERT_EQ(lines.size(), c.expectedLines) << c.text << " in " << c.linesTall;
+    if (lines.size() > 1) {
+      EXPECT_EQ(lines.front(), c.firstLine) << c.text;
+    }
+    std::string shown;
+    for (std::size_t index = 0; index < lines.size(); ++index) {
+      const bool last = index + 1 == lines.size();
+      EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(lines[index])), width) << lines[index];
+      if (!last) {
+        EXPECT_EQ(withoutEllipsis(lines[index]), lines[index]) << c.text << ": " << lines[index];
+      }
+      shown += withoutEllipsis(lines[index]);
+    }
+    std::string text = c.text;
+    std::erase_if(text, [](char character) { return character == ' ' || character == '\n'; });
+    std::erase_if(shown, [](char character) { return character == ' '; });
+    if (c.complete) {
+      EXPECT_EQ(shown, text) << c.text;
+      EXPECT_EQ(withoutEllipsis(lines.back()), lines.back()) << c.text;
+    } else {
+      EXPECT_TRUE(text.starts_with(shown)) << c.text << " shown as " << shown;
+      EXPECT_NE(withoutEllipsis(lines.back()), lines.back()) << c.text;
+    }
+  }
+}
+
 foundation::TextAttributes coloured(double red, double green, double blue, std::optional<double> size = {}) {
   foundation::TextAttributes attributes;
   attributes.foregroundColor = foundation::TextColor{red, green, blue, 1};

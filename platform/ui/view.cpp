@@ -297,9 +297,14 @@ graphics::Color View::tintColor() const {
 
 void View::setTintColor(std::optional<graphics::Color> color) {
   tintColor_ = color;
+  inheritedTintChanged();
+}
+
+void View::inheritedTintChanged() {
   update();
+  tintColorDidChange();
   for (View* subview : subviews_)
-    subview->update();
+    if (!subview->tintColor_) subview->inheritedTintChanged();
 }
 
 View* View::superview() const {
@@ -325,6 +330,7 @@ void View::insertSubview(View* view, std::size_t index) {
     if (view->layer_.zPosition() != 0) ++subviewsOffZeroZ_;
     LayoutEngine::shared().viewChangedTree(view);
     LayoutEngine::shared().updateSolvedApart(view);
+    if (!view->tintColor_) view->inheritedTintChanged();
   }
   index = std::min(index, subviews_.size());
   subviews_.insert(subviews_.begin() + static_cast<std::ptrdiff_t>(index), view);
@@ -559,24 +565,44 @@ void View::setNeedsUpdateConstraints() {
   setNeedsLayout();
 }
 
+// A given width is kept (a card or cell is as wide as the screen or table that asks), and views
+// whose height depends on their width are measured again at the widths the solve gives them, as a
+// layout pass does; the height is what the content needs.
 Size View::systemLayoutSizeFitting(Size target) {
-  // Solve this view's constraints with its frame let go and the target as a weak wish.
   constexpr double kFittingPriority = 50;
+  constexpr double kGivenWidthPriority = 999; // under required, so content that cannot fit only logs
   LayoutEngine& engine = LayoutEngine::shared();
   const bool translates = translatesFrame_;
   translatesFrame_ = false;
   auto width = widthAnchor().constraintEqualToConstant(target.width);
   auto height = heightAnchor().constraintEqualToConstant(target.height);
-  width->setPriority(kFittingPriority);
+  width->setPriority(target.width > 0 ? kGivenWidthPriority : kFittingPriority);
   height->setPriority(kFittingPriority);
   LayoutConstraint::activate({width, height});
   engine.treeChanged(this);
+  std::uint64_t widthChanges = engine.widthChanges();
   engine.solveIfNeeded(this);
+  placeSubviewsAtSolvedFrames();
+  for (int pass = 0; engine.widthChanges() != widthChanges && pass < LayoutEngine::extraWidthPasses; ++pass) {
+    widthChanges = engine.widthChanges();
+    engine.measureAtNewWidths(this);
+    engine.solveIfNeeded(this);
+    placeSubviewsAtSolvedFrames();
+  }
   const Size fitting = engine.solvedFrame(this).value_or(Rect{}).size;
   LayoutConstraint::deactivate({width, height});
   translatesFrame_ = translates;
   engine.treeChanged(this);
+  setNeedsLayout(); // the subviews stand where the measuring put them
   return fitting;
+}
+
+void View::placeSubviewsAtSolvedFrames() {
+  for (View* subview : subviews_) {
+    if (auto frame = LayoutEngine::shared().solvedFrame(subview); frame && !subview->translatesFrame_)
+      subview->setFrame(*frame);
+    subview->placeSubviewsAtSolvedFrames();
+  }
 }
 
 void View::didChangeHiddenOfSubview(View&) {}

@@ -168,8 +168,10 @@ public:
   /// Makes or remakes constraints the view manages itself; runs before the next solve after
   /// `setNeedsUpdateConstraints`.
   virtual void updateConstraints() {}
-  /// The smallest size (`compressed`) or the largest (`expanded`, use large values) that the
-  /// view's constraints allow for it, found by solving them against `target` at priority 50.
+  /// The size the view's constraints give it at `target`'s width (kept when above 0; a wish at
+  /// priority 50 otherwise, as the height always is): the smallest height the content needs with
+  /// a height of 0, the largest it allows with a large one. Wrapping text is measured at the
+  /// width it gets. The view keeps its frame; its subviews are laid out again at the next pass.
   graphics::Size systemLayoutSizeFitting(graphics::Size target);
 
   // Events.
@@ -243,6 +245,9 @@ protected:
   virtual void didChangeHiddenOfSubview(View& subview);
   /// Called before a subview leaves, also when it is being destroyed.
   virtual void willRemoveSubview(View& subview);
+  /// Called when `tintColor()` may have changed: this view's or an ancestor's tint was set, or the
+  /// view moved to another superview. Views that keep a colour made from the tint refresh it here.
+  virtual void tintColorDidChange() {}
   /// Draws the view's own content between its gradients and its border, in bounds coordinates.
   virtual void draw(QPainter& painter, const graphics::Rect& rect);
   void paintEvent(QPaintEvent* event) override;
@@ -283,6 +288,10 @@ private:
   View* drawnAbove(const View& view, std::size_t index) const;
   void scheduleLayoutPass();
   void layoutSubtree();
+  /// Moves the subviews placed by constraints, and theirs, to their solved frames.
+  void placeSubviewsAtSolvedFrames();
+  /// Repaints this view and tells it and the subviews that take its tint of the change.
+  void inheritedTintChanged();
   void applyAlpha();
   void applyClip();
   /// Whether this view draws its subviews itself (Qt cannot place them under its transform).

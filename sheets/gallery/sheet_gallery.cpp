@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/animator.h"
 #include "platform/ui/label.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/scroll_view.h"
@@ -220,12 +219,6 @@ void showLoadingSheet(platform::ui::View& host, GalleryDelegate& delegate) {
   sheet.configureDarkMode();
   sheet.redrawAll();
   sheet.loader->startAnimating();
-  // Shown as it stands once its fades have run.
-  auto& animator = platform::ui::Animator::shared();
-  animator.removeAllAnimations(*sheet.loader);
-  animator.removeAllAnimations(*sheet.loader->centerIcon);
-  animator.removeAllAnimations(*sheet.loader->doneButton);
-  sheet.loader->setAlpha(1);
 }
 
 template <class Body>
@@ -260,14 +253,9 @@ void showPages(platform::ui::View& host, GalleryDelegate& delegate) {
     pages.add(std::move(sheet), false);
   }
   pages.refreshSheets();
-  // The answers arrive through the main queue; the rows they bring are shown settled, without
-  // their fade-in.
+  // The answers arrive through the main queue and bring the rows.
   platform::ui::MainQueue::main().runUntilIdle();
   pages.layoutIfNeeded();
-  for (std::int64_t page = 0; page < pages.pageCount(); ++page) {
-    for (auto* cell : pages.getSheetFor(page)->table->visibleCells())
-      platform::ui::Animator::shared().removeAllAnimations(*cell);
-  }
   pages.mainScroll->setContentOffset({pages.bounds().width() * 1.25, 0});
 }
 

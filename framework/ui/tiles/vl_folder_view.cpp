@@ -115,7 +115,7 @@ void VLFolderView::commonInit() {
   contentView = &loadContentView(*this, "VLFolderView", buildFolderNib);
   list->delegate = this;
   list->shouldChangeState = false;
-  icon->setImage(ZiVUzeri(ZiVUzeri::barbarian).icon());
+  icon->setImage(ZiVUzeri(ZiVUzeri::barbarian).template_());
   detailImage->setImage(ZiVUzeri(ZiVUzeri::ellipse).icon());
   setShowDetailButton(false);
   configureDarkMode();
@@ -130,6 +130,8 @@ void VLFolderView::configureDarkMode() {
   const bool dark = Quorin::actions().isDarkMode();
   backer->setBackgroundColor(dark ? kCardDarkRaised : kCardLightSurface);
   title->setTextColor(dark ? Color::white() : kCardDarkSurface);
+  // Template icons take the title's ink.
+  iconWrapper->setTintColor(dark ? Color::white() : kCardDarkSurface);
 }
 
 void VLFolderView::setShowDetailButton(bool showDetailButton) {

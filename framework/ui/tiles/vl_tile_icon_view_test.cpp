@@ -71,6 +71,30 @@ TEST(VLTileIconViewTest, ImagesGoToTheMainViewFirstAndStayWhenTooFewAreGiven) {
             (std::vector<int>{20, 21, 22, 23, 24, 25}));
 }
 
+TEST(VLTileIconViewTest, NoTwoImagesOfAnArrangementOverlapAndAllStayInTheSquare) {
+  VLTileIconView view(Rect(0, 0, 90, 60));
+  view.layoutIfNeeded();
+  for (const State state : {State::one, State::two, State::three, State::four, State::five, State::six}) {
+    const std::vector<ImageView*> images = view.imageViews(state);
+    const Rect square = view.container(state)->frame();
+    EXPECT_EQ(square, Rect(15, 0, 60, 60));
+    for (std::size_t index = 0; index < images.size(); ++index) {
+      const Rect frame = images[index]->frame();
+      EXPECT_TRUE(frame.width() > 0 && frame.maxX() <= 60 + 1e-9 && frame.maxY() <= 60 + 1e-9 &&
+                  frame.minX() >= 0 && frame.minY() >= 0)
+          << images.size() << " images, number " << index;
+      for (std::size_t other = index + 1; other < images.size(); ++other) {
+        const Rect next = images[other]->frame();
+        constexpr double kTouching = 1e-9; // shares of the side meet at rounded points
+        const bool apart = frame.maxX() <= next.minX() + kTouching ||
+                           next.maxX() <= frame.minX() + kTouching ||
+                           frame.maxY() <= next.minY() + kTouching || next.maxY() <= frame.minY() + kTouching;
+        EXPECT_TRUE(apart) << images.size() << " images: " << index << " and " << other;
+      }
+    }
+  }
+}
+
 TEST(VLTileIconViewTest, CountingPicksTheArrangementAndAnEmptyListChangesNothing) {
   struct Case {
     int count;

@@ -16,6 +16,13 @@ const std::array<GalleryDevice, 2> kDevices{{{"phone", &Device::phone}, {"tablet
 const std::array<GalleryAppearance, 2> kAppearances{
     {{"light", "lightmode", InterfaceStyle::light}, {"dark", "darkmode", InterfaceStyle::dark}}};
 
+// The program stores its font family at launch; the libraries read it from the user defaults.
+constexpr std::string_view kFontFamilyKey = "defaultFontFamily";
+constexpr std::string_view kProgramFontFamily = "Montserrat";
+// Longer than any fade or transition the views run (the longest, a banner's, ends after 0.6
+// seconds), so each picture shows the resting state.
+constexpr double kSettleSeconds = 1;
+
 } // namespace
 
 graphics::Color galleryBackdrop() {
@@ -43,7 +50,9 @@ Gallery::Gallery(int& argc, char** argv, std::filesystem::path folder) : folder_
   application_ = std::make_unique<QApplication>(argc, argv);
   FontLibrary::registerBundledFonts();
   defaults_.emplace();
+  foundation::UserDefaults::standard().set(kFontFamilyKey, std::string(kProgramFontFamily));
   quiet_.emplace();
+  time_.emplace();
   std::filesystem::create_directories(folder_);
 }
 
@@ -66,6 +75,11 @@ int Gallery::renderEach(std::string_view pictures, const std::function<void(cons
 }
 
 void Gallery::save(View& view, const std::string& name, double zoom) {
+  view.layoutIfNeeded();
+  time_->runUntilIdle();
+  time_->advance(kSettleSeconds);
+  view.layoutIfNeeded();
+  time_->runUntilIdle();
   view.layoutIfNeeded();
   const std::filesystem::path file = folder_ / (name + ".png");
   if (view.renderedImage(zoom).save(QString::fromStdString(file.string()), "PNG"))

@@ -2,7 +2,8 @@
 
 // The frame of the offscreen gallery programs (`make gallery`): each renders its views on the
 // phone and the tablet, in light and dark appearance, into PNG files of the folder named on its
-// command line, so that a person can look the views over.
+// command line, so that a person can look the views over. The views are shown as a user would see
+// them: in the program's font family, once queued work has run and animations have ended.
 
 #include <cstddef>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "platform/graphics/color.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/device.h"
+#include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
 
 class QApplication;
@@ -55,8 +57,9 @@ struct GalleryScreen {
 
 class Gallery {
 public:
-  /// The offscreen application with the bundled fonts, empty user defaults and a quiet log, writing
-  /// into the folder named by the one argument; null (the usage line printed) when there is none.
+  /// The offscreen application with the bundled fonts, user defaults holding only the font family
+  /// the program stores at launch, virtual time and a quiet log, writing into the folder named by
+  /// the one argument; null (the usage line printed) when there is none.
   static std::unique_ptr<Gallery> open(int& argc, char** argv, std::string_view program);
   ~Gallery();
   Gallery(const Gallery&) = delete;
@@ -67,7 +70,9 @@ public:
   /// `pictures` were written, or into which folder they could not be.
   int renderEach(std::string_view pictures, const std::function<void(const GalleryPass&)>& render);
 
-  /// Lays `view` out and writes it at `zoom` as `name`.png into the output folder.
+  /// Runs the main queue and lets time pass until the animations started so far have ended (a
+  /// repeating one stops wherever it is), lays `view` out and writes it at `zoom` as `name`.png
+  /// into the output folder.
   void save(View& view, const std::string& name, double zoom = 1.0);
 
 private:
@@ -76,6 +81,7 @@ private:
   std::unique_ptr<QApplication> application_;
   std::optional<foundation::ScopedUserDefaults> defaults_;
   std::optional<foundation::LogCapture> quiet_;
+  std::optional<input::VirtualTime> time_;
   std::filesystem::path folder_;
   std::size_t written_ = 0;
   bool failed_ = false;

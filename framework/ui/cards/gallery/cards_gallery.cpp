@@ -11,7 +11,6 @@
 #include "framework/ui/cards/quorin_card_fixed_vert_view.h"
 #include "framework/ui/cards/quorin_mf_big_box.h"
 #include "framework/ui/cards/quorin_mf_stat.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/testing/gallery.h"
 #include "platform/ui/view_controller.h"
 
@@ -154,12 +153,6 @@ void renderAlert(Gallery& gallery, Size size, const std::string& name) {
   else
     alert.view->switchToHorizontal();
   alert.showUsing(&controller);
-  auto& animator = platform::ui::Animator::shared();
-  animator.removeAllAnimations(*alert.backgroundView);
-  animator.removeAllAnimations(*alert.view);
-  alert.backgroundView->setAlpha(QuorinCardAlert::kShownBackgroundAlpha);
-  alert.view->setAlpha(1);
-  alert.view->setCenter(alert.center());
   gallery.save(screen.window, name);
   alert.removeFromSuperview();
 }

@@ -12,7 +12,6 @@
 
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "framework/ui/viewers/vl_table_alert.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/testing/gallery.h"
 #include "platform/ui/view_controller.h"
 
@@ -67,17 +66,11 @@ platform::graphics::Image landscape() {
   return platform::graphics::Image(pixels);
 }
 
-// Shows `modal` over the screen at rest (animations skipped), writes the window, takes it back.
+// Shows `modal` over the screen, writes the window once it is at rest, takes it back.
 template <class Modal>
 void renderModal(std::unique_ptr<Modal> modal, Gallery& gallery, GalleryScreen& screen,
                  const std::function<void(Modal&)>& prepare, const std::string& name) {
   modal->showUsing(screen.controller.get());
-  auto& animator = platform::ui::Animator::shared();
-  animator.removeAllAnimations(*modal->backgroundView);
-  animator.removeAllAnimations(*modal->view);
-  modal->backgroundView->setAlpha(ViewerModal::kShownBackgroundAlpha);
-  modal->view->setAlpha(1);
-  modal->view->setCenter(modal->center());
   modal->view->layoutIfNeeded();
   prepare(*modal);
   gallery.save(screen.window, name);

@@ -26,10 +26,11 @@ set(VELMORA_TEST_TIMEOUT 1200 CACHE STRING "CTest timeout of each test, in secon
 # tracking of the thread storage that libraries loaded at run time (Qt's plugins) ask glibc for:
 # GCC 12's leak checker can read a stale entry of that table at exit and crash after every test
 # has passed, depending only on how the libraries happen to be laid out. Static thread storage is
-# still scanned.
+# still scanned. Tests that read committed files find the checkout through VELMORA_SOURCE_DIR
+# rather than a path compiled in, which would make every checkout's build miss the compiler cache.
 set(VELMORA_TEST_ENVIRONMENT
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0"
-    "ASAN_OPTIONS=intercept_tls_get_addr=0")
+    "ASAN_OPTIONS=intercept_tls_get_addr=0" "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 
 # velmora_add_check(<name> COMMAND <command...>)
 # A test that is one command run in the source folder: a check over the whole tree, or a program run.

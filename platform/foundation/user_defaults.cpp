@@ -8,12 +8,12 @@
 #include <system_error>
 #include <vector>
 
-#include <stdlib.h> // mkstemp
 #include <unistd.h>
 
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/settings_disk.h"
 #include "platform/foundation/text.h"
 
 namespace platform::foundation {
@@ -40,10 +40,10 @@ std::string serialized(const Json& values) {
   return values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
-bool writeAll(int descriptor, const std::string& bytes) {
+bool writeAll(SettingsDisk& disk, int descriptor, const std::string& bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
-    const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    const ssize_t count = disk.write(descriptor, bytes.data() + written, bytes.size() - written);
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return false;
     written += static_cast<std::size_t>(count);
@@ -52,18 +52,20 @@ bool writeAll(int descriptor, const std::string& bytes) {
 }
 
 // Writes `bytes` beside `file` and renames it over `file`, so a reader sees the old or the new
-// content, never a half-written file.
+// content, never a half-written file. The flush comes before the rename: without it a crash just
+// after the rename can leave the new name on a file whose content never reached the disk.
 bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
+  SettingsDisk& disk = SettingsDisk::current();
   std::string temporary = file.string() + ".XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
+  const int descriptor = disk.createTemporary(temporary);
   if (descriptor < 0) {
     log("Could not write " + file.string() + ": " + std::strerror(errno));
     return false;
   }
-  const bool written = writeAll(descriptor, bytes) && ::fsync(descriptor) == 0;
+  const bool written = writeAll(disk, descriptor, bytes) && disk.sync(descriptor) == 0;
   const int writeError = errno;
   const bool closed = ::close(descriptor) == 0;
-  if (written && closed && std::rename(temporary.c_str(), file.c_str()) == 0) return true;
+  if (written && closed && disk.rename(temporary.c_str(), file.c_str()) == 0) return true;
   log("Could not write " + file.string() + ": " + std::strerror(written ? errno : writeError));
   ::unlink(temporary.c_str());
   return false;

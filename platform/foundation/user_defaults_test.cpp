@@ -11,18 +11,20 @@
 #include <unistd.h>
 
 #include "platform/foundation/log.h"
+#include "platform/foundation/testing/fault_settings_disk.h"
 
 namespace platform::foundation {
 namespace {
 
 namespace fs = std::filesystem;
 using Json = nlohmann::json;
+using testing::FaultSettingsDisk;
 
-class UserDefaultsFileTest : public testing::Test {
+class UserDefaultsFileTest : public ::testing::Test {
 protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() / ("velmora-defaults-" + std::to_string(::getpid()) + "-" +
-                                           testing::UnitTest::GetInstance()->current_test_info()->name());
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     file_ = folder_ / "preferences.json";
@@ -99,18 +101,75 @@ TEST_F(UserDefaultsFileTest, FailedWriteKeepsTheValuesAndCanBeRetried) {
   EXPECT_EQ(UserDefaults::atFile(blocked / "preferences.json")->stringForKey("kept"), "value");
 }
 
+// The disk refuses the temporary file as a read-only folder would: permission bits alone would not
+// stop the superuser, whom CI runs as.
 TEST_F(UserDefaultsFileTest, ReadOnlyFolderRefusesTheWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+  FaultSettingsDisk disk;
   auto defaults = UserDefaults::atFile(file_);
   defaults->set("kept", true);
-  fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+  disk.setReadOnly(true);
   {
     LogCapture capture;
     EXPECT_FALSE(defaults->synchronize());
   }
   EXPECT_TRUE(defaults->boolForKey("kept"));
-  fs::permissions(folder_, fs::perms::owner_all);
+  EXPECT_FALSE(fs::exists(file_));
+  disk.setReadOnly(false);
   EXPECT_TRUE(defaults->synchronize());
+}
+
+TEST_F(UserDefaultsFileTest, AFailedWriteOrFlushKeepsTheOldFileAndLeavesNoTemporaryFile) {
+  struct Case {
+    const char* fault;
+    void (*inject)(FaultSettingsDisk&);
+  };
+  const Case cases[] = {
+      {"first write", [](FaultSettingsDisk& disk) { disk.failWrite(1, false); }},
+      {"every write", [](FaultSettingsDisk& disk) { disk.failWrite(1, true); }},
+      {"flush", [](FaultSettingsDisk& disk) { disk.failSyncs(true); }},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.fault);
+    FaultSettingsDisk disk;
+    write(R"({"volume": 1})");
+    auto defaults = UserDefaults::atFile(file_);
+    defaults->set("volume", 2);
+    testCase.inject(disk);
+    {
+      LogCapture capture;
+      EXPECT_FALSE(defaults->synchronize());
+      EXPECT_EQ(capture.lines().size(), 1u);
+    }
+    EXPECT_EQ(UserDefaults::atFile(file_)->integerForKey("volume"), 1);
+    EXPECT_EQ(folderEntries(), std::vector<fs::path>{"preferences.json"});
+    EXPECT_EQ(defaults->integerForKey("volume"), 2);
+
+    disk.reset();
+    EXPECT_TRUE(defaults->synchronize());
+    EXPECT_EQ(UserDefaults::atFile(file_)->integerForKey("volume"), 2);
+  }
+}
+
+// The machine stops just after the new file took the old one's name: only what was flushed before
+// the rename survives, so the new file must have been flushed whole.
+TEST_F(UserDefaultsFileTest, ACrashJustAfterTheRenameLeavesTheNewValuesWhole) {
+  FaultSettingsDisk disk;
+  write(R"({"volume": 1})");
+  auto defaults = UserDefaults::atFile(file_);
+  defaults->set("volume", 2);
+  defaults->set("name", "Élan");
+  disk.crashAfterRename(true);
+  {
+    LogCapture capture;
+    EXPECT_FALSE(defaults->synchronize()) << "the writer never sees the rename return";
+  }
+
+  LogCapture capture;
+  auto afterRestart = UserDefaults::atFile(file_);
+  EXPECT_TRUE(capture.lines().empty()) << capture.lines().front();
+  EXPECT_EQ(afterRestart->integerForKey("volume"), 2);
+  EXPECT_EQ(afterRestart->stringForKey("name"), "Élan");
+  disk.reset();
 }
 
 TEST_F(UserDefaultsFileTest, UnreadableFileStartsEmptyWithOneLogLine) {

@@ -24,6 +24,11 @@ namespace {
 
 constexpr int kFrameMilliseconds = 16;
 
+/// Runs the frame timer, unless a clock steps the animations.
+void startFrames(QTimer& timer, const AnimationClock* clock) {
+  if (!clock && !timer.isActive()) timer.start();
+}
+
 struct BezierCurve {
   double x1, y1, x2, y2;
 };
@@ -140,8 +145,15 @@ Animator::Animator() : epoch_(std::chrono::steady_clock::now()) {
   QObject::connect(&timer_, &QTimer::timeout, [this] { tick(); });
 }
 
+// A clock in place steps the animations itself (TestClock::advance): the frame timer would only
+// step them again to the same time, and repaint for nothing as often as real time allows.
 void Animator::setClock(AnimationClock* clock) {
   clock_ = clock;
+  if (clock_) {
+    timer_.stop();
+  } else if (!running_.empty() || !scheduled_.empty()) {
+    timer_.start();
+  }
 }
 
 double Animator::now() const {
@@ -192,7 +204,7 @@ void Animator::animate(double duration, double delay, AnimationOptions options,
     });
     return;
   }
-  if (!timer_.isActive()) timer_.start();
+  startFrames(timer_, clock_);
 }
 
 void Animator::removeAllAnimations(View& view) {
@@ -267,7 +279,7 @@ void Animator::tick() {
 
 std::uint64_t Animator::schedule(double delay, std::function<void()> callback) {
   scheduled_.push_back({++lastScheduled_, now() + std::max(delay, 0.0), std::move(callback)});
-  if (!timer_.isActive()) timer_.start();
+  startFrames(timer_, clock_);
   return lastScheduled_;
 }
 

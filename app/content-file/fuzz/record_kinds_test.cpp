@@ -1,14 +1,13 @@
 #include "app/content-file/fuzz/record_kinds.h"
 
 #include "app/content-file/codec/codec.h"
+#include "app/content-file/codec/testing/committed_file.h"
 #include "app/content-file/fuzz/record_corpus.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 
@@ -16,19 +15,18 @@ namespace {
 
 using namespace velmora;
 using namespace velmora::record;
+using velmora::record::testing::committedPath;
+using velmora::record::testing::contentsOf;
 namespace fs = std::filesystem;
 
-const fs::path corpus = VELMORA_RECORD_CORPUS;
-
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+fs::path corpus() {
+  return committedPath("app/content-file/fuzz/corpus");
 }
 
 /// Every committed file of one corpus folder, by name.
 std::map<std::string, std::string> filesIn(const std::string& folder) {
   std::map<std::string, std::string> files;
-  for (const auto& entry : fs::directory_iterator(corpus / folder))
+  for (const auto& entry : fs::directory_iterator(corpus() / folder))
     files[entry.path().filename().string()] = contentsOf(entry.path());
   return files;
 }
@@ -73,7 +71,7 @@ TEST(RecordCorpus, FilesMadeMalformedAreRefusedByTheKindTheyBreak) {
 }
 
 TEST(RecordCorpus, ACompendiumGroupTileIsNoSelectionGroup) {
-  const std::string tile = contentsOf(corpus / "valid" / "compendiumGroupDMS-tile.json");
+  const std::string tile = contentsOf(corpus() / "valid" / "compendiumGroupDMS-tile.json");
   const auto asGroup = decodeFile<DnDImportSelectionGroup>(tile);
   ASSERT_FALSE(asGroup.ok());
   EXPECT_EQ(asGroup.error().message.rfind("icon: ", 0), 0u) << asGroup.error().message;

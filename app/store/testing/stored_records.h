@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,14 @@ template <class Entity>
 std::size_t storedCount() {
   return storedRecords<Entity>().size();
 }
+
+/// The names of the yes-or-no attributes of `object` that are set, in declaration order: what a
+/// row of a flag table wrote, named as the store names it.
+std::vector<std::string> setFlagNames(const platform::store::ManagedObject& object);
+
+/// The named whole-number attributes of `object`, by name.
+std::map<std::string, std::int64_t> integerAttributes(const platform::store::ManagedObject& object,
+                                                      const std::vector<std::string>& names);
 
 /// The names of stored references of `type` ("tag", "feature", "spell", ...), sorted.
 std::vector<std::string> referenceNames(const std::string& type);

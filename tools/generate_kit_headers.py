@@ -23,7 +23,8 @@ import subprocess
 import sys
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
+from generate_records import REPO, write_or_check
+
 KIT = REPO / "kit"
 SCRIPT = "tools/generate_kit_headers.py"
 
@@ -160,24 +161,11 @@ def outputs():
     return written
 
 
-def write_or_check(texts, check):
-    """Writes each text that differs from its file and removes copies of headers that are gone, or
-    with `check` only names them; gives the names."""
-    stale = []
-    for path, text in texts.items():
-        if path.exists() and path.read_text(encoding="utf-8") == text:
-            continue
-        stale.append(path.relative_to(REPO).as_posix())
-        if not check:
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text, encoding="utf-8")
-    copies = {path for folder in {path.parts[len(REPO.parts)] for path in texts}
-              for path in (REPO / folder / "kit").rglob("*.h")}
-    for path in sorted(copies - texts.keys()):
-        stale.append(path.relative_to(REPO).as_posix())
-        if not check:
-            path.unlink()
-    return stale
+def leftover_copies(texts):
+    """Copies in the libraries' kit folders of headers that the kit no longer has."""
+    folders = {path.relative_to(REPO).parts[0] for path in texts}
+    copies = {path for folder in folders for path in (REPO / folder / "kit").rglob("*.h")}
+    return sorted(copies - texts.keys())
 
 
 def main():
@@ -188,7 +176,14 @@ def main():
         texts = outputs()
     except (KitBuildError, subprocess.CalledProcessError) as error:
         sys.exit(f"generate_kit_headers: {error}")
+    if not arguments.check:
+        for path in texts:
+            path.parent.mkdir(parents=True, exist_ok=True)
     stale = write_or_check(texts, arguments.check)
+    for path in leftover_copies(texts):
+        stale.append(path.relative_to(REPO).as_posix())
+        if not arguments.check:
+            path.unlink()
     if stale and arguments.check:
         sys.exit("generate_kit_headers: out of date: " + ", ".join(stale))
 

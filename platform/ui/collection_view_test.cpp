@@ -46,9 +46,9 @@ public:
   }
   CollectionViewCell* cellForItemAt(CollectionView& view, IndexPath indexPath) override {
     ++asked;
-    auto* cell = static_cast<NumberCell*>(view.dequeueReusableCell("number", indexPath));
-    cell->value = values[static_cast<std::size_t>(indexPath.row)];
-    return cell;
+    auto& cell = view.dequeue<NumberCell>("number", indexPath);
+    cell.value = values[static_cast<std::size_t>(indexPath.row)];
+    return &cell;
   }
   bool canMoveItemAt(CollectionView&, IndexPath) override { return movable; }
   void moveItemAt(CollectionView&, IndexPath source, IndexPath destination) override {
@@ -170,6 +170,14 @@ TEST_F(CollectionViewTest, CellsFromABundlesNibKeepTheirOutletsAndOnlyTheCellSta
   EXPECT_NE(cell->viewWithTag(7), nullptr);
   EXPECT_EQ(cell->superview(), &view);
   EXPECT_EQ(extras, 1);
+}
+
+// A cell of another class would be written through the wrong type: every build stops there.
+TEST_F(CollectionViewTest, DequeueOfAnotherCellClassIsABug) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  view.registerClass<CollectionViewCell>("plain");
+  EXPECT_DEATH(view.dequeue<NumberCell>("plain", {0, 0}),
+               "Programmer error: the cell registered for this identifier is of another class");
 }
 
 TEST_F(CollectionViewTest, AnUnregisteredIdentifierIsLoggedAndGivesAPlainCell) {

@@ -33,6 +33,7 @@
 
 #include <QPointer>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/index_path.h"
 #include "platform/ui/scroll_view.h"
@@ -96,12 +97,14 @@ public:
   TableViewCell* dequeueReusableCell(const std::string& identifier);
   /// As above, but never null: an unregistered identifier gives a plain cell.
   TableViewCell* dequeueReusableCell(const std::string& identifier, IndexPath indexPath);
-  /// The cell of `identifier` as the class registered for it; a cell of another class is a bug.
+  /// The cell of `identifier` as the class registered for it; a cell of another class is a bug,
+  /// stopped in every build.
   template <class Cell>
   Cell& dequeue(const std::string& identifier, IndexPath indexPath) {
     static_assert(std::is_base_of_v<TableViewCell, Cell>, "dequeue gives table cells only");
     auto* cell = dynamic_cast<Cell*>(dequeueReusableCell(identifier, indexPath));
-    assert(cell && "the cell registered for this identifier is of another class");
+    if (cell == nullptr)
+      foundation::unreachable("the cell registered for this identifier is of another class");
     return *cell;
   }
 

@@ -209,9 +209,9 @@ PopoverPresentationController* ViewController::popoverPresentationController() {
   return popover_.get();
 }
 
-void ViewController::performSegue(const std::string& identifier, std::any sender) {
+void ViewController::performSegueNamed(std::string_view identifier, std::any sender) {
   if (!storyboard_) {
-    foundation::log("Receiver has no segue with identifier '" + identifier + "'");
+    foundation::log("Receiver has no segue with identifier '" + std::string(identifier) + "'");
     return;
   }
   storyboard_->performSegue(*this, identifier, std::move(sender));

@@ -168,7 +168,7 @@ TEST(ViewControllerTest, UnwindActionsAreFoundByName) {
 TEST(ViewControllerTest, PerformingASegueWithoutAStoryboardOnlyLogs) {
   foundation::LogCapture capture;
   auto controller = std::make_shared<ViewController>();
-  controller->performSegue("toNewsFromMain");
+  controller->performSegue(SegueId<ViewController>{"toNewsFromMain"});
   EXPECT_TRUE(capture.contains("Receiver has no segue with identifier 'toNewsFromMain'"));
 }
 

@@ -90,8 +90,8 @@ public:
   /// Cells for `reuseIdentifier` come from `factory`, a function that makes the cell with its
   /// subviews and outlets.
   void registerNib(CellFactory factory, const std::string& reuseIdentifier);
-  /// Cells come from a bundle's nib whose first top-level view is the cell (any other top-level
-  /// views it makes are deleted; a nib without a cell gives plain cells).
+  /// Cells come from a bundle's nib whose root is the cell (a nib without a cell gives plain
+  /// cells).
   void registerNib(const Nib& nib, const std::string& reuseIdentifier);
   template <typename Cell>
   void registerClass(const std::string& reuseIdentifier) {

@@ -89,8 +89,8 @@ public:
   }
   /// Registers a function that makes the cell with its subviews and outlets.
   void registerNib(CellBuilder builder, const std::string& identifier);
-  /// Registers a bundle's nib whose first top-level view is the cell (any other top-level views
-  /// it makes are deleted); the cell takes `identifier` as its reuse identifier.
+  /// Registers a bundle's nib whose root is the cell; the cell takes `identifier` as its reuse
+  /// identifier.
   void registerNib(const Nib& nib, const std::string& identifier);
   /// A pooled cell of `identifier` (after `prepareForReuse`), else a new one from its registration;
   /// null when neither exists.

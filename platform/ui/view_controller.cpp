@@ -53,8 +53,8 @@ void ViewController::setTitle(std::string title) {
 
 void ViewController::loadView() {
   if (nibName_.empty() || !nibBundle_) return;
-  const std::vector<View*> topLevel = nibBundle_->loadNibNamed(nibName_, NibOwner(this));
-  if (!view_ && !topLevel.empty()) setView(topLevel.front());
+  std::unique_ptr<View> root = nibBundle_->loadNibNamed(nibName_, NibOwner(this));
+  if (!view_ && root) setView(root.release());
 }
 
 void ViewController::observeAppearance() {

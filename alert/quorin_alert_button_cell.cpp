@@ -85,8 +85,8 @@ private:
   platform::ui::View& multiplier_;
 };
 
-std::vector<platform::ui::View*> buildCellNib(const platform::ui::NibOwner&) {
-  auto* cell = new QuorinAlertButtonCell();
+std::unique_ptr<platform::ui::View> buildCellNib(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<QuorinAlertButtonCell>();
   auto* button = new QuorinAlertRoundButton();
   button->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleFontSize));
   auto* multiplier = new platform::ui::Label();
@@ -98,7 +98,7 @@ std::vector<platform::ui::View*> buildCellNib(const platform::ui::NibOwner&) {
   content->setFrame(cell->contentView()->bounds());
   cell->button = button;
   cell->multiplier = multiplier;
-  return {cell};
+  return cell;
 }
 
 } // namespace

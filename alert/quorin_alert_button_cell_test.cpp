@@ -23,9 +23,7 @@ const Color kRowColour = Color::fromRgb255(0, 0, 139); // dark blue: white title
 const Color kLightGrey = Color(2.0 / 3, 2.0 / 3, 2.0 / 3);
 
 std::unique_ptr<QuorinAlertButtonCell> makeCell() {
-  auto views = QuorinAlertButtonCell::nib().instantiate();
-  EXPECT_EQ(views.size(), 1U);
-  std::unique_ptr<QuorinAlertButtonCell> cell(dynamic_cast<QuorinAlertButtonCell*>(views.front()));
+  auto cell = QuorinAlertButtonCell::nib().instantiateAs<QuorinAlertButtonCell>();
   EXPECT_NE(cell, nullptr);
   cell->setFrame(Rect(0, 0, 320, 50));
   return cell;

@@ -20,15 +20,16 @@ namespace {
 
 constexpr std::string_view kNibName = "QuorinAlertButtonListView";
 
-std::vector<platform::ui::View*> buildListNib(const platform::ui::NibOwner& owner) {
-  auto* root = new platform::ui::View();
+std::unique_ptr<platform::ui::View> buildListNib(const platform::ui::NibOwner& owner) {
+  auto owned = std::make_unique<platform::ui::View>();
+  auto* root = owned.get();
   auto* view = owner.as<QuorinAlertButtonListView>();
   if (!platform::foundation::check(view != nullptr, "the button list's nib is loaded for a button list"))
-    return {root};
+    return owned;
   view->list = &root->add<TableView>();
   view->list->setBackgroundColor(platform::graphics::Color::clear());
   view->contentView = root;
-  return {root};
+  return owned;
 }
 
 } // namespace

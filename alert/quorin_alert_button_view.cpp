@@ -83,9 +83,10 @@ QuorinAlertButtonView::QuorinAlertButtonView(Rect frame) : View(frame) {
   contentView = &loadContentView(*this, "QuorinAlertButtonView", &QuorinAlertButtonView::nib);
 }
 
-std::vector<View*> QuorinAlertButtonView::nib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> QuorinAlertButtonView::nib(const platform::ui::NibOwner& owner) {
   auto* buttonView = owner.as<QuorinAlertButtonView>();
-  auto* root = new View();
+  auto owned = std::make_unique<View>();
+  auto* root = owned.get();
   for (std::size_t style = 0; style < kStyleCount; ++style) {
     if (style == index(QuorinAlertButtonStyle::none)) continue;
     auto& container = root->add<View>();
@@ -100,7 +101,7 @@ std::vector<View*> QuorinAlertButtonView::nib(const platform::ui::NibOwner& owne
     button.addTarget(buttonView, platform::ui::ControlEvent::touchUpInside,
                      [buttonView](platform::ui::Control& sender) { buttonView->buttonPressed(sender); });
   }
-  return {root};
+  return owned;
 }
 
 View* QuorinAlertButtonView::container(QuorinAlertButtonStyle style) const {

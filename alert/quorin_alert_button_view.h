@@ -32,7 +32,7 @@ public:
   explicit QuorinAlertButtonView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinAlertButtonView": one container per style, the buttons in it.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   platform::ui::View* contentView = nullptr;
   QuorinAlertButtonStyle style = QuorinAlertButtonStyle::none;

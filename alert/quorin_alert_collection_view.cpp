@@ -63,8 +63,8 @@ QuorinAlertCollectionView::QuorinAlertCollectionView(Rect frame) : View(frame) {
   list->setDelegate(this);
 }
 
-std::vector<View*> QuorinAlertCollectionView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinAlertCollectionView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto layout = std::make_shared<platform::ui::CollectionViewFlowLayout>();
   layout->setItemSize({kItemSide, kItemSide});
   layout->setMinimumInteritemSpacing(kItemSpacing);
@@ -72,7 +72,7 @@ std::vector<View*> QuorinAlertCollectionView::nib(const platform::ui::NibOwner& 
   auto& grid = root->add<platform::ui::CollectionView>(Rect(), layout);
   grid.setBackgroundColor(Color::clear());
   if (auto* view = owner.as<QuorinAlertCollectionView>()) view->list = &grid;
-  return {root};
+  return root;
 }
 
 void QuorinAlertCollectionView::layoutSubviews() {
@@ -131,16 +131,15 @@ std::int64_t QuorinAlertCollectionView::numberOfItemsInSection(platform::ui::Col
 platform::ui::CollectionViewCell*
 QuorinAlertCollectionView::cellForItemAt(platform::ui::CollectionView& collectionView,
                                          platform::ui::IndexPath indexPath) {
-  auto* cell = dynamic_cast<QuorinAlertCollectionViewCell*>(
-      collectionView.dequeueReusableCell(cellIdentifier, indexPath));
+  auto& cell = collectionView.dequeue<QuorinAlertCollectionViewCell>(cellIdentifier, indexPath);
   const auto item = static_cast<std::size_t>(indexPath.row);
   const bool marked = item < states.size() && states[item];
   if (const auto* icons = std::get_if<QuorinAlertCollectionIcons>(&type)) {
-    cell->set(icons->images[item], marked);
+    cell.set(icons->images[item], marked);
   } else {
-    cell->set(QAColors::constants::all()[item], marked);
+    cell.set(QAColors::constants::all()[item], marked);
   }
-  return cell;
+  return &cell;
 }
 
 void QuorinAlertCollectionView::didSelectItemAt(platform::ui::CollectionView&,

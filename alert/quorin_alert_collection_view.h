@@ -49,7 +49,7 @@ public:
   static constexpr const char* cellIdentifier = "quorinAlertCVCell";
 
   explicit QuorinAlertCollectionView(platform::graphics::Rect frame = {});
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
   void layoutSubviews() override;
 
   platform::ui::View* contentView = nullptr;

@@ -38,14 +38,14 @@ QuorinAlertTextFieldView::QuorinAlertTextFieldView(Rect frame) : View(frame) {
   textfield->setTintColor(caretColor());
 }
 
-std::vector<View*> QuorinAlertTextFieldView::nib(const NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinAlertTextFieldView::nib(const NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& field = root->add<platform::ui::TextField>();
   field.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kEntryFontSize));
   field.setTextAlignment(platform::ui::TextAlignment::center);
   field.layer().setCornerRadius(kTextViewCornerRadius);
   if (auto* view = owner.as<QuorinAlertTextFieldView>()) view->textfield = &field;
-  return {root};
+  return root;
 }
 
 // The field is one line tall, as a field is, across the module and in its middle.
@@ -62,12 +62,12 @@ QuorinAlertTextViewView::QuorinAlertTextViewView(Rect frame) : View(frame) {
   contentView = &loadContentView(*this, "QuorinAlertTextViewView", &QuorinAlertTextViewView::nib);
 }
 
-std::vector<View*> QuorinAlertTextViewView::nib(const NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinAlertTextViewView::nib(const NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& text = root->add<platform::ui::TextView>();
   text.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kEntryFontSize));
   if (auto* view = owner.as<QuorinAlertTextViewView>()) view->textview = &text;
-  return {root};
+  return root;
 }
 
 void QuorinAlertTextViewView::layoutSubviews() {
@@ -83,8 +83,8 @@ QuorinAlertImageButtonView::QuorinAlertImageButtonView(Rect frame) : View(frame)
   contentView = &loadContentView(*this, "QuorinAlertImageButtonView", &QuorinAlertImageButtonView::nib);
 }
 
-std::vector<View*> QuorinAlertImageButtonView::nib(const NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinAlertImageButtonView::nib(const NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& imageView = root->add<platform::ui::ImageView>();
   auto& overlay = root->add<platform::ui::Button>();
   if (auto* view = owner.as<QuorinAlertImageButtonView>()) {
@@ -93,7 +93,7 @@ std::vector<View*> QuorinAlertImageButtonView::nib(const NibOwner& owner) {
     overlay.addTarget(view, platform::ui::ControlEvent::touchUpInside,
                       [view](platform::ui::Control&) { view->buttonPressed(); });
   }
-  return {root};
+  return root;
 }
 
 void QuorinAlertImageButtonView::layoutSubviews() {

@@ -19,7 +19,7 @@ namespace quorin_alert {
 class QuorinAlertTextFieldView : public platform::ui::View {
 public:
   explicit QuorinAlertTextFieldView(platform::graphics::Rect frame = {});
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
   void layoutSubviews() override;
 
   platform::ui::View* contentView = nullptr;
@@ -31,7 +31,7 @@ public:
 class QuorinAlertTextViewView : public platform::ui::View {
 public:
   explicit QuorinAlertTextViewView(platform::graphics::Rect frame = {});
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
   /// Rounds the text view by 16 points, insets its text 16 by 8 and tints it for the appearance.
   void layoutSubviews() override;
 
@@ -48,7 +48,7 @@ public:
 class QuorinAlertImageButtonView : public platform::ui::View {
 public:
   explicit QuorinAlertImageButtonView(platform::graphics::Rect frame = {});
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
   void layoutSubviews() override;
 
   /// Tells the delegate, when there is one.

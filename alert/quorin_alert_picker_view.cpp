@@ -13,14 +13,15 @@ namespace {
 
 constexpr std::string_view kNibName = "QuorinAlertPickerView";
 
-std::vector<platform::ui::View*> buildPickerNib(const platform::ui::NibOwner& owner) {
-  auto* root = new platform::ui::View();
+std::unique_ptr<platform::ui::View> buildPickerNib(const platform::ui::NibOwner& owner) {
+  auto owned = std::make_unique<platform::ui::View>();
+  auto* root = owned.get();
   auto* view = owner.as<QuorinAlertPickerView>();
   if (!platform::foundation::check(view != nullptr, "the picker's nib is loaded for a picker view"))
-    return {root};
+    return owned;
   view->pickerview = &root->add<QuorinPickerView>();
   view->contentView = root;
-  return {root};
+  return owned;
 }
 
 } // namespace

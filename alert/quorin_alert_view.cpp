@@ -64,8 +64,8 @@ QuorinAlertView::QuorinAlertView(Rect frame) : View(frame) {
   applyDebugColors();
 }
 
-std::vector<View*> QuorinAlertView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinAlertView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& titleLabel = root->add<platform::ui::Label>();
   titleLabel.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleFontSize));
   titleLabel.setTextAlignment(platform::ui::TextAlignment::center);
@@ -84,7 +84,7 @@ std::vector<View*> QuorinAlertView::nib(const platform::ui::NibOwner& owner) {
   moduleStack.setAxis(platform::ui::LayoutAxis::vertical);
   auto& bottomButtons = root->add<QuorinAlertButtonView>();
   auto* body = owner.as<QuorinAlertView>();
-  if (body == nullptr) return {root};
+  if (body == nullptr) return root;
   body->title = &titleLabel;
   body->subtitle = &subtitleLabel;
   body->longSubtitle = &longText;
@@ -93,7 +93,7 @@ std::vector<View*> QuorinAlertView::nib(const platform::ui::NibOwner& owner) {
   body->buttons = &bottomButtons;
   headingButton.addTarget(body, platform::ui::ControlEvent::touchUpInside,
                           [body](platform::ui::Control&) { body->titleSubtitleButtonPressed(); });
-  return {root};
+  return root;
 }
 
 void QuorinAlertView::applyDebugColors() {

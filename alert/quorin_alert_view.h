@@ -50,7 +50,7 @@ public:
   static constexpr double kSideMargin = 16;
 
   explicit QuorinAlertView(platform::graphics::Rect frame = {});
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   platform::ui::StackView* stack = nullptr;
   platform::ui::View* contentView = nullptr;

@@ -22,13 +22,16 @@ endfunction()
 # The longest any one test may run, in seconds, before CTest stops it as hung.
 set(VELMORA_TEST_TIMEOUT 1200 CACHE STRING "CTest timeout of each test, in seconds")
 
-# What every test process gets: LeakSanitizer's suppressions (cmake/leak_suppressions.txt), and no
-# tracking of the thread storage that libraries loaded at run time (Qt's plugins) ask glibc for:
+# What every test process gets: the folder for snapshots and other artifacts (build/test/artifacts
+# in the test build; platform/ui/testing/snapshot.h), LeakSanitizer's suppressions
+# (cmake/leak_suppressions.txt), and no tracking of the thread storage that libraries loaded at run
+# time (Qt's plugins) ask glibc for:
 # GCC 12's leak checker can read a stale entry of that table at exit and crash after every test
 # has passed, depending only on how the libraries happen to be laid out. Static thread storage is
 # still scanned. Tests that read committed files find the checkout through VELMORA_SOURCE_DIR
 # rather than a path compiled in, which would make every checkout's build miss the compiler cache.
 set(VELMORA_TEST_ENVIRONMENT
+    "VELMORA_TEST_ARTIFACTS=${PROJECT_BINARY_DIR}/artifacts"
     "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/leak_suppressions.txt:print_suppressions=0"
     "ASAN_OPTIONS=intercept_tls_get_addr=0" "VELMORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 

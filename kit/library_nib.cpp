@@ -1,5 +1,6 @@
 #include "kit/library_nib.h"
 
+#include <memory>
 #include <string>
 
 #include "kit/bundle_identifier.h"
@@ -22,15 +23,12 @@ platform::ui::Nib libraryNib(std::string_view name, const platform::ui::NibBuild
 
 platform::ui::View& loadContentView(platform::ui::View& owner, std::string_view name,
                                     const platform::ui::NibBuilder& builder) {
-  auto views = libraryNib(name, builder).instantiate(&owner);
-  if (!platform::foundation::check(views.size() == 1, "an owner's nib makes exactly one content view")) {
-    for (auto* view : views)
-      delete view;
-    views = {new platform::ui::View()};
-  }
-  auto& contentView = *views.front();
+  std::unique_ptr<platform::ui::View> made = libraryNib(name, builder).instantiate(&owner);
+  if (!platform::foundation::check(made != nullptr, "an owner's nib makes its content view"))
+    made = std::make_unique<platform::ui::View>();
+  auto& contentView = *made;
   contentView.setFrame(owner.bounds());
-  owner.addSubview(&contentView);
+  owner.addSubview(made.release()); // the owner owns it from here, through Qt parenting
   return contentView;
 }
 

@@ -16,18 +16,19 @@ namespace {
 constexpr double kItemSide = 64;
 constexpr double kItemGap = 12;
 
-std::vector<View*> buildGridNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildGridNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<GridPickerPane>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "a grid picker's nib is loaded for its pane"))
-    return {content};
+    return owned;
   auto layout = std::make_shared<platform::ui::CollectionViewFlowLayout>();
   layout->setItemSize({kItemSide, kItemSide});
   layout->setMinimumLineSpacing(kItemGap);
   layout->setSectionInset({kItemGap, kItemGap, kItemGap, kItemGap});
   pane->picker = &content->add<CollectionView>(platform::graphics::Rect{}, layout);
   pane->contentView = content;
-  return {content};
+  return owned;
 }
 
 } // namespace
@@ -68,13 +69,11 @@ std::int64_t GridPickerPane::numberOfItemsInSection(CollectionView&, std::int64_
 
 platform::ui::CollectionViewCell* GridPickerPane::cellForItemAt(CollectionView& collectionView,
                                                                 IndexPath indexPath) {
-  auto* cell = collectionView.dequeueReusableCell(kCellIdentifier, indexPath);
-  auto* item = dynamic_cast<VLOCollectionCell*>(cell);
-  if (!platform::foundation::check(item != nullptr, "the grid's cells are collection cells")) return cell;
+  auto& cell = collectionView.dequeue<VLOCollectionCell>(kCellIdentifier, indexPath);
   const auto row = static_cast<std::size_t>(indexPath.row);
   // A host may write fewer flags than items: the missing ones count as off.
-  configure(*item, indexPath.row, row < states.size() && states[row]);
-  return cell;
+  configure(cell, indexPath.row, row < states.size() && states[row]);
+  return &cell;
 }
 
 void GridPickerPane::didSelectItemAt(CollectionView& collectionView, IndexPath indexPath) {

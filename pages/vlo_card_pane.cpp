@@ -30,9 +30,9 @@ VLOCardPane::VLOCardPane(Rect frame) : VLOPane(frame) {
                          [this](platform::ui::Control&) { coverPressed(); });
 }
 
-std::vector<View*> VLOCardPane::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOCardPane::nib(const NibOwner& owner) {
   auto* pane = owner.as<VLOCardPane>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& tile = root->add<VLOTileView>();
   tile.setTranslatesAutoresizingMaskIntoConstraints(false);
   LayoutConstraint::activate({
@@ -42,7 +42,7 @@ std::vector<View*> VLOCardPane::nib(const NibOwner& owner) {
       tile.heightAnchor().constraintEqualToConstant(kCardHeight),
   });
   if (pane != nullptr) pane->card = &tile;
-  return {root};
+  return root;
 }
 
 void VLOCardPane::setCard(const std::optional<std::string>& title,

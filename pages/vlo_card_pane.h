@@ -28,7 +28,7 @@ public:
   explicit VLOCardPane(platform::graphics::Rect frame = {});
 
   /// The "VLOCardPane" nib: the tile, centred.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   VLOPaneType paneType() const override { return VLOPaneType::card; }
 

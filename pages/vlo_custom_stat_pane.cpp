@@ -32,11 +32,12 @@ constexpr double kModeBorderWidth = 2;
 constexpr std::int64_t kMostDice = 10'000;
 constexpr std::int64_t kMostFaces = 1'000'000;
 
-std::vector<View*> buildCustomNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildCustomNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOCustomStatPane>();
-  auto* content = new ScorePaneContent();
+  auto owned = std::make_unique<ScorePaneContent>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the custom score nib is loaded for its pane"))
-    return {content};
+    return owned;
   pane->table = &content->addTableServedBy(*pane);
   pane->move = &content->addButton<QuorinRoundButton>();
   pane->edit = &content->addButton<QuorinRoundButton>();
@@ -59,7 +60,7 @@ std::vector<View*> buildCustomNib(const platform::ui::NibOwner& owner) {
   });
   pane->statStack = content->labels;
   pane->contentView = content;
-  return {content};
+  return owned;
 }
 
 } // namespace

@@ -14,14 +14,15 @@ namespace {
 
 constexpr std::string_view kNibName = "VLODropdownPane";
 
-std::vector<View*> buildDropdownPaneNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildDropdownPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLODropdownPane>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the dropdown pane's nib is loaded for its pane"))
-    return {content};
+    return owned;
   pane->dropdown = &content->add<DropDownView>(platform::graphics::Rect{}, DropDownVariant::pagedForm());
   pane->contentView = content;
-  return {content};
+  return owned;
 }
 
 } // namespace

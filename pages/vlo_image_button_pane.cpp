@@ -26,9 +26,9 @@ VLOImageButtonPane::VLOImageButtonPane(Rect frame) : VLOPane(frame) {
   contentView = &loadContentView(*this, "VLOImageButtonPane", &VLOImageButtonPane::nib);
 }
 
-std::vector<View*> VLOImageButtonPane::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOImageButtonPane::nib(const NibOwner& owner) {
   auto* pane = owner.as<VLOImageButtonPane>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& picture = root->add<platform::ui::ImageView>(VLOIcons(VLOIcons::defaultCharacter).icon());
   auto& button = root->add<platform::ui::Button>();
   picture.setContentMode(platform::ui::ContentMode::scaleAspectFit);
@@ -37,12 +37,12 @@ std::vector<View*> VLOImageButtonPane::nib(const NibOwner& owner) {
   // The cover takes every touch on the picture.
   for (View* view : std::initializer_list<View*>{&picture, &button})
     pinEdges(*view, *root, {kInset, kInset, kInset, kInset});
-  if (pane == nullptr) return {root};
+  if (pane == nullptr) return root;
   pane->image = &picture;
   pane->cover = &button;
   button.addTarget(pane, ControlEvent::touchUpInside,
                    [pane](platform::ui::Control&) { pane->VLOImageButtonPressed(); });
-  return {root};
+  return root;
 }
 
 void VLOImageButtonPane::set(const std::optional<platform::graphics::Image>& newImage) {

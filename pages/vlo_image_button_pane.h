@@ -33,7 +33,7 @@ public:
   explicit VLOImageButtonPane(platform::graphics::Rect frame = {});
 
   /// The "VLOImageButtonPane" nib: the picture and the cover over it.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   VLOPaneType paneType() const override { return VLOPaneType::imageButton; }
 

@@ -55,9 +55,9 @@ VLOListPane::VLOListPane(const Color& color, bool showStatus) : VLOListPane(colo
   shouldShowStatus(showStatus);
 }
 
-std::vector<View*> VLOListPane::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOListPane::nib(const NibOwner& owner) {
   auto* pane = owner.as<VLOListPane>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& table = root->add<TableView>();
   auto& status = root->add<QuorinButton>();
   for (View* view : std::initializer_list<View*>{&table, &status})
@@ -74,14 +74,14 @@ std::vector<View*> VLOListPane::nib(const NibOwner& owner) {
       status.widthAnchor().constraintEqualToConstant(kStatusWidth),
       status.heightAnchor().constraintEqualToConstant(kStatusHeight),
   });
-  if (pane == nullptr) return {root};
+  if (pane == nullptr) return root;
   pane->list = &table;
   pane->status = &status;
   pane->statusConstraint = listBottom;
   status.addTarget(pane, ControlEvent::touchUpInside, [pane](platform::ui::Control&) {
     if (pane->delegate != nullptr) pane->delegate->VLOListPaneStatusPressedFor(*pane);
   });
-  return {root};
+  return root;
 }
 
 void VLOListPane::configureDarkMode() {

@@ -54,7 +54,7 @@ public:
   VLOListPane(const platform::graphics::Color& color, bool showStatus);
 
   /// The "VLOListPane" nib: the list and the status button.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   VLOPaneType paneType() const override { return VLOPaneType::list; }
 

@@ -48,9 +48,9 @@ VLOMulticlassPane::VLOMulticlassPane(Rect frame) : VLOPane(frame) {
   distributionButton->setTitleColor(dark ? Color::white() : Color::black());
 }
 
-std::vector<View*> VLOMulticlassPane::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOMulticlassPane::nib(const NibOwner& owner) {
   auto* pane = owner.as<VLOMulticlassPane>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& classes = root->add<TableView>();
   auto& button = root->add<QuorinButton>();
   classes.setBackgroundColor(Color::clear());
@@ -66,10 +66,10 @@ std::vector<View*> VLOMulticlassPane::nib(const NibOwner& owner) {
       button.widthAnchor().constraintEqualToConstant(kButtonWidth),
       button.heightAnchor().constraintEqualToConstant(kButtonHeight),
   });
-  if (pane == nullptr) return {root};
+  if (pane == nullptr) return root;
   pane->table = &classes;
   pane->distributionButton = &button;
-  return {root};
+  return root;
 }
 
 void VLOMulticlassPane::updateLevelsToDistribute() {

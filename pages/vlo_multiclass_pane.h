@@ -61,7 +61,7 @@ public:
   explicit VLOMulticlassPane(platform::graphics::Rect frame = {});
 
   /// The "VLOMulticlassPane" nib: the class table above the distribution button.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   VLOPaneType paneType() const override { return VLOPaneType::multiclass; }
 

@@ -61,11 +61,12 @@ private:
   QPointer<VLONumberFieldPane> pane_;
 };
 
-std::vector<View*> buildNumberFieldPaneNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildNumberFieldPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLONumberFieldPane>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the number field pane's nib is loaded for its pane"))
-    return {content};
+    return owned;
   auto& field = content->add<TextField>();
   field.setTranslatesAutoresizingMaskIntoConstraints(false);
   field.setTextAlignment(platform::ui::TextAlignment::center);
@@ -89,7 +90,7 @@ std::vector<View*> buildNumberFieldPaneNib(const platform::ui::NibOwner& owner) 
   pane->contentView = content;
   pane->textfield = &field;
   pane->lowerLabel = &label;
-  return {content};
+  return owned;
 }
 
 void configureKey(platform::ui::Button& key, bool enabled) {

@@ -114,9 +114,9 @@ VLOPage::VLOPage(Rect frame) : View(frame) {
   shouldShowStatus(false);
 }
 
-std::vector<View*> VLOPage::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOPage::nib(const NibOwner& owner) {
   auto* page = owner.as<VLOPage>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& full = root->add<View>();
   auto& padded = root->add<View>();
   auto& title = root->add<platform::ui::Label>();
@@ -140,7 +140,7 @@ std::vector<View*> VLOPage::nib(const NibOwner& owner) {
       backer.heightAnchor().constraintEqualToConstant(kBannerHeight),
   });
   pinEdges(banner, backer);
-  if (page == nullptr) return {root};
+  if (page == nullptr) return root;
   page->fullSizeDetail = &full;
   page->paddedDetail = &padded;
   page->title = &title;
@@ -154,7 +154,7 @@ std::vector<View*> VLOPage::nib(const NibOwner& owner) {
   status.addTarget(page, ControlEvent::touchUpInside, [page](platform::ui::Control&) {
     if (page->delegate != nullptr) page->delegate->statusPressedFor(*page);
   });
-  return {root};
+  return root;
 }
 
 void VLOPage::layoutSubviews() {

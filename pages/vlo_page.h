@@ -45,7 +45,7 @@ public:
   explicit VLOPage(platform::graphics::Rect frame = {});
 
   /// The "VLOPage" nib: title, subtitle, status, the two pane areas, the button bar and the banner.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   /// The titles' font of the bottom buttons: the medium face of the app's family at 20 points.
   std::optional<platform::graphics::Font> stdButtonFont;

@@ -53,9 +53,9 @@ VLOPageControl::VLOPageControl(Rect frame) : View(frame) {
   setTotal(kStartTotal);
 }
 
-std::vector<View*> VLOPageControl::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOPageControl::nib(const NibOwner& owner) {
   auto* control = owner.as<VLOPageControl>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& slider = root->add<VLOThumbSlider>();
   auto& stack = root->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::horizontal);
@@ -72,7 +72,7 @@ std::vector<View*> VLOPageControl::nib(const NibOwner& owner) {
   total.setFont(platform::graphics::Font::system(kTotalFontSize, platform::graphics::FontWeight::bold));
   auto& last = cover(*root, control, &VLOPageControlDelegate::VLOPageControlTotalPagesPressed);
   auto& tracker = cover(*root, control, &VLOPageControlDelegate::VLOPageControlThumbPressed);
-  if (control == nullptr) return {root};
+  if (control == nullptr) return root;
   control->slider = &slider;
   control->actionStack = &stack;
   control->leftButton = &left;
@@ -80,7 +80,7 @@ std::vector<View*> VLOPageControl::nib(const NibOwner& owner) {
   control->totalPages = &total;
   control->lastButton = &last;
   control->thumbTracker = &tracker;
-  return {root};
+  return root;
 }
 
 void VLOPageControl::layoutSubviews() {

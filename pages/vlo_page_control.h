@@ -30,7 +30,7 @@ public:
   explicit VLOPageControl(platform::graphics::Rect frame = {});
 
   /// The "VLOPageControl" nib: slider, covers, total.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   /// Observed, never owned.
   VLOPageControlDelegate* delegate = nullptr;

@@ -72,9 +72,9 @@ VLOPages::~VLOPages() {
   transitionObserver_.reset();
 }
 
-std::vector<View*> VLOPages::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOPages::nib(const NibOwner& owner) {
   auto* form = owner.as<VLOPages>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& scroll = root->add<platform::ui::ScrollView>();
   scroll.setPagingEnabled(true);
   scroll.setShowsHorizontalScrollIndicator(false);
@@ -86,11 +86,11 @@ std::vector<View*> VLOPages::nib(const NibOwner& owner) {
   LayoutConstraint::activate({leading.widthAnchor().constraintEqualToConstant(0)});
   stack.addArrangedSubview(&leading);
   auto& control = root->add<VLOPageControl>();
-  if (form == nullptr) return {root};
+  if (form == nullptr) return root;
   form->scrollview = &scroll;
   form->stack = &stack;
   form->slider = &control;
-  return {root};
+  return root;
 }
 
 void VLOPages::layoutSubviews() {

@@ -52,7 +52,7 @@ public:
   ~VLOPages() override;
 
   /// The "VLOPages" nib: the scroll view with its stack, and the page control.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   // Outlets, owned by the view tree under `contentView`.
   platform::ui::View* contentView = nullptr;

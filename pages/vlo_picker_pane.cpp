@@ -22,17 +22,18 @@ constexpr std::string_view kNibName = "VLOPickerPane";
 constexpr double kRowsShown = 5;
 constexpr double kFallbackFontShare = 1.0 / 12;
 
-std::vector<View*> buildPickerPaneNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildPickerPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOPickerPane>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the picker pane's nib is loaded for its pane"))
-    return {content};
+    return owned;
   auto& picker = content->add<QuorinPickerView>();
   picker.setDataSource(pane);
   picker.setDelegate(pane);
   pane->contentView = content;
   pane->picker = &picker;
-  return {content};
+  return owned;
 }
 
 platform::graphics::Font mediumFont(double size) {

@@ -31,11 +31,11 @@ constexpr std::int64_t kDearRefundFrom = 14;
 constexpr double kCompactLabelSize = 14;
 constexpr double kCompactResultSize = 20;
 
-std::vector<View*> buildPointBuyNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildPointBuyNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOPointBuyStatPane>();
-  auto* content = new ScorePaneContent();
-  if (!platform::foundation::check(pane != nullptr, "the point-buy nib is loaded for its pane"))
-    return {content};
+  auto owned = std::make_unique<ScorePaneContent>();
+  auto* content = owned.get();
+  if (!platform::foundation::check(pane != nullptr, "the point-buy nib is loaded for its pane")) return owned;
   pane->minusTable = &content->addTableServedBy(*pane);
   pane->statTable = &content->addTableServedBy(*pane);
   pane->plusTable = &content->addTableServedBy(*pane);
@@ -55,7 +55,7 @@ std::vector<View*> buildPointBuyNib(const platform::ui::NibOwner& owner) {
   });
   pane->statStack = content->labels;
   pane->contentView = content;
-  return {content};
+  return owned;
 }
 
 } // namespace

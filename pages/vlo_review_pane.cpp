@@ -73,9 +73,9 @@ VLOReviewPane::VLOReviewPane(Rect frame) : VLOPane(frame) {
   });
 }
 
-std::vector<View*> VLOReviewPane::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOReviewPane::nib(const NibOwner& owner) {
   auto* pane = owner.as<VLOReviewPane>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& tile = root->add<VLOTileView>();
   auto& gap = root->add<platform::ui::ImageView>();
   auto& scroll = root->add<platform::ui::ScrollView>();
@@ -106,14 +106,14 @@ std::vector<View*> VLOReviewPane::nib(const NibOwner& owner) {
       stack.leadingAnchor().constraintEqualTo(column.leadingAnchor(), kColumnInset),
       stack.trailingAnchor().constraintEqualTo(column.trailingAnchor(), -kColumnInset),
   });
-  if (pane == nullptr) return {root};
+  if (pane == nullptr) return root;
   pane->card = &tile;
   pane->cardHeightConstriant = tileHeight;
   pane->spacer = &gap;
   pane->scrollview = &scroll;
   pane->scrollContentView = &column;
   pane->reviewContentStack = &stack;
-  return {root};
+  return root;
 }
 
 void VLOReviewPane::colorSpacer() {

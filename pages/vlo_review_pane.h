@@ -40,7 +40,7 @@ public:
   explicit VLOReviewPane(platform::graphics::Rect frame = {});
 
   /// The "VLOReviewPane" nib: the tile, a spacer and the scrolling column of boxes.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   VLOPaneType paneType() const override { return VLOPaneType::review; }
 

@@ -18,15 +18,16 @@ namespace {
 constexpr std::string_view kNibName = "VLOStandardStatPane";
 constexpr double kCompactLabelSize = 14;
 
-std::vector<View*> buildStandardNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildStandardNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOStandardStatPane>();
-  auto* content = new ScorePaneContent();
+  auto owned = std::make_unique<ScorePaneContent>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the standard-array nib is loaded for its pane"))
-    return {content};
+    return owned;
   pane->table = &content->addTableServedBy(*pane);
   pane->statStack = content->labels;
   pane->contentView = content;
-  return {content};
+  return owned;
 }
 
 } // namespace

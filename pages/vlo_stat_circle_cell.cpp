@@ -20,8 +20,8 @@ constexpr double kCircleMargin = 6;
 constexpr double kCapsuleMargin = 12;
 constexpr double kTitleSize = 26;
 
-std::vector<View*> buildStatCircleCellNib(const platform::ui::NibOwner&) {
-  auto* cell = new VLOStatCircleCell();
+std::unique_ptr<View> buildStatCircleCellNib(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<VLOStatCircleCell>();
   View& content = *cell->contentView();
   auto& backer = content.add<QuorinView>();
   backer.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -45,7 +45,7 @@ std::vector<View*> buildStatCircleCellNib(const platform::ui::NibOwner&) {
   cell->backer = &backer;
   cell->title = &title;
   cell->setCircle(true);
-  return {cell};
+  return cell;
 }
 
 } // namespace

@@ -25,16 +25,17 @@ public:
   }
 };
 
-std::vector<View*> buildStatPaneNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildStatPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOStatPane>();
-  auto* content = new StatPaneContent();
+  auto owned = std::make_unique<StatPaneContent>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the ability-score nib is loaded for its pane"))
-    return {content};
+    return owned;
   pane->custom = &content->add<VLOCustomStatPane>();
   pane->pointBuy = &content->add<VLOPointBuyStatPane>();
   pane->standard = &content->add<VLOStandardStatPane>();
   pane->contentView = content;
-  return {content};
+  return owned;
 }
 
 } // namespace

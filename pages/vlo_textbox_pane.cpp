@@ -29,11 +29,12 @@ constexpr double kFontSize = 18;
 constexpr double kTopGap = 8;
 constexpr double kKeyboardGap = 16;
 
-std::vector<View*> buildTextboxPaneNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTextboxPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOTextboxPane>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the text box pane's nib is loaded for its pane"))
-    return {content};
+    return owned;
   auto& box = content->add<TextView>();
   box.setTranslatesAutoresizingMaskIntoConstraints(false);
   box.setFont(platform::ui::FontLibrary::font(VLO::actions{}.getRegularFontFamilyName(), kFontSize));
@@ -45,7 +46,7 @@ std::vector<View*> buildTextboxPaneNib(const platform::ui::NibOwner& owner) {
   });
   pane->contentView = content;
   pane->textbox = &box;
-  return {content};
+  return owned;
 }
 
 } // namespace

@@ -28,11 +28,12 @@ constexpr double kFieldFontSize = 22;
 constexpr double kHalfFieldHeight = 25;
 constexpr double kKeyboardGap = 20;
 
-std::vector<View*> buildTextfieldPaneNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTextfieldPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOTextfieldPane>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   if (!platform::foundation::check(pane != nullptr, "the text field pane's nib is loaded for its pane"))
-    return {content};
+    return owned;
   auto& field = content->add<TextField>();
   field.setTranslatesAutoresizingMaskIntoConstraints(false);
   field.setTextAlignment(platform::ui::TextAlignment::center);
@@ -46,7 +47,7 @@ std::vector<View*> buildTextfieldPaneNib(const platform::ui::NibOwner& owner) {
   });
   pane->contentView = content;
   pane->textfield = &field;
-  return {content};
+  return owned;
 }
 
 } // namespace

@@ -66,10 +66,7 @@ TEST_F(VLOTileViewTest, TilesAndCellsLoadThePagedFormsOwnNibs) {
   for (const char* name : {"VLTileView", "VLTileIconView", "VLTileCell", "CVLTileCell"})
     EXPECT_FALSE(bundle.hasNib(name)) << name;
 
-  auto views = VLOTileCell::nib().instantiate();
-  ASSERT_EQ(views.size(), 1U);
-  std::unique_ptr<View> row(views.front());
-  const auto* cell = dynamic_cast<VLOTileCell*>(row.get());
+  const auto cell = VLOTileCell::nib().instantiateAs<VLOTileCell>();
   ASSERT_NE(cell, nullptr);
   EXPECT_NE(cell->card, nullptr);
 }

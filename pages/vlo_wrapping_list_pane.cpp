@@ -26,18 +26,18 @@ VLOWrappingListPane::VLOWrappingListPane(Rect frame) : VLOPane(frame) {
   setUpColors();
 }
 
-std::vector<View*> VLOWrappingListPane::nib(const NibOwner& owner) {
+std::unique_ptr<View> VLOWrappingListPane::nib(const NibOwner& owner) {
   auto* pane = owner.as<VLOWrappingListPane>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& list = root->add<WrappingListButtons>();
   auto& status = root->add<QuorinButton>();
-  if (pane == nullptr) return {root};
+  if (pane == nullptr) return root;
   pane->wrappingList = &list;
   pane->status = &status;
   status.addTarget(pane, platform::ui::ControlEvent::touchUpInside, [pane](platform::ui::Control&) {
     if (pane->delegate != nullptr) pane->delegate->VLOWrappingListStatusButtonPressed(*pane);
   });
-  return {root};
+  return root;
 }
 
 void VLOWrappingListPane::setUpColors() {

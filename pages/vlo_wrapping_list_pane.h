@@ -30,7 +30,7 @@ public:
   explicit VLOWrappingListPane(platform::graphics::Rect frame = {});
 
   /// The "VLOWrappingListPane" nib: the button flow and the status button.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   VLOPaneType paneType() const override { return VLOPaneType::wrappingList; }
 

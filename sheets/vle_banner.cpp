@@ -34,12 +34,12 @@ constexpr StatKeys kStatKeys[] = {
     {VLEKeys::titleFive, VLEKeys::contentFive, VLEKeys::exponentFive, VLEKeys::elementFiveAlpha},
     {VLEKeys::titleSix, VLEKeys::contentSix, VLEKeys::exponentSix, VLEKeys::elementSixAlpha}};
 
-std::vector<View*> buildBannerNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBannerNib(const platform::ui::NibOwner& owner) {
   auto* banner = owner.as<VLEBanner>();
-  View* content = banner->buildPortraitParts();
+  std::unique_ptr<View> content = banner->buildPortraitParts();
   for (VLEStat** stat : {&banner->str, &banner->dex, &banner->con, &banner->int_, &banner->wis, &banner->chr})
     *stat = &content->add<VLEStat>();
-  return {content};
+  return content;
 }
 
 } // namespace

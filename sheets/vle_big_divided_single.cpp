@@ -20,9 +20,9 @@ constexpr double kInset = 12;
 constexpr double kCaptionHeight = 20;
 constexpr double kIconSide = 36;
 
-std::vector<View*> buildBigDividedSingleNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBigDividedSingleNib(const platform::ui::NibOwner& owner) {
   auto* view = owner.as<VLEBigDividedSingle>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   view->backer = &content->add<VLESoftRoundButton>();
   view->leftLabel = &content->add<Label>();
   view->leftValue = &content->add<Label>();
@@ -34,7 +34,7 @@ std::vector<View*> buildBigDividedSingleNib(const platform::ui::NibOwner& owner)
     label->setTextAlignment(platform::ui::TextAlignment::center);
   view->leftButton = &content->add<platform::ui::Button>();
   view->rightButton = &content->add<platform::ui::Button>();
-  return {content};
+  return content;
 }
 
 } // namespace

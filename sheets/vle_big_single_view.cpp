@@ -20,16 +20,17 @@ constexpr double kCaptionHeight = 20;
 constexpr double kCaptionFontSize = 15;
 constexpr double kValueFontSize = 28;
 
-std::vector<View*> buildBigSingleNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBigSingleNib(const platform::ui::NibOwner& owner) {
   auto* tile = owner.as<VLEBigSingleView>();
-  auto* panel = new VLESoftRoundView();
+  auto owned = std::make_unique<VLESoftRoundView>();
+  auto* panel = owned.get();
   tile->contentView = panel;
   tile->title = &panel->add<Label>();
   tile->subtitle = &panel->add<Label>();
   for (Label* label : {tile->title, tile->subtitle})
     label->setTextAlignment(platform::ui::TextAlignment::center);
   tile->cover = &panel->add<platform::ui::Button>();
-  return {panel};
+  return owned;
 }
 
 } // namespace

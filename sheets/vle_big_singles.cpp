@@ -33,9 +33,9 @@ VLEBigSingleView* addTile(StackView& row) {
   return tile;
 }
 
-std::vector<View*> buildBigSinglesNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBigSinglesNib(const platform::ui::NibOwner& owner) {
   auto* view = owner.as<VLEBigSingles>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   view->threeStack = &addRow(*content);
   view->leftSingle = addTile(*view->threeStack);
   view->centerSingle = addTile(*view->threeStack);
@@ -44,7 +44,7 @@ std::vector<View*> buildBigSinglesNib(const platform::ui::NibOwner& owner) {
   view->leftSingle1 = addTile(*view->oneTwoStack);
   view->rightSingle1 = addTile(*view->oneTwoStack);
   view->s1 = &view->oneTwoStack->add<View>();
-  return {content};
+  return content;
 }
 
 struct TileKeys {

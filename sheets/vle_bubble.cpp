@@ -9,14 +9,15 @@ using platform::ui::View;
 
 namespace {
 
-std::vector<View*> buildBubbleNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBubbleNib(const platform::ui::NibOwner& owner) {
   auto* bubble = owner.as<VLEBubble>();
-  auto* content = new VLEView();
+  auto owned = std::make_unique<VLEView>();
+  auto* content = owned.get();
   bubble->contentView = content;
   bubble->bubble = &content->add<VLERoundView>();
   bubble->bubble->setUserInteractionEnabled(false);
   bubble->cover = &content->add<platform::ui::Button>();
-  return {content};
+  return owned;
 }
 
 } // namespace

@@ -28,9 +28,9 @@ constexpr double kNameFontSize = 15;
 constexpr double kSubtitleFontSize = 11;
 constexpr std::size_t kBubbleCount = 4;
 
-std::vector<View*> buildBubbleLineNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBubbleLineNib(const platform::ui::NibOwner& owner) {
   auto* line = owner.as<VLEBubbleLine>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   line->nameButton = &content->add<QuorinSoftRoundShadowButton>();
   line->nameButton->titleLabel()->setFont(
       platform::ui::FontLibrary::font("Montserrat-Medium", kNameFontSize));
@@ -42,7 +42,7 @@ std::vector<View*> buildBubbleLineNib(const platform::ui::NibOwner& owner) {
   line->bubble2 = &content->add<VLEBubble>();
   line->bubble4 = &content->add<VLEBubble>();
   line->bubble3 = &content->add<VLEBubble>();
-  return {content};
+  return content;
 }
 
 std::optional<bool> flag(const VLEContent& content, VLEKeys key) {

@@ -24,14 +24,15 @@ constexpr double kFontSize = 14;
 constexpr std::array<std::string_view, 4> kWeightFaces{"Montserrat-Light", "Montserrat-Regular",
                                                        "Montserrat-Medium", "Montserrat-SemiBold"};
 
-std::vector<View*> buildDescriptionNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildDescriptionNib(const platform::ui::NibOwner& owner) {
   auto* description = owner.as<VLEDescription>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   description->content = &content->add<platform::ui::Label>();
   description->content->setNumberOfLines(0);
   description->content->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kFontSize));
   description->cover = &content->add<platform::ui::Button>();
-  return {content};
+  return owned;
 }
 
 // The same text with every run drawn in `ink`.

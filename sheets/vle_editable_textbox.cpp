@@ -26,16 +26,16 @@ constexpr double kBorderWidth = 0.5;
 constexpr Color kLightBorderColor = Color::fromRgb255(226, 226, 226);
 constexpr Color kDarkBorderColor = Color(1.0 / 3, 1.0 / 3, 1.0 / 3);
 
-std::vector<View*> buildTextboxNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTextboxNib(const platform::ui::NibOwner& owner) {
   auto* box = owner.as<VLEEditableTextbox>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   box->title = &content->add<platform::ui::Label>();
   box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
   // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
   box->title->setTextColor(Color(0.5, 0.5, 0.5));
   box->textbox = &content->add<platform::ui::TextView>();
   box->textbox->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextFontSize));
-  return {content};
+  return content;
 }
 
 } // namespace

@@ -26,9 +26,9 @@ constexpr double kFieldFontSize = 17;
 constexpr double kCornerRadius = 8;
 constexpr Color kCaptionColor{0.5, 0.5, 0.5};
 
-std::vector<View*> buildTextfieldNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTextfieldNib(const platform::ui::NibOwner& owner) {
   auto* field = owner.as<VLEEditableTextfield>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   field->title = &content->add<platform::ui::Label>();
   field->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
   field->textfield = &content->add<platform::ui::TextField>();
@@ -36,7 +36,7 @@ std::vector<View*> buildTextfieldNib(const platform::ui::NibOwner& owner) {
   field->textfield->layer().setCornerRadius(kCornerRadius);
   // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
   field->title->setTextColor(kCaptionColor);
-  return {content};
+  return content;
 }
 
 // Only a whole number goes in, as its plain digits; anything else just removes the selection.

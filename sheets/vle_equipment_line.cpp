@@ -22,9 +22,9 @@ constexpr double kSubtitleHeight = 16;
 constexpr double kTitleShare = 0.45;
 constexpr double kContentOneShare = 0.25;
 
-std::vector<View*> buildEquipmentLineNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildEquipmentLineNib(const platform::ui::NibOwner& owner) {
   auto* line = owner.as<VLEEquipmentLine>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   line->title = &content->add<View>();
   line->titleButton = &line->title->add<VLESoftRoundButton>();
   line->subtitle = &line->title->add<Label>();
@@ -35,7 +35,7 @@ std::vector<View*> buildEquipmentLineNib(const platform::ui::NibOwner& owner) {
   for (Label* label : {line->contentTwo, line->contentTwoSubtitle})
     label->setTextAlignment(platform::ui::TextAlignment::center);
   line->contentTwoCover = &line->contentTwoView->add<platform::ui::Button>();
-  return {content};
+  return content;
 }
 
 // Places a text over an optional subtitle inside `area`'s bounds.

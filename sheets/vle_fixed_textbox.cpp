@@ -22,9 +22,9 @@ constexpr double kCaptionHeight = 18;
 constexpr double kCaptionFontSize = 12;
 constexpr double kContentFontSize = 20;
 
-std::vector<View*> buildFixedTextboxNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildFixedTextboxNib(const platform::ui::NibOwner& owner) {
   auto* box = owner.as<VLEFixedTextbox>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   box->backer = &root->add<VLESoftRoundView>();
   box->title = &root->add<Label>();
   box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
@@ -33,7 +33,7 @@ std::vector<View*> buildFixedTextboxNib(const platform::ui::NibOwner& owner) {
   box->content->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kContentFontSize));
   box->content->setNumberOfLines(0);
   box->cover = &root->add<platform::ui::Button>();
-  return {root};
+  return root;
 }
 
 } // namespace

@@ -19,13 +19,13 @@ namespace {
 
 constexpr double kSideInset = 10;
 
-std::vector<View*> buildFixedTextboxesNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildFixedTextboxesNib(const platform::ui::NibOwner& owner) {
   auto* boxes = owner.as<VLEFixedTextboxes>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   boxes->leftBox = &content->add<VLEFixedTextbox>();
   boxes->centerBox = &content->add<VLEFixedTextbox>();
   boxes->rightBox = &content->add<VLEFixedTextbox>();
-  return {content};
+  return content;
 }
 
 TextAlignment alignmentFor(std::int64_t value) {

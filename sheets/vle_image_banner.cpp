@@ -13,8 +13,8 @@ namespace {
 
 constexpr double kInset = 16;
 
-std::vector<View*> buildImageBannerNib(const platform::ui::NibOwner& owner) {
-  return {owner.as<VLEImageBanner>()->buildPortraitParts()};
+std::unique_ptr<View> buildImageBannerNib(const platform::ui::NibOwner& owner) {
+  return owner.as<VLEImageBanner>()->buildPortraitParts();
 }
 
 } // namespace

@@ -18,8 +18,8 @@ constexpr double kPortraitMargin = 6;
 
 } // namespace
 
-View* VLEPortraitBanner::buildPortraitParts() {
-  auto* content = new View();
+std::unique_ptr<View> VLEPortraitBanner::buildPortraitParts() {
+  auto content = std::make_unique<View>();
   backer = &content->add<VLEShadowView>();
   imageBacker = &content->add<VLEView>();
   characterIcon = &imageBacker->add<platform::ui::ImageView>();

@@ -31,7 +31,7 @@ public:
   virtual void portraitPressed() = 0;
 
   /// Builds the nib's root with the backer and the portrait parts and hooks up the cover.
-  platform::ui::View* buildPortraitParts();
+  std::unique_ptr<platform::ui::View> buildPortraitParts();
   /// "color" paints the backer; "icon" shows the square icon, else "roundIcon" the round picture.
   /// The side not shown is hidden, and emptied as well when `emptiesHiddenSide`.
   void applyPortrait(const VLEContent& content, bool emptiesHiddenSide);

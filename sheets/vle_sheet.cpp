@@ -13,6 +13,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/table_view_cell.h"
 #include "platform/ui/window.h"
 #include "sheets/kit/kit_colors.h"
@@ -55,9 +56,9 @@ constexpr double kFlashLength = 2.8;
 constexpr double kFlashBorderWidth = 2;
 constexpr double kScrollAfterEditing = 0.2;
 
-std::vector<View*> buildSheetNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildSheetNib(const platform::ui::NibOwner& owner) {
   auto* sheet = owner.as<VLESheet>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   sheet->topBacker = &content->add<View>();
   sheet->bottomBacker = &content->add<View>();
   sheet->table = &content->add<platform::ui::TableView>();
@@ -67,7 +68,7 @@ std::vector<View*> buildSheetNib(const platform::ui::NibOwner& owner) {
   sheet->actionStack->setDistribution(platform::ui::StackView::Distribution::fillEqually);
   sheet->actionStack->setSpacing(kActionSpacing);
   sheet->actionStack->setHidden(true);
-  return {content};
+  return content;
 }
 
 // A whole number read as the platform reads an integer text: optional sign, digits only; 0 when
@@ -514,9 +515,8 @@ void VLESheet::stopConfetti() {
     confetti->stopConfetti();
     delete confetti.data();
   }
-  for (View* view : std::vector<View*>(contentView->subviews())) {
-    if (dynamic_cast<platform::ui::ConfettiView*>(view) != nullptr) delete view;
-  }
+  for (auto* leftover : platform::ui::subviewsOf<platform::ui::ConfettiView>(*contentView))
+    delete leftover;
 }
 
 void VLESheet::ViewDidTransitionRectToSize() {

@@ -31,12 +31,12 @@ void VLESheetAlertBody::commonInit(std::string_view nibName) {
   loader->centerInSuperview();
 }
 
-std::vector<View*> VLESheetAlertBody::buildNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> VLESheetAlertBody::buildNib(const platform::ui::NibOwner& owner) {
   auto* body = owner.as<VLESheetAlertBody>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   body->backer = &content->add<View>();
   body->alertBacker = &body->buildPanel(*content);
-  return {content};
+  return content;
 }
 
 void VLESheetAlertBody::didTappedOnBackgroundView() {

@@ -52,7 +52,7 @@ protected:
   virtual void notifyDismiss() = 0;
 
 private:
-  static std::vector<platform::ui::View*> buildNib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> buildNib(const platform::ui::NibOwner& owner);
 
   std::unique_ptr<AppearanceSubscription> appearance_;
 };

@@ -10,6 +10,7 @@
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/device.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "sheets/sheet_test_support.h"
@@ -396,8 +397,7 @@ TEST_F(SheetTest, ConfettiComesAndGoesBehindTheContent) {
   EXPECT_TRUE(sheet->clipsToBounds());
   sheet->stopConfetti();
   EXPECT_FALSE(sheet->confetti);
-  for (auto* view : sheet->contentView->subviews())
-    EXPECT_EQ(dynamic_cast<platform::ui::ConfettiView*>(view), nullptr);
+  EXPECT_TRUE(platform::ui::subviewsOf<platform::ui::ConfettiView>(*sheet->contentView).empty());
 }
 
 TEST_F(SheetTest, BackgroundFollowsTheAppearanceOnTheVisibleTarget) {

@@ -29,11 +29,11 @@ public:
   }
 };
 
-std::vector<View*> buildControllerNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildControllerNib(const platform::ui::NibOwner& owner) {
   auto* controller = owner.as<VLESheetVC>();
-  auto* root = new SheetHostView();
+  auto root = std::make_unique<SheetHostView>();
   controller->sheet = &root->add<VLESheet>();
-  return {root};
+  return root;
 }
 
 } // namespace

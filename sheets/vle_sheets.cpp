@@ -56,9 +56,10 @@ constexpr double kCoverHideDuration = 0.1;
 constexpr double kCoverRevealDuration = 0.5;
 constexpr platform::ui::AnimationOptions kLinear{.curve = platform::ui::AnimationCurve::linear};
 
-std::vector<View*> buildSheetsNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildSheetsNib(const platform::ui::NibOwner& owner) {
   auto* sheets = owner.as<VLESheets>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   auto& header = content->add<StackView>();
   header.setAxis(platform::ui::LayoutAxis::vertical);
   auto& area = content->add<View>();
@@ -94,13 +95,13 @@ std::vector<View*> buildSheetsNib(const platform::ui::NibOwner& owner) {
         filler->bottomAnchor().constraintEqualTo(area.bottomAnchor()),
     });
   }
-  if (sheets == nullptr) return {content};
+  if (sheets == nullptr) return owned;
   sheets->header = &header;
   sheets->headerHeight = std::move(headerHeight);
   sheets->mainScroll = &scroll;
   sheets->stack = &stack;
   sheets->cover = &cover;
-  return {content};
+  return owned;
 }
 
 bool isOdd(std::int64_t page) {

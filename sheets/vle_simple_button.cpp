@@ -121,9 +121,9 @@ void buildGroup(View& stack, View*& container, VLEButton*& button, ImageView*& i
   });
 }
 
-std::vector<View*> buildSimpleButtonNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildSimpleButtonNib(const platform::ui::NibOwner& owner) {
   auto* view = owner.as<VLESimpleButton>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   view->stack = &content->add<platform::ui::StackView>();
   view->stack->setSpacing(kSpacing);
   view->stack->setDistribution(platform::ui::StackView::Distribution::fillEqually);
@@ -135,7 +135,7 @@ std::vector<View*> buildSimpleButtonNib(const platform::ui::NibOwner& owner) {
              view->rightSubtitle, 2);
   for (View* container : {view->leftButtonView, view->centerButtonView, view->rightButtonView})
     view->stack->addArrangedSubview(container);
-  return {content};
+  return content;
 }
 
 } // namespace

@@ -26,9 +26,9 @@ constexpr double kCaptionGap = 4;
 constexpr double kCaptionFontSize = 13;
 constexpr double kValueFontSize = 24;
 
-std::vector<View*> buildSinglesNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildSinglesNib(const platform::ui::NibOwner& owner) {
   auto* singles = owner.as<VLESingles>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   singles->oneLabel = &content->add<Label>();
   singles->oneButton = &content->add<VLESoftRoundButton>();
   singles->oneTwoView = &content->add<View>();
@@ -42,7 +42,7 @@ std::vector<View*> buildSinglesNib(const platform::ui::NibOwner& owner) {
   singles->fourButton = &content->add<VLESoftRoundButton>();
   for (Label* caption : singles->labels())
     caption->setTextAlignment(platform::ui::TextAlignment::center);
-  return {content};
+  return content;
 }
 
 struct SlotKeys {

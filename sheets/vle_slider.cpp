@@ -27,16 +27,16 @@ constexpr double kSliderHeight = 56;
 constexpr double kTitleFontSize = 17;
 constexpr double kSubtitleFontSize = 13;
 
-std::vector<View*> buildSliderNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildSliderNib(const platform::ui::NibOwner& owner) {
   auto* view = owner.as<VLESlider>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   view->title = &content->add<Label>();
   view->title->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kTitleFontSize));
   view->subtitle = &content->add<Label>();
   view->subtitle->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSubtitleFontSize));
   view->slider = &content->add<ThumbTextSlider>();
   view->cover = &content->add<platform::ui::Button>();
-  return {content};
+  return content;
 }
 
 } // namespace

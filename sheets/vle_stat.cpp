@@ -19,9 +19,9 @@ constexpr double kCaptionHeight = 18;
 constexpr double kGap = 4;
 constexpr double kModShare = 0.6;
 
-std::vector<View*> buildStatNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildStatNib(const platform::ui::NibOwner& owner) {
   auto* stat = owner.as<VLEStat>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   stat->statLabel = &content->add<Label>();
   stat->baseBubble = &content->add<VLERoundView>();
   stat->baseLabel = &stat->baseBubble->add<Label>();
@@ -30,7 +30,7 @@ std::vector<View*> buildStatNib(const platform::ui::NibOwner& owner) {
   for (Label* label : {stat->statLabel, stat->baseLabel, stat->modLabel})
     label->setTextAlignment(platform::ui::TextAlignment::center);
   stat->cover = &content->add<platform::ui::Button>();
-  return {content};
+  return content;
 }
 
 } // namespace

@@ -23,13 +23,13 @@ constexpr double kFontSize = 14;
 constexpr double kVerticalInset = 4;
 constexpr double kTwelfths = 12;
 
-std::vector<View*> buildTableRowNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTableRowNib(const platform::ui::NibOwner& owner) {
   auto* row = owner.as<VLETableRow>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   row->stack = &content->add<platform::ui::StackView>();
   row->stack->setAxis(platform::ui::LayoutAxis::horizontal);
   row->stack->setAlignment(platform::ui::StackView::Alignment::fill);
-  return {content};
+  return content;
 }
 
 } // namespace

@@ -24,15 +24,16 @@ constexpr double kTitleHeight = 20;
 constexpr double kGap = 4;
 constexpr double kFontSize = 15;
 
-std::vector<View*> buildTextboxNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTextboxNib(const platform::ui::NibOwner& owner) {
   auto* box = owner.as<VLETextbox>();
-  auto* content = new View();
+  auto owned = std::make_unique<View>();
+  auto* content = owned.get();
   box->backer = &content->add<VLESoftRoundView>();
   box->title = &content->add<Label>();
   box->content = &content->add<Label>();
   box->content->setNumberOfLines(0);
   box->cover = &content->add<platform::ui::Button>();
-  return {content};
+  return owned;
 }
 
 double textWidth(double width) {

@@ -21,9 +21,9 @@ constexpr double kTopLineHeight = 1;
 constexpr double kIconSide = 44;
 constexpr double kTitleFontSize = 20;
 
-std::vector<View*> buildTitleNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTitleNib(const platform::ui::NibOwner& owner) {
   auto* title = owner.as<VLETitle>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   title->topLine = &content->add<View>();
   title->bottomLine = &content->add<View>();
   title->title = &content->add<platform::ui::Label>();
@@ -32,7 +32,7 @@ std::vector<View*> buildTitleNib(const platform::ui::NibOwner& owner) {
   title->actionStack = &content->add<platform::ui::StackView>();
   title->titleButton = &title->actionStack->add<Button>();
   title->actionStack->addArrangedSubview(title->titleButton);
-  return {content};
+  return content;
 }
 
 } // namespace

@@ -20,14 +20,14 @@ constexpr double kSpacing = 8;
 constexpr double kStepperWidth = 44;
 constexpr double kValueFontSize = 24;
 
-std::vector<View*> buildToggleBoxNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildToggleBoxNib(const platform::ui::NibOwner& owner) {
   auto* box = owner.as<VLEToggleBoxView>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   box->minus = &content->add<QuorinSoftRoundShadowButton>();
   box->main = &content->add<QuorinSoftRoundShadowButton>();
   box->main->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kValueFontSize));
   box->plus = &content->add<QuorinSoftRoundShadowButton>();
-  return {content};
+  return content;
 }
 
 } // namespace

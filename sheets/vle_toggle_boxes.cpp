@@ -24,16 +24,16 @@ constexpr double kCaptionHeight = 20;
 constexpr double kCaptionFontSize = 13;
 constexpr std::int64_t kButtonsPerBox = 3;
 
-std::vector<View*> buildToggleBoxesNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildToggleBoxesNib(const platform::ui::NibOwner& owner) {
   auto* boxes = owner.as<VLEToggleBoxes>();
-  auto* content = new View();
+  auto content = std::make_unique<View>();
   boxes->leftToggleBox = &content->add<VLEToggleBoxView>();
   boxes->rightToggleBox = &content->add<VLEToggleBoxView>();
   boxes->leftSubtitle = &content->add<Label>();
   boxes->rightSubtitle = &content->add<Label>();
   for (Label* caption : {boxes->leftSubtitle, boxes->rightSubtitle})
     caption->setTextAlignment(platform::ui::TextAlignment::center);
-  return {content};
+  return content;
 }
 
 void setText(Label& label, const VLEContent& content, VLEKeys key) {

@@ -1,6 +1,6 @@
 #include "app/shell/main_window.h"
 
-#include <QApplication>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include "platform/ui/device.h"
@@ -12,10 +12,6 @@ using platform::ui::Device;
 using platform::ui::ScopedDevice;
 
 TEST(MainWindow, OpensTitledAtTheDevicesSizeAndClosesCleanly) {
-  int argc = 1;
-  char name[] = "VelmoraDM";
-  char* argv[] = {name, nullptr};
-  QApplication app(argc, argv);
   struct Case {
     Device device;
     Size size;

@@ -1,6 +1,5 @@
 #include "app/shell/vle_test_alert.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -35,24 +34,11 @@ private:
 
 class TestAlertTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "VelmoraDM";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) application_ = new QApplication(argc, argv);
-  }
-  static void TearDownTestSuite() {
-    delete application_;
-    application_ = nullptr;
-  }
-
   platform::ui::Button& actionButton(VLETestAlert& alert, std::size_t index) {
     auto* button = dynamic_cast<platform::ui::Button*>(alert.view->actionStack->arrangedSubviews().at(index));
     EXPECT_NE(button, nullptr);
     return *button;
   }
-
-  static inline QApplication* application_ = nullptr;
 };
 
 TEST_F(TestAlertTest, HoldsOneCustomElementAndTwoButtonsSizedToTheApplicationWindow) {

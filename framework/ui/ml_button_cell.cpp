@@ -7,15 +7,15 @@ namespace quorin {
 
 namespace {
 
-std::vector<platform::ui::View*> buildCellNib(const platform::ui::NibOwner&) {
-  auto* cell = new MLButtonCell();
+std::unique_ptr<platform::ui::View> buildCellNib(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<MLButtonCell>();
   cell->button = &cell->contentView()->add<QuorinButton>();
   cell->button->setUserInteractionEnabled(false); // the collection view takes the tap
   cell->label = &cell->contentView()->add<platform::ui::Label>();
   cell->label->setTextAlignment(platform::ui::TextAlignment::center);
   cell->label->setTextColor(platform::graphics::Color::white());
   cell->label->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", 17));
-  return {cell};
+  return cell;
 }
 
 } // namespace

@@ -26,16 +26,17 @@ constexpr std::string_view kNibName = "MLButtonList";
 constexpr double kTitleMargin = 40;
 
 // The collection view fills the content view; the list's height is carried by a constraint on it.
-std::vector<platform::ui::View*> buildListNib(const platform::ui::NibOwner& owner) {
-  auto* root = new platform::ui::View();
+std::unique_ptr<platform::ui::View> buildListNib(const platform::ui::NibOwner& owner) {
+  auto owned = std::make_unique<platform::ui::View>();
+  auto* root = owned.get();
   auto* list = owner.as<MLButtonList>();
   if (!platform::foundation::check(list != nullptr, "the collection tag list's nib is loaded for one"))
-    return {root};
+    return owned;
   list->contentView = root;
   list->collectionView = &root->add<CollectionView>(platform::graphics::Rect{},
                                                     std::make_shared<platform::ui::CollectionViewLayout>());
   list->viewHeight = list->heightAnchor().constraintEqualToConstant(list->lineHeight + 8);
-  return {root};
+  return owned;
 }
 
 } // namespace
@@ -131,14 +132,12 @@ std::int64_t MLButtonList::numberOfItemsInSection(CollectionView&, std::int64_t)
 }
 
 platform::ui::CollectionViewCell* MLButtonList::cellForItemAt(CollectionView& view, IndexPath indexPath) {
-  auto* cell = dynamic_cast<MLButtonCell*>(view.dequeueReusableCell(cellIdentifier, indexPath));
-  if (!platform::foundation::check(cell != nullptr, "the collection tag list's cells are tag cells"))
-    return nullptr;
+  auto& cell = view.dequeue<MLButtonCell>(cellIdentifier, indexPath);
   const auto index = static_cast<std::size_t>(indexPath.row);
-  cell->label->setText(content[index]);
+  cell.label->setText(content[index]);
   const bool isOn = index < states_.size() && states_[index];
-  cell->button->setBackgroundColor(isOn ? onColor(indexPath.row) : offColor);
-  return cell;
+  cell.button->setBackgroundColor(isOn ? onColor(indexPath.row) : offColor);
+  return &cell;
 }
 
 void MLButtonList::didSelectItemAt(CollectionView& view, IndexPath indexPath) {

@@ -82,11 +82,10 @@ void pin(View& view, View& container) {
   });
 }
 
-std::vector<View*> buildBanner(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBanner(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* banner = owner.as<QuorinBannerAd>();
-  if (!platform::foundation::check(banner != nullptr, "the banner's nib is loaded for a banner"))
-    return {root.release()};
+  if (!platform::foundation::check(banner != nullptr, "the banner's nib is loaded for a banner")) return root;
   auto& strip = place<View>(*root);
   pin(strip, *root);
   auto& row = place<platform::ui::StackView>(strip);
@@ -129,7 +128,7 @@ std::vector<View*> buildBanner(const platform::ui::NibOwner& owner) {
   banner->icon = &image;
   banner->title = &text;
   banner->cover = &press;
-  return {root.release()};
+  return root;
 }
 
 } // namespace

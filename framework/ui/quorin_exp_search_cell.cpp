@@ -6,9 +6,9 @@ namespace quorin {
 
 namespace {
 
-std::vector<platform::ui::View*> buildExpSearchCell(const platform::ui::NibOwner&) {
+std::unique_ptr<platform::ui::View> buildExpSearchCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<QuorinExpSearchCell>();
-  return {cell.release()};
+  return cell;
 }
 
 } // namespace

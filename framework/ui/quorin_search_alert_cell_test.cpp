@@ -22,9 +22,7 @@ using platform::graphics::Size;
 // A cell made from its nib, as the table makes it.
 template <class Cell>
 std::unique_ptr<Cell> fromNib() {
-  auto views = Cell::nib().instantiate();
-  EXPECT_EQ(views.size(), 1U);
-  return std::unique_ptr<Cell>(dynamic_cast<Cell*>(views.front()));
+  return Cell::nib().template instantiateAs<Cell>();
 }
 
 // The row's height as the table measures it: laid out at the width first.

@@ -6,9 +6,9 @@ namespace quorin {
 
 namespace {
 
-std::vector<platform::ui::View*> buildSearchCell(const platform::ui::NibOwner&) {
+std::unique_ptr<platform::ui::View> buildSearchCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<QuorinSearchCell>();
-  return {cell.release()};
+  return cell;
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr double kInset = 8;
 
-std::vector<platform::ui::View*> buildAddCell(const platform::ui::NibOwner&) {
+std::unique_ptr<platform::ui::View> buildAddCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<VLAddCell>();
   platform::ui::View& content = *cell->contentView();
   auto& face = content.add<VLAddCellView>();
@@ -21,7 +21,7 @@ std::vector<platform::ui::View*> buildAddCell(const platform::ui::NibOwner&) {
       content.bottomAnchor().constraintEqualTo(face.bottomAnchor(), kInset / 2),
   });
   cell->view = &face;
-  return {cell.release()};
+  return cell;
 }
 
 } // namespace

@@ -25,9 +25,7 @@ std::vector<std::shared_ptr<platform::ui::GradientLayer>> gradients(platform::ui
 
 TEST(VLAddCell, TheAddFaceFollowsTheAppearanceAtEachLayoutWithOneGradient) {
   platform::foundation::ScopedUserDefaults defaults;
-  auto views = VLAddCell::nib().instantiate();
-  ASSERT_EQ(views.size(), 1U);
-  std::unique_ptr<VLAddCell> cell(dynamic_cast<VLAddCell*>(views.front()));
+  auto cell = VLAddCell::nib().instantiateAs<VLAddCell>();
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->selectionStyle(), platform::ui::TableViewCell::SelectionStyle::none);
   cell->setFrame({{0, 0}, {320, 68}});

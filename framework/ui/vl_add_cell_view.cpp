@@ -33,11 +33,11 @@ void pinToEdges(View& view, View& container) {
   });
 }
 
-std::vector<View*> buildAddView(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildAddView(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* addView = owner.as<VLAddCellView>();
   if (!platform::foundation::check(addView != nullptr, "the add view's nib is loaded for an add view"))
-    return {root.release()};
+    return root;
   auto& shadow = root->add<View>();
   pinToEdges(shadow, *root);
   auto& face = root->add<View>();
@@ -54,7 +54,7 @@ std::vector<View*> buildAddView(const platform::ui::NibOwner& owner) {
   addView->contentView = root.get();
   addView->charBackground = &face;
   addView->shadowBackground = &shadow;
-  return {root.release()};
+  return root;
 }
 
 } // namespace

@@ -57,11 +57,10 @@ Color surface(bool dark) {
 }
 
 // The bar along the bottom, the title and the menu column above it.
-std::vector<View*> buildBar(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBar(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* bar = owner.as<VLBottomButtonsView>();
-  if (!platform::foundation::check(bar != nullptr, "the bottom bar's nib is loaded for the bar"))
-    return {root.release()};
+  if (!platform::foundation::check(bar != nullptr, "the bottom bar's nib is loaded for the bar")) return root;
   auto& shadow = place<QuorinView>(*root);
   auto& backer = place<QuorinRoundView>(*root);
   auto& scroll = place<platform::ui::ScrollView>(backer);
@@ -83,7 +82,7 @@ std::vector<View*> buildBar(const platform::ui::NibOwner& owner) {
   bar->backer = &backer;
   bar->scrollview = &scroll;
   bar->actionStack = &row;
-  return {root.release()};
+  return root;
 }
 
 } // namespace

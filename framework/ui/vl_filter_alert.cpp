@@ -48,11 +48,11 @@ private:
   VLFilterAlert& alert_;
 };
 
-std::vector<platform::ui::View*> buildSheetNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<platform::ui::View> buildSheetNib(const platform::ui::NibOwner& owner) {
   auto* alert = owner.as<VLFilterAlert>();
   if (!platform::foundation::check(alert != nullptr, "the filter sheet's nib is loaded for a filter sheet"))
-    return {new platform::ui::View()};
-  auto* root = new FilterSheetContent(*alert);
+    return std::make_unique<platform::ui::View>();
+  auto root = std::make_unique<FilterSheetContent>(*alert);
   alert->scrollview = &root->add<platform::ui::ScrollView>();
   alert->stack = &alert->scrollview->add<platform::ui::StackView>();
   alert->stack->setAxis(platform::ui::LayoutAxis::vertical);
@@ -66,7 +66,7 @@ std::vector<platform::ui::View*> buildSheetNib(const platform::ui::NibOwner& own
                                 [alert](platform::ui::Control&) { alert->resetFilterPressed(); });
   alert->actionButton->addTarget(alert, platform::ui::ControlEvent::touchUpInside,
                                  [alert](platform::ui::Control&) { alert->filterPressed(); });
-  return {root};
+  return root;
 }
 
 VLFilterBlockView* blockIn(platform::ui::View* view) {

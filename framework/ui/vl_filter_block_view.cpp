@@ -70,11 +70,11 @@ Button& iconButton(platform::ui::StackView& row) {
   return button;
 }
 
-std::vector<platform::ui::View*> buildBlockNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<platform::ui::View> buildBlockNib(const platform::ui::NibOwner& owner) {
   auto* block = owner.as<VLFilterBlockView>();
   if (!platform::foundation::check(block != nullptr, "the filter block's nib is loaded for a filter block"))
-    return {new platform::ui::View()};
-  auto* root = new FilterBlockContent(*block);
+    return std::make_unique<platform::ui::View>();
+  auto root = std::make_unique<FilterBlockContent>(*block);
   // Back to front: the cover (brought forward by `setCover`), the panel, the header, the tags.
   block->cover = &root->add<Button>();
   block->backer = &root->add<QuorinStdGryView>();
@@ -92,7 +92,7 @@ std::vector<platform::ui::View*> buildBlockNib(const platform::ui::NibOwner& own
   block->infoButton = &iconButton(*block->options);
   block->list = &root->add<ZAVButtonList>();
   block->list->fontSize = 15;
-  return {root};
+  return root;
 }
 
 template <class Handler>

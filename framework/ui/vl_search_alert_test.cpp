@@ -145,9 +145,8 @@ struct RecordingDelegate : VLSearchAlertDelegate {
 platform::ui::Nib plainCellNib() {
   static platform::ui::Bundle& bundle = platform::ui::Bundle::registerBundle("test.searchAlert");
   if (!bundle.hasNib("Plain"))
-    bundle.addNib("Plain", [](const platform::ui::NibOwner&) -> std::vector<platform::ui::View*> {
-      auto cell = std::make_unique<TableViewCell>();
-      return {cell.release()};
+    bundle.addNib("Plain", [](const platform::ui::NibOwner&) -> std::unique_ptr<platform::ui::View> {
+      return std::make_unique<TableViewCell>();
     });
   return *platform::ui::Nib::named("Plain", bundle);
 }

@@ -131,11 +131,11 @@ void buildOptions(VLSearchAlertView& body, View& root, QuorinSoftRoundView& pane
   body.option3 = options[2];
 }
 
-std::vector<View*> buildBody(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBody(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* body = owner.as<VLSearchAlertView>();
   if (!platform::foundation::check(body != nullptr, "the search alert's nib is loaded for its body"))
-    return {root.release()};
+    return root;
   auto& panel = place<QuorinSoftRoundView>(*root);
   LayoutConstraint::activate({
       panel.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kPanelSide),
@@ -146,7 +146,7 @@ std::vector<View*> buildBody(const platform::ui::NibOwner& owner) {
   buildHeader(*body, panel);
   buildOptions(*body, *root, panel);
   body->contentView = root.get();
-  return {root.release()};
+  return root;
 }
 
 } // namespace

@@ -49,9 +49,9 @@ VLSocialMediaButton::VLSocialMediaButton(Rect frame, const platform::graphics::I
   showGradient(colors);
 }
 
-std::vector<View*> VLSocialMediaButton::nib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> VLSocialMediaButton::nib(const platform::ui::NibOwner& owner) {
   auto* linkButton = owner.as<VLSocialMediaButton>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& backer = root->add<View>();
   auto& gradient = root->add<View>();
   auto& inner = root->add<QuorinButton>();
@@ -72,7 +72,7 @@ std::vector<View*> VLSocialMediaButton::nib(const platform::ui::NibOwner& owner)
     inner.addTarget(linkButton, platform::ui::ControlEvent::touchUpInside,
                     [linkButton](platform::ui::Control&) { linkButton->buttonPressed(); });
   }
-  return {root};
+  return root;
 }
 
 void VLSocialMediaButton::setIcon(const platform::graphics::Image& icon) {

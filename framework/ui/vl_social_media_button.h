@@ -27,7 +27,7 @@ public:
                       const std::string& title);
 
   /// The layout "VLSocialMediaButton": the inner button over the gradient view.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   // Made by the nib; this view's subviews own them.
   platform::ui::View* contentView = nullptr;

@@ -154,15 +154,16 @@ void connectKey(QuorinAlertNumberPad& pad, NumberPadKeyGrid& grid, const KeyPlac
   }
 }
 
-std::vector<View*> buildNumberPadNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildNumberPadNib(const platform::ui::NibOwner& owner) {
   auto* pad = owner.as<QuorinAlertNumberPad>();
-  auto* grid = new NumberPadKeyGrid();
+  auto owned = std::make_unique<NumberPadKeyGrid>();
+  auto* grid = owned.get();
   if (!platform::foundation::check(pad != nullptr, "the number pad's nib is loaded for a number pad"))
-    return {grid};
+    return owned;
   for (const auto& place : kKeyPlaces)
     connectKey(*pad, *grid, place);
   pad->contentView = grid;
-  return {grid};
+  return owned;
 }
 
 } // namespace

@@ -8,13 +8,13 @@ namespace VELMORA_KIT_NAMESPACE {
 
 namespace {
 
-std::vector<platform::ui::View*> buildTileItem(const platform::ui::NibOwner&) {
+std::unique_ptr<platform::ui::View> buildTileItem(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<TileCollectionCell>();
   auto& tile = cell->contentView()->add<TileView>();
   constexpr double inset = TileCollectionCell::kInset;
   pinEdges(tile, *cell->contentView(), {inset, inset, inset, inset});
   cell->card = &tile;
-  return {cell.release()};
+  return cell;
 }
 
 } // namespace

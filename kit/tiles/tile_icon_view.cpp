@@ -121,11 +121,11 @@ private:
   TileIconView& owner_;
 };
 
-std::vector<View*> buildIconNib(const platform::ui::NibOwner& nibOwner) {
+std::unique_ptr<View> buildIconNib(const platform::ui::NibOwner& nibOwner) {
   auto* owner = nibOwner.as<TileIconView>();
   if (!platform::foundation::check(owner != nullptr, "the tile icon nib is loaded for a tile icon view"))
-    return {new View()};
-  auto* root = new IconArrangements(*owner);
+    return std::make_unique<View>();
+  auto root = std::make_unique<IconArrangements>(*owner);
   owner->charImage = &root->add<View>();
   owner->charImage->setHidden(true);
   owner->icon_ci = &owner->charImage->add<QuorinRoundImageView>();
@@ -142,7 +142,7 @@ std::vector<View*> buildIconNib(const platform::ui::NibOwner& nibOwner) {
       owner->*row.images[index] = &image;
     }
   }
-  return {root};
+  return root;
 }
 
 } // namespace

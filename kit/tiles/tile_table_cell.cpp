@@ -8,14 +8,14 @@ namespace VELMORA_KIT_NAMESPACE {
 
 namespace {
 
-std::vector<platform::ui::View*> buildTileCell(const platform::ui::NibOwner&) {
+std::unique_ptr<platform::ui::View> buildTileCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<TileTableCell>();
   auto& tile = cell->contentView()->add<TileView>();
   pinEdges(tile, *cell->contentView(),
            {TileTableCell::kInsetDown, TileTableCell::kInsetAcross, TileTableCell::kInsetDown,
             TileTableCell::kInsetAcross});
   cell->card = &tile;
-  return {cell.release()};
+  return cell;
 }
 
 } // namespace

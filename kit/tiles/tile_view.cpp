@@ -128,11 +128,12 @@ Label& makeLabel(View& parent, const char* face, double size) {
   return label;
 }
 
-std::vector<View*> buildTileNib(const platform::ui::NibOwner& nibOwner) {
+std::unique_ptr<View> buildTileNib(const platform::ui::NibOwner& nibOwner) {
   auto* tile = nibOwner.as<TileView>();
-  if (!platform::foundation::check(tile != nullptr, "the tile nib is loaded for a tile")) return {new View()};
+  if (!platform::foundation::check(tile != nullptr, "the tile nib is loaded for a tile"))
+    return std::make_unique<View>();
   const TileView::Metrics& metrics = TileView::metrics();
-  auto* root = new TileContent(*tile, metrics);
+  auto root = std::make_unique<TileContent>(*tile, metrics);
   tile->shadow = &root->add<View>();
   tile->backer = &root->add<View>();
   tile->icon = &root->add<TileIconView>();
@@ -152,7 +153,7 @@ std::vector<View*> buildTileNib(const platform::ui::NibOwner& nibOwner) {
   tile->detailCover = &root->add<Button>();
   tile->badge = &root->add<Button>();
   tile->badge->setHidden(true);
-  return {root};
+  return root;
 }
 
 } // namespace

@@ -30,9 +30,9 @@ TitledBox::TitledBox(platform::graphics::Rect frame) : View(frame) {
   configureDarkMode();
 }
 
-std::vector<View*> TitledBox::nib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> TitledBox::nib(const platform::ui::NibOwner& owner) {
   auto* box = owner.as<TitledBox>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& backing = root->add<QuorinStdGryView>();
   pinEdges(backing, *root);
   auto& titleLabel = backing.add<Label>();
@@ -53,14 +53,14 @@ std::vector<View*> TitledBox::nib(const platform::ui::NibOwner& owner) {
       contentLabel.trailingAnchor().constraintEqualTo(backing.trailingAnchor(), -kInset),
       contentLabel.bottomAnchor().constraintLessThanOrEqualTo(backing.bottomAnchor(), -kInset),
   });
-  if (box == nullptr) return {root};
+  if (box == nullptr) return root;
   button.addTarget(box, platform::ui::ControlEvent::touchUpInside,
                    [box](platform::ui::Control&) { box->coverPressed(); });
   box->backer = &backing;
   box->title = &titleLabel;
   box->content = &contentLabel;
   box->cover = &button;
-  return {root};
+  return root;
 }
 
 void TitledBox::configureDarkMode() {

@@ -50,12 +50,12 @@ const NibBuilder* Bundle::nibBuilder(std::string_view name) const {
   return found == nibs_.end() ? nullptr : &found->second;
 }
 
-std::vector<View*> Bundle::loadNibNamed(std::string_view name, const NibOwner& owner) const {
+std::unique_ptr<View> Bundle::loadNibNamed(std::string_view name, const NibOwner& owner) const {
   const NibBuilder* builder = nibBuilder(name);
   if (!builder || !*builder) {
     foundation::log("Could not load NIB in bundle: '" + identifier_ + "' with name '" + std::string(name) +
                     "'");
-    return {};
+    return nullptr;
   }
   return Nib::named(std::string(name), *this)->instantiate(owner);
 }

@@ -45,10 +45,10 @@ public:
   bool hasNib(std::string_view name) const { return nibs_.find(name) != nibs_.end(); }
   /// The builder of the nib `name`; null when there is none.
   const NibBuilder* nibBuilder(std::string_view name) const;
-  /// Runs the nib `name` for `owner` and gives the top-level views it made. A missing nib is a
-  /// fault of the program: it logs "Could not load NIB in bundle: '<identifier>' with name
-  /// '<name>'" and gives no views.
-  std::vector<View*> loadNibNamed(std::string_view name, const NibOwner& owner) const;
+  /// Runs the nib `name` for `owner` and gives the root it made. A missing nib is a fault of the
+  /// program: it logs "Could not load NIB in bundle: '<identifier>' with name '<name>'" and gives
+  /// none.
+  std::unique_ptr<View> loadNibNamed(std::string_view name, const NibOwner& owner) const;
 
   /// Adds (or replaces) a storyboard, which takes this bundle as its own. Controllers made by a
   /// storyboard that is replaced keep the old one.

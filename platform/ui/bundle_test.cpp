@@ -20,9 +20,9 @@ namespace {
 class CardView : public View {
 public:
   explicit CardView(const Bundle& bundle) {
-    for (View* view : bundle.loadNibNamed("CardView", NibOwner(this))) {
-      view->setFrame(bounds());
-      addSubview(view);
+    if (std::unique_ptr<View> content = bundle.loadNibNamed("CardView", NibOwner(this))) {
+      content->setFrame(bounds());
+      addSubview(content.release());
     }
   }
   View* title = nullptr; // outlets
@@ -53,17 +53,15 @@ TEST_F(BundleTest, BundlesAreFoundByIdentifierAndRegisteredOnce) {
 
 TEST_F(BundleTest, LoadingANibRunsItsBuilderForTheOwner) {
   Bundle& bundle = Bundle::registerBundle("test.bundle.nibs");
-  bundle.addNib("CardView", [](const NibOwner& owner) -> std::vector<View*> {
-    auto* content = new View(graphics::Rect{0, 0, 100, 60});
-    auto* title = new View(graphics::Rect{8, 8, 84, 20});
-    auto* cover = new View(graphics::Rect{0, 0, 100, 60});
-    content->addSubview(title);
-    content->addSubview(cover);
+  bundle.addNib("CardView", [](const NibOwner& owner) {
+    auto content = std::make_unique<View>(graphics::Rect{0, 0, 100, 60});
+    auto& title = content->add<View>(graphics::Rect{8, 8, 84, 20});
+    auto& cover = content->add<View>(graphics::Rect{0, 0, 100, 60});
     if (auto* card = owner.as<CardView>()) {
-      card->title = title;
-      card->detailCover = cover;
+      card->title = &title;
+      card->detailCover = &cover;
     }
-    return {content};
+    return content;
   });
   EXPECT_TRUE(bundle.hasNib("CardView"));
   CardView card(bundle);
@@ -75,12 +73,11 @@ TEST_F(BundleTest, LoadingANibRunsItsBuilderForTheOwner) {
   // A nib kept for reuse makes fresh views each time, here without an owner.
   auto nib = Nib::named("CardView", bundle);
   ASSERT_TRUE(nib);
-  auto first = nib->instantiate();
-  auto second = nib->instantiate();
-  ASSERT_EQ(first.size(), 1u);
-  EXPECT_NE(first.front(), second.front());
-  delete first.front();
-  delete second.front();
+  std::unique_ptr<View> first = nib->instantiate();
+  std::unique_ptr<View> second = nib->instantiate();
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->subviews().size(), 2u);
   EXPECT_FALSE(Nib::named("Missing", bundle));
 }
 
@@ -99,29 +96,30 @@ private:
 TEST_F(BundleTest, EveryViewANibMakesAwakesOnceAfterItsOutletsAreConnected) {
   std::vector<std::string> log;
   Bundle& bundle = Bundle::registerBundle("test.bundle.awake");
-  bundle.addNib("Card", [&log](const NibOwner&) -> std::vector<View*> {
-    auto* card = new AwakeningView("card", log);
+  bundle.addNib("Card", [&log](const NibOwner&) -> std::unique_ptr<View> {
+    auto card = std::make_unique<AwakeningView>("card", log);
     auto& title = card->add<AwakeningView>("title", log);
     card->outlet = &title;
-    title.outlet = card; // connected after the child was made: awakening waits for the builder
-    return {card, new AwakeningView("second", log)};
+    title.outlet = card.get(); // connected after the child was made: awakening waits for the builder
+    card->add<AwakeningView>("unconnected", log);
+    return card;
   });
 
-  for (const auto& load : std::vector<std::function<std::vector<View*>()>>{
+  for (const auto& load : std::vector<std::function<std::unique_ptr<View>()>>{
            [&] { return bundle.loadNibNamed("Card", {}); },
            [&] { return Nib::named("Card", bundle)->instantiate(); }}) {
     log.clear();
-    std::vector<View*> views = load();
-    EXPECT_EQ(log, (std::vector<std::string>{"card connected", "title connected", "second unconnected"}));
-    for (View* view : views)
-      delete view;
+    std::unique_ptr<View> card = load();
+    EXPECT_NE(card, nullptr);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"card connected", "title connected", "unconnected unconnected"}));
   }
 }
 
-TEST_F(BundleTest, AMissingNibLogsAndGivesNoViews) {
+TEST_F(BundleTest, AMissingNibLogsAndGivesNoView) {
   foundation::LogCapture capture;
   const Bundle& bundle = Bundle::registerBundle("test.bundle.nibs");
-  EXPECT_TRUE(bundle.loadNibNamed("VLAddCell", {}).empty());
+  EXPECT_EQ(bundle.loadNibNamed("VLAddCell", {}), nullptr);
   EXPECT_EQ(capture.lines(), std::vector<std::string>{
                                  "Could not load NIB in bundle: 'test.bundle.nibs' with name 'VLAddCell'"});
 }

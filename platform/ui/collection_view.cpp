@@ -99,16 +99,10 @@ void CollectionView::registerNib(CellFactory factory, const std::string& reuseId
 void CollectionView::registerNib(const Nib& nib, const std::string& reuseIdentifier) {
   registerNib(
       [nib]() -> CollectionViewCell* {
-        CollectionViewCell* cell = nullptr;
-        for (View* view : nib.instantiate()) {
-          auto* made = dynamic_cast<CollectionViewCell*>(view);
-          if (!cell && made) {
-            cell = made;
-            continue;
-          }
-          delete view; // top-level views of the nib that are not the cell
-        }
-        return cell ? cell : new CollectionViewCell;
+        std::unique_ptr<View> root = nib.instantiate();
+        // A nib without a cell: keep the item usable.
+        if (dynamic_cast<CollectionViewCell*>(root.get()) == nullptr) return new CollectionViewCell;
+        return static_cast<CollectionViewCell*>(root.release());
       },
       reuseIdentifier);
 }

@@ -17,8 +17,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/collection_view_cell.h"
 #include "platform/ui/collection_view_layout.h"
 #include "platform/ui/forward.h"
@@ -88,8 +90,8 @@ public:
   /// Cells for `reuseIdentifier` come from `factory`, a function that makes the cell with its
   /// subviews and outlets.
   void registerNib(CellFactory factory, const std::string& reuseIdentifier);
-  /// Cells come from a bundle's nib whose first top-level view is the cell (any other top-level
-  /// views it makes are deleted; a nib without a cell gives plain cells).
+  /// Cells come from a bundle's nib whose root is the cell (a nib without a cell gives plain
+  /// cells).
   void registerNib(const Nib& nib, const std::string& reuseIdentifier);
   template <typename Cell>
   void registerClass(const std::string& reuseIdentifier) {
@@ -98,6 +100,16 @@ public:
   /// A waiting cell of that identifier (after `prepareForReuse`) or a new one. An identifier that
   /// was never registered is logged and gives a plain cell.
   CollectionViewCell* dequeueReusableCell(const std::string& reuseIdentifier, IndexPath indexPath);
+  /// The cell of `reuseIdentifier` as the class registered for it; a cell of another class is a
+  /// bug, stopped in every build.
+  template <class Cell>
+  Cell& dequeue(const std::string& reuseIdentifier, IndexPath indexPath) {
+    static_assert(std::is_base_of_v<CollectionViewCell, Cell>, "dequeue gives collection cells only");
+    auto* cell = dynamic_cast<Cell*>(dequeueReusableCell(reuseIdentifier, indexPath));
+    if (cell == nullptr)
+      foundation::unreachable("the cell registered for this identifier is of another class");
+    return *cell;
+  }
 
   /// Forgets every cell and count and asks the data source again at the next layout pass.
   void reloadData();

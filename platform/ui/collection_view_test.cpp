@@ -46,9 +46,9 @@ public:
   }
   CollectionViewCell* cellForItemAt(CollectionView& view, IndexPath indexPath) override {
     ++asked;
-    auto* cell = static_cast<NumberCell*>(view.dequeueReusableCell("number", indexPath));
-    cell->value = values[static_cast<std::size_t>(indexPath.row)];
-    return cell;
+    auto& cell = view.dequeue<NumberCell>("number", indexPath);
+    cell.value = values[static_cast<std::size_t>(indexPath.row)];
+    return &cell;
   }
   bool canMoveItemAt(CollectionView&, IndexPath) override { return movable; }
   void moveItemAt(CollectionView&, IndexPath source, IndexPath destination) override {
@@ -150,26 +150,31 @@ TEST_F(CollectionViewTest, ReloadAsksTheDataSourceAgain) {
   EXPECT_TRUE(view.isConsistent());
 }
 
-TEST_F(CollectionViewTest, CellsFromABundlesNibKeepTheirOutletsAndOnlyTheCellStays) {
+TEST_F(CollectionViewTest, CellsFromABundlesNibKeepTheirOutlets) {
   Bundle& bundle = Bundle::registerBundle("test.collection.cells");
   int extras = 0;
-  bundle.addNib("SwatchCell", [&extras](const NibOwner&) {
-    auto* cell = new NumberCell;
-    auto* swatch = new View;
-    swatch->setTag(7);
-    cell->contentView()->addSubview(swatch);
+  bundle.addNib("SwatchCell", [&extras](const NibOwner&) -> std::unique_ptr<View> {
+    auto cell = std::make_unique<NumberCell>();
+    cell->contentView()->add<View>().setTag(7);
     ++extras;
-    return std::vector<View*>{new View, cell}; // a stray top-level view before the cell
+    return cell;
   });
   const std::optional<Nib> nib = Nib::named("SwatchCell", bundle);
   ASSERT_TRUE(nib.has_value());
   view.registerNib(*nib, "swatch");
-  CollectionViewCell* cell = view.dequeueReusableCell("swatch", {0, 0});
-  ASSERT_NE(dynamic_cast<NumberCell*>(cell), nullptr);
-  EXPECT_EQ(cell->reuseIdentifier(), "swatch");
-  EXPECT_NE(cell->viewWithTag(7), nullptr);
-  EXPECT_EQ(cell->superview(), &view);
+  NumberCell& cell = view.dequeue<NumberCell>("swatch", {0, 0});
+  EXPECT_EQ(cell.reuseIdentifier(), "swatch");
+  EXPECT_NE(cell.viewWithTag(7), nullptr);
+  EXPECT_EQ(cell.superview(), &view);
   EXPECT_EQ(extras, 1);
+}
+
+// A cell of another class would be written through the wrong type: every build stops there.
+TEST_F(CollectionViewTest, DequeueOfAnotherCellClassIsABug) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  view.registerClass<CollectionViewCell>("plain");
+  EXPECT_DEATH(view.dequeue<NumberCell>("plain", {0, 0}),
+               "Programmer error: the cell registered for this identifier is of another class");
 }
 
 TEST_F(CollectionViewTest, AnUnregisteredIdentifierIsLoggedAndGivesAPlainCell) {

@@ -38,6 +38,15 @@ public:
   Label* label;
 };
 
+class ListController;
+constexpr SceneId<NavigationController> mainScene{"main"};
+constexpr SceneId<ListController> listScene{"list"};
+constexpr SceneId<RecordingViewController> detailScene{"detail"};
+constexpr SceneId<RecordingViewController> sheetScene{"sheet"};
+constexpr SegueId<RecordingViewController, IndexPath> toDetail{"toDetail"};
+constexpr SegueId<RecordingViewController> toSheet{"toSheet"};
+constexpr SegueId<ListController> unwindToList{"unwindToList"};
+
 // The list: one row per number; choosing a row shows it on the detail screen.
 class ListController : public RecordingViewController, TableViewDataSource, TableViewDelegate {
 public:
@@ -60,20 +69,21 @@ public:
 
   std::int64_t numberOfRowsInSection(TableView&, std::int64_t) override { return kRowCount; }
   TableViewCell* cellForRowAt(TableView& tableView, IndexPath indexPath) override {
-    auto* cell = dynamic_cast<RowCell*>(tableView.dequeueReusableCell("row", indexPath));
-    cell->label->setText("Row " + std::to_string(indexPath.row));
-    return cell;
+    auto& cell = tableView.dequeue<RowCell>("row", indexPath);
+    cell.label->setText("Row " + std::to_string(indexPath.row));
+    return &cell;
   }
   void didSelectRowAt(TableView&, IndexPath indexPath) override {
     chosenRow = indexPath.row;
-    performSegue("toDetail", indexPath);
+    performSegue(toDetail, indexPath);
   }
 
   void prepare(Segue& segue, const std::any& sender) override {
     RecordingViewController::prepare(segue, sender);
-    if (auto* detail = dynamic_cast<RecordingViewController*>(segue.destination()); detail && chosenRow)
-      detail->setTitle("Row " + std::to_string(*chosenRow));
-    if (const auto* indexPath = std::any_cast<IndexPath>(&sender)) senderRow = indexPath->row;
+    if (!segue.is(toDetail)) return;
+    if (chosenRow)
+      segue.destinationAs<RecordingViewController>().setTitle("Row " + std::to_string(*chosenRow));
+    senderRow = segue.senderAs<IndexPath>().row;
   }
 
   TableView* table = nullptr;
@@ -87,21 +97,21 @@ protected:
   void SetUp() override {
     Bundle& bundle = Bundle::registerBundle("test.flow");
     storyboard = &bundle.addStoryboard(std::make_unique<Storyboard>("Flow"));
-    storyboard->addScene("list", [this] { return std::make_shared<ListController>(log); });
-    storyboard->addScene("detail",
+    storyboard->addScene(listScene, [this] { return std::make_shared<ListController>(log); });
+    storyboard->addScene(detailScene,
                          [this] { return std::make_shared<RecordingViewController>("detail", log); });
-    storyboard->addScene("sheet", [this] {
+    storyboard->addScene(sheetScene, [this] {
       auto sheet = std::make_shared<RecordingViewController>("sheet", log);
       sheet->loadViewIfNeeded();
       sheet->view()->setBackgroundColor(graphics::Color::fromRgb255(175, 104, 192));
       return sheet;
     });
-    storyboard->addNavigationScene("main", "list");
-    storyboard->setInitialScene("main");
-    storyboard->addSegue(SegueDefinition::show("list", "toDetail", "detail"));
+    storyboard->addNavigationScene(mainScene, listScene);
+    storyboard->setInitialScene(mainScene);
+    storyboard->addSegue(SegueDefinition::show(listScene, toDetail, detailScene));
     storyboard->addSegue(
-        SegueDefinition::presentModally("detail", "toSheet", "sheet", ModalPresentationStyle::pageSheet));
-    storyboard->addSegue(SegueDefinition::unwind("detail", "unwindToList"));
+        SegueDefinition::presentModally(detailScene, toSheet, sheetScene, ModalPresentationStyle::pageSheet));
+    storyboard->addSegue(SegueDefinition::unwind(detailScene, unwindToList));
   }
 
   TestClock clock;
@@ -137,7 +147,7 @@ TEST_F(NavigationFlowTest, PushPresentDismissAndUnwindKeepTheLifeCycleInOrder) {
   EXPECT_EQ(root->navigationBar().displayedTitle(), "Row 3");
   EXPECT_EQ(root->navigationBar().backButtonTitle(), "Rows");
 
-  detail.performSegue("toSheet");
+  detail.performSegue(toSheet);
   clock.advance(1);
   ASSERT_EQ(nameOf(root->visibleViewController()), "sheet");
   root->view()->layoutIfNeeded();
@@ -148,7 +158,7 @@ TEST_F(NavigationFlowTest, PushPresentDismissAndUnwindKeepTheLifeCycleInOrder) {
   clock.advance(1);
   EXPECT_TRUE(dismissed);
 
-  detail.performSegue("unwindToList");
+  detail.performSegue(unwindToList);
   clock.advance(1);
   EXPECT_EQ(root->topViewController(), &list);
   EXPECT_EQ(list.unwoundFrom, &detail);

@@ -21,12 +21,11 @@ void awaken(View& view) {
 
 } // namespace
 
-std::vector<View*> Nib::instantiate(const NibOwner& owner) const {
-  if (!builder_) return {};
-  std::vector<View*> views = builder_(owner);
-  for (View* view : views)
-    awaken(*view);
-  return views;
+std::unique_ptr<View> Nib::instantiate(const NibOwner& owner) const {
+  if (!builder_) return nullptr;
+  std::unique_ptr<View> root = builder_(owner);
+  if (root) awaken(*root);
+  return root;
 }
 
 } // namespace platform::ui

@@ -1,17 +1,17 @@
 #pragma once
 
-// A named layout builder ("nib"): a function that makes views, gives their subviews, and
-// connects them to the outlets of an owner. Loading a nib runs the builder and gives the
-// top-level views it made, which the caller then owns (or the builder has already placed them
-// in the owner). Nibs live in a `Bundle` (bundle.h).
+// A named layout builder ("nib"): a function that makes one root view with its subviews, and
+// connects them to the outlets of an owner. Loading a nib runs the builder and hands over the
+// root it made, which the caller then owns until it places the root in a view tree. Nibs live in
+// a `Bundle` (bundle.h).
 
 #include "platform/ui/forward.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 namespace platform::ui {
 
@@ -38,7 +38,8 @@ private:
   ViewController* controller_ = nullptr;
 };
 
-using NibBuilder = std::function<std::vector<View*>(const NibOwner& owner)>;
+/// Makes the nib's root view for `owner`.
+using NibBuilder = std::function<std::unique_ptr<View>(const NibOwner& owner)>;
 
 /// A nib found in a bundle, kept to be loaded many times (cells of a table).
 class Nib {
@@ -47,9 +48,16 @@ public:
   static std::optional<Nib> named(const std::string& name, const Bundle& bundle);
 
   const std::string& name() const { return name_; }
-  /// Runs the builder for `owner`, then tells each view in the trees it made `awakeFromNib`
-  /// (parents before children); gives the top-level views.
-  std::vector<View*> instantiate(const NibOwner& owner = {}) const;
+  /// Runs the builder for `owner`, then tells each view in the tree it made `awakeFromNib`
+  /// (parents before children); gives the root, null when the builder made none.
+  std::unique_ptr<View> instantiate(const NibOwner& owner = {}) const;
+  /// As `instantiate`, the root as a `T`; null (the root deleted) when it is of another class.
+  template <class T>
+  std::unique_ptr<T> instantiateAs(const NibOwner& owner = {}) const {
+    std::unique_ptr<View> root = instantiate(owner);
+    if (dynamic_cast<T*>(root.get()) == nullptr) return nullptr;
+    return std::unique_ptr<T>(static_cast<T*>(root.release()));
+  }
 
 private:
   Nib(std::string name, NibBuilder builder) : name_(std::move(name)), builder_(std::move(builder)) {}

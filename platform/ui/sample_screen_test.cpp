@@ -1,7 +1,8 @@
 // A small flow written the way screens are written: a navigation controller over a table with a
 // search field, a segue with a typed sender to a form, a sheet over the form. The screens use no
-// `new` and no casts: subviews come from `add`, cells from `dequeue`, the destination and the
-// sender from the segue's typed accessors.
+// `new` and no casts: subviews come from `add`, cells from `dequeue`, scenes and segues from
+// identifiers declared once with their classes, the destination and the sender from the segue's
+// typed accessors.
 
 #include <algorithm>
 #include <memory>
@@ -66,6 +67,14 @@ public:
   TextField* field = nullptr;
 };
 
+class MonsterListController;
+constexpr SceneId<NavigationController> mainScene{"main"};
+constexpr SceneId<MonsterListController> listScene{"list"};
+constexpr SceneId<MonsterFormController> formScene{"form"};
+constexpr SceneId<ViewController> sheetScene{"sheet"};
+constexpr SegueId<MonsterFormController, std::string> toForm{"toForm"};
+constexpr SegueId<ViewController> toSheet{"toSheet"};
+
 class MonsterListController : public ViewController,
                               private TableViewDataSource,
                               private TableViewDelegate,
@@ -89,7 +98,8 @@ public:
   void viewWillTransition(graphics::Size size) override { table->setFrame({{}, size}); }
 
   void prepare(Segue& segue, const std::any& /*sender*/) override {
-    segue.destinationAs<MonsterFormController>().monster = segue.senderAs<std::string>();
+    if (segue.is(toForm))
+      segue.destinationAs<MonsterFormController>().monster = segue.senderAs<std::string>();
   }
 
   TableView* table = nullptr;
@@ -116,7 +126,7 @@ private:
     return &cell;
   }
   void didSelectRowAt(TableView&, IndexPath indexPath) override {
-    performSegue("toForm", shown[static_cast<std::size_t>(indexPath.row)]);
+    performSegue(toForm, shown[static_cast<std::size_t>(indexPath.row)]);
   }
   void textDidChange(SearchBar&, const std::string& searchText) override { filter(searchText); }
 };
@@ -126,21 +136,21 @@ protected:
   void SetUp() override {
     Bundle& bundle = Bundle::registerBundle("test.sample.screen");
     storyboard = &bundle.addStoryboard(std::make_unique<Storyboard>("Sample"));
-    storyboard->addScene("list", [this] {
+    storyboard->addScene(listScene, [this] {
       auto list = std::make_shared<MonsterListController>();
       this->list = list.get();
       return list;
     });
-    storyboard->addScene("form", [this] {
+    storyboard->addScene(formScene, [this] {
       auto form = std::make_shared<MonsterFormController>();
       this->form = form.get();
       return form;
     });
-    storyboard->addScene("sheet", [] { return std::make_shared<ViewController>(); });
-    storyboard->addNavigationScene("main", "list", "main");
-    storyboard->setInitialScene("main");
-    storyboard->addSegue(SegueDefinition::show("list", "toForm", "form"));
-    storyboard->addSegue(SegueDefinition::presentModally("form", "toSheet", "sheet"));
+    storyboard->addScene(sheetScene, [] { return std::make_shared<ViewController>(); });
+    storyboard->addNavigationScene(mainScene, listScene, "main");
+    storyboard->setInitialScene(mainScene);
+    storyboard->addSegue(SegueDefinition::show(listScene, toForm, formScene));
+    storyboard->addSegue(SegueDefinition::presentModally(formScene, toSheet, sheetScene));
 
     window.setRootViewController(storyboard->instantiateInitialViewController());
     window.makeKeyAndVisible();
@@ -199,19 +209,12 @@ TEST_F(SampleScreenTest, ASegueCarriesTheTypedSenderAndEndsTypingInTheScreenItCo
   // A sheet over the form: what is typed no longer reaches the field under it.
   input::tap(*form->field);
   ASSERT_TRUE(input::type(" Lord"));
-  form->performSegue("toSheet");
+  form->performSegue(toSheet);
   clock.advance(1);
   EXPECT_FALSE(form->field->isEditing());
   input::type("zz");
   EXPECT_EQ(form->field->text(), "Mimic Lord");
 }
-
-#ifndef NDEBUG
-TEST_F(SampleScreenTest, ASenderOfAnotherTypeIsABug) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(list->performSegue("toForm", 3), "sender is of another type");
-}
-#endif
 
 } // namespace
 } // namespace platform::ui

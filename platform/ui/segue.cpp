@@ -4,38 +4,13 @@
 
 namespace platform::ui {
 
-SegueDefinition SegueDefinition::show(std::string source, std::string identifier, std::string destination) {
+SegueDefinition SegueDefinition::make(std::string_view source, std::string_view identifier, SegueKind kind,
+                                      std::string_view destination) {
   SegueDefinition segue;
-  segue.source = std::move(source);
-  segue.identifier = std::move(identifier);
-  segue.kind = SegueKind::show;
-  segue.destination = std::move(destination);
-  return segue;
-}
-
-SegueDefinition SegueDefinition::presentModally(std::string source, std::string identifier,
-                                                std::string destination,
-                                                std::optional<ModalPresentationStyle> style) {
-  SegueDefinition segue = show(std::move(source), std::move(identifier), std::move(destination));
-  segue.kind = SegueKind::presentModally;
-  segue.presentationStyle = style;
-  return segue;
-}
-
-SegueDefinition SegueDefinition::embed(std::string source, std::string destination,
-                                       std::int64_t containerTag) {
-  SegueDefinition segue = show(std::move(source), {}, std::move(destination));
-  segue.kind = SegueKind::embed;
-  segue.containerTag = containerTag;
-  return segue;
-}
-
-SegueDefinition SegueDefinition::unwind(std::string source, std::string identifier, std::string action) {
-  SegueDefinition segue;
-  segue.source = std::move(source);
-  segue.identifier = std::move(identifier);
-  segue.kind = SegueKind::unwind;
-  segue.unwindAction = std::move(action);
+  segue.source = std::string(source);
+  segue.identifier = std::string(identifier);
+  segue.kind = kind;
+  segue.destination = std::string(destination);
   return segue;
 }
 

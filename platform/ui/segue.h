@@ -6,27 +6,55 @@
 // loads), or walks back to the nearest controller that has the named unwind action (`unwind`).
 
 #include <any>
-#include <cassert>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/presentation.h"
+#include "platform/ui/storyboard_ids.h"
 
 namespace platform::ui {
 
 enum class SegueKind : std::uint8_t { show, presentModally, embed, unwind };
 
-/// A segue as a storyboard declares it; the factories fill the fields each kind uses.
+/// A segue as a storyboard declares it; the factories fill the fields each kind uses. A shown or
+/// presented scene must make the segue's destination class, or a navigation controller whose
+/// visible controller receives the segue.
 struct SegueDefinition {
-  static SegueDefinition show(std::string source, std::string identifier, std::string destination);
-  static SegueDefinition presentModally(std::string source, std::string identifier, std::string destination,
-                                        std::optional<ModalPresentationStyle> style = std::nullopt);
-  static SegueDefinition embed(std::string source, std::string destination, std::int64_t containerTag = 0);
+  template <class Source, class Destination, class Sender, class Scene>
+  static SegueDefinition show(SceneId<Source> source, SegueId<Destination, Sender> segue,
+                              SceneId<Scene> destination) {
+    static_assert(receives<Destination, Scene>, "the destination scene makes another class");
+    return make(source.name, segue.name, SegueKind::show, destination.name);
+  }
+  template <class Source, class Destination, class Sender, class Scene>
+  static SegueDefinition presentModally(SceneId<Source> source, SegueId<Destination, Sender> segue,
+                                        SceneId<Scene> destination,
+                                        std::optional<ModalPresentationStyle> style = std::nullopt) {
+    static_assert(receives<Destination, Scene>, "the destination scene makes another class");
+    SegueDefinition definition = make(source.name, segue.name, SegueKind::presentModally, destination.name);
+    definition.presentationStyle = style;
+    return definition;
+  }
+  template <class Source, class Scene>
+  static SegueDefinition embed(SceneId<Source> source, SceneId<Scene> destination,
+                               std::int64_t containerTag = 0) {
+    SegueDefinition definition = make(source.name, {}, SegueKind::embed, destination.name);
+    definition.containerTag = containerTag;
+    return definition;
+  }
   /// `action` empty: the action named like the segue.
-  static SegueDefinition unwind(std::string source, std::string identifier, std::string action = {});
+  template <class Source, class Destination, class Sender>
+  static SegueDefinition unwind(SceneId<Source> source, SegueId<Destination, Sender> segue,
+                                std::string action = {}) {
+    SegueDefinition definition = make(source.name, segue.name, SegueKind::unwind, {});
+    definition.unwindAction = std::move(action);
+    return definition;
+  }
 
   /// The scene that performs it.
   std::string source;
@@ -43,6 +71,13 @@ struct SegueDefinition {
   /// Embed segues: the tag of the view inside the source's view that takes the destination's
   /// view; 0 means the source's root view.
   std::int64_t containerTag = 0;
+
+private:
+  template <class Destination, class Scene>
+  static constexpr bool receives =
+      std::disjunction_v<std::is_same<Scene, NavigationController>, std::is_base_of<Destination, Scene>>;
+  static SegueDefinition make(std::string_view source, std::string_view identifier, SegueKind kind,
+                              std::string_view destination);
 };
 
 class Segue {
@@ -59,21 +94,27 @@ public:
   ViewController* destination() const;
   /// The destination scene's controller itself (what is pushed, presented or embedded).
   const std::shared_ptr<ViewController>& destinationScene() const { return scene_; }
-  /// The destination as the class its scene makes; another class is a bug.
+  /// The destination as the class its scene makes; another class is a bug, stopped in every build.
   template <class Controller>
   Controller& destinationAs() const {
     auto* controller = dynamic_cast<Controller*>(destination());
-    assert(controller && "the segue's destination is of another class");
+    if (controller == nullptr) foundation::unreachable("the segue's destination is of another class");
     return *controller;
+  }
+  /// Whether this is the segue `segue`.
+  template <class Destination, class Sender>
+  bool is(SegueId<Destination, Sender> segue) const {
+    return identifier_ == segue.name;
   }
 
   /// What `performSegue` was given; none for embed segues.
   const std::any& sender() const { return sender_; }
-  /// The sender as the type the segue is performed with; another type (or none) is a bug.
+  /// The sender as the type the segue is performed with; another type (or none) is a bug, stopped
+  /// in every build.
   template <class T>
   const T& senderAs() const {
     const T* sender = std::any_cast<T>(&sender_);
-    assert(sender && "the segue's sender is of another type");
+    if (sender == nullptr) foundation::unreachable("the segue's sender is of another type");
     return *sender;
   }
 

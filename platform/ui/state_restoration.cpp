@@ -135,7 +135,7 @@ std::shared_ptr<ViewController> instantiate(const SavedController& saved) {
     foundation::log("State restoration found no scene '" + saved.scene + "' for '" + saved.identifier + "'");
     return nullptr;
   }
-  auto controller = storyboard->instantiateViewController(saved.scene);
+  auto controller = storyboard->instantiateSavedScene(saved.scene);
   if (controller) controller->setRestorationIdentifier(saved.identifier);
   return controller;
 }

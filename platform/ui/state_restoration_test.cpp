@@ -52,6 +52,13 @@ public:
   foundation::Data record;
 };
 
+constexpr SceneId<NavigationController> mainScene{"main"};
+constexpr SceneId<NavigationController> creatorNavigationScene{"creatorNavigation"};
+constexpr SceneId<RecordingViewController> campaignScene{"campaignVC"};
+constexpr SceneId<RecordingViewController> compendiumScene{"compendium"};
+constexpr SceneId<RecordingViewController> scratchScene{"scratch"};
+constexpr SceneId<CreatorController> creatorScene{"creator"};
+
 class StateRestorationTest : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -59,29 +66,28 @@ protected:
            ("velmora-restoration-" + std::to_string(QCoreApplication::applicationPid()) + ".json");
     Bundle& bundle = Bundle::registerBundle("test.restoration");
     storyboard = &bundle.addStoryboard(std::make_unique<Storyboard>("Main"));
-    storyboard->addScene("campaignVC", [this] { return restorable("home"); });
-    storyboard->addScene("compendium", [this] { return restorable("compendium"); });
-    storyboard->addScene("scratch",
+    storyboard->addScene(campaignScene, [this] { return restorable("home"); });
+    storyboard->addScene(compendiumScene, [this] { return restorable("compendium"); });
+    storyboard->addScene(scratchScene,
                          [this] { return std::make_shared<RecordingViewController>("scratch", log); });
-    storyboard->addScene("creator", [this] {
+    storyboard->addScene(creatorScene, [this] {
       auto creator = std::make_shared<CreatorController>(log);
       creator->setRestorationIdentifier("creator");
       return creator;
     });
-    storyboard->addNavigationScene("creatorNavigation", "creator", "creatorNavigation");
-    storyboard->addNavigationScene("main", "campaignVC", "main");
+    storyboard->addNavigationScene(creatorNavigationScene, creatorScene, "creatorNavigation");
+    storyboard->addNavigationScene(mainScene, campaignScene, "main");
   }
   void TearDown() override { std::filesystem::remove(file); }
 
-  std::shared_ptr<ViewController> restorable(const std::string& name) {
+  std::shared_ptr<RecordingViewController> restorable(const std::string& name) {
     auto controller = std::make_shared<RecordingViewController>(name, log);
     controller->setRestorationIdentifier(name);
     return controller;
   }
 
   std::shared_ptr<NavigationController> launch() {
-    auto root =
-        std::dynamic_pointer_cast<NavigationController>(storyboard->instantiateViewController("main"));
+    auto root = storyboard->instantiate(mainScene);
     root->view()->setFrame({0, 0, 1180, 820});
     return root;
   }
@@ -89,8 +95,8 @@ protected:
   // The program as a user left it: the compendium pushed over home, a creator presented.
   std::shared_ptr<NavigationController> leftAsItWas() {
     auto root = launch();
-    root->pushViewController(storyboard->instantiateViewController("compendium"), false);
-    auto creatorNavigation = storyboard->instantiateViewController("creatorNavigation");
+    root->pushViewController(storyboard->instantiate(compendiumScene), false);
+    auto creatorNavigation = storyboard->instantiate(creatorNavigationScene);
     creatorNavigation->setModalPresentationStyle(ModalPresentationStyle::fullScreen);
     root->present(creatorNavigation, false);
     auto& creator = creatorOf(*root);
@@ -153,8 +159,8 @@ TEST_F(StateRestorationTest, TheNextLaunchRebuildsStacksAndPresentationsAndDecod
 
 TEST_F(StateRestorationTest, ControllersWithoutAnIdentifierEndWhatIsKept) {
   auto root = launch();
-  root->pushViewController(storyboard->instantiateViewController("scratch"), false);
-  root->pushViewController(storyboard->instantiateViewController("compendium"), false);
+  root->pushViewController(storyboard->instantiate(scratchScene), false);
+  root->pushViewController(storyboard->instantiate(compendiumScene), false);
   StateRestoration restoration(file);
   ASSERT_TRUE(restoration.save(*root));
   auto next = launch();
@@ -212,7 +218,7 @@ TEST_F(StateRestorationTest, ADeeplyNestedFileIsRefused) {
 TEST_F(StateRestorationTest, ASceneThatNoLongerExistsIsSkipped) {
   StateRestoration restoration(file);
   ASSERT_TRUE(restoration.save(*leftAsItWas()));
-  storyboard->addScene("compendium", [] { return std::shared_ptr<ViewController>(); });
+  storyboard->addScene(compendiumScene, [] { return std::shared_ptr<RecordingViewController>(); });
   foundation::LogCapture capture;
   auto root = launch();
   restoration.restore(*root);

@@ -76,20 +76,20 @@ Storyboard* Storyboard::named(std::string_view name, const Bundle& bundle) {
   return bundle.storyboard(name);
 }
 
-void Storyboard::addScene(std::string identifier, SceneFactory factory) {
+void Storyboard::addSceneNamed(std::string identifier, SceneFactory factory) {
   scenes_.insert_or_assign(std::move(identifier), std::move(factory));
 }
 
-void Storyboard::addNavigationScene(std::string identifier, std::string rootScene,
-                                    std::optional<std::string> restorationIdentifier) {
-  addScene(std::move(identifier),
-           [this, rootScene, restorationIdentifier]() -> std::shared_ptr<ViewController> {
-             auto root = instantiateViewController(rootScene);
-             if (!root) return nullptr;
-             auto navigation = std::make_shared<NavigationController>(std::move(root));
-             navigation->setRestorationIdentifier(restorationIdentifier);
-             return navigation;
-           });
+void Storyboard::addNavigationSceneNamed(std::string identifier, std::string rootScene,
+                                         std::optional<std::string> restorationIdentifier) {
+  addSceneNamed(std::move(identifier),
+                [this, rootScene, restorationIdentifier]() -> std::shared_ptr<ViewController> {
+                  auto root = instantiateViewController(rootScene);
+                  if (!root) return nullptr;
+                  auto navigation = std::make_shared<NavigationController>(std::move(root));
+                  navigation->setRestorationIdentifier(restorationIdentifier);
+                  return navigation;
+                });
 }
 
 void Storyboard::addSegue(SegueDefinition segue) {
@@ -122,10 +122,10 @@ const SegueDefinition* Storyboard::findSegue(std::string_view scene, std::string
   return found == segues_.end() ? nullptr : &*found;
 }
 
-void Storyboard::performSegue(ViewController& source, const std::string& identifier, std::any sender) {
+void Storyboard::performSegue(ViewController& source, std::string_view identifier, std::any sender) {
   const SegueDefinition* definition = findSegue(source.sceneIdentifier(), identifier);
   if (!definition) {
-    foundation::log("Receiver has no segue with identifier '" + identifier + "'");
+    foundation::log("Receiver has no segue with identifier '" + std::string(identifier) + "'");
     return;
   }
   if (definition->kind == SegueKind::unwind)

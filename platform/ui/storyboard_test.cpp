@@ -30,6 +30,23 @@ public:
   }
 };
 
+constexpr SceneId<NavigationController> mainScene{"main"};
+constexpr SceneId<NavigationController> creatorNavigation{"creatorNavigation"};
+constexpr SceneId<RecordingViewController> campaignScene{"campaignVC"};
+constexpr SceneId<HubController> hubScene{"hub"};
+constexpr SceneId<RecordingViewController> sessionScene{"session"};
+constexpr SceneId<RecordingViewController> newsScene{"news"};
+constexpr SceneId<RecordingViewController> creatorScene{"creator"};
+constexpr SceneId<RecordingViewController> bannerScene{"banner"};
+
+constexpr SegueId<HubController> toCampaignMenuFromMain{"toCampaignMenuFromMain"};
+constexpr SegueId<RecordingViewController> toNewsFromMain{"toNewsFromMain"};
+constexpr SegueId<RecordingViewController> toSessionFromCampaignMenu{"toSessionFromCampaignMenu"};
+constexpr SegueId<RecordingViewController> toNewCampaignCreation{"toNewCampaignCreation"};
+constexpr SegueId<ViewController> unwindToMain{"unwindToMain"};
+constexpr SegueId<ViewController> backToHub{"backToHub"};
+constexpr SegueId<ViewController> toNowhere{"toNowhere"};
+
 // A storyboard shaped like the program's: a navigation controller over the home screen, screens
 // pushed from it and from each other, a modal creator inside its own navigation controller, and
 // a hub that embeds a child. The home and the hub have the unwind actions.
@@ -38,33 +55,32 @@ protected:
   void SetUp() override {
     Bundle& bundle = Bundle::registerBundle("test.storyboard");
     storyboard = &bundle.addStoryboard(std::make_unique<Storyboard>("Main"));
-    addRecording("campaignVC", [this](RecordingViewController& home) {
+    addRecording(campaignScene, [this](RecordingViewController& home) {
       home.addUnwindAction("unwindToMain", [this](Segue& segue) {
         log.add("home.unwindToMain from " + nameOf(&segue.source()));
       });
     });
-    storyboard->addScene("hub", [this]() -> std::shared_ptr<ViewController> {
+    storyboard->addScene(hubScene, [this] {
       auto hub = std::make_shared<HubController>(log);
       hub->addUnwindAction("unwindToCampaign", [this](Segue&) { log.add("hub.unwindToCampaign"); });
       return hub;
     });
-    addRecording("session");
-    addRecording("news");
-    addRecording("creator");
-    addRecording("banner");
-    storyboard->addNavigationScene("main", "campaignVC");
-    storyboard->addNavigationScene("creatorNavigation", "creator");
-    storyboard->setInitialScene("main");
-    storyboard->addSegue(SegueDefinition::show("campaignVC", "toCampaignMenuFromMain", "hub"));
-    storyboard->addSegue(SegueDefinition::show("campaignVC", "toNewsFromMain", "news"));
-    storyboard->addSegue(SegueDefinition::show("hub", "toSessionFromCampaignMenu", "session"));
-    storyboard->addSegue(SegueDefinition::embed("hub", "banner", 7));
+    for (auto scene : {sessionScene, newsScene, creatorScene, bannerScene})
+      addRecording(scene);
+    storyboard->addNavigationScene(mainScene, campaignScene);
+    storyboard->addNavigationScene(creatorNavigation, creatorScene);
+    storyboard->setInitialScene(mainScene);
+    storyboard->addSegue(SegueDefinition::show(campaignScene, toCampaignMenuFromMain, hubScene));
+    storyboard->addSegue(SegueDefinition::show(campaignScene, toNewsFromMain, newsScene));
+    storyboard->addSegue(SegueDefinition::show(hubScene, toSessionFromCampaignMenu, sessionScene));
+    storyboard->addSegue(SegueDefinition::embed(hubScene, bannerScene, 7));
     storyboard->addSegue(SegueDefinition::presentModally(
-        "campaignVC", "toNewCampaignCreation", "creatorNavigation", ModalPresentationStyle::fullScreen));
-    for (const char* scene : {"hub", "session", "news", "creator"})
-      storyboard->addSegue(SegueDefinition::unwind(scene, "unwindToMain"));
-    storyboard->addSegue(SegueDefinition::unwind("session", "backToHub", "unwindToCampaign"));
-    storyboard->addSegue(SegueDefinition::unwind("news", "toNowhere"));
+        campaignScene, toNewCampaignCreation, creatorNavigation, ModalPresentationStyle::fullScreen));
+    storyboard->addSegue(SegueDefinition::unwind(hubScene, unwindToMain));
+    for (auto scene : {sessionScene, newsScene, creatorScene})
+      storyboard->addSegue(SegueDefinition::unwind(scene, unwindToMain));
+    storyboard->addSegue(SegueDefinition::unwind(sessionScene, backToHub, "unwindToCampaign"));
+    storyboard->addSegue(SegueDefinition::unwind(newsScene, toNowhere));
 
     root = std::dynamic_pointer_cast<NavigationController>(storyboard->instantiateInitialViewController());
     root->view()->setFrame({0, 0, 1180, 820});
@@ -73,9 +89,10 @@ protected:
     log.take();
   }
 
-  void addRecording(const std::string& scene, std::function<void(RecordingViewController&)> setUp = {}) {
-    storyboard->addScene(scene, [this, scene, setUp]() -> std::shared_ptr<ViewController> {
-      auto controller = std::make_shared<RecordingViewController>(scene, log);
+  void addRecording(SceneId<RecordingViewController> scene,
+                    std::function<void(RecordingViewController&)> setUp = {}) {
+    storyboard->addScene(scene, [this, scene, setUp] {
+      auto controller = std::make_shared<RecordingViewController>(std::string(scene.name), log);
       if (setUp) setUp(*controller);
       return controller;
     });
@@ -99,18 +116,20 @@ TEST_F(StoryboardTest, ScenesAreMadeByIdentifierAndRememberWhereTheyCameFrom) {
   EXPECT_EQ(root->sceneIdentifier(), "main");
   EXPECT_EQ(home().storyboard(), storyboard);
   EXPECT_EQ(home().sceneIdentifier(), "campaignVC");
-  auto first = storyboard->instantiateViewController("news");
-  auto second = storyboard->instantiateViewController("news");
+  std::shared_ptr<RecordingViewController> first = storyboard->instantiate(newsScene);
+  std::shared_ptr<RecordingViewController> second = storyboard->instantiate(newsScene);
+  ASSERT_TRUE(first && second);
   EXPECT_NE(first, second);
+  EXPECT_EQ(first->name(), "news");
 
   foundation::LogCapture capture;
-  EXPECT_EQ(storyboard->instantiateViewController("missing"), nullptr);
+  EXPECT_EQ(storyboard->instantiate(SceneId<ViewController>{"missing"}), nullptr);
   EXPECT_TRUE(
       capture.contains("Storyboard (Main) doesn't contain a view controller with identifier 'missing'"));
 }
 
 TEST_F(StoryboardTest, ShowPushesOnTheNavigationStackAfterPrepareSawTheDestination) {
-  home().performSegue("toCampaignMenuFromMain", &home());
+  home().performSegue(toCampaignMenuFromMain);
   EXPECT_EQ(home().preparedSegues(), Strings{"toCampaignMenuFromMain->hub"});
   clock.advance(1);
   EXPECT_EQ(nameOf(root->topViewController()), "hub");
@@ -129,7 +148,7 @@ TEST_F(StoryboardTest, ShowPushesOnTheNavigationStackAfterPrepareSawTheDestinati
 }
 
 TEST_F(StoryboardTest, APresentedNavigationSceneHandsItsVisibleControllerToPrepare) {
-  home().performSegue("toNewCampaignCreation");
+  home().performSegue(toNewCampaignCreation);
   EXPECT_EQ(home().preparedSegues(), Strings{"toNewCampaignCreation->creator"});
   auto* presented = dynamic_cast<NavigationController*>(root->presentedViewController());
   ASSERT_NE(presented, nullptr);
@@ -138,28 +157,28 @@ TEST_F(StoryboardTest, APresentedNavigationSceneHandsItsVisibleControllerToPrepa
 }
 
 TEST_F(StoryboardTest, ShowWithoutANavigationControllerPresents) {
-  auto hub = storyboard->instantiateViewController("hub");
+  auto hub = storyboard->instantiate(hubScene);
   hub->view()->setFrame({0, 0, 1180, 820});
-  hub->performSegue("toSessionFromCampaignMenu");
+  hub->performSegue(toSessionFromCampaignMenu);
   EXPECT_EQ(nameOf(hub->presentedViewController()), "session");
 }
 
 TEST_F(StoryboardTest, UnwindWalksBackDownTheStackToTheControllerWithTheAction) {
-  home().performSegue("toCampaignMenuFromMain");
-  top().performSegue("toSessionFromCampaignMenu");
+  home().performSegue(toCampaignMenuFromMain);
+  top().performSegue(toSessionFromCampaignMenu);
   clock.advance(1);
   ASSERT_EQ(root->viewControllers().size(), 3u);
   log.take();
 
-  top().performSegue("backToHub");
+  top().performSegue(backToHub);
   clock.advance(1);
   EXPECT_EQ(nameOf(root->topViewController()), "hub");
   EXPECT_EQ(log.startingWith("hub.unwind"), Strings{"hub.unwindToCampaign"});
 
-  top().performSegue("toSessionFromCampaignMenu");
+  top().performSegue(toSessionFromCampaignMenu);
   clock.advance(1);
   auto& session = top();
-  session.performSegue("unwindToMain");
+  session.performSegue(unwindToMain);
   EXPECT_EQ(session.preparedSegues(), Strings{"unwindToMain->campaignVC"});
   clock.advance(1);
   EXPECT_EQ(root->viewControllers().size(), 1u);
@@ -168,12 +187,12 @@ TEST_F(StoryboardTest, UnwindWalksBackDownTheStackToTheControllerWithTheAction) 
 }
 
 TEST_F(StoryboardTest, UnwindCrossesAModalPresentation) {
-  home().performSegue("toNewCampaignCreation");
+  home().performSegue(toNewCampaignCreation);
   clock.advance(1);
   auto* presented = dynamic_cast<NavigationController*>(root->presentedViewController());
   ASSERT_NE(presented, nullptr);
   auto& creator = dynamic_cast<RecordingViewController&>(*presented->topViewController());
-  creator.performSegue("unwindToMain");
+  creator.performSegue(unwindToMain);
   EXPECT_EQ(log.startingWith("home.unwind"), Strings{"home.unwindToMain from creator"});
   clock.advance(1);
   EXPECT_EQ(root->presentedViewController(), nullptr);
@@ -182,11 +201,11 @@ TEST_F(StoryboardTest, UnwindCrossesAModalPresentation) {
 
 TEST_F(StoryboardTest, UnknownSeguesAndUnreachableUnwindsOnlyLog) {
   foundation::LogCapture capture;
-  home().performSegue("toNowhereFromMain");
+  home().performSegue(SegueId<ViewController>{"toNowhereFromMain"});
   EXPECT_TRUE(capture.contains("Receiver has no segue with identifier 'toNowhereFromMain'"));
-  home().performSegue("toNewsFromMain");
+  home().performSegue(toNewsFromMain);
   clock.advance(1);
-  top().performSegue("toNowhere");
+  top().performSegue(toNowhere);
   EXPECT_TRUE(capture.contains("Could not find a view controller to unwind to with action 'toNowhere'"));
   EXPECT_EQ(nameOf(root->topViewController()), "news");
 }
@@ -194,9 +213,27 @@ TEST_F(StoryboardTest, UnknownSeguesAndUnreachableUnwindsOnlyLog) {
 TEST_F(StoryboardTest, TheSourceItselfIsNeverTheUnwindTarget) {
   // The home screen has the action, but an unwind must walk back from it, and nothing is before it.
   EXPECT_EQ(unwindTarget(home(), "unwindToMain"), nullptr);
-  home().performSegue("toNewsFromMain");
+  home().performSegue(toNewsFromMain);
   clock.advance(1);
   EXPECT_EQ(unwindTarget(top(), "unwindToMain"), &home());
+}
+
+// Reading a trip's destination, its sender or a scene as another class than declared is a bug that
+// no build may carry on from: the caller would write into the wrong object.
+TEST_F(StoryboardTest, ReadingADestinationSenderOrSceneAsAnotherClassStopsInEveryBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  auto hub = std::make_shared<HubController>(log);
+  const Segue segue(std::string(toCampaignMenuFromMain.name), SegueKind::show, home(), hub,
+                    std::string("Mimic"));
+  EXPECT_TRUE(segue.is(toCampaignMenuFromMain));
+  EXPECT_FALSE(segue.is(toNewsFromMain));
+  EXPECT_EQ(&segue.destinationAs<HubController>(), hub.get());
+  EXPECT_EQ(segue.senderAs<std::string>(), "Mimic");
+
+  EXPECT_DEATH(segue.destinationAs<NavigationController>(), "the segue's destination is of another class");
+  EXPECT_DEATH(segue.senderAs<int>(), "the segue's sender is of another type");
+  EXPECT_DEATH(storyboard->instantiate(SceneId<HubController>{newsScene.name}),
+               "the scene makes another class than its identifier names");
 }
 
 } // namespace

@@ -135,16 +135,10 @@ void TableView::registerNib(CellBuilder builder, const std::string& identifier) 
 void TableView::registerNib(const Nib& nib, const std::string& identifier) {
   registerNib(
       [nib](const std::string& reuse) -> TableViewCell* {
-        TableViewCell* cell = nullptr;
-        for (View* view : nib.instantiate()) {
-          auto* made = dynamic_cast<TableViewCell*>(view);
-          if (!cell && made) {
-            cell = made;
-            continue;
-          }
-          delete view; // top-level views of the nib that are not the cell
-        }
-        if (!cell) return new TableViewCell(reuse); // a nib without a cell: keep the row usable
+        std::unique_ptr<View> root = nib.instantiate();
+        // A nib without a cell: keep the row usable.
+        if (dynamic_cast<TableViewCell*>(root.get()) == nullptr) return new TableViewCell(reuse);
+        auto* cell = static_cast<TableViewCell*>(root.release());
         cell->reuseIdentifier_ = reuse;
         return cell;
       },

@@ -33,6 +33,7 @@
 
 #include <QPointer>
 
+#include "platform/foundation/assert.h"
 #include "platform/ui/forward.h"
 #include "platform/ui/index_path.h"
 #include "platform/ui/scroll_view.h"
@@ -88,20 +89,22 @@ public:
   }
   /// Registers a function that makes the cell with its subviews and outlets.
   void registerNib(CellBuilder builder, const std::string& identifier);
-  /// Registers a bundle's nib whose first top-level view is the cell (any other top-level views
-  /// it makes are deleted); the cell takes `identifier` as its reuse identifier.
+  /// Registers a bundle's nib whose root is the cell; the cell takes `identifier` as its reuse
+  /// identifier.
   void registerNib(const Nib& nib, const std::string& identifier);
   /// A pooled cell of `identifier` (after `prepareForReuse`), else a new one from its registration;
   /// null when neither exists.
   TableViewCell* dequeueReusableCell(const std::string& identifier);
   /// As above, but never null: an unregistered identifier gives a plain cell.
   TableViewCell* dequeueReusableCell(const std::string& identifier, IndexPath indexPath);
-  /// The cell of `identifier` as the class registered for it; a cell of another class is a bug.
+  /// The cell of `identifier` as the class registered for it; a cell of another class is a bug,
+  /// stopped in every build.
   template <class Cell>
   Cell& dequeue(const std::string& identifier, IndexPath indexPath) {
     static_assert(std::is_base_of_v<TableViewCell, Cell>, "dequeue gives table cells only");
     auto* cell = dynamic_cast<Cell*>(dequeueReusableCell(identifier, indexPath));
-    assert(cell && "the cell registered for this identifier is of another class");
+    if (cell == nullptr)
+      foundation::unreachable("the cell registered for this identifier is of another class");
     return *cell;
   }
 

@@ -788,13 +788,13 @@ TEST_F(TableViewTest, DequeueGivesTheRegisteredCellClass) {
   delete &cell;
 }
 
-#ifndef NDEBUG
+// A cell of another class would be written through the wrong type: every build stops there.
 TEST_F(TableViewTest, DequeueOfAnotherCellClassIsABug) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   table->registerClass<TableViewCell>("plain");
-  EXPECT_DEATH(table->dequeue<TextCell>("plain", {0, 0}), "another class");
+  EXPECT_DEATH(table->dequeue<TextCell>("plain", {0, 0}),
+               "Programmer error: the cell registered for this identifier is of another class");
 }
-#endif
 
 } // namespace
 } // namespace platform::ui

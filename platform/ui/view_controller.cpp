@@ -53,8 +53,8 @@ void ViewController::setTitle(std::string title) {
 
 void ViewController::loadView() {
   if (nibName_.empty() || !nibBundle_) return;
-  const std::vector<View*> topLevel = nibBundle_->loadNibNamed(nibName_, NibOwner(this));
-  if (!view_ && !topLevel.empty()) setView(topLevel.front());
+  std::unique_ptr<View> root = nibBundle_->loadNibNamed(nibName_, NibOwner(this));
+  if (!view_ && root) setView(root.release());
 }
 
 void ViewController::observeAppearance() {
@@ -209,9 +209,9 @@ PopoverPresentationController* ViewController::popoverPresentationController() {
   return popover_.get();
 }
 
-void ViewController::performSegue(const std::string& identifier, std::any sender) {
+void ViewController::performSegueNamed(std::string_view identifier, std::any sender) {
   if (!storyboard_) {
-    foundation::log("Receiver has no segue with identifier '" + identifier + "'");
+    foundation::log("Receiver has no segue with identifier '" + std::string(identifier) + "'");
     return;
   }
   storyboard_->performSegue(*this, identifier, std::move(sender));

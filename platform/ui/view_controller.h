@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <QPointer>
@@ -26,6 +28,7 @@
 #include "platform/ui/forward.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/presentation.h"
+#include "platform/ui/storyboard_ids.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -125,9 +128,16 @@ public:
   /// The storyboard that made this controller; null for one made in code.
   Storyboard* storyboard() const { return storyboard_.get(); }
   const std::string& sceneIdentifier() const { return sceneIdentifier_; }
-  /// Performs the segue `identifier` of this controller's scene; logs and does nothing when the
-  /// scene has no such segue.
-  void performSegue(const std::string& identifier, std::any sender = {});
+  /// Performs `segue` of this controller's scene with `sender`, which `prepare` reads with
+  /// `Segue::senderAs<Sender>`; logs and does nothing when the scene has no such segue.
+  template <class Destination, class Sender>
+  void performSegue(SegueId<Destination, Sender> segue, std::type_identity_t<Sender> sender) {
+    performSegueNamed(segue.name, std::any(std::move(sender)));
+  }
+  template <class Destination>
+  void performSegue(SegueId<Destination, NoSender> segue) {
+    performSegueNamed(segue.name, {});
+  }
   /// Called before a segue from this controller shows its destination.
   virtual void prepare(Segue& segue, const std::any& sender) {
     (void)segue;
@@ -156,6 +166,7 @@ protected:
 private:
   friend class Storyboard;
   friend class PresentationController;
+  void performSegueNamed(std::string_view identifier, std::any sender);
   void setParent(ViewController* parent) { parent_ = parent; }
   ViewController* rootAncestor();
   const ViewController* rootAncestor() const;

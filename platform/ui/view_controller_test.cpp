@@ -35,12 +35,11 @@ public:
 
 TEST(ViewControllerTest, LoadsItsViewFromItsNibWithItselfAsOwner) {
   Bundle& bundle = Bundle::registerBundle("test.controllers.nib");
-  bundle.addNib("Screen", [](const NibOwner& owner) -> std::vector<View*> {
-    auto* root = new View(graphics::Rect{0, 0, 300, 200});
-    auto* header = new View(graphics::Rect{0, 0, 300, 44});
-    root->addSubview(header);
-    if (auto* screen = owner.as<NibViewController>()) screen->header = header;
-    return {root};
+  bundle.addNib("Screen", [](const NibOwner& owner) -> std::unique_ptr<View> {
+    auto root = std::make_unique<View>(graphics::Rect{0, 0, 300, 200});
+    auto& header = root->add<View>(graphics::Rect{0, 0, 300, 44});
+    if (auto* screen = owner.as<NibViewController>()) screen->header = &header;
+    return root;
   });
   auto controller = std::make_shared<NibViewController>("Screen", &bundle);
   View* view = controller->view();
@@ -168,7 +167,7 @@ TEST(ViewControllerTest, UnwindActionsAreFoundByName) {
 TEST(ViewControllerTest, PerformingASegueWithoutAStoryboardOnlyLogs) {
   foundation::LogCapture capture;
   auto controller = std::make_shared<ViewController>();
-  controller->performSegue("toNewsFromMain");
+  controller->performSegue(SegueId<ViewController>{"toNewsFromMain"});
   EXPECT_TRUE(capture.contains("Receiver has no segue with identifier 'toNewsFromMain'"));
 }
 

@@ -1,20 +1,27 @@
+// The screen test to copy: the fixture gives the window, virtual time and a user's taps and typing;
+// the test fills the sheet as a user would, checks what the window shows and what the store holds,
+// and keeps a snapshot of each state that matters.
+
 #include "app/creators/features/vle_quick_create_feature_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "framework/data/classes/dnd_features.h"
-#include "platform/foundation/user_defaults.h"
 #include "platform/graphics/color.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/button.h"
+#include "platform/ui/picker_view.h"
 #include "platform/ui/presentation.h"
-#include "platform/ui/window.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
+#include "platform/ui/text_view.h"
 #include "sheets/vle_keys.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -26,48 +33,28 @@ namespace {
 
 using namespace velmora;
 using platform::graphics::Color;
+using platform::ui::Button;
+using platform::ui::findSubview;
+using platform::ui::subviewsOf;
 using quorin_alert::QuorinAlert;
 using velmora::testing::storedCount;
 using velmora::testing::storedRecords;
-using vle::VLEContent;
-using vle::VLEElement;
 
-constexpr std::int64_t kLevelElement = 2;
-constexpr std::int64_t kActionRow = -1;
-constexpr std::int64_t kCancel = 0;
-constexpr std::int64_t kSave = 1;
+constexpr std::int64_t kNameElement = 1;
+constexpr std::int64_t kDescriptionElement = 3;
 
-std::optional<std::string> textAt(const VLEContent& content, const char* key) {
-  const auto* text = vle::contentValue<std::string>(content, key);
-  return text ? std::optional(*text) : std::nullopt;
-}
-
-// The views need an application object; this test program makes none of its own.
-class ApplicationForViews {
-public:
-  ApplicationForViews() {
-    if (QApplication::instance() == nullptr) application_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-
-private:
-  int argc_ = 1;
-  char name_[10] = "VelmoraDM";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-
-// A presented quick feature sheet over a root controller, against a fresh store, with counters
-// for both closures.
-class QuickCreateFeature : public velmora::testing::FeatureCacheTest {
+// The quick feature sheet presented over the window's root, against a fresh store and an empty
+// feature cache, with counters for both closures.
+class QuickFeatureSheet : public platform::ui::testing::ScreenTest {
 protected:
-  QuickCreateFeature() : window(platform::graphics::Size(1024, 768)) {
-    window.setRootViewController(root);
-    window.makeKeyAndVisible();
-    open();
-  }
+  QuickFeatureSheet() { open(); }
 
-  // A new sheet in place of the last one, presented and built.
+  // A new sheet in place of the last one (closed first when still open), presented and built.
   void open() {
+    if (root().presentedViewController() != nullptr) {
+      root().dismiss(false);
+      settle();
+    }
     sheet.reset(); // a closed sheet lets the next one be made once it is gone
     sheet = vle::VLESheetVC::safeInit<VLEQuickCreateFeatureVC>();
     ASSERT_TRUE(sheet);
@@ -76,117 +63,117 @@ protected:
     sheet->editCompletion = [this](const std::shared_ptr<UVLFeatureContainer>& container) {
       created.push_back(container);
     };
-    sheet->presentOn(*root);
+    sheet->presentOn(root());
     settle();
   }
 
-  // Lets a second pass: the main queue and the animations together.
-  void settle() {
-    for (int frame = 0; frame < 60; ++frame) {
-      animations.advance(1.0 / 60);
-      clock.advance(1.0 / 60);
+  platform::ui::TextField& nameField() { return *findSubview<platform::ui::TextField>(*sheet->view()); }
+  platform::ui::TextView& descriptionBox() { return *findSubview<platform::ui::TextView>(*sheet->view()); }
+  Button* actionButton(const std::string& title) {
+    return findSubview<Button>(*sheet->sheet->actionStack,
+                               [&title](const Button& button) { return button.currentTitle() == title; });
+  }
+
+  // Types into each field as a user does and ends editing with the keyboard bar's Done; an empty
+  // text leaves its field untouched.
+  void fill(std::string_view name, std::string_view description) {
+    if (!name.empty()) {
+      tap(nameField());
+      type(name);
     }
+    if (!description.empty()) {
+      tap(descriptionBox());
+      type(description);
+    }
+    if (!name.empty() || !description.empty()) tap("Done");
   }
+  void save() {
+    tap("Save");
+    settle();
+  }
+  // Saving looks the name up on a later turn of the main queue; the sheet may be gone by then.
+  void tapSaveWithoutWaiting() { tap("Save"); }
 
-  void type(const std::string& name, const std::string& description) {
-    sheet->VLESheetUserEdited(0, 0, 1, 0, name);
-    sheet->VLESheetUserEdited(0, 0, 3, 0, description);
-  }
-  void press(std::int64_t element, std::optional<std::int64_t> secondaryIndex) {
-    sheet->VLESheetUserInteractedWith(0, 0, element, secondaryIndex);
-  }
+  std::vector<QuorinAlert*> alerts() const { return subviewsOf<QuorinAlert>(*sheet->view()); }
+  bool isOpen() { return root().presentedViewController() == sheet.get(); }
 
-  std::vector<QuorinAlert*> alerts() const {
-    std::vector<QuorinAlert*> found;
-    for (auto* view : sheet->view()->subviews())
-      if (auto* alert = dynamic_cast<QuorinAlert*>(view)) found.push_back(alert);
-    return found;
-  }
-  std::vector<std::string> alertTitles() const {
-    std::vector<std::string> titles;
-    for (const auto* alert : alerts())
-      titles.push_back(alert->titleContent.value_or(""));
-    return titles;
-  }
-  bool isOpen() const { return root->presentedViewController() == sheet.get(); }
-  const VLEContent& levelContent() const { return sheet->sheet->elements[0][kLevelElement].content; }
-
-  // Picks `row` in the open level picker and closes it with its cancel button.
-  void pickLevelRow(std::int64_t row) {
+  // Picks the level in the open picker by turning its wheel, and closes the picker with its button.
+  void pickLevel(std::int64_t from, std::int64_t to) {
     const auto open = alerts();
     ASSERT_EQ(open.size(), 1U);
-    open.front()->setPicker(std::vector<std::int64_t>{row});
-    drain(); // the picker selects on the next turn
-    open.front()->pressed(quorin_alert::QuorinAlertButton::singleIcon);
+    auto* wheel = findSubview<platform::ui::PickerView>(*open.front());
+    ASSERT_NE(wheel, nullptr);
+    const auto middle = wheel->bounds().center();
+    const double rowHeight = open.front()->rowHeightForComponent(*wheel, 0).value_or(0);
+    drag(*wheel, middle, {middle.x, middle.y - static_cast<double>(to - from) * rowHeight - 5});
+    settle();
+    auto* buttons = findSubview<quorin_alert::QuorinAlertButtonView>(*open.front());
+    ASSERT_NE(buttons, nullptr);
+    tap(buttons->button(quorin_alert::QuorinAlertButton::singleIcon));
   }
 
-  ApplicationForViews application;
-  platform::foundation::ScopedUserDefaults defaults;
-  platform::ui::TestClock animations;
-  std::shared_ptr<platform::ui::ViewController> root = std::make_shared<platform::ui::ViewController>();
-  platform::ui::Window window;
+  velmora::testing::ScopedStore store;
+  velmora::testing::ScopedFeatureCache featureCache{[this](double seconds) { settle(seconds); }};
   std::shared_ptr<VLEQuickCreateFeatureVC> sheet;
   int dismissals = 0;
   UVLFeatureContainerList created;
 };
 
-TEST_F(QuickCreateFeature, OpensAsALargePageSheetWithItsFourElementsAndTwoActions) {
+TEST_F(QuickFeatureSheet, OpensAsALargePageSheetShowingItsFieldsAndActions) {
   ASSERT_TRUE(isOpen());
   EXPECT_EQ(sheet->modalPresentationStyle(), platform::ui::ModalPresentationStyle::pageSheet);
   EXPECT_EQ(sheet->sheetPresentationController()->detents(),
             std::vector<platform::ui::SheetDetent>{platform::ui::SheetDetent::large});
+  for (const char* text : {"Quick Feature", "Name", "Level", "1", "Description", "Cancel", "Save"})
+    EXPECT_TRUE(shows(text)) << text;
+  EXPECT_EQ(nameField().text(), "");
+  EXPECT_EQ(descriptionBox().text(), "");
 
-  const auto& elements = sheet->sheet->elements;
-  ASSERT_EQ(elements.size(), 1U);
-  ASSERT_EQ(elements[0].size(), 4U);
-  const VLEElement kinds[] = {VLEElement::Kind::title, VLEElement::Kind::editableTextfield,
-                              VLEElement::simpleButtons(2), VLEElement::Kind::editableTextbox};
-  const char* titles[] = {"Quick Feature", "Name", nullptr, "Description"};
-  for (std::size_t position = 0; position < 4; ++position) {
-    SCOPED_TRACE(position);
-    EXPECT_EQ(elements[0][position].type, kinds[position]);
-    const auto title = titles[position] ? std::optional<std::string>(titles[position]) : std::nullopt;
-    EXPECT_EQ(textAt(elements[0][position].content, "title"), title);
-    EXPECT_EQ(elements[0][position].content.count("content"), 0U) << "fields start empty";
+  struct ActionLook {
+    const char* title;
+    Color background;
+  };
+  const ActionLook looks[] = {{"Cancel", Color(2.0 / 3, 2.0 / 3, 2.0 / 3)},
+                              {"Save", Color(0.4627450980392157, 0.611764705882353, 0.2784313725490196)}};
+  for (const ActionLook& look : looks) {
+    Button* button = actionButton(look.title);
+    ASSERT_NE(button, nullptr) << look.title;
+    EXPECT_EQ(button->backgroundColor(), look.background) << look.title;
+    EXPECT_EQ(button->titleColor(), Color::white()) << look.title;
   }
-  EXPECT_EQ(textAt(levelContent(), "leftTitle"), "Level");
-  EXPECT_EQ(textAt(levelContent(), "rightTitle"), "1");
-  EXPECT_EQ(*vle::contentValue<bool>(levelContent(), "leftHeavyButtons"), true);
+  snapshot("opened");
 
-  const auto& buttons = sheet->sheet->actionStack->arrangedSubviews();
-  ASSERT_EQ(buttons.size(), 2U);
-  auto* cancel = dynamic_cast<platform::ui::Button*>(buttons[0]);
-  auto* save = dynamic_cast<platform::ui::Button*>(buttons[1]);
-  ASSERT_TRUE(cancel && save);
-  EXPECT_EQ(cancel->title(), "Cancel");
-  EXPECT_EQ(cancel->backgroundColor(), Color(2.0 / 3, 2.0 / 3, 2.0 / 3));
-  EXPECT_EQ(cancel->titleColor(), Color::white());
-  EXPECT_EQ(save->title(), "Save");
-  EXPECT_EQ(save->titleColor(), Color::white());
-  EXPECT_EQ(save->backgroundColor(), Color(0.4627450980392157, 0.611764705882353, 0.2784313725490196));
+  openWindow(platform::ui::testing::ScreenSize::phone, platform::ui::InterfaceStyle::dark);
+  open();
+  ASSERT_TRUE(isOpen());
+  EXPECT_TRUE(shows("Save"));
+  snapshot("opened");
 }
 
-TEST_F(QuickCreateFeature, KeepsTypedTextsExactlyAndIgnoresOtherElementsAndValues) {
+TEST_F(QuickFeatureSheet, KeepsTypedTextsExactlyAndIgnoresOtherElementsAndValues) {
+  fill("  Shadow Step ", "Teleport 30 feet. ");
+  EXPECT_EQ(sheet->tempName, "  Shadow Step ");
+  EXPECT_EQ(sheet->tempDescription, "Teleport 30 feet. ");
+
+  // What reaches the sheet from its other elements, or carries no text, changes nothing.
   struct Edit {
     std::int64_t element;
     std::optional<vle::VLEValue> value;
   };
   const Edit edits[] = {
-      {1, std::string("  Shadow Step\n")},
-      {3, std::string("Teleport 30 feet. ")},
       {0, std::string("title")},
       {2, std::string("level")},
-      {1, std::int64_t{7}},
-      {3, std::nullopt},
+      {kNameElement, std::int64_t{7}},
+      {kDescriptionElement, std::nullopt},
   };
   for (const Edit& edit : edits)
     sheet->VLESheetUserEdited(0, 0, edit.element, 0, edit.value);
-  EXPECT_EQ(sheet->tempName, "  Shadow Step\n");
+  EXPECT_EQ(sheet->tempName, "  Shadow Step ");
   EXPECT_EQ(sheet->tempDescription, "Teleport 30 feet. ");
   EXPECT_EQ(sheet->tempLevel, 1);
 }
 
-TEST_F(QuickCreateFeature, RefusesMissingTextsAndTakenNamesAndKeepsTheSheetOpen) {
+TEST_F(QuickFeatureSheet, RefusesMissingTextsAndTakenNamesAndKeepsTheSheetOpen) {
   velmora::testing::insertFeature("Shadow Step", "leveledFeature", 3);
   const std::string builtIn = UVLFeatureContainer(quorin::DnDFeatureType::leveledFeature, false, nullptr,
                                                   quorin::DnDFeatures::allCases().front(), std::nullopt)
@@ -195,45 +182,62 @@ TEST_F(QuickCreateFeature, RefusesMissingTextsAndTakenNamesAndKeepsTheSheetOpen)
     std::string name;
     std::string description;
     const char* alert;
+    const char* message;
+    const char* snapshot; // the first case of each refusal keeps its picture
   };
-  const Case cases[] = {
-      {"", "Teleport.", "No Name"},
-      {" \t ", "Teleport.", "No Name"},
-      // The writer trims line breaks too: such a name would be stored empty.
-      {"\n\r\n", "Teleport.", "No Name"},
-      {" \n ", "Teleport.", "No Name"},
-      {"Blink", "", "No Description"},
-      {"Blink", " \t", "No Description"},
-      {"SHADOW STEP", "Teleport.", "Duplicate"},
-      {"\n shadow step \t", "Teleport.", "Duplicate"},
-      {builtIn, "Teleport.", "Duplicate"},
-  };
+  const char* noName = "Please enter a non-empty value for the name of this feature.";
+  const char* noDescription = "Please enter a non-empty value for the description of this feature.";
+  const char* duplicate = "Please enter a unique value for the name of this feature. A feature with this "
+                          "name already exists in your compendium.";
   const std::size_t storedBefore = storedCount<CustomPFeature>();
+  const Case cases[] = {
+      {"", "Teleport.", "No Name", noName, "refused-no-name"},
+      {"   ", "Teleport.", "No Name", noName, nullptr},
+      {"Blink", "", "No Description", noDescription, "refused-no-description"},
+      {"Blink", " \t", "No Description", noDescription, nullptr},
+      {"SHADOW STEP", "Teleport.", "Duplicate", duplicate, "refused-duplicate"},
+      {"  shadow step ", "Teleport.", "Duplicate", duplicate, nullptr},
+      {builtIn, "Teleport.", "Duplicate", duplicate, nullptr},
+  };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name + " / " + testCase.description);
-    type(testCase.name, testCase.description);
-    press(kActionRow, kSave);
-    settle();
-    EXPECT_EQ(alertTitles(), std::vector<std::string>{testCase.alert});
+    open();
+    fill(testCase.name, testCase.description);
+    save();
+    EXPECT_EQ(alerts().size(), 1U);
+    EXPECT_TRUE(shows(testCase.alert));
+    EXPECT_TRUE(shows(testCase.message));
     EXPECT_TRUE(isOpen());
     EXPECT_TRUE(sheet->sheet->isUserInteractionEnabled()) << "the loading cover is stopped";
-    EXPECT_EQ(sheet->tempName, testCase.name) << "a refusal keeps what was typed";
-    for (auto* alert : alerts())
-      alert->dismiss();
-    settle();
+    EXPECT_EQ(nameField().text(), testCase.name) << "a refusal keeps what was typed";
+    if (testCase.snapshot) snapshot(testCase.snapshot);
   }
   EXPECT_EQ(storedCount<CustomPFeature>(), storedBefore);
   EXPECT_TRUE(created.empty());
-  EXPECT_EQ(dismissals, 0);
 }
 
-TEST_F(QuickCreateFeature, SavesALeveledFeatureHandsItBackAndClosesOnce) {
+// A single-line field takes tabs and line breaks only when pasted; the writer would trim such a
+// name to nothing, so it is refused like a blank one.
+TEST_F(QuickFeatureSheet, ANameOfTabsAndLineBreaksIsRefused) {
+  for (const char* name : {"\n\r\n", " \n ", " \t "}) {
+    open();
+    fill("", "Teleport.");
+    sheet->VLESheetUserEdited(0, 0, kNameElement, 0, std::string(name));
+    save();
+    EXPECT_TRUE(shows("No Name")) << name;
+  }
+  EXPECT_EQ(storedCount<CustomPFeature>(), 0U);
+}
+
+TEST_F(QuickFeatureSheet, SavesALeveledFeatureHandsItBackAndClosesOnce) {
   velmora::testing::insertFeature("Shadow Step", "leveledFeature", 3);
   // Only letter case and surrounding blanks make a duplicate; another character does not.
-  type(" Shadow Steps\n", "Teleport 30 feet.\n");
-  press(kActionRow, kSave);
-  settle();
+  fill(" Shadow Steps ", "Teleport 30 feet.\n");
+  snapshot("filled");
+  save();
 
+  const auto stored = storedRecords<CustomPFeature>();
+  ASSERT_EQ(stored.size(), 2U);
   ASSERT_EQ(created.size(), 1U);
   const auto& container = *created.front();
   EXPECT_EQ(container.type, quorin::DnDFeatureType::leveledFeature);
@@ -241,87 +245,96 @@ TEST_F(QuickCreateFeature, SavesALeveledFeatureHandsItBackAndClosesOnce) {
   EXPECT_EQ(container.feature, std::nullopt);
   EXPECT_EQ(container.feat, std::nullopt);
   ASSERT_NE(container.customFeature, nullptr);
+  EXPECT_NE(std::ranges::find(stored, container.customFeature), stored.end())
+      << "the stored one is handed back";
   EXPECT_EQ(container.customFeature->name(), "Shadow Steps");
   EXPECT_EQ(container.customFeature->featureDescription(), "Teleport 30 feet.");
   EXPECT_EQ(container.customFeature->type(), "leveledFeature");
   EXPECT_EQ(container.customFeature->level(), 1) << "an untouched level saves as 1";
   EXPECT_FALSE(isOpen());
+  EXPECT_FALSE(shows("Quick Feature"));
   EXPECT_EQ(dismissals, 1) << "the save's own close and the disappearance are one close";
-  EXPECT_TRUE(alertTitles().empty());
+  EXPECT_TRUE(alerts().empty());
 }
 
-TEST_F(QuickCreateFeature, ADescriptionOfLineBreaksIsStoredEmpty) {
-  type("Blink", "\n\n");
-  press(kActionRow, kSave);
-  settle();
+TEST_F(QuickFeatureSheet, ADescriptionOfLineBreaksIsStoredEmpty) {
+  fill("Blink", "\n\n");
+  save();
   ASSERT_EQ(created.size(), 1U);
   EXPECT_EQ(created.front()->customFeature->featureDescription(), "");
 }
 
-TEST_F(QuickCreateFeature, TheLevelPickerSetsTheLevelShowsItAndPreselectsIt) {
-  press(kLevelElement, 0);
+TEST_F(QuickFeatureSheet, TheLevelPickerSetsTheLevelShowsItAndPreselectsIt) {
+  tap("Level");
+  settle();
   EXPECT_TRUE(alerts().empty()) << "the Level title itself does nothing";
 
-  press(kLevelElement, 1);
-  drain();
+  tap("1");
+  settle();
   ASSERT_EQ(alerts().size(), 1U);
-  QuorinAlert& picker = *alerts().front();
-  EXPECT_EQ(picker.titleContent, "Level");
-  EXPECT_EQ(picker.subTitleContent, "What level is this feature?");
-  EXPECT_EQ(picker.getIntArrayResult(), std::vector<std::int64_t>{0});
-  ASSERT_EQ(picker.stringComponents.size(), 1U);
-  EXPECT_EQ(picker.stringComponents[0].size(), 20U);
-  EXPECT_EQ(picker.stringComponents[0].front(), "1");
-  EXPECT_EQ(picker.stringComponents[0].back(), "20");
+  EXPECT_TRUE(shows("What level is this feature?"));
+  EXPECT_EQ(alerts().front()->getIntArrayResult(), std::vector<std::int64_t>{0});
+  ASSERT_EQ(alerts().front()->stringComponents.size(), 1U);
+  EXPECT_EQ(alerts().front()->stringComponents[0].size(), 20U);
+  EXPECT_EQ(alerts().front()->stringComponents[0].front(), "1");
+  EXPECT_EQ(alerts().front()->stringComponents[0].back(), "20");
+  snapshot("level-picker");
 
-  pickLevelRow(4);
+  pickLevel(1, 5);
   EXPECT_EQ(sheet->tempLevel, 1) << "the answer waits for the next turn of the main queue";
   settle();
+  EXPECT_TRUE(alerts().empty());
+  EXPECT_TRUE(shows("5"));
   EXPECT_EQ(sheet->tempLevel, 5);
-  EXPECT_EQ(textAt(levelContent(), "rightTitle"), "5");
-  ASSERT_TRUE(alerts().empty());
+  snapshot("level-chosen");
 
-  press(kLevelElement, 1);
-  drain();
+  tap("5");
+  settle();
   ASSERT_EQ(alerts().size(), 1U);
-  EXPECT_EQ(alerts().front()->getIntArrayResult(), std::vector<std::int64_t>{4});
-  pickLevelRow(19);
+  EXPECT_EQ(alerts().front()->getIntArrayResult(), std::vector<std::int64_t>{4})
+      << "the level is preselected";
+  pickLevel(5, 20);
   settle();
 
-  type("Blink", "Teleport.");
-  press(kActionRow, kSave);
-  settle();
+  fill("Blink", "Teleport.");
+  save();
   ASSERT_EQ(created.size(), 1U);
   EXPECT_EQ(created.front()->customFeature->level(), 20);
 }
 
-TEST_F(QuickCreateFeature, EveryWayOfClosingRunsTheDismissCompletionOnce) {
+TEST_F(QuickFeatureSheet, EveryWayOfClosingRunsTheDismissCompletionOnce) {
   // Cancel is any action but Save, or none.
-  const std::optional<std::int64_t> cancels[] = {kCancel, std::nullopt, 5};
+  const std::optional<std::int64_t> cancels[] = {0, std::nullopt, 5};
   for (const auto& index : cancels) {
     SCOPED_TRACE(index.value_or(-99));
     dismissals = 0;
     open();
-    type("Blink", "Teleport.");
-    press(kActionRow, index);
+    fill("Blink", "Teleport.");
+    sheet->VLESheetUserInteractedWith(0, 0, -1, index);
     settle();
     EXPECT_FALSE(isOpen());
     EXPECT_EQ(dismissals, 1);
   }
-  // A swipe down closes through the presenter alone.
-  dismissals = 0;
-  open();
-  root->dismiss(true);
-  settle();
-  EXPECT_EQ(dismissals, 1);
+  // The user's Cancel button, and a swipe down, which closes through the presenter alone.
+  for (const bool swipe : {false, true}) {
+    dismissals = 0;
+    open();
+    if (swipe)
+      root().dismiss(true);
+    else
+      tap("Cancel");
+    settle();
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(dismissals, 1) << (swipe ? "swipe" : "Cancel");
+  }
   EXPECT_EQ(storedCount<CustomPFeature>(), 0U);
   EXPECT_TRUE(created.empty());
 }
 
-TEST_F(QuickCreateFeature, ASheetGoneBeforeTheFeatureListArrivesStoresNothing) {
-  type("Blink", "Teleport.");
-  press(kActionRow, kSave);
-  root->dismiss(false);
+TEST_F(QuickFeatureSheet, ASheetGoneBeforeTheFeatureListArrivesStoresNothing) {
+  fill("Blink", "Teleport.");
+  tapSaveWithoutWaiting();
+  root().dismiss(false);
   const int closes = dismissals;
   std::weak_ptr<VLEQuickCreateFeatureVC> watched = sheet;
   sheet.reset();
@@ -332,10 +345,11 @@ TEST_F(QuickCreateFeature, ASheetGoneBeforeTheFeatureListArrivesStoresNothing) {
   EXPECT_EQ(dismissals, closes);
 }
 
-TEST_F(QuickCreateFeature, ASheetGoneBeforeTheLevelAnswerLandsIsLeftAlone) {
-  press(kLevelElement, 1);
-  pickLevelRow(9);
-  root->dismiss(false);
+TEST_F(QuickFeatureSheet, ASheetGoneBeforeTheLevelAnswerLandsIsLeftAlone) {
+  tap("1");
+  settle();
+  pickLevel(1, 10);
+  root().dismiss(false);
   std::weak_ptr<VLEQuickCreateFeatureVC> watched = sheet;
   sheet.reset();
   ASSERT_TRUE(watched.expired());

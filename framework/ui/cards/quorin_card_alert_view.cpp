@@ -30,9 +30,9 @@ QuorinCardAlertView::QuorinCardAlertView(Rect frame) : View(frame) {
   updateColors();
 }
 
-std::vector<View*> QuorinCardAlertView::nib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> QuorinCardAlertView::nib(const platform::ui::NibOwner& owner) {
   auto* alertView = owner.as<QuorinCardAlertView>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& scroll = root->add<platform::ui::ScrollView>();
   scroll.setAlwaysBounceVertical(true);
   auto& scrollContent = scroll.add<View>();
@@ -58,7 +58,7 @@ std::vector<View*> QuorinCardAlertView::nib(const platform::ui::NibOwner& owner)
       primaryBottom,
       scrollBottom,
   });
-  if (alertView == nullptr) return {root};
+  if (alertView == nullptr) return root;
   scroll.setDelegate(alertView);
   alertView->vertScrollview = &scroll;
   alertView->vertContentView = &scrollContent;
@@ -72,7 +72,7 @@ std::vector<View*> QuorinCardAlertView::nib(const platform::ui::NibOwner& owner)
   alertView->vertSecondaryAction = secondary.buttons;
   alertView->primaryActionsBottomConstraint = primaryBottom;
   alertView->vertScrollviewBottomConstraint = scrollBottom;
-  return {root};
+  return root;
 }
 
 void QuorinCardAlertView::updateColors() {

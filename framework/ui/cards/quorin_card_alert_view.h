@@ -57,7 +57,7 @@ public:
   explicit QuorinCardAlertView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardAlertView".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   // Made by the nib; this view's subviews own them.
   platform::ui::View* contentView = nullptr;

@@ -31,8 +31,8 @@ QuorinCardBottomView::QuorinCardBottomView(platform::graphics::Rect frame) : Vie
   updateColors();
 }
 
-std::vector<View*> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& stack = root->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setSpacing(kLineSpacing);
@@ -56,7 +56,7 @@ std::vector<View*> QuorinCardBottomView::nib(const platform::ui::NibOwner& owner
     bar->rightTwo = lines[1];
     bar->rightThree = lines[2];
   }
-  return {root};
+  return root;
 }
 
 double QuorinCardBottomView::fittingHeight(double width) {

@@ -16,7 +16,7 @@ public:
   explicit QuorinCardBottomView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardBottomView": the three lines stacked.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   // Made by the nib; this view's subviews own them.
   platform::ui::View* contentView = nullptr;

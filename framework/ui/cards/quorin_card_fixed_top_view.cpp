@@ -14,8 +14,8 @@ QuorinCardFixedTopView::QuorinCardFixedTopView(platform::graphics::Rect frame) :
   updateColors();
 }
 
-std::vector<View*> QuorinCardFixedTopView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinCardFixedTopView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto* header = owner.as<QuorinCardFixedTopView>();
   buildHeader(*root, header, nullptr);
   auto& label =
@@ -26,7 +26,7 @@ std::vector<View*> QuorinCardFixedTopView::nib(const platform::ui::NibOwner& own
     pinCardEdges(label, *header->bubble);
     header->bubbleLabel = &label;
   }
-  return {root};
+  return root;
 }
 
 void QuorinCardFixedTopView::updateColors() {

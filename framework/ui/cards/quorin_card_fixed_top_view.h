@@ -12,7 +12,7 @@ public:
   explicit QuorinCardFixedTopView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardFixedTopView".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   platform::ui::Label* bubbleLabel = nullptr;
 

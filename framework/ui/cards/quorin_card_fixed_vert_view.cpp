@@ -29,8 +29,8 @@ QuorinCardFixedVertView::QuorinCardFixedVertView(Rect frame) : View(frame) {
   contentView->setBackgroundColor(Color::white());
 }
 
-std::vector<View*> QuorinCardFixedVertView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinCardFixedVertView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& header = root->add<QuorinCardFixedTopView>();
   header.setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
@@ -45,7 +45,7 @@ std::vector<View*> QuorinCardFixedVertView::nib(const platform::ui::NibOwner& ow
     card->topView = &header;
     card->bottomLabel = &label;
   }
-  return {root};
+  return root;
 }
 
 void QuorinCardFixedVertView::layoutSubviews() {

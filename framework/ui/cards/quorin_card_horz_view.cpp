@@ -45,9 +45,9 @@ QuorinCardHorzView::QuorinCardHorzView(Rect frame) : View(frame) {
   updateColors();
 }
 
-std::vector<View*> QuorinCardHorzView::nib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> QuorinCardHorzView::nib(const platform::ui::NibOwner& owner) {
   auto* card = owner.as<QuorinCardHorzView>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& header = root->add<QuorinCardTopView>();
   auto& left = root->add<ScrollView>();
   auto& right = root->add<ScrollView>();
@@ -94,7 +94,7 @@ std::vector<View*> QuorinCardHorzView::nib(const platform::ui::NibOwner& owner) 
       leftBottom,
       rightBottom,
   });
-  if (card == nullptr) return {root};
+  if (card == nullptr) return root;
   card->topView_ = &header;
   card->bottomView_ = &bottom;
   card->stackHolder_ = &holder;
@@ -114,7 +114,7 @@ std::vector<View*> QuorinCardHorzView::nib(const platform::ui::NibOwner& owner) 
   card->horzActionBottomConstraint = actionBottom;
   card->horzLeftScrollviewBottomConstraint = leftBottom;
   card->horzRightScrollviewBottomConstraint = rightBottom;
-  return {root};
+  return root;
 }
 
 void QuorinCardHorzView::setDefaultIcons() {

@@ -37,7 +37,7 @@ public:
   explicit QuorinCardHorzView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardHorzView".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   QuorinCardTopView* topView() const override { return topView_; }
   QuorinCardBottomView* bottomView() const override { return bottomView_; }

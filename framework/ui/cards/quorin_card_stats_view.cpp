@@ -47,8 +47,8 @@ QuorinCardStatView::QuorinCardStatView(platform::graphics::Rect frame) : View(fr
   pinCardEdges(*contentView, *this);
 }
 
-std::vector<View*> QuorinCardStatView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new QuorinShadowView();
+std::unique_ptr<View> QuorinCardStatView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<QuorinShadowView>();
   root->layer().setCornerRadius(kCellRadius);
   auto& stack = root->add<StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
@@ -62,7 +62,7 @@ std::vector<View*> QuorinCardStatView::nib(const platform::ui::NibOwner& owner) 
     cell->base = &baseLabel;
     cell->mod = &modLabel;
   }
-  return {root};
+  return root;
 }
 
 QuorinCardStatsView::QuorinCardStatsView(platform::graphics::Rect frame) : View(frame) {
@@ -72,8 +72,9 @@ QuorinCardStatsView::QuorinCardStatsView(platform::graphics::Rect frame) : View(
     cellOf(*this, stat)->title->setText(stat.short_());
 }
 
-std::vector<View*> QuorinCardStatsView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinCardStatsView::nib(const platform::ui::NibOwner& owner) {
+  auto owned = std::make_unique<View>();
+  auto* root = owned.get();
   auto& stack = root->add<StackView>();
   stack.setAxis(platform::ui::LayoutAxis::horizontal);
   stack.setDistribution(StackView::Distribution::fillEqually);
@@ -92,7 +93,7 @@ std::vector<View*> QuorinCardStatsView::nib(const platform::ui::NibOwner& owner)
     row->wis = made[4];
     row->chr = made[5];
   }
-  return {root};
+  return owned;
 }
 
 void QuorinCardStatsView::setUp(platform::graphics::Color color) {

@@ -20,7 +20,7 @@ public:
   explicit QuorinCardStatView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardStatView": title, score and modifier on a shadowed surface.
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   // Made by the nib; this view's subviews own them. `contentView` carries the background colour.
   platform::ui::View* contentView = nullptr;
@@ -34,7 +34,7 @@ public:
   explicit QuorinCardStatsView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardStatsView": the six cells side by side, titled "STR" … "CHR".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   platform::ui::View* contentView = nullptr;
   QuorinCardStatView* str = nullptr;

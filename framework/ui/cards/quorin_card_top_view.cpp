@@ -15,8 +15,8 @@ QuorinCardTopView::QuorinCardTopView(platform::graphics::Rect frame) : CardHeade
   updateColors();
 }
 
-std::vector<View*> QuorinCardTopView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinCardTopView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& lowerStack = root->add<platform::ui::StackView>();
   lowerStack.setAxis(platform::ui::LayoutAxis::vertical);
   lowerStack.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -28,7 +28,7 @@ std::vector<View*> QuorinCardTopView::nib(const platform::ui::NibOwner& owner) {
         header->leftLowerLabel->heightAnchor().constraintGreaterThanOrEqualToConstant(0);
     header->leftLowerHeight->setActive(true);
   }
-  return {root};
+  return root;
 }
 
 void QuorinCardTopView::updateColors() {

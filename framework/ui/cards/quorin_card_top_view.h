@@ -13,7 +13,7 @@ public:
   explicit QuorinCardTopView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardTopView".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   /// Holds the lower-left text.
   platform::ui::StackView* stackTwo = nullptr;

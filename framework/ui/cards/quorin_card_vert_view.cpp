@@ -27,8 +27,8 @@ QuorinCardVertView::QuorinCardVertView(platform::graphics::Rect frame) : View(fr
   updateColors();
 }
 
-std::vector<View*> QuorinCardVertView::nib(const platform::ui::NibOwner& owner) {
-  auto* root = new View();
+std::unique_ptr<View> QuorinCardVertView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
   auto& header = root->add<QuorinCardTopView>();
   auto& title = root->add<platform::ui::Label>();
   title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kStackTitleSize));
@@ -64,7 +64,7 @@ std::vector<View*> QuorinCardVertView::nib(const platform::ui::NibOwner& owner) 
     card->cardStack = &stack;
     card->cardStackTitle = &title;
   }
-  return {root};
+  return root;
 }
 
 void QuorinCardVertView::updateColors() {

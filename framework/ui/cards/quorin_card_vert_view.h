@@ -19,7 +19,7 @@ public:
   explicit QuorinCardVertView(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinCardVertView".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   QuorinCardTopView* topView() const override { return topView_; }
   QuorinCardBottomView* bottomView() const override { return bottomView_; }

@@ -59,9 +59,9 @@ QuorinMFStat::QuorinMFStat(platform::graphics::Rect frame) : View(frame) {
   scheduleSmallScreenFont();
 }
 
-std::vector<View*> QuorinMFStat::nib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> QuorinMFStat::nib(const platform::ui::NibOwner& owner) {
   auto* widget = owner.as<QuorinMFStat>();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& title = addLabel(*root, "Montserrat-SemiBold", kTitleSize);
   auto& baseCircle = root->add<QuorinRoundView>();
   auto& modCircle = root->add<QuorinRoundView>();
@@ -85,7 +85,7 @@ std::vector<View*> QuorinMFStat::nib(const platform::ui::NibOwner& owner) {
       modCircle.widthAnchor().constraintEqualToConstant(kModWidth),
       modCircle.heightAnchor().constraintEqualToConstant(kModHeight),
   });
-  if (widget == nullptr) return {root};
+  if (widget == nullptr) return root;
   QPointer<QuorinMFStat> self = widget;
   root->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
     if (self) self->statPressed();
@@ -100,7 +100,7 @@ std::vector<View*> QuorinMFStat::nib(const platform::ui::NibOwner& owner) {
   widget->modBubble = &modCircle;
   widget->baseLabel = &base;
   widget->modLabel = &mod;
-  return {root};
+  return root;
 }
 
 void QuorinMFStat::scheduleSmallScreenFont() {

@@ -38,7 +38,7 @@ public:
   explicit QuorinMFStat(platform::graphics::Rect frame = {});
 
   /// The layout "QuorinMFStat".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   platform::ui::View* contentView = nullptr;
   /// Observed, not owned.

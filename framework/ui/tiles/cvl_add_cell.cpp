@@ -7,13 +7,13 @@ namespace quorin {
 
 namespace {
 
-std::vector<platform::ui::View*> buildAddItem(const platform::ui::NibOwner&) {
+std::unique_ptr<platform::ui::View> buildAddItem(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<CVLAddCell>();
   auto& face = cell->contentView()->add<VLAddCellView>();
   constexpr double inset = CVLAddCell::kInset;
   pinCardEdges(face, *cell->contentView(), {inset, inset, inset, inset});
   cell->view = &face;
-  return {cell.release()};
+  return cell;
 }
 
 } // namespace

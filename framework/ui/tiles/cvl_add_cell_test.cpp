@@ -14,9 +14,7 @@ using platform::graphics::Rect;
 // The face's radii follow its height: a sixth for the face, (height + 5) / 6 for its shadow.
 TEST(CVLAddCellTest, TheAddFaceFillsTheItemInsideItsShadowRoom) {
   platform::foundation::ScopedUserDefaults defaults;
-  auto views = CVLAddCell::nib().instantiate();
-  ASSERT_EQ(views.size(), 1U);
-  std::unique_ptr<CVLAddCell> cell(dynamic_cast<CVLAddCell*>(views.front()));
+  auto cell = CVLAddCell::nib().instantiateAs<CVLAddCell>();
   ASSERT_NE(cell, nullptr);
   ASSERT_NE(cell->view, nullptr);
   cell->setFrame(Rect(0, 0, 200, 72));

@@ -16,9 +16,7 @@ using platform::graphics::Rect;
 constexpr Color kSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
 
 std::unique_ptr<CVLTileCell> makeItem() {
-  auto views = CVLTileCell::nib().instantiate();
-  if (views.size() != 1) return nullptr;
-  return std::unique_ptr<CVLTileCell>(dynamic_cast<CVLTileCell*>(views.front()));
+  return CVLTileCell::nib().instantiateAs<CVLTileCell>();
 }
 
 // Unlike the table row, the item does not take up the current look again: it only whitens the text.

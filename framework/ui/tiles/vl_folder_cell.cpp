@@ -7,12 +7,12 @@ namespace quorin {
 
 namespace {
 
-std::vector<platform::ui::View*> buildFolderCell(const platform::ui::NibOwner&) {
+std::unique_ptr<platform::ui::View> buildFolderCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<VLFolderCell>();
   auto& block = cell->contentView()->add<VLFilterBlockView>();
   pinCardEdges(block, *cell->contentView());
   cell->card = &block;
-  return {cell.release()};
+  return cell;
 }
 
 } // namespace

@@ -33,12 +33,12 @@ constexpr double kSpacing = 8;
 constexpr VLFolderView::Metrics kPhoneMetrics{6, 12, 30, 17, 14};
 constexpr VLFolderView::Metrics kTabletMetrics{8, 16, 36, 20, 15};
 
-std::vector<View*> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
+std::unique_ptr<View> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
   auto* folder = nibOwner.as<VLFolderView>();
   if (!platform::foundation::check(folder != nullptr, "the folder nib is loaded for a folder view"))
-    return {new View()};
+    return std::make_unique<View>();
   const VLFolderView::Metrics& metrics = VLFolderView::metrics();
-  auto* root = new View();
+  auto root = std::make_unique<View>();
   auto& panel = root->add<QuorinStdGryView>();
   pinCardEdges(panel, *root,
                {metrics.panelInset, metrics.panelInset, metrics.panelInset, metrics.panelInset});
@@ -90,7 +90,7 @@ std::vector<View*> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
   folder->detailImage = &ellipsis;
   folder->list = &tags;
   folder->showDetailButtonConstraint = detailPlace;
-  return {root};
+  return root;
 }
 
 } // namespace

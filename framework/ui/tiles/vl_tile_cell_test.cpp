@@ -33,9 +33,7 @@ public:
 
 TEST(VLTileCellTest, AReusedRowComesBackWithoutBadgeOrSpinnerInTheCurrentLook) {
   platform::foundation::ScopedUserDefaults defaults;
-  auto views = VLTileCell::nib().instantiate();
-  ASSERT_EQ(views.size(), 1U);
-  std::unique_ptr<VLTileCell> cell(dynamic_cast<VLTileCell*>(views.front()));
+  auto cell = VLTileCell::nib().instantiateAs<VLTileCell>();
   ASSERT_NE(cell, nullptr);
   ASSERT_NE(cell->card, nullptr);
   platform::ui::ScopedInterfaceStyle light(InterfaceStyle::light);

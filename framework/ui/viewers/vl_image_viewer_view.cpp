@@ -32,11 +32,11 @@ QuorinButton& roundButton(View& parent, ZiVUzeri::Case icon, bool hidden) {
   return button;
 }
 
-std::vector<View*> buildBody(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBody(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* body = owner.as<VLImageViewerView>();
   if (!platform::foundation::check(body != nullptr, "the image viewer's nib is loaded for its body"))
-    return {root.release()};
+    return root;
   auto& scroll = root->add<platform::ui::ScrollView>();
   auto& zoomed = scroll.add<View>();
   auto& picture = zoomed.add<platform::ui::ImageView>();
@@ -57,7 +57,7 @@ std::vector<View*> buildBody(const platform::ui::NibOwner& owner) {
   body->editButton = &roundButton(*root, ZiVUzeri::pencil, true);
   body->leftButton = &roundButton(*root, ZiVUzeri::leftArrow, true);
   body->rightButton = &roundButton(*root, ZiVUzeri::rightArrow, true);
-  return {root.release()};
+  return root;
 }
 
 } // namespace

@@ -70,13 +70,13 @@ void buildCard(VLTableAlertView& body, View& root) {
   body.stack = &column;
 }
 
-std::vector<View*> buildBody(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildBody(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* body = owner.as<VLTableAlertView>();
   if (!platform::foundation::check(body != nullptr, "the table alert's nib is loaded for its body"))
-    return {root.release()};
+    return root;
   buildCard(*body, *root);
-  return {root.release()};
+  return root;
 }
 
 // A table is drawn at the column's width before it is measured, so one pass settles the column.

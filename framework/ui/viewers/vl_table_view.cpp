@@ -11,6 +11,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/stack_view.h"
+#include "platform/ui/subview_search.h"
 
 namespace quorin {
 
@@ -98,10 +99,8 @@ std::vector<Color> VLTableView::tableRowColors(bool dark) {
 
 double VLTableView::contentHeight() const {
   double lowest = 0;
-  for (const View* child : subviews()) {
-    if (dynamic_cast<const StackView*>(child) == nullptr) continue;
-    lowest = std::max(lowest, child->frame().maxY());
-  }
+  for (const StackView* row : platform::ui::subviewsOf<StackView>(*this))
+    lowest = std::max(lowest, row->frame().maxY());
   return lowest;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
 #include "platform/ui/stack_view.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/virtual_time.h"
 
 #include <gtest/gtest.h>
@@ -32,10 +33,7 @@ VLRow rowOf(const std::vector<std::string>& values, bool header = false) {
 }
 
 std::vector<StackView*> rowStacks(VLTableView& table) {
-  std::vector<StackView*> stacks;
-  for (platform::ui::View* child : table.subviews())
-    if (auto* stack = dynamic_cast<StackView*>(child)) stacks.push_back(stack);
-  return stacks;
+  return platform::ui::subviewsOf<StackView>(table);
 }
 
 Label& cell(VLTableView& table, std::size_t row, std::size_t column) {

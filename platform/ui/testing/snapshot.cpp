@@ -14,9 +14,9 @@ std::filesystem::path saveSnapshot(View& view, std::string_view name) {
   const std::filesystem::path folder = configured && *configured
                                            ? std::filesystem::path(configured)
                                            : std::filesystem::current_path() / "test-artifacts";
-  std::error_code error;
-  std::filesystem::create_directories(folder, error);
   const std::filesystem::path file = folder / (std::string(name) + ".png");
+  std::error_code error;
+  std::filesystem::create_directories(file.parent_path(), error);
   if (error || !view.renderedImage(2.0).save(QString::fromStdString(file.string()), "PNG")) return {};
   return file;
 }

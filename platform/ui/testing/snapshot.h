@@ -12,7 +12,8 @@ namespace platform::ui {
 
 namespace input {
 
-/// Renders `view` and writes it as `name`.png; gives the file's path (empty when writing failed).
+/// Renders `view` and writes it as `name`.png (a name may hold folders: "suite/state"); gives the
+/// file's path (empty when writing failed).
 std::filesystem::path saveSnapshot(View& view, std::string_view name);
 
 } // namespace input

@@ -6,26 +6,27 @@
 
 namespace velmora::testing {
 
-FeatureCacheTest::FeatureCacheTest() : previousClock_(cache.clock) {
-  cache.clearFeatureCache("test");
-  cache.cachedTime.reset();
+ScopedFeatureCache::ScopedFeatureCache(std::function<void(double)> letTimePass)
+    : letTimePass_(std::move(letTimePass)), previousClock_(cache_.clock) {
+  cache_.clearFeatureCache("test");
+  cache_.cachedTime.reset();
   startAt(10, 1);
-  cache.clock = [this] {
+  cache_.clock = [this] {
     const auto elapsed =
         std::chrono::duration<double>(platform::ui::MainQueue::main().now() - startQueueTime_);
     return start_ + std::chrono::duration_cast<std::chrono::microseconds>(elapsed);
   };
 }
 
-FeatureCacheTest::~FeatureCacheTest() {
+ScopedFeatureCache::~ScopedFeatureCache() {
   // Let every queued expiry check run now, under this test's clock, then leave the cache as found.
-  clock.advance(cache.cacheDelay + 1);
-  cache.clearFeatureCache("test");
-  cache.cachedTime.reset();
-  cache.clock = previousClock_;
+  letTimePass_(cache_.cacheDelay + 1);
+  cache_.clearFeatureCache("test");
+  cache_.cachedTime.reset();
+  cache_.clock = previousClock_;
 }
 
-void FeatureCacheTest::startAt(std::int64_t hour, std::int64_t minute) {
+void ScopedFeatureCache::startAt(std::int64_t hour, std::int64_t minute) {
   start_ = quorin::Quorin::actions().createDateFrom(2027, 3, 1, hour, minute);
   startQueueTime_ = platform::ui::MainQueue::main().now();
 }

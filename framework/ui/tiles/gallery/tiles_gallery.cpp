@@ -101,15 +101,13 @@ void buildIcons(View& host, Size screen) {
 }
 
 void buildAddItems(View& host, Size screen) {
-  auto rowViews = VLAddCell::nib().instantiate();
-  for (View* view : rowViews) {
-    host.addSubview(view);
-    view->setFrame(Rect(0, kGap, screen.width, 68));
+  if (std::unique_ptr<View> row = VLAddCell::nib().instantiate()) {
+    row->setFrame(Rect(0, kGap, screen.width, 68));
+    host.addSubview(row.release());
   }
-  auto itemViews = CVLAddCell::nib().instantiate();
-  for (View* view : itemViews) {
-    host.addSubview(view);
-    view->setFrame(Rect(kGap, 2 * kGap + 68, 200, 120));
+  if (std::unique_ptr<View> item = CVLAddCell::nib().instantiate()) {
+    item->setFrame(Rect(kGap, 2 * kGap + 68, 200, 120));
+    host.addSubview(item.release());
   }
 }
 

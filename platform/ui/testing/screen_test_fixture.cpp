@@ -1,0 +1,133 @@
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <array>
+
+#include "platform/graphics/color.h"
+#include "platform/ui/testing/snapshot.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/typing.h"
+#include "platform/ui/testing/view_finder.h"
+
+namespace platform::ui::testing {
+namespace {
+
+struct ScreenRow {
+  ScreenSize size;
+  const char* name;
+  Device (*device)();
+};
+constexpr std::array<ScreenRow, 2> kScreens{{
+    {ScreenSize::tablet, "tablet", &Device::tablet},
+    {ScreenSize::phone, "phone", &Device::phone},
+}};
+
+const ScreenRow& screenRow(ScreenSize size) {
+  return size == ScreenSize::tablet ? kScreens[0] : kScreens[1];
+}
+
+const char* appearanceName(InterfaceStyle style) {
+  return style == InterfaceStyle::dark ? "dark" : "light";
+}
+
+constexpr int kDragSteps = 6;
+constexpr double kDragStepSeconds = 1.0 / 60;
+
+bool isOnScreen(const View& view) {
+  for (const View* shown = &view; shown != nullptr; shown = shown->superview())
+    if (shown->isHidden() || shown->alpha() <= 0) return false;
+  return true;
+}
+
+void collectVisible(View& view, std::vector<View*>& found) {
+  if (view.isHidden() || view.alpha() <= 0) return;
+  found.push_back(&view);
+  for (View* subview : view.subviews())
+    collectVisible(*subview, found);
+}
+
+} // namespace
+
+ScreenTest::ScreenTest() {
+  openWindow(ScreenSize::tablet);
+}
+
+ScreenTest::~ScreenTest() {
+  closeWindow();
+}
+
+void ScreenTest::TearDown() {
+  closeWindow();
+  runUntilIdle();
+}
+
+void ScreenTest::closeWindow() {
+  root_.reset();
+  window_.reset();
+}
+
+void ScreenTest::openWindow(ScreenSize size, InterfaceStyle style) {
+  closeWindow();
+  size_ = size;
+  style_ = style;
+  appearance_.reset();
+  device_.reset();
+  device_.emplace(screenRow(size).device());
+  appearance_.emplace(style);
+  window_ = std::make_unique<Window>(Device::current().screenBounds().size);
+  root_ = std::make_shared<ViewController>();
+  root_->view()->setBackgroundColor(style == InterfaceStyle::dark ? graphics::Color::black()
+                                                                  : graphics::Color::white());
+  window_->setRootViewController(root_);
+  window_->makeKeyAndVisible();
+  settle();
+}
+
+void ScreenTest::settle(double seconds) {
+  time_.advance(seconds);
+}
+
+void ScreenTest::runUntilIdle() {
+  EXPECT_TRUE(time_.runUntilIdle()) << "a task on the main queue keeps queueing itself";
+}
+
+void ScreenTest::tap(View& view) {
+  input::tap(view);
+}
+
+void ScreenTest::tap(std::string_view text) {
+  View* view = find(text);
+  ASSERT_NE(view, nullptr) << "nothing on screen shows \"" << text << "\"";
+  tap(*view);
+}
+
+void ScreenTest::type(std::string_view text) {
+  EXPECT_TRUE(input::type(text)) << "nothing has the keyboard focus to type \"" << text << "\" into";
+}
+
+void ScreenTest::drag(View& view, graphics::Point from, graphics::Point to) {
+  input::drag(view, from, to, kDragSteps, time_.animationClock(), kDragStepSeconds);
+}
+
+View* ScreenTest::find(std::string_view text) {
+  for (View* view : input::findViewsWithText(*window_, text))
+    if (isOnScreen(*view)) return view;
+  return nullptr;
+}
+
+std::vector<View*> ScreenTest::visibleViews() {
+  std::vector<View*> found;
+  collectVisible(*window_, found);
+  return found;
+}
+
+std::filesystem::path ScreenTest::snapshot(std::string_view state) {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = std::string(test ? test->test_suite_name() : "screens") + "/" +
+                           std::string(state) + "-" + screenRow(size_).name + "-" + appearanceName(style_);
+  window_->layoutIfNeeded();
+  std::filesystem::path file = input::saveSnapshot(*window_, name);
+  EXPECT_FALSE(file.empty()) << "could not write the snapshot " << name;
+  return file;
+}
+
+} // namespace platform::ui::testing

@@ -10,7 +10,7 @@
 #include "app/store/writers/equipment_writers.h"
 #include "app/store/writers/race_writers.h"
 #include "app/store/writers/stored_monster_parts.h"
-#include "app/store/writers/testing/stored_records.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/equipment/weapon_property_details.h"
 #include "app/universal/races/uvl_race.h"

@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +50,9 @@ public:
   /// A new controller of the initial scene; null when none is set.
   std::shared_ptr<ViewController> instantiateInitialViewController();
 
-  /// Performs the segue `identifier` of `source`'s scene (ViewController::performSegue).
+  /// Performs the segue `identifier` of `source`'s scene (ViewController::performSegue). A segue
+  /// may be declared before its destination scene exists: performing it then shows nothing and
+  /// logs once per segue.
   void performSegue(ViewController& source, const std::string& identifier, std::any sender);
   /// Performs the embed segues of `source`'s scene; runs while its view loads, before
   /// `viewDidLoad`.
@@ -67,6 +70,8 @@ private:
   std::map<std::string, SceneFactory, std::less<>> scenes_;
   std::optional<std::string> initialScene_;
   std::vector<SegueDefinition> segues_;
+  // Segues whose destination scene is not there, already logged.
+  std::set<std::string, std::less<>> unbuiltReported_;
 };
 
 /// The nearest controller, walking back from `source` (down its navigation stack, then to the

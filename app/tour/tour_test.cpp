@@ -1,0 +1,22 @@
+// The tour's navigation without pictures: every screen state the program has must be reachable.
+
+#include "app/tour/tour.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Tour, EveryScreenStateIsReachableOnEachDeviceAndAppearance) {
+  int argc = 1;
+  char name[] = "VelmoraDM";
+  char* argv[] = {name, nullptr};
+  QApplication application(argc, argv);
+  const velmora::TourReport report = velmora::runTour(std::nullopt);
+  EXPECT_TRUE(report.unreachable.empty()) << ::testing::PrintToString(report.unreachable);
+  EXPECT_EQ(report.visited.size(), 4U * 5U);
+  EXPECT_EQ(report.visited.front(), "phone-light-home");
+  EXPECT_EQ(report.visited.back(), "tablet-dark-campaign-menu");
+}
+
+} // namespace

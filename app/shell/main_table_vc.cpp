@@ -341,7 +341,8 @@ void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
       confirmDelete(campaign);
     }
   });
-  alert.setButton(kCampaignMenu.buttons, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  // The overload with a completion also shows the button row; the cancel icon only closes.
+  alert.setButton(kCampaignMenu.buttons, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
   alert.show();
 }
 
@@ -350,10 +351,11 @@ void MainTableVC::exportCampaign(Campaign* campaign) {
   // told so rather than shown "Complete".
   (void)campaign;
   later([this] {
-    makeAlert<QuorinAlert>("Export Failed", "This campaign could not be exported to a file.",
-                           QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light,
-                           std::nullopt)
-        .show();
+    auto& alert = makeAlert<QuorinAlert>("Export Failed", "This campaign could not be exported to a file.",
+                                         QuorinAlertType::message, QuorinAlertShape::square,
+                                         QuorinAlertTheme::light, std::nullopt);
+    alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+    alert.show();
   });
 }
 

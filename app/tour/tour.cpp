@@ -20,6 +20,7 @@
 #include "platform/ui/window.h"
 
 #include <QImage>
+#include <QWidget>
 #include <functional>
 
 namespace velmora {
@@ -27,6 +28,9 @@ namespace velmora {
 namespace {
 
 using platform::ui::View;
+
+// Long enough for an alert to come in or leave (a third of a second each way).
+constexpr double kSettle = 0.5;
 
 struct TourDevice {
   const char* name;
@@ -53,7 +57,7 @@ bool press(const std::shared_ptr<platform::ui::BarButtonItem>& item) {
 }
 
 bool tapRow(MainTableVC& home, std::int64_t row) {
-  platform::ui::TableViewCell* cell = home.tableView()->cellForRow({row, 0});
+  platform::ui::TableViewCell* cell = home.tableView()->cellForRow({.section = 0, .row = row});
   if (!cell) return false;
   platform::ui::input::tap(*cell);
   return true;
@@ -61,7 +65,7 @@ bool tapRow(MainTableVC& home, std::int64_t row) {
 
 // The detail button of the first campaign's tile.
 bool tapFirstTileMenu(MainTableVC& home) {
-  auto* cell = dynamic_cast<quorin::VLTileCell*>(home.tableView()->cellForRow({0, 0}));
+  auto* cell = dynamic_cast<quorin::VLTileCell*>(home.tableView()->cellForRow({.section = 0, .row = 0}));
   if (!cell || !cell->card || cell->card->detailCover->isHidden()) return false;
   platform::ui::input::tap(*cell->card->detailCover);
   return true;
@@ -69,7 +73,7 @@ bool tapFirstTileMenu(MainTableVC& home) {
 
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
-      {"home", [](MainTableVC&) { return true; }, "Campaigns"},
+      {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
       {"main-menu", [](MainTableVC& home) { return press(home.menuButton); }, "Where would you like to go?"},
       {"create-menu", [](MainTableVC& home) { return press(home.addButton); },
        "What would you like to create?"},
@@ -91,7 +95,7 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
     }
   };
   close(root);
-  clock.advance(2);
+  clock.advance(kSettle);
 }
 
 MainTableVC* homeOf(platform::ui::Window& window) {
@@ -106,13 +110,17 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
   AppDelegate delegate;
   platform::ui::Application application(delegate);
   (void)application.launch();
-  clock.advance(2);
+  clock.advance(kSettle);
   platform::ui::Window* window = delegate.window();
   MainTableVC* home = window ? homeOf(*window) : nullptr;
   if (!home) {
     report.unreachable.push_back(prefix + "home: the program shows no home screen");
     return;
   }
+  // Painting every frame of virtual time costs seconds per stop; the window is drawn only for the
+  // pictures.
+  QWidget& native = window->nativeWindow();
+  native.setUpdatesEnabled(false);
   // Back to the home screen from whatever opened by itself at launch (the news).
   if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
   for (const Stop& stop : stops()) {
@@ -123,7 +131,7 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
       report.unreachable.push_back(name + ": nothing leads there");
       continue;
     }
-    clock.advance(2);
+    clock.advance(kSettle);
     window->layoutIfNeeded();
     if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
       report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
@@ -131,7 +139,9 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
     }
     report.visited.push_back(name);
     if (pictures) {
+      native.setUpdatesEnabled(true);
       const QImage picture = window->renderedImage();
+      native.setUpdatesEnabled(false);
       picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
     }
   }

@@ -1,0 +1,12 @@
+#pragma once
+
+// The shell's part of the program's storyboard: its scenes and the segues between them.
+
+#include "platform/ui/forward.h"
+
+namespace velmora {
+
+/// Adds the home screen, in the navigation controller that is the window's root, to `storyboard`.
+void addShellScenes(platform::ui::Storyboard& storyboard);
+
+} // namespace velmora

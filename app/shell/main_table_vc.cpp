@@ -294,7 +294,7 @@ void MainTableVC::showMainMenu() {
   alert.setButton(kMainMenu.buttons, kMainMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
                   [this](QuorinAlertButton button) {
                     if (button == QuorinAlertButton::singleTextRightIconText)
-                      performDeclaredSegue(DnDSegue::toSettingsFromMain);
+                      performSegue(segue::toSettingsFromMain);
                   });
   alert.show();
 }

@@ -116,6 +116,19 @@ TEST_F(HomeScreenTest, TheTileMenuOffersViewExportAndDelete) {
   snapshot("campaign-menu");
 }
 
+TEST_F(HomeScreenTest, TheMainMenuOpensTheSettings) {
+  MainTableVC& home = openHome();
+  home.menuButton->perform();
+  settle();
+  ASSERT_TRUE(shows("Where would you like to go?"));
+  snapshot("main-menu");
+  tap("⚙️ Settings");
+  settle();
+  EXPECT_FALSE(shows("Where would you like to go?"));
+  EXPECT_TRUE(shows("Rate Us"));
+  EXPECT_EQ(home.navigationController()->viewControllers().size(), 2U);
+}
+
 TEST_F(HomeScreenTest, DeletingAsksFirstAndOnlyYesDeletes) {
   struct Case {
     const char* answer;

@@ -10,14 +10,17 @@
 namespace velmora {
 
 class MainTableVC;
+class SettingsVC;
 
 namespace scene {
 /// The window's root: a navigation controller over the home screen.
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> main{"main"};
 inline constexpr platform::ui::SceneId<MainTableVC> campaign{"campaignVC"};
+inline constexpr platform::ui::SceneId<SettingsVC> settings{"settingsVC"};
 } // namespace scene
 
 namespace segue {
+inline constexpr platform::ui::SegueId<SettingsVC> toSettingsFromMain{"toSettingsFromMain"};
 inline constexpr platform::ui::SegueId<MainTableVC> unwindToMain{"unwindToMain"};
 } // namespace segue
 

@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-/// Adds the home screen, in the navigation controller that is the window's root, to `storyboard`.
+/// Adds the home screen, in the navigation controller that is the window's root, and the settings
+/// to `storyboard`, with the segues between the shell's screens.
 void addShellScenes(platform::ui::Storyboard& storyboard);
 
 } // namespace velmora

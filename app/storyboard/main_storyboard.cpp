@@ -31,13 +31,12 @@ struct SegueRow {
 
 constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
-    {scene::campaign.name, DnDSegue::toNewsFromMain, "newsVC"},
     {scene::campaign.name, DnDSegue::toCalculatorFromMain, "calculatorVC"},
     {scene::campaign.name, DnDSegue::toScreenFromMain, "dmScreenVC"},
     {scene::campaign.name, DnDSegue::toCreatorFromMain, "creatorVC"},
     {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
-    {scene::campaign.name, DnDSegue::toSettingsFromMain, "settingsVC"},
     {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
+    {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
 });
 
 SegueDefinition definitionOf(const SegueRow& row) {

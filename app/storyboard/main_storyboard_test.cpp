@@ -30,7 +30,7 @@ TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
   const DnDSegue trips[] = {DnDSegue::toCampaignMenuFromMain, DnDSegue::toNewsFromMain,
                             DnDSegue::toCalculatorFromMain,   DnDSegue::toScreenFromMain,
                             DnDSegue::toCreatorFromMain,      DnDSegue::toLibraryFromMain,
-                            DnDSegue::toSettingsFromMain,     DnDSegue::toNewCampaignCreation};
+                            DnDSegue::toNewCampaignCreation};
   const auto home = mainStoryboard().instantiate(scene::campaign);
   ASSERT_NE(home, nullptr);
   for (const DnDSegue trip : trips) {

@@ -43,12 +43,13 @@ struct TourAppearance {
   platform::ui::InterfaceStyle style;
 };
 
-// One screen state: how to get there from the home screen with nothing over it, and a text that
-// shows it is there.
+// One screen state: how to get there from the home screen with nothing over it, then (when
+// named) the text to tap on what that opened, and a text that shows the state is there.
 struct Stop {
   const char* name;
   std::function<bool(MainTableVC&)> reach;
   const char* shows;
+  const char* thenTap = nullptr;
 };
 
 bool press(const std::shared_ptr<platform::ui::BarButtonItem>& item) {
@@ -81,6 +82,7 @@ const std::vector<Stop>& stops() {
       {"add-row", [](MainTableVC& home) { return tapRow(home, std::ssize(home.campaigns)); },
        "What would you like to create?"},
       {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
+      {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
   };
   return list;
 }
@@ -122,11 +124,10 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
   // pictures.
   QWidget& native = window->nativeWindow();
   native.setUpdatesEnabled(false);
-  // Back to the home screen from whatever opened by itself at launch (the news).
-  if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
   for (const Stop& stop : stops()) {
     const std::string name = prefix + stop.name;
     closeAlerts(*window, clock);
+    if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
     window->layoutIfNeeded();
     if (!stop.reach(*home)) {
       report.unreachable.push_back(name + ": nothing leads there");
@@ -134,6 +135,16 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
     }
     clock.advance(kSettle);
     window->layoutIfNeeded();
+    if (stop.thenTap != nullptr) {
+      View* next = platform::ui::input::findViewWithText(*window, stop.thenTap);
+      if (next == nullptr) {
+        report.unreachable.push_back(name + ": \"" + stop.thenTap + "\" is not there to tap");
+        continue;
+      }
+      platform::ui::input::tap(*next);
+      clock.advance(kSettle);
+      window->layoutIfNeeded();
+    }
     if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
       report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
       continue;

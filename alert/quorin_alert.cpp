@@ -174,7 +174,9 @@ void QuorinAlert::presentOn(View* hostView, double hostHeight, bool shifts) {
   // The alert covers its host in the host's own coordinates: a sheet's view stands away from the
   // window's corner, and its frame would push the alert off the sheet by that offset.
   const Rect hostArea = hostView == nullptr ? Rect() : hostView->bounds();
+  const bool hostSizeDiffers = hostView != nullptr && hostArea.size != bounds().size;
   setFrame(hostArea);
+  if (hostSizeDiffers) fitBodyTo(hostArea.size);
   backgroundView->setAlpha(0);
   backgroundView->setFrame(Rect(Point{}, hostArea.size));
   view->setAlpha(0);
@@ -194,6 +196,18 @@ void QuorinAlert::presentOn(View* hostView, double hostHeight, bool shifts) {
     self->view->setAlpha(1);
     self->view->setCenter({resting.x, resting.y + shift});
   });
+}
+
+void QuorinAlert::fitBodyTo(Size host) {
+  view->hostSize = host;
+  if (!view->shape) return;
+  view->set(*view->shape);
+  view->layoutIfNeeded();
+  // A message body takes its height from its text, measured again for the new width.
+  if (titleContent && subTitleContent) {
+    set(*titleContent);
+    setSubtitleText(*subTitleContent);
+  }
 }
 
 void QuorinAlert::dismiss() {
@@ -600,7 +614,7 @@ void QuorinAlert::placeSubtitle(const std::string& text, const std::optional<Att
     return;
   }
   body.titleSubtitleButton->setHidden(true);
-  const Size shapeSize = quorin_alert::size(*body.shape);
+  const Size shapeSize = quorin_alert::size(*body.shape, body.hostSize);
   platform::ui::Label measure(Rect(8, 5, kMessageWidthShare * shapeSize.width, 0));
   measure.setFont(platform::ui::FontLibrary::font("Montserrat-Light", kMessageFontSize));
   measure.setNumberOfLines(0);
@@ -1127,7 +1141,7 @@ void QuorinAlert::keyboardWillHide() {
     dismissWithActions();
     return;
   }
-  const double height = quorin_alert::size(*view->shape).height;
+  const double height = quorin_alert::size(*view->shape, view->hostSize).height;
   Rect target = view->frame();
   target.size.height = height;
   if (view->shape != QuorinAlertShape::full) target.origin.y = backgroundView->center().y - height / 2;

@@ -280,6 +280,9 @@ private:
   /// fades both back in and re-centres the body.
   void crossFadeHeading(const std::string& title, std::function<void(QuorinAlert&)> placeNewSubtitle);
   void presentOn(platform::ui::View* hostView, double hostHeight, bool shifts);
+  // The body was measured for the window's top-most screen; a host of another size (a pane inside
+  // the window) measures it again, so it fits.
+  void fitBodyTo(platform::graphics::Size host);
   /// Whether the body moves up by half of what the host leaves of the screen's height.
   static bool shiftsBody(platform::ui::ViewController& host);
   void dismissWithActions();

@@ -11,6 +11,7 @@
 #include "alert/quorin_alert_content_views.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/graphics/testing/geometry_printing.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
@@ -702,6 +703,42 @@ TEST_F(AlertHostFixture, AShortHostShiftsTheBodyUpByHalfTheMissingHeight) {
   alert.show();
   time.advance(0.5);
   EXPECT_NEAR(alert.view->presentedCenter().y, alert.center().y - (820 - 600) / 2.0, 1e-9);
+}
+
+// A pane inside the window, narrower than the window and away from its corner, as a split
+// screen's detail or a sheet is: an alert shown on it fits inside it, backdrop and body.
+TEST_F(AlertHostFixture, AnAlertShownOnAPaneFitsInsideIt) {
+  const Rect paneFrame(240, 60, 560, 760);
+  auto pane = std::make_shared<platform::ui::ViewController>();
+  controller->addChild(pane);
+  controller->view()->addSubview(pane->view());
+  pane->view()->setFrame(paneFrame);
+  const Rect paneArea({0, 0}, paneFrame.size);
+  const auto within = [](Rect inner, Rect outer) {
+    return inner.minX() >= outer.minX() && inner.minY() >= outer.minY() && inner.maxX() <= outer.maxX() &&
+           inner.maxY() <= outer.maxY();
+  };
+
+  QuorinAlert& shortMessage = message("Hello");
+  shortMessage.setButton(QuorinAlertButtonStyle::singleText, {"Done"}, {}, {});
+  QuorinAlert& picker = textAlert(QuorinAlertType::picker);
+  picker.setButton(QuorinAlertButtonStyle::singleText, {"Done"}, {}, {});
+  for (QuorinAlert* alert : {&shortMessage, &picker}) {
+    SCOPED_TRACE(alert->view->type == QuorinAlertType::picker ? "picker" : "message");
+    const double windowBodyWidth = alert->view->frame().width();
+    alert->showUsing(pane.get());
+    time.advance(1);
+    ASSERT_EQ(alert->superview(), pane->view());
+    EXPECT_EQ(alert->frame(), paneArea);
+    EXPECT_EQ(alert->backgroundView->frame(), paneArea);
+    const Rect body = alert->view->frame();
+    EXPECT_LT(body.width(), windowBodyWidth) << "measured in the pane, not the window";
+    EXPECT_TRUE(within(body, paneArea)) << ::testing::PrintToString(body);
+    EXPECT_NEAR(body.midX(), paneArea.midX(), 1e-9);
+    const Rect buttons = alert->view->convertRect(alert->view->buttons->frame(), pane->view());
+    EXPECT_GT(buttons.height(), 0);
+    EXPECT_TRUE(within(buttons, body)) << ::testing::PrintToString(buttons);
+  }
 }
 
 TEST_F(AlertHostFixture, ADeviceLyingFlatLeavesTheLayoutAlone) {

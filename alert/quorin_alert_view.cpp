@@ -169,13 +169,13 @@ void QuorinAlertView::setUp(QuorinAlertType kind) {
 
 double QuorinAlertView::contentHeight() const {
   if (!shape || !type || type == QuorinAlertType::message) return 0;
-  return std::max(0.0, quorin_alert::size(*shape).height - kContentHeightOffset);
+  return std::max(0.0, quorin_alert::size(*shape, hostSize).height - kContentHeightOffset);
 }
 
 void QuorinAlertView::set(QuorinAlertShape newShape) {
   shape = newShape;
   const Rect current = frame();
-  setFrame(Rect(current.origin, quorin_alert::size(newShape)));
+  setFrame(Rect(current.origin, quorin_alert::size(newShape, hostSize)));
   contentContainerHeight = contentHeight();
 }
 

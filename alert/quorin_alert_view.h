@@ -56,6 +56,9 @@ public:
   platform::ui::View* contentView = nullptr;
   std::optional<QuorinAlertType> type;
   std::optional<QuorinAlertShape> shape;
+  /// The area the shape is measured in; unset, the host of `alertHostRect`. Set when the alert
+  /// is shown on a view of another size, such as a pane inside the window.
+  std::optional<platform::graphics::Size> hostSize;
   std::optional<QuorinAlertButtonStyle> buttonStyle;
   std::optional<platform::graphics::Color> color;
   bool debugging = false;

@@ -826,9 +826,11 @@ QImage View::renderedImage(double scale) {
   QImage image(
       QSize(std::max(1, int(std::ceil(width() * scale))), std::max(1, int(std::ceil(height() * scale)))),
       QImage::Format_ARGB32_Premultiplied);
+  // The scale goes in as the image's pixel ratio, not as a painter transform: Qt clips a
+  // translucent view's drawing by its region in pixels, which a painter's scale would not reach.
+  image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
   QPainter painter(&image);
-  painter.scale(scale, scale);
   render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   return image;
 }

@@ -297,6 +297,30 @@ TEST(ViewAppearanceTest, AlphaHiddenAndTint) {
   EXPECT_EQ(child->tintColor(), graphics::Color(0, 1, 0));
 }
 
+// A snapshot is drawn at twice the points; a half-transparent view away from the corner is drawn
+// whole there, with its far corner as blended as its near one.
+TEST(ViewAppearanceTest, AScaledRenderDrawsAnOffsetTranslucentViewWhole) {
+  constexpr double kScale = 2;
+  View root(Rect(0, 0, 200, 160));
+  root.setBackgroundColor(graphics::Color::white());
+  auto* veil = new View(Rect(40, 30, 150, 120));
+  veil->setBackgroundColor(graphics::Color::black());
+  veil->setAlpha(0.5);
+  root.addSubview(veil);
+
+  const QImage image = root.renderedImage(kScale);
+  ASSERT_EQ(image.size(), QSize(400, 320));
+  const auto pixel = [&image](double x, double y) {
+    return image.pixelColor(int(x * kScale), int(y * kScale)).name();
+  };
+  const QString nearCorner = pixel(45, 35);
+  EXPECT_EQ(nearCorner, QColor(128, 128, 128).name()) << "half black over white";
+  EXPECT_EQ(pixel(185, 145), nearCorner);
+  EXPECT_EQ(pixel(120, 145), nearCorner);
+  EXPECT_EQ(pixel(185, 40), nearCorner);
+  EXPECT_EQ(pixel(195, 155), QColor(Qt::white).name()) << "outside the veil";
+}
+
 TEST(ViewEditingTest, EndEditingTakesFocusFromTheSubtree) {
   View root(Rect(0, 0, 200, 100));
   auto* field = new QLineEdit(&root);

@@ -140,8 +140,10 @@ void VLEQuickCreateFeatureVC::showLevelPicker() {
       QuorinAlertType::picker, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert.performDismissActions = true;
   alert.setPicker(std::vector<std::vector<std::string>>{levelTexts()}, std::nullopt);
+  // The form with a completion also gives the body its button area; without it the button
+  // would have no room and the picker no way to close but a tap beside it.
   alert.setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
-                  {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()});
+                  {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
   alert.dismissOnButtonPressed = true;
   alert.setPicker(std::vector<std::int64_t>{tempLevel - 1});
   alert.showUsing(this);

@@ -307,8 +307,8 @@ TEST_F(QuickFeatureSheet, EveryWayOfClosingRunsTheDismissCompletionOnce) {
   const std::optional<std::int64_t> cancels[] = {0, std::nullopt, 5};
   for (const auto& index : cancels) {
     SCOPED_TRACE(index.value_or(-99));
+    open(); // closing a sheet still open from before counts for that sheet, not this one
     dismissals = 0;
-    open();
     fill("Blink", "Teleport.");
     sheet->VLESheetUserInteractedWith(0, 0, -1, index);
     settle();
@@ -317,8 +317,8 @@ TEST_F(QuickFeatureSheet, EveryWayOfClosingRunsTheDismissCompletionOnce) {
   }
   // The user's Cancel button, and a swipe down, which closes through the presenter alone.
   for (const bool swipe : {false, true}) {
-    dismissals = 0;
     open();
+    dismissals = 0;
     if (swipe)
       root().dismiss(true);
     else

@@ -171,10 +171,12 @@ bool QuorinAlert::shiftsBody(platform::ui::ViewController& host) {
 }
 
 void QuorinAlert::presentOn(View* hostView, double hostHeight, bool shifts) {
-  const Rect hostFrame = hostView == nullptr ? Rect() : hostView->frame();
-  setFrame(hostFrame);
+  // The alert covers its host in the host's own coordinates: a sheet's view stands away from the
+  // window's corner, and its frame would push the alert off the sheet by that offset.
+  const Rect hostArea = hostView == nullptr ? Rect() : hostView->bounds();
+  setFrame(hostArea);
   backgroundView->setAlpha(0);
-  backgroundView->setFrame(hostFrame);
+  backgroundView->setFrame(Rect(Point{}, hostArea.size));
   view->setAlpha(0);
   const Point resting = center();
   view->setCenter({resting.x, resting.y + kEntranceDrop});

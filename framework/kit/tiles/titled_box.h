@@ -20,7 +20,7 @@ namespace quorin {
 class TitledBox : public platform::ui::View {
 public:
   /// The layout "QuorinMFBigBox".
-  static std::vector<platform::ui::View*> nib(const platform::ui::NibOwner& owner);
+  static std::unique_ptr<platform::ui::View> nib(const platform::ui::NibOwner& owner);
 
   // Made by the nib; this view's subviews own them.
   platform::ui::View* backer = nullptr;

@@ -43,6 +43,18 @@ platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes)
 /// rather than failing the whole file.
 std::string fileText(const nlohmann::json& json);
 
+/// The record parsed JSON holds, or the first failing key. Throws nothing.
+template <class T>
+platform::foundation::Expected<T> decodeJson(const nlohmann::json& json) noexcept {
+  try {
+    return decode<T>(json);
+  } catch (const DecodeError& error) {
+    return platform::foundation::Error{error.what()};
+  } catch (const std::exception& error) {
+    return platform::foundation::Error{std::string("The file could not be read: ") + error.what()};
+  }
+}
+
 /// The record a file holds, or the reason it does not: too large, not JSON, nested too deeply, or
 /// the first failing key. Throws nothing.
 template <class T>
@@ -50,9 +62,7 @@ platform::foundation::Expected<T> decodeFile(std::string_view bytes) noexcept {
   try {
     auto json = parseFile(bytes);
     if (!json) return std::move(json).error();
-    return decode<T>(*json);
-  } catch (const DecodeError& error) {
-    return platform::foundation::Error{error.what()};
+    return decodeJson<T>(*json);
   } catch (const std::exception& error) {
     return platform::foundation::Error{std::string("The file could not be read: ") + error.what()};
   }

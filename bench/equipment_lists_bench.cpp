@@ -30,16 +30,20 @@ public:
       const std::string name = "Home-made piece " + std::to_string(index);
       switch (index % 4) {
       case 0:
-        (void)context.insert<CustomPWeapon>()->setName(name);
+        platform::foundation::checkSucceeded(context.insert<CustomPWeapon>()->setName(name),
+                                             "a bench setup change");
         break;
       case 1:
-        (void)context.insert<CustomPArmor>()->setName(name);
+        platform::foundation::checkSucceeded(context.insert<CustomPArmor>()->setName(name),
+                                             "a bench setup change");
         break;
       case 2:
-        (void)context.insert<CustomPItem>()->setName(name);
+        platform::foundation::checkSucceeded(context.insert<CustomPItem>()->setName(name),
+                                             "a bench setup change");
         break;
       default:
-        (void)context.insert<CustomPMagicItem>()->setName(name);
+        platform::foundation::checkSucceeded(context.insert<CustomPMagicItem>()->setName(name),
+                                             "a bench setup change");
       }
     }
     if (!CoreDataStack::saveContext()) std::abort();

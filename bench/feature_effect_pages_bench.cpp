@@ -56,29 +56,31 @@ public:
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
     auto& context = CoreDataStack::persistentContainer().viewContext();
     auto* feature = context.insert<CustomPFeature>();
-    (void)feature->setName(std::string("Everything"));
-    (void)feature->setType(std::string("leveledFeature"));
+    platform::foundation::checkSucceeded(feature->setName(std::string("Everything")), "a bench setup change");
+    platform::foundation::checkSucceeded(feature->setType(std::string("leveledFeature")),
+                                         "a bench setup change");
     auto* effects = context.insert<CustomPEffects>();
-    (void)feature->setEffects(effects);
-    (void)effects->setToggleable(true);
-    (void)effects->setHasCustomContent(true);
-    (void)effects->setDuration(1);
+    platform::foundation::checkSucceeded(feature->setEffects(effects), "a bench setup change");
+    platform::foundation::checkSucceeded(effects->setToggleable(true), "a bench setup change");
+    platform::foundation::checkSucceeded(effects->setHasCustomContent(true), "a bench setup change");
+    platform::foundation::checkSucceeded(effects->setDuration(1), "a bench setup change");
     for (const auto& [add, type] : kRecords) {
       auto* record = context.insert<CustomPNSpecialEffectObject>();
-      (void)record->setType(std::string(type));
-      (void)record->setLevel(2);
-      (void)record->setI1(1);
-      (void)record->setB1(true);
-      (void)(effects->*add)(record);
+      platform::foundation::checkSucceeded(record->setType(std::string(type)), "a bench setup change");
+      platform::foundation::checkSucceeded(record->setLevel(2), "a bench setup change");
+      platform::foundation::checkSucceeded(record->setI1(1), "a bench setup change");
+      platform::foundation::checkSucceeded(record->setB1(true), "a bench setup change");
+      platform::foundation::checkSucceeded((effects->*add)(record), "a bench setup change");
     }
     // The free feature grants a built-in one by name.
     auto* grant = effects->freeFeatures().front();
-    (void)grant->setB1(false);
-    (void)grant->setS1(std::string("rage"));
+    platform::foundation::checkSucceeded(grant->setB1(false), "a bench setup change");
+    platform::foundation::checkSucceeded(grant->setS1(std::string("rage")), "a bench setup change");
     auto* table = context.insert<CDMSInformationTable>();
-    (void)table->setName(std::string("Surges"));
-    (void)context.insert<CDMSTableRow>()->setInformationTable(table);
-    (void)effects->addToTables(table);
+    platform::foundation::checkSucceeded(table->setName(std::string("Surges")), "a bench setup change");
+    platform::foundation::checkSucceeded(context.insert<CDMSTableRow>()->setInformationTable(table),
+                                         "a bench setup change");
+    platform::foundation::checkSucceeded(effects->addToTables(table), "a bench setup change");
     container_ = std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, true, feature,
                                                        std::nullopt, std::nullopt);
   }

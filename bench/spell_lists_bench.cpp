@@ -25,7 +25,9 @@ public:
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
     auto& context = CoreDataStack::persistentContainer().viewContext();
     for (int index = 0; index < count; ++index)
-      (void)context.insert<CustomPSpell>()->setName("Home-made spell " + std::to_string(index));
+      platform::foundation::checkSucceeded(
+          context.insert<CustomPSpell>()->setName("Home-made spell " + std::to_string(index)),
+          "a bench setup change");
     if (!CoreDataStack::saveContext()) std::abort();
   }
   ~StoreWithSpells() { CoreDataStack::replacePersistentContainer(std::move(previous_)); }

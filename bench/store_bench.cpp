@@ -426,7 +426,7 @@ void BM_LinkSetBuiltWithFetchesBetween(benchmark::State& state) {
     if (!context.save().ok()) std::abort();
     state.ResumeTiming();
     for (auto* item : items) {
-      (void)owner->addToFavourites(item);
+      platform::foundation::checkSucceeded(owner->addToFavourites(item), "a bench setup change");
       benchmark::DoNotOptimize(context.fetch(probe)->size());
     }
     if (!context.save().ok()) state.SkipWithError("save failed");
@@ -493,7 +493,7 @@ void BM_SaveOfChangedObjects(benchmark::State& state) {
   for (auto _ : state) {
     ++round;
     for (auto* item : items)
-      (void)item->setValue(round);
+      platform::foundation::checkSucceeded(item->setValue(round), "a bench setup change");
     if (!store->viewContext().save().ok()) state.SkipWithError("save failed");
   }
   state.SetItemsProcessed(state.iterations() * kChanged);
@@ -530,7 +530,7 @@ const std::string& parentStore() {
     for (int i = 0; i < kChildren; ++i) {
       auto* item = store->viewContext().insert<BenchItem>();
       item->setName(itemName(i));
-      (void)item->setOwner(owner);
+      platform::foundation::checkSucceeded(item->setOwner(owner), "a bench setup change");
     }
     if (!store->viewContext().save().ok()) std::abort();
     return file;
@@ -664,7 +664,7 @@ const std::string& orderedSetStore() {
     for (int i = 0; i < kChildren; ++i) {
       auto* item = store->viewContext().insert<BenchItem>();
       item->setName(itemName(i));
-      (void)owner->addToFavourites(item);
+      platform::foundation::checkSucceeded(owner->addToFavourites(item), "a bench setup change");
     }
     if (!store->viewContext().save().ok()) std::abort();
     return file;
@@ -766,7 +766,8 @@ const std::string& fullSetStore() {
     auto store = openBenchStore(file);
     auto* owner = store->viewContext().insert<BenchOwner>();
     for (int i = 0; i < kAdditions; ++i)
-      (void)owner->addToFavourites(store->viewContext().insert<BenchItem>());
+      platform::foundation::checkSucceeded(owner->addToFavourites(store->viewContext().insert<BenchItem>()),
+                                           "a bench setup change");
     if (!store->viewContext().save().ok()) std::abort();
     return file;
   }();
@@ -786,7 +787,8 @@ void BM_LinkSetRemovalsWithFetchesBetween(benchmark::State& state) {
       [&](OpenedOwner& opened) {
         std::vector<BenchItem*> members = opened.owner->favourites();
         for (std::size_t i = 0; i < members.size(); i += 2) {
-          (void)opened.owner->removeFromFavourites(members[i]);
+          platform::foundation::checkSucceeded(opened.owner->removeFromFavourites(members[i]),
+                                               "a bench setup change");
           benchmark::DoNotOptimize(opened.store->viewContext().fetch(probe)->size());
         }
         if (!opened.store->viewContext().save().ok()) state.SkipWithError("save failed");

@@ -125,13 +125,16 @@ public:
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*opened));
     auto& context = CoreDataStack::persistentContainer().viewContext();
     feature_ = context.insert<CustomPFeature>();
-    (void)feature_->setName(std::string("Everything"));
-    (void)feature_->setType(std::string("leveledFeature"));
+    platform::foundation::checkSucceeded(feature_->setName(std::string("Everything")),
+                                         "a bench setup change");
+    platform::foundation::checkSucceeded(feature_->setType(std::string("leveledFeature")),
+                                         "a bench setup change");
     auto* granted = context.insert<CustomPFeature>();
-    (void)granted->setName(std::string("Storm Soul"));
-    (void)granted->setType(std::string("leveledFeature"));
+    platform::foundation::checkSucceeded(granted->setName(std::string("Storm Soul")), "a bench setup change");
+    platform::foundation::checkSucceeded(granted->setType(std::string("leveledFeature")),
+                                         "a bench setup change");
     block_ = everyKind(granted);
-    replaceSpecialEffects(*feature_, block_);
+    platform::foundation::checkSucceeded(replaceSpecialEffects(*feature_, block_), "a bench write");
     if (!CoreDataStack::saveContext()) std::abort();
   }
   void TearDown(benchmark::State&) override {
@@ -148,7 +151,7 @@ protected:
 // Each save replaces the effects stored by the one before, as saving an edited feature does.
 BENCHMARK_F(FeatureEffectBlockStore, replaceAndSave)(benchmark::State& state) {
   for (auto _ : state) {
-    replaceSpecialEffects(*feature_, block_);
+    platform::foundation::checkSucceeded(replaceSpecialEffects(*feature_, block_), "a bench write");
     benchmark::DoNotOptimize(CoreDataStack::saveContext());
   }
 }

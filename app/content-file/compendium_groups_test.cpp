@@ -21,10 +21,16 @@ CDMSCompendiumGroupItem* storeItem(ScopedStore& store, CDMSCompendiumGroup* grou
                                    const std::optional<std::string>& name,
                                    const std::optional<std::string>& type, bool isCustom = false) {
   auto* item = store.context().insert<CDMSCompendiumGroupItem>();
-  if (name) item->setName(*name);
-  if (type) item->setType(*type);
-  item->setIsCustom(isCustom);
-  if (group) item->setGroup(group);
+  if (name) {
+    EXPECT_TRUE(item->setName(*name).ok());
+  }
+  if (type) {
+    EXPECT_TRUE(item->setType(*type).ok());
+  }
+  EXPECT_TRUE(item->setIsCustom(isCustom).ok());
+  if (group) {
+    EXPECT_TRUE(item->setGroup(group).ok());
+  }
   return item;
 }
 
@@ -37,7 +43,7 @@ UVLObjectPtr spellObject(const UVLSpell& spell) {
 TEST(CompendiumGroupsTest, AGroupIsAUserTileObject) {
   ScopedStore store;
   auto* group = store.context().insert<CDMSCompendiumGroup>();
-  group->setName("Undead");
+  EXPECT_TRUE(group->setName("Undead").ok());
   const UVLObjectPtr object = makeCompendiumGroupObject(group);
   EXPECT_EQ(object->type, UVLType::compendiumGroup);
   ASSERT_TRUE(object->dmScreen);
@@ -67,7 +73,7 @@ TEST(CompendiumGroupsTest, ExportedItemsNeedANameAndAReadableKind) {
 TEST(CompendiumGroupsTest, ItemsResolveToTheFirstObjectOfTheirKindAndName) {
   ScopedStore store;
   auto* homeMade = store.context().insert<CustomPSpell>();
-  homeMade->setName("Fireball");
+  EXPECT_TRUE(homeMade->setName("Fireball").ok());
   const UVLObjectPtr builtInFireball = spellObject(UVLSpell{false, quorin::DnDSpells::fireball, nullptr});
   const UVLObjectPtr homeMadeFireball = spellObject(UVLSpell{true, std::nullopt, homeMade});
   const UVLObjectPtr bolt = spellObject(UVLSpell{false, quorin::DnDSpells::fireBolt, nullptr});

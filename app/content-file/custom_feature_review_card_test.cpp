@@ -48,9 +48,13 @@ TEST(CustomFeatureReviewCard, TextsAndColourFollowTheStoredKind) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type.value_or("no type"));
     auto* feature = store.context().insert<CustomPFeature>();
-    if (c.name) (void)feature->setName(*c.name);
-    if (c.type) (void)feature->setType(*c.type);
-    (void)feature->setLevel(static_cast<std::int16_t>(c.level));
+    if (c.name) {
+      EXPECT_TRUE(feature->setName(*c.name).ok());
+    }
+    if (c.type) {
+      EXPECT_TRUE(feature->setType(*c.type).ok());
+    }
+    EXPECT_TRUE(feature->setLevel(static_cast<std::int16_t>(c.level)).ok());
     const CustomFeatureReviewCard card = CustomFeatureReviewCard::from(*feature);
     EXPECT_EQ(card.title, c.title);
     EXPECT_EQ(card.sublabel1, "Custom");
@@ -63,22 +67,24 @@ TEST(CustomFeatureReviewCard, TheBadgeShowsTheSourceOnlyOfAReadableFeature) {
   velmora::testing::ScopedStore store;
   platform::foundation::LogCapture log;
   auto* withoutSource = store.context().insert<CustomPFeature>();
-  (void)withoutSource->setName("Plain");
-  (void)withoutSource->setType("feat");
+  EXPECT_TRUE(withoutSource->setName("Plain").ok());
+  EXPECT_TRUE(withoutSource->setType("feat").ok());
   const auto plain = CustomFeatureReviewCard::from(*withoutSource);
   EXPECT_EQ(plain.badge, Badge::hidden);
   EXPECT_FALSE(plain.source);
 
   auto* homebrew = store.context().insert<CustomPFeature>();
-  (void)homebrew->setName("Brewed");
-  (void)homebrew->setType("feat");
-  (void)homebrew->setSource(createCDSource(
-      quorin::VLSource(std::nullopt, std::nullopt, std::nullopt, std::nullopt, DnDSourceType::homebrew)));
+  EXPECT_TRUE(homebrew->setName("Brewed").ok());
+  EXPECT_TRUE(homebrew->setType("feat").ok());
+  EXPECT_TRUE(homebrew
+                  ->setSource(createCDSource(quorin::VLSource(std::nullopt, std::nullopt, std::nullopt,
+                                                              std::nullopt, DnDSourceType::homebrew)))
+                  .ok());
   const auto brewed = CustomFeatureReviewCard::from(*homebrew);
   EXPECT_EQ(brewed.badge, Badge::shown);
   EXPECT_EQ(brewed.source, DnDSourceType::homebrew);
 
-  (void)homebrew->setType("nonsense");
+  EXPECT_TRUE(homebrew->setType("nonsense").ok());
   EXPECT_EQ(CustomFeatureReviewCard::from(*homebrew).badge, Badge::leftAsItIs);
 }
 

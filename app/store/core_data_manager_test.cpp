@@ -29,7 +29,7 @@ TEST(CoreDataManager, FetchesCampaignsByNameInCodePointOrder) {
   ScopedStore store;
   const std::vector<std::optional<std::string>> stored{"b", "A", std::nullopt, "a", "Á", "B", "A"};
   for (const auto& name : stored)
-    store.context().insert<Campaign>()->setUserDefinedName(name);
+    EXPECT_TRUE(store.context().insert<Campaign>()->setUserDefinedName(name).ok());
   // Unnamed first, then code-point order ("Á" after every ASCII letter); both "A" are listed.
   const std::vector<std::optional<std::string>> expected{std::nullopt, "A", "A", "B", "a", "b", "Á"};
 
@@ -41,9 +41,10 @@ TEST(CoreDataManager, FetchesCampaignsByNameInCodePointOrder) {
 
 TEST(CoreDataManager, FailedFetchLogsAndGivesNoCampaigns) {
   ScopedStore store;
-  store.context().insert<Campaign>()->setUserDefinedName("Tides");
+  EXPECT_TRUE(store.context().insert<Campaign>()->setUserDefinedName("Tides").ok());
   ASSERT_TRUE(velmora::CoreDataStack::saveContext());
-  store.context().insert<Campaign>()->setUserDefinedName("Embers"); // must be written before the read
+  EXPECT_TRUE(store.context().insert<Campaign>()->setUserDefinedName("Embers").ok()); // must be written
+                                                                                      // before the read
   platform::foundation::LogCapture log;
   WriteLock lock(store.path());
   ASSERT_TRUE(lock.isHeld());

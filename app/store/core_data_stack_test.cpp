@@ -52,7 +52,7 @@ struct RecordingReporter {
 TEST(CoreDataStack, SavedChangesAreThereAtTheNextLaunch) {
   ScopedStore store;
   auto* campaign = store.context().insert<Campaign>();
-  campaign->setUserDefinedName("Tides");
+  EXPECT_TRUE(campaign->setUserDefinedName("Tides").ok());
   EXPECT_TRUE(CoreDataStack::saveContext());
   EXPECT_FALSE(store.context().hasChanges());
   store.reopen();
@@ -77,7 +77,7 @@ TEST(CoreDataStack, FailedSaveKeepsTheChangesForALaterSave) {
   ScopedStore store;
   ASSERT_TRUE(CoreDataStack::saveContext());
   auto* campaign = store.context().insert<Campaign>();
-  campaign->setUserDefinedName("Storm Coast");
+  EXPECT_TRUE(campaign->setUserDefinedName("Storm Coast").ok());
   RecordingReporter reporter;
   platform::foundation::LogCapture log;
   WriteLock lock(store.path());

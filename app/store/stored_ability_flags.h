@@ -41,7 +41,8 @@ template <class Record>
 void setAbilityFlags(Record& record, const std::vector<quorin::DnDStats>& stats) {
   for (const quorin::DnDStats stat : stats) {
     for (const auto& flag : abilityFlags<Record>())
-      if (stat == quorin::DnDStats::any || stat == flag.stat) (void)(record.*flag.set)(true);
+      if (stat == quorin::DnDStats::any || stat == flag.stat)
+        platform::foundation::checkSucceeded((record.*flag.set)(true), "a yes-or-no flag");
     if (stat == quorin::DnDStats::any) return;
   }
 }

@@ -51,8 +51,8 @@ TEST(AbilityFlags, NoAbilitiesMakeNoRecordAndNoRecordReadsAsNone) {
 
   auto* untouched = store.context().insert<CustomPSpecialEffectSavingThrows>();
   EXPECT_TRUE(statIndexes(untouched).empty()) << "a new record has no flag set";
-  untouched->setStrength(true);
-  untouched->setWisdom(true);
+  EXPECT_TRUE(untouched->setStrength(true).ok());
+  EXPECT_TRUE(untouched->setWisdom(true).ok());
   EXPECT_EQ(statIndexes(untouched), (Stats{DnDStats::strength, DnDStats::wisdom}));
 }
 

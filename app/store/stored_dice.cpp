@@ -25,7 +25,9 @@ Mods* storedModifiers(platform::store::ObjectContext& context, const std::vector
   auto* record = context.insert<Mods>();
   for (const auto& flag : abilityFlags())
     for (const DnDStats stat : stats)
-      if (stat == flag.stat) (void)(record->*flag.set)(true);
+      if (stat == flag.stat)
+        platform::foundation::checkSucceeded((record->*flag.set)(true),
+                                             "a clamped value or flag of a new dice record");
   return record;
 }
 
@@ -33,26 +35,42 @@ Mods* storedModifiers(platform::store::ObjectContext& context, const std::vector
 
 VLCDDice* createCDDice(const VLDice& dice) {
   auto* record = CoreDataStack::persistentContainer().viewContext().insert<VLCDDice>();
-  (void)record->setNum(storedInt16(dice.num));
-  (void)record->setType(storedInt16(dice.type));
-  (void)record->setBase(storedOptionalInt16(dice.base));
+  platform::foundation::checkSucceeded(record->setNum(storedInt16(dice.num)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setType(storedInt16(dice.type)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setBase(storedOptionalInt16(dice.base)),
+                                       "a clamped value or flag of a new dice record");
   return record;
 }
 
 VLCDDice* createCDDice(const VLDiceRoll& roll) {
   auto& context = CoreDataStack::persistentContainer().viewContext();
   auto* record = createCDDice(*roll.dice);
-  (void)record->setDamageType(platform::foundation::capitalized(std::string(roll.type.rawValue())));
-  (void)record->setSpellLevel(storedOptionalInt16(roll.spellLevel));
-  (void)record->setLevel(storedOptionalInt16(roll.level));
-  (void)record->setSlotLevel(storedOptionalInt16(roll.slotLevel));
-  (void)record->setClassLevel(storedOptionalInt16(roll.classLevel));
-  (void)record->setColorIndex(storedOptionalInt16(roll.colorIndex));
-  (void)record->setProficiency(roll.proficiency.value_or(false));
-  (void)record->setHalfMod(roll.halfMod.value_or(false));
-  (void)record->setExpertise(roll.expertise.value_or(false));
-  (void)record->setSpellAttackBonus(roll.spellAttackBonus.value_or(false));
-  if (roll.mods) (void)record->setMods(storedModifiers(context, *roll.mods));
+  platform::foundation::checkSucceeded(
+      record->setDamageType(platform::foundation::capitalized(std::string(roll.type.rawValue()))),
+      "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setSpellLevel(storedOptionalInt16(roll.spellLevel)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setLevel(storedOptionalInt16(roll.level)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setSlotLevel(storedOptionalInt16(roll.slotLevel)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setClassLevel(storedOptionalInt16(roll.classLevel)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setColorIndex(storedOptionalInt16(roll.colorIndex)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setProficiency(roll.proficiency.value_or(false)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setHalfMod(roll.halfMod.value_or(false)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setExpertise(roll.expertise.value_or(false)),
+                                       "a clamped value or flag of a new dice record");
+  platform::foundation::checkSucceeded(record->setSpellAttackBonus(roll.spellAttackBonus.value_or(false)),
+                                       "a clamped value or flag of a new dice record");
+  if (roll.mods)
+    platform::foundation::checkSucceeded(record->setMods(storedModifiers(context, *roll.mods)),
+                                         "a clamped value or flag of a new dice record");
   return record;
 }
 

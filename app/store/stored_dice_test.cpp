@@ -43,10 +43,10 @@ TEST(StoredDice, RollsKeepEveryFieldAndTellAbsentFromZero) {
 TEST(StoredDice, UnknownDamageTypesReadAsNone) {
   ScopedStore store;
   auto* stored = store.context().insert<velmora::VLCDDice>();
-  (void)stored->setDamageType("Sparkle");
-  (void)stored->setNum(1);
-  (void)stored->setType(6);
-  (void)stored->setBase(velmora::kNoStoredValue);
+  EXPECT_TRUE(stored->setDamageType("Sparkle").ok());
+  EXPECT_TRUE(stored->setNum(1).ok());
+  EXPECT_TRUE(stored->setType(6).ok());
+  EXPECT_TRUE(stored->setBase(velmora::kNoStoredValue).ok());
   platform::foundation::LogCapture log;
   const auto roll = velmora::getDiceRollFrom(stored);
   ASSERT_NE(roll, nullptr);

@@ -34,7 +34,7 @@ Status firstFailure(std::initializer_list<Status> statuses) {
 // Drops records made for a write that was refused; they were never saved.
 void discard(const std::vector<platform::store::ManagedObject*>& records) {
   for (auto* record : records)
-    static_cast<void>(context().deleteObject(record));
+    platform::foundation::checkSucceeded(context().deleteObject(record), "discarding a new record");
 }
 
 // A new record filled by `fill`; a record that `fill` refuses is dropped again.

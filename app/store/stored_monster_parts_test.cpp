@@ -233,7 +233,7 @@ TEST(StoredMonsterParts, ValuesOutsideSixteenBitsAreRefusedAndTheOldRecordsStay)
 TEST(StoredMonsterParts, WritersLeaveSavingToTheWholeWrite) {
   ScopedStore store;
   auto* monster = store.context().insert<CustomPMonster>();
-  monster->setName("Ogre");
+  EXPECT_TRUE(monster->setName("Ogre").ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
   VLDice hitDice(7, 10, 21);
   ASSERT_TRUE(setStoredSizes({DnDSizes::large}, *monster));

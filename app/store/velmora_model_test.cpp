@@ -183,22 +183,22 @@ Expectation fillEveryProperty(ObjectContext& context, const ModelEntity& entity,
     const auto& property = entity.properties[index];
     if (property.description.isAttribute()) {
       SqlValue value = sampleValue(property.description.attributeType, ++seed);
-      object->setColumnValue(index, value);
+      EXPECT_TRUE(object->setColumnValue(index, value).ok());
       expected.attributes[index] = value;
       continue;
     }
     const std::string& destination = model.entity(property.destinationEntity).name;
     if (property.description.isToOne()) {
       ManagedObject* target = context.insertObject(destination);
-      object->setToOne(index, target);
+      EXPECT_TRUE(object->setToOne(index, target).ok());
       expected.related[index] = {target->primaryKey()};
       continue;
     }
     // Added out of key order, so that an ordered relationship shows it keeps insertion order.
     ManagedObject* first = context.insertObject(destination);
     ManagedObject* second = context.insertObject(destination);
-    object->addToMany(index, second);
-    object->addToMany(index, first);
+    EXPECT_TRUE(object->addToMany(index, second).ok());
+    EXPECT_TRUE(object->addToMany(index, first).ok());
     expected.related[index] = {second->primaryKey(), first->primaryKey()};
   }
   return expected;
@@ -354,7 +354,7 @@ TEST(VelmoraModel, TypedAccessorsReadTheDefaultsThatMakeAReadableFirstView) {
   EXPECT_GT(file->lastWidth(), 0.0);
   EXPECT_GT(file->lastHeight(), 0.0);
   auto* nested = context.insert<CWWeb>();
-  context.insert<CWToken>()->setDeepWeb(nested);
+  EXPECT_TRUE(context.insert<CWToken>()->setDeepWeb(nested).ok());
   EXPECT_FALSE(nested->isMain());
   EXPECT_EQ(context.insert<CWToken>()->iconIndex(), -1);
   EXPECT_EQ(context.insert<CWLine>()->colorIndex(), 7);
@@ -364,31 +364,31 @@ TEST(CampaignEntities, SharedCharacterNotesAndHandEnteredParticipantReadBack) {
   ScopedStore store;
   ObjectContext& context = store.context();
   auto* first = context.insert<Campaign>();
-  first->setUserDefinedName("Ashes");
-  first->setCreatedDate(momentAt(1'700'000'000'250));
+  EXPECT_TRUE(first->setUserDefinedName("Ashes").ok());
+  EXPECT_TRUE(first->setCreatedDate(momentAt(1'700'000'000'250)).ok());
   auto* second = context.insert<Campaign>();
-  second->setUserDefinedName("Embers");
+  EXPECT_TRUE(second->setUserDefinedName("Embers").ok());
   auto* hero = context.insert<CampaignCharacter>();
-  hero->setName("Ilsa");
-  first->addToCharacters(hero);
-  second->addToCharacters(hero);
-  second->addToCharacters(hero); // adding twice keeps one membership
+  EXPECT_TRUE(hero->setName("Ilsa").ok());
+  EXPECT_TRUE(first->addToCharacters(hero).ok());
+  EXPECT_TRUE(second->addToCharacters(hero).ok());
+  EXPECT_TRUE(second->addToCharacters(hero).ok()); // adding twice keeps one membership
   auto* stats = context.insert<CampaignCharacterStats>();
-  stats->setInt(18);
-  hero->setStats(stats);
+  EXPECT_TRUE(stats->setInt(18).ok());
+  EXPECT_TRUE(hero->setStats(stats).ok());
   auto* slots = context.insert<CampaignCharacterSpellSlots>();
-  slots->setDexeritySA(true);
-  slots->setLevel9ExpendedSR(2);
-  hero->setSpellSlots(slots);
+  EXPECT_TRUE(slots->setDexeritySA(true).ok());
+  EXPECT_TRUE(slots->setLevel9ExpendedSR(2).ok());
+  EXPECT_TRUE(hero->setSpellSlots(slots).ok());
   auto* session = context.insert<Session>();
-  session->setDuringNote("storm");
-  session->setDuringNoteAttributed(platform::store::RichText{"<p><i>storm</i></p>"});
-  first->addToSessions(session);
+  EXPECT_TRUE(session->setDuringNote("storm").ok());
+  EXPECT_TRUE(session->setDuringNoteAttributed(platform::store::RichText{"<p><i>storm</i></p>"}).ok());
+  EXPECT_TRUE(first->addToSessions(session).ok());
   auto* bandit = context.insert<CDInitiativeParticipant>();
-  bandit->setName("Bandit");
-  bandit->setIsCustom(true);
-  bandit->setNpc("");
-  session->addToInitiativeParticipants(bandit);
+  EXPECT_TRUE(bandit->setName("Bandit").ok());
+  EXPECT_TRUE(bandit->setIsCustom(true).ok());
+  EXPECT_TRUE(bandit->setNpc("").ok());
+  EXPECT_TRUE(session->addToInitiativeParticipants(bandit).ok());
   ASSERT_TRUE(context.save().ok());
 
   store.reopen();
@@ -425,21 +425,21 @@ TEST(CharacterContentEntities, MissingNumbersAndEmptyTagsReadBackAsStored) {
   ScopedStore store;
   ObjectContext& context = store.context();
   auto* race = context.insert<CustomPRace>();
-  race->setName("Gloomkin");
-  race->setTags("");
-  race->setHeightFeet(kNone);
-  race->setHeightInches(kNone);
-  race->setLowAge(kNone);
-  race->setHighAge(std::numeric_limits<std::int64_t>::max());
-  race->setWeightPounds(kNone);
+  EXPECT_TRUE(race->setName("Gloomkin").ok());
+  EXPECT_TRUE(race->setTags("").ok());
+  EXPECT_TRUE(race->setHeightFeet(kNone).ok());
+  EXPECT_TRUE(race->setHeightInches(kNone).ok());
+  EXPECT_TRUE(race->setLowAge(kNone).ok());
+  EXPECT_TRUE(race->setHighAge(std::numeric_limits<std::int64_t>::max()).ok());
+  EXPECT_TRUE(race->setWeightPounds(kNone).ok());
   auto* source = context.insert<VLCDSource>();
-  source->setPage(kNone);
-  source->setCustomName("Home table");
-  race->setSource(source);
+  EXPECT_TRUE(source->setPage(kNone).ok());
+  EXPECT_TRUE(source->setCustomName("Home table").ok());
+  EXPECT_TRUE(race->setSource(source).ok());
   auto* reference = context.insert<QuorinObject>();
-  reference->setType("feature");
-  reference->setName("Darkvision");
-  race->addToStdFeatures(reference);
+  EXPECT_TRUE(reference->setType("feature").ok());
+  EXPECT_TRUE(reference->setName("Darkvision").ok());
+  EXPECT_TRUE(race->addToStdFeatures(reference).ok());
   ASSERT_TRUE(context.save().ok());
 
   store.reopen();
@@ -465,22 +465,22 @@ TEST(SpecialEffectEntities, SlotsVariantChildrenAndEffectListsReadBack) {
   ScopedStore store;
   ObjectContext& context = store.context();
   auto* feature = context.insert<CustomPFeature>();
-  feature->setName("Storm Soul");
+  EXPECT_TRUE(feature->setName("Storm Soul").ok());
   auto* effects = context.insert<CustomPEffects>();
-  feature->setEffects(effects);
+  EXPECT_TRUE(feature->setEffects(effects).ok());
   auto* spell = context.insert<CustomPNSpecialEffectObject>();
-  spell->setS1("Thunderwave");
-  spell->setD2(1.5);
-  effects->addToSpells(spell);
+  EXPECT_TRUE(spell->setS1("Thunderwave").ok());
+  EXPECT_TRUE(spell->setD2(1.5).ok());
+  EXPECT_TRUE(effects->addToSpells(spell).ok());
   auto* connector = context.insert<VLCDConnector>();
-  connector->setName("Thunderwave");
-  connector->setType("spell");
-  spell->addToSpells(connector);
+  EXPECT_TRUE(connector->setName("Thunderwave").ok());
+  EXPECT_TRUE(connector->setType("spell").ok());
+  EXPECT_TRUE(spell->addToSpells(connector).ok());
   auto* group = context.insert<CustomPVariantFeatureGroup>();
-  feature->setVariantGroup(group);
+  EXPECT_TRUE(feature->setVariantGroup(group).ok());
   auto* variant = context.insert<VLCDConnector>();
-  variant->setName("Storm Soul (Sea)");
-  group->addToChildren(variant);
+  EXPECT_TRUE(variant->setName("Storm Soul (Sea)").ok());
+  EXPECT_TRUE(group->addToChildren(variant).ok());
   ASSERT_TRUE(context.save().ok());
 
   store.reopen();
@@ -508,21 +508,21 @@ TEST(ScreenEntities, TiersKeepTheirOrderAndTilesTheirOptions) {
   ScopedStore store;
   ObjectContext& context = store.context();
   auto* table = context.insert<CDMSRollTable>();
-  table->setIsMultitieredTable(true);
+  EXPECT_TRUE(table->setIsMultitieredTable(true).ok());
   std::vector<std::string> tierNames{"Third", "First", "Second"};
   std::vector<CDMSRollTable*> tiers;
   for (const auto& name : tierNames) {
     tiers.push_back(context.insert<CDMSRollTable>());
-    tiers.back()->setName(name);
+    EXPECT_TRUE(tiers.back()->setName(name).ok());
   }
   for (auto* tier : tiers)
-    table->addToMultitierTables(tier);
+    EXPECT_TRUE(table->addToMultitierTables(tier).ok());
   auto* group = context.insert<CDMSCompendiumGroup>();
-  group->setAdditionalInformatino("Lore of the coast");
+  EXPECT_TRUE(group->setAdditionalInformatino("Lore of the coast").ok());
   auto* option = context.insert<ScreenOption>();
-  option->setOrder(3);
-  option->setType("compendiumGroup");
-  option->setCustomCompendiumGroup(group);
+  EXPECT_TRUE(option->setOrder(3).ok());
+  EXPECT_TRUE(option->setType("compendiumGroup").ok());
+  EXPECT_TRUE(option->setCustomCompendiumGroup(group).ok());
   ASSERT_TRUE(context.save().ok());
 
   store.reopen();
@@ -546,15 +546,15 @@ TEST(FilterEntities, TreeUnderTheMainManagerReadsBack) {
   ScopedStore store;
   ObjectContext& context = store.context();
   auto* manager = context.insert<VLCDFilterManager>();
-  manager->setIsMain(true);
+  EXPECT_TRUE(manager->setIsMain(true).ok());
   auto* monsters = context.insert<VLCDFilterMonsters>();
-  manager->setMonsters(monsters);
+  EXPECT_TRUE(manager->setMonsters(monsters).ok());
   auto* race = context.insert<VLCDFilterMonsterRace>();
-  race->setSwarmOfTinyAberations(true);
-  monsters->setRace(race);
+  EXPECT_TRUE(race->setSwarmOfTinyAberations(true).ok());
+  EXPECT_TRUE(monsters->setRace(race).ok());
   auto* alignment = context.insert<CustomPAlignment>();
-  alignment->setChaoticNeutral(true);
-  monsters->setAlignment(alignment);
+  EXPECT_TRUE(alignment->setChaoticNeutral(true).ok());
+  EXPECT_TRUE(monsters->setAlignment(alignment).ok());
   ASSERT_TRUE(context.save().ok());
 
   store.reopen();
@@ -578,30 +578,30 @@ TEST(EquipmentAndMonsterEntities, WidthsAndAttackDamageReadBack) {
   ScopedStore store;
   ObjectContext& context = store.context();
   auto* weapon = context.insert<CustomPWeapon>();
-  weapon->setCostValue(std::numeric_limits<std::int32_t>::max());
-  weapon->setWeight(2.5);
+  EXPECT_TRUE(weapon->setCostValue(std::numeric_limits<std::int32_t>::max()).ok());
+  EXPECT_TRUE(weapon->setWeight(2.5).ok());
   auto* properties = context.insert<CustomPStandardWeaponProperties>();
-  properties->setVersatile(true);
-  properties->setVersatileType(10);
-  weapon->setWeaponProperties(properties);
+  EXPECT_TRUE(properties->setVersatile(true).ok());
+  EXPECT_TRUE(properties->setVersatileType(10).ok());
+  EXPECT_TRUE(weapon->setWeaponProperties(properties).ok());
   auto* monster = context.insert<CustomPMonster>();
-  monster->setChallengeRating(0.125);
-  monster->setExperiencePoints(25);
+  EXPECT_TRUE(monster->setChallengeRating(0.125).ok());
+  EXPECT_TRUE(monster->setExperiencePoints(25).ok());
   auto* stats = context.insert<VLCDStats>();
-  stats->setInt(3);
-  stats->setHasInt(true);
-  monster->setStats(stats);
+  EXPECT_TRUE(stats->setInt(3).ok());
+  EXPECT_TRUE(stats->setHasInt(true).ok());
+  EXPECT_TRUE(monster->setStats(stats).ok());
   auto* bite = context.insert<CustomPMonsterAction>();
-  bite->setName("Bite");
-  monster->addToActions(bite);
+  EXPECT_TRUE(bite->setName("Bite").ok());
+  EXPECT_TRUE(monster->addToActions(bite).ok());
   for (const char* type : {"Piercing", "Poison"}) {
     auto* damage = context.insert<VLCDDamageDice>();
-    damage->setDamageType(type);
+    EXPECT_TRUE(damage->setDamageType(type).ok());
     auto* dice = context.insert<VLCDDice>();
-    dice->setNum(1);
-    dice->setType(6);
-    damage->setDice(dice);
-    bite->addToDamageDice(damage);
+    EXPECT_TRUE(dice->setNum(1).ok());
+    EXPECT_TRUE(dice->setType(6).ok());
+    EXPECT_TRUE(damage->setDice(dice).ok());
+    EXPECT_TRUE(bite->addToDamageDice(damage).ok());
   }
   ASSERT_TRUE(context.save().ok());
 
@@ -644,126 +644,126 @@ struct DeleteCase {
 ManagedObject* campaignWithPlayData(ObjectContext& c) {
   auto* campaign = c.insert<Campaign>();
   auto* session = c.insert<Session>();
-  campaign->addToSessions(session);
+  EXPECT_TRUE(campaign->addToSessions(session).ok());
   auto* participant = c.insert<CDInitiativeParticipant>();
-  participant->setConditions(c.insert<VLCDConditions>());
-  session->addToInitiativeParticipants(participant);
-  session->setScreen(c.insert<Screen>());
-  session->setWeb(c.insert<CWWeb>());
-  campaign->addToNotes(c.insert<VLCDNote>());
-  campaign->addToPlayTimes(c.insert<PlayTime>());
+  EXPECT_TRUE(participant->setConditions(c.insert<VLCDConditions>()).ok());
+  EXPECT_TRUE(session->addToInitiativeParticipants(participant).ok());
+  EXPECT_TRUE(session->setScreen(c.insert<Screen>()).ok());
+  EXPECT_TRUE(session->setWeb(c.insert<CWWeb>()).ok());
+  EXPECT_TRUE(campaign->addToNotes(c.insert<VLCDNote>()).ok());
+  EXPECT_TRUE(campaign->addToPlayTimes(c.insert<PlayTime>()).ok());
   auto* image = c.insert<CDMSScrollableImage>();
   auto* map = c.insert<CampaignMap>();
-  map->setParent(image);
-  campaign->addToMaps(map);
+  EXPECT_TRUE(map->setParent(image).ok());
+  EXPECT_TRUE(campaign->addToMaps(map).ok());
   auto* encounter = c.insert<CustomPEncounter>();
-  encounter->addToParticipants(c.insert<CDInitiativeParticipant>());
-  encounter->addToSessions(session);
-  campaign->addToEncounters(encounter);
+  EXPECT_TRUE(encounter->addToParticipants(c.insert<CDInitiativeParticipant>()).ok());
+  EXPECT_TRUE(encounter->addToSessions(session).ok());
+  EXPECT_TRUE(campaign->addToEncounters(encounter).ok());
   auto* screen = c.insert<Screen>();
   auto* option = c.insert<ScreenOption>();
-  option->setCustomScrollableImage(image);
-  screen->addToOptions(option);
-  screen->addToFolders(c.insert<ScreenFolder>());
-  campaign->setScreen(screen);
+  EXPECT_TRUE(option->setCustomScrollableImage(image).ok());
+  EXPECT_TRUE(screen->addToOptions(option).ok());
+  EXPECT_TRUE(screen->addToFolders(c.insert<ScreenFolder>()).ok());
+  EXPECT_TRUE(campaign->setScreen(screen).ok());
   auto* web = c.insert<CWWeb>();
   auto* token = c.insert<CWToken>();
   auto* line = c.insert<CWLine>();
-  web->addToTokens(token);
-  web->addToLines(line);
-  line->addToTokens(token);
-  campaign->addToWebs(web);
+  EXPECT_TRUE(web->addToTokens(token).ok());
+  EXPECT_TRUE(web->addToLines(line).ok());
+  EXPECT_TRUE(line->addToTokens(token).ok());
+  EXPECT_TRUE(campaign->addToWebs(web).ok());
   auto* hero = c.insert<CampaignCharacter>();
-  hero->setStats(c.insert<CampaignCharacterStats>());
-  campaign->addToCharacters(hero);
-  session->addToCharacters(hero);
-  token->setCharacter(hero);
+  EXPECT_TRUE(hero->setStats(c.insert<CampaignCharacterStats>()).ok());
+  EXPECT_TRUE(campaign->addToCharacters(hero).ok());
+  EXPECT_TRUE(session->addToCharacters(hero).ok());
+  EXPECT_TRUE(token->setCharacter(hero).ok());
   return campaign;
 }
 
 ManagedObject* sessionOfCampaign(ObjectContext& c) {
   auto* campaign = c.insert<Campaign>();
   auto* session = c.insert<Session>();
-  campaign->addToSessions(session);
+  EXPECT_TRUE(campaign->addToSessions(session).ok());
   auto* participant = c.insert<CDInitiativeParticipant>();
-  participant->setConditions(c.insert<VLCDConditions>());
-  session->addToInitiativeParticipants(participant);
-  session->setScreen(c.insert<Screen>());
+  EXPECT_TRUE(participant->setConditions(c.insert<VLCDConditions>()).ok());
+  EXPECT_TRUE(session->addToInitiativeParticipants(participant).ok());
+  EXPECT_TRUE(session->setScreen(c.insert<Screen>()).ok());
   auto* web = c.insert<CWWeb>();
-  web->addToTokens(c.insert<CWToken>());
-  session->setWeb(web);
+  EXPECT_TRUE(web->addToTokens(c.insert<CWToken>()).ok());
+  EXPECT_TRUE(session->setWeb(web).ok());
   auto* hero = c.insert<CampaignCharacter>();
-  campaign->addToCharacters(hero);
-  session->addToCharacters(hero);
+  EXPECT_TRUE(campaign->addToCharacters(hero).ok());
+  EXPECT_TRUE(session->addToCharacters(hero).ok());
   auto* encounter = c.insert<CustomPEncounter>();
-  campaign->addToEncounters(encounter);
-  session->addToEncounters(encounter);
+  EXPECT_TRUE(campaign->addToEncounters(encounter).ok());
+  EXPECT_TRUE(session->addToEncounters(encounter).ok());
   return session;
 }
 
 ManagedObject* characterWithRecords(ObjectContext& c) {
   auto* hero = c.insert<CampaignCharacter>();
-  hero->setStats(c.insert<CampaignCharacterStats>());
-  hero->setSpellSlots(c.insert<CampaignCharacterSpellSlots>());
-  hero->addToMulticlasses(c.insert<CampaignCharacterClass>());
-  hero->addToActions(c.insert<CustomPMonsterAction>());
-  hero->addToEquipment(c.insert<QuorinObject>());
-  hero->addToSpells(c.insert<QuorinObject>());
-  hero->setSavingThrows(c.insert<VLCDStats>());
-  hero->addToSkills(c.insert<VLCDSkills>());
-  c.insert<Campaign>()->addToCharacters(hero);
-  hero->addToTokens(c.insert<CWToken>());
-  hero->addToInitiatives(c.insert<CDInitiativeParticipant>());
+  EXPECT_TRUE(hero->setStats(c.insert<CampaignCharacterStats>()).ok());
+  EXPECT_TRUE(hero->setSpellSlots(c.insert<CampaignCharacterSpellSlots>()).ok());
+  EXPECT_TRUE(hero->addToMulticlasses(c.insert<CampaignCharacterClass>()).ok());
+  EXPECT_TRUE(hero->addToActions(c.insert<CustomPMonsterAction>()).ok());
+  EXPECT_TRUE(hero->addToEquipment(c.insert<QuorinObject>()).ok());
+  EXPECT_TRUE(hero->addToSpells(c.insert<QuorinObject>()).ok());
+  EXPECT_TRUE(hero->setSavingThrows(c.insert<VLCDStats>()).ok());
+  EXPECT_TRUE(hero->addToSkills(c.insert<VLCDSkills>()).ok());
+  EXPECT_TRUE(c.insert<Campaign>()->addToCharacters(hero).ok());
+  EXPECT_TRUE(hero->addToTokens(c.insert<CWToken>()).ok());
+  EXPECT_TRUE(hero->addToInitiatives(c.insert<CDInitiativeParticipant>()).ok());
   return hero;
 }
 
 ManagedObject* classWithRecords(ObjectContext& c) {
   auto* cls = c.insert<CustomPClass>();
-  cls->setSource(c.insert<VLCDSource>());
-  cls->setSkills(c.insert<CustomPSpecialEffectSkills>());
-  cls->setFreeSkills(c.insert<CustomPSpecialEffectSkills>());
-  cls->setSavingThrows(c.insert<CustomPSpecialEffectSavingThrows>());
-  cls->setArmorProficiencies(c.insert<CustomPSpecialEffectArmor>());
-  cls->setPrimaryStats(c.insert<CustomPSpecialEffectStats>());
-  cls->setWeaponProficiencies(c.insert<CustomPNSpecialEffectObject>());
+  EXPECT_TRUE(cls->setSource(c.insert<VLCDSource>()).ok());
+  EXPECT_TRUE(cls->setSkills(c.insert<CustomPSpecialEffectSkills>()).ok());
+  EXPECT_TRUE(cls->setFreeSkills(c.insert<CustomPSpecialEffectSkills>()).ok());
+  EXPECT_TRUE(cls->setSavingThrows(c.insert<CustomPSpecialEffectSavingThrows>()).ok());
+  EXPECT_TRUE(cls->setArmorProficiencies(c.insert<CustomPSpecialEffectArmor>()).ok());
+  EXPECT_TRUE(cls->setPrimaryStats(c.insert<CustomPSpecialEffectStats>()).ok());
+  EXPECT_TRUE(cls->setWeaponProficiencies(c.insert<CustomPNSpecialEffectObject>()).ok());
   auto* table = c.insert<CustomPSpellTable>();
-  table->addToLevels(c.insert<CustomPSpellLevel>());
-  table->addToLevels(c.insert<CustomPSpellLevel>());
-  table->setCasterLists(c.insert<CustomPSpecialEffectSpellClasses>());
-  cls->setSpellTable(table);
-  cls->addToStdFeatures(c.insert<QuorinObject>());
-  cls->addToStdSubclasses(c.insert<QuorinObject>());
-  cls->addToFeatures(c.insert<CustomPFeature>());
-  cls->addToSpells(c.insert<CustomPSpell>());
-  cls->addToCustomSubclasses(c.insert<CustomPSubclass>());
-  cls->addToCustomLanguages(c.insert<CustomPLanguage>());
+  EXPECT_TRUE(table->addToLevels(c.insert<CustomPSpellLevel>()).ok());
+  EXPECT_TRUE(table->addToLevels(c.insert<CustomPSpellLevel>()).ok());
+  EXPECT_TRUE(table->setCasterLists(c.insert<CustomPSpecialEffectSpellClasses>()).ok());
+  EXPECT_TRUE(cls->setSpellTable(table).ok());
+  EXPECT_TRUE(cls->addToStdFeatures(c.insert<QuorinObject>()).ok());
+  EXPECT_TRUE(cls->addToStdSubclasses(c.insert<QuorinObject>()).ok());
+  EXPECT_TRUE(cls->addToFeatures(c.insert<CustomPFeature>()).ok());
+  EXPECT_TRUE(cls->addToSpells(c.insert<CustomPSpell>()).ok());
+  EXPECT_TRUE(cls->addToCustomSubclasses(c.insert<CustomPSubclass>()).ok());
+  EXPECT_TRUE(cls->addToCustomLanguages(c.insert<CustomPLanguage>()).ok());
   return cls;
 }
 
 ManagedObject* featureWithEffects(ObjectContext& c) {
   auto* feature = c.insert<CustomPFeature>();
-  feature->setSource(c.insert<VLCDSource>());
+  EXPECT_TRUE(feature->setSource(c.insert<VLCDSource>()).ok());
   auto* effects = c.insert<CustomPEffects>();
   auto* slot = c.insert<CustomPNSpecialEffectObject>();
-  slot->addToSpells(c.insert<VLCDConnector>());
+  EXPECT_TRUE(slot->addToSpells(c.insert<VLCDConnector>()).ok());
   auto* dice = c.insert<VLCDDice>();
-  dice->setMods(c.insert<CustomPSpecialEffectStats>());
-  slot->addToDice(dice);
-  slot->setStats(c.insert<VLCDStatObject>());
-  effects->addToSpells(slot);
+  EXPECT_TRUE(dice->setMods(c.insert<CustomPSpecialEffectStats>()).ok());
+  EXPECT_TRUE(slot->addToDice(dice).ok());
+  EXPECT_TRUE(slot->setStats(c.insert<VLCDStatObject>()).ok());
+  EXPECT_TRUE(effects->addToSpells(slot).ok());
   auto* table = c.insert<CDMSInformationTable>();
   auto* row = c.insert<CDMSTableRow>();
-  row->addToEntries(c.insert<CDMSTableRowEntry>());
-  table->addToTableRows(row);
-  effects->addToTables(table);
-  feature->setEffects(effects);
+  EXPECT_TRUE(row->addToEntries(c.insert<CDMSTableRowEntry>()).ok());
+  EXPECT_TRUE(table->addToTableRows(row).ok());
+  EXPECT_TRUE(effects->addToTables(table).ok());
+  EXPECT_TRUE(feature->setEffects(effects).ok());
   auto* group = c.insert<CustomPVariantFeatureGroup>();
-  group->addToChildren(c.insert<VLCDConnector>());
-  feature->setVariantGroup(group);
-  c.insert<CustomPClass>()->addToFeatures(feature);
+  EXPECT_TRUE(group->addToChildren(c.insert<VLCDConnector>()).ok());
+  EXPECT_TRUE(feature->setVariantGroup(group).ok());
+  EXPECT_TRUE(c.insert<CustomPClass>()->addToFeatures(feature).ok());
   auto* item = c.insert<CustomPSelectionItem>();
-  item->setCustomFeature(feature);
-  c.insert<CustomPSelectionGroup>()->addToItems(item);
+  EXPECT_TRUE(item->setCustomFeature(feature).ok());
+  EXPECT_TRUE(c.insert<CustomPSelectionGroup>()->addToItems(item).ok());
   return feature;
 }
 
@@ -771,23 +771,23 @@ ManagedObject* monsterWithRecords(ObjectContext& c) {
   auto* monster = c.insert<CustomPMonster>();
   auto* bite = c.insert<CustomPMonsterAction>();
   auto* damage = c.insert<VLCDDamageDice>();
-  damage->setDice(c.insert<VLCDDice>());
-  bite->addToDamageDice(damage);
-  monster->addToActions(bite);
-  monster->addToBonusActions(c.insert<CustomPMonsterAction>());
-  monster->addToLegendaryActions(c.insert<CustomPMonsterAction>());
-  monster->addToReactions(c.insert<CustomPMonsterAction>());
-  monster->addToMonsterTraits(c.insert<CustomPMonsterAction>());
-  monster->setHpDice(c.insert<VLCDDice>());
-  monster->setStats(c.insert<VLCDStats>());
-  monster->setSkills(c.insert<VLCDSkills>());
-  monster->setMovement(c.insert<VLCDMovement>());
-  monster->setPicture(c.insert<Picture>());
-  monster->setAlignments(c.insert<CustomPAlignment>());
-  monster->setSizes(c.insert<VLCDFilterSize>());
-  monster->setSource(c.insert<VLCDSource>());
-  monster->addToParticipants(c.insert<CDInitiativeParticipant>());
-  monster->setSelectionItems(c.insert<CustomPSelectionItem>());
+  EXPECT_TRUE(damage->setDice(c.insert<VLCDDice>()).ok());
+  EXPECT_TRUE(bite->addToDamageDice(damage).ok());
+  EXPECT_TRUE(monster->addToActions(bite).ok());
+  EXPECT_TRUE(monster->addToBonusActions(c.insert<CustomPMonsterAction>()).ok());
+  EXPECT_TRUE(monster->addToLegendaryActions(c.insert<CustomPMonsterAction>()).ok());
+  EXPECT_TRUE(monster->addToReactions(c.insert<CustomPMonsterAction>()).ok());
+  EXPECT_TRUE(monster->addToMonsterTraits(c.insert<CustomPMonsterAction>()).ok());
+  EXPECT_TRUE(monster->setHpDice(c.insert<VLCDDice>()).ok());
+  EXPECT_TRUE(monster->setStats(c.insert<VLCDStats>()).ok());
+  EXPECT_TRUE(monster->setSkills(c.insert<VLCDSkills>()).ok());
+  EXPECT_TRUE(monster->setMovement(c.insert<VLCDMovement>()).ok());
+  EXPECT_TRUE(monster->setPicture(c.insert<Picture>()).ok());
+  EXPECT_TRUE(monster->setAlignments(c.insert<CustomPAlignment>()).ok());
+  EXPECT_TRUE(monster->setSizes(c.insert<VLCDFilterSize>()).ok());
+  EXPECT_TRUE(monster->setSource(c.insert<VLCDSource>()).ok());
+  EXPECT_TRUE(monster->addToParticipants(c.insert<CDInitiativeParticipant>()).ok());
+  EXPECT_TRUE(monster->setSelectionItems(c.insert<CustomPSelectionItem>()).ok());
   return monster;
 }
 
@@ -797,8 +797,8 @@ Tile* tileOnScreen(ObjectContext& c, Screen* screen,
                    platform::foundation::Status (ScreenOption::*show)(Tile*)) {
   auto* tile = c.insert<Tile>();
   auto* option = c.insert<ScreenOption>();
-  (option->*show)(tile);
-  screen->addToOptions(option);
+  EXPECT_TRUE((option->*show)(tile).ok());
+  EXPECT_TRUE(screen->addToOptions(option).ok());
   return tile;
 }
 
@@ -806,11 +806,11 @@ ManagedObject* rollTableOnScreen(ObjectContext& c) {
   auto* screen = c.insert<Screen>();
   auto* table = tileOnScreen(c, screen, &ScreenOption::setCustomRollTable);
   auto* row = c.insert<CDMSTableRow>();
-  row->addToEntries(c.insert<CDMSTableRowEntry>());
+  EXPECT_TRUE(row->addToEntries(c.insert<CDMSTableRowEntry>()).ok());
   auto* nested = c.insert<CDMSRollTable>();
-  nested->addToRows(c.insert<CDMSTableRow>());
-  row->setChildRollTable(nested);
-  table->addToRows(row);
+  EXPECT_TRUE(nested->addToRows(c.insert<CDMSTableRow>()).ok());
+  EXPECT_TRUE(row->setChildRollTable(nested).ok());
+  EXPECT_TRUE(table->addToRows(row).ok());
   return table;
 }
 
@@ -818,11 +818,11 @@ ManagedObject* rollTableOnScreen(ObjectContext& c) {
 ManagedObject* combinationRollTableOnScreen(ObjectContext& c) {
   auto* screen = c.insert<Screen>();
   auto* combination = tileOnScreen(c, screen, &ScreenOption::setCustomRollTable);
-  combination->setIsMultitieredTable(true);
+  EXPECT_TRUE(combination->setIsMultitieredTable(true).ok());
   for (int member = 0; member < 2; ++member) {
     auto* table = tileOnScreen(c, screen, &ScreenOption::setCustomRollTable);
-    table->addToRows(c.insert<CDMSTableRow>());
-    table->addToParentTables(combination);
+    EXPECT_TRUE(table->addToRows(c.insert<CDMSTableRow>()).ok());
+    EXPECT_TRUE(table->addToParentTables(combination).ok());
   }
   return combination;
 }
@@ -830,50 +830,50 @@ ManagedObject* combinationRollTableOnScreen(ObjectContext& c) {
 ManagedObject* screenFolderWithTiles(ObjectContext& c) {
   auto* screen = c.insert<Screen>();
   auto* folder = c.insert<ScreenFolder>();
-  screen->addToFolders(folder);
+  EXPECT_TRUE(screen->addToFolders(folder).ok());
   tileOnScreen(c, screen, &ScreenOption::setCustomSimpleText);
   auto* text = tileOnScreen(c, screen, &ScreenOption::setCustomSimpleText);
   auto* image = tileOnScreen(c, screen, &ScreenOption::setCustomScrollableImage);
-  folder->addToOptions(text->screenOptions()[0]);
-  folder->addToOptions(image->screenOptions()[0]);
+  EXPECT_TRUE(folder->addToOptions(text->screenOptions()[0]).ok());
+  EXPECT_TRUE(folder->addToOptions(image->screenOptions()[0]).ok());
   return folder;
 }
 
 ManagedObject* libraryFileWithTile(ObjectContext& c) {
   auto* file = c.insert<VLCDFile>();
-  c.insert<CDMSPDFLocation>()->setFile(file);
+  EXPECT_TRUE(c.insert<CDMSPDFLocation>()->setFile(file).ok());
   return file;
 }
 
 ManagedObject* fullFilterTree(ObjectContext& c) {
   auto* manager = c.insert<VLCDFilterManager>();
   auto* compendium = c.insert<VLCDFilterCompendium>();
-  compendium->setAlphabetical(c.insert<VLCDFilterAlpha>());
-  compendium->setSources(c.insert<VLCDFilterSource>());
-  manager->setCompendium(compendium);
+  EXPECT_TRUE(compendium->setAlphabetical(c.insert<VLCDFilterAlpha>()).ok());
+  EXPECT_TRUE(compendium->setSources(c.insert<VLCDFilterSource>()).ok());
+  EXPECT_TRUE(manager->setCompendium(compendium).ok());
   auto* spells = c.insert<VLCDFilterSpells>();
   auto* sources = c.insert<VLCDFilterSource>();
-  sources->addToBooks(c.insert<VLCDFilterBook>());
-  sources->addToTags(c.insert<VLCDFilterObject>());
-  spells->setSources(sources);
-  spells->setSchools(c.insert<VLCDFilterSpellSchools>());
-  spells->addToSpellcasters(c.insert<VLCDFilterSpellcasters>());
-  spells->setSpellDamage(c.insert<VLCDFilterDamageType>());
-  spells->setSpellLevels(c.insert<VLCDFilterSpellLevels>());
-  manager->setSpells(spells);
+  EXPECT_TRUE(sources->addToBooks(c.insert<VLCDFilterBook>()).ok());
+  EXPECT_TRUE(sources->addToTags(c.insert<VLCDFilterObject>()).ok());
+  EXPECT_TRUE(spells->setSources(sources).ok());
+  EXPECT_TRUE(spells->setSchools(c.insert<VLCDFilterSpellSchools>()).ok());
+  EXPECT_TRUE(spells->addToSpellcasters(c.insert<VLCDFilterSpellcasters>()).ok());
+  EXPECT_TRUE(spells->setSpellDamage(c.insert<VLCDFilterDamageType>()).ok());
+  EXPECT_TRUE(spells->setSpellLevels(c.insert<VLCDFilterSpellLevels>()).ok());
+  EXPECT_TRUE(manager->setSpells(spells).ok());
   auto* equipment = c.insert<VLCDFilterEquipment>();
-  equipment->setRarity(c.insert<VLCDFilterRarity>());
-  manager->setEquipment(equipment);
+  EXPECT_TRUE(equipment->setRarity(c.insert<VLCDFilterRarity>()).ok());
+  EXPECT_TRUE(manager->setEquipment(equipment).ok());
   auto* features = c.insert<VLCDFilterFeatures>();
-  features->setLevels(c.insert<VLCDFilterFeatureLevels>());
-  features->setType(c.insert<VLCDFilterFeatureTypes>());
-  manager->setFeatures(features);
+  EXPECT_TRUE(features->setLevels(c.insert<VLCDFilterFeatureLevels>()).ok());
+  EXPECT_TRUE(features->setType(c.insert<VLCDFilterFeatureTypes>()).ok());
+  EXPECT_TRUE(manager->setFeatures(features).ok());
   auto* monsters = c.insert<VLCDFilterMonsters>();
-  monsters->setAlignment(c.insert<CustomPAlignment>());
-  monsters->setChallengeRating(c.insert<VLCDFilterMonsterChallengeRating>());
-  monsters->setRace(c.insert<VLCDFilterMonsterRace>());
-  monsters->setSize(c.insert<VLCDFilterSize>());
-  manager->setMonsters(monsters);
+  EXPECT_TRUE(monsters->setAlignment(c.insert<CustomPAlignment>()).ok());
+  EXPECT_TRUE(monsters->setChallengeRating(c.insert<VLCDFilterMonsterChallengeRating>()).ok());
+  EXPECT_TRUE(monsters->setRace(c.insert<VLCDFilterMonsterRace>()).ok());
+  EXPECT_TRUE(monsters->setSize(c.insert<VLCDFilterSize>()).ok());
+  EXPECT_TRUE(manager->setMonsters(monsters).ok());
   return manager;
 }
 
@@ -953,15 +953,15 @@ TEST(VelmoraModel, DeletingACombinationRollTableLeavesItsMembersShownOnTheScreen
   ObjectContext& context = store.context();
   auto* screen = context.insert<Screen>();
   auto* combination = tileOnScreen(context, screen, &ScreenOption::setCustomRollTable);
-  combination->setName("Tavern night");
+  EXPECT_TRUE(combination->setName("Tavern night").ok());
   for (const char* name : {"Patrons", "Rumours"}) {
     auto* member = tileOnScreen(context, screen, &ScreenOption::setCustomRollTable);
-    member->setName(name);
-    member->addToParentTables(combination);
+    EXPECT_TRUE(member->setName(name).ok());
+    EXPECT_TRUE(member->addToParentTables(combination).ok());
   }
   auto* other = tileOnScreen(context, screen, &ScreenOption::setCustomRollTable);
-  other->setName("Weather");
-  other->addToMultitierTables(combination->multitierTables()[1]);
+  EXPECT_TRUE(other->setName("Weather").ok());
+  EXPECT_TRUE(other->addToMultitierTables(combination->multitierTables()[1]).ok());
   ASSERT_TRUE(context.save().ok());
   ASSERT_TRUE(context.deleteObject(combination).ok());
   ASSERT_TRUE(context.save().ok());
@@ -987,8 +987,8 @@ TEST(VelmoraModel, DeletingACampaignUnlinksItsSharedCharacters) {
   auto* doomed = context.insert<Campaign>();
   auto* kept = context.insert<Campaign>();
   auto* hero = context.insert<CampaignCharacter>();
-  doomed->addToCharacters(hero);
-  kept->addToCharacters(hero);
+  EXPECT_TRUE(doomed->addToCharacters(hero).ok());
+  EXPECT_TRUE(kept->addToCharacters(hero).ok());
   ASSERT_TRUE(context.save().ok());
   ASSERT_TRUE(context.deleteObject(doomed).ok());
   ASSERT_TRUE(context.save().ok());

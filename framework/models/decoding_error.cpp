@@ -14,6 +14,8 @@ std::string messageFor(DecodingError::Kind kind, const std::string& key) {
     return "missing key \"" + key + "\"";
   case DecodingError::Kind::typeMismatch:
     return key.empty() ? std::string("not a keyed record") : "wrong kind of value for \"" + key + "\"";
+  case DecodingError::Kind::invalidValue:
+    return key.empty() ? std::string("invalid value") : "invalid value for \"" + key + "\"";
   }
   platform::foundation::unreachable("a decoding error kind without a message");
 }
@@ -27,6 +29,16 @@ const nlohmann::json& keyedRecord(const nlohmann::json& record) {
 
 DecodingError::DecodingError(Kind kind, std::string key)
     : std::runtime_error(messageFor(kind, key)), kind_(kind), key_(std::move(key)) {}
+
+DecodingError::DecodingError(std::string key, std::string_view problem)
+    : std::runtime_error(key.empty() ? std::string(problem) : key + ": " + std::string(problem)),
+      kind_(Kind::invalidValue), key_(std::move(key)) {}
+
+platform::foundation::Error decodingBug(const std::exception& bug) {
+  platform::foundation::programmerError(std::string("a decoder threw what is no decoding failure: ") +
+                                        bug.what());
+  return platform::foundation::Error{std::string("The file could not be read: ") + bug.what()};
+}
 
 std::optional<std::int64_t> wholeNumber(const nlohmann::json& value) {
   if (value.is_number_unsigned()) {

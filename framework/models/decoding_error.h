@@ -1,14 +1,16 @@
 #pragma once
 
-// Reading the keyed-record form of the models (JSON objects in content files and saved creator
-// states). A record that lacks a required key, or holds a value of the wrong kind, fails with a
-// `DecodingError`; `decodedOrError` is the one place that catches it, where outside input enters.
+// Reading outside input (content files, saved creator states). Input that does not hold what is
+// asked for — a missing key, a value of the wrong kind, a value the record cannot hold — fails with
+// a `DecodingError`, whoever reads it; `decodedOrError` is the one place that catches it, where
+// outside input enters.
 
 #include "platform/foundation/expected.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <exception>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,9 +22,12 @@ namespace quorin {
 
 class DecodingError : public std::runtime_error {
 public:
-  enum class Kind { keyNotFound, typeMismatch };
+  enum class Kind { keyNotFound, typeMismatch, invalidValue };
 
   DecodingError(Kind kind, std::string key);
+  /// An `invalidValue` at `key` (a path such as "features[2].name"; empty for the whole input):
+  /// "<key>: <problem>".
+  DecodingError(std::string key, std::string_view problem);
 
   Kind kind() const { return kind_; }
   /// The key that failed; empty when the record itself is not a keyed record.
@@ -47,14 +52,21 @@ std::optional<std::int64_t> decodeWholeNumberIfPresent(const nlohmann::json& rec
 /// is not a text.
 std::string decodeText(const nlohmann::json& record, std::string_view key);
 
-/// The import boundary: runs `decode` over outside input and gives what it made, or its decoding
-/// failure as an error in words. Any other exception is a bug and passes on.
+/// Reports an exception other than a `DecodingError` out of a decoder as the bug it is (a debug
+/// build stops) and gives the error a release build refuses the input with.
+platform::foundation::Error decodingBug(const std::exception& bug);
+
+/// The one boundary where outside input enters: runs `decode` and gives what it made, or its
+/// decoding failure as an error in words. Any other exception is a bug: it stops a debug build,
+/// while a release build refuses the input rather than lose the user's work.
 template <typename Decode>
-platform::foundation::Expected<std::invoke_result_t<Decode>> decodedOrError(Decode&& decode) {
+platform::foundation::Expected<std::invoke_result_t<Decode>> decodedOrError(Decode&& decode) noexcept {
   try {
     return std::forward<Decode>(decode)();
   } catch (const DecodingError& failure) {
     return platform::foundation::Error{failure.what()};
+  } catch (const std::exception& bug) {
+    return decodingBug(bug);
   }
 }
 

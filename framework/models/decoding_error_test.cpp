@@ -76,8 +76,25 @@ TEST(DecodingErrorTest, TheImportBoundaryTurnsDecodingFailuresIntoErrors) {
   ASSERT_FALSE(missing.ok());
   EXPECT_EQ(missing.error().message, "missing key \"type\"");
 
-  // Only decoding failures stop there; anything else is a bug and travels on.
-  EXPECT_THROW((void)decodedOrError([]() -> int { throw std::logic_error("bug"); }), std::logic_error);
+  const auto invalid = decodedOrError([]() -> int { throw DecodingError("features[2].level", "too high"); });
+  ASSERT_FALSE(invalid.ok());
+  EXPECT_EQ(invalid.error().message, "features[2].level: too high");
+}
+
+// Anything else a decoder throws is a bug, not bad input: a debug build stops there; a release
+// build refuses the input rather than lose what the user has.
+TEST(DecodingErrorTest, ABugInADecoderStopsADebugBuildAndIsRefusedInRelease) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto decodeWithBug = [] {
+    return decodedOrError([]() -> int { throw std::logic_error("index past the end"); });
+  };
+#ifdef NDEBUG
+  const auto refused = decodeWithBug();
+  ASSERT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error().message, "The file could not be read: index past the end");
+#else
+  EXPECT_DEATH((void)decodeWithBug(), "Programmer error: a decoder threw .*index past the end");
+#endif
 }
 
 } // namespace

@@ -4,8 +4,12 @@
 // locked or damaged file, a malformed import). Bugs are not reported this way: they go through
 // the assertions of assert.h.
 
+#include "platform/foundation/assert.h"
+
 #include <cassert>
+#include <source_location>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -16,9 +20,9 @@ struct Error {
   std::string message;
 };
 
-/// Success, or the error that stopped the operation. Operations whose failure must be handled
-/// (a save) are marked [[nodiscard]] themselves.
-class Status {
+/// Success, or the error that stopped the operation. A status must be looked at: one that cannot
+/// fail where it is made goes through `checkSucceeded`, never a cast to void.
+class [[nodiscard]] Status {
 public:
   Status() = default;
   Status(Error error) : error_(std::move(error)), failed_(true) {}
@@ -38,6 +42,17 @@ private:
   Error error_;
   bool failed_ = false;
 };
+
+/// For a status that cannot fail here (its value was checked before): a failure is a bug, which
+/// stops a debug build; a release build logs it, and the caller's safe path is to go on without the
+/// change. Gives whether the operation succeeded.
+inline bool checkSucceeded(const Status& status, std::string_view what,
+                           std::source_location where = std::source_location::current()) {
+  if (status.ok()) [[likely]]
+    return true;
+  programmerError(std::string(what) + ": " + status.error().message, where);
+  return false;
+}
 
 /// A value, or the error that kept it from being made.
 ///

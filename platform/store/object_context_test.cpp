@@ -39,13 +39,13 @@ protected:
 
   Author* author(const std::string& name) {
     auto* made = context.insert<Author>();
-    made->setName(name);
+    EXPECT_TRUE(made->setName(name).ok());
     return made;
   }
   Book* book(const std::string& title, Author* by = nullptr) {
     auto* made = context.insert<Book>();
-    made->setTitle(title);
-    made->setAuthor(by);
+    EXPECT_TRUE(made->setTitle(title).ok());
+    EXPECT_TRUE(made->setAuthor(by).ok());
     return made;
   }
 };
@@ -110,7 +110,7 @@ TEST_F(ObjectContextTest, FetchSeesUnsavedInsertsChangesAndDeletions) {
   ASSERT_TRUE(context.save().ok());
 
   book("Inserted");
-  renamed->setTitle("After");
+  EXPECT_TRUE(renamed->setTitle("After").ok());
   ASSERT_TRUE(context.deleteObject(removed).ok());
   EXPECT_EQ(titles(fetchAll<Book>()), (std::set<std::string>{"Kept", "After", "Inserted"}));
   auto titled = [](const char* title) {
@@ -120,7 +120,7 @@ TEST_F(ObjectContextTest, FetchSeesUnsavedInsertsChangesAndDeletions) {
   EXPECT_TRUE(fetchAll<Book>(titled("Removed")).empty());
   EXPECT_TRUE(fetchAll<Book>(titled("Before")).empty());
   // Changes made after a fetch are seen by the next one.
-  kept->setTitle("Kept 2");
+  EXPECT_TRUE(kept->setTitle("Kept 2").ok());
   EXPECT_EQ(titles(fetchAll<Book>()), (std::set<std::string>{"Kept 2", "After", "Inserted"}));
 }
 
@@ -130,17 +130,17 @@ TEST_F(ObjectContextTest, ToOneAndToManySidesStayInStep) {
   auto* novel = book("Novel", ada);
   EXPECT_EQ(ada->books(), std::vector<Book*>{novel});
 
-  novel->setAuthor(bea); // reassigning removes it from the old owner
+  EXPECT_TRUE(novel->setAuthor(bea).ok()); // reassigning removes it from the old owner
   EXPECT_TRUE(ada->books().empty());
   EXPECT_EQ(bea->books(), std::vector<Book*>{novel});
 
-  ada->addToBooks(novel); // adding from the set side moves it too, and only once
-  ada->addToBooks(novel);
+  EXPECT_TRUE(ada->addToBooks(novel).ok()); // adding from the set side moves it too, and only once
+  EXPECT_TRUE(ada->addToBooks(novel).ok());
   EXPECT_EQ(novel->author(), ada);
   EXPECT_EQ(ada->books(), std::vector<Book*>{novel});
   EXPECT_TRUE(bea->books().empty());
 
-  ada->removeFromBooks(novel);
+  EXPECT_TRUE(ada->removeFromBooks(novel).ok());
   EXPECT_EQ(novel->author(), nullptr);
   EXPECT_TRUE(ada->books().empty());
   EXPECT_TRUE(context.isConsistent());
@@ -153,16 +153,16 @@ TEST_F(ObjectContextTest, RelationshipSidesAgreeAfterReloadingFromTheFile) {
     auto store = openLibrary(path);
     auto& files = store->viewContext();
     auto* ada = files.insert<Author>();
-    ada->setName("Ada");
+    EXPECT_TRUE(ada->setName("Ada").ok());
     auto* profile = files.insert<Profile>();
-    profile->setHandle("@ada");
-    ada->setProfile(profile);
+    EXPECT_TRUE(profile->setHandle("@ada").ok());
+    EXPECT_TRUE(ada->setProfile(profile).ok());
     auto* novel = files.insert<Book>();
-    novel->setTitle("Novel");
-    novel->setAuthor(ada);
+    EXPECT_TRUE(novel->setTitle("Novel").ok());
+    EXPECT_TRUE(novel->setAuthor(ada).ok());
     auto* tag = files.insert<Tag>();
-    tag->setName("fiction");
-    novel->addToTags(tag);
+    EXPECT_TRUE(tag->setName("fiction").ok());
+    EXPECT_TRUE(novel->addToTags(tag).ok());
     ASSERT_TRUE(files.save().ok());
   }
   auto store = openLibrary(path);
@@ -190,14 +190,14 @@ TEST_F(ObjectContextTest, UnloadedSidesReadFromTheFileSeeUnsavedChanges) {
     auto store = openLibrary(path);
     auto& files = store->viewContext();
     auto* ada = files.insert<Author>();
-    ada->setName("Ada");
-    files.insert<Author>()->setName("Bea");
+    EXPECT_TRUE(ada->setName("Ada").ok());
+    EXPECT_TRUE(files.insert<Author>()->setName("Bea").ok());
     for (const auto* title : {"One", "Two", "Three"}) {
       auto* made = files.insert<Book>();
-      made->setTitle(std::string(title));
-      made->setAuthor(ada);
+      EXPECT_TRUE(made->setTitle(std::string(title)).ok());
+      EXPECT_TRUE(made->setAuthor(ada).ok());
     }
-    files.insert<Tag>()->setName("fiction");
+    EXPECT_TRUE(files.insert<Tag>()->setName("fiction").ok());
     ASSERT_TRUE(files.save().ok());
   }
   auto store = openLibrary(path);
@@ -211,10 +211,10 @@ TEST_F(ObjectContextTest, UnloadedSidesReadFromTheFileSeeUnsavedChanges) {
   Book* one = first(static_cast<Book*>(nullptr), "title == 'One'");
   Author* bea = first(static_cast<Author*>(nullptr), "name == 'Bea'");
   ASSERT_TRUE(one && bea);
-  one->setAuthor(bea); // neither author's set has been read yet
+  EXPECT_TRUE(one->setAuthor(bea).ok()); // neither author's set has been read yet
   Tag* tag = first(static_cast<Tag*>(nullptr), "TRUEPREDICATE");
   ASSERT_NE(tag, nullptr);
-  tag->addToBooks(one);
+  EXPECT_TRUE(tag->addToBooks(one).ok());
   Author* ada = first(static_cast<Author*>(nullptr), "name == 'Ada'");
   ASSERT_NE(ada, nullptr);
   EXPECT_EQ(titles(ada->books()), (std::set<std::string>{"Two", "Three"}));
@@ -227,22 +227,22 @@ TEST_F(ObjectContextTest, ManyToManyAndOneToOneKeepBothSides) {
   auto* novel = book("Novel");
   auto* essay = book("Essay");
   auto* tag = context.insert<Tag>();
-  novel->addToTags(tag);
-  tag->addToBooks(essay);
-  tag->addToBooks(essay);
+  EXPECT_TRUE(novel->addToTags(tag).ok());
+  EXPECT_TRUE(tag->addToBooks(essay).ok());
+  EXPECT_TRUE(tag->addToBooks(essay).ok());
   EXPECT_EQ(titles(tag->books()), (std::set<std::string>{"Novel", "Essay"}));
   EXPECT_EQ(essay->tags(), std::vector<Tag*>{tag});
-  tag->removeFromBooks(novel);
+  EXPECT_TRUE(tag->removeFromBooks(novel).ok());
   EXPECT_TRUE(novel->tags().empty());
 
   auto* ada = author("Ada");
   auto* bea = author("Bea");
   auto* profile = context.insert<Profile>();
-  ada->setProfile(profile);
-  bea->setProfile(profile); // a one-to-one partner leaves its previous partner
+  EXPECT_TRUE(ada->setProfile(profile).ok());
+  EXPECT_TRUE(bea->setProfile(profile).ok()); // a one-to-one partner leaves its previous partner
   EXPECT_EQ(ada->profile(), nullptr);
   EXPECT_EQ(profile->author(), bea);
-  profile->setAuthor(ada);
+  EXPECT_TRUE(profile->setAuthor(ada).ok());
   EXPECT_EQ(bea->profile(), nullptr);
   EXPECT_EQ(ada->profile(), profile);
   ASSERT_TRUE(context.save().ok());
@@ -256,22 +256,22 @@ TEST_F(ObjectContextTest, OrderedToManyKeepsInsertionOrderThroughSaveAndReopen) 
     auto store = openLibrary(path);
     auto& files = store->viewContext();
     auto* novel = files.insert<Book>();
-    novel->setTitle("Novel");
+    EXPECT_TRUE(novel->setTitle("Novel").ok());
     auto* other = files.insert<Book>();
-    other->setTitle("Other");
+    EXPECT_TRUE(other->setTitle("Other").ok());
     for (const auto* title : {"C", "A", "X", "D", "B"}) {
       auto* chapter = files.insert<Chapter>();
-      chapter->setTitle(std::string(title));
-      novel->addToChapters(chapter);
+      EXPECT_TRUE(chapter->setTitle(std::string(title)).ok());
+      EXPECT_TRUE(novel->addToChapters(chapter).ok());
     }
     Chapter* moved = novel->chapters()[2];
-    moved->setBook(other); // leaves the middle of the old list
+    EXPECT_TRUE(moved->setBook(other).ok()); // leaves the middle of the old list
     EXPECT_EQ(orderedTitles(novel->chapters()), expected);
     EXPECT_EQ(orderedTitles(other->chapters()), std::vector<std::string>{"X"});
 
     auto* shelf = files.insert<Shelf>();
-    shelf->addToBooks(other);
-    shelf->addToBooks(novel);
+    EXPECT_TRUE(shelf->addToBooks(other).ok());
+    EXPECT_TRUE(shelf->addToBooks(novel).ok());
     ASSERT_TRUE(files.save().ok());
   }
   auto store = openLibrary(path);
@@ -292,32 +292,33 @@ TEST_F(ObjectContextTest, SettingAWholeSetReplacesItsMembersOnBothSides) {
   std::vector<Chapter*> chapters;
   for (const auto* title : {"A", "B", "C", "D"}) {
     chapters.push_back(context.insert<Chapter>());
-    chapters.back()->setTitle(std::string(title));
+    EXPECT_TRUE(chapters.back()->setTitle(std::string(title)).ok());
   }
-  other->addToChapters(chapters[3]);
-  novel->setChapters({chapters[2], chapters[0], chapters[3], chapters[0]}); // duplicates count once
+  EXPECT_TRUE(other->addToChapters(chapters[3]).ok());
+  EXPECT_TRUE(
+      novel->setChapters({chapters[2], chapters[0], chapters[3], chapters[0]}).ok()); // duplicates count once
   EXPECT_EQ(orderedTitles(novel->chapters()), (std::vector<std::string>{"C", "A", "D"}));
   EXPECT_TRUE(other->chapters().empty()); // "D" moved over
-  novel->setChapters({chapters[1], chapters[2]});
+  EXPECT_TRUE(novel->setChapters({chapters[1], chapters[2]}).ok());
   EXPECT_EQ(orderedTitles(novel->chapters()), (std::vector<std::string>{"B", "C"}));
   EXPECT_EQ(chapters[0]->book(), nullptr);
   EXPECT_EQ(chapters[1]->book(), novel);
 
   auto* fiction = context.insert<Tag>();
   auto* poetry = context.insert<Tag>();
-  novel->setTags({fiction, poetry});
-  novel->setTags({poetry});
+  EXPECT_TRUE(novel->setTags({fiction, poetry}).ok());
+  EXPECT_TRUE(novel->setTags({poetry}).ok());
   EXPECT_EQ(novel->tags(), std::vector<Tag*>{poetry});
   EXPECT_TRUE(fiction->books().empty());
   EXPECT_EQ(poetry->books(), std::vector<Book*>{novel});
-  novel->setTags({});
+  EXPECT_TRUE(novel->setTags({}).ok());
   EXPECT_TRUE(poetry->books().empty());
   ASSERT_TRUE(context.save().ok());
 }
 
 TEST_F(ObjectContextTest, DeletedHandlesAnswerEmptyValues) {
   auto* ada = author("Ada");
-  ada->setOrder(7);
+  EXPECT_TRUE(ada->setOrder(7).ok());
   auto* novel = book("Novel", ada);
   auto* publisher = context.insert<Publisher>();
   ASSERT_TRUE(context.save().ok());
@@ -328,17 +329,17 @@ TEST_F(ObjectContextTest, DeletedHandlesAnswerEmptyValues) {
     EXPECT_EQ(novel->edition(), 1);
     EXPECT_EQ(novel->author(), nullptr);
     EXPECT_TRUE(novel->chapters().empty());
-    novel->setTitle("ignored"); // writes to a deleted object change nothing
-    novel->setAuthor(ada);
-    ada->addToBooks(novel);
+    EXPECT_TRUE(novel->setTitle("ignored").ok()); // writes to a deleted object change nothing
+    EXPECT_TRUE(novel->setAuthor(ada).ok());
+    EXPECT_TRUE(ada->addToBooks(novel).ok());
     EXPECT_TRUE(ada->books().empty());
     ASSERT_TRUE(context.save().ok()); // and the handle stays usable after the save
   }
-  ada->setIsListed(false);
+  EXPECT_TRUE(ada->setIsListed(false).ok());
   ASSERT_TRUE(context.deleteObject(ada).ok());
   EXPECT_EQ(ada->order_(), 0);
   EXPECT_TRUE(ada->isListed());
-  ada->setPublisher(publisher);
+  EXPECT_TRUE(ada->setPublisher(publisher).ok());
   EXPECT_TRUE(publisher->authors().empty());
   EXPECT_TRUE(context.deleteObject(ada).ok()); // deleting twice is harmless
 }
@@ -359,13 +360,13 @@ protected:
       ObjectContext& context = store->viewContext();
       auto* publisher = context.insert<Publisher>();
       auto* ada = context.insert<Author>();
-      ada->setPublisher(publisher);
-      ada->setProfile(context.insert<Profile>());
+      EXPECT_TRUE(ada->setPublisher(publisher).ok());
+      EXPECT_TRUE(ada->setProfile(context.insert<Profile>()).ok());
       auto* novel = context.insert<Book>();
-      novel->setAuthor(ada);
-      novel->addToChapters(context.insert<Chapter>());
-      novel->addToTags(context.insert<Tag>());
-      context.insert<Shelf>()->addToBooks(novel);
+      EXPECT_TRUE(novel->setAuthor(ada).ok());
+      EXPECT_TRUE(novel->addToChapters(context.insert<Chapter>()).ok());
+      EXPECT_TRUE(novel->addToTags(context.insert<Tag>()).ok());
+      EXPECT_TRUE(context.insert<Shelf>()->addToBooks(novel).ok());
       ASSERT_TRUE(context.save().ok());
       if (!std::get<1>(GetParam())) {
         container = std::move(store);
@@ -466,9 +467,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ObjectContextTest, DenyAllowsTheDeletionOnceEmpty) {
   auto* publisher = context.insert<Publisher>();
   auto* ada = author("Ada");
-  ada->setPublisher(publisher);
+  EXPECT_TRUE(ada->setPublisher(publisher).ok());
   EXPECT_FALSE(context.deleteObject(publisher).ok());
-  ada->setPublisher(nullptr);
+  EXPECT_TRUE(ada->setPublisher(nullptr).ok());
   EXPECT_TRUE(context.deleteObject(publisher).ok());
   ASSERT_TRUE(context.save().ok());
 }
@@ -481,9 +482,9 @@ TEST_F(ObjectContextTest, HasChangesFollowsEditsAndSaves) {
   ASSERT_TRUE(context.save().ok());
   EXPECT_FALSE(context.hasChanges());
   EXPECT_FALSE(ada->isInserted());
-  ada->setName("Ada"); // the same value is no change
+  EXPECT_TRUE(ada->setName("Ada").ok()); // the same value is no change
   EXPECT_FALSE(context.hasChanges());
-  ada->setName("Bea");
+  EXPECT_TRUE(ada->setName("Bea").ok());
   EXPECT_TRUE(context.hasChanges());
   ASSERT_TRUE(context.save().ok());
   ASSERT_TRUE(context.deleteObject(ada).ok());
@@ -538,9 +539,9 @@ TEST_F(BlockedFileTest, AnAdditionToAnOrderedSetWhileAnotherWriterHoldsTheLockIs
     auto store = openLibrary(path);
     ObjectContext& context = store->viewContext();
     auto* novel = context.insert<Book>();
-    novel->setTitle("Novel");
+    EXPECT_TRUE(novel->setTitle("Novel").ok());
     auto* one = context.insert<Chapter>();
-    one->setTitle("One");
+    EXPECT_TRUE(one->setTitle("One").ok());
     ASSERT_TRUE(novel->addToChapters(one).ok());
     ASSERT_TRUE(context.save().ok());
   }
@@ -549,7 +550,7 @@ TEST_F(BlockedFileTest, AnAdditionToAnOrderedSetWhileAnotherWriterHoldsTheLockIs
   Book* novel = first<Book>(context);
   ASSERT_NE(novel, nullptr);
   auto* two = context.insert<Chapter>(); // waits to be written while the file is locked
-  two->setTitle("Two");
+  EXPECT_TRUE(two->setTitle("Two").ok());
   WriteLock lock(path);
   ASSERT_TRUE(novel->addToChapters(two).ok());
   EXPECT_EQ(orderedTitles(novel->chapters()), (std::vector<std::string>{"One", "Two"}));
@@ -574,7 +575,7 @@ TEST_F(BlockedFileTest, DeletionsWhileAnotherWriterHoldsTheLockApplyEveryRule) {
     auto* house = context.insert<Publisher>();
     for (const auto* name : {"Ada", "Bea"}) {
       auto* writer = context.insert<Author>();
-      writer->setName(std::string(name));
+      EXPECT_TRUE(writer->setName(std::string(name)).ok());
       ASSERT_TRUE(writer->setPublisher(house).ok());
     }
     Author* ada = first<Author>(context, "name == 'Ada'");
@@ -588,7 +589,7 @@ TEST_F(BlockedFileTest, DeletionsWhileAnotherWriterHoldsTheLockApplyEveryRule) {
   Author* ada = first<Author>(context, "name == 'Ada'");
   std::vector<Book*> books = all<Book>(context);
   ASSERT_TRUE(house && ada && books.size() == 3);
-  context.insert<Tag>()->setName("waiting"); // a change that cannot be written while locked
+  EXPECT_TRUE(context.insert<Tag>()->setName("waiting").ok()); // a change that cannot be written while locked
   WriteLock lock(path);
   {
     foundation::LogCapture log;
@@ -618,9 +619,9 @@ TEST_F(BlockedFileTest, AChangeThatNeedsARelationshipThatCannotBeReadIsRefused) 
     auto store = openLibrary(path);
     ObjectContext& context = store->viewContext();
     auto* novel = context.insert<Book>();
-    novel->setTitle("Novel");
+    EXPECT_TRUE(novel->setTitle("Novel").ok());
     ASSERT_TRUE(novel->addToChapters(context.insert<Chapter>()).ok());
-    context.insert<Author>()->setName("Ada");
+    EXPECT_TRUE(context.insert<Author>()->setName("Ada").ok());
     ASSERT_TRUE(context.save().ok());
   }
   auto store = reopen();
@@ -629,7 +630,7 @@ TEST_F(BlockedFileTest, AChangeThatNeedsARelationshipThatCannotBeReadIsRefused) 
   Author* ada = first<Author>(context);
   ASSERT_TRUE(novel && ada);
   touchFile(); // so that the link table's pages are read from the file, not from memory
-  ada->setName("Ada Lovelace");
+  EXPECT_TRUE(ada->setName("Ada Lovelace").ok());
   ASSERT_TRUE(context.fetch(FetchRequest{"Tag"}).ok()); // written into the open transaction
   auto* added = context.insert<Chapter>();
 
@@ -688,15 +689,15 @@ TEST_F(BlockedFileTest, AReadThatEndsTheTransactionLosesNoChange) {
   {
     auto store = openLibrary(base);
     ObjectContext& context = store->viewContext();
-    context.insert<Publisher>()->setName("House");
+    EXPECT_TRUE(context.insert<Publisher>()->setName("House").ok());
     auto* ada = context.insert<Author>();
-    ada->setName("Ada");
+    EXPECT_TRUE(ada->setName("Ada").ok());
     auto* old = context.insert<Book>();
-    old->setTitle("Old");
+    EXPECT_TRUE(old->setTitle("Old").ok());
     ASSERT_TRUE(old->setAuthor(ada).ok());
     for (int i = 0; i < 3000; ++i) {
       auto* tag = context.insert<Tag>();
-      tag->setName(std::to_string(i % 97) + std::string(2000, 't'));
+      EXPECT_TRUE(tag->setName(std::to_string(i % 97) + std::string(2000, 't')).ok());
       if (i == 0) {
         ASSERT_TRUE(old->addToTags(tag).ok());
       }
@@ -715,10 +716,10 @@ TEST_F(BlockedFileTest, AReadThatEndsTheTransactionLosesNoChange) {
     ASSERT_TRUE(house && ada && old);
     touchFile(); // so that the reads below go to the file
     auto* added = context.insert<Book>();
-    added->setTitle("New");
+    EXPECT_TRUE(added->setTitle("New").ok());
     ASSERT_TRUE(added->setAuthor(ada).ok());
     auto* bea = context.insert<Author>();
-    bea->setName("Bea");
+    EXPECT_TRUE(bea->setName("Bea").ok());
     ASSERT_TRUE(bea->setPublisher(house).ok());
     ASSERT_TRUE(context.fetch(FetchRequest{"Profile"}).ok()); // both are written into the transaction
 

@@ -41,16 +41,16 @@ TEST(PersistentContainerTest, EveryAttributeTypeSurvivesSaveAndReopen) {
   {
     auto store = openLibrary(path);
     auto* ada = store->viewContext().insert<Author>();
-    ada->setName("Ada ✒️ \"quoted\"");
-    ada->setIsActive(true);
-    ada->setOrder(-32768);
-    ada->setIndex(2'147'483'647);
-    ada->setInt(-9'000'000'000'000'000'000);
-    ada->setRating(0.1);
-    ada->setBorn(born);
-    ada->setPhoto(photo);
-    ada->setBiography(biography);
-    ada->setType(std::string()); // empty text is kept apart from absent text
+    EXPECT_TRUE(ada->setName("Ada ✒️ \"quoted\"").ok());
+    EXPECT_TRUE(ada->setIsActive(true).ok());
+    EXPECT_TRUE(ada->setOrder(-32768).ok());
+    EXPECT_TRUE(ada->setIndex(2'147'483'647).ok());
+    EXPECT_TRUE(ada->setInt(-9'000'000'000'000'000'000).ok());
+    EXPECT_TRUE(ada->setRating(0.1).ok());
+    EXPECT_TRUE(ada->setBorn(born).ok());
+    EXPECT_TRUE(ada->setPhoto(photo).ok());
+    EXPECT_TRUE(ada->setBiography(biography).ok());
+    EXPECT_TRUE(ada->setType(std::string()).ok()); // empty text is kept apart from absent text
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   auto store = openLibrary(path);
@@ -160,8 +160,8 @@ TEST(PersistentContainerTest, RealNumbersSurviveSaveAndReopenExactly) {
     auto store = openLibrary(path);
     for (std::size_t i = 0; i < values.size(); ++i) {
       auto* author = store->viewContext().insert<Author>();
-      author->setIndex(static_cast<std::int64_t>(i));
-      author->setRating(values[i]);
+      EXPECT_TRUE(author->setIndex(static_cast<std::int64_t>(i)).ok());
+      EXPECT_TRUE(author->setRating(values[i]).ok());
     }
     ASSERT_TRUE(store->viewContext().save().ok());
   }
@@ -176,7 +176,7 @@ TEST(PersistentContainerTest, RealNumbersSurviveSaveAndReopenExactly) {
         << "value " << i;
   }
   // A changed value is written as it is kept, too.
-  authors->at(2)->setRating(-0.0);
+  EXPECT_TRUE(authors->at(2)->setRating(-0.0).ok());
   ASSERT_TRUE(store->viewContext().save().ok());
   store = openLibrary(path);
   auto reread = store->viewContext().fetch<Author>(request);
@@ -190,7 +190,7 @@ TEST(PersistentContainerTest, StoredValuesThatDoNotFitReadClamped) {
   {
     auto store = openLibrary(path);
     for (int i = 0; i < 3; ++i)
-      store->viewContext().insert<Author>()->setName("Author " + std::to_string(i));
+      EXPECT_TRUE(store->viewContext().insert<Author>()->setName("Author " + std::to_string(i)).ok());
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   const double year4001 = 64'092'211'200.0;
@@ -238,13 +238,13 @@ TEST(PersistentContainerTest, UnsavedChangesEndWithTheContainerAndAnEmptySaveWri
   std::string path = folder.file("library.sqlite");
   {
     auto store = openLibrary(path);
-    store->viewContext().insert<Tag>()->setName("saved");
+    EXPECT_TRUE(store->viewContext().insert<Tag>()->setName("saved").ok());
     ASSERT_TRUE(store->viewContext().save().ok());
     std::string before = dumpStore(path);
     auto walSize = std::filesystem::file_size(path + "-wal");
     ASSERT_TRUE(store->viewContext().save().ok());
     EXPECT_EQ(std::filesystem::file_size(path + "-wal"), walSize);
-    store->viewContext().insert<Tag>()->setName("unsaved");
+    EXPECT_TRUE(store->viewContext().insert<Tag>()->setName("unsaved").ok());
     fetchAll<Tag>(store->viewContext()); // written into the open transaction, not committed
     EXPECT_EQ(dumpStore(path), before);
   }
@@ -321,9 +321,9 @@ TEST(PersistentContainerTest, SchemaGrowthKeepsEveryRow) {
   {
     auto store = openLibrary(path);
     auto* ada = store->viewContext().insert<Author>();
-    ada->setName("Ada");
+    EXPECT_TRUE(ada->setName("Ada").ok());
     auto* novel = store->viewContext().insert<Book>();
-    novel->setAuthor(ada);
+    EXPECT_TRUE(novel->setAuthor(ada).ok());
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   auto entities = grownEntities();
@@ -347,8 +347,8 @@ TEST(PersistentContainerTest, SchemaGrowthKeepsEveryRow) {
     EXPECT_EQ(context.fetch(counted)->size(), 1u);
     EXPECT_EQ(ada->columnValue(*authorEntity.propertyIndex("stars")), SqlValue(2.5));
     if (opening == 0) {
-      ada->setColumnValue(awardCount, std::int64_t{1});
-      ada->addToMany(awards, context.insertObject("Award"));
+      EXPECT_TRUE(ada->setColumnValue(awardCount, std::int64_t{1}).ok());
+      EXPECT_TRUE(ada->addToMany(awards, context.insertObject("Award")).ok());
       ASSERT_TRUE(context.save().ok());
     } else {
       EXPECT_EQ(ada->columnValue(awardCount), SqlValue(std::int64_t{1}));
@@ -370,7 +370,7 @@ TEST(PersistentContainerTest, AnOrderedSetWrittenAFewRowsAtATimeReadsBackInOrder
     std::vector<Book*> books;
     for (int i = 0; i < 8; ++i) {
       books.push_back(context.insert<Book>());
-      books.back()->setTitle("Book " + std::to_string(i));
+      EXPECT_TRUE(books.back()->setTitle("Book " + std::to_string(i)).ok());
     }
     ASSERT_TRUE(context.save().ok());
     for (auto* book : books) { // each addition reaches the file before the next
@@ -382,7 +382,7 @@ TEST(PersistentContainerTest, AnOrderedSetWrittenAFewRowsAtATimeReadsBackInOrder
     ASSERT_TRUE(shelf->addToBooks(books[2]).ok()); // back at the end
     ASSERT_TRUE(context.save().ok());
     ASSERT_TRUE(shelf->addToBooks(context.insert<Book>()).ok()); // appended after a save
-    shelf->books().back()->setTitle("Book 8");
+    EXPECT_TRUE(shelf->books().back()->setTitle("Book 8").ok());
     ASSERT_TRUE(context.save().ok());
     for (auto* book : shelf->books())
       expected.push_back(book->title().value_or("-"));
@@ -417,7 +417,7 @@ TEST(PersistentContainerTest, RemovalsFromAStoredSetKeepTheOrderOfTheRest) {
     auto* shelf = context.insert<Shelf>();
     for (int i = 0; i < 6; ++i) {
       auto* book = context.insert<Book>();
-      book->setTitle("Book " + std::to_string(i));
+      EXPECT_TRUE(book->setTitle("Book " + std::to_string(i)).ok());
       ASSERT_TRUE(shelf->addToBooks(book).ok());
     }
     ASSERT_TRUE(context.save().ok());
@@ -431,12 +431,12 @@ TEST(PersistentContainerTest, RemovalsFromAStoredSetKeepTheOrderOfTheRest) {
     Shelf* shelf = shelfOf(*store);
     ObjectContext& context = store->viewContext();
     auto* added = context.insert<Book>();
-    added->setTitle("Book 6");
+    EXPECT_TRUE(added->setTitle("Book 6").ok());
     ASSERT_TRUE(shelf->addToBooks(added).ok());
     ASSERT_TRUE(context.fetch(FetchRequest{"Shelf"}).ok()); // written before the next removal
     ASSERT_TRUE(shelf->removeFromBooks(shelf->books().front()).ok());
     ASSERT_TRUE(shelf->addToBooks(context.insert<Book>()).ok());
-    shelf->books().back()->setTitle("Book 7");
+    EXPECT_TRUE(shelf->books().back()->setTitle("Book 7").ok());
     ASSERT_TRUE(context.save().ok());
     EXPECT_EQ(titlesOn(*shelf), (std::vector<std::string>{"Book 2", "Book 3", "Book 5", "Book 6", "Book 7"}));
   }
@@ -456,8 +456,8 @@ TEST(PersistentContainerTest, ASaveWritesOnlyTheChangedColumnsOfAStoredRow) {
     auto store = openLibrary(path);
     ObjectContext& context = store->viewContext();
     auto* ada = context.insert<Author>();
-    ada->setName("Ada");
-    ada->setRating(2.0);
+    EXPECT_TRUE(ada->setName("Ada").ok());
+    EXPECT_TRUE(ada->setRating(2.0).ok());
     ASSERT_TRUE(ada->setOrder(3).ok());
     ASSERT_TRUE(context.save().ok());
     sqlite3* other = nullptr;
@@ -467,7 +467,7 @@ TEST(PersistentContainerTest, ASaveWritesOnlyTheChangedColumnsOfAStoredRow) {
     sqlite3_close(other);
     ASSERT_TRUE(ada->setOrder(4).ok());
     ASSERT_TRUE(context.fetch(FetchRequest{"Tag"}).ok()); // the order reaches the open transaction
-    ada->setName("Ada L.");
+    EXPECT_TRUE(ada->setName("Ada L.").ok());
     ASSERT_TRUE(context.save().ok());
   }
   auto store = openLibrary(path);
@@ -487,7 +487,7 @@ TEST(PersistentContainerTest, ARepeatFetchKeepsTheObjectsInMemoryAndReadsNewRows
   auto store = openLibrary(path);
   ObjectContext& context = store->viewContext();
   for (const char* name : {"b", "c"})
-    context.insert<Tag>()->setName(name);
+    EXPECT_TRUE(context.insert<Tag>()->setName(name).ok());
   ASSERT_TRUE(context.save().ok());
   auto first = fetchAll<Tag>(context);
   ASSERT_EQ(first.size(), 2u);
@@ -499,7 +499,7 @@ TEST(PersistentContainerTest, ARepeatFetchKeepsTheObjectsInMemoryAndReadsNewRows
               SQLITE_OK);
     sqlite3_close(other);
   }
-  first[1]->setName("d"); // unsaved
+  EXPECT_TRUE(first[1]->setName("d").ok()); // unsaved
   FetchRequest sorted{"Tag"};
   sorted.sortDescriptors = {{Tag::Key::name}};
   auto second = context.fetch<Tag>(sorted);
@@ -523,15 +523,15 @@ TEST_F(FaultTest, ASaveThatCannotWriteFailsKeepsTheChangesAndLogs) {
   std::string path = folder.file("library.sqlite");
   {
     auto store = openLibrary(path);
-    store->viewContext().insert<Tag>()->setName("old");
+    EXPECT_TRUE(store->viewContext().insert<Tag>()->setName("old").ok());
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   std::string before = dumpStore(path);
   auto store = openLibrary(path, FaultVfs::kName);
   ObjectContext& context = store->viewContext();
   Tag* tag = fetchAll<Tag>(context).front();
-  tag->setName("new");
-  context.insert<Tag>()->setName("added");
+  EXPECT_TRUE(tag->setName("new").ok());
+  EXPECT_TRUE(context.insert<Tag>()->setName("added").ok());
   faults.failWrite(1, true); // as a full disk would
   foundation::LogCapture log;
   foundation::Status saved = context.save();
@@ -558,7 +558,7 @@ TEST_F(FaultTest, ASaveReachesTheDiskBeforeItSucceeds) {
   TemporaryFolder folder;
   std::string path = folder.file("library.sqlite");
   auto store = openLibrary(path, FaultVfs::kName);
-  store->viewContext().insert<Tag>()->setName("durable");
+  EXPECT_TRUE(store->viewContext().insert<Tag>()->setName("durable").ok());
   faults.failSyncs(true);
   {
     foundation::LogCapture log;
@@ -577,7 +577,8 @@ TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
   {
     auto made = openLibrary(store);
     for (int i = 0; i < 200; ++i)
-      made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)});
+      EXPECT_TRUE(
+          made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)}).ok());
     ASSERT_TRUE(made->viewContext().save().ok());
   }
   std::string truncated = folder.file("truncated.sqlite");
@@ -633,7 +634,8 @@ TEST(PersistentContainerTest, DamageFoundAfterTheOpenStopsSaves) {
   {
     auto made = openLibrary(path);
     for (int i = 0; i < 200; ++i)
-      made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)});
+      EXPECT_TRUE(
+          made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)}).ok());
     ASSERT_TRUE(made->viewContext().save().ok());
     ASSERT_TRUE(made->checkWholeFile().ok());
   }
@@ -649,7 +651,7 @@ TEST(PersistentContainerTest, DamageFoundAfterTheOpenStopsSaves) {
   ASSERT_FALSE(checked.ok());
   EXPECT_TRUE(checked.error().message.starts_with("the file is damaged")) << checked.error().message;
   ObjectContext& context = (*store)->viewContext();
-  context.insert<Tag>()->setName("unsaved");
+  EXPECT_TRUE(context.insert<Tag>()->setName("unsaved").ok());
   foundation::LogCapture log;
   foundation::Status saved = context.save();
   ASSERT_FALSE(saved.ok());
@@ -676,7 +678,7 @@ TEST(PersistentContainerTest, StoreFilesCarryTheApplicationIdAndOlderOnesAreAdop
   };
   {
     auto store = openLibrary(path);
-    store->viewContext().insert<Tag>()->setName("kept");
+    EXPECT_TRUE(store->viewContext().insert<Tag>()->setName("kept").ok());
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   EXPECT_EQ(applicationId(), kStoreApplicationId);
@@ -716,7 +718,7 @@ TEST(PersistentContainerTest, ARowIsNeverReplacedByAnInsert) {
   std::string path = folder.file("library.sqlite");
   auto store = openLibrary(path);
   ObjectContext& context = store->viewContext();
-  context.insert<Author>()->setName("Ada");
+  EXPECT_TRUE(context.insert<Author>()->setName("Ada").ok());
   ASSERT_TRUE(context.save().ok());
   {
     sqlite3* db = nullptr;
@@ -726,10 +728,10 @@ TEST(PersistentContainerTest, ARowIsNeverReplacedByAnInsert) {
         SQLITE_OK);
     sqlite3_close(db);
   }
-  context.insert<Tag>()->setName("written first");
+  EXPECT_TRUE(context.insert<Tag>()->setName("written first").ok());
   auto* added = context.insert<Author>();
   ASSERT_EQ(added->primaryKey(), 2);
-  added->setName("Mine");
+  EXPECT_TRUE(added->setName("Mine").ok());
   auto* novel = context.insert<Book>();
   ASSERT_TRUE(novel->setAuthor(added).ok());
   // A fetch writes the changes before it reads, so its predicate names the author by its new key.
@@ -767,12 +769,12 @@ TEST(PersistentContainerTest, TwoStoresOnOneFileSaveInTurns) {
       const std::string label = std::to_string(round) + "-" + std::to_string(copy);
       ObjectContext& context = stores[copy]->viewContext();
       auto* writer = context.insert<Author>();
-      writer->setName("Author " + label);
+      EXPECT_TRUE(writer->setName("Author " + label).ok());
       auto* novel = context.insert<Book>();
-      novel->setTitle("Book " + label);
+      EXPECT_TRUE(novel->setTitle("Book " + label).ok());
       ASSERT_TRUE(novel->setAuthor(writer).ok());
       auto* chapter = context.insert<Chapter>();
-      chapter->setTitle("Chapter " + label);
+      EXPECT_TRUE(chapter->setTitle("Chapter " + label).ok());
       ASSERT_TRUE(novel->addToChapters(chapter).ok());
       ASSERT_TRUE(context.save().ok()) << label;
       EXPECT_TRUE(context.isConsistent()) << label;
@@ -816,13 +818,13 @@ TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
     auto store = openLibrary(base);
     ObjectContext& context = store->viewContext();
     auto* ada = context.insert<Author>();
-    ada->setName("Ada");
+    EXPECT_TRUE(ada->setName("Ada").ok());
     for (int i = 0; i < 30; ++i) {
       auto* novel = context.insert<Book>();
-      novel->setTitle("Book " + std::to_string(i));
-      novel->setAuthor(ada);
+      EXPECT_TRUE(novel->setTitle("Book " + std::to_string(i)).ok());
+      EXPECT_TRUE(novel->setAuthor(ada).ok());
       auto* chapter = context.insert<Chapter>();
-      novel->addToChapters(chapter);
+      EXPECT_TRUE(novel->addToChapters(chapter).ok());
     }
     ASSERT_TRUE(context.save().ok());
   }
@@ -833,8 +835,8 @@ TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
   auto change = [](ObjectContext& context) {
     auto books = fetchAll<Book>(context);
     auto* bea = context.insert<Author>();
-    bea->setName("Bea");
-    bea->setBiography(RichText{std::string(5000, 'x')}); // spans pages
+    EXPECT_TRUE(bea->setName("Bea").ok());
+    EXPECT_TRUE(bea->setBiography(RichText{std::string(5000, 'x')}).ok()); // spans pages
     bool accepted = true;
     for (std::size_t i = 0; i < books.size(); i += 2)
       accepted = books[i]->setAuthor(bea).ok() && accepted;
@@ -903,7 +905,7 @@ TEST_F(FaultTest, AFailedSchemaGrowthLeavesTheOldStoreAndOpensNextTime) {
   std::string path = folder.file("library.sqlite");
   {
     auto store = openLibrary(path);
-    store->viewContext().insert<Author>()->setName("Ada");
+    EXPECT_TRUE(store->viewContext().insert<Author>()->setName("Ada").ok());
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   const std::string oldState = dumpStore(path);

@@ -38,17 +38,19 @@ protected:
     int day = 0;
     for (const auto& row : rows) {
       auto* author = context.insert<Author>();
-      author->setName(std::string(row.name));
-      author->setIsActive(row.isActive);
-      author->setOrder(row.order);
-      author->setIndex(row.index);
-      author->setInt(row.integer);
-      author->setRating(row.rating);
-      if (row.type) author->setType(std::string(row.type));
-      author->setBorn(kEpoch2000 + std::chrono::hours(24 * day++));
+      EXPECT_TRUE(author->setName(std::string(row.name)).ok());
+      EXPECT_TRUE(author->setIsActive(row.isActive).ok());
+      EXPECT_TRUE(author->setOrder(row.order).ok());
+      EXPECT_TRUE(author->setIndex(row.index).ok());
+      EXPECT_TRUE(author->setInt(row.integer).ok());
+      EXPECT_TRUE(author->setRating(row.rating).ok());
+      if (row.type) {
+        EXPECT_TRUE(author->setType(std::string(row.type)).ok());
+      }
+      EXPECT_TRUE(author->setBorn(kEpoch2000 + std::chrono::hours(24 * day++)).ok());
       authors[row.name] = author;
     }
-    authors["Ada"]->setPublisher(publisher);
+    EXPECT_TRUE(authors["Ada"]->setPublisher(publisher).ok());
     ASSERT_TRUE(context.save().ok());
   }
 

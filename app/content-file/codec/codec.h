@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
-#include <exception>
 #include <string>
 #include <string_view>
 
@@ -24,7 +23,7 @@ inline constexpr int maximumNesting = 32;
 /// Lists nested in lists: twice the records, since a table is a list of lists of rows.
 inline constexpr int maximumListNesting = 2 * maximumNesting;
 
-/// Throws DecodeError naming the first failing key.
+/// Throws a `quorin::DecodingError` naming the first failing key.
 template <class T>
 T decode(const nlohmann::json& json) {
   Path path;
@@ -43,29 +42,13 @@ platform::foundation::Expected<nlohmann::json> parseFile(std::string_view bytes)
 /// rather than failing the whole file.
 std::string fileText(const nlohmann::json& json);
 
-/// The record parsed JSON holds, or the first failing key. Throws nothing.
-template <class T>
-platform::foundation::Expected<T> decodeJson(const nlohmann::json& json) noexcept {
-  try {
-    return decode<T>(json);
-  } catch (const DecodeError& error) {
-    return platform::foundation::Error{error.what()};
-  } catch (const std::exception& error) {
-    return platform::foundation::Error{std::string("The file could not be read: ") + error.what()};
-  }
-}
-
 /// The record a file holds, or the reason it does not: too large, not JSON, nested too deeply, or
 /// the first failing key. Throws nothing.
 template <class T>
 platform::foundation::Expected<T> decodeFile(std::string_view bytes) noexcept {
-  try {
-    auto json = parseFile(bytes);
-    if (!json) return std::move(json).error();
-    return decodeJson<T>(*json);
-  } catch (const std::exception& error) {
-    return platform::foundation::Error{std::string("The file could not be read: ") + error.what()};
-  }
+  auto json = parseFile(bytes);
+  if (!json) return std::move(json).error();
+  return quorin::decodedOrError([&] { return decode<T>(*json); });
 }
 
 template <class T>

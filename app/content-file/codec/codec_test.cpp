@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace velmora::record {
 namespace {
 
@@ -16,6 +18,16 @@ struct Chain {
 template <>
 struct Schema<Chain> {
   static constexpr auto keys() { return std::tuple{key("level", &Chain::level), key("next", &Chain::next)}; }
+};
+
+namespace {
+/// A record whose reader has a bug: it throws what is no decoding failure.
+struct FaultyReader {};
+} // namespace
+
+template <>
+struct Value<FaultyReader> {
+  static FaultyReader read(const nlohmann::json&, Path&) { throw std::out_of_range("index past the end"); }
 };
 
 namespace {
@@ -63,6 +75,26 @@ TEST(ContentFile, AcceptsRecordsNestedUpToTheLimitAndRefusesDeeper) {
       EXPECT_TRUE(mentions(result.error(), "deeper than 32")) << result.error().message;
     }
   }
+}
+
+TEST(ContentFile, BadInputIsRefusedNamingItsKey) {
+  const auto result = decodeFile<Chain>(R"({"level": 0, "next": {"level": "high"}})");
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().message, "next.level: expected a whole number");
+}
+
+// A reader that throws anything but a decoding failure has a bug: the file reader stops a debug
+// build there instead of passing it off as a bad file; a release build refuses the file.
+TEST(ContentFile, ABugInAReaderStopsADebugBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+#ifdef NDEBUG
+  const auto result = decodeFile<FaultyReader>("{}");
+  ASSERT_FALSE(result.ok());
+  EXPECT_TRUE(mentions(result.error(), "index past the end")) << result.error().message;
+#else
+  EXPECT_DEATH((void)decodeFile<FaultyReader>("{}"),
+               "Programmer error: a decoder threw .*index past the end");
+#endif
 }
 
 TEST(ContentFile, RefusesFilesAboveTheSizeLimitBeforeReadingThem) {

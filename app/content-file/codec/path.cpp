@@ -26,8 +26,7 @@ std::string Path::text() const {
 }
 
 void Path::fail(std::string_view problem) const {
-  const auto where = text();
-  throw DecodeError(where.empty() ? std::string(problem) : where + ": " + std::string(problem));
+  throw quorin::DecodingError(text(), problem);
 }
 
 } // namespace velmora::record

@@ -3,21 +3,15 @@
 // Where a record reader stands in a content file, so that a refusal names the first failing key:
 // "features[2].name: expected a text".
 
+#include "framework/models/decoding_error.h"
+
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 namespace velmora::record {
-
-/// A content file that does not hold the record asked for. The message starts with the path of the
-/// first failing key (nothing when the whole value is wrong), then what was wrong there.
-class DecodeError : public std::runtime_error {
-public:
-  using std::runtime_error::runtime_error;
-};
 
 class Path {
 public:
@@ -39,7 +33,8 @@ public:
 
   /// "features[2].name"; empty at the top of the file.
   std::string text() const;
-  /// Throws a DecodeError: "<path>: <problem>".
+  /// Throws the `quorin::DecodingError` of a content file that does not hold the record asked for,
+  /// keyed by this path: "<path>: <problem>".
   [[noreturn]] void fail(std::string_view problem) const;
 
 private:

@@ -37,15 +37,15 @@ void saveWhenChanged() {
 }
 
 template <class Record>
-void deleteAndSave(const std::vector<Record*>& records) {
+void deleteAndSave(const std::vector<Record*>& records, WriteCheck& check) {
   for (Record* record : records) {
-    viewContext().deleteObject(record);
+    check.stored(viewContext().deleteObject(record));
     saveWhenChanged();
   }
 }
 
-void deleteAndSave(ManagedObject* record) {
-  if (record) deleteAndSave(std::vector<ManagedObject*>{record});
+void deleteAndSave(ManagedObject* record, WriteCheck& check) {
+  if (record) deleteAndSave(std::vector<ManagedObject*>{record}, check);
 }
 
 bool sameNameLoosely(std::string_view left, std::string_view right) {
@@ -103,8 +103,11 @@ CampaignCharacterSpellSlots* createSpellSlots(const DnDImportDMCharacterInfo& re
   for (const SlotPair& pair : slotPairs(record)) {
     if (!pairApplies(pair.expended, pair.total)) continue;
     for (std::size_t level = 0; level < kSlotLevels; ++level) {
-      (void)(slots->*(slotLevels[level].*pair.setExpended))(pair.expended[level]);
-      (void)(slots->*(slotLevels[level].*pair.setTotal))(pair.total[level]);
+      platform::foundation::checkSucceeded(
+          (slots->*(slotLevels[level].*pair.setExpended))(pair.expended[level]),
+          "a checked value of a new record");
+      platform::foundation::checkSucceeded((slots->*(slotLevels[level].*pair.setTotal))(pair.total[level]),
+                                           "a checked value of a new record");
     }
   }
   return slots;
@@ -159,28 +162,29 @@ Status checkNumbers(const DnDImportDMCharacterInfo& record) {
 
 // --- The character's parts ---
 
-void replaceClasses(CampaignCharacter& character, const std::vector<DnDImportDMClassObject>& classes) {
-  deleteAndSave(character.multiclasses());
+void replaceClasses(CampaignCharacter& character, const std::vector<DnDImportDMClassObject>& classes,
+                    WriteCheck& check) {
+  deleteAndSave(character.multiclasses(), check);
   for (const DnDImportDMClassObject& entry : classes) {
     auto* stored = viewContext().insert<CampaignCharacterClass>();
-    (void)stored->setName(entry.name);
-    if (entry.subclass) (void)stored->setSubclass(*entry.subclass);
-    (void)stored->setLevel(entry.level);
-    (void)stored->setMainCharacter(&character);
+    check.stored(stored->setName(entry.name));
+    if (entry.subclass) check.stored(stored->setSubclass(*entry.subclass));
+    check.stored(stored->setLevel(entry.level));
+    check.stored(stored->setMainCharacter(&character));
   }
   saveWhenChanged();
 }
 
-void replaceStats(CampaignCharacter& character, const DnDImportAbilityScores& scores) {
-  deleteAndSave(character.stats());
+void replaceStats(CampaignCharacter& character, const DnDImportAbilityScores& scores, WriteCheck& check) {
+  deleteAndSave(character.stats(), check);
   auto* stats = viewContext().insert<CampaignCharacterStats>();
-  (void)stats->setStr(scores.str);
-  (void)stats->setDex(scores.dex);
-  (void)stats->setCon(scores.con);
-  (void)stats->setInt(scores.int_);
-  (void)stats->setWis(scores.wis);
-  (void)stats->setChr(scores.chr);
-  (void)stats->setMainCharacter(&character);
+  check.stored(stats->setStr(scores.str));
+  check.stored(stats->setDex(scores.dex));
+  check.stored(stats->setCon(scores.con));
+  check.stored(stats->setInt(scores.int_));
+  check.stored(stats->setWis(scores.wis));
+  check.stored(stats->setChr(scores.chr));
+  check.stored(stats->setMainCharacter(&character));
   saveWhenChanged();
 }
 
@@ -201,7 +205,7 @@ VLCDStats* createCDStats(const std::vector<DnDStats>& stats) {
     bool listed = false;
     for (DnDStats stat : stats)
       listed = listed || stat == DnDStats(flag.stat);
-    (void)(record->*flag.set)(listed);
+    platform::foundation::checkSucceeded((record->*flag.set)(listed), "a checked value of a new record");
   }
   return record;
 }
@@ -223,12 +227,13 @@ connectorNames(const std::optional<std::vector<DnDImportEffectsConnector>>& conn
   return names;
 }
 
-void replaceEquipment(CampaignCharacter& character, const DnDImportDMCharacterInfo& record) {
-  deleteAndSave(character.equipment());
+void replaceEquipment(CampaignCharacter& character, const DnDImportDMCharacterInfo& record,
+                      WriteCheck& check) {
+  deleteAndSave(character.equipment(), check);
   for (const UVLEquipment& equipment : getEquipmentFrom(connectorNames(record.equipment))) {
     QuorinObject* reference = makeReference(equipment.name(), equipment.name(), "equipment");
-    (void)reference->setIsCustom(isCustomEquipment(equipment));
-    (void)character.addToEquipment(reference);
+    check.stored(reference->setIsCustom(isCustomEquipment(equipment)));
+    check.stored(character.addToEquipment(reference));
   }
 }
 
@@ -242,54 +247,54 @@ std::string spellRecoveryName(const UVLSpell& spell) {
   return spell.spell ? std::string(spell.spell->rawValue()) : "error";
 }
 
-void replaceSpells(CampaignCharacter& character, const DnDImportDMCharacterInfo& record) {
-  deleteAndSave(character.spells());
+void replaceSpells(CampaignCharacter& character, const DnDImportDMCharacterInfo& record, WriteCheck& check) {
+  deleteAndSave(character.spells(), check);
   for (const UVLSpell& spell : spells(connectorNames(record.spells))) {
     QuorinObject* reference = makeReference(spellReferenceName(spell), spellRecoveryName(spell), "spell");
-    (void)reference->setIsCustom(spell.isCustom);
-    (void)character.addToSpells(reference);
+    check.stored(reference->setIsCustom(spell.isCustom));
+    check.stored(character.addToSpells(reference));
   }
 }
 
-void replaceActions(CampaignCharacter& character, const DnDImportDMCharacterInfo& record) {
-  deleteAndSave(character.actions());
+void replaceActions(CampaignCharacter& character, const DnDImportDMCharacterInfo& record, WriteCheck& check) {
+  deleteAndSave(character.actions(), check);
   const auto actions = DnDImportCustomMonsterAction::toMonsterActions(
       record.actions.value_or(std::vector<DnDImportCustomMonsterAction>{}));
   for (const quorin::VLMonsterAction& action : actions)
-    if (auto stored = makeStoredAction(action)) (void)character.addToActions(*stored);
+    if (auto stored = makeStoredAction(action)) check.stored(character.addToActions(*stored));
 }
 
-void writeCharacter(CampaignCharacter& character, const DnDImportDMCharacterInfo& record) {
-  (void)character.setName(record.name);
-  (void)character.setInitiative(record.initiative);
-  (void)character.setAc(record.ac);
-  (void)character.setHp(record.hp);
-  (void)character.setPassivePerception(record.passivePerception);
-  (void)character.setInspiration(record.inspiration);
-  replaceClasses(character, record.multiclasses);
-  (void)character.setRace(record.race);
-  (void)character.setSubrace(record.subrace);
-  (void)character.setBackground(record.background.value_or(""));
-  replaceStats(character, record.stats);
+void writeCharacter(CampaignCharacter& character, const DnDImportDMCharacterInfo& record, WriteCheck& check) {
+  check.stored(character.setName(record.name));
+  check.stored(character.setInitiative(record.initiative));
+  check.stored(character.setAc(record.ac));
+  check.stored(character.setHp(record.hp));
+  check.stored(character.setPassivePerception(record.passivePerception));
+  check.stored(character.setInspiration(record.inspiration));
+  replaceClasses(character, record.multiclasses, check);
+  check.stored(character.setRace(record.race));
+  check.stored(character.setSubrace(record.subrace));
+  check.stored(character.setBackground(record.background.value_or("")));
+  replaceStats(character, record.stats, check);
 
-  deleteAndSave(character.savingThrows());
-  (void)character.setSavingThrows(
-      createCDStats(record.savingThrows ? record.savingThrows->toStats() : std::vector<DnDStats>{}));
-  deleteAndSave(character.skills());
-  if (record.skills) (void)character.addToSkills(createVLCDSkills(record.skills->toSkills()));
-  (void)character.setAlignment(record.alignment);
+  deleteAndSave(character.savingThrows(), check);
+  check.stored(character.setSavingThrows(
+      createCDStats(record.savingThrows ? record.savingThrows->toStats() : std::vector<DnDStats>{})));
+  deleteAndSave(character.skills(), check);
+  if (record.skills) check.stored(character.addToSkills(createVLCDSkills(record.skills->toSkills())));
+  check.stored(character.setAlignment(record.alignment));
 
-  replaceEquipment(character, record);
-  replaceSpells(character, record);
-  deleteAndSave(character.spellSlots());
-  (void)character.setSpellSlots(createSpellSlots(record));
-  replaceActions(character, record);
+  replaceEquipment(character, record, check);
+  replaceSpells(character, record, check);
+  deleteAndSave(character.spellSlots(), check);
+  check.stored(character.setSpellSlots(createSpellSlots(record)));
+  replaceActions(character, record, check);
 
-  (void)character.setPictureData(record.picture);
-  (void)character.setPlayerName(record.playerName);
-  (void)character.setAdditionalNotes(record.additionalNotes);
-  (void)character.setColorIndex(record.color.value_or(quorin::DuDIvozar::actions().randomIndex()));
-  (void)character.setIconIndex(record.icon.value_or(quorin::ZiVUzeri::actions().randomClassIndex()));
+  check.stored(character.setPictureData(record.picture));
+  check.stored(character.setPlayerName(record.playerName));
+  check.stored(character.setAdditionalNotes(record.additionalNotes));
+  check.stored(character.setColorIndex(record.color.value_or(quorin::DuDIvozar::actions().randomIndex())));
+  check.stored(character.setIconIndex(record.icon.value_or(quorin::ZiVUzeri::actions().randomClassIndex())));
 }
 
 } // namespace
@@ -300,7 +305,9 @@ CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record
     return {false, std::string(kFailed), fits.error().message, nullptr};
   platform::foundation::log(existing ? "update(character:)" : "create(character:)");
   CampaignCharacter* character = existing ? existing : viewContext().insert<CampaignCharacter>();
-  writeCharacter(*character, record);
+  WriteCheck check;
+  writeCharacter(*character, record, check);
+  if (!check.ok()) return {false, std::string(kFailed), check.status().error().message, nullptr};
   return {true, std::nullopt, std::nullopt, character};
 }
 
@@ -320,7 +327,8 @@ std::string importCharacter(Campaign& campaign, const DnDImportDMCharacterInfo& 
                           : "Failed to update a character from this campaign";
   }
   const CharacterSaveResult result = saveImportedCharacter(record, nullptr);
-  if (result.character) (void)campaign.addToCharacters(result.character);
+  if (result.character && !campaign.addToCharacters(result.character))
+    return "Failed to create a new character in this campaign";
   CoreDataStack::saveContext();
   return result.success ? "Successfully created a new character in this campaign"
                         : "Failed to create a new character in this campaign";

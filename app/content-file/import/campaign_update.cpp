@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/writers/content_writer.h"
 #include "framework/support/match_rule.h"
 
 #include <optional>
@@ -22,12 +23,6 @@ bool sameNameLoosely(std::string_view left, std::string_view right) {
   return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
 }
 
-template <class Record>
-void deleteAll(const std::vector<Record*>& records) {
-  for (Record* record : records)
-    viewContext().deleteObject(record);
-}
-
 /// What the file brings, made and checked before the campaign changes; absent parts keep what is
 /// stored (play times and notes are replaced by none, as the file says).
 struct NewParts {
@@ -38,10 +33,12 @@ struct NewParts {
 
   /// Takes back everything made so far, when a later part is refused.
   void discard() {
-    deleteAll(playTimes);
-    deleteAll(notes);
-    if (characters) deleteAll(*characters);
-    if (web) viewContext().deleteObject(web);
+    WriteCheck check;
+    deleteAll(playTimes, check);
+    deleteAll(notes, check);
+    if (characters) deleteAll(*characters, check);
+    deleteRecord(web, check);
+    platform::foundation::checkSucceeded(check.status(), "discarding the parts of a refused update");
     CoreDataStack::saveContext();
   }
 };
@@ -101,24 +98,24 @@ CampaignCharacter* characterNamed(std::string_view name, const std::vector<Campa
 
 void linkCharactersToSessions(const std::vector<DnDImportSession>& recordSessions,
                               const std::vector<Session*>& sessions,
-                              const std::vector<CampaignCharacter*>& characters) {
+                              const std::vector<CampaignCharacter*>& characters, WriteCheck& check) {
   for (const DnDImportSession& recordSession : recordSessions) {
     Session* session = sessionFor(recordSession, sessions);
     if (!session) continue;
     for (const DnDImportDMCharacterInfo& listed :
          recordSession.characters.value_or(std::vector<DnDImportDMCharacterInfo>{}))
       if (CampaignCharacter* character = characterNamed(listed.name, characters))
-        (void)session->addToCharacters(character);
+        check.stored(session->addToCharacters(character));
   }
 }
 
-void linkPlayerCharactersInInitiative(const std::vector<Session*>& sessions) {
+void linkPlayerCharactersInInitiative(const std::vector<Session*>& sessions, WriteCheck& check) {
   for (Session* session : sessions) {
     const auto characters = session->characters();
     for (CDInitiativeParticipant* participant : session->initiativeParticipants()) {
       if (!participant->isPC() || !participant->name()) continue;
       if (CampaignCharacter* character = characterNamed(*participant->name(), characters))
-        (void)participant->setPc(character);
+        check.stored(participant->setPc(character));
     }
   }
 }
@@ -129,30 +126,33 @@ Status updateCampaign(Campaign& campaign, const DnDImportCampaign& record,
                       const std::vector<Session*>& sessions) {
   auto parts = makeParts(campaign, record);
   if (!parts) return std::move(parts).error();
+  WriteCheck check;
 
   if (record.sessions) {
-    deleteAll(campaign.sessions());
+    deleteAll(campaign.sessions(), check);
     for (Session* session : sessions)
-      (void)campaign.addToSessions(session);
+      check.stored(campaign.addToSessions(session));
   }
-  deleteAll(campaign.playTimes());
+  deleteAll(campaign.playTimes(), check);
   for (PlayTime* playTime : parts->playTimes)
-    (void)campaign.addToPlayTimes(playTime);
-  deleteAll(campaign.notes());
+    check.stored(campaign.addToPlayTimes(playTime));
+  deleteAll(campaign.notes(), check);
   for (VLCDNote* note : parts->notes)
-    (void)campaign.addToNotes(note);
+    check.stored(campaign.addToNotes(note));
   if (parts->characters) {
-    deleteAll(campaign.characters());
+    deleteAll(campaign.characters(), check);
     for (CampaignCharacter* character : *parts->characters)
-      (void)campaign.addToCharacters(character);
-    if (record.sessions) linkCharactersToSessions(*record.sessions, sessions, *parts->characters);
+      check.stored(campaign.addToCharacters(character));
+    if (record.sessions) linkCharactersToSessions(*record.sessions, sessions, *parts->characters, check);
   }
-  linkPlayerCharactersInInitiative(record.sessions ? sessions : std::vector<Session*>{});
+  linkPlayerCharactersInInitiative(record.sessions ? sessions : std::vector<Session*>{}, check);
   if (parts->web) {
-    deleteAll(campaign.webs());
-    (void)parts->web->setIsMain(false);
-    (void)campaign.addToWebs(parts->web);
+    deleteAll(campaign.webs(), check);
+    check.stored(parts->web->setIsMain(false));
+    check.stored(campaign.addToWebs(parts->web));
   }
+  // A refused change leaves the update unsaved, so that the file keeps the campaign as it was.
+  if (!check.ok()) return check.status();
   CoreDataStack::saveContext();
   return {};
 }

@@ -37,29 +37,29 @@ std::vector<std::string> names(const std::vector<CampaignCharacter*>& characters
 struct StoredCampaign {
   explicit StoredCampaign(ScopedStore& store) : context(store.context()) {
     campaign = context.insert<Campaign>();
-    (void)campaign->setUserDefinedName("Ashfall");
+    EXPECT_TRUE(campaign->setUserDefinedName("Ashfall").ok());
     auto* oldHero = context.insert<CampaignCharacter>();
-    (void)oldHero->setName("Old Hero");
-    (void)campaign->addToCharacters(oldHero);
+    EXPECT_TRUE(oldHero->setName("Old Hero").ok());
+    EXPECT_TRUE(campaign->addToCharacters(oldHero).ok());
     auto* session = context.insert<Session>();
-    (void)session->setName("Prologue");
-    (void)campaign->addToSessions(session);
-    (void)campaign->addToPlayTimes(context.insert<PlayTime>());
-    (void)campaign->addToNotes(context.insert<VLCDNote>());
+    EXPECT_TRUE(session->setName("Prologue").ok());
+    EXPECT_TRUE(campaign->addToSessions(session).ok());
+    EXPECT_TRUE(campaign->addToPlayTimes(context.insert<PlayTime>()).ok());
+    EXPECT_TRUE(campaign->addToNotes(context.insert<VLCDNote>()).ok());
     auto* web = context.insert<CWWeb>();
-    (void)web->setName("Old Web");
-    (void)campaign->addToWebs(web);
+    EXPECT_TRUE(web->setName("Old Web").ok());
+    EXPECT_TRUE(campaign->addToWebs(web).ok());
     CoreDataStack::saveContext();
   }
 
   Session* newSession(std::int64_t num, const std::string& name, const std::string& pcName) {
     auto* session = context.insert<Session>();
-    (void)session->setNum(num);
-    (void)session->setName(name);
+    EXPECT_TRUE(session->setNum(num).ok());
+    EXPECT_TRUE(session->setName(name).ok());
     auto* participant = context.insert<CDInitiativeParticipant>();
-    (void)participant->setIsPC(true);
-    (void)participant->setName(pcName);
-    (void)session->addToInitiativeParticipants(participant);
+    EXPECT_TRUE(participant->setIsPC(true).ok());
+    EXPECT_TRUE(participant->setName(pcName).ok());
+    EXPECT_TRUE(session->addToInitiativeParticipants(participant).ok());
     return session;
   }
 

@@ -26,6 +26,7 @@
 #include "app/content-file/records/dnd_import_session.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
 #include "app/content-file/records/dnd_import_weapon.h"
+#include "framework/models/decoding_error.h"
 #include "platform/foundation/log.h"
 
 #include <array>
@@ -45,7 +46,7 @@ struct Slot {
 
 template <class Record>
 std::optional<std::string> refusal(const Json& json) {
-  auto record = record::decodeJson<Record>(json);
+  auto record = quorin::decodedOrError([&] { return record::decode<Record>(json); });
   if (record) return std::nullopt;
   return std::move(record).error().message;
 }

@@ -104,7 +104,7 @@ TEST_F(SelectionItemsResolutionTest, BuiltInOptionsBecomeItemsOfTheirKindInFileO
 }
 
 TEST_F(SelectionItemsResolutionTest, AHomeMadeDeityMissingHereKeepsItsNameAndIsReported) {
-  store.context().insert<CustomPDeity>()->setName("Sea Mother");
+  EXPECT_TRUE(store.context().insert<CustomPDeity>()->setName("Sea Mother").ok());
   const DnDImportSelectionGroup group{.name = "Patrons",
                                       .items = {{.name = "  sea MOTHER ", .type = "deity", .isCustom = true},
                                                 {.name = "Tide Lord", .type = "deity", .isCustom = true},

@@ -26,7 +26,7 @@ class ResolveItemsTest : public ::testing::Test {
 protected:
   ResolveItemsTest() {
     auto* stored = store_.context().insert<CustomPSpell>();
-    stored->setName("Fireball");
+    EXPECT_TRUE(stored->setName("Fireball").ok());
     homeMadeFireball = spellObject(UVLSpell{true, std::nullopt, stored});
     candidates = {std::make_shared<UVLObject>(UVLType::deity), builtInFireball, homeMadeFireball, bolt};
   }

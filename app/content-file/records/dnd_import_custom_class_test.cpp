@@ -167,7 +167,7 @@ TEST(DnDImportCustomClass, SubclassesListHomeMadeOnesFirstThenBuiltInOnesByName)
     auto* reference = store.context().insert<QuorinObject>();
     ASSERT_TRUE(reference->setName(std::string(name)));
     ASSERT_TRUE(reference->setType(std::string("subclass")));
-    stored->addToStdSubclasses(reference);
+    EXPECT_TRUE(stored->addToStdSubclasses(reference).ok());
   }
   for (const char* name : {"Mutagenist", "Venomancer"}) {
     auto* subclass = store.context().insert<CustomPSubclass>();
@@ -211,11 +211,11 @@ TEST(DnDImportCustomClass, AClassListsItsOwnSpellsOrItsHomeMadeCasterClassesRedu
   ASSERT_NE(artificer, nullptr);
   auto* homeMadeSpell = store.context().insert<CustomPSpell>();
   ASSERT_TRUE(homeMadeSpell->setName(std::string("Ember Lance")));
-  artificer->addToSpells(homeMadeSpell);
+  EXPECT_TRUE(artificer->addToSpells(homeMadeSpell).ok());
   auto* reference = store.context().insert<QuorinObject>();
   ASSERT_TRUE(reference->setName(std::string("Acid Arrow")));
-  artificer->addToStdSpells(reference);
-  artificer->addToCustomSpellcastingClasses(witch);
+  EXPECT_TRUE(artificer->addToStdSpells(reference).ok());
+  EXPECT_TRUE(artificer->addToCustomSpellcastingClasses(witch).ok());
 
   ASSERT_TRUE(artificer->setHasCustomSpellList(true));
   auto record = DnDImportCustomClass::fromStored(*artificer, DnDImportCustomClass::Parts::complete);

@@ -73,10 +73,14 @@ Expected<ImportedSubraces> importSubraces(const std::vector<DnDImportSubrace>& e
 
 /// The writer links home-made subraces only; the built-in ones the race listed are attached again
 /// as references, as the race creator stores them.
-void attachBuiltInSubraces(CustomPRace& race, const std::vector<DnDSubraces>& subraces) {
-  deleteAll(race.stdSubraces());
+platform::foundation::Status attachBuiltInSubraces(CustomPRace& race,
+                                                   const std::vector<DnDSubraces>& subraces) {
+  WriteCheck check;
+  deleteAll(race.stdSubraces(), check);
   for (DnDSubraces subrace : subraces)
-    (void)race.addToStdSubraces(makeReference(subrace.proper(), std::string(subrace.rawValue()), "subrace"));
+    check.stored(
+        race.addToStdSubraces(makeReference(subrace.proper(), std::string(subrace.rawValue()), "subrace")));
+  return check.status();
 }
 
 } // namespace
@@ -163,7 +167,8 @@ Expected<CustomPRace*> writeRace(const DnDImportCustomRace& record, const Featur
 
   auto race = mastermind(previous, values);
   if (!race) return race;
-  attachBuiltInSubraces(**race, subraces->builtIn);
+  if (auto attached = attachBuiltInSubraces(**race, subraces->builtIn); !attached)
+    return std::move(attached).error();
   CoreDataStack::saveContext();
   return race;
 }

@@ -130,16 +130,16 @@ TEST(DnDImportDice, RefusesRecordsWithoutCountFacesOrAbilities) {
 TEST(DnDImportSource, WritesTheStoredFieldsAndLeavesOutTheNoPageValue) {
   testing::ScopedStore store;
   auto* stored = store.context().insert<VLCDSource>();
-  (void)stored->setBook(std::string("Player's Handbook"));
-  (void)stored->setPage(quorin::VLSource::kNoStoredPage);
-  (void)stored->setSourceType(std::string("canon"));
+  EXPECT_TRUE(stored->setBook(std::string("Player's Handbook")).ok());
+  EXPECT_TRUE(stored->setPage(quorin::VLSource::kNoStoredPage).ok());
+  EXPECT_TRUE(stored->setSourceType(std::string("canon")).ok());
   EXPECT_EQ(encode(*DnDImportSource::fromStored(stored)),
             (json{{"book", "Player's Handbook"}, {"sourceType", "canon"}}));
 
-  (void)stored->setPage(12);
-  (void)stored->setIsQuorinOriginal(true);
-  (void)stored->setCustomName(std::string("Tavern notes"));
-  (void)stored->setLink(std::string("https://example.org"));
+  EXPECT_TRUE(stored->setPage(12).ok());
+  EXPECT_TRUE(stored->setIsQuorinOriginal(true).ok());
+  EXPECT_TRUE(stored->setCustomName(std::string("Tavern notes")).ok());
+  EXPECT_TRUE(stored->setLink(std::string("https://example.org")).ok());
   const auto record = DnDImportSource::fromStored(stored);
   EXPECT_EQ(encode(*record), (json{{"book", "Player's Handbook"},
                                    {"page", 12},

@@ -16,16 +16,17 @@ DnDImportEncounter DnDImportEncounter::fromStored(const CustomPEncounter& encoun
 platform::foundation::Expected<CustomPEncounter*> DnDImportEncounter::insert() const {
   auto& context = CoreDataStack::persistentContainer().viewContext();
   auto* encounter = context.insert<CustomPEncounter>();
-  (void)encounter->setName(name);
+  platform::foundation::checkSucceeded(encounter->setName(name), "a new encounter's name or participant");
   for (const DnDImportInitiativeParticipant& record :
        participants.value_or(std::vector<DnDImportInitiativeParticipant>{})) {
     auto participant = record.insertInto(context);
     if (!participant) {
       // The encounter's participants go with it.
-      context.deleteObject(encounter);
+      platform::foundation::checkSucceeded(context.deleteObject(encounter), "discarding a new encounter");
       return std::move(participant).error();
     }
-    (void)encounter->addToParticipants(*participant);
+    platform::foundation::checkSucceeded(encounter->addToParticipants(*participant),
+                                         "a new encounter's name or participant");
   }
   return encounter;
 }

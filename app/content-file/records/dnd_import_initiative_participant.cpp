@@ -101,8 +101,8 @@ DnDImportInitiativeParticipant::insertInto(platform::store::ObjectContext& conte
   if (written) written = (conditions ? *conditions : none).writeTo(*stored);
   if (written) written = participant->setConditions(stored);
   if (!written) {
-    context.deleteObject(participant);
-    context.deleteObject(stored);
+    platform::foundation::checkSucceeded(context.deleteObject(participant), "discarding a new participant");
+    platform::foundation::checkSucceeded(context.deleteObject(stored), "discarding a new participant");
     return written.error();
   }
   return participant;

@@ -40,11 +40,14 @@ createNotes(const std::vector<DnDImportNote>& records) {
   std::vector<VLCDNote*> notes;
   for (const auto& record : records) {
     auto* note = context.insert<VLCDNote>();
-    (void)note->setTitle(record.name);
-    (void)note->setContent(record.content);
-    (void)note->setColor(record.color.value_or(0));
-    (void)note->setIcon(record.icon.value_or(0));
-    (void)note->setAttributedContent(richTextFrom(record.attributedString));
+    platform::foundation::checkSucceeded(note->setTitle(record.name), "a checked value of a new note");
+    platform::foundation::checkSucceeded(note->setContent(record.content), "a checked value of a new note");
+    platform::foundation::checkSucceeded(note->setColor(record.color.value_or(0)),
+                                         "a checked value of a new note");
+    platform::foundation::checkSucceeded(note->setIcon(record.icon.value_or(0)),
+                                         "a checked value of a new note");
+    platform::foundation::checkSucceeded(note->setAttributedContent(richTextFrom(record.attributedString)),
+                                         "a checked value of a new note");
     notes.push_back(note);
   }
   return notes;

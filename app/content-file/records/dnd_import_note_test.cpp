@@ -30,10 +30,10 @@ std::size_t storedNoteCount(testing::ScopedStore& store) {
 
 VLCDNote* storedNote(testing::ScopedStore& store, std::optional<std::string> title) {
   auto* note = store.context().insert<VLCDNote>();
-  (void)note->setTitle(std::move(title));
-  (void)note->setContent(std::string("Plain words"));
-  (void)note->setColor(3);
-  (void)note->setIcon(-7);
+  EXPECT_TRUE(note->setTitle(std::move(title)).ok());
+  EXPECT_TRUE(note->setContent(std::string("Plain words")).ok());
+  EXPECT_TRUE(note->setColor(3).ok());
+  EXPECT_TRUE(note->setIcon(-7).ok());
   return note;
 }
 
@@ -41,7 +41,7 @@ TEST(DnDImportNote, ExportsTitledNotesWithAnEmptyKindAndPositionZero) {
   testing::ScopedStore store;
   auto* plain = storedNote(store, "Plain");
   auto* rich = storedNote(store, "Rich");
-  (void)rich->setAttributedContent(platform::store::RichText{"<p>Hello <b>there</b></p>"});
+  EXPECT_TRUE(rich->setAttributedContent(platform::store::RichText{"<p>Hello <b>there</b></p>"}).ok());
   auto* untitled = storedNote(store, std::nullopt);
 
   EXPECT_EQ(encode(*DnDImportNote::fromStored(*plain)), (json{{"name", "Plain"},

@@ -15,11 +15,16 @@ createPlayTimes(const std::vector<DnDImportPlayTime>& records) {
   std::vector<PlayTime*> playTimes;
   for (const DnDImportPlayTime& record : records) {
     auto* playTime = context.insert<PlayTime>();
-    (void)playTime->setDayOfWeek(record.dayOfWeek);
-    (void)playTime->setHour(record.hour);
-    (void)playTime->setIsPM(record.isPM);
-    (void)playTime->setMinute(record.minute);
-    (void)playTime->setShouldRemind(record.shouldRemind);
+    platform::foundation::checkSucceeded(playTime->setDayOfWeek(record.dayOfWeek),
+                                         "a checked value of a new play time");
+    platform::foundation::checkSucceeded(playTime->setHour(record.hour),
+                                         "a checked value of a new play time");
+    platform::foundation::checkSucceeded(playTime->setIsPM(record.isPM),
+                                         "a checked value of a new play time");
+    platform::foundation::checkSucceeded(playTime->setMinute(record.minute),
+                                         "a checked value of a new play time");
+    platform::foundation::checkSucceeded(playTime->setShouldRemind(record.shouldRemind),
+                                         "a checked value of a new play time");
     playTimes.push_back(playTime);
   }
   return playTimes;

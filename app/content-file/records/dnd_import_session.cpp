@@ -23,12 +23,14 @@ platform::foundation::Status fillSession(Session& session, const DnDImportSessio
        record.initiativeParticipants.value_or(std::vector<DnDImportInitiativeParticipant>{})) {
     auto stored = participant.insertInto(context);
     if (!stored) return std::move(stored).error();
-    (void)session.addToInitiativeParticipants(*stored);
+    platform::foundation::checkSucceeded(session.addToInitiativeParticipants(*stored),
+                                         "a checked value or link of a new session");
   }
   for (const DnDImportEncounter& encounter : record.encounters.value_or(std::vector<DnDImportEncounter>{})) {
     auto stored = encounter.insert();
     if (!stored) return std::move(stored).error();
-    (void)session.addToEncounters(*stored);
+    platform::foundation::checkSucceeded(session.addToEncounters(*stored),
+                                         "a checked value or link of a new session");
   }
   return {};
 }
@@ -63,23 +65,38 @@ platform::foundation::Expected<Session*> createSession(const DnDImportSession& r
   if (auto status = check.status(); !status) return std::move(status).error();
   auto& context = CoreDataStack::persistentContainer().viewContext();
   auto* session = context.insert<Session>();
-  (void)session->setAfterNote(record.afterNote);
-  (void)session->setAfterNoteAttributed(richTextFrom(record.afterNoteAttributed));
-  (void)session->setBeforeNote(record.beforeNote);
-  (void)session->setBeforeNoteAttributed(richTextFrom(record.beforeNoteAttributed));
-  (void)session->setDuringNote(record.duringNote);
-  (void)session->setDuringNoteAttributed(richTextFrom(record.duringNoteAttributed));
-  (void)session->setColor1(record.color1);
-  (void)session->setColor2(record.color2);
-  (void)session->setImageData(record.imageData);
-  (void)session->setName(record.name);
-  (void)session->setNum(record.num);
-  (void)session->setTime(record.time);
+  platform::foundation::checkSucceeded(session->setAfterNote(record.afterNote),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(
+      session->setAfterNoteAttributed(richTextFrom(record.afterNoteAttributed)),
+      "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setBeforeNote(record.beforeNote),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(
+      session->setBeforeNoteAttributed(richTextFrom(record.beforeNoteAttributed)),
+      "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setDuringNote(record.duringNote),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(
+      session->setDuringNoteAttributed(richTextFrom(record.duringNoteAttributed)),
+      "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setColor1(record.color1),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setColor2(record.color2),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setImageData(record.imageData),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setName(record.name),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setNum(record.num),
+                                       "a checked value or link of a new session");
+  platform::foundation::checkSucceeded(session->setTime(record.time),
+                                       "a checked value or link of a new session");
   if (auto filled = fillSession(*session, record); !filled) {
     // Participants go with the session; the encounters are only linked to it.
     for (CustomPEncounter* encounter : session->encounters())
-      context.deleteObject(encounter);
-    context.deleteObject(session);
+      platform::foundation::checkSucceeded(context.deleteObject(encounter), "discarding a new session");
+    platform::foundation::checkSucceeded(context.deleteObject(session), "discarding a new session");
     return std::move(filled).error();
   }
   return session;

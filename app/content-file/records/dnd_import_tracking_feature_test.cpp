@@ -147,7 +147,7 @@ TEST(DnDImportTrackingFeature, ChainsOfFeaturesStopAtTheNestingLimit) {
   try {
     (void)record::decode<DnDImportTrackingFeature>(chainOf(record::maximumNesting + 1));
     ADD_FAILURE() << "a chain past the limit was read";
-  } catch (const record::DecodeError& error) {
+  } catch (const quorin::DecodingError& error) {
     const std::string message = error.what();
     EXPECT_NE(message.find("nest deeper than 32 levels"), std::string::npos) << message;
     EXPECT_EQ(message.rfind("selections[0].childTracking.", 0), 0u) << message;

@@ -206,7 +206,7 @@ DnDImportWeb::insertInto(platform::store::ObjectContext& context,
   WebMaker maker(context, characters);
   CWWeb* web = maker.make(*this);
   if (maker.status()) return web;
-  (void)context.deleteObject(web);
+  platform::foundation::checkSucceeded(context.deleteObject(web), "discarding a new web");
   return maker.status().error();
 }
 

@@ -77,7 +77,7 @@ class DnDImportWebTest : public ::testing::Test {
 protected:
   DnDImportWebTest() {
     mira_ = context().insert<CampaignCharacter>();
-    (void)mira_->setName("Mira");
+    EXPECT_TRUE(mira_->setName("Mira").ok());
   }
 
   platform::store::ObjectContext& context() { return store_.context(); }

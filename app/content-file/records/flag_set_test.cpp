@@ -144,7 +144,7 @@ TEST(FlagSetRecords, WritesTrueForMembersAndLeavesTheRestOut) {
 TEST(FlagSetRecords, CasterClassesMatchBuiltInClassesByName) {
   testing::ScopedStore store;
   auto* stored = store.context().insert<CustomPClass>();
-  (void)stored->setName(std::string(" cLeric\n"));
+  EXPECT_TRUE(stored->setName(std::string(" cLeric\n")).ok());
   const auto homeMade = std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}});
   EXPECT_EQ(encode(DnDImportSpellCasterClasses::fromClasses({homeMade})), (json{{"wizard", false},
                                                                                 {"bard", false},

@@ -33,7 +33,7 @@ struct TileFetch {
 
 template <class Entity>
 void insertTile(ScopedStore& store, const std::string& name) {
-  store.context().insert<Entity>()->setName(name);
+  EXPECT_TRUE(store.context().insert<Entity>()->setName(name).ok());
 }
 
 const std::vector<TileFetch>& tileFetches() {
@@ -67,15 +67,15 @@ TEST(DMScreenTileFetches, EachKindComesBackAToZ) {
 TEST(DMScreenTileFetches, TablesThatBelongToOtherContentAreLeftOut) {
   ScopedStore store;
   auto* ownTable = store.context().insert<CDMSInformationTable>();
-  ownTable->setName("Own");
+  EXPECT_TRUE(ownTable->setName("Own").ok());
   auto* effectTable = store.context().insert<CDMSInformationTable>();
-  effectTable->setName("Of an effect");
-  effectTable->setEffect(store.context().insert<CustomPEffects>());
+  EXPECT_TRUE(effectTable->setName("Of an effect").ok());
+  EXPECT_TRUE(effectTable->setEffect(store.context().insert<CustomPEffects>()).ok());
   auto* ownRoll = store.context().insert<CDMSRollTable>();
-  ownRoll->setName("Own roll");
+  EXPECT_TRUE(ownRoll->setName("Own roll").ok());
   auto* nested = store.context().insert<CDMSRollTable>();
-  nested->setName("Nested");
-  nested->setParentRow(store.context().insert<CDMSTableRow>());
+  EXPECT_TRUE(nested->setName("Nested").ok());
+  EXPECT_TRUE(nested->setParentRow(store.context().insert<CDMSTableRow>()).ok());
 
   EXPECT_EQ(namesOf(fetchInformationTables()), std::vector<std::string>{"Own"});
   EXPECT_EQ(namesOf(fetchRollTables()), std::vector<std::string>{"Own roll"});

@@ -39,8 +39,8 @@ std::vector<std::string> namesOf(const std::vector<Entity*>& objects) {
 
 QuorinObject* insertReference(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* reference = store.context().insert<QuorinObject>();
-  reference->setName(name);
-  reference->setType(type);
+  EXPECT_TRUE(reference->setName(name).ok());
+  EXPECT_TRUE(reference->setType(type).ok());
   return reference;
 }
 
@@ -54,7 +54,7 @@ struct KindFetch {
 
 template <class Entity>
 void insertEntity(ScopedStore& store, const std::string& name) {
-  store.context().insert<Entity>()->setName(name);
+  EXPECT_TRUE(store.context().insert<Entity>()->setName(name).ok());
 }
 
 const std::vector<KindFetch>& kindFetches() {
@@ -135,12 +135,13 @@ TEST(StoredContentFetches, FailedFetchWritesItsLineAndGivesEmptyList) {
 TEST(StoredContentFetches, MonstersWithACompletionArriveOnALaterTurnOfTheMainQueue) {
   ScopedStore store;
   for (const std::string name : {"Ogre", "Bandit"})
-    store.context().insert<CustomPMonster>()->setName(name);
+    EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName(name).ok());
   std::vector<std::vector<std::string>> delivered;
   getCustomMonsters(
       [&](const std::vector<CustomPMonster*>& monsters) { delivered.push_back(namesOf(monsters)); });
   EXPECT_TRUE(delivered.empty());
-  store.context().insert<CustomPMonster>()->setName("Zombie"); // fetched when the block runs, not before
+  EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName("Zombie").ok()); // fetched when the block
+                                                                                 // runs, not before
 
   platform::ui::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, (std::vector<std::vector<std::string>>{{"Bandit", "Ogre", "Zombie"}}));
@@ -167,7 +168,7 @@ TEST(StoredContentFetches, StdSubracesAreTheRaceOwnSubraceReferencesAToZ) {
   ASSERT_TRUE(otherRace->addToStdSubraces(insertReference(store, "Lightfoot", "subrace")));
   insertReference(store, "Stout", "subrace"); // attached to no race
   auto* homeMadeSubrace = store.context().insert<CustomPSubrace>();
-  homeMadeSubrace->setName("Deep Dwarf");
+  EXPECT_TRUE(homeMadeSubrace->setName("Deep Dwarf").ok());
   ASSERT_TRUE(race->addToSubraces(homeMadeSubrace));
 
   const std::vector<std::string> expected{"Hill Dwarf", "Mountain Dwarf"};
@@ -222,8 +223,8 @@ TEST(StoredContentFetches, StartUpBatchIsFoundOnlyWhenTheBundleHoldsIt) {
 
 Picture* insertPicture(ScopedStore& store, const std::string& name, const std::string& url) {
   auto* picture = store.context().insert<Picture>();
-  picture->setName(name);
-  picture->setUrl(url);
+  EXPECT_TRUE(picture->setName(name).ok());
+  EXPECT_TRUE(picture->setUrl(url).ok());
   return picture;
 }
 

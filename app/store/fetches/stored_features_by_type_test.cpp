@@ -36,8 +36,8 @@ std::vector<std::string> namesOf(const std::vector<CustomPFeature*>& features) {
 
 void insertFeature(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName(name);
-  feature->setType(type);
+  EXPECT_TRUE(feature->setName(name).ok());
+  EXPECT_TRUE(feature->setType(type).ok());
 }
 
 struct KindFetch {

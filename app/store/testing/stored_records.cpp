@@ -5,6 +5,45 @@
 
 namespace velmora::testing {
 
+namespace {
+
+std::string columnText(const platform::store::SqlValue& value) {
+  struct Text {
+    std::string operator()(std::monostate) const { return "NULL"; }
+    std::string operator()(std::int64_t number) const { return std::to_string(number); }
+    std::string operator()(double number) const { return std::to_string(number); }
+    std::string operator()(const std::string& text) const { return '"' + text + '"'; }
+    std::string operator()(const platform::foundation::Data& data) const {
+      return std::to_string(data.size()) + " bytes";
+    }
+  };
+  return std::visit(Text{}, value);
+}
+
+} // namespace
+
+std::string storedContents() {
+  auto& container = CoreDataStack::persistentContainer();
+  std::vector<std::string> lines;
+  for (const auto& entity : container.model().entities()) {
+    auto objects = container.viewContext().fetch(platform::store::FetchRequest{entity.name});
+    EXPECT_TRUE(objects.ok()) << entity.name;
+    if (!objects) continue;
+    for (const platform::store::ManagedObject* object : *objects) {
+      std::string line = entity.name;
+      for (std::size_t index = 0; index < entity.properties.size(); ++index)
+        line +=
+            " " + entity.properties[index].description.name + "=" + columnText(object->columnValue(index));
+      lines.push_back(std::move(line));
+    }
+  }
+  std::ranges::sort(lines);
+  std::string contents;
+  for (const std::string& line : lines)
+    contents += line + "\n";
+  return contents;
+}
+
 std::vector<std::string> setFlagNames(const platform::store::ManagedObject& object) {
   std::vector<std::string> names;
   const auto& properties = object.entity().properties;

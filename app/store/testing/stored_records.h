@@ -36,6 +36,11 @@ std::vector<std::string> setFlagNames(const platform::store::ManagedObject& obje
 std::map<std::string, std::int64_t> integerAttributes(const platform::store::ManagedObject& object,
                                                       const std::vector<std::string>& names);
 
+/// Every object of every entity in the view context with its column values (a to-one as the key
+/// it names), one line each, sorted: two equal texts mean the same stored state. Call it on a
+/// freshly opened store to read what the file holds.
+std::string storedContents();
+
 /// The names of stored references of `type` ("tag", "feature", "spell", ...), sorted.
 std::vector<std::string> referenceNames(const std::string& type);
 

@@ -4,7 +4,7 @@
 // languages they grant: home-made content is unlinked and linked again (it stays in the store);
 // built-in content is kept as `QuorinObject` references owned by the entity, deleted and made
 // anew. None of these save: the writer that calls them saves once at its end, so a write is stored
-// whole or not at all.
+// whole or not at all; each store change reports to the writer's `WriteCheck`.
 
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
@@ -19,6 +19,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 /// Drops the class's spell table, its home-made spells, spell references and followed classes.
 /// A caster with a table then stores them again: following other classes' lists, each home-made
 /// class is linked, each built-in caster adds its spell list to the table, and every home-made
@@ -28,16 +30,18 @@ namespace velmora {
 void replaceStoredSpells(CustomPClass& customClass, bool isSpellcaster,
                          const std::shared_ptr<quorin::VLSpellTable>& table,
                          const std::vector<UVLClass>& casterClasses, bool hasCustomSpellList,
-                         const std::optional<std::vector<UVLSpell>>& spells);
+                         const std::optional<std::vector<UVLSpell>>& spells, WriteCheck& check);
 
 /// Home-made features linked, built-in ones referenced as "feature"; a container without its
 /// feature adds nothing.
-void replaceStoredFeatures(CustomPClass& owner, const UVLFeatureContainerList& features);
-void replaceStoredFeatures(CustomPSubclass& owner, const UVLFeatureContainerList& features);
-void replaceStoredFeatures(CustomPRace& owner, const UVLFeatureContainerList& features);
-void replaceStoredFeatures(CustomPSubrace& owner, const UVLFeatureContainerList& features);
+void replaceStoredFeatures(CustomPClass& owner, const UVLFeatureContainerList& features, WriteCheck& check);
+void replaceStoredFeatures(CustomPSubclass& owner, const UVLFeatureContainerList& features,
+                           WriteCheck& check);
+void replaceStoredFeatures(CustomPRace& owner, const UVLFeatureContainerList& features, WriteCheck& check);
+void replaceStoredFeatures(CustomPSubrace& owner, const UVLFeatureContainerList& features, WriteCheck& check);
 
 /// Home-made languages linked, built-in ones referenced as "language".
-void replaceStoredLanguages(CustomPClass& customClass, const std::vector<UVLLanguage>& languages);
+void replaceStoredLanguages(CustomPClass& customClass, const std::vector<UVLLanguage>& languages,
+                            WriteCheck& check);
 
 } // namespace velmora

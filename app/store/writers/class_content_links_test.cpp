@@ -43,12 +43,12 @@ std::shared_ptr<quorin::VLSpellTable> castingTable() {
 // A home-made spell that lists the given built-in classes as its casters.
 CustomPSpell* homeMadeSpell(ScopedStore& store, const std::string& name, const Names& casterNames) {
   auto* spell = insertNamed<CustomPSpell>(name);
-  spell->setSchool(std::string("Evocation"));
+  EXPECT_TRUE(spell->setSchool(std::string("Evocation")).ok());
   for (const std::string& casterName : casterNames) {
     auto* reference = store.context().insert<QuorinObject>();
-    reference->setName(casterName);
-    reference->setType("class");
-    spell->addToStdCasters(reference);
+    EXPECT_TRUE(reference->setName(casterName).ok());
+    EXPECT_TRUE(reference->setType("class").ok());
+    EXPECT_TRUE(spell->addToStdCasters(reference).ok());
   }
   return spell;
 }
@@ -71,7 +71,7 @@ struct CastingClass {
   CastingClass() {
     replaceStoredSpells(*customClass, true, castingTable(), {}, true,
                         std::vector<UVLSpell>{UVLSpell{true, std::nullopt, ownSpell}});
-    customClass->addToCustomSpellcastingClasses(followed);
+    EXPECT_TRUE(customClass->addToCustomSpellcastingClasses(followed).ok());
   }
 };
 
@@ -114,7 +114,7 @@ TEST(ReplaceStoredSpells, FollowedHomeMadeClassesAreLinkedAndNameTheSpellsTheyCa
   CastingClass setUp;
   auto* artificer = insertNamed<CustomPClass>("Artificer");
   auto* tinker = homeMadeSpell(setUp.store, "Tinker", {});
-  tinker->addToCustomCasters(artificer);
+  EXPECT_TRUE(tinker->addToCustomCasters(artificer).ok());
   homeMadeSpell(setUp.store, "Smite", {"Paladin"});
 
   replaceStoredSpells(*setUp.customClass, true, castingTable(), {UVLClass{true, std::nullopt, artificer, {}}},

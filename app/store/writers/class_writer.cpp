@@ -41,7 +41,8 @@ Armor* armorRecord(const std::vector<DnDArmorType>& types) {
   if (types.empty()) return nullptr;
   auto* record = writerContext().insert<Armor>();
   for (const ArmorFlag& flag : armorFlags)
-    (record->*flag.set)(listed(types, flag, &ArmorFlag::type));
+    platform::foundation::checkSucceeded((record->*flag.set)(listed(types, flag, &ArmorFlag::type)),
+                                         "a yes-or-no flag of a new armour record");
   return record;
 }
 
@@ -50,26 +51,20 @@ std::string abilityScoreLevelsText(std::vector<quorin::DnDLevels> levels) {
   return trimmedText(quorin::DnDLevels::actions{}.readableFrom(levels));
 }
 
-template <class Record>
-void deleteRecord(Record* record) {
-  if (record) static_cast<void>(writerContext().deleteObject(record));
-}
-
-void linkSubclasses(CustomPClass& stored, const std::vector<UVLSubclass>& subclasses) {
+void linkSubclasses(CustomPClass& stored, const std::vector<UVLSubclass>& subclasses, WriteCheck& check) {
   for (CustomPSubclass* linked : stored.customSubclasses())
-    stored.removeFromCustomSubclasses(linked);
+    check.stored(stored.removeFromCustomSubclasses(linked));
   for (const UVLSubclass& subclass : subclasses) {
     if (!subclass.isCustom || !subclass.customSubclass) continue;
-    subclass.customSubclass->setIsCustomClass(true);
-    subclass.customSubclass->setCustomClass(&stored);
-    subclass.customSubclass->setStdClassName("");
-    subclass.customSubclass->setStdClassRecoveryName("");
+    check.stored(subclass.customSubclass->setIsCustomClass(true));
+    check.stored(subclass.customSubclass->setCustomClass(&stored));
+    check.stored(subclass.customSubclass->setStdClassName(""));
+    check.stored(subclass.customSubclass->setStdClassRecoveryName(""));
   }
 }
 
-Status checkClass(const ClassValues& values) {
-  return WriteCheck()
-      .int16("colorIndex", values.colorIndex)
+WriteCheck& checkClass(WriteCheck& check, const ClassValues& values) {
+  return check.int16("colorIndex", values.colorIndex)
       .int16("hitDice", values.hitDie)
       .int16("iconIndex", values.iconIndex)
       .int16("startingGold", values.startingGold)
@@ -78,66 +73,68 @@ Status checkClass(const ClassValues& values) {
       .int16("startingGoldMultiplier", values.startingGoldMultiplier)
       .int16("numSkillProf", values.numberOfSkillProficiencies)
       .int16("subclassUnlock", values.subclassLevel)
-      .source(values.source)
-      .status();
+      .source(values.source);
 }
 
 } // namespace
 
 Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& values) {
-  if (auto refused = checkClass(values); !refused) return std::move(refused).error();
+  WriteCheck check;
+  if (!checkClass(check, values).ok()) return check.status().error();
   platform::foundation::log(std::string("mastermind classObject (") + (previous ? "UPDATE" : "NEW") +
                             "): " + values.name);
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeClass);
 
   CustomPClass* stored = entityToWrite(previous);
-  stored->setName(trimmedText(values.name));
-  stored->setIsEditing(false);
-  stored->setCustomDescription(trimmedText(values.description));
-  stored->setAbScoreLevels(abilityScoreLevelsText(values.abilityScoreImprovementLevels));
-  stored->setColorIndex(values.colorIndex);
-  stored->setHitDice(values.hitDie);
-  stored->setIconIndex(values.iconIndex);
-  stored->setIsRollingStartingGold(values.rollsStartingGold);
-  stored->setStartingGold(values.startingGold);
-  stored->setStartingGoldNum(values.startingGoldDiceCount);
-  stored->setStartingGoldType(values.startingGoldDiceType);
-  stored->setStartingGoldMultiplier(values.startingGoldMultiplier);
-  stored->setMartialWep("");
-  stored->setSimpleWep("");
-  stored->setToolProficiencies(trimmedText(values.toolProficiencies));
-  stored->setNumSkillProf(values.numberOfSkillProficiencies);
+  check.stored(stored->setName(trimmedText(values.name)));
+  check.stored(stored->setIsEditing(false));
+  check.stored(stored->setCustomDescription(trimmedText(values.description)));
+  check.stored(stored->setAbScoreLevels(abilityScoreLevelsText(values.abilityScoreImprovementLevels)));
+  check.stored(stored->setColorIndex(values.colorIndex));
+  check.stored(stored->setHitDice(values.hitDie));
+  check.stored(stored->setIconIndex(values.iconIndex));
+  check.stored(stored->setIsRollingStartingGold(values.rollsStartingGold));
+  check.stored(stored->setStartingGold(values.startingGold));
+  check.stored(stored->setStartingGoldNum(values.startingGoldDiceCount));
+  check.stored(stored->setStartingGoldType(values.startingGoldDiceType));
+  check.stored(stored->setStartingGoldMultiplier(values.startingGoldMultiplier));
+  check.stored(stored->setMartialWep(""));
+  check.stored(stored->setSimpleWep(""));
+  check.stored(stored->setToolProficiencies(trimmedText(values.toolProficiencies)));
+  check.stored(stored->setNumSkillProf(values.numberOfSkillProficiencies));
 
-  deleteRecord(stored->skills());
-  deleteRecord(stored->freeSkills());
-  deleteRecord(stored->savingThrows());
-  deleteRecord(stored->primaryStats());
-  deleteRecord(stored->secondaryStats());
-  deleteRecord(stored->armorProficiencies());
-  deleteRecord(stored->weaponProficiencies());
-  stored->setTags(tags);
-  stored->setWeaponProficiencies(
-      values.weaponProficiencies ? storedEffectWeaponProficiency(*values.weaponProficiencies) : nullptr);
-  stored->setSkills(values.numberOfSkillProficiencies != 0 ? createCDSkillsEffect(values.skills) : nullptr);
-  stored->setFreeSkills(values.freeSkills.empty() ? nullptr : createCDSkillsEffect(values.freeSkills));
-  stored->setSavingThrows(createAbilityFlags(values.savingThrows));
-  stored->setPrimaryStats(values.primaryAbilities.empty() ? nullptr
-                                                          : createCDStatsEffect(values.primaryAbilities));
-  stored->setSecondaryStats(
-      values.secondaryAbilities.empty() ? nullptr : createCDStatsEffect(values.secondaryAbilities));
-  stored->setArmorProficiencies(armorRecord(values.armorProficiencies));
+  deleteRecord(stored->skills(), check);
+  deleteRecord(stored->freeSkills(), check);
+  deleteRecord(stored->savingThrows(), check);
+  deleteRecord(stored->primaryStats(), check);
+  deleteRecord(stored->secondaryStats(), check);
+  deleteRecord(stored->armorProficiencies(), check);
+  deleteRecord(stored->weaponProficiencies(), check);
+  check.stored(stored->setTags(tags));
+  check.stored(stored->setWeaponProficiencies(
+      values.weaponProficiencies ? storedEffectWeaponProficiency(*values.weaponProficiencies) : nullptr));
+  check.stored(stored->setSkills(values.numberOfSkillProficiencies != 0 ? createCDSkillsEffect(values.skills)
+                                                                        : nullptr));
+  check.stored(
+      stored->setFreeSkills(values.freeSkills.empty() ? nullptr : createCDSkillsEffect(values.freeSkills)));
+  check.stored(stored->setSavingThrows(createAbilityFlags(values.savingThrows)));
+  check.stored(stored->setPrimaryStats(
+      values.primaryAbilities.empty() ? nullptr : createCDStatsEffect(values.primaryAbilities)));
+  check.stored(stored->setSecondaryStats(
+      values.secondaryAbilities.empty() ? nullptr : createCDStatsEffect(values.secondaryAbilities)));
+  check.stored(stored->setArmorProficiencies(armorRecord(values.armorProficiencies)));
 
-  stored->setStartingEquipment(trimmedText(quorin::joinedText(values.startingEquipment, "##")));
-  stored->setSubclassUnlock(values.subclassLevel);
+  check.stored(stored->setStartingEquipment(trimmedText(quorin::joinedText(values.startingEquipment, "##"))));
+  check.stored(stored->setSubclassUnlock(values.subclassLevel));
   const SubclassSpellcasting& spellcasting = values.spellcasting;
   replaceStoredSpells(*stored, spellcasting.isSpellCaster, spellcasting.spellTable,
                       spellcasting.spellcastingClasses, spellcasting.hasCustomSpellList,
-                      spellcasting.customSpellList);
-  replaceStoredFeatures(*stored, values.features);
-  replaceStoredLanguages(*stored, values.languages);
-  replaceSource(*stored, values.source);
-  if (values.subclasses) linkSubclasses(*stored, *values.subclasses);
-  return finishWrite(stored);
+                      spellcasting.customSpellList, check);
+  replaceStoredFeatures(*stored, values.features, check);
+  replaceStoredLanguages(*stored, values.languages, check);
+  replaceSource(*stored, values.source, check);
+  if (values.subclasses) linkSubclasses(*stored, *values.subclasses, check);
+  return finishWrite(stored, check);
 }
 
 } // namespace velmora

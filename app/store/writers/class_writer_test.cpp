@@ -90,16 +90,16 @@ TEST(ClassWriter, WhatGoesInComesBackAndOnlyListedRecordsAreMade) {
 TEST(ClassWriter, RewritingDropsFreeSkillsAndLanguagesAndLinksSubclassesOnlyWhenGiven) {
   ScopedStore store;
   auto* subclass = store.context().insert<CustomPSubclass>();
-  subclass->setName("Mutagenist");
-  subclass->setStdClassName("Wizard");
+  EXPECT_TRUE(subclass->setName("Mutagenist").ok());
+  EXPECT_TRUE(subclass->setStdClassName("Wizard").ok());
   ClassValues values = alchemist();
   values.subclasses = std::vector<UVLSubclass>{UVLSubclass{true, std::nullopt, subclass, {}}};
   CustomPClass* stored = *mastermind(nullptr, values);
   EXPECT_EQ(subclass->customClass(), stored);
   EXPECT_EQ(subclass->stdClassName(), "");
-  stored->setFreeSkills(createCDSkillsEffect({DnDSkills::history}));
+  EXPECT_TRUE(stored->setFreeSkills(createCDSkillsEffect({DnDSkills::history})).ok());
   auto* language = store.context().insert<CustomPLanguage>();
-  stored->addToCustomLanguages(language);
+  EXPECT_TRUE(stored->addToCustomLanguages(language).ok());
 
   platform::foundation::LogCapture log;
   values.subclasses.reset();

@@ -58,6 +58,11 @@ WriteCheck& WriteCheck::range(std::string_view field, std::int64_t value, std::i
   return *this;
 }
 
+WriteCheck& WriteCheck::stored(Status status) {
+  if (!refusal_ && !status) refusal_ = std::move(status).error();
+  return *this;
+}
+
 Status WriteCheck::status() const {
   if (refusal_) return *refusal_;
   return {};
@@ -79,10 +84,15 @@ std::string trimmedText(std::string_view text) {
 QuorinObject* makeReference(const std::string& displayName, const std::string& rawValue,
                             std::string_view type) {
   auto* reference = writerContext().insert<QuorinObject>();
-  reference->setName(displayName);
-  reference->setRecoveryName(rawValue);
-  reference->setType(std::string(type));
+  // Texts on a new record: nothing to refuse.
+  platform::foundation::checkSucceeded(reference->setName(displayName), "a new reference's name");
+  platform::foundation::checkSucceeded(reference->setRecoveryName(rawValue), "a new reference's raw value");
+  platform::foundation::checkSucceeded(reference->setType(std::string(type)), "a new reference's kind");
   return reference;
+}
+
+void deleteRecord(platform::store::ManagedObject* record, WriteCheck& check) {
+  if (record) check.stored(writerContext().deleteObject(record));
 }
 
 platform::store::ObjectContext& writerContext() {

@@ -3,7 +3,9 @@
 // The steps every writer of home-made content shares. A writer first checks every number against
 // its stored width (`WriteCheck`), so that a refused write changes nothing; then it stores the tags
 // (`prepareTags` creates the unknown ones before the entity is touched), writes the entity, replaces
-// its source and saves once at the end (`finishWrite`).
+// its source and saves once at the end (`finishWrite`). Every store change of the write reports to
+// the same `WriteCheck`: after the numbers were checked only a store that cannot read a relationship
+// refuses one, and then the write is refused as a whole and nothing of it is saved.
 
 #include "app/store/stored_dice.h"
 #include "app/store/velmora_model.h"
@@ -24,7 +26,8 @@
 
 namespace velmora {
 
-/// Collects the first number that does not fit its stored field.
+/// Collects the first refusal of one write: a number that does not fit its stored field, checked
+/// before anything changes, or a store change the store refused.
 class WriteCheck {
 public:
   WriteCheck& int16(std::string_view field, std::int64_t value);
@@ -38,7 +41,11 @@ public:
   /// The source's page must fit its 16-bit field; no source always fits.
   WriteCheck& source(const quorin::VLSource* source);
 
-  /// The refusal naming the first field that did not fit, or success.
+  /// Keeps the result of one store change of the write.
+  WriteCheck& stored(platform::foundation::Status status);
+
+  bool ok() const { return !refusal_; }
+  /// The first refusal (naming the field that did not fit), or success.
   platform::foundation::Status status() const;
 
 private:
@@ -59,12 +66,15 @@ QuorinObject* makeReference(const std::string& displayName, const std::string& r
                             std::string_view type);
 /// Deletes every record of the list from the view context.
 template <class Record>
-void deleteAll(const std::vector<Record*>& records);
+void deleteAll(const std::vector<Record*>& records, WriteCheck& check);
+/// Deletes the record when there is one.
+void deleteRecord(platform::store::ManagedObject* record, WriteCheck& check);
 
 /// One dice record per roll in place of the owner's old ones (a spell's, weapon's or item's);
 /// callers check the numbers first.
 template <class Owner>
-void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, Owner& owner);
+void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, Owner& owner,
+                         WriteCheck& check);
 
 /// The owner's feature links replaced: home-made features unlinked and linked again, references to
 /// built-in features deleted and made again as "feature"; containers without their feature are
@@ -78,17 +88,19 @@ struct FeatureLinks {
   platform::foundation::Status (Owner::*addReference)(QuorinObject*);
 };
 template <class Owner>
-void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links);
+void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links,
+                         WriteCheck& check);
 
 /// The owner's language links replaced (a class's or a race's): home-made languages unlinked and
 /// linked again, references to built-in languages deleted and made again as "language".
 template <class Owner>
-void replaceLanguageLinks(Owner& owner, const std::vector<UVLLanguage>& languages);
+void replaceLanguageLinks(Owner& owner, const std::vector<UVLLanguage>& languages, WriteCheck& check);
 
-/// Saves the view context once; a failed save keeps the changes for a later save and is refused
-/// here too, so that the caller never takes it for a stored write.
+/// Saves the view context once, unless a store change of the write was refused: then nothing is
+/// saved and the refusal is the result. A failed save keeps the changes for a later save and is
+/// refused here too, so that the caller never takes it for a stored write.
 template <class Entity>
-platform::foundation::Expected<Entity*> finishWrite(Entity* entity);
+platform::foundation::Expected<Entity*> finishWrite(Entity* entity, const WriteCheck& check);
 
 /// The previous entity, or a new one in the view context.
 template <class Entity>
@@ -96,7 +108,7 @@ Entity* entityToWrite(Entity* previous);
 
 /// Deletes the entity's source record and attaches a new one made from `source` (none when absent).
 template <class Entity>
-void replaceSource(Entity& entity, const quorin::VLSource* source);
+void replaceSource(Entity& entity, const quorin::VLSource* source, WriteCheck& check);
 
 // Definitions of the templates.
 
@@ -106,51 +118,54 @@ bool saveWrite();
 platform::foundation::Error unsavedWrite(std::string_view entityName);
 
 template <class Record>
-void deleteAll(const std::vector<Record*>& records) {
+void deleteAll(const std::vector<Record*>& records, WriteCheck& check) {
   for (Record* record : records)
-    static_cast<void>(writerContext().deleteObject(record));
+    check.stored(writerContext().deleteObject(record));
 }
 
 template <class Owner>
-void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, Owner& owner) {
-  deleteAll(owner.damageDice());
+void setStoredDamageDice(const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls, Owner& owner,
+                         WriteCheck& check) {
+  deleteAll(owner.damageDice(), check);
   for (const auto& roll : rolls)
-    if (roll && roll->dice) static_cast<void>(owner.addToDamageDice(createCDDice(*roll)));
+    if (roll && roll->dice) check.stored(owner.addToDamageDice(createCDDice(*roll)));
 }
 
 template <class Owner>
-void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links) {
+void replaceFeatureLinks(Owner& owner, const UVLFeatureContainerList& features, FeatureLinks<Owner> links,
+                         WriteCheck& check) {
   for (CustomPFeature* linked : (owner.*links.linked)())
-    static_cast<void>((owner.*links.unlink)(linked));
-  deleteAll((owner.*links.references)());
+    check.stored((owner.*links.unlink)(linked));
+  deleteAll((owner.*links.references)(), check);
   for (const auto& container : features) {
     if (!container) continue;
     if (container->isCustom && container->customFeature) {
-      static_cast<void>((owner.*links.link)(container->customFeature));
+      check.stored((owner.*links.link)(container->customFeature));
     } else if (!container->isCustom && container->feature) {
-      static_cast<void>((owner.*links.addReference)(
+      check.stored((owner.*links.addReference)(
           makeReference(container->feature->proper(), container->feature->rawValue(), "feature")));
     }
   }
 }
 
 template <class Owner>
-void replaceLanguageLinks(Owner& owner, const std::vector<UVLLanguage>& languages) {
+void replaceLanguageLinks(Owner& owner, const std::vector<UVLLanguage>& languages, WriteCheck& check) {
   for (CustomPLanguage* linked : owner.customLanguages())
-    static_cast<void>(owner.removeFromCustomLanguages(linked));
-  deleteAll(owner.stdLanguages());
+    check.stored(owner.removeFromCustomLanguages(linked));
+  deleteAll(owner.stdLanguages(), check);
   for (const UVLLanguage& language : languages) {
     if (language.isCustom && language.customLanguage) {
-      static_cast<void>(owner.addToCustomLanguages(language.customLanguage));
+      check.stored(owner.addToCustomLanguages(language.customLanguage));
     } else if (!language.isCustom && language.language) {
-      static_cast<void>(owner.addToStdLanguages(makeReference(
+      check.stored(owner.addToStdLanguages(makeReference(
           language.language->proper(), std::string(language.language->rawValue()), "language")));
     }
   }
 }
 
 template <class Entity>
-platform::foundation::Expected<Entity*> finishWrite(Entity* entity) {
+platform::foundation::Expected<Entity*> finishWrite(Entity* entity, const WriteCheck& check) {
+  if (!check.ok()) return check.status().error();
   if (!saveWrite()) return unsavedWrite(Entity::entityName());
   return entity;
 }
@@ -161,9 +176,9 @@ Entity* entityToWrite(Entity* previous) {
 }
 
 template <class Entity>
-void replaceSource(Entity& entity, const quorin::VLSource* source) {
-  if (VLCDSource* old = entity.source()) static_cast<void>(writerContext().deleteObject(old));
-  static_cast<void>(entity.setSource(source ? makeSourceRecord(*source) : nullptr));
+void replaceSource(Entity& entity, const quorin::VLSource* source, WriteCheck& check) {
+  deleteRecord(entity.source(), check);
+  check.stored(entity.setSource(source ? makeSourceRecord(*source) : nullptr));
 }
 
 } // namespace velmora

@@ -73,9 +73,10 @@ Status checkWeapon(const WeaponValues& values) {
   return check.source(values.source).status();
 }
 
-void replaceToHitAbilities(CustomPWeapon& weapon, const std::vector<quorin::DnDStats>& abilities) {
-  if (auto* old = weapon.toHitAbilities()) static_cast<void>(writerContext().deleteObject(old));
-  weapon.setToHitAbilities(abilities.empty() ? nullptr : createCDStatsEffect(abilities));
+void replaceToHitAbilities(CustomPWeapon& weapon, const std::vector<quorin::DnDStats>& abilities,
+                           WriteCheck& check) {
+  deleteRecord(weapon.toHitAbilities(), check);
+  check.stored(weapon.setToHitAbilities(abilities.empty() ? nullptr : createCDStatsEffect(abilities)));
 }
 
 // The optional description of a property, stored only with its property listed.
@@ -88,11 +89,12 @@ std::optional<std::string> describedProperty(const StandardWeaponProperties& sta
 
 template <class Base, class Link>
 void addBase(CustomPMagicItem& magicItem, bool isCustom, Base* custom,
-             const std::optional<quorin::DnDEquipment>& builtIn, Link link, std::string_view type) {
+             const std::optional<quorin::DnDEquipment>& builtIn, Link link, std::string_view type,
+             WriteCheck& check) {
   if (isCustom && custom) {
-    (magicItem.*link)(custom);
+    check.stored((magicItem.*link)(custom));
   } else if (!isCustom && builtIn) {
-    magicItem.addToStdBaseItems(makeReference(builtIn->proper(), builtIn->rawValue(), type));
+    check.stored(magicItem.addToStdBaseItems(makeReference(builtIn->proper(), builtIn->rawValue(), type)));
   }
 }
 
@@ -102,22 +104,23 @@ Expected<CustomPWeapon*> mastermind(CustomPWeapon* previous, const WeaponValues&
   if (auto refused = checkWeapon(values); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeWeapon);
 
+  WriteCheck check;
   CustomPWeapon* weapon = entityToWrite(previous);
-  weapon->setName(trimmedText(values.name));
-  weapon->setIsEditing(false);
-  weapon->setComplexity(trimmedText(values.complexity));
-  weapon->setCostType(trimmedText(values.costCurrency));
-  weapon->setCostValue(values.cost);
-  weapon->setProperties(trimmedText(values.propertiesText));
-  weapon->setRange(trimmedText(values.range));
-  weapon->setWeight(values.weight);
-  weapon->setRarity(values.rarity);
-  weapon->setTags(tags);
-  setStoredDamageDice(values.damageDice, *weapon);
-  replaceStandardProperties(*weapon, values.standardProperties);
-  replaceToHitAbilities(*weapon, values.toHitAbilities);
-  replaceSource(*weapon, values.source);
-  return finishWrite(weapon);
+  check.stored(weapon->setName(trimmedText(values.name)));
+  check.stored(weapon->setIsEditing(false));
+  check.stored(weapon->setComplexity(trimmedText(values.complexity)));
+  check.stored(weapon->setCostType(trimmedText(values.costCurrency)));
+  check.stored(weapon->setCostValue(values.cost));
+  check.stored(weapon->setProperties(trimmedText(values.propertiesText)));
+  check.stored(weapon->setRange(trimmedText(values.range)));
+  check.stored(weapon->setWeight(values.weight));
+  check.stored(weapon->setRarity(values.rarity));
+  check.stored(weapon->setTags(tags));
+  setStoredDamageDice(values.damageDice, *weapon, check);
+  replaceStandardProperties(*weapon, values.standardProperties, check);
+  replaceToHitAbilities(*weapon, values.toHitAbilities, check);
+  replaceSource(*weapon, values.source, check);
+  return finishWrite(weapon, check);
 }
 
 Expected<CustomPArmor*> mastermind(CustomPArmor* previous, const ArmorValues& values) {
@@ -132,25 +135,26 @@ Expected<CustomPArmor*> mastermind(CustomPArmor* previous, const ArmorValues& va
   if (!refused) return refused.error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeArmor);
 
+  WriteCheck check;
   CustomPArmor* armor = entityToWrite(previous);
-  armor->setName(trimmedText(values.name));
-  armor->setIsEditing(false);
-  armor->setType(trimmedText(values.armorType));
-  armor->setAc(values.armorClass);
-  armor->setCostType(trimmedText(values.costCurrency));
-  armor->setCostValue(values.cost);
-  armor->setProperties(trimmedText(values.propertiesText));
-  armor->setWeight(values.weight);
-  armor->setRarity(trimmedText(values.rarity));
-  armor->setHasBonusAC(values.hasBonusArmorClass);
-  armor->setBonusAC(values.bonusArmorClass);
-  armor->setDexBonusTypeIndex(values.dexterityBonusKind);
-  armor->setHasStrengthRequirement(values.hasStrengthRequirement);
-  armor->setStrengthRequirement(values.strengthRequirement);
-  armor->setHasStealthDisadvantage(values.hasStealthDisadvantage);
-  armor->setTags(tags);
-  replaceSource(*armor, values.source);
-  return finishWrite(armor);
+  check.stored(armor->setName(trimmedText(values.name)));
+  check.stored(armor->setIsEditing(false));
+  check.stored(armor->setType(trimmedText(values.armorType)));
+  check.stored(armor->setAc(values.armorClass));
+  check.stored(armor->setCostType(trimmedText(values.costCurrency)));
+  check.stored(armor->setCostValue(values.cost));
+  check.stored(armor->setProperties(trimmedText(values.propertiesText)));
+  check.stored(armor->setWeight(values.weight));
+  check.stored(armor->setRarity(trimmedText(values.rarity)));
+  check.stored(armor->setHasBonusAC(values.hasBonusArmorClass));
+  check.stored(armor->setBonusAC(values.bonusArmorClass));
+  check.stored(armor->setDexBonusTypeIndex(values.dexterityBonusKind));
+  check.stored(armor->setHasStrengthRequirement(values.hasStrengthRequirement));
+  check.stored(armor->setStrengthRequirement(values.strengthRequirement));
+  check.stored(armor->setHasStealthDisadvantage(values.hasStealthDisadvantage));
+  check.stored(armor->setTags(tags));
+  replaceSource(*armor, values.source, check);
+  return finishWrite(armor, check);
 }
 
 Expected<CustomPItem*> mastermind(CustomPItem* previous, const ItemValues& values) {
@@ -161,19 +165,19 @@ Expected<CustomPItem*> mastermind(CustomPItem* previous, const ItemValues& value
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeItem);
 
   CustomPItem* item = entityToWrite(previous);
-  item->setName(trimmedText(values.name));
-  item->setIsEditing(false);
-  item->setCostType(values.costCurrency);
-  item->setCostValue(values.cost);
-  item->setProperties(trimmedText(values.propertiesText));
-  item->setWeight(values.weight);
-  item->setRarity(trimmedText(values.rarity));
-  item->setIsTool(values.isTool);
-  item->setIsContainer(values.isContainer);
-  setStoredDamageDice(values.damageDice, *item);
-  item->setTags(tags);
-  replaceSource(*item, values.source);
-  return finishWrite(item);
+  check.stored(item->setName(trimmedText(values.name)));
+  check.stored(item->setIsEditing(false));
+  check.stored(item->setCostType(values.costCurrency));
+  check.stored(item->setCostValue(values.cost));
+  check.stored(item->setProperties(trimmedText(values.propertiesText)));
+  check.stored(item->setWeight(values.weight));
+  check.stored(item->setRarity(trimmedText(values.rarity)));
+  check.stored(item->setIsTool(values.isTool));
+  check.stored(item->setIsContainer(values.isContainer));
+  setStoredDamageDice(values.damageDice, *item, check);
+  check.stored(item->setTags(tags));
+  replaceSource(*item, values.source, check);
+  return finishWrite(item, check);
 }
 
 Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous, const MagicItemValues& values) {
@@ -185,82 +189,86 @@ Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous, const MagicIt
   if (!refused) return refused.error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeMagicItem);
 
+  WriteCheck check;
   CustomPMagicItem* magicItem = entityToWrite(previous);
-  magicItem->setName(trimmedText(values.name));
-  magicItem->setIsEditing(false);
-  magicItem->setCurrency(values.currency);
-  magicItem->setCost(values.cost);
-  magicItem->setAdditionalInformation(trimmedText(values.additionalInformation));
-  magicItem->setRarity(values.rarity);
-  magicItem->setAttunement(values.requiresAttunement);
-  magicItem->setMagicBonus(values.magicBonus);
-  magicItem->setWeight(values.weight);
-  magicItem->setIsAnyVariant(values.isAnyVariant);
-  magicItem->setIsContainer(values.isContainer);
-  replaceMagicItemProperties(values.propertyFeatures, *magicItem);
-  replaceMagicItemBaseItems(values.baseKind, values.baseItems, *magicItem);
-  replaceSource(*magicItem, values.source);
-  magicItem->setTags(tags);
-  return finishWrite(magicItem);
+  check.stored(magicItem->setName(trimmedText(values.name)));
+  check.stored(magicItem->setIsEditing(false));
+  check.stored(magicItem->setCurrency(values.currency));
+  check.stored(magicItem->setCost(values.cost));
+  check.stored(magicItem->setAdditionalInformation(trimmedText(values.additionalInformation)));
+  check.stored(magicItem->setRarity(values.rarity));
+  check.stored(magicItem->setAttunement(values.requiresAttunement));
+  check.stored(magicItem->setMagicBonus(values.magicBonus));
+  check.stored(magicItem->setWeight(values.weight));
+  check.stored(magicItem->setIsAnyVariant(values.isAnyVariant));
+  check.stored(magicItem->setIsContainer(values.isContainer));
+  replaceMagicItemProperties(values.propertyFeatures, *magicItem, check);
+  replaceMagicItemBaseItems(values.baseKind, values.baseItems, *magicItem, check);
+  replaceSource(*magicItem, values.source, check);
+  check.stored(magicItem->setTags(tags));
+  return finishWrite(magicItem, check);
 }
 
-void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProperties& standard) {
-  if (auto* old = weapon.weaponProperties()) static_cast<void>(writerContext().deleteObject(old));
+void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProperties& standard,
+                               WriteCheck& check) {
+  deleteRecord(weapon.weaponProperties(), check);
   auto* record = writerContext().insert<Properties>();
   for (const PropertyFlag& flag : propertyFlags)
-    (record->*flag.set)(lists(standard, flag.property));
+    check.stored((record->*flag.set)(lists(standard, flag.property)));
 
   const bool range = storesRange(standard);
-  record->setRange(range);
-  record->setNormalRange(range ? *standard.normalRange : 0);
-  record->setMaxRange(range ? *standard.maxRange : 0);
+  check.stored(record->setRange(range));
+  check.stored(record->setNormalRange(range ? *standard.normalRange : 0));
+  check.stored(record->setMaxRange(range ? *standard.maxRange : 0));
 
   const bool reload = storesReload(standard);
-  record->setReload(reload);
-  record->setReloadMag(reload ? *standard.reloadMagazine : 0);
+  check.stored(record->setReload(reload));
+  check.stored(record->setReloadMag(reload ? *standard.reloadMagazine : 0));
 
   const auto misfire = describedProperty(standard, DnDWeaponProperties::misfire, standard.misfireDescription);
-  record->setMisfire(misfire.has_value());
-  record->setMisfireDescription(misfire);
+  check.stored(record->setMisfire(misfire.has_value()));
+  check.stored(record->setMisfireDescription(misfire));
   const auto special = describedProperty(standard, DnDWeaponProperties::special, standard.specialDescription);
-  record->setSpecial(special.has_value());
-  record->setSpecialDescription(special);
+  check.stored(record->setSpecial(special.has_value()));
+  check.stored(record->setSpecialDescription(special));
 
   const bool versatile = storesVersatile(standard);
-  record->setVersatile(versatile);
-  record->setVersatileNum(versatile ? standard.versatileDice->num : 0);
-  record->setVersatileType(versatile ? standard.versatileDice->type : 0);
-  record->setVersatileBase(versatile ? standard.versatileDice->base.value_or(0) : 0);
-  weapon.setWeaponProperties(record);
+  check.stored(record->setVersatile(versatile));
+  check.stored(record->setVersatileNum(versatile ? standard.versatileDice->num : 0));
+  check.stored(record->setVersatileType(versatile ? standard.versatileDice->type : 0));
+  check.stored(record->setVersatileBase(versatile ? standard.versatileDice->base.value_or(0) : 0));
+  check.stored(weapon.setWeaponProperties(record));
 }
 
-void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem) {
+void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem,
+                                WriteCheck& check) {
   replaceFeatureLinks(magicItem, features,
                       FeatureLinks<CustomPMagicItem>{
                           &CustomPMagicItem::customProperties, &CustomPMagicItem::removeFromCustomProperties,
                           &CustomPMagicItem::addToCustomProperties, &CustomPMagicItem::stdProperties,
-                          &CustomPMagicItem::addToStdProperties});
+                          &CustomPMagicItem::addToStdProperties},
+                      check);
 }
 
 void replaceMagicItemBaseItems(DnDMagicItemType kind, const std::optional<std::vector<UVLEquipment>>& items,
-                               CustomPMagicItem& magicItem) {
+                               CustomPMagicItem& magicItem, WriteCheck& check) {
   for (CustomPWeapon* linked : magicItem.baseWeapons())
-    magicItem.removeFromBaseWeapons(linked);
+    check.stored(magicItem.removeFromBaseWeapons(linked));
   for (CustomPArmor* linked : magicItem.baseArmor())
-    magicItem.removeFromBaseArmor(linked);
-  deleteAll(magicItem.stdBaseItems());
+    check.stored(magicItem.removeFromBaseArmor(linked));
+  deleteAll(magicItem.stdBaseItems(), check);
 
   const bool armor = kind == DnDMagicItemType::armor;
   const bool weapon = kind == DnDMagicItemType::weapon;
-  magicItem.setBaseType(armor ? "armor" : weapon ? "weapon" : "magical");
-  magicItem.setBaseItemType(armor || weapon ? std::string() : std::string(kind.rawValue()));
+  check.stored(magicItem.setBaseType(armor ? "armor" : weapon ? "weapon" : "magical"));
+  check.stored(magicItem.setBaseItemType(armor || weapon ? std::string() : std::string(kind.rawValue())));
   for (const UVLEquipment& item : items.value_or(std::vector<UVLEquipment>{})) {
     if (armor && item.armor)
       addBase(magicItem, item.armor->isCustom, item.armor->customArmor, item.armor->armor,
-              &CustomPMagicItem::addToBaseArmor, "armor");
+              &CustomPMagicItem::addToBaseArmor, "armor", check);
     if (weapon && item.weapon)
       addBase(magicItem, item.weapon->isCustom, item.weapon->customWeapon, item.weapon->weapon,
-              &CustomPMagicItem::addToBaseWeapons, "weapon");
+              &CustomPMagicItem::addToBaseWeapons, "weapon", check);
   }
 }
 

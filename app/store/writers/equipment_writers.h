@@ -25,6 +25,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 /// A weapon's standard properties and the values some of them need; a property whose value is
 /// missing is stored as absent.
 struct StandardWeaponProperties {
@@ -116,14 +118,16 @@ platform::foundation::Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* p
                                                              const MagicItemValues& values);
 
 /// A new standard-property record in place of the weapon's old one; without saving.
-void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProperties& standard);
+void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProperties& standard,
+                               WriteCheck& check);
 /// Home-made features linked, built-in ones referenced as "feature"; without saving.
-void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem);
+void replaceMagicItemProperties(const UVLFeatureContainerList& features, CustomPMagicItem& magicItem,
+                                WriteCheck& check);
 /// Armor and weapon kinds keep their base items of that kind (home-made ones linked, built-in ones
 /// referenced as "armor" or "weapon"; equipment of another kind is no base and is skipped); any
 /// other kind stores its raw value and no base items. Without saving.
 void replaceMagicItemBaseItems(quorin::DnDMagicItemType kind,
                                const std::optional<std::vector<UVLEquipment>>& items,
-                               CustomPMagicItem& magicItem);
+                               CustomPMagicItem& magicItem, WriteCheck& check);
 
 } // namespace velmora

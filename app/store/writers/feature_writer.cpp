@@ -50,15 +50,15 @@ Expected<CustomPFeature*> mastermind(CustomPFeature* previous, const FeatureValu
   const std::string tags = prepareTags(values.tagNames, kind.kindTag);
 
   CustomPFeature* feature = entityToWrite(previous);
-  feature->setName(trimmedText(values.name));
-  feature->setIsEditing(false);
-  feature->setFeatureDescription(trimmedText(values.description));
-  feature->setType(typeText);
-  if (kind.storesLevel) feature->setLevel(values.level);
-  feature->setTags(tags);
-  if (values.effects) replaceSpecialEffects(*feature, *values.effects);
-  replaceSource(*feature, values.source);
-  auto written = finishWrite(feature);
+  check.stored(feature->setName(trimmedText(values.name)));
+  check.stored(feature->setIsEditing(false));
+  check.stored(feature->setFeatureDescription(trimmedText(values.description)));
+  check.stored(feature->setType(typeText));
+  if (kind.storesLevel) check.stored(feature->setLevel(values.level));
+  check.stored(feature->setTags(tags));
+  if (values.effects) check.stored(replaceSpecialEffects(*feature, *values.effects));
+  replaceSource(*feature, values.source, check);
+  auto written = finishWrite(feature, check);
   if (written) DnDCache::shared().update(feature);
   return written;
 }

@@ -63,9 +63,10 @@ void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName
   const std::string name = newPictureName();
   writeJpeg(*jpeg, name);
   auto* stored = context().insert<Picture>();
-  stored->setName(monsterName);
-  stored->setPictureData(*jpeg);
-  stored->setUrl(name);
+  // Texts and data on a new record: nothing to refuse.
+  platform::foundation::checkSucceeded(stored->setName(monsterName), "a new picture's name");
+  platform::foundation::checkSucceeded(stored->setPictureData(*jpeg), "a new picture's data");
+  platform::foundation::checkSucceeded(stored->setUrl(name), "a new picture's file name");
   attachPictureOnMainQueue(stored, monster);
 }
 

@@ -45,8 +45,8 @@ struct MonsterWithPicture {
 MonsterWithPicture monsterWithPicture(ScopedStore& store) {
   auto* monster = store.context().insert<CustomPMonster>();
   auto* picture = store.context().insert<Picture>();
-  picture->setUrl("OLD-PICTURE");
-  picture->setName("Ogre");
+  EXPECT_TRUE(picture->setUrl("OLD-PICTURE").ok());
+  EXPECT_TRUE(picture->setName("Ogre").ok());
   EXPECT_TRUE(monster->setPicture(picture));
   std::ofstream(fileOf("OLD-PICTURE")) << "old";
   EXPECT_TRUE(CoreDataStack::saveContext());
@@ -124,7 +124,7 @@ TEST(MonsterPicture, DeletingRemovesOnlyAFileNamedByAPlainStemInTheDocuments) {
     SCOPED_TRACE(url);
     std::ofstream(file) << "image";
     auto* picture = store.context().insert<Picture>();
-    picture->setUrl(url);
+    EXPECT_TRUE(picture->setUrl(url).ok());
     deletePicture(*picture, false);
     EXPECT_EQ(std::filesystem::exists(file), !removed);
     EXPECT_TRUE(storedPictures().empty()); // the record goes either way

@@ -53,9 +53,9 @@ Status firstFailure(std::initializer_list<Status> statuses) {
   return {};
 }
 
-void replaceSkills(CustomPMonster& monster, const std::vector<quorin::DnDSkills>& skills) {
-  if (VLCDSkills* old = monster.skills()) static_cast<void>(writerContext().deleteObject(old));
-  monster.setSkills(createVLCDSkills(skills));
+void replaceSkills(CustomPMonster& monster, const std::vector<quorin::DnDSkills>& skills, WriteCheck& check) {
+  deleteRecord(monster.skills(), check);
+  check.stored(monster.setSkills(createVLCDSkills(skills)));
 }
 
 } // namespace
@@ -64,18 +64,19 @@ Expected<CustomPMonster*> mastermind(CustomPMonster* previous, const MonsterValu
   if (auto refused = checkMonster(values); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeMonster);
 
+  WriteCheck check;
   CustomPMonster* monster = entityToWrite(previous);
-  monster->setName(trimmedText(values.name));
-  monster->setIsEditing(false);
-  monster->setMonsterDescription(trimmedText(values.description));
-  monster->setSize("");
-  monster->setRace(trimmedText(values.race));
-  monster->setChallengeRating(values.challengeRating);
-  monster->setAlignment("");
-  monster->setAc(values.armorClass);
-  monster->setArmorClassNote(trimmedText(values.armorClassNote));
-  monster->setHp(values.hitPoints);
-  monster->setExperiencePoints(values.experiencePoints);
+  check.stored(monster->setName(trimmedText(values.name)));
+  check.stored(monster->setIsEditing(false));
+  check.stored(monster->setMonsterDescription(trimmedText(values.description)));
+  check.stored(monster->setSize(""));
+  check.stored(monster->setRace(trimmedText(values.race)));
+  check.stored(monster->setChallengeRating(values.challengeRating));
+  check.stored(monster->setAlignment(""));
+  check.stored(monster->setAc(values.armorClass));
+  check.stored(monster->setArmorClassNote(trimmedText(values.armorClassNote)));
+  check.stored(monster->setHp(values.hitPoints));
+  check.stored(monster->setExperiencePoints(values.experiencePoints));
   const Status records = firstFailure({
       setStoredSizes(values.sizes, *monster),
       setStoredAlignments(values.alignments, *monster),
@@ -89,12 +90,12 @@ Expected<CustomPMonster*> mastermind(CustomPMonster* previous, const MonsterValu
       setStoredBonusActions(values.bonusActions, *monster),
   });
   if (!records) return records.error();
-  replaceSkills(*monster, values.skills);
-  monster->setLegendaryActionDescription(values.legendaryActionDescription);
-  monster->setTags(tags);
+  replaceSkills(*monster, values.skills, check);
+  check.stored(monster->setLegendaryActionDescription(values.legendaryActionDescription));
+  check.stored(monster->setTags(tags));
   storeMonsterPicture(*monster, values.name, values.picture, values.pictureChanged);
-  replaceSource(*monster, values.source);
-  return finishWrite(monster);
+  replaceSource(*monster, values.source, check);
+  return finishWrite(monster, check);
 }
 
 } // namespace velmora

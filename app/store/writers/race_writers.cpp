@@ -30,35 +30,36 @@ void checkSixes(WriteCheck& check, const RaceSpeeds& speeds, const AbilityBonuse
 }
 
 template <class Owner>
-void replaceMovement(Owner& owner, const RaceSpeeds& speeds) {
-  if (auto* old = owner.movement()) static_cast<void>(writerContext().deleteObject(old));
+void replaceMovement(Owner& owner, const RaceSpeeds& speeds, WriteCheck& check) {
+  deleteRecord(owner.movement(), check);
   auto* movement = writerContext().insert<CustomPMovement>();
-  movement->setSpeed(speeds[0]);
-  movement->setClimb(speeds[1]);
-  movement->setFly(speeds[2]);
-  movement->setHover(speeds[3]);
-  movement->setBurrow(speeds[4]);
-  movement->setSwim(speeds[5]);
-  owner.setMovement(movement);
+  check.stored(movement->setSpeed(speeds[0]));
+  check.stored(movement->setClimb(speeds[1]));
+  check.stored(movement->setFly(speeds[2]));
+  check.stored(movement->setHover(speeds[3]));
+  check.stored(movement->setBurrow(speeds[4]));
+  check.stored(movement->setSwim(speeds[5]));
+  check.stored(owner.setMovement(movement));
 }
 
 template <class Owner>
-void setBonuses(Owner& owner, const AbilityBonuses& bonuses) {
-  owner.setStrBonus(bonuses[0]);
-  owner.setDexBonus(bonuses[1]);
-  owner.setConBonus(bonuses[2]);
-  owner.setIntBonus(bonuses[3]);
-  owner.setWisBonus(bonuses[4]);
-  owner.setChrBonus(bonuses[5]);
+void setBonuses(Owner& owner, const AbilityBonuses& bonuses, WriteCheck& check) {
+  check.stored(owner.setStrBonus(bonuses[0]));
+  check.stored(owner.setDexBonus(bonuses[1]));
+  check.stored(owner.setConBonus(bonuses[2]));
+  check.stored(owner.setIntBonus(bonuses[3]));
+  check.stored(owner.setWisBonus(bonuses[4]));
+  check.stored(owner.setChrBonus(bonuses[5]));
 }
 
 template <class Owner>
 void replaceAbilityScoreSelections(Owner& owner,
-                                   const std::vector<std::shared_ptr<quorin::VLSEAbilityScore>>& selections) {
-  deleteAll(owner.abilityScoreSelections());
+                                   const std::vector<std::shared_ptr<quorin::VLSEAbilityScore>>& selections,
+                                   WriteCheck& check) {
+  deleteAll(owner.abilityScoreSelections(), check);
   for (const auto& selection : selections)
     if (selection)
-      if (auto* record = storedEffect(*selection)) owner.addToAbilityScoreSelections(record);
+      if (auto* record = storedEffect(*selection)) check.stored(owner.addToAbilityScoreSelections(record));
 }
 
 // The new dice record, or none.
@@ -73,15 +74,15 @@ std::vector<quorin::DnDSizes> sizesNamed(const std::vector<std::string>& texts) 
   return sizes;
 }
 
-void linkSubraces(CustomPRace& race, const std::vector<UVLSubrace>& subraces) {
+void linkSubraces(CustomPRace& race, const std::vector<UVLSubrace>& subraces, WriteCheck& check) {
   for (CustomPSubrace* linked : race.customSubraces())
-    race.removeFromCustomSubraces(linked);
+    check.stored(race.removeFromCustomSubraces(linked));
   for (const UVLSubrace& subrace : subraces) {
     if (!subrace.isCustom || !subrace.customSubrace) continue;
-    subrace.customSubrace->setIsCustomRace(true);
-    subrace.customSubrace->setCustomRace(&race);
-    subrace.customSubrace->setRaceName("");
-    subrace.customSubrace->setRaceRecoveryName("");
+    check.stored(subrace.customSubrace->setIsCustomRace(true));
+    check.stored(subrace.customSubrace->setCustomRace(&race));
+    check.stored(subrace.customSubrace->setRaceName(""));
+    check.stored(subrace.customSubrace->setRaceRecoveryName(""));
   }
 }
 
@@ -103,48 +104,49 @@ Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& value
   if (auto refused = checkRace(values); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeRaceSpecies);
 
+  WriteCheck check;
   CustomPRace* race = entityToWrite(previous);
-  race->setIsEditing(false);
-  race->setName(trimmedText(values.name));
-  race->setCustomDescription(trimmedText(values.description));
-  race->setColorIndex(values.colorIndex);
-  replaceMovement(*race, values.speeds);
-  race->setSpeed(values.speeds[0]);
-  race->setIconIndex(-1);
-  race->setSize("");
-  race->setDistributePoints(0);
-  race->setMartialWep("");
-  race->setSimpleWep("");
-  setBonuses(*race, values.abilityBonuses);
-  race->setIs2024(values.is2024);
-  if (auto* old = race->distributeAbilityBonuses()) static_cast<void>(writerContext().deleteObject(old));
-  replaceAbilityScoreSelections(*race, values.abilityScoreSelections);
-  race->setIsNoGenderName(values.usesNamesWithoutGender);
-  race->setMaleNames(quorin::joinedText(values.maleNames, nameListSeparator));
-  race->setFemaleNames(quorin::joinedText(values.femaleNames, nameListSeparator));
-  race->setNoGenderNames(quorin::joinedText(values.namesWithoutGender, nameListSeparator));
-  race->setHeightFeet(values.heightFeet.value_or(kNoStoredValue));
-  race->setHeightInches(values.heightInches.value_or(kNoStoredValue));
-  race->setWeightPounds(values.weightPounds.value_or(kNoStoredValue));
-  if (auto* old = race->weightMultiplier()) static_cast<void>(writerContext().deleteObject(old));
-  race->setWeightMultiplier(diceRecord(values.weightMultiplier));
-  if (auto* old = race->sizeModifier()) static_cast<void>(writerContext().deleteObject(old));
-  race->setSizeModifier(diceRecord(values.sizeModifier));
-  race->setLowAge(values.lowestAge.value_or(kNoStoredValue));
-  race->setHighAge(values.highestAge.value_or(kNoStoredValue));
-  race->setNumSkillProf(values.numberOfSkillProficiencies);
-  if (auto* old = race->skills()) static_cast<void>(writerContext().deleteObject(old));
-  race->setSkills(createCDSkillsEffect(values.skills));
-  if (auto* old = race->freeSkills()) static_cast<void>(writerContext().deleteObject(old));
-  race->setFreeSkills(createCDSkillsEffect(values.freeSkills));
+  check.stored(race->setIsEditing(false));
+  check.stored(race->setName(trimmedText(values.name)));
+  check.stored(race->setCustomDescription(trimmedText(values.description)));
+  check.stored(race->setColorIndex(values.colorIndex));
+  replaceMovement(*race, values.speeds, check);
+  check.stored(race->setSpeed(values.speeds[0]));
+  check.stored(race->setIconIndex(-1));
+  check.stored(race->setSize(""));
+  check.stored(race->setDistributePoints(0));
+  check.stored(race->setMartialWep(""));
+  check.stored(race->setSimpleWep(""));
+  setBonuses(*race, values.abilityBonuses, check);
+  check.stored(race->setIs2024(values.is2024));
+  deleteRecord(race->distributeAbilityBonuses(), check);
+  replaceAbilityScoreSelections(*race, values.abilityScoreSelections, check);
+  check.stored(race->setIsNoGenderName(values.usesNamesWithoutGender));
+  check.stored(race->setMaleNames(quorin::joinedText(values.maleNames, nameListSeparator)));
+  check.stored(race->setFemaleNames(quorin::joinedText(values.femaleNames, nameListSeparator)));
+  check.stored(race->setNoGenderNames(quorin::joinedText(values.namesWithoutGender, nameListSeparator)));
+  check.stored(race->setHeightFeet(values.heightFeet.value_or(kNoStoredValue)));
+  check.stored(race->setHeightInches(values.heightInches.value_or(kNoStoredValue)));
+  check.stored(race->setWeightPounds(values.weightPounds.value_or(kNoStoredValue)));
+  deleteRecord(race->weightMultiplier(), check);
+  check.stored(race->setWeightMultiplier(diceRecord(values.weightMultiplier)));
+  deleteRecord(race->sizeModifier(), check);
+  check.stored(race->setSizeModifier(diceRecord(values.sizeModifier)));
+  check.stored(race->setLowAge(values.lowestAge.value_or(kNoStoredValue)));
+  check.stored(race->setHighAge(values.highestAge.value_or(kNoStoredValue)));
+  check.stored(race->setNumSkillProf(values.numberOfSkillProficiencies));
+  deleteRecord(race->skills(), check);
+  check.stored(race->setSkills(createCDSkillsEffect(values.skills)));
+  deleteRecord(race->freeSkills(), check);
+  check.stored(race->setFreeSkills(createCDSkillsEffect(values.freeSkills)));
   if (Status sizes = setStoredSizes(sizesNamed(values.sizes), *race); !sizes) return sizes.error();
-  if (auto* old = race->armorProficiencies()) static_cast<void>(writerContext().deleteObject(old));
-  replaceStoredFeatures(*race, values.features);
-  replaceLanguages(*race, values.languages);
-  race->setTags(tags);
-  if (values.subraces) linkSubraces(*race, *values.subraces);
-  replaceSource(*race, values.source);
-  return finishWrite(race);
+  deleteRecord(race->armorProficiencies(), check);
+  replaceStoredFeatures(*race, values.features, check);
+  replaceLanguages(*race, values.languages, check);
+  check.stored(race->setTags(tags));
+  if (values.subraces) linkSubraces(*race, *values.subraces, check);
+  replaceSource(*race, values.source, check);
+  return finishWrite(race, check);
 }
 
 Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous, const SubraceValues& values) {
@@ -155,44 +157,45 @@ Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous, const SubraceValu
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSubrace);
 
   CustomPSubrace* subrace = entityToWrite(previous);
-  subrace->setName(trimmedText(values.name));
-  subrace->setIsEditing(false);
-  subrace->setSubraceDescription(trimmedText(values.description));
-  replaceMovement(*subrace, values.speeds);
-  setBonuses(*subrace, values.abilityBonuses);
-  subrace->setNumSkillProf(values.numberOfSkillProficiencies);
-  subrace->setTags(tags);
-  if (auto* old = subrace->skills()) static_cast<void>(writerContext().deleteObject(old));
-  if (auto* old = subrace->freeSkills()) static_cast<void>(writerContext().deleteObject(old));
-  subrace->setSkills(values.numberOfSkillProficiencies != 0 ? createCDSkillsEffect(values.skills) : nullptr);
-  replaceAbilityScoreSelections(*subrace, values.abilityScoreSelections);
-  subrace->setDistributePoints(0);
-  subrace->setFreeSkills(createCDSkillsEffect(values.freeSkills));
-  setParent(*subrace, values.parentRace);
-  replaceStoredFeatures(*subrace, values.features);
-  replaceSource(*subrace, values.source);
-  return finishWrite(subrace);
+  check.stored(subrace->setName(trimmedText(values.name)));
+  check.stored(subrace->setIsEditing(false));
+  check.stored(subrace->setSubraceDescription(trimmedText(values.description)));
+  replaceMovement(*subrace, values.speeds, check);
+  setBonuses(*subrace, values.abilityBonuses, check);
+  check.stored(subrace->setNumSkillProf(values.numberOfSkillProficiencies));
+  check.stored(subrace->setTags(tags));
+  deleteRecord(subrace->skills(), check);
+  deleteRecord(subrace->freeSkills(), check);
+  check.stored(subrace->setSkills(values.numberOfSkillProficiencies != 0 ? createCDSkillsEffect(values.skills)
+                                                                         : nullptr));
+  replaceAbilityScoreSelections(*subrace, values.abilityScoreSelections, check);
+  check.stored(subrace->setDistributePoints(0));
+  check.stored(subrace->setFreeSkills(createCDSkillsEffect(values.freeSkills)));
+  setParent(*subrace, values.parentRace, check);
+  replaceStoredFeatures(*subrace, values.features, check);
+  replaceSource(*subrace, values.source, check);
+  return finishWrite(subrace, check);
 }
 
-void replaceLanguages(CustomPRace& race, const std::vector<UVLLanguage>& languages) {
-  replaceLanguageLinks(race, languages);
+void replaceLanguages(CustomPRace& race, const std::vector<UVLLanguage>& languages, WriteCheck& check) {
+  replaceLanguageLinks(race, languages, check);
 }
 
-void setParent(CustomPSubrace& subrace, const std::optional<UVLRace>& parent) {
+void setParent(CustomPSubrace& subrace, const std::optional<UVLRace>& parent, WriteCheck& check) {
   if (!parent) {
     platform::foundation::log("mastermind(subrace:) saved with no parent - nil");
     return;
   }
   if (parent->isCustom && parent->customRace) {
-    subrace.setIsCustomRace(true);
-    subrace.setCustomRace(parent->customRace);
-    subrace.setRaceName("");
-    subrace.setRaceRecoveryName("");
+    check.stored(subrace.setIsCustomRace(true));
+    check.stored(subrace.setCustomRace(parent->customRace));
+    check.stored(subrace.setRaceName(""));
+    check.stored(subrace.setRaceRecoveryName(""));
   } else if (!parent->isCustom && parent->race) {
-    subrace.setIsCustomRace(false);
-    subrace.setCustomRace(nullptr);
-    subrace.setRaceName(parent->race->proper());
-    subrace.setRaceRecoveryName(std::string(parent->race->rawValue()));
+    check.stored(subrace.setIsCustomRace(false));
+    check.stored(subrace.setCustomRace(nullptr));
+    check.stored(subrace.setRaceName(parent->race->proper()));
+    check.stored(subrace.setRaceRecoveryName(std::string(parent->race->rawValue())));
   } else {
     platform::foundation::log("mastermind(subrace:) saved with no parent - empty");
   }

@@ -25,6 +25,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 /// Speed, climb, fly, hover, burrow, swim.
 using RaceSpeeds = std::array<std::int64_t, 6>;
 /// Strength, dexterity, constitution, intelligence, wisdom, charisma.
@@ -85,9 +87,9 @@ platform::foundation::Expected<CustomPSubrace*> mastermind(CustomPSubrace* previ
                                                            const SubraceValues& values);
 
 /// Built-in languages referenced as "language", home-made ones linked; without saving.
-void replaceLanguages(CustomPRace& race, const std::vector<UVLLanguage>& languages);
+void replaceLanguages(CustomPRace& race, const std::vector<UVLLanguage>& languages, WriteCheck& check);
 /// A home-made parent is linked; a built-in one is kept by display name and raw value; without
 /// one, a console line says so.
-void setParent(CustomPSubrace& subrace, const std::optional<UVLRace>& parent);
+void setParent(CustomPSubrace& subrace, const std::optional<UVLRace>& parent, WriteCheck& check);
 
 } // namespace velmora

@@ -49,7 +49,7 @@ RaceValues marshfolk() {
 TEST(RaceWriter, WhatGoesInComesBackThroughTheUniversalRace) {
   ScopedStore store;
   auto* homeMadeLanguage = store.context().insert<CustomPLanguage>();
-  homeMadeLanguage->setName("Croak");
+  EXPECT_TRUE(homeMadeLanguage->setName("Croak").ok());
   RaceValues values = marshfolk();
   values.languages.push_back(UVLLanguage{true, std::nullopt, homeMadeLanguage});
   ASSERT_TRUE(mastermind(nullptr, values));
@@ -92,8 +92,8 @@ TEST(RaceWriter, WhatGoesInComesBackThroughTheUniversalRace) {
 TEST(RaceWriter, RewritingReplacesRecordsAndSubraceListsLinkOnlyWhenGiven) {
   ScopedStore store;
   auto* subrace = store.context().insert<CustomPSubrace>();
-  subrace->setName("Bog Kin");
-  subrace->setRaceName("Elf");
+  EXPECT_TRUE(subrace->setName("Bog Kin").ok());
+  EXPECT_TRUE(subrace->setRaceName("Elf").ok());
   RaceValues values = marshfolk();
   values.subraces = std::vector<UVLSubrace>{UVLSubrace{true, std::nullopt, subrace, {}}};
   CustomPRace* race = *mastermind(nullptr, values);

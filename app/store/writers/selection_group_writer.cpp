@@ -21,29 +21,29 @@ const std::shared_ptr<UVLFeatureContainer>& featureOf(const VLFeatureGroupItem& 
 }
 
 // Links the stored content the item stands for; true when it stands for home-made content.
-bool linkStoredContent(const VLFeatureGroupItem& item, CustomPSelectionItem& entry) {
+bool linkStoredContent(const VLFeatureGroupItem& item, CustomPSelectionItem& entry, WriteCheck& check) {
   if (const auto& feature = featureOf(item); feature && feature->isCustom) {
-    entry.setCustomFeature(feature->customFeature);
+    check.stored(entry.setCustomFeature(feature->customFeature));
     return true;
   }
   if (item.eldritchInvocation && item.eldritchInvocation->isCustom) {
-    entry.setCustomInvocation(item.eldritchInvocation->customInvocation);
+    check.stored(entry.setCustomInvocation(item.eldritchInvocation->customInvocation));
     return true;
   }
   if (item.language && item.language->isCustom) {
-    entry.setCustomLanguage(item.language->customLanguage);
+    check.stored(entry.setCustomLanguage(item.language->customLanguage));
     return true;
   }
   if (item.monster && item.monster->isCustom) {
-    entry.setCustomMonster(item.monster->customMonster);
+    check.stored(entry.setCustomMonster(item.monster->customMonster));
     return true;
   }
   if (item.equipment && item.equipment->item && item.equipment->item->isCustom) {
-    entry.setCustomTool(item.equipment->item->customItem);
+    check.stored(entry.setCustomTool(item.equipment->item->customItem));
     return true;
   }
   if (item.deity && item.deity->isCustom) {
-    entry.setCustomDeity(item.deity->customDeity);
+    check.stored(entry.setCustomDeity(item.deity->customDeity));
     return true;
   }
   // A home-made deity this device does not have, kept by name: marked home-made so that the reader
@@ -61,26 +61,28 @@ Expected<CustomPSelectionGroup*> mastermind(CustomPSelectionGroup* previous,
   if (auto refused = WriteCheck().source(values.source).status(); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSelectionGroup);
 
+  WriteCheck check;
   CustomPSelectionGroup* group = entityToWrite(previous);
-  group->setName(trimmedText(values.name));
-  group->setIsEditing(false);
-  group->setAdditionalInformation(trimmedText(values.additionalInformation));
-  group->setType(trimmedText(values.groupType));
-  setStoredItems(values.items, *group);
-  group->setTags(tags);
-  replaceSource(*group, values.source);
-  return finishWrite(group);
+  check.stored(group->setName(trimmedText(values.name)));
+  check.stored(group->setIsEditing(false));
+  check.stored(group->setAdditionalInformation(trimmedText(values.additionalInformation)));
+  check.stored(group->setType(trimmedText(values.groupType)));
+  setStoredItems(values.items, *group, check);
+  check.stored(group->setTags(tags));
+  replaceSource(*group, values.source, check);
+  return finishWrite(group, check);
 }
 
-void setStoredItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group) {
-  deleteAll(group.items());
+void setStoredItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group,
+                    WriteCheck& check) {
+  deleteAll(group.items(), check);
   for (const VLFeatureGroupItem& item : items) {
     auto* entry = writerContext().insert<CustomPSelectionItem>();
-    entry->setName(item.simple ? item.simple->name : item.name());
-    entry->setContent(item.simple ? item.simple->content : std::string());
-    entry->setType(std::string(item.type.rawValue()));
-    entry->setIsCustom(linkStoredContent(item, *entry));
-    entry->setGroup(&group);
+    check.stored(entry->setName(item.simple ? item.simple->name : item.name()));
+    check.stored(entry->setContent(item.simple ? item.simple->content : std::string()));
+    check.stored(entry->setType(std::string(item.type.rawValue())));
+    check.stored(entry->setIsCustom(linkStoredContent(item, *entry, check)));
+    check.stored(entry->setGroup(&group));
   }
 }
 

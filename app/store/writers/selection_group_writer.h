@@ -15,6 +15,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 struct SelectionGroupValues {
   std::string name;
   std::string additionalInformation;
@@ -28,6 +30,7 @@ platform::foundation::Expected<CustomPSelectionGroup*> mastermind(CustomPSelecti
                                                                   const SelectionGroupValues& values);
 
 /// Deletes the group's items and makes one per given item; without saving.
-void setStoredItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group);
+void setStoredItems(const std::vector<VLFeatureGroupItem>& items, CustomPSelectionGroup& group,
+                    WriteCheck& check);
 
 } // namespace velmora

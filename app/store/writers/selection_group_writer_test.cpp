@@ -37,7 +37,7 @@ Names itemNames(const UVLSelectionGroup& group) {
 TEST(SelectionGroupWriter, ItemsComeBackThroughTheUniversalGroupAndAreReplacedOnRewrite) {
   ScopedStore store;
   auto* croak = store.context().insert<CustomPLanguage>();
-  croak->setName("Croak");
+  EXPECT_TRUE(croak->setName("Croak").ok());
   SelectionGroupValues values{" Swamp Tongues ",
                               " Pick one. ",
                               " language ",
@@ -87,7 +87,7 @@ TEST(SelectionGroupWriter, ADeityUnknownHereKeepsItsNameThroughTheStoreBesideKno
   VLFeatureGroupItem builtIn{DnDFeatureGroupType::deity};
   builtIn.deity = UVLDeity{false, quorin::DnDDeity::allCases().at(0), nullptr};
   auto* mine = store.context().insert<CustomPDeity>();
-  mine->setName("Hearth Keeper");
+  EXPECT_TRUE(mine->setName("Hearth Keeper").ok());
   VLFeatureGroupItem homeMade{DnDFeatureGroupType::deity};
   homeMade.deity = UVLDeity{true, std::nullopt, mine};
   ASSERT_TRUE(mastermind(

@@ -20,11 +20,11 @@ std::string joinedCharacteristics(const std::vector<std::string>& items) {
 
 // Skills records exist only for a non-empty list.
 void replaceSkills(CustomPBackground& background, const std::vector<quorin::DnDSkills>& skills,
-                   const std::vector<quorin::DnDSkills>& freeSkills) {
-  if (auto* old = background.skills()) static_cast<void>(writerContext().deleteObject(old));
-  background.setSkills(createCDSkillsEffect(skills));
-  if (auto* old = background.freeSkills()) static_cast<void>(writerContext().deleteObject(old));
-  background.setFreeSkills(createCDSkillsEffect(freeSkills));
+                   const std::vector<quorin::DnDSkills>& freeSkills, WriteCheck& check) {
+  deleteRecord(background.skills(), check);
+  check.stored(background.setSkills(createCDSkillsEffect(skills)));
+  deleteRecord(background.freeSkills(), check);
+  check.stored(background.setFreeSkills(createCDSkillsEffect(freeSkills)));
 }
 
 } // namespace
@@ -33,13 +33,14 @@ Expected<CustomPLanguage*> mastermind(CustomPLanguage* previous, const LanguageV
   if (auto refused = WriteCheck().source(values.source).status(); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeLanguage);
 
+  WriteCheck check;
   CustomPLanguage* language = entityToWrite(previous);
-  language->setName(trimmedText(values.name));
-  language->setIsEditing(false);
-  language->setAdditionalInfo(trimmedText(values.additionalInformation));
-  language->setTags(tags);
-  replaceSource(*language, values.source);
-  return finishWrite(language);
+  check.stored(language->setName(trimmedText(values.name)));
+  check.stored(language->setIsEditing(false));
+  check.stored(language->setAdditionalInfo(trimmedText(values.additionalInformation)));
+  check.stored(language->setTags(tags));
+  replaceSource(*language, values.source, check);
+  return finishWrite(language, check);
 }
 
 Expected<CustomPDeity*> mastermind(CustomPDeity* previous, const DeityValues& values) {
@@ -47,21 +48,22 @@ Expected<CustomPDeity*> mastermind(CustomPDeity* previous, const DeityValues& va
     return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeDeity);
 
+  WriteCheck check;
   CustomPDeity* deity = entityToWrite(previous);
-  deity->setName(trimmedText(values.name));
-  deity->setIsEditing(false);
-  deity->setIsGoddess(values.isGoddess);
-  deity->setGodOf(quorin::joinedText(values.godOf, nameListSeparator));
-  deity->setIsRuler(values.isRuler);
-  deity->setAlignment(trimmedText(values.alignment));
-  deity->setDomains(quorin::joinedText(values.domains, nameListSeparator));
-  deity->setSymbol(trimmedText(values.symbol));
-  deity->setColor(values.color);
-  deity->setPantheon(trimmedText(values.pantheon));
-  deity->setAdditionalInfo(trimmedText(values.additionalInformation));
-  deity->setTags(tags);
-  replaceSource(*deity, values.source);
-  return finishWrite(deity);
+  check.stored(deity->setName(trimmedText(values.name)));
+  check.stored(deity->setIsEditing(false));
+  check.stored(deity->setIsGoddess(values.isGoddess));
+  check.stored(deity->setGodOf(quorin::joinedText(values.godOf, nameListSeparator)));
+  check.stored(deity->setIsRuler(values.isRuler));
+  check.stored(deity->setAlignment(trimmedText(values.alignment)));
+  check.stored(deity->setDomains(quorin::joinedText(values.domains, nameListSeparator)));
+  check.stored(deity->setSymbol(trimmedText(values.symbol)));
+  check.stored(deity->setColor(values.color));
+  check.stored(deity->setPantheon(trimmedText(values.pantheon)));
+  check.stored(deity->setAdditionalInfo(trimmedText(values.additionalInformation)));
+  check.stored(deity->setTags(tags));
+  replaceSource(*deity, values.source, check);
+  return finishWrite(deity, check);
 }
 
 Expected<CustomPBackground*> mastermind(CustomPBackground* previous, const BackgroundValues& values) {
@@ -76,35 +78,38 @@ Expected<CustomPBackground*> mastermind(CustomPBackground* previous, const Backg
   if (!refused) return refused.error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeBackground);
 
+  WriteCheck check;
   CustomPBackground* background = entityToWrite(previous);
-  background->setName(trimmedText(values.name));
-  background->setIsEditing(false);
-  background->setBonds(joinedCharacteristics(values.bonds));
-  background->setFlaws(joinedCharacteristics(values.flaws));
-  background->setIdeals(joinedCharacteristics(values.ideals));
-  background->setPersonalityTraits(joinedCharacteristics(values.personalityTraits));
-  background->setBgDescription(trimmedText(values.description));
-  background->setStartingEquipment(joinedCharacteristics(values.startingEquipment));
-  background->setIsRollingStartingGold(values.rollsStartingGold);
-  background->setStartingGold(values.startingGold);
-  background->setStartingGoldNum(values.startingGoldDiceCount);
-  background->setStartingGoldType(values.startingGoldDiceType);
-  background->setStartingGoldMultiplier(values.startingGoldMultiplier);
-  background->setNumChoices(values.numberOfChoices);
-  replaceSkills(*background, values.skills, values.freeSkills);
-  replaceFeatures(*background, values.features);
-  background->setTags(tags);
-  background->setIs2024(values.is2024);
-  replaceSource(*background, values.source);
-  return finishWrite(background);
+  check.stored(background->setName(trimmedText(values.name)));
+  check.stored(background->setIsEditing(false));
+  check.stored(background->setBonds(joinedCharacteristics(values.bonds)));
+  check.stored(background->setFlaws(joinedCharacteristics(values.flaws)));
+  check.stored(background->setIdeals(joinedCharacteristics(values.ideals)));
+  check.stored(background->setPersonalityTraits(joinedCharacteristics(values.personalityTraits)));
+  check.stored(background->setBgDescription(trimmedText(values.description)));
+  check.stored(background->setStartingEquipment(joinedCharacteristics(values.startingEquipment)));
+  check.stored(background->setIsRollingStartingGold(values.rollsStartingGold));
+  check.stored(background->setStartingGold(values.startingGold));
+  check.stored(background->setStartingGoldNum(values.startingGoldDiceCount));
+  check.stored(background->setStartingGoldType(values.startingGoldDiceType));
+  check.stored(background->setStartingGoldMultiplier(values.startingGoldMultiplier));
+  check.stored(background->setNumChoices(values.numberOfChoices));
+  replaceSkills(*background, values.skills, values.freeSkills, check);
+  replaceFeatures(*background, values.features, check);
+  check.stored(background->setTags(tags));
+  check.stored(background->setIs2024(values.is2024));
+  replaceSource(*background, values.source, check);
+  return finishWrite(background, check);
 }
 
-void replaceFeatures(CustomPBackground& background, const UVLFeatureContainerList& features) {
+void replaceFeatures(CustomPBackground& background, const UVLFeatureContainerList& features,
+                     WriteCheck& check) {
   replaceFeatureLinks(background, features,
                       FeatureLinks<CustomPBackground>{
                           &CustomPBackground::custFeatures, &CustomPBackground::removeFromCustFeatures,
                           &CustomPBackground::addToCustFeatures, &CustomPBackground::stdFeatures,
-                          &CustomPBackground::addToStdFeatures});
+                          &CustomPBackground::addToStdFeatures},
+                      check);
 }
 
 } // namespace velmora

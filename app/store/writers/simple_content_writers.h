@@ -18,6 +18,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 struct LanguageValues {
   std::string name;
   std::string additionalInformation;
@@ -71,6 +73,7 @@ platform::foundation::Expected<CustomPBackground*> mastermind(CustomPBackground*
 
 /// Unlinks the background's home-made features and deletes its references to built-in ones, then
 /// links or references the given ones in order; containers without their feature are skipped.
-void replaceFeatures(CustomPBackground& background, const UVLFeatureContainerList& features);
+void replaceFeatures(CustomPBackground& background, const UVLFeatureContainerList& features,
+                     WriteCheck& check);
 
 } // namespace velmora

@@ -25,26 +25,27 @@ Expected<CustomPSpell*> mastermind(CustomPSpell* previous, const SpellValues& va
   if (auto refused = checkSpell(values); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSpell);
 
+  WriteCheck check;
   CustomPSpell* spell = entityToWrite(previous);
-  spell->setName(trimmedText(values.name));
-  spell->setIsEditing(false);
-  spell->setSchool(trimmedText(values.school));
-  spell->setLevel(values.level);
-  spell->setCastingTime(trimmedText(values.castingTime));
-  spell->setRange(trimmedText(values.range));
-  spell->setComponents(trimmedText(values.components));
-  spell->setDuration(trimmedText(values.duration));
-  spell->setIsRitual(values.isRitual);
-  spell->setIsConcentration(values.isConcentration);
-  spell->setAnyClassCanCast(false);
-  spell->setAppliedDamageIndex(values.appliedDamageIndex);
-  spell->setTags(tags);
-  setStoredCasters(values.casterClasses, *spell);
-  setStoredDamageDice(values.damageDice, *spell);
-  spell->setOfficialDescription(trimmedText(values.officialDescription));
-  spell->setAdditionalInformation(trimmedText(values.additionalInformation));
-  replaceSource(*spell, values.source);
-  return finishWrite(spell);
+  check.stored(spell->setName(trimmedText(values.name)));
+  check.stored(spell->setIsEditing(false));
+  check.stored(spell->setSchool(trimmedText(values.school)));
+  check.stored(spell->setLevel(values.level));
+  check.stored(spell->setCastingTime(trimmedText(values.castingTime)));
+  check.stored(spell->setRange(trimmedText(values.range)));
+  check.stored(spell->setComponents(trimmedText(values.components)));
+  check.stored(spell->setDuration(trimmedText(values.duration)));
+  check.stored(spell->setIsRitual(values.isRitual));
+  check.stored(spell->setIsConcentration(values.isConcentration));
+  check.stored(spell->setAnyClassCanCast(false));
+  check.stored(spell->setAppliedDamageIndex(values.appliedDamageIndex));
+  check.stored(spell->setTags(tags));
+  setStoredCasters(values.casterClasses, *spell, check);
+  setStoredDamageDice(values.damageDice, *spell, check);
+  check.stored(spell->setOfficialDescription(trimmedText(values.officialDescription)));
+  check.stored(spell->setAdditionalInformation(trimmedText(values.additionalInformation)));
+  replaceSource(*spell, values.source, check);
+  return finishWrite(spell, check);
 }
 
 Expected<CustomPEldritchInvocation*> mastermind(CustomPEldritchInvocation* previous,
@@ -55,43 +56,47 @@ Expected<CustomPEldritchInvocation*> mastermind(CustomPEldritchInvocation* previ
     return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeEldritchInvocation);
 
+  WriteCheck check;
   CustomPEldritchInvocation* invocation = entityToWrite(previous);
-  invocation->setName(trimmedText(values.name));
-  invocation->setIsEditing(false);
-  invocation->setContent(trimmedText(values.content));
-  invocation->setLevel(values.levelRequirement.value_or(noInvocationLevel));
-  invocation->setLongRest(values.rechargesOnLongRest);
-  invocation->setShortRest(values.rechargesOnShortRest);
-  invocation->setPact(values.pact.value_or(""));
-  invocation->setRequiresEldritchBlast(values.requiresEldritchBlast);
-  invocation->setTags(tags);
-  setStoredInvocationSpells(values.spells, *invocation);
-  replaceSource(*invocation, values.source);
-  return finishWrite(invocation);
+  check.stored(invocation->setName(trimmedText(values.name)));
+  check.stored(invocation->setIsEditing(false));
+  check.stored(invocation->setContent(trimmedText(values.content)));
+  check.stored(invocation->setLevel(values.levelRequirement.value_or(noInvocationLevel)));
+  check.stored(invocation->setLongRest(values.rechargesOnLongRest));
+  check.stored(invocation->setShortRest(values.rechargesOnShortRest));
+  check.stored(invocation->setPact(values.pact.value_or("")));
+  check.stored(invocation->setRequiresEldritchBlast(values.requiresEldritchBlast));
+  check.stored(invocation->setTags(tags));
+  setStoredInvocationSpells(values.spells, *invocation, check);
+  replaceSource(*invocation, values.source, check);
+  return finishWrite(invocation, check);
 }
 
-void setStoredCasters(const std::vector<UVLClass>& classes, CustomPSpell& spell) {
+void setStoredCasters(const std::vector<UVLClass>& classes, CustomPSpell& spell, WriteCheck& check) {
   for (CustomPClass* linked : spell.customCasters())
-    spell.removeFromCustomCasters(linked);
-  deleteAll(spell.stdCasters());
+    check.stored(spell.removeFromCustomCasters(linked));
+  deleteAll(spell.stdCasters(), check);
   for (const UVLClass& caster : classes) {
     if (caster.isCustom && caster.customClass) {
-      spell.addToCustomCasters(caster.customClass);
+      check.stored(spell.addToCustomCasters(caster.customClass));
     } else if (!caster.isCustom && caster.classSTD) {
-      spell.addToStdCasters(makeReference(caster.classSTD->proper(), caster.classSTD->rawValue(), "class"));
+      check.stored(spell.addToStdCasters(
+          makeReference(caster.classSTD->proper(), caster.classSTD->rawValue(), "class")));
     }
   }
 }
 
-void setStoredInvocationSpells(const std::vector<UVLSpell>& spells, CustomPEldritchInvocation& invocation) {
+void setStoredInvocationSpells(const std::vector<UVLSpell>& spells, CustomPEldritchInvocation& invocation,
+                               WriteCheck& check) {
   for (CustomPSpell* linked : invocation.customSpells())
-    invocation.removeFromCustomSpells(linked);
-  deleteAll(invocation.stdSpells());
+    check.stored(invocation.removeFromCustomSpells(linked));
+  deleteAll(invocation.stdSpells(), check);
   for (const UVLSpell& spell : spells) {
     if (spell.isCustom && spell.customSpell) {
-      invocation.addToCustomSpells(spell.customSpell);
+      check.stored(invocation.addToCustomSpells(spell.customSpell));
     } else if (!spell.isCustom && spell.spell) {
-      invocation.addToStdSpells(makeReference(spell.spell->recordName(), spell.spell->rawValue(), "spell"));
+      check.stored(invocation.addToStdSpells(
+          makeReference(spell.spell->recordName(), spell.spell->rawValue(), "spell")));
     }
   }
 }

@@ -21,6 +21,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 struct SpellValues {
   std::string name;
   std::string school;
@@ -60,8 +62,9 @@ platform::foundation::Expected<CustomPEldritchInvocation*> mastermind(CustomPEld
                                                                       const EldritchInvocationValues& values);
 
 /// Home-made classes linked as casters, built-in ones referenced as "class"; without saving.
-void setStoredCasters(const std::vector<UVLClass>& classes, CustomPSpell& spell);
+void setStoredCasters(const std::vector<UVLClass>& classes, CustomPSpell& spell, WriteCheck& check);
 /// Home-made spells linked, built-in ones referenced as "spell"; without saving.
-void setStoredInvocationSpells(const std::vector<UVLSpell>& spells, CustomPEldritchInvocation& invocation);
+void setStoredInvocationSpells(const std::vector<UVLSpell>& spells, CustomPEldritchInvocation& invocation,
+                               WriteCheck& check);
 
 } // namespace velmora

@@ -163,7 +163,7 @@ EldritchInvocationValues sparkSight(std::vector<UVLSpell> spells) {
 TEST(EldritchInvocationWriter, WhatGoesInComesBackAndAbsentValuesGetTheirMarkers) {
   ScopedStore store;
   auto* homeMadeSpell = store.context().insert<CustomPSpell>();
-  homeMadeSpell->setName("Glimmer");
+  EXPECT_TRUE(homeMadeSpell->setName("Glimmer").ok());
   ASSERT_TRUE(mastermind(nullptr, sparkSight({UVLSpell{false, DnDSpells::melfsAcidArrow, nullptr},
                                               UVLSpell{true, std::nullopt, homeMadeSpell}})));
   store.reopen();

@@ -28,53 +28,55 @@ Expected<CustomPSubclass*> mastermind(CustomPSubclass* previous, const SubclassV
   if (auto refused = WriteCheck().source(values.source).status(); !refused) return std::move(refused).error();
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSubclass);
 
+  WriteCheck check;
   CustomPSubclass* subclass = entityToWrite(previous);
-  subclass->setIsEditing(false);
-  subclass->setName(trimmedText(values.name));
-  subclass->setScDescription(trimmedText(values.description));
-  setParent(*subclass, values.parentClass);
-  updateSpellcasting(*subclass, values.spellcasting);
-  replaceStoredFeatures(*subclass, values.features);
-  subclass->setTags(tags);
-  replaceSource(*subclass, values.source);
-  return finishWrite(subclass);
+  check.stored(subclass->setIsEditing(false));
+  check.stored(subclass->setName(trimmedText(values.name)));
+  check.stored(subclass->setScDescription(trimmedText(values.description)));
+  setParent(*subclass, values.parentClass, check);
+  updateSpellcasting(*subclass, values.spellcasting, check);
+  replaceStoredFeatures(*subclass, values.features, check);
+  check.stored(subclass->setTags(tags));
+  replaceSource(*subclass, values.source, check);
+  return finishWrite(subclass, check);
 }
 
-void setParent(CustomPSubclass& subclass, const std::optional<UVLClass>& parent) {
+void setParent(CustomPSubclass& subclass, const std::optional<UVLClass>& parent, WriteCheck& check) {
   if (!parent) {
     platform::foundation::log("mastermind(subclass:) saved with no class - nil");
     return;
   }
-  subclass.setIsCustomClass(parent->isCustom);
+  check.stored(subclass.setIsCustomClass(parent->isCustom));
   if (parent->customClass) {
-    subclass.setIsCustomClass(true);
-    subclass.setCustomClass(parent->customClass);
-    subclass.setStdClassName("");
-    subclass.setStdClassRecoveryName("");
+    check.stored(subclass.setIsCustomClass(true));
+    check.stored(subclass.setCustomClass(parent->customClass));
+    check.stored(subclass.setStdClassName(""));
+    check.stored(subclass.setStdClassRecoveryName(""));
   } else if (parent->classSTD) {
-    subclass.setCustomClass(nullptr);
-    subclass.setStdClassName(parent->classSTD->proper());
-    subclass.setStdClassRecoveryName(std::string(parent->classSTD->rawValue()));
+    check.stored(subclass.setCustomClass(nullptr));
+    check.stored(subclass.setStdClassName(parent->classSTD->proper()));
+    check.stored(subclass.setStdClassRecoveryName(std::string(parent->classSTD->rawValue())));
   } else {
     platform::foundation::log("mastermind(subclass:) saved with no class - empty");
   }
 }
 
-void updateSpellcasting(CustomPSubclass& subclass, const SubclassSpellcasting& spellcasting) {
-  if (auto* old = subclass.spellTable()) static_cast<void>(writerContext().deleteObject(old));
-  deleteAll(subclass.spells());
+void updateSpellcasting(CustomPSubclass& subclass, const SubclassSpellcasting& spellcasting,
+                        WriteCheck& check) {
+  deleteRecord(subclass.spellTable(), check);
+  deleteAll(subclass.spells(), check);
   for (CustomPClass* linked : subclass.customSpellcastingClasses())
-    subclass.removeFromCustomSpellcastingClasses(linked);
+    check.stored(subclass.removeFromCustomSpellcastingClasses(linked));
   if (!spellcasting.isSpellCaster || !spellcasting.spellTable) return;
 
-  subclass.setHasCustomSpellList(spellcasting.hasCustomSpellList);
+  check.stored(subclass.setHasCustomSpellList(spellcasting.hasCustomSpellList));
   platform::foundation::log("was a spell caster, updating table");
   quorin::VLSpellTable& table = *spellcasting.spellTable;
   if (!spellcasting.customSpellList) {
     std::vector<quorin::DnDSpellCastingClasses> casterLists;
     for (const UVLClass& caster : spellcasting.spellcastingClasses) {
       if (caster.isCustom && caster.customClass) {
-        subclass.addToCustomSpellcastingClasses(caster.customClass);
+        check.stored(subclass.addToCustomSpellcastingClasses(caster.customClass));
       } else if (!caster.isCustom && caster.classSTD) {
         if (auto list = caster.classSTD->correspondingSpellcastingClass()) casterLists.push_back(*list);
       }
@@ -83,13 +85,13 @@ void updateSpellcasting(CustomPSubclass& subclass, const SubclassSpellcasting& s
   } else {
     for (const UVLSpell& spell : *spellcasting.customSpellList) {
       auto* reference = writerContext().insert<QuorinObject>();
-      reference->setType("spell");
-      reference->setName(referenceName(spell));
-      subclass.addToSpells(reference);
+      check.stored(reference->setType("spell"));
+      check.stored(reference->setName(referenceName(spell)));
+      check.stored(subclass.addToSpells(reference));
     }
     table.casterLists.clear();
   }
-  subclass.setSpellTable(customSpellTable(table, false));
+  check.stored(subclass.setSpellTable(customSpellTable(table, false)));
 }
 
 } // namespace velmora

@@ -19,6 +19,8 @@
 
 namespace velmora {
 
+class WriteCheck;
+
 struct SubclassSpellcasting {
   bool isSpellCaster = false;
   /// Its caster lists are set from the spellcasting classes (or cleared for a spell list of its
@@ -44,9 +46,10 @@ platform::foundation::Expected<CustomPSubclass*> mastermind(CustomPSubclass* pre
 
 /// A home-made parent is linked; a built-in one is kept by display name and raw value; without
 /// one, a console line says so and nothing changes.
-void setParent(CustomPSubclass& subclass, const std::optional<UVLClass>& parent);
+void setParent(CustomPSubclass& subclass, const std::optional<UVLClass>& parent, WriteCheck& check);
 /// Removes the spell table, spell references and spellcasting-class links, then stores them again
 /// for a spellcaster with a table.
-void updateSpellcasting(CustomPSubclass& subclass, const SubclassSpellcasting& spellcasting);
+void updateSpellcasting(CustomPSubclass& subclass, const SubclassSpellcasting& spellcasting,
+                        WriteCheck& check);
 
 } // namespace velmora

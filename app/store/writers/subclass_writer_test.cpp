@@ -76,7 +76,7 @@ TEST(SubclassWriter, AHomeMadeParentIsLinkedAndACustomSpellListBecomesReferences
   ScopedStore store;
   CustomPClass* parent = insertNamed<CustomPClass>("Alchemist");
   auto* gone = store.context().insert<CustomPSpell>();
-  gone->setName("Vanished");
+  EXPECT_TRUE(gone->setName("Vanished").ok());
   SubclassValues values = spellblade();
   values.parentClass = UVLClass{true, std::nullopt, parent, {}};
   values.spellcasting.hasCustomSpellList = true;

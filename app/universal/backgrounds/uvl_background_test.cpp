@@ -28,7 +28,9 @@ using Names = std::vector<std::string>;
 
 CustomPBackground* storedBackground(ScopedStore& store, std::optional<std::string> name) {
   auto* background = store.context().insert<CustomPBackground>();
-  if (name) background->setName(*name);
+  if (name) {
+    EXPECT_TRUE(background->setName(*name).ok());
+  }
   return background;
 }
 
@@ -71,7 +73,7 @@ TEST(UVLBackground, TheBuiltInAcolyte) {
 TEST(UVLBackground, MissingPayloadFallsBack) {
   ScopedStore store;
   CustomPBackground* deleted = storedBackground(store, "Gone");
-  store.context().deleteObject(deleted);
+  EXPECT_TRUE(store.context().deleteObject(deleted).ok());
   const UVLBackground noCase{false, std::nullopt, nullptr, {}};
   for (const UVLBackground& background : {noCase, homeMade(nullptr), homeMade(deleted)}) {
     EXPECT_EQ(background.name(), "error");
@@ -90,8 +92,8 @@ TEST(UVLBackground, UnnamedStoredBackgroundIsErrorAndSoIsItsFeaturesParent) {
   ScopedStore store;
   CustomPBackground* stored = storedBackground(store, std::nullopt);
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName("Wanderer");
-  stored->addToCustFeatures(feature);
+  EXPECT_TRUE(feature->setName("Wanderer").ok());
+  EXPECT_TRUE(stored->addToCustFeatures(feature).ok());
   EXPECT_EQ(homeMade(stored).name(), "error");
   ASSERT_EQ(homeMade(stored).features().size(), 1u);
   EXPECT_EQ(homeMade(stored).features()[0]->parentName, "error");
@@ -114,9 +116,9 @@ TEST(UVLBackground, SkillsText) {
   };
   for (const auto& c : cases) {
     CustomPBackground* stored = storedBackground(store, "Sailor");
-    stored->setFreeSkills(createCDSkillsEffect(c.free));
-    stored->setSkills(createCDSkillsEffect(c.choices));
-    stored->setNumChoices(c.count);
+    EXPECT_TRUE(stored->setFreeSkills(createCDSkillsEffect(c.free)).ok());
+    EXPECT_TRUE(stored->setSkills(createCDSkillsEffect(c.choices)).ok());
+    EXPECT_TRUE(stored->setNumChoices(c.count).ok());
     EXPECT_EQ(homeMade(stored).skillsText(), c.text);
   }
 }
@@ -126,15 +128,15 @@ TEST(UVLBackground, StoredListsAndEquipment) {
   CustomPBackground* stored = storedBackground(store, "Sailor");
   EXPECT_EQ(homeMade(stored).startingEquipmentText(), "None");
   EXPECT_EQ(homeMade(stored).startingCurrency(), Coins(5, 0));
-  stored->setStartingEquipment("");
+  EXPECT_TRUE(stored->setStartingEquipment("").ok());
   EXPECT_EQ(homeMade(stored).startingEquipmentText(), "");
-  stored->setStartingEquipment("A belaying pin##A pouch with 10 gold##5 silver");
+  EXPECT_TRUE(stored->setStartingEquipment("A belaying pin##A pouch with 10 gold##5 silver").ok());
   EXPECT_EQ(homeMade(stored).startingEquipmentText(),
             "1. A belaying pin\r\n2. A pouch with 10 gold\r\n3. 5 silver");
   EXPECT_EQ(homeMade(stored).startingCurrency(), (Coins{0, 5, 0, 10, 0}));
-  stored->setBonds("Ship##Crew");
+  EXPECT_TRUE(stored->setBonds("Ship##Crew").ok());
   EXPECT_EQ(homeMade(stored).bonds(), (Names{"Ship", "Crew"}));
-  stored->setFlaws("Rum");
+  EXPECT_TRUE(stored->setFlaws("Rum").ok());
   EXPECT_EQ(homeMade(stored).flaws(), Names{"Rum"});
   EXPECT_TRUE(homeMade(stored).ideals().empty());
 }
@@ -144,14 +146,14 @@ TEST(UVLBackground, FeaturesSortedByNameUnknownReferencesLeftOut) {
   CustomPBackground* stored = storedBackground(store, "Hermit");
   for (const std::string name : {"Shelter of the Faithful", "Nothing Like It"}) {
     auto* reference = store.context().insert<QuorinObject>();
-    reference->setName(name);
-    stored->addToStdFeatures(reference);
+    EXPECT_TRUE(reference->setName(name).ok());
+    EXPECT_TRUE(stored->addToStdFeatures(reference).ok());
   }
   for (auto [name, level] : {std::pair{"Zen", 1}, {"Discovery", 5}}) {
     auto* feature = store.context().insert<CustomPFeature>();
-    feature->setName(name);
-    feature->setLevel(static_cast<std::int16_t>(level));
-    stored->addToCustFeatures(feature);
+    EXPECT_TRUE(feature->setName(name).ok());
+    EXPECT_TRUE(feature->setLevel(static_cast<std::int16_t>(level)).ok());
+    EXPECT_TRUE(stored->addToCustFeatures(feature).ok());
   }
   platform::foundation::LogCapture log;
   Names names;
@@ -208,9 +210,9 @@ TEST(UVLBackground, DetailTextSections) {
   CustomPBackground* stored = storedBackground(store, "Sailor");
   EXPECT_EQ(homeMade(stored).descriptionSections(true),
             "Starting Equipment\r\nNone\r\n\r\nAdditional Information\r\nNone");
-  stored->setStartingEquipment("");
-  stored->setBonds("Ship##Crew");
-  stored->setBgDescription("Salt.");
+  EXPECT_TRUE(stored->setStartingEquipment("").ok());
+  EXPECT_TRUE(stored->setBonds("Ship##Crew").ok());
+  EXPECT_TRUE(stored->setBgDescription("Salt.").ok());
   EXPECT_EQ(
       homeMade(stored).descriptionSections(false),
       "<medium>Bonds</medium>\r\n1. Ship\r\n2. Crew\r\n\r\n<medium>Additional Information</medium>\r\nSalt.");
@@ -238,7 +240,7 @@ TEST(UVLBackground, SelfTestCountsEachKindOfCoin) {
   ScopedStore store;
   // A home-made background under the acolyte's name with fifteen coins of the wrong kind.
   CustomPBackground* stored = storedBackground(store, "Acolyte");
-  stored->setStartingEquipment("A purse of 15 silver");
+  EXPECT_TRUE(stored->setStartingEquipment("A purse of 15 silver").ok());
   ASSERT_EQ(homeMade(stored).startingCurrency(), (Coins{0, 15, 0, 0, 0}));
   const auto [passed, report] = homeMade(stored).runTest();
   EXPECT_FALSE(passed);
@@ -253,9 +255,9 @@ TEST(UVLBackground, SummaryAndExportOfAHomeMadeBackground) {
   ScopedStore store;
   CustomPBackground* stored = storedBackground(store, "Hermit");
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName("Discovery");
-  feature->setLevel(2);
-  stored->addToCustFeatures(feature);
+  EXPECT_TRUE(feature->setName("Discovery").ok());
+  EXPECT_TRUE(feature->setLevel(2).ok());
+  EXPECT_TRUE(stored->addToCustFeatures(feature).ok());
   const ContentSummary summary = homeMade(stored).contentSummary();
   EXPECT_EQ(summary.name, "Hermit");
   EXPECT_EQ(summary.features, (std::vector<std::pair<std::int64_t, std::string>>{{2, "Discovery"}}));

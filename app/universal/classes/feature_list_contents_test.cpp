@@ -27,7 +27,7 @@ UVLSpell builtInSpell(quorin::DnDSpells spell) {
 
 UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
-  (void)stored->setName(name);
+  EXPECT_TRUE(stored->setName(name).ok());
   return UVLSpell{true, std::nullopt, stored};
 }
 
@@ -41,8 +41,8 @@ std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<U
 std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
                                                      std::int64_t level) {
   auto* stored = store.context().insert<CustomPFeature>();
-  (void)stored->setName(name);
-  (void)stored->setLevel(level);
+  EXPECT_TRUE(stored->setName(name).ok());
+  EXPECT_TRUE(stored->setLevel(level).ok());
   return std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, true, stored, std::nullopt,
                                                std::nullopt);
 }

@@ -29,15 +29,15 @@ using NameAndLevel = std::pair<std::string, std::optional<std::int64_t>>;
 
 QuorinObject* reference(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* stored = store.context().insert<QuorinObject>();
-  (void)stored->setName(name);
-  (void)stored->setType(type);
+  EXPECT_TRUE(stored->setName(name).ok());
+  EXPECT_TRUE(stored->setType(type).ok());
   return stored;
 }
 
 CustomPFeature* storedFeature(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* stored = store.context().insert<CustomPFeature>();
-  (void)stored->setName(name);
-  (void)stored->setLevel(level);
+  EXPECT_TRUE(stored->setName(name).ok());
+  EXPECT_TRUE(stored->setLevel(level).ok());
   return stored;
 }
 
@@ -59,7 +59,7 @@ std::vector<std::string> namesOf(const UVLSubclass::List& subclasses) {
 // feature, and stored features at levels 0, 2 and 3.
 CustomPClass* classWithFeatures(ScopedStore& store) {
   auto* stored = store.context().insert<CustomPClass>();
-  (void)stored->setName(std::string("Witch"));
+  EXPECT_TRUE(stored->setName(std::string("Witch")).ok());
   for (const std::string name : {"Rage", "Not a feature", "stonecunning"})
     EXPECT_TRUE(stored->addToStdFeatures(reference(store, name, "feature")).ok());
   for (auto [name, level] :
@@ -136,9 +136,9 @@ TEST(UVLClassSubclasses, BuiltInClassesListTheirOwnAndTheStoredSubclassesNamingT
   auto storedSubclass = [&](const std::string& name, std::optional<std::string> className,
                             bool customParent) {
     auto* stored = store.context().insert<CustomPSubclass>();
-    (void)stored->setName(name);
-    (void)stored->setStdClassName(std::move(className));
-    (void)stored->setIsCustomClass(customParent);
+    EXPECT_TRUE(stored->setName(name).ok());
+    EXPECT_TRUE(stored->setStdClassName(std::move(className)).ok());
+    EXPECT_TRUE(stored->setIsCustomClass(customParent).ok());
     return stored;
   };
   storedSubclass("Wild Magic", "sorcerer", false);
@@ -157,10 +157,10 @@ TEST(UVLClassSubclasses, BuiltInClassesListTheirOwnAndTheStoredSubclassesNamingT
 TEST(UVLClassSubclasses, HomeMadeClassesListTheirStoredAndNamedBuiltInSubclasses) {
   ScopedStore store;
   auto* witch = store.context().insert<CustomPClass>();
-  (void)witch->setName(std::string("Witch"));
+  EXPECT_TRUE(witch->setName(std::string("Witch")).ok());
   auto* coven = store.context().insert<CustomPSubclass>();
-  (void)coven->setName(std::string("Coven"));
-  (void)coven->setIsCustomClass(true);
+  EXPECT_TRUE(coven->setName(std::string("Coven")).ok());
+  EXPECT_TRUE(coven->setIsCustomClass(true).ok());
   ASSERT_TRUE(witch->addToCustomSubclasses(coven).ok());
   for (const std::string name : {"Thief", "Not a subclass"})
     ASSERT_TRUE(witch->addToStdSubclasses(reference(store, name, "subclass")).ok());
@@ -173,8 +173,8 @@ TEST(UVLClassSubclasses, HomeMadeClassesListTheirStoredAndNamedBuiltInSubclasses
 TEST(UVLClassSubclasses, WithFeaturesEachSubclassCachesItsFeaturesUnderItsName) {
   ScopedStore store;
   auto* stored = store.context().insert<CustomPSubclass>();
-  (void)stored->setName(std::string("Circle of Spores"));
-  (void)stored->setStdClassName(std::string("druid"));
+  EXPECT_TRUE(stored->setName(std::string("Circle of Spores")).ok());
+  EXPECT_TRUE(stored->setStdClassName(std::string("druid")).ok());
   ASSERT_TRUE(stored->addToFeatures(storedFeature(store, "Halo of Spores", 2)).ok());
   const auto subclasses = UVLClass({false, DnDClasses::druid, nullptr, {}}).subclasses(true);
   ASSERT_EQ(subclasses.size(), 2u);
@@ -200,7 +200,7 @@ TEST(UVLSubclassFeatures, BuiltInAndStoredSubclassesListTheirOwnFeatures) {
     EXPECT_EQ(container->parentName, "College of Lore");
 
   auto* stored = store.context().insert<CustomPSubclass>();
-  (void)stored->setName(std::string("Coven"));
+  EXPECT_TRUE(stored->setName(std::string("Coven")).ok());
   ASSERT_TRUE(stored->addToStdFeatures(reference(store, "Frenzy", "feature")).ok());
   ASSERT_TRUE(stored->addToStdFeatures(reference(store, "Nothing known", "feature")).ok());
   ASSERT_TRUE(stored->addToFeatures(storedFeature(store, "Hex Ward", 1)).ok());

@@ -27,7 +27,7 @@ std::vector<std::string> namesOf(const UVLClass::List& classes) {
 
 void storeClasses(ScopedStore& store, const std::vector<std::string>& names) {
   for (const std::string& name : names)
-    (void)store.context().insert<CustomPClass>()->setName(name);
+    EXPECT_TRUE(store.context().insert<CustomPClass>()->setName(name).ok());
 }
 
 TEST(UVLClassLists, BuiltInAndStoredClassesShareOneStableNameOrder) {

@@ -27,16 +27,16 @@ using velmora::testing::ScopedStore;
 std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
                                                      std::int64_t level) {
   auto* stored = store.context().insert<CustomPFeature>();
-  (void)stored->setName(name);
-  (void)stored->setLevel(level);
+  EXPECT_TRUE(stored->setName(name).ok());
+  EXPECT_TRUE(stored->setLevel(level).ok());
   return std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, true, stored, std::nullopt,
                                                std::nullopt);
 }
 
 UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
-  (void)stored->setName(name);
-  (void)stored->setSchool(std::string("Evocation"));
+  EXPECT_TRUE(stored->setName(name).ok());
+  EXPECT_TRUE(stored->setSchool(std::string("Evocation")).ok());
   return UVLSpell{true, std::nullopt, stored};
 }
 
@@ -50,8 +50,8 @@ std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<U
 TEST(UVLClassSummary, CountsFeaturesSubclassesAndSpellOptions) {
   ScopedStore store;
   auto* circle = store.context().insert<CustomPSubclass>();
-  (void)circle->setName(std::string("Circle of Spores"));
-  (void)circle->setStdClassName(std::string("Druid"));
+  EXPECT_TRUE(circle->setName(std::string("Circle of Spores")).ok());
+  EXPECT_TRUE(circle->setStdClassName(std::string("Druid")).ok());
   const UVLClass druid{false, DnDClasses::druid, nullptr, {}};
   const auto summary = druid.contentSummary();
   EXPECT_EQ(summary.name, "Druid");
@@ -69,13 +69,13 @@ TEST(UVLClassSummary, CountsFeaturesSubclassesAndSpellOptions) {
 TEST(UVLClassSummary, AHomeMadeClassWithItsOwnSpellListCountsItsSpells) {
   ScopedStore store;
   auto* witch = store.context().insert<CustomPClass>();
-  (void)witch->setName(std::string("Witch"));
+  EXPECT_TRUE(witch->setName(std::string("Witch")).ok());
   const UVLSpell hex = homeMadeSpell(store, "Witch Hex");
   ASSERT_TRUE(hex.customSpell->addToCustomCasters(witch).ok());
   UVLClass homeMade{true, std::nullopt, witch, {}};
   EXPECT_FALSE(homeMade.contentSummary().customSpellListCount); // no custom list: absent, not zero
 
-  (void)witch->setHasCustomSpellList(true);
+  EXPECT_TRUE(witch->setHasCustomSpellList(true).ok());
   auto feature = homeMadeFeature(store, "Brew", 1);
   feature->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex}),
                            spellEffect(DnDSpecialEffectType::select, {hex})};
@@ -100,7 +100,7 @@ TEST(UVLClassExports, OnlyHomeMadeClassesNameWhatTheirFeaturesPullIn) {
   EXPECT_TRUE(barbarian.expandedSpells().empty());
 
   auto* witch = store.context().insert<CustomPClass>();
-  (void)witch->setName(std::string("Witch"));
+  EXPECT_TRUE(witch->setName(std::string("Witch")).ok());
   UVLClass homeMade{true, std::nullopt, witch, {}};
   EXPECT_FALSE(homeMade.customSpellsOfFeatures());
   EXPECT_FALSE(homeMade.customFeaturesForExport());

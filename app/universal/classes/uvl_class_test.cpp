@@ -24,8 +24,8 @@ using velmora::testing::ScopedStore;
 
 CustomPClass* storedClass(ScopedStore& store, std::optional<std::string> name, std::int64_t colorIndex = 0) {
   auto* stored = store.context().insert<CustomPClass>();
-  (void)stored->setName(std::move(name));
-  (void)stored->setColorIndex(colorIndex);
+  EXPECT_TRUE(stored->setName(std::move(name)).ok());
+  EXPECT_TRUE(stored->setColorIndex(colorIndex).ok());
   return stored;
 }
 
@@ -166,9 +166,9 @@ TEST(UVLClass, CasterClassesFollowTheSpellTable) {
 
 CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* spell = store.context().insert<CustomPSpell>();
-  (void)spell->setName(name);
-  (void)spell->setLevel(level);
-  (void)spell->setSchool(std::string("Evocation"));
+  EXPECT_TRUE(spell->setName(name).ok());
+  EXPECT_TRUE(spell->setLevel(level).ok());
+  EXPECT_TRUE(spell->setSchool(std::string("Evocation")).ok());
   return spell;
 }
 
@@ -189,7 +189,7 @@ TEST(UVLClass, AvailableSpellsAreThoseOfItsCasterListsOrItselfAndThoseOfNoCaster
   storedSpell(store, "Aaa Lone Bolt", 1); // names no caster class
   ASSERT_TRUE(storedSpell(store, "Witch Hex", 0)->addToCustomCasters(witch).ok());
   auto* wizardReference = store.context().insert<QuorinObject>();
-  (void)wizardReference->setName(std::string("Wizard"));
+  EXPECT_TRUE(wizardReference->setName(std::string("Wizard")).ok());
   ASSERT_TRUE(storedSpell(store, "Wizard Ward", 1)->addToStdCasters(wizardReference).ok());
 
   const auto barbarian =
@@ -224,7 +224,7 @@ TEST(UVLClass, AvailableSpellsAreThoseOfItsCasterListsOrItselfAndThoseOfNoCaster
 TEST(UVLClass, TagsAreTheStoredOrRulesTagsThenTheKindTag) {
   ScopedStore store;
   CustomPClass* stored = storedClass(store, "Ash Knight");
-  stored->setTags("Darkvision#####unknown");
+  EXPECT_TRUE(stored->setTags("Darkvision#####unknown").ok());
   const auto names = [](const UVLClass& wrapper) {
     std::vector<std::string> result;
     for (const UVLTag& tag : wrapper.tags())

@@ -35,8 +35,8 @@ const platform::graphics::Color kOrange = platform::graphics::Color::fromRgb255(
 CustomPSubclass* storedSubclass(ScopedStore& store, std::optional<std::string> name,
                                 std::optional<std::string> stdClassName = std::nullopt) {
   auto* stored = store.context().insert<CustomPSubclass>();
-  (void)stored->setName(std::move(name));
-  (void)stored->setStdClassName(std::move(stdClassName));
+  EXPECT_TRUE(stored->setName(std::move(name)).ok());
+  EXPECT_TRUE(stored->setStdClassName(std::move(stdClassName)).ok());
   return stored;
 }
 
@@ -65,13 +65,13 @@ std::vector<std::string> tagNames(const std::vector<UVLTag>& tags) {
 TEST(UVLSubclass, ParentNameAndColourFollowTheParent) {
   ScopedStore store;
   auto* parentClass = store.context().insert<CustomPClass>();
-  (void)parentClass->setName(std::string("Witch"));
-  (void)parentClass->setColorIndex(7);
+  EXPECT_TRUE(parentClass->setName(std::string("Witch")).ok());
+  EXPECT_TRUE(parentClass->setColorIndex(7).ok());
   auto* underHomeMade = storedSubclass(store, "Coven", "Wizard"); // the flag wins over the class name
-  (void)underHomeMade->setIsCustomClass(true);
-  (void)underHomeMade->setCustomClass(parentClass);
+  EXPECT_TRUE(underHomeMade->setIsCustomClass(true).ok());
+  EXPECT_TRUE(underHomeMade->setCustomClass(parentClass).ok());
   auto* orphaned = storedSubclass(store, "Lost Coven");
-  (void)orphaned->setIsCustomClass(true);
+  EXPECT_TRUE(orphaned->setIsCustomClass(true).ok());
   auto* deleted = storedSubclass(store, "Gone", "wizard");
   ASSERT_TRUE(store.context().save().ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
@@ -119,7 +119,7 @@ TEST(UVLSubclass, TagsEndWithTheSubclassKind) {
   EXPECT_EQ(tagNames(homeMade(storedSubclass(store, "Plain"))->tags()),
             std::vector<std::string>{DnDTags(DnDTags::typeSubclass).proper()});
   auto* tagged = storedSubclass(store, "Tagged");
-  (void)tagged->setTags(std::string("Darkvision#####no such tag"));
+  EXPECT_TRUE(tagged->setTags(std::string("Darkvision#####no such tag")).ok());
   EXPECT_EQ(tagNames(homeMade(tagged)->tags()),
             (std::vector<std::string>{DnDTags(DnDTags::darkvision).proper(),
                                       DnDTags(DnDTags::typeSubclass).proper()}));
@@ -228,7 +228,7 @@ TEST(UVLSubclassSpellcasting, OnlyHomeMadeSubclassesWithATableCast) {
   ASSERT_TRUE(caster->setSpellTable(customSpellTable(model, false)).ok());
   for (const std::string name : {"Witch", "Alchemist"}) {
     auto* stored = store.context().insert<CustomPClass>();
-    (void)stored->setName(name);
+    EXPECT_TRUE(stored->setName(name).ok());
     ASSERT_TRUE(caster->addToCustomSpellcastingClasses(stored).ok());
   }
   const auto homeMadeCaster = homeMade(caster);

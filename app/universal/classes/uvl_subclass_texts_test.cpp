@@ -28,9 +28,9 @@ using velmora::testing::ScopedStore;
 
 CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* spell = store.context().insert<CustomPSpell>();
-  (void)spell->setName(name);
-  (void)spell->setLevel(level);
-  (void)spell->setSchool(std::string("Evocation"));
+  EXPECT_TRUE(spell->setName(name).ok());
+  EXPECT_TRUE(spell->setLevel(level).ok());
+  EXPECT_TRUE(spell->setSchool(std::string("Evocation")).ok());
   return spell;
 }
 
@@ -43,8 +43,8 @@ CustomPSubclass* castingSubclass(ScopedStore& store, const std::string& name,
   model.isHalfCaster = true;
   model.casterLists = std::move(lists);
   auto* stored = store.context().insert<CustomPSubclass>();
-  (void)stored->setName(name);
-  (void)stored->setStdClassName(std::string("Ranger"));
+  EXPECT_TRUE(stored->setName(name).ok());
+  EXPECT_TRUE(stored->setStdClassName(std::string("Ranger")).ok());
   EXPECT_TRUE(stored->setSpellTable(customSpellTable(model, false)).ok());
   return stored;
 }
@@ -60,8 +60,8 @@ std::shared_ptr<UVLSubclass> builtIn(DnDSubclasses subclass) {
 // A home-made feature whose expanded-spell-list effect adds `spell`.
 std::shared_ptr<UVLFeatureContainer> expandingFeature(ScopedStore& store, CustomPSpell* spell) {
   auto* stored = store.context().insert<CustomPFeature>();
-  (void)stored->setName(std::string("Expanded Lore"));
-  (void)stored->setLevel(3);
+  EXPECT_TRUE(stored->setName(std::string("Expanded Lore")).ok());
+  EXPECT_TRUE(stored->setLevel(3).ok());
   auto feature = std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, true, stored,
                                                        std::nullopt, std::nullopt);
   auto effect = std::make_shared<VLSESpells>(true);
@@ -88,10 +88,10 @@ TEST(UVLSubclassSpells, ACustomSpellListHoldsTheNamedSpellsAndTheExpandedOnesByL
   storedSpell(store, "Star Dust", 0);
   CustomPSpell* extra = storedSpell(store, "Tide Call", 1);
   auto* stored = castingSubclass(store, "Circle of Tides", {});
-  (void)stored->setHasCustomSpellList(true);
+  EXPECT_TRUE(stored->setHasCustomSpellList(true).ok());
   for (const std::string name : {" moon lance", "STAR DUST", "No Such Spell"}) {
     auto* reference = store.context().insert<QuorinObject>();
-    (void)reference->setName(name);
+    EXPECT_TRUE(reference->setName(name).ok());
     ASSERT_TRUE(stored->addToSpells(reference).ok());
   }
   auto subclass = homeMade(stored);
@@ -152,7 +152,7 @@ TEST(UVLSubclassTexts, DetailTablesStartWithTheSpellTableThenNamedFeatureTables)
   ScopedStore store;
   auto subclass = homeMade(castingSubclass(store, "Circle of Tides", {}));
   auto* stored = store.context().insert<CustomPFeature>();
-  (void)stored->setName(std::string("Tide Table"));
+  EXPECT_TRUE(stored->setName(std::string("Tide Table")).ok());
   auto feature = std::make_shared<UVLFeatureContainer>(DnDFeatureType::noLevelFeature, true, stored,
                                                        std::nullopt, std::nullopt);
   auto named = std::make_shared<quorin::VLSETable>("Tides", "High and low",
@@ -182,13 +182,13 @@ TEST(UVLSubclassTexts, TheDescriptionEndsWithSpellsAndAdditionalInformation) {
   EXPECT_EQ(builtIn(DnDSubclasses::berserker)->descriptionSections(true).find("Spells"), std::string::npos);
 
   auto* blank = store.context().insert<CustomPSubclass>();
-  (void)blank->setName(std::string("Quiet"));
-  (void)blank->setScDescription(std::string("  \n"));
+  EXPECT_TRUE(blank->setName(std::string("Quiet")).ok());
+  EXPECT_TRUE(blank->setScDescription(std::string("  \n")).ok());
   EXPECT_EQ(homeMade(blank)->descriptionSections(false), "<medium>Additional Information</medium>\r\nNone");
   EXPECT_EQ(homeMade(blank)->descriptionSections(true), "Additional Information\r\nNone");
 
   auto caster = homeMade(castingSubclass(store, "Circle of Tides", {}));
-  (void)caster->customSubclass->setScDescription(std::string("Moon-bound druids."));
+  EXPECT_TRUE(caster->customSubclass->setScDescription(std::string("Moon-bound druids.")).ok());
   EXPECT_EQ(caster->descriptionSections(true), "Spells\r\n" + *caster->spellTableText() +
                                                    "\r\n\r\nAdditional Information\r\nMoon-bound druids.");
 }

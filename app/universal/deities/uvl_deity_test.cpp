@@ -22,7 +22,9 @@ using testing::ScopedStore;
 
 CustomPDeity* storeDeity(ScopedStore& store, const std::optional<std::string>& name) {
   auto* deity = store.context().insert<CustomPDeity>();
-  if (name) deity->setName(*name);
+  if (name) {
+    EXPECT_TRUE(deity->setName(*name).ok());
+  }
   return deity;
 }
 
@@ -69,14 +71,14 @@ TEST(UVLDeityTest, OnlyTheThreeRulersEndTheirTitleAsRulers) {
 TEST(UVLDeityTest, TitleLinesReadGodOrGoddessOfWhatTheyRule) {
   ScopedStore store;
   CustomPDeity* twoThings = storeDeity(store, "Ana");
-  twoThings->setIsGoddess(true);
-  twoThings->setGodOf("rivers#####rain");
+  EXPECT_TRUE(twoThings->setIsGoddess(true).ok());
+  EXPECT_TRUE(twoThings->setGodOf("rivers#####rain").ok());
   CustomPDeity* nothing = storeDeity(store, "Bel");
   CustomPDeity* rulerOfNothing = storeDeity(store, "Cad");
-  rulerOfNothing->setIsRuler(true);
-  rulerOfNothing->setGodOf("  ");
+  EXPECT_TRUE(rulerOfNothing->setIsRuler(true).ok());
+  EXPECT_TRUE(rulerOfNothing->setGodOf("  ").ok());
   CustomPDeity* deleted = storeDeity(store, "Dan");
-  deleted->setIsGoddess(true);
+  EXPECT_TRUE(deleted->setIsGoddess(true).ok());
   ASSERT_TRUE(store.context().deleteObject(deleted));
 
   const struct {
@@ -100,8 +102,8 @@ TEST(UVLDeityTest, TitleLinesReadGodOrGoddessOfWhatTheyRule) {
 TEST(UVLDeityTest, MissingSourcesAnswerTheirFallbacks) {
   ScopedStore store;
   CustomPDeity* deleted = storeDeity(store, "Gone");
-  deleted->setPantheon("Lost");
-  deleted->setAlignment("chaotic good");
+  EXPECT_TRUE(deleted->setPantheon("Lost").ok());
+  EXPECT_TRUE(deleted->setAlignment("chaotic good").ok());
   ASSERT_TRUE(store.context().deleteObject(deleted));
   for (const UVLDeity& deity : {custom(deleted), custom(nullptr)}) {
     EXPECT_EQ(deity.name(), "error - custom deity");
@@ -118,11 +120,11 @@ TEST(UVLDeityTest, MissingSourcesAnswerTheirFallbacks) {
 TEST(UVLDeityTest, ReadsAlignmentPantheonAndTagsOfEitherSource) {
   ScopedStore store;
   CustomPDeity* stored = storeDeity(store, "Ana");
-  stored->setAlignment("Chaotic Good");
-  stored->setPantheon("River folk");
-  stored->setTags("Darkvision#####unknown");
+  EXPECT_TRUE(stored->setAlignment("Chaotic Good").ok());
+  EXPECT_TRUE(stored->setPantheon("River folk").ok());
+  EXPECT_TRUE(stored->setTags("Darkvision#####unknown").ok());
   CustomPDeity* unreadable = storeDeity(store, "Bel");
-  unreadable->setAlignment("sideways");
+  EXPECT_TRUE(unreadable->setAlignment("sideways").ok());
 
   EXPECT_EQ(custom(stored).alignment(), quorin::DnDAlignment::actions{}.getAlignmentFrom("Chaotic Good"));
   EXPECT_TRUE(custom(stored).alignment().has_value());

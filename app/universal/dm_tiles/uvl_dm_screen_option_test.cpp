@@ -19,10 +19,12 @@ using testing::ScopedStore;
 ScreenOption* storeOption(ScopedStore& store, const std::string& name, const std::optional<std::string>& type,
                           bool isCustom, bool isUserCreated) {
   auto* option = store.context().insert<ScreenOption>();
-  option->setName(name);
-  if (type) option->setType(*type);
-  option->setIsCustom(isCustom);
-  option->setIsUserCreated(isUserCreated);
+  EXPECT_TRUE(option->setName(name).ok());
+  if (type) {
+    EXPECT_TRUE(option->setType(*type).ok());
+  }
+  EXPECT_TRUE(option->setIsCustom(isCustom).ok());
+  EXPECT_TRUE(option->setIsUserCreated(isUserCreated).ok());
   return option;
 }
 
@@ -60,7 +62,7 @@ TEST(UVLDMScreenOptionTest, StoredOptionsBecomeStandardOrUserTiles) {
   auto* text = store.context().insert<CDMSSimpleText>();
   ScreenOption* builtIn = storeOption(store, "Falling", "monster", false, false);
   ScreenOption* userText = storeOption(store, "Notes", "simpleTile", false, true);
-  userText->setCustomSimpleText(text);
+  EXPECT_TRUE(userText->setCustomSimpleText(text).ok());
   ScreenOption* emptyText = storeOption(store, "Empty", "simpleText", true, false);
   ScreenOption* monster = storeOption(store, "Ogre", "monster", true, false);
   ScreenOption* untyped = storeOption(store, "Untyped", std::nullopt, true, true);
@@ -92,7 +94,7 @@ TEST(UVLDMScreenOptionTest, StoredOptionsBecomeStandardOrUserTiles) {
 TEST(UVLDMScreenOptionTest, NamesFallBackByWhatIsMissing) {
   ScopedStore store;
   auto* named = store.context().insert<CDMSRollTable>();
-  named->setName("Weather");
+  EXPECT_TRUE(named->setName("Weather").ok());
   auto* unnamed = store.context().insert<CDMSPDFLocation>();
   ScreenOption* stored = storeOption(store, "Long Jump", "simpleText", false, false);
   ScreenOption* unnamedOption = store.context().insert<ScreenOption>();
@@ -117,7 +119,7 @@ TEST(UVLDMScreenOptionTest, NamesFallBackByWhatIsMissing) {
 TEST(UVLDMScreenOptionTest, ColoursComeFromTheIndexTheKindOrTheAppColour) {
   ScopedStore store;
   auto* table = store.context().insert<CDMSInformationTable>();
-  table->setColorIndex(5);
+  EXPECT_TRUE(table->setColorIndex(5).ok());
   ScreenOption* rollOption = storeOption(store, "Weather", "rollTable", false, false);
   ScreenOption* unknownOption = storeOption(store, "Odd", "nothing", false, false);
   const Color indexed = quorin::DuDIvozar::actions{}.colorFrom(5);
@@ -144,9 +146,9 @@ TEST(UVLDMScreenOptionTest, ColoursComeFromTheIndexTheKindOrTheAppColour) {
 TEST(UVLDMScreenOptionTest, EqualByTrimmedNameAndTileKind) {
   ScopedStore store;
   auto* table = store.context().insert<CDMSRollTable>();
-  table->setName(" Weather");
+  EXPECT_TRUE(table->setName(" Weather").ok());
   auto* text = store.context().insert<CDMSSimpleText>();
-  text->setName("weather");
+  EXPECT_TRUE(text->setName("weather").ok());
   ScreenOption* stored = storeOption(store, "WEATHER ", "rollTableTile", false, false);
 
   const UVLDMScreenOption tableTile{.isCustom = true, .customRollTable = table};

@@ -40,11 +40,11 @@ void PrintTo(const NamedKind& shape, std::ostream* out) {
 class EquipmentListsTest : public ::testing::Test {
 protected:
   EquipmentListsTest() {
-    store.context().insert<CustomPWeapon>()->setName("Bag Of Holding");
-    store.context().insert<CustomPItem>()->setName("aardvark saddle");
+    EXPECT_TRUE(store.context().insert<CustomPWeapon>()->setName("Bag Of Holding").ok());
+    EXPECT_TRUE(store.context().insert<CustomPItem>()->setName("aardvark saddle").ok());
     auto* tool = store.context().insert<CustomPItem>();
-    tool->setName("Tinker Kit");
-    tool->setIsTool(true);
+    EXPECT_TRUE(tool->setName("Tinker Kit").ok());
+    EXPECT_TRUE(tool->setIsTool(true).ok());
   }
 
   /// Runs the main queue until nothing is left; gives how many turns ran something.

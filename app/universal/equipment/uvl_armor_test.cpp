@@ -29,7 +29,9 @@ UVLArmor custom(CustomPArmor* entity) {
 
 CustomPArmor* storeArmor(ScopedStore& store, const std::optional<std::string>& name) {
   auto* armor = store.context().insert<CustomPArmor>();
-  if (name) armor->setName(*name);
+  if (name) {
+    EXPECT_TRUE(armor->setName(*name).ok());
+  }
   return armor;
 }
 
@@ -69,10 +71,10 @@ TEST(UVLArmorTest, HomeMadeArmorClassFollowsTheStoredBonusAndDexterityIndex) {
   };
   for (const auto& c : cases) {
     CustomPArmor* entity = storeArmor(store, "Homebrew Mail");
-    entity->setAc(c.ac);
-    entity->setDexBonusTypeIndex(c.dexIndex);
-    entity->setHasBonusAC(c.hasBonus);
-    entity->setBonusAC(c.bonus);
+    EXPECT_TRUE(entity->setAc(c.ac).ok());
+    EXPECT_TRUE(entity->setDexBonusTypeIndex(c.dexIndex).ok());
+    EXPECT_TRUE(entity->setHasBonusAC(c.hasBonus).ok());
+    EXPECT_TRUE(entity->setBonusAC(c.bonus).ok());
     const UVLArmor armor = custom(entity);
     SCOPED_TRACE(c.text.value_or("<none>"));
     EXPECT_EQ(armor.armorClassText(), c.text);
@@ -121,21 +123,21 @@ TEST(UVLArmorTest, BuiltInArmorClassFollowsTheCaseAndTheShieldAddsTwo) {
 TEST(UVLArmorTest, HomeMadePropertiesNameStealthAndStrengthTwoLineBreaksApart) {
   ScopedStore store;
   CustomPArmor* both = storeArmor(store, "Both");
-  both->setHasStealthDisadvantage(true);
-  both->setHasStrengthRequirement(true);
-  both->setStrengthRequirement(15);
+  EXPECT_TRUE(both->setHasStealthDisadvantage(true).ok());
+  EXPECT_TRUE(both->setHasStrengthRequirement(true).ok());
+  EXPECT_TRUE(both->setStrengthRequirement(15).ok());
   EXPECT_EQ(custom(both).properties(),
             "Stealth Disadvantage : This armor has disadvantage on stealth skill checks.\r\n\r\n"
             "Strength Requirement : This armor requires 15 Strength to wield");
 
   CustomPArmor* zeroStrength = storeArmor(store, "Zero");
-  zeroStrength->setHasStrengthRequirement(true);
+  EXPECT_TRUE(zeroStrength->setHasStrengthRequirement(true).ok());
   EXPECT_EQ(custom(zeroStrength).strengthRequirement(), 0);
   EXPECT_EQ(custom(zeroStrength).properties(),
             "Strength Requirement : This armor requires 0 Strength to wield");
 
   CustomPArmor* unflagged = storeArmor(store, "Unflagged");
-  unflagged->setStrengthRequirement(13);
+  EXPECT_TRUE(unflagged->setStrengthRequirement(13).ok());
   EXPECT_EQ(custom(unflagged).strengthRequirement(), std::nullopt);
   EXPECT_EQ(custom(unflagged).properties(), "No properties");
   EXPECT_EQ(custom(nullptr).properties(), "No properties");
@@ -156,9 +158,9 @@ TEST(UVLArmorTest, StoredCostAndTypeTextsFallBackToCopperAndNone) {
   };
   for (const auto& c : cases) {
     CustomPArmor* entity = storeArmor(store, "Costed");
-    entity->setCostValue(40);
-    entity->setCostType(c.costType);
-    entity->setType(c.type);
+    EXPECT_TRUE(entity->setCostValue(40).ok());
+    EXPECT_TRUE(entity->setCostType(c.costType).ok());
+    EXPECT_TRUE(entity->setType(c.type).ok());
     EXPECT_EQ(custom(entity).costCurrency(), c.currency) << c.costType.value_or("<none>");
     EXPECT_EQ(custom(entity).armorType(), c.armorType) << c.type.value_or("<none>");
     EXPECT_EQ(custom(entity).costValue(), 40);
@@ -168,8 +170,8 @@ TEST(UVLArmorTest, StoredCostAndTypeTextsFallBackToCopperAndNone) {
 TEST(UVLArmorTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
   ScopedStore store;
   CustomPArmor* deleted = storeArmor(store, "Gone");
-  deleted->setAc(15);
-  deleted->setCostType("gp");
+  EXPECT_TRUE(deleted->setAc(15).ok());
+  EXPECT_TRUE(deleted->setCostType("gp").ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
   const UVLArmor cases[] = {custom(nullptr), custom(deleted), UVLArmor{false, std::nullopt, nullptr},
                             builtIn(DnDEquipment::dagger)};
@@ -192,10 +194,10 @@ TEST(UVLArmorTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
 TEST(UVLArmorTest, TagsAreTheStoredOnesThenTheKindOrTheBuiltInPair) {
   ScopedStore store;
   auto* tag = store.context().insert<QuorinObject>();
-  tag->setName("Homebrew");
-  tag->setType("tag");
+  EXPECT_TRUE(tag->setName("Homebrew").ok());
+  EXPECT_TRUE(tag->setType("tag").ok());
   CustomPArmor* tagged = storeArmor(store, "Tagged");
-  tagged->setTags("Homebrew#####No Such Tag");
+  EXPECT_TRUE(tagged->setTags("Homebrew#####No Such Tag").ok());
   EXPECT_EQ(namesOf(custom(tagged).tags()), (std::vector<std::string>{"Homebrew", "Type: Armor"}));
   EXPECT_EQ(namesOf(custom(storeArmor(store, "Plain")).tags()), std::vector<std::string>{"Type: Armor"});
   EXPECT_EQ(namesOf(builtIn(DnDEquipment::plate).tags()),

@@ -97,8 +97,8 @@ TEST(UVLEquipmentTest, CostTextsNameTheCoinAndCountPieces) {
   };
   for (const auto& c : cases) {
     auto* item = store.context().insert<CustomPItem>();
-    item->setCostValue(c.cost);
-    item->setCostType(c.coin);
+    EXPECT_TRUE(item->setCostValue(c.cost).ok());
+    EXPECT_TRUE(item->setCostType(c.coin).ok());
     EXPECT_EQ(storedItem(item).costText(), c.text) << c.cost << " " << c.coin;
   }
   EXPECT_EQ(standard(DnDEquipment::longsword).costText(), "15 Gold pieces");
@@ -108,13 +108,13 @@ TEST(UVLEquipmentTest, CostTextsNameTheCoinAndCountPieces) {
 TEST(UVLEquipmentTest, StoredCoinTextsThatNameNoCoinAreReportedForItemsAndMagicItemsOnly) {
   ScopedStore store;
   auto* item = store.context().insert<CustomPItem>();
-  item->setCostValue(4);
-  item->setCostType("buttons");
+  EXPECT_TRUE(item->setCostValue(4).ok());
+  EXPECT_TRUE(item->setCostType("buttons").ok());
   auto* magicItem = store.context().insert<CustomPMagicItem>();
-  magicItem->setCost(4);
+  EXPECT_TRUE(magicItem->setCost(4).ok());
   auto* weapon = store.context().insert<CustomPWeapon>();
-  weapon->setCostValue(4);
-  weapon->setCostType("buttons");
+  EXPECT_TRUE(weapon->setCostValue(4).ok());
+  EXPECT_TRUE(weapon->setCostType("buttons").ok());
 
   platform::foundation::LogCapture log;
   EXPECT_EQ(storedItem(item).costText(), std::nullopt);
@@ -130,11 +130,11 @@ TEST(UVLEquipmentTest, StoredCoinTextsThatNameNoCoinAreReportedForItemsAndMagicI
 TEST(UVLEquipmentTest, HomeMadeValuesReadTheirEntityAndDeletedOnesFallBack) {
   ScopedStore store;
   auto* weapon = store.context().insert<CustomPWeapon>();
-  weapon->setName("  Sun Spear ");
-  weapon->setWeight(4.5);
-  weapon->setProperties("Glows.");
+  EXPECT_TRUE(weapon->setName("  Sun Spear ").ok());
+  EXPECT_TRUE(weapon->setWeight(4.5).ok());
+  EXPECT_TRUE(weapon->setProperties("Glows.").ok());
   auto* source = store.context().insert<VLCDSource>();
-  weapon->setSource(source);
+  EXPECT_TRUE(weapon->setSource(source).ok());
   const UVLEquipment equipment = storedWeapon(weapon);
   EXPECT_EQ(equipment.name(), "  Sun Spear ");
   EXPECT_EQ(equipment.weight(), 4.5);
@@ -146,8 +146,8 @@ TEST(UVLEquipmentTest, HomeMadeValuesReadTheirEntityAndDeletedOnesFallBack) {
   EXPECT_NE(storedWeapon(withoutSource).source(), nullptr);
 
   auto* armor = store.context().insert<CustomPArmor>();
-  armor->setName("Gone");
-  armor->setWeight(20);
+  EXPECT_TRUE(armor->setName("Gone").ok());
+  EXPECT_TRUE(armor->setWeight(20).ok());
   ASSERT_TRUE(store.context().deleteObject(armor).ok());
   UVLEquipment deleted;
   deleted.type = DnDEquipmentType::armor;
@@ -195,14 +195,14 @@ TEST(UVLEquipmentTest, EveryBuiltInCaseBecomesEquipmentOfItsOwnKind) {
 TEST(UVLEquipmentTest, EqualityIgnoresCaseBlanksAndOriginButNotKind) {
   ScopedStore store;
   auto* weapon = store.context().insert<CustomPWeapon>();
-  weapon->setName(" LONGSWORD\n");
+  EXPECT_TRUE(weapon->setName(" LONGSWORD\n").ok());
   const UVLEquipment stored = storedWeapon(weapon);
   const UVLEquipment builtIn = standard(DnDEquipment::longsword);
   EXPECT_EQ(stored, builtIn);
   EXPECT_EQ(std::hash<UVLEquipment>{}(stored), std::hash<UVLEquipment>{}(builtIn));
 
   auto* magicItem = store.context().insert<CustomPMagicItem>();
-  magicItem->setName("Longsword");
+  EXPECT_TRUE(magicItem->setName("Longsword").ok());
   const UVLEquipment magic = storedMagicItem(magicItem);
   EXPECT_FALSE(magic == builtIn);
   EXPECT_EQ(std::hash<UVLEquipment>{}(magic), std::hash<UVLEquipment>{}(builtIn));

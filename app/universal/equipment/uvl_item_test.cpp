@@ -29,18 +29,20 @@ UVLItem custom(CustomPItem* entity) {
 
 CustomPItem* storeItem(ScopedStore& store, const std::optional<std::string>& name) {
   auto* item = store.context().insert<CustomPItem>();
-  if (name) item->setName(*name);
+  if (name) {
+    EXPECT_TRUE(item->setName(*name).ok());
+  }
   return item;
 }
 
 void addDice(ScopedStore& store, CustomPItem* item, std::int64_t num, std::int64_t faces,
              const std::string& type) {
   auto* dice = store.context().insert<VLCDDice>();
-  dice->setNum(num);
-  dice->setType(faces);
-  dice->setBase(-32768);
-  dice->setDamageType(type);
-  item->addToDamageDice(dice);
+  EXPECT_TRUE(dice->setNum(num).ok());
+  EXPECT_TRUE(dice->setType(faces).ok());
+  EXPECT_TRUE(dice->setBase(-32768).ok());
+  EXPECT_TRUE(dice->setDamageType(type).ok());
+  EXPECT_TRUE(item->addToDamageDice(dice).ok());
 }
 
 std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
@@ -75,11 +77,11 @@ TEST(UVLItemTest, StoredDiceComeLargestMaximumFirstAndJoinIntoTheDamageText) {
 TEST(UVLItemTest, CostCurrencyWeightAndPropertiesFromEitherSource) {
   ScopedStore store;
   CustomPItem* priced = storeItem(store, "Lantern");
-  priced->setCostValue(12);
-  priced->setCostType("sp");
-  priced->setWeight(1.5);
-  priced->setProperties("Sheds light.");
-  priced->setIsTool(true);
+  EXPECT_TRUE(priced->setCostValue(12).ok());
+  EXPECT_TRUE(priced->setCostType("sp").ok());
+  EXPECT_TRUE(priced->setWeight(1.5).ok());
+  EXPECT_TRUE(priced->setProperties("Sheds light.").ok());
+  EXPECT_TRUE(priced->setIsTool(true).ok());
   EXPECT_EQ(custom(priced).costValue(), 12);
   EXPECT_EQ(custom(priced).costCurrency(), DnDCurrency::silver);
   EXPECT_EQ(custom(priced).weight(), 1.5);
@@ -89,7 +91,7 @@ TEST(UVLItemTest, CostCurrencyWeightAndPropertiesFromEitherSource) {
   for (const std::optional<std::string>& costType :
        {std::optional<std::string>("shells"), std::optional<std::string>()}) {
     CustomPItem* unpriced = storeItem(store, "Shell");
-    unpriced->setCostType(costType);
+    EXPECT_TRUE(unpriced->setCostType(costType).ok());
     EXPECT_EQ(custom(unpriced).costCurrency(), DnDCurrency::copper) << costType.value_or("<none>");
     EXPECT_EQ(custom(unpriced).properties(), "");
   }
@@ -107,9 +109,9 @@ TEST(UVLItemTest, CostCurrencyWeightAndPropertiesFromEitherSource) {
 TEST(UVLItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
   ScopedStore store;
   CustomPItem* deleted = storeItem(store, "Gone");
-  deleted->setIsTool(true);
-  deleted->setCostValue(5);
-  deleted->setProperties("Text");
+  EXPECT_TRUE(deleted->setIsTool(true).ok());
+  EXPECT_TRUE(deleted->setCostValue(5).ok());
+  EXPECT_TRUE(deleted->setProperties("Text").ok());
   addDice(store, deleted, 1, 6, "Fire");
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
   const UVLItem cases[] = {custom(nullptr), custom(deleted), UVLItem{false, std::nullopt, nullptr},
@@ -129,7 +131,7 @@ TEST(UVLItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
 TEST(UVLItemTest, TagsEndWithTheKindTags) {
   ScopedStore store;
   CustomPItem* plain = storeItem(store, "Plain");
-  plain->setTags("");
+  EXPECT_TRUE(plain->setTags("").ok());
   EXPECT_EQ(namesOf(custom(plain).tags()), std::vector<std::string>{"Type: Item"});
   EXPECT_EQ(namesOf(builtIn(DnDEquipment::abacus).tags()),
             (std::vector<std::string>{"Hardcoded Content", "Type: Item"}));

@@ -24,17 +24,17 @@ protected:
   /// and the built-in rage.
   CustomPMagicItem* itemWithVariants(const std::vector<std::string>& variantNames) {
     auto* item = store.context().insert<CustomPMagicItem>();
-    item->setName("Mask");
+    EXPECT_TRUE(item->setName("Mask").ok());
     CustomPFeature* shifting = insertFeature("Shifting Form", "leveledFeature", 3);
     auto* group = store.context().insert<CustomPVariantFeatureGroup>();
-    shifting->setVariantGroup(group);
+    EXPECT_TRUE(shifting->setVariantGroup(group).ok());
     for (const std::string& name : variantNames)
-      group->addToChildren(makeConnector("feature", name, true));
-    item->addToCustomProperties(shifting);
+      EXPECT_TRUE(group->addToChildren(makeConnector("feature", name, true)).ok());
+    EXPECT_TRUE(item->addToCustomProperties(shifting).ok());
     auto* rage = store.context().insert<QuorinObject>();
-    rage->setName("Rage");
-    rage->setType("feature");
-    item->addToStdProperties(rage);
+    EXPECT_TRUE(rage->setName("Rage").ok());
+    EXPECT_TRUE(rage->setType("feature").ok());
+    EXPECT_TRUE(item->addToStdProperties(rage).ok());
     return item;
   }
 };

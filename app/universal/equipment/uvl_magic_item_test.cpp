@@ -38,15 +38,17 @@ UVLMagicItem custom(CustomPMagicItem* entity) {
 CustomPMagicItem* storeMagicItem(ScopedStore& store, const std::optional<std::string>& name,
                                  const std::optional<std::string>& baseType = std::nullopt) {
   auto* item = store.context().insert<CustomPMagicItem>();
-  if (name) item->setName(*name);
-  item->setBaseType(baseType);
+  if (name) {
+    EXPECT_TRUE(item->setName(*name).ok());
+  }
+  EXPECT_TRUE(item->setBaseType(baseType).ok());
   return item;
 }
 
 QuorinObject* reference(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* object = store.context().insert<QuorinObject>();
-  object->setName(name);
-  object->setType(type);
+  EXPECT_TRUE(object->setName(name).ok());
+  EXPECT_TRUE(object->setType(type).ok());
   return object;
 }
 
@@ -79,7 +81,7 @@ TEST(UVLMagicItemTest, HomeMadeNamesCarryTheMagicBonus) {
   };
   for (const auto& c : cases) {
     CustomPMagicItem* item = storeMagicItem(store, c.name);
-    item->setMagicBonus(c.bonus);
+    EXPECT_TRUE(item->setMagicBonus(c.bonus).ok());
     EXPECT_EQ(custom(item).name(), c.shown);
     EXPECT_EQ(custom(item).magicBonus(), c.bonus);
   }
@@ -105,7 +107,7 @@ TEST(UVLMagicItemTest, KindsNarrowToWeaponArmorOrMagical) {
   };
   for (const auto& c : cases) {
     CustomPMagicItem* item = storeMagicItem(store, "Kind", c.baseType);
-    item->setBaseItemType(c.baseItemType);
+    EXPECT_TRUE(item->setBaseItemType(c.baseItemType).ok());
     SCOPED_TRACE(c.baseType.value_or("<none>"));
     EXPECT_EQ(custom(item).baseType(), c.kind);
     EXPECT_EQ(custom(item).itemType(), c.itemType);
@@ -119,34 +121,34 @@ TEST(UVLMagicItemTest, KindsNarrowToWeaponArmorOrMagical) {
 TEST(UVLMagicItemTest, BaseItemsOfAHomeMadeItemAreItsStoredAndNamedBasesByName) {
   ScopedStore store;
   CustomPMagicItem* sword = storeMagicItem(store, "Sunblade", "weapon");
-  sword->setWeight(9);
+  EXPECT_TRUE(sword->setWeight(9).ok());
   auto* zweihander = store.context().insert<CustomPWeapon>();
-  zweihander->setName("Zweihander");
-  zweihander->setWeight(7);
-  sword->addToBaseWeapons(zweihander);
-  sword->addToStdBaseItems(reference(store, "Dagger", "weapon"));
+  EXPECT_TRUE(zweihander->setName("Zweihander").ok());
+  EXPECT_TRUE(zweihander->setWeight(7).ok());
+  EXPECT_TRUE(sword->addToBaseWeapons(zweihander).ok());
+  EXPECT_TRUE(sword->addToStdBaseItems(reference(store, "Dagger", "weapon")).ok());
   ASSERT_TRUE(custom(sword).baseWeaponItems());
   EXPECT_EQ(namesOf(*custom(sword).baseWeaponItems()), (std::vector<std::string>{"Dagger", "Zweihander"}));
   EXPECT_EQ(custom(sword).firstBaseWeapon()->weapon, DnDEquipment(DnDEquipment::dagger));
   EXPECT_EQ(custom(sword).weight(), 1);
   EXPECT_EQ(custom(sword).baseArmorItems(), std::nullopt);
 
-  sword->setIsAnyVariant(true);
+  EXPECT_TRUE(sword->setIsAnyVariant(true).ok());
   EXPECT_EQ(custom(sword).baseWeaponItems(), std::nullopt);
   EXPECT_EQ(custom(sword).firstBaseWeapon(), std::nullopt);
   EXPECT_EQ(custom(sword).weight(), 9);
 
   CustomPMagicItem* mail = storeMagicItem(store, "Mithral", "armor");
-  mail->addToStdBaseItems(reference(store, "Chain Mail", "armor"));
-  mail->addToStdBaseItems(reference(store, "No Such Armor", "armor"));
-  mail->addToStdBaseItems(store.context().insert<QuorinObject>());
+  EXPECT_TRUE(mail->addToStdBaseItems(reference(store, "Chain Mail", "armor")).ok());
+  EXPECT_TRUE(mail->addToStdBaseItems(reference(store, "No Such Armor", "armor")).ok());
+  EXPECT_TRUE(mail->addToStdBaseItems(store.context().insert<QuorinObject>()).ok());
   ASSERT_TRUE(custom(mail).baseArmorItems());
   EXPECT_EQ(namesOf(*custom(mail).baseArmorItems()), std::vector<std::string>{"Chain Mail"});
   EXPECT_EQ(custom(mail).baseWeaponItems(), std::nullopt);
   EXPECT_EQ(custom(mail).weight(), 55);
 
   CustomPMagicItem* bare = storeMagicItem(store, "Bare", "armor");
-  bare->setWeight(4);
+  EXPECT_TRUE(bare->setWeight(4).ok());
   EXPECT_EQ(custom(bare).baseArmorItems(), std::nullopt);
   EXPECT_EQ(custom(bare).weight(), 4);
 }
@@ -178,17 +180,17 @@ TEST(UVLMagicItemTest, PropertyFeaturesNameTheItemAsTheirParent) {
   EXPECT_TRUE(builtIn(DnDEquipment::longswordPlusOne).propertyFeatures().empty());
 
   CustomPMagicItem* item = storeMagicItem(store, "Crown");
-  item->setMagicBonus(1);
-  item->addToStdProperties(reference(store, "Rage", "feature"));
-  item->addToStdProperties(reference(store, "Darkvision", "feature"));
-  item->addToStdProperties(reference(store, "Not A Feature", "feature"));
+  EXPECT_TRUE(item->setMagicBonus(1).ok());
+  EXPECT_TRUE(item->addToStdProperties(reference(store, "Rage", "feature")).ok());
+  EXPECT_TRUE(item->addToStdProperties(reference(store, "Darkvision", "feature")).ok());
+  EXPECT_TRUE(item->addToStdProperties(reference(store, "Not A Feature", "feature")).ok());
   auto* leveled = store.context().insert<CustomPFeature>();
-  leveled->setName("Beacon");
-  leveled->setLevel(3);
+  EXPECT_TRUE(leveled->setName("Beacon").ok());
+  EXPECT_TRUE(leveled->setLevel(3).ok());
   auto* unleveled = store.context().insert<CustomPFeature>();
-  unleveled->setName("aura");
-  item->addToCustomProperties(leveled);
-  item->addToCustomProperties(unleveled);
+  EXPECT_TRUE(unleveled->setName("aura").ok());
+  EXPECT_TRUE(item->addToCustomProperties(leveled).ok());
+  EXPECT_TRUE(item->addToCustomProperties(unleveled).ok());
   platform::foundation::LogCapture log;
   const auto features = custom(item).propertyFeatures();
   EXPECT_EQ(log.lines(), std::vector<std::string>{"failed to find"});
@@ -207,13 +209,13 @@ TEST(UVLMagicItemTest, PropertyFeaturesNameTheItemAsTheirParent) {
 TEST(UVLMagicItemTest, StoredValuesAndTheirFallbacks) {
   ScopedStore store;
   CustomPMagicItem* item = storeMagicItem(store, "Cloak");
-  item->setCost(300);
-  item->setCurrency("pp");
-  item->setAttunement(true);
-  item->setRarity("Very Rare");
-  item->setAdditionalInformation("Warm.");
-  item->setIsContainer(true);
-  item->setTags("");
+  EXPECT_TRUE(item->setCost(300).ok());
+  EXPECT_TRUE(item->setCurrency("pp").ok());
+  EXPECT_TRUE(item->setAttunement(true).ok());
+  EXPECT_TRUE(item->setRarity("Very Rare").ok());
+  EXPECT_TRUE(item->setAdditionalInformation("Warm.").ok());
+  EXPECT_TRUE(item->setIsContainer(true).ok());
+  EXPECT_TRUE(item->setTags("").ok());
   EXPECT_EQ(custom(item).costValue(), 300);
   EXPECT_EQ(custom(item).costCurrency(), DnDCurrency::platinum);
   EXPECT_TRUE(custom(item).requiresAttunement());
@@ -221,8 +223,8 @@ TEST(UVLMagicItemTest, StoredValuesAndTheirFallbacks) {
   EXPECT_EQ(custom(item).additionalInformation(), "Warm.");
   EXPECT_TRUE(custom(item).isContainer());
   EXPECT_EQ(namesOf(custom(item).tags()), std::vector<std::string>{"Type: Magic Item"});
-  item->setCurrency("beads");
-  item->setRarity("legendaryish");
+  EXPECT_TRUE(item->setCurrency("beads").ok());
+  EXPECT_TRUE(item->setRarity("legendaryish").ok());
   EXPECT_EQ(custom(item).costCurrency(), DnDCurrency::copper);
   EXPECT_EQ(custom(item).rarity(), quorin::DnDRarity::common);
 
@@ -235,10 +237,10 @@ TEST(UVLMagicItemTest, StoredValuesAndTheirFallbacks) {
 TEST(UVLMagicItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
   ScopedStore store;
   CustomPMagicItem* deleted = storeMagicItem(store, "Gone", "weapon");
-  deleted->setCost(5);
-  deleted->setWeight(2);
-  deleted->setAttunement(true);
-  deleted->addToStdBaseItems(reference(store, "Dagger", "weapon"));
+  EXPECT_TRUE(deleted->setCost(5).ok());
+  EXPECT_TRUE(deleted->setWeight(2).ok());
+  EXPECT_TRUE(deleted->setAttunement(true).ok());
+  EXPECT_TRUE(deleted->addToStdBaseItems(reference(store, "Dagger", "weapon")).ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
   const UVLMagicItem cases[] = {custom(nullptr), custom(deleted), UVLMagicItem{},
                                 builtIn(DnDEquipment::plate)};

@@ -29,48 +29,48 @@ class UVLMagicItemTextsTest : public ::testing::Test {
 protected:
   CustomPMagicItem* storeMagicItem(const std::string& baseType, std::int64_t bonus) {
     auto* item = store.context().insert<CustomPMagicItem>();
-    item->setName("Relic");
-    item->setBaseType(baseType);
-    item->setMagicBonus(bonus);
+    EXPECT_TRUE(item->setName("Relic").ok());
+    EXPECT_TRUE(item->setBaseType(baseType).ok());
+    EXPECT_TRUE(item->setMagicBonus(bonus).ok());
     return item;
   }
 
   CustomPWeapon* storeWeapon(const std::string& name, std::initializer_list<std::pair<int, int>> dice) {
     auto* weapon = store.context().insert<CustomPWeapon>();
-    weapon->setName(name);
+    EXPECT_TRUE(weapon->setName(name).ok());
     for (const auto& [num, faces] : dice) {
       auto* stored = store.context().insert<VLCDDice>();
-      stored->setNum(num);
-      stored->setType(faces);
-      stored->setBase(-32768);
-      stored->setDamageType("Fire");
-      weapon->addToDamageDice(stored);
+      EXPECT_TRUE(stored->setNum(num).ok());
+      EXPECT_TRUE(stored->setType(faces).ok());
+      EXPECT_TRUE(stored->setBase(-32768).ok());
+      EXPECT_TRUE(stored->setDamageType("Fire").ok());
+      EXPECT_TRUE(weapon->addToDamageDice(stored).ok());
     }
     return weapon;
   }
 
   CustomPArmor* storeArmor(std::int64_t ac, std::int64_t dexIndex, bool hasBonus, std::int64_t bonus) {
     auto* armor = store.context().insert<CustomPArmor>();
-    armor->setName("Scales");
-    armor->setAc(ac);
-    armor->setDexBonusTypeIndex(dexIndex);
-    armor->setHasBonusAC(hasBonus);
-    armor->setBonusAC(bonus);
+    EXPECT_TRUE(armor->setName("Scales").ok());
+    EXPECT_TRUE(armor->setAc(ac).ok());
+    EXPECT_TRUE(armor->setDexBonusTypeIndex(dexIndex).ok());
+    EXPECT_TRUE(armor->setHasBonusAC(hasBonus).ok());
+    EXPECT_TRUE(armor->setBonusAC(bonus).ok());
     return armor;
   }
 
   /// A home-made leveled feature at level 3 and the built-in darkvision, as properties of `item`.
   void addTwoProperties(CustomPMagicItem* item) {
     auto* feature = store.context().insert<CustomPFeature>();
-    feature->setName("Beacon");
-    feature->setLevel(3);
-    feature->setType("leveledFeature");
-    feature->setFeatureDescription("Shines.");
-    item->addToCustomProperties(feature);
+    EXPECT_TRUE(feature->setName("Beacon").ok());
+    EXPECT_TRUE(feature->setLevel(3).ok());
+    EXPECT_TRUE(feature->setType("leveledFeature").ok());
+    EXPECT_TRUE(feature->setFeatureDescription("Shines.").ok());
+    EXPECT_TRUE(item->addToCustomProperties(feature).ok());
     auto* reference = store.context().insert<QuorinObject>();
-    reference->setName("Darkvision");
-    reference->setType("feature");
-    item->addToStdProperties(reference);
+    EXPECT_TRUE(reference->setName("Darkvision").ok());
+    EXPECT_TRUE(reference->setType("feature").ok());
+    EXPECT_TRUE(item->addToStdProperties(reference).ok());
   }
 
   static std::string darkvisionText() {
@@ -93,7 +93,7 @@ TEST_F(UVLMagicItemTextsTest, PropertySectionsNameEachFeatureAndOnlyLeveledOnesT
 
 TEST_F(UVLMagicItemTextsTest, HomeMadeItemsShowTheirFirstBaseBeforeTheirFeatures) {
   CustomPMagicItem* sword = storeMagicItem("weapon", 1);
-  sword->addToBaseWeapons(storeWeapon("Zweihander", {}));
+  EXPECT_TRUE(sword->addToBaseWeapons(storeWeapon("Zweihander", {})).ok());
   EXPECT_EQ(custom(sword).baseItemProperties(), "No properties");
   EXPECT_EQ(custom(sword).properties(), "<medium>Base Properties (Zweihander)</medium>\r\nNo properties");
   addTwoProperties(sword);
@@ -103,14 +103,14 @@ TEST_F(UVLMagicItemTextsTest, HomeMadeItemsShowTheirFirstBaseBeforeTheirFeatures
 
   CustomPMagicItem* mail = storeMagicItem("armor", 1);
   auto* plate = store.context().insert<QuorinObject>();
-  plate->setName("Plate");
-  mail->addToStdBaseItems(plate);
+  EXPECT_TRUE(plate->setName("Plate").ok());
+  EXPECT_TRUE(mail->addToStdBaseItems(plate).ok());
   EXPECT_EQ(custom(mail).properties(),
             "<medium>Base Properties (Plate)</medium>\r\n" + DnDEquipment(DnDEquipment::plate).properties());
 
   CustomPMagicItem* anyArmor = storeMagicItem("armor", 1);
-  anyArmor->setIsAnyVariant(true);
-  anyArmor->addToStdBaseItems(plate);
+  EXPECT_TRUE(anyArmor->setIsAnyVariant(true).ok());
+  EXPECT_TRUE(anyArmor->addToStdBaseItems(plate).ok());
   EXPECT_EQ(custom(anyArmor).properties(), "");
   EXPECT_EQ(custom(anyArmor).baseItemProperties(), std::nullopt);
   EXPECT_EQ(custom(storeMagicItem("potion", 0)).baseItemProperties(), "");
@@ -144,7 +144,7 @@ TEST_F(UVLMagicItemTextsTest, DamageAddsTheBonusToTheBaseWeaponsRolls) {
   };
   for (const auto& c : cases) {
     CustomPMagicItem* item = storeMagicItem("weapon", c.bonus);
-    item->addToBaseWeapons(flaming);
+    EXPECT_TRUE(item->addToBaseWeapons(flaming).ok());
     EXPECT_EQ(custom(item).damageText(std::nullopt), c.text) << c.bonus;
   }
   CustomPMagicItem* item = storeMagicItem("weapon", 1);
@@ -171,7 +171,7 @@ TEST_F(UVLMagicItemTextsTest, ArmourClassAddsTheBonusToTheBaseArmor) {
   };
   for (const auto& c : cases) {
     CustomPMagicItem* item = storeMagicItem("armor", c.bonus);
-    item->addToBaseArmor(c.armor);
+    EXPECT_TRUE(item->addToBaseArmor(c.armor).ok());
     EXPECT_EQ(custom(item).armorClassText(std::nullopt), c.text);
   }
   CustomPMagicItem* item = storeMagicItem("armor", 2);

@@ -31,14 +31,16 @@ UVLWeapon custom(CustomPWeapon* entity) {
 
 CustomPWeapon* storeWeapon(ScopedStore& store, const std::optional<std::string>& name) {
   auto* weapon = store.context().insert<CustomPWeapon>();
-  if (name) weapon->setName(*name);
+  if (name) {
+    EXPECT_TRUE(weapon->setName(*name).ok());
+  }
   return weapon;
 }
 
 CustomPStandardWeaponProperties* storeProperties(ScopedStore& store, CustomPWeapon* weapon) {
   auto* properties = store.context().insert<CustomPStandardWeaponProperties>();
-  properties->setVersatileBase(-32768);
-  weapon->setWeaponProperties(properties);
+  EXPECT_TRUE(properties->setVersatileBase(-32768).ok());
+  EXPECT_TRUE(weapon->setWeaponProperties(properties).ok());
   return properties;
 }
 
@@ -64,28 +66,28 @@ TEST(UVLWeaponTest, HomeMadePropertyParagraphsCarryTheirNumbersOrMarkWhatIsMissi
 
   CustomPWeapon* thrown = storeWeapon(store, "Boomerang");
   auto* thrownProperties = storeProperties(store, thrown);
-  thrownProperties->setRange(true);
-  thrownProperties->setThrown(true);
-  thrownProperties->setNormalRange(20);
-  thrownProperties->setMaxRange(0);
+  EXPECT_TRUE(thrownProperties->setRange(true).ok());
+  EXPECT_TRUE(thrownProperties->setThrown(true).ok());
+  EXPECT_TRUE(thrownProperties->setNormalRange(20).ok());
+  EXPECT_TRUE(thrownProperties->setMaxRange(0).ok());
   EXPECT_EQ(custom(thrown).propertiesText(), "Range (❌ ft./ ❌ ft.)\r\n" + rules(DnDWeaponProperties::range) +
                                                  "\r\n\r\nThrown\r\n" + rules(DnDWeaponProperties::thrown));
-  thrownProperties->setMaxRange(60);
+  EXPECT_TRUE(thrownProperties->setMaxRange(60).ok());
   EXPECT_EQ(custom(thrown).propertyDetails()->maxRange, 60);
   EXPECT_TRUE(custom(thrown).propertiesText().starts_with("Range (20 ft./ 60 ft.)\r\n"));
 
   CustomPWeapon* gun = storeWeapon(store, "Musket");
   auto* gunProperties = storeProperties(store, gun);
-  gunProperties->setMisfire(true);
-  gunProperties->setMisfireDescription("  \r\n ");
-  gunProperties->setReload(true);
-  gunProperties->setReloadMag(6);
-  gunProperties->setSpecial(true);
-  gunProperties->setSpecialDescription("Loud.");
-  gunProperties->setVersatile(true);
-  gunProperties->setVersatileNum(1);
-  gunProperties->setVersatileType(10);
-  gunProperties->setTwoHanded(true);
+  EXPECT_TRUE(gunProperties->setMisfire(true).ok());
+  EXPECT_TRUE(gunProperties->setMisfireDescription("  \r\n ").ok());
+  EXPECT_TRUE(gunProperties->setReload(true).ok());
+  EXPECT_TRUE(gunProperties->setReloadMag(6).ok());
+  EXPECT_TRUE(gunProperties->setSpecial(true).ok());
+  EXPECT_TRUE(gunProperties->setSpecialDescription("Loud.").ok());
+  EXPECT_TRUE(gunProperties->setVersatile(true).ok());
+  EXPECT_TRUE(gunProperties->setVersatileNum(1).ok());
+  EXPECT_TRUE(gunProperties->setVersatileType(10).ok());
+  EXPECT_TRUE(gunProperties->setTwoHanded(true).ok());
   EXPECT_EQ(custom(gun).propertiesText(),
             "Special\r\n" + rules(DnDWeaponProperties::special) + "\r\nLoud.\r\n\r\n" + "Misfire\r\n" +
                 rules(DnDWeaponProperties::misfire) + "\r\n❌ Missing Misfire Description\r\n\r\n" +
@@ -93,9 +95,9 @@ TEST(UVLWeaponTest, HomeMadePropertyParagraphsCarryTheirNumbersOrMarkWhatIsMissi
                 rules(DnDWeaponProperties::twoHanded) + "\r\n\r\n" + "Versatile (1d10)\r\n" +
                 rules(DnDWeaponProperties::versatile));
 
-  gunProperties->setReloadMag(0);
-  gunProperties->setVersatileType(0);
-  gunProperties->setSpecialDescription(std::nullopt);
+  EXPECT_TRUE(gunProperties->setReloadMag(0).ok());
+  EXPECT_TRUE(gunProperties->setVersatileType(0).ok());
+  EXPECT_TRUE(gunProperties->setSpecialDescription(std::nullopt).ok());
   const std::string missing = custom(gun).propertiesText();
   EXPECT_NE(missing.find("Reload (❌)\r\n"), std::string::npos);
   EXPECT_NE(missing.find("Versatile (❌ 🎲)\r\n"), std::string::npos);
@@ -106,14 +108,14 @@ TEST(UVLWeaponTest, StoredPropertyDetailsKeepOnlyWhatTheFlagsAllow) {
   ScopedStore store;
   CustomPWeapon* weapon = storeWeapon(store, "Odd");
   auto* stored = storeProperties(store, weapon);
-  stored->setNormalRange(30);
-  stored->setMaxRange(90);
-  stored->setReloadMag(4);
-  stored->setSpecialDescription("Unflagged");
-  stored->setVersatileNum(1);
-  stored->setVersatileType(8);
-  stored->setVex(true);
-  stored->setAmmunition(true);
+  EXPECT_TRUE(stored->setNormalRange(30).ok());
+  EXPECT_TRUE(stored->setMaxRange(90).ok());
+  EXPECT_TRUE(stored->setReloadMag(4).ok());
+  EXPECT_TRUE(stored->setSpecialDescription("Unflagged").ok());
+  EXPECT_TRUE(stored->setVersatileNum(1).ok());
+  EXPECT_TRUE(stored->setVersatileType(8).ok());
+  EXPECT_TRUE(stored->setVex(true).ok());
+  EXPECT_TRUE(stored->setAmmunition(true).ok());
   const auto details = custom(weapon).propertyDetails();
   ASSERT_TRUE(details);
   EXPECT_EQ(details->properties,
@@ -152,18 +154,18 @@ TEST(UVLWeaponTest, DamageDiceAndAbilitiesFromEitherSource) {
   CustomPWeapon* weapon = storeWeapon(store, "Triple");
   for (const auto& [num, faces] : {std::pair{1, 4}, std::pair{2, 6}, std::pair{1, 8}}) {
     auto* dice = store.context().insert<VLCDDice>();
-    dice->setNum(num);
-    dice->setType(faces);
-    dice->setBase(-32768);
-    dice->setDamageType("Piercing");
-    weapon->addToDamageDice(dice);
+    EXPECT_TRUE(dice->setNum(num).ok());
+    EXPECT_TRUE(dice->setType(faces).ok());
+    EXPECT_TRUE(dice->setBase(-32768).ok());
+    EXPECT_TRUE(dice->setDamageType("Piercing").ok());
+    EXPECT_TRUE(weapon->addToDamageDice(dice).ok());
   }
   EXPECT_EQ(custom(weapon).damageText(), "2d6 Piercing Damage + 1d8 Piercing Damage + 1d4 Piercing Damage");
   EXPECT_EQ(custom(weapon).toHitAbilitiesText(), "None");
   auto* abilities = store.context().insert<CustomPSpecialEffectStats>();
-  abilities->setDexterity(true);
-  abilities->setStrength(true);
-  weapon->setToHitAbilities(abilities);
+  EXPECT_TRUE(abilities->setDexterity(true).ok());
+  EXPECT_TRUE(abilities->setStrength(true).ok());
+  EXPECT_TRUE(weapon->setToHitAbilities(abilities).ok());
   EXPECT_EQ(custom(weapon).toHitAbilitiesText(), "STR/DEX");
 
   EXPECT_EQ(builtIn(DnDEquipment::longsword).damageText(), "1d8 Slashing Damage");
@@ -175,18 +177,18 @@ TEST(UVLWeaponTest, DamageDiceAndAbilitiesFromEitherSource) {
 TEST(UVLWeaponTest, StoredTextsThatNameNothingFallBack) {
   ScopedStore store;
   CustomPWeapon* weapon = storeWeapon(store, "Oddity");
-  weapon->setComplexity("exotic");
-  weapon->setRange("far");
-  weapon->setRarity("mythic");
-  weapon->setCostType("buttons");
+  EXPECT_TRUE(weapon->setComplexity("exotic").ok());
+  EXPECT_TRUE(weapon->setRange("far").ok());
+  EXPECT_TRUE(weapon->setRarity("mythic").ok());
+  EXPECT_TRUE(weapon->setCostType("buttons").ok());
   EXPECT_EQ(custom(weapon).complexity(), std::nullopt);
   EXPECT_EQ(custom(weapon).range(), std::nullopt);
   EXPECT_EQ(custom(weapon).rarity(), quorin::DnDRarity::common);
   EXPECT_EQ(custom(weapon).costCurrency(), DnDCurrency::copper);
-  weapon->setComplexity("Martial");
-  weapon->setRange("ranged");
-  weapon->setRarity("rare");
-  weapon->setCostType("ep");
+  EXPECT_TRUE(weapon->setComplexity("Martial").ok());
+  EXPECT_TRUE(weapon->setRange("ranged").ok());
+  EXPECT_TRUE(weapon->setRarity("rare").ok());
+  EXPECT_TRUE(weapon->setCostType("ep").ok());
   EXPECT_EQ(custom(weapon).complexity(), quorin::DnDWeaponComplexity::martial);
   EXPECT_EQ(custom(weapon).range(), quorin::DnDWeaponRange::ranged);
   EXPECT_EQ(custom(weapon).rarity(), quorin::DnDRarity::rare);
@@ -196,9 +198,9 @@ TEST(UVLWeaponTest, StoredTextsThatNameNothingFallBack) {
 TEST(UVLWeaponTest, MissingOrDeletedWeaponsGiveTheFallbacks) {
   ScopedStore store;
   CustomPWeapon* deleted = storeWeapon(store, "Gone");
-  deleted->setWeight(3);
-  deleted->setRange("melee");
-  storeProperties(store, deleted)->setFinesse(true);
+  EXPECT_TRUE(deleted->setWeight(3).ok());
+  EXPECT_TRUE(deleted->setRange("melee").ok());
+  EXPECT_TRUE(storeProperties(store, deleted)->setFinesse(true).ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
   for (const UVLWeapon& weapon : {custom(nullptr), custom(deleted), UVLWeapon{}}) {
     EXPECT_EQ(weapon.name(), "");

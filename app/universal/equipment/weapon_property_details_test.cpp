@@ -36,43 +36,68 @@ TEST(WeaponPropertyDetails, OnlyFlaggedPropertiesBringTheirValues) {
   };
   const std::vector<Case> cases{
       {"range with no maximum",
-       [](Stored& s) { (void)s.setRange(true), (void)s.setNormalRange(80), (void)s.setMaxRange(0); },
+       [](Stored& s) {
+         EXPECT_TRUE(s.setRange(true).ok());
+         EXPECT_TRUE(s.setNormalRange(80).ok());
+         EXPECT_TRUE(s.setMaxRange(0).ok());
+       },
        {.properties = {DnDWeaponProperties::range}, .normalRange = 80}},
       {"range values without the flag",
-       [](Stored& s) { (void)s.setNormalRange(80), (void)s.setMaxRange(320); },
+       [](Stored& s) {
+         EXPECT_TRUE(s.setNormalRange(80).ok());
+         EXPECT_TRUE(s.setMaxRange(320).ok());
+       },
        {}},
       {"a versatile die",
        [](Stored& s) {
-         (void)s.setVersatile(true), (void)s.setVersatileNum(1), (void)s.setVersatileType(10);
-         (void)s.setVersatileBase(0);
+         EXPECT_TRUE(s.setVersatile(true).ok());
+         EXPECT_TRUE(s.setVersatileNum(1).ok());
+         EXPECT_TRUE(s.setVersatileType(10).ok());
+         EXPECT_TRUE(s.setVersatileBase(0).ok());
        },
        {.properties = {DnDWeaponProperties::versatile}, .versatileDamage = "1d10"}},
       {"a versatile flag with no die",
-       [](Stored& s) { (void)s.setVersatile(true); },
+       [](Stored& s) { EXPECT_TRUE(s.setVersatile(true).ok()); },
        {.properties = {DnDWeaponProperties::versatile}}},
       {"a die without the versatile flag",
-       [](Stored& s) { (void)s.setVersatileNum(1), (void)s.setVersatileType(8); },
+       [](Stored& s) {
+         EXPECT_TRUE(s.setVersatileNum(1).ok());
+         EXPECT_TRUE(s.setVersatileType(8).ok());
+       },
        {}},
       {"reach is listed before special, and special brings its text",
        [](Stored& s) {
-         (void)s.setSpecial(true), (void)s.setReach(true), (void)s.setSpecialDescription("Nets.");
+         EXPECT_TRUE(s.setSpecial(true).ok());
+         EXPECT_TRUE(s.setReach(true).ok());
+         EXPECT_TRUE(s.setSpecialDescription("Nets.").ok());
        },
        {.properties = {DnDWeaponProperties::reach, DnDWeaponProperties::special},
         .specialDescription = "Nets."}},
       {"misfire without its text",
-       [](Stored& s) { (void)s.setMisfire(true); },
+       [](Stored& s) { EXPECT_TRUE(s.setMisfire(true).ok()); },
        {.properties = {DnDWeaponProperties::misfire}}},
       {"reload with and without a magazine",
-       [](Stored& s) { (void)s.setReload(true), (void)s.setReloadMag(6), (void)s.setMisfire(true); },
+       [](Stored& s) {
+         EXPECT_TRUE(s.setReload(true).ok());
+         EXPECT_TRUE(s.setReloadMag(6).ok());
+         EXPECT_TRUE(s.setMisfire(true).ok());
+       },
        {.properties = {DnDWeaponProperties::misfire, DnDWeaponProperties::reload}, .reloadMag = 6}},
       {"reload of zero shots",
-       [](Stored& s) { (void)s.setReload(true); },
+       [](Stored& s) { EXPECT_TRUE(s.setReload(true).ok()); },
        {.properties = {DnDWeaponProperties::reload}}},
       {"texts of unflagged properties stay out",
-       [](Stored& s) { (void)s.setSpecialDescription("Nets."), (void)s.setMisfireDescription("Jams."); },
+       [](Stored& s) {
+         EXPECT_TRUE(s.setSpecialDescription("Nets.").ok());
+         EXPECT_TRUE(s.setMisfireDescription("Jams.").ok());
+       },
        {}},
       {"the mastery properties close the list",
-       [](Stored& s) { (void)s.setVex(true), (void)s.setCleave(true), (void)s.setAmmunition(true); },
+       [](Stored& s) {
+         EXPECT_TRUE(s.setVex(true).ok());
+         EXPECT_TRUE(s.setCleave(true).ok());
+         EXPECT_TRUE(s.setAmmunition(true).ok());
+       },
        {.properties = {DnDWeaponProperties::ammunition, DnDWeaponProperties::cleave,
                        DnDWeaponProperties::vex}}},
   };

@@ -177,8 +177,8 @@ TEST_F(FeatureCache, UpdateRefreshesTheContainerOfTheSameStoredFeatureInPlace) {
   held->isCached = true;
   const std::size_t count = cache.currentFeatureContainers(false).size();
 
-  stored->setName("New Name");
-  stored->setType("noLevelFeature");
+  EXPECT_TRUE(stored->setName("New Name").ok());
+  EXPECT_TRUE(stored->setType("noLevelFeature").ok());
   cache.update(stored);
   EXPECT_EQ(containersOf(stored, false), before) << "the renamed feature is listed once, as the same object";
   EXPECT_EQ(cache.currentFeatureContainers(false).size(), count);
@@ -186,7 +186,7 @@ TEST_F(FeatureCache, UpdateRefreshesTheContainerOfTheSameStoredFeatureInPlace) {
   EXPECT_EQ(held->type, DnDFeatureType::noLevelFeature) << "the kind follows the stored text";
   EXPECT_FALSE(held->isCached) << "stale effects are dropped";
 
-  stored->setType("feat");
+  EXPECT_TRUE(stored->setType("feat").ok());
   cache.update(stored);
   EXPECT_TRUE(containersOf(stored, false).empty()) << "a feat leaves the list without feats";
   ASSERT_EQ(containersOf(stored, true).size(), 1u);

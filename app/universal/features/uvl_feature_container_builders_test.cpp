@@ -165,7 +165,7 @@ TEST_F(FeatureBuildersTest, LeveledFeaturesKeepLeveledOnesWithALevelOncePerName)
       convert(DnDFeatures::rage),
       convert(DnDFeatures::darkvision),
   };
-  store.context().deleteObject(gone);
+  EXPECT_TRUE(store.context().deleteObject(gone).ok());
   const auto leveled = delivered([&](auto done) { UVLFeatureContainer::leveledFeatures(input, done); });
   ASSERT_TRUE(leveled);
   EXPECT_EQ(labelsOf(*leveled),

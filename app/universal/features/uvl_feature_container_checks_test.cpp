@@ -38,9 +38,12 @@ protected:
   homeMade(const std::string& name, const std::string& type,
            std::optional<DnDSourceType> sourceType = DnDSourceType::homebrew) {
     CustomPFeature* stored = insertFeature(name, type, 1);
-    if (sourceType)
-      stored->setSource(createCDSource(
-          quorin::VLSource(std::nullopt, std::nullopt, std::nullopt, std::nullopt, sourceType)));
+    if (sourceType) {
+      EXPECT_TRUE(stored
+                      ->setSource(createCDSource(quorin::VLSource(std::nullopt, std::nullopt, std::nullopt,
+                                                                  std::nullopt, sourceType)))
+                      .ok());
+    }
     return convert(stored);
   }
 

@@ -31,7 +31,7 @@ protected:
   template <typename Entity>
   Entity* named(const std::string& name) {
     auto* entity = store.context().insert<Entity>();
-    entity->setName(name);
+    EXPECT_TRUE(entity->setName(name).ok());
     return entity;
   }
 
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(FeatureConnections, FeatsAndMissingStoredFeaturesHaveNone) {
   CustomPFeature* feat = insertFeature("Brawler", "feat");
-  named<CustomPClass>("Pugilist")->addToFeatures(feat);
+  EXPECT_TRUE(named<CustomPClass>("Pugilist")->addToFeatures(feat).ok());
   EXPECT_TRUE(convert(feat)->connectedObjects().empty());
   EXPECT_TRUE(
       UVLFeatureContainer(DnDFeatureType::feat, false, nullptr, std::nullopt, quorin::DnDFeats::grappler)
@@ -61,15 +61,15 @@ TEST_F(FeatureConnections, FeatsAndMissingStoredFeaturesHaveNone) {
 
 TEST_F(FeatureConnections, HoldersComeFirstAndEffectContentOnce) {
   CustomPFeature* stored = insertFeature("Storm Soul", "leveledFeature", 3);
-  named<CustomPClass>("Tempest")->addToFeatures(stored);
-  named<CustomPClass>("Tempest")->addToFeatures(stored);
-  named<CustomPRace>("Stormborn")->addToFeatures(stored);
-  named<CustomPSubrace>("Stormborn")->addToFeatures(stored);
+  EXPECT_TRUE(named<CustomPClass>("Tempest")->addToFeatures(stored).ok());
+  EXPECT_TRUE(named<CustomPClass>("Tempest")->addToFeatures(stored).ok());
+  EXPECT_TRUE(named<CustomPRace>("Stormborn")->addToFeatures(stored).ok());
+  EXPECT_TRUE(named<CustomPSubrace>("Stormborn")->addToFeatures(stored).ok());
   CustomPSelectionGroup* group = named<CustomPSelectionGroup>("Storm Gifts");
   auto* item = named<CustomPSelectionItem>("Storm Soul");
-  item->setGroup(group);
-  stored->addToSelectionItems(item);
-  stored->addToSelectionItems(named<CustomPSelectionItem>("Loose Item"));
+  EXPECT_TRUE(item->setGroup(group).ok());
+  EXPECT_TRUE(stored->addToSelectionItems(item).ok());
+  EXPECT_TRUE(stored->addToSelectionItems(named<CustomPSelectionItem>("Loose Item")).ok());
 
   const auto container = convert(stored);
   auto selection = std::make_shared<VLSESelectionGroup>(quorin::DnDFeatureGroupType::custom, 1);

@@ -22,7 +22,7 @@ std::shared_ptr<UVLFeatureContainer> stored(CustomPFeature* feature) {
 TEST(UVLFeatureContainerDescriptions, HeadingOfNameAndLevelOverTheDescription) {
   testing::ScopedStore store;
   CustomPFeature* feature = testing::insertFeature("Second Wind", "leveledFeature", 2);
-  feature->setFeatureDescription("Catch your breath.");
+  EXPECT_TRUE(feature->setFeatureDescription("Catch your breath.").ok());
   const auto container = stored(feature);
   const struct {
     bool name, level, plain;
@@ -52,7 +52,7 @@ TEST(UVLFeatureContainerDescriptions, BuiltInFeatureWithoutFlagsIsItsDescription
 TEST(UVLFeatureContainerDescriptions, StoredSpellsOfEffectsOncePerNaming) {
   testing::ScopedStore store;
   auto* hex = store.context().insert<CustomPSpell>();
-  hex->setName("Hex");
+  EXPECT_TRUE(hex->setName("Hex").ok());
   const auto container = stored(testing::insertFeature("Hexblade", "noLevelFeature"));
   EXPECT_FALSE(container->customSpellsOfEffects());
   for (int i = 0; i < 2; ++i) {

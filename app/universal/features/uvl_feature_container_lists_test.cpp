@@ -116,7 +116,7 @@ TEST_F(AllFeatures, AStoredFeatureNamedLikeABuiltInOneIsListedAndNeverDeleted) {
     ASSERT_NE(shown, list.end());
     // Stored features come before the built-in ones; stored feats after them.
     EXPECT_EQ((*shown)->isCustom, c.type != "feat") << c.name;
-    store.context().deleteObject(stored);
+    EXPECT_TRUE(store.context().deleteObject(stored).ok());
   }
 }
 

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(FeatureContainerTest, AHomeMadeContainerWithoutItsStoredFeatureFallsBack) {
   CustomPFeature* deleted = insertFeature("Gone", "leveledFeature", 3);
-  store.context().deleteObject(deleted);
+  EXPECT_TRUE(store.context().deleteObject(deleted).ok());
   for (CustomPFeature* missing : {static_cast<CustomPFeature*>(nullptr), deleted}) {
     const auto container = customContainer(DnDFeatureType::leveledFeature, missing);
     EXPECT_EQ(container->name(), "UVLFeatureContainer().name() error true");
@@ -71,7 +71,7 @@ TEST_F(FeatureContainerTest, OnlyLeveledFeaturesHaveALevelAndAStoredZeroIsKept) 
   CustomPFeature* stored = insertFeature("Home Rule", "leveledFeature", 0);
   EXPECT_EQ(customContainer(DnDFeatureType::leveledFeature, stored)->level(), 0);
   EXPECT_EQ(customContainer(DnDFeatureType::noLevelFeature, stored)->level(), std::nullopt);
-  stored->setLevel(-2);
+  EXPECT_TRUE(stored->setLevel(-2).ok());
   EXPECT_EQ(customContainer(DnDFeatureType::leveledFeature, stored)->level(), -2);
 
   EXPECT_EQ(convert(DnDFeatures::rage)->level(), DnDFeatures(DnDFeatures::rage).level());
@@ -80,13 +80,13 @@ TEST_F(FeatureContainerTest, OnlyLeveledFeaturesHaveALevelAndAStoredZeroIsKept) 
 
 TEST_F(FeatureContainerTest, StoredTextsAreReadLive) {
   CustomPFeature* stored = insertFeature("Stone Skin", "noLevelFeature");
-  stored->setFeatureDescription("Hard as rock.");
+  EXPECT_TRUE(stored->setFeatureDescription("Hard as rock.").ok());
   const auto container = customContainer(DnDFeatureType::noLevelFeature, stored);
   EXPECT_EQ(container->name(), "Stone Skin");
   EXPECT_EQ(container->featureDescription(), "Hard as rock.");
-  stored->setName("Iron Skin");
+  EXPECT_TRUE(stored->setName("Iron Skin").ok());
   EXPECT_EQ(container->name(), "Iron Skin");
-  stored->setName(std::nullopt);
+  EXPECT_TRUE(stored->setName(std::nullopt).ok());
   EXPECT_EQ(container->name(), "UVLFeatureContainer().name() error true");
 }
 
@@ -96,7 +96,7 @@ TEST_F(FeatureContainerTest, DurationComesFromTheStoredEffectsRecordElseTheBuilt
   EXPECT_EQ(container->duration(), std::nullopt) << "no effects record";
 
   auto* effects = store.context().insert<CustomPEffects>();
-  stored->setEffects(effects);
+  EXPECT_TRUE(stored->setEffects(effects).ok());
   struct Case {
     std::int64_t stored;
     std::optional<DnDDuration> expected;
@@ -106,7 +106,7 @@ TEST_F(FeatureContainerTest, DurationComesFromTheStoredEffectsRecordElseTheBuilt
                                          {2, DnDDuration::bonusAction},
                                          {4, DnDDuration::movement},
                                          {5, std::nullopt}}) {
-    effects->setDuration(c.stored);
+    EXPECT_TRUE(effects->setDuration(c.stored).ok());
     EXPECT_EQ(container->duration(), c.expected) << c.stored;
   }
 
@@ -121,11 +121,11 @@ TEST_F(FeatureContainerTest, RelationTestsNeedAStoredLink) {
   EXPECT_FALSE(container->isGrantedByFreeFeatureEffect());
   EXPECT_FALSE(container->isSelectionGroupItem());
 
-  stored->addToFreeFeatureEffects(store.context().insert<CustomPNSpecialEffectObject>());
+  EXPECT_TRUE(stored->addToFreeFeatureEffects(store.context().insert<CustomPNSpecialEffectObject>()).ok());
   EXPECT_TRUE(container->isGrantedByFreeFeatureEffect());
   EXPECT_FALSE(container->isSelectionGroupItem());
 
-  stored->addToSelectionItems(store.context().insert<CustomPSelectionItem>());
+  EXPECT_TRUE(stored->addToSelectionItems(store.context().insert<CustomPSelectionItem>()).ok());
   EXPECT_TRUE(container->isSelectionGroupItem());
 }
 
@@ -154,10 +154,10 @@ std::vector<std::optional<DnDTags>> tagCases(const std::vector<UVLTag>& tags) {
 
 TEST_F(FeatureContainerTest, TagsEndWithTheTagOfTheKind) {
   CustomPFeature* tagged = insertFeature("Night Eyes", "noLevelFeature");
-  tagged->setTags("Darkvision#####No Such Tag");
+  EXPECT_TRUE(tagged->setTags("Darkvision#####No Such Tag").ok());
   CustomPFeature* untagged = insertFeature("Plain", "pactBoon");
   CustomPFeature* blank = insertFeature("Blank", "feat");
-  blank->setTags("");
+  EXPECT_TRUE(blank->setTags("").ok());
   struct Case {
     std::string label;
     std::shared_ptr<UVLFeatureContainer> container;
@@ -205,8 +205,10 @@ TEST_F(FeatureContainerTest, SourcesOfBuiltInAndStoredFeatures) {
   EXPECT_EQ(container->source()->book, std::nullopt);
   EXPECT_EQ(container->sourceType(), std::nullopt);
 
-  stored->setSource(
-      createCDSource(quorin::VLSource(std::nullopt, 12, "My Notes", std::nullopt, DnDSourceType::homebrew)));
+  EXPECT_TRUE(stored
+                  ->setSource(createCDSource(
+                      quorin::VLSource(std::nullopt, 12, "My Notes", std::nullopt, DnDSourceType::homebrew)))
+                  .ok());
   EXPECT_EQ(container->sourceType(), DnDSourceType::homebrew);
   EXPECT_EQ(container->source()->customName, "My Notes");
 

@@ -20,7 +20,7 @@ class FeatureTexts : public ::testing::Test {
 protected:
   std::shared_ptr<UVLFeatureContainer> homeMade(const std::string& type, const std::string& description) {
     CustomPFeature* stored = insertFeature("Storm", type, 3);
-    stored->setFeatureDescription(description);
+    EXPECT_TRUE(stored->setFeatureDescription(description).ok());
     return convert(stored);
   }
 
@@ -89,8 +89,8 @@ TEST_F(FeatureTexts, EffectSectionsFollowTheDescriptionWhenAsked) {
   const auto feature = homeMade("noLevelFeature", "Calm.");
   EXPECT_EQ(feature->description(false, true), "Calm.") << "no sections, nothing added";
   auto* effects = store.context().insert<CustomPEffects>();
-  feature->customFeature->setEffects(effects);
-  effects->setToggleable(true);
+  EXPECT_TRUE(feature->customFeature->setEffects(effects).ok());
+  EXPECT_TRUE(effects->setToggleable(true).ok());
   const auto sections = feature->specialEffectSections();
   ASSERT_TRUE(sections);
   ASSERT_EQ(sections->first, std::vector<std::string>{"Toggle"});

@@ -23,11 +23,13 @@ protected:
   withVariants(const std::vector<std::optional<std::string>>& childNames) {
     CustomPFeature* parent = insertFeature("Shifting Form", "leveledFeature", 3);
     auto* group = store.context().insert<CustomPVariantFeatureGroup>();
-    parent->setVariantGroup(group);
+    EXPECT_TRUE(parent->setVariantGroup(group).ok());
     for (const auto& name : childNames) {
       VLCDConnector* child = makeConnector("feature", name.value_or(""), true);
-      if (!name) child->setName(std::nullopt);
-      group->addToChildren(child);
+      if (!name) {
+        EXPECT_TRUE(child->setName(std::nullopt).ok());
+      }
+      EXPECT_TRUE(group->addToChildren(child).ok());
     }
     return convert(parent);
   }
@@ -71,7 +73,7 @@ TEST_F(FeatureVariants, ACachedContainerServesItsVariantsUntilTheyAreEmpty) {
   const UVLFeatureContainerList first = container->variants();
   ASSERT_EQ(first.size(), 1u);
 
-  container->customFeature->variantGroup()->setChildren({});
+  EXPECT_TRUE(container->customFeature->variantGroup()->setChildren({}).ok());
   EXPECT_EQ(container->variants(), first) << "served from cachedVariants";
   container->cachedVariants.clear();
   EXPECT_TRUE(container->variants().empty()) << "an empty cached list is computed again";

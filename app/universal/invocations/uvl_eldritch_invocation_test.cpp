@@ -35,7 +35,7 @@ UVLEldritchInvocation homeMade(CustomPEldritchInvocation* stored) {
 
 CustomPEldritchInvocation* storedInvocation(ScopedStore& store, const std::string& name) {
   auto* invocation = store.context().insert<CustomPEldritchInvocation>();
-  (void)invocation->setName(name);
+  EXPECT_TRUE(invocation->setName(name).ok());
   return invocation;
 }
 
@@ -92,12 +92,14 @@ TEST(UVLEldritchInvocation, SpellsComeFromTheSelectedSource) {
   ScopedStore store;
   CustomPEldritchInvocation* stored = storedInvocation(store, "Star Call");
   auto* homeMadeSpell = store.context().insert<CustomPSpell>();
-  (void)homeMadeSpell->setName("Starfall");
+  EXPECT_TRUE(homeMadeSpell->setName("Starfall").ok());
   ASSERT_TRUE(stored->addToCustomSpells(homeMadeSpell));
   for (const std::optional<std::string>& name :
        std::vector<std::optional<std::string>>{"fireball", "Bigby's Hand", "Not A Spell", std::nullopt}) {
     auto* reference = store.context().insert<QuorinObject>();
-    if (name) (void)reference->setName(*name);
+    if (name) {
+      EXPECT_TRUE(reference->setName(*name).ok());
+    }
     ASSERT_TRUE(stored->addToStdSpells(reference));
   }
   EXPECT_EQ(spellNames(homeMade(stored).spells()),
@@ -114,7 +116,7 @@ TEST(UVLEldritchInvocation, SpellsComeFromTheSelectedSource) {
 TEST(UVLEldritchInvocation, TagsEndWithTheKindTag) {
   ScopedStore store;
   CustomPEldritchInvocation* stored = storedInvocation(store, "Tagged");
-  (void)stored->setTags("Darkvision#####no such tag");
+  EXPECT_TRUE(stored->setTags("Darkvision#####no such tag").ok());
   const auto kinds = [](const std::vector<UVLTag>& tags) {
     std::vector<DnDTags> cases;
     for (const UVLTag& tag : tags)
@@ -193,9 +195,11 @@ TEST(UVLEldritchInvocation, PrerequisitesJoinLevelPactAndEldritchBlast) {
   ScopedStore store;
   const auto stored = [&](std::int16_t level, std::optional<std::string> pact, bool eldritchBlast) {
     CustomPEldritchInvocation* invocation = storedInvocation(store, "Home-made");
-    (void)invocation->setLevel(level);
-    if (pact) (void)invocation->setPact(*pact);
-    (void)invocation->setRequiresEldritchBlast(eldritchBlast);
+    EXPECT_TRUE(invocation->setLevel(level).ok());
+    if (pact) {
+      EXPECT_TRUE(invocation->setPact(*pact).ok());
+    }
+    EXPECT_TRUE(invocation->setRequiresEldritchBlast(eldritchBlast).ok());
     return homeMade(invocation);
   };
   struct Case {

@@ -24,8 +24,10 @@ using testing::ScopedStore;
 
 UVLLanguage stored(ScopedStore& store, const std::string& name, std::optional<std::string> tags = {}) {
   auto* entity = store.context().insert<CustomPLanguage>();
-  entity->setName(name);
-  if (tags) entity->setTags(*tags);
+  EXPECT_TRUE(entity->setName(name).ok());
+  if (tags) {
+    EXPECT_TRUE(entity->setTags(*tags).ok());
+  }
   return UVLLanguage{true, std::nullopt, entity};
 }
 
@@ -68,7 +70,7 @@ TEST(UVLLanguage, NamesFallBackPerSide) {
 TEST(UVLLanguage, DeletedEntityFallsBack) {
   ScopedStore store;
   UVLLanguage language = stored(store, "Gith");
-  store.context().deleteObject(language.customLanguage);
+  EXPECT_TRUE(store.context().deleteObject(language.customLanguage).ok());
   EXPECT_EQ(language.name(), "error - custom language");
   EXPECT_TRUE(language.tags().empty());
 }

@@ -60,10 +60,10 @@ TEST(ContentListsTest, HomeMadeContentJoinsUnderItsOwnNameEvenWhenItRepeatsABuil
   ScopedStore store;
   const std::size_t builtInCount = allObjects().size();
   auto* spell = store.context().insert<CustomPSpell>();
-  spell->setName("Fireball");
-  store.context().insert<CustomPDeity>()->setName("Zeus");
+  EXPECT_TRUE(spell->setName("Fireball").ok());
+  EXPECT_TRUE(store.context().insert<CustomPDeity>()->setName("Zeus").ok());
   auto* table = store.context().insert<CDMSSimpleText>();
-  table->setName("Notes");
+  EXPECT_TRUE(table->setName("Notes").ok());
 
   const UVLObjectList objects = allObjects();
   EXPECT_EQ(objects.size(), builtInCount + 3);
@@ -82,7 +82,7 @@ TEST(ContentListsTest, SortingIsPlainTextOrderAndStable) {
   UVLObjectList objects;
   for (const std::string name : {"apple", "Zebra", "Apple", "1st", "apple"}) {
     auto* deity = store.context().insert<CustomPDeity>();
-    deity->setName(name);
+    EXPECT_TRUE(deity->setName(name).ok());
     objects.push_back(UVLDeity{true, std::nullopt, deity}.asObject());
   }
   const UVLObjectPtr firstApple = objects[0];
@@ -96,14 +96,14 @@ TEST(ContentListsTest, TileListsTakeOnlyTheChosenKindsGroupedByKind) {
   ScopedStore store;
   for (const std::string name : {"b map", "a map"}) {
     auto* location = store.context().insert<CDMSPDFLocation>();
-    location->setName(name);
+    EXPECT_TRUE(location->setName(name).ok());
   }
-  store.context().insert<CDMSRollTable>()->setName("Weather");
-  store.context().insert<CDMSInformationTable>()->setName("Prices");
+  EXPECT_TRUE(store.context().insert<CDMSRollTable>()->setName("Weather").ok());
+  EXPECT_TRUE(store.context().insert<CDMSInformationTable>()->setName("Prices").ok());
   auto* effectTable = store.context().insert<CDMSInformationTable>();
-  effectTable->setName("Of an effect");
-  effectTable->setEffect(store.context().insert<CustomPEffects>());
-  store.context().insert<CDMSCompendiumGroup>()->setName("Undead");
+  EXPECT_TRUE(effectTable->setName("Of an effect").ok());
+  EXPECT_TRUE(effectTable->setEffect(store.context().insert<CustomPEffects>()).ok());
+  EXPECT_TRUE(store.context().insert<CDMSCompendiumGroup>()->setName("Undead").ok());
 
   EXPECT_TRUE(allDMScreenTileObjects({}).empty());
   DMScreenTileKinds pdfOnly;
@@ -123,12 +123,13 @@ TEST(ContentListsTest, TileListsTakeOnlyTheChosenKindsGroupedByKind) {
 
 TEST(ContentListsTest, TheTileLoaderDeliversLaterAndReadsCompendiumGroupsThen) {
   ScopedStore store;
-  store.context().insert<CDMSSimpleText>()->setName("Notes");
+  EXPECT_TRUE(store.context().insert<CDMSSimpleText>()->setName("Notes").ok());
   std::optional<UVLObjectList> delivered;
   getDMScreenTileObjects(DMScreenTileKinds::all(),
                          [&](const UVLObjectList& objects) { delivered = objects; });
-  store.context().insert<CDMSSimpleText>()->setName("Too late");
-  store.context().insert<CDMSCompendiumGroup>()->setName("Undead"); // fetched when the list is built
+  EXPECT_TRUE(store.context().insert<CDMSSimpleText>()->setName("Too late").ok());
+  EXPECT_TRUE(store.context().insert<CDMSCompendiumGroup>()->setName("Undead").ok()); // fetched when the list
+                                                                                      // is built
   EXPECT_FALSE(delivered);
   platform::ui::MainQueue::main().runDueTasks();
   ASSERT_TRUE(delivered);

@@ -51,7 +51,7 @@ TEST(DamageTypeDuplicates, EachTypeOnceInOrderOfFirstAppearance) {
 TEST(ObjectDuplicates, ObjectsKeepTheFirstOfEachKindAndName) {
   velmora::testing::ScopedStore store;
   auto* spell = store.context().insert<CustomPSpell>();
-  spell->setName(" FIREBALL ");
+  EXPECT_TRUE(spell->setName(" FIREBALL ").ok());
   const UVLObjectPtr builtIn = UVLSpell{false, quorin::DnDSpells::fireball, nullptr}.asObject();
   const UVLObjectPtr homeMade = UVLSpell{true, std::nullopt, spell}.asObject();
   auto feature = UVLObject::make(convert(quorin::DnDFeatures::actionSurge));
@@ -63,9 +63,9 @@ TEST(ObjectDuplicates, ObjectsKeepTheFirstOfEachKindAndName) {
 TEST(ObjectDuplicates, SpellsAndStoredSpellsOncePerIdentity) {
   velmora::testing::ScopedStore store;
   auto* stored = store.context().insert<CustomPSpell>();
-  stored->setName("fireball");
+  EXPECT_TRUE(stored->setName("fireball").ok());
   auto* other = store.context().insert<CustomPSpell>();
-  other->setName("fireball"); // same name, another stored spell
+  EXPECT_TRUE(other->setName("fireball").ok()); // same name, another stored spell
   const std::vector<UVLSpell> spells = removeDuplicates(std::vector<UVLSpell>{
       UVLSpell{true, std::nullopt, stored}, UVLSpell{false, quorin::DnDSpells::fireball, nullptr},
       UVLSpell{false, quorin::DnDSpells::fireBolt, nullptr}});
@@ -80,11 +80,11 @@ TEST(ObjectDuplicates, SpellsAndStoredSpellsOncePerIdentity) {
 TEST(ObjectDuplicates, RepeatedScreenOptionsAreEveryLaterEqualOption) {
   velmora::testing::ScopedStore store;
   auto* first = store.context().insert<CDMSRollTable>();
-  first->setName("Weather");
+  EXPECT_TRUE(first->setName("Weather").ok());
   auto* second = store.context().insert<CDMSRollTable>();
-  second->setName(" weather");
+  EXPECT_TRUE(second->setName(" weather").ok());
   auto* text = store.context().insert<CDMSSimpleText>();
-  text->setName("Weather");
+  EXPECT_TRUE(text->setName("Weather").ok());
   const UVLDMScreenOption a{.isCustom = true, .customRollTable = first};
   const UVLDMScreenOption b{.isCustom = true, .customRollTable = second};
   const UVLDMScreenOption c{.isCustom = true, .customSimpleText = text};

@@ -149,8 +149,8 @@ TEST(UVLObjectBrokenRecords, CachedFeaturesWhoseStoredFeatureWasDeleted) {
     if (!hasSummary(fixture.kind)) continue;
     SCOPED_TRACE(fixture.kind.rawValue());
     auto* feature = store.context().insert<CustomPFeature>();
-    (void)feature->setName(std::string("Vanished"));
-    (void)feature->setType(std::string("leveledFeature"));
+    EXPECT_TRUE(feature->setName(std::string("Vanished")).ok());
+    EXPECT_TRUE(feature->setType(std::string("leveledFeature")).ok());
     const UVLObjectPtr object = fixture.homeMade(fixture.storeEntity(store, "Holder"));
     *featureCacheOf(*object) = {convert(feature)};
     ASSERT_TRUE(store.context().deleteObject(feature));

@@ -46,7 +46,7 @@ std::vector<std::string> repeated(const std::string& kind, std::size_t count) {
 template <class Entity>
 Entity* stored(ScopedStore& store, const std::string& name) {
   auto* entity = store.context().insert<Entity>();
-  (void)entity->setName(name);
+  EXPECT_TRUE(entity->setName(name).ok());
   return entity;
 }
 
@@ -82,8 +82,8 @@ TEST(UVLObjectConnections, ParentsOfSubclassesAndSubracesAreFoundByName) {
   ScopedStore store;
   auto* knight = stored<CustomPClass>(store, "Knight");
   auto* champion = stored<CustomPSubclass>(store, " champion ");
-  (void)champion->setIsCustomClass(true);
-  (void)champion->setCustomClass(knight);
+  EXPECT_TRUE(champion->setIsCustomClass(true).ok());
+  EXPECT_TRUE(champion->setCustomClass(knight).ok());
   const auto homeMadeSubclass =
       UVLObject::make(std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, champion, {}}));
   EXPECT_EQ(labels(homeMadeSubclass->connections()),
@@ -93,8 +93,8 @@ TEST(UVLObjectConnections, ParentsOfSubclassesAndSubracesAreFoundByName) {
   auto* padded = stored<CustomPRace>(store, "Padded");
   for (auto [race, name] : {std::pair{stoneborn, "hill dwarf"}, std::pair{padded, " Hill Dwarf"}}) {
     auto* subrace = stored<CustomPSubrace>(store, name);
-    (void)subrace->setIsCustomRace(true);
-    (void)subrace->setCustomRace(race);
+    EXPECT_TRUE(subrace->setIsCustomRace(true).ok());
+    EXPECT_TRUE(subrace->setCustomRace(race).ok());
   }
   const UVLSubrace hillDwarf{false, quorin::DnDSubraces::hillDwarf, nullptr, {}};
   const auto connections = UVLObject::make(std::make_shared<UVLSubrace>(hillDwarf))->connections();
@@ -134,12 +134,12 @@ TEST(UVLObjectConnections, ItemsWithoutConnectionsAndMissingPayloadsListNothing)
 TEST(UVLObjectConnections, SelectionGroupsListEachItemOnceAndInvocationsTheirSpells) {
   ScopedStore store;
   auto* feature = stored<CustomPFeature>(store, "Feint");
-  (void)feature->setType(std::string("leveledFeature"));
+  EXPECT_TRUE(feature->setType(std::string("leveledFeature")).ok());
   auto* group = stored<CustomPSelectionGroup>(store, "Tricks");
-  (void)group->setType(std::string("custom"));
+  EXPECT_TRUE(group->setType(std::string("custom")).ok());
   for (const char* entryName : {"first", "second"}) {
     auto* entry = stored<CustomPSelectionItem>(store, entryName);
-    (void)entry->setCustomFeature(feature);
+    EXPECT_TRUE(entry->setCustomFeature(feature).ok());
     ASSERT_TRUE(group->addToItems(entry));
   }
   const auto groupObject = objectWith<&UVLObject::selectionGroup>(
@@ -190,11 +190,11 @@ TEST(UVLObjectConnections, SpecialEffectsAreCountedOverEveryFeature) {
   ScopedStore store;
   const auto featureWithEffects = [&](const std::string& name, int count) {
     auto* feature = stored<CustomPFeature>(store, name);
-    (void)feature->setType(std::string("leveledFeature"));
+    EXPECT_TRUE(feature->setType(std::string("leveledFeature")).ok());
     auto* effects = store.context().insert<CustomPEffects>();
     for (int added = 0; added < count; ++added)
       EXPECT_TRUE(effects->addToAbilityScores(store.context().insert<CustomPNSpecialEffectObject>()));
-    (void)feature->setEffects(effects);
+    EXPECT_TRUE(feature->setEffects(effects).ok());
     return std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, true, feature,
                                                  std::nullopt, std::nullopt);
   };

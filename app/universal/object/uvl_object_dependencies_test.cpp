@@ -40,15 +40,17 @@ std::vector<std::string> labels(const UVLObjectList& objects) {
 std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
                                                      const std::optional<std::string>& type) {
   auto* stored = store.context().insert<CustomPFeature>();
-  (void)stored->setName(name);
-  if (type) (void)stored->setType(*type);
+  EXPECT_TRUE(stored->setName(name).ok());
+  if (type) {
+    EXPECT_TRUE(stored->setType(*type).ok());
+  }
   return std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, true, stored, std::nullopt,
                                                std::nullopt);
 }
 
 UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
-  (void)stored->setName(name);
+  EXPECT_TRUE(stored->setName(name).ok());
   return UVLSpell{true, std::nullopt, stored};
 }
 
@@ -138,7 +140,7 @@ TEST(UVLObjectDependencies, HomeMadeContentCarriesItsStoredFeaturesThenSpells) {
   ScopedStore store;
   const BrewFixture fixture(store);
   auto* witch = store.context().insert<CustomPClass>();
-  (void)witch->setName(std::string("Witch"));
+  EXPECT_TRUE(witch->setName(std::string("Witch")).ok());
   const UVLObjectPtr homeMadeClass =
       UVLObject::make(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, witch, {fixture.brew}}));
   EXPECT_EQ(labels(homeMadeClass->dependencies().value()),
@@ -162,32 +164,34 @@ TEST(UVLObjectDependencies, SelectionGroupsCarryInvocationsThenFeaturesButNoDeit
   auto& context = store.context();
   const auto group = [&](const std::string& type) {
     auto* stored = context.insert<CustomPSelectionGroup>();
-    (void)stored->setName(type + " group");
-    (void)stored->setType(type);
+    EXPECT_TRUE(stored->setName(type + " group").ok());
+    EXPECT_TRUE(stored->setType(type).ok());
     return stored;
   };
   const auto entry = [&](CustomPSelectionGroup* stored) {
     auto* item = context.insert<CustomPSelectionItem>();
-    (void)item->setName("entry");
+    EXPECT_TRUE(item->setName("entry").ok());
     EXPECT_TRUE(stored->addToItems(item));
     return item;
   };
   const auto invocationNamed = [&](const std::string& name) {
     auto* invocation = context.insert<CustomPEldritchInvocation>();
-    (void)invocation->setName(name);
+    EXPECT_TRUE(invocation->setName(name).ok());
     return invocation;
   };
 
   auto* pacts = group("eldritchInvocation");
-  (void)entry(pacts)->setCustomInvocation(invocationNamed("Whisper"));
-  (void)entry(pacts)->setCustomInvocation(invocationNamed("Shadow Step"));
+  EXPECT_TRUE(entry(pacts)->setCustomInvocation(invocationNamed("Whisper")).ok());
+  EXPECT_TRUE(entry(pacts)->setCustomInvocation(invocationNamed("Shadow Step")).ok());
   auto* tricks = group("custom");
-  (void)entry(tricks)->setCustomFeature(homeMadeFeature(store, "Feint", "leveledFeature")->customFeature);
-  (void)entry(tricks)->setCustomFeature(homeMadeFeature(store, "Odd", std::nullopt)->customFeature);
+  EXPECT_TRUE(
+      entry(tricks)->setCustomFeature(homeMadeFeature(store, "Feint", "leveledFeature")->customFeature).ok());
+  EXPECT_TRUE(
+      entry(tricks)->setCustomFeature(homeMadeFeature(store, "Odd", std::nullopt)->customFeature).ok());
   auto* gods = group("deity");
   auto* deity = context.insert<CustomPDeity>();
-  (void)deity->setName("Ana");
-  (void)entry(gods)->setCustomDeity(deity);
+  EXPECT_TRUE(deity->setName("Ana").ok());
+  EXPECT_TRUE(entry(gods)->setCustomDeity(deity).ok());
   auto* plain = group("simple");
   (void)entry(plain);
 

@@ -21,11 +21,11 @@ using testing::ScopedStore;
 CustomPSpell* storeSpell(ScopedStore& store, const std::string& name,
                          const std::optional<std::string>& sourceType) {
   auto* spell = store.context().insert<CustomPSpell>();
-  spell->setName(name);
+  EXPECT_TRUE(spell->setName(name).ok());
   if (sourceType) {
     auto* source = store.context().insert<VLCDSource>();
-    source->setSourceType(*sourceType);
-    spell->setSource(source);
+    EXPECT_TRUE(source->setSourceType(*sourceType).ok());
+    EXPECT_TRUE(spell->setSource(source).ok());
   }
   return spell;
 }
@@ -34,10 +34,10 @@ TEST(UVLObjectExportTest, ObjectsComeFromWrappersEntitiesEquipmentAndFeats) {
   ScopedStore store;
   CustomPSpell* spell = storeSpell(store, "Spark", std::nullopt);
   auto* unconvertible = store.context().insert<CustomPFeature>();
-  unconvertible->setType("not a feature type");
+  EXPECT_TRUE(unconvertible->setType("not a feature type").ok());
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName("Tough Hide");
-  feature->setType("noLevelFeature");
+  EXPECT_TRUE(feature->setName("Tough Hide").ok());
+  EXPECT_TRUE(feature->setType("noLevelFeature").ok());
 
   UVLEquipment armor;
   armor.type = quorin::DnDEquipmentType::armor;

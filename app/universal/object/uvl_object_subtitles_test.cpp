@@ -46,10 +46,10 @@ TEST(UVLObjectSubtitleTest, KindsWithoutAPayloadOrWithNothingToSayShowTheirDispl
 TEST(UVLObjectSubtitleTest, TheFirstTextIsKeptEvenWhenTheContentChanges) {
   ScopedStore store;
   auto* deity = store.context().insert<CustomPDeity>();
-  deity->setDomains("Life#####Light");
+  EXPECT_TRUE(deity->setDomains("Life#####Light").ok());
   const UVLObjectPtr object = deityObject(deity);
   EXPECT_EQ(object->subtitle(), "Life, Light");
-  deity->setDomains("War");
+  EXPECT_TRUE(deity->setDomains("War").ok());
   EXPECT_EQ(object->subtitle(), "Life, Light");
   EXPECT_EQ(deityObject(deity)->subtitle(), "War");
 }
@@ -57,17 +57,17 @@ TEST(UVLObjectSubtitleTest, TheFirstTextIsKeptEvenWhenTheContentChanges) {
 TEST(UVLObjectSubtitleTest, EachKindSaysWhatMattersAboutIt) {
   ScopedStore store;
   auto* bareClass = store.context().insert<CustomPClass>();
-  bareClass->setName("Wanderer");
+  EXPECT_TRUE(bareClass->setName("Wanderer").ok());
   auto* gone = store.context().insert<CustomPFeature>();
   ASSERT_TRUE(store.context().deleteObject(gone));
   auto* oddItem = store.context().insert<CustomPMagicItem>();
-  oddItem->setRarity("sparkly");
+  EXPECT_TRUE(oddItem->setRarity("sparkly").ok());
   auto* lonelySpell = store.context().insert<CustomPSpell>();
   auto* noDomains = store.context().insert<CustomPDeity>();
   auto* file = store.context().insert<VLCDFile>();
-  file->setName("Atlas.pdf");
+  EXPECT_TRUE(file->setName("Atlas.pdf").ok());
   auto* location = store.context().insert<CDMSPDFLocation>();
-  location->setFile(file);
+  EXPECT_TRUE(location->setFile(file).ok());
   auto pdfTile = std::make_shared<UVLObject>(UVLType::pdfLocation);
   pdfTile->dmScreen = UVLDMScreenOption{.isCustom = true, .customPDFLocation = location};
 
@@ -94,7 +94,7 @@ TEST(UVLObjectSubtitleTest, EachKindSaysWhatMattersAboutIt) {
 
 TEST(UVLObjectDeleteTest, BuiltInObjectsAreRefusedAndMissingEntitiesReported) {
   ScopedStore store;
-  store.context().insert<CustomPDeity>()->setName("Unsaved");
+  EXPECT_TRUE(store.context().insert<CustomPDeity>()->setName("Unsaved").ok());
   platform::foundation::LogCapture log;
   UVLDeity{false, quorin::DnDDeity::zeus, nullptr}.asObject()->delete_();
   EXPECT_EQ(log.lines(), std::vector<std::string>{"UVLObject.delete() not custom"});
@@ -110,8 +110,8 @@ TEST(UVLObjectDeleteTest, BuiltInObjectsAreRefusedAndMissingEntitiesReported) {
 TEST(UVLObjectDeleteTest, DeletingRemovesTheEntitySavesAndLeavesNothingShowingIt) {
   ScopedStore store;
   auto* deity = store.context().insert<CustomPDeity>();
-  deity->setName("Ana");
-  deity->setDomains("Life");
+  EXPECT_TRUE(deity->setName("Ana").ok());
+  EXPECT_TRUE(deity->setDomains("Life").ok());
   const UVLObjectPtr object = deityObject(deity);
   const UVLObjectPtr otherHolder = deityObject(deity);
   EXPECT_EQ(object->subtitle(), "Life");
@@ -133,7 +133,7 @@ TEST(UVLObjectDeleteTest, DeletingAFeatureEmptiesTheFeatureCache) {
   DnDCache& cache = DnDCache::shared();
   ASSERT_FALSE(cache.quickFeatureContainers(true).empty());
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName("Unrelated to the cache");
+  EXPECT_TRUE(feature->setName("Unrelated to the cache").ok());
   UVLObject::make(std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::noLevelFeature, true, feature,
                                                         std::nullopt, std::nullopt))
       ->delete_();

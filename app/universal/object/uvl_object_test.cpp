@@ -90,7 +90,7 @@ TEST(UVLObjectTest, SpellBadgesShowTheLevelOrACantrip) {
   ScopedStore store;
   auto* cantrip = storeNamed<CustomPSpell>(store, "Spark");
   auto* third = storeNamed<CustomPSpell>(store, "Blaze");
-  third->setLevel(3);
+  EXPECT_TRUE(third->setLevel(3).ok());
   const struct {
     UVLSpell spell;
     std::string badge;
@@ -109,7 +109,7 @@ TEST(UVLObjectTest, SpellBadgesShowTheLevelOrACantrip) {
 TEST(UVLObjectTest, DeitiesAndTilesTakeTheirOwnColours) {
   ScopedStore store;
   auto* deity = storeNamed<CustomPDeity>(store, "Ana");
-  deity->setColor(4);
+  EXPECT_TRUE(deity->setColor(4).ok());
   const auto homeMade = objectOf<&UVLObject::deity>(UVLType::deity, UVLDeity{true, std::nullopt, deity});
   EXPECT_EQ(rgb(homeMade->color()), rgb(quorin::DuDIvozar::actions{}.colorFrom(4)));
   const auto builtIn =
@@ -119,8 +119,8 @@ TEST(UVLObjectTest, DeitiesAndTilesTakeTheirOwnColours) {
   EXPECT_EQ(rgb(homeMade->color()), "119,5,3");
 
   auto* table = store.context().insert<CDMSRollTable>();
-  table->setName("Weather");
-  table->setColorIndex(6);
+  EXPECT_TRUE(table->setName("Weather").ok());
+  EXPECT_TRUE(table->setColorIndex(6).ok());
   auto tile = std::make_shared<UVLObject>(UVLType::rollTable);
   tile->dmScreen = UVLDMScreenOption{.isCustom = true, .customRollTable = table};
   EXPECT_EQ(tile->name(), "Weather");
@@ -228,8 +228,10 @@ TEST(UVLObjectTest, SpellTablesOfClassesAndHomeMadeSubclassesOnly) {
                 ->spellTable(),
             nullptr);
   auto* subclass = storeNamed<CustomPSubclass>(store, "Spellblade");
-  subclass->setSpellTable(
-      customSpellTable(*quorin::DnDClasses(quorin::DnDClasses::wizard).spellTable(), false));
+  EXPECT_TRUE(subclass
+                  ->setSpellTable(
+                      customSpellTable(*quorin::DnDClasses(quorin::DnDClasses::wizard).spellTable(), false))
+                  .ok());
   EXPECT_NE(
       objectOf<&UVLObject::subclass>(UVLType::subclass, homeMadeWrapper<UVLSubclass>(subclass))->spellTable(),
       nullptr);

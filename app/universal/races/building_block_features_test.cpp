@@ -19,8 +19,8 @@ using Names = std::vector<std::string>;
 std::shared_ptr<UVLFeatureContainer> storedContainer(testing::ScopedStore& store, const std::string& name,
                                                      std::int16_t level) {
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName(name);
-  feature->setLevel(level);
+  EXPECT_TRUE(feature->setName(name).ok());
+  EXPECT_TRUE(feature->setLevel(level).ok());
   return std::make_shared<UVLFeatureContainer>(level >= 1 ? DnDFeatureType::leveledFeature
                                                           : DnDFeatureType::noLevelFeature,
                                                true, feature, std::nullopt, std::nullopt);
@@ -70,9 +70,9 @@ TEST(BuildingBlockFeatures, ExpandedSpellsOnceInAFeatureRepeatedAcrossFeaturesBy
 TEST(BuildingBlockFeatures, StoredSpellsOnceEachAtTheirFirstPlace) {
   testing::ScopedStore store;
   auto* hex = store.context().insert<CustomPSpell>();
-  hex->setName("Hex");
+  EXPECT_TRUE(hex->setName("Hex").ok());
   auto* bolt = store.context().insert<CustomPSpell>();
-  bolt->setName("Bolt");
+  EXPECT_TRUE(bolt->setName("Bolt").ok());
   const UVLSpell storedHex{true, std::nullopt, hex};
   const UVLSpell storedBolt{true, std::nullopt, bolt};
   auto race = storedContainer(store, "Witchblood", 0);

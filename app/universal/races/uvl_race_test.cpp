@@ -36,7 +36,7 @@ using Names = std::vector<std::string>;
 
 CustomPRace* storedRace(ScopedStore& store, const std::string& name) {
   auto* race = store.context().insert<CustomPRace>();
-  race->setName(name);
+  EXPECT_TRUE(race->setName(name).ok());
   return race;
 }
 
@@ -51,22 +51,22 @@ UVLRace builtIn(DnDRaces race) {
 CustomPSubrace* storedSubrace(ScopedStore& store, const std::string& name, const std::string& raceName,
                               bool isCustomRace = false) {
   auto* subrace = store.context().insert<CustomPSubrace>();
-  subrace->setName(name);
-  subrace->setRaceName(raceName);
-  subrace->setIsCustomRace(isCustomRace);
+  EXPECT_TRUE(subrace->setName(name).ok());
+  EXPECT_TRUE(subrace->setRaceName(raceName).ok());
+  EXPECT_TRUE(subrace->setIsCustomRace(isCustomRace).ok());
   return subrace;
 }
 
 CustomPFeature* storedFeature(ScopedStore& store, const std::string& name, std::int16_t level) {
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName(name);
-  feature->setLevel(level);
+  EXPECT_TRUE(feature->setName(name).ok());
+  EXPECT_TRUE(feature->setLevel(level).ok());
   return feature;
 }
 
 QuorinObject* reference(ScopedStore& store, const std::string& name) {
   auto* object = store.context().insert<QuorinObject>();
-  object->setName(name);
+  EXPECT_TRUE(object->setName(name).ok());
   return object;
 }
 
@@ -93,7 +93,7 @@ void drainMainQueue() {
 TEST(UVLRace, MissingPayloadGivesFallbacks) {
   ScopedStore store;
   CustomPRace* deleted = storedRace(store, "Gone");
-  store.context().deleteObject(deleted);
+  EXPECT_TRUE(store.context().deleteObject(deleted).ok());
   for (const UVLRace& race : {UVLRace{}, UVLRace{true, std::nullopt, nullptr, {}}, homeMade(deleted)}) {
     EXPECT_EQ(race.name(), "error");
     EXPECT_TRUE(race.color() == platform::graphics::Color::fromRgb255(240, 240, 240));
@@ -175,20 +175,20 @@ TEST(UVLRace, StoredNumbersGiveValuesOnlyWhenTheyMakeSense) {
       {0, 6, -1, 20, -1, false, false, false},
   };
   for (const auto& c : cases) {
-    stored->setHeightFeet(c.feet);
-    stored->setHeightInches(c.inches);
-    stored->setWeightPounds(c.pounds);
-    stored->setLowAge(c.lowAge);
-    stored->setHighAge(c.highAge);
+    EXPECT_TRUE(stored->setHeightFeet(c.feet).ok());
+    EXPECT_TRUE(stored->setHeightInches(c.inches).ok());
+    EXPECT_TRUE(stored->setWeightPounds(c.pounds).ok());
+    EXPECT_TRUE(stored->setLowAge(c.lowAge).ok());
+    EXPECT_TRUE(stored->setHighAge(c.highAge).ok());
     EXPECT_EQ(race.baseHeight().has_value(), c.hasHeight);
     EXPECT_EQ(race.baseWeight().has_value(), c.hasWeight);
     EXPECT_EQ(race.ageRange().has_value(), c.hasAges);
   }
-  stored->setHeightFeet(5);
-  stored->setHeightInches(6);
-  stored->setWeightPounds(120);
-  stored->setLowAge(20);
-  stored->setHighAge(200);
+  EXPECT_TRUE(stored->setHeightFeet(5).ok());
+  EXPECT_TRUE(stored->setHeightInches(6).ok());
+  EXPECT_TRUE(stored->setWeightPounds(120).ok());
+  EXPECT_TRUE(stored->setLowAge(20).ok());
+  EXPECT_TRUE(stored->setHighAge(200).ok());
   EXPECT_EQ(race.baseHeight(), (std::pair<std::int64_t, std::int64_t>{5, 6}));
   EXPECT_EQ(race.baseWeight(), 120);
   EXPECT_EQ(race.ageRange(), (std::pair<std::int64_t, std::int64_t>{20, 200}));
@@ -197,9 +197,9 @@ TEST(UVLRace, StoredNumbersGiveValuesOnlyWhenTheyMakeSense) {
 TEST(UVLRace, SkillChoicesReadMinusOneAsNone) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Kenku");
-  stored->setNumSkillProf(-1);
+  EXPECT_TRUE(stored->setNumSkillProf(-1).ok());
   EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 0);
-  stored->setNumSkillProf(2);
+  EXPECT_TRUE(stored->setNumSkillProf(2).ok());
   EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 2);
 }
 
@@ -208,13 +208,13 @@ TEST(UVLRace, MovementOfAStoredRace) {
   CustomPRace* stored = storedRace(store, "Aarakocra");
   EXPECT_EQ(homeMade(stored).movementValues(), Numbers(6, -1));
   auto* movement = store.context().insert<CustomPMovement>();
-  movement->setSpeed(25);
-  movement->setClimb(-1);
-  movement->setFly(50);
-  movement->setHover(-1);
-  movement->setBurrow(-1);
-  movement->setSwim(10);
-  stored->setMovement(movement);
+  EXPECT_TRUE(movement->setSpeed(25).ok());
+  EXPECT_TRUE(movement->setClimb(-1).ok());
+  EXPECT_TRUE(movement->setFly(50).ok());
+  EXPECT_TRUE(movement->setHover(-1).ok());
+  EXPECT_TRUE(movement->setBurrow(-1).ok());
+  EXPECT_TRUE(movement->setSwim(10).ok());
+  EXPECT_TRUE(stored->setMovement(movement).ok());
   EXPECT_EQ(homeMade(stored).movementValues(), (Numbers{25, -1, 50, -1, -1, 10}));
 }
 
@@ -238,9 +238,9 @@ TEST(UVLRace, ReadingSizesOfAnOlderRaceStoresMediumOnce) {
   EXPECT_EQ(toSizes(*reopened->sizes()), std::vector<DnDSizes>{DnDSizes::medium});
 
   auto* flags = reopened->sizes();
-  flags->setMedium(false);
-  flags->setSmall(true);
-  flags->setLarge(true);
+  EXPECT_TRUE(flags->setMedium(false).ok());
+  EXPECT_TRUE(flags->setSmall(true).ok());
+  EXPECT_TRUE(flags->setLarge(true).ok());
   EXPECT_EQ(homeMade(reopened).sizes(), (std::vector<DnDSizes>{DnDSizes::small, DnDSizes::large}));
 }
 
@@ -291,19 +291,19 @@ TEST(UVLRace, IncreaseTextsStartWithTheFirstNonEmptyPart) {
   quorin::VLSEAbilityScore distribute(quorin::DnDSpecialEffectType::distributePoints);
   distribute.i1 = 2;
   distribute.i2 = 1;
-  stored->addToAbilityScoreSelections(storedEffect(distribute));
+  EXPECT_TRUE(stored->addToAbilityScoreSelections(storedEffect(distribute)).ok());
   const UVLRace race = homeMade(stored);
   ASSERT_EQ(race.abilityBoosts().size(), 1u);
   EXPECT_EQ(race.abilityScoreIncreaseTexts(), "+2 to any stat");
-  stored->setChrBonus(1);
+  EXPECT_TRUE(stored->setChrBonus(1).ok());
   EXPECT_EQ(race.abilityScoreIncreaseTexts(), "+1 CHR, +2 to any stat");
 }
 
 TEST(UVLRace, WeaponNamesKeepTheirOrderAndDropUnknownOnes) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Bugbear");
-  stored->setSimpleWep("Club, , Dagger, Laser Rifle");
-  stored->setMartialWep("Longsword");
+  EXPECT_TRUE(stored->setSimpleWep("Club, , Dagger, Laser Rifle").ok());
+  EXPECT_TRUE(stored->setMartialWep("Longsword").ok());
   const auto weapons = homeMade(stored).weaponProficiencies();
   Names names;
   for (const auto& weapon : weapons)
@@ -314,11 +314,11 @@ TEST(UVLRace, WeaponNamesKeepTheirOrderAndDropUnknownOnes) {
 TEST(UVLRace, LanguagesListStoredOnesBeforeNamedBuiltInOnes) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Kobold");
-  stored->addToStdLanguages(reference(store, "Draconic"));
-  stored->addToStdLanguages(reference(store, "Nonsense"));
+  EXPECT_TRUE(stored->addToStdLanguages(reference(store, "Draconic")).ok());
+  EXPECT_TRUE(stored->addToStdLanguages(reference(store, "Nonsense")).ok());
   auto* language = store.context().insert<CustomPLanguage>();
-  language->setName("Yipyak");
-  stored->addToCustomLanguages(language);
+  EXPECT_TRUE(language->setName("Yipyak").ok());
+  EXPECT_TRUE(stored->addToCustomLanguages(language).ok());
   const UVLRace race = homeMade(stored);
   const std::vector<UVLLanguage> languages = race.languages();
   ASSERT_EQ(languages.size(), 2u);
@@ -331,20 +331,20 @@ TEST(UVLRace, DiceAreReadOnlyWhenValid) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Firbolg");
   auto* dice = store.context().insert<VLCDDice>();
-  dice->setNum(2);
-  dice->setType(10);
-  dice->setBase(0);
-  stored->setWeightMultiplier(dice);
+  EXPECT_TRUE(dice->setNum(2).ok());
+  EXPECT_TRUE(dice->setType(10).ok());
+  EXPECT_TRUE(dice->setBase(0).ok());
+  EXPECT_TRUE(stored->setWeightMultiplier(dice).ok());
   const auto weight = homeMade(stored).weightMultiplier();
   ASSERT_TRUE(weight);
   EXPECT_EQ(weight->num, 2);
   EXPECT_EQ(weight->type, 10);
-  dice->setBase(-32768);
+  EXPECT_TRUE(dice->setBase(-32768).ok());
   ASSERT_TRUE(homeMade(stored).weightMultiplier());
   EXPECT_FALSE(homeMade(stored).weightMultiplier()->base) << "the never-set marker is no base";
-  dice->setType(0);
+  EXPECT_TRUE(dice->setType(0).ok());
   EXPECT_FALSE(homeMade(stored).weightMultiplier()) << "no faces and no base is no roll";
-  dice->setBase(0);
+  EXPECT_TRUE(dice->setBase(0).ok());
   EXPECT_FALSE(homeMade(stored).weightMultiplier());
   EXPECT_FALSE(homeMade(stored).sizeModifier());
 }
@@ -363,10 +363,10 @@ TEST(UVLRace, AsObjectCarriesTheRace) {
 TEST(UVLRace, HomeMadeFeaturesComeWithoutLevelFirstThenByLevelAndName) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Tortle");
-  stored->addToStdFeatures(reference(store, "Rage"));
-  stored->addToStdFeatures(reference(store, "No Such Feature"));
+  EXPECT_TRUE(stored->addToStdFeatures(reference(store, "Rage")).ok());
+  EXPECT_TRUE(stored->addToStdFeatures(reference(store, "No Such Feature")).ok());
   for (auto [name, level] : {std::pair{"Keen Senses", 0}, {"Shell", 3}, {"apple", 3}, {"Banana", 3}})
-    stored->addToFeatures(storedFeature(store, name, static_cast<std::int16_t>(level)));
+    EXPECT_TRUE(stored->addToFeatures(storedFeature(store, name, static_cast<std::int16_t>(level))).ok());
   platform::foundation::LogCapture log;
   const UVLFeatureContainerList features = homeMade(stored).features();
   EXPECT_EQ(featureNames(features), (Names{"Keen Senses", "Rage", "Banana", "Shell", "apple"}));
@@ -417,13 +417,13 @@ TEST(UVLRace, CachingSubracesStampsTheirFeatures) {
 TEST(UVLRace, SubracesOfAHomeMadeRaceAreItsOwnThenTheBuiltInOnesItNames) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Planetouched");
-  stored->addToCustomSubraces(storedSubrace(store, "Zephyr", "", true));
+  EXPECT_TRUE(stored->addToCustomSubraces(storedSubrace(store, "Zephyr", "", true)).ok());
   auto* named = reference(store, "Lightfoot");
-  named->setType("subrace");
-  stored->addToStdSubraces(named);
+  EXPECT_TRUE(named->setType("subrace").ok());
+  EXPECT_TRUE(stored->addToStdSubraces(named).ok());
   auto* unknown = reference(store, "Nobody");
-  unknown->setType("subrace");
-  stored->addToStdSubraces(unknown);
+  EXPECT_TRUE(unknown->setType("subrace").ok());
+  EXPECT_TRUE(stored->addToStdSubraces(unknown).ok());
   Names names;
   for (const auto& subrace : homeMade(stored).subraces(false))
     names.push_back(subrace->name());
@@ -501,7 +501,7 @@ TEST(UVLRace, LookupsTrimAndIgnoreCase) {
 TEST(UVLRace, ExportOfARaceWithoutLinkedFeaturesCarriesNothing) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Owlin");
-  stored->addToFeatures(storedFeature(store, "Flight", 1));
+  EXPECT_TRUE(stored->addToFeatures(storedFeature(store, "Flight", 1)).ok());
   EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
   EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
   EXPECT_FALSE(builtIn(DnDRaces::elf).customFeaturesForExport());
@@ -511,10 +511,10 @@ TEST(UVLRace, ExportOfARaceWithoutLinkedFeaturesCarriesNothing) {
 TEST(UVLRace, DetailTextOfABareHomeMadeRaceIsTheAdditionalInformation) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Plain");
-  stored->setCustomDescription(" \n ");
+  EXPECT_TRUE(stored->setCustomDescription(" \n ").ok());
   EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nNone");
   EXPECT_EQ(homeMade(stored).descriptionSections(false), "<medium>Additional Information</medium>\r\nNone");
-  stored->setCustomDescription("Tall folk.");
+  EXPECT_TRUE(stored->setCustomDescription("Tall folk.").ok());
   EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nTall folk.");
 }
 
@@ -558,26 +558,26 @@ TEST(UVLRace, SummaryPutsFeaturesWithoutLevelFirst) {
 TEST(UVLRace, ExportNamesAStoredSpellOnceThoughRaceAndSubraceBothGrantIt) {
   ScopedStore store;
   auto* hex = store.context().insert<CustomPSpell>();
-  hex->setName("Hex");
+  EXPECT_TRUE(hex->setName("Hex").ok());
   auto* bolt = store.context().insert<CustomPSpell>();
-  bolt->setName("Bolt");
+  EXPECT_TRUE(bolt->setName("Bolt").ok());
   const auto featureNaming = [&](const std::string& name, std::vector<CustomPSpell*> spells) {
     CustomPFeature* feature = storedFeature(store, name, 1);
-    feature->setType("leveledFeature");
+    EXPECT_TRUE(feature->setType("leveledFeature").ok());
     auto* effects = store.context().insert<CustomPEffects>();
-    feature->setEffects(effects);
+    EXPECT_TRUE(feature->setEffects(effects).ok());
     VLSESpells effect(true);
     effect.type = quorin::DnDSpecialEffectType::select;
     for (CustomPSpell* spell : spells)
       effect.customSpells.push_back(UVLSpell{true, std::nullopt, spell});
-    effects->addToSpells(storedEffect(effect));
+    EXPECT_TRUE(effects->addToSpells(storedEffect(effect)).ok());
     return feature;
   };
   CustomPRace* stored = storedRace(store, "Witchkin");
-  stored->addToFeatures(featureNaming("Witch Sight", {hex}));
+  EXPECT_TRUE(stored->addToFeatures(featureNaming("Witch Sight", {hex})).ok());
   CustomPSubrace* subrace = storedSubrace(store, "Hexborn", "", true);
-  subrace->addToFeatures(featureNaming("Hex Blood", {bolt, hex}));
-  stored->addToCustomSubraces(subrace);
+  EXPECT_TRUE(subrace->addToFeatures(featureNaming("Hex Blood", {bolt, hex})).ok());
+  EXPECT_TRUE(stored->addToCustomSubraces(subrace).ok());
   EXPECT_EQ(homeMade(stored).customSpellsOfFeatures(), (std::vector<CustomPSpell*>{hex, bolt}));
 }
 

@@ -30,7 +30,7 @@ using Names = std::vector<std::string>;
 
 CustomPSubrace* storedSubrace(ScopedStore& store, const std::string& name) {
   auto* subrace = store.context().insert<CustomPSubrace>();
-  subrace->setName(name);
+  EXPECT_TRUE(subrace->setName(name).ok());
   return subrace;
 }
 
@@ -60,15 +60,15 @@ TEST(UVLSubrace, FieldsOfEachSource) {
   ScopedStore store;
   CustomPSubrace* stored = storedSubrace(store, "Deep Gnome");
   CustomPSubrace* deleted = storedSubrace(store, "Gone");
-  store.context().deleteObject(deleted);
-  stored->setNumSkillProf(-1);
+  EXPECT_TRUE(store.context().deleteObject(deleted).ok());
+  EXPECT_TRUE(stored->setNumSkillProf(-1).ok());
 
   EXPECT_EQ(builtIn(DnDSubraces::hillDwarf).movementValues(), Numbers(6, -1));
   EXPECT_EQ(homeMade(stored).movementValues(), Numbers(6, -1));
   EXPECT_EQ(homeMade(deleted).movementValues(), Numbers(6, 0));
   EXPECT_EQ(builtIn(DnDSubraces::highElf).numberOfSkillChoices(), 0);
   EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 0);
-  stored->setNumSkillProf(1);
+  EXPECT_TRUE(stored->setNumSkillProf(1).ok());
   EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 1);
 
   EXPECT_EQ(homeMade(deleted).name(), "error");
@@ -76,7 +76,7 @@ TEST(UVLSubrace, FieldsOfEachSource) {
   EXPECT_EQ(homeMade(deleted).fixedAbilityBonuses(), Numbers(6, 0));
   EXPECT_EQ(builtIn(DnDSubraces::hillDwarf).fixedAbilityBonuses(),
             DnDSubraces(DnDSubraces::hillDwarf).freeStatBonuses());
-  stored->setIntBonus(1);
+  EXPECT_TRUE(stored->setIntBonus(1).ok());
   EXPECT_EQ(homeMade(stored).fixedAbilityBonuses(), (Numbers{0, 0, 0, 1, 0, 0}));
   EXPECT_EQ(homeMade(stored).abilityScoreIncreaseTexts(), "+1 INT");
 
@@ -103,8 +103,8 @@ TEST(UVLSubrace, BoostsNeedPoints) {
   none.i1 = 0;
   quorin::VLSEAbilityScore two(quorin::DnDSpecialEffectType::distributePoints);
   two.i1 = 2;
-  stored->addToAbilityScoreSelections(storedEffect(none));
-  stored->addToAbilityScoreSelections(storedEffect(two));
+  EXPECT_TRUE(stored->addToAbilityScoreSelections(storedEffect(none)).ok());
+  EXPECT_TRUE(stored->addToAbilityScoreSelections(storedEffect(two)).ok());
   const auto boosts = homeMade(stored).abilityBoosts();
   ASSERT_EQ(boosts.size(), 1u);
   EXPECT_EQ(boosts[0]->points, 2);
@@ -117,10 +117,10 @@ TEST(UVLSubrace, HomeMadeFeaturesByLevelThenNameBuiltInOnesByName) {
   CustomPSubrace* stored = storedSubrace(store, "Stout");
   for (auto [name, level] : {std::pair{"Tough", 3}, {"B", 0}, {"A", 0}}) {
     auto* feature = store.context().insert<CustomPFeature>();
-    feature->setName(name);
-    feature->setLevel(static_cast<std::int16_t>(level));
-    feature->setType("feat"); // not consulted: the level decides the kind
-    stored->addToFeatures(feature);
+    EXPECT_TRUE(feature->setName(name).ok());
+    EXPECT_TRUE(feature->setLevel(static_cast<std::int16_t>(level)).ok());
+    EXPECT_TRUE(feature->setType("feat").ok()); // not consulted: the level decides the kind
+    EXPECT_TRUE(stored->addToFeatures(feature).ok());
   }
   const UVLFeatureContainerList features = homeMade(stored).features();
   EXPECT_EQ(featureNames(features), (Names{"A", "B", "Tough"}));
@@ -143,23 +143,23 @@ TEST(UVLSubrace, ParentRaceAndColour) {
   EXPECT_EQ(builtIn(DnDSubraces::redDragonborn).parentRace()->name(), "Dragonborn");
 
   CustomPSubrace* ofBuiltIn = storedSubrace(store, "Forest Halfling");
-  ofBuiltIn->setRaceName("halfling");
+  EXPECT_TRUE(ofBuiltIn->setRaceName("halfling").ok());
   EXPECT_EQ(homeMade(ofBuiltIn).parentRace()->name(), "Halfling");
   EXPECT_TRUE(homeMade(ofBuiltIn).color() == halflingColour);
 
   CustomPSubrace* orphan = storedSubrace(store, "Lost");
-  orphan->setRaceName("Nobody");
+  EXPECT_TRUE(orphan->setRaceName("Nobody").ok());
   EXPECT_EQ(homeMade(orphan).parentRace(), nullptr);
   EXPECT_TRUE(homeMade(orphan).color() == platform::graphics::Color::fromRgb255(241, 90, 37));
 
   CustomPSubrace* ofHomeMade = storedSubrace(store, "Ice Tortle");
-  ofHomeMade->setIsCustomRace(true);
-  ofHomeMade->setRaceName("Halfling"); // not read for a subrace of a home-made race
+  EXPECT_TRUE(ofHomeMade->setIsCustomRace(true).ok());
+  EXPECT_TRUE(ofHomeMade->setRaceName("Halfling").ok()); // not read for a subrace of a home-made race
   EXPECT_EQ(homeMade(ofHomeMade).parentRace(), nullptr);
   auto* race = store.context().insert<CustomPRace>();
-  race->setName("Tortle");
-  race->setColorIndex(3);
-  ofHomeMade->setCustomRace(race);
+  EXPECT_TRUE(race->setName("Tortle").ok());
+  EXPECT_TRUE(race->setColorIndex(3).ok());
+  EXPECT_TRUE(ofHomeMade->setCustomRace(race).ok());
   const auto parent = homeMade(ofHomeMade).parentRace();
   ASSERT_TRUE(parent);
   EXPECT_EQ(parent->name(), "Tortle");
@@ -248,9 +248,9 @@ TEST(UVLSubrace, DetailTextListsSkillsFeaturesAndForHomeMadeOnesTheDescription) 
   ScopedStore store;
   CustomPSubrace* stored = storedSubrace(store, "Plain");
   EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nNone");
-  stored->setNumSkillProf(1);
-  stored->setSkills(nullptr);
-  stored->setSubraceDescription("Quiet folk.");
+  EXPECT_TRUE(stored->setNumSkillProf(1).ok());
+  EXPECT_TRUE(stored->setSkills(nullptr).ok());
+  EXPECT_TRUE(stored->setSubraceDescription("Quiet folk.").ok());
   EXPECT_EQ(homeMade(stored).descriptionSections(false),
             "<medium>Skill Proficiencies</medium> : \r\n" +
                 quorin::DnDSkills::actions().getReadableFrom({}, 1, {}) +
@@ -264,8 +264,8 @@ TEST(UVLSubrace, ExportAndSummaryOfSubracesWithoutLinks) {
   ScopedStore store;
   CustomPSubrace* stored = storedSubrace(store, "Stout");
   auto* feature = store.context().insert<CustomPFeature>();
-  feature->setName("Tough");
-  stored->addToFeatures(feature);
+  EXPECT_TRUE(feature->setName("Tough").ok());
+  EXPECT_TRUE(stored->addToFeatures(feature).ok());
   EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
   EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
   EXPECT_FALSE(builtIn(DnDSubraces::hillDwarf).customFeaturesForExport());

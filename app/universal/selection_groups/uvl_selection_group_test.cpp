@@ -28,8 +28,8 @@ std::vector<std::string> tagNames(const std::vector<UVLTag>& tags) {
 TEST(UVLSelectionGroupTest, NamesAndTagsOfEachSource) {
   testing::ScopedStore store;
   auto* stored = store.context().insert<CustomPSelectionGroup>();
-  stored->setName("Boons");
-  stored->setTags("Darkvision");
+  EXPECT_TRUE(stored->setName("Boons").ok());
+  EXPECT_TRUE(stored->setTags("Darkvision").ok());
   auto* unnamed = store.context().insert<CustomPSelectionGroup>();
 
   const UVLSelectionGroup homeMade{true, std::nullopt, stored};
@@ -49,8 +49,8 @@ TEST(UVLSelectionGroupTest, NamesAndTagsOfEachSource) {
 
 TEST(UVLSelectionGroupTest, AllGroupsAreSortedByNameBuiltInFirst) {
   testing::ScopedStore store;
-  store.context().insert<CustomPSelectionGroup>()->setName("Ranger Fighting Styles");
-  store.context().insert<CustomPSelectionGroup>()->setName("aardvark tricks");
+  EXPECT_TRUE(store.context().insert<CustomPSelectionGroup>()->setName("Ranger Fighting Styles").ok());
+  EXPECT_TRUE(store.context().insert<CustomPSelectionGroup>()->setName("aardvark tricks").ok());
   const UVLSelectionGroup::List all = UVLSelectionGroup::allSelectionGroups(true, true);
   ASSERT_EQ(all.size(), quorin::DnDSelectionGroup::allCases().size() + 2);
   EXPECT_EQ(all.back()->name(), "aardvark tricks");

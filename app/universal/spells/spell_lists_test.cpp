@@ -22,7 +22,7 @@ using velmora::testing::ScopedStore;
 
 CustomPSpell* storedSpell(ScopedStore& store, const std::string& name) {
   auto* spell = store.context().insert<CustomPSpell>();
-  (void)spell->setName(name);
+  EXPECT_TRUE(spell->setName(name).ok());
   return spell;
 }
 
@@ -147,15 +147,17 @@ CustomPSpellTable* storedTable(ScopedStore& store, bool complete) {
 
 CustomPClass* storedClass(ScopedStore& store, const std::string& name, std::optional<bool> completeTable) {
   auto* stored = store.context().insert<CustomPClass>();
-  (void)stored->setName(name);
-  if (completeTable) (void)stored->setSpellTable(storedTable(store, *completeTable));
+  EXPECT_TRUE(stored->setName(name).ok());
+  if (completeTable) {
+    EXPECT_TRUE(stored->setSpellTable(storedTable(store, *completeTable)).ok());
+  }
   return stored;
 }
 
 CustomPSubclass* storedSubclass(ScopedStore& store, const std::string& name, bool completeTable) {
   auto* stored = store.context().insert<CustomPSubclass>();
-  (void)stored->setName(name);
-  (void)stored->setSpellTable(storedTable(store, completeTable));
+  EXPECT_TRUE(stored->setName(name).ok());
+  EXPECT_TRUE(stored->setSpellTable(storedTable(store, completeTable)).ok());
   return stored;
 }
 
@@ -164,13 +166,16 @@ TEST(AllSpellcastingClasses, ClassesWithATableOfTheirOwnOrOfAHomeMadeSubclass) {
   storedClass(store, "Mage", true);
   storedClass(store, "Dabbler", false); // a table that does not convert
   storedClass(store, "Brute", std::nullopt);
-  (void)storedSubclass(store, "Spell Fist", true)->setCustomClass(storedClass(store, "Hexer", std::nullopt));
-  (void)storedSubclass(store, "Half Done", false)
-      ->setCustomClass(storedClass(store, "Ruffian", std::nullopt));
+  EXPECT_TRUE(storedSubclass(store, "Spell Fist", true)
+                  ->setCustomClass(storedClass(store, "Hexer", std::nullopt))
+                  .ok());
+  EXPECT_TRUE(storedSubclass(store, "Half Done", false)
+                  ->setCustomClass(storedClass(store, "Ruffian", std::nullopt))
+                  .ok());
   // The barbarian casts nothing by itself; a home-made subclass with a table makes it a caster.
   ASSERT_FALSE(quorin::DnDClasses(quorin::DnDClasses::barbarian).spellTable());
   CustomPSubclass* underBarbarian = storedSubclass(store, "Path of Runes", true);
-  (void)underBarbarian->setStdClassName("Barbarian");
+  EXPECT_TRUE(underBarbarian->setStdClassName("Barbarian").ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
 
   std::vector<std::string> names;

@@ -43,22 +43,22 @@ UVLSpell homeMade(CustomPSpell* stored) {
 CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int16_t level = 1,
                           const std::string& school = "Evocation") {
   auto* spell = store.context().insert<CustomPSpell>();
-  (void)spell->setName(name);
-  (void)spell->setLevel(level);
-  (void)spell->setSchool(school);
+  EXPECT_TRUE(spell->setName(name).ok());
+  EXPECT_TRUE(spell->setLevel(level).ok());
+  EXPECT_TRUE(spell->setSchool(school).ok());
   return spell;
 }
 
 CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPClass>();
-  (void)stored->setName(name);
+  EXPECT_TRUE(stored->setName(name).ok());
   return stored;
 }
 
 QuorinObject* reference(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* object = store.context().insert<QuorinObject>();
-  (void)object->setName(name);
-  (void)object->setType(type);
+  EXPECT_TRUE(object->setName(name).ok());
+  EXPECT_TRUE(object->setType(type).ok());
   return object;
 }
 
@@ -137,11 +137,11 @@ TEST(UVLSpell, NameLevelAndConcentrationPerSource) {
   ScopedStore store;
   CustomPSpell* cantrip = storedSpell(store, "Spark", 0);
   CustomPSpell* flagged = storedSpell(store, "Held", 2);
-  (void)flagged->setIsConcentration(true);
+  EXPECT_TRUE(flagged->setIsConcentration(true).ok());
   CustomPSpell* byDuration = storedSpell(store, "Hum", 9);
-  (void)byDuration->setDuration("  CONCENTRATION, up to 1 minute\n");
+  EXPECT_TRUE(byDuration->setDuration("  CONCENTRATION, up to 1 minute\n").ok());
   CustomPSpell* quick = storedSpell(store, "Blink Step", 3);
-  (void)quick->setDuration("Instantaneous");
+  EXPECT_TRUE(quick->setDuration("Instantaneous").ok());
   struct Case {
     UVLSpell spell;
     std::string name;
@@ -167,7 +167,7 @@ TEST(UVLSpell, NameLevelAndConcentrationPerSource) {
 TEST(UVLSpell, TagsEndWithTheKindTag) {
   ScopedStore store;
   CustomPSpell* stored = storedSpell(store, "Spark");
-  (void)stored->setTags("Darkvision#####no such tag");
+  EXPECT_TRUE(stored->setTags("Darkvision#####no such tag").ok());
   const auto cases = std::vector<std::pair<UVLSpell, std::vector<quorin::DnDTags>>>{
       {homeMade(stored), {quorin::DnDTags::darkvision, quorin::DnDTags::typeSpell}},
       {homeMade(storedSpell(store, "Untagged")), {quorin::DnDTags::typeSpell}},

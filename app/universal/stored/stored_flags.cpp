@@ -79,11 +79,11 @@ Record* newSkillsRecord(const std::vector<DnDSkills>& skills) {
   for (const DnDSkills skill : skills) {
     if (skill == DnDSkills::any) {
       for (const auto& flag : kSkillFlags<Record>)
-        (void)(record->*flag.set)(true);
+        platform::foundation::checkSucceeded((record->*flag.set)(true), "a yes-or-no flag");
       break;
     }
     const auto* flag = std::ranges::find(kSkillFlags<Record>, skill.value(), &SkillFlag<Record>::skill);
-    (void)(record->*flag->set)(true);
+    platform::foundation::checkSucceeded((record->*flag->set)(true), "a yes-or-no flag");
   }
   return record;
 }
@@ -114,7 +114,7 @@ CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<DnDStats>& stat
   auto* record = viewContext().insert<CustomPSpecialEffectStats>();
   if (stats.empty())
     for (const auto& flag : abilityFlags())
-      (void)(record->*flag.set)(false);
+      platform::foundation::checkSucceeded((record->*flag.set)(false), "a yes-or-no flag");
   setAbilityFlags(*record, stats);
   return record;
 }

@@ -110,9 +110,9 @@ TEST(StoredAbilityFlags, ListsBecomeFlagsAndComeBackStrengthToCharisma) {
 TEST(StoredSpellListFlags, FlagsReadBardToWizard) {
   ScopedStore store;
   auto* stored = store.context().insert<velmora::CustomPSpecialEffectSpellClasses>();
-  (void)stored->setWizard(true);
-  (void)stored->setBard(true);
-  (void)stored->setPaladin(true);
+  EXPECT_TRUE(stored->setWizard(true).ok());
+  EXPECT_TRUE(stored->setBard(true).ok());
+  EXPECT_TRUE(stored->setPaladin(true).ok());
   const std::vector<DnDSpellCastingClasses> expected{
       DnDSpellCastingClasses::bard, DnDSpellCastingClasses::paladin, DnDSpellCastingClasses::wizard};
   EXPECT_EQ(velmora::getSpellCastingClasses(stored), expected);

@@ -21,11 +21,16 @@ std::optional<std::string> nonEmpty(std::optional<std::string> text) {
 
 VLCDSource* createCDSource(const VLSource& source) {
   auto* record = CoreDataStack::persistentContainer().viewContext().insert<VLCDSource>();
-  (void)record->setBook(source.storedBook());
-  (void)record->setPage(source.storedPage().value_or(VLSource::kNoStoredPage));
-  (void)record->setCustomName(source.customName);
-  (void)record->setLink(source.link);
-  (void)record->setSourceType(source.storedSourceType());
+  platform::foundation::checkSucceeded(record->setBook(source.storedBook()),
+                                       "a checked value of a new source record");
+  platform::foundation::checkSucceeded(record->setPage(source.storedPage().value_or(VLSource::kNoStoredPage)),
+                                       "a checked value of a new source record");
+  platform::foundation::checkSucceeded(record->setCustomName(source.customName),
+                                       "a checked value of a new source record");
+  platform::foundation::checkSucceeded(record->setLink(source.link),
+                                       "a checked value of a new source record");
+  platform::foundation::checkSucceeded(record->setSourceType(source.storedSourceType()),
+                                       "a checked value of a new source record");
   return record;
 }
 

@@ -59,11 +59,11 @@ TEST(StoredSource, AnEmptySourceIsStoredWithTheNoValueFormsAndReadsBackEmpty) {
 TEST(StoredSource, StoredOddsAndEndsReadAsAbsent) {
   ScopedStore store;
   auto* stored = store.context().insert<velmora::VLCDSource>();
-  (void)stored->setPage(0);
-  (void)stored->setCustomName(std::string());
-  (void)stored->setLink(std::string());
-  (void)stored->setBook(std::string("A Book Nobody Wrote"));
-  (void)stored->setSourceType(std::string("bootleg"));
+  EXPECT_TRUE(stored->setPage(0).ok());
+  EXPECT_TRUE(stored->setCustomName(std::string()).ok());
+  EXPECT_TRUE(stored->setLink(std::string()).ok());
+  EXPECT_TRUE(stored->setBook(std::string("A Book Nobody Wrote")).ok());
+  EXPECT_TRUE(stored->setSourceType(std::string("bootleg")).ok());
   const auto back = velmora::getSourceFrom(stored);
   EXPECT_EQ(back->page, std::nullopt);
   EXPECT_EQ(back->customName, std::nullopt);
@@ -71,7 +71,7 @@ TEST(StoredSource, StoredOddsAndEndsReadAsAbsent) {
   EXPECT_EQ(back->book, std::nullopt);
   EXPECT_EQ(back->sourceType, std::nullopt);
   // Display names and any letter case are read as well as raw values.
-  (void)stored->setSourceType(std::string("Unearthed Arcana"));
+  EXPECT_TRUE(stored->setSourceType(std::string("Unearthed Arcana")).ok());
   EXPECT_EQ(velmora::getSourceFrom(stored)->sourceType, DnDSourceType::unearthedArcana);
 }
 

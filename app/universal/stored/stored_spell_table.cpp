@@ -77,15 +77,20 @@ std::optional<std::int64_t> presentUnlessZero(std::int64_t count) {
 
 Row* storedRow(const VLSpellLevel& level, CustomPSpellTable& table) {
   auto* row = viewContext().insert<Row>();
-  (void)row->setLevel(storedInt16(level.level));
-  (void)row->setCantrips(storedInt16(level.cantrips.value_or(0)));
-  (void)row->setKnown(storedInt16(level.known.value_or(0)));
+  platform::foundation::checkSucceeded(row->setLevel(storedInt16(level.level)),
+                                       "a clamped value or link of a new spell table");
+  platform::foundation::checkSucceeded(row->setCantrips(storedInt16(level.cantrips.value_or(0))),
+                                       "a clamped value or link of a new spell table");
+  platform::foundation::checkSucceeded(row->setKnown(storedInt16(level.known.value_or(0))),
+                                       "a clamped value or link of a new spell table");
   if (level.slots) {
     const auto counts = level.slots->array();
     for (std::size_t index = 0; index < kSlotFields.size(); ++index)
-      (void)(row->*kSlotFields[index].set)(storedInt16(counts[index]));
+      platform::foundation::checkSucceeded((row->*kSlotFields[index].set)(storedInt16(counts[index])),
+                                           "a clamped value or link of a new spell table");
   }
-  (void)row->setParentSpellTable(&table);
+  platform::foundation::checkSucceeded(row->setParentSpellTable(&table),
+                                       "a clamped value or link of a new spell table");
   return row;
 }
 
@@ -95,7 +100,8 @@ SpellClasses* storedCasterLists(const VLSpellTable& table, bool withoutCasterLis
     const bool listed = !withoutCasterLists &&
                         std::ranges::find(table.casterLists, DnDSpellCastingClasses(setter.spellList)) !=
                             table.casterLists.end();
-    (void)(record->*setter.set)(listed);
+    platform::foundation::checkSucceeded((record->*setter.set)(listed),
+                                         "a clamped value or link of a new spell table");
   }
   return record;
 }
@@ -152,15 +158,23 @@ std::shared_ptr<VLSpellLevel> convert(const CustomPSpellLevel& customSpellLevel)
 CustomPSpellTable* customSpellTable(const VLSpellTable& table, bool withoutCasterLists) {
   if (!table.castingAbility) return nullptr;
   auto* stored = viewContext().insert<CustomPSpellTable>();
-  (void)stored->setCastingAbility(std::string(table.castingAbility->rawValue()));
-  (void)stored->setIsPreparedCaster(table.isPreparedCaster);
-  (void)stored->setIsHalfCaster(table.isHalfCaster);
-  (void)stored->setIsThirdCaster(table.isThirdCaster);
-  (void)stored->setShouldRoundUp(table.shouldRoundUp);
-  (void)stored->setHasShortRestSlots(table.hasShortRestSlots);
+  platform::foundation::checkSucceeded(
+      stored->setCastingAbility(std::string(table.castingAbility->rawValue())),
+      "a clamped value or link of a new spell table");
+  platform::foundation::checkSucceeded(stored->setIsPreparedCaster(table.isPreparedCaster),
+                                       "a clamped value or link of a new spell table");
+  platform::foundation::checkSucceeded(stored->setIsHalfCaster(table.isHalfCaster),
+                                       "a clamped value or link of a new spell table");
+  platform::foundation::checkSucceeded(stored->setIsThirdCaster(table.isThirdCaster),
+                                       "a clamped value or link of a new spell table");
+  platform::foundation::checkSucceeded(stored->setShouldRoundUp(table.shouldRoundUp),
+                                       "a clamped value or link of a new spell table");
+  platform::foundation::checkSucceeded(stored->setHasShortRestSlots(table.hasShortRestSlots),
+                                       "a clamped value or link of a new spell table");
   for (const auto& level : table.levels())
     storedRow(*level, *stored);
-  (void)storedCasterLists(table, withoutCasterLists)->setSpellTable(stored);
+  platform::foundation::checkSucceeded(storedCasterLists(table, withoutCasterLists)->setSpellTable(stored),
+                                       "a clamped value or link of a new spell table");
   return stored;
 }
 

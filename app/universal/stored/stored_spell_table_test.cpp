@@ -26,13 +26,13 @@ using velmora::testing::ScopedStore;
 CustomPSpellTable* handWrittenTable(ScopedStore& store, std::optional<std::string> ability,
                                     const std::vector<std::int64_t>& rowLevels) {
   auto* table = store.context().insert<CustomPSpellTable>();
-  (void)table->setCastingAbility(std::move(ability));
+  EXPECT_TRUE(table->setCastingAbility(std::move(ability)).ok());
   for (const std::int64_t level : rowLevels) {
     auto* row = store.context().insert<CustomPSpellLevel>();
-    (void)row->setLevel(level);
-    (void)row->setCantrips(level + 1);
-    (void)row->setSlotOne(level);
-    (void)row->setParentSpellTable(table);
+    EXPECT_TRUE(row->setLevel(level).ok());
+    EXPECT_TRUE(row->setCantrips(level + 1).ok());
+    EXPECT_TRUE(row->setSlotOne(level).ok());
+    EXPECT_TRUE(row->setParentSpellTable(table).ok());
   }
   return table;
 }

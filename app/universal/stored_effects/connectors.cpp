@@ -10,9 +10,9 @@ namespace velmora {
 
 VLCDConnector* makeConnector(const std::string& type, const std::string& name, bool isCustom) {
   auto* connector = CoreDataStack::persistentContainer().viewContext().insert<VLCDConnector>();
-  (void)connector->setType(type);
-  (void)connector->setName(name);
-  (void)connector->setIsCustom(isCustom);
+  platform::foundation::checkSucceeded(connector->setType(type), "a text or flag of a new connector");
+  platform::foundation::checkSucceeded(connector->setName(name), "a text or flag of a new connector");
+  platform::foundation::checkSucceeded(connector->setIsCustom(isCustom), "a text or flag of a new connector");
   return connector;
 }
 

@@ -47,13 +47,20 @@ void write(CustomPNSpecialEffectObject& record, const Model& model, const Effect
         const auto& value = model.*member;
         using Value = std::decay_t<decltype(value)>;
         if constexpr (std::is_same_v<Value, std::optional<std::int64_t>>)
-          (void)record.setColumnValue(column, storedInt16(value.value_or(slot.missing)));
+          platform::foundation::checkSucceeded(
+              record.setColumnValue(column, storedInt16(value.value_or(slot.missing))),
+              "a clamped value of a new effect record");
         else if constexpr (std::is_same_v<Value, std::optional<double>>)
-          (void)record.setColumnValue(column, value.value_or(0.0));
+          platform::foundation::checkSucceeded(record.setColumnValue(column, value.value_or(0.0)),
+                                               "a clamped value of a new effect record");
         else if constexpr (std::is_same_v<Value, bool>)
-          (void)record.setColumnValue(column, platform::store::attribute_types::Bool::write(value));
+          platform::foundation::checkSucceeded(
+              record.setColumnValue(column, platform::store::attribute_types::Bool::write(value)),
+              "a clamped value of a new effect record");
         else
-          (void)record.setColumnValue(column, platform::store::attribute_types::String::write(value));
+          platform::foundation::checkSucceeded(
+              record.setColumnValue(column, platform::store::attribute_types::String::write(value)),
+              "a clamped value of a new effect record");
       },
       slot.field);
 }

@@ -26,7 +26,7 @@ platform::store::ObjectContext& viewContext() {
 template <class Stored>
 void deleteAll(const std::vector<Stored*>& records) {
   for (Stored* record : records)
-    (void)viewContext().deleteObject(record);
+    platform::foundation::checkSucceeded(viewContext().deleteObject(record), "dropping a new effect record");
 }
 
 /// Converts the models in order and links what comes back; a refused model is skipped.
@@ -35,7 +35,9 @@ void writeModels(CustomPEffects& effects, AddToList add, const SharedEffects<Eff
                  Convert convert) {
   for (const auto& model : models)
     if (model)
-      if (CustomPNSpecialEffectObject* record = convert(*model)) (void)(effects.*add)(record);
+      if (CustomPNSpecialEffectObject* record = convert(*model))
+        platform::foundation::checkSucceeded((effects.*add)(record),
+                                             "a clamped value or link of a new effect record");
 }
 
 /// The page's list starts afresh: what an earlier mention of the same page wrote goes.
@@ -84,8 +86,10 @@ void replaceSelections(CustomPEffects& effects, const SharedEffects<VLSESelectio
     for (auto member = run; member != end; ++member) {
       CustomPNSpecialEffectObject* record = storedEffect(**member);
       if (record == nullptr) continue;
-      (void)record->setI2(position++);
-      (void)effects.addToSelections(record);
+      platform::foundation::checkSucceeded(record->setI2(position++),
+                                           "a clamped value or link of a new effect record");
+      platform::foundation::checkSucceeded(effects.addToSelections(record),
+                                           "a clamped value or link of a new effect record");
     }
     run = end;
   }
@@ -95,7 +99,9 @@ void replaceTables(CustomPEffects& effects, const SharedEffects<quorin::VLSETabl
   deleteAll(effects.tables());
   for (const auto& model : models)
     if (model)
-      if (CDMSInformationTable* table = storedTable(*model)) (void)effects.addToTables(table);
+      if (CDMSInformationTable* table = storedTable(*model))
+        platform::foundation::checkSucceeded(effects.addToTables(table),
+                                             "a clamped value or link of a new effect record");
 }
 
 const auto kStored = [](const auto& model) { return storedEffect(model); };
@@ -144,7 +150,11 @@ constexpr PageWriter kPageWriters[] = {
      [](E& e, const Block& b) {
        replaceList(e, &E::deathSavingThrows, &E::addToDeathSavingThrows, b.deathSavingThrows, kCheckBonus);
      }},
-    {CFPages::duration, [](E& e, const Block& b) { (void)e.setDuration(storedInt16(b.duration)); }},
+    {CFPages::duration,
+     [](E& e, const Block& b) {
+       platform::foundation::checkSucceeded(e.setDuration(storedInt16(b.duration)),
+                                            "a clamped value or link of a new effect record");
+     }},
     {CFPages::equations,
      [](E& e, const Block& b) { replaceList(e, &E::equations, &E::addToEquations, b.equations, kStored); }},
     {CFPages::features,
@@ -204,10 +214,16 @@ constexpr PageWriter kPageWriters[] = {
     {CFPages::table, [](E& e, const Block& b) { replaceTables(e, b.tables); }},
     {CFPages::textbox,
      [](E& e, const Block& b) {
-       (void)e.setContent(b.content);
-       (void)e.setHasCustomContent(b.hasCustomContent);
+       platform::foundation::checkSucceeded(e.setContent(b.content),
+                                            "a clamped value or link of a new effect record");
+       platform::foundation::checkSucceeded(e.setHasCustomContent(b.hasCustomContent),
+                                            "a clamped value or link of a new effect record");
      }},
-    {CFPages::toggle, [](E& e, const Block& b) { (void)e.setToggleable(b.toggleable); }},
+    {CFPages::toggle,
+     [](E& e, const Block& b) {
+       platform::foundation::checkSucceeded(e.setToggleable(b.toggleable),
+                                            "a clamped value or link of a new effect record");
+     }},
     {CFPages::toolProficiency,
      [](E& e, const Block& b) {
        replaceList(e, &E::toolProficiencies, &E::addToToolProficiencies, b.toolProficiencies,
@@ -230,12 +246,14 @@ WritePage writerOf(CFPages page) {
 
 } // namespace
 
-void replaceSpecialEffects(CustomPFeature& feature, const FeatureEffectBlock& block) {
-  if (CustomPEffects* previous = feature.effects()) (void)viewContext().deleteObject(previous);
+platform::foundation::Status replaceSpecialEffects(CustomPFeature& feature, const FeatureEffectBlock& block) {
+  if (CustomPEffects* previous = feature.effects())
+    if (auto deleted = viewContext().deleteObject(previous); !deleted) return deleted;
   auto* effects = viewContext().insert<CustomPEffects>();
-  (void)feature.setEffects(effects);
+  if (auto linked = feature.setEffects(effects); !linked) return linked;
   for (const CFPages page : block.pages)
     if (const WritePage write = writerOf(page)) write(*effects, block);
+  return {};
 }
 
 } // namespace velmora

@@ -85,7 +85,8 @@ struct FeatureEffectBlock {
 };
 
 /// Deletes the feature's effects record and gives it a new one holding the block's effects. A
-/// model its converter refuses is skipped without a message.
-void replaceSpecialEffects(CustomPFeature& feature, const FeatureEffectBlock& block);
+/// model its converter refuses is skipped without a message. Refused when the store refuses to
+/// drop the old record or to link the new one.
+platform::foundation::Status replaceSpecialEffects(CustomPFeature& feature, const FeatureEffectBlock& block);
 
 } // namespace velmora

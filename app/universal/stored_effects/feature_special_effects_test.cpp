@@ -241,7 +241,7 @@ TEST(FeatureSpecialEffects, EveryKindComesBackAfterTheStoreIsOpenedAgain) {
   block.content = "Glows faintly";
   block.hasCustomContent = true;
   block.toggleable = true;
-  replaceSpecialEffects(*feature, block);
+  EXPECT_TRUE(replaceSpecialEffects(*feature, block).ok());
   std::vector<std::vector<EffectFields>> expected;
   for (const KindCase& kind : cases)
     expected.push_back(kind.snapshot());
@@ -276,7 +276,7 @@ TEST(FeatureSpecialEffects, NumberedKindsCountTheirLevelGroupsFromTheLowest) {
   block.skills = {quorin::VLSESkill::proficiency(1, {quorin::DnDSkills::arcana}, 3),
                   quorin::VLSESkill::proficiency(1, {quorin::DnDSkills::history}, 3),
                   quorin::VLSESkill::proficiency(1, {quorin::DnDSkills::nature}, 7)};
-  replaceSpecialEffects(*feature, block);
+  EXPECT_TRUE(replaceSpecialEffects(*feature, block).ok());
   // The caller's models keep their numbers: the position of the level, not the level.
   std::vector<std::optional<std::int64_t>> abilityGroups;
   for (const auto& model : block.abilityScores)
@@ -307,7 +307,7 @@ TEST(FeatureSpecialEffects, ChoicesAreNumberedWithinTheRunOfTheirKind) {
   block.pages = {CFPages::selectionGroup};
   block.selectionGroups = {choice(Group::fightingStyle, 2), choice(Group::pactBoon, 1),
                            choice(Group::fightingStyle, 1), choice(Group::fightingStyle, std::nullopt)};
-  replaceSpecialEffects(*feature, block);
+  EXPECT_TRUE(replaceSpecialEffects(*feature, block).ok());
   std::vector<std::tuple<std::string, std::int64_t, std::int64_t>> stored; // kind, level, position
   for (const CustomPNSpecialEffectObject* record : feature->effects()->selections())
     stored.emplace_back(record->type().value_or(""), record->level(), record->i2());
@@ -344,7 +344,7 @@ TEST(FeatureSpecialEffects, OnlyEffectPagesActAndEachListIsWrittenOnce) {
     FeatureEffectBlock first;
     first.pages = {CFPages::hitpoints};
     first.hitpoints = {std::make_shared<quorin::VLSEHitpoints>(1)};
-    replaceSpecialEffects(*feature, first);
+    EXPECT_TRUE(replaceSpecialEffects(*feature, first).ok());
     CustomPEffects* previous = feature->effects();
 
     FeatureEffectBlock block;
@@ -352,7 +352,7 @@ TEST(FeatureSpecialEffects, OnlyEffectPagesActAndEachListIsWrittenOnce) {
     block.duration = testCase.duration;
     block.toggleable = true;
     block.hitpoints = {std::make_shared<quorin::VLSEHitpoints>(2)};
-    replaceSpecialEffects(*feature, block);
+    EXPECT_TRUE(replaceSpecialEffects(*feature, block).ok());
     ASSERT_TRUE(CoreDataStack::saveContext());
     EXPECT_TRUE(previous->isDeleted());
     const bool writesHitpoints =

@@ -23,16 +23,21 @@ namespace types = platform::store::attribute_types;
 namespace {
 
 void setFlag(CustomPNSpecialEffectObject& record, EffectKey key) {
-  (void)record.setColumnValue(static_cast<std::size_t>(key), types::Bool::write(true));
+  platform::foundation::checkSucceeded(
+      record.setColumnValue(static_cast<std::size_t>(key), types::Bool::write(true)),
+      "a clamped value or link of a new effect record");
 }
 
 void setText(CustomPNSpecialEffectObject& record, EffectKey key, std::string text) {
-  (void)record.setColumnValue(static_cast<std::size_t>(key), types::String::write(std::move(text)));
+  platform::foundation::checkSucceeded(
+      record.setColumnValue(static_cast<std::size_t>(key), types::String::write(std::move(text))),
+      "a clamped value or link of a new effect record");
 }
 
 void addEquipment(CustomPNSpecialEffectObject& record, const std::vector<UVLEquipment>& equipment) {
   for (const UVLEquipment& piece : equipment)
-    (void)record.addToEquipment(makeConnector(piece));
+    platform::foundation::checkSucceeded(record.addToEquipment(makeConnector(piece)),
+                                         "a clamped value or link of a new effect record");
 }
 
 CustomPNSpecialEffectObject* proficiencyRecord(const VLSEEquipmentProficiency& proficiency) {
@@ -51,7 +56,8 @@ CustomPNSpecialEffectObject* attackRecord(const VLSEAttack& attack, const char* 
   if (!attack.isValid().first || !fitsInt16({attack.level, attack.i1, attack.i4})) return nullptr;
   auto* record = newEffectRecord(attack.level, std::string(type));
   storeFormulaStats(*record, attack);
-  (void)record->setB1(replacesDamage);
+  platform::foundation::checkSucceeded(record->setB1(replacesDamage),
+                                       "a clamped value or link of a new effect record");
   writeSlots<quorin::VLSEFormula>(*record, attack, effect_slots::formula());
   writeSlots(*record, attack, effect_slots::attack());
   storeDice(*record, attack.dice);
@@ -74,7 +80,9 @@ VLCDSpellLevelObject* storedSpellLevels(const std::vector<std::int64_t>& levels)
   auto* stored = CoreDataStack::persistentContainer().viewContext().insert<VLCDSpellLevelObject>();
   for (const auto& slot : effect_slots::spellLevels())
     if (std::find(levels.begin(), levels.end(), slot.level) != levels.end())
-      (void)stored->setColumnValue(static_cast<std::size_t>(slot.flag), types::Bool::write(true));
+      platform::foundation::checkSucceeded(
+          stored->setColumnValue(static_cast<std::size_t>(slot.flag), types::Bool::write(true)),
+          "a clamped value or link of a new effect record");
   return stored;
 }
 
@@ -130,7 +138,8 @@ CustomPNSpecialEffectObject* storedEffect(const VLSELanguage& language) {
   if (language.languages.empty() || !fitsInt16({language.level})) return nullptr;
   auto* record = newEffectRecord(language.level, std::nullopt);
   for (const UVLLanguage& granted : language.languages)
-    (void)record->addToLanguages(makeConnector(granted));
+    platform::foundation::checkSucceeded(record->addToLanguages(makeConnector(granted)),
+                                         "a clamped value or link of a new effect record");
   return record;
 }
 
@@ -141,13 +150,17 @@ CustomPNSpecialEffectObject* storedEffect(const VLSEPrerequisite& prerequisite) 
   if (isRace && prerequisite.races.empty() && prerequisite.subraces.empty()) return nullptr;
   auto* record = newEffectRecord(prerequisite.level, std::string(kind.rawValue()));
   if (kind == DnDSpecialEffectType::level)
-    (void)record->setI1(storedInt16(prerequisite.prerequisiteLevel.value_or(0)));
+    platform::foundation::checkSucceeded(
+        record->setI1(storedInt16(prerequisite.prerequisiteLevel.value_or(0))),
+        "a clamped value or link of a new effect record");
   if (!isRace) return record;
   const auto [races, subraces] = makeRaceAndSubraceConnectors(prerequisite.races, prerequisite.subraces);
   for (VLCDConnector* connector : races)
-    (void)record->addToRaces(connector);
+    platform::foundation::checkSucceeded(record->addToRaces(connector),
+                                         "a clamped value or link of a new effect record");
   for (VLCDConnector* connector : subraces)
-    (void)record->addToSubraces(connector);
+    platform::foundation::checkSucceeded(record->addToSubraces(connector),
+                                         "a clamped value or link of a new effect record");
   return record;
 }
 
@@ -158,42 +171,54 @@ CustomPNSpecialEffectObject* storedEffect(const VLSESpells& spells) {
   auto* record = newEffectRecord(spells.level, std::move(type));
   writeSlots(*record, spells, effect_slots::spells());
   writeSlots(*record, spells, effect_slots::spellsAlwaysPrepared());
-  (void)record->setB1(spells.isCustom);
+  platform::foundation::checkSucceeded(record->setB1(spells.isCustom),
+                                       "a clamped value or link of a new effect record");
   if (spells.isCustom) {
     for (const UVLSpell& spell : spells.customSpells)
-      (void)record->addToSpells(makeConnector(spell));
+      platform::foundation::checkSucceeded(record->addToSpells(makeConnector(spell)),
+                                           "a clamped value or link of a new effect record");
     return record;
   }
-  (void)record->setS1(schoolsText(spells.schools));
+  platform::foundation::checkSucceeded(record->setS1(schoolsText(spells.schools)),
+                                       "a clamped value or link of a new effect record");
   for (const auto& caster : spells.casters)
-    if (caster) (void)record->addToCasterClasses(makeConnector(*caster));
-  (void)record->setSpellLevels(storedSpellLevels(spells.levels));
+    if (caster)
+      platform::foundation::checkSucceeded(record->addToCasterClasses(makeConnector(*caster)),
+                                           "a clamped value or link of a new effect record");
+  platform::foundation::checkSucceeded(record->setSpellLevels(storedSpellLevels(spells.levels)),
+                                       "a clamped value or link of a new effect record");
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const VLSESelectionGroup& selection) {
   if (!fitsInt16({selection.level, selection.i1})) return nullptr;
   auto* record = newEffectRecord(selection.level, std::string(selection.type.rawValue()));
-  (void)record->setI1(storedInt16(selection.i1.value_or(0)));
+  platform::foundation::checkSucceeded(record->setI1(storedInt16(selection.i1.value_or(0))),
+                                       "a clamped value or link of a new effect record");
   const bool isSubset = selection.type == quorin::DnDFeatureGroupType::custom ||
                         selection.type == quorin::DnDFeatureGroupType::simple;
   if (!isSubset) {
-    (void)record->setB1(selection.b1);
+    platform::foundation::checkSucceeded(record->setB1(selection.b1),
+                                         "a clamped value or link of a new effect record");
     if (selection.b1) return record;
   }
   if (selection.group && selection.group->isCustom && selection.group->customSelectionGroup != nullptr)
-    (void)record->setSelectionGroup(selection.group->customSelectionGroup);
+    platform::foundation::checkSucceeded(record->setSelectionGroup(selection.group->customSelectionGroup),
+                                         "a clamped value or link of a new effect record");
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const VLSEFeatures& freeFeature) {
   if (!freeFeature.feature || !fitsInt16({freeFeature.level, freeFeature.i2})) return nullptr;
   auto* record = newEffectRecord(freeFeature.level, std::nullopt);
-  (void)record->setS1(freeFeature.feature->name());
+  platform::foundation::checkSucceeded(record->setS1(freeFeature.feature->name()),
+                                       "a clamped value or link of a new effect record");
   writeSlots(*record, freeFeature, effect_slots::freeFeature());
-  (void)record->setB1(freeFeature.feature->isCustom);
+  platform::foundation::checkSucceeded(record->setB1(freeFeature.feature->isCustom),
+                                       "a clamped value or link of a new effect record");
   if (freeFeature.feature->isCustom && freeFeature.feature->customFeature != nullptr)
-    (void)record->setFreeFeature(freeFeature.feature->customFeature);
+    platform::foundation::checkSucceeded(record->setFreeFeature(freeFeature.feature->customFeature),
+                                         "a clamped value or link of a new effect record");
   return record;
 }
 
@@ -201,23 +226,32 @@ CDMSInformationTable* storedTable(const quorin::VLSETable& table) {
   if (!fitsOrders(table)) return nullptr;
   auto& context = CoreDataStack::persistentContainer().viewContext();
   auto* stored = context.insert<CDMSInformationTable>();
-  (void)stored->setName(table.name);
-  (void)stored->setTableDescription(table.additionalInfo);
+  platform::foundation::checkSucceeded(stored->setName(table.name),
+                                       "a clamped value or link of a new effect record");
+  platform::foundation::checkSucceeded(stored->setTableDescription(table.additionalInfo),
+                                       "a clamped value or link of a new effect record");
   for (std::size_t rowIndex = 0; rowIndex < table.rows.size(); ++rowIndex) {
     const quorin::VLRow& row = table.rows[rowIndex];
     auto* storedRow = context.insert<CDMSTableRow>();
-    (void)storedRow->setOrder(static_cast<std::int64_t>(rowIndex));
-    (void)storedRow->setIsHeader(row.isHeader);
+    platform::foundation::checkSucceeded(storedRow->setOrder(static_cast<std::int64_t>(rowIndex)),
+                                         "a clamped value or link of a new effect record");
+    platform::foundation::checkSucceeded(storedRow->setIsHeader(row.isHeader),
+                                         "a clamped value or link of a new effect record");
     for (std::size_t entryIndex = 0; entryIndex < row.entries.size(); ++entryIndex) {
       const auto& entry = row.entries[entryIndex];
       if (!entry) continue;
       auto* storedEntry = context.insert<CDMSTableRowEntry>();
-      (void)storedEntry->setContent(entry->value());
-      (void)storedEntry->setOrder(static_cast<std::int64_t>(entryIndex));
-      (void)storedEntry->setSize(entry->size().rawValue());
-      (void)storedEntry->setRow(storedRow);
+      platform::foundation::checkSucceeded(storedEntry->setContent(entry->value()),
+                                           "a clamped value or link of a new effect record");
+      platform::foundation::checkSucceeded(storedEntry->setOrder(static_cast<std::int64_t>(entryIndex)),
+                                           "a clamped value or link of a new effect record");
+      platform::foundation::checkSucceeded(storedEntry->setSize(entry->size().rawValue()),
+                                           "a clamped value or link of a new effect record");
+      platform::foundation::checkSucceeded(storedEntry->setRow(storedRow),
+                                           "a clamped value or link of a new effect record");
     }
-    (void)storedRow->setTable(stored);
+    platform::foundation::checkSucceeded(storedRow->setTable(stored),
+                                         "a clamped value or link of a new effect record");
   }
   CoreDataStack::saveContext();
   return stored;

@@ -20,8 +20,8 @@ using Kind = DnDSpecialEffectType;
 CustomPNSpecialEffectObject* record(ScopedStore& store, std::optional<std::string> type,
                                     std::int64_t level = 0) {
   auto* stored = store.context().insert<CustomPNSpecialEffectObject>();
-  (void)stored->setType(std::move(type));
-  (void)stored->setLevel(level);
+  EXPECT_TRUE(stored->setType(std::move(type)).ok());
+  EXPECT_TRUE(stored->setLevel(level).ok());
   return stored;
 }
 
@@ -32,7 +32,7 @@ TEST(StoredRuleEffectReaders, LevelsBelowOneReadAsNoLevel) {
     SCOPED_TRACE(stored);
     ScopedStore store;
     auto* flat = record(store, "flatBonus", stored);
-    (void)flat->setStats(store.context().insert<velmora::VLCDStatObject>());
+    EXPECT_TRUE(flat->setStats(store.context().insert<velmora::VLCDStatObject>()).ok());
     EXPECT_EQ(velmora::makeAbilityScoreEffect(flat)->level, expected);
     EXPECT_EQ(velmora::makeHitpointsEffect(record(store, "", stored))->level, expected);
     EXPECT_EQ(velmora::makePassivePerceptionEffect(record(store, "", stored))->level, expected);
@@ -59,7 +59,7 @@ TEST(StoredRuleEffectReaders, SkillsNeedTheirSkillRecordExceptJackOfAllTrades) {
   ScopedStore store;
   EXPECT_EQ(velmora::makeSkillEffect(record(store, "select", 2)), nullptr);
   auto* jack = record(store, "jackOfAllTrades", 3);
-  (void)jack->setI2(1);
+  EXPECT_TRUE(jack->setI2(1).ok());
   const auto model = velmora::makeSkillEffect(jack);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->type, Kind::jackOfAllTrades);
@@ -70,10 +70,10 @@ TEST(StoredRuleEffectReaders, SkillsNeedTheirSkillRecordExceptJackOfAllTrades) {
 TEST(StoredRuleEffectReaders, AbilityScoreMinimumAndGroupNumber) {
   ScopedStore store;
   auto* minimum = record(store, "minimum", 4);
-  (void)minimum->setI1(18);
+  EXPECT_TRUE(minimum->setI1(18).ok());
   auto* stats = store.context().insert<velmora::VLCDStatObject>();
-  (void)stats->setStrength(true);
-  (void)minimum->setStats(stats);
+  EXPECT_TRUE(stats->setStrength(true).ok());
+  EXPECT_TRUE(minimum->setStats(stats).ok());
   const auto model = velmora::makeAbilityScoreEffect(minimum);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->type, Kind::minimum);
@@ -92,7 +92,7 @@ TEST(StoredRuleEffectReaders, MissingTextsHaveFixedReadings) {
   EXPECT_TRUE(resistance->damageTypes.empty());
 
   auto* mixed = record(store, "immunity");
-  (void)mixed->setS1("Fire##nonsense##COLD");
+  EXPECT_TRUE(mixed->setS1("Fire##nonsense##COLD").ok());
   EXPECT_EQ(velmora::makeConditionsEffect(mixed)->damageTypes,
             (std::vector<DnDDamageTypes>{DnDDamageTypes::fire, DnDDamageTypes::cold}));
 }
@@ -100,7 +100,7 @@ TEST(StoredRuleEffectReaders, MissingTextsHaveFixedReadings) {
 TEST(StoredRuleEffectReaders, SameAsSpeedReadsNoNumbers) {
   ScopedStore store;
   auto* climb = record(store, "climb", 2);
-  (void)climb->setS1("speed");
+  EXPECT_TRUE(climb->setS1("speed").ok());
   const auto model = velmora::makeSpeedEffect(climb);
   ASSERT_NE(model, nullptr);
   EXPECT_EQ(model->s1, Kind::speed);

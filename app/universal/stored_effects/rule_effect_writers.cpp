@@ -54,7 +54,8 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEAbilityScore& abilit
   const auto slots = effect_slots::abilityScore(abilityScore.type);
   if (!slots) return nullptr;
   auto* record = newRecord(abilityScore, rawType(abilityScore.type), *slots);
-  (void)record->setStats(makeStatObject(abilityScore.stats, std::nullopt));
+  platform::foundation::checkSucceeded(record->setStats(makeStatObject(abilityScore.stats, std::nullopt)),
+                                       "a clamped value or link of a new effect record");
   return record;
 }
 
@@ -62,9 +63,12 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESavingThrow& savingT
   const auto slots = effect_slots::savingThrow(savingThrow.type);
   if (!slots) return nullptr;
   auto* record = newRecord(savingThrow, rawType(savingThrow.type), *slots);
-  (void)record->setStats(makeStatObject(savingThrow.stats, std::nullopt));
+  platform::foundation::checkSucceeded(record->setStats(makeStatObject(savingThrow.stats, std::nullopt)),
+                                       "a clamped value or link of a new effect record");
   if (savingThrow.type == Kind::flatBonus)
-    (void)record->setSecondaryStats(makeStatObject(savingThrow.modifierStats, savingThrow.m1Arr));
+    platform::foundation::checkSucceeded(
+        record->setSecondaryStats(makeStatObject(savingThrow.modifierStats, savingThrow.m1Arr)),
+        "a clamped value or link of a new effect record");
   return record;
 }
 
@@ -73,9 +77,12 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESkill& skill) {
   if (!slots) return nullptr;
   auto* record = newRecord(skill, rawType(skill.type), *slots);
   if (skill.type == Kind::jackOfAllTrades) return record;
-  (void)record->setSkills(makeSkillObject(skill.skills));
+  platform::foundation::checkSucceeded(record->setSkills(makeSkillObject(skill.skills)),
+                                       "a clamped value or link of a new effect record");
   if (skill.type == Kind::flatBonus)
-    (void)record->setSecondaryStats(makeStatObject(skill.modifierStats, skill.m1Arr));
+    platform::foundation::checkSucceeded(
+        record->setSecondaryStats(makeStatObject(skill.modifierStats, skill.m1Arr)),
+        "a clamped value or link of a new effect record");
   return record;
 }
 
@@ -86,7 +93,9 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpecialSavingThrow& 
     return nullptr;
   auto* record = newRecord(checkBonus, rawType(checkBonus.type), *slots);
   if (checkBonus.type == Kind::flatBonus) {
-    (void)record->setSecondaryStats(makeStatObject(checkBonus.modifierStats, checkBonus.m1Arr));
+    platform::foundation::checkSucceeded(
+        record->setSecondaryStats(makeStatObject(checkBonus.modifierStats, checkBonus.m1Arr)),
+        "a clamped value or link of a new effect record");
     storeDice(*record, checkBonus.dice);
   }
   return record;
@@ -112,7 +121,8 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSECharges& charges) {
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEEquation& equation) {
   auto* record = newRecord(equation, "", effect_slots::equationUnlimited());
   storeFormulaStats(*record, equation);
-  (void)record->setS1(equation.name);
+  platform::foundation::checkSucceeded(record->setS1(equation.name),
+                                       "a clamped value or link of a new effect record");
   if (equation.isUnlimited) return record;
   storeFormula(*record, equation);
   writeSlots(*record, equation, effect_slots::equationFormula());
@@ -143,21 +153,26 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEPassiveScore& passiv
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpellBonus& spellBonus) {
   auto* record = newRecord(spellBonus, "", effect_slots::spellBonus());
   storeFormula(*record, spellBonus);
-  (void)record->setB1(false);
+  platform::foundation::checkSucceeded(record->setB1(false),
+                                       "a clamped value or link of a new effect record");
   storeDice(*record, spellBonus.dice);
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpeed& speed) {
   auto* record = newRecord(speed, rawType(speed.type), effect_slots::speed());
-  if (speed.s1) (void)record->setS1(rawType(*speed.s1));
+  if (speed.s1)
+    platform::foundation::checkSucceeded(record->setS1(rawType(*speed.s1)),
+                                         "a clamped value or link of a new effect record");
   return record;
 }
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEConditions& conditions) {
   auto* record = newEffectRecord(conditions.level, rawType(conditions.type));
-  (void)record->setS1(storedList(conditions.damageTypes));
-  (void)record->setS2(storedList(conditions.conditions));
+  platform::foundation::checkSucceeded(record->setS1(storedList(conditions.damageTypes)),
+                                       "a clamped value or link of a new effect record");
+  platform::foundation::checkSucceeded(record->setS2(storedList(conditions.conditions)),
+                                       "a clamped value or link of a new effect record");
   return record;
 }
 

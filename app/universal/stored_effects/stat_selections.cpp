@@ -97,11 +97,15 @@ VLCDStatObject* makeStatObject(const std::vector<DnDStats>& stats,
   for (std::size_t position = 0; position < stats.size(); ++position) {
     const std::int64_t ability = stats[position].index();
     if (ability < 0) continue;
-    (void)record->setColumnValue(kStatBlocks.flag + std::size_t(ability), Bool::write(true));
+    platform::foundation::checkSucceeded(
+        record->setColumnValue(kStatBlocks.flag + std::size_t(ability), Bool::write(true)),
+        "a flag or multiplier of a new effect record");
     if (!multipliers) continue;
     const std::size_t source = multipliers->size() == 6 ? std::size_t(ability) : position;
     if (source < multipliers->size())
-      (void)record->setColumnValue(kStatBlocks.decimal + std::size_t(ability), (*multipliers)[source]);
+      platform::foundation::checkSucceeded(
+          record->setColumnValue(kStatBlocks.decimal + std::size_t(ability), (*multipliers)[source]),
+          "a flag or multiplier of a new effect record");
   }
   return record;
 }
@@ -110,7 +114,9 @@ VLCDSkillObject* makeSkillObject(const std::vector<DnDSkills>& skills) {
   auto* record = CoreDataStack::persistentContainer().viewContext().insert<VLCDSkillObject>();
   for (const DnDSkills skill : skills)
     if (skill.index() >= 0)
-      (void)record->setColumnValue(kSkillBlocks.flag + std::size_t(skill.index()), Bool::write(true));
+      platform::foundation::checkSucceeded(
+          record->setColumnValue(kSkillBlocks.flag + std::size_t(skill.index()), Bool::write(true)),
+          "a flag or multiplier of a new effect record");
   return record;
 }
 

@@ -17,11 +17,11 @@ using velmora::testing::ScopedStore;
 TEST(StatSelections, ReadFlaggedAbilitiesWithNumbersByPosition) {
   ScopedStore store;
   auto* record = store.context().insert<velmora::VLCDStatObject>();
-  (void)record->setDexterity(true);
-  (void)record->setWisdom(true);
-  (void)record->setDex_int(2);
-  (void)record->setWis_dbl(0.5);
-  (void)record->setStr_int(9); // unflagged: its numbers do not count
+  EXPECT_TRUE(record->setDexterity(true).ok());
+  EXPECT_TRUE(record->setWisdom(true).ok());
+  EXPECT_TRUE(record->setDex_int(2).ok());
+  EXPECT_TRUE(record->setWis_dbl(0.5).ok());
+  EXPECT_TRUE(record->setStr_int(9).ok()); // unflagged: its numbers do not count
 
   const auto both = velmora::getStatSelectionsFrom(record, true, true);
   EXPECT_EQ(both.stats, (std::vector<DnDStats>{DnDStats::dexterity, DnDStats::wisdom}));

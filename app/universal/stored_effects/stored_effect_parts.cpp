@@ -11,19 +11,24 @@ namespace velmora {
 CustomPNSpecialEffectObject* newEffectRecord(std::optional<std::int64_t> level,
                                              std::optional<std::string> type) {
   auto* record = CoreDataStack::persistentContainer().viewContext().insert<CustomPNSpecialEffectObject>();
-  (void)record->setLevel(storedInt16(level.value_or(0)));
-  (void)record->setType(std::move(type));
+  platform::foundation::checkSucceeded(record->setLevel(storedInt16(level.value_or(0))),
+                                       "a clamped value or link of a new effect record");
+  platform::foundation::checkSucceeded(record->setType(std::move(type)),
+                                       "a clamped value or link of a new effect record");
   return record;
 }
 
 void storeFormulaStats(CustomPNSpecialEffectObject& record, const quorin::VLSEFormula& formula) {
-  (void)record.setStats(makeStatObject(formula.stats, formula.m1Arr));
+  platform::foundation::checkSucceeded(record.setStats(makeStatObject(formula.stats, formula.m1Arr)),
+                                       "a clamped value or link of a new effect record");
 }
 
 void storeDice(CustomPNSpecialEffectObject& record,
                const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& dice) {
   for (const auto& roll : dice)
-    if (roll) (void)record.addToDice(createCDDice(*roll));
+    if (roll)
+      platform::foundation::checkSucceeded(record.addToDice(createCDDice(*roll)),
+                                           "a clamped value or link of a new effect record");
 }
 
 } // namespace velmora

@@ -109,8 +109,9 @@ void createMissingCustomTags(const std::vector<std::string>& names) {
     // Inserting marks the name known, so a repeat in the same call is not stored twice.
     if (!known.insert(matchingName(name)).second) continue;
     auto* customTag = context.insert<QuorinObject>();
-    customTag->setName(name);
-    customTag->setType("tag");
+    // Texts on a new record: nothing to refuse.
+    platform::foundation::checkSucceeded(customTag->setName(name), "a new tag's name");
+    platform::foundation::checkSucceeded(customTag->setType("tag"), "a new tag's kind");
     inserted = true;
   }
   if (inserted) CoreDataStack::saveContext();

@@ -20,8 +20,10 @@ using testing::ScopedStore;
 
 QuorinObject* storeTag(ScopedStore& store, const std::optional<std::string>& name) {
   auto* tag = store.context().insert<QuorinObject>();
-  if (name) tag->setName(*name);
-  tag->setType("tag");
+  if (name) {
+    EXPECT_TRUE(tag->setName(*name).ok());
+  }
+  EXPECT_TRUE(tag->setType("tag").ok());
   return tag;
 }
 

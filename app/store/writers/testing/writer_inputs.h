@@ -22,7 +22,7 @@ std::shared_ptr<UVLFeatureContainer> homeMadeFeature(CustomPFeature* feature);
 template <class Entity>
 Entity* insertNamed(const std::string& name) {
   auto* record = CoreDataStack::persistentContainer().viewContext().insert<Entity>();
-  record->setName(name);
+  EXPECT_TRUE(record->setName(name).ok());
   return record;
 }
 

@@ -8,9 +8,9 @@ namespace velmora::testing {
 CustomPFeature* insertFeature(const std::optional<std::string>& name, const std::optional<std::string>& type,
                               std::int64_t level) {
   auto* feature = CoreDataStack::persistentContainer().viewContext().insert<CustomPFeature>();
-  feature->setName(name);
-  feature->setType(type);
-  feature->setLevel(level);
+  EXPECT_TRUE(feature->setName(name).ok());
+  EXPECT_TRUE(feature->setType(type).ok());
+  EXPECT_TRUE(feature->setLevel(level).ok());
   return feature;
 }
 

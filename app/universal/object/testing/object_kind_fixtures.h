@@ -20,10 +20,10 @@ namespace velmora::testing {
 template <class Entity>
 Entity* storeNamed(ScopedStore& store, const std::string& name) {
   auto* entity = store.context().insert<Entity>();
-  entity->setName(name);
+  EXPECT_TRUE(entity->setName(name).ok());
   auto* source = store.context().insert<VLCDSource>();
-  source->setSourceType("homebrew");
-  entity->setSource(source);
+  EXPECT_TRUE(source->setSourceType("homebrew").ok());
+  EXPECT_TRUE(entity->setSource(source).ok());
   return entity;
 }
 

@@ -48,6 +48,16 @@ std::filesystem::path canonicalFolder(const std::filesystem::path& folder) {
   return std::filesystem::absolute(folder, error).lexically_normal();
 }
 
+// The runtime folder belongs to the user alone, so no one else can take a socket's name first.
+// Looked up once: Qt warns at every look-up when the desktop did not name one.
+const QString& folderOfSockets() {
+  static const QString folder = [] {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+  }();
+  return folder;
+}
+
 int millisecondsUntil(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
   return static_cast<int>(std::max<std::chrono::milliseconds::rep>(1, left.count()));
@@ -112,10 +122,7 @@ QString SingleInstanceGuard::serverName(const std::filesystem::path& dataFolder)
   const QByteArray folder = QByteArray::fromStdString(canonicalFolder(dataFolder).string());
   const QByteArray hash =
       QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(kServerHashDigits);
-  // The runtime folder belongs to the user alone, so no one else can take the name first.
-  QString folderOfSockets = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (folderOfSockets.isEmpty()) folderOfSockets = QDir::tempPath();
-  return folderOfSockets + QLatin1Char('/') + QLatin1String(kServerPrefix) + QString::fromLatin1(hash);
+  return folderOfSockets() + QLatin1Char('/') + QLatin1String(kServerPrefix) + QString::fromLatin1(hash);
 }
 
 QByteArray SingleInstanceGuard::message(const std::vector<std::string>& fileUrls) {

@@ -2,6 +2,7 @@
 #   make run       installs what is missing, builds the release configuration and starts VelmoraDM
 #   make test      installs what is missing, builds with sanitizers and runs every test through CTest
 #   make generate  writes every generated file again from its source (tools/CMakeLists.txt)
+#   make tour      drives the program offscreen through every screen into build/tour/
 #   make gallery   renders every alert and the framework's views offscreen into build/gallery/
 #   make fuzz      builds the content-file fuzzer with clang and runs it for FUZZ_SECONDS over the corpus
 
@@ -13,7 +14,7 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_CORPUS := app/content-file/fuzz/corpus
 
-.PHONY: run test deps build-release configure-test build-test generate bench fuzz gallery format clean
+.PHONY: tour run test deps build-release configure-test build-test generate bench fuzz gallery format clean
 
 deps:
 	@bash scripts/setup-deps
@@ -30,6 +31,9 @@ run: build-release
 	@cp resources/desktop/velmoradm-quorin.xml "$(HOME)/.local/share/mime/packages/velmoradm-quorin.xml"
 	@if command -v update-mime-database >/dev/null; then update-mime-database "$(HOME)/.local/share/mime"; fi
 	@if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(HOME)/.local/share/applications"; fi
+	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ] && [ -z "$${QT_QPA_PLATFORM:-}" ]; then \
+		echo "make run: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start VelmoraDM from a desktop session"; \
+		exit 1; fi
 	./$(RELEASE_DIR)/app/VelmoraDM
 
 configure-test: deps
@@ -75,6 +79,12 @@ gallery: configure-test
 	cmake --build $(TEST_DIR) --target pane_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/pane_gallery build/gallery/pages
 	cmake --build $(TEST_DIR) --target tile_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/tile_gallery build/gallery/pages
 	cmake --build $(TEST_DIR) --target sheet_gallery -j $(JOBS) && ./$(TEST_DIR)/sheets/sheet_gallery build/gallery/sheets
+
+# The real program offscreen on a fresh data folder, through every screen, light and dark, phone
+# and tablet: one picture per screen state.
+tour: configure-test
+	cmake --build $(TEST_DIR) --target velmora_tour_program -j $(JOBS)
+	./$(TEST_DIR)/app/velmora_tour build/tour
 
 format:
 	git ls-files -z '*.h' '*.cpp' | xargs -0 clang-format -i

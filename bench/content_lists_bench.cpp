@@ -33,14 +33,22 @@ public:
     auto& context = CoreDataStack::persistentContainer().viewContext();
     for (int index = 0; index < 125; ++index) {
       const std::string suffix = " " + std::to_string(index);
-      context.insert<CustomPSpell>()->setName("Home spell" + suffix);
-      context.insert<CustomPMonster>()->setName("Home monster" + suffix);
-      context.insert<CustomPWeapon>()->setName("Home weapon" + suffix);
-      context.insert<CustomPItem>()->setName("Home item" + suffix);
-      context.insert<CustomPDeity>()->setName("Home deity" + suffix);
-      context.insert<CustomPLanguage>()->setName("Home language" + suffix);
-      context.insert<CustomPClass>()->setName("Home class" + suffix);
-      context.insert<CDMSSimpleText>()->setName("Home note" + suffix);
+      platform::foundation::checkSucceeded(context.insert<CustomPSpell>()->setName("Home spell" + suffix),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(context.insert<CustomPMonster>()->setName("Home monster" + suffix),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(context.insert<CustomPWeapon>()->setName("Home weapon" + suffix),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(context.insert<CustomPItem>()->setName("Home item" + suffix),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(context.insert<CustomPDeity>()->setName("Home deity" + suffix),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(
+          context.insert<CustomPLanguage>()->setName("Home language" + suffix), "a bench setup change");
+      platform::foundation::checkSucceeded(context.insert<CustomPClass>()->setName("Home class" + suffix),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(context.insert<CDMSSimpleText>()->setName("Home note" + suffix),
+                                           "a bench setup change");
     }
     if (!CoreDataStack::saveContext()) std::abort();
   }

@@ -35,9 +35,11 @@ public:
     auto& context = CoreDataStack::persistentContainer().viewContext();
     for (int index = 0; index < kHomeMadeFeatures; ++index) {
       auto* feature = context.insert<CustomPFeature>();
-      feature->setName("Home Feature " + std::to_string(index));
-      feature->setType(kinds[static_cast<std::size_t>(index) % kinds.size()]);
-      feature->setLevel(1 + index % 20);
+      platform::foundation::checkSucceeded(feature->setName("Home Feature " + std::to_string(index)),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(
+          feature->setType(kinds[static_cast<std::size_t>(index) % kinds.size()]), "a bench setup change");
+      platform::foundation::checkSucceeded(feature->setLevel(1 + index % 20), "a bench setup change");
     }
     if (!CoreDataStack::saveContext()) throw std::runtime_error("the bench store could not be saved");
   }

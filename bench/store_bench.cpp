@@ -68,20 +68,23 @@ void fill(ObjectContext& context) {
   std::vector<BenchOwner*> owners;
   for (int i = 0; i < kOwners; ++i) {
     auto* owner = context.insert<BenchOwner>();
-    owner->setName("Owner " + std::to_string(i));
-    owner->setOrder(static_cast<std::int16_t>(i));
+    platform::foundation::checkSucceeded(owner->setName("Owner " + std::to_string(i)),
+                                         "a bench setup change");
+    platform::foundation::checkSucceeded(owner->setOrder(static_cast<std::int16_t>(i)),
+                                         "a bench setup change");
     owners.push_back(owner);
   }
   for (int i = 0; i < kItems; ++i) {
     auto* item = context.insert<BenchItem>();
-    item->setName(itemName(i));
-    item->setValue(i);
-    item->setWeight(i * 0.25);
-    item->setIsMagic(i % 3 == 0);
-    item->setType(i % 2 ? "weapon" : "armor");
+    platform::foundation::checkSucceeded(item->setName(itemName(i)), "a bench setup change");
+    platform::foundation::checkSucceeded(item->setValue(i), "a bench setup change");
+    platform::foundation::checkSucceeded(item->setWeight(i * 0.25), "a bench setup change");
+    platform::foundation::checkSucceeded(item->setIsMagic(i % 3 == 0), "a bench setup change");
+    platform::foundation::checkSucceeded(item->setType(i % 2 ? "weapon" : "armor"), "a bench setup change");
     BenchOwner* owner = owners[static_cast<std::size_t>(i % kOwners)];
-    item->setOwner(owner);
-    if (i % 10 == 0) owner->addToFavourites(item);
+    platform::foundation::checkSucceeded(item->setOwner(owner), "a bench setup change");
+    if (i % 10 == 0)
+      platform::foundation::checkSucceeded(owner->addToFavourites(item), "a bench setup change");
   }
 }
 
@@ -381,8 +384,10 @@ const std::string& pictureStore() {
     auto store = openBenchStore(file);
     for (int i = 0; i < kPictures; ++i) {
       auto* picture = store->viewContext().insert<BenchPicture>();
-      picture->setName("Map " + std::to_string(i));
-      picture->setImageData(Data(256 * 1024, static_cast<std::uint8_t>(i)));
+      platform::foundation::checkSucceeded(picture->setName("Map " + std::to_string(i)),
+                                           "a bench setup change");
+      platform::foundation::checkSucceeded(
+          picture->setImageData(Data(256 * 1024, static_cast<std::uint8_t>(i))), "a bench setup change");
     }
     if (!store->viewContext().save().ok()) std::abort();
     return file;
@@ -529,7 +534,7 @@ const std::string& parentStore() {
     auto* owner = store->viewContext().insert<BenchOwner>();
     for (int i = 0; i < kChildren; ++i) {
       auto* item = store->viewContext().insert<BenchItem>();
-      item->setName(itemName(i));
+      platform::foundation::checkSucceeded(item->setName(itemName(i)), "a bench setup change");
       platform::foundation::checkSucceeded(item->setOwner(owner), "a bench setup change");
     }
     if (!store->viewContext().save().ok()) std::abort();
@@ -663,7 +668,7 @@ const std::string& orderedSetStore() {
     auto* owner = store->viewContext().insert<BenchOwner>();
     for (int i = 0; i < kChildren; ++i) {
       auto* item = store->viewContext().insert<BenchItem>();
-      item->setName(itemName(i));
+      platform::foundation::checkSucceeded(item->setName(itemName(i)), "a bench setup change");
       platform::foundation::checkSucceeded(owner->addToFavourites(item), "a bench setup change");
     }
     if (!store->viewContext().save().ok()) std::abort();
@@ -838,8 +843,9 @@ void BM_OpenStoreOfSize(benchmark::State& state) {
   {
     auto store = openBenchStore(path);
     for (int i = 0; i < megabytes; ++i)
-      store->viewContext().insert<BenchPicture>()->setImageData(
-          Data(1024 * 1024, static_cast<std::uint8_t>(i)));
+      platform::foundation::checkSucceeded(store->viewContext().insert<BenchPicture>()->setImageData(
+                                               Data(1024 * 1024, static_cast<std::uint8_t>(i))),
+                                           "a bench setup change");
     if (!store->viewContext().save().ok()) std::abort();
   }
   for (auto _ : state) {

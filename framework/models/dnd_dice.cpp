@@ -82,10 +82,11 @@ std::vector<std::string> signedPieces(std::string_view clean) {
     }
     const std::vector<std::string> parts = foundation::split(term, "-");
     const bool subtractsDice = std::find(parts.begin(), parts.end(), "d") != parts.end();
-    if (subtractsDice) foundation::log("subtracting a dice???");
     pieces.push_back(foundation::trimmingWhitespaceAndNewlines(parts.front()));
     for (std::size_t position = 1; position < parts.size(); ++position) {
       const std::string part = foundation::trimmingWhitespaceAndNewlines(parts[position]);
+      // Said for each part that loses its sign.
+      if (subtractsDice) foundation::log("subtracting a dice???");
       pieces.push_back(subtractsDice ? part : "-" + part);
     }
   }

@@ -183,6 +183,20 @@ TEST(DnDDiceTest, SubtractingADieIsReadWithoutTheSign) {
   EXPECT_TRUE(capture.contains("subtracting a dice???"));
 }
 
+TEST(DnDDiceTest, EachPartThatLosesItsSignIsReportedOnce) {
+  // The upper-case D passes the one-die check, which reads the text as given.
+  struct Case {
+    std::string text;
+    std::size_t reports;
+  };
+  const std::vector<Case> cases{{"5-d", 1}, {"5-d-D", 2}, {"5-d-2-3", 3}, {"5-d+1-D", 2}, {"5-2", 0}};
+  for (const Case& c : cases) {
+    LogCapture capture;
+    (void)DnDDice::actions().getDiceFrom(c.text);
+    EXPECT_EQ(std::ranges::count(capture.lines(), std::string("subtracting a dice???")), c.reports) << c.text;
+  }
+}
+
 TEST(DnDDiceTest, ParsedTextReadsBack) {
   for (const std::string text : {"2d6 + 3", "2d6 - 3", "1d20", "4d8 + 10"}) {
     const auto dice = DnDDice::actions().getDiceFrom(text);

@@ -135,6 +135,9 @@ void VLSocialMediaButton::buttonPressed() {
 
 void VLSocialMediaButton::layoutSubviews() {
   View::layoutSubviews();
+  // The content follows the button's size, also when the button gets its frame after it is made
+  // (a row that lays it out).
+  if (contentView != nullptr) contentView->setFrame(bounds());
   setBackgroundColor(Color::clear());
   setClipsToBounds(false);
   const bool hasGradient = platform.drawsGradient() || customColors.size() >= 2;

@@ -21,6 +21,14 @@ const graphics::Color kLightBar{0.97, 0.97, 0.97};
 const graphics::Color kDarkBar{0.07, 0.07, 0.07};
 const graphics::Color kDefaultShadow = graphics::Color::black().withAlpha(0.3);
 
+// A bar image is shown at its own size, or scaled down to fit the title row with some padding.
+graphics::Size fittedInBar(graphics::Size size) {
+  constexpr double kTallest = NavigationBar::height - 2 * kItemPadding;
+  if (size.height <= kTallest || size.height <= 0) return size;
+  const double scale = kTallest / size.height;
+  return {size.width * scale, kTallest};
+}
+
 graphics::Font titleFontOf(const NavigationBarAppearance& appearance) {
   return appearance.titleFont ? *appearance.titleFont
                               : graphics::Font::system(17, graphics::FontWeight::semibold);
@@ -41,7 +49,7 @@ public:
 
   double preferredWidth() const {
     if (item_->width() > 0) return item_->width();
-    if (item_->image()) return item_->image()->size().width + 2 * kItemPadding;
+    if (item_->image()) return fittedInBar(item_->image()->size()).width + 2 * kItemPadding;
     const QFontMetricsF metrics(BarButtonItem::fontFor(item_->titleFont(), item_->style()).qFont());
     return metrics.horizontalAdvance(QString::fromStdString(text())) + 2 * kItemPadding;
   }
@@ -53,7 +61,7 @@ protected:
     const QRectF area = bounds().toQt();
     if (item_->image()) {
       const graphics::Image shown = item_->image()->forDisplay(tint);
-      const graphics::Size size = shown.size();
+      const graphics::Size size = fittedInBar(shown.size());
       const QRectF target(area.center().x() - size.width / 2, area.center().y() - size.height / 2, size.width,
                           size.height);
       painter.drawImage(target, shown.pixels());

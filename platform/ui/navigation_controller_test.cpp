@@ -189,6 +189,27 @@ TEST_F(NavigationControllerTest, BarItemsShowOnTheirSidesAndTapsRunTheirActions)
   EXPECT_EQ(addPresses, 1);
 }
 
+TEST_F(NavigationControllerTest, BarImagesTallerThanTheBarShrinkToFitIt) {
+  struct Case {
+    int width;
+    int height;
+    double shownWidth; // the item's width less its padding
+  };
+  const Case cases[] = {{20, 20, 20}, {34, 34, 34}, {120, 120, 34}, {200, 100, 68}};
+  for (const Case& c : cases) {
+    QImage pixels(c.width, c.height, QImage::Format_ARGB32);
+    pixels.fill(Qt::black);
+    auto item =
+        std::make_shared<BarButtonItem>(graphics::Image(pixels), BarButtonItem::Style::plain, nullptr);
+    root->navigationItem().setLeftBarButtonItem(item);
+    bar().layoutIfNeeded();
+    View* shown = bar().viewForItem(*item);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->frame().width(), c.shownWidth + 16) << c.width << "x" << c.height;
+    EXPECT_LE(shown->frame().height(), NavigationBar::height);
+  }
+}
+
 TEST_F(NavigationControllerTest, LeftItemsReplaceTheBackButtonUnlessTheySupplementIt) {
   auto detail = make("detail");
   navigation->pushViewController(detail, false);

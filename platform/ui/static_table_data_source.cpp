@@ -8,13 +8,17 @@ StaticTableDataSource::~StaticTableDataSource() = default;
 void StaticTableDataSource::addSection(std::optional<std::string> headerTitle,
                                        std::vector<TableViewCell*> cells,
                                        std::optional<std::string> footerTitle) {
-  Section section{std::move(headerTitle), std::move(footerTitle), {}};
-  for (TableViewCell* cell : cells) {
-    // A pool of its own in the table, so that no dequeue hands it to another row.
-    cell->reuseIdentifier_ = "static row " + std::to_string(made_++);
-    section.rows.push_back({std::unique_ptr<TableViewCell>(cell), cell});
-  }
-  sections_.push_back(std::move(section));
+  sections_.push_back({std::move(headerTitle), std::move(footerTitle), {}});
+  for (TableViewCell* cell : cells)
+    adopt(std::unique_ptr<TableViewCell>(cell));
+}
+
+void StaticTableDataSource::adopt(std::unique_ptr<TableViewCell> cell) {
+  if (sections_.empty()) sections_.emplace_back();
+  // A pool of its own in the table, so that no dequeue hands it to another row.
+  cell->reuseIdentifier_ = "static row " + std::to_string(made_++);
+  TableViewCell* shown = cell.get();
+  sections_.back().rows.push_back({std::move(cell), shown});
 }
 
 const StaticTableDataSource::Row* StaticTableDataSource::rowAt(IndexPath indexPath) const {

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -31,6 +32,21 @@ public:
   /// Adds a section of `cells` (taken over by the data source).
   void addSection(std::optional<std::string> headerTitle, std::vector<TableViewCell*> cells,
                   std::optional<std::string> footerTitle = std::nullopt);
+  /// Adds an empty section; `addRow` fills it.
+  void addSection(std::optional<std::string> headerTitle,
+                  std::optional<std::string> footerTitle = std::nullopt) {
+    addSection(std::move(headerTitle), {}, std::move(footerTitle));
+  }
+  /// Adds a row of a new `Cell` made from `args` to the last section (a first section without
+  /// titles when there is none). The cell lives while the data source or the table that shows it
+  /// does.
+  template <class Cell, class... Args>
+  Cell& addRow(Args&&... args) {
+    auto cell = std::make_unique<Cell>(std::forward<Args>(args)...);
+    Cell& made = *cell;
+    adopt(std::move(cell));
+    return made;
+  }
   /// The cell of a row, shown or not; null out of range.
   TableViewCell* cellAt(IndexPath indexPath) const;
 
@@ -51,6 +67,7 @@ private:
     std::vector<Row> rows;
   };
   const Row* rowAt(IndexPath indexPath) const;
+  void adopt(std::unique_ptr<TableViewCell> cell);
 
   std::vector<Section> sections_;
   std::int64_t made_ = 0;

@@ -135,6 +135,13 @@ void Storyboard::performSegue(ViewController& source, std::string_view identifie
 }
 
 void Storyboard::show(ViewController& source, const SegueDefinition& definition, std::any sender) {
+  if (!hasScene(definition.destination)) {
+    // A screen still to be built: declared, shows nothing, and says so once.
+    if (unbuiltReported_.insert(definition.identifier).second)
+      foundation::log("Segue '" + definition.identifier + "' leads to the screen '" + definition.destination +
+                      "', which is not built yet");
+    return;
+  }
   std::shared_ptr<ViewController> scene = instantiateViewController(definition.destination);
   if (!scene) return;
   Segue segue(definition.identifier, definition.kind, source, scene, std::move(sender));

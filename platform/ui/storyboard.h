@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -100,6 +101,8 @@ private:
   std::map<std::string, SceneFactory, std::less<>> scenes_;
   std::optional<std::string> initialScene_;
   std::vector<SegueDefinition> segues_;
+  // Segues whose destination scene is not there, already logged.
+  std::set<std::string, std::less<>> unbuiltReported_;
 };
 
 /// The nearest controller, walking back from `source` (down its navigation stack, then to the

@@ -210,6 +210,27 @@ TEST_F(StoryboardTest, UnknownSeguesAndUnreachableUnwindsOnlyLog) {
   EXPECT_EQ(nameOf(root->topViewController()), "news");
 }
 
+TEST_F(StoryboardTest, ASegueToAScreenNotBuiltYetShowsNothingAndLogsOncePerSegue) {
+  constexpr SegueId<ViewController> toScreenFromMain{"toScreenFromMain"};
+  constexpr SegueId<ViewController> toLibraryFromMain{"toLibraryFromMain"};
+  storyboard->addSegue(
+      SegueDefinition::show(campaignScene, toScreenFromMain, SceneId<ViewController>{"dmScreen"}));
+  storyboard->addSegue(
+      SegueDefinition::presentModally(campaignScene, toLibraryFromMain, SceneId<ViewController>{"library"}));
+  foundation::LogCapture capture;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    home().performSegue(toScreenFromMain);
+    home().performSegue(toLibraryFromMain);
+  }
+  clock.advance(1);
+  EXPECT_EQ(capture.lines(),
+            (Strings{"Segue 'toScreenFromMain' leads to the screen 'dmScreen', which is not built yet",
+                     "Segue 'toLibraryFromMain' leads to the screen 'library', which is not built yet"}));
+  EXPECT_EQ(root->viewControllers().size(), 1U);
+  EXPECT_EQ(root->presentedViewController(), nullptr);
+  EXPECT_TRUE(log.take().empty());
+}
+
 TEST_F(StoryboardTest, TheSourceItselfIsNeverTheUnwindTarget) {
   // The home screen has the action, but an unwind must walk back from it, and nothing is before it.
   EXPECT_EQ(unwindTarget(home(), "unwindToMain"), nullptr);

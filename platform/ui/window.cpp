@@ -1,11 +1,14 @@
 #include "platform/ui/window.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -29,6 +32,20 @@ constexpr std::array<SafeAreaRow, 2> kSafeAreas{{
     {UserInterfaceIdiom::phone, {47, 0, 34, 0}, {0, 47, 21, 47}},
     {UserInterfaceIdiom::pad, {0, 0, 0, 0}, {0, 0, 0, 0}},
 }};
+
+// Room left for the desktop's title bar above a window's content.
+constexpr double kTitleBarAllowance = 40;
+
+// The size that fits the free area of the desktop's screen (its panels and a title bar left out);
+// offscreen there is no desktop, and the window keeps the device's size.
+graphics::Size fittedToScreen(graphics::Size size, const QWidget& native) {
+  if (QGuiApplication::platformName() == "offscreen") return size;
+  const QScreen* screen = native.screen();
+  if (screen == nullptr) return size;
+  const QRect free = screen->availableGeometry();
+  return {std::min(size.width, double(free.width())),
+          std::min(size.height, std::max(1.0, free.height() - kTitleBarAllowance))};
+}
 
 QSize inPixels(graphics::Size size) {
   return {static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))};
@@ -118,6 +135,9 @@ void Window::setRootViewController(std::shared_ptr<ViewController> controller) {
 }
 
 void Window::makeKeyAndVisible() {
+  // A tablet's 820 points and a title bar do not fit a 768-pixel screen: open smaller instead.
+  if (const graphics::Size fitted = fittedToScreen(bounds().size, *native_); fitted != bounds().size)
+    resizeTo(fitted);
   native_->show();
   native_->raise();
   native_->activateWindow();

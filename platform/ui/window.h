@@ -48,7 +48,8 @@ public:
   /// the new one appears.
   void setRootViewController(std::shared_ptr<ViewController> controller);
 
-  /// Shows the window and makes it the key window; the root view controller appears.
+  /// Shows the window and makes it the key window; the root view controller appears. On a desktop
+  /// screen too small for it (a tablet on 1366 x 768), the window first shrinks to fit the free area.
   void makeKeyAndVisible();
   bool isKeyWindow() const { return keyWindow() == this; }
   /// The key window; none when no window is key.

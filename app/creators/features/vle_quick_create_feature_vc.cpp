@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/store/writers/feature_writer.h"
+#include "app/ui/screen.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "framework/data/classes/dnd_feature_type.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -10,7 +11,6 @@
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/color.h"
-#include "platform/ui/main_queue.h"
 #include "platform/ui/presentation.h"
 #include "sheets/vle_element.h"
 #include "sheets/vle_keys.h"
@@ -22,7 +22,6 @@
 namespace velmora {
 
 using platform::graphics::Color;
-using platform::ui::MainQueue;
 using quorin::DnDFeatureType;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertShape;
@@ -76,13 +75,6 @@ bool isMissingName(const std::string& name) {
 
 std::string duplicateKey(const std::string& name) {
   return platform::foundation::nfc(quorin::preparedForMatch(name, quorin::MatchRule::trimmed));
-}
-
-// Runs `work` on a later turn of the main queue, unless `owner` is gone by then.
-void laterWhileAlive(std::weak_ptr<platform::ui::ViewController> owner, std::function<void()> work) {
-  MainQueue::main().async([owner = std::move(owner), work = std::move(work)] {
-    if (const auto alive = owner.lock()) work();
-  });
 }
 
 } // namespace

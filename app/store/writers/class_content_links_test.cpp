@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
+#include "app/store/writers/content_writer.h"
 #include "app/store/writers/testing/writer_inputs.h"
 #include "app/universal/stored/stored_flags.h"
 #include "platform/foundation/log.h"
@@ -69,8 +70,10 @@ struct CastingClass {
   CustomPSpell* ownSpell = homeMadeSpell(store, "Glue", {});
 
   CastingClass() {
+    WriteCheck check;
     replaceStoredSpells(*customClass, true, castingTable(), {}, true,
-                        std::vector<UVLSpell>{UVLSpell{true, std::nullopt, ownSpell}});
+                        std::vector<UVLSpell>{UVLSpell{true, std::nullopt, ownSpell}}, check);
+    EXPECT_TRUE(check.ok());
     EXPECT_TRUE(customClass->addToCustomSpellcastingClasses(followed).ok());
   }
 };
@@ -98,7 +101,10 @@ TEST(ReplaceStoredSpells, FollowingListsLinksEveryHomeMadeSpellThoseClassesCast)
     homeMadeSpell(setUp.store, "Unlisted", {});
     platform::foundation::LogCapture log;
 
-    replaceStoredSpells(*setUp.customClass, true, castingTable(), testCase.followed, false, std::nullopt);
+    WriteCheck check;
+    replaceStoredSpells(*setUp.customClass, true, castingTable(), testCase.followed, false, std::nullopt,
+                        check);
+    EXPECT_TRUE(check.ok());
 
     EXPECT_TRUE(log.contains("was a spell caster, updating table"));
     EXPECT_EQ(spellNames(*setUp.customClass), testCase.linkedSpells);
@@ -117,8 +123,10 @@ TEST(ReplaceStoredSpells, FollowedHomeMadeClassesAreLinkedAndNameTheSpellsTheyCa
   EXPECT_TRUE(tinker->addToCustomCasters(artificer).ok());
   homeMadeSpell(setUp.store, "Smite", {"Paladin"});
 
+  WriteCheck check;
   replaceStoredSpells(*setUp.customClass, true, castingTable(), {UVLClass{true, std::nullopt, artificer, {}}},
-                      false, std::nullopt);
+                      false, std::nullopt, check);
+  EXPECT_TRUE(check.ok());
 
   EXPECT_EQ(setUp.customClass->customSpellcastingClasses(), std::vector<CustomPClass*>{artificer});
   EXPECT_EQ(spellNames(*setUp.customClass), (Names{"Glue", "Tinker"})) << "Glue lists no caster";
@@ -130,8 +138,10 @@ TEST(ReplaceStoredSpells, AnOwnListLinksHomeMadeSpellsAndNamesBuiltInOnes) {
       UVLSpell{false, DnDSpells::fireball, nullptr}, UVLSpell{true, std::nullopt, setUp.ownSpell},
       UVLSpell{false, DnDSpells::melfsAcidArrow, nullptr}, UVLSpell{false, std::nullopt, nullptr}};
 
+  WriteCheck check;
   replaceStoredSpells(*setUp.customClass, true, castingTable(), {builtInClass(DnDClasses::wizard)}, true,
-                      ownList);
+                      ownList, check);
+  EXPECT_TRUE(check.ok());
 
   EXPECT_EQ(referenceNames("spell"), (Names{"Acid Arrow", "Fireball", "error"}));
   for (const QuorinObject* reference : setUp.customClass->stdSpells())
@@ -140,7 +150,8 @@ TEST(ReplaceStoredSpells, AnOwnListLinksHomeMadeSpellsAndNamesBuiltInOnes) {
   EXPECT_TRUE(setUp.customClass->hasCustomSpellList());
   EXPECT_TRUE(getSpellCastingClasses(setUp.customClass->spellTable()->casterLists()).empty());
 
-  replaceStoredSpells(*setUp.customClass, true, castingTable(), {}, true, std::nullopt);
+  replaceStoredSpells(*setUp.customClass, true, castingTable(), {}, true, std::nullopt, check);
+  EXPECT_TRUE(check.ok());
   EXPECT_TRUE(referenceNames("spell").empty()) << "no list counts as an empty one";
   EXPECT_TRUE(setUp.customClass->spells().empty());
 }
@@ -151,8 +162,10 @@ TEST(ReplaceStoredSpells, ANonCasterOrMissingTableDropsEverythingAndKeepsTheList
     CastingClass setUp;
     platform::foundation::LogCapture log;
 
+    WriteCheck check;
     replaceStoredSpells(*setUp.customClass, isSpellcaster, isSpellcaster ? nullptr : castingTable(),
-                        {builtInClass(DnDClasses::wizard)}, false, std::nullopt);
+                        {builtInClass(DnDClasses::wizard)}, false, std::nullopt, check);
+    EXPECT_TRUE(check.ok());
 
     EXPECT_EQ(setUp.customClass->spellTable(), nullptr);
     EXPECT_EQ(storedCount<CustomPSpellTable>(), 0u);
@@ -173,14 +186,18 @@ void checkFeatureReplacement() {
   auto* owner = store.context().insert<Owner>();
   auto* homeMade = store.context().insert<CustomPFeature>();
   const auto builtIn = quorin::DnDFeatures::allCases().front();
+  WriteCheck check;
   replaceStoredFeatures(
-      *owner, {builtInFeature(builtIn), homeMadeFeature(homeMade), std::make_shared<UVLFeatureContainer>()});
+      *owner, {builtInFeature(builtIn), homeMadeFeature(homeMade), std::make_shared<UVLFeatureContainer>()},
+      check);
+  EXPECT_TRUE(check.ok());
   EXPECT_EQ(owner->features(), std::vector<CustomPFeature*>{homeMade});
   ASSERT_EQ(owner->stdFeatures().size(), 1u);
   EXPECT_EQ(owner->stdFeatures()[0]->name(), builtIn.proper());
   EXPECT_EQ(owner->stdFeatures()[0]->recoveryName(), builtIn.rawValue());
 
-  replaceStoredFeatures(*owner, {});
+  replaceStoredFeatures(*owner, {}, check);
+  EXPECT_TRUE(check.ok());
   EXPECT_TRUE(owner->features().empty());
   EXPECT_TRUE(referenceNames("feature").empty());
   EXPECT_FALSE(homeMade->isDeleted());
@@ -197,13 +214,17 @@ TEST(ReplaceStoredLanguages, BuiltInLanguagesAreReferencedAndHomeMadeOnesOnlyUnl
   ScopedStore store;
   auto* customClass = store.context().insert<CustomPClass>();
   auto* croak = store.context().insert<CustomPLanguage>();
+  WriteCheck check;
   replaceStoredLanguages(*customClass,
                          {UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr},
-                          UVLLanguage{true, std::nullopt, croak}, UVLLanguage{false, std::nullopt, nullptr}});
+                          UVLLanguage{true, std::nullopt, croak}, UVLLanguage{false, std::nullopt, nullptr}},
+                         check);
+  EXPECT_TRUE(check.ok());
   EXPECT_EQ(referenceNames("language"), Names{"Elvish"});
   EXPECT_EQ(customClass->customLanguages(), std::vector<CustomPLanguage*>{croak});
 
-  replaceStoredLanguages(*customClass, {});
+  replaceStoredLanguages(*customClass, {}, check);
+  EXPECT_TRUE(check.ok());
   EXPECT_TRUE(referenceNames("language").empty());
   EXPECT_TRUE(customClass->customLanguages().empty());
   EXPECT_FALSE(croak->isDeleted());

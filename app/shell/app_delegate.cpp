@@ -1,0 +1,132 @@
+#include "app/shell/app_delegate.h"
+
+#include "app/shell/announcement.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/writers/data_migrations.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/utility/quorin.h"
+#include "pages/vlo.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/services/user_notification_center.h"
+#include "platform/ui/application.h"
+#include "platform/ui/device.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/storyboard.h"
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::log;
+
+AppDelegate* current = nullptr;
+
+constexpr platform::graphics::Color kAppColor{0.6862745098039216, 0.40784313725490196, 0.7529411764705882};
+
+} // namespace
+
+AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(storyboard) {
+  current = this;
+}
+
+AppDelegate::~AppDelegate() {
+  if (current == this) current = nullptr;
+  platform::services::UserNotificationCenter::current().setObserver({});
+}
+
+AppDelegate* AppDelegate::shared() {
+  return current;
+}
+
+bool AppDelegate::didFinishLaunching(platform::ui::Application& application) {
+  vlo::VLO::actions().setFontFamily("Montserrat");
+  incrementAppOpenCount();
+  quorin::Quorin::actions().setAppBase(kAppColor);
+  runDataMigrations();
+  platform::foundation::UserDefaults::standard().set("_UIConstraintBasedLayoutLogUnsatisfiable", false);
+  platform::services::UserNotificationCenter::current().setObserver(
+      [](const platform::services::UserNotification& notification) {
+        handlePushNotification(notification.identifier, notification.userInfo);
+      });
+  requestNotificationPermission(application);
+  showMainWindow();
+  return true;
+}
+
+void AppDelegate::showMainWindow() {
+  window_ = std::make_unique<MainWindow>();
+  window_->setRootViewController(storyboard_.instantiateInitialViewController());
+  window_->makeKeyAndVisible();
+}
+
+void AppDelegate::requestNotificationPermission(platform::ui::Application& application) {
+  platform::services::UserNotificationCenter::current().requestAuthorization(
+      {.badge = true, .sound = true, .alert = true}, [&application](bool granted) {
+        if (!granted) return;
+        platform::ui::MainQueue::main().async(
+            [&application] { application.registerForRemoteNotifications(); });
+      });
+}
+
+void AppDelegate::resetOrientationOnIPad() {
+  if (platform::ui::Device::current().model() == "iPad")
+    orientationLock = platform::ui::InterfaceOrientationMask::all();
+}
+
+void AppDelegate::willResignActive(platform::ui::Application&) {
+  log("AppDelegate applicationWillResignActive");
+  platform::foundation::NotificationCenter::defaultCenter().post(kAppWillBackground);
+  resetOrientationOnIPad();
+}
+
+void AppDelegate::didEnterBackground(platform::ui::Application&) {
+  log("AppDelegate applicationDidEnterBackground");
+  resetOrientationOnIPad();
+}
+
+void AppDelegate::willTerminate(platform::ui::Application&) {
+  resetOrientationOnIPad();
+  (void)CoreDataStack::saveContext();
+}
+
+platform::ui::InterfaceOrientationMask
+AppDelegate::supportedInterfaceOrientations(platform::ui::Application&, const platform::ui::Window*) {
+  return orientationLock;
+}
+
+bool AppDelegate::shouldSaveSecureApplicationState(platform::ui::Application&) {
+  log("application(shouldSaveSecureApplicationState:)");
+  return true;
+}
+
+bool AppDelegate::shouldRestoreSecureApplicationState(platform::ui::Application&) {
+  log("application(shouldRestoreSecureApplicationState:)");
+  return true;
+}
+
+void AppDelegate::didRegisterForRemoteNotifications(platform::ui::Application&,
+                                                    const platform::foundation::Data&) {
+  subscribeToCloudNotifications();
+}
+
+void AppDelegate::subscribeToCloudNotifications() {
+  if (announcements_) return;
+  announcements_ = std::make_unique<platform::services::CloudAnnouncementSubscription>(
+      platform::services::CloudAnnouncementSubscription::defaultSource(),
+      [](const platform::services::Announcement& announcement) {
+        (void)platform::services::UserNotificationCenter::current().add(
+            {.identifier = announcement.title,
+             .title = announcement.title,
+             .body = announcement.content,
+             .userInfo = announcementPayload(announcement.title, announcement.content)});
+      });
+  if (const auto error = announcements_->subscribe()) {
+    log("failed to subscribe to notifications : " + *error);
+    return;
+  }
+  announcements_->startWatching();
+}
+
+} // namespace velmora

@@ -1,0 +1,64 @@
+#pragma once
+
+// The program's answer to the application object: the launch sequence (fonts, launch count, app
+// colour, one-time data updates, notification permission, the window over the program's storyboard),
+// the orientations every window allows, the moves between foreground and background, quitting,
+// and the maker's announcements. One per process; main thread only.
+
+#include "app/shell/main_window.h"
+#include "platform/services/cloud_announcement_subscription.h"
+#include "platform/ui/application_delegate.h"
+#include "platform/ui/forward.h"
+#include "platform/ui/interface_orientation.h"
+
+#include <memory>
+
+namespace velmora {
+
+class AppDelegate : public platform::ui::ApplicationDelegate {
+public:
+  /// The name posted when the program leaves the foreground: screens with unsaved typing keep it.
+  static constexpr const char* kAppWillBackground = "AppWillBackground";
+
+  /// `storyboard` gives the window its root (its initial scene) and outlives the delegate.
+  explicit AppDelegate(platform::ui::Storyboard& storyboard);
+  ~AppDelegate() override;
+  AppDelegate(const AppDelegate&) = delete;
+  AppDelegate& operator=(const AppDelegate&) = delete;
+
+  /// The program's delegate while one exists.
+  static AppDelegate* shared();
+
+  /// What every window allows; screens narrow it (the home screen on a phone) and the iPad's
+  /// lifecycle moves widen it again.
+  platform::ui::InterfaceOrientationMask orientationLock = platform::ui::InterfaceOrientationMask::all();
+
+  bool didFinishLaunching(platform::ui::Application& application) override;
+  void willResignActive(platform::ui::Application& application) override;
+  void didEnterBackground(platform::ui::Application& application) override;
+  void willTerminate(platform::ui::Application& application) override;
+  platform::ui::InterfaceOrientationMask
+  supportedInterfaceOrientations(platform::ui::Application& application,
+                                 const platform::ui::Window* window) override;
+  bool shouldSaveSecureApplicationState(platform::ui::Application& application) override;
+  bool shouldRestoreSecureApplicationState(platform::ui::Application& application) override;
+  void didRegisterForRemoteNotifications(platform::ui::Application& application,
+                                         const platform::foundation::Data& token) override;
+  platform::ui::Window* window() const override { return window_.get(); }
+
+  /// Records the announcement subscription once per data folder and starts watching the local
+  /// source of announcements.
+  void subscribeToCloudNotifications();
+
+private:
+  void showMainWindow();
+  void requestNotificationPermission(platform::ui::Application& application);
+  /// On an iPad, every orientation again.
+  void resetOrientationOnIPad();
+
+  platform::ui::Storyboard& storyboard_;
+  std::unique_ptr<MainWindow> window_;
+  std::unique_ptr<platform::services::CloudAnnouncementSubscription> announcements_;
+};
+
+} // namespace velmora

@@ -1,0 +1,376 @@
+#include "app/shell/main_table_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/shell/announcement.h"
+#include "app/shell/dnd_patch_notes.h"
+#include "app/shell/orientation_lock.h"
+#include "app/shell/shell_scenes.h"
+#include "app/store/core_data_manager.h"
+#include "app/store/core_data_stack.h"
+#include "app/ui/dnd_segue.h"
+#include "app/ui/tile_setup.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/kit/navigation_bar_appearance.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_add_cell.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/log.h"
+#include "platform/services/review_prompt.h"
+#include "platform/ui/application.h"
+#include "platform/ui/button.h"
+#include "platform/ui/device.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
+#include "platform/ui/swipe_action.h"
+#include "platform/ui/table_view.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::log;
+using platform::graphics::Color;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using quorin_alert::QuorinAlertTheme;
+using quorin_alert::QuorinAlertType;
+
+constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
+constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
+constexpr Color kBackTint = Color::fromRgb255(112, 45, 158);
+constexpr Color kDeleteRed = Color::fromRgb255(195, 62, 55);
+
+// A menu: the entries in turn take the five standard colours.
+struct Menu {
+  const char* title;
+  const char* subtitle;
+  std::vector<std::string> entries;
+  QuorinAlertButtonStyle buttons;
+  std::vector<std::string> buttonTitles;
+};
+
+const Menu kMainMenu{"Main Menu",
+                     "Where would you like to go?",
+                     {"📚 Compendium", "🗺 Screen", "🧮 Calculator", "📚 Library"},
+                     QuorinAlertButtonStyle::singleTextRightIcon,
+                     {"⚙️ Settings"}};
+const Menu kCreateMenu{"New",
+                       "What would you like to create?",
+                       {"📚 Campaign", "📷 Import Monster Images"},
+                       QuorinAlertButtonStyle::singleTextRightIcon,
+                       {"⏬ Import"}};
+const Menu kCampaignMenu{"Campaign Menu",
+                         "What would you like to do?",
+                         {"👀 View", "⏫ Export", "🗑 Delete"},
+                         QuorinAlertButtonStyle::singleIcon,
+                         {}};
+
+// Where each entry of the main menu leads, by position.
+const std::array<DnDSegue, 4> kMainMenuSegues{DnDSegue::toCreatorFromMain, DnDSegue::toScreenFromMain,
+                                              DnDSegue::toCalculatorFromMain, DnDSegue::toLibraryFromMain};
+
+// The import menu comes with the import flow; until then the menu's entries show nothing.
+void showImportMenu() {
+  static bool reported = false;
+  if (!std::exchange(reported, true)) log("The import menu is not built yet");
+}
+
+bool isDark() {
+  return quorin::Quorin::actions().isDarkMode();
+}
+
+} // namespace
+
+void MainTableVC::viewDidLoad() {
+  if (auto back = navigationItem().backBarButtonItem()) back->setTintColor(kBackTint);
+  requestReviewEveryTenthLaunch();
+  // The news waits for the screen to be in its navigation controller, which loads it first.
+  if (checkPatchCount()) later([this] { performDeclaredSegue(DnDSegue::toNewsFromMain); });
+  setUpNavigationBar();
+  setUpBackground();
+  platform::ui::TableView& table = *tableView();
+  table.registerNib(quorin::VLTileCell::nib(), kCardCell);
+  table.registerNib(quorin::VLAddCell::nib(), kAddCell);
+  addUnwindAction(std::string(segue::unwindToMain.name), [](platform::ui::Segue&) {});
+}
+
+void MainTableVC::requestReviewEveryTenthLaunch() {
+  const std::int64_t count = appOpenCount();
+  if (count >= 10 && count % 10 == 0) {
+    log("attempting to present review request");
+    (void)platform::services::ReviewPrompt::shared().requestReview();
+    return;
+  }
+  log("run count: " + std::to_string(count));
+}
+
+void MainTableVC::setUpNavigationBar() {
+  setTitle("Campaigns");
+  if (platform::ui::NavigationController* navigation = navigationController())
+    quorin::setAppearance(navigation->navigationBar(), isDark() ? kDarkSurface : Color::white(), kAppColor);
+  setUpBarButtons();
+}
+
+void MainTableVC::setUpBarButtons() {
+  using platform::ui::BarButtonItem;
+  menuButton =
+      std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::more).template_(), BarButtonItem::Style::plain,
+                                      [this](BarButtonItem&) { showMainMenu(); });
+  addButton =
+      std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::add).template_(), BarButtonItem::Style::plain,
+                                      [this](BarButtonItem&) { showCreateMenu(); });
+  for (const auto& button : {menuButton, addButton})
+    button->setTintColor(kAppColor);
+  navigationItem().setLeftBarButtonItem(menuButton);
+  navigationItem().setRightBarButtonItem(addButton);
+}
+
+void MainTableVC::setUpBackground() {
+  view()->setBackgroundColor(isDark() ? kDarkSurface : Color::white());
+}
+
+void MainTableVC::viewWillAppear(bool animated) {
+  TableViewController::viewWillAppear(animated);
+  setUpNavigationBar();
+  reloadCampaigns();
+}
+
+void MainTableVC::reloadCampaigns() {
+  campaigns = CoreDataManager::fetchCampaigns();
+  tableView()->reloadData();
+}
+
+void MainTableVC::viewDidAppear(bool animated) {
+  TableViewController::viewDidAppear(animated);
+  log("updating orientation");
+  lockOrientationForDevice();
+  addObservers();
+}
+
+void MainTableVC::lockOrientationForDevice() {
+  using platform::ui::DeviceOrientation;
+  using platform::ui::InterfaceOrientationMask;
+  if (!quorin::Quorin::actions().isIPad()) {
+    lockOrientation(InterfaceOrientationMask::portrait(), DeviceOrientation::portrait);
+    return;
+  }
+  later([] {
+    const auto screen = platform::ui::Device::current().screenBounds();
+    if (screen.height() > screen.width()) {
+      lockOrientation(InterfaceOrientationMask::all(), DeviceOrientation::portrait);
+      return;
+    }
+    platform::ui::Application* application = platform::ui::Application::shared();
+    const DeviceOrientation orientation =
+        application ? application->deviceOrientation() : DeviceOrientation::unknown;
+    if (orientation == DeviceOrientation::landscapeLeft || orientation == DeviceOrientation::landscapeRight)
+      lockOrientation(InterfaceOrientationMask::all(), orientation);
+  });
+}
+
+void MainTableVC::viewDidDisappear(bool animated) {
+  TableViewController::viewDidDisappear(animated);
+  removeObservers();
+}
+
+void MainTableVC::viewWillTransition(platform::graphics::Size size) {
+  ScreenController::viewWillTransition(size);
+  setUpNavigationBar();
+}
+
+void MainTableVC::addObservers() {
+  removeObservers();
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  const auto& kinds = Announcement::allCases();
+  for (std::size_t index = 0; index < kinds.size(); ++index) {
+    const Announcement kind = kinds[index];
+    announcementObservers_[index] =
+        center.addObserver(std::string(kind.rawValue()), nullptr, [this, kind](const auto&) {
+          showAnnouncementAlert(kind, topMostController(*this));
+        });
+  }
+}
+
+void MainTableVC::removeObservers() {
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  for (auto& token : announcementObservers_) {
+    if (token != platform::foundation::ObserverToken{}) center.removeObserver(token);
+    token = {};
+  }
+}
+
+bool MainTableVC::isObservingAnnouncements() const {
+  return std::ranges::any_of(announcementObservers_, [](const auto& token) {
+    return token != platform::foundation::ObserverToken{};
+  });
+}
+
+bool MainTableVC::isCampaignRow(std::int64_t row) const {
+  return row >= 0 && row < std::ssize(campaigns);
+}
+
+Campaign* MainTableVC::campaignAt(std::int64_t row) const {
+  return isCampaignRow(row) ? campaigns.begin()[row] : nullptr;
+}
+
+std::int64_t MainTableVC::numberOfRowsInSection(platform::ui::TableView&, std::int64_t) {
+  return std::ssize(campaigns) + 1;
+}
+
+platform::ui::TableViewCell* MainTableVC::cellForRowAt(platform::ui::TableView& table,
+                                                       platform::ui::IndexPath indexPath) {
+  if (!isCampaignRow(indexPath.row)) return &table.dequeue<quorin::VLAddCell>(kAddCell, indexPath);
+  auto& cell = table.dequeue<quorin::VLTileCell>(kCardCell, indexPath);
+  setUp(*cell.card, *campaignAt(indexPath.row));
+  // Cells are reused: the detail button forgets the row it showed before.
+  platform::ui::Button& detail = *cell.card->detailCover;
+  detail.removeTarget(this, ~platform::ui::ControlEvents{0});
+  detail.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                   [this, row = indexPath.row](platform::ui::Control&) { showCampaignDetailMenu(row); });
+  return &cell;
+}
+
+std::optional<double> MainTableVC::heightForRowAt(platform::ui::TableView&, platform::ui::IndexPath) {
+  return kRowHeight;
+}
+
+void MainTableVC::didSelectRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+  if (!isCampaignRow(indexPath.row)) return showCreateMenu();
+  targetCampaign = campaignAt(indexPath.row);
+  performDeclaredSegue(DnDSegue::toCampaignMenuFromMain);
+}
+
+bool MainTableVC::canEditRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+  return isCampaignRow(indexPath.row);
+}
+
+std::optional<platform::ui::SwipeActionsConfiguration>
+MainTableVC::trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView&,
+                                                       platform::ui::IndexPath indexPath) {
+  if (!isCampaignRow(indexPath.row)) return std::nullopt;
+  Campaign* campaign = campaignAt(indexPath.row);
+  auto remove = std::make_shared<platform::ui::SwipeAction>(
+      platform::ui::SwipeAction::Style::normal, "Delete",
+      [this, campaign](platform::ui::SwipeAction&, platform::ui::View&, const auto& completion) {
+        confirmDelete(campaign);
+        completion(true);
+      });
+  remove->setBackgroundColor(kDeleteRed);
+  return platform::ui::SwipeActionsConfiguration{{remove}};
+}
+
+namespace {
+
+QuorinAlert& buildMenu(QuorinAlert& alert, const Menu& menu) {
+  alert.setButtonList(menu.entries, std::nullopt);
+  alert.set(QuorinAlertShape::padded);
+  alert.setButtonList(std::vector<bool>(menu.entries.size(), true));
+  const auto& palette = quorin::Quorin::constants::stdColors();
+  std::vector<Color> colors;
+  for (std::size_t index = 0; index < menu.entries.size(); ++index)
+    colors.push_back(palette[index % palette.size()]);
+  alert.setButtonList(colors, std::nullopt);
+  return alert;
+}
+
+} // namespace
+
+void MainTableVC::showMainMenu() {
+  auto& alert = makeAlert<QuorinAlert>(kMainMenu.title, kMainMenu.subtitle, QuorinAlertType::buttonList,
+                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  buildMenu(alert, kMainMenu);
+  alert.dismissOnButtonPressed = true;
+  alert.setButtonList([this](std::optional<std::int64_t> index) {
+    if (!index || *index < 0 || *index >= std::ssize(kMainMenuSegues)) return;
+    performDeclaredSegue(kMainMenuSegues.begin()[*index]);
+  });
+  alert.setButton(kMainMenu.buttons, kMainMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                  [this](QuorinAlertButton button) {
+                    if (button == QuorinAlertButton::singleTextRightIconText)
+                      performSegue(segue::toSettingsFromMain);
+                  });
+  alert.show();
+}
+
+void MainTableVC::showCreateMenu() {
+  auto& alert = makeAlert<QuorinAlert>(kCreateMenu.title, kCreateMenu.subtitle, QuorinAlertType::buttonList,
+                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  buildMenu(alert, kCreateMenu);
+  alert.setButtonList([this](std::optional<std::int64_t> index) {
+    if (index == 0) later([this] { performDeclaredSegue(DnDSegue::toNewCampaignCreation); });
+    if (index == 1) later(showImportMenu);
+  });
+  alert.setButton(kCreateMenu.buttons, kCreateMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                  [this](QuorinAlertButton button) {
+                    if (button == QuorinAlertButton::singleTextRightIconText) later(showImportMenu);
+                  });
+  alert.show();
+}
+
+void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
+  Campaign* campaign = campaignAt(row);
+  if (campaign == nullptr) return;
+  auto& alert =
+      makeAlert<QuorinAlert>(kCampaignMenu.title, kCampaignMenu.subtitle, QuorinAlertType::buttonList,
+                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  buildMenu(alert, kCampaignMenu);
+  alert.setButtonList([this, campaign](std::optional<std::int64_t> index) {
+    if (!index) return;
+    const auto& entries = kCampaignMenu.entries;
+    const auto& find = [&entries](const char* label) {
+      return quorin::Quorin::actions().getIndexFor(label, entries);
+    };
+    if (*index == find("👀 View")) {
+      log("view");
+      targetCampaign = campaign;
+      performDeclaredSegue(DnDSegue::toCampaignMenuFromMain);
+    } else if (*index == find("⏫ Export")) {
+      log("export");
+      exportCampaign(campaign);
+    } else if (*index == find("🗑 Delete")) {
+      log("trash");
+      confirmDelete(campaign);
+    }
+  });
+  // The overload with a completion also shows the button row; the cancel icon only closes.
+  alert.setButton(kCampaignMenu.buttons, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+}
+
+void MainTableVC::exportCampaign(Campaign* campaign) {
+  // Campaign files come with the content-file exporter; until then no file is made, and the user is
+  // told so rather than shown "Complete".
+  (void)campaign;
+  later([this] {
+    auto& alert = makeAlert<QuorinAlert>("Export Failed", "This campaign could not be exported to a file.",
+                                         QuorinAlertType::message, QuorinAlertShape::square,
+                                         QuorinAlertTheme::light, std::nullopt);
+    alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+    alert.show();
+  });
+}
+
+void MainTableVC::confirmDelete(Campaign* campaign) {
+  auto& alert = makeAlert<QuorinAlert>("Delete", "Are you sure you want to delete this campaign?",
+                                       QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                  [this, campaign](QuorinAlertButton button) {
+                    if (button != QuorinAlertButton::doubleTextRight) return;
+                    later([this, campaign] {
+                      (void)campaign->context().deleteObject(campaign);
+                      (void)CoreDataStack::saveContext();
+                      reloadCampaigns();
+                    });
+                  });
+  alert.show();
+}
+
+} // namespace velmora

@@ -1,0 +1,79 @@
+#pragma once
+
+// The home screen: the game master's campaigns as tiles, ending with an add row, under a bar with
+// the main menu (compendium, DM screens, calculator, library, settings) on the left and the create
+// menu (new campaign, import) on the right. Each campaign tile has a menu to view, export or delete
+// it. The screen opens the news by itself after an update, asks for a review every tenth launch,
+// narrows the orientations on a phone, and while it is on top answers the maker's announcements.
+
+#include "app/store/velmora_model.h"
+#include "app/ui/screen.h"
+#include "platform/foundation/notification_center.h"
+#include "platform/ui/bar_button_item.h"
+#include "platform/ui/table_view_controller.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class MainTableVC : public ScreenController<platform::ui::TableViewController> {
+public:
+  static constexpr const char* kCardCell = "cardCell";
+  static constexpr const char* kAddCell = "addCell";
+  static constexpr double kRowHeight = 125;
+
+  std::vector<Campaign*> campaigns;
+  /// The campaign the next trip to the campaign hub opens.
+  Campaign* targetCampaign = nullptr;
+  std::shared_ptr<platform::ui::BarButtonItem> menuButton;
+  std::shared_ptr<platform::ui::BarButtonItem> addButton;
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
+  void viewWillTransition(platform::graphics::Size size) override;
+
+  virtual void showCampaignDetailMenu(std::int64_t row);
+  virtual void showCreateMenu();
+  virtual void showMainMenu();
+  virtual void setUpBarButtons();
+  virtual void setUpNavigationBar();
+  virtual void setUpBackground();
+  virtual void removeObservers();
+  virtual void addObservers();
+  virtual void confirmDelete(Campaign* campaign);
+  /// Fetches the campaigns again and shows them.
+  void reloadCampaigns();
+
+  std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
+  platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,
+                                            platform::ui::IndexPath indexPath) override;
+  std::optional<double> heightForRowAt(platform::ui::TableView& table,
+                                       platform::ui::IndexPath indexPath) override;
+  void didSelectRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
+  bool canEditRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
+  std::optional<platform::ui::SwipeActionsConfiguration>
+  trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView& table,
+                                            platform::ui::IndexPath indexPath) override;
+
+  /// Whether the screen currently listens for announcements.
+  bool isObservingAnnouncements() const;
+
+private:
+  void requestReviewEveryTenthLaunch();
+  void lockOrientationForDevice();
+  void exportCampaign(Campaign* campaign);
+  bool isCampaignRow(std::int64_t row) const;
+  /// The campaign a row shows; null for the add row.
+  Campaign* campaignAt(std::int64_t row) const;
+
+  std::array<platform::foundation::ObserverToken, 4> announcementObservers_{};
+};
+
+} // namespace velmora

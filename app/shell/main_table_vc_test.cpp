@@ -1,0 +1,187 @@
+// The home screen in the window's navigation controller, as the program's storyboard makes it, over
+// a store of a fresh data folder: what the game master sees and taps, and what is stored.
+
+#include "app/shell/main_table_vc.h"
+
+#include "app/shell/shell_scenes.h"
+#include "app/shell/shell_storyboard.h"
+#include "app/store/core_data_manager.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/ui/tiles/vl_tile_cell.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/swipe_action.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using platform::ui::testing::ScreenSize;
+
+class HomeScreenTest : public platform::ui::testing::ScreenTest {
+protected:
+  void addCampaigns(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+      auto* campaign = store_.context().insert<Campaign>();
+      (void)campaign->setUserDefinedName(name);
+      (void)campaign->setCampaignType(std::string("curseOfStrahd"));
+    }
+    ASSERT_TRUE(CoreDataStack::saveContext());
+  }
+
+  HomeScreenTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.home")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addShellScenes(storyboard_);
+  }
+
+  // The home screen in its navigation controller as the window's root, the way the program opens
+  // it; each call is a new opening, which reads the store and the settings again.
+  MainTableVC& openHome() {
+    navigation_ = storyboard_.instantiate(scene::main);
+    home_ = storyboard_.instantiate(scene::campaign);
+    navigation_->setViewControllers({home_}, false);
+    window().setRootViewController(navigation_);
+    settle();
+    return *home_;
+  }
+
+  std::vector<std::string> storedNames() {
+    std::vector<std::string> names;
+    for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+      names.push_back(campaign->userDefinedName().value_or(""));
+    return names;
+  }
+
+  MainTableVC& home() { return *home_; }
+  platform::ui::TableView& table() { return *home_->tableView(); }
+
+  testing::ScopedStore store_;
+
+private:
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+  std::shared_ptr<MainTableVC> home_;
+};
+
+TEST_F(HomeScreenTest, WithoutCampaignsOnlyTheAddRowShowsAndOpensTheCreateMenu) {
+  openHome();
+  ASSERT_EQ(table().numberOfRowsInSection(0), 1);
+  snapshot("empty");
+  tap(*table().cellForRow({.section = 0, .row = 0}));
+  settle();
+  EXPECT_TRUE(shows("What would you like to create?"));
+  EXPECT_TRUE(shows("📚 Campaign"));
+  snapshot("create-menu");
+}
+
+TEST_F(HomeScreenTest, CampaignsShowAsTilesOnPhoneAndTabletLightAndDark) {
+  struct Case {
+    ScreenSize size;
+    platform::ui::InterfaceStyle style;
+  };
+  const Case cases[] = {{ScreenSize::phone, platform::ui::InterfaceStyle::light},
+                        {ScreenSize::tablet, platform::ui::InterfaceStyle::dark}};
+  addCampaigns({"Alpha", "Beta"});
+  for (const Case& c : cases) {
+    openWindow(c.size, c.style);
+    openHome();
+    EXPECT_EQ(table().numberOfRowsInSection(0), 3);
+    EXPECT_TRUE(shows("Alpha"));
+    EXPECT_TRUE(shows("Beta"));
+    snapshot("campaigns");
+  }
+}
+
+TEST_F(HomeScreenTest, TheTileMenuOffersViewExportAndDelete) {
+  addCampaigns({"Alpha"});
+  openHome();
+  auto* tile = findVisible<quorin::VLTileCell>();
+  ASSERT_NE(tile, nullptr);
+  tap(*tile->card->detailCover);
+  settle();
+  for (const char* entry : {"👀 View", "⏫ Export", "🗑 Delete"})
+    EXPECT_TRUE(shows(entry)) << entry;
+  snapshot("campaign-menu");
+}
+
+TEST_F(HomeScreenTest, TheMainMenuOpensTheSettings) {
+  MainTableVC& home = openHome();
+  home.menuButton->perform();
+  settle();
+  ASSERT_TRUE(shows("Where would you like to go?"));
+  snapshot("main-menu");
+  tap("⚙️ Settings");
+  settle();
+  EXPECT_FALSE(shows("Where would you like to go?"));
+  EXPECT_TRUE(shows("Rate Us"));
+  EXPECT_EQ(home.navigationController()->viewControllers().size(), 2U);
+}
+
+TEST_F(HomeScreenTest, DeletingAsksFirstAndOnlyYesDeletes) {
+  struct Case {
+    const char* answer;
+    std::vector<std::string> left;
+  };
+  const Case cases[] = {{"No", {"Alpha", "Beta"}}, {"Yes", {"Beta"}}};
+  for (const Case& c : cases) {
+    for (Campaign* campaign : CoreDataManager::fetchCampaigns())
+      (void)store_.context().deleteObject(campaign);
+    addCampaigns({"Alpha", "Beta"});
+    openHome();
+    const auto swipe = home().trailingSwipeActionsConfigurationForRowAt(table(), {.section = 0, .row = 0});
+    ASSERT_TRUE(swipe && swipe->actions.size() == 1);
+    bool completed = false;
+    swipe->actions.front()->perform(table(), [&completed](bool done) { completed = done; });
+    settle();
+    EXPECT_TRUE(completed);
+    ASSERT_TRUE(shows("Are you sure you want to delete this campaign?"));
+    if (c.left.size() == 2) snapshot("delete-question");
+    tap(c.answer);
+    settle();
+    EXPECT_EQ(storedNames(), c.left) << c.answer;
+    EXPECT_EQ(table().numberOfRowsInSection(0), std::ssize(c.left) + 1) << c.answer;
+  }
+}
+
+TEST_F(HomeScreenTest, AReviewIsRequestedOnEveryTenthLaunch) {
+  struct Case {
+    std::int64_t launch;
+    bool asks;
+  };
+  const Case cases[] = {{9, false}, {10, true}, {11, false}, {20, true}};
+  for (const Case& c : cases) {
+    saveSetting(SettingsKey::appOpenCount, c.launch);
+    platform::foundation::LogCapture log;
+    openHome();
+    const auto& lines = log.lines();
+    const bool asked = std::ranges::find(lines, "attempting to present review request") != lines.end();
+    EXPECT_EQ(asked, c.asks) << "launch " << c.launch;
+  }
+}
+
+TEST_F(HomeScreenTest, AnExportThatMadeNoFileSaysSo) {
+  addCampaigns({"Alpha"});
+  openHome();
+  home().showCampaignDetailMenu(0);
+  settle();
+  tap("⏫ Export");
+  settle();
+  EXPECT_TRUE(shows("Export Failed"));
+  EXPECT_FALSE(shows("Complete"));
+  snapshot("export-failed");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,56 @@
+#include "app/shell/settings_cell.h"
+
+#include "framework/ui/vl_social_media_button.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/switch_control.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kMargin = 20;
+constexpr double kValueWidth = 120;
+constexpr double kLinkInset = 8;
+constexpr double kTitleSize = 17;
+
+} // namespace
+
+SettingsCell::SettingsCell(std::string titleText)
+    : title(contentView()->add<platform::ui::Label>()), value(contentView()->add<platform::ui::Label>()) {
+  title.setText(std::move(titleText));
+  title.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kTitleSize));
+  value.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kTitleSize));
+  value.setTextAlignment(platform::ui::TextAlignment::right);
+}
+
+platform::ui::SwitchControl& SettingsCell::addSwitch() {
+  if (switch_ == nullptr) switch_ = &contentView()->add<platform::ui::SwitchControl>();
+  return *switch_;
+}
+
+quorin::VLSocialMediaButton& SettingsCell::addLinkButton() {
+  if (link_ == nullptr) {
+    link_ = &contentView()->add<quorin::VLSocialMediaButton>();
+    title.setHidden(true);
+  }
+  return *link_;
+}
+
+void SettingsCell::layoutSubviews() {
+  TableViewCell::layoutSubviews();
+  const platform::graphics::Rect bounds = contentView()->bounds();
+  double trailing = bounds.width() - kMargin;
+  if (switch_ != nullptr) {
+    const platform::graphics::Size size = switch_->intrinsicContentSize();
+    trailing -= size.width;
+    switch_->setFrame({trailing, (bounds.height() - size.height) / 2, size.width, size.height});
+    trailing -= kMargin;
+  }
+  value.setFrame({trailing - kValueWidth, 0, kValueWidth, bounds.height()});
+  if (!value.text().empty()) trailing -= kValueWidth;
+  title.setFrame({kMargin, 0, std::max(0.0, trailing - kMargin), bounds.height()});
+  if (link_ != nullptr)
+    link_->setFrame({kMargin, kLinkInset, bounds.width() - 2 * kMargin, bounds.height() - 2 * kLinkInset});
+}
+
+} // namespace velmora

@@ -1,0 +1,66 @@
+#include "app/storyboard/main_storyboard.h"
+
+#include "app/shell/shell_scenes.h"
+#include "app/shell/shell_storyboard.h"
+#include "app/ui/dnd_segue.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/segue.h"
+#include "platform/ui/storyboard.h"
+
+#include <array>
+#include <memory>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+using platform::ui::SceneId;
+using platform::ui::SegueDefinition;
+using platform::ui::ViewController;
+
+constexpr std::string_view kName = "Main";
+
+// A trip to a screen whose scene is still to be built: the storyboard knows where it leads and
+// says so once when it is performed.
+struct SegueRow {
+  std::string_view source;
+  DnDSegue segue;
+  std::string_view destination;
+};
+
+constexpr auto kSegues = std::to_array<SegueRow>({
+    {scene::campaign.name, DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
+    {scene::campaign.name, DnDSegue::toCalculatorFromMain, "calculatorVC"},
+    {scene::campaign.name, DnDSegue::toScreenFromMain, "dmScreenVC"},
+    {scene::campaign.name, DnDSegue::toCreatorFromMain, "creatorVC"},
+    {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
+    {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
+    {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
+});
+
+SegueDefinition definitionOf(const SegueRow& row) {
+  return SegueDefinition::show(SceneId<ViewController>{row.source}, row.segue.id(),
+                               SceneId<ViewController>{row.destination});
+}
+
+platform::ui::Storyboard& registerMainStoryboard() {
+  auto& storyboard = platform::ui::Bundle::main().addStoryboard(
+      std::make_unique<platform::ui::Storyboard>(std::string(kName)));
+  addShellScenes(storyboard);
+  storyboard.setInitialScene(scene::main);
+  for (const SegueRow& row : kSegues)
+    storyboard.addSegue(definitionOf(row));
+  return storyboard;
+}
+
+} // namespace
+
+platform::ui::Storyboard& mainStoryboard() {
+  if (platform::ui::Storyboard* registered =
+          platform::ui::Storyboard::named(kName, platform::ui::Bundle::main()))
+    return *registered;
+  return registerMainStoryboard();
+}
+
+} // namespace velmora

@@ -1,0 +1,48 @@
+// The program's storyboard: it opens on the home screen in its navigation controller, and every
+// trip the home screen offers is declared, so that one to a screen not built yet says so instead
+// of failing as an unknown segue.
+
+#include "app/storyboard/main_storyboard.h"
+
+#include "app/shell/main_table_vc.h"
+#include "app/shell/shell_scenes.h"
+#include "app/ui/dnd_segue.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace velmora {
+namespace {
+
+TEST(MainStoryboard, OpensOnTheHomeScreenInsideItsNavigationController) {
+  platform::ui::Storyboard& storyboard = mainStoryboard();
+  EXPECT_EQ(&storyboard, &mainStoryboard());
+  const auto root = storyboard.instantiateInitialViewController();
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->sceneIdentifier(), scene::main.name);
+  EXPECT_EQ(root->restorationIdentifier(), "main");
+}
+
+TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
+  const DnDSegue trips[] = {DnDSegue::toCampaignMenuFromMain, DnDSegue::toNewsFromMain,
+                            DnDSegue::toCalculatorFromMain,   DnDSegue::toScreenFromMain,
+                            DnDSegue::toCreatorFromMain,      DnDSegue::toLibraryFromMain,
+                            DnDSegue::toNewCampaignCreation};
+  const auto home = mainStoryboard().instantiate(scene::campaign);
+  ASSERT_NE(home, nullptr);
+  for (const DnDSegue trip : trips) {
+    platform::foundation::LogCapture log;
+    home->performDeclaredSegue(trip);
+    home->performDeclaredSegue(trip);
+    // Once per segue and program run: a test before this one may have performed it already.
+    ASSERT_LE(log.lines().size(), 1U) << trip.rawValue();
+    for (const std::string& line : log.lines())
+      EXPECT_EQ(line.find("Segue '" + trip.rawValue() + "' leads to the screen"), 0U) << line;
+  }
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,216 @@
+#include "app/tour/tour.h"
+
+#include "alert/quorin_alert.h"
+#include "app/shell/app_delegate.h"
+#include "app/shell/main_table_vc.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+#include "app/storyboard/main_storyboard.h"
+#include "framework/ui/tiles/vl_tile_cell.h"
+#include "platform/ui/appearance.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bar_button_item.h"
+#include "platform/ui/button.h"
+#include "platform/ui/device.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/testing/snapshot.h"
+#include "platform/ui/testing/touch_helpers.h"
+#include "platform/ui/testing/view_finder.h"
+#include "platform/ui/testing/virtual_time.h"
+#include "platform/ui/window.h"
+
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+namespace velmora {
+
+namespace {
+
+using platform::ui::View;
+
+// Long enough for an alert to come in or leave (a third of a second each way).
+constexpr double kSettle = 0.5;
+
+struct TourDevice {
+  const char* name;
+  platform::ui::Device (*make)();
+};
+
+struct TourAppearance {
+  const char* name;
+  platform::ui::InterfaceStyle style;
+};
+
+// One screen state: how to get there from the home screen with nothing over it, then (when
+// named) the text to tap on what that opened, and a text that shows the state is there.
+struct Stop {
+  const char* name;
+  std::function<bool(MainTableVC&)> reach;
+  const char* shows;
+  const char* thenTap = nullptr;
+};
+
+bool press(const std::shared_ptr<platform::ui::BarButtonItem>& item) {
+  if (!item) return false;
+  item->perform();
+  return true;
+}
+
+bool tapRow(MainTableVC& home, std::int64_t row) {
+  platform::ui::TableViewCell* cell = home.tableView()->cellForRow({.section = 0, .row = row});
+  if (!cell) return false;
+  platform::ui::input::tap(*cell);
+  return true;
+}
+
+// The detail button of the first campaign's tile.
+bool tapFirstTileMenu(MainTableVC& home) {
+  auto* cell = dynamic_cast<quorin::VLTileCell*>(home.tableView()->cellForRow({.section = 0, .row = 0}));
+  if (!cell || !cell->card || cell->card->detailCover->isHidden()) return false;
+  platform::ui::input::tap(*cell->card->detailCover);
+  return true;
+}
+
+const std::vector<Stop>& stops() {
+  static const std::vector<Stop> list{
+      {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
+      {"main-menu", [](MainTableVC& home) { return press(home.menuButton); }, "Where would you like to go?"},
+      {"create-menu", [](MainTableVC& home) { return press(home.addButton); },
+       "What would you like to create?"},
+      {"add-row", [](MainTableVC& home) { return tapRow(home, std::ssize(home.campaigns)); },
+       "What would you like to create?"},
+      {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
+      {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
+  };
+  return list;
+}
+
+// Closes every alert on the window and lets them leave.
+void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
+  std::function<void(View&)> close = [&close](View& view) {
+    for (View* child : view.subviews()) {
+      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
+        alert->dismiss();
+      else
+        close(*child);
+    }
+  };
+  close(root);
+  clock.advance(kSettle);
+}
+
+MainTableVC* homeOf(platform::ui::Window& window) {
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
+  if (!navigation || navigation->viewControllers().empty()) return nullptr;
+  return dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
+}
+
+void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures,
+           TourReport& report) {
+  platform::ui::input::VirtualTime clock;
+  AppDelegate delegate(mainStoryboard());
+  platform::ui::Application application(delegate);
+  (void)application.launch();
+  clock.advance(kSettle);
+  platform::ui::Window* window = delegate.window();
+  MainTableVC* home = window ? homeOf(*window) : nullptr;
+  if (!home) {
+    report.unreachable.push_back(prefix + "home: the program shows no home screen");
+    return;
+  }
+  // Painting every frame of virtual time costs seconds per stop; the window is drawn only for the
+  // pictures.
+  QWidget& native = window->nativeWindow();
+  native.setUpdatesEnabled(false);
+  for (const Stop& stop : stops()) {
+    const std::string name = prefix + stop.name;
+    closeAlerts(*window, clock);
+    if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
+    window->layoutIfNeeded();
+    if (!stop.reach(*home)) {
+      report.unreachable.push_back(name + ": nothing leads there");
+      continue;
+    }
+    clock.advance(kSettle);
+    window->layoutIfNeeded();
+    if (stop.thenTap != nullptr) {
+      View* next = platform::ui::input::findViewWithText(*window, stop.thenTap);
+      if (next == nullptr) {
+        report.unreachable.push_back(name + ": \"" + stop.thenTap + "\" is not there to tap");
+        continue;
+      }
+      platform::ui::input::tap(*next);
+      clock.advance(kSettle);
+      window->layoutIfNeeded();
+    }
+    if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
+      report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
+      continue;
+    }
+    report.visited.push_back(name);
+    if (pictures) {
+      native.setUpdatesEnabled(true);
+      const QImage picture = window->renderedImage();
+      native.setUpdatesEnabled(false);
+      picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
+    }
+  }
+  closeAlerts(*window, clock);
+}
+
+} // namespace
+
+void seedTourFixture() {
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  struct CampaignRow {
+    const char* name;
+    const char* type;
+    const char* ownAdventure;
+    std::int16_t color1;
+    std::int16_t color2;
+  };
+  const std::vector<CampaignRow> campaigns{{"The Sunless Road", "Custom", "Lanterns of Vell", 2, 5},
+                                           {"Barovia Nights", "curseOfStrahd", "", 0, 0},
+                                           {"Phandalin Friends", "lostMineOfPhandelver", "", 0, 0}};
+  for (const CampaignRow& row : campaigns) {
+    auto* campaign = context.insert<Campaign>();
+    (void)campaign->setUserDefinedName(std::string(row.name));
+    (void)campaign->setCampaignType(std::string(row.type));
+    (void)campaign->setCustomCampaignName(std::string(row.ownAdventure));
+    (void)campaign->setColor1Index(row.color1);
+    (void)campaign->setColor2Index(row.color2);
+    for (std::int16_t number = 1; number <= 2; ++number) {
+      auto* session = context.insert<Session>();
+      (void)session->setName("Session " + std::to_string(number));
+      (void)session->setNum(number);
+      (void)session->setCampaign(campaign);
+    }
+  }
+  for (const char* name : {"Ember Ward", "Tidecaller's Boon"}) {
+    auto* feature = context.insert<CustomPFeature>();
+    (void)feature->setName(std::string(name));
+  }
+  (void)CoreDataStack::saveContext();
+}
+
+TourReport runTour(const std::optional<std::filesystem::path>& pictures) {
+  static const std::vector<TourDevice> devices{{"phone", platform::ui::Device::phone},
+                                               {"tablet", platform::ui::Device::tablet}};
+  static const std::vector<TourAppearance> appearances{{"light", platform::ui::InterfaceStyle::light},
+                                                       {"dark", platform::ui::InterfaceStyle::dark}};
+  if (pictures) std::filesystem::create_directories(*pictures);
+  seedTourFixture();
+  TourReport report;
+  for (const TourDevice& device : devices) {
+    for (const TourAppearance& appearance : appearances) {
+      platform::ui::ScopedDevice scopedDevice(device.make());
+      platform::ui::ScopedInterfaceStyle style(appearance.style);
+      visit(std::string(device.name) + "-" + appearance.name + "-", pictures, report);
+    }
+  }
+  return report;
+}
+
+} // namespace velmora

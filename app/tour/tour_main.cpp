@@ -1,0 +1,33 @@
+// `make tour`: writes one picture per screen state of the program into the folder named on the
+// command line, from a fresh data folder seeded with the tour's fixture.
+
+#include "app/tour/tour.h"
+
+#include <QApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: velmora_tour <picture folder>\n";
+    return 2;
+  }
+  const std::filesystem::path pictures = std::filesystem::absolute(argv[1]);
+  std::string pattern = (std::filesystem::temp_directory_path() / "velmora-tour-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  setenv("VELMORA_DATA_DIR", pattern.c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  int status = 0;
+  {
+    QApplication application(argc, argv);
+    const velmora::TourReport report = velmora::runTour(pictures);
+    for (const std::string& problem : report.unreachable)
+      std::cerr << "unreachable: " << problem << "\n";
+    std::cout << report.visited.size() << " screen states written to " << pictures.string() << "\n";
+    status = report.unreachable.empty() ? 0 : 1;
+  }
+  std::filesystem::remove_all(pattern);
+  return status;
+}

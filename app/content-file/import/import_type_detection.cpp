@@ -1,0 +1,111 @@
+#include "app/content-file/import/import_type_detection.h"
+
+#include "app/content-file/codec/codec.h"
+#include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/dnd_import_campaign.h"
+#include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
+#include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_class.h"
+#include "app/content-file/records/dnd_import_custom_deity.h"
+#include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
+#include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/dnd_import_custom_language.h"
+#include "app/content-file/records/dnd_import_custom_magic_item.h"
+#include "app/content-file/records/dnd_import_custom_monster.h"
+#include "app/content-file/records/dnd_import_custom_race.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/content-file/records/dnd_import_custom_subrace.h"
+#include "app/content-file/records/dnd_import_dm_character_info.h"
+#include "app/content-file/records/dnd_import_glossary_dropdown_dm_tile.h"
+#include "app/content-file/records/dnd_import_information_table_dm_tile.h"
+#include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_roll_table_dm_tile.h"
+#include "app/content-file/records/dnd_import_scrollable_image_dm_tile.h"
+#include "app/content-file/records/dnd_import_session.h"
+#include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
+#include "app/content-file/records/dnd_import_weapon.h"
+#include "framework/models/decoding_error.h"
+#include "platform/foundation/log.h"
+
+#include <array>
+#include <optional>
+
+namespace velmora {
+namespace {
+
+using Json = nlohmann::json;
+
+struct Slot {
+  DnDImportType::Case kind;
+  std::string_view prefix;
+  /// Why the JSON is not a record of the slot's kind; none when it is.
+  std::optional<std::string> (*refusal)(const Json& json);
+};
+
+template <class Record>
+std::optional<std::string> refusal(const Json& json) {
+  auto record = quorin::decodedOrError([&] { return record::decode<Record>(json); });
+  if (record) return std::nullopt;
+  return std::move(record).error().message;
+}
+
+template <class Record>
+constexpr Slot slot(DnDImportType::Case kind, std::string_view prefix) {
+  return {kind, prefix, &refusal<Record>};
+}
+
+// The order in which the kinds are tried; it is not the order in which they are declared.
+constexpr auto kSlots = std::to_array<Slot>({
+    slot<DnDImportBatch>(DnDImportType::batch, "Batch Parse: "),
+    slot<DnDImportCustomClass>(DnDImportType::customClass, "Class Parse: "),
+    slot<DnDImportCustomBackground>(DnDImportType::customBackground, "Background Parse: "),
+    slot<DnDImportCustomRace>(DnDImportType::customRace, "Race Parse: "),
+    slot<DnDImportCustomSubrace>(DnDImportType::customSubrace, "Subrace Parse: "),
+    slot<DnDImportCustomSubclass>(DnDImportType::customSubclass, "Subclass Parse: "),
+    slot<DnDImportWeapon>(DnDImportType::customWeapon, "Weapon Parse: "),
+    slot<DnDImportArmor>(DnDImportType::customArmor, "Armor Parse: "),
+    slot<DnDImportItem>(DnDImportType::customItem, "Item Parse: "),
+    slot<DnDImportCustomSpell>(DnDImportType::customSpell, "Spell Parse: "),
+    slot<DnDImportCustomFeature>(DnDImportType::customFeature, "Feature Parse: "),
+    slot<DnDImportCustomMagicItem>(DnDImportType::customMagicItem, "Magic Item Parse: "),
+    slot<DnDImportCustomEldritchInvocation>(DnDImportType::customEldritchInvocation,
+                                            "Eldritch Invo. Parse: "),
+    slot<DnDImportCustomLanguage>(DnDImportType::customLanguage, "Language Parse: "),
+    slot<DnDImportCustomDeity>(DnDImportType::customDeity, "Deity Parse: "),
+    slot<DnDImportCustomMonster>(DnDImportType::customMonster, "Monster Parse: "),
+    slot<DnDImportDMCharacterInfo>(DnDImportType::characterInfo, "DM Character Parse: "),
+    slot<DnDImportCampaign>(DnDImportType::campaign, "Campaign Parse: "),
+    slot<DnDImportSession>(DnDImportType::session, "Session Parse: "),
+    slot<DnDImportInformationTableDMTile>(DnDImportType::informationTableDMS, "Info Table Parse: "),
+    slot<DnDImportRollTableDMTile>(DnDImportType::rollTableDMS, "Roll Table Parse: "),
+    slot<DnDImportSimpleTextDMTile>(DnDImportType::simpleTextDMS, "Simple Text Parse: "),
+    slot<DnDImportScrollableImageDMTile>(DnDImportType::scrollableImageDMS, "Scrollable Image Parse: "),
+    slot<DnDImportGlossaryDropdownDMTile>(DnDImportType::glossaryDropdownDMS, "Glossary Parse: "),
+    slot<DnDImportCompendiumGroupDMTile>(DnDImportType::compendiumGroupDMS, "Compendium Group Parse: "),
+});
+
+constexpr std::string_view kSeparator = "\r\n\r\n";
+
+void append(std::string& report, std::string_view prefix, std::string_view reason) {
+  if (!report.empty()) report += kSeparator;
+  report += prefix;
+  report += reason;
+}
+
+} // namespace
+
+ImportTypeDetection getTypeFrom(std::string_view data) {
+  const auto json = record::parseFile(data);
+  std::string report;
+  for (const Slot& slot : kSlots) {
+    const std::optional<std::string> reason = json ? slot.refusal(*json) : json.error().message;
+    if (!reason) return {slot.kind, std::nullopt};
+    append(report, slot.prefix, *reason);
+  }
+  platform::foundation::log("getTypeFrom(data:) not found");
+  return {std::nullopt, std::move(report)};
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+// The kind of a content file. A file is the JSON of one record with no tag saying which, so its
+// bytes are decoded as one kind of record after another, in a fixed order, and the first kind that
+// decodes is the file's. Records ignore keys they do not know, so one file can fit several kinds:
+// the order alone decides. No kind is tried as a selection group, whose two keys every
+// compendium-group tile would fit too.
+
+#include "app/content-file/codec/dnd_import_type.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+struct ImportTypeDetection {
+  /// The first kind that decoded; none when none did.
+  std::optional<DnDImportType> kind;
+  /// Only when no kind decoded: every kind's reason, in the order tried, each after its kind's
+  /// prefix ("Batch Parse: …"), separated by blank lines ("\r\n\r\n").
+  std::optional<std::string> report;
+};
+
+/// Reads the JSON once and tries each kind on it. Logs "getTypeFrom(data:) not found" when no kind
+/// fits.
+ImportTypeDetection getTypeFrom(std::string_view data);
+
+} // namespace velmora

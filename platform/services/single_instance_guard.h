@@ -1,0 +1,86 @@
+#pragma once
+
+// One running copy of the program per data folder: two copies on one folder would both write its
+// store. The first start takes a lock file in the folder and listens on a local socket named after
+// the folder; a later start on the same folder hands the files it was given to that copy and ends.
+// A lock left behind by a killed copy names a process that is gone, so it is taken over, with the
+// socket. Other data folders have other locks and sockets and run side by side.
+//
+// The socket takes one message per connection: its length (four bytes, most significant first),
+// then the JSON object {"open": [addresses]} holding local "file:" addresses only. Anything else is
+// dropped unanswered; nothing in a message is run. The running copy answers a message it took with
+// one byte, so that a start says the files were handed over only when they arrived.
+//
+// Main thread only; handed-over files arrive through the event loop.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QByteArray>
+#include <QString>
+
+class QLocalServer;
+class QLocalSocket;
+class QLockFile;
+
+namespace platform::services {
+
+class SingleInstanceGuard {
+public:
+  /// Limits of one message: what a file manager hands over for a large selection, not more.
+  static constexpr std::size_t kMaximumMessageBytes = std::size_t{1024} * 1024;
+  static constexpr std::size_t kMaximumFiles = 1000;
+  /// How long a start keeps trying to reach a copy that holds the folder (it may be starting).
+  static constexpr std::chrono::milliseconds kHandOverTime{3000};
+
+  enum class Outcome : std::uint8_t {
+    /// This copy holds the folder; files that later starts hand over reach the handler.
+    primary,
+    /// The running copy took this start's files; this copy should end.
+    handedOver,
+    /// Another copy holds the folder but did not take the files in time.
+    notAnswered,
+  };
+  /// Receives the "file:" addresses of one later start, in its order (none: it was started bare).
+  using FilesHandler = std::function<void(const std::vector<std::string>& fileUrls)>;
+
+  /// Does nothing until `tryBecomePrimary`.
+  SingleInstanceGuard(std::filesystem::path dataFolder, FilesHandler handler);
+  /// Gives the folder up when this copy held it.
+  ~SingleInstanceGuard();
+  SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+  SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+  /// Takes the folder, or hands `fileUrls` to the copy that holds it. When the lock cannot be made
+  /// at all (a folder without write access) the copy runs as primary, unguarded, and says so.
+  Outcome tryBecomePrimary(const std::vector<std::string>& fileUrls);
+
+  /// The socket of a data folder: its canonical path hashed, in the user's runtime folder.
+  static QString serverName(const std::filesystem::path& dataFolder);
+  /// The addresses of a message body (after the length), or none when it is not of the shape
+  /// above.
+  static std::optional<std::vector<std::string>> filesInMessage(const QByteArray& body);
+
+private:
+  enum class Delivery : std::uint8_t { taken, noCopyListening, notTaken };
+
+  static QByteArray message(const std::vector<std::string>& fileUrls);
+
+  void listen();
+  void receive(QLocalSocket& socket, QByteArray& buffer);
+  Delivery handOver(const QByteArray& message, std::chrono::steady_clock::time_point deadline) const;
+
+  std::filesystem::path dataFolder_;
+  FilesHandler handler_;
+  std::unique_ptr<QLockFile> lock_;
+  std::unique_ptr<QLocalServer> server_;
+};
+
+} // namespace platform::services

@@ -77,6 +77,7 @@ gallery: configure-test
 	cmake --build $(TEST_DIR) --target viewers_gallery -j $(JOBS) && ./$(TEST_DIR)/framework/viewers_gallery build/gallery/cards
 	cmake --build $(TEST_DIR) --target page_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/page_gallery build/gallery/pages
 	cmake --build $(TEST_DIR) --target pane_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/pane_gallery build/gallery/pages
+	cmake --build $(TEST_DIR) --target app_alerts_gallery -j $(JOBS) && ./$(TEST_DIR)/app/app_alerts_gallery build/gallery/app
 	cmake --build $(TEST_DIR) --target tile_gallery -j $(JOBS) && ./$(TEST_DIR)/pages/tile_gallery build/gallery/pages
 	cmake --build $(TEST_DIR) --target sheet_gallery -j $(JOBS) && ./$(TEST_DIR)/sheets/sheet_gallery build/gallery/sheets
 

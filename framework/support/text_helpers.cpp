@@ -87,7 +87,7 @@ std::optional<std::string> substring(std::string_view text, std::int64_t fromOff
 
 std::vector<std::string> commaList(std::string_view text) {
   std::vector<std::string> items;
-  for (const std::string& piece : foundation::split(text, ","))
+  for (const std::string& piece : nonBlankComponents(text, ","))
     items.push_back(foundation::trimmingWhitespaceAndNewlines(piece));
   return items;
 }

@@ -29,7 +29,7 @@ bool fuzzyMatch(std::string_view lhs, std::string_view rhs);
 /// Characters [fromOffset, toOffset); none when an offset lies beyond the end.
 std::optional<std::string> substring(std::string_view text, std::int64_t fromOffset, std::int64_t toOffset);
 
-/// The pieces between commas, each trimmed; empty pieces stay.
+/// The pieces between commas, each trimmed; empty pieces stay, a lone blank piece does not.
 std::vector<std::string> commaList(std::string_view text);
 /// "1. a", "2. b", ... joined by `separator`.
 std::string numberedText(const std::vector<std::string>& items, std::string_view separator);

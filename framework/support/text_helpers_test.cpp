@@ -172,6 +172,12 @@ TEST(JoiningLists, NumberedTextCountsFromOne) {
 TEST(SplittingText, CommaListTrimsEachPieceAndKeepsEmptyOnes) {
   EXPECT_EQ(commaList("club, ,dagger ,\nhand axe"), (Texts{"club", "", "dagger", "hand axe"}));
   EXPECT_EQ(commaList("club"), Texts{"club"});
+  EXPECT_EQ(commaList("  "), Texts{});
+}
+
+TEST(JoiningLists, JoinedTextDropsLeadingEmptyItemsOnly) {
+  EXPECT_EQ(joinedText({"", "a", "", "b"}, "-"), "a--b");
+  EXPECT_EQ(joinedText({}, "-"), "");
 }
 
 TEST(JoiningLists, ListedTakesItsConjunction) {

@@ -12,13 +12,18 @@ double linearised(double component) {
 
 } // namespace
 
+// Components are added in 64 bits, so that any amount caps instead of overflowing.
 Color Color::lightened(int amount) const {
-  auto up = [amount](int component) { return std::min(component + amount, 255); };
+  auto up = [amount](int component) {
+    return static_cast<int>(std::clamp<long long>(0LL + component + amount, 0, 255));
+  };
   return fromRgb255(up(red255()), up(green255()), up(blue255()));
 }
 
 Color Color::darkened(int amount) const {
-  auto down = [amount](int component) { return std::max(component - amount, 0); };
+  auto down = [amount](int component) {
+    return static_cast<int>(std::clamp<long long>(0LL + component - amount, 0, 255));
+  };
   return fromRgb255(down(red255()), down(green255()), down(blue255()));
 }
 

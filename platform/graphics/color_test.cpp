@@ -1,5 +1,6 @@
 #include "platform/graphics/color.h"
 
+#include <climits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -46,10 +47,10 @@ TEST(ColorTest, LightenedAndDarkenedWorkOnBytesAndCap) {
     Rgb expected;
   };
   const std::vector<Case> cases = {
-      {{53, 65, 71}, 30, true, {83, 95, 101}},
-      {{241, 90, 37}, 40, true, {255, 130, 77}},
-      {{241, 90, 37}, 100, false, {141, 0, 0}},
-      {{0, 0, 0}, 0, true, {0, 0, 0}},
+      {{53, 65, 71}, 30, true, {83, 95, 101}},         {{241, 90, 37}, 40, true, {255, 130, 77}},
+      {{241, 90, 37}, 100, false, {141, 0, 0}},        {{0, 0, 0}, 0, true, {0, 0, 0}},
+      {{241, 90, 37}, INT_MAX, true, {255, 255, 255}}, {{241, 90, 37}, INT_MIN, false, {255, 255, 255}},
+      {{241, 90, 37}, INT_MIN, true, {0, 0, 0}},
   };
   for (const Case& c : cases) {
     const Color from = Color::fromRgb255(c.from.red, c.from.green, c.from.blue, 0.4);

@@ -4,6 +4,11 @@
 
 namespace velmora {
 
+std::string DnDImportLanguage::displayName() const {
+  if (!isCustom) return language;
+  return customLanguage ? customLanguage->name : std::string();
+}
+
 DnDImportLanguage languageRecord(const UVLLanguage& language) {
   DnDImportLanguage record{language.isCustom, language.name(), std::nullopt};
   if (language.isCustom && language.customLanguage)

@@ -19,6 +19,10 @@ struct DnDImportLanguage {
   std::string language;
   std::optional<DnDImportCustomLanguage> customLanguage;
 
+  /// The name the import preview shows: the carried language's name for a home-made entry (empty
+  /// when it carries none), else `language`.
+  std::string displayName() const;
+
   friend bool operator==(const DnDImportLanguage&, const DnDImportLanguage&) = default;
 };
 

@@ -103,4 +103,19 @@ TEST(LanguageImport, AHomeMadeLanguageReplacesTheStoredOneOfTheSameName) {
   EXPECT_EQ(exported.isStandard, false);
 }
 
+TEST(LanguageRecords, DisplayNameFollowsTheCustomFlagNotWhichFieldIsFilled) {
+  struct Case {
+    DnDImportLanguage record;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {{true, "Gloamtongue", gloamtongue()}, "Gloamtongue"},
+      {{true, "Deep Speech", std::nullopt}, ""},
+      {{false, "Deep Speech", gloamtongue()}, "Deep Speech"},
+      {{false, "Elvish", std::nullopt}, "Elvish"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.record.displayName(), c.expected) << c.record.language;
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/universal/creator_pages/ca_pages.h"
 #include "app/universal/creator_pages/cust_sc_page.h"
+#include "app/universal/creator_pages/cw_pages.h"
+#include "app/universal/creator_pages/t_pages.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@ namespace {
 
 using velmora::CAPages;
 using velmora::CustSCPage;
+using velmora::CWPages;
+using velmora::TPages;
 
 template <class Page>
 std::vector<std::string> rawValuesOf() {
@@ -47,6 +51,49 @@ TEST(CreatorPages, SubclassCreatorPagesInFormOrder) {
   EXPECT_EQ(CustSCPage(CustSCPage::customSpellList).index(), 5);
   EXPECT_EQ(CustSCPage(CustSCPage::review).index(), 8);
   expectPositionsMatchTheList<CustSCPage>();
+}
+
+TEST(CreatorPages, WeaponCreatorPagesInFormOrder) {
+  EXPECT_EQ(rawValuesOf<CWPages>(),
+            (std::vector<std::string>{"name", "complexity", "range", "weight", "cost", "toHitAbility",
+                                      "damage", "properties", "rarity", "additionalInformation", "source",
+                                      "tags", "review"}));
+  EXPECT_EQ(CWPages(CWPages::tags).index(), 11);
+  EXPECT_EQ(CWPages(CWPages::review).index(), 12);
+  expectPositionsMatchTheList<CWPages>();
+}
+
+TEST(CreatorPages, TableCreatorPagesInFormOrder) {
+  EXPECT_EQ(rawValuesOf<TPages>(),
+            (std::vector<std::string>{"name", "tableCreation", "additionalInformation", "review"}));
+  EXPECT_EQ(TPages(TPages::review).index(), 3);
+  expectPositionsMatchTheList<TPages>();
+}
+
+TEST(CreatorPages, RawValuesAreReadExactly) {
+  for (const char* text : {"Review", "review ", "", "Name"}) {
+    EXPECT_FALSE(CWPages::fromRawValue(text)) << text;
+    EXPECT_FALSE(TPages::fromRawValue(text)) << text;
+  }
+}
+
+TEST(CreatorPages, WeaponPagesTitleTheirKeyAndAskTheirQuestion) {
+  const struct {
+    CWPages page;
+    std::string title;
+    std::string question;
+  } cases[] = {
+      {CWPages::toHitAbility, "To Hit Ability", "What ability modifier(s) does this weapon use to-hit?"},
+      {CWPages::weight, "Weight", "How much does your weapon weigh? (lbs)"},
+      {CWPages::source, "Source", "Where does this custom creation come from, for reference? (Optional)"},
+      {CWPages::additionalInformation, "Additional Information",
+       "Would you like to make any additional notes about your custom weapon? "
+       "(lore/backstory/history/usage/etc)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.page.title(), c.title);
+    EXPECT_EQ(c.page.question(), c.question);
+  }
 }
 
 } // namespace

@@ -27,6 +27,11 @@ public:
 
   friend constexpr bool operator==(DnDDMScreenTileType, DnDDMScreenTileType) = default;
 
+  /// One of the twelve class tables, `bardClass` to `rogueClass`.
+  constexpr bool isClassTable() const {
+    return value_ >= bardClass && value_ <= rogueClass;
+  }
+
   /// The primary colour, then the secondary one.
   std::pair<platform::graphics::Color, platform::graphics::Color> colors() const;
 

@@ -1,0 +1,83 @@
+// Renders the program's own alerts (table, name and description, and the school, ability and
+// source-type pickers) on the phone and the tablet, light and dark, offscreen into PNG files:
+// app_alerts_gallery <output folder>.
+
+#include "app/ui/nvl_name_description_alert.h"
+#include "app/ui/nvl_table_alert.h"
+#include "app/ui/quorin_school_of_magic_picker_alert.h"
+#include "app/ui/quorin_source_type_alert.h"
+#include "app/ui/quorin_stat_picker_alert.h"
+#include "platform/ui/testing/gallery.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
+using platform::ui::testing::GalleryScreen;
+
+vle::VLERow row(const std::string& roll, const std::string& result, bool isHeader = false) {
+  return {{std::make_shared<vle::VLEEntry>(roll, vle::VLETableSize::VL2),
+           std::make_shared<vle::VLEEntry>(result, vle::VLETableSize::VL10)},
+          isHeader};
+}
+
+struct Scene {
+  const char* name;
+  std::function<void(platform::ui::ViewController&)> show;
+};
+
+const std::vector<Scene>& scenes() {
+  static const std::vector<Scene> all{
+      {"table",
+       [](platform::ui::ViewController& host) {
+         velmora::NVLTableAlert::make("Weather", std::string("You rolled 3"),
+                                      std::vector<vle::VLERow>{row("d4", "Sky", true), row("1", "Clear"),
+                                                               row("2", "Overcast"), row("3", "Rain"),
+                                                               row("4", "Storm")})
+             ->showUsing(host);
+       }},
+      {"name_description",
+       [](platform::ui::ViewController& host) {
+         velmora::NVLNameDescriptionAlert::make(std::string("Torch"),
+                                                std::string("Sheds bright light for an hour."),
+                                                "Edit Simple Option", "Name", "Content", {})
+             ->showUsing(host);
+       }},
+      {"school_picker",
+       [](platform::ui::ViewController& host) {
+         velmora::QuorinSchoolOfMagicPickerAlert::make({quorin::DnDSpellSchools::evocation},
+                                                       quorin::DnDSpellSchools::allCases(), {})
+             ->showUsing(&host);
+       }},
+      {"stat_picker",
+       [](platform::ui::ViewController& host) {
+         velmora::QuorinStatPickerAlert::make(std::vector<quorin::DnDStats>{quorin::DnDStats::dexterity}, {})
+             ->showUsing(&host);
+       }},
+      {"source_type",
+       [](platform::ui::ViewController& host) {
+         velmora::QuorinSourceTypeAlert::make({})->showUsing(&host);
+       }},
+  };
+  return all;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const auto gallery = Gallery::open(argc, argv, "app_alerts_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("app alerts", [&](const GalleryPass& pass) {
+    for (const Scene& scene : scenes()) {
+      GalleryScreen screen(pass.screen);
+      scene.show(*screen.controller);
+      gallery->save(screen.window,
+                    std::string(scene.name) + "_" + pass.device.name + "_" + pass.appearance.modeName);
+    }
+  });
+}

@@ -1,0 +1,58 @@
+#include "app/ui/quorin_source_type_alert.h"
+
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/settings.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+using platform::graphics::Color;
+using quorin::DnDSourceType;
+
+namespace {
+
+// The rows in the order of the source types' cases.
+const std::vector<std::string> kTitles{"Official", "Unearthed Arcana", "Homebrew", "Quorin"};
+
+bool isAdmin() {
+  return quorin::boolSetting("isAdmin", std::nullopt).value_or(false);
+}
+
+void tellAdminsOnly() {
+  auto* message = new quorin_alert::QuorinAlert(
+      QuorinSourceTypeAlert::kPermissionsTitle, QuorinSourceTypeAlert::kPermissionsMessage, std::nullopt,
+      quorin_alert::QuorinAlertType::message, quorin_alert::QuorinAlertShape::square,
+      quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  message->show(); // owned by its host once shown
+}
+
+} // namespace
+
+QuorinSourceTypeAlert::QuorinSourceTypeAlert()
+    : QuorinAlert("Source Type", "Where is this content from?", quorin_alert::QuorinAlertType::buttonList,
+                  quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light,
+                  std::nullopt) {}
+
+QuorinSourceTypeAlert* QuorinSourceTypeAlert::make(Completion completion) {
+  auto alert = std::make_unique<QuorinSourceTypeAlert>();
+  alert->setButtonList(kTitles, std::nullopt);
+  alert->set(quorin_alert::QuorinAlertShape::padded);
+  alert->setButtonList(std::vector<Color>{Color::fromRgb255(195, 62, 55), Color::fromRgb255(51, 119, 204),
+                                          Color::fromRgb255(241, 194, 78), Color::fromRgb255(241, 90, 37)},
+                       std::nullopt);
+  alert->setButtonList(std::vector<bool>(kTitles.size(), true));
+  alert->setButtonList(NumCompletion([completion = std::move(completion)](std::optional<std::int64_t> index) {
+    const auto& types = DnDSourceType::allCases();
+    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= types.size()) return;
+    const DnDSourceType type = types[static_cast<std::size_t>(*index)];
+    if (type == DnDSourceType::quorin && !isAdmin()) return tellAdminsOnly();
+    if (completion) completion(type);
+  }));
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
+  return alert.release();
+}
+
+} // namespace velmora

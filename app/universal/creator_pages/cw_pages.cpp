@@ -1,0 +1,42 @@
+#include "app/universal/creator_pages/cw_pages.h"
+
+#include "app/universal/creator_pages/page_position.h"
+
+#include <array>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+struct PageRow {
+  std::string_view rawValue;
+  std::string_view question;
+};
+
+// Indexed by CWPages::Case.
+constexpr auto kRows = std::to_array<PageRow>({
+#define CW_PAGES_CASE(name, question) {#name, question},
+#include "app/universal/creator_pages/cw_pages.def"
+});
+
+} // namespace
+
+const CWPages::Index& CWPages::caseIndex() {
+  static const Index index(kRows);
+  return index;
+}
+
+std::int64_t CWPages::index() const {
+  return pagePosition(*this);
+}
+
+std::string CWPages::title() const {
+  return displayName();
+}
+
+std::string CWPages::question() const {
+  return std::string(kRows[static_cast<std::size_t>(value())].question);
+}
+
+} // namespace velmora

@@ -1,0 +1,46 @@
+#include "app/universal/object/search_match.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/deities/uvl_deity.h"
+#include "app/universal/object/uvl_object.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace velmora {
+namespace {
+
+using testing::ScopedStore;
+
+TEST(SearchMatch, NameThenSubtitleThenKindWithoutApostrophesOrCase) {
+  ScopedStore store;
+  auto* deity = store.context().insert<CustomPDeity>();
+  ASSERT_TRUE(deity->setName("Tala\u2019s Ember"));
+  const UVLObjectPtr object = UVLDeity{true, std::nullopt, deity}.asObject();
+  object->cacheSubtitle = "Keeper of hearths, embers";
+
+  struct Case {
+    std::string term;
+    SearchMatch expected;
+  };
+  const Case cases[] =
+      {
+          {"tala's", {true, 1.0}},  {"  TALAS EMB\n", {true, 1.0}},
+          {"ember", {true, 1.0}},                         // also in the subtitle: the name wins
+          {"hearth", {true, 0.75}}, {"EIT", {true, 0.5}}, // inside "Deity"
+          {"ala", {true, 1.0}},                           // anywhere, not only at a word's start
+          {"", {false, 0.0}},       {" \t", {false, 0.0}},
+          {"'", {false, 0.0}},      {"(", {false, 0.0}},
+          {"dragon", {false, 0.0}},
+      };
+  for (const Case& c : cases)
+    EXPECT_EQ(searchMatch(c.term, *object), c.expected) << "[" << c.term << "]";
+
+  ASSERT_TRUE(deity->setName("Talas Ember"));
+  EXPECT_EQ(searchMatch("Tala\u2019s", *object), (SearchMatch{true, 1.0}));
+}
+
+} // namespace
+} // namespace velmora

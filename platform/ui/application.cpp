@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include <QApplication>
@@ -9,9 +10,12 @@
 #include <QWidget>
 
 #include "platform/foundation/assert.h"
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/foundation/random_source.h"
+#include "platform/services/open_url_dispatcher.h"
+#include "platform/services/single_instance_guard.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
@@ -56,6 +60,16 @@ void quitReportingTheKeyWindow() {
   QApplication::exit(showing ? 0 : kNoWindowStatus);
 }
 
+// The "file:" addresses of the arguments that name files; the rest are logged once opened.
+std::vector<std::string> fileUrlsOf(const std::vector<std::string>& arguments,
+                                    const std::filesystem::path& workingDirectory) {
+  std::vector<std::string> urls;
+  for (const std::string& argument : arguments)
+    if (std::optional<std::string> url = services::fileUrlForArgument(argument, workingDirectory))
+      urls.push_back(*url);
+  return urls;
+}
+
 } // namespace
 
 std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::string>& arguments) {
@@ -81,13 +95,30 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
     foundation::log("Unknown device; use --device phone or --device tablet");
     return 2;
   }
+  std::error_code error;
+  const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
+  const std::vector<std::string> files = argumentsWithoutPlatformOptions(arguments);
+  // One copy per data folder, so that two copies never write one store: a later start hands its
+  // files to the running copy, which opens them and comes to the front, and ends.
+  services::SingleInstanceGuard guard(foundation::dataDirectory(), [](const std::vector<std::string>& urls) {
+    for (const std::string& url : urls)
+      services::OpenUrlDispatcher::shared().open(url, {true});
+    if (Window* window = Window::keyWindow()) window->makeKeyAndVisible();
+  });
+  switch (guard.tryBecomePrimary(fileUrlsOf(files, workingDirectory))) {
+  case services::SingleInstanceGuard::Outcome::primary:
+    break;
+  case services::SingleInstanceGuard::Outcome::handedOver:
+    return 0;
+  case services::SingleInstanceGuard::Outcome::notAnswered:
+    foundation::log(
+        "Another VelmoraDM is using this data folder and does not answer; close it and try again");
+    return 1;
+  }
   const std::unique_ptr<ApplicationDelegate> delegate = makeDelegate();
   Application application(*delegate);
   services::OpenUrlDispatcher& dispatcher = services::OpenUrlDispatcher::shared();
-  std::error_code error;
-  const std::filesystem::path workingDirectory = std::filesystem::current_path(error);
-  dispatcher.openArguments(argumentsWithoutPlatformOptions(arguments),
-                           workingDirectory); // they wait for the launch
+  dispatcher.openArguments(files, workingDirectory); // they wait for the launch
   dispatcher.receiveFileOpenEvents(qtApplication);
   application.launch();
   if (std::ranges::find(arguments, kQuitAfterLaunchOption) != arguments.end())

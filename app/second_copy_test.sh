@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the program ($1) offscreen on a fresh data folder, then starts it again on the same folder:
-# the second start must hand over to the running copy and end at once with status 0, and the first
-# copy must still be running.
+# the second start must hand over to the running copy and end by itself with status 0, and the
+# first copy must still be running.
 set -u
 data=$(mktemp -d) || exit 1
 first=""
@@ -20,7 +20,8 @@ until [ -e "$data/instance.lock" ]; do
   if [ "$waited" -gt 300 ]; then echo "the first copy never took the data folder"; exit 1; fi
 done
 sleep 1
-"$1" --quit-after-launch
+# Without the hand-over the second copy would open its window and stay until the timeout.
+timeout 60 "$1"
 status=$?
 if [ "$status" -ne 0 ]; then echo "the second start ended with status $status"; exit 1; fi
 if ! kill -0 "$first" 2>/dev/null; then echo "the first copy is gone"; exit 1; fi

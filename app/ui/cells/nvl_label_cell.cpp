@@ -1,0 +1,29 @@
+#include "app/ui/cells/nvl_label_cell.h"
+
+#include <memory>
+
+#include "app/ui/program_nib.h"
+#include "framework/kit/edge_pinning.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kInset = 8;
+
+std::unique_ptr<platform::ui::View> buildLabelCell(const platform::ui::NibOwner&) {
+  auto cell = std::make_unique<NVLLabelCell>();
+  auto& label = cell->contentView()->add<platform::ui::Label>();
+  label.setNumberOfLines(0);
+  quorin::pinEdges(label, *cell->contentView(), {kInset, kInset * 2, kInset, kInset * 2});
+  cell->contentLabel = &label;
+  return cell;
+}
+
+} // namespace
+
+platform::ui::Nib NVLLabelCell::nib() {
+  return programNib("NVLLabelCell", buildLabelCell);
+}
+
+} // namespace velmora

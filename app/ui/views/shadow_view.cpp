@@ -1,0 +1,26 @@
+#include "app/ui/views/shadow_view.h"
+
+#include "framework/kit/kit_style.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr double kCornerRadius = 10;
+constexpr double kShadowCornerRadius = 8;
+
+} // namespace
+
+void ShadowView::layoutSubviews() {
+  View::layoutSubviews();
+  applyShadow();
+}
+
+void ShadowView::applyShadow() {
+  layer().setCornerRadius(kCornerRadius);
+  quorin::applyStandardShadow(layer());
+  layer().setShadowPath(
+      platform::ui::roundedRectPath(bounds(), kShadowCornerRadius, platform::ui::kAllCorners));
+}
+
+} // namespace velmora

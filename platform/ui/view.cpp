@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegion>
+#include <QTabletEvent>
 #include <QTimer>
 #include <QTouchEvent>
 #include <QVector2D>
@@ -647,40 +648,42 @@ Point View::windowPoint(QPointF widgetPoint) const {
 }
 
 bool View::event(QEvent* event) {
-  const auto touchAt = [this](const QEventPoint& point, int identifier) {
+  const auto touchAt = [this](const QEventPoint& point, QPointF position, int identifier) {
     constexpr double kFrame = 1.0 / 60;
     // Each finger's last location, kept here since events sent by hand carry none.
     static std::map<int, Point> lastLocations;
-    Touch touch{identifier, windowPoint(point.position()), Animator::shared().now()};
+    Touch touch{identifier, windowPoint(position), Animator::shared().now()};
     const auto last = lastLocations.find(identifier);
     const bool fresh = point.state() == QEventPoint::Pressed || last == lastLocations.end();
     touch.previousWindowLocation = fresh ? touch.windowLocation : last->second;
     lastLocations[identifier] = touch.windowLocation;
     touch.coalesced = {touch};
     if (const QVector2D velocity = point.velocity(); !velocity.isNull()) {
-      Touch next(identifier, windowPoint(point.position() + velocity.toPointF() * kFrame),
-                 touch.timestamp + kFrame);
+      Touch next(identifier, windowPoint(position + velocity.toPointF() * kFrame), touch.timestamp + kFrame);
       next.previousWindowLocation = touch.windowLocation;
       touch.predicted = {next};
     }
     return touch;
   };
-  struct MouseRow {
+  struct PointerRow {
     QEvent::Type type;
     TouchPhase phase;
   };
-  static constexpr MouseRow kMouse[] = {{QEvent::MouseButtonPress, TouchPhase::began},
-                                        {QEvent::MouseMove, TouchPhase::moved},
-                                        {QEvent::MouseButtonRelease, TouchPhase::ended}};
-  for (const MouseRow& row : kMouse) {
+  static constexpr PointerRow kPointer[] = {
+      {QEvent::MouseButtonPress, TouchPhase::began},   {QEvent::MouseMove, TouchPhase::moved},
+      {QEvent::MouseButtonRelease, TouchPhase::ended}, {QEvent::TabletPress, TouchPhase::began},
+      {QEvent::TabletMove, TouchPhase::moved},         {QEvent::TabletRelease, TouchPhase::ended}};
+  for (const PointerRow& row : kPointer) {
     if (event->type() != row.type) continue;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    // The left button is the finger; moves without it are hovering.
-    const bool finger = row.phase == TouchPhase::moved ? (mouse->buttons() & Qt::LeftButton) != 0
-                                                       : mouse->button() == Qt::LeftButton;
+    auto* pointer = static_cast<QSinglePointEvent*>(event);
+    // The left button is the finger, and so is a pen's tip on the surface; moves without it are
+    // hovering. A pen event taken here is accepted, so Qt makes no mouse event of it as well.
+    const bool finger = row.phase == TouchPhase::moved ? (pointer->buttons() & Qt::LeftButton) != 0
+                                                       : pointer->button() == Qt::LeftButton;
     if (!finger) break;
-    const Touch touch = touchAt(mouse->point(0), 0);
+    const Touch touch = touchAt(pointer->point(0), pointer->position(), 0);
     TouchDispatcher::shared().handle(*this, row.phase, {touch});
+    event->accept();
     return true;
   }
   if (contextMenuEvent(event)) return true;
@@ -689,9 +692,11 @@ bool View::event(QEvent* event) {
     return true;
   }
   if (auto* touchEvent = dynamic_cast<QTouchEvent*>(event)) {
-    // Several fingers: each point goes through in its own phase.
+    // Several fingers: each point goes through in its own phase. A point's position is relative to
+    // the widget Qt first gave the event to (and unset in an event sent by hand); its global
+    // position holds for every widget.
     for (const QEventPoint& point : touchEvent->points()) {
-      const Touch touch = touchAt(point, point.id());
+      const Touch touch = touchAt(point, mapFromGlobal(point.globalPosition()), point.id());
       switch (point.state()) {
       case QEventPoint::Pressed:
         TouchDispatcher::shared().handle(*this, TouchPhase::began, {touch});

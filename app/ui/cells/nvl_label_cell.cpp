@@ -4,6 +4,7 @@
 
 #include "app/ui/program_nib.h"
 #include "framework/kit/edge_pinning.h"
+#include "platform/ui/font_library.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ std::unique_ptr<platform::ui::View> buildLabelCell(const platform::ui::NibOwner&
   auto cell = std::make_unique<NVLLabelCell>();
   auto& label = cell->contentView()->add<platform::ui::Label>();
   label.setNumberOfLines(0);
+  label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 15));
   quorin::pinEdges(label, *cell->contentView(), {kInset, kInset * 2, kInset, kInset * 2});
   cell->contentLabel = &label;
   return cell;

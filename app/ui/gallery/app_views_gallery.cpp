@@ -90,6 +90,7 @@ void showRoundedViews(View& root, const Size& screen) {
   root.add<velmora::TopRoundedView>(row("TopRoundedView", 60)).setBackgroundColor(kAppColor);
   auto& label = root.add<velmora::RoundedLabel>(row("RoundedLabel", 32));
   label.setText("Level 5");
+  label.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", 15));
   label.setTextAlignment(platform::ui::TextAlignment::center);
   label.setBackgroundColor(Color::white());
   root.add<velmora::QuorinDarkModeView>(row("QuorinDarkModeView", 50));

@@ -269,6 +269,7 @@ TEST_F(CanvasTest, MouseTouchAndPenEachDrawAStroke) {
     EXPECT_EQ(drawnAt(canvas, {100, 50}), kOpaqueBlack) << c.pointer;
     EXPECT_EQ(drawnAt(canvas, {100, 80}).alpha(), 0) << c.pointer;
     EXPECT_EQ(delegate->changes.size(), 1U) << c.pointer << ": the stroke ended once";
+    EXPECT_GE(delegate->starts, 6) << c.pointer << ": every move tells the owner";
     delete &canvas;
   }
 }

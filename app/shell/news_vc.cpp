@@ -12,6 +12,7 @@
 #include "pages/vlo_textbox_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/label.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/text_view.h"
@@ -111,6 +112,10 @@ void NewsVC::viewDidLoad() {
 
 void NewsVC::viewWillAppear(bool) {
   ViewController::viewWillAppear(true);
+  // The form makes the bar clear over its pages' colour; behind the bar is the navigation's own
+  // view, which takes the same colour (every page of the news lists shares it).
+  if (platform::ui::NavigationController* navigation = navigationController())
+    navigation->view()->setBackgroundColor(VLOPagesBackgroundColorFor(0));
 }
 
 void NewsVC::viewDidAppear(bool animated) {
@@ -154,7 +159,7 @@ void NewsVC::fill(vlo::VLOReviewPane& pane) const {
   const PatchNoteEntry entry = version.entry();
   pane.card->setUp(vlo::VLOCardState::long_, "New Update! 🤩", "Patch Notes " + version.versionText(),
                    DnDPatchNotes::dateText(entry.month, entry.day, entry.year),
-                   std::vector{ZiVUzeri(ZiVUzeri::defaultCharacter).icon()});
+                   std::vector{ZiVUzeri(ZiVUzeri::defaultCharacter).template_()});
   pane.card->set(creationColor, creationColor.darkened(kCardShade));
   std::vector<std::string> numbers;
   for (std::size_t number = 1; number <= entry.changes.size(); ++number)

@@ -12,8 +12,8 @@
 #include "pages/vlo_textbox_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/label.h"
-#include "platform/ui/navigation_controller.h"
 #include "platform/ui/layout_constraint.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/text_view.h"
 

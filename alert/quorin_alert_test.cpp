@@ -88,7 +88,7 @@ TEST_F(AlertHostFixture, BodyAndContentHeightFollowTheShapeOnEachDevice) {
   };
   const std::vector<Case> cases{
       {"tablet", QuorinAlertShape::square, {615, 717.5}, 717.5 - 113},
-      {"tablet", QuorinAlertShape::padded, {1132, 772}, 772 - 113},
+      {"tablet", QuorinAlertShape::padded, {540, 620}, 620 - 113},
       {"tablet", QuorinAlertShape::full, {1180, 820}, 820 - 113},
       {"phone", QuorinAlertShape::square, {292.5, 341.25}, 341.25 - 113},
       {"phone", QuorinAlertShape::padded, {342, 718}, 718 - 113},
@@ -461,7 +461,7 @@ TEST_F(AlertHostFixture, TransitionNotificationRecentresTheBody) {
   time.advance(0.5);
   time.runUntilIdle();
   EXPECT_EQ(alert.frame().size, (Size{820, 1180}));
-  EXPECT_EQ(alert.view->frame().size, (Size{772, 1132}));
+  EXPECT_EQ(alert.view->frame().size, (Size{540, 620})); // a form sheet on a tablet's screen
   EXPECT_NEAR(alert.view->presentedCenter().x, 410, 1e-9);
   EXPECT_NEAR(alert.view->presentedCenter().y, 590, 1e-9);
 }

@@ -50,7 +50,12 @@ TEST(QuorinAlertShapeTest, BodySizeOnEachDevice) {
       {"tablet", QuorinAlertShape::square, {400, 800}, {300, 350}},
       {"tablet", QuorinAlertShape::square, {800, 400}, {300, 350}},
       {"tablet", QuorinAlertShape::full, {1180, 820}, {1180, 820}},
-      {"tablet", QuorinAlertShape::padded, {1180, 820}, {1132, 772}},
+      // On a tablet's screen a padded alert is a form sheet, not the whole screen.
+      {"tablet", QuorinAlertShape::padded, {1180, 820}, {540, 620}},
+      {"tablet", QuorinAlertShape::padded, {820, 1180}, {540, 620}},
+      {"tablet", QuorinAlertShape::padded, {700, 640}, {540, 592}},
+      // A narrow pane of a tablet keeps the margins alone.
+      {"tablet", QuorinAlertShape::padded, {375, 820}, {327, 772}},
       {"phone", QuorinAlertShape::padded, {390, 844}, {342, 718}},
       {"phone", QuorinAlertShape::padded, {844, 390}, {718, 342}},
       {"plain phone", QuorinAlertShape::padded, {390, 844}, {342, 796}},

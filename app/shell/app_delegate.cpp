@@ -1,6 +1,7 @@
 #include "app/shell/app_delegate.h"
 
 #include "app/shell/announcement.h"
+#include "app/shell/incoming_file.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/data_migrations.h"
 #include "app/universal/settings/settings_key.h"
@@ -109,6 +110,12 @@ bool AppDelegate::shouldRestoreSecureApplicationState(platform::ui::Application&
 void AppDelegate::didRegisterForRemoteNotifications(platform::ui::Application&,
                                                     const platform::foundation::Data&) {
   subscribeToCloudNotifications();
+}
+
+bool AppDelegate::openUrl(platform::ui::Application&, const std::string& url,
+                          const platform::services::OpenUrlOptions& options) {
+  if (!window_) return false;
+  return openIncomingFile(*window_, storyboard_, url, options);
 }
 
 void AppDelegate::subscribeToCloudNotifications() {

@@ -44,6 +44,9 @@ public:
   bool shouldRestoreSecureApplicationState(platform::ui::Application& application) override;
   void didRegisterForRemoteNotifications(platform::ui::Application& application,
                                          const platform::foundation::Data& token) override;
+  /// A content file handed to the program: read at once and shown on the home screen.
+  bool openUrl(platform::ui::Application& application, const std::string& url,
+               const platform::services::OpenUrlOptions& options) override;
   platform::ui::Window* window() const override { return window_.get(); }
 
   /// Records the announcement subscription once per data folder and starts watching the local

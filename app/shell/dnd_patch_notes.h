@@ -7,8 +7,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace velmora {
+
+/// What one version changed and when it came out.
+struct PatchNoteEntry {
+  /// One sentence per change, in display order.
+  std::vector<std::string> changes;
+  std::int64_t month = 0;
+  std::int64_t day = 0;
+  std::int64_t year = 0;
+};
 
 class DnDPatchNotes : public quorin::CaseTable<DnDPatchNotes> {
 public:
@@ -23,6 +33,7 @@ public:
     return value_;
   }
 
+  PatchNoteEntry entry() const;
   /// The version as shown: "patch_" dropped once, "_" made "." ("2.10.2").
   std::string versionText() const;
   /// "month/day/year" without leading zeros.

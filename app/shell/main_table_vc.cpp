@@ -1,8 +1,10 @@
 #include "app/shell/main_table_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/content-file/import_type_name.h"
 #include "app/shell/announcement.h"
 #include "app/shell/dnd_patch_notes.h"
+#include "app/shell/news_vc.h"
 #include "app/shell/orientation_lock.h"
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
@@ -92,13 +94,18 @@ void MainTableVC::viewDidLoad() {
   if (auto back = navigationItem().backBarButtonItem()) back->setTintColor(kBackTint);
   requestReviewEveryTenthLaunch();
   // The news waits for the screen to be in its navigation controller, which loads it first.
-  if (checkPatchCount()) later([this] { performDeclaredSegue(DnDSegue::toNewsFromMain); });
+  if (checkPatchCount()) later([this] { performSegue(segue::toNewsFromMain); });
   setUpNavigationBar();
   setUpBackground();
   platform::ui::TableView& table = *tableView();
   table.registerNib(quorin::VLTileCell::nib(), kCardCell);
   table.registerNib(quorin::VLAddCell::nib(), kAddCell);
   addUnwindAction(std::string(segue::unwindToMain.name), [](platform::ui::Segue&) {});
+}
+
+void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  TableViewController::prepare(transition, sender);
+  if (transition.is(segue::toNewsFromMain)) transition.destinationAs<NewsVC>().conductor = DnDLocation::main;
 }
 
 void MainTableVC::requestReviewEveryTenthLaunch() {
@@ -348,13 +355,25 @@ void MainTableVC::exportCampaign(Campaign* campaign) {
   // Campaign files come with the content-file exporter; until then no file is made, and the user is
   // told so rather than shown "Complete".
   (void)campaign;
-  later([this] {
-    auto& alert = makeAlert<QuorinAlert>("Export Failed", "This campaign could not be exported to a file.",
-                                         QuorinAlertType::message, QuorinAlertShape::square,
-                                         QuorinAlertTheme::light, std::nullopt);
-    alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-    alert.show();
-  });
+  later([this] { showMessage("Export Failed", "This campaign could not be exported to a file."); });
+}
+
+void MainTableVC::showOpenedFile(OpenedContentFile file) {
+  const std::string message =
+      "\"" + file.fileName + "\" holds " + importTypeNameWithArticle(file.kind) + ". Nothing was imported.";
+  openedFile = std::move(file);
+  showMessage("File Opened", message);
+}
+
+void MainTableVC::showRefusedFile(const std::string& reason) {
+  showMessage("File Not Opened", reason);
+}
+
+void MainTableVC::showMessage(const std::string& title, const std::string& message) {
+  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
 }
 
 void MainTableVC::confirmDelete(Campaign* campaign) {

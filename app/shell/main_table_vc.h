@@ -6,12 +6,14 @@
 // it. The screen opens the news by itself after an update, asks for a review every tenth launch,
 // narrows the orientations on a phone, and while it is on top answers the maker's announcements.
 
+#include "app/content-file/opened_content_file.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/screen.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/table_view_controller.h"
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -34,6 +36,8 @@ public:
   std::shared_ptr<platform::ui::BarButtonItem> addButton;
 
   void viewDidLoad() override;
+  /// The news opened from here comes back here.
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
   void viewWillAppear(bool animated) override;
   void viewDidAppear(bool animated) override;
   void viewDidDisappear(bool animated) override;
@@ -50,6 +54,13 @@ public:
   virtual void confirmDelete(Campaign* campaign);
   /// Fetches the campaigns again and shows them.
   void reloadCampaigns();
+
+  /// The content file the program was last asked to open, as it was read, for the import.
+  std::optional<OpenedContentFile> openedFile;
+  /// Keeps `file` and tells the user what it holds.
+  void showOpenedFile(OpenedContentFile file);
+  /// Tells the user why a file handed to the program was not opened (`reason` names the file).
+  void showRefusedFile(const std::string& reason);
 
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,
@@ -69,6 +80,8 @@ private:
   void requestReviewEveryTenthLaunch();
   void lockOrientationForDevice();
   void exportCampaign(Campaign* campaign);
+  /// A message with a close button, over everything on view.
+  void showMessage(const std::string& title, const std::string& message);
   bool isCampaignRow(std::int64_t row) const;
   /// The campaign a row shows; null for the add row.
   Campaign* campaignAt(std::int64_t row) const;

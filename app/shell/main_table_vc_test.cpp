@@ -3,6 +3,7 @@
 
 #include "app/shell/main_table_vc.h"
 
+#include "app/shell/dnd_patch_notes.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/store/core_data_manager.h"
@@ -44,6 +45,8 @@ protected:
       : storyboard_(platform::ui::Bundle::registerBundle("test.home")
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addShellScenes(storyboard_);
+    // A launch after the news was seen: it does not open over the home screen by itself.
+    saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
   }
 
   // The home screen in its navigation controller as the window's root, the way the program opens

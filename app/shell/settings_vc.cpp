@@ -3,8 +3,10 @@
 #include "alert/quorin_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/device_model_name.h"
+#include "app/shell/news_vc.h"
 #include "app/shell/s_page.h"
 #include "app/shell/settings_cell.h"
+#include "app/shell/shell_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -13,6 +15,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
+#include "platform/ui/segue.h"
 #include "platform/ui/switch_control.h"
 #include "platform/ui/table_view.h"
 
@@ -72,6 +75,7 @@ SettingsVC::SettingsVC() : ScreenController(platform::ui::TableView::Style::grou
 void SettingsVC::viewDidLoad() {
   TableViewController::viewDidLoad();
   setTitle("Settings");
+  addUnwindAction(std::string(segue::unwindToSettings.name), [](platform::ui::Segue&) {});
   buildRows();
   tableView()->setDataSource(&rows_);
   tileFontSize->setText(std::to_string(currentFontSize()));
@@ -198,7 +202,13 @@ void SettingsVC::didSelectRowAt(platform::ui::TableView&, IndexPath indexPath) {
 }
 
 void SettingsVC::openPatchNotes() {
-  performDeclaredSegue(DnDSegue::toNewsFromSettings);
+  performSegue(segue::toNewsFromSettings);
+}
+
+void SettingsVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  TableViewController::prepare(transition, sender);
+  if (transition.is(segue::toNewsFromSettings))
+    transition.destinationAs<NewsVC>().conductor = DnDLocation::settings;
 }
 
 void SettingsVC::openVisibilityOptions() {

@@ -11,6 +11,7 @@
 #include "platform/ui/static_table_data_source.h"
 #include "platform/ui/table_view_controller.h"
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ public:
   platform::ui::Label* compendiumCardTypeLabel = nullptr;
 
   void viewDidLoad() override;
+  /// The news opened from here comes back here.
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
   void viewDidAppear(bool animated) override;
 
   std::optional<double> heightForRowAt(platform::ui::TableView& table,

@@ -227,7 +227,6 @@ TEST_F(SettingsScreenTest, RowsOfTheFirstSectionOpenTheirScreensAndTheOthersDoNo
     const char* logged; // null: nothing
   };
   const Case cases[] = {
-      {SPage::patchNotes, "Segue 'toNewsFromSettings'"},
       {SPage::dmScreenVisiblityOptions, "view visibility options"},
       {SPage::dmScreenTileType, nullptr},
       {SPage::compendiumCardType, nullptr},

@@ -10,6 +10,7 @@
 namespace velmora {
 
 class MainTableVC;
+class NewsVC;
 class SettingsVC;
 
 namespace scene {
@@ -17,11 +18,15 @@ namespace scene {
 inline constexpr platform::ui::SceneId<platform::ui::NavigationController> main{"main"};
 inline constexpr platform::ui::SceneId<MainTableVC> campaign{"campaignVC"};
 inline constexpr platform::ui::SceneId<SettingsVC> settings{"settingsVC"};
+inline constexpr platform::ui::SceneId<NewsVC> news{"newsVC"};
 } // namespace scene
 
 namespace segue {
 inline constexpr platform::ui::SegueId<SettingsVC> toSettingsFromMain{"toSettingsFromMain"};
 inline constexpr platform::ui::SegueId<MainTableVC> unwindToMain{"unwindToMain"};
+inline constexpr platform::ui::SegueId<NewsVC> toNewsFromMain{"toNewsFromMain"};
+inline constexpr platform::ui::SegueId<NewsVC> toNewsFromSettings{"toNewsFromSettings"};
+inline constexpr platform::ui::SegueId<SettingsVC> unwindToSettings{"unwindToSettings"};
 } // namespace segue
 
 } // namespace velmora

@@ -3,6 +3,8 @@
 #include "app/store/core_data_stack.h"
 #include "platform/foundation/log.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -17,6 +19,84 @@ std::vector<Campaign*> CoreDataManager::fetchCampaigns() {
     return {};
   }
   return std::move(*campaigns);
+}
+
+std::vector<ScreenFolder*> CoreDataManager::getFolders() {
+  platform::store::FetchRequest request{std::string(ScreenFolder::entityName())};
+  request.sortDescriptors = {{ScreenFolder::Key::order}};
+  auto folders = CoreDataStack::persistentContainer().viewContext().fetch<ScreenFolder>(request);
+  if (!folders) {
+    platform::foundation::log("error in getFolders()");
+    return {};
+  }
+  return std::move(*folders);
+}
+
+std::int64_t CoreDataManager::getNextFolderIndex() {
+  return std::ssize(getFolders());
+}
+
+std::vector<Session*> CoreDataManager::getSessions(const Campaign& campaign) {
+  using platform::store::Predicate;
+  platform::store::FetchRequest request{std::string(Session::entityName())};
+  request.predicate = Predicate::compare(Session::Key::campaign, Predicate::Comparison::equal, &campaign);
+  auto sessions = CoreDataStack::persistentContainer().viewContext().fetch<Session>(request);
+  if (!sessions) {
+    platform::foundation::log("error getting campaign");
+    return {};
+  }
+  std::ranges::stable_sort(*sessions, {}, [](const Session* session) { return session->num(); });
+  return std::move(*sessions);
+}
+
+std::optional<std::int16_t> CoreDataManager::getNextSessionNumber(const Campaign& campaign) {
+  std::int16_t highest = 0;
+  for (const Session* session : getSessions(campaign))
+    highest = std::max(highest, session->num());
+  if (highest == std::numeric_limits<std::int16_t>::max()) return std::nullopt;
+  return static_cast<std::int16_t>(highest + 1);
+}
+
+std::vector<CampaignCharacter*> CoreDataManager::getCharacters(const Campaign* campaign) {
+  if (campaign == nullptr) return {};
+  std::vector<CampaignCharacter*> characters = campaign->characters();
+  std::ranges::stable_sort(characters, {},
+                           [](const CampaignCharacter* character) { return character->name().value_or(""); });
+  return characters;
+}
+
+std::vector<VLCDFile*> CoreDataManager::getLibraryFiles() {
+  platform::store::FetchRequest request{std::string(VLCDFile::entityName())};
+  request.sortDescriptors = {{VLCDFile::Key::name}};
+  auto files = CoreDataStack::persistentContainer().viewContext().fetch<VLCDFile>(request);
+  return files ? std::move(*files) : std::vector<VLCDFile*>{};
+}
+
+bool CoreDataManager::createSession(Campaign& campaign, const std::string& name, std::int16_t color1,
+                                    std::int16_t color2, std::optional<std::int16_t> num) {
+  // Numbered before the session exists, so that a failure leaves nothing behind.
+  if (!num) num = getNextSessionNumber(campaign);
+  if (!num) {
+    platform::foundation::log("error: the campaign has no session number left");
+    return false;
+  }
+  auto* session = CoreDataStack::persistentContainer().viewContext().insert<Session>();
+  std::vector<platform::foundation::Status> changes;
+  changes.push_back(session->setCampaign(&campaign));
+  changes.push_back(session->setName(name));
+  changes.push_back(session->setColor1(color1));
+  changes.push_back(session->setColor2(color2));
+  changes.push_back(session->setNum(*num));
+  for (CampaignCharacter* character : campaign.characters()) {
+    platform::foundation::log("adding character : " + character->name().value_or("error"));
+    changes.push_back(session->addToCharacters(character));
+  }
+  const auto failed = std::ranges::find_if(changes, [](const auto& change) { return !change; });
+  if (failed != changes.end()) {
+    platform::foundation::log("error creating a session: " + failed->error().message);
+    return false;
+  }
+  return CoreDataStack::saveContext();
 }
 
 } // namespace velmora

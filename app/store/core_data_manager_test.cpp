@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +56,100 @@ TEST(CoreDataManager, FailedFetchLogsAndGivesNoCampaigns) {
 
   lock.release();
   EXPECT_EQ(CoreDataManager::fetchCampaigns().size(), 2u);
+}
+
+TEST(CoreDataManager, SessionsAreNumberedOnePastTheHighest) {
+  ScopedStore store;
+  using velmora::Session;
+  struct Case {
+    std::vector<std::int16_t> numbers;
+    std::int16_t next;
+  };
+  const std::vector<Case> cases{{{}, 1}, {{1, 2, 5}, 6}, {{5, 1, 2}, 6}};
+  for (const Case& c : cases) {
+    auto* campaign = store.context().insert<Campaign>();
+    for (const std::int16_t number : c.numbers) {
+      auto* session = store.context().insert<Session>();
+      EXPECT_TRUE(session->setNum(number).ok());
+      EXPECT_TRUE(session->setCampaign(campaign).ok());
+    }
+    EXPECT_EQ(CoreDataManager::getNextSessionNumber(*campaign), c.next);
+    std::vector<std::int16_t> listed;
+    for (const Session* session : CoreDataManager::getSessions(*campaign))
+      listed.push_back(session->num());
+    EXPECT_TRUE(std::ranges::is_sorted(listed));
+    EXPECT_EQ(listed.size(), c.numbers.size());
+  }
+}
+
+TEST(CoreDataManager, ANewSessionTakesTheNextNumberAndEveryCharacter) {
+  ScopedStore store;
+  auto* campaign = store.context().insert<Campaign>();
+  for (const char* name : {"Mira", "Bram"}) {
+    auto* character = store.context().insert<velmora::CampaignCharacter>();
+    EXPECT_TRUE(character->setName(std::string(name)).ok());
+    EXPECT_TRUE(campaign->addToCharacters(character).ok());
+  }
+  platform::foundation::LogCapture log;
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign, "Into the Mire", 2, 5, std::nullopt));
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign, "Out Again", 0, 1, std::int16_t{7}));
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign, "Later", 0, 1, std::nullopt));
+  store.reopen();
+  const auto campaigns = CoreDataManager::fetchCampaigns();
+  ASSERT_EQ(campaigns.size(), 1U);
+  const auto sessions = CoreDataManager::getSessions(*campaigns.front());
+  ASSERT_EQ(sessions.size(), 3U);
+  EXPECT_EQ(sessions[0]->name(), "Into the Mire");
+  EXPECT_EQ(sessions[0]->num(), 1);
+  EXPECT_EQ(sessions[0]->color1(), 2);
+  EXPECT_EQ(sessions[0]->color2(), 5);
+  EXPECT_EQ(sessions[0]->characters().size(), 2U);
+  EXPECT_EQ(sessions[1]->num(), 7);
+  EXPECT_EQ(sessions[2]->num(), 8);
+  EXPECT_EQ(std::ranges::count(log.lines(), "adding character : Mira"), 3);
+}
+
+TEST(CoreDataManager, TheHighestSessionNumberHasNoNext) {
+  ScopedStore store;
+  auto* campaign = store.context().insert<Campaign>();
+  auto* session = store.context().insert<velmora::Session>();
+  EXPECT_TRUE(session->setNum(std::numeric_limits<std::int16_t>::max()).ok());
+  EXPECT_TRUE(session->setCampaign(campaign).ok());
+  const platform::foundation::LogCapture log;
+  EXPECT_EQ(CoreDataManager::getNextSessionNumber(*campaign), std::nullopt);
+  EXPECT_FALSE(CoreDataManager::createSession(*campaign, "One Too Many", 0, 0, std::nullopt));
+  EXPECT_EQ(CoreDataManager::getSessions(*campaign).size(), 1U);
+}
+
+TEST(CoreDataManager, CharactersFoldersAndFilesComeInTheirOrder) {
+  ScopedStore store;
+  auto* campaign = store.context().insert<Campaign>();
+  for (const std::optional<std::string>& name :
+       {std::optional<std::string>("Zed"), std::optional<std::string>(), std::optional<std::string>("Ann")}) {
+    auto* character = store.context().insert<velmora::CampaignCharacter>();
+    EXPECT_TRUE(character->setName(name).ok());
+    EXPECT_TRUE(campaign->addToCharacters(character).ok());
+  }
+  std::vector<std::string> names;
+  for (const auto* character : CoreDataManager::getCharacters(campaign))
+    names.push_back(character->name().value_or(""));
+  EXPECT_EQ(names, (std::vector<std::string>{"", "Ann", "Zed"}));
+  EXPECT_TRUE(CoreDataManager::getCharacters(nullptr).empty());
+
+  for (const std::int16_t order : {3, 1, 2})
+    EXPECT_TRUE(store.context().insert<velmora::ScreenFolder>()->setOrder(order).ok());
+  std::vector<std::int16_t> orders;
+  for (const auto* folder : CoreDataManager::getFolders())
+    orders.push_back(folder->order());
+  EXPECT_EQ(orders, (std::vector<std::int16_t>{1, 2, 3}));
+  EXPECT_EQ(CoreDataManager::getNextFolderIndex(), 3);
+
+  for (const char* name : {"Maps", "Atlas"})
+    EXPECT_TRUE(store.context().insert<velmora::VLCDFile>()->setName(std::string(name)).ok());
+  std::vector<std::string> files;
+  for (const auto* file : CoreDataManager::getLibraryFiles())
+    files.push_back(file->name().value_or(""));
+  EXPECT_EQ(files, (std::vector<std::string>{"Atlas", "Maps"}));
 }
 
 } // namespace

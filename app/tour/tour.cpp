@@ -3,10 +3,14 @@
 #include "alert/quorin_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
+#include "app/shell/shell_scenes.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/application.h"
 #include "platform/ui/bar_button_item.h"
@@ -21,7 +25,9 @@
 #include "platform/ui/window.h"
 
 #include <QImage>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <fstream>
 #include <functional>
 
 namespace velmora {
@@ -73,6 +79,28 @@ bool tapFirstTileMenu(MainTableVC& home) {
   return true;
 }
 
+// A home-made monster's file, as the file manager would hand it to the program.
+constexpr const char* kMonsterFile =
+    R"({"ac":13,"actions":[],"challengeRating":1.0,"hp":21,"legendaryActions":[],"monsterDescription":"",)"
+    R"("monsterTraits":[],"movement":{"burrow":0,"climb":0,"fly":0,"hover":0,"speed":30,"swim":0},)"
+    R"("name":"Goblin Boss","race":"Goblin","reactions":[],"skills":{},)"
+    R"("stats":{"chr":10,"con":10,"dex":14,"int":10,"str":10,"wis":8}})";
+
+bool openMonsterFile() {
+  static const QTemporaryDir folder;
+  const std::filesystem::path path =
+      std::filesystem::path(folder.path().toStdString()) / "Goblin Boss.quorin";
+  std::ofstream(path, std::ios::binary) << kMonsterFile;
+  const std::optional<std::string> url = platform::services::fileUrlForArgument(path.string(), "/");
+  platform::ui::Application* application = platform::ui::Application::shared();
+  return url && application && application->openUrl(*url, {true});
+}
+
+bool openNews(MainTableVC& home) {
+  home.performSegue(segue::toNewsFromMain);
+  return true;
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -83,6 +111,15 @@ const std::vector<Stop>& stops() {
        "What would you like to create?"},
       {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
       {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
+      {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "File Opened"},
+      {"news", openNews, "New Update! 🤩"},
+      {"news-welcome",
+       [](MainTableVC& home) {
+         platform::foundation::UserDefaults::standard().removeObject(
+             SettingsKey(SettingsKey::isFirstOpen).key());
+         return openNews(home);
+       },
+       "Welcome!"},
   };
   return list;
 }

@@ -1,7 +1,7 @@
 #include "app/ui/quorin_source_type_alert.h"
 
+#include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
-#include "framework/support/settings.h"
 
 #include <string>
 #include <vector>
@@ -15,10 +15,6 @@ namespace {
 
 // The rows in the order of the source types' cases.
 const std::vector<std::string> kTitles{"Official", "Unearthed Arcana", "Homebrew", "Quorin"};
-
-bool isAdmin() {
-  return quorin::boolSetting("isAdmin", std::nullopt).value_or(false);
-}
 
 void tellAdminsOnly() {
   auto* message = new quorin_alert::QuorinAlert(
@@ -47,6 +43,8 @@ QuorinSourceTypeAlert* QuorinSourceTypeAlert::make(Completion completion) {
     const auto& types = DnDSourceType::allCases();
     if (!index || *index < 0 || static_cast<std::size_t>(*index) >= types.size()) return;
     const DnDSourceType type = types[static_cast<std::size_t>(*index)];
+    // `isAdmin` is a local preference that only offers the maker's own source type; it protects no
+    // data, and anyone may set it.
     if (type == DnDSourceType::quorin && !isAdmin()) return tellAdminsOnly();
     if (completion) completion(type);
   }));

@@ -58,6 +58,16 @@ std::optional<std::string> fileUrlForArgument(std::string_view argument,
   return urlText(QUrl::fromLocalFile(QDir::cleanPath(base.absoluteFilePath(text))));
 }
 
+std::optional<std::filesystem::path> localPathOfFileUrl(std::string_view url) {
+  const QUrl parsed(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+  const bool otherHost = !parsed.host().isEmpty() && parsed.host() != QStringLiteral("localhost");
+  if (!parsed.isValid() || !parsed.isLocalFile() || otherHost) return std::nullopt;
+  // The path itself: `toLocalFile` would make "//localhost/…" of a named local host.
+  const QString path = parsed.path(QUrl::FullyDecoded);
+  if (path.isEmpty()) return std::nullopt;
+  return std::filesystem::path(path.toStdString());
+}
+
 OpenUrlDispatcher& OpenUrlDispatcher::shared() {
   static OpenUrlDispatcher dispatcher;
   return dispatcher;

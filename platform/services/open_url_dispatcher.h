@@ -30,6 +30,10 @@ struct OpenUrlOptions {
 std::optional<std::string> fileUrlForArgument(std::string_view argument,
                                               const std::filesystem::path& workingDirectory);
 
+/// The path of this machine's file that a "file:" address names ("file:///tmp/Sp%C3%A4t.quorin" is
+/// "/tmp/Spät.quorin"); none for other addresses, files of another host and malformed text.
+std::optional<std::filesystem::path> localPathOfFileUrl(std::string_view url);
+
 class OpenUrlDispatcher {
 public:
   /// Answers whether the file was taken (the delegate's open-URL answer).

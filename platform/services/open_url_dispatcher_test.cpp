@@ -1,6 +1,8 @@
 #include "platform/services/open_url_dispatcher.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,34 @@ TEST(FileUrlForArgumentTest, ArgumentsBecomeFileAddresses) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(fileUrlForArgument(c.argument, "/work/dm"), c.url) << c.argument;
+  }
+}
+
+TEST(LocalPathOfFileUrlTest, OnlyFileAddressesOfThisMachineNameAPath) {
+  struct Case {
+    std::string url;
+    std::optional<std::filesystem::path> path;
+  };
+  const std::vector<Case> cases{
+      {"file:///home/dm/Campaign.quorin", "/home/dm/Campaign.quorin"},
+      {"file:///work/dm/My%20Campaign.quorin", "/work/dm/My Campaign.quorin"},
+      {"file:///tmp/Sp%C3%A4t.quorin", "/tmp/Sp\xC3\xA4t.quorin"},
+      {"file:///work/dm/Drachen%231%20%3F.quorin", "/work/dm/Drachen#1 ?.quorin"},
+      {"file://localhost/tmp/a.quorin", "/tmp/a.quorin"},
+      {"file://server/share/a.quorin", std::nullopt},
+      {"https://example.com/a.quorin", std::nullopt},
+      {"file:", std::nullopt},
+      {"", std::nullopt},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(localPathOfFileUrl(c.url), c.path) << c.url;
+}
+
+TEST(LocalPathOfFileUrlTest, TurnsBackWhatAnArgumentBecame) {
+  for (const std::string argument : {"/home/dm/a b.quorin", "/tmp/Drachen#1 ?.quorin", "/tmp/100%.quorin"}) {
+    const std::optional<std::string> url = fileUrlForArgument(argument, "/");
+    ASSERT_TRUE(url) << argument;
+    EXPECT_EQ(localPathOfFileUrl(*url), std::filesystem::path(argument)) << argument;
   }
 }
 

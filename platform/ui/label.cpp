@@ -95,10 +95,12 @@ TextLines breakLines(const QString& text, const QFont& font, double width, std::
   if (truncated && !result.lines.empty())
     result.lines.back() = withEllipsis(result.lines.back(), metrics, width);
   for (QString& line : result.lines) {
-    // A wrapped line keeps the space it broke at; only the characters that show must fit.
-    if (metrics.horizontalAdvance(withoutTrailingSpace(line)) > width)
-      line = metrics.elidedText(line, Qt::ElideRight, width);
-    result.width = std::max(result.width, metrics.horizontalAdvance(line.trimmed()));
+    // A wrapped line keeps the space it broke at; only what shows must fit, leading spaces
+    // included (a title indented with spaces keeps its indent), and the width measured is the
+    // width checked, so a label at its own size never cuts its text.
+    const double shown = metrics.horizontalAdvance(withoutTrailingSpace(line));
+    if (shown > width) line = metrics.elidedText(line, Qt::ElideRight, width);
+    result.width = std::max(result.width, metrics.horizontalAdvance(withoutTrailingSpace(line)));
   }
   return result;
 }
@@ -305,7 +307,7 @@ std::vector<QString> Label::shownLines(Size size) const {
     lines.lines.back() = withEllipsis(lines.lines.back(), QFontMetricsF(font_.qFont()), size.width);
   }
   for (QString& line : lines.lines)
-    line = line.trimmed();
+    line = withoutTrailingSpace(line);
   return lines.lines;
 }
 

@@ -31,6 +31,27 @@ TEST(LabelTest, SingleLineIntrinsicSizeIsTheWholeText) {
   EXPECT_EQ(label.intrinsicContentSize(), (graphics::Size{0, 0}));
 }
 
+TEST(LabelTest, AtItsOwnSizeALabelShowsItsWholeTextLeadingSpacesIncluded) {
+  struct Case {
+    std::string text;
+    std::string shown;
+  };
+  const std::vector<Case> cases{{"  Discord", "  Discord"},
+                                {"    Patch Notes", "    Patch Notes"},
+                                {"Rate Us", "Rate Us"},
+                                {"Trailing   ", "Trailing"}};
+  for (const Case& c : cases) {
+    Label label;
+    label.setFont(graphics::Font::system(17));
+    label.setText(c.text);
+    const graphics::Size size = label.intrinsicContentSize();
+    label.setFrame({0, 0, size.width, size.height});
+    EXPECT_EQ(label.displayedLines(), std::vector<std::string>{c.shown}) << c.text;
+    const QFontMetricsF metrics(label.font().qFont());
+    EXPECT_GE(size.width, metrics.horizontalAdvance(QString::fromStdString(c.shown))) << c.text;
+  }
+}
+
 TEST(LabelTest, SizeThatFitsWrapsAndHonoursTheLineLimit) {
   Label label;
   label.setText("one two three four five six seven eight nine ten");

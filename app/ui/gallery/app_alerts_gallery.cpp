@@ -1,5 +1,5 @@
-// Renders the program's own alerts (table, name and description, and the school, ability and
-// source-type pickers) on the phone and the tablet, light and dark, offscreen into PNG files:
+// Renders the program's own alerts (table, name and description, the school, ability and
+// source-type pickers, and the banner) on the phone and the tablet, light and dark, offscreen into PNG files:
 // app_alerts_gallery <output folder>.
 
 #include "app/ui/nvl_name_description_alert.h"
@@ -7,6 +7,7 @@
 #include "app/ui/quorin_school_of_magic_picker_alert.h"
 #include "app/ui/quorin_source_type_alert.h"
 #include "app/ui/quorin_stat_picker_alert.h"
+#include "app/ui/vl_banner_alert.h"
 #include "platform/ui/testing/gallery.h"
 
 #include <functional>
@@ -24,6 +25,20 @@ vle::VLERow row(const std::string& roll, const std::string& result, bool isHeade
   return {{std::make_shared<vle::VLEEntry>(roll, vle::VLETableSize::VL2),
            std::make_shared<vle::VLEEntry>(result, vle::VLETableSize::VL10)},
           isHeader};
+}
+
+// The banner brings no look of its own: a dimmed screen and a white dialog with one line, as a
+// screen that used it would fill it.
+void showBanner(platform::ui::ViewController& host) {
+  using platform::graphics::Color;
+  auto& banner = host.view()->add<velmora::VLBannerAlert>(host.view()->bounds());
+  banner.backgroundView.setBackgroundColor(Color::black().withAlpha(0.4));
+  banner.dialogView.setBackgroundColor(Color::white());
+  banner.dialogView.layer().setCornerRadius(12);
+  banner.dialogView.setFrame({0, 0, 300, 64});
+  banner.contentLabel.setFrame({16, 0, 268, 64});
+  banner.contentLabel.setText("Saved to your library");
+  banner.rotated();
 }
 
 struct Scene {
@@ -63,6 +78,7 @@ const std::vector<Scene>& scenes() {
        [](platform::ui::ViewController& host) {
          velmora::QuorinSourceTypeAlert::make({})->showUsing(&host);
        }},
+      {"banner", showBanner},
   };
   return all;
 }

@@ -1,0 +1,56 @@
+#include "app/shell/incoming_file.h"
+
+#include "app/content-file/opened_content_file.h"
+#include "app/shell/main_table_vc.h"
+#include "app/shell/shell_scenes.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/window.h"
+
+#include <memory>
+
+namespace velmora {
+namespace {
+
+using platform::foundation::log;
+
+// The home screen on view, or a new one pushed over whatever screen is; null when the window has
+// no navigation to show it in.
+MainTableVC* homeToTheFront(platform::ui::Window& window, platform::ui::Storyboard& storyboard) {
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
+  if (navigation == nullptr) return nullptr;
+  if (auto* visible = dynamic_cast<MainTableVC*>(navigation->visibleViewController())) return visible;
+  std::shared_ptr<MainTableVC> home = storyboard.instantiate(scene::campaign);
+  if (!home) return nullptr;
+  navigation->pushViewController(home, true);
+  return home.get();
+}
+
+platform::foundation::Expected<OpenedContentFile> readFileAt(const std::string& url) {
+  const std::optional<std::filesystem::path> path = platform::services::localPathOfFileUrl(url);
+  if (!path) return platform::foundation::Error{"\"" + url + "\" is not a file on this computer."};
+  return OpenedContentFile::read(*path);
+}
+
+} // namespace
+
+bool openIncomingFile(platform::ui::Window& window, platform::ui::Storyboard& storyboard,
+                      const std::string& url, const platform::services::OpenUrlOptions& options) {
+  log("reading a file into app");
+  log(std::string("inPlace : ") + (options.openInPlace.value_or(false) ? "true" : "false"));
+  log("url : " + url);
+  // Read now, once: the file may change, move or become unreadable by the time it is imported.
+  platform::foundation::Expected<OpenedContentFile> file = readFileAt(url);
+  if (!file) log("error reading file\r\n" + file.error().message);
+  MainTableVC* home = homeToTheFront(window, storyboard);
+  if (home == nullptr) return false;
+  if (!file) {
+    home->showRefusedFile(file.error().message);
+    return false;
+  }
+  home->showOpenedFile(std::move(*file));
+  return true;
+}
+
+} // namespace velmora

@@ -2,6 +2,7 @@
 // source-type pickers) on the phone and the tablet, light and dark, offscreen into PNG files:
 // app_alerts_gallery <output folder>.
 
+#include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_name_description_alert.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/quorin_school_of_magic_picker_alert.h"
@@ -62,6 +63,20 @@ const std::vector<Scene>& scenes() {
       {"source_type",
        [](platform::ui::ViewController& host) {
          velmora::QuorinSourceTypeAlert::make({})->showUsing(&host);
+       }},
+      // The monster action and search autofill alerts.
+      {"monster_action",
+       [](platform::ui::ViewController& host) {
+         std::vector<std::shared_ptr<quorin::VLDiceRoll>> damage{std::make_shared<quorin::VLDiceRoll>(
+             std::make_shared<quorin::VLDice>(2, 6, 3), quorin::DnDDamageTypes::slashing, 10)};
+         velmora::NVLMonsterActionAlert::make(
+             &host,
+             quorin::VLMonsterAction("Scimitar", "",
+                                     quorin::VLMonsterAttack(quorin::DnDMonsterAttackType::melee, 4, "5 ft.",
+                                                             "", quorin::DnDMonsterAttackShape::singleTarget,
+                                                             std::move(damage), "")),
+             {}, [] {})
+             ->showUsing(host);
        }},
   };
   return all;

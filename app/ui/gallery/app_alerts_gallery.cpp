@@ -8,6 +8,7 @@
 #include "app/ui/quorin_school_of_magic_picker_alert.h"
 #include "app/ui/quorin_source_type_alert.h"
 #include "app/ui/quorin_stat_picker_alert.h"
+#include "app/ui/vl_search_autofill_alert.h"
 #include "platform/ui/testing/gallery.h"
 
 #include <functional>
@@ -77,6 +78,10 @@ const std::vector<Scene>& scenes() {
                                                              std::move(damage), "")),
              {}, [] {})
              ->showUsing(host);
+       }},
+      {"search_autofill",
+       [](platform::ui::ViewController& host) {
+         velmora::VLSearchAutofillAlert::make(velmora::VLAutofillType::duration, {})->showUsing(&host);
        }},
   };
   return all;

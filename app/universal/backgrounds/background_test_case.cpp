@@ -1,6 +1,7 @@
 #include "app/universal/backgrounds/background_test_case.h"
 
 #include "framework/support/text_helpers.h"
+#include "framework/support/text_lists.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -10,9 +11,13 @@ namespace velmora {
 
 namespace {
 
+// Punctuation and hyphens do not tell names apart: "Celebrity-Adventurer's Scion" is "Celebrity
+// Adventurers Scion".
 std::string matchingName(const std::string& name) {
   using namespace platform::foundation;
-  return nfc(trimmingWhitespaceAndNewlines(lowercased(name)));
+  std::string words = quorin::strippingPunctuation(name);
+  std::ranges::replace(words, '-', ' ');
+  return nfc(trimmingWhitespaceAndNewlines(lowercased(words)));
 }
 
 const std::vector<BackgroundTestCase>& testCases() {
@@ -26,6 +31,31 @@ const std::vector<BackgroundTestCase>& testCases() {
        .startingEquipment = {"Holy Symbol Emblem or Holy Symbol Amulet or Holy Symbol Reliquary",
                              "Prayer book or Prayer wheel", "5 sticks of incense", "Vestments",
                              "Common Clothes", "15 gp"}},
+      {.displayName = "Anthropologist",
+       .features = {{0, "Adept Linguist"}, {0, "Cultural Chameleon"}},
+       .spellOptionsCount = 0,
+       .specialEffectOptionsCount = 0,
+       .expandedSpellsCount = 0,
+       .coins = {0, 0, 0, 10, 0},
+       .startingEquipment = {"Leather-bound diary", "Bottle of ink", "Ink pen", "Traveler's clothes",
+                             "(1) Trinket of special significance", "10 gold pieces"}},
+      {.displayName = "Azorius Functionary",
+       .features = {{0, "Azorius Guild Spells"}, {0, "Choose Two Languages"}, {0, "Legal Authority"}},
+       .spellOptionsCount = 1,
+       .specialEffectOptionsCount = 2,
+       .expandedSpellsCount = 12,
+       .coins = {0, 0, 0, 10, 0},
+       .startingEquipment = {"An Azorius insignia", "a scroll containing the text of a law important to you",
+                             "a ink bottle containing blue ink", "an ink pen", "a set of fine clothes",
+                             "a belt pouch containing 10 gold pieces (Azorius-minted 1-zino coins)"}},
+      {.displayName = "Knight of the Order",
+       .features = {{0, "Knightly Orders of Faer\u00FBn"}, {0, "Knightly Regard"}},
+       .spellOptionsCount = 0,
+       .specialEffectOptionsCount = 0,
+       .expandedSpellsCount = 0,
+       .coins = {0, 0, 0, 10, 0},
+       .startingEquipment = {"Traveler's clothes", "a signet or banner or seal representing your rank",
+                             "10 gold pieces"}},
   };
   return cases;
 }

@@ -1,5 +1,7 @@
 #include "app/universal/backgrounds/background_test_case.h"
 
+#include "app/universal/self_test/dnd_test_object.h"
+
 #include "framework/support/text_helpers.h"
 #include "framework/support/text_lists.h"
 #include "platform/foundation/text.h"
@@ -66,10 +68,6 @@ std::string mismatch(const std::string& label, std::int64_t expected, std::int64
          " (" + name + ")";
 }
 
-std::string featureText(const std::pair<std::int64_t, std::string>& feature) {
-  return std::to_string(feature.first) + " " + feature.second;
-}
-
 std::string listText(const std::vector<std::int64_t>& numbers) {
   std::vector<std::string> texts;
   for (std::int64_t number : numbers)
@@ -91,19 +89,9 @@ std::optional<BackgroundTestCase> BackgroundTestCase::named(const std::string& n
 }
 
 std::pair<bool, std::string> BackgroundTestCase::compare(const ContentSummary& summary) const {
-  const auto expectedCount = static_cast<std::int64_t>(features.size());
-  std::vector<std::string> lines;
-  if (summary.featureCount != expectedCount)
-    lines.push_back(mismatch("Feature count incorrect", expectedCount, summary.featureCount, displayName));
-  if (summary.features.size() != features.size()) {
-    lines.push_back(mismatch("Feature array mismatch", expectedCount,
-                             static_cast<std::int64_t>(summary.features.size()), displayName));
-  } else {
-    for (std::size_t position = 0; position < features.size(); ++position)
-      if (summary.features[position] != features[position])
-        lines.push_back("❌ Feature incorrect : test " + featureText(features[position]) + " vs actual " +
-                        featureText(summary.features[position]) + " (" + displayName + ")");
-  }
+  const std::string& name = summary.name;
+  std::vector<std::string> lines =
+      fixtureFeatureMismatches(static_cast<std::int64_t>(features.size()), features, summary, displayName);
   if (summary.hasSpellTable)
     lines.push_back("❌ Spell Table Mismatch : test false vs actual true (" + displayName + ")");
   if (summary.spellOptionsCount != spellOptionsCount)
@@ -111,12 +99,12 @@ std::pair<bool, std::string> BackgroundTestCase::compare(const ContentSummary& s
         mismatch("Spell Options Count Mismatch", spellOptionsCount, summary.spellOptionsCount, displayName));
   if (summary.specialEffectOptionsCount != specialEffectOptionsCount)
     lines.push_back(mismatch("Special Effect Options Count Mismatch", specialEffectOptionsCount,
-                             summary.specialEffectOptionsCount, displayName));
+                             summary.specialEffectOptionsCount, name));
   if (summary.expandedSpellsCount != expandedSpellsCount)
-    lines.push_back(mismatch("Expanded Spells Count Mismatch", expandedSpellsCount,
-                             summary.expandedSpellsCount, displayName));
-  if (lines.empty()) return {true, "✅ " + displayName + " Pass"};
-  return {false, "❌ " + displayName + " Errors\r\n" + quorin::joinedText(lines, "\r\n")};
+    lines.push_back(
+        mismatch("Expanded Spells Count Mismatch", expandedSpellsCount, summary.expandedSpellsCount, name));
+  if (lines.empty()) return {true, "✅ " + name + " Pass"};
+  return {false, "❌ " + name + " Errors\r\n" + quorin::joinedText(lines, "\r\n")};
 }
 
 std::vector<std::string> BackgroundTestCase::equipmentMismatches(std::vector<std::string> actual) const {

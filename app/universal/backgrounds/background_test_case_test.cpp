@@ -63,19 +63,30 @@ TEST(BackgroundTestCase, SummaryComparisonNamesEachDifference) {
   other.features[1] = {3, "Knots"};
   other.specialEffectOptionsCount = 2;
   other.hasSpellTable = true;
+  // The feature lines name the stored feature and the fixture, as the class fixtures' lines do.
   EXPECT_EQ(testCase.compare(other).second,
             "❌ Sailor Errors\r\n"
-            "❌ Feature incorrect : test 2 Knots vs actual 3 Knots (Sailor)\r\n"
+            "❌ Feature incorrect : Knots (Sailor)\r\n"
             "❌ Spell Table Mismatch : test false vs actual true (Sailor)\r\n"
             "❌ Special Effect Options Count Mismatch : test 0 vs actual 2 (Sailor)");
+
+  // Punctuation in a feature's name is not compared; the summary's own name heads the text.
+  ContentSummary renamed = summaryOf(testCase);
+  renamed.name = "sailor";
+  renamed.features[0].second = "Ships Passage";
+  EXPECT_EQ(testCase.compare(renamed), (std::pair<bool, std::string>{true, "✅ sailor Pass"}));
+  renamed.expandedSpellsCount = 1;
+  EXPECT_EQ(testCase.compare(renamed).second,
+            "❌ sailor Errors\r\n❌ Expanded Spells Count Mismatch : test 0 vs actual 1 (sailor)");
 
   ContentSummary fewer = summaryOf(testCase);
   fewer.featureCount = 1;
   fewer.features.pop_back();
   const auto [passed, message] = testCase.compare(fewer);
   EXPECT_FALSE(passed);
-  EXPECT_NE(message.find("❌ Feature count incorrect : test 2 vs actual 1 (Sailor)"), std::string::npos);
-  EXPECT_NE(message.find("❌ Feature array mismatch : test 2 vs actual 1 (Sailor)"), std::string::npos);
+  // These two lines name the fixture only, as the class fixtures' lines do.
+  EXPECT_NE(message.find("❌ Feature count incorrect : Sailor"), std::string::npos);
+  EXPECT_NE(message.find("❌ Feature array mismatch : Sailor"), std::string::npos);
 }
 
 TEST(BackgroundTestCase, EquipmentIsComparedInSortedOrder) {

@@ -233,18 +233,6 @@ bool sameFeature(const std::pair<std::int64_t, std::string>& actual,
          quorin::strippingListPunctuation(actual.second) == quorin::strippingListPunctuation(expected.second);
 }
 
-void compareFeatures(const DnDTestObject::Fixture& fixture, const std::string& display,
-                     const ContentSummary& summary, Lines& lines) {
-  if (summary.featureCount != fixture.featureCount) lines.push_back("❌ Feature count incorrect : " + display);
-  if (summary.features.size() != fixture.expectedFeatures.size()) {
-    lines.push_back("❌ Feature array mismatch : " + display);
-    return;
-  }
-  for (std::size_t position = 0; position < summary.features.size(); ++position)
-    if (!sameFeature(summary.features[position], fixture.expectedFeatures[position]))
-      lines.push_back("❌ Feature incorrect : " + summary.features[position].second + " (" + display + ")");
-}
-
 void compareSubItems(const DnDTestObject::Fixture& fixture, const std::string& display,
                      const ContentSummary& summary, Lines& lines) {
   const std::vector<std::string> names = summary.subNames.value_or(std::vector<std::string>{});
@@ -306,7 +294,7 @@ FixtureResult compare(DnDTestObject object, const ContentSummary& summary, bool 
   const DnDTestObject::Fixture& fixture = object.fixture();
   const std::string& display = object.displayName();
   Lines lines;
-  compareFeatures(fixture, display, summary, lines);
+  lines = fixtureFeatureMismatches(fixture.featureCount, fixture.expectedFeatures, summary, display);
   if (withSubItems) compareSubItems(fixture, display, summary, lines);
   compareSpellcasting(fixture, display, summary, lines);
   if (summary.specialEffectOptionsCount != fixture.specialEffectTotal)
@@ -320,6 +308,22 @@ FixtureResult compare(DnDTestObject object, const ContentSummary& summary, bool 
 }
 
 } // namespace
+
+std::vector<std::string>
+fixtureFeatureMismatches(std::int64_t expectedCount,
+                         const std::vector<std::pair<std::int64_t, std::string>>& expected,
+                         const ContentSummary& summary, const std::string& display) {
+  Lines lines;
+  if (summary.featureCount != expectedCount) lines.push_back("❌ Feature count incorrect : " + display);
+  if (summary.features.size() != expected.size()) {
+    lines.push_back("❌ Feature array mismatch : " + display);
+    return lines;
+  }
+  for (std::size_t position = 0; position < summary.features.size(); ++position)
+    if (!sameFeature(summary.features[position], expected[position]))
+      lines.push_back("❌ Feature incorrect : " + summary.features[position].second + " (" + display + ")");
+  return lines;
+}
 
 const DnDTestObject::Index& DnDTestObject::caseIndex() {
   static const Index index(kRows);

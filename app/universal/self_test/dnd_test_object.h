@@ -55,6 +55,15 @@ private:
 
 using FixtureResult = std::pair<bool, std::string>;
 
+/// The feature checks every fixture shares, with `display` the fixture's display name: the count,
+/// then the list's length (which ends the checks), then each position whose level differs or
+/// whose name differs once apostrophes, commas, parentheses, hyphens, colons and full stops are
+/// dropped.
+std::vector<std::string>
+fixtureFeatureMismatches(std::int64_t expectedCount,
+                         const std::vector<std::pair<std::int64_t, std::string>>& expected,
+                         const ContentSummary& summary, const std::string& display);
+
 /// For classes and races: features, then the subclasses or subraces, then spellcasting, then the
 /// special-effect and expanded-spell counts. "✅ <name> Pass", or "❌ <name> Errors" and the
 /// lines, each after CR LF.

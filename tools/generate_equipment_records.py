@@ -155,7 +155,7 @@ def cpp_number(value):
 def price(text, where):
     if text == "-":
         return None
-    match = re.fullmatch(r"(\d+) (cp|sp|ep|gp|pp)!?", text)
+    match = re.fullmatch(r"(\d+) (cp|sp|ep|gp|pp)", text)
     if not match:
         fail(where, f"malformed price {text!r}")
     return int(match.group(1)), COINS[match.group(2)]
@@ -303,7 +303,7 @@ def item_rows(cases, srd):
         weight = None if weight_text == "-" else float(weight_text)
         speed, unit, capacity = None, "", -1
         if entry is not None:
-            if entry.get("cost") and not price_text.endswith("!"):
+            if entry.get("cost"):
                 cost = srd_price(entry)
             if entry.get("weight"):
                 weight = entry["weight"]

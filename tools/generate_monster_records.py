@@ -212,7 +212,10 @@ def armour_of(monster):
             notes.append(f"{entry['value']} with {entry['spell']['name'].lower()}")
         elif kind == "condition":
             notes.append(f"{entry['value']} while {entry['condition']['name'].lower()}")
-    return first["value"], ", ".join(notes)
+    # Worn armour or a shield is listed after the natural armour it adds to ("17 (natural armor,
+    # shield)"); spell and condition entries are alternatives that the notes mention.
+    worn = [entry for entry in monster["armor_class"] if entry["type"] not in ("spell", "condition")]
+    return (worn[-1] if worn else first)["value"], ", ".join(notes)
 
 
 def hit_dice_of(raw, monster, form):

@@ -1,13 +1,15 @@
 // Renders the program's own alerts (table, name and description, the school, ability and
-// source-type pickers, and the banner) on the phone and the tablet, light and dark, offscreen into PNG files:
-// app_alerts_gallery <output folder>.
+// source-type pickers, the banner, the monster action and the search autofill) on the phone and
+// the tablet, light and dark, offscreen into PNG files: app_alerts_gallery <output folder>.
 
+#include "app/ui/nvl_monster_action_alert.h"
 #include "app/ui/nvl_name_description_alert.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/quorin_school_of_magic_picker_alert.h"
 #include "app/ui/quorin_source_type_alert.h"
 #include "app/ui/quorin_stat_picker_alert.h"
 #include "app/ui/vl_banner_alert.h"
+#include "app/ui/vl_search_autofill_alert.h"
 #include "platform/ui/testing/gallery.h"
 
 #include <functional>
@@ -79,6 +81,24 @@ const std::vector<Scene>& scenes() {
          velmora::QuorinSourceTypeAlert::make({})->showUsing(&host);
        }},
       {"banner", showBanner},
+      // The monster action and search autofill alerts.
+      {"monster_action",
+       [](platform::ui::ViewController& host) {
+         std::vector<std::shared_ptr<quorin::VLDiceRoll>> damage{std::make_shared<quorin::VLDiceRoll>(
+             std::make_shared<quorin::VLDice>(2, 6, 3), quorin::DnDDamageTypes::slashing, 10)};
+         velmora::NVLMonsterActionAlert::make(
+             &host,
+             quorin::VLMonsterAction("Scimitar", "",
+                                     quorin::VLMonsterAttack(quorin::DnDMonsterAttackType::melee, 4, "5 ft.",
+                                                             "", quorin::DnDMonsterAttackShape::singleTarget,
+                                                             std::move(damage), "")),
+             {}, [] {})
+             ->showUsing(host);
+       }},
+      {"search_autofill",
+       [](platform::ui::ViewController& host) {
+         velmora::VLSearchAutofillAlert::make(velmora::VLAutofillType::duration, {})->showUsing(&host);
+       }},
   };
   return all;
 }

@@ -1,6 +1,9 @@
 #include "app/universal/backgrounds/background_test_case.h"
 
+#include "app/universal/self_test/dnd_test_object.h"
+
 #include "framework/support/text_helpers.h"
+#include "framework/support/text_lists.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -10,9 +13,13 @@ namespace velmora {
 
 namespace {
 
+// Punctuation and hyphens do not tell names apart: "Celebrity-Adventurer's Scion" is "Celebrity
+// Adventurers Scion".
 std::string matchingName(const std::string& name) {
   using namespace platform::foundation;
-  return nfc(trimmingWhitespaceAndNewlines(lowercased(name)));
+  std::string words = quorin::strippingPunctuation(name);
+  std::ranges::replace(words, '-', ' ');
+  return nfc(trimmingWhitespaceAndNewlines(lowercased(words)));
 }
 
 const std::vector<BackgroundTestCase>& testCases() {
@@ -26,6 +33,31 @@ const std::vector<BackgroundTestCase>& testCases() {
        .startingEquipment = {"Holy Symbol Emblem or Holy Symbol Amulet or Holy Symbol Reliquary",
                              "Prayer book or Prayer wheel", "5 sticks of incense", "Vestments",
                              "Common Clothes", "15 gp"}},
+      {.displayName = "Anthropologist",
+       .features = {{0, "Adept Linguist"}, {0, "Cultural Chameleon"}},
+       .spellOptionsCount = 0,
+       .specialEffectOptionsCount = 0,
+       .expandedSpellsCount = 0,
+       .coins = {0, 0, 0, 10, 0},
+       .startingEquipment = {"Leather-bound diary", "Bottle of ink", "Ink pen", "Traveler's clothes",
+                             "(1) Trinket of special significance", "10 gold pieces"}},
+      {.displayName = "Azorius Functionary",
+       .features = {{0, "Azorius Guild Spells"}, {0, "Choose Two Languages"}, {0, "Legal Authority"}},
+       .spellOptionsCount = 1,
+       .specialEffectOptionsCount = 2,
+       .expandedSpellsCount = 12,
+       .coins = {0, 0, 0, 10, 0},
+       .startingEquipment = {"An Azorius insignia", "a scroll containing the text of a law important to you",
+                             "a ink bottle containing blue ink", "an ink pen", "a set of fine clothes",
+                             "a belt pouch containing 10 gold pieces (Azorius-minted 1-zino coins)"}},
+      {.displayName = "Knight of the Order",
+       .features = {{0, "Knightly Orders of Faer\u00FBn"}, {0, "Knightly Regard"}},
+       .spellOptionsCount = 0,
+       .specialEffectOptionsCount = 0,
+       .expandedSpellsCount = 0,
+       .coins = {0, 0, 0, 10, 0},
+       .startingEquipment = {"Traveler's clothes", "a signet or banner or seal representing your rank",
+                             "10 gold pieces"}},
   };
   return cases;
 }
@@ -34,10 +66,6 @@ std::string mismatch(const std::string& label, std::int64_t expected, std::int64
                      const std::string& name) {
   return "❌ " + label + " : test " + std::to_string(expected) + " vs actual " + std::to_string(actual) +
          " (" + name + ")";
-}
-
-std::string featureText(const std::pair<std::int64_t, std::string>& feature) {
-  return std::to_string(feature.first) + " " + feature.second;
 }
 
 std::string listText(const std::vector<std::int64_t>& numbers) {
@@ -61,19 +89,9 @@ std::optional<BackgroundTestCase> BackgroundTestCase::named(const std::string& n
 }
 
 std::pair<bool, std::string> BackgroundTestCase::compare(const ContentSummary& summary) const {
-  const auto expectedCount = static_cast<std::int64_t>(features.size());
-  std::vector<std::string> lines;
-  if (summary.featureCount != expectedCount)
-    lines.push_back(mismatch("Feature count incorrect", expectedCount, summary.featureCount, displayName));
-  if (summary.features.size() != features.size()) {
-    lines.push_back(mismatch("Feature array mismatch", expectedCount,
-                             static_cast<std::int64_t>(summary.features.size()), displayName));
-  } else {
-    for (std::size_t position = 0; position < features.size(); ++position)
-      if (summary.features[position] != features[position])
-        lines.push_back("❌ Feature incorrect : test " + featureText(features[position]) + " vs actual " +
-                        featureText(summary.features[position]) + " (" + displayName + ")");
-  }
+  const std::string& name = summary.name;
+  std::vector<std::string> lines =
+      fixtureFeatureMismatches(static_cast<std::int64_t>(features.size()), features, summary, displayName);
   if (summary.hasSpellTable)
     lines.push_back("❌ Spell Table Mismatch : test false vs actual true (" + displayName + ")");
   if (summary.spellOptionsCount != spellOptionsCount)
@@ -81,12 +99,12 @@ std::pair<bool, std::string> BackgroundTestCase::compare(const ContentSummary& s
         mismatch("Spell Options Count Mismatch", spellOptionsCount, summary.spellOptionsCount, displayName));
   if (summary.specialEffectOptionsCount != specialEffectOptionsCount)
     lines.push_back(mismatch("Special Effect Options Count Mismatch", specialEffectOptionsCount,
-                             summary.specialEffectOptionsCount, displayName));
+                             summary.specialEffectOptionsCount, name));
   if (summary.expandedSpellsCount != expandedSpellsCount)
-    lines.push_back(mismatch("Expanded Spells Count Mismatch", expandedSpellsCount,
-                             summary.expandedSpellsCount, displayName));
-  if (lines.empty()) return {true, "✅ " + displayName + " Pass"};
-  return {false, "❌ " + displayName + " Errors\r\n" + quorin::joinedText(lines, "\r\n")};
+    lines.push_back(
+        mismatch("Expanded Spells Count Mismatch", expandedSpellsCount, summary.expandedSpellsCount, name));
+  if (lines.empty()) return {true, "✅ " + name + " Pass"};
+  return {false, "❌ " + name + " Errors\r\n" + quorin::joinedText(lines, "\r\n")};
 }
 
 std::vector<std::string> BackgroundTestCase::equipmentMismatches(std::vector<std::string> actual) const {

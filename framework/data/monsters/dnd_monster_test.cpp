@@ -57,7 +57,8 @@ TEST(DnDMonsterTest, Names) {
       {DnDMonster::succubusIncubus, "Succubus/Incubus"},
       {DnDMonster::dragonTurtle, "Dragon Turtle"},
       {DnDMonster::tyrannosaurusRex, "Tyrannosaurus Rex"},
-      {DnDMonster::giantScorpian, "Giant Scorpian"},
+      // The raw value keeps its old spelling; the name shown is spelt right.
+      {DnDMonster::giantScorpian, "Giant Scorpion"},
       {DnDMonster::giantWolfSpider, "Giant Wolf Spider"},
       {DnDMonster::animatedArmor, "Animated Armor"},
       {DnDMonster::rugOfSmothering, "Rug of Smothering"},
@@ -90,7 +91,8 @@ TEST(DnDMonsterTest, MonsterFromText) {
       {"GIANTSCORPIAN", DnDMonster::giantScorpian},
       {" Wolf", std::nullopt},
       {"Wolf ", std::nullopt},
-      {"giant scorpion", std::nullopt},
+      // Found by its name now that the name is spelt right.
+      {"giant scorpion", DnDMonster::giantScorpian},
       {"", std::nullopt},
   };
   testing::expectFinds(monster, rows);

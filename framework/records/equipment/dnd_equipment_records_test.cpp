@@ -346,9 +346,9 @@ TEST(DnDEquipmentRecordsTest, ItemPricesAndWeights) {
       {E::piton, 5, Coin::copper, 0.25},
       {E::sack, 1, Coin::copper, 0.5},
       {E::spyglass, 1000, Coin::gold, 1},
-      // The open data prices one spike or caltrop but weighs the pack: the pack's price holds.
-      {E::caltrops, 1, Coin::gold, 2},
-      {E::ironSpikes, 1, Coin::gold, 5},
+      // The open data's prices hold for these two as for every other item (they were 1 gp each).
+      {E::caltrops, 5, Coin::copper, 2},
+      {E::ironSpikes, 1, Coin::silver, 5},
       // The open rules price and weigh these where the published list leaves them out or differs.
       {E::steelMirror, 5, Coin::gold, 0.5},
       {E::robes, 1, Coin::gold, 4},

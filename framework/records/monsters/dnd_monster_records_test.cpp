@@ -418,6 +418,26 @@ TEST(DnDMonsterRecordsTest, TellingStatBlocks) {
   }
 }
 
+TEST(DnDMonsterRecordsTest, ArmourClassCountsWornArmourAndShieldsButNotAlternatives) {
+  const struct {
+    DnDMonster monster;
+    std::int64_t ac;
+    const char* acString;
+  } rows[] = {
+      {DnDMonster::azer, 17, "natural armor, shield"},       // the shield adds to the natural armour
+      {DnDMonster::lizardfolk, 15, "natural armor, shield"}, // likewise
+      {DnDMonster::goblin, 15, "leather armor, shield"},
+      {DnDMonster::archmage, 12, "15 with mage armor"}, // a spell's armour class is only mentioned
+      {DnDMonster::ankheg, 14, "natural armor, 11 while prone"},
+  };
+  for (const auto& row : rows) {
+    const VLMonster record = row.monster.object();
+    SCOPED_TRACE(record.name());
+    EXPECT_EQ(record.ac(), row.ac);
+    EXPECT_EQ(record.acString(), row.acString);
+  }
+}
+
 TEST(DnDMonsterRecordsTest, TellingTraitsAndActions) {
   const VLMonster acolyte = DnDMonster(DnDMonster::acolyte).object();
   EXPECT_EQ(traitText(acolyte, "Skills"), "Medicine +4, Religion +2");

@@ -139,8 +139,9 @@ TEST(DnDSpellQueriesTest, DamageFilterDiffersForOpenContent) {
   capture.clear();
   const auto noneWanted = actions.getOGLSpellsWith(std::nullopt, std::nullopt, std::nullopt,
                                                    Damage(std::vector<DnDDamageTypes>{}));
-  EXPECT_EQ(noneWanted.size(), 236u);
-  EXPECT_EQ(capture.lines().size(), 83u);
+  // Control water now carries its open-data roll, so it no longer passes a filter wanting no damage.
+  EXPECT_EQ(noneWanted.size(), 235u);
+  EXPECT_EQ(capture.lines().size(), 84u);
 }
 
 TEST(DnDSpellQueriesTest, NamesParsingAndDamageTypes) {

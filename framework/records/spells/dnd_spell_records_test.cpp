@@ -132,11 +132,12 @@ TEST(DnDSpellRecordsTest, RollsFollowTheirPatterns) {
       EXPECT_FALSE(roll->spellLevel || roll->classLevel || roll->proficiency || roll->mods) << record.name();
     }
   }
-  EXPECT_EQ(rolls, 299);
+  // Control water's 2d8 bludgeoning roll of the open data added one roll, one one-roll spell and one d8.
+  EXPECT_EQ(rolls, 300);
   EXPECT_EQ(spellsByRollCount,
-            (std::map<std::size_t, int>{{1, 138}, {2, 1}, {4, 20}, {5, 1}, {7, 2}, {8, 1}, {9, 4}, {16, 1}}));
+            (std::map<std::size_t, int>{{1, 139}, {2, 1}, {4, 20}, {5, 1}, {7, 2}, {8, 1}, {9, 4}, {16, 1}}));
   EXPECT_EQ(rollsByFaces,
-            (std::map<std::int64_t, int>{{0, 3}, {4, 38}, {6, 109}, {8, 97}, {10, 39}, {12, 13}}));
+            (std::map<std::int64_t, int>{{0, 3}, {4, 38}, {6, 109}, {8, 98}, {10, 39}, {12, 13}}));
 }
 
 TEST(DnDSpellRecordsTest, RollKindsThatAreNotDamageTypes) {
@@ -452,6 +453,8 @@ TEST(DnDSpellRecordsTest, RollsOfTellingRows) {
   expectRolls(DnDSpells(DnDSpells::chaosBolt).object(),
               {{2, 8, std::nullopt, "elemental", std::nullopt, std::nullopt},
                {1, 6, std::nullopt, "elemental", std::nullopt, std::nullopt}});
+  expectRolls(DnDSpells(DnDSpells::controlWater).object(),
+              {{2, 8, std::nullopt, "bludgeoning", std::nullopt, std::nullopt}});
   const VLSpell alarm = DnDSpells(DnDSpells::alarm).object();
   EXPECT_FALSE(alarm.damage().has_value());
   EXPECT_EQ(alarm.additionalInfo(), "");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace velmora::record {
@@ -155,7 +156,7 @@ TEST(ContentFile, RefusesAnythingAfterTheRecord) {
 TEST(ContentFile, RefusesAKeyGivenTwiceInOneRecordWhateverItsValues) {
   struct Case {
     std::string file;
-    std::string repeated; // empty: accepted
+    std::optional<std::string> repeated; // none: accepted
   };
   const std::vector<Case> cases = {
       {R"({"level": 1, "level": 2})", "level"},
@@ -168,17 +169,18 @@ TEST(ContentFile, RefusesAKeyGivenTwiceInOneRecordWhateverItsValues) {
       {R"({"level": 1, "ignored": [{"a": 1, "a": 2}]})", "a"},
       {R"({"level": 1, "": 1, "": 2})", ""},
       // The same key in different records, and in a record and the one inside it, is no repeat.
-      {R"({"level": 1, "next": {"level": 2, "next": {"level": 3}}})", ""},
-      {R"({"level": 1, "ignored": [{"a": 1}, {"a": 2}]})", ""},
+      {R"({"level": 1, "next": {"level": 2, "next": {"level": 3}}})", std::nullopt},
+      {R"({"level": 1, "ignored": [{"a": 1}, {"a": 2}]})", std::nullopt},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const auto result = decodeFile<Chain>(c.file);
-    if (c.repeated.empty()) {
+    if (!c.repeated) {
       EXPECT_TRUE(result.ok()) << result.error().message;
     } else {
       ASSERT_FALSE(result.ok());
-      EXPECT_EQ(result.error().message, "The file gives the key \"" + c.repeated + "\" twice in one record.");
+      EXPECT_EQ(result.error().message,
+                "The file gives the key \"" + *c.repeated + "\" twice in one record.");
     }
   }
 }

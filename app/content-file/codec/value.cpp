@@ -53,7 +53,7 @@ std::int64_t Value<std::int64_t>::read(const nlohmann::json& json, Path& path) {
   if (json.is_number_integer()) path.fail("whole number out of range");
   const double number = numberOf(json, path, "expected a whole number");
   // Digits past 64 bits reach the reader as a floating-point number too.
-  if (std::trunc(number) == number && (number < -int64Bound || number >= int64Bound))
+  if (std::trunc(number) == number && (number <= -int64Bound || number >= int64Bound))
     path.fail("whole number out of range");
   path.fail("expected a whole number");
 }

@@ -197,9 +197,9 @@ TEST(RecordValue, ReadsPaddedStandardBase64AndDates) {
 TEST(RecordValue, ReadsListsAndNullableValues) {
   expectReads<std::vector<std::int64_t>>({{"[]", std::vector<std::int64_t>{}},
                                           {"[1, 2]", std::vector<std::int64_t>{1, 2}},
-                                          {"[1, 2.0]", std::nullopt},
                                           {"{}", std::nullopt},
                                           {"1", std::nullopt}});
+  EXPECT_FALSE(readValue<std::vector<std::int64_t>>("[1, 2.0]").ok());
   expectReads<std::optional<std::int64_t>>({{"null", std::optional<std::int64_t>()}, {"7", 7}});
   expectReads<std::shared_ptr<Holder<bool>>>(
       {{"null", std::shared_ptr<Holder<bool>>()},

@@ -57,7 +57,7 @@ std::string blankFile() {
 
 /// Records nest records (a feature's effects carry features): past this depth optional values stay
 /// empty and required records keep their defaults, so that a full file stays small and finite.
-constexpr int fullDepth = 4;
+constexpr int fullDepth = 3;
 
 template <class T>
 inline constexpr bool isRecord = requires {

@@ -54,14 +54,14 @@ bench: deps
 
 # The fuzzer is the only target built with clang, in a folder of its own, one job at a time. New
 # inputs it finds go to build/fuzz/corpus, crashes to build/fuzz/crash-*; add a crash to
-# $(FUZZ_CORPUS)/malformed once it is fixed.
+# $(FUZZ_CORPUS)/malformed once it is fixed. The longest input is above the largest seed (a full batch).
 fuzz:
 	@bash scripts/setup-deps fuzz
 	CC=clang-16 CXX=clang++-16 cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 		-DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON -DVELMORA_TESTS=OFF
 	cmake --build $(FUZZ_DIR) --target record_fuzzer -j 3
 	mkdir -p $(FUZZ_DIR)/corpus
-	./$(FUZZ_DIR)/app/content-file/fuzz/record_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=16384 \
+	./$(FUZZ_DIR)/app/content-file/fuzz/record_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
 		-artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 \
 		$(FUZZ_DIR)/corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/malformed
 

@@ -32,6 +32,10 @@ int SettingsDisk::rename(const char* from, const char* to) {
   return std::rename(from, to);
 }
 
+int SettingsDisk::link(const char* from, const char* to) {
+  return ::link(from, to);
+}
+
 SettingsDisk& SettingsDisk::current() {
   static SettingsDisk system;
   SettingsDisk* disk = replacement().load();

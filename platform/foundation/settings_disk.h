@@ -1,9 +1,9 @@
 #pragma once
 
-// The calls through which the settings file reaches the disk: making the temporary file, writing
-// it, flushing it and renaming it over the old file. The system's own calls unless a test puts a
-// failing one in place (platform/foundation/testing/fault_settings_disk.h), as the object store's
-// tests do with a SQLite VFS.
+// The calls through which a file written whole (the settings, exported files) reaches the disk:
+// making the temporary file, writing it, flushing it and renaming or linking it to its name. The system's own
+// calls unless a test puts a failing one in place (platform/foundation/testing/fault_settings_disk.h), as the
+// object store's tests do with a SQLite VFS.
 
 #include <cstddef>
 #include <string>
@@ -22,6 +22,8 @@ public:
   /// fsync.
   virtual int sync(int descriptor);
   virtual int rename(const char* from, const char* to);
+  /// link: gives the file a second name, failing with EEXIST when that name is taken.
+  virtual int link(const char* from, const char* to);
 
   /// The disk every settings file is written through.
   static SettingsDisk& current();

@@ -1,19 +1,15 @@
 #include "platform/foundation/user_defaults.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <fstream>
 #include <limits>
 #include <system_error>
 #include <vector>
 
-#include <unistd.h>
-
+#include "platform/foundation/atomic_file.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
-#include "platform/foundation/settings_disk.h"
 #include "platform/foundation/text.h"
 
 namespace platform::foundation {
@@ -38,37 +34,6 @@ StandardDefaults& standardDefaults() {
 // Invalid UTF-8 in a key or text is written as U+FFFD instead of failing the whole file.
 std::string serialized(const Json& values) {
   return values.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-bool writeAll(SettingsDisk& disk, int descriptor, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t count = disk.write(descriptor, bytes.data() + written, bytes.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return false;
-    written += static_cast<std::size_t>(count);
-  }
-  return true;
-}
-
-// Writes `bytes` beside `file` and renames it over `file`, so a reader sees the old or the new
-// content, never a half-written file. The flush comes before the rename: without it a crash just
-// after the rename can leave the new name on a file whose content never reached the disk.
-bool writeAtomically(const std::filesystem::path& file, const std::string& bytes) {
-  SettingsDisk& disk = SettingsDisk::current();
-  std::string temporary = file.string() + ".XXXXXX";
-  const int descriptor = disk.createTemporary(temporary);
-  if (descriptor < 0) {
-    log("Could not write " + file.string() + ": " + std::strerror(errno));
-    return false;
-  }
-  const bool written = writeAll(disk, descriptor, bytes) && disk.sync(descriptor) == 0;
-  const int writeError = errno;
-  const bool closed = ::close(descriptor) == 0;
-  if (written && closed && disk.rename(temporary.c_str(), file.c_str()) == 0) return true;
-  log("Could not write " + file.string() + ": " + std::strerror(written ? errno : writeError));
-  ::unlink(temporary.c_str());
-  return false;
 }
 
 std::int64_t truncatedToInteger(double value) {
@@ -220,7 +185,7 @@ bool UserDefaults::synchronize() {
     if (!file_) dirty_ = false;
     return true;
   }
-  if (!writeAtomically(*file_, serialized(values_))) return false;
+  if (!writeFileAtomically(*file_, serialized(values_))) return false;
   dirty_ = false;
   return true;
 }

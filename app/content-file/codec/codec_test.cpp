@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace velmora::record {
@@ -120,6 +121,67 @@ TEST(ContentFile, RefusesTextThatIsNotJson) {
     const auto result = decodeFile<Chain>(file);
     ASSERT_FALSE(result.ok());
     EXPECT_TRUE(mentions(result.error(), "not valid JSON")) << result.error().message;
+  }
+}
+
+TEST(ContentFile, RefusesAnythingAfterTheRecord) {
+  using namespace std::string_literals;
+  const std::string record = R"({"level": 7})";
+  struct Case {
+    std::string file;
+    bool accepted;
+  };
+  const std::vector<Case> cases = {
+      {record, true},
+      {" \r\n\t" + record + " \n\t\r", true},
+      {record + "\0"s, false},
+      {record + "\0garbage"s, false},
+      {record + "\0{\"level\": 8}"s, false},
+      {record + " \0"s, false},
+      {R"({"level": 7, "name": "a)" + "\0"s + R"(b"})", false},
+      {record + "x", false},
+      {record + "{}", false},
+      {record + ",", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.file));
+    const auto result = decodeFile<Chain>(c.file);
+    EXPECT_EQ(result.ok(), c.accepted);
+    if (!c.accepted) {
+      EXPECT_TRUE(mentions(result.error(), "not valid JSON")) << result.error().message;
+    }
+  }
+}
+
+TEST(ContentFile, RefusesAKeyGivenTwiceInOneRecordWhateverItsValues) {
+  struct Case {
+    std::string file;
+    std::optional<std::string> repeated; // none: accepted
+  };
+  const std::vector<Case> cases = {
+      {R"({"level": 1, "level": 2})", "level"},
+      {R"({"level": 1, "level": 1})", "level"},
+      {R"({"level": 1, "name": "a", "name": "b"})", "name"},
+      {R"({"level": 1, "name": "a", "name": 3})", "name"},
+      {R"({"level": 1, "next": null, "next": {"level": 2}})", "next"},
+      {R"({"level": 1, "\u006cevel": 2})", "level"},
+      {R"({"level": 1, "next": {"level": 2, "level": 3}})", "level"},
+      {R"({"level": 1, "ignored": [{"a": 1, "a": 2}]})", "a"},
+      {R"({"level": 1, "": 1, "": 2})", ""},
+      // The same key in different records, and in a record and the one inside it, is no repeat.
+      {R"({"level": 1, "next": {"level": 2, "next": {"level": 3}}})", std::nullopt},
+      {R"({"level": 1, "ignored": [{"a": 1}, {"a": 2}]})", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto result = decodeFile<Chain>(c.file);
+    if (!c.repeated) {
+      EXPECT_TRUE(result.ok()) << result.error().message;
+    } else {
+      ASSERT_FALSE(result.ok());
+      EXPECT_EQ(result.error().message,
+                "The file gives the key \"" + *c.repeated + "\" twice in one record.");
+    }
   }
 }
 

@@ -20,6 +20,23 @@ constexpr auto referenceDate = Date(std::chrono::seconds(978307200)); // 2001-01
 /// Seconds either side of the reference date that a microsecond count still holds, with room.
 constexpr double dateBoundInSeconds = 9.0e12;
 
+/// The number a date is written as: its microseconds since the reference date, in seconds.
+double secondsOf(std::int64_t microseconds) {
+  return static_cast<double>(static_cast<long double>(microseconds) / 1e6L);
+}
+
+/// The microsecond count that is written as `seconds` again, so that a date read and written again
+/// keeps its number. Far from 2001 a number is coarser than a microsecond and the nearest count
+/// can be written as a neighbouring number, so the counts around it are tried too. A number finer
+/// than a microsecond (never written by this program) takes the nearest count.
+std::int64_t microsecondsWrittenAs(double seconds) {
+  const auto nearest = std::llround(static_cast<long double>(seconds) * 1e6L);
+  for (const std::int64_t offset : {0, -1, 1, -2, 2}) {
+    if (secondsOf(nearest + offset) == seconds) return nearest + offset;
+  }
+  return nearest;
+}
+
 double numberOf(const nlohmann::json& json, Path& path, std::string_view expected) {
   if (!json.is_number()) path.fail(expected);
   return json.get<double>();
@@ -27,13 +44,18 @@ double numberOf(const nlohmann::json& json, Path& path, std::string_view expecte
 
 } // namespace
 
+// A whole number is decided by its text: digits with an optional minus sign ("-0" is 0), never a
+// fraction or an exponent, even one that comes to a whole value ("3.0", "1E2"), and never a text
+// that only rounds to one ("1.00000000000000001"). The JSON reader keeps such texts apart as
+// floating-point numbers.
 std::int64_t Value<std::int64_t>::read(const nlohmann::json& json, Path& path) {
   if (const auto whole = quorin::wholeNumber(json)) return *whole;
   if (json.is_number_integer()) path.fail("whole number out of range");
   const double number = numberOf(json, path, "expected a whole number");
-  if (std::trunc(number) != number) path.fail("expected a whole number");
-  if (number < -int64Bound || number >= int64Bound) path.fail("whole number out of range");
-  return static_cast<std::int64_t>(number);
+  // Digits past 64 bits reach the reader as a floating-point number too.
+  if (std::trunc(number) == number && (number <= -int64Bound || number >= int64Bound))
+    path.fail("whole number out of range");
+  path.fail("expected a whole number");
 }
 
 double Value<double>::read(const nlohmann::json& json, Path& path) {
@@ -71,12 +93,11 @@ nlohmann::json Value<Data>::write(const Data& value) {
 Date Value<Date>::read(const nlohmann::json& json, Path& path) {
   const double seconds = numberOf(json, path, "expected a date");
   if (std::abs(seconds) > dateBoundInSeconds) path.fail("date out of range");
-  return referenceDate + std::chrono::microseconds(std::llround(seconds * 1e6));
+  return referenceDate + std::chrono::microseconds(microsecondsWrittenAs(seconds));
 }
 
 nlohmann::json Value<Date>::write(Date value) {
-  const auto microseconds = (value - referenceDate).count();
-  return static_cast<double>(microseconds) / 1e6;
+  return secondsOf((value - referenceDate).count());
 }
 
 } // namespace velmora::record

@@ -13,9 +13,9 @@
 //     }
 //   };
 //
-// Member types give the kinds: std::int64_t (a whole number; an integral double is accepted, one
-// out of range refused), double, bool, std::string, Data (padded standard Base64), Date (seconds
-// since 2001-01-01T00:00:00Z), std::vector<X>, and any record or type with its own Value. Presence
+// Member types give the kinds: std::int64_t (a whole number written as one: no fraction, no
+// exponent; one out of range refused), double, bool, std::string, Data (padded standard Base64), Date
+// (seconds since 2001-01-01T00:00:00Z), std::vector<X>, and any record or type with its own Value. Presence
 // follows the type too: std::optional<X> and std::shared_ptr<X> are optional (absent and null both
 // read as empty; empty is left out when written), everything else is required. Keys a record does
 // not list are ignored. Give every member a default member initializer ("{}" or "= 0"): records are
@@ -34,6 +34,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -172,12 +174,22 @@ struct Value<platform::foundation::Date> {
   static nlohmann::json write(platform::foundation::Date value);
 };
 
+/// Room set aside for a list's records before any of them is read: a file's own count is believed
+/// only up to this many bytes (a few bytes of text can stand for a record of kilobytes); a longer
+/// list grows as its records actually read.
+inline constexpr std::size_t listReservationBytes = std::size_t{1} << 20;
+
+template <class T>
+constexpr std::size_t listReservation(std::size_t count) {
+  return std::min(count, listReservationBytes / sizeof(T));
+}
+
 template <class T>
 struct Value<std::vector<T>> {
   static std::vector<T> read(const nlohmann::json& json, Path& path) {
     if (!json.is_array()) path.fail("expected a list");
     std::vector<T> values;
-    values.reserve(json.size());
+    values.reserve(listReservation<T>(json.size()));
     for (std::size_t i = 0; i < json.size(); ++i) {
       const auto step = path.enter(i);
       values.push_back(Value<T>::read(json[i], path));

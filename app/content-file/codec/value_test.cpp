@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 namespace velmora::record {
@@ -134,12 +135,17 @@ TEST(RecordValue, ReadsWholeNumbersStrictly) {
   expectReads<std::int64_t>({
       {"3", 3},
       {"-3", -3},
-      {"3.0", 3},
-      {"1e3", 1000},
-      {"-0.0", 0},
+      {"0", 0},
+      {"-0", 0},
       {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
       {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
-      {"-9223372036854775808.0", std::numeric_limits<std::int64_t>::min()},
+      // Decided by the text: a fraction or an exponent is no whole number, whatever its value.
+      {"3.0", std::nullopt},
+      {"1e3", std::nullopt},
+      {"1E2", std::nullopt},
+      {"-0.0", std::nullopt},
+      {"1.00000000000000001", std::nullopt},
+      {"-9223372036854775808.0", std::nullopt},
       {"3.5", std::nullopt},
       {"1e20", std::nullopt},
       {"9223372036854775808", std::nullopt},
@@ -190,9 +196,10 @@ TEST(RecordValue, ReadsPaddedStandardBase64AndDates) {
 
 TEST(RecordValue, ReadsListsAndNullableValues) {
   expectReads<std::vector<std::int64_t>>({{"[]", std::vector<std::int64_t>{}},
-                                          {"[1, 2.0]", std::vector<std::int64_t>{1, 2}},
+                                          {"[1, 2]", std::vector<std::int64_t>{1, 2}},
                                           {"{}", std::nullopt},
                                           {"1", std::nullopt}});
+  EXPECT_FALSE(readValue<std::vector<std::int64_t>>("[1, 2.0]").ok());
   expectReads<std::optional<std::int64_t>>({{"null", std::optional<std::int64_t>()}, {"7", 7}});
   expectReads<std::shared_ptr<Holder<bool>>>(
       {{"null", std::shared_ptr<Holder<bool>>()},
@@ -244,6 +251,101 @@ TEST(RecordValue, RefusesAFileThatIsNotARecord) {
     ASSERT_FALSE(result.ok()) << json;
     EXPECT_EQ(result.error().message, "expected a record");
   }
+}
+
+TEST(RecordValue, SaysWhyAWholeNumberIsRefused) {
+  struct Case {
+    std::string json;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"1.0", "value: expected a whole number"},
+      {"1e2", "value: expected a whole number"},
+      {"9223372036854775808", "value: whole number out of range"},
+      {"-9223372036854775809", "value: whole number out of range"},
+      {"123456789012345678901234567890", "value: whole number out of range"},
+  };
+  for (const auto& c : cases) {
+    const auto result = readValue<std::int64_t>(c.json);
+    ASSERT_FALSE(result.ok()) << c.json;
+    EXPECT_EQ(result.error().message, c.message) << c.json;
+  }
+}
+
+TEST(RecordValue, ADateReadAndWrittenAgainIsTheSameNumber) {
+  // Far from 2001 a double is coarser than a microsecond; near it, finer.
+  const std::vector<double> numbers = {
+      0.0,
+      61.5,
+      -0.000001,
+      724'000'000.123456,
+      4503599626.820584,
+      -4503599626.820584,
+      8'589'934'592.000001,
+      1.0e10 + 0.5,
+      -3.0e11 - 0.25,
+      8.9e12,
+      -8.9e12,
+      123'456'789.012345,
+  };
+  for (const double number : numbers) {
+    const auto date = readValue<Date>(nlohmann::json(number).dump());
+    ASSERT_TRUE(date.ok()) << number;
+    const nlohmann::json written = Value<Date>::write(*date);
+    EXPECT_EQ(written.get<double>(), number)
+        << nlohmann::json(number).dump() << " written as " << written.dump();
+  }
+}
+
+TEST(RecordValue, ADateWrittenByTheProgramReadsBackToTheMicrosecond) {
+  for (const std::int64_t microseconds :
+       {std::int64_t{0}, std::int64_t{1}, std::int64_t{-1}, std::int64_t{123'456'789'012'345},
+        std::int64_t{-4'000'000'000'000'001}, std::int64_t{4'503'599'627'370'495}}) {
+    const Date date = referenceDate + std::chrono::microseconds(microseconds);
+    const auto back = readValue<Date>(Value<Date>::write(date).dump());
+    ASSERT_TRUE(back.ok()) << microseconds;
+    EXPECT_EQ(*back, date) << microseconds;
+  }
+}
+
+/// A record of 256 KiB, many times larger than the text that stands for it.
+struct Bulky {
+  std::int64_t value = 0;
+  std::array<char, (std::size_t{256} << 10) - sizeof(std::int64_t)> padding{};
+};
+static_assert(sizeof(Bulky) == std::size_t{256} << 10);
+
+} // namespace
+
+template <>
+struct Schema<Bulky> {
+  static constexpr auto keys() { return std::tuple{key("value", &Bulky::value)}; }
+};
+
+namespace {
+
+TEST(RecordValue, ReservesForAListNoMoreThanItsBudget) {
+  struct Case {
+    std::size_t count;
+    std::size_t reserved;
+  };
+  const std::vector<Case> cases = {
+      {0, 0}, {3, 3}, {4, 4}, {5, 4}, {1'000'000, 4},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(listReservation<Bulky>(c.count), c.reserved) << c.count;
+  EXPECT_EQ(listReservation<std::int64_t>(1'000'000), listReservationBytes / sizeof(std::int64_t));
+  EXPECT_EQ(listReservation<std::int64_t>(7), 7u);
+}
+
+TEST(RecordValue, AHugeListOfEmptyRecordsIsRefusedWithoutSettingRoomAsideForEach) {
+  // A million "{}" would ask for 256 GiB if the file's count were believed.
+  std::string list = "[";
+  for (int i = 0; i < 1'000'000; ++i)
+    list += i == 0 ? "{}" : ",{}";
+  const auto result = readValue<std::vector<Bulky>>(list + "]");
+  ASSERT_FALSE(result.ok());
+  EXPECT_EQ(result.error().message, "value[0].value: missing");
 }
 
 TEST(RecordValue, ComparesNestedRecordsByContents) {

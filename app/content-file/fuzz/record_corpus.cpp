@@ -284,9 +284,12 @@ std::vector<CorpusFile> validCorpusFiles() {
   for (const auto& group : sample(quorin::DnDSelectionGroup::allCases()))
     add(files, DnDImportType::customSelectionGroup, selectionGroupRecord(group));
   files.push_back(compendiumGroupTile());
-  // A record with every field at its default, of every kind, including those without a sample above.
-  for (const RecordKind& kind : recordKinds())
+  // A record with every field at its default, and one with every key filled, of every kind,
+  // including those without a sample above.
+  for (const RecordKind& kind : recordKinds()) {
     files.push_back({kind.type.rawValue() + "-blank.json", kind.blankFile() + "\n"});
+    files.push_back({kind.type.rawValue() + "-full.json", kind.fullFile() + "\n"});
+  }
   return files;
 }
 

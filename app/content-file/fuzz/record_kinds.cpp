@@ -6,6 +6,7 @@
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_character.h"
 #include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
@@ -26,10 +27,13 @@
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_session.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
+#include "app/content-file/records/dnd_import_std_character.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <type_traits>
 
 namespace velmora::record {
 namespace {
@@ -51,9 +55,75 @@ std::string blankFile() {
   return encodeFile(T{});
 }
 
+/// Records nest records (a feature's effects carry features): past this depth optional values stay
+/// empty and required records keep their defaults, so that a full file stays small and finite.
+constexpr int fullDepth = 3;
+
+template <class T>
+inline constexpr bool isRecord = requires {
+  Schema<T>::keys();
+};
+
+template <class T>
+T filled(int depth);
+
+template <class T>
+T filledRecord(int depth) {
+  T record{};
+  if (depth > fullDepth) return record;
+  std::apply(
+      [&](const auto&... keys) {
+        ((record.*keys.member = filled<std::remove_cvref_t<decltype(record.*keys.member)>>(depth)), ...);
+      },
+      Schema<T>::keys());
+  return record;
+}
+
+template <class T>
+T filled(int depth) {
+  using platform::foundation::Data;
+  using platform::foundation::Date;
+  if constexpr (std::is_same_v<T, std::int64_t>) {
+    return 3;
+  } else if constexpr (std::is_same_v<T, double>) {
+    return 2.5;
+  } else if constexpr (std::is_same_v<T, bool>) {
+    return true;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return "Full";
+  } else if constexpr (std::is_same_v<T, Data>) {
+    return Data{'Q', 'R', 'N'};
+  } else if constexpr (std::is_same_v<T, Date>) {
+    return Date(std::chrono::seconds(978307200 + 86400));
+  } else if constexpr (isList<T>) {
+    if (depth >= fullDepth) return T{};
+    return T{filled<typename T::value_type>(depth + 1)};
+  } else if constexpr (isOptional<T>) {
+    using Element = std::remove_cvref_t<decltype(*std::declval<T>())>;
+    if (depth >= fullDepth) return T{};
+    if constexpr (std::is_same_v<T, std::shared_ptr<Element>>) {
+      // Only records are shared; a value behind a pointer (dice) has a JSON form of its own.
+      if constexpr (isRecord<Element>) return std::make_shared<Element>(filled<Element>(depth + 1));
+      return T{};
+    } else {
+      return T{filled<Element>(depth + 1)};
+    }
+  } else if constexpr (isRecord<T>) {
+    return filledRecord<T>(depth);
+  } else {
+    // A value with a JSON form of its own: its default is one it writes and reads.
+    return T{};
+  }
+}
+
+template <class T>
+std::string fullFile() {
+  return encodeFile(filled<T>(0));
+}
+
 template <class T>
 constexpr RecordKind kind(DnDImportType::Case type) {
-  return {type, &readAndWriteAgain<T>, &blankFile<T>};
+  return {type, &readAndWriteAgain<T>, &blankFile<T>, &fullFile<T>};
 }
 
 // One row per top-level record kind.
@@ -86,10 +156,19 @@ constexpr auto kinds = std::to_array<RecordKind>({
     kind<DnDImportCompendiumGroupDMTile>(DnDImportType::compendiumGroupDMS),
 });
 
+constexpr auto nestedKinds = std::to_array<NestedRecordKind>({
+    {"standardCharacter", &readAndWriteAgain<DnDImportSTDCharacter>},
+    {"customCharacter", &readAndWriteAgain<DnDImportCustomCharacter>},
+});
+
 } // namespace
 
 std::span<const RecordKind> recordKinds() {
   return kinds;
+}
+
+std::span<const NestedRecordKind> nestedRecordKinds() {
+  return nestedKinds;
 }
 
 } // namespace velmora::record

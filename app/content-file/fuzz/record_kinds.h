@@ -28,8 +28,19 @@ struct RecordKind {
   ReadOutcome (*read)(std::string_view bytes);
   /// The file of a record with every field at its default: valid, and a seed for the fuzzer.
   std::string (*blankFile)();
+  /// The file of a record with every key present, lists of one and optional records filled a few
+  /// levels down: valid, and a seed that shows the fuzzer every reader of the kind.
+  std::string (*fullFile)();
 };
 
 std::span<const RecordKind> recordKinds();
+
+/// A record that travels inside files but is no file of its own (the characters of a batch).
+struct NestedRecordKind {
+  std::string_view name;
+  ReadOutcome (*read)(std::string_view bytes);
+};
+
+std::span<const NestedRecordKind> nestedRecordKinds();
 
 } // namespace velmora::record

@@ -29,6 +29,7 @@
 #include "framework/models/decoding_error.h"
 #include "platform/foundation/log.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -95,6 +96,12 @@ void append(std::string& report, std::string_view prefix, std::string_view reaso
 }
 
 } // namespace
+
+std::string_view parsePrefix(DnDImportType kind) {
+  const auto found =
+      std::find_if(kSlots.begin(), kSlots.end(), [&](const Slot& slot) { return slot.kind == kind; });
+  return found == kSlots.end() ? std::string_view() : found->prefix;
+}
 
 ImportTypeDetection getTypeFrom(std::string_view data) {
   const auto json = record::parseFile(data);

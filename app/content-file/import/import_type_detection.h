@@ -22,6 +22,10 @@ struct ImportTypeDetection {
   std::optional<std::string> report;
 };
 
+/// What a refusal to read a file as `kind` starts with ("Batch Parse: "); empty for a kind that
+/// is never tried (a selection group).
+std::string_view parsePrefix(DnDImportType kind);
+
 /// Reads the JSON once and tries each kind on it. Logs "getTypeFrom(data:) not found" when no kind
 /// fits.
 ImportTypeDetection getTypeFrom(std::string_view data);

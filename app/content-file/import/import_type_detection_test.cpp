@@ -1,6 +1,7 @@
 #include "app/content-file/import/import_type_detection.h"
 
 #include "app/content-file/codec/testing/committed_file.h"
+#include "app/content-file/import/dnd_import_type_uvl_type.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,63 @@ TEST(ImportTypeDetectionTest, WhatIsNoContentFileGetsEveryKindsReasonInOrder) {
     EXPECT_GT(parts.back().size(), std::string("Compendium Group Parse: ").size()) << "a reason follows";
     EXPECT_EQ(log.lines(), std::vector<std::string>{"getTypeFrom(data:) not found"});
   }
+}
+
+TEST(ImportTypeDetectionTest, ACompendiumGroupTileIsNeverTakenForASelectionGroup) {
+  // Its items (name, type, isCustom) would read as selection items, its name and items as a group.
+  const nlohmann::json tile = {
+      {"name", "Goblin lair"},
+      {"items",
+       {{{"name", "Goblin"}, {"type", "monster"}, {"isCustom", false}},
+        {{"name", "Fire Bolt"}, {"type", "spell"}, {"isCustom", true}}}},
+      {"icon", 3},
+      {"color", 5},
+  };
+  EXPECT_EQ(getTypeFrom(tile.dump()).kind, DnDImportType::compendiumGroupDMS);
+  EXPECT_EQ(getTypeFrom(corpusFile("compendiumGroupDMS-tile.json")).kind, DnDImportType::compendiumGroupDMS);
+}
+
+TEST(ImportTypeDetectionTest, KindsHaveTheirNamesAndUniversalKinds) {
+  struct Case {
+    DnDImportType kind;
+    std::string proper;
+    std::optional<UVLType> uvlType;
+  };
+  const std::vector<Case> cases = {
+      {DnDImportType::campaign, "Campaign", std::nullopt},
+      {DnDImportType::session, "Session", std::nullopt},
+      {DnDImportType::batch, "Batch", std::nullopt},
+      {DnDImportType::characterInfo, "DM Character", std::nullopt},
+      {DnDImportType::customMonster, "Monster", UVLType::monster},
+      {DnDImportType::rollTableDMS, "Roll table", UVLType::rollTable},
+      {DnDImportType::glossaryDropdownDMS, "Glossary Dropdown", UVLType::dropdownGlossary},
+      {DnDImportType::compendiumGroupDMS, "Compendium Group", UVLType::compendiumGroup},
+      {DnDImportType::customFeature, "Feature/Feat", UVLType::feature},
+      {DnDImportType::customSubrace, "Subrace", UVLType::subrace},
+      {DnDImportType::customSubclass, "Subclass", UVLType::subclass},
+      {DnDImportType::customEldritchInvocation, "Eldritch Invocation", UVLType::eldritchInvocation},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(proper(c.kind), c.proper) << c.kind.rawValue();
+    EXPECT_EQ(uvlType(c.kind), c.uvlType) << c.kind.rawValue();
+  }
+  // Every kind that holds one item is labelled as that item's kind, and the item's kind is written
+  // as a file of this kind.
+  for (const DnDImportType kind : DnDImportType::allCases()) {
+    const auto universal = uvlType(kind);
+    if (!universal) continue;
+    EXPECT_EQ(proper(kind), universal->proper()) << kind.rawValue();
+    if (kind != DnDImportType::compendiumGroupDMS) {
+      EXPECT_EQ(universal->importType(), kind) << kind.rawValue();
+    }
+  }
+}
+
+TEST(ImportTypeDetectionTest, AKindIsReadOnlyFromItsExactRawValue) {
+  EXPECT_EQ(DnDImportType::fromRawValue("batch"), DnDImportType::batch);
+  EXPECT_EQ(DnDImportType::fromRawValue("customSelectionGroup"), DnDImportType::customSelectionGroup);
+  for (const char* text : {"Batch", " batch", "batch ", "", "Roll table"})
+    EXPECT_FALSE(DnDImportType::fromRawValue(text)) << text;
 }
 
 } // namespace

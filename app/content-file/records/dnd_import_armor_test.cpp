@@ -110,7 +110,7 @@ TEST(ArmorRecord, ImportReadsTheBonusAndDexterityKeysAsTheArmorClassNeedsThem) {
       {R"(, "bonusAC": 2, "dexBonusTypeIndex": 1)", true, 2, 1},
       {R"(, "dexBonusTypeIndex": 2)", false, 0, 2},
       {R"(, "dexBonusTypeIndex": 7)", false, 0, 0},
-      {R"(, "dexBonusTypeIndex": 1e12)", false, 0, 0},
+      {R"(, "dexBonusTypeIndex": 1000000000000)", false, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.extraKeys);

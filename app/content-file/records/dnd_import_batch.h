@@ -5,10 +5,10 @@
 // others are left out when absent, and an empty one is written empty.
 
 #include "app/content-file/codec/value.h"
-#include "app/content-file/records/carried_json.h"
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_compendium_group_dm_tile.h"
 #include "app/content-file/records/dnd_import_custom_background.h"
+#include "app/content-file/records/dnd_import_custom_character.h"
 #include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
@@ -27,6 +27,7 @@
 #include "app/content-file/records/dnd_import_scrollable_image_dm_tile.h"
 #include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/content-file/records/dnd_import_simple_text_dm_tile.h"
+#include "app/content-file/records/dnd_import_std_character.h"
 #include "app/content-file/records/dnd_import_weapon.h"
 
 #include <cstddef>
@@ -47,9 +48,9 @@ struct DnDImportBatch {
   std::vector<DnDImportCustomRace> races{};
   std::vector<DnDImportCustomSubrace> subraces{};
   std::vector<DnDImportCustomBackground> backgrounds{};
-  /// Player characters, carried as the file holds them until their records are read.
-  std::optional<std::vector<CarriedJSON>> standardCharacters{};
-  std::optional<std::vector<CarriedJSON>> customCharacters{};
+  /// Player characters, read as character records: one that is not refuses the whole batch.
+  std::optional<std::vector<DnDImportSTDCharacter>> standardCharacters{};
+  std::optional<std::vector<DnDImportCustomCharacter>> customCharacters{};
   std::optional<std::vector<DnDImportCustomLanguage>> languages{};
   std::optional<std::vector<DnDImportCustomEldritchInvocation>> invocations{};
   std::optional<std::vector<DnDImportCustomMagicItem>> magicItems{};

@@ -43,8 +43,11 @@ TEST(BatchRecord, EveryListSurvivesTheFileAndAbsentStaysApartFromEmpty) {
   alert.type = "feat";
   alert.name = "Alert";
   batch.feats = {alert};
-  batch.standardCharacters = std::vector{CarriedJSON{{{"name", "Mira"}}}};
-  batch.customCharacters = std::vector<CarriedJSON>{};
+  DnDImportSTDCharacter mira;
+  mira.nickname = "Mira";
+  mira.age = 31;
+  batch.standardCharacters = std::vector{mira};
+  batch.customCharacters = std::vector<DnDImportCustomCharacter>{};
   batch.languages = std::vector{DnDImportCustomLanguage{"Brine", "", std::nullopt, false, std::nullopt}};
   batch.invocations = std::vector{DnDImportCustomEldritchInvocation{.name = "Sea Sight"}};
   batch.magicItems = std::vector{DnDImportCustomMagicItem{.name = "Shell Horn", .properties = {}}};
@@ -79,6 +82,12 @@ TEST(BatchRecord, BadBatchesAreRefusedAtTheirFirstFailingKey) {
       {R"("backgrounds":[])", R"("backgrounds":[],"monsters":[{"name":"Crab","monsterDescription":1}])",
        "monsters[0].monsterDescription"},
       {R"("backgrounds":[])", R"("backgrounds":[],"standardCharacters":[3])", "standardCharacters[0]"},
+      // Characters are read as character records, not carried as any object.
+      {R"("backgrounds":[])", R"("backgrounds":[],"standardCharacters":[{}])", "standardCharacters[0].str"},
+      {R"("backgrounds":[])", R"("backgrounds":[],"standardCharacters":[{"str":"strong","junk":true}])",
+       "standardCharacters[0].str"},
+      {R"("backgrounds":[])", R"("backgrounds":[],"customCharacters":[{}])",
+       "customCharacters[0].additionalFeatures1"},
       {R"("backgrounds":[])", R"("backgrounds":[],"rollTables":[{}])", "rollTables[0].name"},
   };
   for (const auto& c : cases) {

@@ -1,0 +1,203 @@
+#include "app/content-file/export/dnd_importer.h"
+
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/dnd_import_campaign.h"
+#include "app/content-file/records/dnd_import_dm_character_info.h"
+#include "app/content-file/records/dnd_import_session.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/file_paths.h"
+#include "platform/foundation/log.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::foundation::Date;
+using platform::foundation::ExistingFile;
+
+Date localDate(std::int64_t year, std::int64_t month, std::int64_t day, std::int64_t hour,
+               std::int64_t minute) {
+  return quorin::Quorin::actions{}.createDateFrom(year, month, day, hour, minute);
+}
+
+std::string contentsOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ContentFileWriterTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    DnDImportSingleton::shared() = {};
+    clearDocuments();
+  }
+  void TearDown() override {
+    DnDImportSingleton::shared() = {};
+    clearDocuments();
+  }
+  static void clearDocuments() {
+    for (const auto& entry : fs::directory_iterator(platform::foundation::documentsDirectory()))
+      fs::remove_all(entry.path());
+  }
+  static std::vector<std::string> documents() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(platform::foundation::documentsDirectory()))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+};
+
+TEST_F(ContentFileWriterTest, NamesAFileFromItsBaseNameKindAndDate) {
+  struct Case {
+    std::optional<std::string> encoderName;
+    std::optional<std::string> customName;
+    DnDImportType type;
+    bool addType;
+    bool addDate;
+    Date now;
+    std::string fileName;
+  };
+  const Date morning = localDate(2023, 11, 28, 9, 5);
+  const Date afternoon = localDate(2024, 3, 5, 14, 7);
+  const std::vector<Case> cases = {
+      {"vadUroZiruBatch", std::nullopt, DnDImportType::batch, true, true, morning,
+       "vadUroZiruBatch_batch_11-28-2023_9-5.quorin"},
+      {"Storm's End-Tide", std::nullopt, DnDImportType::customSpell, true, true, afternoon,
+       "Storms End Tide_customSpell_3-5-2024_14-7.quorin"},
+      {std::nullopt, std::nullopt, DnDImportType::customSpell, true, true, afternoon,
+       "quorinObject_customSpell_3-5-2024_14-7.quorin"},
+      {std::nullopt, "", DnDImportType::customSpell, false, false, afternoon, "quorinObject.quorin"},
+      {"", std::nullopt, DnDImportType::customSpell, false, false, afternoon, "quorinObject.quorin"},
+      {"Storm's End-Tide", "Bob's-List", DnDImportType::batch, true, true, morning,
+       "Bob's-List_batch_11-28-2023_9-5.quorin"},
+      {"Tomb", std::nullopt, DnDImportType::campaign, false, false, morning, "Tomb.quorin"},
+      {"Tomb", std::nullopt, DnDImportType::campaign, false, true, morning, "Tomb_11-28-2023_9-5.quorin"},
+      {"Tomb", std::nullopt, DnDImportType::campaign, true, false, morning, "Tomb_campaign.quorin"},
+      {"Tomb", std::nullopt, DnDImportType::campaign, false, true, localDate(2024, 1, 1, 0, 0),
+       "Tomb_1-1-2024_0-0.quorin"},
+      // Every name becomes one plain path component.
+      {std::nullopt, "../../etc/passwd", DnDImportType::batch, false, false, morning, "etcpasswd.quorin"},
+      {std::nullopt, "..", DnDImportType::batch, false, false, morning, "quorinObject.quorin"},
+      {std::nullopt, "a\\b\tc\nd", DnDImportType::batch, false, false, morning, "abcd.quorin"},
+      {std::nullopt, std::string("Ni\0ght", 6), DnDImportType::batch, false, false, morning, "Night.quorin"},
+      {"..\\..\\Tide\x01", std::nullopt, DnDImportType::batch, false, false, morning, "Tide.quorin"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    DnDImportSingleton::shared().name = c.encoderName;
+    EXPECT_EQ(DnDImporter::contentFileName(c.type, c.customName, c.addType, c.addDate, c.now), c.fileName);
+  }
+}
+
+TEST_F(ContentFileWriterTest, DatesThatRunTogetherToTheSameDigitsGetDifferentNames) {
+  // 1 December and 21 January (12 1 2023, 1 21 2023), and 2 November and 21 February at 1:11 and 11:1.
+  const std::vector<std::pair<Date, Date>> pairs = {
+      {localDate(2023, 12, 1, 10, 0), localDate(2023, 1, 21, 10, 0)},
+      {localDate(2023, 11, 2, 10, 0), localDate(2023, 1, 12, 10, 0)},
+      {localDate(2023, 5, 5, 1, 11), localDate(2023, 5, 5, 11, 1)},
+  };
+  for (const auto& [first, second] : pairs)
+    EXPECT_NE(DnDImporter::contentFileName(DnDImportType::batch, "B", true, true, first),
+              DnDImporter::contentFileName(DnDImportType::batch, "B", true, true, second));
+}
+
+TEST_F(ContentFileWriterTest, NeverReplacesAnExistingFileUnlessTheCallerSaysSo) {
+  const Date now = localDate(2023, 11, 28, 9, 5);
+  const auto write = [&](std::string_view bytes, ExistingFile existing) {
+    return DnDImporter::exportContentFile(DnDImportType::batch, bytes, "Hoard", true, true, existing, now);
+  };
+  const auto first = write("first", ExistingFile::keep);
+  const auto second = write("second", ExistingFile::keep);
+  const auto third = write("third", ExistingFile::keep);
+  ASSERT_TRUE(first && second && third);
+  EXPECT_EQ(documents(), (std::vector<std::string>{"Hoard_batch_11-28-2023_9-5 2.quorin",
+                                                   "Hoard_batch_11-28-2023_9-5 3.quorin",
+                                                   "Hoard_batch_11-28-2023_9-5.quorin"}));
+  EXPECT_EQ(contentsOf(*first), "first");
+  EXPECT_EQ(contentsOf(*second), "second");
+  EXPECT_EQ(contentsOf(*third), "third");
+
+  const auto replaced = write("again", ExistingFile::replace);
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(*replaced, *first);
+  EXPECT_EQ(contentsOf(*first), "again");
+  EXPECT_EQ(documents().size(), 3u);
+}
+
+TEST_F(ContentFileWriterTest, WritesOnlyIntoTheDocumentsFolder) {
+  const auto file = DnDImporter::exportContentFile(DnDImportType::batch, "{}", "../escape", false, false);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->parent_path(), platform::foundation::documentsDirectory());
+  EXPECT_EQ(documents(), std::vector<std::string>{"escape.quorin"});
+}
+
+TEST_F(ContentFileWriterTest, AFailedWriteIsLoggedAndGivesNoFile) {
+  fs::create_directories(platform::foundation::documentsDirectory() / "Taken.quorin" / "inside");
+  platform::foundation::LogCapture log;
+  EXPECT_FALSE(DnDImporter::exportContentFile(DnDImportType::batch, "{}", "Taken", false, false,
+                                              ExistingFile::replace));
+  EXPECT_TRUE(log.contains("error trying to export data to url"));
+}
+
+TEST_F(ContentFileWriterTest, GivesTheBytesOfRecordsAndListsOnly) {
+  EXPECT_EQ(DnDImporter::get(nlohmann::json{{"name", "Tomb"}}), R"({"name":"Tomb"})");
+  EXPECT_EQ(DnDImporter::get(nlohmann::json::array({1, 2})), "[1,2]");
+  for (const auto& value : {nlohmann::json(), nlohmann::json(3), nlohmann::json("text")}) {
+    platform::foundation::LogCapture log;
+    EXPECT_EQ(DnDImporter::get(value), "") << value.dump();
+    EXPECT_EQ(log.lines(), std::vector<std::string>{"get(json:) error"});
+  }
+}
+
+TEST_F(ContentFileWriterTest, EncodersLeaveTheNextFilesBaseName) {
+  EXPECT_FALSE(DnDImportSingleton::shared().name);
+  DnDImportRollTableDMTile table;
+  table.name = "Loot";
+  ASSERT_TRUE(DnDImporter::encodeRollTableTile(table));
+  EXPECT_EQ(DnDImportSingleton::shared().name, "Loot");
+  DnDImportCampaign campaign;
+  campaign.name = "";
+  ASSERT_TRUE(DnDImporter::encodeCampaign(campaign));
+  EXPECT_EQ(DnDImportSingleton::shared().name, "") << "an empty name is a name";
+  const auto batch = DnDImporter::encodeBatch(DnDImportBatch{});
+  ASSERT_TRUE(batch);
+  EXPECT_EQ(DnDImportSingleton::shared().name, "vadUroZiruBatch");
+  EXPECT_TRUE(DnDImporter::parseBatch(DnDImporter::get(*batch)).record);
+}
+
+TEST_F(ContentFileWriterTest, ParsersGiveTheRecordOrTheirPrefixAndTheReason) {
+  struct Case {
+    std::optional<std::string> error;
+    std::string prefix;
+  };
+  const std::string notJson = "plain words";
+  const std::vector<Case> cases = {
+      {DnDImporter::parseBatch(notJson).error, "Batch Parse: "},
+      {DnDImporter::parseCustomEldritchInvocation(notJson).error, "Eldritch Invo. Parse: "},
+      {DnDImporter::parseDMCharacter("{}").error, "DM Character Parse: "},
+      {DnDImporter::parseCampaign("[]").error, "Campaign Parse: "},
+      {DnDImporter::parseRollTableTile("{}").error, "Roll Table Parse: "},
+      {DnDImporter::parseCompendiumGroupTile(R"({"name":"G"})").error, "Compendium Group Parse: "},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(c.error) << c.prefix;
+    EXPECT_TRUE(c.error->starts_with(c.prefix)) << *c.error;
+    EXPECT_GT(c.error->size(), c.prefix.size()) << "a reason follows";
+  }
+  const auto session = DnDImporter::parseSession(record::encodeFile(DnDImportSession{}));
+  EXPECT_TRUE(session.record);
+  EXPECT_FALSE(session.error);
+}
+
+} // namespace
+} // namespace velmora

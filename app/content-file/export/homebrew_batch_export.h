@@ -1,0 +1,49 @@
+#pragma once
+
+// What the homebrew list exports and offers to export: every export that starts there is one batch
+// file, and its pickers list the objects that can go into one. The screen shows the rows and the
+// alerts; this holds what they are made from.
+
+#include "app/universal/forward.h"
+#include "platform/foundation/atomic_file.h"
+#include "platform/graphics/color.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+/// One row of a batch-export picker.
+struct BatchPickerRow {
+  /// The object's name.
+  std::string value;
+  /// Every row starts unchosen.
+  bool state = false;
+  /// The kind's short code ("S", "SC", …).
+  std::string shortCode;
+  platform::graphics::Color color;
+  /// The kind's label, then " - " and the source's code when the object has a source type.
+  std::string subtitle;
+};
+
+/// The colour of every picker row and of the picker itself.
+platform::graphics::Color batchPickerColor();
+
+/// The picker's rows, one per object in order.
+std::vector<BatchPickerRow> batchPickerRows(const UVLObjectList& objects);
+
+/// What the batch picker offers: every object when `includeAll`, else the home-made ones in order.
+UVLObjectList batchExportObjects(const UVLObjectList& allObjects, bool includeAll);
+/// What the canon picker offers: the home-made objects whose source type is canon.
+UVLObjectList canonBatchExportObjects(const UVLObjectList& allObjects);
+
+/// Writes the batch of `objects` (with what they depend on) as a batch file named after a
+/// non-empty `name`, else "vadUroZiruBatch"; the file, or none when it could not be written. An
+/// existing file is never replaced unless `existing` says so.
+std::optional<std::filesystem::path>
+exportBatch(const UVLObjectList& objects, const std::optional<std::string>& name, bool addType, bool addDate,
+            platform::foundation::ExistingFile existing = platform::foundation::ExistingFile::keep);
+
+} // namespace velmora

@@ -1,0 +1,59 @@
+#include "platform/foundation/atomic_file.h"
+
+#include "platform/foundation/log.h"
+#include "platform/foundation/settings_disk.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include <unistd.h>
+
+namespace platform::foundation {
+namespace {
+
+bool writeAll(SettingsDisk& disk, int descriptor, std::string_view bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t count = disk.write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    written += static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+/// Gives the written temporary file its name: a rename replaces a file of that name; a link fails
+/// on one, and the temporary name is then removed either way.
+bool giveName(SettingsDisk& disk, const std::string& temporary, const std::filesystem::path& file,
+              ExistingFile existing) {
+  if (existing == ExistingFile::replace) return disk.rename(temporary.c_str(), file.c_str()) == 0;
+  if (disk.link(temporary.c_str(), file.c_str()) != 0) return false;
+  ::unlink(temporary.c_str());
+  return true;
+}
+
+} // namespace
+
+// The flush comes before the name: without it a crash just after the rename can leave the new name
+// on a file whose content never reached the disk.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes, ExistingFile existing) {
+  SettingsDisk& disk = SettingsDisk::current();
+  std::string temporary = file.string() + ".XXXXXX";
+  const int descriptor = disk.createTemporary(temporary);
+  if (descriptor < 0) {
+    log("Could not write " + file.string() + ": " + std::strerror(errno));
+    return false;
+  }
+  const bool written = writeAll(disk, descriptor, bytes) && disk.sync(descriptor) == 0;
+  const int writeError = errno;
+  const bool closed = ::close(descriptor) == 0;
+  if (written && closed && giveName(disk, temporary, file, existing)) return true;
+  const int failure = written ? errno : writeError;
+  log("Could not write " + file.string() + ": " + std::strerror(failure));
+  ::unlink(temporary.c_str());
+  errno = failure;
+  return false;
+}
+
+} // namespace platform::foundation

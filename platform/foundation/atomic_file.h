@@ -1,0 +1,24 @@
+#pragma once
+
+// Writing a whole file so that a reader sees the old content or the new, never a half-written file:
+// the bytes go to a temporary file beside it, are flushed, and only then take the file's name.
+// Everything reaches the disk through `SettingsDisk`, so tests can make any step fail.
+
+#include <filesystem>
+#include <string_view>
+
+namespace platform::foundation {
+
+enum class ExistingFile {
+  /// A file of that name is replaced.
+  replace,
+  /// A file of that name is kept and the write fails (errno EEXIST).
+  keep,
+};
+
+/// True when `file` holds `bytes`; false (logged, errno set) when any step failed, and then no
+/// temporary file is left behind and `file` is as it was.
+bool writeFileAtomically(const std::filesystem::path& file, std::string_view bytes,
+                         ExistingFile existing = ExistingFile::replace);
+
+} // namespace platform::foundation

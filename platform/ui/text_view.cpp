@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -56,8 +57,22 @@ constexpr std::array<std::pair<int, Toggle>, 3> kStyleKeys{{{Qt::Key_B, &TextVie
 
 } // namespace
 
+// The Qt editor, so that a paste (Ctrl+V, the edit menu) is known as one.
+class TextView::Editor : public QTextEdit {
+public:
+  explicit Editor(TextView* owner) : QTextEdit(owner), owner_(owner) {}
+
+protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    owner_->pasting([&] { QTextEdit::insertFromMimeData(source); });
+  }
+
+private:
+  TextView* owner_;
+};
+
 TextView::TextView(Rect frame)
-    : View(frame), editor_(new QTextEdit(this)), font_(graphics::Font::system(kDefaultFontSize)) {
+    : View(frame), editor_(new Editor(this)), font_(graphics::Font::system(kDefaultFontSize)) {
   editor_->setAcceptRichText(false); // pasted text comes in plain
   editor_->installEventFilter(this);
   editor_->setFrameShape(QFrame::NoFrame);
@@ -276,7 +291,17 @@ void TextView::textChanged() {
   if (!change) return; // styling alone changed: nothing to ask
   if (!editAccepted(*change)) return takeBack(*change);
   acceptedText_.replace(change->range.location, change->range.length, change->replacement);
+  if (pasting_) pasted_ = TextRange{change->range.location, change->replacement.size()};
   if (delegate_) delegate_->textViewDidChange(*this);
+}
+
+void TextView::pasting(const std::function<void()>& insert) {
+  pasting_ = true;
+  pasted_.reset();
+  insert();
+  pasting_ = false;
+  const std::optional<TextRange> pasted = std::exchange(pasted_, std::nullopt);
+  if (pasted && delegate_) delegate_->textViewDidPaste(*this, *pasted);
 }
 
 bool TextView::editAccepted(const TextChange& change) {
@@ -386,6 +411,10 @@ bool TextView::becomeFirstResponder() {
 
 bool TextView::resignFirstResponder() {
   return session_->end(false);
+}
+
+void TextView::paste() {
+  editor_->paste();
 }
 
 void TextView::insertText(std::string_view text) {

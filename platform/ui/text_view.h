@@ -88,6 +88,8 @@ public:
   bool becomeFirstResponder();
   bool resignFirstResponder();
 
+  /// Pastes the clipboard's text at the cursor, replacing the selection, as Ctrl+V does.
+  void paste();
   void insertText(std::string_view text) override;
   void deleteBackward() override;
   bool hasText() const override;
@@ -131,6 +133,10 @@ private:
   void toggle(const std::function<void(foundation::TextAttributes&, bool on)>& apply,
               const std::function<bool(const foundation::TextAttributes&)>& isOn);
 
+  class Editor;
+  /// Runs `insert` (the editor's own paste) and tells the delegate where the pasted text went in.
+  void pasting(const std::function<void()>& insert);
+
   QTextEdit* editor_; // owned through Qt parenting
   std::unique_ptr<TextInputSession> session_;
   View* indicator_ = nullptr; // owned through Qt parenting
@@ -146,7 +152,9 @@ private:
   bool asking_ = false;
   bool replaying_ = false;
   bool allowsEditingAttributes_ = false;
-  QString acceptedText_; // as of the last edit the delegate let through
+  bool pasting_ = false;
+  std::optional<TextRange> pasted_; // where the paste under way went in, once accepted
+  QString acceptedText_;            // as of the last edit the delegate let through
   struct ChangedSpan {
     int position;
     int removed;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/ui/padded_text_field.h"
 #include "app/ui/program_nib.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/utility/quorin.h"
@@ -70,7 +71,7 @@ std::unique_ptr<View> QuorinMFNewNoteAlertView::nib(const platform::ui::NibOwner
       narrow,
       preferred,
   });
-  auto& name = card.add<platform::ui::TextField>();
+  auto& name = card.add<PaddedTextField>();
   name.setPlaceholder("Note name");
   name.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kFieldFontSize));
   name.layer().setCornerRadius(kStripCornerRadius);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -28,6 +29,8 @@ using graphics::Size;
 namespace {
 
 constexpr double kDefaultFontSize = 12;
+// Formats remembered while a text is set: enough for any note's styles, few enough to look up fast.
+constexpr std::size_t kRememberedFormats = 16;
 constexpr graphics::Color kPlaceholderColor = graphics::Color::fromRgb255(60, 60, 67, 0.3);
 
 Qt::Alignment blockAlignment(TextAlignment alignment) {
@@ -141,11 +144,22 @@ void TextView::setAttributedText(const AttributedString& text) {
   QTextDocument& document = *editor_->document();
   // Text set by code starts a new history: undo never goes back past it.
   document.setUndoRedoEnabled(false);
+  clearHighlights(); // they marked the text that goes
   editor_->clear();
   QTextCursor cursor(&document);
+  // One edit block: the layout runs once for the whole text, not once a run. A long note has
+  // thousands of runs in a handful of styles, so each style's format is made once.
+  cursor.beginEditBlock();
+  std::vector<std::pair<const TextAttributes*, QTextCharFormat>> formats;
   text.enumerateRuns([&](const foundation::AttributeRun& run, std::string_view part) {
-    cursor.insertText(qString(part), charFormat(font_, run.attributes));
+    auto known = std::find_if(formats.begin(), formats.end(),
+                              [&](const auto& format) { return *format.first == run.attributes; });
+    if (known != formats.end()) return cursor.insertText(qString(part), known->second);
+    const QTextCharFormat format = charFormat(font_, run.attributes);
+    if (formats.size() < kRememberedFormats) formats.emplace_back(&run.attributes, format);
+    cursor.insertText(qString(part), format);
   });
+  cursor.endEditBlock();
   document.setUndoRedoEnabled(true);
   settingText_ = false;
   acceptedText_ = editor_->toPlainText();
@@ -411,6 +425,41 @@ bool TextView::becomeFirstResponder() {
 
 bool TextView::resignFirstResponder() {
   return session_->end(false);
+}
+
+void TextView::setHighlights(const std::vector<TextRange>& ranges, const graphics::Color& color) {
+  QList<QTextEdit::ExtraSelection> marks;
+  marks.reserve(static_cast<qsizetype>(ranges.size()));
+  const int end = std::max(0, editor_->document()->characterCount() - 1);
+  for (const TextRange& range : ranges) {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(editor_->document());
+    mark.cursor.setPosition(std::clamp(static_cast<int>(range.location), 0, end));
+    mark.cursor.setPosition(std::clamp(static_cast<int>(range.location + range.length), 0, end),
+                            QTextCursor::KeepAnchor);
+    mark.format.setBackground(color.toQColor());
+    marks.push_back(mark);
+  }
+  editor_->setExtraSelections(marks);
+}
+
+void TextView::clearHighlights() {
+  editor_->setExtraSelections({});
+}
+
+std::vector<TextRange> TextView::highlights() const {
+  std::vector<TextRange> ranges;
+  for (const QTextEdit::ExtraSelection& mark : editor_->extraSelections())
+    ranges.push_back(
+        {mark.cursor.selectionStart(), mark.cursor.selectionEnd() - mark.cursor.selectionStart()});
+  return ranges;
+}
+
+std::optional<graphics::Color> TextView::highlightColor() const {
+  const QList<QTextEdit::ExtraSelection> marks = editor_->extraSelections();
+  if (marks.isEmpty()) return std::nullopt;
+  const QColor color = marks.front().format.background().color();
+  return graphics::Color(color.redF(), color.greenF(), color.blueF(), color.alphaF());
 }
 
 void TextView::paste() {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -88,6 +89,15 @@ public:
   bool becomeFirstResponder();
   bool resignFirstResponder();
 
+  /// Marks `ranges` (UTF-16 code units) with a `color` background drawn over the text, as a search
+  /// shows its matches: the marks are no part of the text (nor of `attributedText`, nor of undo),
+  /// they move with edits around them, and the next call replaces them. Setting the text clears them.
+  void setHighlights(const std::vector<TextRange>& ranges, const graphics::Color& color);
+  void clearHighlights();
+  /// The marked ranges where they now are, in text order.
+  std::vector<TextRange> highlights() const;
+  /// The colour of the marks; none without marks.
+  std::optional<graphics::Color> highlightColor() const;
   /// Pastes the clipboard's text at the cursor, replacing the selection, as Ctrl+V does.
   void paste();
   void insertText(std::string_view text) override;

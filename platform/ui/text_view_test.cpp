@@ -131,6 +131,24 @@ TEST_F(TextViewTest, APasteIsToldAfterItsChangeWithWhereItWentIn) {
   }
 }
 
+TEST_F(TextViewTest, HighlightsAreDrawnOverTheTextAndMoveWithEdits) {
+  textView->setText("one two one");
+  const foundation::AttributedString before = textView->attributedText();
+  textView->setHighlights({{0, 3}, {8, 3}}, graphics::Color::fromRgb255(255, 255, 0));
+  EXPECT_EQ(textView->attributedText(), before) << "no part of the text";
+  EXPECT_EQ(textView->highlightColor(), graphics::Color::fromRgb255(255, 255, 0));
+  textView->setCursorPosition(0);
+  textView->insertText(">> ");
+  EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{3, 3}, {11, 3}}));
+  textView->setHighlights({{0, 2}}, graphics::Color::white());
+  EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{0, 2}}));
+  textView->setText("new");
+  EXPECT_TRUE(textView->highlights().empty());
+  EXPECT_FALSE(textView->highlightColor());
+  textView->setHighlights({{1, 99}}, graphics::Color::white()); // past the end: up to the end
+  EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{1, 2}}));
+}
+
 TEST_F(TextViewTest, InsetsPlaceTheEditorAndSizeThatFitsGrowsWithLines) {
   textView->setTextContainerInset({3, 3, 3, 3});
   EXPECT_EQ(textView->editorWidget()->geometry(), QRect(3, 3, 294, 194));

@@ -92,30 +92,25 @@ AttributedString transformed(const AttributedString& text, Transform transform) 
   return result;
 }
 
-// `text` with `ranges` (sorted, apart) on a `background`; each piece keeps its own styling. One pass,
-// so that a search with thousands of matches stays linear in the text.
-AttributedString withBackground(const AttributedString& text,
-                                const std::vector<platform::foundation::ByteRange>& ranges,
-                                const TextColor& background) {
-  AttributedString result;
-  std::size_t next = 0; // the first range that does not end before the current position
-  text.enumerateRuns([&](const platform::foundation::AttributeRun& run, std::string_view part) {
-    const std::size_t runEnd = run.location + run.length;
-    std::size_t position = run.location;
-    TextAttributes highlighted = run.attributes;
-    highlighted.backgroundColor = background;
-    while (position < runEnd) {
-      while (next < ranges.size() && ranges[next].location + ranges[next].length <= position)
-        ++next;
-      const bool inside = next < ranges.size() && ranges[next].location <= position;
-      const std::size_t stop = inside
-                                   ? std::min(runEnd, ranges[next].location + ranges[next].length)
-                                   : std::min(runEnd, next < ranges.size() ? ranges[next].location : runEnd);
-      result.append(part.substr(position - run.location, stop - position),
-                    inside ? highlighted : run.attributes);
-      position = stop;
+// `ranges` (UTF-8 bytes, sorted, apart) of `text` in UTF-16 code units, as the text view counts.
+std::vector<platform::ui::TextRange> utf16Ranges(std::string_view text,
+                                                 const std::vector<platform::foundation::ByteRange>& ranges) {
+  std::vector<platform::ui::TextRange> result;
+  result.reserve(ranges.size());
+  std::size_t byte = 0;
+  std::int64_t unit = 0;
+  // Lead bytes start a code point; four-byte ones need two UTF-16 units.
+  const auto advanceTo = [&](std::size_t target) {
+    for (; byte < target && byte < text.size(); ++byte) {
+      const auto value = static_cast<unsigned char>(text[byte]);
+      if ((value & 0xC0) != 0x80) unit += value >= 0xF0 ? 2 : 1;
     }
-  });
+    return unit;
+  };
+  for (const auto& range : ranges) {
+    const std::int64_t start = advanceTo(range.location);
+    result.push_back({start, advanceTo(range.location + range.length) - start});
+  }
   return result;
 }
 
@@ -309,9 +304,10 @@ void QuorinMFEditNoteAlertView::applyTextColor(const Color& textColor) {
 }
 
 void QuorinMFEditNoteAlertView::removeSearchHighlight() {
+  tv->clearHighlights();
   const AttributedString text = tv->attributedText();
   const auto& runs = text.runs();
-  // Nothing to take out: the text, its cursor and its undo history stay as they are.
+  // No background in the text itself: it, its cursor and its undo history stay as they are.
   if (std::none_of(runs.begin(), runs.end(), [](const auto& run) { return run.attributes.backgroundColor; }))
     return;
   replaceText(transformed(text, [](TextAttributes& a) { a.backgroundColor.reset(); }));
@@ -324,19 +320,24 @@ Color QuorinMFEditNoteAlertView::highlightColor() {
 
 void QuorinMFEditNoteAlertView::highlightMatches(const std::string& searchText) {
   platform::foundation::log("searchText : " + searchText);
-  removeSearchHighlight();
+  tv->clearHighlights(); // the text's own styling is no search's: left alone on every keystroke
   if (searchText.empty()) return;
-  const AttributedString text = tv->attributedText();
-  const auto matches = platform::foundation::caseInsensitiveMatches(text.string(), searchText);
-  if (matches.empty()) return;
-  replaceText(withBackground(text, matches, textColorOf(highlightColor())));
+  const std::string text = tv->text();
+  const auto matches = platform::foundation::caseInsensitiveMatches(text, searchText);
+  if (!matches.empty()) tv->setHighlights(utf16Ranges(text, matches), highlightColor());
 }
 
 void QuorinMFEditNoteAlertView::restyleAfterPaste() {
   platform::foundation::log("textViewDidChange - pasted, updating font");
-  removeSearchHighlight();
-  applyTextColor(appearanceTextColor());
-  replaceText(transformed(tv->attributedText(), [](TextAttributes& a) { a = pastedAttributes(a); }));
+  // Highlights and backgrounds out, the appearance's text colour and the pasted faces in: one pass
+  // over the text, set back once.
+  tv->clearHighlights();
+  const TextColor foreground = textColorOf(appearanceTextColor());
+  replaceText(transformed(tv->attributedText(), [&](TextAttributes& a) {
+    a = pastedAttributes(a);
+    a.backgroundColor.reset();
+    a.foregroundColor = foreground;
+  }));
 }
 
 TextAttributes QuorinMFEditNoteAlertView::pastedAttributes(TextAttributes attributes) {

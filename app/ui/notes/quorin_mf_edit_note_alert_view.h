@@ -5,8 +5,9 @@
 // highlights every match in the text, and close and delete buttons. The container fills it from the
 // stored note, writes it back, and presents and removes it.
 //
-// Searching matches the typed text literally, ignoring letter case; highlights are background
-// colours that `removeSearchHighlight` takes out before anything is stored. A paste (Ctrl+V, the
+// Searching matches the typed text literally, ignoring letter case; highlights are drawn over the
+// text, never part of it, so they cannot be stored (`removeSearchHighlight` clears them, and any
+// background colour in the text itself, before the container saves). A paste (Ctrl+V, the
 // edit menu or the toolbar's clipboard button) restyles the text at once: removes highlights, sets
 // the appearance's text colour and gives every run 15-point Montserrat (bold stays bold, italic
 // stays italic, any other face becomes light). Typing never restyles, whatever the clipboard holds.
@@ -81,7 +82,7 @@ public:
 
   /// `color` as the foreground of the whole text.
   void applyTextColor(const platform::graphics::Color& textColor);
-  /// Takes every background colour (search highlight) out of the text.
+  /// Clears the search highlights and takes any background colour out of the text.
   void removeSearchHighlight();
 
   virtual void configureDarkMode();

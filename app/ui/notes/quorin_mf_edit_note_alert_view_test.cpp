@@ -54,8 +54,18 @@ TextAttributes face(const std::string& name, bool bold = false, bool italic = fa
   return attributes;
 }
 
-// The highlighted stretches of the text.
-std::vector<std::string> highlighted(const AttributedString& text) {
+// The stretches of the text that a search highlights (ASCII texts: code units are bytes).
+std::vector<std::string> highlighted(const platform::ui::TextView& view) {
+  std::vector<std::string> pieces;
+  const std::string text = view.text();
+  for (const platform::ui::TextRange& range : view.highlights())
+    pieces.push_back(
+        text.substr(static_cast<std::size_t>(range.location), static_cast<std::size_t>(range.length)));
+  return pieces;
+}
+
+// The stretches of the text with a background colour of their own.
+std::vector<std::string> backgrounds(const AttributedString& text) {
   std::vector<std::string> pieces;
   text.enumerateRuns([&](const platform::foundation::AttributeRun& run, std::string_view part) {
     if (run.attributes.backgroundColor) pieces.emplace_back(part);
@@ -120,7 +130,7 @@ TEST_F(EditNoteAlertViewTest, SearchHighlightsTheTypedTextLiterallyIgnoringCase)
   editor->tv->setText("Dragon, DRAGON and a dragonfly (red).");
   for (const Case& c : cases) {
     searchFor(c.search);
-    EXPECT_EQ(highlighted(editor->tv->attributedText()), c.expected) << c.search;
+    EXPECT_EQ(highlighted(*editor->tv), c.expected) << c.search;
   }
   EXPECT_EQ(editor->tv->text(), "Dragon, DRAGON and a dragonfly (red).");
 }
@@ -128,35 +138,44 @@ TEST_F(EditNoteAlertViewTest, SearchHighlightsTheTypedTextLiterallyIgnoringCase)
 TEST_F(EditNoteAlertViewTest, EmptyingTheSearchRemovesEveryHighlight) {
   editor->tv->setText("Fire and fire.");
   searchFor("fire");
-  ASSERT_EQ(highlighted(editor->tv->attributedText()).size(), 2u);
+  ASSERT_EQ(highlighted(*editor->tv).size(), 2u);
   editor->searchbar->searchTextField()->setText("fir");
   platform::ui::input::deleteBackward(); // "fi": both still match
-  EXPECT_EQ(highlighted(editor->tv->attributedText()), (std::vector<std::string>{"Fi", "fi"}));
+  EXPECT_EQ(highlighted(*editor->tv), (std::vector<std::string>{"Fi", "fi"}));
   platform::ui::input::deleteBackward();
   platform::ui::input::deleteBackward();
-  EXPECT_TRUE(highlighted(editor->tv->attributedText()).empty());
+  EXPECT_TRUE(highlighted(*editor->tv).empty());
 }
 
-TEST_F(EditNoteAlertViewTest, HighlightsKeepEachRunsStyleAndTakeTheAppearancesColour) {
+TEST_F(EditNoteAlertViewTest, HighlightsLeaveTheTextAsItIsAndTakeTheAppearancesColour) {
   fillStyledNote();
+  const AttributedString before = editor->tv->attributedText();
   searchFor("d s"); // "d" of "and", " ", "S" of "Slanted": across two runs
-  const AttributedString text = editor->tv->attributedText();
-  EXPECT_EQ(highlighted(text), (std::vector<std::string>{"d ", "S"}));
-  const TextAttributes& slanted = text.attributes(text.string().find("Slanted"));
-  EXPECT_EQ(slanted.fontName, "Montserrat-Medium");
-  EXPECT_EQ(slanted.backgroundColor, (TextColor{1, 1, 0, 1}));
+  EXPECT_EQ(highlighted(*editor->tv), (std::vector<std::string>{"d S"}));
+  EXPECT_EQ(editor->tv->highlightColor(), Color::fromRgb255(255, 255, 0));
+  EXPECT_EQ(editor->tv->attributedText(), before);
 
   show(platform::ui::InterfaceStyle::dark);
-  EXPECT_EQ(QuorinMFEditNoteAlertView::highlightColor(), Color::fromRgb255(205, 205, 0));
+  fillStyledNote();
+  searchFor("plain");
+  EXPECT_EQ(editor->tv->highlightColor(), Color::fromRgb255(205, 205, 0));
+}
+
+TEST_F(EditNoteAlertViewTest, HighlightsFollowMultiByteText) {
+  editor->tv->setText("Ég 🐉 dragón, DRAGÓN");
+  searchFor("dragón");
+  const std::vector<platform::ui::TextRange> expected{{6, 6}, {14, 6}}; // the dragon takes two units
+  EXPECT_EQ(editor->tv->highlights(), expected);
 }
 
 TEST_F(EditNoteAlertViewTest, HighlightsAreNeverSaved) {
   editor->tv->setText("The lich waits.");
   searchFor("lich");
-  ASSERT_FALSE(highlighted(editor->tv->attributedText()).empty());
+  ASSERT_FALSE(highlighted(*editor->tv).empty());
   editor->closeButtonPressed(*editor->cancelButton);
   ASSERT_TRUE(container->saved);
-  EXPECT_TRUE(highlighted(*container->saved).empty());
+  EXPECT_TRUE(backgrounds(*container->saved).empty());
+  EXPECT_TRUE(editor->tv->highlights().empty());
   EXPECT_EQ(container->saved->string(), "The lich waits.");
 }
 
@@ -215,7 +234,7 @@ TEST_F(EditNoteAlertViewTest, APasteRestylesTheTextAtOnce) {
     EXPECT_FALSE(attributes.bold || attributes.italic) << e.piece;
     EXPECT_EQ(attributes.foregroundColor, (TextColor{0, 0, 0, 1})) << e.piece;
   }
-  EXPECT_TRUE(highlighted(text).empty());
+  EXPECT_TRUE(editor->tv->highlights().empty());
   EXPECT_EQ(editor->tv->cursorPosition(), 16) << "the cursor stays after the pasted text";
 }
 

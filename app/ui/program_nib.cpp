@@ -1,5 +1,6 @@
 #include "app/ui/program_nib.h"
 
+#include <memory>
 #include <string>
 
 #include "platform/foundation/assert.h"
@@ -13,6 +14,18 @@ platform::ui::Nib programNib(std::string_view name, const platform::ui::NibBuild
   auto nib = platform::ui::Nib::named(std::string(name), bundle);
   if (!nib) platform::foundation::unreachable("a nib added to the bundle is found in it");
   return *nib;
+}
+
+platform::ui::View& loadProgramContentView(platform::ui::View& owner, std::string_view name,
+                                           const platform::ui::NibBuilder& builder) {
+  std::unique_ptr<platform::ui::View> made = programNib(name, builder).instantiate(&owner);
+  // The nibs are the program's own: a missing root is a bug, and the view stays usable without it.
+  if (!platform::foundation::check(made != nullptr, "a program nib makes its content view"))
+    made = std::make_unique<platform::ui::View>();
+  auto& contentView = *made;
+  contentView.setFrame(owner.bounds());
+  owner.addSubview(made.release());
+  return contentView;
 }
 
 } // namespace velmora

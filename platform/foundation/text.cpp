@@ -1,6 +1,7 @@
 #include "platform/foundation/text.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <unicode/brkiter.h>
@@ -9,6 +10,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/ustring.h>
+#include <unicode/utf8.h>
 
 namespace platform::foundation {
 namespace {
@@ -21,6 +23,31 @@ icu::UnicodeString fromUtf8(std::string_view text) {
 std::string toUtf8(const icu::UnicodeString& text) {
   std::string result;
   text.toUTF8String(result);
+  return result;
+}
+
+// The simple case folding of each code point of `text`, with the byte offset where each starts
+// (and one more offset: the end).
+struct FoldedText {
+  std::u32string folded;
+  std::vector<std::size_t> offsets;
+};
+
+FoldedText folded(std::string_view text) {
+  FoldedText result;
+  result.folded.reserve(text.size());
+  result.offsets.reserve(text.size() + 1);
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+  const auto length = static_cast<std::int32_t>(text.size());
+  std::int32_t offset = 0;
+  while (offset < length) {
+    result.offsets.push_back(static_cast<std::size_t>(offset));
+    UChar32 codePoint = 0;
+    U8_NEXT(bytes, offset, length, codePoint);
+    result.folded.push_back(
+        codePoint < 0 ? 0xFFFD : static_cast<char32_t>(u_foldCase(codePoint, U_FOLD_CASE_DEFAULT)));
+  }
+  result.offsets.push_back(text.size());
   return result;
 }
 
@@ -219,6 +246,24 @@ std::string replacingOccurrences(std::string_view text, std::string_view target,
   }
   result.append(text.substr(start));
   return result;
+}
+
+std::vector<ByteRange> caseInsensitiveMatches(std::string_view text, std::string_view needle) {
+  std::vector<ByteRange> matches;
+  if (needle.empty()) return matches;
+  const FoldedText haystack = folded(text);
+  const std::u32string pattern = folded(needle).folded;
+  const std::boyer_moore_horspool_searcher searcher(pattern.begin(), pattern.end());
+  auto from = haystack.folded.begin();
+  while (true) {
+    const auto [first, last] = searcher(from, haystack.folded.end());
+    if (first == haystack.folded.end()) break;
+    const auto start = static_cast<std::size_t>(first - haystack.folded.begin());
+    const auto end = static_cast<std::size_t>(last - haystack.folded.begin());
+    matches.push_back({haystack.offsets[start], haystack.offsets[end] - haystack.offsets[start]});
+    from = last;
+  }
+  return matches;
 }
 
 } // namespace platform::foundation

@@ -46,6 +46,16 @@ std::size_t characterCount(std::string_view text);
 
 /// Splits `text` at every occurrence of `separator` (a non-empty text); empty pieces are kept.
 std::vector<std::string> split(std::string_view text, std::string_view separator);
+/// A stretch of UTF-8 text: byte offset and byte count.
+struct ByteRange {
+  std::size_t location = 0;
+  std::size_t length = 0;
+  friend bool operator==(const ByteRange&, const ByteRange&) = default;
+};
+/// Where `needle` occurs in `text`, compared letter for letter with case folded (each code point
+/// by its simple folding), never read as a pattern; left to right, without overlaps. None for an
+/// empty needle.
+std::vector<ByteRange> caseInsensitiveMatches(std::string_view text, std::string_view needle);
 /// Replaces every occurrence of `target` (non-empty) with `replacement`.
 std::string replacingOccurrences(std::string_view text, std::string_view target,
                                  std::string_view replacement);

@@ -218,3 +218,38 @@ TEST(TextReplace, ReplacesEveryOccurrenceOnce) {
 
 } // namespace
 } // namespace platform::foundation
+
+namespace platform::foundation {
+namespace {
+
+TEST(TextTest, CaseInsensitiveMatchesAreLiteral) {
+  struct Case {
+    std::string label;
+    std::string text;
+    std::string needle;
+    std::vector<ByteRange> expected;
+  };
+  const std::vector<Case> cases{
+      {"any letter case, inside words", "Dragon, DRAGON and dragonfly", "dragon", {{0, 6}, {8, 6}, {19, 6}}},
+      {"a full stop is a full stop", "a.b.c", ".", {{1, 1}, {3, 1}}},
+      {"no full stop: nothing", "abc", ".", {}},
+      {"a lone parenthesis is text", "f(x) (y", "(", {{1, 1}, {5, 1}}},
+      {"pattern syntax is text", "a+b a*b [ab]", "[ab]", {{8, 4}}},
+      {"backslashes", "C:\\dir", "\\d", {{2, 2}}},
+      {"empty needle", "abc", "", {}},
+      {"needle longer than the text", "ab", "abc", {}},
+      {"no overlaps", "aaaa", "aa", {{0, 2}, {2, 2}}},
+      {"byte ranges of multi-byte letters", "Éé école", "É", {{0, 2}, {2, 2}, {5, 2}}},
+      {"Greek final sigma folds", "ΟΔΟΣ οδος", "οδοσ", {{0, 8}, {9, 8}}},
+      {"invalid bytes never match letters",
+       "a\xff"
+       "b",
+       "ab",
+       {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(caseInsensitiveMatches(c.text, c.needle), c.expected) << c.label;
+}
+
+} // namespace
+} // namespace platform::foundation

@@ -70,6 +70,10 @@ public:
   /// After every change made by typing, pasting or `insertText`/`deleteBackward`; not after
   /// `setText`.
   virtual void textViewDidChange(TextView&) {}
+  /// After a paste (Ctrl+V, the edit menu or `paste`) went in, after its `textViewDidChange`:
+  /// `pasted` is where the pasted text now lies. Typing, `insertText` and refused pastes tell
+  /// nothing here, whatever the clipboard holds.
+  virtual void textViewDidPaste(TextView&, TextRange /*pasted*/) {}
 };
 
 } // namespace platform::ui

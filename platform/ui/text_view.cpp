@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -27,6 +29,8 @@ using graphics::Size;
 namespace {
 
 constexpr double kDefaultFontSize = 12;
+// Formats remembered while a text is set: enough for any note's styles, few enough to look up fast.
+constexpr std::size_t kRememberedFormats = 16;
 constexpr graphics::Color kPlaceholderColor = graphics::Color::fromRgb255(60, 60, 67, 0.3);
 
 Qt::Alignment blockAlignment(TextAlignment alignment) {
@@ -56,8 +60,22 @@ constexpr std::array<std::pair<int, Toggle>, 3> kStyleKeys{{{Qt::Key_B, &TextVie
 
 } // namespace
 
+// The Qt editor, so that a paste (Ctrl+V, the edit menu) is known as one.
+class TextView::Editor : public QTextEdit {
+public:
+  explicit Editor(TextView* owner) : QTextEdit(owner), owner_(owner) {}
+
+protected:
+  void insertFromMimeData(const QMimeData* source) override {
+    owner_->pasting([&] { QTextEdit::insertFromMimeData(source); });
+  }
+
+private:
+  TextView* owner_;
+};
+
 TextView::TextView(Rect frame)
-    : View(frame), editor_(new QTextEdit(this)), font_(graphics::Font::system(kDefaultFontSize)) {
+    : View(frame), editor_(new Editor(this)), font_(graphics::Font::system(kDefaultFontSize)) {
   editor_->setAcceptRichText(false); // pasted text comes in plain
   editor_->installEventFilter(this);
   editor_->setFrameShape(QFrame::NoFrame);
@@ -126,11 +144,22 @@ void TextView::setAttributedText(const AttributedString& text) {
   QTextDocument& document = *editor_->document();
   // Text set by code starts a new history: undo never goes back past it.
   document.setUndoRedoEnabled(false);
+  clearHighlights(); // they marked the text that goes
   editor_->clear();
   QTextCursor cursor(&document);
+  // One edit block: the layout runs once for the whole text, not once a run. A long note has
+  // thousands of runs in a handful of styles, so each style's format is made once.
+  cursor.beginEditBlock();
+  std::vector<std::pair<const TextAttributes*, QTextCharFormat>> formats;
   text.enumerateRuns([&](const foundation::AttributeRun& run, std::string_view part) {
-    cursor.insertText(qString(part), charFormat(font_, run.attributes));
+    auto known = std::find_if(formats.begin(), formats.end(),
+                              [&](const auto& format) { return *format.first == run.attributes; });
+    if (known != formats.end()) return cursor.insertText(qString(part), known->second);
+    const QTextCharFormat format = charFormat(font_, run.attributes);
+    if (formats.size() < kRememberedFormats) formats.emplace_back(&run.attributes, format);
+    cursor.insertText(qString(part), format);
   });
+  cursor.endEditBlock();
   document.setUndoRedoEnabled(true);
   settingText_ = false;
   acceptedText_ = editor_->toPlainText();
@@ -276,7 +305,17 @@ void TextView::textChanged() {
   if (!change) return; // styling alone changed: nothing to ask
   if (!editAccepted(*change)) return takeBack(*change);
   acceptedText_.replace(change->range.location, change->range.length, change->replacement);
+  if (pasting_) pasted_ = TextRange{change->range.location, change->replacement.size()};
   if (delegate_) delegate_->textViewDidChange(*this);
+}
+
+void TextView::pasting(const std::function<void()>& insert) {
+  pasting_ = true;
+  pasted_.reset();
+  insert();
+  pasting_ = false;
+  const std::optional<TextRange> pasted = std::exchange(pasted_, std::nullopt);
+  if (pasted && delegate_) delegate_->textViewDidPaste(*this, *pasted);
 }
 
 bool TextView::editAccepted(const TextChange& change) {
@@ -386,6 +425,45 @@ bool TextView::becomeFirstResponder() {
 
 bool TextView::resignFirstResponder() {
   return session_->end(false);
+}
+
+void TextView::setHighlights(const std::vector<TextRange>& ranges, const graphics::Color& color) {
+  QList<QTextEdit::ExtraSelection> marks;
+  marks.reserve(static_cast<qsizetype>(ranges.size()));
+  const int end = std::max(0, editor_->document()->characterCount() - 1);
+  for (const TextRange& range : ranges) {
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(editor_->document());
+    mark.cursor.setPosition(std::clamp(static_cast<int>(range.location), 0, end));
+    mark.cursor.setPosition(std::clamp(static_cast<int>(range.location + range.length), 0, end),
+                            QTextCursor::KeepAnchor);
+    mark.format.setBackground(color.toQColor());
+    marks.push_back(mark);
+  }
+  editor_->setExtraSelections(marks);
+}
+
+void TextView::clearHighlights() {
+  editor_->setExtraSelections({});
+}
+
+std::vector<TextRange> TextView::highlights() const {
+  std::vector<TextRange> ranges;
+  for (const QTextEdit::ExtraSelection& mark : editor_->extraSelections())
+    ranges.push_back(
+        {mark.cursor.selectionStart(), mark.cursor.selectionEnd() - mark.cursor.selectionStart()});
+  return ranges;
+}
+
+std::optional<graphics::Color> TextView::highlightColor() const {
+  const QList<QTextEdit::ExtraSelection> marks = editor_->extraSelections();
+  if (marks.isEmpty()) return std::nullopt;
+  const QColor color = marks.front().format.background().color();
+  return graphics::Color(color.redF(), color.greenF(), color.blueF(), color.alphaF());
+}
+
+void TextView::paste() {
+  editor_->paste();
 }
 
 void TextView::insertText(std::string_view text) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -88,6 +89,17 @@ public:
   bool becomeFirstResponder();
   bool resignFirstResponder();
 
+  /// Marks `ranges` (UTF-16 code units) with a `color` background drawn over the text, as a search
+  /// shows its matches: the marks are no part of the text (nor of `attributedText`, nor of undo),
+  /// they move with edits around them, and the next call replaces them. Setting the text clears them.
+  void setHighlights(const std::vector<TextRange>& ranges, const graphics::Color& color);
+  void clearHighlights();
+  /// The marked ranges where they now are, in text order.
+  std::vector<TextRange> highlights() const;
+  /// The colour of the marks; none without marks.
+  std::optional<graphics::Color> highlightColor() const;
+  /// Pastes the clipboard's text at the cursor, replacing the selection, as Ctrl+V does.
+  void paste();
   void insertText(std::string_view text) override;
   void deleteBackward() override;
   bool hasText() const override;
@@ -131,6 +143,10 @@ private:
   void toggle(const std::function<void(foundation::TextAttributes&, bool on)>& apply,
               const std::function<bool(const foundation::TextAttributes&)>& isOn);
 
+  class Editor;
+  /// Runs `insert` (the editor's own paste) and tells the delegate where the pasted text went in.
+  void pasting(const std::function<void()>& insert);
+
   QTextEdit* editor_; // owned through Qt parenting
   std::unique_ptr<TextInputSession> session_;
   View* indicator_ = nullptr; // owned through Qt parenting
@@ -146,7 +162,9 @@ private:
   bool asking_ = false;
   bool replaying_ = false;
   bool allowsEditingAttributes_ = false;
-  QString acceptedText_; // as of the last edit the delegate let through
+  bool pasting_ = false;
+  std::optional<TextRange> pasted_; // where the paste under way went in, once accepted
+  QString acceptedText_;            // as of the last edit the delegate let through
   struct ChangedSpan {
     int position;
     int removed;

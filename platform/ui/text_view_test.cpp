@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
+#include "platform/services/pasteboard.h"
 #include "platform/ui/testing/snapshot.h"
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/typing.h"
@@ -32,12 +33,17 @@ struct RecordingDelegate : TextViewDelegate {
   }
   void textViewDidEndEditing(TextView& view) override { calls.push_back("didEnd:" + view.text()); }
   void textViewDidChange(TextView& view) override { calls.push_back("change:" + view.text()); }
+  void textViewDidPaste(TextView& view, TextRange pasted) override {
+    calls.push_back("paste:" + view.text());
+    pastes.push_back(pasted);
+  }
   bool textViewShouldChangeText(TextView&, TextRange range, const std::string& replacement) override {
     asked.push_back({range, replacement});
     if (refusesDeletions && replacement.empty()) return false;
     return replacement.find(refused) == std::string::npos;
   }
   std::vector<std::pair<TextRange, std::string>> asked;
+  std::vector<TextRange> pastes;
   std::string refused = "#";
   bool refusesDeletions = false;
 };
@@ -85,6 +91,62 @@ TEST_F(TextViewTest, InsertAtTheCursorAndSetTextTellsNoOne) {
   textView->deleteBackward();
   EXPECT_EQ(textView->text(), "ab");
   EXPECT_EQ(delegate.calls, (std::vector<std::string>{"change:abc", "change:ab"}));
+}
+
+// Only a real paste is told as one: typing or inserting the clipboard's very text is not.
+TEST_F(TextViewTest, APasteIsToldAfterItsChangeWithWhereItWentIn) {
+  struct Case {
+    std::string label;
+    std::string clipboard;
+    std::function<void(TextView&)> edit;
+    std::vector<TextRange> expected;
+  };
+  const std::vector<Case> cases{
+      {"Ctrl+V", "déjà", [](TextView&) { ASSERT_TRUE(input::press(QKeySequence::Paste)); }, {{2, 4}}},
+      {"paste()", "xy", [](TextView& view) { view.paste(); }, {{2, 2}}},
+      {"pasting over a selection",
+       "xy",
+       [](TextView& view) {
+         view.setSelectedRange({1, 2});
+         view.paste();
+       },
+       {{1, 2}}},
+      {"typing the clipboard's text", "x", [](TextView&) { ASSERT_TRUE(input::type("x")); }, {}},
+      {"inserting the clipboard's text", "xy", [](TextView& view) { view.insertText("xy"); }, {}},
+      {"a refused paste", "#", [](TextView& view) { view.paste(); }, {}},
+  };
+  for (const Case& c : cases) {
+    textView->setText("abcd");
+    input::tap(*textView);
+    textView->setCursorPosition(2);
+    services::Pasteboard::general().setString(c.clipboard);
+    delegate.calls.clear();
+    delegate.pastes.clear();
+    c.edit(*textView);
+    EXPECT_EQ(delegate.pastes, c.expected) << c.label;
+    if (!c.expected.empty()) {
+      ASSERT_GE(delegate.calls.size(), 2u) << c.label;
+      EXPECT_EQ(delegate.calls.back().rfind("paste:", 0), 0u) << c.label << ": told after the change";
+    }
+  }
+}
+
+TEST_F(TextViewTest, HighlightsAreDrawnOverTheTextAndMoveWithEdits) {
+  textView->setText("one two one");
+  const foundation::AttributedString before = textView->attributedText();
+  textView->setHighlights({{0, 3}, {8, 3}}, graphics::Color::fromRgb255(255, 255, 0));
+  EXPECT_EQ(textView->attributedText(), before) << "no part of the text";
+  EXPECT_EQ(textView->highlightColor(), graphics::Color::fromRgb255(255, 255, 0));
+  textView->setCursorPosition(0);
+  textView->insertText(">> ");
+  EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{3, 3}, {11, 3}}));
+  textView->setHighlights({{0, 2}}, graphics::Color::white());
+  EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{0, 2}}));
+  textView->setText("new");
+  EXPECT_TRUE(textView->highlights().empty());
+  EXPECT_FALSE(textView->highlightColor());
+  textView->setHighlights({{1, 99}}, graphics::Color::white()); // past the end: up to the end
+  EXPECT_EQ(textView->highlights(), (std::vector<TextRange>{{1, 2}}));
 }
 
 TEST_F(TextViewTest, InsetsPlaceTheEditorAndSizeThatFitsGrowsWithLines) {

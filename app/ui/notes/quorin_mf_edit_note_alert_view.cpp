@@ -1,0 +1,425 @@
+#include "app/ui/notes/quorin_mf_edit_note_alert_view.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QPointer>
+
+#include "app/store/velmora_model.h"
+#include "app/ui/program_nib.h"
+#include "framework/kit/edge_pinning.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/search_bar_styling.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+#include "platform/graphics/image.h"
+#include "platform/services/pasteboard.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/input_accessory_bar.h"
+#include "platform/ui/layout_constraint.h"
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::AttributedString;
+using platform::foundation::TextAttributes;
+using platform::foundation::TextColor;
+using platform::graphics::Color;
+using platform::ui::AccessoryBarItem;
+using platform::ui::View;
+
+const Color kDarkSurface = Color::fromRgb255(53, 65, 71);
+const Color kLightSurface = Color::fromRgb255(241, 242, 246);
+const Color kSearchBackgroundLight = Color::fromRgb255(253, 253, 253);
+const Color kSearchFieldLight = Color::fromRgb255(240, 240, 240);
+const Color kDarkGray = Color::fromRgb255(85, 85, 85);
+const Color kLightGray = Color::fromRgb255(170, 170, 170);
+const Color kToolbarFallbackTint = Color::fromRgb255(241, 90, 37);
+constexpr double kSearchTextSize = 17;
+constexpr double kTitleTextSize = 20;
+constexpr double kBodyTextSize = 15;
+constexpr double kHeaderHeight = 76;
+constexpr double kIconBackerSize = 56;
+constexpr double kIconSize = 36;
+constexpr double kInset = 12;
+constexpr double kActionButtonSize = 40;
+constexpr double kActionBarWidth = 112;
+constexpr double kToolbarPasteWidth = 30;
+constexpr double kToolbarDoneWidth = 50;
+constexpr int kDarkHighlightStep = 50;
+// Room under the text for the action bar, and the sides of the text.
+constexpr platform::graphics::EdgeInsets kTextInsets{0, 8, 58, 8};
+
+TextColor textColorOf(const Color& color) {
+  return {color.red(), color.green(), color.blue(), color.alpha()};
+}
+
+Color appearanceTextColor() {
+  return quorin::Quorin::actions().isDarkMode() ? Color::white() : Color::black();
+}
+
+// The face a run is drawn in: the last "-" part of its font's name ("Light" without one), or Bold
+// and Italic where the run is styled so (the desktop's way of marking them).
+std::string faceOf(const TextAttributes& attributes) {
+  if (attributes.bold && !attributes.italic) return "Bold";
+  if (attributes.italic && !attributes.bold) return "Italic";
+  if (attributes.bold && attributes.italic) return "BoldItalic";
+  const std::string name = attributes.fontName.value_or("");
+  std::string face;
+  for (const std::string& part : platform::foundation::split(name, "-"))
+    if (!part.empty()) face = part;
+  if (face.empty()) return "Light";
+  platform::foundation::log("current face name: " + face);
+  return face;
+}
+
+// Bold and italic keep their Montserrat face; every other face becomes light.
+std::string pastedFontName(const std::string& face) {
+  return face == "Bold" || face == "Italic" ? "Montserrat-" + face : "Montserrat-Light";
+}
+
+template <class Transform>
+AttributedString transformed(const AttributedString& text, Transform transform) {
+  AttributedString result;
+  text.enumerateRuns([&](const platform::foundation::AttributeRun& run, std::string_view part) {
+    TextAttributes attributes = run.attributes;
+    transform(attributes);
+    result.append(part, attributes);
+  });
+  return result;
+}
+
+// `ranges` (UTF-8 bytes, sorted, apart) of `text` in UTF-16 code units, as the text view counts.
+std::vector<platform::ui::TextRange> utf16Ranges(std::string_view text,
+                                                 const std::vector<platform::foundation::ByteRange>& ranges) {
+  std::vector<platform::ui::TextRange> result;
+  result.reserve(ranges.size());
+  std::size_t byte = 0;
+  std::int64_t unit = 0;
+  // Lead bytes start a code point; four-byte ones need two UTF-16 units.
+  const auto advanceTo = [&](std::size_t target) {
+    for (; byte < target && byte < text.size(); ++byte) {
+      const auto value = static_cast<unsigned char>(text[byte]);
+      if ((value & 0xC0) != 0x80) unit += value >= 0xF0 ? 2 : 1;
+    }
+    return unit;
+  };
+  for (const auto& range : ranges) {
+    const std::int64_t start = advanceTo(range.location);
+    result.push_back({start, advanceTo(range.location + range.length) - start});
+  }
+  return result;
+}
+
+void pin(View& view, std::initializer_list<std::shared_ptr<platform::ui::LayoutConstraint>> constraints) {
+  view.setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate(constraints);
+}
+
+} // namespace
+
+QuorinMFEditNoteAlertView::QuorinMFEditNoteAlertView(platform::graphics::Rect frame) : View(frame) {
+  commonInit();
+}
+
+QuorinMFEditNoteAlertView::~QuorinMFEditNoteAlertView() {
+  platform::ui::Appearance::current().removeObserver(appearanceObserver_);
+  // The views go with this one: none may call back into it on the way.
+  tv->setDelegate(nullptr);
+  title->setDelegate(nullptr);
+  searchbar->setDelegate(nullptr);
+}
+
+std::unique_ptr<View> QuorinMFEditNoteAlertView::nib(const platform::ui::NibOwner& owner) {
+  auto root = std::make_unique<View>();
+  auto& header = root->add<View>();
+  pin(header, {header.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+               header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+               header.topAnchor().constraintEqualTo(root->topAnchor()),
+               header.heightAnchor().constraintEqualToConstant(kHeaderHeight)});
+  auto& iconBacker = header.add<quorin::QuorinShadowView>();
+  iconBacker.layer().setCornerRadius(kIconBackerSize / 4);
+  pin(iconBacker, {iconBacker.leadingAnchor().constraintEqualTo(header.leadingAnchor(), kInset),
+                   iconBacker.centerYAnchor().constraintEqualTo(header.centerYAnchor()),
+                   iconBacker.widthAnchor().constraintEqualToConstant(kIconBackerSize),
+                   iconBacker.heightAnchor().constraintEqualToConstant(kIconBackerSize)});
+  auto& iconView = iconBacker.add<platform::ui::ImageView>();
+  iconView.setContentMode(platform::ui::ContentMode::scaleAspectFit);
+  iconView.setTintColor(Color::white());
+  pin(iconView, {iconView.centerXAnchor().constraintEqualTo(iconBacker.centerXAnchor()),
+                 iconView.centerYAnchor().constraintEqualTo(iconBacker.centerYAnchor()),
+                 iconView.widthAnchor().constraintEqualToConstant(kIconSize),
+                 iconView.heightAnchor().constraintEqualToConstant(kIconSize)});
+  auto& iconCover = iconBacker.add<platform::ui::Button>();
+  quorin::pinEdges(iconCover, iconBacker);
+  auto& titleField = header.add<platform::ui::TextField>();
+  titleField.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleTextSize));
+  titleField.setTextColor(Color::white());
+  titleField.setPlaceholder("Title");
+  pin(titleField, {titleField.leadingAnchor().constraintEqualTo(iconBacker.trailingAnchor(), kInset),
+                   titleField.trailingAnchor().constraintEqualTo(header.trailingAnchor(), -kInset),
+                   titleField.centerYAnchor().constraintEqualTo(header.centerYAnchor()),
+                   titleField.heightAnchor().constraintEqualToConstant(kIconBackerSize)});
+  auto& search = root->add<platform::ui::SearchBar>();
+  search.searchTextField()->setPlaceholder("Search in note");
+  pin(search, {search.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+               search.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+               search.topAnchor().constraintEqualTo(header.bottomAnchor()),
+               search.heightAnchor().constraintEqualToConstant(platform::ui::SearchBar::defaultHeight)});
+  auto& text = root->add<platform::ui::TextView>();
+  text.setFont(platform::ui::FontLibrary::font("Montserrat-Light", kBodyTextSize));
+  pin(text, {text.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+             text.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+             text.topAnchor().constraintEqualTo(search.bottomAnchor()),
+             text.bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+  auto& actions = root->add<quorin::QuorinView>();
+  pin(actions, {actions.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                actions.bottomAnchor().constraintEqualTo(root->bottomAnchor(),
+                                                         -(kTextInsets.bottom - kActionBarHeight)),
+                actions.widthAnchor().constraintEqualToConstant(kActionBarWidth),
+                actions.heightAnchor().constraintEqualToConstant(kActionBarHeight)});
+  auto& close = actions.add<quorin::QuorinButton>();
+  auto& trash = actions.add<quorin::QuorinButton>();
+  for (auto* button : {&close, &trash})
+    pin(*button, {button->centerYAnchor().constraintEqualTo(actions.centerYAnchor()),
+                  button->widthAnchor().constraintEqualToConstant(kActionButtonSize),
+                  button->heightAnchor().constraintEqualToConstant(kActionButtonSize)});
+  pin(close, {close.leadingAnchor().constraintEqualTo(actions.leadingAnchor(),
+                                                      (kActionBarHeight - kActionButtonSize) / 2)});
+  pin(trash, {trash.trailingAnchor().constraintEqualTo(actions.trailingAnchor(),
+                                                       -(kActionBarHeight - kActionButtonSize) / 2)});
+  if (auto* view = owner.as<QuorinMFEditNoteAlertView>()) {
+    view->backer2 = &header;
+    view->backer1 = &iconBacker;
+    view->icon = &iconView;
+    view->iconButton = &iconCover;
+    view->title = &titleField;
+    view->searchbar = &search;
+    view->tv = &text;
+    view->actionContainer = &actions;
+    view->cancelButton = &close;
+    view->deleteButton = &trash;
+  }
+  return root;
+}
+
+void QuorinMFEditNoteAlertView::commonInit() {
+  contentView = &loadProgramContentView(*this, "QuorinMFEditNoteAlertView", &QuorinMFEditNoteAlertView::nib);
+  quorin::pinEdges(*contentView, *this);
+  tv->setInputAccessoryView(makeKeyboardToolbar().release());
+  title->setInputAccessoryView(makeKeyboardToolbar().release());
+  title->setDelegate(this);
+  tv->setDelegate(this);
+  tv->setTextContainerInset(kTextInsets);
+  tv->setAllowsEditingTextAttributes(true);
+  const std::pair<quorin::QuorinButton*, quorin::ZiVUzeri> images[] = {
+      {cancelButton, quorin::ZiVUzeri::cancel}, {deleteButton, quorin::ZiVUzeri::trash}};
+  for (const auto& [button, image] : images) {
+    button->setImage(image.template_());
+    button->setTintColor(Color::white());
+    button->setBackgroundColor(color);
+  }
+  cancelButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                          [this](platform::ui::Control& sender) { closeButtonPressed(sender); });
+  deleteButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                          [this](platform::ui::Control& sender) { deleteButtonPressed(sender); });
+  iconButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                        [this](platform::ui::Control& sender) { iconButtonPressed(sender); });
+  appearanceObserver_ = platform::ui::Appearance::current().addObserver([this](platform::ui::InterfaceStyle) {
+    configureSearchBar();
+    configureDarkMode();
+  });
+  configureSearchBar();
+  configureDarkMode();
+}
+
+void QuorinMFEditNoteAlertView::configureDarkMode() {
+  const bool dark = quorin::Quorin::actions().isDarkMode();
+  tv->setBackgroundColor(dark ? kDarkSurface : Color::white());
+  tv->setTintColor(dark ? Color::white() : Color::black());
+  tv->setTextColor(appearanceTextColor());
+  contentView->setBackgroundColor(dark ? kDarkSurface : Color::white());
+  actionContainer->setBackgroundColor(dark ? kDarkSurface.lightened(30) : kLightSurface);
+}
+
+void QuorinMFEditNoteAlertView::configureSearchBar() {
+  const bool dark = quorin::Quorin::actions().isDarkMode();
+  searchbar->setDelegate(this);
+  searchbar->setTranslucent(true);
+  searchbar->setBackgroundImage(
+      platform::graphics::Image::filled(dark ? kDarkSurface : kSearchBackgroundLight));
+  searchbar->setTintColor(dark ? Color::white() : kDarkGray);
+  searchbar->setBarTintColor(dark ? kDarkSurface.lightened(30) : kDarkGray);
+  quorin::setSearchIconColor(*searchbar, dark ? Color::white() : kLightGray);
+  quorin::setSearchTextAppearance(platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchTextSize),
+                                  dark ? Color::white() : Color::black());
+  quorin::setSearchFieldBackgroundColor(*searchbar, dark ? kDarkSurface.lightened(30) : kSearchFieldLight);
+  tv->setTintColor(dark ? Color::white() : Color::black());
+}
+
+std::unique_ptr<View> QuorinMFEditNoteAlertView::makeKeyboardToolbar() {
+  auto bar = std::make_unique<platform::ui::InputAccessoryBar>();
+  bar->setTintColor(quorin::Quorin::actions().getAppBaseColor().value_or(kToolbarFallbackTint));
+  bar->setUserInteractionEnabled(true);
+  QPointer<QuorinMFEditNoteAlertView> self = this;
+  bar->setItems({AccessoryBarItem::flexibleSpace(),
+                 AccessoryBarItem::titled("\U0001F4CB", AccessoryBarItem::Style::plain,
+                                          [self] {
+                                            if (self) self->toolbarPastePressed();
+                                          })
+                     .setWidth(kToolbarPasteWidth),
+                 AccessoryBarItem::titled("Done", AccessoryBarItem::Style::done, [self] {
+                   if (self) self->toolbarDonePressed();
+                 }).setWidth(kToolbarDoneWidth)});
+  bar->sizeToFit();
+  return bar;
+}
+
+void QuorinMFEditNoteAlertView::toolbarDonePressed() {
+  endEditing();
+}
+
+void QuorinMFEditNoteAlertView::toolbarPastePressed() {
+  platform::foundation::log("toolbarPastePressed");
+  const std::optional<std::string> pasted = platform::services::Pasteboard::general().string();
+  if (!pasted) return;
+  // Only spaces and tabs are nothing to paste; line breaks are.
+  if (pasted->find_first_not_of(" \t") == std::string::npos) return;
+  tv->insertText(*pasted);
+  restyleAfterPaste();
+}
+
+void QuorinMFEditNoteAlertView::replaceText(const AttributedString& text) {
+  const platform::ui::TextRange selection = tv->selectedRange();
+  tv->setAttributedText(text);
+  tv->setSelectedRange(selection);
+}
+
+void QuorinMFEditNoteAlertView::applyTextColor(const Color& textColor) {
+  const TextColor foreground = textColorOf(textColor);
+  replaceText(transformed(tv->attributedText(), [&](TextAttributes& a) { a.foregroundColor = foreground; }));
+}
+
+void QuorinMFEditNoteAlertView::removeSearchHighlight() {
+  tv->clearHighlights();
+  const AttributedString text = tv->attributedText();
+  const auto& runs = text.runs();
+  // No background in the text itself: it, its cursor and its undo history stay as they are.
+  if (std::none_of(runs.begin(), runs.end(), [](const auto& run) { return run.attributes.backgroundColor; }))
+    return;
+  replaceText(transformed(text, [](TextAttributes& a) { a.backgroundColor.reset(); }));
+}
+
+Color QuorinMFEditNoteAlertView::highlightColor() {
+  const Color yellow = Color::fromRgb255(255, 255, 0);
+  return quorin::Quorin::actions().isDarkMode() ? yellow.darkened(kDarkHighlightStep) : yellow;
+}
+
+void QuorinMFEditNoteAlertView::highlightMatches(const std::string& searchText) {
+  platform::foundation::log("searchText : " + searchText);
+  tv->clearHighlights(); // the text's own styling is no search's: left alone on every keystroke
+  if (searchText.empty()) return;
+  const std::string text = tv->text();
+  const auto matches = platform::foundation::caseInsensitiveMatches(text, searchText);
+  if (!matches.empty()) tv->setHighlights(utf16Ranges(text, matches), highlightColor());
+}
+
+void QuorinMFEditNoteAlertView::restyleAfterPaste() {
+  platform::foundation::log("textViewDidChange - pasted, updating font");
+  // Highlights and backgrounds out, the appearance's text colour and the pasted faces in: one pass
+  // over the text, set back once.
+  tv->clearHighlights();
+  const TextColor foreground = textColorOf(appearanceTextColor());
+  replaceText(transformed(tv->attributedText(), [&](TextAttributes& a) {
+    a = pastedAttributes(a);
+    a.backgroundColor.reset();
+    a.foregroundColor = foreground;
+  }));
+}
+
+TextAttributes QuorinMFEditNoteAlertView::pastedAttributes(TextAttributes attributes) {
+  attributes.fontName = pastedFontName(faceOf(attributes));
+  attributes.pointSize = kPastedTextSize;
+  attributes.bold = false;
+  attributes.italic = false;
+  return attributes;
+}
+
+void QuorinMFEditNoteAlertView::saveWithoutHighlights() {
+  removeSearchHighlight();
+  delegate->saveNote();
+}
+
+void QuorinMFEditNoteAlertView::closeButtonPressed(platform::ui::Control&) {
+  if (delegate == nullptr) return;
+  saveWithoutHighlights();
+  delegate->completion(false);
+  delegate->dismiss();
+}
+
+void QuorinMFEditNoteAlertView::deleteButtonPressed(platform::ui::Control&) {
+  if (delegate == nullptr) return;
+  delegate->completion(true);
+  delegate->dismiss();
+}
+
+void QuorinMFEditNoteAlertView::iconButtonPressed(platform::ui::Control&) {
+  if (delegate == nullptr) return;
+  const VLCDNote* note = delegate->previous();
+  if (note == nullptr) return;
+  const std::optional<std::string> noteTitle = note->title();
+  if (!noteTitle) return;
+  delegate->showIconAndColorChoice({*noteTitle, note->icon(), note->color(), ""});
+}
+
+void QuorinMFEditNoteAlertView::textViewDidBeginEditing(platform::ui::TextView&) {
+  actionContainer->setHidden(true);
+}
+
+bool QuorinMFEditNoteAlertView::textViewShouldChangeText(platform::ui::TextView&, platform::ui::TextRange,
+                                                         const std::string&) {
+  platform::foundation::log("textView(textView:,shouldChangeTextIn:)");
+  return true;
+}
+
+void QuorinMFEditNoteAlertView::textViewDidPaste(platform::ui::TextView&, platform::ui::TextRange) {
+  platform::foundation::log("PASTED - textView(textView:,shouldChangeTextIn:)");
+  restyleAfterPaste();
+}
+
+void QuorinMFEditNoteAlertView::textViewDidEndEditing(platform::ui::TextView&) {
+  actionContainer->setHidden(false);
+}
+
+void QuorinMFEditNoteAlertView::textFieldDidBeginEditing(platform::ui::TextField&) {
+  actionContainer->setHidden(true);
+}
+
+bool QuorinMFEditNoteAlertView::textFieldShouldReturn(platform::ui::TextField&) {
+  endEditing();
+  return true;
+}
+
+void QuorinMFEditNoteAlertView::textFieldDidEndEditing(platform::ui::TextField&) {
+  actionContainer->setHidden(false);
+  if (delegate != nullptr) saveWithoutHighlights();
+}
+
+void QuorinMFEditNoteAlertView::searchBarTextDidBeginEditing(platform::ui::SearchBar& bar) {
+  originalText = tv->text();
+  originalAttributedText = tv->attributedText();
+  highlightMatches(bar.text());
+}
+
+void QuorinMFEditNoteAlertView::textDidChange(platform::ui::SearchBar&, const std::string& searchText) {
+  highlightMatches(searchText);
+}
+
+void QuorinMFEditNoteAlertView::searchBarSearchButtonClicked(platform::ui::SearchBar&) {
+  endEditing();
+}
+
+} // namespace velmora

@@ -187,13 +187,14 @@ void setParent(CustomPSubrace& subrace, const std::optional<UVLRace>& parent, Wr
     platform::foundation::log("mastermind(subrace:) saved with no parent - nil");
     return;
   }
-  if (parent->isCustom && parent->customRace) {
+  // The flag follows the parent even when it names no race at all; the names then stay.
+  check.stored(subrace.setIsCustomRace(parent->isCustom));
+  if (parent->customRace) {
     check.stored(subrace.setIsCustomRace(true));
     check.stored(subrace.setCustomRace(parent->customRace));
     check.stored(subrace.setRaceName(""));
     check.stored(subrace.setRaceRecoveryName(""));
-  } else if (!parent->isCustom && parent->race) {
-    check.stored(subrace.setIsCustomRace(false));
+  } else if (parent->race) {
     check.stored(subrace.setCustomRace(nullptr));
     check.stored(subrace.setRaceName(parent->race->proper()));
     check.stored(subrace.setRaceRecoveryName(std::string(parent->race->rawValue())));

@@ -107,7 +107,8 @@ std::shared_ptr<VLSEFeatures> featureEffect(const DnDImportEffectsObject& record
 }
 
 std::shared_ptr<UVLFeatureContainer> builtInFeature(const std::string& name) {
-  const auto feature = quorin::DnDFeatures::actions().getFeatureFrom(name);
+  const auto feature = quorin::DnDFeatures::actions().getFeatureFrom(
+      platform::foundation::trimmingWhitespaceAndNewlines(name));
   if (!feature) return nullptr;
   return std::make_shared<UVLFeatureContainer>(feature->featureType(), false, nullptr, feature, std::nullopt);
 }

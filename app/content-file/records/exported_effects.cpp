@@ -43,8 +43,8 @@ struct ListRow {
   unsigned extras;
 };
 
-// Spell attack and save bonuses keep dice in the store; they travel with them so that nothing the
-// user made is lost on the way.
+// Spell attack and save bonuses, concentration and death saving throws keep dice in the store; they
+// travel with them so that nothing the user made is lost on the way.
 constexpr ListRow kLists[] = {
     {&Effects::abilityScores, &CustomPEffects::abilityScores, kStats},
     {&Effects::armorClasses, &CustomPEffects::armorClasses, kStats},
@@ -71,8 +71,8 @@ constexpr ListRow kLists[] = {
     {&Effects::damageBonuses, &CustomPEffects::damage, kEquipment | kDice | kStats},
     {&Effects::languages, &CustomPEffects::languages, kLanguages},
     {&Effects::freeFeatures, &CustomPEffects::freeFeatures, kFreeFeature},
-    {&Effects::concentrations, &CustomPEffects::concentrations, kSecondaryStats},
-    {&Effects::deathSavingThrows, &CustomPEffects::deathSavingThrows, kSecondaryStats},
+    {&Effects::concentrations, &CustomPEffects::concentrations, kSecondaryStats | kDice},
+    {&Effects::deathSavingThrows, &CustomPEffects::deathSavingThrows, kSecondaryStats | kDice},
 };
 
 /// Stored sets answer in no promised order; the order they were stored in is fixed.

@@ -64,8 +64,9 @@ std::vector<RuleKind> everyRuleKind(FeatureEffectBlock& block) {
   skill->i3 = 4;
   skill->b5 = true;
   skill->d5 = 1.5;
-  skill->modifierStats = {DnDStats::charisma, DnDStats::strength};
-  skill->m1Arr = {0.5, 2.0};
+  // The store keeps modifier abilities in ability order.
+  skill->modifierStats = {DnDStats::strength, DnDStats::charisma};
+  skill->m1Arr = {2.0, 0.5};
   auto charges = withFormula(std::make_shared<quorin::VLSECharges>(2));
   charges->i5 = 1;
   auto unlimitedCharges = std::make_shared<quorin::VLSECharges>(4);

@@ -39,13 +39,18 @@ std::string label(const std::string& word, bool formatted) {
   return (formatted ? quorin::DnDFontTag::mediumS + word + quorin::DnDFontTag::mediumE : word) + " : ";
 }
 
-/// The level a feature is listed at: a levelled feature's own level, level 1 for every other.
+/// The level a feature is listed at: a levelled feature's own level, level 1 for every other. A
+/// home-made feature's kind is its stored one, so a levelled feature stored at level 0 is in no row.
 std::int64_t listedLevel(const UVLFeatureContainer& feature) {
-  if (feature.type != quorin::DnDFeatureType::leveledFeature) return 1;
   if (feature.isCustom) {
-    if (feature.customFeature == nullptr || feature.customFeature->isDeleted()) return 1;
-    return feature.customFeature->level();
+    const CustomPFeature* stored = feature.customFeature;
+    if (stored == nullptr || stored->isDeleted()) return 1;
+    const bool levelled =
+        stored->type() ==
+        std::optional<std::string>(quorin::DnDFeatureType(quorin::DnDFeatureType::leveledFeature).rawValue());
+    return levelled ? std::int64_t{stored->level()} : 1;
   }
+  if (feature.type != quorin::DnDFeatureType::leveledFeature) return 1;
   const auto level = feature.feature ? feature.feature->level() : std::nullopt;
   return level.value_or(1);
 }

@@ -2,6 +2,7 @@
 
 #include "app/store/stored_dice.h"
 #include "app/universal/stored_effects/stored_effect_slots.h"
+#include "platform/foundation/assert.h"
 #include "platform/store/attribute_type.h"
 
 #include <algorithm>
@@ -40,13 +41,26 @@ std::vector<std::shared_ptr<quorin::VLDiceRoll>> StoredEffectRecordView::dice() 
   return rolls;
 }
 
+std::vector<VLCDConnector*> StoredEffectRecordView::storedConnectors(ConnectorList list) const {
+  switch (list) {
+  case ConnectorList::spells:
+    return record_.spells();
+  case ConnectorList::casterClasses:
+    return record_.casterClasses();
+  case ConnectorList::races:
+    return record_.races();
+  case ConnectorList::subraces:
+    return record_.subraces();
+  case ConnectorList::equipment:
+    return record_.equipment();
+  case ConnectorList::languages:
+    return record_.languages();
+  }
+  platform::foundation::unreachable("a connector list without a stored set");
+}
+
 std::vector<ConnectorName> StoredEffectRecordView::connectors(ConnectorList list) const {
-  using Members = std::vector<VLCDConnector*> (CustomPNSpecialEffectObject::*)() const;
-  static constexpr Members kLists[] = {
-      &CustomPNSpecialEffectObject::spells,    &CustomPNSpecialEffectObject::casterClasses,
-      &CustomPNSpecialEffectObject::races,     &CustomPNSpecialEffectObject::subraces,
-      &CustomPNSpecialEffectObject::equipment, &CustomPNSpecialEffectObject::languages};
-  std::vector<VLCDConnector*> stored = (record_.*kLists[static_cast<std::size_t>(list)])();
+  std::vector<VLCDConnector*> stored = storedConnectors(list);
   std::erase(stored, nullptr);
   std::sort(stored.begin(), stored.end(), [](const VLCDConnector* lhs, const VLCDConnector* rhs) {
     return lhs->primaryKey() < rhs->primaryKey();

@@ -67,6 +67,8 @@ public:
   std::optional<std::vector<std::int64_t>> spellLevels() const override;
 
 private:
+  std::vector<VLCDConnector*> storedConnectors(ConnectorList list) const;
+
   const CustomPNSpecialEffectObject& record_;
 };
 

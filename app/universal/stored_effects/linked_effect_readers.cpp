@@ -219,7 +219,7 @@ std::shared_ptr<UVLSubrace> getSubraceFrom(const VLCDConnector* connector) {
   return connector ? subraceFrom({connector->name(), connector->isCustom()}) : nullptr;
 }
 
-std::shared_ptr<VLSESpells> makeSpellsEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSESpells> readSpellsEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   if (!kind) return nullptr;
   if (*kind == DnDSpecialEffectType::expandedSpellList || isSet(record, EffectKey::b1)) {
@@ -269,34 +269,34 @@ std::shared_ptr<VLSESelectionGroup> makeSelectionGroupEffect(StoredEffect record
   return effect;
 }
 
-std::shared_ptr<VLSEEquipmentProficiency> makeEquipmentProficiencyEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSEEquipmentProficiency> readEquipmentProficiencyEffect(const EffectRecordView& record) {
   return proficiencyFrom(record, DnDSpecialEffectType::weapon);
 }
 
-std::shared_ptr<VLSEEquipmentProficiency> makeArmorProficiencyEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSEEquipmentProficiency> readArmorProficiencyEffect(const EffectRecordView& record) {
   return proficiencyFrom(record, DnDSpecialEffectType::armor);
 }
 
-std::shared_ptr<VLSEEquipmentProficiency> makeToolProficiencyEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSEEquipmentProficiency> readToolProficiencyEffect(const EffectRecordView& record) {
   return proficiencyFrom(record, DnDSpecialEffectType::tool);
 }
 
-std::shared_ptr<VLSEAttack> makeToHitEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSEAttack> readToHitEffect(const EffectRecordView& record) {
   return attackFrom(record, false);
 }
 
-std::shared_ptr<VLSEAttack> makeDamageEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSEAttack> readDamageEffect(const EffectRecordView& record) {
   return attackFrom(record, true);
 }
 
-std::shared_ptr<VLSELanguage> makeLanguageEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSELanguage> readLanguageEffect(const EffectRecordView& record) {
   auto effect = std::make_shared<VLSELanguage>(
       storedLevel(record), resolved<UVLLanguage>(record, ConnectorList::languages, languageFrom));
   sortLanguagesByName(effect->languages);
   return effect;
 }
 
-std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(const EffectRecordView& record) {
+std::shared_ptr<VLSEPrerequisite> readPrerequisiteEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   if (!kind) return nullptr;
   switch (kind->value()) {
@@ -326,28 +326,28 @@ std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(const EffectRecordView&
 // Stored records, read through their view.
 
 std::shared_ptr<VLSESpells> makeSpellsEffect(StoredEffect record) {
-  return record ? makeSpellsEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readSpellsEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 std::shared_ptr<VLSEEquipmentProficiency> makeEquipmentProficiencyEffect(StoredEffect record) {
-  return record ? makeEquipmentProficiencyEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readEquipmentProficiencyEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 std::shared_ptr<VLSEEquipmentProficiency> makeArmorProficiencyEffect(StoredEffect record) {
-  return record ? makeArmorProficiencyEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readArmorProficiencyEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 std::shared_ptr<VLSEEquipmentProficiency> makeToolProficiencyEffect(StoredEffect record) {
-  return record ? makeToolProficiencyEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readToolProficiencyEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 std::shared_ptr<VLSEAttack> makeToHitEffect(StoredEffect record) {
-  return record ? makeToHitEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readToHitEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 std::shared_ptr<VLSEAttack> makeDamageEffect(StoredEffect record) {
-  return record ? makeDamageEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readDamageEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 std::shared_ptr<VLSELanguage> makeLanguageEffect(StoredEffect record) {
-  return record ? makeLanguageEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readLanguageEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 std::shared_ptr<VLSEPrerequisite> makePrerequisiteEffect(StoredEffect record) {
-  return record ? makePrerequisiteEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readPrerequisiteEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 } // namespace velmora

@@ -70,7 +70,7 @@ std::shared_ptr<Model> makeSpecialSavingThrow(const EffectRecordView& record) {
 }
 
 template <class Model>
-std::shared_ptr<Model> makePassiveEffect(const EffectRecordView& record) {
+std::shared_ptr<Model> readPassiveEffect(const EffectRecordView& record) {
   auto model =
       withLevelAndSlots(record, std::make_shared<Model>(storedLevel(record)), effect_slots::passiveScore());
   readFormula(record, *model);
@@ -78,7 +78,7 @@ std::shared_ptr<Model> makePassiveEffect(const EffectRecordView& record) {
 }
 
 template <class Model>
-std::shared_ptr<Model> makeSpellBonusEffect(const EffectRecordView& record) {
+std::shared_ptr<Model> readSpellBonusEffect(const EffectRecordView& record) {
   auto model =
       withLevelAndSlots(record, std::make_shared<Model>(storedLevel(record)), effect_slots::spellBonus());
   readFormula(record, *model);
@@ -124,7 +124,7 @@ std::optional<std::int64_t> storedLevel(const EffectRecordView& record) {
   return level >= 1 ? std::optional<std::int64_t>(level) : std::nullopt;
 }
 
-std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEAbilityScore> readAbilityScoreEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   const auto slots = kind ? effect_slots::abilityScore(*kind) : std::nullopt;
   if (!slots) return nullptr;
@@ -133,7 +133,7 @@ std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(const EffectRec
   return model;
 }
 
-std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSESavingThrow> readSavingThrowEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   const auto slots = kind ? effect_slots::savingThrow(*kind) : std::nullopt;
   if (!slots) return nullptr;
@@ -143,7 +143,7 @@ std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(const EffectRecor
   return model;
 }
 
-std::shared_ptr<quorin::VLSESkill> makeSkillEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSESkill> readSkillEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   const auto slots = kind ? effect_slots::skill(*kind) : std::nullopt;
   if (!slots) return nullptr;
@@ -159,15 +159,15 @@ std::shared_ptr<quorin::VLSESkill> makeSkillEffect(const EffectRecordView& recor
   return model;
 }
 
-std::shared_ptr<quorin::VLSEConcentration> makeConcentrationEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEConcentration> readConcentrationEffect(const EffectRecordView& record) {
   return makeSpecialSavingThrow<quorin::VLSEConcentration>(record);
 }
 
-std::shared_ptr<quorin::VLSEDeathSavingThrows> makeDeathSavingThrowsEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEDeathSavingThrows> readDeathSavingThrowsEffect(const EffectRecordView& record) {
   return makeSpecialSavingThrow<quorin::VLSEDeathSavingThrows>(record);
 }
 
-std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEArmorClass> readArmorClassEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   if (!kind || (*kind != Kind::unarmoredDefense && *kind != Kind::flatBonus)) return nullptr;
   auto model =
@@ -176,7 +176,7 @@ std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(const EffectRecordV
   return model;
 }
 
-std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSESpeed> readSpeedEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   if (!kind || !isMovement(*kind)) return nullptr;
   auto model = withLevelAndSlots(record, std::make_shared<quorin::VLSESpeed>(*kind), effect_slots::speed());
@@ -185,7 +185,7 @@ std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(const EffectRecordView& recor
   return model;
 }
 
-std::shared_ptr<quorin::VLSECharges> makeChargesEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSECharges> readChargesEffect(const EffectRecordView& record) {
   auto model = withLevelAndSlots(record, std::make_shared<quorin::VLSECharges>(storedLevel(record)),
                                  effect_slots::chargesUnlimited());
   readFormulaStats(record, *model);
@@ -195,7 +195,7 @@ std::shared_ptr<quorin::VLSECharges> makeChargesEffect(const EffectRecordView& r
   return model;
 }
 
-std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEEquation> readEquationEffect(const EffectRecordView& record) {
   auto model = withLevelAndSlots(record,
                                  std::make_shared<quorin::VLSEEquation>(
                                      textIn(record, EffectKey::s1).value_or("error"), storedLevel(record)),
@@ -208,22 +208,22 @@ std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(const EffectRecordView&
   return model;
 }
 
-std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEHitpoints> readHitpointsEffect(const EffectRecordView& record) {
   auto model = withLevelAndSlots(record, std::make_shared<quorin::VLSEHitpoints>(storedLevel(record)),
                                  effect_slots::hitpoints());
   readFormula(record, *model);
   return model;
 }
 
-std::shared_ptr<quorin::VLSESpellAttackBonus> makeSpellAttackBonusEffect(const EffectRecordView& record) {
-  return makeSpellBonusEffect<quorin::VLSESpellAttackBonus>(record);
+std::shared_ptr<quorin::VLSESpellAttackBonus> readSpellAttackBonusEffect(const EffectRecordView& record) {
+  return readSpellBonusEffect<quorin::VLSESpellAttackBonus>(record);
 }
 
-std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(const EffectRecordView& record) {
-  return makeSpellBonusEffect<quorin::VLSESpellSaveDC>(record);
+std::shared_ptr<quorin::VLSESpellSaveDC> readSpellSaveDCEffect(const EffectRecordView& record) {
+  return readSpellBonusEffect<quorin::VLSESpellSaveDC>(record);
 }
 
-std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEInitiative> readInitiativeEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   if (!kind || (*kind != Kind::flatBonus && *kind != Kind::advantage && *kind != Kind::disadvantage))
     return nullptr;
@@ -235,7 +235,7 @@ std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(const EffectRecordV
   return model;
 }
 
-std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(const EffectRecordView& record) {
+std::shared_ptr<quorin::VLSEConditions> readConditionsEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
   if (!kind) return nullptr;
   auto model = std::make_shared<quorin::VLSEConditions>(*kind);
@@ -255,87 +255,87 @@ std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(const EffectRecordV
   return model;
 }
 
-std::shared_ptr<quorin::VLSEPassiveInsight> makePassiveInsightEffect(const EffectRecordView& record) {
-  return makePassiveEffect<quorin::VLSEPassiveInsight>(record);
+std::shared_ptr<quorin::VLSEPassiveInsight> readPassiveInsightEffect(const EffectRecordView& record) {
+  return readPassiveEffect<quorin::VLSEPassiveInsight>(record);
 }
 
 std::shared_ptr<quorin::VLSEPassiveInvestigation>
-makePassiveInvestigationEffect(const EffectRecordView& record) {
-  return makePassiveEffect<quorin::VLSEPassiveInvestigation>(record);
+readPassiveInvestigationEffect(const EffectRecordView& record) {
+  return readPassiveEffect<quorin::VLSEPassiveInvestigation>(record);
 }
 
-std::shared_ptr<quorin::VLSEPassivePerception> makePassivePerceptionEffect(const EffectRecordView& record) {
-  return makePassiveEffect<quorin::VLSEPassivePerception>(record);
+std::shared_ptr<quorin::VLSEPassivePerception> readPassivePerceptionEffect(const EffectRecordView& record) {
+  return readPassiveEffect<quorin::VLSEPassivePerception>(record);
 }
 
 // Stored records, read through their view.
 
 std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(StoredEffect record) {
-  return record ? makeAbilityScoreEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readAbilityScoreEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(StoredEffect record) {
-  return record ? makeSavingThrowEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readSavingThrowEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSESkill> makeSkillEffect(StoredEffect record) {
-  return record ? makeSkillEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readSkillEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEConcentration> makeConcentrationEffect(StoredEffect record) {
-  return record ? makeConcentrationEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readConcentrationEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEDeathSavingThrows> makeDeathSavingThrowsEffect(StoredEffect record) {
-  return record ? makeDeathSavingThrowsEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readDeathSavingThrowsEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(StoredEffect record) {
-  return record ? makeArmorClassEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readArmorClassEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(StoredEffect record) {
-  return record ? makeSpeedEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readSpeedEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSECharges> makeChargesEffect(StoredEffect record) {
-  return record ? makeChargesEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readChargesEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(StoredEffect record) {
-  return record ? makeEquationEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readEquationEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(StoredEffect record) {
-  return record ? makeHitpointsEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readHitpointsEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSESpellAttackBonus> makeSpellAttackBonusEffect(StoredEffect record) {
-  return record ? makeSpellAttackBonusEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readSpellAttackBonusEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(StoredEffect record) {
-  return record ? makeSpellSaveDCEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readSpellSaveDCEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record) {
-  return record ? makeInitiativeEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readInitiativeEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(StoredEffect record) {
-  return record ? makeConditionsEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readConditionsEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEPassiveInsight> makePassiveInsightEffect(StoredEffect record) {
-  return record ? makePassiveInsightEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readPassiveInsightEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEPassiveInvestigation> makePassiveInvestigationEffect(StoredEffect record) {
-  return record ? makePassiveInvestigationEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readPassiveInvestigationEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 std::shared_ptr<quorin::VLSEPassivePerception> makePassivePerceptionEffect(StoredEffect record) {
-  return record ? makePassivePerceptionEffect(StoredEffectRecordView(*record)) : nullptr;
+  return record ? readPassivePerceptionEffect(StoredEffectRecordView(*record)) : nullptr;
 }
 
 } // namespace velmora

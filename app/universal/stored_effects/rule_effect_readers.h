@@ -41,41 +41,41 @@ std::optional<std::int64_t> storedLevel(const CustomPNSpecialEffectObject& recor
 std::optional<std::int64_t> storedLevel(const EffectRecordView& record);
 
 std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEAbilityScore> makeAbilityScoreEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEAbilityScore> readAbilityScoreEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSESavingThrow> makeSavingThrowEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSESavingThrow> readSavingThrowEffect(const EffectRecordView& record);
 /// Kinds other than jackOfAllTrades need a skill record.
 std::shared_ptr<quorin::VLSESkill> makeSkillEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSESkill> makeSkillEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSESkill> readSkillEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEConcentration> makeConcentrationEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEConcentration> makeConcentrationEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEConcentration> readConcentrationEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEDeathSavingThrows> makeDeathSavingThrowsEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEDeathSavingThrows> makeDeathSavingThrowsEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEDeathSavingThrows> readDeathSavingThrowsEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEArmorClass> makeArmorClassEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEArmorClass> readArmorClassEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSESpeed> makeSpeedEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSESpeed> readSpeedEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSECharges> makeChargesEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSECharges> makeChargesEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSECharges> readChargesEffect(const EffectRecordView& record);
 /// Named "error" when the record keeps no name.
 std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEEquation> makeEquationEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEEquation> readEquationEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEHitpoints> makeHitpointsEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEHitpoints> readHitpointsEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSESpellAttackBonus> makeSpellAttackBonusEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSESpellAttackBonus> makeSpellAttackBonusEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSESpellAttackBonus> readSpellAttackBonusEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSESpellSaveDC> makeSpellSaveDCEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSESpellSaveDC> readSpellSaveDCEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEInitiative> makeInitiativeEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEInitiative> readInitiativeEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEConditions> makeConditionsEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEConditions> readConditionsEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEPassiveInsight> makePassiveInsightEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEPassiveInsight> makePassiveInsightEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEPassiveInsight> readPassiveInsightEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEPassiveInvestigation> makePassiveInvestigationEffect(StoredEffect record);
 std::shared_ptr<quorin::VLSEPassiveInvestigation>
-makePassiveInvestigationEffect(const EffectRecordView& record);
+readPassiveInvestigationEffect(const EffectRecordView& record);
 std::shared_ptr<quorin::VLSEPassivePerception> makePassivePerceptionEffect(StoredEffect record);
-std::shared_ptr<quorin::VLSEPassivePerception> makePassivePerceptionEffect(const EffectRecordView& record);
+std::shared_ptr<quorin::VLSEPassivePerception> readPassivePerceptionEffect(const EffectRecordView& record);
 
 } // namespace velmora

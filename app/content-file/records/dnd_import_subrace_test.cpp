@@ -1,8 +1,8 @@
 #include "app/content-file/records/dnd_import_subrace.h"
 
 #include "app/content-file/codec/codec.h"
-#include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_custom_race.h"
+#include "app/content-file/records/dnd_import_custom_subrace.h"
 #include "app/content-file/records/dnd_import_race.h"
 
 #include <gtest/gtest.h>

@@ -143,13 +143,42 @@ std::vector<DnDImportEffectsConnector> references(const std::vector<VLCDConnecto
   return connectorRecords(inStoredOrder(stored));
 }
 
-std::shared_ptr<DnDImportCustomFeature> freeFeatureRecord(CustomPFeature* stored, FeatureExportPath& path) {
-  if (stored == nullptr) return nullptr;
+std::optional<DnDImportCustomFeature> featureRecordOf(CustomPFeature* stored, FeatureExportPath& path) {
+  if (stored == nullptr || stored->isDeleted()) return std::nullopt;
   UVLFeatureContainer container;
   container.isCustom = true;
   container.customFeature = stored;
-  auto record = customFeatureRecord(container, path);
-  return record ? std::make_shared<DnDImportCustomFeature>(std::move(*record)) : nullptr;
+  return customFeatureRecord(container, path);
+}
+
+DnDImportSelectionItem selectionItemRecord(const CustomPSelectionItem& stored, FeatureExportPath& path) {
+  DnDImportSelectionItem record;
+  record.name = stored.name().value_or("");
+  record.content = stored.content();
+  record.type = stored.type();
+  if (stored.isCustom()) record.isCustom = true;
+  record.customFeatures = featureRecordOf(stored.customFeature(), path);
+  return record;
+}
+
+/// A group carried by a selection effect, with its options in stored order; none without a name,
+/// a kind or options.
+std::shared_ptr<DnDImportSelectionGroup> selectionGroupRecord(const CustomPSelectionGroup* stored,
+                                                              FeatureExportPath& path) {
+  if (stored == nullptr || stored->isDeleted()) return nullptr;
+  const auto name = presentText(stored->name());
+  const auto type = presentText(stored->type());
+  const auto items = inStoredOrder(stored->items());
+  if (!name || !type || items.empty()) return nullptr;
+  auto record = std::make_shared<DnDImportSelectionGroup>();
+  record->name = *name;
+  record->type = type;
+  record->additionalInformation = stored->additionalInformation();
+  record->source = DnDImportSource::fromStored(stored->source());
+  for (const CustomPSelectionItem* item : items)
+    record->items.push_back(selectionItemRecord(*item, path));
+  record->tags = presentText(stored->tags());
+  return record;
 }
 
 DnDImportEffectsObject effectRecord(const CustomPNSpecialEffectObject& stored, unsigned extras,
@@ -171,7 +200,10 @@ DnDImportEffectsObject effectRecord(const CustomPNSpecialEffectObject& stored, u
   }
   if (extras & kEquipment) record.equipment = references(stored.equipment());
   if (extras & kLanguages) record.languages = references(stored.languages());
-  if (extras & kFreeFeature) record.freeCustomFeature = freeFeatureRecord(stored.freeFeature(), path);
+  if (extras & kSelectionGroup) record.selectionGroup = selectionGroupRecord(stored.selectionGroup(), path);
+  if (extras & kFreeFeature)
+    if (auto feature = featureRecordOf(stored.freeFeature(), path))
+      record.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(std::move(*feature));
   return record;
 }
 

@@ -1,8 +1,11 @@
 #include "app/content-file/records/exported_effects.h"
 
+#include "app/content-file/codec/codec.h"
+#include "app/content-file/import/carried_effect_content.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/stored_effects/connectors.h"
 #include "app/universal/stored_effects/feature_special_effects.h"
 #include "platform/store/object_context.h"
@@ -133,6 +136,73 @@ TEST(ExportedEffects, SpellReferencesNameTheSpellOrError) {
                                                            {"error", "spell", false},
                                                            {"Light", "spell", false}};
   EXPECT_EQ(spellConnectors(spells), expected);
+}
+
+// A choice from a home-made group carries the group with its options; read back into the same store
+// it finds the group it came from, which the user may keep.
+TEST(ExportedEffects, AChoiceCarriesItsGroupAndFindsItAgain) {
+  struct Case {
+    const char* name;
+    bool withOptions;
+  };
+  for (const Case testCase : {Case{"with options", true}, Case{"without options: no group carried", false}}) {
+    SCOPED_TRACE(testCase.name);
+    ScopedStore store;
+    auto* group = store.context().insert<CustomPSelectionGroup>();
+    ASSERT_TRUE(group->setName(std::string("Omens")).ok());
+    ASSERT_TRUE(group->setType(std::string("custom")).ok());
+    CustomPFeature* stormSoul = storedFeature(store, "Storm Soul");
+    if (testCase.withOptions) {
+      auto* plain = store.context().insert<CustomPSelectionItem>();
+      ASSERT_TRUE(plain->setName(std::string("Crow")).ok());
+      ASSERT_TRUE(plain->setContent(std::string("A black bird")).ok());
+      ASSERT_TRUE(plain->setType(std::string("custom")).ok());
+      auto* granted = store.context().insert<CustomPSelectionItem>();
+      ASSERT_TRUE(granted->setName(std::string("Storm Soul")).ok());
+      ASSERT_TRUE(granted->setIsCustom(true).ok());
+      ASSERT_TRUE(granted->setCustomFeature(stormSoul).ok());
+      ASSERT_TRUE(group->addToItems(plain).ok());
+      ASSERT_TRUE(group->addToItems(granted).ok());
+    }
+    CustomPFeature* feature = storedFeature(store, "Portents");
+    FeatureEffectBlock block;
+    block.pages = {CFPages::selectionGroup};
+    auto choice = std::make_shared<VLSESelectionGroup>(quorin::DnDFeatureGroupType::custom, 3);
+    choice->i1 = 1;
+    choice->group = std::make_shared<UVLSelectionGroup>();
+    choice->group->isCustom = true;
+    choice->group->customSelectionGroup = group;
+    block.selectionGroups = {choice};
+    ASSERT_TRUE(replaceSpecialEffects(*feature, block).ok());
+
+    FeatureExportPath path;
+    const auto exported = effectsRecord(feature->effects(), path);
+    ASSERT_TRUE(exported && exported->selections);
+    const auto read = record::decodeFile<DnDImportEffects>(record::encodeFile(*exported));
+    ASSERT_TRUE(read.ok());
+    const auto& carried = read->selections->front().selectionGroup;
+    if (!testCase.withOptions) {
+      EXPECT_EQ(carried, nullptr);
+      continue;
+    }
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(carried->name, "Omens");
+    ASSERT_EQ(carried->items.size(), 2u);
+    EXPECT_EQ(carried->items[0].name, "Crow");
+    EXPECT_EQ(carried->items[0].content, "A black bird");
+    EXPECT_FALSE(carried->items[0].isCustom);
+    ASSERT_TRUE(carried->items[1].customFeatures);
+    EXPECT_EQ(carried->items[1].customFeatures->name, "Storm Soul");
+
+    CarriedEffects resolved = resolveCarriedEffects(*read);
+    ASSERT_EQ(resolved.pending.size(), 1u);
+    EXPECT_EQ(resolved.pending[0].storedGroup, group);
+    ASSERT_TRUE(applyDecision(resolved.pending[0], ImportDecision::skip, {}, resolved).ok());
+    ASSERT_EQ(resolved.selections.size(), 1u);
+    EXPECT_EQ(resolved.selections[0]->group->customSelectionGroup, group);
+    EXPECT_EQ(resolved.selections[0]->i1, 1);
+    EXPECT_EQ(resolved.selections[0]->level, 3);
+  }
 }
 
 } // namespace

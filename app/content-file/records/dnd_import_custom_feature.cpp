@@ -1,5 +1,6 @@
 #include "app/content-file/records/dnd_import_custom_feature.h"
 
+#include "app/content-file/records/exported_effects.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/feature_writer.h"
@@ -40,6 +41,7 @@ std::optional<DnDImportCustomFeature> homeMadeRecord(UVLFeatureContainer& featur
   record.source = DnDImportSource::fromStored(stored->source());
   if (auto variants = variantRecords(feature, visited); !variants.empty())
     record.variants = std::move(variants);
+  record.newEffects = effectsRecord(stored->effects(), visited);
   // Only the features above this one cut a cycle; a variant may still appear again elsewhere.
   visited.erase(platform::foundation::lowercased(*name));
   record.isStandard = false;
@@ -79,6 +81,11 @@ bool operator==(const DnDImportCustomFeature& lhs, const DnDImportCustomFeature&
 std::optional<DnDImportCustomFeature> customFeatureRecord(UVLFeatureContainer& feature) {
   std::set<std::string> visited;
   return homeMadeRecord(feature, visited);
+}
+
+std::optional<DnDImportCustomFeature> customFeatureRecord(UVLFeatureContainer& feature,
+                                                          std::set<std::string>& path) {
+  return homeMadeRecord(feature, path);
 }
 
 DnDImportCustomFeature builtInFeatureRecord(const UVLFeatureContainer& feature) {

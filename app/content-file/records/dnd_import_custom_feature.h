@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,12 @@ struct DnDImportCustomFeature {
   friend bool operator==(const DnDImportCustomFeature& lhs, const DnDImportCustomFeature& rhs);
 };
 
-/// The record of a home-made feature with its variants (each feature once, so variants that name
-/// each other end); none without a stored type or name. Its effects are not written here.
+/// The record of a home-made feature with its variants and effects (each feature once on a path, so
+/// variants and granted features that name each other end); none without a stored type or name.
 std::optional<DnDImportCustomFeature> customFeatureRecord(UVLFeatureContainer& feature);
+/// The same below features already on `path` (lower-cased names); the path is as it was after.
+std::optional<DnDImportCustomFeature> customFeatureRecord(UVLFeatureContainer& feature,
+                                                          std::set<std::string>& path);
 /// The description of a built-in feature or feat: `isStandard` true, level 0 without one, the
 /// built-in tags by display label ("" without tags).
 DnDImportCustomFeature builtInFeatureRecord(const UVLFeatureContainer& feature);

@@ -3,6 +3,7 @@
 #include "app/store/stored_ability_flags.h"
 #include "app/store/writers/class_content_links.h"
 #include "app/store/writers/content_writer.h"
+#include "app/store/writers/renamed_references.h"
 #include "app/universal/stored/stored_flags.h"
 #include "app/universal/stored_effects/linked_effect_writers.h"
 #include "framework/support/text_helpers.h"
@@ -86,7 +87,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeClass);
 
   CustomPClass* stored = entityToWrite(previous);
-  check.stored(stored->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*stored, NamedKind::characterClass, trimmedText(values.name), check);
   check.stored(stored->setIsEditing(false));
   check.stored(stored->setCustomDescription(trimmedText(values.description)));
   check.stored(stored->setAbScoreLevels(abilityScoreLevelsText(values.abilityScoreImprovementLevels)));

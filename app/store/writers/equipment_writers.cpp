@@ -1,6 +1,7 @@
 #include "app/store/writers/equipment_writers.h"
 
 #include "app/store/writers/content_writer.h"
+#include "app/store/writers/renamed_references.h"
 #include "app/universal/stored/stored_flags.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ Expected<CustomPWeapon*> mastermind(CustomPWeapon* previous, const WeaponValues&
 
   WriteCheck check;
   CustomPWeapon* weapon = entityToWrite(previous);
-  check.stored(weapon->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*weapon, NamedKind::equipment, trimmedText(values.name), check);
   check.stored(weapon->setIsEditing(false));
   check.stored(weapon->setComplexity(trimmedText(values.complexity)));
   check.stored(weapon->setCostType(trimmedText(values.costCurrency)));
@@ -137,7 +138,7 @@ Expected<CustomPArmor*> mastermind(CustomPArmor* previous, const ArmorValues& va
 
   WriteCheck check;
   CustomPArmor* armor = entityToWrite(previous);
-  check.stored(armor->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*armor, NamedKind::equipment, trimmedText(values.name), check);
   check.stored(armor->setIsEditing(false));
   check.stored(armor->setType(trimmedText(values.armorType)));
   check.stored(armor->setAc(values.armorClass));
@@ -165,7 +166,7 @@ Expected<CustomPItem*> mastermind(CustomPItem* previous, const ItemValues& value
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeItem);
 
   CustomPItem* item = entityToWrite(previous);
-  check.stored(item->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*item, NamedKind::equipment, trimmedText(values.name), check);
   check.stored(item->setIsEditing(false));
   check.stored(item->setCostType(values.costCurrency));
   check.stored(item->setCostValue(values.cost));
@@ -191,7 +192,7 @@ Expected<CustomPMagicItem*> mastermind(CustomPMagicItem* previous, const MagicIt
 
   WriteCheck check;
   CustomPMagicItem* magicItem = entityToWrite(previous);
-  check.stored(magicItem->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*magicItem, NamedKind::equipment, trimmedText(values.name), check);
   check.stored(magicItem->setIsEditing(false));
   check.stored(magicItem->setCurrency(values.currency));
   check.stored(magicItem->setCost(values.cost));

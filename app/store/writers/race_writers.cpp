@@ -4,6 +4,7 @@
 #include "app/store/stored_numbers.h"
 #include "app/store/writers/class_content_links.h"
 #include "app/store/writers/content_writer.h"
+#include "app/store/writers/renamed_references.h"
 #include "app/universal/stored/stored_flags.h"
 #include "app/universal/stored_effects/rule_effect_writers.h"
 #include "framework/support/text_helpers.h"
@@ -107,7 +108,7 @@ Expected<CustomPRace*> mastermind(CustomPRace* previous, const RaceValues& value
   WriteCheck check;
   CustomPRace* race = entityToWrite(previous);
   check.stored(race->setIsEditing(false));
-  check.stored(race->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*race, NamedKind::race, trimmedText(values.name), check);
   check.stored(race->setCustomDescription(trimmedText(values.description)));
   check.stored(race->setColorIndex(values.colorIndex));
   replaceMovement(*race, values.speeds, check);
@@ -157,7 +158,7 @@ Expected<CustomPSubrace*> mastermind(CustomPSubrace* previous, const SubraceValu
   const std::string tags = prepareTags(values.tagNames, DnDTags::typeSubrace);
 
   CustomPSubrace* subrace = entityToWrite(previous);
-  check.stored(subrace->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*subrace, NamedKind::subrace, trimmedText(values.name), check);
   check.stored(subrace->setIsEditing(false));
   check.stored(subrace->setSubraceDescription(trimmedText(values.description)));
   replaceMovement(*subrace, values.speeds, check);
@@ -186,13 +187,14 @@ void setParent(CustomPSubrace& subrace, const std::optional<UVLRace>& parent, Wr
     platform::foundation::log("mastermind(subrace:) saved with no parent - nil");
     return;
   }
-  if (parent->isCustom && parent->customRace) {
+  // The flag follows the parent even when it names no race at all; the names then stay.
+  check.stored(subrace.setIsCustomRace(parent->isCustom));
+  if (parent->customRace) {
     check.stored(subrace.setIsCustomRace(true));
     check.stored(subrace.setCustomRace(parent->customRace));
     check.stored(subrace.setRaceName(""));
     check.stored(subrace.setRaceRecoveryName(""));
-  } else if (!parent->isCustom && parent->race) {
-    check.stored(subrace.setIsCustomRace(false));
+  } else if (parent->race) {
     check.stored(subrace.setCustomRace(nullptr));
     check.stored(subrace.setRaceName(parent->race->proper()));
     check.stored(subrace.setRaceRecoveryName(std::string(parent->race->rawValue())));

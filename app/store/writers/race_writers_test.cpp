@@ -190,4 +190,46 @@ TEST(SubraceWriter, ParentsSkillsAndSelectionsAreStoredAsTheirRulesSay) {
   EXPECT_TRUE(log.contains("mastermind(subrace:) saved with no parent - nil"));
 }
 
+TEST(SubraceWriter, TheParentIsRecordedInTheFormOfItsKind) {
+  struct Case {
+    const char* name;
+    bool isCustom;
+    std::optional<quorin::DnDRaces> race;
+    bool storedRace;
+    bool expectedIsCustomRace;
+    bool expectedStoredRace;
+    std::string expectedName;
+    std::string expectedRecoveryName;
+    const char* logLine;
+  };
+  const Case cases[] = {
+      {"a built-in race", false, quorin::DnDRaces::halfElf, false, false, false, "Half-Elf", "halfElf",
+       nullptr},
+      {"a home-made race clears the built-in names", true, std::nullopt, true, true, true, "", "", nullptr},
+      {"a stored race wins over the flag", false, std::nullopt, true, true, true, "", "", nullptr},
+      {"no race at all keeps the names and takes the flag", true, std::nullopt, false, true, false, "Elf",
+       "elf", "mastermind(subrace:) saved with no parent - empty"},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    ScopedStore store;
+    CustomPRace* homeMade = *mastermind(nullptr, marshfolk());
+    SubraceValues values;
+    values.name = "Kin";
+    values.parentRace = UVLRace{false, quorin::DnDRaces::elf, nullptr, {}};
+    CustomPSubrace* subrace = *mastermind(nullptr, values);
+    values.parentRace =
+        UVLRace{testCase.isCustom, testCase.race, testCase.storedRace ? homeMade : nullptr, {}};
+    platform::foundation::LogCapture log;
+    ASSERT_TRUE(mastermind(subrace, values));
+    EXPECT_EQ(subrace->isCustomRace(), testCase.expectedIsCustomRace);
+    EXPECT_EQ(subrace->customRace(), testCase.expectedStoredRace ? homeMade : nullptr);
+    EXPECT_EQ(subrace->raceName(), testCase.expectedName);
+    EXPECT_EQ(subrace->raceRecoveryName(), testCase.expectedRecoveryName);
+    if (testCase.logLine) {
+      EXPECT_TRUE(log.contains(testCase.logLine));
+    }
+  }
+}
+
 } // namespace

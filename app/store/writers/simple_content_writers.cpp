@@ -1,6 +1,7 @@
 #include "app/store/writers/simple_content_writers.h"
 
 #include "app/store/writers/content_writer.h"
+#include "app/store/writers/renamed_references.h"
 #include "app/universal/stored/stored_flags.h"
 #include "framework/support/text_helpers.h"
 
@@ -35,7 +36,7 @@ Expected<CustomPLanguage*> mastermind(CustomPLanguage* previous, const LanguageV
 
   WriteCheck check;
   CustomPLanguage* language = entityToWrite(previous);
-  check.stored(language->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*language, NamedKind::language, trimmedText(values.name), check);
   check.stored(language->setIsEditing(false));
   check.stored(language->setAdditionalInfo(trimmedText(values.additionalInformation)));
   check.stored(language->setTags(tags));

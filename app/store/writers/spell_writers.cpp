@@ -1,6 +1,7 @@
 #include "app/store/writers/spell_writers.h"
 
 #include "app/store/writers/content_writer.h"
+#include "app/store/writers/renamed_references.h"
 
 namespace velmora {
 
@@ -27,7 +28,7 @@ Expected<CustomPSpell*> mastermind(CustomPSpell* previous, const SpellValues& va
 
   WriteCheck check;
   CustomPSpell* spell = entityToWrite(previous);
-  check.stored(spell->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*spell, NamedKind::spell, trimmedText(values.name), check);
   check.stored(spell->setIsEditing(false));
   check.stored(spell->setSchool(trimmedText(values.school)));
   check.stored(spell->setLevel(values.level));

@@ -9,8 +9,13 @@
 #include "app/universal/spells/uvl_spell.h"
 #include "app/universal/tags/uvl_tag.h"
 #include "framework/data/classes/dnd_classes.h"
+#include "framework/data/classes/dnd_levels.h"
 #include "framework/models/vl_spell_table.h"
+#include "framework/rules/dnd_armor_type.h"
+#include "framework/rules/dnd_skills.h"
+#include "framework/rules/dnd_stats.h"
 #include "platform/graphics/color.h"
+#include "platform/graphics/image.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +26,8 @@
 #include <vector>
 
 namespace velmora {
+
+class VLSEEquipmentProficiency;
 
 class UVLClass {
 public:
@@ -43,6 +50,29 @@ public:
   /// Stored: its tags, then the class kind tag. Built-in: its rules tags, the built-in content tag
   /// and the class kind tag. Empty without a source.
   std::vector<UVLTag> tags() const;
+  // What the class offers a character. Each answers from the stored class when home-made, from the
+  // built-in class otherwise, and an empty or absent value without either.
+  platform::graphics::Image icon() const;
+  std::vector<quorin::DnDSkills> selectSkills() const;
+  std::vector<quorin::DnDStats> savingThrows() const;
+  std::vector<quorin::DnDStats> primaryStats() const;
+  std::vector<quorin::DnDStats> secondaryStats() const;
+  std::vector<quorin::DnDArmorType> armorProficiencies() const;
+  /// A home-made class without its stored class falls back to the built-in branch (none there).
+  std::shared_ptr<VLSEEquipmentProficiency> weaponProficiencyEffect() const;
+  /// A home-made class's simple weapons, then its martial ones, as named in its texts.
+  std::vector<quorin::DnDEquipment> weaponProficiencies() const;
+  /// These two answer from the built-in class whenever there is one, whatever `isCustom` says.
+  std::vector<UVLEquipment> toolProficiencies() const;
+  std::vector<UVLEquipment> freeToolProficiencies() const;
+  std::vector<std::string> startingEquipment() const;
+  std::optional<std::int64_t> hitDice() const;
+  /// Levels 1 to 20 of the stored text in its order; none at all when any item is no number.
+  std::vector<quorin::DnDLevels> levelIncreases() const;
+  /// 21 (never) without a positive level.
+  std::int64_t subclassUnlockLevel() const;
+  /// Free skills, then how many to pick from `selectSkills()`.
+  std::string skillsText() const;
   /// A new universal object of kind class carrying a copy of this wrapper (same source, same cache).
   UVLObjectPtr asObject() const;
 

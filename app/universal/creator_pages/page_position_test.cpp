@@ -1,6 +1,7 @@
 #include "app/universal/creator_pages/ca_pages.h"
 #include "app/universal/creator_pages/cust_sc_page.h"
 #include "app/universal/creator_pages/cw_pages.h"
+#include "app/universal/creator_pages/dmspl_pages.h"
 #include "app/universal/creator_pages/t_pages.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@ namespace {
 using velmora::CAPages;
 using velmora::CustSCPage;
 using velmora::CWPages;
+using velmora::DMSPLPages;
 using velmora::TPages;
 
 template <class Page>
@@ -70,10 +72,26 @@ TEST(CreatorPages, TableCreatorPagesInFormOrder) {
   expectPositionsMatchTheList<TPages>();
 }
 
+TEST(CreatorPages, PdfLocationTileCreatorPagesInFormOrderWithTheirTitles) {
+  EXPECT_EQ(rawValuesOf<DMSPLPages>(),
+            (std::vector<std::string>{"name", "additionalInformation", "fileSelection", "locationSelection",
+                                      "icon", "color", "review"}));
+  std::vector<std::string> titles;
+  for (DMSPLPages page : DMSPLPages::allCases())
+    titles.push_back(page.title());
+  EXPECT_EQ(titles, (std::vector<std::string>{"Name", "Additional Information", "PDF", "Location", "Icon",
+                                              "Color", "Review"}));
+  EXPECT_EQ(DMSPLPages(DMSPLPages::name).pageIndex(), 0);
+  EXPECT_EQ(DMSPLPages(DMSPLPages::locationSelection).pageIndex(), 3);
+  EXPECT_EQ(DMSPLPages(DMSPLPages::review).pageIndex(), 6);
+  EXPECT_EQ(DMSPLPages::fromRawValue("review"), DMSPLPages(DMSPLPages::review));
+}
+
 TEST(CreatorPages, RawValuesAreReadExactly) {
   for (const char* text : {"Review", "review ", "", "Name"}) {
     EXPECT_FALSE(CWPages::fromRawValue(text)) << text;
     EXPECT_FALSE(TPages::fromRawValue(text)) << text;
+    EXPECT_FALSE(DMSPLPages::fromRawValue(text)) << text;
   }
 }
 

@@ -65,8 +65,9 @@ void write(CustomPNSpecialEffectObject& record, const Model& model, const Effect
       slot.field);
 }
 
-template <class Model>
-void read(const CustomPNSpecialEffectObject& record, Model& model, const EffectSlot<Model>& slot) {
+/// `Record` is a stored effect or any view of one that answers `columnValue`.
+template <class Record, class Model>
+void read(const Record& record, Model& model, const EffectSlot<Model>& slot) {
   namespace types = platform::store::attribute_types;
   const auto& stored = record.columnValue(index(slot.slot));
   std::visit(
@@ -99,9 +100,8 @@ void writeSlots(CustomPNSpecialEffectObject& record, const std::type_identity_t<
     effect_slot_detail::write(record, model, slot);
 }
 
-template <class Model>
-void readSlots(const CustomPNSpecialEffectObject& record, std::type_identity_t<Model>& model,
-               EffectSlots<Model> slots) {
+template <class Model, class Record>
+void readSlots(const Record& record, std::type_identity_t<Model>& model, EffectSlots<Model> slots) {
   for (const auto& slot : slots)
     effect_slot_detail::read(record, model, slot);
 }

@@ -7,6 +7,7 @@
 #include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ EquipmentFilterChoices noneChosen() {
 VLFilterEquipment loaded() {
   VLFilterEquipment filter;
   filter.loadEquipment([](const UVLObjectList&) {});
+  platform::ui::MainQueue::main().runUntilIdle();
   return filter;
 }
 

@@ -78,6 +78,7 @@ VLCDFilterManager* mainFilterManagerForLoad() {
     return nullptr;
   }
   if (*found != nullptr) return *found;
+  platform::foundation::log("creating new");
   VLCDFilterManager* created = nullptr;
   VLFilterManager{}.saveNewFilterManager(true,
                                          [&created](VLCDFilterManager& manager) { created = &manager; });

@@ -270,7 +270,8 @@ std::string Tile::tableKey() const {
 std::vector<std::string> Tile::headers() const {
   if (rowOf(*this).layout == Layout::combinedChimera) return {};
   std::vector<std::string> titles;
-  for (const auto& entry : tableRows().front().entries)
+  const std::vector<quorin::VLRow> rows = tableRows();
+  for (const auto& entry : rows.front().entries)
     titles.push_back(entry->value());
   return titles;
 }

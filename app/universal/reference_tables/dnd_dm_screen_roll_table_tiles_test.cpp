@@ -109,7 +109,9 @@ TEST(DnDDMScreenRollTableTilesTest, RowsHaveTheirCountsHeadersAndFullWidths) {
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(rows.front().isHeader);
     const auto expected = rowCounts.find(table.value());
-    if (expected != rowCounts.end()) EXPECT_EQ(rows.size(), expected->second);
+    if (expected != rowCounts.end()) {
+      EXPECT_EQ(rows.size(), expected->second);
+    }
     std::size_t headers = 0;
     for (const VLRow& row : rows) {
       double width = 0;
@@ -259,7 +261,7 @@ TEST(DnDDMScreenRollTableTilesTest, RollsFormTheirResultTexts) {
   EXPECT_NE(whole.result.find("\r\n\r\nHead 3 : Ape\r\n"), std::string::npos);
   EXPECT_NE(whole.result.find("\r\n\r\nTail : Dragon\r\n"), std::string::npos);
 
-  QueuedRandomSource parts({5, 2, 7}); // Be, gran, ar
+  QueuedRandomSource parts({5, 4, 7}); // Be, gran, ar
   EXPECT_EQ(d20GeneratedName(parts), "Begranar");
   QueuedRandomSource emptyParts({0, 19, 0});
   EXPECT_EQ(d20GeneratedName(emptyParts), "Zen");

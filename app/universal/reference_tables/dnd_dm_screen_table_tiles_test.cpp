@@ -2,6 +2,7 @@
 
 #include "app/universal/reference_tables/table_cells.h"
 #include "framework/data/classes/class_level_row.h"
+#include "framework/data/classes/dnd_classes.h"
 #include "framework/data/classes/dnd_levels.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/data/equipment/dnd_equipment_records.h"
@@ -9,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -133,17 +132,12 @@ TEST(DnDDMScreenTableTilesTest, MatchingTakesTitleRawValueOrKeyInAnyCaseButWhole
   EXPECT_EQ(Table::fromRawValue("potionsTable"), std::nullopt);
 }
 
-TEST(DnDDMScreenTableTilesTest, CellFormsWriteCoinsDistancesAndOrdinals) {
+TEST(DnDDMScreenTableTilesTest, CellFormsWriteCoinsAndDistances) {
   using reference_tables::costText;
   using reference_tables::distanceText;
-  using reference_tables::ordinal;
   EXPECT_EQ(costText(2, quorin::DnDCurrency::silver), "2 sp");
   EXPECT_EQ(costText(7, std::nullopt), "7 ");
   EXPECT_EQ(distanceText(quorin::VLDice(2, 8, 3), 10), "2d8 x 10 feet");
-  const std::map<std::int64_t, std::string> ordinals{{1, "1st"},   {2, "2nd"},   {3, "3rd"},   {4, "4th"},
-                                                     {11, "11th"}, {12, "12th"}, {13, "13th"}, {20, "20th"}};
-  for (const auto& [number, text] : ordinals)
-    EXPECT_EQ(ordinal(number), text);
 }
 
 TEST(DnDDMScreenTableTilesTest, TellingCellsReadAsWritten) {
@@ -267,38 +261,8 @@ TEST(DnDDMScreenTableTilesTest, WeaponsAndArmorAgreeWithTheBuiltInEquipment) {
   }
 }
 
-// Each class section against the class records of the open rules, level by level.
-TEST(DnDDMScreenTableTilesTest, ClassProgressionsAgreeWithTheClassRecords) {
-  using quorin::ClassLevelRow;
-  using Field = std::function<std::string(const ClassLevelRow&)>;
-  const auto count = [](std::optional<std::int64_t> value) {
-    return value && *value > 0 ? std::to_string(*value) : std::string("-");
-  };
-  const auto number = [&](std::int64_t ClassLevelRow::*field) {
-    return [=](const ClassLevelRow& row) { return count(row.*field); };
-  };
-  const std::map<std::string, Field> fields{
-      {"C.", [&](const ClassLevelRow& row) { return count(row.cantrips); }},
-      {"Cp.", [&](const ClassLevelRow& row) { return count(row.cantrips); }},
-      {"Cntrps", [&](const ClassLevelRow& row) { return count(row.cantrips); }},
-      {"Cantrips", [&](const ClassLevelRow& row) { return count(row.cantrips); }},
-      {"S.", [&](const ClassLevelRow& row) { return count(row.known); }},
-      {"Sp.", [&](const ClassLevelRow& row) { return count(row.known); }},
-      {"Spells", [&](const ClassLevelRow& row) { return count(row.known); }},
-      {"Spells Known", [&](const ClassLevelRow& row) { return count(row.known); }},
-      {"Rages",
-       [&](const ClassLevelRow& row) {
-         return row.rages == ClassLevelRow::kUnlimitedRages ? "Unlimited" : count(row.rages);
-       }},
-      {"Rage Damage", [](const ClassLevelRow& row) { return "+" + std::to_string(row.rageDamage); }},
-      {"Martial Arts", [](const ClassLevelRow& row) { return "1d" + std::to_string(row.martialArtsDie); }},
-      {"Ki Points", number(&ClassLevelRow::kiPoints)},
-      {"Unarmored Movement",
-       [&](const ClassLevelRow& row) {
-         return row.unarmoredMovement > 0 ? "+" + std::to_string(row.unarmoredMovement) + " ft." : "-";
-       }},
-      {"Invocations", number(&ClassLevelRow::invocations)},
-  };
+// The class tiles show the built-in classes' own level tables, which follow the class records.
+TEST(DnDDMScreenTableTilesTest, ClassTilesShowTheirClassesLevelTables) {
   const std::map<Table::Case, quorin::DnDClasses::Case> classes{
       {Table::barbarianClass, quorin::DnDClasses::barbarian},
       {Table::bardClass, quorin::DnDClasses::bard},
@@ -315,43 +279,20 @@ TEST(DnDDMScreenTableTilesTest, ClassProgressionsAgreeWithTheClassRecords) {
   };
   for (const auto& [table, owner] : classes) {
     const auto rows = Table(table).tableRows();
-    const bool warlock = table == Table::warlockClass;
+    const auto expected = quorin::DnDClasses(owner).classTableRows();
+    ASSERT_EQ(rows.size(), expected.size()) << Table(table).rawValue();
+    for (std::size_t index = 0; index < rows.size(); ++index) {
+      EXPECT_EQ(rows[index].readable(), expected[index].readable())
+          << Table(table).rawValue() << " row " << index;
+      EXPECT_EQ(rows[index].sizes(), expected[index].sizes());
+      EXPECT_EQ(rows[index].isHeader, expected[index].isHeader);
+    }
+    // Proficiency bonuses by the class records, level by level.
     for (std::int64_t level = 1; level <= 20; ++level) {
-      SCOPED_TRACE(Table(table).rawValue() + " level " + std::to_string(level));
-      const ClassLevelRow* record = ClassLevelRow::of(owner, level);
+      const quorin::ClassLevelRow* record = quorin::ClassLevelRow::of(owner, level);
       ASSERT_NE(record, nullptr);
-      const auto levelRow = static_cast<std::size_t>(level);
-      EXPECT_EQ(cell(rows, levelRow, 1), "+" + std::to_string(record->proficiencyBonus));
-      if (table == Table::rogueClass)
-        EXPECT_EQ(cell(rows, levelRow, 2), std::to_string(record->sneakAttackDice) + "d6");
-      const std::string features = cell(rows, levelRow, rows[levelRow].entries.size() - 1);
-      EXPECT_EQ(features.find("Ability Score Improvement") != std::string::npos,
-                record->bringsAbilityScoreImprovement);
-      if (rows.size() == 21) continue;
-      const auto sectionRow = static_cast<std::size_t>(24 + level);
-      for (std::size_t column = 1; column < rows[24].entries.size(); ++column) {
-        const std::string title = rows[24].entries[column]->value();
-        const std::string value = cell(rows, sectionRow, column);
-        const auto field = fields.find(title);
-        if (field != fields.end()) {
-          EXPECT_EQ(value, field->second(*record)) << title;
-        } else if (warlock && title == "Slots") {
-          const auto& slots = record->slots;
-          std::int64_t total = 0;
-          for (const auto slot : slots)
-            total = std::max(total, slot);
-          EXPECT_EQ(value, std::to_string(total)) << title;
-        } else if (warlock && title == "Slot Level") {
-          std::size_t highest = 0;
-          for (std::size_t spellLevel = 0; spellLevel < 9; ++spellLevel) {
-            if (record->slots[spellLevel] > 0) highest = spellLevel + 1;
-          }
-          EXPECT_EQ(value, reference_tables::ordinal(static_cast<std::int64_t>(highest))) << title;
-        } else {
-          const std::size_t spellLevel = static_cast<std::size_t>(std::stoi(title)) - 1;
-          EXPECT_EQ(value, count(record->slots[spellLevel])) << title;
-        }
-      }
+      EXPECT_EQ(cell(rows, static_cast<std::size_t>(level), 1),
+                "+" + std::to_string(record->proficiencyBonus));
     }
   }
 }

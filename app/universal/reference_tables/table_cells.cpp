@@ -35,18 +35,4 @@ std::string costText(std::int64_t cost, std::optional<quorin::DnDCurrency> unit)
   return std::to_string(cost) + " " + (unit ? unit->short_() : std::string());
 }
 
-std::string ordinal(std::int64_t number) {
-  const std::int64_t lastTwo = number % 100;
-  const bool teen = lastTwo >= 11 && lastTwo <= 13;
-  const char* suffix = "th";
-  if (!teen && number % 10 == 1) suffix = "st";
-  if (!teen && number % 10 == 2) suffix = "nd";
-  if (!teen && number % 10 == 3) suffix = "rd";
-  return std::to_string(number) + suffix;
-}
-
-std::string proficiencyText(std::int64_t level) {
-  return "+" + std::to_string(2 + (level - 1) / 4);
-}
-
 } // namespace velmora::reference_tables

@@ -1,7 +1,7 @@
 #pragma once
 
 // The cell forms the built-in reference and roll tables share: rows from texts and widths, two-line
-// cells, coins, encounter distances, ordinals and proficiency bonuses.
+// cells, coins and encounter distances.
 
 #include "framework/data/equipment/dnd_currency.h"
 #include "framework/models/vl_dice.h"
@@ -31,9 +31,5 @@ std::string twoLines(const std::string& first, const std::string& second);
 std::string distanceText(const quorin::VLDice& dice, std::int64_t feet);
 /// The cost, a blank and the coin's short code; nothing after the blank without a coin.
 std::string costText(std::int64_t cost, std::optional<quorin::DnDCurrency> unit);
-/// "1st", "2nd", "3rd", "4th" … "11th", "12th", "13th" … "21st".
-std::string ordinal(std::int64_t number);
-/// "+2" at levels 1-4, one more every four levels.
-std::string proficiencyText(std::int64_t level);
 
 } // namespace velmora::reference_tables

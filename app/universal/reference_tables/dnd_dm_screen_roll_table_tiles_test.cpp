@@ -165,6 +165,7 @@ TEST(DnDDMScreenRollTableTilesTest, FixedRowsKeepTheirTellingTexts) {
       {Tile::d20NameGenerator, 20, 3, "-us"},
       {Tile::magicItemsC, 0, 1, "Item"},
       {Tile::loxodonNames, 0, 1, "Last 1/2 \u2642"},
+      {Tile::simicHybridNames, 0, 0, "Any human, elf, or vedalken name"},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(cell(test.table.tableRows(), test.row, test.column), test.text)

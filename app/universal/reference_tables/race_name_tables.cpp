@@ -135,7 +135,7 @@ const std::vector<RaceNameTable>& raceNameTables() {
       byGender(Tile::shifterNames, &G::allShifterNames, &G::getShifterName),
       halves(Tile::loxodonNames, &G::allLoxodonNames, &G::getLoxodonName),
       {Tile::simicHybridNames,
-       {"Any human, elf, or veldalken name"},
+       {"Any human, elf, or vedalken name"},
        {},
        true,
        [](const G& names, std::optional<DnDGender> gender) {

@@ -23,8 +23,8 @@ using quorin::DnDGenasiType;
 using quorin::DnDGender;
 using quorin::VLRow;
 
-/// Gives the queued draws in turn as the results of `uniform` for the bounds these tables use (all
-/// dividing 300): the bits are the draw plus 300, above every rejection threshold of an unbiased
+/// Gives the queued draws in turn as the results of `uniform` for the bounds these tests use (all
+/// dividing 2100): the bits are the draw plus 2100, above every rejection threshold of an unbiased
 /// draw and with the draw as their remainder.
 class QueuedRandomSource final : public platform::foundation::RandomSource {
 public:
@@ -33,7 +33,7 @@ public:
     if (draws_.empty()) return 0;
     const std::uint64_t next = draws_.front();
     draws_.pop_front();
-    return next + 300;
+    return next + 2100;
   }
 
 private:
@@ -288,6 +288,15 @@ TEST(DnDDMScreenRollTableTilesTest, RaceNameTablesListAndDrawTheGeneratorsNames)
   const auto centaur = Tile(Tile::centaurNames).tableRows();
   EXPECT_EQ(cell(centaur, 1, 2), names.alllCentaurMiddleNames().front());
   EXPECT_EQ(cell(centaur, 1, 3), names.getCentaurLastNames().front());
+
+  // The tiles that the DM screen rolls by gender or kind roll on the second column of a row.
+  QueuedRandomSource firstRow({0});
+  EXPECT_EQ(Tile(Tile::genasiNames).roll(firstRow).result, water.front());
+  QueuedRandomSource femaleRow({0});
+  EXPECT_EQ(Tile(Tile::elfNames).roll(femaleRow).result, names.allElfNames(DnDGender::female).front());
+  QueuedRandomSource endingRow({0});
+  EXPECT_EQ(Tile(Tile::loxodonNames).roll(endingRow).result,
+            names.allLoxodonNames(DnDGender::male, false).front());
 
   platform::foundation::SeededRandomSource random(7);
   EXPECT_TRUE(contains(names.allGenasiNames(DnDGenasiType::air),

@@ -1,6 +1,7 @@
 #include "app/tour/tour.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
@@ -101,6 +102,12 @@ bool openNews(MainTableVC& home) {
   return true;
 }
 
+// The hub of the first campaign, opened from its tile.
+CampaignMenuVC* openFirstHub(MainTableVC& home) {
+  if (!tapRow(home, 0) || home.navigationController() == nullptr) return nullptr;
+  return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -120,6 +127,23 @@ const std::vector<Stop>& stops() {
          return openNews(home);
        },
        "Welcome!"},
+      {"campaign-hub", [](MainTableVC& home) { return tapRow(home, 0); }, "+ New Session"},
+      {"new-session", [](MainTableVC& home) { return tapRow(home, 0); }, "Start a New Session",
+       "+ New Session"},
+      {"campaign-hub-menu",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->showMenu();
+         return hub != nullptr;
+       },
+       "Play Times"},
+      {"play-times",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->showPlayTimes();
+         return hub != nullptr;
+       },
+       "What time(s) do you gather to play this campaign?", "Edit"},
   };
   return list;
 }

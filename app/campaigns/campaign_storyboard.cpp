@@ -1,0 +1,19 @@
+#include "app/campaigns/campaign_storyboard.h"
+
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/ui/dnd_segue.h"
+#include "platform/ui/segue.h"
+#include "platform/ui/storyboard.h"
+
+#include <memory>
+
+namespace velmora {
+
+void addCampaignScenes(platform::ui::Storyboard& storyboard) {
+  using platform::ui::SegueDefinition;
+  storyboard.addScene(scene::campaignMenu, [] { return std::make_shared<CampaignMenuVC>(); });
+  storyboard.addSegue(SegueDefinition::unwind(scene::campaignMenu, DnDSegue(DnDSegue::unwindToMain).id()));
+}
+
+} // namespace velmora

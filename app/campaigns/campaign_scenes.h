@@ -7,9 +7,11 @@
 namespace velmora {
 
 class CampaignMenuVC;
+class NewCreateCampaignVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CampaignMenuVC> campaignMenu{"campaignMenuVC"};
+inline constexpr platform::ui::SceneId<NewCreateCampaignVC> newCampaign{"newCampaignVC"};
 } // namespace scene
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 #include "app/campaigns/campaign_storyboard.h"
 
 #include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/creator/new_create_campaign_vc.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/segue.h"
@@ -13,7 +14,10 @@ namespace velmora {
 void addCampaignScenes(platform::ui::Storyboard& storyboard) {
   using platform::ui::SegueDefinition;
   storyboard.addScene(scene::campaignMenu, [] { return std::make_shared<CampaignMenuVC>(); });
-  storyboard.addSegue(SegueDefinition::unwind(scene::campaignMenu, DnDSegue(DnDSegue::unwindToMain).id()));
+  storyboard.addScene(scene::newCampaign, [] { return std::make_shared<NewCreateCampaignVC>(); });
+  for (const std::string_view source : {scene::campaignMenu.name, scene::newCampaign.name})
+    storyboard.addSegue(SegueDefinition::unwind(platform::ui::SceneId<platform::ui::ViewController>{source},
+                                                DnDSegue(DnDSegue::unwindToMain).id()));
 }
 
 } // namespace velmora

@@ -144,6 +144,8 @@ const std::vector<Stop>& stops() {
          return hub != nullptr;
        },
        "What time(s) do you gather to play this campaign?", "Edit"},
+      {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
+       "What is the name of your campaign?", "📚 Campaign"},
   };
   return list;
 }

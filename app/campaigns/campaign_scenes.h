@@ -8,10 +8,12 @@ namespace velmora {
 
 class CampaignMenuVC;
 class NewCreateCampaignVC;
+class SessionMenuVC;
 
 namespace scene {
 inline constexpr platform::ui::SceneId<CampaignMenuVC> campaignMenu{"campaignMenuVC"};
 inline constexpr platform::ui::SceneId<NewCreateCampaignVC> newCampaign{"newCampaignVC"};
+inline constexpr platform::ui::SceneId<SessionMenuVC> sessionMenu{"sessionMenuVC"};
 } // namespace scene
 
 } // namespace velmora

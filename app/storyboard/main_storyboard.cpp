@@ -39,11 +39,17 @@ constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
     {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
     {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
-    {scene::campaignMenu.name, DnDSegue::toSessionFromCampaignMenu, "sessionMenuVC"},
     {scene::campaignMenu.name, DnDSegue::toScreenFromCampaignMenu, "dmScreenVC"},
     {scene::campaignMenu.name, DnDSegue::toCompendiumFromCampaign, "compendiumVC"},
     {scene::campaignMenu.name, DnDSegue::toCalculatorFromCampaign, "calculatorVC"},
     {scene::campaignMenu.name, DnDSegue::toWebFromCampaignMenu, "characterWebVC"},
+    {scene::sessionMenu.name, DnDSegue::toSessionNotesFromSession, "sessionNotesVC"},
+    {scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession, "campaignCharacterVC"},
+    {scene::sessionMenu.name, DnDSegue::toInitiativeTrackerFromSession, "initiativeContainerVC"},
+    {scene::sessionMenu.name, DnDSegue::toScreenFromSession, "dmScreenVC"},
+    {scene::sessionMenu.name, DnDSegue::toCalculatorFromSession, "calculatorVC"},
+    {scene::sessionMenu.name, DnDSegue::toCompendiumFromSession, "compendiumVC"},
+    {scene::sessionMenu.name, DnDSegue::toMapFromSession, "mapCoverVC"},
 });
 
 SegueDefinition definitionOf(const SegueRow& row) {

@@ -1,7 +1,9 @@
 #include "app/campaigns/hub/campaign_hub_cells.h"
 
 #include "framework/kit/edge_pinning.h"
+#include "framework/utility/quorin.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/layout_constraint.h"
 
 namespace velmora {
 
@@ -15,6 +17,8 @@ constexpr const char* kFont = "Montserrat-Regular";
 constexpr double kInset = 16;
 constexpr double kStripeWidth = 6;
 constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
+constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
+constexpr Color kLightAddRow = Color::fromRgb255(246, 246, 248);
 
 platform::ui::Label& addLabel(platform::ui::View& parent, double size) {
   auto& label = parent.add<platform::ui::Label>();
@@ -98,8 +102,13 @@ void SessionCell::layoutSubviews() {
 }
 
 SessionAddCell::SessionAddCell(std::string reuseIdentifier) : TableViewCell(std::move(reuseIdentifier)) {
+  const bool dark = quorin::Quorin::actions().isDarkMode();
+  const Color fill = dark ? kDarkSurface.lightened(30) : kLightAddRow;
+  setBackgroundColor(fill);
+  contentView()->setBackgroundColor(fill);
   auto& label = addLabel(*contentView(), 17);
-  label.setText("+ New Session");
+  titleLabel = &label;
+  label.setText("+ Add");
   label.setTextColor(kAppColor);
   label.setTextAlignment(platform::ui::TextAlignment::center);
   quorin::pinEdges(label, *contentView());

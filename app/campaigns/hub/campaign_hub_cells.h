@@ -46,10 +46,13 @@ private:
   std::array<platform::graphics::Color, 2> backer_{};
 };
 
+/// "+ Add" on the add-row colour; the hub names its row "+ New Session".
 class SessionAddCell : public platform::ui::TableViewCell {
 public:
   static constexpr const char* kReuseIdentifier = "addCell";
   explicit SessionAddCell(std::string reuseIdentifier = kReuseIdentifier);
+
+  platform::ui::Label* titleLabel = nullptr;
 };
 
 } // namespace velmora

@@ -4,6 +4,7 @@
 #include "app/campaigns/hub/campaign_hub_cells.h"
 #include "app/campaigns/new_session/new_session_alert.h"
 #include "app/campaigns/play_times/campaign_play_times_alert.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/universal/adventures/dnd_campaign.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
+#include "platform/ui/segue.h"
 
 #include <algorithm>
 #include <array>
@@ -93,6 +95,14 @@ void CampaignMenuVC::viewWillAppear(bool animated) {
   reloadSessions();
   if (playerViewAlert) playerViewAlert->dismiss();
   updateNavigationBar();
+}
+
+void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  ScreenController::prepare(transition, sender);
+  if (transition.identifier() != DnDSegue(DnDSegue::toSessionFromCampaignMenu).rawValue()) return;
+  auto& destination = transition.destinationAs<SessionMenuVC>();
+  destination.session = targetSession;
+  destination.campaign = campaign;
 }
 
 void CampaignMenuVC::reloadSessions() {

@@ -15,6 +15,7 @@
 
 #include <QPointer>
 
+#include <any>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ public:
   void receive(Campaign* shown) override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  /// The session screen gets the chosen session and the campaign.
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
   void setUp();
   void setUpTableView();

@@ -1,8 +1,10 @@
-// The campaign hub of a campaign with 100 sessions and 30 players: the screen opened in a
-// tablet-sized window and laid out (goal: 50 ms), and a new session stored and listed (goal:
-// 16 ms once stored).
+// The campaign hub of a campaign with 100 sessions and 30 players, and a session of it with the 30
+// players, 50 encounters and 20 maps: each screen opened in a tablet-sized window and laid out
+// (goal: 50 ms); the hub's list shown again after a new session, and a session section opened and
+// closed (goal: 16 ms).
 
 #include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -24,6 +26,8 @@ using namespace velmora;
 
 constexpr int kSessions = 100;
 constexpr int kPlayers = 30;
+constexpr int kEncounters = 50;
+constexpr int kMaps = 20;
 
 void mustSucceed(const platform::foundation::Status& status) {
   platform::foundation::checkSucceeded(status, "a bench setup change");
@@ -54,6 +58,21 @@ public:
       if (!CoreDataManager::createSession(*campaign, "Session", static_cast<std::int16_t>(index % 30),
                                           static_cast<std::int16_t>(index % 7), std::nullopt))
         std::abort();
+    session = CoreDataManager::getSessions(*campaign).back();
+    for (int index = 0; index < kEncounters; ++index) {
+      auto* encounter = context.insert<CustomPEncounter>();
+      mustSucceed(encounter->setName("Encounter " + std::to_string(index)));
+      mustSucceed(encounter->setCampaign(campaign));
+      mustSucceed(session->addToEncounters(encounter));
+    }
+    for (int index = 0; index < kMaps; ++index) {
+      auto* picture = context.insert<CDMSScrollableImage>();
+      mustSucceed(picture->setName("Map " + std::to_string(index)));
+      auto* map = context.insert<CampaignMap>();
+      mustSucceed(map->setParent(picture));
+      mustSucceed(map->setCampaign(campaign));
+    }
+    if (!CoreDataStack::saveContext()) std::abort();
   }
   ~BenchStore() {
     CoreDataStack::replacePersistentContainer(std::move(previous_));
@@ -61,6 +80,7 @@ public:
   }
 
   Campaign* campaign = nullptr;
+  Session* session = nullptr;
 
 private:
   std::filesystem::path folder_;
@@ -103,5 +123,41 @@ void BM_HubListsANewSession(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HubListsANewSession)->Unit(benchmark::kMillisecond);
+
+struct OpenSession {
+  OpenSession() {
+    screen->session = benchStore().session;
+    screen->campaign = benchStore().campaign;
+    navigation = std::make_shared<platform::ui::NavigationController>(screen);
+    window.setRootViewController(navigation);
+    window.makeKeyAndVisible();
+    window.layoutIfNeeded();
+  }
+  platform::ui::Window window{platform::graphics::Size{1024, 1366}};
+  std::shared_ptr<SessionMenuVC> screen = std::make_shared<SessionMenuVC>();
+  std::shared_ptr<platform::ui::NavigationController> navigation;
+};
+
+void BM_SessionOpen(benchmark::State& state) {
+  benchStore();
+  for (auto _ : state) {
+    OpenSession open;
+    benchmark::DoNotOptimize(open.screen->encounters.size());
+  }
+}
+BENCHMARK(BM_SessionOpen)->Unit(benchmark::kMillisecond);
+
+// The Encounters section (50 rows) opened and closed again, each followed by a layout pass.
+void BM_SessionSectionExpand(benchmark::State& state) {
+  OpenSession open;
+  constexpr std::int64_t kEncountersSection = 3;
+  for (auto _ : state) {
+    open.screen->toggleSection(kEncountersSection);
+    open.window.layoutIfNeeded();
+    open.screen->toggleSection(kEncountersSection);
+    open.window.layoutIfNeeded();
+  }
+}
+BENCHMARK(BM_SessionSectionExpand)->Unit(benchmark::kMillisecond);
 
 } // namespace

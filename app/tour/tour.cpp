@@ -5,6 +5,7 @@
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
+#include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"

@@ -188,8 +188,11 @@ std::int64_t CampaignMenuVC::numberOfRowsInSection(platform::ui::TableView&, std
 platform::ui::TableViewCell* CampaignMenuVC::cellForRowAt(platform::ui::TableView& table,
                                                           platform::ui::IndexPath indexPath) {
   if (indexPath.row == 0) return bannerCell(table, indexPath);
-  if (indexPath.row == addRow())
-    return &table.dequeue<SessionAddCell>(SessionAddCell::kReuseIdentifier, indexPath);
+  if (indexPath.row == addRow()) {
+    auto& add = table.dequeue<SessionAddCell>(SessionAddCell::kReuseIdentifier, indexPath);
+    add.titleLabel->setText("+ New Session");
+    return &add;
+  }
   if (indexPath.row < addRow()) return sessionCell(table, indexPath);
   auto& spacer = table.dequeue<platform::ui::TableViewCell>(kSpacer, indexPath);
   spacer.setSelectionStyle(platform::ui::TableViewCell::SelectionStyle::none);

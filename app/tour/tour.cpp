@@ -103,9 +103,11 @@ bool openNews(MainTableVC& home) {
   return true;
 }
 
-// The hub of the first campaign, opened from its tile.
+// The hub of the first campaign, opened as choosing its tile opens it.
 CampaignMenuVC* openFirstHub(MainTableVC& home) {
-  if (!tapRow(home, 0) || home.navigationController() == nullptr) return nullptr;
+  if (home.campaigns.empty() || home.navigationController() == nullptr) return nullptr;
+  home.targetCampaign = home.campaigns.front();
+  home.performDeclaredSegue(DnDSegue::toCampaignMenuFromMain);
   return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
 }
 
@@ -128,8 +130,8 @@ const std::vector<Stop>& stops() {
          return openNews(home);
        },
        "Welcome!"},
-      {"campaign-hub", [](MainTableVC& home) { return tapRow(home, 0); }, "+ New Session"},
-      {"new-session", [](MainTableVC& home) { return tapRow(home, 0); }, "Start a New Session",
+      {"campaign-hub", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "+ New Session"},
+      {"new-session", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "Start a New Session",
        "+ New Session"},
       {"campaign-hub-menu",
        [](MainTableVC& home) {
@@ -147,6 +149,17 @@ const std::vector<Stop>& stops() {
        "What time(s) do you gather to play this campaign?", "Edit"},
       {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
        "What is the name of your campaign?", "📚 Campaign"},
+      {"session",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub == nullptr || hub->campaign == nullptr) return false;
+         const auto sessions = CoreDataManager::getSessions(*hub->campaign);
+         if (sessions.empty()) return false;
+         hub->targetSession = sessions.front();
+         hub->performDeclaredSegue(DnDSegue::toSessionFromCampaignMenu);
+         return true;
+       },
+       "Characters"},
   };
   return list;
 }

@@ -349,7 +349,10 @@ void SessionMenuVC::didSelectRowAt(platform::ui::TableView&, platform::ui::Index
   if (indexPath.section == 0) return log("selected banner");
   const auto option = optionOf(indexPath.section);
   if (!option) return log("selected blocker");
-  if (indexPath.row == 0) return toggleSection(indexPath.section);
+  if (indexPath.row == 0) {
+    tableView->deselectRow(indexPath, true);
+    return toggleSection(indexPath.section);
+  }
   selectItem(*option, indexPath.row);
 }
 

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/new_session/new_session_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
@@ -170,6 +171,8 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
     for (View* child : view.subviews()) {
       if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
         alert->dismiss();
+      else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
+        newSession->dismiss();
       else
         close(*child);
     }

@@ -65,6 +65,21 @@ std::vector<CampaignCharacter*> CoreDataManager::getCharacters(const Campaign* c
   return characters;
 }
 
+std::vector<std::shared_ptr<VLPlayTime>> CoreDataManager::getPlayTimes(const Campaign& campaign) {
+  std::vector<std::shared_ptr<VLPlayTime>> times;
+  for (const PlayTime* stored : campaign.playTimes()) {
+    auto time = std::make_shared<VLPlayTime>();
+    time->dayOfWeek = stored->dayOfWeek();
+    time->hour = stored->hour();
+    time->minute = stored->minute();
+    time->isPM = stored->isPM();
+    time->shouldRemind = stored->shouldRemind();
+    times.push_back(std::move(time));
+  }
+  std::ranges::stable_sort(times, {}, [](const auto& time) { return time->dayOfWeek; });
+  return times;
+}
+
 std::vector<VLCDFile*> CoreDataManager::getLibraryFiles() {
   platform::store::FetchRequest request{std::string(VLCDFile::entityName())};
   request.sortDescriptors = {{VLCDFile::Key::name}};

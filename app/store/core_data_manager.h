@@ -3,8 +3,10 @@
 // Fetches of the program's own records that several screens share.
 
 #include "app/store/velmora_model.h"
+#include "app/store/vl_play_time.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +32,9 @@ public:
   static std::optional<std::int16_t> getNextSessionNumber(const Campaign& campaign);
   /// The campaign's player characters by name (no name sorts as the empty text); none for none.
   static std::vector<CampaignCharacter*> getCharacters(const Campaign* campaign);
+  /// The campaign's play times as new values, by `dayOfWeek` ascending (equal days in the store's
+  /// order); none for none.
+  static std::vector<std::shared_ptr<VLPlayTime>> getPlayTimes(const Campaign& campaign);
   /// Every library file by name; a failed fetch gives none.
   static std::vector<VLCDFile*> getLibraryFiles();
   /// A new session of `campaign` holding every character of the campaign, numbered `num` or the

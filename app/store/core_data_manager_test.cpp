@@ -152,4 +152,50 @@ TEST(CoreDataManager, CharactersFoldersAndFilesComeInTheirOrder) {
   EXPECT_EQ(files, (std::vector<std::string>{"Atlas", "Maps"}));
 }
 
+TEST(CoreDataManager, PlayTimesComeAsCopiedValuesByWeekday) {
+  ScopedStore store;
+  auto* campaign = store.context().insert<Campaign>();
+  EXPECT_TRUE(CoreDataManager::getPlayTimes(*campaign).empty());
+  struct Row {
+    std::int16_t day, hour, minute;
+    bool isPM, shouldRemind;
+  };
+  for (const Row& row : {Row{5, 8, 0, true, false}, Row{1, 7, 30, true, true}, Row{5, 2, 15, false, false}}) {
+    auto* stored = store.context().insert<velmora::PlayTime>();
+    EXPECT_TRUE(stored->setDayOfWeek(row.day).ok());
+    EXPECT_TRUE(stored->setHour(row.hour).ok());
+    EXPECT_TRUE(stored->setMinute(row.minute).ok());
+    EXPECT_TRUE(stored->setIsPM(row.isPM).ok());
+    EXPECT_TRUE(stored->setShouldRemind(row.shouldRemind).ok());
+    EXPECT_TRUE(campaign->addToPlayTimes(stored).ok());
+  }
+  const auto times = CoreDataManager::getPlayTimes(*campaign);
+  ASSERT_EQ(times.size(), 3u);
+  EXPECT_EQ(times[0]->text(), "Monday at 7:30 PM");
+  EXPECT_TRUE(times[0]->shouldRemind);
+  EXPECT_EQ(times[1]->dayOfWeek, 5);
+  EXPECT_EQ(times[2]->dayOfWeek, 5); // both Fridays are given, the editor picks one
+  // New values each time: changing one leaves the store alone.
+  times[0]->hour = 9;
+  EXPECT_EQ(CoreDataManager::getPlayTimes(*campaign)[0]->hour, 7);
+}
+
+TEST(CoreDataManager, PlayTimeTextsPadOnlyAZeroMinute) {
+  struct Case {
+    std::int64_t day, hour, minute;
+    bool isPM;
+    const char* text;
+  };
+  for (const Case& c :
+       {Case{1, 7, 30, true, "Monday at 7:30 PM"}, Case{0, 12, 0, false, "Sunday at 12:00 AM"},
+        Case{6, 1, 5, false, "Saturday at 1:5 AM"}, Case{9, 3, 45, true, "Day 9 at 3:45 PM"}}) {
+    velmora::VLPlayTime time;
+    time.dayOfWeek = c.day;
+    time.hour = c.hour;
+    time.minute = c.minute;
+    time.isPM = c.isPM;
+    EXPECT_EQ(time.text(), c.text);
+  }
+}
+
 } // namespace

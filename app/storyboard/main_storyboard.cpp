@@ -1,5 +1,7 @@
 #include "app/storyboard/main_storyboard.h"
 
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/campaign_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/ui/dnd_segue.h"
@@ -37,6 +39,17 @@ constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
     {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
     {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
+    {scene::campaignMenu.name, DnDSegue::toScreenFromCampaignMenu, "dmScreenVC"},
+    {scene::campaignMenu.name, DnDSegue::toCompendiumFromCampaign, "compendiumVC"},
+    {scene::campaignMenu.name, DnDSegue::toCalculatorFromCampaign, "calculatorVC"},
+    {scene::campaignMenu.name, DnDSegue::toWebFromCampaignMenu, "characterWebVC"},
+    {scene::sessionMenu.name, DnDSegue::toSessionNotesFromSession, "sessionNotesVC"},
+    {scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession, "campaignCharacterVC"},
+    {scene::sessionMenu.name, DnDSegue::toInitiativeTrackerFromSession, "initiativeContainerVC"},
+    {scene::sessionMenu.name, DnDSegue::toScreenFromSession, "dmScreenVC"},
+    {scene::sessionMenu.name, DnDSegue::toCalculatorFromSession, "calculatorVC"},
+    {scene::sessionMenu.name, DnDSegue::toCompendiumFromSession, "compendiumVC"},
+    {scene::sessionMenu.name, DnDSegue::toMapFromSession, "mapCoverVC"},
 });
 
 SegueDefinition definitionOf(const SegueRow& row) {
@@ -48,6 +61,7 @@ platform::ui::Storyboard& registerMainStoryboard() {
   auto& storyboard = platform::ui::Bundle::main().addStoryboard(
       std::make_unique<platform::ui::Storyboard>(std::string(kName)));
   addShellScenes(storyboard);
+  addCampaignScenes(storyboard);
   storyboard.setInitialScene(scene::main);
   for (const SegueRow& row : kSegues)
     storyboard.addSegue(definitionOf(row));

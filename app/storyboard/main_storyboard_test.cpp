@@ -27,9 +27,8 @@ TEST(MainStoryboard, OpensOnTheHomeScreenInsideItsNavigationController) {
 }
 
 TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
-  const DnDSegue trips[] = {DnDSegue::toCampaignMenuFromMain, DnDSegue::toCalculatorFromMain,
-                            DnDSegue::toScreenFromMain,       DnDSegue::toCreatorFromMain,
-                            DnDSegue::toLibraryFromMain,      DnDSegue::toNewCampaignCreation};
+  const DnDSegue trips[] = {DnDSegue::toCalculatorFromMain, DnDSegue::toScreenFromMain,
+                            DnDSegue::toCreatorFromMain, DnDSegue::toLibraryFromMain};
   const auto home = mainStoryboard().instantiate(scene::campaign);
   ASSERT_NE(home, nullptr);
   for (const DnDSegue trip : trips) {
@@ -40,6 +39,24 @@ TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
     ASSERT_LE(log.lines().size(), 1U) << trip.rawValue();
     for (const std::string& line : log.lines())
       EXPECT_EQ(line.find("Segue '" + trip.rawValue() + "' leads to the screen"), 0U) << line;
+  }
+}
+
+TEST(MainStoryboard, TheHomeScreenOpensTheCampaignScreens) {
+  const struct {
+    DnDSegue trip;
+    const char* scene;
+  } trips[] = {{DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
+               {DnDSegue::toNewCampaignCreation, "newCampaignVC"}};
+  for (const auto& [trip, sceneName] : trips) {
+    const auto home = mainStoryboard().instantiate(scene::campaign);
+    ASSERT_NE(home, nullptr);
+    platform::foundation::LogCapture log;
+    home->performDeclaredSegue(trip);
+    for (const std::string& line : log.lines())
+      EXPECT_EQ(line.find("leads to the screen"), std::string::npos) << line;
+    ASSERT_NE(home->presentedViewController(), nullptr) << trip.rawValue();
+    EXPECT_EQ(home->presentedViewController()->sceneIdentifier(), sceneName);
   }
 }
 

@@ -1,9 +1,12 @@
 #include "app/tour/tour.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/new_session/new_session_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
+#include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
@@ -101,6 +104,14 @@ bool openNews(MainTableVC& home) {
   return true;
 }
 
+// The hub of the first campaign, opened as choosing its tile opens it.
+CampaignMenuVC* openFirstHub(MainTableVC& home) {
+  if (home.campaigns.empty() || home.navigationController() == nullptr) return nullptr;
+  home.targetCampaign = home.campaigns.front();
+  home.performDeclaredSegue(DnDSegue::toCampaignMenuFromMain);
+  return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -120,6 +131,36 @@ const std::vector<Stop>& stops() {
          return openNews(home);
        },
        "Welcome!"},
+      {"campaign-hub", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "+ New Session"},
+      {"new-session", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "Start a New Session",
+       "+ New Session"},
+      {"campaign-hub-menu",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->showMenu();
+         return hub != nullptr;
+       },
+       "Play Times"},
+      {"play-times",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->showPlayTimes();
+         return hub != nullptr;
+       },
+       "What time(s) do you gather to play this campaign?", "Edit"},
+      {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
+       "What is the name of your campaign?", "📚 Campaign"},
+      {"session",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub == nullptr || hub->campaign == nullptr) return false;
+         const auto sessions = CoreDataManager::getSessions(*hub->campaign);
+         if (sessions.empty()) return false;
+         hub->targetSession = sessions.front();
+         hub->performDeclaredSegue(DnDSegue::toSessionFromCampaignMenu);
+         return true;
+       },
+       "Characters"},
   };
   return list;
 }
@@ -130,6 +171,8 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
     for (View* child : view.subviews()) {
       if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
         alert->dismiss();
+      else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
+        newSession->dismiss();
       else
         close(*child);
     }

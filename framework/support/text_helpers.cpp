@@ -15,18 +15,6 @@ bool isUppercaseLetter(const std::string& character) {
   return foundation::lowercased(character) != character && foundation::uppercased(character) == character;
 }
 
-// The next value of a stride, or none when it would leave the 64-bit range.
-std::optional<std::int64_t> nextStep(std::int64_t value, std::int64_t by) {
-  std::int64_t next = 0;
-  if (__builtin_add_overflow(value, by, &next)) return std::nullopt;
-  return next;
-}
-
-bool isInsideStride(std::int64_t value, std::int64_t to, std::int64_t by, bool inclusive) {
-  if (by > 0) return inclusive ? value <= to : value < to;
-  return inclusive ? value >= to : value > to;
-}
-
 } // namespace
 
 std::string readableFromKey(std::string_view key) {
@@ -127,31 +115,6 @@ std::string listedWithAnd(const std::vector<std::string>& items) {
 std::string signedText(std::int64_t value) {
   const std::string digits = std::to_string(value);
   return value >= 0 ? "+" + digits : digits;
-}
-
-std::vector<std::int64_t> intRange(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from) {
-  std::vector<std::int64_t> values;
-  if (by == 0) return values; // a zero step never reaches the end
-  std::optional<std::int64_t> value = from;
-  while (value && isInsideStride(*value, to, by, inclusive)) {
-    values.push_back(*value);
-    value = nextStep(*value, by);
-  }
-  return values;
-}
-
-std::vector<std::string> numberTexts(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from) {
-  std::vector<std::string> texts;
-  for (std::int64_t value : intRange(to, by, inclusive, from))
-    texts.push_back(std::to_string(value));
-  return texts;
-}
-
-std::vector<std::string> signedNumberTexts(std::int64_t to, std::int64_t from) {
-  std::vector<std::string> texts;
-  for (std::int64_t value : intRange(to, 1, true, from))
-    texts.push_back(signedText(value));
-  return texts;
 }
 
 } // namespace quorin

@@ -43,8 +43,5 @@ std::string listedWithAnd(const std::vector<std::string>& items);
 
 /// "+N" for 0 and above, "-N" below.
 std::string signedText(std::int64_t value);
-std::vector<std::int64_t> intRange(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from);
-std::vector<std::string> numberTexts(std::int64_t to, std::int64_t by, bool inclusive, std::int64_t from);
-std::vector<std::string> signedNumberTexts(std::int64_t to, std::int64_t from);
 
 } // namespace quorin

@@ -194,35 +194,5 @@ TEST(Numbers, SignedTextHasAPlusForZeroAndAbove) {
   EXPECT_EQ(signedText(INT64_MAX), "+9223372036854775807");
 }
 
-TEST(Numbers, RangesAscendFromStartToEnd) {
-  using Ints = std::vector<std::int64_t>;
-  EXPECT_EQ(intRange(9, 1, true, 1), (Ints{1, 2, 3, 4, 5, 6, 7, 8, 9}));
-  EXPECT_EQ(intRange(2, 1, true, 2), (Ints{2}));
-  EXPECT_EQ(intRange(50, 1, true, -50).size(), 101u);
-  EXPECT_EQ(intRange(3, 1, false, 0), (Ints{0, 1, 2}));
-  EXPECT_EQ(intRange(9, 4, true, 1), (Ints{1, 5, 9}));
-  EXPECT_EQ(intRange(1, 1, true, 3), Ints{});
-  EXPECT_EQ(intRange(1, 1, false, 1), Ints{});
-  EXPECT_EQ(intRange(5, 0, false, 1), Ints{});
-  EXPECT_EQ(intRange(INT64_MAX, 1, true, INT64_MAX - 1), (Ints{INT64_MAX - 1, INT64_MAX}));
-
-  EXPECT_EQ(numberTexts(3, 1, true, 0), (Texts{"0", "1", "2", "3"}));
-  EXPECT_EQ(numberTexts(-1, 1, true, -2), (Texts{"-2", "-1"}));
-  EXPECT_EQ(numberTexts(4, 1, true, 4), (Texts{"4"}));
-  EXPECT_EQ(numberTexts(1, 1, true, 3), Texts{});
-}
-
-TEST(Numbers, SignedNumberTexts) {
-  EXPECT_EQ(signedNumberTexts(1, 3), Texts{});
-  EXPECT_EQ(signedNumberTexts(2, 2), Texts{"+2"});
-  EXPECT_EQ(signedNumberTexts(1, -1), (Texts{"-1", "+0", "+1"}));
-  const Texts fifty = signedNumberTexts(50, -50);
-  ASSERT_EQ(fifty.size(), 101u);
-  EXPECT_EQ(fifty.front(), "-50");
-  EXPECT_EQ(fifty[49], "-1");
-  EXPECT_EQ(fifty[50], "+0");
-  EXPECT_EQ(fifty.back(), "+50");
-}
-
 } // namespace
 } // namespace quorin

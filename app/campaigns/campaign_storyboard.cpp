@@ -1,0 +1,28 @@
+#include "app/campaigns/campaign_storyboard.h"
+
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/creator/new_create_campaign_vc.h"
+#include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/session/session_menu_vc.h"
+#include "app/ui/dnd_segue.h"
+#include "platform/ui/segue.h"
+#include "platform/ui/storyboard.h"
+
+#include <memory>
+
+namespace velmora {
+
+void addCampaignScenes(platform::ui::Storyboard& storyboard) {
+  using platform::ui::SegueDefinition;
+  storyboard.addScene(scene::campaignMenu, [] { return std::make_shared<CampaignMenuVC>(); });
+  storyboard.addScene(scene::newCampaign, [] { return std::make_shared<NewCreateCampaignVC>(); });
+  storyboard.addScene(scene::sessionMenu, [] { return std::make_shared<SessionMenuVC>(); });
+  storyboard.addSegue(SegueDefinition::show(
+      scene::campaignMenu, DnDSegue(DnDSegue::toSessionFromCampaignMenu).id(), scene::sessionMenu));
+  storyboard.addSegue(SegueDefinition::unwind(scene::sessionMenu, DnDSegue(DnDSegue::unwindToCampaign).id()));
+  for (const std::string_view source : {scene::campaignMenu.name, scene::newCampaign.name})
+    storyboard.addSegue(SegueDefinition::unwind(platform::ui::SceneId<platform::ui::ViewController>{source},
+                                                DnDSegue(DnDSegue::unwindToMain).id()));
+}
+
+} // namespace velmora

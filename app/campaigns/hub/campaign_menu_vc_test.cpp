@@ -1,0 +1,231 @@
+// The campaign hub in a navigation controller over a fresh store: the rows the game master sees,
+// starting a session, the menu's play times, rename and players, and what is stored.
+
+#include "app/campaigns/hub/campaign_menu_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/campaign_storyboard.h"
+#include "app/campaigns/hub/campaign_hub_cells.h"
+#include "app/campaigns/new_session/new_session_alert.h"
+#include "app/store/core_data_manager.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "framework/look/du_di_vozar.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+namespace {
+
+using platform::graphics::Color;
+using platform::ui::testing::ScreenSize;
+
+Color colorAt(std::int64_t index) {
+  return quorin::DuDIvozar::actions().colorFrom(index);
+}
+
+class CampaignHubTest : public platform::ui::testing::ScreenTest {
+protected:
+  CampaignHubTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.campaign.hub")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCampaignScenes(storyboard_);
+    campaign_ = store_.context().insert<Campaign>();
+    (void)campaign_->setUserDefinedName(std::string("The Sunken Crown"));
+    (void)campaign_->setCampaignType(std::string("curseOfStrahd"));
+  }
+
+  CampaignCharacter* addPlayer(const std::string& name, Campaign& campaign) {
+    auto* character = store_.context().insert<CampaignCharacter>();
+    (void)character->setName(name);
+    (void)campaign.addToCharacters(character);
+    return character;
+  }
+
+  CampaignMenuVC& openHub() {
+    hub_ = storyboard_.instantiate(scene::campaignMenu);
+    hub_->receive(campaign_);
+    navigation_ = std::make_shared<platform::ui::NavigationController>(hub_);
+    window().setRootViewController(navigation_);
+    settle();
+    return *hub_;
+  }
+
+  platform::ui::TableView& table() { return *hub_->tableView; }
+  SessionCell& sessionRow(std::int64_t row) {
+    auto* cell = dynamic_cast<SessionCell*>(table().cellForRow({.section = 0, .row = row}));
+    EXPECT_NE(cell, nullptr) << row;
+    return *cell;
+  }
+
+  testing::ScopedStore store_;
+  Campaign* campaign_ = nullptr;
+
+private:
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<CampaignMenuVC> hub_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+};
+
+TEST_F(CampaignHubTest, ACampaignWithoutSessionsShowsBannerAddRowAndSpacer) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    openWindow(ScreenSize::phone, style);
+    openHub();
+    EXPECT_EQ(table().numberOfRowsInSection(0), 3);
+    EXPECT_TRUE(shows("The Sunken Crown"));
+    EXPECT_TRUE(shows("Curse of Strahd"));
+    EXPECT_TRUE(shows("+ New Session"));
+    snapshot("empty");
+  }
+}
+
+TEST_F(CampaignHubTest, AnUnknownAdventureShowsErrorAndNoActions) {
+  (void)campaign_->setCampaignType(std::string("noSuchAdventure"));
+  openHub();
+  EXPECT_TRUE(shows("The Sunken Crown"));
+  EXPECT_TRUE(shows("Error"));
+}
+
+TEST_F(CampaignHubTest, SessionRowsStandOnTheColoursOfTheSessionAbove) {
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "Arrival", 3, 7, std::nullopt));
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "", 1, 2, std::nullopt));
+  (void)CoreDataManager::getSessions(*campaign_).back()->setName(std::nullopt);
+  openHub();
+  ASSERT_EQ(table().numberOfRowsInSection(0), 5);
+  EXPECT_TRUE(shows("Session 1"));
+  EXPECT_TRUE(shows("Arrival"));
+  EXPECT_TRUE(shows("Session 2"));
+  EXPECT_TRUE(shows("None"));
+  const SessionCell& first = sessionRow(1);
+  EXPECT_EQ(first.frontColors(), (std::array<Color, 2>{colorAt(7), colorAt(3)}));
+  EXPECT_EQ(first.backerColors(), (std::array<Color, 2>{Color::clear(), Color::clear()}));
+  const SessionCell& second = sessionRow(2);
+  EXPECT_EQ(second.frontColors(), (std::array<Color, 2>{colorAt(2), colorAt(1)}));
+  EXPECT_EQ(second.backerColors(), first.frontColors());
+  snapshot("sessions");
+}
+
+TEST_F(CampaignHubTest, TheAddRowStartsANumberedSessionWithEveryPlayer) {
+  addPlayer("Vex", *campaign_);
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  openHub();
+  tap("+ New Session");
+  settle();
+  auto* alert = findVisible<NewSessionAlert>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->selectedColor1Index, 0);
+  EXPECT_EQ(alert->selectedColor2Index, 0);
+  snapshot("new-session");
+
+  // Without a name the dialog stays and nothing is stored.
+  platform::foundation::LogCapture console;
+  tap("Start");
+  settle();
+  EXPECT_TRUE(console.contains("no name"));
+  EXPECT_TRUE(shows(NewSessionAlert::kTitle));
+  EXPECT_TRUE(CoreDataManager::getSessions(*campaign_).empty());
+
+  alert->didSelectItemAt(*alert->color1CV, {.section = 0, .row = 5});
+  alert->didSelectItemAt(*alert->color1CV, {.section = 0, .row = 5}); // the chosen one again
+  EXPECT_EQ(alert->selectedColor1Index, 5);
+  EXPECT_FALSE(alert->highlightedColor1States[5]);
+  EXPECT_TRUE(alert->highlightedColor1States[0]);
+  EXPECT_EQ(alert->selectedColor2Index, 0);
+  tap(*alert->nameLTF->textField);
+  type("  Into the Mire");
+  tap("Start");
+  settle();
+  EXPECT_FALSE(shows(NewSessionAlert::kTitle));
+  const auto sessions = CoreDataManager::getSessions(*campaign_);
+  ASSERT_EQ(sessions.size(), 1u);
+  EXPECT_EQ(sessions[0]->name(), "  Into the Mire"); // as typed
+  EXPECT_EQ(sessions[0]->num(), 1);
+  EXPECT_EQ(sessions[0]->color1(), 5);
+  EXPECT_EQ(sessions[0]->color2(), 0);
+  EXPECT_EQ(sessions[0]->characters().size(), 1u);
+  EXPECT_EQ(table().numberOfRowsInSection(0), 4);
+  EXPECT_TRUE(shows("Session 1"));
+}
+
+TEST_F(CampaignHubTest, RemovingAPlayerUntiesItFromThisCampaignOnly) {
+  auto* other = store_.context().insert<Campaign>();
+  CampaignCharacter* vex = addPlayer("Vex", *campaign_);
+  (void)other->addToCharacters(vex);
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "Arrival", 0, 0, std::nullopt));
+  openHub().removePlayer(*vex);
+  EXPECT_FALSE(vex->isDeleted());
+  EXPECT_TRUE(CoreDataManager::getCharacters(campaign_).empty());
+  EXPECT_EQ(CoreDataManager::getCharacters(other).size(), 1u);
+  // Sessions already played keep the character who played them.
+  EXPECT_EQ(CoreDataManager::getSessions(*campaign_)[0]->characters().size(), 1u);
+  EXPECT_FALSE(store_.context().hasChanges());
+}
+
+TEST_F(CampaignHubTest, ThePlayersListAsksBeforeRemovingAPlayer) {
+  addPlayer("Vex", *campaign_);
+  openHub().showCharacters();
+  settle();
+  EXPECT_TRUE(shows("Characters"));
+  snapshot("players");
+  tap("Vex");
+  settle();
+  EXPECT_TRUE(shows("Are you sure you want to remove this player from your campaign?"));
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(CoreDataManager::getCharacters(campaign_).empty());
+
+  openHub().showCharacters();
+  settle();
+  EXPECT_TRUE(
+      shows("This campaign has no players\r\n\r\nUse the create button below to add a player character."));
+}
+
+TEST_F(CampaignHubTest, TheMenuRenamesTheCampaign) {
+  openHub().showMenu();
+  settle();
+  for (const char* row : {"Rename", "Play Times", "Characters", "Delete"})
+    EXPECT_TRUE(shows(row)) << row;
+  snapshot("menu");
+  tap("Rename");
+  settle();
+  EXPECT_TRUE(shows("What would you like the name of your campaign to be?"));
+  type(" Rises");
+  auto* prompt = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(prompt, nullptr);
+  prompt->dismissActions(); // what the checkmark does
+  settle();
+  EXPECT_EQ(campaign_->userDefinedName().value_or("").find("Rises"),
+            std::string("The Sunken Crown").size() + 1);
+  EXPECT_FALSE(store_.context().hasChanges());
+  EXPECT_TRUE(shows(campaign_->userDefinedName().value_or("")));
+}
+
+TEST_F(CampaignHubTest, ThePlayTimesSummaryListsTheTimesByWeekday) {
+  openHub().showPlayTimes();
+  settle();
+  EXPECT_TRUE(shows("None"));
+  for (const auto& [day, hour] : {std::pair<std::int16_t, std::int16_t>{5, 8}, {1, 7}}) {
+    auto* time = store_.context().insert<PlayTime>();
+    (void)time->setDayOfWeek(day);
+    (void)time->setHour(hour);
+    (void)time->setMinute(30);
+    (void)time->setIsPM(true);
+    (void)campaign_->addToPlayTimes(time);
+  }
+  openHub().showPlayTimes();
+  settle();
+  EXPECT_TRUE(shows("Monday at 7:30 PM\r\nFriday at 8:30 PM"));
+  snapshot("play-times");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,408 @@
+#include "app/campaigns/session/session_menu_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/store/core_data_stack.h"
+#include "framework/kit/edge_pinning.h"
+#include "framework/kit/gradient_operations.h"
+#include "framework/kit/navigation_bar_appearance.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/text_helpers.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/device.h"
+#include "platform/ui/font_library.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/navigation_controller.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::log;
+using platform::graphics::Color;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using quorin_alert::QuorinAlertTheme;
+using quorin_alert::QuorinAlertType;
+using Option = SessionMenuTableOptions;
+
+constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
+constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
+constexpr const char* kSpacer = "spacer";
+constexpr double kBannerShare = 0.4;
+
+bool isDark() {
+  return quorin::Quorin::actions().isDarkMode();
+}
+
+Color background() {
+  return isDark() ? kDarkSurface : Color::white();
+}
+
+Color tint() {
+  return isDark() ? Color::white() : Color::black();
+}
+
+std::array<Color, 2> pairOf(Color color) {
+  return {color.darkened(20), color};
+}
+
+struct SectionRow {
+  Option option;
+  const char* title;
+};
+constexpr std::array<SectionRow, 4> kSections{{
+    {Option::characters, "Characters"},
+    {Option::notes, "Notes"},
+    {Option::encounters, "Encounters"},
+    {Option::maps, "Maps"},
+}};
+
+const char* titleOf(Option option) {
+  return std::ranges::find(kSections, option, &SectionRow::option)->title;
+}
+
+const std::array<std::pair<const char*, const char*>, 3> kNotes{{
+    {"Before", "Preparation notes for this session..."},
+    {"During", "Fact and event tracking..."},
+    {"After", "Things to remember for next time..."},
+}};
+
+struct Action {
+  const char* title;
+  ZiVUzeri icon;
+  bool template_;
+  std::optional<DnDSegue> segue;
+};
+const std::array<Action, 6> kActions{{
+    {"🗺 DM Screen", ZiVUzeri::fourSquare, true, DnDSegue::toScreenFromSession},
+    {"📚 Compendium", ZiVUzeri::bookshelf, true, DnDSegue::toCompendiumFromSession},
+    {"⚔️ Initiative Tracker", ZiVUzeri::fighter, true, DnDSegue::toInitiativeTrackerFromSession},
+    {"🧮 Calculator", ZiVUzeri::paddedDice, false, DnDSegue::toCalculatorFromSession},
+    {"📓 Notes", ZiVUzeri::pencil, true, std::nullopt},
+    {"⚙️ Settings", ZiVUzeri::settings, true, std::nullopt},
+}};
+
+std::string classesOf(const CampaignCharacter& character) {
+  std::vector<std::string> classes;
+  for (const CampaignCharacterClass* entry : character.multiclasses())
+    classes.push_back("LVL " + std::to_string(entry->level()) + " " + entry->name().value_or("error"));
+  return quorin::joinedWithCommas(classes);
+}
+
+} // namespace
+
+SessionHeaderCell::SessionHeaderCell(std::string reuseIdentifier)
+    : TableViewCell(std::move(reuseIdentifier)) {
+  platform::ui::View& content = *contentView();
+  itemTitle = &content.add<platform::ui::Label>();
+  itemTitle->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", 17));
+  itemTitle->setTextColor(kAppColor);
+  expandArrow = &content.add<platform::ui::ImageView>();
+  topBar = &content.add<platform::ui::View>();
+  bottomBar = &content.add<platform::ui::View>();
+  for (platform::ui::View* bar : {topBar, bottomBar})
+    bar->setBackgroundColor(kAppColor);
+  for (platform::ui::View* part :
+       std::initializer_list<platform::ui::View*>{itemTitle, expandArrow, topBar, bottomBar})
+    part->setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      itemTitle->leadingAnchor().constraintEqualTo(content.leadingAnchor(), 16),
+      itemTitle->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+      expandArrow->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+      expandArrow->centerYAnchor().constraintEqualTo(content.centerYAnchor()),
+      expandArrow->widthAnchor().constraintEqualToConstant(20),
+      expandArrow->heightAnchor().constraintEqualToConstant(20),
+      topBar->topAnchor().constraintEqualTo(content.topAnchor()),
+      topBar->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+      topBar->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+      topBar->heightAnchor().constraintEqualToConstant(1),
+      bottomBar->bottomAnchor().constraintEqualTo(content.bottomAnchor()),
+      bottomBar->leadingAnchor().constraintEqualTo(content.leadingAnchor()),
+      bottomBar->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
+      bottomBar->heightAnchor().constraintEqualToConstant(1),
+  });
+}
+
+void SessionMenuVC::viewDidLoad() {
+  ScreenController::viewDidLoad();
+  view()->setBackgroundColor(background());
+  tableView = &view()->add<platform::ui::TableView>();
+  actionStack = &view()->add<quorin::VLBottomButtonsView>();
+  platform::ui::View& root = *view();
+  for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{tableView, actionStack})
+    part->setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      tableView->topAnchor().constraintEqualTo(root.topAnchor()),
+      tableView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      tableView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      tableView->bottomAnchor().constraintEqualTo(actionStack->topAnchor()),
+      actionStack->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      actionStack->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      actionStack->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
+      actionStack->heightAnchor().constraintEqualToConstant(kBarHeight),
+  });
+  setUpActionStack();
+  tableView->registerClass<CampaignBannerCell>(CampaignBannerCell::kReuseIdentifier);
+  tableView->registerClass<SessionHeaderCell>(SessionHeaderCell::kReuseIdentifier);
+  tableView->registerClass<SessionCell>(SessionCell::kReuseIdentifier);
+  tableView->registerClass<SessionAddCell>(SessionAddCell::kReuseIdentifier);
+  tableView->registerClass<platform::ui::TableViewCell>(kSpacer);
+  tableView->setBackgroundColor(Color::clear());
+  tableView->setDataSource(this);
+  tableView->setDelegate(this);
+  setUpRowColors();
+  addUnwindAction(DnDSegue(DnDSegue::unwindToSession).rawValue(), [](platform::ui::Segue&) {});
+}
+
+void SessionMenuVC::viewWillAppear(bool animated) {
+  ScreenController::viewWillAppear(animated);
+  later([this] {
+    if (platform::ui::NavigationController* navigation = navigationController())
+      quorin::setAppearance(navigation->navigationBar(), Color::clear(), kAppColor);
+  });
+  reloadCharacters();
+  reloadEncounters();
+  reloadMaps();
+  tableView->reloadData();
+}
+
+void SessionMenuVC::reloadCharacters() {
+  characters = session != nullptr ? session->characters() : std::vector<CampaignCharacter*>{};
+}
+
+void SessionMenuVC::reloadEncounters() {
+  encounters = session != nullptr ? session->encounters() : std::vector<CustomPEncounter*>{};
+  std::ranges::stable_sort(encounters, {},
+                           [](const CustomPEncounter* encounter) { return encounter->name().value_or(""); });
+}
+
+void SessionMenuVC::reloadMaps() {
+  maps = campaign != nullptr ? campaign->maps() : std::vector<CampaignMap*>{};
+}
+
+void SessionMenuVC::setUpRowColors() {
+  if (session == nullptr) return log("failed to cast session");
+  const Color c1 = quorin::DuDIvozar::actions().colorFrom(session->color1());
+  const Color c2 = quorin::DuDIvozar::actions().colorFrom(session->color2());
+  color1 = c1 == c2 ? std::vector<Color>{c2.darkened(20), c1.lightened(20)} : std::vector<Color>{c1, c2};
+}
+
+void SessionMenuVC::setUpActionStack() {
+  const Color c1 = quorin::DuDIvozar::actions().colorFrom(session != nullptr ? session->color1() : 0);
+  const Color c2 = quorin::DuDIvozar::actions().colorFrom(session != nullptr ? session->color2() : 0);
+  quorin::addGradient(*view(), std::vector<Color>{c2, c1});
+  std::vector<platform::graphics::Image> icons;
+  for (const Action& action : kActions)
+    icons.push_back(action.template_ ? action.icon.template_() : action.icon.icon());
+  actionStack->setButtonHeight(kRowHeight);
+  actionStack->setButtonTintColor(tint());
+  actionStack->setButtonsFor(icons, std::vector<Color>(kActions.size(), background()));
+  actionStack->setBacker(c1, c2);
+  for (std::size_t index = 0; index < kActions.size(); ++index)
+    actionStack->setTitleFor(static_cast<std::int64_t>(index), kActions[index].title);
+  actionStack->setButtonCompletion([self = weak_from_this(), this](std::int64_t index) {
+    if (self.expired() || index < 0 || index >= std::ssize(kActions)) return;
+    const Action& action = kActions[static_cast<std::size_t>(index)];
+    if (action.segue) return performDeclaredSegue(*action.segue);
+    // The session menu and the campaign journal are still to be built.
+    log("no session menu or journal yet");
+  });
+}
+
+std::optional<Option> SessionMenuVC::optionOf(std::int64_t section) const {
+  if (section < 1 || section > std::ssize(pageOrder)) return std::nullopt;
+  return pageOrder[static_cast<std::size_t>(section - 1)];
+}
+
+std::int64_t SessionMenuVC::itemCount(Option option) const {
+  switch (option) {
+  case Option::characters:
+    return std::ssize(characters) + 1;
+  case Option::notes:
+    return std::ssize(kNotes);
+  case Option::encounters:
+    return std::ssize(encounters) + 1;
+  case Option::maps:
+    return std::ssize(maps) + 1;
+  }
+  platform::foundation::unreachable("a section without rows");
+}
+
+std::int64_t SessionMenuVC::numberOfSections(platform::ui::TableView&) {
+  return std::ssize(pageOrder) + 2;
+}
+
+std::int64_t SessionMenuVC::numberOfRowsInSection(platform::ui::TableView&, std::int64_t section) {
+  const auto option = optionOf(section);
+  if (!option) return 1;
+  return isExpanded[static_cast<std::size_t>(section - 1)] ? 1 + itemCount(*option) : 1;
+}
+
+platform::ui::TableViewCell* SessionMenuVC::cellForRowAt(platform::ui::TableView& table,
+                                                         platform::ui::IndexPath indexPath) {
+  if (indexPath.section == 0) {
+    auto& banner = table.dequeue<CampaignBannerCell>(CampaignBannerCell::kReuseIdentifier, indexPath);
+    banner.setBackgroundColor(Color::clear());
+    banner.mainLabel->setText("Session " + std::to_string(session != nullptr ? session->num() : 0));
+    banner.subLabel->setText(session != nullptr ? session->name().value_or("Error") : "Error");
+    for (platform::ui::Label* label : {banner.mainLabel, banner.subLabel})
+      label->setTextColor(tint());
+    banner.icon->setHidden(true);
+    banner.smallIcon->setHidden(true);
+    return &banner;
+  }
+  if (!optionOf(indexPath.section)) {
+    auto& spacer = table.dequeue<platform::ui::TableViewCell>(kSpacer, indexPath);
+    spacer.setSelectionStyle(platform::ui::TableViewCell::SelectionStyle::none);
+    spacer.setBackgroundColor(background());
+    return &spacer;
+  }
+  if (indexPath.row == 0) return headerCell(table, indexPath);
+  return itemCell(table, indexPath);
+}
+
+platform::ui::TableViewCell* SessionMenuVC::headerCell(platform::ui::TableView& table,
+                                                       platform::ui::IndexPath indexPath) {
+  auto& header = table.dequeue<SessionHeaderCell>(SessionHeaderCell::kReuseIdentifier, indexPath);
+  header.setBackgroundColor(background());
+  header.itemTitle->setText(titleOf(*optionOf(indexPath.section)));
+  header.bottomBar->setHidden(indexPath.section != std::ssize(pageOrder));
+  const bool open = isExpanded[static_cast<std::size_t>(indexPath.section - 1)];
+  header.expandArrow->setImage(ZiVUzeri(open ? ZiVUzeri::downChevron : ZiVUzeri::rightChevron).template_());
+  header.expandArrow->setTintColor(tint());
+  header.expandArrow->setHidden(false);
+  return &header;
+}
+
+platform::ui::TableViewCell* SessionMenuVC::itemCell(platform::ui::TableView& table,
+                                                     platform::ui::IndexPath indexPath) {
+  const Option option = *optionOf(indexPath.section);
+  const std::int64_t row = indexPath.row;
+  if (option != Option::notes && row == itemCount(option))
+    return &table.dequeue<SessionAddCell>(SessionAddCell::kReuseIdentifier, indexPath);
+  auto& cell = table.dequeue<SessionCell>(SessionCell::kReuseIdentifier, indexPath);
+  cell.setBackgroundColor(background());
+  cell.sessionName->setTextColor(tint());
+  const auto index = static_cast<std::size_t>(row - 1);
+  std::array<Color, 2> front{};
+  std::array<Color, 2> backer = pairOf(background());
+  if (option == Option::characters) {
+    const CampaignCharacter& character = *characters[index];
+    cell.sessionNumber->setText(character.name().value_or("error"));
+    cell.sessionName->setText(classesOf(character));
+    front = pairOf(quorin::DuDIvozar::actions().colorFrom(character.colorIndex()));
+    if (row >= 2)
+      backer = pairOf(quorin::DuDIvozar::actions().colorFrom(characters[index - 1]->colorIndex()));
+  } else {
+    if (option == Option::notes) {
+      cell.sessionNumber->setText(kNotes[index].first);
+      cell.sessionName->setText(kNotes[index].second);
+    } else if (option == Option::encounters) {
+      cell.sessionNumber->setText(encounters[index]->name().value_or("error"));
+      cell.sessionName->setText(std::to_string(encounters[index]->participants().size()) + " participant(s)");
+    } else {
+      const CDMSScrollableImage* parent = maps[index]->parent();
+      cell.sessionNumber->setText(parent != nullptr ? parent->name().value_or("ERROR") : "ERROR");
+      cell.sessionName->setText(parent != nullptr ? parent->imageDescription().value_or("") : "");
+    }
+    const Color a = color1.empty() ? background() : color1[0];
+    const Color b = color1.size() < 2 ? a : color1[1];
+    const bool useA = row >= 2 && (row - 1) % 2 != 0;
+    front = pairOf(useA ? a : b);
+    if (row >= 2) backer = pairOf(useA ? b : a);
+  }
+  cell.setColors(front, backer);
+  return &cell;
+}
+
+std::optional<double> SessionMenuVC::heightForRowAt(platform::ui::TableView&,
+                                                    platform::ui::IndexPath indexPath) {
+  if (optionOf(indexPath.section)) return kRowHeight;
+  return kBannerShare * platform::ui::Device::current().screenBounds().height();
+}
+
+void SessionMenuVC::toggleSection(std::int64_t section) {
+  const auto option = optionOf(section);
+  if (!option) return;
+  bool& open = isExpanded[static_cast<std::size_t>(section - 1)];
+  std::vector<platform::ui::IndexPath> rows;
+  for (std::int64_t row = 1; row <= itemCount(*option); ++row)
+    rows.push_back({.section = section, .row = row});
+  open = !open;
+  tableView->beginUpdates();
+  if (open) {
+    tableView->insertRows(rows, platform::ui::TableView::RowAnimation::top);
+  } else {
+    tableView->deleteRows(rows, platform::ui::TableView::RowAnimation::fade);
+  }
+  tableView->endUpdates();
+  tableView->reloadRows({{.section = section, .row = 0}}, platform::ui::TableView::RowAnimation::none);
+}
+
+void SessionMenuVC::didSelectRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+  if (indexPath.section == 0) return log("selected banner");
+  const auto option = optionOf(indexPath.section);
+  if (!option) return log("selected blocker");
+  if (indexPath.row == 0) {
+    tableView->deselectRow(indexPath, true);
+    return toggleSection(indexPath.section);
+  }
+  selectItem(*option, indexPath.row);
+}
+
+void SessionMenuVC::selectItem(Option option, std::int64_t row) {
+  const bool addRow = option != Option::notes && row == itemCount(option);
+  if (option == Option::notes) return performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  if (option == Option::characters && addRow) return addCharacter();
+  if (option == Option::characters)
+    return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+  if (option == Option::maps && !addRow) return performDeclaredSegue(DnDSegue::toMapFromSession);
+  // Encounters and new maps have their own alerts, still to be built.
+  log(option == Option::encounters && addRow ? "create new encounter" : "no screen for this row yet");
+}
+
+void SessionMenuVC::addCharacter() {
+  const std::vector<CampaignCharacter*> candidates =
+      campaign != nullptr ? campaign->characters() : std::vector<CampaignCharacter*>{};
+  std::vector<std::string> entries{"New"};
+  for (const CampaignCharacter* candidate : candidates)
+    entries.push_back(candidate->name().value_or("error"));
+  auto& alert = makeAlert<QuorinAlert>("Add", "What character would you like to add to this session?",
+                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButtonList(entries, std::nullopt);
+  alert.set(QuorinAlertShape::padded);
+  alert.setButtonList([this, candidates](std::optional<std::int64_t> index) {
+    if (!index || *index < 0 || *index > std::ssize(candidates)) return;
+    if (*index == 0) return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+    addToSession(*candidates[static_cast<std::size_t>(*index - 1)]);
+  });
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+}
+
+void SessionMenuVC::addToSession(CampaignCharacter& character) {
+  if (session == nullptr) return;
+  if (const auto added = character.addToSessions(session); !added)
+    return log("error adding a character to a session: " + added.error().message);
+  // Stored at once, like every other change: a link left for some later save could be lost.
+  (void)CoreDataStack::saveContext();
+  reloadCharacters();
+  tableView->reloadData();
+  showMessage("Added", "Added " + character.name().value_or("error") + " to your current session.");
+}
+
+void SessionMenuVC::showMessage(const std::string& title, const std::string& message) {
+  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+}
+
+} // namespace velmora

@@ -2,6 +2,8 @@
 
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
+#include "app/ui/calculator/calculator_scenes.h"
+#include "app/ui/calculator/calculator_storyboard.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/segue.h"
@@ -31,7 +33,6 @@ struct SegueRow {
 
 constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
-    {scene::campaign.name, DnDSegue::toCalculatorFromMain, "calculatorVC"},
     {scene::campaign.name, DnDSegue::toScreenFromMain, "dmScreenVC"},
     {scene::campaign.name, DnDSegue::toCreatorFromMain, "creatorVC"},
     {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
@@ -48,6 +49,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
   auto& storyboard = platform::ui::Bundle::main().addStoryboard(
       std::make_unique<platform::ui::Storyboard>(std::string(kName)));
   addShellScenes(storyboard);
+  addCalculatorScenes(storyboard);
+  storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
   storyboard.setInitialScene(scene::main);
   for (const SegueRow& row : kSegues)
     storyboard.addSegue(definitionOf(row));

@@ -27,9 +27,9 @@ TEST(MainStoryboard, OpensOnTheHomeScreenInsideItsNavigationController) {
 }
 
 TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
-  const DnDSegue trips[] = {DnDSegue::toCampaignMenuFromMain, DnDSegue::toCalculatorFromMain,
-                            DnDSegue::toScreenFromMain,       DnDSegue::toCreatorFromMain,
-                            DnDSegue::toLibraryFromMain,      DnDSegue::toNewCampaignCreation};
+  const DnDSegue trips[] = {DnDSegue::toCampaignMenuFromMain, DnDSegue::toScreenFromMain,
+                            DnDSegue::toCreatorFromMain, DnDSegue::toLibraryFromMain,
+                            DnDSegue::toNewCampaignCreation};
   const auto home = mainStoryboard().instantiate(scene::campaign);
   ASSERT_NE(home, nullptr);
   for (const DnDSegue trip : trips) {

@@ -1,6 +1,9 @@
 #include "app/universal/roll_tables/dnd_magic_item_roll_tables.h"
 
 #include "app/universal/roll_tables/testing/scripted_faces.h"
+#include "framework/data/equipment/dnd_equipment.h"
+#include "framework/models/vl_equipment.h"
+#include "framework/models/vl_magic_item.h"
 
 #include <gtest/gtest.h>
 
@@ -61,9 +64,17 @@ TEST(MagicItemRollTables, TablesHoldTheirRarityAndKind) {
       names.insert(item.name);
     return names;
   };
-  EXPECT_TRUE(namesOf(DnDMagicItemRollTables::magicTableB).contains("Potion of Greater Healing"));
-  EXPECT_TRUE(namesOf(DnDMagicItemRollTables::magicTableE).contains("Potion of Storm Giant Strength"));
-  EXPECT_FALSE(namesOf(DnDMagicItemRollTables::magicTableF).contains("Potion of Greater Healing"));
+  const auto nameOf = [](quorin::DnDEquipment item) {
+    const quorin::VLEquipment record = item.object();
+    return std::get<std::shared_ptr<quorin::VLMagicItem>>(record)->proper;
+  };
+  const std::string greaterHealing = nameOf(quorin::DnDEquipment::potionOfGreaterHealing);
+  EXPECT_TRUE(namesOf(DnDMagicItemRollTables::magicTableB).contains(greaterHealing));
+  EXPECT_FALSE(namesOf(DnDMagicItemRollTables::magicTableF).contains(greaterHealing));
+  EXPECT_TRUE(namesOf(DnDMagicItemRollTables::magicTableE)
+                  .contains(nameOf(quorin::DnDEquipment::potionOfStormGiantStrength)));
+  EXPECT_FALSE(namesOf(DnDMagicItemRollTables::magicTableI)
+                   .contains(nameOf(quorin::DnDEquipment::potionOfStormGiantStrength)));
   EXPECT_LE(DnDMagicItemRollTables(DnDMagicItemRollTables::magicTableG).items().size(), 88u);
 }
 

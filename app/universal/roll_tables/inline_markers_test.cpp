@@ -42,7 +42,9 @@ TEST(InlineDice, ReadsTheFormsAResultMayHold) {
   for (const DiceCase& c : cases) {
     const auto dice = inlineDice(c.text);
     ASSERT_EQ(dice != nullptr, c.readable.has_value()) << c.text;
-    if (dice) EXPECT_EQ(dice->readable(), *c.readable) << c.text;
+    if (dice) {
+      EXPECT_EQ(dice->readable(), *c.readable) << c.text;
+    }
   }
 }
 

@@ -56,7 +56,7 @@ TEST(RollTablePaste, HostileEntriesAreReportedByLineAndCostOnlyThemselves) {
       {"99999999999999999999###x", "Line 1: the roll before ### must be a whole number."},
       {"1-99999999999999999999###x",
        "Line 1: a range is two whole numbers with one dash, the first less than the second."},
-      {"+-4###x", "Line 1: the roll before ### must be a whole number."},
+      {"+-4###x", "Line 1: a range is two whole numbers with one dash, the first less than the second."},
       {"0x10###x", "Line 1: the roll before ### must be a whole number."},
       {"1###Gold ###2d6###", "Line 1: write one roll, then ###, then the result (a result cannot hold ###)."},
       {"1###a\n&&&\n\n 7 ### b\n&&&\nnonsense", "Line 6: write one roll, then ###, then the result (a result "

@@ -7,6 +7,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "platform/foundation/user_defaults.h"
@@ -101,6 +102,11 @@ bool openNews(MainTableVC& home) {
   return true;
 }
 
+bool openRollTableEditor(MainTableVC& home) {
+  VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
+  return true;
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -120,6 +126,11 @@ const std::vector<Stop>& stops() {
          return openNews(home);
        },
        "Welcome!"},
+      // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
+      {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
+      // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
+      // so it comes last.
+      {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
   };
   return list;
 }

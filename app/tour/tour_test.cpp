@@ -12,9 +12,9 @@ TEST(Tour, EveryScreenStateIsReachableOnEachDeviceAndAppearance) {
   const velmora::testing::ScopedStore store;
   const velmora::TourReport report = velmora::runTour(std::nullopt);
   EXPECT_TRUE(report.unreachable.empty()) << ::testing::PrintToString(report.unreachable);
-  EXPECT_EQ(report.visited.size(), 4U * 9U);
+  EXPECT_EQ(report.visited.size(), 4U * 11U);
   EXPECT_EQ(report.visited.front(), "phone-light-home");
-  EXPECT_EQ(report.visited.back(), "tablet-dark-news-welcome");
+  EXPECT_EQ(report.visited.back(), "tablet-dark-roll-table-editor");
 }
 
 } // namespace

@@ -17,7 +17,13 @@ using quorin::VLDice;
 namespace {
 
 std::string cleaned(std::string_view piece) {
-  return text::lowercased(text::trimmingWhitespaceAndNewlines(piece));
+  std::string trimmed = text::trimmingWhitespaceAndNewlines(piece);
+  // Dice are ASCII; full case mapping is needed only for other letters, and costs far more.
+  if (!std::ranges::all_of(trimmed, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return text::lowercased(trimmed);
+  std::ranges::transform(trimmed, trimmed.begin(),
+                         [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
+  return trimmed;
 }
 
 std::vector<std::string> nonEmptyParts(std::string_view piece, std::string_view separator) {
@@ -139,6 +145,8 @@ std::string expandingInlineMarkers(std::string_view source, platform::foundation
       marker.pieces = enclosedPieces(source, marker.marker);
 
   std::string working = text::trimmingWhitespaceAndNewlines(source);
+  // Without pieces the words join back into the trimmed text itself.
+  if (std::ranges::all_of(markers, [](const MarkerPieces& m) { return m.pieces.empty(); })) return working;
   for (const MarkerPieces& marker : markers) {
     for (const std::string& piece : marker.pieces) {
       const std::string whole = std::string(marker.marker) + piece + std::string(marker.marker);

@@ -34,6 +34,7 @@ constexpr Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 // The dark background raised by 30 on every component.
 constexpr Color kDarkBox = Color::fromRgb255(83, 95, 101);
 constexpr Color kLightBox = Color::fromRgb255(241, 242, 246);
+constexpr Color kCaptionGrey = Color::fromRgb255(140, 140, 140);
 constexpr double kKeyFontSize = 20;
 constexpr double kSpacing = 8;
 
@@ -95,15 +96,23 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   auto& middle = page.arrange<quorin::QuorinShadowView>();
   auto& lower = page.arrange<quorin::QuorinShadowView>();
   upper.heightAnchor().constraintEqualTo(page.heightAnchor(), 0.2, 0)->setActive(true);
-  middle.heightAnchor().constraintEqualTo(page.heightAnchor(), 0.12, 0)->setActive(true);
+  middle.heightAnchor().constraintEqualTo(page.heightAnchor(), 0.15, 0)->setActive(true);
 
   auto& texts = column(upper);
   auto& equationLabel = label(texts, platform::ui::TextAlignment::right);
   auto& breakdownLabel = label(texts, platform::ui::TextAlignment::right);
-  auto& totals = row(column(middle));
+  auto& middleColumn = column(middle);
+  auto& totals = row(middleColumn);
   auto& total = label(totals, platform::ui::TextAlignment::center);
   auto& maximum = label(totals, platform::ui::TextAlignment::center);
   auto& half = label(totals, platform::ui::TextAlignment::center);
+  // What each number is, readable in both appearances.
+  auto& captions = row(middleColumn);
+  for (const char* caption : {"Total", "Max", "Half"}) {
+    Label& named = label(captions, platform::ui::TextAlignment::center);
+    named.setText(caption);
+    named.setTextColor(kCaptionGrey);
+  }
 
   auto& keys = column(lower);
   auto& top = row(keys);

@@ -9,6 +9,8 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/calculator/calculator_scenes.h"
+#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/tile_setup.h"
@@ -109,6 +111,11 @@ void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sende
   if (transition.is(segue::toNewsFromMain)) transition.destinationAs<NewsVC>().conductor = DnDLocation::main;
   if (transition.identifier() == DnDSegue(DnDSegue::toCampaignMenuFromMain).rawValue())
     transition.destinationAs<CampaignReceiver>().receive(targetCampaign);
+  if (transition.is(segue::toCalculatorFromMain)) {
+    auto& calculator = transition.destinationAs<CalculatorVC>();
+    calculator.conductor = DnDLocation::main;
+    calculator.isShowingCalculator = true;
+  }
 }
 
 void MainTableVC::requestReviewEveryTenthLaunch() {

@@ -4,6 +4,8 @@
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
+#include "app/ui/calculator/calculator_scenes.h"
+#include "app/ui/calculator/calculator_storyboard.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/segue.h"
@@ -33,7 +35,6 @@ struct SegueRow {
 
 constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
-    {scene::campaign.name, DnDSegue::toCalculatorFromMain, "calculatorVC"},
     {scene::campaign.name, DnDSegue::toScreenFromMain, "dmScreenVC"},
     {scene::campaign.name, DnDSegue::toCreatorFromMain, "creatorVC"},
     {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
@@ -62,6 +63,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
       std::make_unique<platform::ui::Storyboard>(std::string(kName)));
   addShellScenes(storyboard);
   addCampaignScenes(storyboard);
+  addCalculatorScenes(storyboard);
+  storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
   storyboard.setInitialScene(scene::main);
   for (const SegueRow& row : kSegues)
     storyboard.addSegue(definitionOf(row));

@@ -27,8 +27,8 @@ TEST(MainStoryboard, OpensOnTheHomeScreenInsideItsNavigationController) {
 }
 
 TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
-  const DnDSegue trips[] = {DnDSegue::toCalculatorFromMain, DnDSegue::toScreenFromMain,
-                            DnDSegue::toCreatorFromMain, DnDSegue::toLibraryFromMain};
+  const DnDSegue trips[] = {DnDSegue::toScreenFromMain, DnDSegue::toCreatorFromMain,
+                            DnDSegue::toLibraryFromMain};
   const auto home = mainStoryboard().instantiate(scene::campaign);
   ASSERT_NE(home, nullptr);
   for (const DnDSegue trip : trips) {

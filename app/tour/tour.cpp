@@ -10,6 +10,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "platform/foundation/user_defaults.h"
@@ -112,6 +113,11 @@ CampaignMenuVC* openFirstHub(MainTableVC& home) {
   return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
 }
 
+bool openRollTableEditor(MainTableVC& home) {
+  VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
+  return true;
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -161,6 +167,11 @@ const std::vector<Stop>& stops() {
          return true;
        },
        "Characters"},
+      // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
+      {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
+      // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
+      // so it comes last.
+      {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
   };
   return list;
 }

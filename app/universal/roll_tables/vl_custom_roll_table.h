@@ -4,10 +4,13 @@
 // results. Shared by reference (std::shared_ptr).
 
 #include "app/universal/roll_tables/vl_custom_roll_table_option.h"
+#include "framework/models/vl_row.h"
+#include "platform/foundation/random_source.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -18,6 +21,23 @@ public:
   /// The number of faces of the die.
   std::int64_t type = 20;
   std::vector<std::shared_ptr<VLCustomRollTableOption>> options;
+
+  VLCustomRollTable() = default;
+  VLCustomRollTable(std::string name, std::int64_t type,
+                    std::vector<std::shared_ptr<VLCustomRollTableOption>> options);
+  virtual ~VLCustomRollTable() = default;
+
+  /// A header row ("d20", name) and one row per option, each followed by the rows of its nested
+  /// table.
+  virtual std::vector<quorin::VLRow> rows() const;
+  /// The value rolled and the text it gives, inline dice rolled. The last row holding the value
+  /// wins; "None" when no row holds it. A die of fewer than one face rolls 0, which no row of a
+  /// table made here holds.
+  virtual std::pair<std::int64_t, std::string>
+  roll(platform::foundation::RandomSource& source = platform::foundation::RandomSource::standard()) const;
+
+  /// An independent copy: options and nested tables are copied too.
+  std::shared_ptr<VLCustomRollTable> deepCopy() const;
 };
 
 } // namespace velmora

@@ -1,0 +1,99 @@
+#include "app/ui/calculator/calculator_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/ui/calculator/vl_calculator.h"
+#include "framework/kit/edge_pinning.h"
+#include "framework/kit/navigation_bar_appearance.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/utility/quorin.h"
+#include "platform/services/pasteboard.h"
+#include "platform/ui/bar_button_item.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/navigation_item.h"
+
+namespace velmora {
+
+namespace {
+
+using platform::graphics::Color;
+
+constexpr Color kTint = Color::fromRgb255(175, 104, 192);
+constexpr Color kDarkBackground = Color::fromRgb255(53, 65, 71);
+constexpr double kCopiedAlertSeconds = 0.75;
+
+bool isDark() {
+  return quorin::Quorin::actions().isDarkMode();
+}
+
+} // namespace
+
+CalculatorVC::CalculatorVC() {
+  conductor = DnDLocation::main;
+}
+
+const std::array<DnDSegue, 5>& CalculatorVC::unwindSegues() {
+  static const std::array<DnDSegue, 5> segues{DnDSegue::unwindToMain, DnDSegue::unwindToCampaign,
+                                              DnDSegue::unwindToSession, DnDSegue::unwindToScreen,
+                                              DnDSegue::unwindFromCalculatorToInitiative};
+  return segues;
+}
+
+void CalculatorVC::viewDidLoad() {
+  ViewController::viewDidLoad();
+  calculator = &view()->add<VLCalculator>();
+  quorin::pinEdges(*calculator, *view());
+  navigationItem().setLeftBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(
+      quorin::ZiVUzeri(quorin::ZiVUzeri::leftArrow).template_(), platform::ui::BarButtonItem::Style::plain,
+      [this](platform::ui::BarButtonItem&) { backPressed(); }));
+  showCalculator(isShowingCalculator);
+  setUpCalculator();
+  updateColors();
+}
+
+void CalculatorVC::unwindToConductor() {
+  // The tracker's way back names the calculator; every other place has one way back for all.
+  if (conductor == DnDLocation::initiative) {
+    performSegue(DnDSegue(DnDSegue::unwindFromCalculatorToInitiative).id());
+    return;
+  }
+  ScreenController::unwindToConductor();
+}
+
+void CalculatorVC::backPressed() {
+  unwindToConductor();
+}
+
+void CalculatorVC::updateColors() {
+  const Color background = isDark() ? kDarkBackground : Color::white();
+  for (const auto& item : {navigationItem().leftBarButtonItem(), navigationItem().rightBarButtonItem()})
+    if (item) item->setTintColor(kTint);
+  if (platform::ui::NavigationController* navigation = navigationController())
+    quorin::setAppearance(navigation->navigationBar(), background, kTint);
+  view()->setBackgroundColor(background);
+}
+
+void CalculatorVC::showCalculator(bool showing) {
+  isShowingCalculator = showing;
+  calculator->setHidden(!showing);
+  setTitle(showing ? "Calculator" : "Dice");
+}
+
+void CalculatorVC::setUpCalculator() {
+  calculator->delegate = this;
+  calculator->shouldShowSpecial = false;
+  calculator->specialButton->setHidden(true);
+  calculator->set(VLCalculatorPadState::numbers);
+}
+
+void CalculatorVC::copy(std::int64_t result) {
+  const std::string text = std::to_string(result);
+  auto& alert = makeAlert<quorin_alert::QuorinAlert>(
+      "Copied", text + " copied to your clipboard", std::nullopt, quorin_alert::QuorinAlertType::message,
+      quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  alert.setDismissTimer(kCopiedAlertSeconds);
+  alert.show();
+  platform::services::Pasteboard::general().setString(text);
+}
+
+} // namespace velmora

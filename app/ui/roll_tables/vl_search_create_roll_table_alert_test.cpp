@@ -1,0 +1,122 @@
+// The roll-table editor over a screen: its rows, the refusals when confirming, pasting, and that
+// the table it was given changes only through the finished table it hands back.
+
+#include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+namespace {
+
+std::shared_ptr<VLCustomRollTableOption> option(std::int64_t lower, std::optional<std::int64_t> upper,
+                                                std::string result) {
+  return std::make_shared<VLCustomRollTableOption>(lower, upper, std::move(result), nullptr);
+}
+
+class RollTableEditorTest : public platform::ui::testing::ScreenTest {
+protected:
+  VLSearchCreateRollTableAlert& open(const VLCustomRollTable* previous) {
+    editor_ = VLSearchCreateRollTableAlert::make(&root(), previous,
+                                                 [this](std::shared_ptr<VLCustomRollTable> table) {
+                                                   ++answers;
+                                                   handedBack = std::move(table);
+                                                 });
+    editor_->showUsing(&root());
+    settle();
+    return *editor_;
+  }
+
+  int answers = 0;
+  std::shared_ptr<VLCustomRollTable> handedBack;
+
+private:
+  VLSearchCreateRollTableAlert* editor_ = nullptr;
+};
+
+TEST_F(RollTableEditorTest, ANewTableAsksForContentBeforeItIsHandedBack) {
+  VLSearchCreateRollTableAlert& editor = open(nullptr);
+  EXPECT_TRUE(shows("1d20 - Result"));
+  EXPECT_TRUE(shows("Table Header - 20 total option(s)"));
+  EXPECT_TRUE(shows("Add option(s)"));
+  snapshot("new");
+  editor.confirmTable();
+  settle();
+  EXPECT_TRUE(shows("Please give your roll table some content!"));
+  EXPECT_EQ(answers, 0);
+}
+
+TEST_F(RollTableEditorTest, GapsAreRefusedAndAFullTableIsACopy) {
+  const VLCustomRollTable given("Loot", 4, {option(1, 2, "Gold"), option(3, std::nullopt, "Gems")});
+  VLSearchCreateRollTableAlert& editor = open(&given);
+  EXPECT_TRUE(shows("1d4 - Loot"));
+  EXPECT_TRUE(shows("1 - 2"));
+  editor.confirmTable();
+  settle();
+  EXPECT_TRUE(shows("Please make sure you cover all possible roll options!"));
+  EXPECT_EQ(answers, 0);
+
+  // An accepted edit reaches the working copy only.
+  editor.draft.tempOptions[0]->result = "Silver";
+  editor.draft.tempOptions.push_back(option(4, std::nullopt, "Rope"));
+  editor.refreshRows();
+  EXPECT_EQ(given.options[0]->result, "Gold");
+  ASSERT_EQ(given.options.size(), 2u);
+  editor.confirmTable();
+  settle();
+  ASSERT_EQ(answers, 1);
+  ASSERT_TRUE(handedBack);
+  EXPECT_EQ(handedBack->name, "Loot");
+  EXPECT_EQ(handedBack->type, 4);
+  ASSERT_EQ(handedBack->options.size(), 3u);
+  EXPECT_EQ(handedBack->options[0]->result, "Silver");
+  EXPECT_NE(handedBack->options[0], given.options[0]);
+  EXPECT_EQ(given.options[0]->result, "Gold");
+}
+
+TEST_F(RollTableEditorTest, CancellingLeavesTheGivenTableAsItWas) {
+  const VLCustomRollTable given("Loot", 2, {option(1, 2, "Gold")});
+  VLSearchCreateRollTableAlert& editor = open(&given);
+  editor.draft.tempOptions[0]->result = "Nothing";
+  editor.draft.tempOptions[0]->upper = 1;
+  editor.cleanDismiss();
+  settle();
+  EXPECT_EQ(answers, 0);
+  EXPECT_EQ(given.options[0]->result, "Gold");
+  EXPECT_EQ(given.options[0]->upper, 2);
+}
+
+TEST_F(RollTableEditorTest, PastingReportsBadLinesAndAppliesNothingOfThem) {
+  VLSearchCreateRollTableAlert& editor = open(nullptr);
+  editor.draft.setSides(6);
+  editor.pastedTextEntered("1###A trick\n&&&\n6-2###A treat");
+  settle();
+  EXPECT_TRUE(
+      shows("Nothing was pasted. Please mend these lines:\r\nLine 3: a range is two whole numbers with one "
+            "dash, the first less than the second."));
+  EXPECT_TRUE(editor.draft.tempOptions.empty());
+  snapshot("paste-refused");
+}
+
+TEST_F(RollTableEditorTest, PastedOptionsReplaceTheListAfterYes) {
+  VLSearchCreateRollTableAlert& editor = open(nullptr);
+  editor.draft.setSides(6);
+  editor.pastedTextEntered("1###A trick\r\n&&&\r\n2-6###A treat&&&7###Past the die");
+  settle();
+  EXPECT_TRUE(
+      shows("Would you like to replace the options you currently have with the 2 new options you pasted?"));
+  EXPECT_TRUE(editor.draft.tempOptions.empty());
+  tap("Yes");
+  settle();
+  ASSERT_EQ(editor.draft.tempOptions.size(), 2u);
+  EXPECT_TRUE(shows("2 - 6"));
+  EXPECT_TRUE(shows("A treat"));
+  EXPECT_TRUE(editor.draft.coversAllRolls());
+}
+
+} // namespace
+} // namespace velmora

@@ -135,7 +135,7 @@ void QuorinDicePickerAlert::askAverageDamage() {
       [self = QPointer<QuorinDicePickerAlert>(this)](std::optional<std::int64_t> number) {
         if (self && number) self->avgDamage = *number;
       });
-  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {icon(quorin::ZiVUzeri::cancel)});
+  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {icon(quorin::ZiVUzeri::cancel)}, nullptr);
   prompt->performDismissActions = true;
   QuorinAlert* shown = prompt.release();
   shown->showUsing(parent_);

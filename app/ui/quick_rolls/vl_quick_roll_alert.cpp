@@ -48,7 +48,7 @@ void listPrompt(const std::string& title, const std::string& subtitle, const std
   alert->setButtonList(rows, std::nullopt);
   alert->set(QuorinAlertShape::padded);
   alert->setButtonList(QuorinAlert::NumCompletion(std::move(answer)));
-  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
   alert.release()->show();
 }
 

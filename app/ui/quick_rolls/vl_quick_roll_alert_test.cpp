@@ -117,6 +117,7 @@ TEST_F(QuickRollModal, TheChooserOffersBothGroupsAndCancellingAddsNothing) {
   EXPECT_TRUE(shows("Add to..."));
   pressOnAlert(QuorinAlertButton::singleIcon);
   EXPECT_TRUE(composer().objects.empty());
+  EXPECT_FALSE(shows("Add to...")) << "cancelled";
 
   composer().addDice(std::make_shared<quorin::VLDiceRoll>(
       std::make_shared<quorin::VLDice>(2, 6, 3), quorin::DnDDamageTypes::fire, std::nullopt, std::nullopt,

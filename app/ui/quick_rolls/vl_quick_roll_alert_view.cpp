@@ -101,7 +101,7 @@ QuorinAlert* messageAlert(const std::string& title, const std::string& subtitle)
 }
 
 void addCancelIcon(QuorinAlert& alert) {
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
 }
 
 } // namespace

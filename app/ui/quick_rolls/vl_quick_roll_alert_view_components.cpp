@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <array>
 
 namespace velmora {
 
@@ -36,6 +37,16 @@ std::shared_ptr<VLQuickRollObject> scaledComponent(Kind kind, std::optional<std:
   component->i2 = i2;
   component->m1 = 1.0;
   return component;
+}
+
+// The kinds whose add flow asks the admission rules first; the others may be added any number of
+// times (or have no add flow).
+constexpr auto kAdmittedFirst = std::to_array<Kind>(
+    {Kind::toHit, Kind::diceCheck, Kind::advantage, Kind::disadvantage, Kind::critical, Kind::skillModifier,
+     Kind::initiativeModifier, Kind::savingThrowModifier, Kind::proficiencyBonus, Kind::characterLevel});
+
+bool isAdmittedFirst(Kind kind) {
+  return std::ranges::find(kAdmittedFirst, kind) != kAdmittedFirst.end();
 }
 
 platform::graphics::Image cancelIcon() {
@@ -65,36 +76,9 @@ void VLQuickRollAlertView::addAndShow(std::shared_ptr<VLQuickRollObject> compone
 
 void VLQuickRollAlertView::addComponent(std::optional<DnDQuickRollTypes> kind) {
   if (!kind) return;
-  switch (kind->value()) {
-  case Kind::toHit:
-  case Kind::diceCheck:
-  case Kind::advantage:
-  case Kind::disadvantage:
-  case Kind::critical:
-  case Kind::skillModifier:
-  case Kind::initiativeModifier:
-  case Kind::savingThrowModifier:
-  case Kind::proficiencyBonus:
-  case Kind::characterLevel: {
+  if (isAdmittedFirst(*kind)) {
     const QuickRollAdmission admission = canAdd(*kind);
     if (!admission.allowed) return showAddFailure(admission.reason);
-    break;
-  }
-  case Kind::dice:
-  case Kind::abilityStatModifier:
-  case Kind::flat:
-  case Kind::classLevel:
-  case Kind::spellLevel:
-  case Kind::spellDC:
-  case Kind::spellAttackModifier:
-  case Kind::condition:
-  case Kind::currentHitpoints:
-  case Kind::tempHitpoints:
-  case Kind::totalHitpoints:
-  case Kind::armorClass:
-  case Kind::weapon:
-  case Kind::spell:
-    break;
   }
   const Self self(this);
   switch (kind->value()) {
@@ -293,7 +277,7 @@ void VLQuickRollAlertView::chooseRoll(std::shared_ptr<VLQuickRollObject> compone
         if (self) self->addToRoll(component, index);
       }));
   alert->setAllowBackgroundDismiss(false);
-  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()});
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, nullptr);
   alert.release()->show();
 }
 

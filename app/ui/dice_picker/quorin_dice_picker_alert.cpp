@@ -1,9 +1,11 @@
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 
+#include "alert/quorin_alert_button_view.h"
 #include "app/ui/dice_picker/dice_picker_columns.h"
 #include "app/ui/picker_alert_support.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/font_library.h"
 
 #include <QPointer>
 
@@ -21,6 +23,8 @@ using quorin_alert::QuorinAlertType;
 namespace {
 
 using Rows = std::optional<std::vector<std::int64_t>>;
+
+constexpr double kOptionTitleSize = 13;
 
 platform::graphics::Image icon(quorin::ZiVUzeri::Case name) {
   return quorin::ZiVUzeri(name).icon();
@@ -114,6 +118,11 @@ QuorinDicePickerAlert* QuorinDicePickerAlert::make(platform::ui::ViewController*
                        if (button == QuorinAlertButton::doubleTextRightIconIcon) self->close();
                      });
                    });
+  // Three buttons share a phone's width: the two titles take a smaller face so "AVG. DMG" fits.
+  for (const QuorinAlertButton text :
+       {QuorinAlertButton::doubleTextRightIconLeftText, QuorinAlertButton::doubleTextRightIconRightText})
+    alert->view->buttons->button(text).titleLabel()->setFont(
+        platform::ui::FontLibrary::font("Montserrat-SemiBold", kOptionTitleSize));
   return alert.release();
 }
 

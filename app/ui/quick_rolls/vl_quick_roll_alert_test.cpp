@@ -4,6 +4,7 @@
 #include "alert/quorin_alert_button_view.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/quick_rolls/saved_roll_lines.h"
 #include "app/universal/quick_rolls/testing/scripted_faces.h"
 #include "platform/foundation/log.h"
 #include "platform/store/object_context.h"
@@ -261,6 +262,14 @@ TEST_F(QuickRollModal, ClearingKeepsTheTitleOnlyWhenClosingSaves) {
   EXPECT_TRUE(composer().objects.empty());
   EXPECT_EQ(composer().title->text(), "Quick Roller");
   EXPECT_FALSE(shown(composer().trash));
+}
+
+TEST_F(QuickRollModal, AFlatNumberTooLargeForASavedRollIsRefusedWithAMessage) {
+  composer().addFlatNumber(40'000);
+  settle();
+  EXPECT_TRUE(shows(kNumberOutOfRangeMessage));
+  EXPECT_FALSE(shows("Add to..."));
+  EXPECT_TRUE(composer().objects.empty());
 }
 
 TEST_F(QuickRollModal, TheAbilityPromptAsksTheCharacter) {

@@ -5,6 +5,7 @@
 #include "app/ui/program_nib.h"
 #include "app/ui/quick_rolls/vl_quick_roll_cell.h"
 #include "app/universal/quick_rolls/quick_roll_groups.h"
+#include "app/universal/quick_rolls/saved_roll_lines.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/decimal_text.h"
@@ -360,9 +361,11 @@ void VLQuickRollAlertView::editComponentValue(const platform::ui::View& sender) 
   if (isCritical) {
     alert->setTextfieldPreviousNum(component.i1);
     alert->setNumberPad(false, false);
-    alert->setTextfieldNumCompletion([componentAt, changed](std::optional<std::int64_t> number) {
+    alert->setTextfieldNumCompletion([self = QPointer<VLQuickRollAlertView>(this), componentAt,
+                                      changed](std::optional<std::int64_t> number) {
       VLQuickRollObject* target = componentAt();
       if (!target || !number) return;
+      if (!fitsSavedRollLine(*number)) return self->showError(kNumberOutOfRangeMessage);
       target->i1 = *number;
       changed();
     });

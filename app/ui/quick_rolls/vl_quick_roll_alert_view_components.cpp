@@ -6,6 +6,7 @@
 #include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/picker_alert_support.h"
 #include "app/ui/quick_rolls/vl_quick_roll_cell.h"
+#include "app/universal/quick_rolls/saved_roll_lines.h"
 #include "framework/look/zi_vu_zeri.h"
 
 #include <QPointer>
@@ -259,6 +260,8 @@ void VLQuickRollAlertView::askFlatNumber() {
 
 void VLQuickRollAlertView::addFlatNumber(std::optional<std::int64_t> number) {
   if (!number) return;
+  // A saved roll keeps its numbers in 16 bits; a larger one is refused here rather than lost there.
+  if (!fitsSavedRollLine(*number)) return showError(kNumberOutOfRangeMessage);
   auto component = VLQuickRollObject::make(Kind::flat);
   component->i1 = number;
   chooseRoll(std::move(component));

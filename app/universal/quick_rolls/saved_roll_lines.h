@@ -18,6 +18,16 @@ namespace velmora {
 /// conditions joined by "#####".
 std::vector<SavedRollLine*> savedRollLines(const QuickRollObjects& objects);
 
+/// True when a typed whole number can be kept in a saved roll's line: -32767 to 32767 (the
+/// smallest 16-bit number marks an absent one).
+constexpr bool fitsSavedRollLine(std::int64_t value) {
+  return value >= -32767 && value <= 32767;
+}
+
+/// What the composer says when a typed number does not fit a saved roll's line.
+inline constexpr const char* kNumberOutOfRangeMessage =
+    "This number is too large to keep in a quick roll. Please enter a number from -32767 to 32767.";
+
 /// The colour index a saved roll keeps for its owner's colour: its position among the named
 /// colours, else that of the program's orange.
 std::int64_t savedRollColorIndex(const std::optional<platform::graphics::Color>& ownerColor);

@@ -81,4 +81,11 @@ TEST(SavedRollLines, AnOwnerColourOutsideTheNamedColoursFallsBackToOrange) {
   EXPECT_EQ(savedRollColorIndex(named), 3);
 }
 
+TEST(SavedRollLines, TypedNumbersFitTheLinesSixteenBitsButNotTheAbsentMark) {
+  for (const std::int64_t fits : {-32767, 0, 32767})
+    EXPECT_TRUE(fitsSavedRollLine(fits)) << fits;
+  for (const std::int64_t refused : {-32768, 32768, 1'000'000})
+    EXPECT_FALSE(fitsSavedRollLine(refused)) << refused;
+}
+
 } // namespace

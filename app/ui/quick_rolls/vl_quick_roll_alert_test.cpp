@@ -272,6 +272,32 @@ TEST_F(QuickRollModal, AFlatNumberTooLargeForASavedRollIsRefusedWithAMessage) {
   EXPECT_TRUE(composer().objects.empty());
 }
 
+TEST_F(QuickRollModal, PromptsWithoutACharacterAnswerAsTheyMust) {
+  modal->dataSource = nullptr;
+  std::vector<std::string> answers;
+  modal->spellAttackBonusPrompt([&](auto answer) { answers.push_back(answer ? "bonus" : "none"); });
+  EXPECT_EQ(answers, std::vector<std::string>{"none"}) << "answered at once, without a prompt";
+  modal->classLevelPrompt([&](auto) { answers.push_back("class"); });
+  settle();
+  EXPECT_FALSE(shows("Class Level"));
+
+  modal->savingThrowPrompt([&](std::optional<quorin::DnDStats> stat, std::optional<std::int64_t> modifier) {
+    answers.push_back(stat ? stat->proper() + (modifier ? " with" : " without") : "no row");
+  });
+  settle();
+  tap("Charisma");
+  settle();
+  EXPECT_EQ(answers.back(), "Charisma without");
+
+  VLQuickRollAlert::spellLevelPrompt(
+      [&](std::optional<std::int64_t> level) { answers.push_back(level ? std::to_string(*level) : "none"); });
+  settle();
+  ASSERT_TRUE(shows("Spell Level"));
+  tap("3");
+  settle();
+  EXPECT_EQ(answers.back(), "3");
+}
+
 TEST_F(QuickRollModal, TheAbilityPromptAsksTheCharacter) {
   add(Kind::abilityStatModifier);
   ASSERT_TRUE(shows("Ability Modifier"));

@@ -298,6 +298,26 @@ TEST_F(QuickRollModal, PromptsWithoutACharacterAnswerAsTheyMust) {
   EXPECT_EQ(answers.back(), "3");
 }
 
+TEST_F(QuickRollModal, TheMultiplierTakesOnlyAWholeDecimal) {
+  auto bonus = VLQuickRollObject::make(Kind::proficiencyBonus);
+  bonus->i1 = 2;
+  bonus->m1 = 1.0;
+  composer().objects.push_back(bonus);
+  composer().table->reloadData();
+  platform::ui::View sender;
+  sender.setTag(0);
+  for (const char* text : {"1.5", "1,5", ""}) {
+    SCOPED_TRACE(text);
+    composer().editComponentValue(sender);
+    settle();
+    ASSERT_TRUE(shows("Multiplier"));
+    topAlert()->setTextfield(std::optional<std::string>(text));
+    pressOnAlert(QuorinAlertButton::singleIcon);
+    EXPECT_EQ(bonus->m1, 1.5) << "set by the first text and kept by the others";
+  }
+  EXPECT_TRUE(shows("1.5X"));
+}
+
 TEST_F(QuickRollModal, TheAbilityPromptAsksTheCharacter) {
   add(Kind::abilityStatModifier);
   ASSERT_TRUE(shows("Ability Modifier"));

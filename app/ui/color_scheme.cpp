@@ -76,4 +76,12 @@ std::vector<Color> cycled(const std::vector<Color>& colors, std::int64_t count) 
   return result;
 }
 
+const std::vector<platform::graphics::Color>& listButtonColors() {
+  using platform::graphics::Color;
+  static const std::vector<Color> colors{Color::fromRgb255(195, 62, 55), Color::fromRgb255(112, 45, 158),
+                                         Color::fromRgb255(51, 119, 204), Color::fromRgb255(241, 194, 78),
+                                         Color::fromRgb255(118, 156, 71)};
+  return colors;
+}
+
 } // namespace velmora

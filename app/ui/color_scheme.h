@@ -46,4 +46,7 @@ std::vector<platform::graphics::Color> repeated(const platform::graphics::Color&
 std::vector<platform::graphics::Color> cycled(const std::vector<platform::graphics::Color>& colors,
                                               std::int64_t count);
 
+/// The five colours of list-button rows (red, purple, blue, yellow, green), taken in turn.
+const std::vector<platform::graphics::Color>& listButtonColors();
+
 } // namespace velmora

@@ -1,0 +1,127 @@
+// Renders the quick-roll composer (its list and a rolled result), the result card alone and the
+// three forms of the dice picker on the phone and the tablet, light and dark, offscreen into PNG
+// files: app_dice_gallery <output folder>.
+
+#include "app/ui/dice_picker/quorin_dice_picker_alert.h"
+#include "app/ui/quick_rolls/vl_quick_roll_alert.h"
+#include "app/ui/quick_rolls/vl_quick_roll_results_view.h"
+#include "platform/foundation/random_source.h"
+#include "platform/ui/testing/gallery.h"
+#include "platform/ui/view_controller.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using platform::ui::ViewController;
+using platform::ui::testing::Gallery;
+using platform::ui::testing::GalleryPass;
+using platform::ui::testing::GalleryScreen;
+using Kind = DnDQuickRollTypes;
+
+std::shared_ptr<quorin::VLDiceRoll> roll(std::int64_t num, std::int64_t faces, std::int64_t base,
+                                         quorin::DnDDamageTypes type) {
+  return std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(num, faces, base), type, std::nullopt, std::nullopt, std::nullopt,
+      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
+}
+
+std::shared_ptr<VLQuickRollObject> scaled(Kind kind, std::int64_t i1, std::optional<std::int64_t> i2,
+                                          std::int64_t group) {
+  auto component = VLQuickRollObject::make(kind, group);
+  component->i1 = i1;
+  component->i2 = i2;
+  component->m1 = 1.0;
+  return component;
+}
+
+// A longsword attack: a To-Hit with advantage and a critical, strength and proficiency, and its
+// damage in the second group.
+VLQuickRollAlert& composer(ViewController& host) {
+  auto modal = std::make_unique<VLQuickRollAlert>();
+  VLQuickRollAlert& shown = *modal;
+  auto& objects = modal->view->objects;
+  objects.push_back(VLQuickRollObject::make(Kind::toHit, 0));
+  auto critical = VLQuickRollObject::make(Kind::critical, 0);
+  critical->i1 = 19;
+  objects.push_back(critical);
+  objects.push_back(VLQuickRollObject::make(Kind::advantage, 0));
+  objects.push_back(scaled(Kind::abilityStatModifier, 0, 3, 0));
+  objects.push_back(scaled(Kind::proficiencyBonus, 2, std::nullopt, 0));
+  auto dice = VLQuickRollObject::make(Kind::dice, 1);
+  dice->d1 = roll(1, 8, 3, quorin::DnDDamageTypes::slashing);
+  objects.push_back(dice);
+  auto off = scaled(Kind::savingThrowModifier, 1, 4, 1);
+  off->isOff = true;
+  objects.push_back(off);
+  modal->view->title->setText("Longsword");
+  modal->view->updateButtons();
+  modal->view->table->reloadData();
+  modal.release()->showUsing(&host);
+  return shown;
+}
+
+struct Scene {
+  const char* name;
+  std::function<void(ViewController&)> show;
+};
+
+const std::vector<Scene>& scenes() {
+  static platform::foundation::SeededRandomSource dice(52);
+  static const std::vector<Scene> all{
+      {"quick_roll_composer", [](ViewController& host) { composer(host); }},
+      {"quick_roll_result",
+       [](ViewController& host) {
+         auto& modal = composer(host);
+         modal.view->randomSource = &dice;
+         modal.view->rollPressed();
+         modal.view->hideConfetti();
+       }},
+      {"quick_roll_result_card",
+       [](ViewController& host) {
+         const auto bounds = host.view()->bounds();
+         auto& card = host.view()->add<VLQuickRollResultsView>(
+             platform::graphics::Rect{16, 80, std::min(bounds.width() - 32, 420.0), 420});
+         card.show(18, std::string("To-Hit"), 9, 11, std::string("Dice"), std::nullopt,
+                   std::string(
+                       "Roll 1 Breakdown\r\nTo-Hit : 13 (✅ Advantage)\r\nModifier : STR Mod + Prof. Bonus "
+                       "(5 = 3 + 2)\r\n18 = 13 + 5\r\n\r\nRoll 2 Breakdown\r\n1d8 + 3 Slashing Damage (11)"));
+       }},
+      {"dice_picker_dice",
+       [](ViewController& host) {
+         QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(2, 6, 3), nullptr)->showUsing(&host);
+       }},
+      {"dice_picker_damage",
+       [](ViewController& host) {
+         QuorinDicePickerAlert::make(std::make_shared<quorin::VLDice>(1, 8), quorin::DnDDamageTypes::slashing,
+                                     nullptr)
+             ->showUsing(&host);
+       }},
+      {"dice_picker_options",
+       [](ViewController& host) {
+         QuorinDicePickerAlert::make(&host, roll(3, 10, -1, quorin::DnDDamageTypes::fire), true, true,
+                                     nullptr)
+             ->showUsing(&host);
+       }},
+  };
+  return all;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  const auto gallery = Gallery::open(argc, argv, "app_dice_gallery");
+  if (!gallery) return 2;
+  return gallery->renderEach("dice views", [&](const GalleryPass& pass) {
+    for (const Scene& scene : scenes()) {
+      GalleryScreen screen(pass.screen);
+      scene.show(*screen.controller);
+      gallery->save(screen.window,
+                    std::string(scene.name) + "_" + pass.device.name + "_" + pass.appearance.modeName);
+    }
+  });
+}

@@ -15,37 +15,9 @@ namespace velmora {
 
 using platform::foundation::Expected;
 using platform::foundation::Status;
-using quorin::DnDArmorType;
 using quorin::DnDTags;
 
 namespace {
-
-using Armor = CustomPSpecialEffectArmor;
-
-struct ArmorFlag {
-  DnDArmorType::Case type;
-  Status (Armor::*set)(const bool&);
-};
-constexpr ArmorFlag armorFlags[] = {
-    {DnDArmorType::light, &Armor::setLight},
-    {DnDArmorType::medium, &Armor::setMedium},
-    {DnDArmorType::heavy, &Armor::setHeavy},
-    {DnDArmorType::shield, &Armor::setShield},
-};
-
-template <class Value, class Flags>
-bool listed(const std::vector<Value>& values, const Flags& flag, auto Flags::*key) {
-  return std::ranges::find(values, Value(flag.*key)) != values.end();
-}
-
-Armor* armorRecord(const std::vector<DnDArmorType>& types) {
-  if (types.empty()) return nullptr;
-  auto* record = writerContext().insert<Armor>();
-  for (const ArmorFlag& flag : armorFlags)
-    platform::foundation::checkSucceeded((record->*flag.set)(listed(types, flag, &ArmorFlag::type)),
-                                         "a yes-or-no flag of a new armour record");
-  return record;
-}
 
 std::string abilityScoreLevelsText(std::vector<quorin::DnDLevels> levels) {
   std::ranges::stable_sort(levels, {}, [](quorin::DnDLevels level) { return level.value(); });
@@ -123,7 +95,7 @@ Expected<CustomPClass*> mastermind(CustomPClass* previous, const ClassValues& va
       values.primaryAbilities.empty() ? nullptr : createCDStatsEffect(values.primaryAbilities)));
   check.stored(stored->setSecondaryStats(
       values.secondaryAbilities.empty() ? nullptr : createCDStatsEffect(values.secondaryAbilities)));
-  check.stored(stored->setArmorProficiencies(armorRecord(values.armorProficiencies)));
+  check.stored(stored->setArmorProficiencies(makeArmorProficiencyRecord(values.armorProficiencies)));
 
   check.stored(stored->setStartingEquipment(trimmedText(quorin::joinedText(values.startingEquipment, "##"))));
   check.stored(stored->setSubclassUnlock(values.subclassLevel));

@@ -43,18 +43,6 @@ std::vector<UVLEquipment> storedToolProficiencies(const CustomPClass& stored) {
   return getEquipmentFrom(quorin::commaList(stored.toolProficiencies().value_or("")));
 }
 
-std::vector<quorin::DnDArmorType> armorTypesOf(const CustomPSpecialEffectArmor* flags) {
-  if (flags == nullptr) return {};
-  const std::pair<bool, quorin::DnDArmorType> kTypes[] = {{flags->light(), quorin::DnDArmorType::light},
-                                                          {flags->medium(), quorin::DnDArmorType::medium},
-                                                          {flags->heavy(), quorin::DnDArmorType::heavy},
-                                                          {flags->shield(), quorin::DnDArmorType::shield}};
-  std::vector<quorin::DnDArmorType> types;
-  for (const auto& [isSet, type] : kTypes)
-    if (isSet) types.push_back(type);
-  return types;
-}
-
 std::vector<quorin::DnDEquipment> weaponsNamedIn(const std::optional<std::string>& text) {
   std::vector<quorin::DnDEquipment> weapons;
   for (const std::string& piece : quorin::commaList(text.value_or("")))
@@ -117,7 +105,7 @@ std::vector<quorin::DnDStats> UVLClass::secondaryStats() const {
 
 std::vector<quorin::DnDArmorType> UVLClass::armorProficiencies() const {
   return answer<std::vector<quorin::DnDArmorType>>(
-      *this, [](const CustomPClass& stored) { return armorTypesOf(stored.armorProficiencies()); },
+      *this, [](const CustomPClass& stored) { return armorTypes(stored.armorProficiencies()); },
       [](DnDClasses builtIn) { return builtIn.armorProficiencies(); });
 }
 

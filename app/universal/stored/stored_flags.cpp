@@ -60,6 +60,19 @@ constexpr SpellClassFlag kSpellClassFlags[] = {{DnDSpellCastingClasses::bard, &S
                                                {DnDSpellCastingClasses::warlock, &SpellClasses::warlock},
                                                {DnDSpellCastingClasses::wizard, &SpellClasses::wizard}};
 
+struct ArmorFlag {
+  quorin::DnDArmorType::Case type;
+  bool (CustomPSpecialEffectArmor::*get)() const;
+  platform::foundation::Status (CustomPSpecialEffectArmor::*set)(const bool&);
+};
+
+constexpr ArmorFlag kArmorFlags[] = {
+    {quorin::DnDArmorType::light, &CustomPSpecialEffectArmor::light, &CustomPSpecialEffectArmor::setLight},
+    {quorin::DnDArmorType::medium, &CustomPSpecialEffectArmor::medium, &CustomPSpecialEffectArmor::setMedium},
+    {quorin::DnDArmorType::heavy, &CustomPSpecialEffectArmor::heavy, &CustomPSpecialEffectArmor::setHeavy},
+    {quorin::DnDArmorType::shield, &CustomPSpecialEffectArmor::shield,
+     &CustomPSpecialEffectArmor::setShield}};
+
 platform::store::ObjectContext& viewContext() {
   return CoreDataStack::persistentContainer().viewContext();
 }
@@ -125,6 +138,23 @@ std::vector<DnDSpellCastingClasses> getSpellCastingClasses(const SpellClasses* c
   for (const auto& flag : kSpellClassFlags)
     if ((casterLists->*flag.get)()) spellLists.push_back(flag.spellList);
   return spellLists;
+}
+
+std::vector<quorin::DnDArmorType> armorTypes(const CustomPSpecialEffectArmor* record) {
+  std::vector<quorin::DnDArmorType> types;
+  if (record == nullptr) return types;
+  for (const ArmorFlag& flag : kArmorFlags)
+    if ((record->*flag.get)()) types.push_back(flag.type);
+  return types;
+}
+
+CustomPSpecialEffectArmor* makeArmorProficiencyRecord(const std::vector<quorin::DnDArmorType>& types) {
+  if (types.empty()) return nullptr;
+  auto* record = viewContext().insert<CustomPSpecialEffectArmor>();
+  for (const ArmorFlag& flag : kArmorFlags)
+    if (std::ranges::find(types, quorin::DnDArmorType(flag.type)) != types.end())
+      platform::foundation::checkSucceeded((record->*flag.set)(true), "a yes-or-no flag");
+  return record;
 }
 
 } // namespace velmora

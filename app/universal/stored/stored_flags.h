@@ -8,6 +8,7 @@
 #include "app/store/stored_ability_flags.h"
 #include "app/store/velmora_model.h"
 #include "framework/data/spells/dnd_spell_casting_classes.h"
+#include "framework/rules/dnd_armor_type.h"
 #include "framework/rules/dnd_skills.h"
 #include "framework/rules/dnd_stats.h"
 
@@ -37,5 +38,12 @@ CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<quorin::DnDStat
 /// empty without a record.
 std::vector<quorin::DnDSpellCastingClasses>
 getSpellCastingClasses(const CustomPSpecialEffectSpellClasses* casterLists);
+
+/// The flagged armour kinds of a home-made class or race, always light, medium, heavy, shield;
+/// empty without a record.
+std::vector<quorin::DnDArmorType> armorTypes(const CustomPSpecialEffectArmor* record);
+/// A new record flagging `types` (repeats flag once), or none (and nothing created) for an empty
+/// list. The caller links it to its class or race and saves.
+CustomPSpecialEffectArmor* makeArmorProficiencyRecord(const std::vector<quorin::DnDArmorType>& types);
 
 } // namespace velmora

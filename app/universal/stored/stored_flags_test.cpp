@@ -120,3 +120,37 @@ TEST(StoredSpellListFlags, FlagsReadBardToWizard) {
 }
 
 } // namespace
+
+namespace {
+
+// Written lists come back in the fixed order light, medium, heavy, shield, each kind once, and
+// only records that exist are made.
+TEST(StoredArmorFlags, ListsComeBackLightToShieldWithoutRepeats) {
+  ScopedStore store;
+  struct Case {
+    const char* name;
+    std::vector<DnDArmorType> written;
+    std::vector<DnDArmorType> read;
+  };
+  const std::vector<Case> cases{
+      {"shield and light",
+       {DnDArmorType::shield, DnDArmorType::light},
+       {DnDArmorType::light, DnDArmorType::shield}},
+      {"repeats", {DnDArmorType::heavy, DnDArmorType::heavy}, {DnDArmorType::heavy}},
+      {"all four",
+       {DnDArmorType::shield, DnDArmorType::heavy, DnDArmorType::medium, DnDArmorType::light},
+       {DnDArmorType::light, DnDArmorType::medium, DnDArmorType::heavy, DnDArmorType::shield}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = velmora::testing::storedCount<velmora::CustomPSpecialEffectArmor>();
+    const auto* stored = velmora::makeArmorProficiencyRecord(c.written);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(velmora::testing::storedCount<velmora::CustomPSpecialEffectArmor>(), before + 1);
+    EXPECT_EQ(velmora::armorTypes(stored), c.read);
+  }
+  EXPECT_EQ(velmora::makeArmorProficiencyRecord({}), nullptr);
+  EXPECT_TRUE(velmora::armorTypes(nullptr).empty());
+}
+
+} // namespace

@@ -1,0 +1,304 @@
+#include "app/universal/reference_tables/dnd_dm_screen_roll_table_tiles.h"
+
+#include "app/universal/reference_tables/d20_name_generator.h"
+#include "app/universal/reference_tables/race_name_tables.h"
+#include "app/universal/reference_tables/roll_table_contents.h"
+#include "app/universal/reference_tables/table_cells.h"
+#include "app/universal/roll_tables/magic_item_table_headings.h"
+#include "framework/support/match_rule.h"
+
+#include <algorithm>
+#include <array>
+#include <cassert>
+#include <span>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+using Tile = DnDDMScreenRollTableTiles;
+using Rows = std::vector<quorin::VLRow>;
+using platform::foundation::RandomSource;
+using quorin::VLTableSize;
+using reference_tables::row;
+
+enum class Layout { combinedChimera, chimera, tavern, numbered, magicItems, d20Names, raceNames, madness };
+
+struct RollTableRow {
+  std::string_view rawValue;
+  std::string_view displayName;
+  std::string_view tableKey;
+  std::int64_t faces;
+  Layout layout;
+};
+
+constexpr auto kRows = std::to_array<RollTableRow>({
+#define DND_DM_SCREEN_ROLL_TABLE_TILE(name, title, key, faces, layout)                                       \
+  {#name, title, key, faces, Layout::layout},
+#include "app/universal/reference_tables/dnd_dm_screen_roll_table_tiles.def"
+#undef DND_DM_SCREEN_ROLL_TABLE_TILE
+});
+
+const RollTableRow& rowOf(Tile table) {
+  return kRows[static_cast<std::size_t>(table.value())];
+}
+
+const Tile::Roll kError{"error", std::nullopt};
+
+// --- The contents of each table, by case.
+
+struct ChimeraTable {
+  Tile::Case table;
+  std::span<const ChimeraPart> (*parts)();
+};
+
+constexpr ChimeraTable kChimeraTables[] = {
+    {Tile::chimeraHead1, roll_table_contents::chimeraHead1},
+    {Tile::chimeraHead2, roll_table_contents::chimeraHead2},
+    {Tile::chimeraHead3, roll_table_contents::chimeraHead3},
+    {Tile::chimeraTail, roll_table_contents::chimeraTail},
+};
+
+struct NumberedTable {
+  Tile::Case table;
+  const char* title;
+  std::span<const char* const> (*texts)();
+};
+
+constexpr NumberedTable kNumberedTables[] = {
+    {Tile::somethingHappens, "Event", roll_table_contents::somethingHappens},
+    {Tile::npcCharacteristics, "Characteristic", roll_table_contents::npcCharacteristics},
+    {Tile::npcIdeals, "Ideals", roll_table_contents::npcIdeals},
+    {Tile::npcBonds, "Bonds", roll_table_contents::npcBonds},
+    {Tile::npcFlaws, "Flaws", roll_table_contents::npcFlaws},
+};
+
+struct MadnessTable {
+  Tile::Case table;
+  const char* title;
+  const std::vector<rollItem2>& (*items)();
+};
+
+constexpr MadnessTable kMadnessTables[] = {
+    {Tile::shortTermMadness, "Effect (lasts 1d10 minutes)", roll_table_contents::shortTermMadnessItems},
+    {Tile::longTermMadness, "Effect (lasts 1d10 x 10 hours)", roll_table_contents::longTermMadnessItems},
+    {Tile::indefiniteMadness, "Flaw (lasts until cured)", roll_table_contents::indefiniteMadnessItems},
+};
+
+template <typename Entry, std::size_t N>
+const Entry& entryOf(const Entry (&entries)[N], Tile table) {
+  const auto found = std::find_if(std::begin(entries), std::end(entries),
+                                  [&](const Entry& entry) { return entry.table == table.value(); });
+  assert(found != std::end(entries) && "contents for every table of the layout");
+  return *found;
+}
+
+// --- Rows, one builder per layout.
+
+Rows chimeraRows(Tile table) {
+  const std::vector<VLTableSize> widths{VLTableSize::VL1, VLTableSize::VL2, VLTableSize::VL4,
+                                        VLTableSize::VL5};
+  Rows rows{row({"d10", "Type", "Stat Incr.", "Features"}, widths, true)};
+  const auto parts = entryOf(kChimeraTables, table).parts();
+  for (std::size_t index = 0; index < parts.size(); ++index) {
+    rows.push_back(
+        row({std::to_string(index + 1), parts[index].type, parts[index].statIncrease, parts[index].features},
+            widths));
+  }
+  return rows;
+}
+
+Rows combinedChimeraRows(Tile) {
+  Rows rows;
+  for (const ChimeraTable& part : kChimeraTables) {
+    if (!rows.empty()) rows.push_back(reference_tables::spacerRow());
+    const Rows partRows = chimeraRows(part.table);
+    rows.insert(rows.end(), partRows.begin(), partRows.end());
+  }
+  return rows;
+}
+
+Rows tavernRows(Tile) {
+  const std::vector<VLTableSize> widths{VLTableSize::VL2, VLTableSize::VL5, VLTableSize::VL5};
+  Rows rows{row({"d20", "First", "Second"}, widths, true)};
+  for (const rollItem1& item : roll_table_contents::tavernNameItems()) {
+    rows.push_back(row({std::to_string(item.index), item.adjective, item.noun}, widths));
+  }
+  return rows;
+}
+
+Rows numberedRows(Tile table) {
+  const std::vector<VLTableSize> widths{VLTableSize::VL3, VLTableSize::VL9};
+  const NumberedTable& numbered = entryOf(kNumberedTables, table);
+  Rows rows{row({"d20", numbered.title}, widths, true)};
+  const auto texts = numbered.texts();
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    rows.push_back(row({std::to_string(index + 1), texts[index]}, widths));
+  }
+  return rows;
+}
+
+// The item rows join once the built-in magic-item tables exist; the heading is theirs already.
+Rows magicItemRows(Tile) {
+  return {magicItemTableHeaderRow()};
+}
+
+Rows d20NameRows(Tile) {
+  Rows rows{row({"d20", "Beginning", "Middle", "End"}, std::vector<VLTableSize>(4, VLTableSize::VL3), true)};
+  const Rows body = d20NameGeneratorRows();
+  rows.insert(rows.end(), body.begin(), body.end());
+  return rows;
+}
+
+Rows madnessRows(Tile table) {
+  const std::vector<VLTableSize> widths{VLTableSize::VL3, VLTableSize::VL9};
+  const MadnessTable& madness = entryOf(kMadnessTables, table);
+  Rows rows{row({"d100", madness.title}, widths, true)};
+  for (const rollItem2& item : madness.items()) {
+    rows.push_back(
+        row({std::to_string(item.low) + "-" + std::to_string(item.high), item.description}, widths));
+  }
+  return rows;
+}
+
+// --- Rolls, one per layout.
+
+/// A uniform pick among the body rows actually present, whatever the die in the header says.
+std::optional<std::size_t> pickBodyRow(const Rows& rows, RandomSource& random) {
+  if (rows.size() < 2) return std::nullopt;
+  return 1 + static_cast<std::size_t>(random.uniform(rows.size() - 1));
+}
+
+std::string cellOf(const quorin::VLRow& row, std::size_t column) {
+  return column < row.entries.size() ? row.entries[column]->value() : std::string();
+}
+
+Tile::Roll rowRoll(Tile table, RandomSource& random) {
+  const Rows rows = table.tableRows();
+  const auto picked = pickBodyRow(rows, random);
+  if (!picked || rows[*picked].entries.size() < 2) return kError;
+  return {cellOf(rows[*picked], 1), static_cast<std::int64_t>(*picked)};
+}
+
+Tile::Roll chimeraRoll(Tile table, RandomSource& random) {
+  const Rows rows = table.tableRows();
+  const auto picked = pickBodyRow(rows, random);
+  if (!picked) return kError;
+  const quorin::VLRow& part = rows[*picked];
+  return {cellOf(part, 1) + "\r\nStat Bonus : " + cellOf(part, 2) + "\r\nFeatures : " + cellOf(part, 3),
+          static_cast<std::int64_t>(*picked)};
+}
+
+Tile::Roll combinedChimeraRoll(Tile, RandomSource& random) {
+  static constexpr const char* kLabels[] = {"Head 1 : ", "Head 2 : ", "Head 3 : ", "Tail : "};
+  std::string result;
+  for (std::size_t index = 0; index < std::size(kChimeraTables); ++index) {
+    if (index > 0) result += "\r\n\r\n";
+    result += kLabels[index] + chimeraRoll(kChimeraTables[index].table, random).result;
+  }
+  return {result, std::nullopt};
+}
+
+Tile::Roll tavernRoll(Tile, RandomSource& random) {
+  const auto& items = roll_table_contents::tavernNameItems();
+  const rollItem1& first = items[random.uniform(items.size())];
+  const rollItem1& second = items[random.uniform(items.size())];
+  return {"The " + first.adjective + " " + second.noun, std::nullopt};
+}
+
+Tile::Roll magicItemRoll(Tile, RandomSource&) {
+  return kError;
+}
+
+Tile::Roll d20NameRoll(Tile, RandomSource& random) {
+  return {d20GeneratedName(random), std::nullopt};
+}
+
+// Races without genders roll a generated name; the others a name from the list shown.
+Tile::Roll raceNameRoll(Tile table, RandomSource& random) {
+  if (table == Tile::genasiNames || race_name_tables::namesByGender(table)) return rowRoll(table, random);
+  return {table.randomName(std::nullopt, std::nullopt, random), std::nullopt};
+}
+
+Tile::Roll madnessRoll(Tile table, RandomSource& random) {
+  const auto dice = table.dice();
+  if (!dice) return kError;
+  const std::int64_t rolled = dice->roll(random);
+  for (const rollItem2& item : entryOf(kMadnessTables, table).items()) {
+    if (item.low <= rolled && rolled <= item.high) return {item.description, rolled};
+  }
+  return kError;
+}
+
+struct LayoutBehaviour {
+  Rows (*rows)(Tile);
+  Tile::Roll (*roll)(Tile, RandomSource&);
+};
+
+// In the order of `Layout`.
+constexpr LayoutBehaviour kLayouts[] = {
+    {combinedChimeraRows, combinedChimeraRoll},
+    {chimeraRows, chimeraRoll},
+    {tavernRows, tavernRoll},
+    {numberedRows, rowRoll},
+    {magicItemRows, magicItemRoll},
+    {d20NameRows, d20NameRoll},
+    {race_name_tables::rows, raceNameRoll},
+    {madnessRows, madnessRoll},
+};
+
+const LayoutBehaviour& behaviourOf(Tile table) {
+  return kLayouts[static_cast<std::size_t>(rowOf(table).layout)];
+}
+
+} // namespace
+
+const Tile::Index& Tile::caseIndex() {
+  static const Index index(kRows);
+  return index;
+}
+
+std::string Tile::title() const {
+  return displayName();
+}
+
+std::string Tile::tableKey() const {
+  return std::string(rowOf(*this).tableKey);
+}
+
+std::vector<std::string> Tile::headers() const {
+  if (rowOf(*this).layout == Layout::combinedChimera) return {};
+  std::vector<std::string> titles;
+  const std::vector<quorin::VLRow> rows = tableRows();
+  for (const auto& entry : rows.front().entries)
+    titles.push_back(entry->value());
+  return titles;
+}
+
+std::shared_ptr<quorin::VLDice> Tile::dice() const {
+  const std::int64_t faces = rowOf(*this).faces;
+  if (faces == 0) return nullptr;
+  return std::make_shared<quorin::VLDice>(1, faces);
+}
+
+std::optional<Tile> Tile::matching(const std::optional<std::string>& text) {
+  return quorin::firstMatch(
+      allCases(), text, quorin::MatchRule::caseInsensitive, [](Tile table) { return table.title(); },
+      [](Tile table) { return table.rawValue(); }, [](Tile table) { return table.tableKey(); });
+}
+
+std::vector<quorin::VLRow> Tile::tableRows() const {
+  return behaviourOf(*this).rows(*this);
+}
+
+Tile::Roll Tile::roll(RandomSource& random) const {
+  return behaviourOf(*this).roll(*this, random);
+}
+
+std::string Tile::randomName(std::optional<quorin::DnDGender> gender,
+                             std::optional<quorin::DnDGenasiType> genasiType, RandomSource& random) const {
+  return race_name_tables::randomName(*this, gender, genasiType, random);
+}
+
+} // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
+#include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/segue.h"
@@ -48,6 +49,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
   auto& storyboard = platform::ui::Bundle::main().addStoryboard(
       std::make_unique<platform::ui::Storyboard>(std::string(kName)));
   addShellScenes(storyboard);
+  // The cards every screen opens get their kinds' buttons with the program's screens.
+  installContentCardActions();
   storyboard.setInitialScene(scene::main);
   for (const SegueRow& row : kSegues)
     storyboard.addSegue(definitionOf(row));

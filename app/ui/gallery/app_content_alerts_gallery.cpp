@@ -1,12 +1,16 @@
-// Renders the program's alerts over content (the published-book pickers and the alert of a
-// content file that cannot be imported) on the phone and the tablet, light and dark, offscreen
-// into PNG files: app_content_alerts_gallery <output folder>.
+// Renders the program's alerts over content (the published-book pickers, the alert of a content
+// file that cannot be imported, a card's table picker and a monster card's missing picture) on the
+// phone and the tablet, light and dark, offscreen into PNG files:
+// app_content_alerts_gallery <output folder>.
 
+#include "app/ui/card_actions/detail_tables.h"
+#include "app/ui/card_actions/monster_card_actions.h"
 #include "app/ui/content_alerts/import_problem_alert.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
 #include "platform/ui/testing/gallery.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,6 +43,22 @@ const std::vector<Scene>& scenes() {
          velmora::presentImportProblemAlert(host.weak_from_this(), {},
                                             std::string("The file holds no known kind of content.\n"
                                                         "Expected the key \"type\" at the top level."));
+       }},
+      {"table_picker",
+       [](platform::ui::ViewController& host) {
+         std::vector<velmora::DetailTable> tables;
+         for (const char* title :
+              {"Wizard Features", "Wizard Spell Table", "Arcane Recovery", "Spell Mastery"})
+           tables.push_back({title, std::nullopt, {}});
+         velmora::showTablePicker(tables, host.weak_from_this());
+       }},
+      {"monster_no_picture",
+       [](platform::ui::ViewController& host) {
+         auto goblin = std::make_shared<velmora::UVLMonster>();
+         goblin->monster = quorin::DnDMonster::goblin;
+         quorin::QuorinCardAlert card;
+         velmora::setMonsterCardActions(std::nullopt, goblin, host.weak_from_this(), card);
+         card.completion(quorin::QuorinCardActions::camera);
        }},
   };
   return all;

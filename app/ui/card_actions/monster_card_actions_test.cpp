@@ -110,6 +110,29 @@ TEST_F(MonsterCardActionsTest, APictureOpensInAViewerColouredByTheChallengeRatin
   }
 }
 
+TEST_F(MonsterCardActionsTest, TheCardFindsAStoredPictureForAHomeMadeAndABuiltInMonster) {
+  const auto png =
+      platform::graphics::Image::filled(platform::graphics::Color::fromRgb255(200, 30, 30)).pngData();
+  ASSERT_TRUE(png.has_value());
+  const auto mudling = homeMade("Mudling", 2);
+  auto* own = store.context().insert<Picture>();
+  ASSERT_TRUE(own->setPictureData(*png).ok());
+  ASSERT_TRUE(mudling->customMonster->setPicture(own).ok());
+  auto* imported = store.context().insert<Picture>();
+  ASSERT_TRUE(imported->setName("Goblin").ok());
+  ASSERT_TRUE(imported->setPictureData(*png).ok());
+  for (const auto& monster : {mudling, builtIn(DnDMonster::goblin)}) {
+    quorin::QuorinCardAlert card;
+    presentCardActions(monster, presenter(), card);
+    press(card, QuorinCardActions::camera);
+    auto* viewer = findVisible<quorin::VLImageViewerAlert>();
+    ASSERT_NE(viewer, nullptr) << monster->name();
+    EXPECT_FALSE(shows(MonsterPictureTexts::kBuiltInTitle));
+    viewer->dismiss();
+    settle();
+  }
+}
+
 TEST_F(MonsterCardActionsTest, SpellsAreSearchedOncePerCard) {
   platform::foundation::LogCapture log;
   const auto mage = builtIn(DnDMonster::mage);

@@ -3,13 +3,12 @@
 #include "alert/quorin_alert.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/content_alerts/testing/search_alert_test.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/button.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -29,14 +28,8 @@ UVLObjectPtr builtIn(DnDSpells spell) {
   return UVLSpell{false, spell, nullptr}.asObject();
 }
 
-class ObjectSelectionTest : public platform::ui::testing::ScreenTest {
+class ObjectSelectionTest : public testing::SearchAlertTest {
 protected:
-  // The alert's own buttons, pressed as a tap on them does.
-  void press(platform::ui::Button& button) {
-    button.sendActions(platform::ui::ControlEvent::touchUpInside);
-    settle();
-  }
-
   CustomPSpell* storedSpell(const std::string& name) {
     auto* spell = store.context().insert<CustomPSpell>();
     EXPECT_TRUE(spell->setName(name).ok());
@@ -54,15 +47,6 @@ protected:
     alert->showUsing(&root());
     settle();
     return *alert;
-  }
-
-  void tapRow(std::int64_t row) {
-    alert->didSelectRowAt(*alert->view->table, {0, row});
-    settle();
-  }
-
-  std::size_t cardsShown() {
-    return platform::ui::subviewsOf<quorin::QuorinCardAlert>(*root().view()).size();
   }
 
   ScopedStore store;
@@ -99,7 +83,7 @@ TEST_F(ObjectSelectionTest, RowsNameTheKindAndStartMarkedByModeAndSelection) {
 TEST_F(ObjectSelectionTest, ASingleChoicePicksTheTappedRowEvenWhenDimmed) {
   platform::foundation::LogCapture log;
   choose(1, objects, {homeMade("Ward")});
-  tapRow(1);
+  tapRow(*alert, 1);
   ASSERT_EQ(answers.size(), 1U);
   EXPECT_EQ(answers.front(), UVLObjectList{objects[1]});
   EXPECT_TRUE(alert.isNull());
@@ -115,15 +99,15 @@ TEST_F(ObjectSelectionTest, AnyNumberConfirmsTheMarkedItemsAndCancelChangesNothi
   EXPECT_TRUE(alert.isNull());
 
   choose(0, objects, {objects[0]});
-  tapRow(3);
-  tapRow(2);
+  tapRow(*alert, 3);
+  tapRow(*alert, 2);
   press(*alert->view->cancel);
   settle();
   EXPECT_EQ(answers.size(), 1U) << "cancelling must not hand the marks over";
   EXPECT_TRUE(alert.isNull());
 
   choose(-1, objects, {objects[0]});
-  tapRow(3);
+  tapRow(*alert, 3);
   press(*alert->view->confirm);
   settle();
   ASSERT_EQ(answers.size(), 2U);
@@ -140,7 +124,7 @@ TEST_F(ObjectSelectionTest, AnExactCountExplainsAWrongCountAndKeepsTheMarks) {
   for (const auto& c : cases) {
     VLSearchAlert& shown = choose(c.quantity, c.list, {});
     for (std::int64_t row : c.marked)
-      tapRow(row);
+      tapRow(*alert, row);
     const States before = shown.getStates();
     press(*shown.view->confirm);
     settle();
@@ -162,8 +146,8 @@ TEST_F(ObjectSelectionTest, AnExactCountExplainsAWrongCountAndKeepsTheMarks) {
 
 TEST_F(ObjectSelectionTest, TheRightCountHandsTheItemsOverInListOrder) {
   choose(2, objects, {});
-  tapRow(3);
-  tapRow(1);
+  tapRow(*alert, 3);
+  tapRow(*alert, 1);
   press(*alert->view->confirm);
   settle();
   ASSERT_EQ(answers.size(), 1U);
@@ -185,8 +169,8 @@ TEST_F(ObjectSelectionTest, RowsOpenCardsAndTheReadOnlyListNeverChanges) {
   alert->showUsing(&root());
   settle();
   EXPECT_EQ(alert->subtitles->at(0), objects[0]->subtitle());
-  tapRow(0);
-  tapRow(0);
+  tapRow(*alert, 0);
+  tapRow(*alert, 0);
   EXPECT_EQ(cardsShown(), 3U);
   EXPECT_FALSE(alert.isNull());
   EXPECT_EQ(alert->getStates(), States(4, true));
@@ -201,7 +185,7 @@ TEST_F(ObjectSelectionTest, TypedFrontEndsAnswerWithTheirOwnKinds) {
                         [&spells](const std::vector<UVLSpell>& chosen) { spells = chosen; });
   alert->showUsing(&root());
   settle();
-  tapRow(1);
+  tapRow(*alert, 1);
   ASSERT_EQ(spells.size(), 1U);
   EXPECT_EQ(spells.front().name(), "Ward");
 
@@ -213,7 +197,7 @@ TEST_F(ObjectSelectionTest, TypedFrontEndsAnswerWithTheirOwnKinds) {
                             [&equipment](const std::vector<UVLEquipment>& chosen) { equipment = chosen; });
   alert->showUsing(&root());
   settle();
-  tapRow(0);
+  tapRow(*alert, 0);
   ASSERT_EQ(equipment.size(), 1U);
   EXPECT_EQ(equipment.front().type, quorin::DnDEquipmentType::magicItem);
   ASSERT_TRUE(equipment.front().magicItem.has_value());

@@ -1,7 +1,6 @@
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
 
-#include "platform/ui/button.h"
-#include "platform/ui/testing/screen_test_fixture.h"
+#include "app/ui/content_alerts/testing/search_alert_test.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>
@@ -17,14 +16,8 @@ using quorin::DnDBooks;
 using Books = std::vector<DnDBooks>;
 using States = quorin::VLSearchAlert::States;
 
-class SourceBookAlertTest : public platform::ui::testing::ScreenTest {
+class SourceBookAlertTest : public testing::SearchAlertTest {
 protected:
-  // The alert's own buttons, pressed as a tap on them does.
-  void press(platform::ui::Button& button) {
-    button.sendActions(platform::ui::ControlEvent::touchUpInside);
-    settle();
-  }
-
   VLSearchSourceBookAlert& show(VLSearchSourceBookAlert* made) {
     alert = made;
     alert->showUsing(&root());
@@ -44,11 +37,6 @@ protected:
       ++answers;
       pickedOne = book;
     }));
-  }
-
-  void tapRow(std::int64_t row) {
-    alert->didSelectRowAt(*alert->view->table, {0, row});
-    settle();
   }
 
   static std::int64_t rowOf(DnDBooks book) {
@@ -79,7 +67,7 @@ TEST_F(SourceBookAlertTest, ManyBooksStartOnAndComeBackInTheBooksOrder) {
   EXPECT_EQ(shown.getStates(), expected);
   snapshot("many");
 
-  tapRow(10);
+  tapRow(*alert, 10);
   press(*shown.view->confirm);
   EXPECT_EQ(answers, 1);
   EXPECT_EQ(picked, (Books{first, added, later}));
@@ -94,7 +82,7 @@ TEST_F(SourceBookAlertTest, ManyBooksConfirmedAtOnceGiveNoneAndCancelLeavesTheCa
   EXPECT_TRUE(alert.isNull());
 
   openMany(Books{DnDBooks::constants::all()[5]});
-  tapRow(6);
+  tapRow(*alert, 6);
   press(*alert->view->cancel);
   EXPECT_EQ(answers, 1);
   EXPECT_TRUE(alert.isNull());
@@ -128,7 +116,7 @@ TEST_F(SourceBookAlertTest, OneBookStartsOnItsRowOrOnNoBookAndHandsBackTheTapped
     EXPECT_EQ(shown.getStates(), expected);
     EXPECT_TRUE(shows(shown.all[static_cast<std::size_t>(c.startsOn)])) << "the current choice is in view";
     if (c.selected) snapshot("one");
-    tapRow(c.tapped);
+    tapRow(*alert, c.tapped);
     EXPECT_EQ(answers, 1);
     EXPECT_EQ(pickedOne, c.expected);
     EXPECT_TRUE(alert.isNull());

@@ -2,13 +2,12 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/content_alerts/testing/search_alert_test.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "framework/ui/cards/quorin_card_alert.h"
-#include "platform/ui/button.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/subview_search.h"
-#include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/text_field.h"
 
 #include <QPointer>
@@ -29,14 +28,8 @@ UVLObjectPtr builtIn(DnDSpells spell) {
   return UVLSpell{false, spell, nullptr}.asObject();
 }
 
-class UVLObjectAlertTest : public platform::ui::testing::ScreenTest {
+class UVLObjectAlertTest : public testing::SearchAlertTest {
 protected:
-  // The alert's own buttons, pressed as a tap on them does.
-  void press(platform::ui::Button& button) {
-    button.sendActions(platform::ui::ControlEvent::touchUpInside);
-    settle();
-  }
-
   UVLObjectPtr homeMade(const std::string& name) {
     auto* spell = store.context().insert<CustomPSpell>();
     EXPECT_TRUE(spell->setName(name).ok());
@@ -56,16 +49,6 @@ protected:
     alert->showUsing(&root());
     settle();
     return *alert;
-  }
-
-  void tapRow(std::int64_t row) {
-    alert->didSelectRowAt(*alert->view->table, {0, row});
-    settle();
-  }
-
-  // Cards go onto the top-most screen, which is the root here.
-  std::size_t cardsShown() {
-    return platform::ui::subviewsOf<quorin::QuorinCardAlert>(*root().view()).size();
   }
 
   ScopedStore store;
@@ -105,7 +88,7 @@ TEST_F(UVLObjectAlertTest, SingleChoiceMarksTheFirstEqualItemOnlyAndATapPicksEve
         root().weak_from_this(), c.selected, objects,
         [this](const UVLObjectPtr& item) { picked.push_back(item); }, false));
     EXPECT_EQ(shown.getStates(), c.expected);
-    tapRow(2);
+    tapRow(*alert, 2);
     ASSERT_EQ(picked.size(), 1U);
     EXPECT_EQ(picked.front(), objects[2]);
     EXPECT_TRUE(alert.isNull());
@@ -121,7 +104,7 @@ TEST_F(UVLObjectAlertTest, AFilteredTapPicksTheItemOfThatRow) {
   shown.view->searchBar->searchTextField()->insertText("frost");
   settle();
   ASSERT_TRUE(shown.isFiltering());
-  tapRow(0);
+  tapRow(*alert, 0);
   ASSERT_EQ(picked.size(), 1U);
   EXPECT_EQ(picked.front(), objects[2]);
 }
@@ -134,8 +117,8 @@ TEST_F(UVLObjectAlertTest, MultipleChoiceMarksEqualItemsOfTheSameKindAndConfirms
       [&answers](std::optional<UVLObjectList> chosen) { answers.push_back(chosen); }));
   EXPECT_EQ(shown.getStates(), (States{false, true, false, true}));
   EXPECT_TRUE(shown.canSelectMultiple());
-  tapRow(2);
-  tapRow(3);
+  tapRow(*alert, 2);
+  tapRow(*alert, 3);
   press(*shown.view->confirm);
   ASSERT_EQ(answers.size(), 1U);
   EXPECT_EQ(answers.front(), (UVLObjectList{objects[1], objects[2]}));
@@ -158,9 +141,9 @@ TEST_F(UVLObjectAlertTest, MultipleChoiceMarksEqualItemsOfTheSameKindAndConfirms
 TEST_F(UVLObjectAlertTest, BrowsingOpensACardPerTapAndNeverChangesARow) {
   const UVLObjectList objects{builtIn(DnDSpells::fireball), builtIn(DnDSpells::fireBolt)};
   VLSearchUVLObjectAlert& shown = show(VLSearchUVLObjectAlert::make(root().weak_from_this(), objects));
-  tapRow(1);
+  tapRow(*alert, 1);
   EXPECT_EQ(cardsShown(), 1U);
-  tapRow(1);
+  tapRow(*alert, 1);
   EXPECT_EQ(cardsShown(), 2U);
   EXPECT_FALSE(alert.isNull());
   EXPECT_EQ(shown.getStates(), States(2, true));

@@ -9,6 +9,7 @@
 #include "framework/models/vl_source.h"
 #include "framework/rules/dnd_stats.h"
 #include "framework/support/text_helpers.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/ui/main_queue.h"
 
 #include <QPointer>
@@ -46,6 +47,13 @@ std::int64_t hitDie(const UVLClass& classObject) {
   return die && *die > 0 ? *die : 6;
 }
 
+// The card alert's content that `view` lies in; none while it lies in none.
+quorin::QuorinCardAlertView* enclosingCard(platform::ui::View* view) {
+  for (; view != nullptr; view = view->superview())
+    if (auto* card = dynamic_cast<quorin::QuorinCardAlertView*>(view)) return card;
+  return nullptr;
+}
+
 } // namespace
 
 void renderBodyLater(std::string markup, QuorinCardView& layout, VLTextStyleGroup styles) {
@@ -53,6 +61,11 @@ void renderBodyLater(std::string markup, QuorinCardView& layout, VLTextStyleGrou
   platform::ui::MainQueue::main().async([body, markup = std::move(markup), styles = std::move(styles)] {
     if (body.isNull()) return;
     body->setAttributedText(styles.render(markup));
+    // A card already on screen measured an empty body; it is measured again with this one.
+    if (quorin::QuorinCardAlertView* card = enclosingCard(body)) {
+      card->fitVerticalCard();
+      card->horz->fitScrollContents();
+    }
   });
 }
 

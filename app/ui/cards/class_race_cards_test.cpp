@@ -75,6 +75,20 @@ TEST(ClassCardTest, ABodyJobForAClosedCardDoesNothing) {
   SUCCEED();
 }
 
+// A card already laid out when the body arrives is measured again, so the body shows in full.
+TEST(ClassCardTest, ACardOnScreenGrowsToTheLateBody) {
+  UVLClass wizard;
+  wizard.classSTD = quorin::DnDClasses::wizard;
+  const auto card = makeCardAlert(wizard);
+  card->setFrame({{0, 0}, {390, 844}});
+  card->view->setFrame({{0, 0}, {390, 844}});
+  card->view->switchToVertical();
+  const double before = card->view->vert->frame().height();
+  runQueue();
+  EXPECT_GT(card->view->vert->frame().height(), before + 100);
+  EXPECT_GT(card->view->vert->bottomView()->rightOne->frame().height(), 100);
+}
+
 TEST(RaceCardTest, BuiltInAndBareRaces) {
   ScopedStore store;
   UVLRace elf;

@@ -26,6 +26,8 @@ std::string labelledLine(std::string_view label, std::string_view value) {
 }
 
 void setStyledText(platform::ui::Label& label, std::string_view markup, const VLTextStyleGroup& styles) {
+  // A long value (a skill list, a spell's components) wraps instead of running under the badge.
+  label.setNumberOfLines(0);
   label.setAttributedText(styles.render(markup));
   label.setHidden(false);
 }

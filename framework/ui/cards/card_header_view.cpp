@@ -25,6 +25,9 @@ constexpr double kSubtitleSize = 15;
 constexpr double kDetailSize = 13;
 constexpr double kBubbleTitleSize = 18;
 constexpr double kSnugPriority = 250;
+// Below every other wish: a stack whose arranged views are all hidden has no height of its own and
+// would otherwise take whatever room a roomy measuring pass offers.
+constexpr double kCollapsePriority = 1;
 
 Label& makeLabel(View& parent, const char* font, double size) {
   auto& label = parent.add<Label>();
@@ -67,6 +70,8 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
   row.setTranslatesAutoresizingMaskIntoConstraints(false);
 
   // The bar sits right under the lower of the detail lines and the small badge.
+  auto collapsedDetails = details.heightAnchor().constraintEqualToConstant(0);
+  collapsedDetails->setPriority(kCollapsePriority);
   auto snugBar = bar.topAnchor().constraintEqualTo(details.bottomAnchor(), 8);
   snugBar->setPriority(kSnugPriority);
   auto spacing = row.topAnchor().constraintEqualTo(
@@ -97,6 +102,7 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
       bar.topAnchor().constraintGreaterThanOrEqualTo(details.bottomAnchor(), 8),
       bar.topAnchor().constraintGreaterThanOrEqualTo(smallBadge.bottomAnchor(), 8),
       snugBar,
+      collapsedDetails,
       bar.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
       bar.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMargin),
       bar.heightAnchor().constraintEqualToConstant(kBarHeight),
@@ -107,6 +113,9 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
       height,
   });
   if (lowerHolder != nullptr) {
+    auto collapsedLower = lowerHolder->heightAnchor().constraintEqualToConstant(0);
+    collapsedLower->setPriority(kCollapsePriority);
+    collapsedLower->setActive(true);
     lowerHolder->addArrangedSubview(&lower);
     LayoutConstraint::activate({
         lowerHolder->topAnchor().constraintEqualTo(bar.bottomAnchor(), 8),

@@ -68,6 +68,24 @@ TEST(QuorinCardVertViewTest, EmptyLookAndBackBothCardForms) {
   }
 }
 
+// A card measured without its ability row, lower text or detail lines fits what it shows: the
+// empty stacks take no height, so the bottom bar sits under the header.
+TEST(QuorinCardVertViewTest, HiddenOptionalPartsTakeNoRoomWhenMeasured) {
+  for (const bool linesShown : {true, false}) {
+    SCOPED_TRACE(linesShown);
+    QuorinCardVertView card(Rect{{0, 0}, {358, 600}});
+    fill(*card.topView());
+    card.topView()->shouldShowStats(false);
+    card.topView()->shouldShowLeftLowerLabel(false);
+    setLeftLabelsHidden(*card.topView(), !linesShown);
+    card.bottomView()->rightOne->setText("A short body.");
+    const double height = card.fittingHeight(358);
+    EXPECT_GT(height, 100);
+    EXPECT_LT(height, 600);
+    EXPECT_LT(card.topView()->frame().height(), 400);
+  }
+}
+
 TEST(QuorinCardVertViewTest, FixedCardEmptyLookKeepsItsBottomLabel) {
   QuorinCardFixedVertView card(Rect{{0, 0}, {390, 600}});
   fill(*card.topView);

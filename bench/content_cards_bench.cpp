@@ -1,0 +1,137 @@
+// Opening content cards: the card of every built-in object once, and of 1,000 home-made ones in a
+// fresh store, each built, filled, laid out at a tablet card's width and drawn. Each iteration
+// times every card on its own and reports the median and the slowest card, with the kind of the
+// slowest in the label. One 60 Hz frame is 16.7 ms; the goal is every card within 16 ms.
+
+#include "app/store/core_data_stack.h"
+#include "app/store/velmora_model.h"
+#include "app/ui/cards/content_card_presenter.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/uvl_object.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using namespace velmora;
+using Clock = std::chrono::steady_clock;
+
+void checked(platform::foundation::Status status) {
+  platform::foundation::checkSucceeded(std::move(status), "a bench setup change");
+}
+
+// A store of its own in a fresh folder with 1,000 home-made records over ten kinds.
+class BenchStore {
+public:
+  BenchStore() {
+    folder_ = std::filesystem::temp_directory_path() / ("content_cards_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+    auto container = openVelmoraStore((folder_ / "VelmoraDM.sqlite").string());
+    if (!container) std::abort();
+    previous_ = CoreDataStack::replacePersistentContainer(std::move(*container));
+    auto& context = CoreDataStack::persistentContainer().viewContext();
+    for (int index = 0; index < 100; ++index) {
+      const std::string suffix = " " + std::to_string(index);
+      checked(context.insert<CustomPSpell>()->setName("Home spell" + suffix));
+      checked(context.insert<CustomPMonster>()->setName("Home monster" + suffix));
+      checked(context.insert<CustomPWeapon>()->setName("Home weapon" + suffix));
+      checked(context.insert<CustomPArmor>()->setName("Home armor" + suffix));
+      checked(context.insert<CustomPItem>()->setName("Home item" + suffix));
+      checked(context.insert<CustomPMagicItem>()->setName("Home magic item" + suffix));
+      checked(context.insert<CustomPDeity>()->setName("Home deity" + suffix));
+      checked(context.insert<CustomPLanguage>()->setName("Home language" + suffix));
+      checked(context.insert<CustomPClass>()->setName("Home class" + suffix));
+      checked(context.insert<CustomPEldritchInvocation>()->setName("Home invocation" + suffix));
+    }
+    if (!CoreDataStack::saveContext()) std::abort();
+  }
+  ~BenchStore() {
+    CoreDataStack::replacePersistentContainer(std::move(previous_));
+    std::filesystem::remove_all(folder_);
+  }
+
+private:
+  std::filesystem::path folder_;
+  std::unique_ptr<platform::store::PersistentContainer> previous_;
+};
+
+BenchStore& benchStore() {
+  static BenchStore store;
+  return store;
+}
+
+// Build, fill, lay out and draw one card; the class card's body arrives on the next queue turn.
+void openCard(const UVLObjectPtr& object) {
+  auto card = presentContentDetail(object, {}, true);
+  card->setFrame({{0, 0}, {1024, 768}});
+  card->view->setFrame({{0, 0}, {1024, 768}});
+  card->view->switchToVertical();
+  platform::ui::MainQueue::main().runUntilIdle();
+  card->view->fitVerticalCard();
+  card->view->layoutIfNeeded();
+  const QImage image = card->view->vert->renderedImage();
+  benchmark::DoNotOptimize(image.constBits());
+}
+
+void BM_OpenEveryCard(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  const UVLObjectList objects = allObjects();
+  for (auto _ : state) {
+    std::vector<double> millis;
+    millis.reserve(objects.size());
+    std::map<std::string, double> slowestByKind;
+    for (const UVLObjectPtr& object : objects) {
+      const auto start = Clock::now();
+      openCard(object);
+      const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      millis.push_back(elapsed);
+      double& slowest = slowestByKind[object->type.rawValue()];
+      slowest = std::max(slowest, elapsed);
+      quiet.clear();
+    }
+    std::vector<double> sorted = millis;
+    std::ranges::sort(sorted);
+    const auto slowest =
+        std::ranges::max_element(slowestByKind, {}, [](const auto& entry) { return entry.second; });
+    state.counters["cards"] = static_cast<double>(sorted.size());
+    state.counters["median_ms"] = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    state.counters["slowest_ms"] = sorted.empty() ? 0 : sorted.back();
+    if (slowest != slowestByKind.end()) state.SetLabel("slowest kind: " + slowest->first);
+  }
+}
+BENCHMARK(BM_OpenEveryCard)->Unit(benchmark::kSecond)->Iterations(1);
+
+// One monster card with every section, the heaviest single card, opened again and again.
+void BM_OpenMonsterCard(benchmark::State& state) {
+  benchStore();
+  platform::foundation::LogCapture quiet;
+  UVLObjectPtr dragon;
+  for (const UVLObjectPtr& object : allObjects())
+    if (object->type == UVLType::monster && object->name() == "Adult Red Dragon") dragon = object;
+  if (dragon == nullptr) {
+    state.SkipWithError("no Adult Red Dragon among the built-in monsters");
+    return;
+  }
+  for (auto _ : state) {
+    openCard(dragon);
+    quiet.clear();
+  }
+}
+BENCHMARK(BM_OpenMonsterCard)->Unit(benchmark::kMillisecond);
+
+} // namespace

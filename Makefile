@@ -85,6 +85,7 @@ gallery: configure-test
 	cmake --build $(TEST_DIR) --target app_reference_tables_gallery -j $(JOBS) && ./$(TEST_DIR)/app/app_reference_tables_gallery build/gallery/app/reference_tables
 	cmake --build $(TEST_DIR) --target app_cards_gallery -j $(JOBS) && ./$(TEST_DIR)/app/app_cards_gallery build/gallery/app
 	cmake --build $(TEST_DIR) --target app_dice_gallery -j $(JOBS) && ./$(TEST_DIR)/app/app_dice_gallery build/gallery/app
+	cmake --build $(TEST_DIR) --target app_content_alerts_gallery -j $(JOBS) && ./$(TEST_DIR)/app/app_content_alerts_gallery build/gallery/app
 
 # The real program offscreen on a fresh data folder, through every screen, light and dark, phone
 # and tablet: one picture per screen state.

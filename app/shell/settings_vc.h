@@ -29,9 +29,6 @@ namespace velmora {
 
 class SettingsVC : public ScreenController<platform::ui::TableViewController> {
 public:
-  /// Where the contact mail goes.
-  static constexpr const char* kSupportAddress = "support@velmoradm.app";
-
   SettingsVC();
 
   // The rows' controls, made in `viewDidLoad`; the rows keep them.

@@ -6,6 +6,7 @@
 #include "app/shell/shell_storyboard.h"
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_storyboard.h"
+#include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/segue.h"
@@ -65,6 +66,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addCampaignScenes(storyboard);
   addCalculatorScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
+  // The cards every screen opens get their kinds' buttons with the program's screens.
+  installContentCardActions();
   storyboard.setInitialScene(scene::main);
   for (const SegueRow& row : kSegues)
     storyboard.addSegue(definitionOf(row));

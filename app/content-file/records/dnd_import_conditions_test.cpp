@@ -70,5 +70,37 @@ TEST(DnDImportConditionsTest, WritingToStoredConditionsReplacesEveryFlagAndClear
   EXPECT_EQ(back->conditions(), Conditions{DnDConditions::ablaze});
 }
 
+TEST(DnDImportConditionsTest, EveryFlagOnListsEveryConditionButProneInTheFlagsOrder) {
+  const DnDImportConditions all{.asleep = true,
+                                .blinded = true,
+                                .bloodied = true,
+                                .charmed = true,
+                                .deaf = true,
+                                .exhaustion = true,
+                                .frightened = true,
+                                .grappled = true,
+                                .incapacitated = true,
+                                .invisible = true,
+                                .paralyzed = true,
+                                .petrified = true,
+                                .poisoned = true,
+                                .restrained = true,
+                                .stunned = true,
+                                .unconscious = true,
+                                .diseased = true,
+                                .ablaze = true,
+                                .madness = true,
+                                .stressed = true};
+  const Conditions expected{
+      DnDConditions::asleep,      DnDConditions::blinded,    DnDConditions::bloodied,
+      DnDConditions::charmed,     DnDConditions::deafened,   DnDConditions::exhaustion,
+      DnDConditions::frightened,  DnDConditions::grappled,   DnDConditions::incapacitated,
+      DnDConditions::invisible,   DnDConditions::paralyzed,  DnDConditions::petrified,
+      DnDConditions::poisoned,    DnDConditions::restrained, DnDConditions::stunned,
+      DnDConditions::unconscious, DnDConditions::diseased,   DnDConditions::ablaze,
+      DnDConditions::madness,     DnDConditions::stressed};
+  EXPECT_EQ(all.conditions(), expected);
+}
+
 } // namespace
 } // namespace velmora

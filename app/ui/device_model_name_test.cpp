@@ -1,4 +1,4 @@
-#include "app/shell/device_model_name.h"
+#include "app/ui/device_model_name.h"
 
 #include "platform/ui/device.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/device_model_name.h"
+#include "app/ui/device_model_name.h"
 
 #include "framework/utility/quorin.h"
 #include "platform/ui/device.h"
@@ -18,7 +18,7 @@ struct DeviceModelRow {
 
 constexpr auto kModels = std::to_array<DeviceModelRow>({
 #define DEVICE_MODEL(identifier, name) {identifier, name},
-#include "app/shell/device_model.def"
+#include "app/ui/device_model.def"
 #undef DEVICE_MODEL
 });
 

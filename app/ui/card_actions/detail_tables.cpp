@@ -1,0 +1,83 @@
+#include "app/ui/card_actions/detail_tables.h"
+
+#include "alert/quorin_alert.h"
+#include "app/ui/nvl_table_alert.h"
+#include "app/universal/classes/class_texts.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "framework/effects/vlse_table.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "platform/ui/main_queue.h"
+
+#include <QPointer>
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+using namespace quorin_alert;
+
+namespace {
+
+void appendFeatureTables(const UVLFeatureContainerList& features, std::vector<DetailTable>& tables) {
+  for (const auto& feature : features)
+    for (const auto& table : feature->getTableEffects())
+      if (table->name) tables.push_back({*table->name, table->additionalInfo, table->rows});
+}
+
+} // namespace
+
+std::vector<DetailTable> classDetailTables(const UVLClass& uvlClass) {
+  const std::string name = uvlClass.name();
+  std::vector<DetailTable> tables{{name + " Features", std::nullopt, classTableRows(uvlClass)}};
+  const auto spellRows = spellTableRows(uvlClass);
+  const auto spellText = spellcastingText(uvlClass);
+  if (spellRows && spellText) tables.push_back({name + " Spell Table", spellText, *spellRows});
+  appendFeatureTables(uvlClass.features(), tables);
+  return tables;
+}
+
+std::vector<DetailTable> magicItemDetailTables(const UVLMagicItem& magicItem) {
+  std::vector<DetailTable> tables;
+  appendFeatureTables(magicItem.propertyFeatures(), tables);
+  return tables;
+}
+
+void showTablePicker(const std::vector<DetailTable>& tables, const CardPresenter& presenter) {
+  auto picker =
+      std::make_unique<QuorinAlert>("Tables", "What table do you want to see?", QuorinAlertType::buttonList,
+                                    QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  std::vector<std::string> titles;
+  for (const DetailTable& table : tables)
+    titles.push_back(table.title);
+  picker->setButtonList(titles, std::nullopt);
+  if (tables.size() > 3) picker->set(QuorinAlertShape::padded);
+  picker->setCollection([tables, presenter](std::optional<std::int64_t> index) {
+    platform::ui::MainQueue::main().async(
+        [index, tables, presenter] { showDetailTable(index, tables, presenter); });
+  });
+  picker->setButtonListIsCounting(false);
+  picker->setButtonListAutomaticallyTogglesState(false);
+  picker->dismissOnButtonPressed = false;
+  QPointer<QuorinAlert> weak = picker.get();
+  picker->setButton(QuorinAlertButtonStyle::singleIcon, {},
+                    {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, [weak](QuorinAlertButton) {
+                      platform::ui::MainQueue::main().async([weak] {
+                        if (weak) weak->dismiss();
+                      });
+                    });
+  picker->showUsing(presenter.lock().get());
+  static_cast<void>(picker.release()); // its host owns it now
+}
+
+void showDetailTable(std::optional<std::int64_t> index, const std::vector<DetailTable>& tables,
+                     const CardPresenter& presenter) {
+  if (!index || *index < 0 || static_cast<std::size_t>(*index) >= tables.size()) return;
+  const DetailTable& table = tables[static_cast<std::size_t>(*index)];
+  NVLTableAlert* sheet = NVLTableAlert::make(table.title, table.text, table.rows);
+  if (const auto host = presenter.lock())
+    sheet->showUsing(*host);
+  else
+    sheet->show();
+}
+
+} // namespace velmora

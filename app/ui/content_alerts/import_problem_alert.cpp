@@ -1,0 +1,90 @@
+#include "app/ui/content_alerts/import_problem_alert.h"
+
+#include "alert/quorin_alert.h"
+#include "app/ui/device_model_name.h"
+#include "app/ui/support_mail.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "platform/services/pasteboard.h"
+#include "platform/ui/main_queue.h"
+
+#include <utility>
+
+namespace velmora {
+
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using quorin_alert::QuorinAlertTheme;
+using quorin_alert::QuorinAlertType;
+
+namespace {
+
+constexpr const char* kBreak = "\r\n\r\n";
+
+std::unique_ptr<QuorinAlert> makeMessage(const std::string& title, const std::string& subtitle) {
+  return std::make_unique<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+}
+
+/// Owned by its host once shown.
+void showOn(std::unique_ptr<QuorinAlert> alert,
+            const std::weak_ptr<platform::ui::ViewController>& presenter) {
+  alert->showUsing(presenter.lock().get());
+  static_cast<void>(alert.release());
+}
+
+void contactSupport(const std::weak_ptr<platform::ui::ViewController>& presenter,
+                    const MailFinished& mailFinished, const std::string& error) {
+  if (!platform::services::MailComposer::canSendMail()) {
+    showOn(makeMessage(ImportProblemTexts::kNoMailTitle, ImportProblemTexts::kNoMailMessage), presenter);
+    return;
+  }
+  // The composer belongs to the screen that asked; with that screen gone nobody would hear of it.
+  if (presenter.expired()) return;
+  const platform::services::MailComposer composer(
+      {{kSupportAddress}, ImportProblemTexts::kMailSubject, ImportProblemTexts::mailBody(error), {}});
+  composer.present([mailFinished](const platform::services::MailComposeOutcome& outcome) {
+    if (mailFinished) mailFinished(outcome);
+  });
+}
+
+} // namespace
+
+std::string ImportProblemTexts::message(const std::string& error) {
+  return std::string("This file is not correctly formatted to import into Velmora. ") + kBreak +
+         "Please check that your device is on the latest available version of the app. " + kBreak +
+         "The error for this import file can be seen below; " + kCopy +
+         " puts it on your clipboard. Send this error and your file to our support email and we will help "
+         "figure out why it's not working properly!" +
+         kBreak + error;
+}
+
+std::string ImportProblemTexts::mailBody(const std::string& error) {
+  return deviceDescriptionText() + "\r\n" + error + kBreak + "How can we help?";
+}
+
+void presentImportProblemAlert(std::weak_ptr<platform::ui::ViewController> presenter,
+                               MailFinished mailFinished, std::optional<std::string> error) {
+  const std::string text = error.value_or(ImportProblemTexts::kNoError);
+  auto alert = makeMessage(ImportProblemTexts::kTitle, ImportProblemTexts::message(text));
+  // Copying keeps the alert open, so the user can still contact support; the other two close it.
+  alert->dismissOnButtonPressed = false;
+  QPointer<QuorinAlert> shown = alert.get();
+  alert->setButton(
+      QuorinAlertButtonStyle::doubleTextRightIcon, {ImportProblemTexts::kCopy, ImportProblemTexts::kContact},
+      {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
+      [shown, presenter, mailFinished = std::move(mailFinished), text](QuorinAlertButton pressed) {
+        if (pressed == QuorinAlertButton::doubleTextRightIconLeftText) {
+          platform::services::Pasteboard::general().setString(text);
+          return;
+        }
+        if (shown) shown->dismiss();
+        if (pressed != QuorinAlertButton::doubleTextRightIconRightText) return;
+        platform::ui::MainQueue::main().async(
+            [presenter, mailFinished, text] { contactSupport(presenter, mailFinished, text); });
+      });
+  showOn(std::move(alert), presenter);
+}
+
+} // namespace velmora

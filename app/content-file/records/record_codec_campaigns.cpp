@@ -1,5 +1,5 @@
-// The readers, writers and comparisons of the campaigns records, instantiated here once rather than in
-// every file that reads one: each record's header declares them extern after its key table.
+// The readers, writers and comparisons of the campaign records, instantiated here once rather than
+// in every file that reads one: each record's header declares them extern after its key table.
 
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"

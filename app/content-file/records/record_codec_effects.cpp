@@ -1,4 +1,4 @@
-// The readers, writers and comparisons of the effects records, instantiated here once rather than in
+// The readers, writers and comparisons of the effect records, instantiated here once rather than in
 // every file that reads one: each record's header declares them extern after its key table.
 
 #include "app/content-file/records/dnd_import_armor_proficiencies.h"

@@ -1,5 +1,6 @@
-// The readers, writers and comparisons of the origins records, instantiated here once rather than in
-// every file that reads one: each record's header declares them extern after its key table.
+// The readers, writers and comparisons of the records of races, subraces, backgrounds, languages
+// and deities, instantiated here once rather than in every file that reads one: each record's
+// header declares them extern after its key table.
 
 #include "app/content-file/records/dnd_import_background.h"
 #include "app/content-file/records/dnd_import_custom_background.h"

@@ -1,4 +1,4 @@
-// The readers, writers and comparisons of the spells records, instantiated here once rather than in
+// The readers, writers and comparisons of the spell records, instantiated here once rather than in
 // every file that reads one: each record's header declares them extern after its key table.
 
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"

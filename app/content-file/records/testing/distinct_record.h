@@ -17,6 +17,7 @@
 #include <numeric>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -42,6 +43,16 @@ template <class T>
 struct Innermost<std::optional<T>> : Innermost<T> {};
 template <class T>
 struct Innermost<std::shared_ptr<T>> : Innermost<T> {};
+
+/// The positions of `offsets` from the lowest to the highest: the order in which the members they
+/// belong to are declared. Not a template, so that one sort serves every record.
+inline std::vector<std::size_t> declarationOrder(std::span<const std::ptrdiff_t> offsets) {
+  std::vector<std::size_t> order(offsets.size());
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t a, std::size_t b) { return offsets[a] < offsets[b]; });
+  return order;
+}
 
 class DistinctRecordFiller {
 public:
@@ -127,10 +138,7 @@ private:
         },
         keys);
     if (!std::is_sorted(offsets.begin(), offsets.end())) outOfOrder_.insert(typeid(T).name());
-    std::array<std::size_t, count> declared{};
-    std::iota(declared.begin(), declared.end(), std::size_t{0});
-    std::sort(declared.begin(), declared.end(),
-              [&](std::size_t a, std::size_t b) { return offsets[a] < offsets[b]; });
+    const std::vector<std::size_t> declared = declarationOrder(offsets);
     for (const std::size_t member : declared)
       std::apply(
           [&](const auto&... key) {

@@ -172,6 +172,28 @@ TEST_F(UserDefaultsFileTest, ACrashJustAfterTheRenameLeavesTheNewValuesWhole) {
   disk.reset();
 }
 
+// The machine stops with the new file written but not yet named: the old file is still whole and
+// is what the next start reads.
+TEST_F(UserDefaultsFileTest, ACrashJustBeforeTheRenameLeavesTheOldValuesWhole) {
+  FaultSettingsDisk disk;
+  write(R"({"volume": 1, "name": "Old"})");
+  auto defaults = UserDefaults::atFile(file_);
+  defaults->set("volume", 2);
+  defaults->set("name", "Élan");
+  disk.crashBeforeRename(true);
+  {
+    LogCapture capture;
+    EXPECT_FALSE(defaults->synchronize());
+  }
+
+  LogCapture capture;
+  auto afterRestart = UserDefaults::atFile(file_);
+  EXPECT_TRUE(capture.lines().empty()) << capture.lines().front();
+  EXPECT_EQ(afterRestart->integerForKey("volume"), 1);
+  EXPECT_EQ(afterRestart->stringForKey("name"), "Old");
+  disk.reset();
+}
+
 TEST_F(UserDefaultsFileTest, UnreadableFileStartsEmptyWithOneLogLine) {
   const std::vector<std::string> contents = {"{not json", "[1, 2]", "\"text\"", "", "{\"a\": 1} trailing"};
   for (const auto& content : contents) {

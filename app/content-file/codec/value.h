@@ -27,6 +27,12 @@
 // and may read its own keys with readKey / writeKey, which keep the same presence rules.
 //
 // A Schema may also name `foreignKeys` (see refuseForeignKeys): keys whose presence refuses it.
+//
+// After its Schema, the record's header declares its reader, writer and comparison extern
+//   extern template struct velmora::record::Value<DnDImportArmor>;
+//   extern template bool velmora::record::equal(const DnDImportArmor&, const DnDImportArmor&);
+// and one of records/record_codec_*.cpp instantiates them: made in every file that reads a record,
+// with every record nested in it, they were most of what those files cost to compile.
 
 #include "app/content-file/codec/path.h"
 #include "platform/foundation/data.h"

@@ -51,3 +51,7 @@ struct velmora::record::Schema<velmora::DnDImportABCSetting> {
                       key("z", &R::z)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportABCSetting>;
+extern template bool velmora::record::equal(const velmora::DnDImportABCSetting&,
+                                            const velmora::DnDImportABCSetting&);

@@ -40,3 +40,7 @@ struct velmora::record::Schema<velmora::DnDImportAbilityScores> {
                       key("intMod", &R::intMod), key("wisMod", &R::wisMod), key("chrMod", &R::chrMod)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportAbilityScores>;
+extern template bool velmora::record::equal(const velmora::DnDImportAbilityScores&,
+                                            const velmora::DnDImportAbilityScores&);

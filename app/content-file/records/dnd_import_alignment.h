@@ -44,3 +44,7 @@ struct velmora::record::Schema<velmora::DnDImportAlignment> {
                       key("chaoticEvil", &R::chaoticEvil)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportAlignment>;
+extern template bool velmora::record::equal(const velmora::DnDImportAlignment&,
+                                            const velmora::DnDImportAlignment&);

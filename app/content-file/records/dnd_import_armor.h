@@ -75,3 +75,6 @@ struct velmora::record::Schema<velmora::DnDImportArmor> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportArmor>;
+extern template bool velmora::record::equal(const velmora::DnDImportArmor&, const velmora::DnDImportArmor&);

@@ -33,3 +33,7 @@ struct velmora::record::Schema<velmora::DnDImportArmorProficiencies> {
                       key("shield", &R::shield)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportArmorProficiencies>;
+extern template bool velmora::record::equal(const velmora::DnDImportArmorProficiencies&,
+                                            const velmora::DnDImportArmorProficiencies&);

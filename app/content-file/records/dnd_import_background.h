@@ -28,3 +28,7 @@ struct velmora::record::Schema<velmora::DnDImportBackground> {
                       record::key("customBackground", &R::customBackground)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportBackground>;
+extern template bool velmora::record::equal(const velmora::DnDImportBackground&,
+                                            const velmora::DnDImportBackground&);

@@ -99,3 +99,6 @@ struct velmora::record::Schema<velmora::DnDImportBatch> {
                       record::key("compendiumGroups", &R::compendiumGroups)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportBatch>;
+extern template bool velmora::record::equal(const velmora::DnDImportBatch&, const velmora::DnDImportBatch&);

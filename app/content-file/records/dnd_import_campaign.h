@@ -63,3 +63,7 @@ struct velmora::record::Schema<velmora::DnDImportCampaign> {
                       record::key("necessaryContent", &R::necessaryContent)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCampaign>;
+extern template bool velmora::record::equal(const velmora::DnDImportCampaign&,
+                                            const velmora::DnDImportCampaign&);

@@ -62,3 +62,7 @@ struct velmora::record::Schema<velmora::DnDImportCharacterSettings> {
                       key("areProficienciesLocked", &R::areProficienciesLocked)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCharacterSettings>;
+extern template bool velmora::record::equal(const velmora::DnDImportCharacterSettings&,
+                                            const velmora::DnDImportCharacterSettings&);

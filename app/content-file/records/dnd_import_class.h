@@ -53,5 +53,8 @@ struct velmora::record::Schema<velmora::DnDImportClass> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportClass>;
+extern template bool velmora::record::equal(const velmora::DnDImportClass&, const velmora::DnDImportClass&);
+
 // A reference is read and compared through the record it may carry, so that record comes with it.
 #include "app/content-file/records/dnd_import_custom_class.h"

@@ -42,3 +42,7 @@ struct velmora::record::Schema<velmora::DnDImportCompendiumGroupDMTile> {
                       record::key("items", &R::items)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCompendiumGroupDMTile>;
+extern template bool velmora::record::equal(const velmora::DnDImportCompendiumGroupDMTile&,
+                                            const velmora::DnDImportCompendiumGroupDMTile&);

@@ -26,3 +26,7 @@ struct velmora::record::Schema<velmora::DnDImportCompendiumGroupItem> {
                       record::key("isCustom", &R::isCustom)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCompendiumGroupItem>;
+extern template bool velmora::record::equal(const velmora::DnDImportCompendiumGroupItem&,
+                                            const velmora::DnDImportCompendiumGroupItem&);

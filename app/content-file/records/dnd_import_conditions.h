@@ -45,3 +45,7 @@ struct velmora::record::Schema<velmora::DnDImportConditions> {
     };
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportConditions>;
+extern template bool velmora::record::equal(const velmora::DnDImportConditions&,
+                                            const velmora::DnDImportConditions&);

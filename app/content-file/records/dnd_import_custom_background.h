@@ -85,3 +85,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomBackground> {
                       record::key("is2024", &R::is2024)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomBackground>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomBackground&,
+                                            const velmora::DnDImportCustomBackground&);

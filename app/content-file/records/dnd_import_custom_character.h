@@ -220,3 +220,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomCharacter> {
                       record::key("concentrationSpell", &R::concentrationSpell)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomCharacter>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomCharacter&,
+                                            const velmora::DnDImportCustomCharacter&);

@@ -143,3 +143,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomClass> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomClass>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomClass&,
+                                            const velmora::DnDImportCustomClass&);

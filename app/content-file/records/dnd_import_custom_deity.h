@@ -54,3 +54,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomDeity> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomDeity>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomDeity&,
+                                            const velmora::DnDImportCustomDeity&);

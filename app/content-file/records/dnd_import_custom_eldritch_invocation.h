@@ -69,3 +69,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomEldritchInvocation> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomEldritchInvocation>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomEldritchInvocation&,
+                                            const velmora::DnDImportCustomEldritchInvocation&);

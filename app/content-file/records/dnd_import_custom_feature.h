@@ -75,6 +75,10 @@ struct velmora::record::Schema<velmora::DnDImportCustomFeature> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportCustomFeature>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomFeature&,
+                                            const velmora::DnDImportCustomFeature&);
+
 // A feature's effects may carry a selection group whose options carry features, so the group record
 // comes once the feature is complete.
 #include "app/content-file/records/dnd_import_selection_group.h"

@@ -50,3 +50,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomLanguage> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomLanguage>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomLanguage&,
+                                            const velmora::DnDImportCustomLanguage&);

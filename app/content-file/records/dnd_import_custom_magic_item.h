@@ -76,3 +76,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomMagicItem> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomMagicItem>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomMagicItem&,
+                                            const velmora::DnDImportCustomMagicItem&);

@@ -92,3 +92,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomMonster> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomMonster>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomMonster&,
+                                            const velmora::DnDImportCustomMonster&);

@@ -52,3 +52,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomMonsterAction> {
                       record::key("damageDice", &R::damageDice)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomMonsterAction>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomMonsterAction&,
+                                            const velmora::DnDImportCustomMonsterAction&);

@@ -116,3 +116,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomRace> {
                       record::key("is2024", &R::is2024)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomRace>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomRace&,
+                                            const velmora::DnDImportCustomRace&);

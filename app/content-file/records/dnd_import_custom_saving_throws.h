@@ -32,3 +32,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomSavingThrows> {
                       key("chrMod", &R::chrMod)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomSavingThrows>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomSavingThrows&,
+                                            const velmora::DnDImportCustomSavingThrows&);

@@ -61,3 +61,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomSkills> {
                       key("survivalVal", &R::survivalVal)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomSkills>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomSkills&,
+                                            const velmora::DnDImportCustomSkills&);

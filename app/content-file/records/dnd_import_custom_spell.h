@@ -90,3 +90,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomSpell> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomSpell>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomSpell&,
+                                            const velmora::DnDImportCustomSpell&);

@@ -79,3 +79,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomSubclass> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomSubclass>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomSubclass&,
+                                            const velmora::DnDImportCustomSubclass&);

@@ -94,3 +94,7 @@ struct velmora::record::Schema<velmora::DnDImportCustomSubrace> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportCustomSubrace>;
+extern template bool velmora::record::equal(const velmora::DnDImportCustomSubrace&,
+                                            const velmora::DnDImportCustomSubrace&);

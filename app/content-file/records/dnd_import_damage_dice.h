@@ -33,3 +33,7 @@ struct velmora::record::Schema<velmora::DnDImportDamageDice> {
                       record::key("standardDamage", &R::standardDamage)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDamageDice>;
+extern template bool velmora::record::equal(const velmora::DnDImportDamageDice&,
+                                            const velmora::DnDImportDamageDice&);

@@ -62,3 +62,6 @@ struct velmora::record::Schema<velmora::DnDImportDice> {
                       record::key("spellLevel", &R::spellLevel)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDice>;
+extern template bool velmora::record::equal(const velmora::DnDImportDice&, const velmora::DnDImportDice&);

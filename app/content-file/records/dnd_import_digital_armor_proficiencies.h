@@ -33,3 +33,7 @@ struct velmora::record::Schema<velmora::DnDImportDigitalArmorProficiencies> {
                       record::key("equipment", &R::equipment)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDigitalArmorProficiencies>;
+extern template bool velmora::record::equal(const velmora::DnDImportDigitalArmorProficiencies&,
+                                            const velmora::DnDImportDigitalArmorProficiencies&);

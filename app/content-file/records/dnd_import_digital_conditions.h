@@ -52,3 +52,7 @@ struct velmora::record::Schema<velmora::DnDImportDigitalConditions> {
         record::key("stressed", &R::stressed)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDigitalConditions>;
+extern template bool velmora::record::equal(const velmora::DnDImportDigitalConditions&,
+                                            const velmora::DnDImportDigitalConditions&);

@@ -26,3 +26,7 @@ struct velmora::record::Schema<velmora::DnDImportDigitalLanguageProficiencies> {
     return std::tuple{record::key("proficiencies", &R::proficiencies)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDigitalLanguageProficiencies>;
+extern template bool velmora::record::equal(const velmora::DnDImportDigitalLanguageProficiencies&,
+                                            const velmora::DnDImportDigitalLanguageProficiencies&);

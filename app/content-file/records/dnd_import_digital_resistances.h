@@ -41,3 +41,7 @@ struct velmora::record::Schema<velmora::DnDImportDigitalResistances> {
                       record::key("slashing", &R::slashing), record::key("thunder", &R::thunder)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDigitalResistances>;
+extern template bool velmora::record::equal(const velmora::DnDImportDigitalResistances&,
+                                            const velmora::DnDImportDigitalResistances&);

@@ -26,3 +26,7 @@ struct velmora::record::Schema<velmora::DnDImportDigitalToolProficiencies> {
     return std::tuple{record::key("proficiencies", &R::proficiencies)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDigitalToolProficiencies>;
+extern template bool velmora::record::equal(const velmora::DnDImportDigitalToolProficiencies&,
+                                            const velmora::DnDImportDigitalToolProficiencies&);

@@ -34,3 +34,7 @@ struct velmora::record::Schema<velmora::DnDImportDigitalWeaponProficiencies> {
         record::key("firearmRanged", &R::firearmRanged), record::key("equipment", &R::equipment)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDigitalWeaponProficiencies>;
+extern template bool velmora::record::equal(const velmora::DnDImportDigitalWeaponProficiencies&,
+                                            const velmora::DnDImportDigitalWeaponProficiencies&);

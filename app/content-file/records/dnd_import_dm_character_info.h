@@ -88,3 +88,7 @@ struct velmora::record::Schema<velmora::DnDImportDMCharacterInfo> {
                       record::key("icon", &R::icon)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDMCharacterInfo>;
+extern template bool velmora::record::equal(const velmora::DnDImportDMCharacterInfo&,
+                                            const velmora::DnDImportDMCharacterInfo&);

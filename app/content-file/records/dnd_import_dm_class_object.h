@@ -27,3 +27,7 @@ struct velmora::record::Schema<velmora::DnDImportDMClassObject> {
                       record::key("subclass", &R::subclass)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportDMClassObject>;
+extern template bool velmora::record::equal(const velmora::DnDImportDMClassObject&,
+                                            const velmora::DnDImportDMClassObject&);

@@ -92,5 +92,9 @@ struct velmora::record::Schema<velmora::DnDImportEffects> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportEffects>;
+extern template bool velmora::record::equal(const velmora::DnDImportEffects&,
+                                            const velmora::DnDImportEffects&);
+
 // The feature an effect may carry holds effects again, so the two records come together.
 #include "app/content-file/records/dnd_import_custom_feature.h"

@@ -32,3 +32,7 @@ struct velmora::record::Schema<velmora::DnDImportEffectsConnector> {
                       record::key("isCustom", &R::isCustom)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportEffectsConnector>;
+extern template bool velmora::record::equal(const velmora::DnDImportEffectsConnector&,
+                                            const velmora::DnDImportEffectsConnector&);

@@ -122,6 +122,10 @@ struct velmora::record::Schema<velmora::DnDImportEffectsObject> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportEffectsObject>;
+extern template bool velmora::record::equal(const velmora::DnDImportEffectsObject&,
+                                            const velmora::DnDImportEffectsObject&);
+
 // An effect is read and compared through the feature and the group it may carry, so those records
 // come with it (the effects record brings the feature record, and the feature brings the group).
 #include "app/content-file/records/dnd_import_effects.h"

@@ -37,3 +37,7 @@ struct velmora::record::Schema<velmora::DnDImportEncounter> {
     return std::tuple{record::key("name", &R::name), record::key("participants", &R::participants)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportEncounter>;
+extern template bool velmora::record::equal(const velmora::DnDImportEncounter&,
+                                            const velmora::DnDImportEncounter&);

@@ -64,3 +64,7 @@ struct velmora::record::Schema<velmora::DnDImportEquipment> {
                       record::key("baggedEquipment", &R::baggedEquipment)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportEquipment>;
+extern template bool velmora::record::equal(const velmora::DnDImportEquipment&,
+                                            const velmora::DnDImportEquipment&);

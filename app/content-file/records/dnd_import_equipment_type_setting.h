@@ -28,3 +28,7 @@ struct velmora::record::Schema<velmora::DnDImportEquipmentTypeSetting> {
                       key("magicItem", &R::magicItem)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportEquipmentTypeSetting>;
+extern template bool velmora::record::equal(const velmora::DnDImportEquipmentTypeSetting&,
+                                            const velmora::DnDImportEquipmentTypeSetting&);

@@ -53,5 +53,8 @@ struct velmora::record::Schema<velmora::DnDImportFeat> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportFeat>;
+extern template bool velmora::record::equal(const velmora::DnDImportFeat&, const velmora::DnDImportFeat&);
+
 // An entry is read and compared through the record it may carry, so that record comes with it.
 #include "app/content-file/records/dnd_import_custom_feature.h"

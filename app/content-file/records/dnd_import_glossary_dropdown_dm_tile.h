@@ -38,3 +38,7 @@ struct velmora::record::Schema<velmora::DnDImportGlossaryDropdownDMTile> {
                       record::key("dropdowns", &R::dropdowns)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportGlossaryDropdownDMTile>;
+extern template bool velmora::record::equal(const velmora::DnDImportGlossaryDropdownDMTile&,
+                                            const velmora::DnDImportGlossaryDropdownDMTile&);

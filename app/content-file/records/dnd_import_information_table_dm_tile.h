@@ -40,3 +40,7 @@ struct velmora::record::Schema<velmora::DnDImportInformationTableDMTile> {
                       record::key("tables", &R::tables)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportInformationTableDMTile>;
+extern template bool velmora::record::equal(const velmora::DnDImportInformationTableDMTile&,
+                                            const velmora::DnDImportInformationTableDMTile&);

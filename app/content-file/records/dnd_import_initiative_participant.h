@@ -80,3 +80,7 @@ struct velmora::record::Schema<velmora::DnDImportInitiativeParticipant> {
                       record::key("conditions", &R::conditions)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportInitiativeParticipant>;
+extern template bool velmora::record::equal(const velmora::DnDImportInitiativeParticipant&,
+                                            const velmora::DnDImportInitiativeParticipant&);

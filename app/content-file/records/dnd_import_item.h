@@ -63,3 +63,6 @@ struct velmora::record::Schema<velmora::DnDImportItem> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportItem>;
+extern template bool velmora::record::equal(const velmora::DnDImportItem&, const velmora::DnDImportItem&);

@@ -46,3 +46,7 @@ struct velmora::record::Schema<velmora::DnDImportLanguage> {
                       record::key("customLanguage", &R::customLanguage)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportLanguage>;
+extern template bool velmora::record::equal(const velmora::DnDImportLanguage&,
+                                            const velmora::DnDImportLanguage&);

@@ -28,3 +28,7 @@ struct velmora::record::Schema<velmora::DnDImportMoneyPouch> {
                       record::key("silver", &R::silver)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportMoneyPouch>;
+extern template bool velmora::record::equal(const velmora::DnDImportMoneyPouch&,
+                                            const velmora::DnDImportMoneyPouch&);

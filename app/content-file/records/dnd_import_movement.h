@@ -29,3 +29,7 @@ struct velmora::record::Schema<velmora::DnDImportMovement> {
                       key("hover", &R::hover), key("burrow", &R::burrow), key("swim", &R::swim)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportMovement>;
+extern template bool velmora::record::equal(const velmora::DnDImportMovement&,
+                                            const velmora::DnDImportMovement&);

@@ -29,3 +29,7 @@ struct velmora::record::Schema<velmora::DnDImportNewSkillsObject> {
                       record::key("doubles", &R::doubles)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportNewSkillsObject>;
+extern template bool velmora::record::equal(const velmora::DnDImportNewSkillsObject&,
+                                            const velmora::DnDImportNewSkillsObject&);

@@ -28,3 +28,7 @@ struct velmora::record::Schema<velmora::DnDImportNewSpellLevelsObject> {
     return std::tuple{record::key("levels", &R::levels), record::key("integers", &R::integers)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportNewSpellLevelsObject>;
+extern template bool velmora::record::equal(const velmora::DnDImportNewSpellLevelsObject&,
+                                            const velmora::DnDImportNewSpellLevelsObject&);

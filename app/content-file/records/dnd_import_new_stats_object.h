@@ -38,3 +38,7 @@ struct velmora::record::Schema<velmora::DnDImportNewStatsObject> {
                       record::key("doubles", &R::doubles)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportNewStatsObject>;
+extern template bool velmora::record::equal(const velmora::DnDImportNewStatsObject&,
+                                            const velmora::DnDImportNewStatsObject&);

@@ -56,3 +56,6 @@ struct velmora::record::Schema<velmora::DnDImportNote> {
                       key("order", &R::order)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportNote>;
+extern template bool velmora::record::equal(const velmora::DnDImportNote&, const velmora::DnDImportNote&);

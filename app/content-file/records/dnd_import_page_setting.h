@@ -54,3 +54,7 @@ struct velmora::record::Schema<velmora::DnDImportPageSetting> {
                       key("journalHidden", &R::journalHidden)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportPageSetting>;
+extern template bool velmora::record::equal(const velmora::DnDImportPageSetting&,
+                                            const velmora::DnDImportPageSetting&);

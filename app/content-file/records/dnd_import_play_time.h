@@ -37,3 +37,7 @@ struct velmora::record::Schema<velmora::DnDImportPlayTime> {
                       record::key("shouldRemind", &R::shouldRemind)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportPlayTime>;
+extern template bool velmora::record::equal(const velmora::DnDImportPlayTime&,
+                                            const velmora::DnDImportPlayTime&);

@@ -26,3 +26,7 @@ struct velmora::record::Schema<velmora::DnDImportProficiencyObject> {
                       record::key("type", &R::type)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportProficiencyObject>;
+extern template bool velmora::record::equal(const velmora::DnDImportProficiencyObject&,
+                                            const velmora::DnDImportProficiencyObject&);

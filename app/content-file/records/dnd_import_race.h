@@ -38,3 +38,6 @@ struct velmora::record::Schema<velmora::DnDImportRace> {
                       record::key("customRace", &R::customRace)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportRace>;
+extern template bool velmora::record::equal(const velmora::DnDImportRace&, const velmora::DnDImportRace&);

@@ -41,3 +41,7 @@ struct velmora::record::Schema<velmora::DnDImportRollTableDMTile> {
                       record::key("combinationTables", &R::combinationTables)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportRollTableDMTile>;
+extern template bool velmora::record::equal(const velmora::DnDImportRollTableDMTile&,
+                                            const velmora::DnDImportRollTableDMTile&);

@@ -33,3 +33,7 @@ struct velmora::record::Schema<velmora::DnDImportSavedRoll> {
                       key("dice", &R::dice), key("lines", &R::lines)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSavedRoll>;
+extern template bool velmora::record::equal(const velmora::DnDImportSavedRoll&,
+                                            const velmora::DnDImportSavedRoll&);

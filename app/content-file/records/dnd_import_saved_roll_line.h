@@ -42,3 +42,7 @@ struct velmora::record::Schema<velmora::DnDImportSavedRollLine> {
                       key("isOff", &R::isOff)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSavedRollLine>;
+extern template bool velmora::record::equal(const velmora::DnDImportSavedRollLine&,
+                                            const velmora::DnDImportSavedRollLine&);

@@ -28,3 +28,6 @@ struct velmora::record::Schema<velmora::DnDImportScreen> {
     return std::tuple{record::key("options", &R::options), record::key("folders", &R::folders)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportScreen>;
+extern template bool velmora::record::equal(const velmora::DnDImportScreen&, const velmora::DnDImportScreen&);

@@ -33,3 +33,7 @@ struct velmora::record::Schema<velmora::DnDImportScreenFolder> {
                       record::key("options", &R::options)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportScreenFolder>;
+extern template bool velmora::record::equal(const velmora::DnDImportScreenFolder&,
+                                            const velmora::DnDImportScreenFolder&);

@@ -37,3 +37,7 @@ struct velmora::record::Schema<velmora::DnDImportScreenOption> {
                       record::key("type", &R::type)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportScreenOption>;
+extern template bool velmora::record::equal(const velmora::DnDImportScreenOption&,
+                                            const velmora::DnDImportScreenOption&);

@@ -33,3 +33,7 @@ struct velmora::record::Schema<velmora::DnDImportScrollableImageDMTile> {
                       record::key("image", &R::image)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportScrollableImageDMTile>;
+extern template bool velmora::record::equal(const velmora::DnDImportScrollableImageDMTile&,
+                                            const velmora::DnDImportScrollableImageDMTile&);

@@ -44,3 +44,7 @@ struct velmora::record::Schema<velmora::DnDImportSelectionGroup> {
   /// all of which a selection group would accept; its icon and colour tell it apart.
   static constexpr std::array<std::string_view, 2> foreignKeys{"icon", "color"};
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSelectionGroup>;
+extern template bool velmora::record::equal(const velmora::DnDImportSelectionGroup&,
+                                            const velmora::DnDImportSelectionGroup&);

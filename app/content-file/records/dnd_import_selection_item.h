@@ -49,3 +49,7 @@ struct velmora::record::Schema<velmora::DnDImportSelectionItem> {
                       record::key("customLanguage", &R::customLanguage)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSelectionItem>;
+extern template bool velmora::record::equal(const velmora::DnDImportSelectionItem&,
+                                            const velmora::DnDImportSelectionItem&);

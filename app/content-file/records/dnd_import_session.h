@@ -81,3 +81,7 @@ struct velmora::record::Schema<velmora::DnDImportSession> {
                       record::key("characters", &R::characters)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSession>;
+extern template bool velmora::record::equal(const velmora::DnDImportSession&,
+                                            const velmora::DnDImportSession&);

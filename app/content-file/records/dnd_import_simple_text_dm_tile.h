@@ -27,3 +27,7 @@ struct velmora::record::Schema<velmora::DnDImportSimpleTextDMTile> {
                       record::key("icon", &R::icon), record::key("color", &R::color)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSimpleTextDMTile>;
+extern template bool velmora::record::equal(const velmora::DnDImportSimpleTextDMTile&,
+                                            const velmora::DnDImportSimpleTextDMTile&);

@@ -35,3 +35,6 @@ struct velmora::record::Schema<velmora::DnDImportSizes> {
                       key("large", &R::large), key("huge", &R::huge),   key("gargantuan", &R::gargantuan)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSizes>;
+extern template bool velmora::record::equal(const velmora::DnDImportSizes&, const velmora::DnDImportSizes&);

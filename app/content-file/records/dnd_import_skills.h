@@ -67,3 +67,6 @@ struct velmora::record::Schema<velmora::DnDImportSkills> {
                       key("survival", &R::survival)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSkills>;
+extern template bool velmora::record::equal(const velmora::DnDImportSkills&, const velmora::DnDImportSkills&);

@@ -47,3 +47,6 @@ struct velmora::record::Schema<velmora::DnDImportSource> {
                       record::key("sourceType", &R::sourceType)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSource>;
+extern template bool velmora::record::equal(const velmora::DnDImportSource&, const velmora::DnDImportSource&);

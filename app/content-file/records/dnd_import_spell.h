@@ -48,5 +48,8 @@ struct velmora::record::Schema<velmora::DnDImportSpell> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportSpell>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpell&, const velmora::DnDImportSpell&);
+
 // A reference is read and compared through the record it may carry, so that record comes with it.
 #include "app/content-file/records/dnd_import_custom_spell.h"

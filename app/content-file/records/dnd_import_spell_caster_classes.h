@@ -42,3 +42,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellCasterClasses> {
                       key("paladin", &R::paladin), key("ranger", &R::ranger)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellCasterClasses>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellCasterClasses&,
+                                            const velmora::DnDImportSpellCasterClasses&);

@@ -49,3 +49,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellFilter> {
                       record::key("alphabetical", &R::alphabetical)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellFilter>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellFilter&,
+                                            const velmora::DnDImportSpellFilter&);

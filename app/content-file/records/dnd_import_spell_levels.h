@@ -40,3 +40,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellLevels> {
                       record::key("b9", &R::b9)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellLevels>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellLevels&,
+                                            const velmora::DnDImportSpellLevels&);

@@ -33,3 +33,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellLevelsSetting> {
                       key("nine", &R::nine)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellLevelsSetting>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellLevelsSetting&,
+                                            const velmora::DnDImportSpellLevelsSetting&);

@@ -31,3 +31,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellSchoolsSetting> {
                       key("necromancy", &R::necromancy), key("transmutation", &R::transmutation)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellSchoolsSetting>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellSchoolsSetting&,
+                                            const velmora::DnDImportSpellSchoolsSetting&);

@@ -140,3 +140,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellSlots> {
                       key("prepared", &R::prepared)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellSlots>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellSlots&,
+                                            const velmora::DnDImportSpellSlots&);

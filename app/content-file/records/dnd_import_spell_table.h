@@ -115,3 +115,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellTable> {
                       record::key("spells", &R::spells)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellTable>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellTable&,
+                                            const velmora::DnDImportSpellTable&);

@@ -38,3 +38,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellTableLevel> {
                       record::key("known", &R::known), record::key("slots", &R::slots)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellTableLevel>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellTableLevel&,
+                                            const velmora::DnDImportSpellTableLevel&);

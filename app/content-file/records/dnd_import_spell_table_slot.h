@@ -43,3 +43,7 @@ struct velmora::record::Schema<velmora::DnDImportSpellTableSlot> {
         record::key("seven", &R::seven), record::key("eight", &R::eight), record::key("nine", &R::nine)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSpellTableSlot>;
+extern template bool velmora::record::equal(const velmora::DnDImportSpellTableSlot&,
+                                            const velmora::DnDImportSpellTableSlot&);

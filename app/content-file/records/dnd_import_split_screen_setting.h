@@ -23,3 +23,7 @@ struct velmora::record::Schema<velmora::DnDImportSplitScreenSetting> {
     return std::tuple{key("cards", &R::cards), key("tiles", &R::tiles), key("split", &R::split)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSplitScreenSetting>;
+extern template bool velmora::record::equal(const velmora::DnDImportSplitScreenSetting&,
+                                            const velmora::DnDImportSplitScreenSetting&);

@@ -98,3 +98,7 @@ struct velmora::record::Schema<velmora::DnDImportStandardWeaponProperties> {
                       record::key("misfireDescription", &R::misfireDescription)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportStandardWeaponProperties>;
+extern template bool velmora::record::equal(const velmora::DnDImportStandardWeaponProperties&,
+                                            const velmora::DnDImportStandardWeaponProperties&);

@@ -43,3 +43,6 @@ struct velmora::record::Schema<velmora::DnDImportStats> {
                       key("charisma", &R::charisma)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportStats>;
+extern template bool velmora::record::equal(const velmora::DnDImportStats&, const velmora::DnDImportStats&);

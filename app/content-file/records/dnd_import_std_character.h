@@ -238,3 +238,7 @@ struct velmora::record::Schema<velmora::DnDImportSTDCharacter> {
         record::key("webExtension", &R::webExtension)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSTDCharacter>;
+extern template bool velmora::record::equal(const velmora::DnDImportSTDCharacter&,
+                                            const velmora::DnDImportSTDCharacter&);

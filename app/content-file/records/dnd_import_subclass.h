@@ -52,6 +52,10 @@ struct velmora::record::Schema<velmora::DnDImportSubclass> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportSubclass>;
+extern template bool velmora::record::equal(const velmora::DnDImportSubclass&,
+                                            const velmora::DnDImportSubclass&);
+
 // A reference is read and compared through the records it may carry, so those come with it.
 #include "app/content-file/records/dnd_import_class.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"

@@ -45,3 +45,7 @@ struct velmora::record::Schema<velmora::DnDImportSubrace> {
                       record::key("importRaceName", &R::importRaceName)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportSubrace>;
+extern template bool velmora::record::equal(const velmora::DnDImportSubrace&,
+                                            const velmora::DnDImportSubrace&);

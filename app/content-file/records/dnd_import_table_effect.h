@@ -35,3 +35,7 @@ struct velmora::record::Schema<velmora::DnDImportTableEffect> {
                       record::key("tables", &R::tables)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportTableEffect>;
+extern template bool velmora::record::equal(const velmora::DnDImportTableEffect&,
+                                            const velmora::DnDImportTableEffect&);

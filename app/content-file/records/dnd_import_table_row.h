@@ -46,4 +46,8 @@ struct velmora::record::Schema<velmora::DnDImportTableRow> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportTableRow>;
+extern template bool velmora::record::equal(const velmora::DnDImportTableRow&,
+                                            const velmora::DnDImportTableRow&);
+
 #include "app/content-file/records/dnd_import_roll_table_dm_tile.h" // the nested table's keys

@@ -28,3 +28,7 @@ struct velmora::record::Schema<velmora::DnDImportTableRowEntry> {
                       record::key("size", &R::size)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportTableRowEntry>;
+extern template bool velmora::record::equal(const velmora::DnDImportTableRowEntry&,
+                                            const velmora::DnDImportTableRowEntry&);

@@ -60,6 +60,10 @@ struct velmora::record::Schema<velmora::DnDImportTrackingFeatureSelection> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportTrackingFeatureSelection>;
+extern template bool velmora::record::equal(const velmora::DnDImportTrackingFeatureSelection&,
+                                            const velmora::DnDImportTrackingFeatureSelection&);
+
 template <>
 struct velmora::record::Schema<velmora::DnDImportTrackingFeature> {
   static constexpr auto keys() {
@@ -70,6 +74,10 @@ struct velmora::record::Schema<velmora::DnDImportTrackingFeature> {
                       record::key("textbox", &R::textbox)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportTrackingFeature>;
+extern template bool velmora::record::equal(const velmora::DnDImportTrackingFeature&,
+                                            const velmora::DnDImportTrackingFeature&);
 
 /// A chain of features led to by choices is refused past the nesting limit of content files, also
 /// when the JSON did not come through the file reader's own check.

@@ -74,3 +74,6 @@ struct velmora::record::Schema<velmora::DnDImportWeapon> {
                       record::key("tags", &R::tags)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportWeapon>;
+extern template bool velmora::record::equal(const velmora::DnDImportWeapon&, const velmora::DnDImportWeapon&);

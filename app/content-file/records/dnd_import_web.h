@@ -58,3 +58,6 @@ struct velmora::record::Schema<velmora::DnDImportWeb> {
                       record::key("tokens", &R::tokens),   record::key("lines", &R::lines)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportWeb>;
+extern template bool velmora::record::equal(const velmora::DnDImportWeb&, const velmora::DnDImportWeb&);

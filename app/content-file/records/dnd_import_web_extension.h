@@ -52,6 +52,10 @@ struct velmora::record::Schema<velmora::DnDImportWebExtensionFeature> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportWebExtensionFeature>;
+extern template bool velmora::record::equal(const velmora::DnDImportWebExtensionFeature&,
+                                            const velmora::DnDImportWebExtensionFeature&);
+
 template <>
 struct velmora::record::Schema<velmora::DnDImportWebExtensionClass> {
   static constexpr auto keys() {
@@ -61,6 +65,10 @@ struct velmora::record::Schema<velmora::DnDImportWebExtensionClass> {
                       record::key("subclassFeatures", &R::subclassFeatures)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportWebExtensionClass>;
+extern template bool velmora::record::equal(const velmora::DnDImportWebExtensionClass&,
+                                            const velmora::DnDImportWebExtensionClass&);
 
 template <>
 struct velmora::record::Schema<velmora::DnDImportWebExtension> {
@@ -76,3 +84,7 @@ struct velmora::record::Schema<velmora::DnDImportWebExtension> {
                       record::key("feats", &R::feats)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportWebExtension>;
+extern template bool velmora::record::equal(const velmora::DnDImportWebExtension&,
+                                            const velmora::DnDImportWebExtension&);

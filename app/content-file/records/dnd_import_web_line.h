@@ -31,3 +31,7 @@ struct velmora::record::Schema<velmora::DnDImportWebLine> {
                       record::key("type", &R::type), record::key("colorIndex", &R::colorIndex)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImportWebLine>;
+extern template bool velmora::record::equal(const velmora::DnDImportWebLine&,
+                                            const velmora::DnDImportWebLine&);

@@ -55,4 +55,8 @@ struct velmora::record::Schema<velmora::DnDImportWebToken> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImportWebToken>;
+extern template bool velmora::record::equal(const velmora::DnDImportWebToken&,
+                                            const velmora::DnDImportWebToken&);
+
 #include "app/content-file/records/dnd_import_web.h" // the deeper web's keys

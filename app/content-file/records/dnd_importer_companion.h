@@ -61,6 +61,10 @@ struct velmora::record::Schema<velmora::DnDImporterCompanionAbility> {
   }
 };
 
+extern template struct velmora::record::Value<velmora::DnDImporterCompanionAbility>;
+extern template bool velmora::record::equal(const velmora::DnDImporterCompanionAbility&,
+                                            const velmora::DnDImporterCompanionAbility&);
+
 template <>
 struct velmora::record::Schema<velmora::DnDImporterCompanion> {
   static constexpr auto keys() {
@@ -93,3 +97,7 @@ struct velmora::record::Schema<velmora::DnDImporterCompanion> {
                       record::key("isShowingImage", &R::isShowingImage)};
   }
 };
+
+extern template struct velmora::record::Value<velmora::DnDImporterCompanion>;
+extern template bool velmora::record::equal(const velmora::DnDImporterCompanion&,
+                                            const velmora::DnDImporterCompanion&);

@@ -5,6 +5,8 @@
 
 #include "app/content-file/records/dnd_import_custom_class.h"
 #include "app/content-file/records/dnd_import_standard_weapon_properties.h"
+#include "app/store/stored_ability_flags.h"
+#include "app/store/stored_flags.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -29,7 +31,9 @@ namespace {
 using namespace velmora;
 using quorin::DnDAlignment;
 using quorin::DnDArmorType;
+using quorin::DnDConditions;
 using quorin::DnDSizes;
+using quorin::DnDStats;
 using quorin::DnDWeaponProperties;
 using velmora::testing::insertNamed;
 using velmora::testing::integerAttributes;
@@ -141,6 +145,68 @@ TEST(StoredFlagTables, EachMonsterSizeAndAlignmentSetsItsOwnFieldAndReadsBackAsI
     ASSERT_TRUE(setStoredAlignments({alignment}, *monster));
     EXPECT_EQ(setFlagNames(*monster->alignments()), Names{row.storedField});
     EXPECT_EQ(toAlignments(*monster->alignments()), std::vector{alignment});
+  }
+}
+
+// Read back in the trackers' own order, so a list of one is what shows each row.
+TEST(StoredFlagTables, EachConditionAndAbilitySetsItsOwnFieldAndReadsBackAsItself) {
+  const FlagRow<DnDConditions> conditions[] = {
+      {DnDConditions::asleep, "asleep"},
+      {DnDConditions::blinded, "blinded"},
+      {DnDConditions::bloodied, "bloodied"},
+      {DnDConditions::charmed, "charmed"},
+      {DnDConditions::unconscious, "unconscious"},
+      {DnDConditions::stunned, "stunned"},
+      {DnDConditions::restrained, "restrained"},
+      {DnDConditions::prone, "prone"},
+      {DnDConditions::poisoned, "poisoned"},
+      {DnDConditions::petrified, "petrified"},
+      {DnDConditions::paralyzed, "paralyzed"},
+      {DnDConditions::invisible, "invisible"},
+      {DnDConditions::incapacitated, "incapacitated"},
+      {DnDConditions::grappled, "grappled"},
+      {DnDConditions::frightened, "frightened"},
+      {DnDConditions::deafened, "deaf"},
+      {DnDConditions::exhaustion, "exhaustion"},
+      {DnDConditions::ablaze, "ablaze"},
+      {DnDConditions::diseased, "diseased"},
+      {DnDConditions::madness, "madness"},
+      {DnDConditions::stressed, "stressed"},
+  };
+  EXPECT_EQ(std::size(conditions), DnDConditions::constants::all().size());
+  // The ability flags of a stat block and of a class's saving throws, by their stored names.
+  struct AbilityRow {
+    DnDStats::Case value;
+    const char* statsField;
+    const char* savingThrowsField;
+  };
+  const AbilityRow abilities[] = {
+      {DnDStats::strength, "hasStr", "strength"},
+      {DnDStats::dexterity, "hasDex", "dexterity"},
+      {DnDStats::constitution, "hasCon", "constitution"},
+      {DnDStats::intelligence, "hasInt", "intelligence"},
+      {DnDStats::wisdom, "hasWis", "wisdom"},
+      {DnDStats::charisma, "hasChr", "charisma"},
+  };
+  EXPECT_EQ(std::size(abilities), DnDStats::constants::all().size());
+  ScopedStore store;
+  for (const auto& row : conditions) {
+    const DnDConditions condition(row.value);
+    SCOPED_TRACE(condition.rawValue());
+    const VLCDConditions& stored = createCDConditions({condition});
+    EXPECT_EQ(setFlagNames(stored), Names{row.storedField});
+    EXPECT_EQ(getConditionsFrom(&stored), std::vector{condition});
+  }
+  for (const auto& row : abilities) {
+    const DnDStats ability(row.value);
+    SCOPED_TRACE(ability.rawValue());
+    const VLCDStats& stored = createCDStats({ability});
+    EXPECT_EQ(setFlagNames(stored), Names{row.statsField});
+    EXPECT_EQ(getStatsFrom(&stored), std::vector{ability});
+    const CustomPSpecialEffectSavingThrows* savingThrows = createAbilityFlags({ability});
+    ASSERT_NE(savingThrows, nullptr);
+    EXPECT_EQ(setFlagNames(*savingThrows), Names{row.savingThrowsField});
+    EXPECT_EQ(statIndexes(savingThrows), std::vector{ability});
   }
 }
 

@@ -26,6 +26,7 @@ void FaultSettingsDisk::reset() {
   failSyncs_ = false;
   readOnly_ = false;
   crashAfterRename_ = false;
+  crashBeforeRename_ = false;
 }
 
 bool FaultSettingsDisk::writeFails() {
@@ -67,6 +68,10 @@ int FaultSettingsDisk::sync(int descriptor) {
 }
 
 int FaultSettingsDisk::rename(const char* from, const char* to) {
+  if (crashBeforeRename_) {
+    errno = EIO;
+    return -1;
+  }
   if (!crashAfterRename_) return SettingsDisk::rename(from, to);
   if (::truncate(from, static_cast<off_t>(synced_)) != 0) return -1;
   if (SettingsDisk::rename(from, to) != 0) return -1;

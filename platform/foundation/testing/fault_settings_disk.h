@@ -2,8 +2,9 @@
 
 // A settings disk for tests, in place while it lives: it can fail the Nth write, every flush or the
 // making of the temporary file (as in a read-only folder, which the superuser could still write),
-// and can stop the way a power cut would just after the rename, losing whatever was written but not
-// yet flushed. Faults the object store's tests inject with their SQLite VFS, for the settings file.
+// and can stop the way a power cut would just before the rename or just after it, losing whatever
+// was written but not yet flushed. Faults the object store's tests inject with their SQLite VFS,
+// for the settings file.
 
 #include "platform/foundation/settings_disk.h"
 
@@ -26,6 +27,9 @@ public:
   /// While set, a rename happens and then the machine stops: the renamed file keeps only what was
   /// flushed before it, and the call fails as the writer would never see it return.
   void crashAfterRename(bool crash) { crashAfterRename_ = crash; }
+  /// While set, the machine stops once the temporary file is written, before the rename: the call
+  /// fails and the file of that name stays as it was.
+  void crashBeforeRename(bool crash) { crashBeforeRename_ = crash; }
   void reset();
 
   int createTemporary(std::string& pattern) override;
@@ -42,6 +46,7 @@ private:
   bool failSyncs_ = false;
   bool readOnly_ = false;
   bool crashAfterRename_ = false;
+  bool crashBeforeRename_ = false;
   /// Bytes written to the temporary file being made, and how many of them a flush made durable.
   std::size_t written_ = 0;
   std::size_t synced_ = 0;

@@ -273,6 +273,8 @@ void DropDownView::drawSection(std::size_t section, bool dark) {
   auto& iconView =
       containerView->add<platform::ui::ImageView>(Rect(kGap, y, withIcons ? kIconSide : 0, kIconSide));
   if (withIcons && section < icons.size()) iconView.setImage(icons[section]);
+  // Template icons take the rows' ink, so they show on the dark panel too.
+  iconView.setTintColor(rowTextColor(dark));
 
   strip.setFrame(Rect(withIcons ? kStripXWithIcons : kGap, y, width, kRowHeight));
   strip.layer().setCornerRadius(kRowHeight / 2);

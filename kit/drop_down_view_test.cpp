@@ -11,6 +11,7 @@
 #include "platform/ui/appearance.h"
 #include "platform/ui/control.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/image_view.h"
 
 namespace VELMORA_KIT_NAMESPACE {
 namespace {
@@ -183,6 +184,21 @@ TEST_F(DropDownViewTest, InDarkModeTheViewAndRowsTakeTheDarkColours) {
   EXPECT_EQ(view->backgroundColor(), Color::fromRgb255(53, 65, 71));
   EXPECT_EQ(view->scrollView->backgroundColor(), Color::fromRgb255(53, 65, 71));
   EXPECT_EQ(view->stackContainers[0]->backgroundColor(), Color::fromRgb255(83, 95, 101));
+}
+
+TEST_F(DropDownViewTest, TemplateSectionIconsTakeTheRowsInkInEitherAppearance) {
+  QImage black(8, 8, QImage::Format_ARGB32);
+  black.fill(Qt::black);
+  const Image icon = Image(black).withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate);
+  for (const auto& [style, ink] : {std::pair{platform::ui::InterfaceStyle::dark, Color::white()},
+                                   std::pair{platform::ui::InterfaceStyle::light, Color::black()}}) {
+    platform::ui::ScopedInterfaceStyle scoped(style);
+    auto view = make({"Weapons"}, {{"Club"}}, {icon});
+    platform::ui::ImageView& iconView = *view->imageViews.at(0);
+    EXPECT_EQ(iconView.tintColor(), ink);
+    const QImage pixels = iconView.renderedImage();
+    EXPECT_EQ(pixels.pixelColor(pixels.width() / 2, pixels.height() / 2), ink.toQColor());
+  }
 }
 
 TEST_F(DropDownViewTest, ThePagedFormBuildTakesTheStoredFontsKeepsItsBackgroundAndLogsChoices) {

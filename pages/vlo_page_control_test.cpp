@@ -97,6 +97,24 @@ TEST(VLOPageControlTest, NewControlShowsPageOneOfTenInTheMiddle) {
   EXPECT_EQ(control.slider->thumbTintColor(), Color::white());
 }
 
+// The form gives the control 44 points; the ring and its cover must stay whole at either end.
+TEST(VLOPageControlTest, ThumbAndItsCoverLieInsideTheControl) {
+  VLOPageControl control(Rect(0, 0, 400, 44));
+  control.layoutIfNeeded();
+  for (const double percentage : {0.0, 0.5, 1.0}) {
+    control.setPercentage(percentage);
+    const Rect area = control.slider->bounds();
+    const Rect thumb = control.slider->thumbRect(area, control.slider->trackRect(area), percentage);
+    const Rect cover = control.thumbTracker->frame();
+    for (const auto& [inner, outer] : {std::pair{thumb, area}, std::pair{cover, control.bounds()}}) {
+      EXPECT_GE(inner.minY(), outer.minY()) << percentage;
+      EXPECT_LE(inner.maxY(), outer.maxY()) << percentage;
+      EXPECT_GE(inner.minX(), outer.minX()) << percentage;
+      EXPECT_LE(inner.maxX(), outer.maxX()) << percentage;
+    }
+  }
+}
+
 TEST(VLOPageControlTest, LeftCoverFollowsThePercentageWithOneConstraint) {
   VLOPageControl control(Rect(0, 0, 400, 44));
   control.layoutIfNeeded();

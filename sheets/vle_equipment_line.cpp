@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/log.h"
+#include "platform/ui/font_library.h"
 #include "sheets/kit/kit_colors.h"
 #include "sheets/kit/library_nib.h"
 #include "sheets/vle_actions.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double kInset = 8;
 constexpr double kSubtitleHeight = 16;
+// Small enough that a caption's line fits its strip under the main text.
+constexpr double kSubtitleFontSize = 12;
 // Shares of the width: title area, first content, second content.
 constexpr double kTitleShare = 0.45;
 constexpr double kContentOneShare = 0.25;
@@ -32,8 +35,10 @@ std::unique_ptr<View> buildEquipmentLineNib(const platform::ui::NibOwner& owner)
   line->contentTwoView = &content->add<VLESoftRoundView>();
   line->contentTwo = &line->contentTwoView->add<Label>();
   line->contentTwoSubtitle = &line->contentTwoView->add<Label>();
-  for (Label* label : {line->contentTwo, line->contentTwoSubtitle})
+  for (Label* label : {line->subtitle, line->contentTwo, line->contentTwoSubtitle})
     label->setTextAlignment(platform::ui::TextAlignment::center);
+  for (Label* caption : {line->subtitle, line->contentTwoSubtitle})
+    caption->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSubtitleFontSize));
   line->contentTwoCover = &line->contentTwoView->add<platform::ui::Button>();
   return content;
 }

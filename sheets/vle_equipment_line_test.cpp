@@ -63,6 +63,25 @@ TEST_F(EquipmentLineTest, SubtitlesAreFilledAndShownOrEmptiedAndHiddenBeforeVisi
   }
 }
 
+TEST_F(EquipmentLineTest, CaptionsFitTheirStripInsideTheirPart) {
+  cell.setUp({{"titleOne", std::string("Longsword")},
+              {"titleThree", std::string("1d8")},
+              {"titleFour", std::string("Martial")},
+              {"titleFive", std::string("slashing")}});
+  cell.layoutIfNeeded();
+  line().layoutSubviews();
+  const std::pair<platform::ui::Label*, platform::ui::View*> captions[] = {
+      {line().subtitle, line().title}, {line().contentTwoSubtitle, line().contentTwoView}};
+  for (const auto& [caption, part] : captions) {
+    const Rect frame = caption->frame();
+    EXPECT_LE(caption->font().lineHeight(), frame.height()) << caption->text();
+    EXPECT_GE(frame.minY(), 0) << caption->text();
+    EXPECT_LE(frame.maxY(), part->bounds().height()) << caption->text();
+    EXPECT_GE(frame.minX(), 0) << caption->text();
+    EXPECT_LE(frame.maxX(), part->bounds().width()) << caption->text();
+  }
+}
+
 TEST_F(EquipmentLineTest, AppearanceColoursEveryPart) {
   Appearance::current().setStyle(InterfaceStyle::dark);
   const Color panel = Color::fromRgb255(83, 95, 101);

@@ -61,6 +61,22 @@ TEST_F(SliderTest, ThumbTextFollowsTheThumb) {
   EXPECT_TRUE(view().slider->currentThumbImage()) << "the library ships the thumb";
 }
 
+TEST_F(SliderTest, ThumbLiesInsideTheSliderAtEveryValue) {
+  cell.layoutIfNeeded();
+  view().layoutSubviews();
+  ThumbTextSlider& slider = *view().slider;
+  for (const double value : {0.0, 0.5, 1.0}) {
+    slider.setValue(value);
+    slider.layoutSubviews();
+    const Rect thumb = slider.thumbTextLabel->frame();
+    ASSERT_GT(thumb.height(), 0);
+    EXPECT_GE(thumb.minY(), 0) << value;
+    EXPECT_LE(thumb.maxY(), slider.bounds().height()) << value;
+    EXPECT_GE(thumb.minX(), 0) << value;
+    EXPECT_LE(thumb.maxX(), slider.bounds().width()) << value;
+  }
+}
+
 TEST_F(SliderTest, CoverPressReportsWithoutSecondaryIndex) {
   testing::RecordingSheetDelegate recorder;
   VLESheet sheet(&recorder, 1);

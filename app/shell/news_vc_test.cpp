@@ -12,9 +12,11 @@
 #include "app/universal/settings/settings_key.h"
 #include "pages/vlo_image_button_pane.h"
 #include "pages/vlo_page.h"
+#include "pages/vlo_page_control.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
 #include "pages/vlo_textbox_pane.h"
+#include "pages/vlo_thumb_slider.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
@@ -154,6 +156,25 @@ TEST_F(NewsScreenTest, TheVeryFirstLaunchOpensTheNewsWithTheWelcomeFirstAndOnlyO
     EXPECT_NE(dynamic_cast<MainTableVC*>(visible()), nullptr);
     openAsRoot(scene::campaign);
     EXPECT_NE(dynamic_cast<MainTableVC*>(visible()), nullptr);
+  }
+}
+
+// The page control sits on the window's bottom edge; its thumb ring must be drawn whole.
+TEST_F(NewsScreenTest, ThePageControlsThumbLiesWholeInsideTheWindow) {
+  newsAlreadySeen();
+  for (const ScreenSize size : {ScreenSize::phone, ScreenSize::tablet}) {
+    openWindow(size);
+    openAsRoot(scene::campaign);
+    NewsVC& news = pushNews(storyboard_.instantiate(scene::news));
+    auto& slider = *news.vloPages->slider->slider;
+    const platform::graphics::Rect thumb = slider.convertRect(
+        slider.thumbRect(slider.bounds(), slider.trackRect(slider.bounds()), slider.value()), &window());
+    const platform::graphics::Rect whole = window().bounds();
+    EXPECT_GT(thumb.height(), 0);
+    EXPECT_GE(thumb.minY(), whole.minY());
+    EXPECT_LE(thumb.maxY(), whole.maxY());
+    EXPECT_GE(thumb.minX(), whole.minX());
+    EXPECT_LE(thumb.maxX(), whole.maxX());
   }
 }
 

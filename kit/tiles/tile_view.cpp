@@ -94,10 +94,12 @@ public:
     const std::array<double, 3> trailing{boxWidth + inset, 0, detailSide + inset};
     for (std::size_t index = 0; index < kGroups.size(); ++index)
       placeGroup(kGroups[index], index, textX, whole.width() - inset - trailing[index]);
+    // On the icon's square, which is empty while loading, rather than over the text.
     const Rect loader(0, 0, tile_.skeletonLoader->intrinsicContentSize().width,
                       tile_.skeletonLoader->intrinsicContentSize().height);
+    const Rect icon = tile_.icon->frame();
     tile_.skeletonLoader->setFrame(
-        loader.offsetBy(whole.midX() - loader.width() / 2, whole.midY() - loader.height() / 2));
+        loader.offsetBy(icon.midX() - loader.width() / 2, icon.midY() - loader.height() / 2));
     const double badgeSide = metrics_.badgeSide;
     // On the icon's upper trailing corner, kept inside the tile.
     tile_.badge->setFrame(Rect(inset + iconSide - badgeSide * kBadgeOverhang,

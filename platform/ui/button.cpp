@@ -162,9 +162,10 @@ void Button::layoutSubviews() {
   Control::layoutSubviews();
   const Rect content = bounds().insetBy(contentInsets_);
   Size image = imageSize();
-  if (image.height > content.height() && image.height > 0) {
-    // Too tall: scale the image down to the content height, proportions kept.
-    const double scale = std::max(content.height(), 0.0) / image.height;
+  if (image.width > 0 && image.height > 0) {
+    // Too wide or too tall: scale the image down into the content, proportions kept.
+    const double scale = std::min(
+        {1.0, std::max(content.width(), 0.0) / image.width, std::max(content.height(), 0.0) / image.height});
     image = {image.width * scale, image.height * scale};
   }
   Size title = titleSize();

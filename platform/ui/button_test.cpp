@@ -93,6 +93,32 @@ TEST(ButtonTest, LayoutCentresImageThenTitle) {
   EXPECT_EQ(button.imageView()->frame().midY(), 22);
 }
 
+// A glyph bigger than its button shrinks, shape kept, so none of it is cut at the edges.
+TEST(ButtonTest, ImageLargerThanTheContentShrinksIntoIt) {
+  struct Case {
+    graphics::Rect bounds;
+    int side;
+    double expectedSide;
+  };
+  const Case cases[] = {
+      {{0, 0, 40, 75}, 64, 40},  // too wide: a narrow stepper button
+      {{0, 0, 120, 30}, 64, 30}, // too tall
+      {{0, 0, 40, 75}, 20, 20},  // fits: natural size
+  };
+  for (const Case& c : cases) {
+    Button button(c.bounds);
+    button.setImage(square(Qt::red, c.side));
+    button.layoutIfNeeded();
+    const graphics::Rect image = button.imageView()->frame();
+    EXPECT_DOUBLE_EQ(image.width(), c.expectedSide) << c.side;
+    EXPECT_DOUBLE_EQ(image.height(), c.expectedSide) << c.side;
+    EXPECT_GE(image.minX(), 0);
+    EXPECT_LE(image.maxX(), c.bounds.width());
+    EXPECT_GE(image.minY(), 0);
+    EXPECT_LE(image.maxY(), c.bounds.height());
+  }
+}
+
 TEST(ButtonTest, TemplateImageIsDrawnInTheTint) {
   Button button({0, 0, 10, 10});
   button.setImage(square(Qt::black).withRenderingMode(graphics::RenderingMode::alwaysTemplate));

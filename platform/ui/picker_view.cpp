@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include <QPainter>
 #include <QPointer>
 
 #include "platform/ui/appearance.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr double kTitlePointSize = 21;
 constexpr double kSettleDuration = 0.25;
 const graphics::Color kSelectionLineColor = graphics::Color::fromRgb255(198, 198, 200);
+// A grey that shows on light and dark backgrounds alike behind the selected row.
+constexpr graphics::Color kSelectionBandColor = graphics::Color::fromRgb255(120, 120, 128, 0.16);
+constexpr double kSelectionBandInset = 8;
+constexpr double kSelectionBandRadius = 8;
 
 Label* makeTitleLabel() {
   auto* label = new Label;
@@ -140,10 +145,14 @@ void PickerView::loadColumn(std::int64_t component) {
     recycle(column, column.visible.begin()->first);
   column.rows =
       dataSource_ ? std::max<std::int64_t>(0, dataSource_->numberOfRowsInComponent(*this, component)) : 0;
+  column.rowHeight = askedRowHeight(component);
+  column.selected = column.rows == 0 ? -1 : std::clamp<std::int64_t>(column.selected, 0, column.rows - 1);
+}
+
+double PickerView::askedRowHeight(std::int64_t component) {
   const std::optional<double> height =
       delegate_ ? delegate_->rowHeightForComponent(*this, component) : std::nullopt;
-  column.rowHeight = height && *height > 0 ? *height : defaultRowHeight;
-  column.selected = column.rows == 0 ? -1 : std::clamp<std::int64_t>(column.selected, 0, column.rows - 1);
+  return height && *height > 0 ? *height : defaultRowHeight;
 }
 
 double PickerView::offsetForRow(const Column& column, double row) const {
@@ -157,6 +166,8 @@ void PickerView::placeColumns() {
     const std::optional<double> width =
         delegate_ ? delegate_->widthForComponent(*this, static_cast<std::int64_t>(i)) : std::nullopt;
     columns_[i].width = width && *width >= 0 ? *width : share;
+    // Heights may follow the picker's size, which a delegate asked early could not know yet.
+    columns_[i].rowHeight = askedRowHeight(static_cast<std::int64_t>(i));
     total += columns_[i].width;
   }
   // Components narrower than the picker together sit in its middle.
@@ -177,6 +188,22 @@ void PickerView::placeColumns() {
   const double middle = bounds().height() / 2;
   topLine_->setFrame(Rect(0, middle - band / 2 - selectionLineHeight, bounds().width(), selectionLineHeight));
   bottomLine_->setFrame(Rect(0, middle + band / 2, bounds().width(), selectionLineHeight));
+}
+
+graphics::Rect PickerView::selectionBand() const {
+  const double band = columns_.empty() ? defaultRowHeight : columns_.front().rowHeight;
+  return {kSelectionBandInset, bounds().height() / 2 - band / 2,
+          std::max(0.0, bounds().width() - 2 * kSelectionBandInset), band};
+}
+
+void PickerView::draw(QPainter& painter, const Rect& rect) {
+  View::draw(painter, rect);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(kSelectionBandColor.toQColor());
+  painter.drawRoundedRect(selectionBand().toQt(), kSelectionBandRadius, kSelectionBandRadius);
+  painter.restore();
 }
 
 void PickerView::layoutSubviews() {

@@ -84,6 +84,11 @@ public:
   View* viewForRow(std::int64_t row, std::int64_t component) const;
 
   void layoutSubviews() override;
+  /// The rounded band drawn behind the selected rows, in the picker's coordinates.
+  graphics::Rect selectionBand() const;
+
+protected:
+  void draw(QPainter& painter, const graphics::Rect& rect) override;
 
 private:
   struct Column {
@@ -102,6 +107,7 @@ private:
   };
 
   void clearColumns();
+  double askedRowHeight(std::int64_t component);
   void loadColumn(std::int64_t component);
   void placeColumns();
   void tile(std::int64_t component, double fromOffset, double toOffset);

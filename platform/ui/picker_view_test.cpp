@@ -37,7 +37,10 @@ public:
     view->setTag(row);
     return view;
   }
-  std::optional<double> rowHeightForComponent(PickerView&, std::int64_t) override { return rowHeight; }
+  std::optional<double> rowHeightForComponent(PickerView& picker, std::int64_t) override {
+    if (rowsShown) return picker.bounds().height() / *rowsShown;
+    return rowHeight;
+  }
   std::optional<double> widthForComponent(PickerView&, std::int64_t component) override {
     if (widths.empty()) return std::nullopt;
     return widths[static_cast<std::size_t>(component)];
@@ -48,6 +51,7 @@ public:
 
   std::vector<std::int64_t> rows;
   std::optional<double> rowHeight;
+  std::optional<double> rowsShown; // rows as a share of the picker's height, when set
   std::vector<double> widths;
   bool customViews = false;
   int made = 0;
@@ -110,6 +114,40 @@ TEST_F(PickerViewTest, OnlyRowsInViewHaveViewsAndTheSelectedOneRestsInTheMiddle)
   EXPECT_EQ(picker.viewForRow(47, 0), nullptr);
   EXPECT_EQ(picker.viewForRow(53, 0), nullptr);
   EXPECT_TRUE(wheels.selections.empty()) << "selecting from code tells no one";
+}
+
+// A delegate whose rows share the picker's height is asked again once the picker has its size,
+// so the selected row fills the band in the middle.
+TEST_F(PickerViewTest, RowHeightsFollowThePickersSizeAndTheSelectedRowFillsTheBand) {
+  PickerView late{Rect(0, 0, 300, 0)};
+  wheels.rows = {7};
+  wheels.rowsShown = 5;
+  late.setDataSource(&wheels);
+  late.setDelegate(&wheels);
+  late.layoutIfNeeded();
+  late.selectRow(3, 0, false);
+  for (const double height : {200.0, 150.0}) {
+    late.setFrame(Rect(0, 0, 300, height));
+    late.layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(late.rowSizeForComponent(0).height, height / 5);
+    View* selected = late.viewForRow(3, 0);
+    ASSERT_NE(selected, nullptr);
+    const Rect row = selected->convertRect(selected->bounds(), &late);
+    const Rect band = late.selectionBand();
+    EXPECT_DOUBLE_EQ(row.midY(), height / 2);
+    EXPECT_DOUBLE_EQ(band.minY(), row.minY()) << height;
+    EXPECT_DOUBLE_EQ(band.height(), row.height()) << height;
+  }
+}
+
+TEST_F(PickerViewTest, TheBandBehindTheSelectedRowIsDrawn) {
+  show({10});
+  const Rect band = picker.selectionBand();
+  const QImage pixels = picker.renderedImage();
+  // Left of the centred title, inside the band and just outside it.
+  const int x = static_cast<int>(band.minX()) + 4;
+  EXPECT_GT(pixels.pixelColor(x, static_cast<int>(band.midY())).alpha(), 0);
+  EXPECT_EQ(pixels.pixelColor(x, static_cast<int>(band.minY()) - 4).alpha(), 0);
 }
 
 TEST_F(PickerViewTest, SelectRowClampsAndIgnoresMissingComponents) {

@@ -110,22 +110,33 @@ std::optional<graphics::Image> Slider::currentThumbImage() const {
   return imageFor(thumbImages_);
 }
 
-Size Slider::thumbSize() const {
+Size Slider::naturalThumbSize() const {
   if (auto image = currentThumbImage(); image && !image->isEmpty()) return image->size();
   return {kThumbDiameter, kThumbDiameter};
+}
+
+Size Slider::thumbSize(const Rect& bounds) const {
+  const Size natural = naturalThumbSize();
+  if (natural.height <= bounds.height() || natural.height <= 0) return natural;
+  const double scale = bounds.height() / natural.height;
+  return {natural.width * scale, bounds.height()};
 }
 
 Rect Slider::trackRect(const Rect& bounds) const {
   return {bounds.minX(), bounds.midY() - kTrackHeight / 2, bounds.width(), kTrackHeight};
 }
 
-Rect Slider::thumbRect(const Rect&, const Rect& track, double value) const {
-  const Size thumb = thumbSize();
+Rect Slider::thumbRect(const Rect& bounds, const Rect& track, double value) const {
+  const Size thumb = thumbSize(bounds);
   const double span = maximum_ - minimum_;
   const double fraction = span > 0 ? (std::clamp(value, minimum_, maximum_) - minimum_) / span : 0;
   const double centerX =
       track.minX() + thumb.width / 2 + fraction * std::max(0.0, track.width() - thumb.width);
-  return {centerX - thumb.width / 2, track.midY() - thumb.height / 2, thumb.width, thumb.height};
+  // Centred on the track, but kept inside the bounds: nothing is drawn outside them, so a track
+  // moved off the middle would cut the thumb's edge.
+  const double top = std::clamp(track.midY() - thumb.height / 2, bounds.minY(),
+                                std::max(bounds.minY(), bounds.maxY() - thumb.height));
+  return {centerX - thumb.width / 2, top, thumb.width, thumb.height};
 }
 
 bool Slider::takesPrecedenceOver(const GestureRecognizer& recognizer) const {
@@ -133,15 +144,15 @@ bool Slider::takesPrecedenceOver(const GestureRecognizer& recognizer) const {
 }
 
 Size Slider::intrinsicContentSize() const {
-  return {noIntrinsicMetric, std::max(thumbSize().height, kTrackHeight)};
+  return {noIntrinsicMetric, std::max(naturalThumbSize().height, kTrackHeight)};
 }
 
 double Slider::valueAt(double thumbCenterX) const {
   const Rect track = trackRect(bounds());
-  const double usable = track.width() - thumbSize().width;
+  const double thumbWidth = thumbSize(bounds()).width;
+  const double usable = track.width() - thumbWidth;
   if (usable <= 0) return minimum_;
-  const double fraction =
-      std::clamp((thumbCenterX - track.minX() - thumbSize().width / 2) / usable, 0.0, 1.0);
+  const double fraction = std::clamp((thumbCenterX - track.minX() - thumbWidth / 2) / usable, 0.0, 1.0);
   return minimum_ + fraction * (maximum_ - minimum_);
 }
 

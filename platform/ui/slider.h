@@ -45,7 +45,7 @@ public:
 
   /// The track: 4 points high, the full width, centred vertically.
   virtual graphics::Rect trackRect(const graphics::Rect& bounds) const;
-  /// The thumb for `value` on `track`.
+  /// The thumb for `value` on `track`, kept inside the bounds (shrunk when taller than they are).
   virtual graphics::Rect thumbRect(const graphics::Rect& bounds, const graphics::Rect& track,
                                    double value) const;
 
@@ -60,7 +60,9 @@ protected:
   void draw(QPainter& painter, const graphics::Rect& rect) override;
 
 private:
-  graphics::Size thumbSize() const;
+  graphics::Size naturalThumbSize() const;
+  /// The natural size, shrunk (keeping its shape) to the bounds' height when taller.
+  graphics::Size thumbSize(const graphics::Rect& bounds) const;
   double valueAt(double thumbCenterX) const;
   std::optional<graphics::Image> imageFor(const std::map<ControlStates, graphics::Image>& images) const;
 

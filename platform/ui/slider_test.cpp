@@ -84,5 +84,36 @@ TEST_F(SliderTest, ThumbImageSetsTheThumbSizeAndTrackOverrideMovesIt) {
   EXPECT_EQ(thick.renderedImage().pixelColor(185, 18), QColor(255, 0, 0));
 }
 
+// Nothing is drawn outside the bounds, so the thumb must lie inside them even when the track is
+// moved off the middle; one taller than the bounds shrinks to their height.
+TEST(SliderThumbPlacement, ThumbLiesInsideTheBounds) {
+  struct Case {
+    double boundsHeight;
+    int thumbSide;
+    double expectedTop;
+    double expectedSide;
+  };
+  const Case cases[] = {
+      {40, 30, 3, 30}, // fits around the raised track: centred on it
+      {40, 40, 0, 40}, // as tall as the bounds: pulled down from the raised track
+      {56, 56, 0, 56},
+      {44, 64, 0, 44}, // taller than the bounds: shrunk to them
+  };
+  for (const Case& c : cases) {
+    ThickTrackSlider thick({0, 0, 200, c.boundsHeight});
+    QImage pixels(c.thumbSide, c.thumbSide, QImage::Format_ARGB32);
+    pixels.fill(Qt::black);
+    thick.setThumbImage(graphics::Image(pixels));
+    for (const double value : {0.0, 0.5, 1.0}) {
+      const graphics::Rect thumb = thick.thumbRect(thick.bounds(), thick.trackRect(thick.bounds()), value);
+      EXPECT_DOUBLE_EQ(thumb.minY(), c.expectedTop) << c.boundsHeight << " / " << c.thumbSide;
+      EXPECT_DOUBLE_EQ(thumb.height(), c.expectedSide);
+      EXPECT_DOUBLE_EQ(thumb.width(), c.expectedSide);
+      EXPECT_GE(thumb.minX(), 0);
+      EXPECT_LE(thumb.maxX(), 200);
+    }
+  }
+}
+
 } // namespace
 } // namespace platform::ui

@@ -218,10 +218,21 @@ TEST_F(CellsTest, AConnectionCardTakesTheColoursOfTheAppearanceAndItsShadowIsNot
     EXPECT_EQ(cell->backer->backgroundColor(), c.card);
     EXPECT_EQ(cell->name->textColor(), c.text);
     EXPECT_EQ(cell->type->textColor(), c.text);
+    EXPECT_EQ(cell->icon->tintColor(), c.text);
     cell->setClipsToBounds(true);
     cell->setFrame(Rect(0, 0, 240, 60));
     cell->layoutIfNeeded();
     EXPECT_FALSE(cell->clipsToBounds());
+  }
+}
+
+TEST_F(CellsTest, ALabelRowTakesTheTextColourOfTheAppearance) {
+  for (const auto& [style, text] :
+       {std::pair{InterfaceStyle::light, Color::black()}, std::pair{InterfaceStyle::dark, Color::white()}}) {
+    ScopedInterfaceStyle scoped(style);
+    auto label = velmora::NVLLabelCell::nib().instantiateAs<velmora::NVLLabelCell>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->contentLabel->textColor(), text);
   }
 }
 

@@ -75,6 +75,8 @@ void CreatorDetailConnectionsCell::configureDarkMode() {
   const Color text = dark ? Color::white() : Color::black();
   name->setTextColor(text);
   type->setTextColor(text);
+  // Template icons take the text's ink, so they show on the dark card too.
+  icon->setTintColor(text);
 }
 
 void CreatorDetailConnectionsCell::layoutSubviews() {

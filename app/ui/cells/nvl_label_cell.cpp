@@ -4,6 +4,7 @@
 
 #include "app/ui/program_nib.h"
 #include "framework/kit/edge_pinning.h"
+#include "framework/utility/quorin.h"
 #include "platform/ui/font_library.h"
 
 namespace velmora {
@@ -19,6 +20,7 @@ std::unique_ptr<platform::ui::View> buildLabelCell(const platform::ui::NibOwner&
   label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 15));
   quorin::pinEdges(label, *cell->contentView(), {kInset, kInset * 2, kInset, kInset * 2});
   cell->contentLabel = &label;
+  cell->configureDarkMode();
   return cell;
 }
 
@@ -26,6 +28,11 @@ std::unique_ptr<platform::ui::View> buildLabelCell(const platform::ui::NibOwner&
 
 platform::ui::Nib NVLLabelCell::nib() {
   return programNib("NVLLabelCell", buildLabelCell);
+}
+
+void NVLLabelCell::configureDarkMode() {
+  const bool dark = quorin::Quorin::actions{}.isDarkMode();
+  contentLabel->setTextColor(dark ? platform::graphics::Color::white() : platform::graphics::Color::black());
 }
 
 } // namespace velmora

@@ -18,6 +18,9 @@ public:
 
   /// Outlet of the nib, inside the cell's content.
   platform::ui::Label* contentLabel = nullptr;
+
+  /// White text in dark mode, else black; the nib applies it, a host again after a change.
+  void configureDarkMode();
 };
 
 } // namespace velmora

@@ -282,6 +282,11 @@ TEST(VLTileViewGeometryTest, PhoneAndTabletTiles) {
     EXPECT_DOUBLE_EQ(tile.mediumTitle->font().pointSize(), c.mediumTitle);
     EXPECT_DOUBLE_EQ(tile.mediumSublabel2->font().pointSize(), c.mediumSublabel);
     EXPECT_EQ(tile.skeletonLoader->style(), platform::ui::ActivityIndicator::Style::large);
+    // The spinner turns on the empty icon square, clear of the texts.
+    const Rect loader = tile.skeletonLoader->frame();
+    EXPECT_EQ(loader.center(), tile.icon->frame().center());
+    for (const View* text : {tile.mediumTitle, tile.mediumSublabel2, tile.shortTitle, tile.longTitle})
+      EXPECT_LE(loader.maxX(), text->frame().minX());
     const Rect badge = tile.badge->frame();
     EXPECT_TRUE(badge.minY() >= 0 && badge.minX() >= 0 &&
                 badge.maxX() <= tile.icon->frame().maxX() + badge.width())

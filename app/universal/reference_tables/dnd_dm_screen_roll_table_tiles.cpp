@@ -4,6 +4,7 @@
 #include "app/universal/reference_tables/race_name_tables.h"
 #include "app/universal/reference_tables/roll_table_contents.h"
 #include "app/universal/reference_tables/table_cells.h"
+#include "app/universal/roll_tables/dnd_magic_item_roll_tables.h"
 #include "app/universal/roll_tables/magic_item_table_headings.h"
 #include "framework/support/match_rule.h"
 
@@ -139,9 +140,35 @@ Rows numberedRows(Tile table) {
   return rows;
 }
 
-// The item rows join once the built-in magic-item tables exist; the heading is theirs already.
-Rows magicItemRows(Tile) {
-  return {magicItemTableHeaderRow()};
+struct MagicItemTable {
+  Tile::Case table;
+  DnDMagicItemRollTables::Case items;
+};
+
+constexpr MagicItemTable kMagicItemTables[] = {
+    {Tile::magicItemsA, DnDMagicItemRollTables::magicTableA},
+    {Tile::magicItemsB, DnDMagicItemRollTables::magicTableB},
+    {Tile::magicItemsC, DnDMagicItemRollTables::magicTableC},
+    {Tile::magicItemsD, DnDMagicItemRollTables::magicTableD},
+    {Tile::magicItemsE, DnDMagicItemRollTables::magicTableE},
+    {Tile::magicItemsF, DnDMagicItemRollTables::magicTableF},
+    {Tile::magicItemsG, DnDMagicItemRollTables::magicTableG},
+    {Tile::magicItemsH, DnDMagicItemRollTables::magicTableH},
+    {Tile::magicItemsI, DnDMagicItemRollTables::magicTableI},
+};
+
+DnDMagicItemRollTables magicItemTableOf(Tile table) {
+  return entryOf(kMagicItemTables, table).items;
+}
+
+// The items in the heading's widths: the tables' own rows give the name eleven twelfths, wider than
+// a tile's row.
+Rows magicItemRows(Tile table) {
+  const std::vector<VLTableSize> widths{VLTableSize::VL3, VLTableSize::VL9};
+  Rows rows{magicItemTableHeaderRow()};
+  for (const quorin::VLRow& item : magicItemTableOf(table).rows())
+    rows.push_back(row({item.entries[0]->value(), item.entries[1]->value()}, widths));
+  return rows;
 }
 
 Rows d20NameRows(Tile) {
@@ -207,8 +234,10 @@ Tile::Roll tavernRoll(Tile, RandomSource& random) {
   return {"The " + first.adjective + " " + second.noun, std::nullopt};
 }
 
-Tile::Roll magicItemRoll(Tile, RandomSource&) {
-  return kError;
+Tile::Roll magicItemRoll(Tile table, RandomSource& random) {
+  const auto [item, rolled] = magicItemTableOf(table).roll(random);
+  if (!item) return kError;
+  return {item->name, rolled};
 }
 
 Tile::Roll d20NameRoll(Tile, RandomSource& random) {

@@ -269,7 +269,23 @@ TEST(DnDDMScreenRollTableTilesTest, RollsFormTheirResultTexts) {
 
   EXPECT_EQ(Tile(Tile::simicHybridNames).roll().result, "error");
   EXPECT_EQ(Tile(Tile::simicHybridNames).roll().roll, std::nullopt);
-  EXPECT_EQ(Tile(Tile::magicItemsA).roll().result, "error");
+}
+
+// The magic-item tiles show and roll the built-in treasure tables, in the tile's widths.
+TEST(DnDDMScreenRollTableTilesTest, MagicItemTilesShowAndRollTheirTreasureTables) {
+  const auto rows = Tile(Tile::magicItemsA).tableRows();
+  ASSERT_EQ(rows.size(), 9u);
+  EXPECT_EQ(cell(rows, 1, 0), "1-50");
+  EXPECT_EQ(cell(rows, 1, 1), "potion of healing");
+  EXPECT_EQ(cell(rows, 8, 0), "100");
+  EXPECT_EQ(cell(rows, 8, 1), "Driftglobe");
+  for (const Tile table : {Tile::magicItemsB, Tile::magicItemsE, Tile::magicItemsI})
+    EXPECT_GT(table.tableRows().size(), 1u) << table.rawValue();
+
+  QueuedRandomSource random({98}); // a d100 of 99
+  const auto rolled = Tile(Tile::magicItemsA).roll(random);
+  EXPECT_EQ(rolled.result, "Bag of holding");
+  EXPECT_EQ(rolled.roll, 99);
 }
 
 TEST(DnDDMScreenRollTableTilesTest, RaceNameTablesListAndDrawTheGeneratorsNames) {

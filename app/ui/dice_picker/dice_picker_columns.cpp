@@ -1,6 +1,7 @@
 #include "app/ui/dice_picker/dice_picker_columns.h"
 
 #include "framework/models/dnd_dice.h"
+#include "framework/support/range_helpers.h"
 #include "framework/support/text_helpers.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/decimal_text.h"
@@ -88,7 +89,7 @@ Reading read(const std::vector<std::int64_t>& rows) {
 } // namespace
 
 const std::vector<std::string>& countColumn() {
-  static const std::vector<std::string> texts = withNoneFirst(quorin::numberTexts(kMostDice, 1, true, 1));
+  static const std::vector<std::string> texts = withNoneFirst(quorin::stringRange(kMostDice, 1, true, 1));
   return texts;
 }
 
@@ -99,7 +100,7 @@ const std::vector<std::string>& dieColumn() {
 
 const std::vector<std::string>& modifierColumn() {
   static const std::vector<std::string> texts = [] {
-    auto signedTexts = quorin::signedNumberTexts(999, -999);
+    auto signedTexts = quorin::signedTextRange(999, -999);
     signedTexts[static_cast<std::size_t>(kNoModifierRow)] = std::string(kNone);
     return signedTexts;
   }();

@@ -6,6 +6,7 @@
 #include "framework/kit/alert_host.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "framework/support/range_helpers.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/ui/animator.h"
@@ -271,7 +272,7 @@ void VLQuickRollAlert::spellAttackBonusPrompt(SpellAttackAnswer completion) {
 }
 
 void VLQuickRollAlert::spellLevelPrompt(std::function<void(std::optional<std::int64_t>)> completion) {
-  const std::vector<std::string> levels = quorin::numberTexts(9, 1, true, 1);
+  const std::vector<std::string> levels = quorin::stringRange(9, 1, true, 1);
   listPrompt("Spell Level", "What level would you like to cast this spell?", levels,
              [levels, completion](std::optional<std::int64_t> row) {
                const auto text = chosen(levels, row);

@@ -10,7 +10,6 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
-#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
@@ -119,16 +118,6 @@ bool openRollTableEditor(MainTableVC& home) {
   return true;
 }
 
-// The calculator's second tool, opened by its toggle.
-bool openQuickRolls(MainTableVC& home) {
-  if (home.navigationController() == nullptr) return false;
-  home.performDeclaredSegue(DnDSegue::toCalculatorFromMain);
-  auto* calculator = dynamic_cast<CalculatorVC*>(home.navigationController()->topViewController());
-  if (calculator == nullptr) return false;
-  calculator->loadViewIfNeeded();
-  return press(calculator->navigationItem().rightBarButtonItem());
-}
-
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -180,7 +169,6 @@ const std::vector<Stop>& stops() {
        "Characters"},
       // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
       {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
-      {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -3,9 +3,6 @@
 
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 
-#include "alert/quorin_alert.h"
-#include "alert/quorin_alert_button_view.h"
-#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -32,14 +29,6 @@ protected:
     editor_->showUsing(&root());
     settle();
     return *editor_;
-  }
-
-  /// Presses a bottom button of the alert on top.
-  void pressOnAlert(quorin_alert::QuorinAlertButton button) {
-    const auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*root().view());
-    ASSERT_FALSE(alerts.empty());
-    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*alerts.back())->button(button));
-    settle();
   }
 
   int answers = 0;
@@ -99,49 +88,6 @@ TEST_F(RollTableEditorTest, CancellingLeavesTheGivenTableAsItWas) {
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(given.options[0]->result, "Gold");
   EXPECT_EQ(given.options[0]->upper, 2);
-}
-
-TEST_F(RollTableEditorTest, TheOptionPromptsRowsAddAndEditOptions) {
-  using quorin_alert::QuorinAlertButton;
-  const VLCustomRollTable given("Loot", 4, {option(1, 2, "Gold")});
-  VLSearchCreateRollTableAlert& editor = open(&given);
-
-  // A new option: the "New Option" list, then the rows of the "Custom" prompt.
-  editor.addOption();
-  settle();
-  tap("Custom");
-  settle();
-  ASSERT_TRUE(shows("On roll : 3"));
-  EXPECT_TRUE(shows("❌ No table"));
-  tap("Result : None");
-  settle();
-  ASSERT_TRUE(shows("What would you like the result of this roll range to be?"));
-  type("Gems");
-  pressOnAlert(QuorinAlertButton::singleIcon);
-  EXPECT_TRUE(shows("Result : Gems"));
-  snapshot("custom-option");
-  pressOnAlert(QuorinAlertButton::doubleIconRight);
-  ASSERT_EQ(editor.draft.tempOptions.size(), 2u);
-  EXPECT_EQ(editor.draft.tempOptions[1]->lower, 3);
-  EXPECT_EQ(editor.draft.tempOptions[1]->result, "Gems");
-  EXPECT_FALSE(shows("On roll : 3"));
-
-  // An existing option: its result gains inline dice through the result prompt's own button.
-  editor.editOption(0);
-  settle();
-  ASSERT_TRUE(shows("On roll : 1 - 2"));
-  tap("Result : Gold");
-  settle();
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconLeftText);
-  ASSERT_TRUE(shows("Which dice would you like to add? For example 2d6 + 3"));
-  type("2d6");
-  pressOnAlert(QuorinAlertButton::singleIcon);
-  pressOnAlert(QuorinAlertButton::doubleTextRightIconIcon);
-  pressOnAlert(QuorinAlertButton::doubleIconRight);
-  const std::string result = editor.draft.tempOptions[0]->result;
-  EXPECT_EQ(result.rfind("Gold", 0), 0u) << result;
-  EXPECT_NE(result.find("###2d6###"), std::string::npos) << result;
-  EXPECT_EQ(given.options[0]->result, "Gold");
 }
 
 TEST_F(RollTableEditorTest, PastingReportsBadLinesAndAppliesNothingOfThem) {

@@ -5,7 +5,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/quick_rolls/saved_roll_lines.h"
-#include "app/universal/quick_rolls/testing/scripted_faces.h"
+#include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "platform/foundation/log.h"
 #include "platform/store/object_context.h"
 #include "platform/ui/subview_search.h"

@@ -1,6 +1,6 @@
 #include "app/universal/quick_rolls/quick_roll_evaluation.h"
 
-#include "app/universal/quick_rolls/testing/scripted_faces.h"
+#include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +56,7 @@ std::shared_ptr<VLQuickRollObject> dice(std::int64_t num, std::int64_t faces, st
   return item;
 }
 
-VLQuickRollGroupResult rolled(const QuickRollObjects& objects, std::deque<std::uint64_t> faces,
+VLQuickRollGroupResult rolled(const QuickRollObjects& objects, std::deque<std::int64_t> faces,
                               std::int64_t group = 0, bool isCritical = false) {
   ScriptedFaces source(std::move(faces));
   auto result = evaluate(objects, group, isCritical, source);
@@ -80,7 +80,7 @@ TEST(QuickRollEvaluation, AttackDiceByModeThresholdAndNaturalOne) {
   struct Case {
     std::string name;
     QuickRollObjects objects;
-    std::deque<std::uint64_t> faces;
+    std::deque<std::int64_t> faces;
     std::int64_t total;
     std::optional<std::int64_t> other;
     bool isCritical;

@@ -1,6 +1,6 @@
 #include "app/universal/quick_rolls/vl_quick_roll_object.h"
 
-#include "app/universal/quick_rolls/testing/scripted_faces.h"
+#include "app/universal/roll_tables/testing/scripted_faces.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/tour/creation_tour_stops.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
@@ -118,6 +119,12 @@ bool openRollTableEditor(MainTableVC& home) {
   return true;
 }
 
+// The detail screen of the fixture's home-made object of `kind`.
+Stop creationStop(UVLType kind) {
+  const CreationStopRow& row = creationStopRow(kind);
+  return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -169,6 +176,29 @@ const std::vector<Stop>& stops() {
        "Characters"},
       // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
       {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
+      creationStop(UVLType::classObject),
+      creationStop(UVLType::race),
+      creationStop(UVLType::background),
+      creationStop(UVLType::weapon),
+      creationStop(UVLType::armor),
+      creationStop(UVLType::item),
+      creationStop(UVLType::spell),
+      creationStop(UVLType::feature),
+      creationStop(UVLType::subclass),
+      creationStop(UVLType::subrace),
+      creationStop(UVLType::selectionGroup),
+      creationStop(UVLType::magicItem),
+      creationStop(UVLType::eldritchInvocation),
+      creationStop(UVLType::monster),
+      creationStop(UVLType::language),
+      creationStop(UVLType::deity),
+      creationStop(UVLType::dropdownGlossary),
+      creationStop(UVLType::rollTable),
+      creationStop(UVLType::informationTable),
+      creationStop(UVLType::scrollableImage),
+      creationStop(UVLType::simpleText),
+      creationStop(UVLType::pdfLocation),
+      creationStop(UVLType::compendiumGroup),
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
@@ -284,6 +314,7 @@ void seedTourFixture() {
     (void)feature->setName(std::string(name));
   }
   (void)CoreDataStack::saveContext();
+  seedCreationTourFixture();
 }
 
 TourReport runTour(const std::optional<std::filesystem::path>& pictures) {

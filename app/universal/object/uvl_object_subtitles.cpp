@@ -12,6 +12,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/live_entity.h"
+#include "app/universal/object/object_deletion.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
 #include "app/universal/selection_groups/uvl_selection_group.h"
@@ -245,26 +246,34 @@ std::string UVLObject::subtitle() {
   return *cacheSubtitle;
 }
 
+bool hasStoredEntity(const UVLObject& object) {
+  return object.isCustom() && liveEntity(storedEntityOf(object)) != nullptr;
+}
+
 void UVLObject::delete_() {
-  if (!isCustom()) {
+  (void)deleteStoredEntity(*this);
+}
+
+Deletion deleteStoredEntity(UVLObject& object) {
+  if (!object.isCustom()) {
     platform::foundation::log("UVLObject.delete() not custom");
-    return;
+    return Deletion::nothing;
   }
-  platform::foundation::log("UVLObject.delete() : " + name());
-  platform::store::ManagedObject* entity = liveEntity(storedEntityOf(*this));
+  platform::foundation::log("UVLObject.delete() : " + object.name());
+  platform::store::ManagedObject* entity = liveEntity(storedEntityOf(object));
   if (entity == nullptr) {
-    platform::foundation::log("UVLObject.delete() no custom object found " + type.proper());
-    return;
+    platform::foundation::log("UVLObject.delete() no custom object found " + object.type.proper());
+    return Deletion::nothing;
   }
-  if (type == UVLType::feature) DnDCache::shared().clearFeatureCache("");
-  cacheSubtitle.reset();
-  cacheExpandedSubtitle.reset();
+  if (object.type == UVLType::feature) DnDCache::shared().clearFeatureCache("");
+  object.cacheSubtitle.reset();
+  object.cacheExpandedSubtitle.reset();
   auto& context = CoreDataStack::persistentContainer().viewContext();
   if (const auto status = context.deleteObject(entity); !status) {
     platform::foundation::log("UVLObject.delete() refused: " + status.error().message);
-    return;
+    return Deletion::notSaved;
   }
-  CoreDataStack::saveContext();
+  return CoreDataStack::saveContext() ? Deletion::deleted : Deletion::notSaved;
 }
 
 } // namespace velmora

@@ -1,10 +1,13 @@
 #include "app/universal/object/uvl_object.h"
 
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/object_deletion.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +146,48 @@ TEST(UVLObjectDeleteTest, DeletingAFeatureEmptiesTheFeatureCache) {
 }
 
 } // namespace
+// The detail screen must not say "deleted" for a deletion the store did not keep.
+TEST(UVLObjectDeleteTest, DeletionThatCannotBeSavedIsReportedAsNotSaved) {
+  ScopedStore store;
+  auto* deity = store.context().insert<CustomPDeity>();
+  EXPECT_TRUE(deity->setName("Ana").ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  testing::WriteLock lock(store.path());
+  ASSERT_TRUE(lock.isHeld());
+  platform::foundation::LogCapture log;
+  EXPECT_EQ(deleteStoredEntity(*deityObject(deity)), Deletion::notSaved);
+  lock.release();
+  store.reopen();
+  EXPECT_EQ(getCustomDeities().size(), 1u);
+}
+
+// A tile on DM screens: its options go with it, and the screens stay.
+TEST(UVLObjectDeleteTest, DeletingATileRemovesTheScreenOptionsShowingIt) {
+  ScopedStore store;
+  auto* tile = store.context().insert<CDMSSimpleText>();
+  EXPECT_TRUE(tile->setName("Rules of the house").ok());
+  auto* screen = store.context().insert<Screen>();
+  for (int copy = 0; copy < 2; ++copy) {
+    auto* option = store.context().insert<ScreenOption>();
+    EXPECT_TRUE(option->setCustomSimpleText(tile).ok());
+    EXPECT_TRUE(option->setMainScreen(screen).ok());
+  }
+  auto* unrelated = store.context().insert<ScreenOption>();
+  EXPECT_TRUE(unrelated->setMainScreen(screen).ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  UVLDMScreenOption option;
+  option.isCustom = true;
+  option.customSimpleText = tile;
+  auto object = std::make_shared<UVLObject>(UVLType::simpleText);
+  object->dmScreen = option;
+  EXPECT_EQ(deleteStoredEntity(*object), Deletion::deleted);
+  store.reopen();
+  EXPECT_EQ(testing::storedCount<CDMSSimpleText>(), 0u);
+  EXPECT_EQ(testing::storedCount<Screen>(), 1u);
+  const auto options = testing::storedRecords<ScreenOption>();
+  ASSERT_EQ(options.size(), 1u);
+  EXPECT_EQ(options.front()->customSimpleText(), nullptr);
+  EXPECT_EQ(options.front()->mainScreen()->options().size(), 1u);
+}
+
 } // namespace velmora

@@ -1,0 +1,537 @@
+#include "app/compendium/detail/custom_creator_detail_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/compendium/detail/creation_data_dumps.h"
+#include "app/store/velmora_model.h"
+#include "app/ui/cards/content_card_presenter.h"
+#include "app/ui/creation_review/creation_reviews.h"
+#include "app/ui/nvl_table_alert.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/live_entity.h"
+#include "app/universal/object/object_deletion.h"
+#include "app/universal/self_test/run_creation_test.h"
+#include "app/universal/settings/settings_key.h"
+#include "app/universal/stored_effects/stored_table_rows.h"
+#include "framework/data/equipment/dnd_equipment_type.h"
+#include "framework/data/equipment/dnd_magic_item_type.h"
+#include "framework/kit/navigation_bar_appearance.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/models/vl_spell_table.h"
+#include "framework/support/text_helpers.h"
+#include "framework/ui/viewers/vl_image_viewer_alert.h"
+#include "framework/ui/vl_loading.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/log.h"
+#include "platform/services/pasteboard.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/navigation_controller.h"
+
+#include <array>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::log;
+using platform::graphics::Color;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using quorin_alert::QuorinAlertTheme;
+using quorin_alert::QuorinAlertType;
+
+const Color kAppColor = Color::fromRgb255(175, 104, 192);
+const Color kDarkBackground = Color::fromRgb255(53, 65, 71);
+constexpr double kConnectionsHeight = 80;
+
+const std::string kExport = "☁️ Export File";
+const std::string kEdit = "✏️ Edit";
+const std::string kDelete = "🗑 Delete";
+const std::string kRunTest = "🏎 Run Test";
+const std::string kFeatureData = "📊 Feature Data";
+const std::string kSubData = "📊 Sub Data";
+const std::string kEffectData = "📊 Special Effect Data";
+
+// Per kind, in the kinds' order: the console line its building starts with (empty for none),
+// whether it lists connections, and the segue that edits it (features choose by feature type).
+struct KindRow {
+  const char* consoleLine;
+  bool listsConnections;
+  DnDSegue editSegue;
+};
+constexpr std::array<KindRow, 23> kKinds{{
+    {"createClassViews", true, DnDSegue::toCreateClassFromCreatorDetail},
+    {"createRaceViews", true, DnDSegue::toCreateRaceFromCreatorDetail},
+    {"createBackgroundViews", true, DnDSegue::toCreateBackgroundFromCreatorDetail},
+    {"", false, DnDSegue::toCreateWeaponFromCreatorDetail},
+    {"", false, DnDSegue::toCreateArmorFromCreatorDetail},
+    {"", false, DnDSegue::toCreateItemFromCreatorDetail},
+    {"create spell view", false, DnDSegue::toCreateSpellFromCreatorDetail},
+    {"", true, DnDSegue::toCreateFeatureFromCreatorDetail},
+    {"subclass views", true, DnDSegue::toCreateSubclassFromCreatorDetail},
+    {"subrace views", true, DnDSegue::toCreateSubraceFromCreatorDetail},
+    {"", true, DnDSegue::toCreateSelectionGroupFromCreatorDetail},
+    {"", true, DnDSegue::toCreateMagicItemFromCreatorDetail},
+    {"create Eldritch Invocation views", true, DnDSegue::toCreateEldritchInvocationFromCreatorDetail},
+    {"", false, DnDSegue::toCreateMonsterFromCreatorDetail},
+    {"create language views", false, DnDSegue::toCreateLanguageFromCreatorDetail},
+    {"create deity view", false, DnDSegue::toCreateDeityFromCreatorDetail},
+    {"", false, DnDSegue::toCreateDropdownGlossaryFromCreatorDetail},
+    {"", false, DnDSegue::toCreateRollTableFromCreatorDetail},
+    {"", false, DnDSegue::toCreateInformationTableFromCreatorDetail},
+    {"", false, DnDSegue::toCreateScrollableImageFromCreatorDetail},
+    {"", false, DnDSegue::toCreateSimpleTextFromCreatorDetail},
+    {"", false, DnDSegue::toCreatePDFLocationFromCreatorDetail},
+    {"", false, DnDSegue::toCreateCompendiumGroupFromCreatorDetail},
+}};
+
+const KindRow& rowOf(UVLType kind) {
+  return kKinds[static_cast<std::size_t>(kind.value())];
+}
+
+DnDSegue featureEditSegue(quorin::DnDFeatureType type) {
+  using Type = quorin::DnDFeatureType;
+  if (type == Type::feat) return DnDSegue::toCreateFeatFromCreatorDetail;
+  if (type == Type::fightingStyle) return DnDSegue::toCreateFightingStyleFromCreatorDetail;
+  if (type == Type::metamagicAugment) return DnDSegue::toCreateMetamagicAugmentFromCreatorDetail;
+  if (type == Type::pactBoon) return DnDSegue::toCreatePactBoonFromCreatorDetail;
+  return DnDSegue::toCreateFeatureFromCreatorDetail;
+}
+
+// The kinds whose connections switch the screen to a home-made connection.
+bool switchesTo(UVLType kind) {
+  switch (kind.value()) {
+  case UVLType::classObject:
+  case UVLType::race:
+  case UVLType::background:
+  case UVLType::subclass:
+  case UVLType::subrace:
+  case UVLType::selectionGroup:
+  case UVLType::spell:
+  case UVLType::feature:
+  case UVLType::magicItem:
+    return true;
+  default:
+    return false;
+  }
+}
+
+// Whether the object carries the payload of its own kind.
+bool hasPayload(const UVLObject& object) {
+  switch (object.type.value()) {
+  case UVLType::classObject:
+    return object.uvlClass != nullptr;
+  case UVLType::race:
+    return object.race != nullptr;
+  case UVLType::background:
+    return object.background != nullptr;
+  case UVLType::weapon:
+    return object.weapon.has_value();
+  case UVLType::armor:
+    return object.armor.has_value();
+  case UVLType::item:
+    return object.item.has_value();
+  case UVLType::spell:
+    return object.spell.has_value();
+  case UVLType::feature:
+    return object.feature != nullptr;
+  case UVLType::subclass:
+    return object.subclass != nullptr;
+  case UVLType::subrace:
+    return object.subrace != nullptr;
+  case UVLType::selectionGroup:
+    return object.selectionGroup != nullptr;
+  case UVLType::magicItem:
+    return object.magicItem.has_value();
+  case UVLType::eldritchInvocation:
+    return object.invocation.has_value();
+  case UVLType::monster:
+    return object.monster != nullptr;
+  case UVLType::language:
+    return object.language.has_value();
+  case UVLType::deity:
+    return object.deity.has_value();
+  default:
+    return object.dmScreen.has_value();
+  }
+}
+
+// The class pane's fixed boxes before its features.
+constexpr std::int64_t kClassBoxesBeforeFeatures = 10;
+
+} // namespace
+
+CustomCreatorDetailVC::CustomCreatorDetailVC() {
+  addUnwindAction(DnDSegue(DnDSegue::unwindFromCreationProcessToCreatorDetail).rawValue(),
+                  [this](platform::ui::Segue&) { createViews(); });
+}
+
+void CustomCreatorDetailVC::viewDidLoad() {
+  ScreenController::viewDidLoad();
+  buildLayout();
+  pane->delegate = this;
+  setUpScreen();
+}
+
+void CustomCreatorDetailVC::viewWillAppear(bool animated) {
+  ScreenController::viewWillAppear(animated);
+  applyBarAppearance();
+}
+
+void CustomCreatorDetailVC::buildLayout() {
+  platform::ui::View& root = *view();
+  pane = &root.add<vlo::VLOReviewPane>();
+  connections = &root.add<CreatorDetailConnectionsView>();
+  for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{pane, connections})
+    part->setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      pane->topAnchor().constraintEqualTo(root.topAnchor()),
+      pane->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      pane->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      pane->bottomAnchor().constraintEqualTo(connections->topAnchor()),
+      connections->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      connections->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      connections->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
+      connections->heightAnchor().constraintEqualToConstant(kConnectionsHeight),
+  });
+  menuButton = std::make_shared<platform::ui::BarButtonItem>(
+      ZiVUzeri(ZiVUzeri::menu).template_(), platform::ui::BarButtonItem::Style::plain,
+      [this](platform::ui::BarButtonItem&) { showDetailMenu(); });
+  backButton = std::make_shared<platform::ui::BarButtonItem>(
+      ZiVUzeri(ZiVUzeri::back).template_(), platform::ui::BarButtonItem::Style::plain,
+      [this](platform::ui::BarButtonItem&) { returnToList(); });
+  navigationItem().setRightBarButtonItem(menuButton);
+  navigationItem().setLeftBarButtonItem(backButton);
+}
+
+void CustomCreatorDetailVC::setUpScreen() {
+  view()->setBackgroundColor(quorin::Quorin::actions().isDarkMode() ? kDarkBackground : Color::white());
+  applyBarAppearance();
+  loader = &view()->add<quorin::VLLoading>();
+  loader->centerOn(*view());
+  createViews();
+}
+
+void CustomCreatorDetailVC::applyBarAppearance() {
+  if (platform::ui::NavigationController* navigation = navigationController())
+    quorin::setAppearance(navigation->navigationBar(),
+                          quorin::Quorin::actions().isDarkMode() ? kDarkBackground : Color::white(),
+                          kAppColor);
+  if (menuButton) menuButton->setTintColor(kAppColor);
+  if (backButton) backButton->setTintColor(kAppColor);
+}
+
+void CustomCreatorDetailVC::returnToList() {
+  if (const auto opener = delegate.lock()) opener->compendiumContentChanged(didEditCreation);
+  performDeclaredSegue(DnDSegue::unwindFromCreatorDetailToCreator);
+}
+
+void CustomCreatorDetailVC::createViews() {
+  if (!customObject || pane == nullptr) return;
+  const KindRow& row = rowOf(customObject->type);
+  if (*row.consoleLine != '\0') log(row.consoleLine);
+  setTitleAndReview();
+  loadConnections(customObject->type);
+}
+
+// Rules content without its payload keeps the title and pane it had; a tile always names itself
+// and shows a review only while its stored tile exists.
+void CustomCreatorDetailVC::setTitleAndReview() {
+  if (customObject->type.isContentKind() && !hasPayload(*customObject)) return;
+  setTitle(customObject->name());
+  setUpDetail(*pane, *customObject);
+}
+
+void CustomCreatorDetailVC::loadConnections(UVLType kind) {
+  connections->delegate = this;
+  tempConnections =
+      customObject && rowOf(kind).listsConnections ? customObject->connections() : UVLObjectList{};
+  connections->setConnections(tempConnections);
+}
+
+void CustomCreatorDetailVC::connectionSelected(std::int64_t index) {
+  if (!customObject || index < 0 || index >= std::ssize(tempConnections)) return;
+  const UVLObjectPtr connection = tempConnections[static_cast<std::size_t>(index)];
+  log("currently : " + std::string(customObject->type.rawValue()) +
+      ", want to switch to : " + connection->type.proper());
+  if (!switchesTo(connection->type)) return;
+  if (hasStoredEntity(*connection)) return switchTo(connection);
+  const bool featureLike = connection->type == UVLType::feature || connection->type == UVLType::magicItem;
+  log(featureLike ? "not a custom feature, show card" : "failed change, or standard");
+  if (!connection->isCustom()) showCard(connection);
+}
+
+void CustomCreatorDetailVC::switchTo(const UVLObjectPtr& connection) {
+  customObject = connection;
+  createViews();
+}
+
+void CustomCreatorDetailVC::showCard(const UVLObjectPtr& object) {
+  std::unique_ptr<quorin::QuorinCardAlert> card = presentContentDetail(object, weak_from_this(), false);
+  card->showUsing(this);
+  static_cast<void>(card.release()); // its host owns it now
+}
+
+void CustomCreatorDetailVC::compendiumRefresh() {
+  createViews();
+}
+
+void CustomCreatorDetailVC::VLOReviewPaneContentBoxPressed(vlo::VLOReviewPane&, std::int64_t index) {
+  contentBoxPressed(index);
+}
+
+void CustomCreatorDetailVC::contentBoxPressed(std::int64_t index) {
+  if (!customObject) return;
+  const auto& tile = customObject->dmScreen;
+  switch (customObject->type.value()) {
+  case UVLType::classObject:
+    return classBoxPressed(index);
+  case UVLType::subclass:
+    if (customObject->subclass && index == std::ssize(customObject->subclass->features()) + 2)
+      if (const auto table = customObject->subclass->spellTable())
+        showSpellTable(customObject->subclass->name(), table);
+    return;
+  case UVLType::magicItem: {
+    if (index != 0 || !customObject->magicItem) return;
+    const auto baseType = customObject->magicItem->baseType();
+    UVLEquipment base;
+    if (baseType == quorin::DnDMagicItemType::weapon) {
+      base.type = quorin::DnDEquipmentType::weapon;
+      base.weapon = customObject->magicItem->firstBaseWeapon();
+    } else if (baseType == quorin::DnDMagicItemType::armor) {
+      base.type = quorin::DnDEquipmentType::armor;
+      base.armor = customObject->magicItem->firstBaseArmor();
+    }
+    if (base.weapon || base.armor) showCard(UVLObject::make(base));
+    return;
+  }
+  case UVLType::rollTable:
+    // The rows of a filled roll table come with the DM screen's table reading; an empty one is
+    // explained here.
+    if (index == 1 && tile && liveEntity(tile->customRollTable) != nullptr &&
+        tile->customRollTable->rows().empty())
+      showMessage("No rows", "Please add some rows to your table");
+    return;
+  case UVLType::informationTable: {
+    if (index != 1 || !tile || liveEntity(tile->customInformationTable) == nullptr) return;
+    const CDMSInformationTable& table = *tile->customInformationTable;
+    const auto rows = getEntryRows(&table);
+    if (rows.empty()) return showMessage("No rows", "Please add some rows to your table");
+    NVLTableAlert::make(quorin::nonBlank(table.name().value_or(""), "None"), table.tableDescription(), rows)
+        ->showUsing(*this);
+    return;
+  }
+  case UVLType::scrollableImage: {
+    if (index != 0 || !tile || liveEntity(tile->customScrollableImage) == nullptr) return;
+    if (const auto image = quorin::Quorin::actions().getImageFrom(tile->customScrollableImage->imageData())) {
+      auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*image, std::nullopt);
+      viewer->showUsing(this);
+      static_cast<void>(viewer.release()); // its host owns it now
+    }
+    return;
+  }
+  case UVLType::pdfLocation:
+    if (index == 1 && tile && liveEntity(tile->customPDFLocation) != nullptr &&
+        tile->customPDFLocation->file() != nullptr)
+      performDeclaredSegue(DnDSegue::toPDFLocationViewerFromCreatorDetail);
+    return;
+  default:
+    return;
+  }
+}
+
+void CustomCreatorDetailVC::classBoxPressed(std::int64_t index) {
+  if (!customObject->uvlClass) return;
+  jumpToClassPage.reset();
+  const UVLClass& uvlClass = *customObject->uvlClass;
+  const std::int64_t spellsBox = kClassBoxesBeforeFeatures + std::ssize(uvlClass.features()) + 1;
+  if (index == spellsBox) {
+    if (const auto table = uvlClass.spellTable()) showSpellTable(uvlClass.name(), table);
+    return;
+  }
+  if (index == 0) showDescriptionPrompt();
+}
+
+void CustomCreatorDetailVC::showDescriptionPrompt() {
+  auto& alert = makeAlert<QuorinAlert>(
+      "Edit", "Would you like to edit the " + customObject->name() + " description?",
+      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+    if (button != QuorinAlertButton::doubleTextRight) return;
+    later([this] {
+      jumpToClassPage = "description";
+      editCreation();
+    });
+  });
+  alert.show();
+}
+
+void CustomCreatorDetailVC::showSpellTable(const std::string& title,
+                                           const std::shared_ptr<quorin::VLSpellTable>& table) {
+  NVLTableAlert::make(title, table->characteristicsString(), table->rows())->showUsing(*this);
+}
+
+void CustomCreatorDetailVC::showMessage(const std::string& title, const std::string& subtitle) {
+  auto& alert = makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+}
+
+std::vector<std::string> CustomCreatorDetailVC::menuEntries() const {
+  std::vector<std::string> entries{kExport};
+  // Built-in content has nothing stored to edit: a creator opened on it would only make a copy.
+  if (customObject && hasStoredEntity(*customObject)) entries.push_back(kEdit);
+  entries.push_back(kDelete);
+  if (isAdmin()) entries.insert(entries.end(), {kRunTest, kFeatureData, kSubData, kEffectData});
+  return entries;
+}
+
+void CustomCreatorDetailVC::showDetailMenu() {
+  const std::vector<std::string> entries = menuEntries();
+  auto& alert = makeAlert<QuorinAlert>("Options", "What would you like to do?", QuorinAlertType::buttonList,
+                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  alert.setButtonList(entries, std::nullopt);
+  std::vector<Color> colors;
+  const auto& standard = quorin::Quorin::constants::stdColors();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    colors.push_back(standard[i % standard.size()]);
+  alert.setButtonList(colors, std::nullopt);
+  alert.setButtonList(std::vector<bool>(entries.size(), true));
+  alert.setButtonListIsCounting(false);
+  alert.setButtonListAutomaticallyTogglesState(false);
+  if (entries.size() > 3) alert.set(QuorinAlertShape::padded);
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.dismissOnButtonPressed = true;
+  alert.setButtonList([this, entries](std::optional<std::int64_t> index) {
+    if (!index || *index < 0 || *index >= std::ssize(entries)) return;
+    const std::string entry = entries[static_cast<std::size_t>(*index)];
+    later([this, entry] { detailMenuChosen(entry); });
+  });
+  alert.show();
+}
+
+void CustomCreatorDetailVC::detailMenuChosen(const std::string& entry) {
+  if (!customObject) return;
+  if (entry == kExport) return exportCreation();
+  if (entry == kEdit) {
+    log("edit");
+    return editCreation();
+  }
+  if (entry == kDelete) return confirmDelete(customObject);
+  if (!isAdmin()) return;
+  if (entry == kRunTest) return showTestReport();
+  if (entry == kFeatureData) return dumpFeatureData();
+  if (entry == kSubData) return dumpSubData();
+  if (entry == kEffectData) showSpecialEffectCount();
+}
+
+std::optional<DnDSegue> CustomCreatorDetailVC::editSegue() const {
+  if (!customObject || !hasStoredEntity(*customObject)) return std::nullopt;
+  if (customObject->type == UVLType::feature && customObject->feature)
+    return featureEditSegue(customObject->feature->type);
+  return rowOf(customObject->type).editSegue;
+}
+
+void CustomCreatorDetailVC::editCreation() {
+  const auto segue = editSegue();
+  if (!segue) return;
+  if (customObject->type == UVLType::feature) log("feature");
+  didEditCreation = true;
+  performDeclaredSegue(*segue);
+}
+
+void CustomCreatorDetailVC::exportCreation() {
+  if (!customObject) return;
+  later([this] { startLoading(); });
+  if (!exporter) {
+    // The content-file exporter is not part of the program yet: no file is made, and the user is
+    // told so rather than left waiting.
+    later([this] {
+      stopLoading();
+      showMessage("Export Failed",
+                  "This " + customObject->type.proper() + " could not be exported to a file.");
+    });
+    return;
+  }
+  std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  exporter(customObject, [this, self](std::optional<std::filesystem::path> file) {
+    laterWhileAlive(self, [this, file] {
+      stopLoading();
+      if (!file)
+        showMessage("Export Failed",
+                    "This " + customObject->type.proper() + " could not be exported to a file.");
+    });
+  });
+}
+
+void CustomCreatorDetailVC::confirmDelete(const UVLObjectPtr& object) {
+  if (!object) return;
+  auto& alert = makeAlert<QuorinAlert>(
+      "Delete", "Are you sure you want to delete this " + object->type.proper() + "?",
+      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                  [this, object](QuorinAlertButton button) { deleteCreation(button, object); });
+  alert.show();
+}
+
+void CustomCreatorDetailVC::deleteCreation(QuorinAlertButton button, const UVLObjectPtr& object) {
+  if (button != QuorinAlertButton::doubleTextRight || !object) return;
+  later([this, object] {
+    switch (deleteStoredEntity(*object)) {
+    case Deletion::nothing:
+      return;
+    case Deletion::notSaved:
+      return showMessage("Error", "This " + object->type.proper() +
+                                      " could not be deleted: the change was not saved.");
+    case Deletion::deleted:
+      if (const auto opener = delegate.lock()) opener->compendiumContentChanged(true);
+      performDeclaredSegue(DnDSegue::unwindFromCreatorDetailToCreator);
+      return;
+    }
+  });
+}
+
+void CustomCreatorDetailVC::showTestReport() {
+  showMessage("🏎 Testing", runCreationTest(*customObject));
+}
+
+void CustomCreatorDetailVC::dumpFeatureData() {
+  const auto data = customObject->testFeatureData();
+  if (!data) return;
+  const std::string snippet = featureDataSnippet(data->second);
+  log("Feature Data\r\n" + snippet);
+  platform::services::Pasteboard::general().setString(snippet);
+}
+
+void CustomCreatorDetailVC::dumpSubData() {
+  const auto data = customObject->testSubData();
+  if (!data) return;
+  const std::string snippet = subDataSnippet(data->second);
+  log("Sub Data\r\n" + snippet);
+  platform::services::Pasteboard::general().setString(snippet);
+}
+
+void CustomCreatorDetailVC::showSpecialEffectCount() {
+  const auto count = customObject->specialEffectsCount();
+  if (!count) return;
+  showMessage(std::to_string(*count), "Special effects count for : " + customObject->name());
+}
+
+void CustomCreatorDetailVC::startLoading() {
+  if (loader != nullptr) loader->startAnimating("Loading...", "One moment please...");
+  view()->setUserInteractionEnabled(false);
+}
+
+void CustomCreatorDetailVC::stopLoading() {
+  if (loader != nullptr) loader->stopAnimating();
+  view()->setUserInteractionEnabled(true);
+}
+
+} // namespace velmora

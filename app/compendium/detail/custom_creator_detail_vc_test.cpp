@@ -1,0 +1,263 @@
+// The creation detail screen in a navigation controller over a fresh store: what it shows of each
+// kind, switching through connections, the menu, editing, deleting (also when the store cannot
+// save) and the administrator's dumps.
+
+#include "app/compendium/detail/custom_creator_detail_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/compendium/detail/detail_scenes.h"
+#include "app/compendium/detail/detail_storyboard.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/store/testing/write_lock.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/object/testing/object_kind_fixtures.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/data/monsters/dnd_monster.h"
+#include "platform/foundation/log.h"
+#include "platform/services/pasteboard.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+struct Opener : CompendiumDelegate {
+  std::vector<bool> changes;
+  void compendiumContentChanged(bool changed) override { changes.push_back(changed); }
+};
+
+class CreatorDetailTest : public platform::ui::testing::ScreenTest {
+protected:
+  CreatorDetailTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.creator.detail")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCompendiumDetailScenes(storyboard_);
+  }
+  ~CreatorDetailTest() override { saveBoolSetting(std::nullopt, "isAdmin"); }
+
+  template <class Entity>
+  Entity* stored(const std::string& name) {
+    return testing::storeNamed<Entity>(store_, name);
+  }
+
+  CustomCreatorDetailVC& open(UVLObjectPtr object) {
+    detail_ = storyboard_.instantiate(scene::creatorDetail);
+    detail_->customObject = std::move(object);
+    detail_->delegate = opener_;
+    navigation_ = std::make_shared<platform::ui::NavigationController>(detail_);
+    window().setRootViewController(navigation_);
+    settle();
+    return *detail_;
+  }
+
+  UVLObjectPtr classWithFeature(const std::string& featureName) {
+    auto* customClass = stored<CustomPClass>("Mage");
+    auto* feature = stored<CustomPFeature>(featureName);
+    EXPECT_TRUE(feature->setType("leveledFeature").ok());
+    EXPECT_TRUE(feature->setLevel(1).ok());
+    EXPECT_TRUE(customClass->addToFeatures(feature).ok());
+    EXPECT_TRUE(CoreDataStack::saveContext());
+    return UVLObject::make(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, customClass, {}}));
+  }
+
+  UVLObjectPtr monster(CustomPMonster* entity) { return UVLMonster{true, std::nullopt, entity}.asObject(); }
+
+  quorin_alert::QuorinAlert* alert() { return findVisible<quorin_alert::QuorinAlert>(); }
+
+  testing::ScopedStore store_;
+  std::shared_ptr<Opener> opener_ = std::make_shared<Opener>();
+  std::shared_ptr<CustomCreatorDetailVC> detail_;
+
+private:
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+};
+
+TEST_F(CreatorDetailTest, AClassShowsItsReviewAndConnections) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    openWindow(platform::ui::testing::ScreenSize::tablet, style);
+    CustomCreatorDetailVC& screen = open(classWithFeature("Arcane Ward"));
+    EXPECT_EQ(screen.title(), "Mage");
+    EXPECT_TRUE(shows("Hit Dice"));
+    EXPECT_TRUE(shows("Unlock subclass at level 21"));
+    ASSERT_FALSE(screen.tempConnections.empty());
+    EXPECT_EQ(screen.connections->names, UVLObject::names(screen.tempConnections, false));
+    EXPECT_TRUE(shows("Arcane Ward"));
+    snapshot("class");
+  }
+}
+
+TEST_F(CreatorDetailTest, KindsWithoutConnectionsShowThePlaceholder) {
+  CustomCreatorDetailVC& screen = open(monster(stored<CustomPMonster>("Gloomfang")));
+  EXPECT_EQ(screen.title(), "Gloomfang");
+  EXPECT_TRUE(screen.tempConnections.empty());
+  EXPECT_TRUE(screen.connections->names.empty());
+  EXPECT_TRUE(shows("None"));
+  platform::foundation::LogCapture log;
+  screen.connections->didSelectItemAt(*screen.connections->connectionsCV, {.section = 0, .row = 0});
+  EXPECT_TRUE(log.contains("no connections"));
+  snapshot("monster");
+}
+
+TEST_F(CreatorDetailTest, AHomeMadeConnectionTakesOverTheScreen) {
+  CustomCreatorDetailVC& screen = open(classWithFeature("Arcane Ward"));
+  const auto at = std::find_if(screen.tempConnections.begin(), screen.tempConnections.end(),
+                               [](const UVLObjectPtr& c) { return c->name() == "Arcane Ward"; });
+  ASSERT_NE(at, screen.tempConnections.end());
+  screen.connectionSelected(at - screen.tempConnections.begin());
+  settle();
+  EXPECT_EQ(screen.customObject->type, UVLType::feature);
+  EXPECT_EQ(screen.title(), "Arcane Ward");
+  EXPECT_TRUE(shows("Special Effects"));
+}
+
+TEST_F(CreatorDetailTest, MenuRowsFollowTheObjectAndTheRole) {
+  struct Case {
+    bool admin;
+    bool homeMade;
+    Strings rows;
+  };
+  const std::vector<Case> cases{
+      {false, true, {"☁️ Export File", "✏️ Edit", "🗑 Delete"}},
+      {false, false, {"☁️ Export File", "🗑 Delete"}},
+      {true,
+       true,
+       {"☁️ Export File", "✏️ Edit", "🗑 Delete", "🏎 Run Test", "📊 Feature Data", "📊 Sub Data",
+        "📊 Special Effect Data"}},
+  };
+  for (const Case& c : cases) {
+    saveBoolSetting(c.admin, "isAdmin");
+    CustomCreatorDetailVC& screen =
+        open(c.homeMade ? monster(stored<CustomPMonster>("Gloomfang"))
+                        : UVLMonster{false, quorin::DnDMonster::allCases().front(), nullptr}.asObject());
+    EXPECT_EQ(screen.menuEntries(), c.rows);
+  }
+  saveBoolSetting(true, "isAdmin");
+  open(monster(stored<CustomPMonster>("Gloomfang"))).showDetailMenu();
+  settle();
+  ASSERT_NE(alert(), nullptr);
+  snapshot("admin-menu");
+}
+
+// Built-in content has no stored entity: an edit would open an empty creator and save a copy.
+TEST_F(CreatorDetailTest, EditingIsReportedOnLeavingAndNeverOffersBuiltInContent) {
+  CustomCreatorDetailVC& builtIn =
+      open(UVLMonster{false, quorin::DnDMonster::allCases().front(), nullptr}.asObject());
+  EXPECT_FALSE(builtIn.editSegue());
+  builtIn.editCreation();
+  EXPECT_FALSE(builtIn.didEditCreation);
+  builtIn.returnToList();
+  EXPECT_EQ(opener_->changes, std::vector<bool>{false});
+
+  CustomCreatorDetailVC& homeMade = open(monster(stored<CustomPMonster>("Gloomfang")));
+  EXPECT_EQ(homeMade.editSegue(), DnDSegue(DnDSegue::toCreateMonsterFromCreatorDetail));
+  homeMade.editCreation();
+  EXPECT_TRUE(homeMade.didEditCreation);
+  homeMade.returnToList();
+  EXPECT_EQ(opener_->changes, (std::vector<bool>{false, true}));
+}
+
+TEST_F(CreatorDetailTest, FeaturesAreEditedByTheirKindsCreator) {
+  struct Case {
+    std::string type;
+    DnDSegue segue;
+  };
+  const std::vector<Case> cases{
+      {"fightingStyle", DnDSegue::toCreateFightingStyleFromCreatorDetail},
+      {"feat", DnDSegue::toCreateFeatFromCreatorDetail},
+      {"pactBoon", DnDSegue::toCreatePactBoonFromCreatorDetail},
+      {"metamagicAugment", DnDSegue::toCreateMetamagicAugmentFromCreatorDetail},
+      {"leveledFeature", DnDSegue::toCreateFeatureFromCreatorDetail},
+  };
+  for (const Case& c : cases) {
+    auto* feature = stored<CustomPFeature>(c.type);
+    ASSERT_TRUE(feature->setType(c.type).ok());
+    CustomCreatorDetailVC& screen = open(UVLObject::make(convert(feature)));
+    EXPECT_EQ(screen.editSegue(), c.segue) << c.type;
+  }
+}
+
+TEST_F(CreatorDetailTest, DeletingAsksThenRemovesAndReturns) {
+  auto* entity = stored<CustomPMonster>("Gloomfang");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorDetailVC& screen = open(monster(entity));
+  screen.confirmDelete(screen.customObject);
+  settle();
+  EXPECT_TRUE(shows("Are you sure you want to delete this Monster?"));
+  tap("No");
+  settle();
+  EXPECT_EQ(testing::storedCount<CustomPMonster>(), 1u);
+  EXPECT_TRUE(opener_->changes.empty());
+  screen.confirmDelete(screen.customObject);
+  settle();
+  snapshot("delete-confirmation");
+  tap("Yes");
+  settle();
+  EXPECT_FALSE(store_.context().hasChanges());
+  EXPECT_EQ(testing::storedCount<CustomPMonster>(), 0u);
+  EXPECT_EQ(opener_->changes, std::vector<bool>{true});
+}
+
+// A deletion the store could not save is said to have failed; the list is not told "changed".
+TEST_F(CreatorDetailTest, ADeletionThatCannotBeSavedIsReported) {
+  auto* entity = stored<CustomPMonster>("Gloomfang");
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorDetailVC& screen = open(monster(entity));
+  testing::WriteLock lock(store_.path());
+  ASSERT_TRUE(lock.isHeld());
+  platform::foundation::LogCapture log;
+  screen.deleteCreation(quorin_alert::QuorinAlertButton::doubleTextRight, screen.customObject);
+  settle();
+  EXPECT_TRUE(shows("Error"));
+  EXPECT_TRUE(shows("This Monster could not be deleted: the change was not saved."));
+  EXPECT_TRUE(opener_->changes.empty());
+  snapshot("delete-failed");
+}
+
+TEST_F(CreatorDetailTest, TheOpenerIsHeldWeakly) {
+  CustomCreatorDetailVC& screen = open(monster(stored<CustomPMonster>("Gloomfang")));
+  std::weak_ptr<Opener> watched = opener_;
+  opener_.reset();
+  EXPECT_TRUE(watched.expired());
+  screen.returnToList(); // reports to nobody
+}
+
+TEST_F(CreatorDetailTest, FeatureDumpGoesToThePasteboardQuoted) {
+  saveBoolSetting(true, "isAdmin");
+  auto* customClass = stored<CustomPClass>("Mage");
+  for (const auto& [level, name] :
+       std::vector<std::pair<std::int16_t, std::string>>{{1, "Alpha"}, {2, "Be\"ta"}}) {
+    auto* feature = stored<CustomPFeature>(name);
+    ASSERT_TRUE(feature->setType("leveledFeature").ok());
+    ASSERT_TRUE(feature->setLevel(level).ok());
+    ASSERT_TRUE(customClass->addToFeatures(feature).ok());
+  }
+  CustomCreatorDetailVC& screen =
+      open(UVLObject::make(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, customClass, {}})));
+  platform::foundation::LogCapture log;
+  screen.detailMenuChosen("📊 Feature Data");
+  EXPECT_EQ(
+      platform::services::Pasteboard::general().string(),
+      "let values : [(Int, String)] = [(1, \"Alpha\"), (2, \"Be\\\"ta\")]\r\nreturn (values.count, values)");
+  EXPECT_TRUE(
+      log.contains("Feature Data\r\nlet values : [(Int, String)] = [(1, \"Alpha\"), (2, \"Be\\\"ta\")]"
+                   "\r\nreturn (values.count, values)"));
+}
+
+} // namespace
+} // namespace velmora

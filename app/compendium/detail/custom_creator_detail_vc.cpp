@@ -12,7 +12,7 @@
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/live_entity.h"
 #include "app/universal/object/object_deletion.h"
-#include "app/universal/self_test/run_creation_test.h"
+#include "app/universal/self_test/creation_test_report.h"
 #include "app/universal/settings/settings_key.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
 #include "framework/data/equipment/dnd_equipment_type.h"

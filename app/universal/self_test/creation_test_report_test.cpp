@@ -1,4 +1,4 @@
-#include "app/universal/self_test/run_creation_test.h"
+#include "app/universal/self_test/creation_test_report.h"
 
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/object/testing/object_kind_fixtures.h"

@@ -180,6 +180,9 @@ void seedSpellKinds() {
   (void)monster->setChallengeRating(2);
   (void)monster->setExperiencePoints(450);
   (void)monster->setSize(std::string("medium"));
+  (void)monster->setRace(std::string("Elemental hound"));
+  (void)monster->setAc(13);
+  (void)monster->setHp(22);
   (void)monster->setMonsterDescription(std::string("A hound of smoke and embers."));
 }
 

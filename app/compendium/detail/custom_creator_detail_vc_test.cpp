@@ -126,6 +126,23 @@ TEST_F(CreatorDetailTest, AHomeMadeConnectionTakesOverTheScreen) {
   EXPECT_TRUE(shows("Special Effects"));
 }
 
+// The class pane: ten fixed boxes, one per feature, then unlock level, spells and source.
+TEST_F(CreatorDetailTest, TheClassDescriptionBoxOffersToEditTheDescription) {
+  CustomCreatorDetailVC& screen = open(classWithFeature("Arcane Ward"));
+  screen.contentBoxPressed(0);
+  settle();
+  EXPECT_TRUE(shows("Would you like to edit the Mage description?"));
+  snapshot("description-prompt");
+  tap("Yes");
+  settle();
+  EXPECT_EQ(screen.jumpToClassPage, "description");
+  EXPECT_TRUE(screen.didEditCreation);
+  screen.contentBoxPressed(11); // "Subclass Unlock Level": nothing but the page mark is cleared
+  settle();
+  EXPECT_EQ(screen.jumpToClassPage, std::nullopt);
+  EXPECT_EQ(alert(), nullptr);
+}
+
 TEST_F(CreatorDetailTest, MenuRowsFollowTheObjectAndTheRole) {
   struct Case {
     bool admin;

@@ -19,7 +19,9 @@
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/races/uvl_race.h"
 #include "app/universal/races/uvl_subrace.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
 #include "app/universal/spells/uvl_spell.h"
+#include "framework/data/classes/dnd_feature_group_type.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/stack_view.h"
@@ -424,6 +426,28 @@ TEST_F(CreationReviewTest, InvocationRequirementTexts) {
   const auto rested = reviewOf(UVLEldritchInvocation{true, std::nullopt, invocation});
   EXPECT_EQ(contentOf(*rested, "Level Requirement"), "Warlock level 5 required");
   EXPECT_EQ(contentOf(*rested, "Reset"), "Requires a short or long rest between castings");
+}
+
+TEST_F(CreationReviewTest, SelectionGroupOptionsAreSortedAndNumbered) {
+  auto* group = stored<CustomPSelectionGroup>("Styles");
+  ASSERT_TRUE(group->setType("custom").ok());
+  const auto empty = reviewOf(UVLSelectionGroup{true, std::nullopt, group});
+  ASSERT_TRUE(empty);
+  EXPECT_EQ(contentOf(*empty, "Options"), "");
+  EXPECT_EQ(contentOf(*empty, "Type"),
+            quorin::DnDFeatureGroupType(quorin::DnDFeatureGroupType::custom).proper());
+  for (const char* name : {"Zeal", "Archery", "Blind Fighting"}) {
+    auto* feature = stored<CustomPFeature>(name);
+    ASSERT_TRUE(feature->setType("leveledFeature").ok());
+    auto* entry = bare<CustomPSelectionItem>(name);
+    ASSERT_TRUE(entry->setCustomFeature(feature).ok());
+    ASSERT_TRUE(group->addToItems(entry).ok());
+  }
+  const auto review = reviewOf(UVLSelectionGroup{true, std::nullopt, group});
+  EXPECT_EQ(contentOf(*review, "Options"), "1. Archery\r\n2. Blind Fighting\r\n3. Zeal");
+  EXPECT_EQ(review->titles, (Strings{"Type", "Options", "Additional Information", "Source"}));
+  ASSERT_TRUE(group->setType("no such kind").ok());
+  EXPECT_EQ(contentOf(*reviewOf(UVLSelectionGroup{true, std::nullopt, group}), "Type"), "error");
 }
 
 TEST_F(CreationReviewTest, MonsterReviewHasNoSourceAndReadsItsChallenge) {

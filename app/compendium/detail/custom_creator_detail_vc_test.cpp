@@ -13,11 +13,17 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
+#include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/settings/settings_key.h"
+#include "framework/data/classes/dnd_subclasses.h"
+#include "framework/data/equipment/dnd_equipment.h"
+#include "framework/data/equipment/dnd_equipment_type.h"
 #include "framework/data/monsters/dnd_monster.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/bundle.h"
@@ -127,6 +133,33 @@ TEST_F(CreatorDetailTest, AHomeMadeConnectionTakesOverTheScreen) {
 }
 
 // The class pane: ten fixed boxes, one per feature, then unlock level, spells and source.
+// Built-in connections have no stored entity to switch to: their card is shown instead.
+TEST_F(CreatorDetailTest, BuiltInConnectionsShowTheirCard) {
+  struct Case {
+    UVLObjectPtr connection;
+    std::string line;
+  };
+  UVLEquipment magicItem;
+  magicItem.type = quorin::DnDEquipmentType::magicItem;
+  magicItem.magicItem = UVLMagicItem{false, quorin::DnDEquipment::longswordPlusOne, nullptr};
+  const std::vector<Case> cases{
+      {UVLSubclass{false, quorin::DnDSubclasses::champion, nullptr, {}}.asObject(),
+       "failed change, or standard"},
+      {UVLObject::make(magicItem), "not a custom feature, show card"},
+  };
+  for (const Case& c : cases) {
+    CustomCreatorDetailVC& screen = open(classWithFeature("Arcane Ward"));
+    screen.tempConnections = {c.connection};
+    platform::foundation::LogCapture log;
+    screen.connectionSelected(0);
+    settle();
+    EXPECT_TRUE(log.contains(c.line)) << c.line;
+    EXPECT_NE(findVisible<quorin::QuorinCardAlert>(), nullptr) << c.line;
+    EXPECT_EQ(screen.customObject->type, UVLType::classObject);
+  }
+  snapshot("built-in-card");
+}
+
 TEST_F(CreatorDetailTest, TheClassDescriptionBoxOffersToEditTheDescription) {
   CustomCreatorDetailVC& screen = open(classWithFeature("Arcane Ward"));
   screen.contentBoxPressed(0);

@@ -279,6 +279,28 @@ TEST_F(CreatorDetailTest, ADeletionThatCannotBeSavedIsReported) {
   snapshot("delete-failed");
 }
 
+// No file is made while the program has no content-file exporter: the user is told, and the
+// screen takes touches again.
+TEST_F(CreatorDetailTest, AnExportThatMakesNoFileSaysSo) {
+  CustomCreatorDetailVC& screen = open(monster(stored<CustomPMonster>("Gloomfang")));
+  screen.detailMenuChosen("☁️ Export File");
+  settle();
+  EXPECT_TRUE(shows("Export Failed"));
+  EXPECT_TRUE(shows("This Monster could not be exported to a file."));
+  EXPECT_TRUE(screen.view()->isUserInteractionEnabled());
+
+  int exports = 0;
+  screen.exporter = [&exports](const UVLObjectPtr&,
+                               std::function<void(std::optional<std::filesystem::path>)> done) {
+    ++exports;
+    done(std::filesystem::path("Gloomfang.quorin"));
+  };
+  screen.detailMenuChosen("☁️ Export File");
+  settle();
+  EXPECT_EQ(exports, 1);
+  EXPECT_TRUE(screen.view()->isUserInteractionEnabled());
+}
+
 TEST_F(CreatorDetailTest, TheOpenerIsHeldWeakly) {
   CustomCreatorDetailVC& screen = open(monster(stored<CustomPMonster>("Gloomfang")));
   std::weak_ptr<Opener> watched = opener_;

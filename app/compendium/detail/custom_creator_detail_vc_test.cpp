@@ -331,5 +331,23 @@ TEST_F(CreatorDetailTest, FeatureDumpGoesToThePasteboardQuoted) {
                    "\r\nreturn (values.count, values)"));
 }
 
+TEST_F(CreatorDetailTest, SpecialEffectCountNamesTheObject) {
+  saveBoolSetting(true, "isAdmin");
+  auto* customClass = stored<CustomPClass>("Witch");
+  auto* feature = stored<CustomPFeature>("Hex");
+  ASSERT_TRUE(feature->setType("leveledFeature").ok());
+  auto* effects = store_.context().insert<CustomPEffects>();
+  for (int added = 0; added < 3; ++added)
+    ASSERT_TRUE(effects->addToAbilityScores(store_.context().insert<CustomPNSpecialEffectObject>()).ok());
+  ASSERT_TRUE(feature->setEffects(effects).ok());
+  ASSERT_TRUE(customClass->addToFeatures(feature).ok());
+  CustomCreatorDetailVC& screen =
+      open(UVLObject::make(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, customClass, {}})));
+  screen.detailMenuChosen("📊 Special Effect Data");
+  settle();
+  EXPECT_TRUE(shows("3"));
+  EXPECT_TRUE(shows("Special effects count for : Witch"));
+}
+
 } // namespace
 } // namespace velmora

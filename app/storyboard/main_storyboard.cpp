@@ -2,6 +2,7 @@
 
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
+#include "app/dm_screens/visibility/visibility_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/ui/calculator/calculator_scenes.h"
@@ -65,6 +66,7 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addShellScenes(storyboard);
   addCampaignScenes(storyboard);
   addCalculatorScenes(storyboard);
+  addScreenVisibilityScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
   // The cards every screen opens get their kinds' buttons with the program's screens.
   installContentCardActions();

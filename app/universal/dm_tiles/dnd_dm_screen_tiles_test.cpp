@@ -1,5 +1,6 @@
 #include "app/universal/dm_tiles/dnd_app_location_tiles.h"
 #include "app/universal/dm_tiles/dnd_dm_screen_simple_text_tiles.h"
+#include "app/universal/dm_tiles/dnd_dm_screen_tile_type.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,15 @@ TEST(DnDDMScreenSimpleTextTiles, TitlesKeysParagraphsAndMatching) {
             DnDDMScreenSimpleTextTiles::thingsPlayersCanDoOnTheirTurn);
   EXPECT_EQ(DnDDMScreenSimpleTextTiles::matching("LONGJUMP"), DnDDMScreenSimpleTextTiles::longJump);
   EXPECT_EQ(DnDDMScreenSimpleTextTiles::matching("Falling "), std::nullopt);
+}
+
+TEST(DnDDMScreenTileType, ClassTablesShowTheirClassEmblemAndEveryKindHasOne) {
+  using Kind = DnDDMScreenTileType;
+  EXPECT_EQ(Kind(Kind::wizardClass).icon(), quorin::ZiVUzeri::wizard);
+  EXPECT_EQ(Kind(Kind::rogueClass).icon(), quorin::ZiVUzeri::rogue);
+  EXPECT_EQ(Kind(Kind::compendiumGroup).icon(), quorin::ZiVUzeri::fourSquare);
+  for (const Kind kind : Kind::allCases())
+    EXPECT_GT(kind.icon().icon().size().width, 0) << kind.rawValue();
 }
 
 } // namespace

@@ -31,12 +31,13 @@ struct TileEntity {
   DnDDMScreenTileType kind;
   std::optional<std::string> name;
   std::int64_t colorIndex;
+  std::int64_t iconIndex;
 };
 
 template <class Entity>
 std::optional<TileEntity> describe(const Entity* entity, DnDDMScreenTileType kind) {
   if (entity == nullptr) return std::nullopt;
-  return TileEntity{kind, entity->name(), entity->colorIndex()};
+  return TileEntity{kind, entity->name(), entity->colorIndex(), entity->iconIndex()};
 }
 
 // The one entity that is set, in the order the tile kinds are listed.
@@ -222,6 +223,17 @@ Color UVLDMScreenOption::textColor() const {
   const bool light = kind && (*kind == DnDDMScreenTileType::appLocationTile ||
                               *kind == DnDDMScreenTileType::quorinDMContent);
   return light ? Color::black() : Color::white();
+}
+
+std::optional<platform::graphics::Image> UVLDMScreenOption::icon() const {
+  if (isCustom) {
+    const std::optional<TileEntity> entity = tileEntity(*this);
+    if (!entity) return std::nullopt;
+    const auto emblem = quorin::ZiVUzeri::actions{}.getIconFromClassIndex(entity->iconIndex);
+    return emblem ? std::optional(emblem->icon()) : std::nullopt;
+  }
+  const std::optional<DnDDMScreenTileType> kind = tileType();
+  return kind ? std::optional(kind->icon().icon()) : std::nullopt;
 }
 
 std::optional<UVLType> UVLDMScreenOption::uvlType() const {

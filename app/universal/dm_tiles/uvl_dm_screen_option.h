@@ -61,6 +61,9 @@ struct UVLDMScreenOption {
   /// Black for a user tile painted elf silver and for app-location and program tiles; white for
   /// every other tile.
   platform::graphics::Color textColor() const;
+  /// A user tile's class emblem (none without its entity or for an index that names none); a
+  /// standard tile's kind emblem (none for an unknown kind).
+  std::optional<platform::graphics::Image> icon() const;
   /// The content kind of the user's tile entity; none without one.
   std::optional<UVLType> uvlType() const;
   /// The user's tile as a content object carrying this option; none without a tile entity.

@@ -1,4 +1,5 @@
-// What a tile option shows: rows and tables, descriptions, glossary entries, rolls and name tables.
+// Tiles written by their writers as the options show them: rows and tables, descriptions, glossary
+// entries, rolls and name tables.
 
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 

@@ -3,6 +3,7 @@
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/compendium/detail/detail_storyboard.h"
+#include "app/dm_screens/visibility/visibility_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/ui/calculator/calculator_scenes.h"
@@ -67,6 +68,7 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addCampaignScenes(storyboard);
   addCalculatorScenes(storyboard);
   addCompendiumDetailScenes(storyboard);
+  addScreenVisibilityScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
   // The cards every screen opens get their kinds' buttons with the program's screens.
   installContentCardActions();

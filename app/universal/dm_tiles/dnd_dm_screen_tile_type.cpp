@@ -13,10 +13,12 @@ struct TileTypeRow {
   std::string_view rawValue;
   int primaryRed, primaryGreen, primaryBlue;
   int secondaryRed, secondaryGreen, secondaryBlue;
+  quorin::ZiVUzeri::Case icon;
 };
 
 constexpr auto kRows = std::to_array<TileTypeRow>({
-#define DND_DM_SCREEN_TILE_TYPE_CASE(name, ...) {#name, __VA_ARGS__},
+#define DND_DM_SCREEN_TILE_TYPE_CASE(name, red, green, blue, red2, green2, blue2, icon)                      \
+  {#name, red, green, blue, red2, green2, blue2, quorin::ZiVUzeri::icon},
 #include "app/universal/dm_tiles/dnd_dm_screen_tile_type.def"
 #undef DND_DM_SCREEN_TILE_TYPE_CASE
 });
@@ -45,6 +47,10 @@ std::pair<platform::graphics::Color, platform::graphics::Color> DnDDMScreenTileT
   using platform::graphics::Color;
   return {Color::fromRgb255(row.primaryRed, row.primaryGreen, row.primaryBlue),
           Color::fromRgb255(row.secondaryRed, row.secondaryGreen, row.secondaryBlue)};
+}
+
+quorin::ZiVUzeri DnDDMScreenTileType::icon() const {
+  return kRows[static_cast<std::size_t>(value())].icon;
 }
 
 std::optional<DnDDMScreenTileType> DnDDMScreenTileType::fromString(const std::optional<std::string>& text) {

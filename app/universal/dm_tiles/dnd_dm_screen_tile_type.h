@@ -2,6 +2,7 @@
 
 // The kinds of DM-screen tile, with the two colours each kind paints its tiles in.
 
+#include "framework/look/zi_vu_zeri.h"
 #include "framework/support/case_table.h"
 #include "platform/graphics/color.h"
 
@@ -34,6 +35,10 @@ public:
 
   /// The primary colour, then the secondary one.
   std::pair<platform::graphics::Color, platform::graphics::Color> colors() const;
+
+  /// The emblem tiles of the kind show: the class's for a class table, the program's own picture
+  /// of a book, chart, die, grid, pack or monster for the others.
+  quorin::ZiVUzeri icon() const;
 
   /// The kind a stored type text names: the keys of older stores exactly ("tableReference",
   /// "monster", …), else the first raw value equal to the text once both are trimmed and

@@ -1,0 +1,68 @@
+#include "app/universal/dm_tiles/stored_roll_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <unordered_set>
+
+namespace velmora {
+
+namespace {
+
+constexpr int kDeepestNesting = 32;
+constexpr std::int64_t kDefaultFaces = 20;
+
+std::vector<CDMSTableRow*> byOrder(std::vector<CDMSTableRow*> rows) {
+  std::ranges::stable_sort(rows, {}, [](const CDMSTableRow* row) { return row->order(); });
+  return rows;
+}
+
+std::string cellText(const CDMSTableRow& row, std::size_t position) {
+  const std::vector<CDMSTableRowEntry*> cells = sortEntriesByOrder(row.entries());
+  return position < cells.size() ? cells[position]->content().value_or("") : std::string();
+}
+
+std::int64_t facesOf(const std::string& die) {
+  std::int64_t faces = 0;
+  if (die.size() < 2 || die[0] != 'd') return kDefaultFaces;
+  const auto [end, error] = std::from_chars(die.data() + 1, die.data() + die.size(), faces);
+  return error == std::errc() && end == die.data() + die.size() ? faces : kDefaultFaces;
+}
+
+std::shared_ptr<VLCustomRollTable> readTable(const CDMSRollTable& table, int depth,
+                                             std::unordered_set<const CDMSRollTable*>& open) {
+  auto model = std::make_shared<VLCustomRollTable>();
+  model->name = table.name().value_or("");
+  if (depth > kDeepestNesting || !open.insert(&table).second) return model;
+  const std::vector<CDMSTableRow*> rows = byOrder(table.rows());
+  if (!rows.empty()) model->type = facesOf(cellText(*rows.front(), 0));
+  for (std::size_t position = 1; position < rows.size(); ++position) {
+    const CDMSTableRow& row = *rows[position];
+    const std::int64_t lower = row.startProbability();
+    const std::int64_t upper = row.endProbability();
+    std::shared_ptr<VLCustomRollTable> nested;
+    if (const CDMSRollTable* child = row.childRollTable()) nested = readTable(*child, depth + 1, open);
+    model->options.push_back(std::make_shared<VLCustomRollTableOption>(
+        lower, upper != lower ? std::optional(upper) : std::nullopt, cellText(row, 1), std::move(nested)));
+  }
+  open.erase(&table);
+  return model;
+}
+
+} // namespace
+
+std::shared_ptr<VLCustomRollTable> customRollTableFrom(const CDMSRollTable& table) {
+  std::unordered_set<const CDMSRollTable*> open;
+  return readTable(table, 0, open);
+}
+
+std::vector<CDMSTableRow*> getTableRows(const CDMSGlossaryDropdown& glossary) {
+  return byOrder(glossary.dropdowns());
+}
+
+std::vector<CDMSTableRowEntry*> sortEntriesByOrder(std::vector<CDMSTableRowEntry*> entries) {
+  std::ranges::stable_sort(entries, {}, [](const CDMSTableRowEntry* entry) { return entry->order(); });
+  return entries;
+}
+
+} // namespace velmora

@@ -35,7 +35,6 @@ VLInitiativeCell::VLInitiativeCell(std::string reuseIdentifier) : TableViewCell(
   platform::ui::View& content = *contentView();
   backer = &content.add<platform::ui::View>();
   backer->layer().setCornerRadius(12);
-  backer->setClipsToBounds(true);
   activeIndicator = &backer->add<platform::ui::View>();
   name = &label(*backer, "Montserrat-SemiBold", 22);
   initiative = &label(*backer, "Montserrat-Regular", 15);
@@ -117,7 +116,8 @@ void VLInitiativeCell::setActive(bool active) {
 
 void VLInitiativeCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
-  platform::ui::Layer& layer = contentView()->layer();
+  // On the rounded panel, which is what the row shows; the clear content view would cast a band.
+  platform::ui::Layer& layer = backer->layer();
   layer.setShadowOffset({0, 3});
   layer.setShadowRadius(3);
   layer.setShadowOpacity(0.3);

@@ -35,6 +35,7 @@ constexpr Color kAppPurple = Color::fromRgb255(175, 104, 192);
 constexpr Color kInactiveGrey = Color::fromRgb255(195, 195, 195);
 constexpr double kFieldHeight = 44;
 constexpr double kCellSize = 42;
+constexpr double kFieldWidth = 110;
 
 struct ActionButton {
   const char* title;
@@ -60,6 +61,11 @@ void onTap(platform::ui::Button& button, const void* target, std::function<void(
                    [action = std::move(action)](platform::ui::Control& sender) { action(sender.tag()); });
 }
 
+/// Takes the rest of a row, so that its fields keep their own widths.
+void endRow(platform::ui::StackView& line) {
+  line.arrange<platform::ui::View>().setContentHuggingPriority(1, platform::ui::LayoutAxis::horizontal);
+}
+
 } // namespace
 
 VLInitiativeCustomAlertView::VLInitiativeCustomAlertView(platform::graphics::Rect frame) : View(frame) {
@@ -75,9 +81,15 @@ platform::ui::StackView& VLInitiativeCustomAlertView::row(platform::ui::StackVie
 }
 
 platform::ui::TextField& VLInitiativeCustomAlertView::numberField(platform::ui::StackView& line,
-                                                                  const char* placeholder) {
-  auto& field = line.arrange<platform::ui::TextField>();
-  field.setPlaceholder(std::string(placeholder));
+                                                                  const char* caption) {
+  auto& column = line.arrange<platform::ui::StackView>();
+  column.setAxis(platform::ui::LayoutAxis::vertical);
+  column.setSpacing(2);
+  auto& title = column.arrange<platform::ui::Label>();
+  title.setText(caption);
+  title.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", 13));
+  title.setTextColor(textColor());
+  auto& field = column.arrange<platform::ui::TextField>();
   field.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 20));
   field.setTextAlignment(platform::ui::TextAlignment::center);
   field.setTextColor(textColor());
@@ -86,6 +98,7 @@ platform::ui::TextField& VLInitiativeCustomAlertView::numberField(platform::ui::
   field.setKeyboardType(platform::ui::KeyboardType::numberPad);
   field.setDelegate(this);
   field.heightAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
+  field.widthAnchor().constraintEqualToConstant(kFieldWidth)->setActive(true);
   return field;
 }
 
@@ -135,6 +148,7 @@ void VLInitiativeCustomAlertView::setUp() {
     cover.widthAnchor().constraintEqualToConstant(96)->setActive(true);
     onTap(cover, this, [this](std::int64_t pressed) { coverButtonPressed(pressed); });
   }
+  endRow(numbers);
   setUpHitPoints(form);
   conditionsLabel = &form.arrange<platform::ui::Label>();
   conditionsLabel->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 16));
@@ -170,6 +184,7 @@ void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) 
     onTap(*plusButtons[slot], this, [this](std::int64_t tag) { plusButtonPressed(tag); });
     onTap(*mathButtons[slot], this, [this](std::int64_t tag) { showMathPrompt(tag); });
   }
+  endRow(line);
 }
 
 void VLInitiativeCustomAlertView::setUpConditions(platform::ui::StackView& form) {

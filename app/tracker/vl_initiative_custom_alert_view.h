@@ -111,7 +111,8 @@ public:
 private:
   void setUp();
   platform::ui::StackView& row(platform::ui::StackView& form);
-  platform::ui::TextField& numberField(platform::ui::StackView& row, const char* placeholder);
+  /// A captioned number field in `row`.
+  platform::ui::TextField& numberField(platform::ui::StackView& row, const char* caption);
   void setUpHitPoints(platform::ui::StackView& form);
   void setUpConditions(platform::ui::StackView& form);
   void setUpColors(platform::ui::StackView& form);

@@ -94,7 +94,7 @@ void InitiativeContainerVC::setUpStopWatchButton() {
   stopWatchButton->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 17));
   stopWatchButton->setBackgroundColor(kAppPurple);
   stopWatchButton->layer().setCornerRadius(12);
-  stopWatchButton->setFrame({0, 0, 120, 34});
+  stopWatchButton->setFrame({0, 0, 96, 34});
   updateStopWatchTitle();
   stopWatchButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                              [this](platform::ui::Control&) { stopwatchPressed(); });

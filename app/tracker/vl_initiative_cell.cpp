@@ -12,6 +12,7 @@ namespace {
 constexpr double kIndicatorWidth = 12;
 constexpr double kIconSize = 24;
 constexpr double kButtonWidth = 72;
+constexpr double kButtonHeight = 30;
 constexpr double kConditionsHeight = 20;
 
 platform::ui::Label& label(platform::ui::View& parent, const char* font, double size) {
@@ -79,21 +80,21 @@ void VLInitiativeCell::setUpLayout() {
       conditions->topAnchor().constraintEqualTo(initiative->bottomAnchor(), 4),
       conditions->heightAnchor().constraintEqualToConstant(kConditionsHeight),
       conditions->widthAnchor().constraintEqualToConstant(kConditionsHeight * 8),
-      leave->trailingAnchor().constraintEqualTo(backer->trailingAnchor(), -12),
-      leave->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
-      leave->widthAnchor().constraintEqualToConstant(kButtonWidth),
-      leave->heightAnchor().constraintEqualToConstant(36),
-      finished->trailingAnchor().constraintEqualTo(leave->leadingAnchor(), -8),
-      finished->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
+      finished->trailingAnchor().constraintEqualTo(backer->trailingAnchor(), -12),
+      finished->bottomAnchor().constraintEqualTo(backer->centerYAnchor(), -3),
       finished->widthAnchor().constraintEqualToConstant(kButtonWidth),
-      finished->heightAnchor().constraintEqualToConstant(36),
-      ac->trailingAnchor().constraintEqualTo(finished->leadingAnchor(), -16),
+      finished->heightAnchor().constraintEqualToConstant(kButtonHeight),
+      leave->trailingAnchor().constraintEqualTo(finished->trailingAnchor()),
+      leave->topAnchor().constraintEqualTo(backer->centerYAnchor(), 3),
+      leave->widthAnchor().constraintEqualToConstant(kButtonWidth),
+      leave->heightAnchor().constraintEqualToConstant(kButtonHeight),
+      ac->trailingAnchor().constraintEqualTo(finished->leadingAnchor(), -12),
       ac->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
       shield->trailingAnchor().constraintEqualTo(ac->leadingAnchor(), -4),
       shield->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
       shield->widthAnchor().constraintEqualToConstant(kIconSize),
       shield->heightAnchor().constraintEqualToConstant(kIconSize),
-      hp->trailingAnchor().constraintEqualTo(shield->leadingAnchor(), -16),
+      hp->trailingAnchor().constraintEqualTo(shield->leadingAnchor(), -10),
       hp->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
       heart->trailingAnchor().constraintEqualTo(hp->leadingAnchor(), -4),
       heart->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),

@@ -227,5 +227,34 @@ TEST_F(InitiativeScreenTest, AnAttackOnATargetTakesTheDamageOffItAndReportsIt) {
             "✅ Goblin hit Ogre with their " + attacks[0].name() + " attack, dealing 8 damage.");
 }
 
+TEST_F(InitiativeScreenTest, APartyCharacterIsRenamedAndRollsWithItsBonusFromItsAlert) {
+  auto* hero = store_.context().insert<CampaignCharacter>();
+  ASSERT_TRUE(hero->setName(std::string("Mira")));
+  ASSERT_TRUE(hero->setInitiative(-3));
+  std::make_shared<InitiativeParticipant>(
+      InitiativeParticipant::Fields{.name = "Mira", .character = hero, .state = true, .hitpoints = 12},
+      session_);
+  open();
+  list().showParticipantAlert(list().activeParticipants()[0]);
+  settle();
+  NVLInitiativeAlert& alert = *findVisible<NVLInitiativeAlert>();
+  int updates = 0;
+  alert.updateCompletion = [&updates] { ++updates; };
+
+  alert.nameChanged("Mira the Bold");
+  EXPECT_EQ(hero->name(), "Mira the Bold");
+  EXPECT_EQ(alert.previous->name(), "Mira the Bold");
+  EXPECT_EQ(updates, 1);
+  // The editor's own d20 (the first face) gives way to the character's d20 plus its bonus.
+  platform::foundation::ScopedRandomSource dice(
+      std::make_shared<testing::ScriptedFaces>(std::deque<std::int64_t>{17, 2}));
+  alert.editor->rollInitiativeButtonPressed();
+  EXPECT_EQ(alert.previous->initiative(), -1); // no lower bound from the editor
+  EXPECT_EQ(alert.editor->initiativeTF->text(), "-1");
+  EXPECT_EQ(alert.previous->cd()->initiative(), -1);
+  EXPECT_EQ(updates, 1); // initiative changes do not re-sort the list
+  EXPECT_FALSE(store_.context().hasChanges());
+}
+
 } // namespace
 } // namespace velmora

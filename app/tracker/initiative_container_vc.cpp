@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/tracker/initiative_tracker_vc.h"
+#include "app/tracker/tracker_colors.h"
 #include "app/ui/dnd_segue.h"
 #include "app/universal/initiative/initiative_combat.h"
 #include "framework/kit/edge_pinning.h"
@@ -21,6 +22,7 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
+using namespace tracker_colors;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -28,9 +30,6 @@ using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
-
-constexpr Color kAppPurple = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 
 struct MenuEntry {
   const char* text;

@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_manager.h"
 #include "app/tracker/nvl_initiative_alert.h"
+#include "app/tracker/tracker_colors.h"
 #include "app/tracker/vl_add_initiative_cell.h"
 #include "app/tracker/vl_initiative_cell.h"
 #include "app/ui/content_alerts/content_card_opening.h"
@@ -28,6 +29,7 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
+using namespace tracker_colors;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -36,9 +38,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppPurple = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
-constexpr Color kLightSurface = Color::fromRgb255(241, 242, 246);
 constexpr Color kDeleteRed = Color::fromRgb255(195, 62, 55);
 constexpr Color kSelfGrey = Color::fromRgb255(150, 150, 150);
 
@@ -299,9 +298,7 @@ void InitiativeTrackerVC::finishTurn(const InitiativeParticipant& participant) {
 std::vector<std::string> InitiativeTrackerVC::attackTargetNames(const InitiativeParticipant* attacker) const {
   std::vector<std::string> names;
   for (const auto& row : activeParticipants()) {
-    const bool isAttacker =
-        attacker != nullptr &&
-        (row.get() == attacker || (attacker->cd() != nullptr && row->cd() == attacker->cd()));
+    const bool isAttacker = attacker != nullptr && isSameRow(*row, *attacker);
     names.push_back((row->hitpoints() < 1 ? "☠️ " : "") + row->name() + (isAttacker ? " (Self)" : ""));
   }
   return names;
@@ -318,7 +315,7 @@ void InitiativeTrackerVC::chooseAttackTarget(const InitiativeParticipant* attack
   alert.setButtonList(quorin::trueArray(std::ssize(activeParticipants())));
   std::vector<Color> colors;
   for (const auto& row : activeParticipants())
-    colors.push_back(attacker != nullptr && row->cd() == attacker->cd() ? kSelfGrey : colorOf(*row));
+    colors.push_back(attacker != nullptr && isSameRow(*row, *attacker) ? kSelfGrey : colorOf(*row));
   alert.setButtonList(colors, std::nullopt);
   // The chosen row's participant is taken now, so damage reaches it even if the list re-sorts.
   alert.setButtonList([self = weak_from_this(), this, completion](std::optional<std::int64_t> choice) {

@@ -1,5 +1,6 @@
 #include "app/tracker/vl_add_initiative_cell.h"
 
+#include "app/tracker/tracker_colors.h"
 #include "framework/kit/edge_pinning.h"
 #include "platform/ui/font_library.h"
 
@@ -11,7 +12,7 @@ VLAddInitiativeCell::VLAddInitiativeCell(std::string reuseIdentifier)
   titleLabel = &contentView()->add<platform::ui::Label>();
   titleLabel->setText("+ Add Participant");
   titleLabel->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", 20));
-  titleLabel->setTextColor(platform::graphics::Color::fromRgb255(175, 104, 192));
+  titleLabel->setTextColor(tracker_colors::kAppPurple);
   titleLabel->setTextAlignment(platform::ui::TextAlignment::center);
   quorin::pinEdges(*titleLabel, *contentView());
 }

@@ -1,6 +1,7 @@
 #include "app/tracker/vl_initiative_custom_alert_view.h"
 
 #include "alert/quorin_alert.h"
+#include "app/tracker/tracker_colors.h"
 #include "app/ui/text_field_int_value.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/look/du_di_vozar.h"
@@ -20,6 +21,7 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
+using namespace tracker_colors;
 using quorin::DnDConditions;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
@@ -29,9 +31,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
-constexpr Color kLightGrey = Color::fromRgb255(241, 242, 246);
-constexpr Color kAppPurple = Color::fromRgb255(175, 104, 192);
 constexpr Color kInactiveGrey = Color::fromRgb255(195, 195, 195);
 constexpr double kFieldHeight = 44;
 constexpr double kCellSize = 42;
@@ -53,7 +52,7 @@ Color textColor() {
 }
 
 Color fieldColor() {
-  return isDark() ? kDarkGrey.lightened(30) : kLightGrey;
+  return isDark() ? kDarkSurface.lightened(30) : kLightSurface;
 }
 
 void onTap(platform::ui::Button& button, const void* target, std::function<void(std::int64_t)> action) {
@@ -104,7 +103,7 @@ platform::ui::TextField& VLInitiativeCustomAlertView::numberField(platform::ui::
 
 void VLInitiativeCustomAlertView::setUp() {
   backer = &add<platform::ui::View>();
-  backer->setBackgroundColor(isDark() ? kDarkGrey : Color::white());
+  backer->setBackgroundColor(isDark() ? kDarkSurface : Color::white());
   backer->layer().setCornerRadius(20);
   quorin::pinEdges(*backer, *this);
   scrollview = &backer->add<platform::ui::ScrollView>();
@@ -134,7 +133,7 @@ void VLInitiativeCustomAlertView::setUp() {
   initiativeTF = &numberField(numbers, "Initiative");
   rollInitiativeButton = &numbers.arrange<platform::ui::Button>();
   rollInitiativeButton->setImage(ZiVUzeri(ZiVUzeri::dice).template_());
-  rollInitiativeButton->setTintColor(isDark() ? Color::white() : kDarkGrey);
+  rollInitiativeButton->setTintColor(isDark() ? Color::white() : kDarkSurface);
   rollInitiativeButton->widthAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
   onTap(*rollInitiativeButton, this, [this](std::int64_t) { rollInitiativeButtonPressed(); });
   armorClassTF = &numberField(numbers, "AC");
@@ -177,7 +176,7 @@ void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) 
     mathButtons[slot]->setTitleColor(textColor());
     for (platform::ui::Button* button : {minusButtons[slot], plusButtons[slot], mathButtons[slot]}) {
       button->setTag(field);
-      button->setTintColor(isDark() ? Color::white() : kDarkGrey);
+      button->setTintColor(isDark() ? Color::white() : kDarkSurface);
       button->widthAnchor().constraintEqualToConstant(28)->setActive(true);
     }
     onTap(*minusButtons[slot], this, [this](std::int64_t tag) { minusButtonPressed(tag); });
@@ -401,7 +400,7 @@ void VLInitiativeCustomAlertView::updateConditionButtons() {
   for (std::size_t index = 0; index < conditionButtons.size() && index < ordered.size(); ++index) {
     const bool active = std::ranges::find(activeConditions, ordered[index]) != activeConditions.end();
     conditionButtons[index]->setTintColor(active     ? textColor()
-                                          : isDark() ? kDarkGrey.lightened(15)
+                                          : isDark() ? kDarkSurface.lightened(15)
                                                      : kInactiveGrey);
   }
 }

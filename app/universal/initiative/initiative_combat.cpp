@@ -43,6 +43,10 @@ void sortInTrackerOrder(std::vector<InitiativeParticipantPtr>& participants) {
   std::ranges::stable_sort(participants, precedesInTrackerOrder);
 }
 
+bool isSameRow(const InitiativeParticipant& row, const InitiativeParticipant& other) {
+  return &row == &other || (other.cd() != nullptr && row.cd() == other.cd());
+}
+
 std::string readableTime(std::int64_t seconds) {
   if (seconds < 60) return std::to_string(seconds) + "s";
   return std::to_string(seconds / 60) + "m " + std::to_string(seconds % 60) + "s";
@@ -71,9 +75,8 @@ void InitiativeCombat::add(InitiativeParticipantPtr participant) {
 }
 
 std::optional<std::size_t> InitiativeCombat::indexOf(const InitiativeParticipant& participant) const {
-  const auto found = std::ranges::find_if(participants_, [&participant](const auto& row) {
-    return row.get() == &participant || (participant.cd() != nullptr && row->cd() == participant.cd());
-  });
+  const auto found = std::ranges::find_if(
+      participants_, [&participant](const auto& row) { return isSameRow(*row, participant); });
   if (found == participants_.end()) return std::nullopt;
   return static_cast<std::size_t>(found - participants_.begin());
 }

@@ -24,6 +24,9 @@ namespace velmora {
 /// after NFC (so "Zombie" before "goblin"); a stable sort, so full ties keep their order.
 void sortInTrackerOrder(std::vector<InitiativeParticipantPtr>& participants);
 
+/// One participant, or two objects of one stored row: how the tracker tells its rows apart.
+bool isSameRow(const InitiativeParticipant& row, const InitiativeParticipant& other);
+
 /// "45s" under a minute, else whole minutes and the rest: "1m 36s".
 std::string readableTime(std::int64_t seconds);
 

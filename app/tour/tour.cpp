@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/new_session/new_session_alert.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/settings_vc.h"
@@ -13,6 +14,7 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/universal/initiative/initiative_participant.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "platform/foundation/user_defaults.h"
@@ -115,6 +117,122 @@ CampaignMenuVC* openFirstHub(MainTableVC& home) {
   return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
 }
 
+// The first campaign's first session, opened from its hub.
+bool openFirstSession(MainTableVC& home) {
+  CampaignMenuVC* hub = openFirstHub(home);
+  if (hub == nullptr || hub->campaign == nullptr) return false;
+  const auto sessions = CoreDataManager::getSessions(*hub->campaign);
+  if (sessions.empty()) return false;
+  hub->targetSession = sessions.front();
+  hub->performDeclaredSegue(DnDSegue::toSessionFromCampaignMenu);
+  return true;
+}
+
+// The initiative screen of the first session, opened from the session's own bar.
+bool openInitiative(MainTableVC& home) {
+  if (!openFirstSession(home)) return false;
+  auto* session = dynamic_cast<SessionMenuVC*>(home.navigationController()->topViewController());
+  if (session == nullptr) return false;
+  session->performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
+  return true;
+}
+
+// A combat of twelve in the middle of its third round: some have acted, some are hurt, one is down.
+void seedCombat(Session& session) {
+  using Conditions = quorin::DnDConditions;
+  const auto monster = [](quorin::DnDMonster::Case monster) {
+    auto npc = std::make_shared<UVLMonster>();
+    npc->monster = monster;
+    return npc;
+  };
+  const std::vector<InitiativeParticipant::Fields> combat{
+      {.name = "Seraphine", .initiative = 21, .colorIndex = 20, .hitpoints = 31, .armorClass = 16},
+      {.name = "Brother Aldous",
+       .initiative = 17,
+       .colorIndex = 15,
+       .hitpoints = 24,
+       .armorClass = 18,
+       .cover = 1},
+      {.name = "Kestrel",
+       .initiative = 14,
+       .colorIndex = 12,
+       .state = true,
+       .hitpoints = 19,
+       .armorClass = 15},
+      {.name = "Dorn Ironvein",
+       .initiative = 9,
+       .colorIndex = 25,
+       .state = true,
+       .conditions = {Conditions::prone, Conditions::poisoned},
+       .hitpoints = 6,
+       .armorClass = 17,
+       .tempHitpoints = 4},
+      {.name = "",
+       .initiative = 16,
+       .npc = monster(quorin::DnDMonster::bugbear),
+       .colorIndex = 9,
+       .state = true,
+       .hitpoints = 27,
+       .armorClass = 16,
+       .totalHitpoints = 27},
+      {.name = "Goblin 1",
+       .initiative = 13,
+       .npc = monster(quorin::DnDMonster::goblin),
+       .colorIndex = 3,
+       .hitpoints = -2,
+       .armorClass = 15,
+       .totalHitpoints = 7},
+      {.name = "Goblin 2",
+       .initiative = 13,
+       .npc = monster(quorin::DnDMonster::goblin),
+       .colorIndex = 3,
+       .state = true,
+       .conditions = {Conditions::frightened},
+       .hitpoints = 7,
+       .armorClass = 15,
+       .totalHitpoints = 7},
+      {.name = "Goblin 3",
+       .initiative = 8,
+       .npc = monster(quorin::DnDMonster::goblin),
+       .colorIndex = 3,
+       .state = true,
+       .hitpoints = 4,
+       .armorClass = 15,
+       .totalHitpoints = 7,
+       .cover = 2},
+      {.name = "(4) Wolf",
+       .initiative = 12,
+       .npc = monster(quorin::DnDMonster::wolf),
+       .colorIndex = 7,
+       .state = true,
+       .hitpoints = 11,
+       .isGrouped = true,
+       .groupCount = 4,
+       .armorClass = 13,
+       .totalHitpoints = 11},
+      {.name = "",
+       .initiative = 6,
+       .npc = monster(quorin::DnDMonster::orc),
+       .colorIndex = 22,
+       .state = true,
+       .conditions = {Conditions::blinded, Conditions::grappled, Conditions::restrained},
+       .hitpoints = 15,
+       .armorClass = 13,
+       .totalHitpoints = 15},
+      {.name = "Cult Fanatic Vess",
+       .initiative = 11,
+       .npc = monster(quorin::DnDMonster::cultist),
+       .colorIndex = 28,
+       .hitpoints = 9,
+       .armorClass = 12,
+       .totalHitpoints = 9},
+      {.name = "Falling Portcullis", .initiative = 10, .colorIndex = 1, .state = true, .armorClass = 19},
+  };
+  for (const InitiativeParticipant::Fields& fields : combat)
+    InitiativeParticipant participant(fields, &session);
+  (void)session.setTime(12);
+}
+
 bool openRollTableEditor(MainTableVC& home) {
   VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
   return true;
@@ -175,6 +293,7 @@ const std::vector<Stop>& stops() {
          return true;
        },
        "Characters"},
+      {"initiative", openInitiative, "Bugbear"},
       // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
       {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
       creationStop(UVLType::classObject),
@@ -321,6 +440,9 @@ void seedTourFixture() {
       (void)session->setCampaign(campaign);
     }
   }
+  if (const auto campaigns = CoreDataManager::fetchCampaigns(); !campaigns.empty())
+    if (const auto sessions = CoreDataManager::getSessions(*campaigns.front()); !sessions.empty())
+      seedCombat(*sessions.front());
   for (const char* name : {"Ember Ward", "Tidecaller's Boon"}) {
     auto* feature = context.insert<CustomPFeature>();
     (void)feature->setName(std::string(name));

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 
 #include <algorithm>
 
@@ -170,6 +172,12 @@ void SessionMenuVC::viewWillAppear(bool animated) {
   reloadEncounters();
   reloadMaps();
   tableView->reloadData();
+}
+
+void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  ScreenController::prepare(transition, sender);
+  if (transition.identifier() == DnDSegue(DnDSegue::toInitiativeTrackerFromSession).rawValue())
+    transition.destinationAs<SessionReceiver>().receive(session, campaign);
 }
 
 void SessionMenuVC::reloadCharacters() {

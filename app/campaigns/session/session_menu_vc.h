@@ -57,6 +57,7 @@ public:
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
   void reloadCharacters();
   void reloadEncounters();

@@ -1,6 +1,8 @@
 #include "app/campaigns/session/session_menu_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/journal/vl_search_journal_alert.h"
+#include "app/campaigns/notes/session_notes_vc.h"
 #include "app/store/core_data_stack.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -14,6 +16,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 
 #include <algorithm>
 
@@ -87,6 +90,7 @@ const std::array<Action, 6> kActions{{
     {"📓 Notes", ZiVUzeri::pencil, true, std::nullopt},
     {"⚙️ Settings", ZiVUzeri::settings, true, std::nullopt},
 }};
+constexpr std::int64_t kNotesAction = 4;
 
 std::string classesOf(const CampaignCharacter& character) {
   std::vector<std::string> classes;
@@ -172,6 +176,14 @@ void SessionMenuVC::viewWillAppear(bool animated) {
   tableView->reloadData();
 }
 
+void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  ScreenController::prepare(transition, sender);
+  if (transition.identifier() != DnDSegue(DnDSegue::toSessionNotesFromSession).rawValue()) return;
+  auto& destination = transition.destinationAs<SessionNotesVC>();
+  destination.session = session;
+  destination.noteType = targetNote;
+}
+
 void SessionMenuVC::reloadCharacters() {
   characters = session != nullptr ? session->characters() : std::vector<CampaignCharacter*>{};
 }
@@ -210,8 +222,12 @@ void SessionMenuVC::setUpActionStack() {
     if (self.expired() || index < 0 || index >= std::ssize(kActions)) return;
     const Action& action = kActions[static_cast<std::size_t>(index)];
     if (action.segue) return performDeclaredSegue(*action.segue);
-    // The session menu and the campaign journal are still to be built.
-    log("no session menu or journal yet");
+    if (index == kNotesAction) {
+      if (campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
+      return;
+    }
+    // The session menu is still to be built.
+    log("no session menu yet");
   });
 }
 
@@ -358,7 +374,10 @@ void SessionMenuVC::didSelectRowAt(platform::ui::TableView&, platform::ui::Index
 
 void SessionMenuVC::selectItem(Option option, std::int64_t row) {
   const bool addRow = option != Option::notes && row == itemCount(option);
-  if (option == Option::notes) return performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  if (option == Option::notes) {
+    targetNote = noteTypeOfRow(row);
+    return performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  }
   if (option == Option::characters && addRow) return addCharacter();
   if (option == Option::characters)
     return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);

@@ -5,6 +5,7 @@
 // session is stored at once.
 
 #include "app/campaigns/hub/campaign_hub_cells.h"
+#include "app/campaigns/notes/session_note_type.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/screen.h"
 #include "framework/ui/vl_bottom_buttons_view.h"
@@ -43,6 +44,8 @@ public:
   std::vector<CampaignMap*> maps;
   Session* session = nullptr;
   Campaign* campaign = nullptr;
+  /// The note the notes editor opens on, from the tapped row of the Notes section.
+  std::optional<SessionNoteType> targetNote;
   /// The two colours the note, encounter and map rows take in turn.
   std::vector<platform::graphics::Color> color1;
   static constexpr std::array<SessionMenuTableOptions, 4> pageOrder{
@@ -57,6 +60,7 @@ public:
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
   void reloadCharacters();
   void reloadEncounters();

@@ -53,10 +53,11 @@ public:
   void toolbarDonePressed();
   void keyboardWillShow(const platform::foundation::Notification& notification);
   void keyboardWillHide();
+  /// What the search bar does with each change of its text: every match highlighted, literally.
+  void search(const std::string& searchText);
 
 private:
   void layOut();
-  void search(const std::string& searchText);
   void stopObservingBackground();
 
   // Text view.

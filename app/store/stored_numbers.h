@@ -2,6 +2,7 @@
 
 // Whole numbers in 16-bit stored attributes.
 
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -18,6 +19,13 @@ constexpr std::int64_t storedInt16(std::int64_t value) {
   return value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max()
              ? 0
              : value;
+}
+
+/// A value for a 16-bit attribute that must not lose its sense (hit points, initiative, seconds of
+/// combat): one that does not fit becomes the nearest edge of the range.
+constexpr std::int64_t clampedInt16(std::int64_t value) {
+  return std::clamp<std::int64_t>(value, std::numeric_limits<std::int16_t>::min(),
+                                  std::numeric_limits<std::int16_t>::max());
 }
 
 /// True when every given value fits a 16-bit attribute (a missing one always does).

@@ -4,6 +4,9 @@
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
+#include "app/tracker/initiative_container_vc.h"
+#include "app/tracker/tracker_scenes.h"
+#include "app/tracker/tracker_storyboard.h"
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_storyboard.h"
 #include "app/ui/card_actions/content_card_actions.h"
@@ -47,7 +50,6 @@ constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaignMenu.name, DnDSegue::toWebFromCampaignMenu, "characterWebVC"},
     {scene::sessionMenu.name, DnDSegue::toSessionNotesFromSession, "sessionNotesVC"},
     {scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession, "campaignCharacterVC"},
-    {scene::sessionMenu.name, DnDSegue::toInitiativeTrackerFromSession, "initiativeContainerVC"},
     {scene::sessionMenu.name, DnDSegue::toScreenFromSession, "dmScreenVC"},
     {scene::sessionMenu.name, DnDSegue::toCalculatorFromSession, "calculatorVC"},
     {scene::sessionMenu.name, DnDSegue::toCompendiumFromSession, "compendiumVC"},
@@ -65,6 +67,10 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addShellScenes(storyboard);
   addCampaignScenes(storyboard);
   addCalculatorScenes(storyboard);
+  addTrackerScenes(storyboard);
+  storyboard.addSegue(SegueDefinition::show(scene::sessionMenu,
+                                            DnDSegue(DnDSegue::toInitiativeTrackerFromSession).id(),
+                                            scene::initiativeContainer));
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
   // The cards every screen opens get their kinds' buttons with the program's screens.
   installContentCardActions();

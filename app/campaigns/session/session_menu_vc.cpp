@@ -1,9 +1,12 @@
 #include "app/campaigns/session/session_menu_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/encounters/encounter_builder.h"
+#include "app/campaigns/encounters/encounter_runner.h"
 #include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/notes/session_notes_vc.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -161,6 +164,9 @@ void SessionMenuVC::viewDidLoad() {
   tableView->setDataSource(this);
   tableView->setDelegate(this);
   setUpRowColors();
+  const SessionScreenRef self(*this, weak_from_this());
+  encounterBuilder = std::make_shared<EncounterBuilder>(self);
+  encounterRunner = std::make_shared<EncounterRunner>(self, encounterBuilder);
   addUnwindAction(DnDSegue(DnDSegue::unwindToSession).rawValue(), [](platform::ui::Segue&) {});
 }
 
@@ -178,6 +184,8 @@ void SessionMenuVC::viewWillAppear(bool animated) {
 
 void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
+  if (transition.identifier() == DnDSegue(DnDSegue::toInitiativeTrackerFromSession).rawValue())
+    return transition.destinationAs<SessionReceiver>().receive(session, campaign);
   if (transition.identifier() != DnDSegue(DnDSegue::toSessionNotesFromSession).rawValue()) return;
   auto& destination = transition.destinationAs<SessionNotesVC>();
   destination.session = session;
@@ -382,8 +390,14 @@ void SessionMenuVC::selectItem(Option option, std::int64_t row) {
   if (option == Option::characters)
     return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
   if (option == Option::maps && !addRow) return performDeclaredSegue(DnDSegue::toMapFromSession);
-  // Encounters and new maps have their own alerts, still to be built.
-  log(option == Option::encounters && addRow ? "create new encounter" : "no screen for this row yet");
+  if (option == Option::encounters && addRow) {
+    log("create new encounter");
+    return encounterBuilder->editEncounter(nullptr);
+  }
+  if (option == Option::encounters)
+    return encounterRunner->showEncounterSummary(encounters[static_cast<std::size_t>(row - 1)]);
+  // New maps have their own alerts, still to be built.
+  log("no screen for this row yet");
 }
 
 void SessionMenuVC::addCharacter() {

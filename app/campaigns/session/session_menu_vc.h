@@ -15,10 +15,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace velmora {
+
+class EncounterBuilder;
+class EncounterRunner;
 
 /// The sections the session screen shows, in order.
 enum class SessionMenuTableOptions : std::uint8_t { characters, notes, encounters, maps };
@@ -44,6 +48,9 @@ public:
   std::vector<CampaignMap*> maps;
   Session* session = nullptr;
   Campaign* campaign = nullptr;
+  /// The encounter builder and the stored encounters' summaries and runs.
+  std::shared_ptr<EncounterBuilder> encounterBuilder;
+  std::shared_ptr<EncounterRunner> encounterRunner;
   /// The note the notes editor opens on, from the tapped row of the Notes section.
   std::optional<SessionNoteType> targetNote;
   /// The two colours the note, encounter and map rows take in turn.

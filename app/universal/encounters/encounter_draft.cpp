@@ -93,7 +93,8 @@ std::string EncounterDraft::saveQuestion() const {
 
 std::vector<EncounterEntry> EncounterDraft::entries() const {
   return column(rows, [](const EncounterRow& row) {
-    return EncounterEntry{row.label, row.monster, row.count, row.count > 1};
+    return EncounterEntry{
+        .name = row.label, .monster = row.monster, .count = row.count, .isGrouped = row.count > 1};
   });
 }
 

@@ -5,6 +5,7 @@
 // participants are made.
 
 #include "app/universal/encounters/encounter_monster_values.h"
+#include "app/universal/initiative/participant_store.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,14 +27,6 @@ struct EncounterRow {
 
 /// A monster and how many of it, as the monster picker answers.
 using MonsterCount = std::pair<std::shared_ptr<UVLMonster>, std::int64_t>;
-
-/// What a row is saved as: one grouped participant when its count is above 1.
-struct EncounterEntry {
-  std::string label;
-  std::shared_ptr<UVLMonster> monster;
-  std::int64_t count = 0;
-  bool grouped = false;
-};
 
 class EncounterDraft {
 public:
@@ -58,7 +51,8 @@ public:
   std::optional<std::pair<std::string, std::string>> refusal() const;
   /// The question before saving: the name, then one line per row ("(4) Bat - (4) Bat").
   std::string saveQuestion() const;
-  /// One entry per row, in order, grouped by its final count alone.
+  /// One entry per row, in order, grouped by its final count alone (one grouped participant when
+  /// above 1).
   std::vector<EncounterEntry> entries() const;
 
   // The list's columns, row by row.

@@ -82,7 +82,7 @@ TEST(EncounterDraftRows, CountsReadBackSurviveAddingAndDeletingRows) {
   const std::vector<EncounterEntry> entries = draft.entries();
   ASSERT_EQ(entries.size(), 2u);
   EXPECT_EQ(entries[0].count, 3);
-  EXPECT_TRUE(entries[0].grouped) << "an ungrouped row raised to 3 is saved as one group";
+  EXPECT_TRUE(entries[0].isGrouped) << "an ungrouped row raised to 3 is saved as one group";
   EXPECT_EQ(entries[0].monster, bat);
 }
 

@@ -1,0 +1,231 @@
+// The initiative screen over a fresh store: rounds run from the row buttons, participants leave by
+// their own row (also after the list re-sorted under a swipe) and the removal is stored at once,
+// the participant's alert closes once however far it is pulled, rows are added from the add menu,
+// and an attack rolled against a target takes the damage off that target.
+
+#include "app/tracker/initiative_container_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
+#include "app/tracker/initiative_tracker_vc.h"
+#include "app/tracker/nvl_initiative_alert.h"
+#include "app/tracker/vl_initiative_cell.h"
+#include "app/universal/initiative/participant_store.h"
+#include "app/universal/roll_tables/testing/scripted_faces.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/subview_search.h"
+#include "platform/ui/swipe_action.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+std::vector<std::string> namesOf(const std::vector<InitiativeParticipantPtr>& participants) {
+  std::vector<std::string> names;
+  for (const auto& participant : participants)
+    names.push_back(participant->name());
+  return names;
+}
+
+class InitiativeScreenTest : public platform::ui::testing::ScreenTest {
+protected:
+  InitiativeScreenTest() { session_ = store_.context().insert<Session>(); }
+
+  InitiativeParticipantPtr add(const std::string& name, std::int64_t initiative,
+                               std::int64_t hitpoints = 10) {
+    return std::make_shared<InitiativeParticipant>(
+        InitiativeParticipant::Fields{
+            .name = name, .initiative = initiative, .colorIndex = 3, .state = true, .hitpoints = hitpoints},
+        session_);
+  }
+
+  InitiativeContainerVC& open() {
+    container_ = std::make_shared<InitiativeContainerVC>();
+    container_->receive(session_, nullptr);
+    navigation_ = std::make_shared<platform::ui::NavigationController>(container_);
+    window().setRootViewController(navigation_);
+    settle();
+    return *container_;
+  }
+  InitiativeTrackerVC& list() { return *container_->tableDelegate; }
+
+  VLInitiativeCell& rowNamed(const std::string& name) {
+    auto* cell = platform::ui::findSubview<VLInitiativeCell>(
+        *list().tableView(),
+        [&name](const VLInitiativeCell& row) { return !row.isHidden() && row.name->text() == name; });
+    EXPECT_NE(cell, nullptr) << name;
+    return *cell;
+  }
+
+  testing::ScopedStore store_;
+  Session* session_ = nullptr;
+
+private:
+  std::shared_ptr<InitiativeContainerVC> container_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+};
+
+TEST_F(InitiativeScreenTest, ARoundRunsFromTheRowButtonsIntoTheNextTurn) {
+  add("Archer", 20);
+  add("Brute", 10);
+  InitiativeContainerVC& screen = open();
+  EXPECT_EQ(namesOf(list().activeParticipants()), (std::vector<std::string>{"Archer", "Brute"}));
+  EXPECT_EQ(screen.stopWatchButton->title(), "  ⏱ 0s");
+  snapshot("combat");
+
+  tap(*rowNamed("Archer").finished);
+  settle();
+  EXPECT_EQ(namesOf(list().activeParticipants()), (std::vector<std::string>{"Brute", "Archer"}));
+  EXPECT_EQ(rowNamed("Archer").leftConstraint->constant(), VLInitiativeCell::kInsetFinished);
+  EXPECT_FALSE(shows("Next Turn"));
+  tap(*rowNamed("Brute").finished);
+  settle();
+  ASSERT_TRUE(shows("Next Turn"));
+  tap("Yes");
+  settle();
+  EXPECT_EQ(session_->time(), 6);
+  EXPECT_EQ(screen.stopWatchButton->title(), "  ⏱ 6s");
+  EXPECT_EQ(namesOf(list().activeParticipants()), (std::vector<std::string>{"Archer", "Brute"}));
+  for (const auto& participant : getParticipants(session_))
+    EXPECT_TRUE(participant->state()) << participant->name();
+}
+
+TEST_F(InitiativeScreenTest, ASwipeRemovesTheSwipedParticipantEvenAfterTheListResortedAndStoresIt) {
+  add("Archer", 20);
+  add("Brute", 10);
+  open();
+  auto configuration =
+      list().trailingSwipeActionsConfigurationForRowAt(*list().tableView(), platform::ui::IndexPath{0, 1});
+  ASSERT_TRUE(configuration.has_value());
+  ASSERT_EQ(configuration->actions.size(), 1U);
+  EXPECT_EQ(configuration->actions[0]->title(), "Delete");
+  list().finishedPressed(0); // Archer done: Brute moves to the top before the swipe is answered
+  ASSERT_EQ(namesOf(list().activeParticipants()), (std::vector<std::string>{"Brute", "Archer"}));
+
+  bool slidBack = false;
+  configuration->actions[0]->perform(*list().tableView(),
+                                     [&slidBack](bool performed) { slidBack = performed; });
+  settle();
+  EXPECT_TRUE(slidBack);
+  ASSERT_TRUE(shows("Do you want Brute to leave combat?"));
+  tap("Yes");
+  settle();
+  EXPECT_EQ(namesOf(list().activeParticipants()), std::vector<std::string>{"Archer"});
+  EXPECT_FALSE(store_.context().hasChanges());
+  store_.reopen();
+  EXPECT_EQ(namesOf(getParticipants(testing::storedRecords<Session>().front())),
+            std::vector<std::string>{"Archer"});
+}
+
+TEST_F(InitiativeScreenTest, LeavingCombatTakesTheRowThatAskedAmongNamesakes) {
+  add("Goblin 1", 12, 7);
+  add("Goblin 1", 12, 9);
+  open();
+  const InitiativeParticipantPtr second = list().activeParticipants()[1];
+  const InitiativeParticipantPtr first = list().activeParticipants()[0];
+  list().promptLeaveCombat(second);
+  settle();
+  tap("Yes");
+  settle();
+  ASSERT_EQ(list().activeParticipants().size(), 1U);
+  EXPECT_EQ(list().activeParticipants()[0], first);
+  EXPECT_TRUE(second->cd()->isDeleted());
+  EXPECT_FALSE(first->cd()->isDeleted());
+}
+
+TEST_F(InitiativeScreenTest, TheParticipantsAlertClosesOnceHoweverFarItIsPulled) {
+  add("Archer", 20);
+  open();
+  list().showParticipantAlert(list().activeParticipants()[0]);
+  settle();
+  auto* alert = findVisible<NVLInitiativeAlert>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->editor->name->text(), "Archer");
+  snapshot("participant alert");
+  platform::foundation::LogCapture log;
+  for (double offset : {-60.0, -80.0, -120.0})
+    alert->editor->scrollview->setContentOffset({0, offset});
+  EXPECT_EQ(std::ranges::count(log.lines(), std::string("dismiss")), 1);
+  settle();
+  EXPECT_EQ(findVisible<NVLInitiativeAlert>(), nullptr);
+}
+
+TEST_F(InitiativeScreenTest, TheEditorWritesHitPointsAndTemporaryOverflowThroughToTheRow) {
+  add("Archer", 20, 20)->setTempHitpoints(5);
+  open();
+  const InitiativeParticipantPtr archer = list().activeParticipants()[0];
+  list().showParticipantAlert(archer);
+  settle();
+  VLInitiativeCustomAlertView& editor = *findVisible<NVLInitiativeAlert>()->editor;
+  editor.applyMath(false, 8, VLInitiativeCustomAlertView::temporary);
+  EXPECT_EQ(archer->tempHitpoints(), 0);
+  EXPECT_EQ(archer->hitpoints(), 17);
+  editor.minusButtonPressed(VLInitiativeCustomAlertView::current);
+  EXPECT_EQ(archer->cd()->hitpoints(), 16);
+  editor.coverButtonPressed(0);
+  editor.coverButtonPressed(1);
+  EXPECT_FALSE(editor.halfCover);
+  EXPECT_EQ(archer->cover(), 2);
+  editor.conditionTapped(0);
+  EXPECT_EQ(editor.conditionsLabel->text(), "conditions : ablaze");
+  EXPECT_EQ(archer->conditions(), std::vector<quorin::DnDConditions>{quorin::DnDConditions::ablaze});
+  EXPECT_FALSE(store_.context().hasChanges());
+}
+
+TEST_F(InitiativeScreenTest, TheAddRowOpensTheAddMenuAndACustomEntryOpensItsAlert) {
+  open();
+  EXPECT_EQ(list().tableView()->numberOfRowsInSection(0), 1);
+  tap("+ Add Participant");
+  settle();
+  ASSERT_TRUE(shows("Add New"));
+  tap("Custom");
+  settle();
+  EXPECT_EQ(list().activeParticipants().size(), 1U);
+  EXPECT_EQ(session_->initiativeParticipants().size(), 1U);
+  EXPECT_NE(findVisible<NVLInitiativeAlert>(), nullptr);
+}
+
+TEST_F(InitiativeScreenTest, AnAttackOnATargetTakesTheDamageOffItAndReportsIt) {
+  auto goblin = std::make_shared<UVLMonster>();
+  goblin->monster = quorin::DnDMonster::goblin;
+  const auto attacker = std::make_shared<InitiativeParticipant>(
+      InitiativeParticipant::Fields{
+          .name = "", .initiative = 15, .npc = goblin, .state = true, .hitpoints = 7},
+      session_);
+  add("Ogre", 8, 30);
+  open();
+  const InitiativeParticipantPtr ogre = list().activeParticipants()[1];
+  ASSERT_EQ(ogre->name(), "Ogre");
+  list().showParticipantAlert(list().activeParticipants()[0]);
+  settle();
+  NVLInitiativeAlert& alert = *findVisible<NVLInitiativeAlert>();
+  const auto attacks = alert.attackActions();
+  ASSERT_FALSE(attacks.empty());
+  // A natural 20 doubles the damage dice: two d6 of 3 each.
+  platform::foundation::ScopedRandomSource dice(
+      std::make_shared<testing::ScriptedFaces>(std::deque<std::int64_t>{20, 3, 3}));
+  const auto index = *list().combat().indexOf(*ogre);
+  alert.resolveAttack(attacks[0], ogre, index);
+  settle();
+  EXPECT_EQ(ogre->hitpoints(), 22);
+  EXPECT_EQ(ogre->cd()->hitpoints(), 22);
+  auto* report = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(report, nullptr);
+  ASSERT_TRUE(report->subTitleContent.has_value());
+  EXPECT_EQ(report->subTitleContent->substr(0, report->subTitleContent->find("\r\n")),
+            "✅ Goblin hit Ogre with their " + attacks[0].name() + " attack, dealing 8 damage.");
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,128 @@
+#include "app/tracker/vl_initiative_cell.h"
+
+#include "framework/kit/edge_pinning.h"
+#include "platform/ui/font_library.h"
+
+#include <initializer_list>
+
+namespace velmora {
+
+namespace {
+
+constexpr double kIndicatorWidth = 12;
+constexpr double kIconSize = 24;
+constexpr double kButtonWidth = 72;
+constexpr double kConditionsHeight = 20;
+
+platform::ui::Label& label(platform::ui::View& parent, const char* font, double size) {
+  auto& text = parent.add<platform::ui::Label>();
+  text.setFont(platform::ui::FontLibrary::font(font, size));
+  return text;
+}
+
+platform::ui::Button& roundedButton(platform::ui::View& parent, const char* title) {
+  auto& button = parent.add<platform::ui::Button>();
+  button.setTitle(title);
+  button.layer().setCornerRadius(10);
+  return button;
+}
+
+} // namespace
+
+VLInitiativeCell::VLInitiativeCell(std::string reuseIdentifier) : TableViewCell(std::move(reuseIdentifier)) {
+  setBackgroundColor(platform::graphics::Color::clear());
+  setSelectionStyle(SelectionStyle::none);
+  platform::ui::View& content = *contentView();
+  backer = &content.add<platform::ui::View>();
+  backer->layer().setCornerRadius(12);
+  backer->setClipsToBounds(true);
+  activeIndicator = &backer->add<platform::ui::View>();
+  name = &label(*backer, "Montserrat-SemiBold", 22);
+  initiative = &label(*backer, "Montserrat-Regular", 15);
+  conditions = &backer->add<VLConditionsStack>();
+  heart = &backer->add<platform::ui::ImageView>();
+  hp = &label(*backer, "Montserrat-SemiBold", 20);
+  shield = &backer->add<platform::ui::ImageView>();
+  ac = &label(*backer, "Montserrat-SemiBold", 20);
+  cover = &backer->add<platform::ui::Button>();
+  finished = &roundedButton(*backer, "Done");
+  finished->setTitleColor(platform::graphics::Color::white());
+  leave = &roundedButton(*backer, "Leave");
+  alphaCover = &content.add<platform::ui::View>();
+  alphaCover->setBackgroundColor(platform::graphics::Color::black());
+  alphaCover->setUserInteractionEnabled(false);
+  setUpLayout();
+}
+
+void VLInitiativeCell::setUpLayout() {
+  platform::ui::View& content = *contentView();
+  for (platform::ui::View* part :
+       std::initializer_list<platform::ui::View*>{backer, activeIndicator, name, initiative, conditions,
+                                                  heart, hp, shield, ac, cover, finished, leave})
+    part->setTranslatesAutoresizingMaskIntoConstraints(false);
+  quorin::pinEdges(*alphaCover, content);
+  leftConstraint = backer->leadingAnchor().constraintEqualTo(content.leadingAnchor(), kInsetToAct);
+  platform::ui::LayoutConstraint::activate({
+      leftConstraint,
+      backer->trailingAnchor().constraintEqualTo(content.trailingAnchor(), -16),
+      backer->topAnchor().constraintEqualTo(content.topAnchor(), 6),
+      backer->bottomAnchor().constraintEqualTo(content.bottomAnchor(), -6),
+      activeIndicator->leadingAnchor().constraintEqualTo(backer->leadingAnchor()),
+      activeIndicator->topAnchor().constraintEqualTo(backer->topAnchor()),
+      activeIndicator->bottomAnchor().constraintEqualTo(backer->bottomAnchor()),
+      activeIndicator->widthAnchor().constraintEqualToConstant(kIndicatorWidth),
+      name->leadingAnchor().constraintEqualTo(activeIndicator->trailingAnchor(), 16),
+      name->topAnchor().constraintEqualTo(backer->topAnchor(), 8),
+      name->trailingAnchor().constraintEqualTo(heart->leadingAnchor(), -8),
+      initiative->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+      initiative->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
+      conditions->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
+      conditions->topAnchor().constraintEqualTo(initiative->bottomAnchor(), 4),
+      conditions->heightAnchor().constraintEqualToConstant(kConditionsHeight),
+      conditions->widthAnchor().constraintEqualToConstant(kConditionsHeight * 8),
+      leave->trailingAnchor().constraintEqualTo(backer->trailingAnchor(), -12),
+      leave->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
+      leave->widthAnchor().constraintEqualToConstant(kButtonWidth),
+      leave->heightAnchor().constraintEqualToConstant(36),
+      finished->trailingAnchor().constraintEqualTo(leave->leadingAnchor(), -8),
+      finished->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
+      finished->widthAnchor().constraintEqualToConstant(kButtonWidth),
+      finished->heightAnchor().constraintEqualToConstant(36),
+      ac->trailingAnchor().constraintEqualTo(finished->leadingAnchor(), -16),
+      ac->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
+      shield->trailingAnchor().constraintEqualTo(ac->leadingAnchor(), -4),
+      shield->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
+      shield->widthAnchor().constraintEqualToConstant(kIconSize),
+      shield->heightAnchor().constraintEqualToConstant(kIconSize),
+      hp->trailingAnchor().constraintEqualTo(shield->leadingAnchor(), -16),
+      hp->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
+      heart->trailingAnchor().constraintEqualTo(hp->leadingAnchor(), -4),
+      heart->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
+      heart->widthAnchor().constraintEqualToConstant(kIconSize),
+      heart->heightAnchor().constraintEqualToConstant(kIconSize),
+      cover->leadingAnchor().constraintEqualTo(activeIndicator->trailingAnchor()),
+      cover->topAnchor().constraintEqualTo(backer->topAnchor()),
+      cover->bottomAnchor().constraintEqualTo(backer->bottomAnchor()),
+      cover->trailingAnchor().constraintEqualTo(finished->leadingAnchor(), -8),
+  });
+  setActive(true);
+}
+
+void VLInitiativeCell::setActive(bool active) {
+  leftConstraint->setConstant(active ? kInsetToAct : kInsetFinished);
+  alphaCover->setAlpha(active ? 0 : kFinishedCoverAlpha);
+  layoutIfNeeded();
+  layoutSubviews();
+}
+
+void VLInitiativeCell::layoutSubviews() {
+  TableViewCell::layoutSubviews();
+  platform::ui::Layer& layer = contentView()->layer();
+  layer.setShadowOffset({0, 3});
+  layer.setShadowRadius(3);
+  layer.setShadowOpacity(0.3);
+  layer.setShadowColor(platform::graphics::Color::black());
+  layer.setMasksToBounds(false);
+}
+
+} // namespace velmora

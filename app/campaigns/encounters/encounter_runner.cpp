@@ -51,20 +51,18 @@ std::string EncounterRunner::summaryText(const CustomPEncounter& encounter,
   std::string lines;
   double totalRating = 0;
   std::int64_t totalExperience = 0;
-  std::vector<EncounterMonsterLine> monsters;
   for (const InitiativeParticipantPtr& participant : participants) {
     lines += (lines.empty() ? "" : "\r\n") + participantLine(*participant);
     if (!participant->npc()) continue;
     const EncounterMonsterValues values = encounterValues(*participant->npc());
     totalRating += values.challengeRating * static_cast<double>(participant->groupCount());
     totalExperience += values.experiencePoints * participant->groupCount();
-    monsters.push_back({values.experiencePoints, participant->groupCount()});
   }
   std::vector<std::string> parts{lines,
                                  "Monster Total CR : " + platform::foundation::decimalText(totalRating),
                                  "Monster Total EXP : " + std::to_string(totalExperience)};
   const std::vector<const CampaignCharacter*> party(characters.begin(), characters.end());
-  if (const auto difficulty = encounterDifficulty(party, monsters))
+  if (const auto difficulty = encounterDifficulty(party, encounter))
     parts.push_back(
         "Approx. Difficulty : " + uppercase(difficulty->label()) +
         "\r\nwith the current character(s) in this session.\r\n(Players that do not have any levels "

@@ -1,5 +1,8 @@
 #include "app/universal/encounters/encounter_difficulty.h"
 
+#include "app/universal/encounters/encounter_monster_values.h"
+#include "app/universal/initiative/participant_store.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -106,6 +109,20 @@ std::optional<EncounterDifficulty> encounterDifficulty(std::span<const CampaignC
                                                        std::span<const EncounterMonsterLine> monsters) {
   if (characters.empty()) return std::nullopt;
   return encounterDifficulty(partyThresholds(characters), monsters);
+}
+
+std::vector<EncounterMonsterLine> monsterLines(const CustomPEncounter& encounter) {
+  std::vector<EncounterMonsterLine> lines;
+  for (const InitiativeParticipantPtr& participant : getParticipants(&encounter))
+    if (participant->npc())
+      lines.push_back({encounterValues(*participant->npc()).experiencePoints, participant->groupCount()});
+  return lines;
+}
+
+std::optional<EncounterDifficulty> encounterDifficulty(std::span<const CampaignCharacter* const> characters,
+                                                       const CustomPEncounter& encounter) {
+  if (characters.empty()) return std::nullopt;
+  return encounterDifficulty(partyThresholds(characters), monsterLines(encounter));
 }
 
 } // namespace velmora

@@ -15,6 +15,7 @@
 namespace velmora {
 
 class CampaignCharacter;
+class CustomPEncounter;
 
 class EncounterDifficulty : public quorin::CaseTable<EncounterDifficulty> {
 public:
@@ -61,5 +62,14 @@ EncounterDifficulty encounterDifficulty(const XPThresholds& party,
 /// The difficulty of `monsters` for `characters`; none without characters.
 std::optional<EncounterDifficulty> encounterDifficulty(std::span<const CampaignCharacter* const> characters,
                                                        std::span<const EncounterMonsterLine> monsters);
+
+/// The difficulty of a stored encounter's monsters (its participants that have one) for
+/// `characters`; none without characters.
+std::optional<EncounterDifficulty> encounterDifficulty(std::span<const CampaignCharacter* const> characters,
+                                                       const CustomPEncounter& encounter);
+
+/// The monster lines of a stored encounter: each participant with a monster, its experience
+/// points and group count.
+std::vector<EncounterMonsterLine> monsterLines(const CustomPEncounter& encounter);
 
 } // namespace velmora

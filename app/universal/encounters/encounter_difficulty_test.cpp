@@ -2,6 +2,8 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/initiative/participant_store.h"
+#include "framework/data/monsters/dnd_monster.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,45 @@ TEST(EncounterDifficultyRules, ThePartyIsItsCharactersThresholdsAddedUp) {
   const std::vector<EncounterMonsterLine> ogre{{450, 1}};
   EXPECT_EQ(encounterDifficulty(party, ogre), EncounterDifficulty::easy);
   EXPECT_EQ(encounterDifficulty(std::vector<const CampaignCharacter*>{}, ogre), std::nullopt);
+}
+
+TEST(EncounterDifficultyRules, AStoredEncounterIsRatedByItsMonsterParticipants) {
+  ScopedStore store;
+  std::vector<const CampaignCharacter*> party;
+  for (int index = 0; index < 4; ++index)
+    party.push_back(store.context().insert<CampaignCharacter>());
+  const auto goblin =
+      std::make_shared<UVLMonster>(UVLMonster{.isCustom = false,
+                                              .monster = quorin::DnDMonster(quorin::DnDMonster::goblin),
+                                              .customMonster = nullptr});
+  const auto encounterOf = [&](const std::vector<EncounterEntry>& entries) {
+    auto* encounter = store.context().insert<CustomPEncounter>();
+    for (CDInitiativeParticipant* row : createEncounterParticipants(entries))
+      EXPECT_TRUE(encounter->addToParticipants(row));
+    return encounter;
+  };
+  struct Case {
+    const char* what;
+    std::vector<EncounterEntry> entries;
+    EncounterDifficulty expected;
+  };
+  const Case cases[] = {
+      {"two goblins, one participant each",
+       {{.name = "Goblin", .monster = goblin, .count = 1}, {.name = "Goblin", .monster = goblin, .count = 1}},
+       EncounterDifficulty::easy},
+      {"one grouped participant of four goblins",
+       {{.name = "(4) Goblin", .monster = goblin, .count = 4, .isGrouped = true}},
+       EncounterDifficulty::deadly},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(encounterDifficulty(party, *encounterOf(c.entries)), c.expected) << c.what;
+  // Characters in an encounter are no monsters: nothing to fight.
+  CustomPEncounter* partyOnly = encounterOf({});
+  InitiativeParticipant player({.name = "Vex", .character = store.context().insert<CampaignCharacter>()},
+                               nullptr);
+  ASSERT_TRUE(partyOnly->addToParticipants(player.cd()));
+  EXPECT_EQ(encounterDifficulty(party, *partyOnly), EncounterDifficulty::trivial);
+  EXPECT_EQ(encounterDifficulty(std::vector<const CampaignCharacter*>{}, *partyOnly), std::nullopt);
 }
 
 TEST(EncounterDifficultyRules, EachDifficultyHasItsLabelAndADescription) {

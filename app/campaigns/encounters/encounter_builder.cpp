@@ -4,8 +4,12 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/ui/cards/content_card_presenter.h"
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/universal/initiative/participant_store.h"
+#include "app/universal/monsters/monster_spells.h"
+#include "app/universal/spells/spell_lists.h"
 #include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
@@ -30,6 +34,45 @@ VLSearchAlert::States allOn(std::size_t count) {
 
 void later(std::function<void()> work) {
   platform::ui::MainQueue::main().async(std::move(work));
+}
+
+// The monster's picture in the image viewer, or a message that it has none.
+void showMonsterPicture(const std::shared_ptr<UVLMonster>& monster) {
+  loadPicture(monster, [](const std::optional<platform::graphics::Image>& image,
+                          const std::shared_ptr<UVLMonster>& pictured) {
+    later([image, pictured] {
+      if (image) {
+        auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*image, pictured->name());
+        viewer->setAlert(encounterValues(*pictured).challengeRatingColor);
+        return viewer.release()->show();
+      }
+      if (pictured->isCustom)
+        return encounter_prompts::message("No Image",
+                                          "You don't have an image saved for this custom monster. You "
+                                          "can add one by editing the monster in the creator.");
+      encounter_prompts::message("No Picture", "There is no picture for this monster.");
+    });
+  });
+}
+
+// The monster's spells in a read-only list; found once per card, shown at once after that.
+void showMonsterSpells(const std::shared_ptr<UVLMonster>& monster,
+                       const std::shared_ptr<std::optional<UVLObjectList>>& found) {
+  const auto show = [](const UVLObjectList& objects) {
+    VLSearchUVLObjectAlert::make(CardPresenter{}, objects)->show();
+  };
+  if (*found) return show(**found);
+  auto box = std::make_shared<SpellBox>();
+  collectSpells(allSpells(true, true), monster, box);
+  deliverSpells(monster, box, [found, show](const std::vector<UVLSpell>& spells) {
+    later([found, show, spells] {
+      UVLObjectList objects;
+      for (const UVLSpell& spell : spells)
+        objects.push_back(spell.asObject());
+      *found = objects;
+      show(objects);
+    });
+  });
 }
 
 } // namespace
@@ -133,15 +176,21 @@ void EncounterBuilder::showRowCard(std::int64_t index) {
   const std::shared_ptr<UVLMonster> monster = draft.rows[static_cast<std::size_t>(index)].monster;
   if (!monster) return;
   std::unique_ptr<quorin::QuorinCardAlert> card = presentContentDetail(monster->asObject(), {}, false);
-  card->setActionButtons({quorin::QuorinCardActions::dismiss, quorin::QuorinCardActions::trash,
-                          quorin::QuorinCardActions::titled("Edit Name")});
+  std::vector<quorin::QuorinCardActions> actions{
+      quorin::QuorinCardActions::dismiss, quorin::QuorinCardActions::trash, quorin::QuorinCardActions::camera,
+      quorin::QuorinCardActions::titled("Edit Name")};
+  if (monster->isSpellcaster()) actions.emplace_back(quorin::QuorinCardActions::spells);
+  card->setActionButtons(actions);
   const std::weak_ptr<EncounterBuilder> self = weak();
   const QPointer<quorin::QuorinCardAlert> shown(card.get());
-  card->setButton([self, shown, index](const quorin::QuorinCardActions& action) {
-    later([self, shown, index, action] {
+  // The monster's spells, collected the first time they are asked for on this card.
+  auto spells = std::make_shared<std::optional<UVLObjectList>>();
+  card->setButton([self, shown, index, monster, spells](const quorin::QuorinCardActions& action) {
+    later([self, shown, index, monster, spells, action] {
       auto builder = self.lock();
       if (!builder) return;
-      if (action.value() == quorin::QuorinCardActions::trash) {
+      switch (action.value()) {
+      case quorin::QuorinCardActions::trash:
         return encounter_prompts::confirm("Delete",
                                           "Are you sure you want to delete this monster from your encounter?",
                                           [self, shown, index] {
@@ -151,8 +200,15 @@ void EncounterBuilder::showRowCard(std::int64_t index) {
                                             if (owner->draft.remove(index)) owner->refreshList();
                                             if (shown) shown->dismiss();
                                           });
+      case quorin::QuorinCardActions::text:
+        return builder->renameRow(index);
+      case quorin::QuorinCardActions::camera:
+        return showMonsterPicture(monster);
+      case quorin::QuorinCardActions::spells:
+        return showMonsterSpells(monster, spells);
+      default:
+        return;
       }
-      if (action.value() == quorin::QuorinCardActions::text) builder->renameRow(index);
     });
   });
   card.release()->show();

@@ -78,7 +78,7 @@ void BM_NotePasteRestyle(benchmark::State& state) {
   Editor editor;
   platform::services::Pasteboard::general().setString("A pasted line.");
   for (auto _ : state) {
-    editor.view.tv->paste(); // the paste restyles the whole note at once
+    editor.view.tv->paste(); // the paste restyles the pasted text at once
     editor.quiet.clear();
   }
 }

@@ -3,6 +3,7 @@
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/creator/new_create_campaign_vc.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/notes/session_notes_vc.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/segue.h"
@@ -20,6 +21,10 @@ void addCampaignScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addSegue(SegueDefinition::show(
       scene::campaignMenu, DnDSegue(DnDSegue::toSessionFromCampaignMenu).id(), scene::sessionMenu));
   storyboard.addSegue(SegueDefinition::unwind(scene::sessionMenu, DnDSegue(DnDSegue::unwindToCampaign).id()));
+  storyboard.addScene(scene::sessionNotes, [] { return std::make_shared<SessionNotesVC>(); });
+  storyboard.addSegue(SegueDefinition::show(
+      scene::sessionMenu, DnDSegue(DnDSegue::toSessionNotesFromSession).id(), scene::sessionNotes));
+  storyboard.addSegue(SegueDefinition::unwind(scene::sessionNotes, DnDSegue(DnDSegue::unwindToSession).id()));
   for (const std::string_view source : {scene::campaignMenu.name, scene::newCampaign.name})
     storyboard.addSegue(SegueDefinition::unwind(platform::ui::SceneId<platform::ui::ViewController>{source},
                                                 DnDSegue(DnDSegue::unwindToMain).id()));

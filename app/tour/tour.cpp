@@ -1,8 +1,13 @@
 #include "app/tour/tour.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/encounters/encounter_builder.h"
+#include "app/campaigns/encounters/encounter_runner.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
+#include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/new_session/new_session_alert.h"
+#include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
+#include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
@@ -15,7 +20,9 @@
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/initiative/initiative_participant.h"
+#include "app/universal/initiative/participant_store.h"
 #include "app/universal/settings/settings_key.h"
+#include "framework/data/monsters/dnd_monster.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
@@ -117,21 +124,49 @@ CampaignMenuVC* openFirstHub(MainTableVC& home) {
   return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
 }
 
-// The first campaign's first session, opened from its hub.
-bool openFirstSession(MainTableVC& home) {
+// The first session of the first campaign, opened from its hub.
+SessionMenuVC* openFirstSession(MainTableVC& home) {
   CampaignMenuVC* hub = openFirstHub(home);
-  if (hub == nullptr || hub->campaign == nullptr) return false;
+  if (hub == nullptr || hub->campaign == nullptr || hub->navigationController() == nullptr) return nullptr;
   const auto sessions = CoreDataManager::getSessions(*hub->campaign);
-  if (sessions.empty()) return false;
+  if (sessions.empty()) return nullptr;
   hub->targetSession = sessions.front();
   hub->performDeclaredSegue(DnDSegue::toSessionFromCampaignMenu);
+  return dynamic_cast<SessionMenuVC*>(hub->navigationController()->topViewController());
+}
+
+bool openSessionNotes(MainTableVC& home) {
+  SessionMenuVC* session = openFirstSession(home);
+  if (session == nullptr) return false;
+  session->targetNote = SessionNoteType::during;
+  session->performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  return true;
+}
+
+bool openJournal(MainTableVC& home) {
+  CampaignMenuVC* hub = openFirstHub(home);
+  if (hub == nullptr || hub->campaign == nullptr) return false;
+  VLSearchJournalAlert::make(*hub->campaign).release()->show();
+  return true;
+}
+
+bool openEncounterBuilder(MainTableVC& home) {
+  SessionMenuVC* session = openFirstSession(home);
+  if (session == nullptr) return false;
+  session->encounterBuilder->editEncounter(nullptr);
+  return true;
+}
+
+bool openEncounterSummary(MainTableVC& home) {
+  SessionMenuVC* session = openFirstSession(home);
+  if (session == nullptr || session->encounters.empty()) return false;
+  session->encounterRunner->showEncounterSummary(session->encounters.front());
   return true;
 }
 
 // The initiative screen of the first session, opened from the session's own bar.
 bool openInitiative(MainTableVC& home) {
-  if (!openFirstSession(home)) return false;
-  auto* session = dynamic_cast<SessionMenuVC*>(home.navigationController()->topViewController());
+  SessionMenuVC* session = openFirstSession(home);
   if (session == nullptr) return false;
   session->performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
   return true;
@@ -282,17 +317,7 @@ const std::vector<Stop>& stops() {
        "What time(s) do you gather to play this campaign?", "Edit"},
       {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
        "What is the name of your campaign?", "📚 Campaign"},
-      {"session",
-       [](MainTableVC& home) {
-         CampaignMenuVC* hub = openFirstHub(home);
-         if (hub == nullptr || hub->campaign == nullptr) return false;
-         const auto sessions = CoreDataManager::getSessions(*hub->campaign);
-         if (sessions.empty()) return false;
-         hub->targetSession = sessions.front();
-         hub->performDeclaredSegue(DnDSegue::toSessionFromCampaignMenu);
-         return true;
-       },
-       "Characters"},
+      {"session", [](MainTableVC& home) { return openFirstSession(home) != nullptr; }, "Characters"},
       {"initiative", openInitiative, "Bugbear"},
       // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
       {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
@@ -330,6 +355,10 @@ const std::vector<Stop>& stops() {
          return settings != nullptr;
        },
        "Reference Tables"},
+      {"session-notes", openSessionNotes, "During"},
+      {"journal", openJournal, "Journal"},
+      {"encounter-builder", openEncounterBuilder, "Encounter\r\nCreator"},
+      {"encounter-summary", openEncounterSummary, "Options"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
@@ -345,6 +374,12 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
         alert->dismiss();
       else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
         newSession->dismiss();
+      else if (auto* list = dynamic_cast<quorin::VLSearchModal*>(child))
+        list->dismiss();
+      else if (auto* note = dynamic_cast<QuorinMFEditNoteAlert*>(child))
+        note->dismiss();
+      else if (auto* naming = dynamic_cast<QuorinMFNewNoteAlert*>(child))
+        naming->dismiss();
       else
         close(*child);
     }
@@ -446,6 +481,27 @@ void seedTourFixture() {
   for (const char* name : {"Ember Ward", "Tidecaller's Boon"}) {
     auto* feature = context.insert<CustomPFeature>();
     (void)feature->setName(std::string(name));
+  }
+  // Each campaign's first session has an encounter of four goblins and notes; the campaign a note.
+  for (Campaign* campaign : CoreDataManager::fetchCampaigns()) {
+    Session* first = CoreDataManager::getSessions(*campaign).front();
+    (void)first->setDuringNote(std::string("The goblins ambushed the wagon at the ford."));
+    auto* encounter = context.insert<CustomPEncounter>();
+    (void)encounter->setName(std::string("Ford Ambush"));
+    (void)encounter->setCampaign(campaign);
+    (void)first->addToEncounters(encounter);
+    const auto goblins =
+        std::make_shared<UVLMonster>(UVLMonster{.isCustom = false,
+                                                .monster = quorin::DnDMonster(quorin::DnDMonster::goblin),
+                                                .customMonster = nullptr});
+    for (CDInitiativeParticipant* row : createEncounterParticipants(
+             {{.name = "(4) Goblin", .monster = goblins, .count = 4, .isGrouped = true}}))
+      (void)encounter->addToParticipants(row);
+    auto* note = context.insert<VLCDNote>();
+    (void)note->setTitle(std::string("Lanterns"));
+    (void)note->setContent(std::string("Who lights the lanterns of Vell?"));
+    (void)note->setColor(4);
+    (void)campaign->addToNotes(note);
   }
   (void)CoreDataStack::saveContext();
   seedCreationTourFixture();

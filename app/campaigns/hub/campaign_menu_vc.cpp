@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/campaigns/hub/campaign_hub_cells.h"
+#include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/new_session/new_session_alert.h"
 #include "app/campaigns/play_times/campaign_play_times_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
@@ -169,8 +170,7 @@ void CampaignMenuVC::setUpActionStack() {
     const Action& action = kActions[static_cast<std::size_t>(index)];
     if (action.segue) return performDeclaredSegue(*action.segue);
     if (index == kSettingsAction) return showMenu();
-    // The campaign journal is an alert of its own, still to be built.
-    if (index == kNotesAction) log("notes: no journal yet");
+    if (index == kNotesAction && campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
   });
 }
 

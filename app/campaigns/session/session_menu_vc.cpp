@@ -1,6 +1,10 @@
 #include "app/campaigns/session/session_menu_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/encounters/encounter_builder.h"
+#include "app/campaigns/encounters/encounter_runner.h"
+#include "app/campaigns/journal/vl_search_journal_alert.h"
+#include "app/campaigns/notes/session_notes_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
@@ -89,6 +93,7 @@ const std::array<Action, 6> kActions{{
     {"📓 Notes", ZiVUzeri::pencil, true, std::nullopt},
     {"⚙️ Settings", ZiVUzeri::settings, true, std::nullopt},
 }};
+constexpr std::int64_t kNotesAction = 4;
 
 std::string classesOf(const CampaignCharacter& character) {
   std::vector<std::string> classes;
@@ -159,6 +164,9 @@ void SessionMenuVC::viewDidLoad() {
   tableView->setDataSource(this);
   tableView->setDelegate(this);
   setUpRowColors();
+  const SessionScreenRef self(*this, weak_from_this());
+  encounterBuilder = std::make_shared<EncounterBuilder>(self);
+  encounterRunner = std::make_shared<EncounterRunner>(self, encounterBuilder);
   addUnwindAction(DnDSegue(DnDSegue::unwindToSession).rawValue(), [](platform::ui::Segue&) {});
 }
 
@@ -177,7 +185,11 @@ void SessionMenuVC::viewWillAppear(bool animated) {
 void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
   if (transition.identifier() == DnDSegue(DnDSegue::toInitiativeTrackerFromSession).rawValue())
-    transition.destinationAs<SessionReceiver>().receive(session, campaign);
+    return transition.destinationAs<SessionReceiver>().receive(session, campaign);
+  if (transition.identifier() != DnDSegue(DnDSegue::toSessionNotesFromSession).rawValue()) return;
+  auto& destination = transition.destinationAs<SessionNotesVC>();
+  destination.session = session;
+  destination.noteType = targetNote;
 }
 
 void SessionMenuVC::reloadCharacters() {
@@ -218,8 +230,12 @@ void SessionMenuVC::setUpActionStack() {
     if (self.expired() || index < 0 || index >= std::ssize(kActions)) return;
     const Action& action = kActions[static_cast<std::size_t>(index)];
     if (action.segue) return performDeclaredSegue(*action.segue);
-    // The session menu and the campaign journal are still to be built.
-    log("no session menu or journal yet");
+    if (index == kNotesAction) {
+      if (campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
+      return;
+    }
+    // The session menu is still to be built.
+    log("no session menu yet");
   });
 }
 
@@ -366,13 +382,22 @@ void SessionMenuVC::didSelectRowAt(platform::ui::TableView&, platform::ui::Index
 
 void SessionMenuVC::selectItem(Option option, std::int64_t row) {
   const bool addRow = option != Option::notes && row == itemCount(option);
-  if (option == Option::notes) return performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  if (option == Option::notes) {
+    targetNote = noteTypeOfRow(row);
+    return performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  }
   if (option == Option::characters && addRow) return addCharacter();
   if (option == Option::characters)
     return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
   if (option == Option::maps && !addRow) return performDeclaredSegue(DnDSegue::toMapFromSession);
-  // Encounters and new maps have their own alerts, still to be built.
-  log(option == Option::encounters && addRow ? "create new encounter" : "no screen for this row yet");
+  if (option == Option::encounters && addRow) {
+    log("create new encounter");
+    return encounterBuilder->editEncounter(nullptr);
+  }
+  if (option == Option::encounters)
+    return encounterRunner->showEncounterSummary(encounters[static_cast<std::size_t>(row - 1)]);
+  // New maps have their own alerts, still to be built.
+  log("no screen for this row yet");
 }
 
 void SessionMenuVC::addCharacter() {

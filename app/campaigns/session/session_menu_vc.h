@@ -5,6 +5,7 @@
 // session is stored at once.
 
 #include "app/campaigns/hub/campaign_hub_cells.h"
+#include "app/campaigns/notes/session_note_type.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/screen.h"
 #include "framework/ui/vl_bottom_buttons_view.h"
@@ -14,10 +15,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace velmora {
+
+class EncounterBuilder;
+class EncounterRunner;
 
 /// The sections the session screen shows, in order.
 enum class SessionMenuTableOptions : std::uint8_t { characters, notes, encounters, maps };
@@ -43,6 +48,11 @@ public:
   std::vector<CampaignMap*> maps;
   Session* session = nullptr;
   Campaign* campaign = nullptr;
+  /// The encounter builder and the stored encounters' summaries and runs.
+  std::shared_ptr<EncounterBuilder> encounterBuilder;
+  std::shared_ptr<EncounterRunner> encounterRunner;
+  /// The note the notes editor opens on, from the tapped row of the Notes section.
+  std::optional<SessionNoteType> targetNote;
   /// The two colours the note, encounter and map rows take in turn.
   std::vector<platform::graphics::Color> color1;
   static constexpr std::array<SessionMenuTableOptions, 4> pageOrder{

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "app/store/velmora_model.h"
+#include "app/ui/notes/note_text_editing.h"
 #include "app/ui/program_nib.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -49,36 +50,11 @@ constexpr double kActionButtonSize = 40;
 constexpr double kActionBarWidth = 112;
 constexpr double kToolbarPasteWidth = 30;
 constexpr double kToolbarDoneWidth = 50;
-constexpr int kDarkHighlightStep = 50;
 // Room under the text for the action bar, and the sides of the text.
 constexpr platform::graphics::EdgeInsets kTextInsets{0, 8, 58, 8};
 
 TextColor textColorOf(const Color& color) {
   return {color.red(), color.green(), color.blue(), color.alpha()};
-}
-
-Color appearanceTextColor() {
-  return quorin::Quorin::actions().isDarkMode() ? Color::white() : Color::black();
-}
-
-// The face a run is drawn in: the last "-" part of its font's name ("Light" without one), or Bold
-// and Italic where the run is styled so (the desktop's way of marking them).
-std::string faceOf(const TextAttributes& attributes) {
-  if (attributes.bold && !attributes.italic) return "Bold";
-  if (attributes.italic && !attributes.bold) return "Italic";
-  if (attributes.bold && attributes.italic) return "BoldItalic";
-  const std::string name = attributes.fontName.value_or("");
-  std::string face;
-  for (const std::string& part : platform::foundation::split(name, "-"))
-    if (!part.empty()) face = part;
-  if (face.empty()) return "Light";
-  platform::foundation::log("current face name: " + face);
-  return face;
-}
-
-// Bold and italic keep their Montserrat face; every other face becomes light.
-std::string pastedFontName(const std::string& face) {
-  return face == "Bold" || face == "Italic" ? "Montserrat-" + face : "Montserrat-Light";
 }
 
 template <class Transform>
@@ -89,28 +65,6 @@ AttributedString transformed(const AttributedString& text, Transform transform) 
     transform(attributes);
     result.append(part, attributes);
   });
-  return result;
-}
-
-// `ranges` (UTF-8 bytes, sorted, apart) of `text` in UTF-16 code units, as the text view counts.
-std::vector<platform::ui::TextRange> utf16Ranges(std::string_view text,
-                                                 const std::vector<platform::foundation::ByteRange>& ranges) {
-  std::vector<platform::ui::TextRange> result;
-  result.reserve(ranges.size());
-  std::size_t byte = 0;
-  std::int64_t unit = 0;
-  // Lead bytes start a code point; four-byte ones need two UTF-16 units.
-  const auto advanceTo = [&](std::size_t target) {
-    for (; byte < target && byte < text.size(); ++byte) {
-      const auto value = static_cast<unsigned char>(text[byte]);
-      if ((value & 0xC0) != 0x80) unit += value >= 0xF0 ? 2 : 1;
-    }
-    return unit;
-  };
-  for (const auto& range : ranges) {
-    const std::int64_t start = advanceTo(range.location);
-    result.push_back({start, advanceTo(range.location + range.length) - start});
-  }
   return result;
 }
 
@@ -240,7 +194,7 @@ void QuorinMFEditNoteAlertView::configureDarkMode() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
   tv->setBackgroundColor(dark ? kDarkSurface : Color::white());
   tv->setTintColor(dark ? Color::white() : Color::black());
-  tv->setTextColor(appearanceTextColor());
+  tv->setTextColor(note_text::appearanceTextColor());
   contentView->setBackgroundColor(dark ? kDarkSurface : Color::white());
   actionContainer->setBackgroundColor(dark ? kDarkSurface.lightened(30) : kLightSurface);
 }
@@ -288,8 +242,9 @@ void QuorinMFEditNoteAlertView::toolbarPastePressed() {
   if (!pasted) return;
   // Only spaces and tabs are nothing to paste; line breaks are.
   if (pasted->find_first_not_of(" \t") == std::string::npos) return;
+  const std::int64_t start = tv->selectedRange().location;
   tv->insertText(*pasted);
-  restyleAfterPaste();
+  restyleAfterPaste({start, tv->cursorPosition() - start});
 }
 
 void QuorinMFEditNoteAlertView::replaceText(const AttributedString& text) {
@@ -304,48 +259,23 @@ void QuorinMFEditNoteAlertView::applyTextColor(const Color& textColor) {
 }
 
 void QuorinMFEditNoteAlertView::removeSearchHighlight() {
-  tv->clearHighlights();
-  const AttributedString text = tv->attributedText();
-  const auto& runs = text.runs();
-  // No background in the text itself: it, its cursor and its undo history stay as they are.
-  if (std::none_of(runs.begin(), runs.end(), [](const auto& run) { return run.attributes.backgroundColor; }))
-    return;
-  replaceText(transformed(text, [](TextAttributes& a) { a.backgroundColor.reset(); }));
+  note_text::removeSearchHighlight(*tv);
 }
 
 Color QuorinMFEditNoteAlertView::highlightColor() {
-  const Color yellow = Color::fromRgb255(255, 255, 0);
-  return quorin::Quorin::actions().isDarkMode() ? yellow.darkened(kDarkHighlightStep) : yellow;
+  return note_text::highlightColor();
 }
 
 void QuorinMFEditNoteAlertView::highlightMatches(const std::string& searchText) {
-  platform::foundation::log("searchText : " + searchText);
-  tv->clearHighlights(); // the text's own styling is no search's: left alone on every keystroke
-  if (searchText.empty()) return;
-  const std::string text = tv->text();
-  const auto matches = platform::foundation::caseInsensitiveMatches(text, searchText);
-  if (!matches.empty()) tv->setHighlights(utf16Ranges(text, matches), highlightColor());
+  note_text::highlightMatches(*tv, searchText);
 }
 
-void QuorinMFEditNoteAlertView::restyleAfterPaste() {
-  platform::foundation::log("textViewDidChange - pasted, updating font");
-  // Highlights and backgrounds out, the appearance's text colour and the pasted faces in: one pass
-  // over the text, set back once.
-  tv->clearHighlights();
-  const TextColor foreground = textColorOf(appearanceTextColor());
-  replaceText(transformed(tv->attributedText(), [&](TextAttributes& a) {
-    a = pastedAttributes(a);
-    a.backgroundColor.reset();
-    a.foregroundColor = foreground;
-  }));
+void QuorinMFEditNoteAlertView::restyleAfterPaste(platform::ui::TextRange pasted) {
+  note_text::restylePastedRange(*tv, pasted);
 }
 
 TextAttributes QuorinMFEditNoteAlertView::pastedAttributes(TextAttributes attributes) {
-  attributes.fontName = pastedFontName(faceOf(attributes));
-  attributes.pointSize = kPastedTextSize;
-  attributes.bold = false;
-  attributes.italic = false;
-  return attributes;
+  return note_text::pastedAttributes(std::move(attributes));
 }
 
 void QuorinMFEditNoteAlertView::saveWithoutHighlights() {
@@ -385,9 +315,9 @@ bool QuorinMFEditNoteAlertView::textViewShouldChangeText(platform::ui::TextView&
   return true;
 }
 
-void QuorinMFEditNoteAlertView::textViewDidPaste(platform::ui::TextView&, platform::ui::TextRange) {
+void QuorinMFEditNoteAlertView::textViewDidPaste(platform::ui::TextView&, platform::ui::TextRange pasted) {
   platform::foundation::log("PASTED - textView(textView:,shouldChangeTextIn:)");
-  restyleAfterPaste();
+  restyleAfterPaste(pasted);
 }
 
 void QuorinMFEditNoteAlertView::textViewDidEndEditing(platform::ui::TextView&) {

@@ -8,13 +8,15 @@
 // Searching matches the typed text literally, ignoring letter case; highlights are drawn over the
 // text, never part of it, so they cannot be stored (`removeSearchHighlight` clears them, and any
 // background colour in the text itself, before the container saves). A paste (Ctrl+V, the
-// edit menu or the toolbar's clipboard button) restyles the text at once: removes highlights, sets
-// the appearance's text colour and gives every run 15-point Montserrat (bold stays bold, italic
-// stays italic, any other face becomes light). Typing never restyles, whatever the clipboard holds.
+// edit menu or the toolbar's clipboard button) restyles the pasted text at once: removes highlights,
+// sets the appearance's text colour and gives its runs 15-point Montserrat (bold stays bold, italic
+// stays italic, any other face becomes light); the text around it keeps its styling. Typing never
+// restyles, whatever the clipboard holds.
 
 #include <optional>
 #include <string>
 
+#include "app/ui/notes/note_text_editing.h"
 #include "app/ui/notes/qmf_journal_entry.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
@@ -53,8 +55,8 @@ class QuorinMFEditNoteAlertView : public platform::ui::View,
                                   private platform::ui::TextFieldDelegate,
                                   private platform::ui::SearchBarDelegate {
 public:
-  /// The text size a paste leaves every run at.
-  static constexpr double kPastedTextSize = 15;
+  /// The text size a paste leaves the pasted runs at.
+  static constexpr double kPastedTextSize = note_text::kPastedTextSize;
   /// Room under the text for the action bar.
   static constexpr double kActionBarHeight = 50;
 
@@ -97,8 +99,8 @@ public:
 
   /// Highlights every match of `searchText` in the text; an empty one only clears the highlights.
   void highlightMatches(const std::string& searchText);
-  /// The restyling of a paste (see the header comment).
-  void restyleAfterPaste();
+  /// The restyling of the text pasted into `pasted` (see the header comment).
+  void restyleAfterPaste(platform::ui::TextRange pasted);
 
   /// A run's styling after a paste: 15-point Montserrat, bold or italic when the run is drawn bold or
   /// italic (by its face's name or its flags), light otherwise.

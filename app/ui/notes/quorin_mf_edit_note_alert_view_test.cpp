@@ -106,8 +106,10 @@ protected:
     editor->tv->setCursorPosition(static_cast<std::int64_t>(editor->tv->text().size()));
   }
 
-  // Every run in the face a paste leaves (the first run starts semi-bold).
-  bool restyled() { return editor->tv->attributedText().attributes(0).fontName == "Montserrat-Light"; }
+  // Whether the text at byte `position` is in the face a paste leaves (no run of the note starts light).
+  bool restyledAt(std::size_t position) {
+    return editor->tv->attributedText().attributes(position).fontName == "Montserrat-Light";
+  }
 
   QuorinMFEditNoteAlertView* editor = nullptr;
   std::unique_ptr<RecordingNoteContainer> container;
@@ -210,8 +212,9 @@ TEST(EditNoteAlertViewPasteTest, BoldAndItalicStayAndEveryOtherFaceTurnsLight) {
   }
 }
 
-TEST_F(EditNoteAlertViewTest, APasteRestylesTheTextAtOnce) {
+TEST_F(EditNoteAlertViewTest, APasteRestylesOnlyThePastedTextAtOnce) {
   fillStyledNote();
+  const AttributedString before = editor->tv->attributedText();
   searchFor("and");
   platform::services::Pasteboard::general().setString("two words ");
   tap(*editor->tv);
@@ -220,20 +223,13 @@ TEST_F(EditNoteAlertViewTest, APasteRestylesTheTextAtOnce) {
   // No further edit: the paste itself was restyled.
   const AttributedString text = editor->tv->attributedText();
   EXPECT_EQ(text.string(), "Plain two words Bold and Slanted");
-  struct Expected {
-    std::string piece;
-    std::string fontName;
-  };
-  for (const Expected& e : std::vector<Expected>{{"Plain", "Montserrat-Light"},
-                                                 {"Bold", "Montserrat-Bold"},
-                                                 {"and", "Montserrat-Light"},
-                                                 {"Slanted", "Montserrat-Italic"},
-                                                 {"two words", "Montserrat-Light"}}) {
-    const TextAttributes& attributes = text.attributes(text.string().find(e.piece));
-    EXPECT_EQ(attributes.fontName, e.fontName) << e.piece;
-    EXPECT_FALSE(attributes.bold || attributes.italic) << e.piece;
-    EXPECT_EQ(attributes.foregroundColor, (TextColor{0, 0, 0, 1})) << e.piece;
-  }
+  const TextAttributes& pasted = text.attributes(text.string().find("two words"));
+  EXPECT_EQ(pasted.fontName, "Montserrat-Light");
+  EXPECT_EQ(pasted.foregroundColor, (TextColor{0, 0, 0, 1}));
+  // The note's own styling around the paste is the user's and stays exactly as it was.
+  for (const std::string piece : {"Plain", "Bold", " and ", "Slanted"})
+    EXPECT_EQ(text.attributes(text.string().find(piece)), before.attributes(before.string().find(piece)))
+        << piece;
   EXPECT_TRUE(editor->tv->highlights().empty());
   EXPECT_EQ(editor->tv->cursorPosition(), 16) << "the cursor stays after the pasted text";
 }
@@ -245,8 +241,7 @@ TEST_F(EditNoteAlertViewTest, APasteInDarkAppearanceTurnsTheTextWhite) {
   startTypingAtEnd();
   ASSERT_TRUE(platform::ui::input::press(QKeySequence::Paste));
   const AttributedString text = editor->tv->attributedText();
-  for (const auto& run : text.runs())
-    EXPECT_EQ(run.attributes.foregroundColor, (TextColor{1, 1, 1, 1}));
+  EXPECT_EQ(text.attributes(text.string().rfind("ash")).foregroundColor, (TextColor{1, 1, 1, 1}));
 }
 
 TEST_F(EditNoteAlertViewTest, TypingAndReplacementsNeverRestyle) {
@@ -271,7 +266,7 @@ TEST_F(EditNoteAlertViewTest, TypingAndReplacementsNeverRestyle) {
     settle();
     platform::ui::input::type("z"); // the next edit does not restyle late either
     settle();
-    EXPECT_FALSE(restyled()) << c.label;
+    EXPECT_FALSE(restyledAt(editor->tv->attributedText().length() - 2)) << c.label;
     EXPECT_FALSE(log.contains("textViewDidChange - pasted, updating font")) << c.label;
   }
 }
@@ -295,7 +290,8 @@ TEST_F(EditNoteAlertViewTest, ToolbarPasteInsertsTheClipboardAtTheCursor) {
     editor->toolbarPastePressed();
     EXPECT_TRUE(log.contains("toolbarPastePressed"));
     EXPECT_EQ(editor->tv->text(), c.expected) << "[" << c.clipboard << "]";
-    EXPECT_EQ(restyled(), c.expected != "Dusk") << "[" << c.clipboard << "]";
+    EXPECT_EQ(restyledAt(2), c.expected != "Dusk") << "[" << c.clipboard << "]";
+    EXPECT_FALSE(restyledAt(0)) << "the text before the paste keeps its face";
   }
 }
 

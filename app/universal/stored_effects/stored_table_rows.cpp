@@ -4,7 +4,9 @@
 #include "framework/models/vl_table_size.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
+#include <set>
 #include <utility>
 
 namespace velmora {
@@ -27,7 +29,32 @@ quorin::VLRow rowFrom(const CDMSTableRow& row) {
   return quorin::VLRow(std::move(entries), row.isHeader());
 }
 
+constexpr std::size_t kDeepestNesting = 32;
+
+void appendRollTableRows(const CDMSRollTable& table, std::set<const CDMSRollTable*>& open,
+                         std::vector<quorin::VLRow>& rows) {
+  if (open.size() >= kDeepestNesting || !open.insert(&table).second) return;
+  if (table.isMultitieredTable()) {
+    for (const CDMSRollTable* tier : table.multitierTables())
+      if (tier != nullptr && !tier->isDeleted()) appendRollTableRows(*tier, open, rows);
+  } else {
+    for (const CDMSTableRow* row : byOrder(table.rows())) {
+      rows.push_back(rowFrom(*row));
+      const CDMSRollTable* nested = row->childRollTable();
+      if (nested != nullptr && !nested->isDeleted()) appendRollTableRows(*nested, open, rows);
+    }
+  }
+  open.erase(&table);
+}
+
 } // namespace
+
+std::vector<quorin::VLRow> getRollTableRows(const CDMSRollTable& rollTable) {
+  std::vector<quorin::VLRow> rows;
+  std::set<const CDMSRollTable*> open;
+  appendRollTableRows(rollTable, open, rows);
+  return rows;
+}
 
 std::vector<quorin::VLRow> getEntryRows(const CDMSInformationTable* informationTable) {
   std::vector<quorin::VLRow> rows;

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/campaign_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 
 #include <algorithm>
 
@@ -127,6 +129,13 @@ SessionHeaderCell::SessionHeaderCell(std::string reuseIdentifier)
       bottomBar->trailingAnchor().constraintEqualTo(content.trailingAnchor()),
       bottomBar->heightAnchor().constraintEqualToConstant(1),
   });
+}
+
+void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  ScreenController::prepare(transition, sender);
+  if (transition.identifier() != DnDSegue(DnDSegue::toScreenFromSession).rawValue()) return;
+  transition.destinationAs<CampaignReceiver>().receive(campaign);
+  transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor = DnDLocation::session;
 }
 
 void SessionMenuVC::viewDidLoad() {

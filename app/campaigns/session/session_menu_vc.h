@@ -12,6 +12,7 @@
 #include "platform/ui/table_view_data_source.h"
 #include "platform/ui/table_view_delegate.h"
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -56,6 +57,8 @@ public:
   static constexpr double kBarHeight = 84;
 
   void viewDidLoad() override;
+  /// The DM screen gets the session's campaign.
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
   void viewWillAppear(bool animated) override;
 
   void reloadCharacters();

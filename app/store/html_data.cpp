@@ -1,6 +1,7 @@
 #include "app/store/html_data.h"
 
 #include "platform/foundation/attributed_string_html.h"
+#include "platform/foundation/log.h"
 
 #include <string>
 
@@ -19,6 +20,14 @@ std::optional<platform::foundation::Data> htmlData(const platform::foundation::A
   document += platform::foundation::writeHtml(text);
   document += documentEnd;
   return platform::foundation::Data(document.begin(), document.end());
+}
+
+std::optional<platform::foundation::AttributedString>
+attributedStringFromHTML(const platform::foundation::Data& data) {
+  const std::string html(data.begin(), data.end());
+  platform::foundation::HtmlReadResult result = platform::foundation::readHtml(html);
+  if (!result.text) platform::foundation::log("error: " + result.error);
+  return std::move(result.text);
 }
 
 } // namespace velmora

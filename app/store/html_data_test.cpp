@@ -1,10 +1,19 @@
 #include "app/store/html_data.h"
 
 #include "platform/foundation/attributed_string_html.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
 #include <string>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +40,92 @@ TEST(HtmlData, IsAWholeDocumentThatReadsBackToTheSameTextAndStyling) {
     EXPECT_EQ(back.text->string(), text.string()) << document;
     EXPECT_EQ(back.text->runs(), text.runs()) << document;
   }
+}
+
+using platform::foundation::Data;
+
+Data bytes(const std::string& text) {
+  return Data(text.begin(), text.end());
+}
+
+// A local server that only listens: any fetch of its address shows up as a waiting connection.
+class ListeningSocket {
+public:
+  ListeningSocket() {
+    socket_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    sockaddr* generic = static_cast<sockaddr*>(static_cast<void*>(&address));
+    if (::bind(socket_, generic, length) == 0 && ::listen(socket_, 4) == 0 &&
+        ::getsockname(socket_, generic, &length) == 0)
+      port_ = ntohs(address.sin_port);
+  }
+  ~ListeningSocket() { ::close(socket_); }
+  ListeningSocket(const ListeningSocket&) = delete;
+  ListeningSocket& operator=(const ListeningSocket&) = delete;
+
+  int port() const { return port_; }
+  bool wasContacted() const {
+    const int connection = ::accept(socket_, nullptr, nullptr);
+    if (connection < 0) return errno != EAGAIN && errno != EWOULDBLOCK;
+    ::close(connection);
+    return true;
+  }
+
+private:
+  int socket_ = -1;
+  int port_ = 0;
+};
+
+TEST(HtmlData, ImportedNotesReadBackWithTheirLettersUnchanged) {
+  const auto text = velmora::attributedStringFromHTML(bytes("<p>Caf\u00e9 na\u00efve <b>r\u00f4le</b></p>"));
+  ASSERT_TRUE(text);
+  EXPECT_EQ(text->string(), "Caf\u00e9 na\u00efve r\u00f4le");
+}
+
+// Imported notes are outside input: nothing they name is loaded, nothing runs, and input too deep
+// or too large is refused with a line rather than read.
+TEST(HtmlData, HostileImportedNotesLoadNothingAndKeepOnlyText) {
+  ListeningSocket server;
+  ASSERT_NE(server.port(), 0);
+  const std::string remote = "http://127.0.0.1:" + std::to_string(server.port());
+  const std::filesystem::path canary = std::filesystem::temp_directory_path() / "velmora-html-canary.txt";
+  std::ofstream(canary) << "secret";
+
+  const struct {
+    std::string html;
+    std::optional<std::string> text;
+  } cases[] = {
+      {"a<img src=\"" + remote + "/pixel.png\">b", "ab"},
+      {"<p style=\"background:url(" + remote + "/bg.png)\">styled</p>", "styled"},
+      {"<link rel=\"stylesheet\" href=\"" + remote + "/s.css\">x", "x"},
+      {"<iframe src=\"file://" + canary.string() + "\">inside</iframe>y", "y"},
+      {"<img src=\"file://" + canary.string() + "\" onerror=\"alert(1)\">z", "z"},
+      {"<script src=\"" + remote + "/x.js\"></script><script>fetch('" + remote + "')</script>w", "w"},
+      {"<blink><marquee>old</marquee></blink>", "old"},
+      {[] {
+         std::string nested;
+         for (int level = 0; level < 10000; ++level)
+           nested += "<span>";
+         return nested + "deep";
+       }(),
+       std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.html.substr(0, 80));
+    platform::foundation::LogCapture log;
+    const auto text = velmora::attributedStringFromHTML(bytes(c.html));
+    platform::ui::MainQueue::main().runUntilIdle();
+    EXPECT_EQ(text ? std::optional(text->string()) : std::nullopt, c.text);
+    EXPECT_EQ(!text, log.lines().size() == 1 && log.lines()[0].starts_with("error: "));
+    EXPECT_FALSE(server.wasContacted());
+    if (text) {
+      EXPECT_EQ(text->string().find("secret"), std::string::npos);
+    }
+  }
+  std::filesystem::remove(canary);
 }
 
 } // namespace

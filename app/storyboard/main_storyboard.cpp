@@ -5,6 +5,7 @@
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/dm_screen_scenes.h"
 #include "app/dm_screens/dm_screen_storyboard.h"
+#include "app/dm_screens/visibility/visibility_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/ui/calculator/calculator_scenes.h"
@@ -73,6 +74,7 @@ platform::ui::Storyboard& registerMainStoryboard() {
       scene::campaignMenu, DnDSegue(DnDSegue::toScreenFromCampaignMenu).id(), scene::dmScreen));
   storyboard.addSegue(SegueDefinition::show(scene::sessionMenu, DnDSegue(DnDSegue::toScreenFromSession).id(),
                                             scene::dmScreen));
+  addScreenVisibilityScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
   // The cards every screen opens get their kinds' buttons with the program's screens.
   installContentCardActions();

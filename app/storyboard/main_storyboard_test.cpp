@@ -5,6 +5,7 @@
 #include "app/storyboard/main_storyboard.h"
 
 #include "app/shell/main_table_vc.h"
+#include "app/shell/settings_vc.h"
 #include "app/shell/shell_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/foundation/log.h"
@@ -58,6 +59,17 @@ TEST(MainStoryboard, TheHomeScreenOpensTheCampaignScreens) {
     ASSERT_NE(home->presentedViewController(), nullptr) << trip.rawValue();
     EXPECT_EQ(home->presentedViewController()->sceneIdentifier(), sceneName);
   }
+}
+
+TEST(MainStoryboard, TheSettingsOpenTheScreenVisibilityPage) {
+  const auto settings = mainStoryboard().instantiate(scene::settings);
+  ASSERT_NE(settings, nullptr);
+  platform::foundation::LogCapture log;
+  settings->performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
+  for (const std::string& line : log.lines())
+    EXPECT_EQ(line.find("leads to the screen"), std::string::npos) << line;
+  ASSERT_NE(settings->presentedViewController(), nullptr);
+  EXPECT_EQ(settings->presentedViewController()->sceneIdentifier(), "screenVisibilityOptionsVC");
 }
 
 } // namespace

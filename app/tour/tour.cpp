@@ -5,6 +5,7 @@
 #include "app/campaigns/new_session/new_session_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
+#include "app/shell/settings_vc.h"
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
@@ -169,6 +170,17 @@ const std::vector<Stop>& stops() {
        "Characters"},
       // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
       {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
+      {"screen-visibility",
+       [](MainTableVC& home) {
+         home.performSegue(segue::toSettingsFromMain);
+         auto* settings = home.navigationController() == nullptr
+                              ? nullptr
+                              : dynamic_cast<SettingsVC*>(home.navigationController()->topViewController());
+         if (settings != nullptr)
+           settings->performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
+         return settings != nullptr;
+       },
+       "Reference Tables"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

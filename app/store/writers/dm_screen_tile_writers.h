@@ -1,0 +1,73 @@
+#pragma once
+
+// The writers of the user's own DM-screen tiles, one per kind: each creates the tile entity or
+// updates the given one, replaces its rows, cells or items wholesale and saves. Names and
+// description texts are stored trimmed (a compendium group's as given); a colour or icon number
+// outside the stored range is stored as 0. A row order or roll bound that does not fit refuses the
+// whole write before anything changes. A failed save is refused too, never taken for a stored tile.
+// Pictures are encoded and written on a later turn of the main queue, then saved again.
+
+#include "app/store/velmora_model.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+#include "app/universal/forward.h"
+#include "app/universal/roll_tables/vl_custom_roll_table.h"
+#include "framework/models/vl_row.h"
+#include "platform/foundation/expected.h"
+#include "platform/graphics/image.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace velmora {
+
+/// What every tile has: its name, its text (the content, table, glossary or image description,
+/// or the additional information) and its colour and icon numbers.
+struct TileBasics {
+  std::string name;
+  std::string description;
+  std::int64_t colorIndex = 0;
+  std::int64_t iconIndex = 0;
+};
+
+platform::foundation::Expected<CDMSSimpleText*> saveSimpleTextTile(CDMSSimpleText* existing,
+                                                                   const TileBasics& basics);
+platform::foundation::Expected<CDMSInformationTable*>
+saveInformationTableTile(CDMSInformationTable* existing, const TileBasics& basics,
+                         const std::vector<quorin::VLRow>& rows);
+/// A multi-tiered table links the tiers' tables in order and has no rows of its own; a single
+/// table is unlinked from former tiers and gets a header row and a row per option (nested tables
+/// are stored as tables of their own); without a table only the basics change.
+platform::foundation::Expected<CDMSRollTable*>
+saveRollTableTile(CDMSRollTable* existing, const TileBasics& basics, const VLCustomRollTable* table,
+                  bool isMultitiered, const std::vector<UVLDMScreenOption>& tiers);
+/// One row per (title, content) pair.
+platform::foundation::Expected<CDMSGlossaryDropdown*>
+saveGlossaryDropdownTile(CDMSGlossaryDropdown* existing, const TileBasics& basics,
+                         const std::vector<std::pair<std::string, std::string>>& entries);
+/// Without an image the stored picture stays.
+platform::foundation::Expected<CDMSScrollableImage*>
+saveScrollableImageTile(CDMSScrollableImage* existing, const TileBasics& basics,
+                        const std::string& imageLocation,
+                        const std::optional<platform::graphics::Image>& image);
+
+struct PDFPlace {
+  double x = 0;
+  double y = 0;
+  double height = 0;
+  double width = 0;
+  double zoom = 1;
+  std::int64_t pageNumber = 0;
+};
+
+/// Without a snapshot, or with one that cannot be encoded, the stored snapshot stays.
+platform::foundation::Expected<CDMSPDFLocation*>
+savePDFLocationTile(CDMSPDFLocation* existing, const TileBasics& basics, const PDFPlace& place,
+                    const std::optional<platform::graphics::Image>& snapshot, VLCDFile* file);
+/// One item per content object: its name, kind and whether it is home-made.
+platform::foundation::Expected<CDMSCompendiumGroup*>
+saveCompendiumGroupTile(CDMSCompendiumGroup* existing, const TileBasics& basics, const UVLObjectList& items);
+
+} // namespace velmora

@@ -203,7 +203,8 @@ void DMScreenMainCollectionVC::applyLayout() {
 
 void DMScreenMainCollectionVC::updateFilterButton() {
   filterButtonAlpha = mixed(tileKindFlags(currentScreen())) ? kFilterNarrowedAlpha : kFilterAllAlpha;
-  filterButton->setTintColor(Color(1, 1, 1, filterButtonAlpha));
+  // The bar is light in light mode, so the button keeps the app colour and shows its state by alpha.
+  filterButton->setTintColor(Color::fromRgb255(175, 104, 192, filterButtonAlpha));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,6 +241,8 @@ void DMScreenMainCollectionVC::reloadOptions() {
     uvlOptions = std::move(entries);
     saveScreenObjectOrder(uvlOptions);
   }
+  // The matches follow the entries, so a search typed before they were loaded still finds them.
+  if (isSearching()) return search(searchBar->text());
   collectionView->reloadSections({0});
 }
 

@@ -3,6 +3,8 @@
 #include "alert/quorin_alert.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/new_session/new_session_alert.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
+#include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/settings_vc.h"
@@ -12,8 +14,10 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_search_modal.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/appearance.h"
@@ -28,6 +32,7 @@
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
+#include "sheets/vle_sheet_modal.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -114,6 +119,59 @@ CampaignMenuVC* openFirstHub(MainTableVC& home) {
   return dynamic_cast<CampaignMenuVC*>(home.navigationController()->topViewController());
 }
 
+// The DM screen on top of the navigation stack, once a trip opened it.
+DMScreenMainCollectionVC* topDMScreen(MainTableVC& home) {
+  if (home.navigationController() == nullptr) return nullptr;
+  return dynamic_cast<DMScreenMainCollectionVC*>(home.navigationController()->topViewController());
+}
+
+DMScreenMainCollectionVC* openMainDMScreen(MainTableVC& home) {
+  home.performDeclaredSegue(DnDSegue::toScreenFromMain);
+  return topDMScreen(home);
+}
+
+// Opens the main DM screen's entry called `name` as a tap on its tile would.
+bool openDMScreenEntry(MainTableVC& home, const std::string& name) {
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  screen->reloadOptions();
+  const auto& entries = screen->uvlOptions;
+  const auto found =
+      std::ranges::find_if(entries, [&name](const UVLDMScreenObject& entry) { return entry.name() == name; });
+  if (found == entries.end()) return false;
+  const platform::ui::IndexPath path{0, found - entries.begin()};
+  screen->collectionView->scrollToItem(path, platform::ui::CollectionView::ScrollPosition::centeredVertically,
+                                       false);
+  screen->collectionView->layoutIfNeeded();
+  screen->didSelectItemAt(*screen->collectionView, path);
+  return true;
+}
+
+bool searchDMScreen(MainTableVC& home, const std::string& text) {
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  screen->searchBar->setText(text);
+  screen->textDidChange(*screen->searchBar, text);
+  return true;
+}
+
+// A folder of rules tiles on the main screen, made once.
+bool openDMScreenFolder(MainTableVC& home) {
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  Screen& main = screen->currentScreen();
+  if (main.folders().empty()) {
+    auto* folder = CoreDataStack::persistentContainer().viewContext().insert<ScreenFolder>();
+    bool stored = folder->setName(std::string("Table Rules")).ok() && folder->setColor(4).ok();
+    for (ScreenOption* option : main.options())
+      if (option->name() == "Falling" || option->name() == "Surprise" || option->name() == "Cover")
+        stored = folder->addToOptions(option).ok() && stored;
+    if (!stored || !main.addToFolders(folder).ok()) return false;
+    (void)CoreDataStack::saveContext();
+  }
+  return openDMScreenEntry(home, "Table Rules");
+}
+
 bool openRollTableEditor(MainTableVC& home) {
   VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
   return true;
@@ -181,6 +239,25 @@ const std::vector<Stop>& stops() {
          return settings != nullptr;
        },
        "Reference Tables"},
+      {"dm-screen", [](MainTableVC& home) { return openMainDMScreen(home) != nullptr; }, "Compendium Cards"},
+      {"dm-screen-campaign",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->performDeclaredSegue(DnDSegue::toScreenFromCampaignMenu);
+         return topDMScreen(home) != nullptr;
+       },
+       "Compendium Cards"},
+      {"dm-screen-search", [](MainTableVC& home) { return searchDMScreen(home, "jump"); }, "Long Jump"},
+      {"dm-screen-folder", openDMScreenFolder, "Edit Tiles"},
+      // The encounter table grows out of its tile, so it is found and tapped like a user would.
+      {"dm-screen-encounter-table", [](MainTableVC& home) { return searchDMScreen(home, "underdark"); },
+       "Press the roll button to get a randomly generated result.", "Underdark Encounters"},
+      {"dm-screen-reference-table", [](MainTableVC& home) { return openDMScreenEntry(home, "Travel Pace"); },
+       "400 ft"},
+      {"dm-screen-glossary", [](MainTableVC& home) { return openDMScreenEntry(home, "Resting"); },
+       "Short Rest"},
+      {"dm-screen-rules-text", [](MainTableVC& home) { return openDMScreenEntry(home, "High Jump"); },
+       "Done"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
@@ -196,6 +273,12 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
         alert->dismiss();
       else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
         newSession->dismiss();
+      else if (auto* encounter = dynamic_cast<DMScreenEncounterTableAlert*>(child))
+        encounter->didTappedOnBackgroundView();
+      else if (auto* sheet = dynamic_cast<vle::VLESheetModal*>(child))
+        sheet->dismiss();
+      else if (auto* list = dynamic_cast<quorin::VLSearchModal*>(child))
+        list->dismiss();
       else
         close(*child);
     }

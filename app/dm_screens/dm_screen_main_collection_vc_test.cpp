@@ -11,6 +11,8 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/calculator/calculator_storyboard.h"
+#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
@@ -43,6 +45,7 @@ protected:
       : storyboard_(platform::ui::Bundle::registerBundle("test.dm.screen")
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addDMScreenScenes(storyboard_);
+    addCalculatorScenes(storyboard_);
   }
 
   DMScreenMainCollectionVC& openScreen(Campaign* campaign = nullptr) {
@@ -89,10 +92,10 @@ protected:
 
   testing::ScopedStore store_;
   std::shared_ptr<DMScreenMainCollectionVC> screen_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
 
 private:
   platform::ui::Storyboard& storyboard_;
-  std::shared_ptr<platform::ui::NavigationController> navigation_;
 };
 
 TEST_F(DMScreenTest, HomeShowsTheMainScreenSortedAndStoresThePositions) {
@@ -287,6 +290,41 @@ TEST_F(DMScreenTest, TilesOpenTheirContent) {
   screen.didSelectItemAt(*screen.collectionView, {0, row("Falling")});
   settle();
   EXPECT_NE(findVisible<NVLTableAlert>(), nullptr);
+}
+
+TEST_F(DMScreenTest, ResettingACampaignScreenAsksThenCopiesTheMainScreenAgain) {
+  auto* campaign = store_.context().insert<Campaign>();
+  // Opened before the main screen ever was, the campaign still gets every built-in tile.
+  auto& screen = openScreen(campaign);
+  ASSERT_EQ(screen.uvlOptions.size(), kBuiltInTiles);
+  ASSERT_TRUE(screen.uvlOptions.front().option->screenOption->setIsHidden(true).ok());
+  screen.reloadOptions();
+  ASSERT_EQ(screen.uvlOptions.size(), kBuiltInTiles - 1);
+  screen.resetScreenButtonPressed();
+  settle();
+  answerAlert(QuorinAlertButton::doubleTextLeft);
+  EXPECT_EQ(screen.uvlOptions.size(), kBuiltInTiles - 1);
+  screen.resetScreenButtonPressed();
+  settle();
+  answerAlert(QuorinAlertButton::doubleTextRight);
+  EXPECT_EQ(screen.uvlOptions.size(), kBuiltInTiles);
+  EXPECT_EQ(getScreen(*campaign)->options().size(), kBuiltInTiles);
+  // The main screen is left as it was.
+  EXPECT_EQ(getMainScreen()->options().size(), kBuiltInTiles);
+}
+
+TEST_F(DMScreenTest, QuickLinksChooseTheirListAndTheCalculatorOpens) {
+  auto& screen = openScreen();
+  screen.didSelectItemAt(*screen.collectionView, {0, 4});
+  settle();
+  EXPECT_EQ(names()[4], "Monster Cards");
+  EXPECT_EQ(screen.targetCompendiumType, DnDCompendiumTypes::monsters);
+  screen.didSelectItemAt(*screen.collectionView, {0, 0});
+  settle();
+  auto* calculator = dynamic_cast<CalculatorVC*>(navigation_->topViewController());
+  ASSERT_NE(calculator, nullptr);
+  EXPECT_EQ(calculator->conductor, DnDLocation::screen);
+  EXPECT_EQ(screen.targetCompendiumType, DnDCompendiumTypes::monsters);
 }
 
 } // namespace

@@ -25,12 +25,14 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/image_view.h"
+#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/label.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/long_press_gesture_recognizer.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/segue.h"
+#include "platform/ui/subview_search.h"
 
 #include <QPointer>
 
@@ -126,6 +128,7 @@ void DMScreenMainCollectionVC::viewDidLoad() {
   collectionView->addGestureRecognizer(longPressGesture);
   (void)currentScreen();
   updateFilterButton();
+  observeKeyboard();
   addUnwindAction(DnDSegue(DnDSegue::unwindToScreen).rawValue(), [](platform::ui::Segue&) {});
 }
 
@@ -151,8 +154,35 @@ void DMScreenMainCollectionVC::setUpViews() {
       collectionView->topAnchor().constraintEqualTo(searchBar->bottomAnchor()),
       collectionView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
       collectionView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-      collectionView->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
   });
+  tilesBottomConstraint = collectionView->bottomAnchor().constraintEqualTo(root.bottomAnchor());
+  platform::ui::LayoutConstraint::activate({tilesBottomConstraint});
+}
+
+DMScreenMainCollectionVC::~DMScreenMainCollectionVC() {
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  center.removeObserver(keyboardShowObserver_);
+  center.removeObserver(keyboardHideObserver_);
+}
+
+void DMScreenMainCollectionVC::observeKeyboard() {
+  using platform::ui::KeyboardNotifications;
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  keyboardShowObserver_ = center.addObserver(
+      KeyboardNotifications::willShowNotification, nullptr,
+      [this](const platform::foundation::Notification& notification) { keyboardWillShow(notification); });
+  keyboardHideObserver_ =
+      center.addObserver(KeyboardNotifications::willHideNotification, nullptr,
+                         [this](const platform::foundation::Notification&) { keyboardWillHide(); });
+}
+
+void DMScreenMainCollectionVC::keyboardWillShow(const platform::foundation::Notification& notification) {
+  const auto keyboard = platform::ui::KeyboardNotifications::frameEnd(notification);
+  if (keyboard) tilesBottomConstraint->setConstant(-keyboard->height());
+}
+
+void DMScreenMainCollectionVC::keyboardWillHide() {
+  tilesBottomConstraint->setConstant(0);
 }
 
 void DMScreenMainCollectionVC::setUpBarButtons() {
@@ -274,7 +304,7 @@ platform::ui::CollectionViewCell* DMScreenMainCollectionVC::cellForItemAt(platfo
 }
 
 void DMScreenMainCollectionVC::fill(NDMReferenceCell& cell, const UVLDMScreenObject& entry,
-                                    std::int64_t row) const {
+                                    std::int64_t row) {
   cell.title->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", tileFontSize()));
   cell.title->setText(entry.name());
   const bool plainTitle = entry.isFolder || !entry.option;
@@ -292,7 +322,7 @@ void DMScreenMainCollectionVC::fill(NDMReferenceCell& cell, const UVLDMScreenObj
   cell.setContentAlpha(isHidden(entry) ? kHiddenAlpha : 1);
   cell.visibilityButton->setTag(row);
   cell.setTag(row);
-  cell.delegate = const_cast<DMScreenMainCollectionVC*>(this);
+  cell.delegate = this;
 }
 
 void DMScreenMainCollectionVC::didSelectItemAt(platform::ui::CollectionView& view,
@@ -420,8 +450,8 @@ void DMScreenMainCollectionVC::handleLongGesture(platform::ui::GestureRecognizer
   case State::began: {
     const auto indexPath = collectionView->indexPathForItemAtPoint(gesture.locationIn(collectionView));
     if (!indexPath) return;
-    if (auto* cell = dynamic_cast<NDMReferenceCell*>(collectionView->cellForItem(*indexPath)))
-      cell->revealVisibilityButton();
+    for (NDMReferenceCell* cell : platform::ui::subviewsOf<NDMReferenceCell>(*collectionView))
+      if (!cell->isHidden() && cell->tag() == indexPath->row) cell->revealVisibilityButton();
     collectionView->beginInteractiveMovementForItem(*indexPath);
     return;
   }

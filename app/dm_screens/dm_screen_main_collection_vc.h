@@ -14,6 +14,7 @@
 #include "app/universal/dm_tiles/uvl_dm_screen_object.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "framework/ui/vl_filter_alert.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/view_controller.h"
@@ -27,6 +28,7 @@
 #include <vector>
 
 namespace platform::ui {
+class LayoutConstraint;
 class BarButtonItem;
 class CollectionViewFlowLayout;
 class LongPressGestureRecognizer;
@@ -72,6 +74,10 @@ public:
   std::shared_ptr<platform::ui::BarButtonItem> filterButton;
   double filterButtonAlpha = 1;
   std::shared_ptr<platform::ui::LongPressGestureRecognizer> longPressGesture;
+  /// The grid's bottom edge, raised by the keyboard's height while it shows.
+  std::shared_ptr<platform::ui::LayoutConstraint> tilesBottomConstraint;
+
+  ~DMScreenMainCollectionVC() override;
 
   void receive(Campaign* shown) override { campaign = shown; }
 
@@ -117,19 +123,25 @@ public:
 
   void compendiumRefresh() override;
   void tileAlertDidClose() override;
+  void keyboardWillShow(const platform::foundation::Notification& notification);
+  void keyboardWillHide();
 
 private:
   void setUpViews();
+  void observeKeyboard();
   void setUpBarButtons();
   void applyLayout();
   void updateFilterButton();
   bool isSearching() const;
   std::shared_ptr<platform::ui::CollectionViewFlowLayout> makeLayout() const;
-  void fill(NDMReferenceCell& cell, const UVLDMScreenObject& entry, std::int64_t row) const;
+  void fill(NDMReferenceCell& cell, const UVLDMScreenObject& entry, std::int64_t row);
   void search(const std::string& text);
   void createFolder(const std::string& name, std::int64_t colorIndex);
   void askFolderColor(const std::string& name);
   void resetCampaignScreen();
+
+  platform::foundation::ObserverToken keyboardShowObserver_;
+  platform::foundation::ObserverToken keyboardHideObserver_;
   void openFolder(ScreenFolder& folder, platform::ui::CollectionViewCell* sender);
   void openOption(const UVLDMScreenOption& option, platform::ui::CollectionViewCell* sender);
   void openEncounterTable(const UVLDMScreenOption& option, platform::ui::CollectionViewCell* sender);

@@ -17,7 +17,10 @@
 #include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
@@ -325,6 +328,16 @@ TEST_F(DMScreenTest, QuickLinksChooseTheirListAndTheCalculatorOpens) {
   ASSERT_NE(calculator, nullptr);
   EXPECT_EQ(calculator->conductor, DnDLocation::screen);
   EXPECT_EQ(screen.targetCompendiumType, DnDCompendiumTypes::monsters);
+}
+
+TEST_F(DMScreenTest, TheKeyboardRaisesTheGridsBottomEdge) {
+  auto& screen = openScreen();
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  center.post(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+              {{"frameEnd", {{"x", 0}, {"y", 500}, {"width", 390}, {"height", 300}}}});
+  EXPECT_DOUBLE_EQ(screen.tilesBottomConstraint->constant(), -300);
+  center.post(platform::ui::KeyboardNotifications::willHideNotification);
+  EXPECT_DOUBLE_EQ(screen.tilesBottomConstraint->constant(), 0);
 }
 
 } // namespace

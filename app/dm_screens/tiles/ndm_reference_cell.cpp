@@ -15,6 +15,7 @@
 
 #include <QPointer>
 
+#include <initializer_list>
 #include <string>
 
 namespace velmora {
@@ -59,9 +60,7 @@ void NDMReferenceCell::setUp() {
   title->setNumberOfLines(0);
   title->setTextAlignment(platform::ui::TextAlignment::center);
   title->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", 20));
-  for (platform::ui::View* part :
-       {static_cast<platform::ui::View*>(icon), static_cast<platform::ui::View*>(visibilityButton),
-        static_cast<platform::ui::View*>(title)})
+  for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{icon, visibilityButton, title})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
       icon->topAnchor().constraintEqualTo(backer->topAnchor(), kPadding),
@@ -95,9 +94,7 @@ void NDMReferenceCell::hideVisibilityButton() {
 }
 
 void NDMReferenceCell::setContentAlpha(double alpha) {
-  for (platform::ui::View* part :
-       {static_cast<platform::ui::View*>(backer), static_cast<platform::ui::View*>(title),
-        static_cast<platform::ui::View*>(icon), static_cast<platform::ui::View*>(shadow)})
+  for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{backer, title, icon, shadow})
     part->setAlpha(alpha);
 }
 

@@ -111,6 +111,8 @@ void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sende
   if (transition.is(segue::toNewsFromMain)) transition.destinationAs<NewsVC>().conductor = DnDLocation::main;
   if (transition.identifier() == DnDSegue(DnDSegue::toCampaignMenuFromMain).rawValue())
     transition.destinationAs<CampaignReceiver>().receive(targetCampaign);
+  if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromMain).rawValue())
+    transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor = DnDLocation::main;
   if (transition.is(segue::toCalculatorFromMain)) {
     auto& calculator = transition.destinationAs<CalculatorVC>();
     calculator.conductor = DnDLocation::main;

@@ -3,6 +3,9 @@
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/compendium/detail/detail_storyboard.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
+#include "app/dm_screens/dm_screen_scenes.h"
+#include "app/dm_screens/dm_screen_storyboard.h"
 #include "app/dm_screens/visibility/visibility_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
@@ -41,18 +44,15 @@ struct SegueRow {
 
 constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
-    {scene::campaign.name, DnDSegue::toScreenFromMain, "dmScreenVC"},
     {scene::campaign.name, DnDSegue::toCreatorFromMain, "creatorVC"},
     {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
     {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
     {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
-    {scene::campaignMenu.name, DnDSegue::toScreenFromCampaignMenu, "dmScreenVC"},
     {scene::campaignMenu.name, DnDSegue::toCompendiumFromCampaign, "compendiumVC"},
     {scene::campaignMenu.name, DnDSegue::toCalculatorFromCampaign, "calculatorVC"},
     {scene::campaignMenu.name, DnDSegue::toWebFromCampaignMenu, "characterWebVC"},
     {scene::sessionMenu.name, DnDSegue::toSessionNotesFromSession, "sessionNotesVC"},
     {scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession, "campaignCharacterVC"},
-    {scene::sessionMenu.name, DnDSegue::toScreenFromSession, "dmScreenVC"},
     {scene::sessionMenu.name, DnDSegue::toCalculatorFromSession, "calculatorVC"},
     {scene::sessionMenu.name, DnDSegue::toCompendiumFromSession, "compendiumVC"},
     {scene::sessionMenu.name, DnDSegue::toMapFromSession, "mapCoverVC"},
@@ -70,6 +70,14 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addCampaignScenes(storyboard);
   addCalculatorScenes(storyboard);
   addCompendiumDetailScenes(storyboard);
+  addDMScreenScenes(storyboard);
+  // The DM screen opens from home, a campaign's menu and a session.
+  storyboard.addSegue(
+      SegueDefinition::show(scene::campaign, DnDSegue(DnDSegue::toScreenFromMain).id(), scene::dmScreen));
+  storyboard.addSegue(SegueDefinition::show(
+      scene::campaignMenu, DnDSegue(DnDSegue::toScreenFromCampaignMenu).id(), scene::dmScreen));
+  storyboard.addSegue(SegueDefinition::show(scene::sessionMenu, DnDSegue(DnDSegue::toScreenFromSession).id(),
+                                            scene::dmScreen));
   addScreenVisibilityScenes(storyboard);
   addTrackerScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::sessionMenu,

@@ -9,6 +9,8 @@
 #include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
+#include "app/dm_screens/dm_screen_main_collection_vc.h"
+#include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/settings_vc.h"
@@ -19,11 +21,13 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/initiative/initiative_participant.h"
 #include "app/universal/initiative/participant_store.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/vl_search_modal.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/appearance.h"
@@ -38,6 +42,7 @@
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
+#include "sheets/vle_sheet_modal.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -266,186 +271,262 @@ void seedCombat(Session& session) {
   for (const InitiativeParticipant::Fields& fields : combat)
     InitiativeParticipant participant(fields, &session);
   (void)session.setTime(12);
-}
-
-bool openRollTableEditor(MainTableVC& home) {
-  VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
-  return true;
-}
-
-// The detail screen of the fixture's home-made object of `kind`.
-Stop creationStop(UVLType kind) {
-  const CreationStopRow& row = creationStopRow(kind);
-  return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
-}
-
-const std::vector<Stop>& stops() {
-  static const std::vector<Stop> list{
-      {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
-      {"main-menu", [](MainTableVC& home) { return press(home.menuButton); }, "Where would you like to go?"},
-      {"create-menu", [](MainTableVC& home) { return press(home.addButton); },
-       "What would you like to create?"},
-      {"add-row", [](MainTableVC& home) { return tapRow(home, std::ssize(home.campaigns)); },
-       "What would you like to create?"},
-      {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
-      {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
-      {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "File Opened"},
-      {"news", openNews, "New Update! 🤩"},
-      {"news-welcome",
-       [](MainTableVC& home) {
-         platform::foundation::UserDefaults::standard().removeObject(
-             SettingsKey(SettingsKey::isFirstOpen).key());
-         return openNews(home);
-       },
-       "Welcome!"},
-      {"campaign-hub", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "+ New Session"},
-      {"new-session", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "Start a New Session",
-       "+ New Session"},
-      {"campaign-hub-menu",
-       [](MainTableVC& home) {
-         CampaignMenuVC* hub = openFirstHub(home);
-         if (hub != nullptr) hub->showMenu();
-         return hub != nullptr;
-       },
-       "Play Times"},
-      {"play-times",
-       [](MainTableVC& home) {
-         CampaignMenuVC* hub = openFirstHub(home);
-         if (hub != nullptr) hub->showPlayTimes();
-         return hub != nullptr;
-       },
-       "What time(s) do you gather to play this campaign?", "Edit"},
-      {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
-       "What is the name of your campaign?", "📚 Campaign"},
-      {"session", [](MainTableVC& home) { return openFirstSession(home) != nullptr; }, "Characters"},
-      {"initiative", openInitiative, "Bugbear"},
-      // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
-      {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
-      creationStop(UVLType::classObject),
-      creationStop(UVLType::race),
-      creationStop(UVLType::background),
-      creationStop(UVLType::weapon),
-      creationStop(UVLType::armor),
-      creationStop(UVLType::item),
-      creationStop(UVLType::spell),
-      creationStop(UVLType::feature),
-      creationStop(UVLType::subclass),
-      creationStop(UVLType::subrace),
-      creationStop(UVLType::selectionGroup),
-      creationStop(UVLType::magicItem),
-      creationStop(UVLType::eldritchInvocation),
-      creationStop(UVLType::monster),
-      creationStop(UVLType::language),
-      creationStop(UVLType::deity),
-      creationStop(UVLType::dropdownGlossary),
-      creationStop(UVLType::rollTable),
-      creationStop(UVLType::informationTable),
-      creationStop(UVLType::scrollableImage),
-      creationStop(UVLType::simpleText),
-      creationStop(UVLType::pdfLocation),
-      creationStop(UVLType::compendiumGroup),
-      {"screen-visibility",
-       [](MainTableVC& home) {
-         home.performSegue(segue::toSettingsFromMain);
-         auto* settings = home.navigationController() == nullptr
-                              ? nullptr
-                              : dynamic_cast<SettingsVC*>(home.navigationController()->topViewController());
-         if (settings != nullptr)
-           settings->performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
-         return settings != nullptr;
-       },
-       "Reference Tables"},
-      {"session-notes", openSessionNotes, "During"},
-      {"journal", openJournal, "Journal"},
-      {"encounter-builder", openEncounterBuilder, "Encounter\r\nCreator"},
-      {"encounter-summary", openEncounterSummary, "Options"},
-      // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
-      // so it comes last.
-      {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
-  };
-  return list;
-}
-
-// Closes every alert on the window and lets them leave.
-void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
-  std::function<void(View&)> close = [&close](View& view) {
-    for (View* child : view.subviews()) {
-      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
-        alert->dismiss();
-      else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
-        newSession->dismiss();
-      else if (auto* list = dynamic_cast<quorin::VLSearchModal*>(child))
-        list->dismiss();
-      else if (auto* note = dynamic_cast<QuorinMFEditNoteAlert*>(child))
-        note->dismiss();
-      else if (auto* naming = dynamic_cast<QuorinMFNewNoteAlert*>(child))
-        naming->dismiss();
-      else
-        close(*child);
-    }
-  };
-  close(root);
-  clock.advance(kSettle);
-}
-
-MainTableVC* homeOf(platform::ui::Window& window) {
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
-  if (!navigation || navigation->viewControllers().empty()) return nullptr;
-  return dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
-}
-
-void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures,
-           TourReport& report) {
-  platform::ui::input::VirtualTime clock;
-  AppDelegate delegate(mainStoryboard());
-  platform::ui::Application application(delegate);
-  (void)application.launch();
-  clock.advance(kSettle);
-  platform::ui::Window* window = delegate.window();
-  MainTableVC* home = window ? homeOf(*window) : nullptr;
-  if (!home) {
-    report.unreachable.push_back(prefix + "home: the program shows no home screen");
-    return;
+  // The DM screen on top of the navigation stack, once a trip opened it.
+  DMScreenMainCollectionVC* topDMScreen(MainTableVC & home) {
+    if (home.navigationController() == nullptr) return nullptr;
+    return dynamic_cast<DMScreenMainCollectionVC*>(home.navigationController()->topViewController());
   }
-  // Painting every frame of virtual time costs seconds per stop; the window is drawn only for the
-  // pictures.
-  QWidget& native = window->nativeWindow();
-  native.setUpdatesEnabled(false);
-  for (const Stop& stop : stops()) {
-    const std::string name = prefix + stop.name;
-    closeAlerts(*window, clock);
-    if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
-    window->layoutIfNeeded();
-    if (!stop.reach(*home)) {
-      report.unreachable.push_back(name + ": nothing leads there");
-      continue;
+
+  DMScreenMainCollectionVC* openMainDMScreen(MainTableVC & home) {
+    home.performDeclaredSegue(DnDSegue::toScreenFromMain);
+    return topDMScreen(home);
+  }
+
+  // Opens the main DM screen's entry called `name` as a tap on its tile would.
+  bool openDMScreenEntry(MainTableVC & home, const std::string& name) {
+    DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+    if (screen == nullptr) return false;
+    screen->reloadOptions();
+    const auto& entries = screen->uvlOptions;
+    const auto found = std::ranges::find_if(
+        entries, [&name](const UVLDMScreenObject& entry) { return entry.name() == name; });
+    if (found == entries.end()) return false;
+    const platform::ui::IndexPath path{0, found - entries.begin()};
+    screen->collectionView->scrollToItem(
+        path, platform::ui::CollectionView::ScrollPosition::centeredVertically, false);
+    screen->collectionView->layoutIfNeeded();
+    screen->didSelectItemAt(*screen->collectionView, path);
+    return true;
+  }
+
+  bool searchDMScreen(MainTableVC & home, const std::string& text) {
+    DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+    if (screen == nullptr) return false;
+    screen->searchBar->setText(text);
+    screen->textDidChange(*screen->searchBar, text);
+    return true;
+  }
+
+  // A folder of rules tiles on the main screen, made once.
+  bool openDMScreenFolder(MainTableVC & home) {
+    DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+    if (screen == nullptr) return false;
+    Screen& main = screen->currentScreen();
+    if (main.folders().empty()) {
+      auto* folder = CoreDataStack::persistentContainer().viewContext().insert<ScreenFolder>();
+      bool stored = folder->setName(std::string("Table Rules")).ok() && folder->setColor(4).ok();
+      for (ScreenOption* option : main.options())
+        if (option->name() == "Falling" || option->name() == "Surprise" || option->name() == "Cover")
+          stored = folder->addToOptions(option).ok() && stored;
+      if (!stored || !main.addToFolders(folder).ok()) return false;
+      (void)CoreDataStack::saveContext();
     }
+    return openDMScreenEntry(home, "Table Rules");
+  }
+
+  bool openRollTableEditor(MainTableVC & home) {
+    VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
+    return true;
+  }
+
+  // The detail screen of the fixture's home-made object of `kind`.
+  Stop creationStop(UVLType kind) {
+    const CreationStopRow& row = creationStopRow(kind);
+    return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
+  }
+
+  const std::vector<Stop>& stops() {
+    static const std::vector<Stop> list{
+        {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
+        {"main-menu", [](MainTableVC& home) { return press(home.menuButton); },
+         "Where would you like to go?"},
+        {"create-menu", [](MainTableVC& home) { return press(home.addButton); },
+         "What would you like to create?"},
+        {"add-row", [](MainTableVC& home) { return tapRow(home, std::ssize(home.campaigns)); },
+         "What would you like to create?"},
+        {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
+        {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
+        {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "File Opened"},
+        {"news", openNews, "New Update! 🤩"},
+        {"news-welcome",
+         [](MainTableVC& home) {
+           platform::foundation::UserDefaults::standard().removeObject(
+               SettingsKey(SettingsKey::isFirstOpen).key());
+           return openNews(home);
+         },
+         "Welcome!"},
+        {"campaign-hub", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "+ New Session"},
+        {"new-session", [](MainTableVC& home) { return openFirstHub(home) != nullptr; },
+         "Start a New Session", "+ New Session"},
+        {"campaign-hub-menu",
+         [](MainTableVC& home) {
+           CampaignMenuVC* hub = openFirstHub(home);
+           if (hub != nullptr) hub->showMenu();
+           return hub != nullptr;
+         },
+         "Play Times"},
+        {"play-times",
+         [](MainTableVC& home) {
+           CampaignMenuVC* hub = openFirstHub(home);
+           if (hub != nullptr) hub->showPlayTimes();
+           return hub != nullptr;
+         },
+         "What time(s) do you gather to play this campaign?", "Edit"},
+        {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
+         "What is the name of your campaign?", "📚 Campaign"},
+        {"session", [](MainTableVC& home) { return openFirstSession(home) != nullptr; }, "Characters"},
+        {"initiative", openInitiative, "Bugbear"},
+        // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
+        {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
+        creationStop(UVLType::classObject),
+        creationStop(UVLType::race),
+        creationStop(UVLType::background),
+        creationStop(UVLType::weapon),
+        creationStop(UVLType::armor),
+        creationStop(UVLType::item),
+        creationStop(UVLType::spell),
+        creationStop(UVLType::feature),
+        creationStop(UVLType::subclass),
+        creationStop(UVLType::subrace),
+        creationStop(UVLType::selectionGroup),
+        creationStop(UVLType::magicItem),
+        creationStop(UVLType::eldritchInvocation),
+        creationStop(UVLType::monster),
+        creationStop(UVLType::language),
+        creationStop(UVLType::deity),
+        creationStop(UVLType::dropdownGlossary),
+        creationStop(UVLType::rollTable),
+        creationStop(UVLType::informationTable),
+        creationStop(UVLType::scrollableImage),
+        creationStop(UVLType::simpleText),
+        creationStop(UVLType::pdfLocation),
+        creationStop(UVLType::compendiumGroup),
+        {"screen-visibility",
+         [](MainTableVC& home) {
+           home.performSegue(segue::toSettingsFromMain);
+           auto* settings = home.navigationController() == nullptr
+                                ? nullptr
+                                : dynamic_cast<SettingsVC*>(home.navigationController()->topViewController());
+           if (settings != nullptr)
+             settings->performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
+           return settings != nullptr;
+         },
+         "Reference Tables"},
+        {"session-notes", openSessionNotes, "During"},
+        {"journal", openJournal, "Journal"},
+        {"encounter-builder", openEncounterBuilder, "Encounter\r\nCreator"},
+        {"encounter-summary", openEncounterSummary, "Options"},
+        {"dm-screen", [](MainTableVC& home) { return openMainDMScreen(home) != nullptr; },
+         "Compendium Cards"},
+        {"dm-screen-campaign",
+         [](MainTableVC& home) {
+           CampaignMenuVC* hub = openFirstHub(home);
+           if (hub != nullptr) hub->performDeclaredSegue(DnDSegue::toScreenFromCampaignMenu);
+           return topDMScreen(home) != nullptr;
+         },
+         "Compendium Cards"},
+        {"dm-screen-search", [](MainTableVC& home) { return searchDMScreen(home, "jump"); }, "Long Jump"},
+        {"dm-screen-folder", openDMScreenFolder, "Edit Tiles"},
+        // The encounter table grows out of its tile, so it is found and tapped like a user would.
+        {"dm-screen-encounter-table", [](MainTableVC& home) { return searchDMScreen(home, "underdark"); },
+         "Press the roll button to get a randomly generated result.", "Underdark Encounters"},
+        {"dm-screen-reference-table",
+         [](MainTableVC& home) { return openDMScreenEntry(home, "Travel Pace"); }, "400 ft"},
+        {"dm-screen-glossary", [](MainTableVC& home) { return openDMScreenEntry(home, "Resting"); },
+         "Short Rest"},
+        {"dm-screen-rules-text", [](MainTableVC& home) { return openDMScreenEntry(home, "High Jump"); },
+         "Done"},
+        // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
+        // so it comes last.
+        {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
+    };
+    return list;
+  }
+
+  // Closes every alert on the window and lets them leave.
+  void closeAlerts(View & root, platform::ui::input::VirtualTime & clock) {
+    std::function<void(View&)> close = [&close](View& view) {
+      for (View* child : view.subviews()) {
+        if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
+          alert->dismiss();
+        else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
+          newSession->dismiss();
+        else if (auto* list = dynamic_cast<quorin::VLSearchModal*>(child))
+          list->dismiss();
+        else if (auto* note = dynamic_cast<QuorinMFEditNoteAlert*>(child))
+          note->dismiss();
+        else if (auto* naming = dynamic_cast<QuorinMFNewNoteAlert*>(child))
+          naming->dismiss();
+        else if (auto* encounter = dynamic_cast<DMScreenEncounterTableAlert*>(child))
+          encounter->didTappedOnBackgroundView();
+        else if (auto* sheet = dynamic_cast<vle::VLESheetModal*>(child))
+          sheet->dismiss();
+        else
+          close(*child);
+      }
+    };
+    close(root);
     clock.advance(kSettle);
-    window->layoutIfNeeded();
-    if (stop.thenTap != nullptr) {
-      View* next = platform::ui::input::findViewWithText(*window, stop.thenTap);
-      if (next == nullptr) {
-        report.unreachable.push_back(name + ": \"" + stop.thenTap + "\" is not there to tap");
+  }
+
+  MainTableVC* homeOf(platform::ui::Window & window) {
+    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
+    if (!navigation || navigation->viewControllers().empty()) return nullptr;
+    return dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
+  }
+
+  void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures,
+             TourReport& report) {
+    platform::ui::input::VirtualTime clock;
+    AppDelegate delegate(mainStoryboard());
+    platform::ui::Application application(delegate);
+    (void)application.launch();
+    clock.advance(kSettle);
+    platform::ui::Window* window = delegate.window();
+    MainTableVC* home = window ? homeOf(*window) : nullptr;
+    if (!home) {
+      report.unreachable.push_back(prefix + "home: the program shows no home screen");
+      return;
+    }
+    // Painting every frame of virtual time costs seconds per stop; the window is drawn only for the
+    // pictures.
+    QWidget& native = window->nativeWindow();
+    native.setUpdatesEnabled(false);
+    for (const Stop& stop : stops()) {
+      const std::string name = prefix + stop.name;
+      closeAlerts(*window, clock);
+      if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
+      window->layoutIfNeeded();
+      if (!stop.reach(*home)) {
+        report.unreachable.push_back(name + ": nothing leads there");
         continue;
       }
-      platform::ui::input::tap(*next);
       clock.advance(kSettle);
       window->layoutIfNeeded();
+      if (stop.thenTap != nullptr) {
+        View* next = platform::ui::input::findViewWithText(*window, stop.thenTap);
+        if (next == nullptr) {
+          report.unreachable.push_back(name + ": \"" + stop.thenTap + "\" is not there to tap");
+          continue;
+        }
+        platform::ui::input::tap(*next);
+        clock.advance(kSettle);
+        window->layoutIfNeeded();
+      }
+      if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
+        report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
+        continue;
+      }
+      report.visited.push_back(name);
+      if (pictures) {
+        native.setUpdatesEnabled(true);
+        const QImage picture = window->renderedImage();
+        native.setUpdatesEnabled(false);
+        picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
+      }
     }
-    if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
-      report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
-      continue;
-    }
-    report.visited.push_back(name);
-    if (pictures) {
-      native.setUpdatesEnabled(true);
-      const QImage picture = window->renderedImage();
-      native.setUpdatesEnabled(false);
-      picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
-    }
+    closeAlerts(*window, clock);
   }
-  closeAlerts(*window, clock);
-}
 
 } // namespace
 

@@ -100,6 +100,13 @@ void CampaignMenuVC::viewWillAppear(bool animated) {
 
 void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
+  if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromCampaignMenu).rawValue()) {
+    if (campaign == nullptr) return log("error: prepare to screen, campaign = nil, showing main screen");
+    transition.destinationAs<CampaignReceiver>().receive(campaign);
+    transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor =
+        DnDLocation::campaign;
+    return;
+  }
   if (transition.identifier() != DnDSegue(DnDSegue::toSessionFromCampaignMenu).rawValue()) return;
   auto& destination = transition.destinationAs<SessionMenuVC>();
   destination.session = targetSession;

@@ -6,6 +6,7 @@
 #include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/notes/session_notes_vc.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/campaign_receiver.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -186,6 +187,12 @@ void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sen
   ScreenController::prepare(transition, sender);
   if (transition.identifier() == DnDSegue(DnDSegue::toInitiativeTrackerFromSession).rawValue())
     return transition.destinationAs<SessionReceiver>().receive(session, campaign);
+  if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromSession).rawValue()) {
+    transition.destinationAs<CampaignReceiver>().receive(campaign);
+    transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor =
+        DnDLocation::session;
+    return;
+  }
   if (transition.identifier() != DnDSegue(DnDSegue::toSessionNotesFromSession).rawValue()) return;
   auto& destination = transition.destinationAs<SessionNotesVC>();
   destination.session = session;

@@ -13,6 +13,7 @@
 #include "platform/ui/table_view_data_source.h"
 #include "platform/ui/table_view_delegate.h"
 
+#include <any>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -67,6 +68,7 @@ public:
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  /// The tracker gets the session, the DM screen the session's campaign, the notes their note.
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
   void reloadCharacters();

@@ -271,262 +271,262 @@ void seedCombat(Session& session) {
   for (const InitiativeParticipant::Fields& fields : combat)
     InitiativeParticipant participant(fields, &session);
   (void)session.setTime(12);
-  // The DM screen on top of the navigation stack, once a trip opened it.
-  DMScreenMainCollectionVC* topDMScreen(MainTableVC & home) {
-    if (home.navigationController() == nullptr) return nullptr;
-    return dynamic_cast<DMScreenMainCollectionVC*>(home.navigationController()->topViewController());
-  }
+}
 
-  DMScreenMainCollectionVC* openMainDMScreen(MainTableVC & home) {
-    home.performDeclaredSegue(DnDSegue::toScreenFromMain);
-    return topDMScreen(home);
-  }
+// The DM screen on top of the navigation stack, once a trip opened it.
+DMScreenMainCollectionVC* topDMScreen(MainTableVC& home) {
+  if (home.navigationController() == nullptr) return nullptr;
+  return dynamic_cast<DMScreenMainCollectionVC*>(home.navigationController()->topViewController());
+}
 
-  // Opens the main DM screen's entry called `name` as a tap on its tile would.
-  bool openDMScreenEntry(MainTableVC & home, const std::string& name) {
-    DMScreenMainCollectionVC* screen = openMainDMScreen(home);
-    if (screen == nullptr) return false;
-    screen->reloadOptions();
-    const auto& entries = screen->uvlOptions;
-    const auto found = std::ranges::find_if(
-        entries, [&name](const UVLDMScreenObject& entry) { return entry.name() == name; });
-    if (found == entries.end()) return false;
-    const platform::ui::IndexPath path{0, found - entries.begin()};
-    screen->collectionView->scrollToItem(
-        path, platform::ui::CollectionView::ScrollPosition::centeredVertically, false);
-    screen->collectionView->layoutIfNeeded();
-    screen->didSelectItemAt(*screen->collectionView, path);
-    return true;
-  }
+DMScreenMainCollectionVC* openMainDMScreen(MainTableVC& home) {
+  home.performDeclaredSegue(DnDSegue::toScreenFromMain);
+  return topDMScreen(home);
+}
 
-  bool searchDMScreen(MainTableVC & home, const std::string& text) {
-    DMScreenMainCollectionVC* screen = openMainDMScreen(home);
-    if (screen == nullptr) return false;
-    screen->searchBar->setText(text);
-    screen->textDidChange(*screen->searchBar, text);
-    return true;
-  }
+// Opens the main DM screen's entry called `name` as a tap on its tile would.
+bool openDMScreenEntry(MainTableVC& home, const std::string& name) {
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  screen->reloadOptions();
+  const auto& entries = screen->uvlOptions;
+  const auto found =
+      std::ranges::find_if(entries, [&name](const UVLDMScreenObject& entry) { return entry.name() == name; });
+  if (found == entries.end()) return false;
+  const platform::ui::IndexPath path{0, found - entries.begin()};
+  screen->collectionView->scrollToItem(path, platform::ui::CollectionView::ScrollPosition::centeredVertically,
+                                       false);
+  screen->collectionView->layoutIfNeeded();
+  screen->didSelectItemAt(*screen->collectionView, path);
+  return true;
+}
 
-  // A folder of rules tiles on the main screen, made once.
-  bool openDMScreenFolder(MainTableVC & home) {
-    DMScreenMainCollectionVC* screen = openMainDMScreen(home);
-    if (screen == nullptr) return false;
-    Screen& main = screen->currentScreen();
-    if (main.folders().empty()) {
-      auto* folder = CoreDataStack::persistentContainer().viewContext().insert<ScreenFolder>();
-      bool stored = folder->setName(std::string("Table Rules")).ok() && folder->setColor(4).ok();
-      for (ScreenOption* option : main.options())
-        if (option->name() == "Falling" || option->name() == "Surprise" || option->name() == "Cover")
-          stored = folder->addToOptions(option).ok() && stored;
-      if (!stored || !main.addToFolders(folder).ok()) return false;
-      (void)CoreDataStack::saveContext();
+bool searchDMScreen(MainTableVC& home, const std::string& text) {
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  screen->searchBar->setText(text);
+  screen->textDidChange(*screen->searchBar, text);
+  return true;
+}
+
+// A folder of rules tiles on the main screen, made once.
+bool openDMScreenFolder(MainTableVC& home) {
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  Screen& main = screen->currentScreen();
+  if (main.folders().empty()) {
+    auto* folder = CoreDataStack::persistentContainer().viewContext().insert<ScreenFolder>();
+    bool stored = folder->setName(std::string("Table Rules")).ok() && folder->setColor(4).ok();
+    for (ScreenOption* option : main.options())
+      if (option->name() == "Falling" || option->name() == "Surprise" || option->name() == "Cover")
+        stored = folder->addToOptions(option).ok() && stored;
+    if (!stored || !main.addToFolders(folder).ok()) return false;
+    (void)CoreDataStack::saveContext();
+  }
+  return openDMScreenEntry(home, "Table Rules");
+}
+
+bool openRollTableEditor(MainTableVC& home) {
+  VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
+  return true;
+}
+
+// The detail screen of the fixture's home-made object of `kind`.
+Stop creationStop(UVLType kind) {
+  const CreationStopRow& row = creationStopRow(kind);
+  return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
+}
+
+const std::vector<Stop>& stops() {
+  static const std::vector<Stop> list{
+      {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
+      {"main-menu", [](MainTableVC& home) { return press(home.menuButton); }, "Where would you like to go?"},
+      {"create-menu", [](MainTableVC& home) { return press(home.addButton); },
+       "What would you like to create?"},
+      {"add-row", [](MainTableVC& home) { return tapRow(home, std::ssize(home.campaigns)); },
+       "What would you like to create?"},
+      {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
+      {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
+      {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "File Opened"},
+      {"news", openNews, "New Update! 🤩"},
+      {"news-welcome",
+       [](MainTableVC& home) {
+         platform::foundation::UserDefaults::standard().removeObject(
+             SettingsKey(SettingsKey::isFirstOpen).key());
+         return openNews(home);
+       },
+       "Welcome!"},
+      {"campaign-hub", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "+ New Session"},
+      {"new-session", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "Start a New Session",
+       "+ New Session"},
+      {"campaign-hub-menu",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->showMenu();
+         return hub != nullptr;
+       },
+       "Play Times"},
+      {"play-times",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->showPlayTimes();
+         return hub != nullptr;
+       },
+       "What time(s) do you gather to play this campaign?", "Edit"},
+      {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
+       "What is the name of your campaign?", "📚 Campaign"},
+      {"session", [](MainTableVC& home) { return openFirstSession(home) != nullptr; }, "Characters"},
+      {"initiative", openInitiative, "Bugbear"},
+      // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
+      {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
+      creationStop(UVLType::classObject),
+      creationStop(UVLType::race),
+      creationStop(UVLType::background),
+      creationStop(UVLType::weapon),
+      creationStop(UVLType::armor),
+      creationStop(UVLType::item),
+      creationStop(UVLType::spell),
+      creationStop(UVLType::feature),
+      creationStop(UVLType::subclass),
+      creationStop(UVLType::subrace),
+      creationStop(UVLType::selectionGroup),
+      creationStop(UVLType::magicItem),
+      creationStop(UVLType::eldritchInvocation),
+      creationStop(UVLType::monster),
+      creationStop(UVLType::language),
+      creationStop(UVLType::deity),
+      creationStop(UVLType::dropdownGlossary),
+      creationStop(UVLType::rollTable),
+      creationStop(UVLType::informationTable),
+      creationStop(UVLType::scrollableImage),
+      creationStop(UVLType::simpleText),
+      creationStop(UVLType::pdfLocation),
+      creationStop(UVLType::compendiumGroup),
+      {"screen-visibility",
+       [](MainTableVC& home) {
+         home.performSegue(segue::toSettingsFromMain);
+         auto* settings = home.navigationController() == nullptr
+                              ? nullptr
+                              : dynamic_cast<SettingsVC*>(home.navigationController()->topViewController());
+         if (settings != nullptr)
+           settings->performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
+         return settings != nullptr;
+       },
+       "Reference Tables"},
+      {"session-notes", openSessionNotes, "During"},
+      {"journal", openJournal, "Journal"},
+      {"encounter-builder", openEncounterBuilder, "Encounter\r\nCreator"},
+      {"encounter-summary", openEncounterSummary, "Options"},
+      {"dm-screen", [](MainTableVC& home) { return openMainDMScreen(home) != nullptr; }, "Compendium Cards"},
+      {"dm-screen-campaign",
+       [](MainTableVC& home) {
+         CampaignMenuVC* hub = openFirstHub(home);
+         if (hub != nullptr) hub->performDeclaredSegue(DnDSegue::toScreenFromCampaignMenu);
+         return topDMScreen(home) != nullptr;
+       },
+       "Compendium Cards"},
+      {"dm-screen-search", [](MainTableVC& home) { return searchDMScreen(home, "jump"); }, "Long Jump"},
+      {"dm-screen-folder", openDMScreenFolder, "Edit Tiles"},
+      // The encounter table grows out of its tile, so it is found and tapped like a user would.
+      {"dm-screen-encounter-table", [](MainTableVC& home) { return searchDMScreen(home, "underdark"); },
+       "Press the roll button to get a randomly generated result.", "Underdark Encounters"},
+      {"dm-screen-reference-table", [](MainTableVC& home) { return openDMScreenEntry(home, "Travel Pace"); },
+       "400 ft"},
+      {"dm-screen-glossary", [](MainTableVC& home) { return openDMScreenEntry(home, "Resting"); },
+       "Short Rest"},
+      {"dm-screen-rules-text", [](MainTableVC& home) { return openDMScreenEntry(home, "High Jump"); },
+       "Done"},
+      // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
+      // so it comes last.
+      {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
+  };
+  return list;
+}
+
+// Closes every alert on the window and lets them leave.
+void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
+  std::function<void(View&)> close = [&close](View& view) {
+    for (View* child : view.subviews()) {
+      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
+        alert->dismiss();
+      else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
+        newSession->dismiss();
+      else if (auto* list = dynamic_cast<quorin::VLSearchModal*>(child))
+        list->dismiss();
+      else if (auto* note = dynamic_cast<QuorinMFEditNoteAlert*>(child))
+        note->dismiss();
+      else if (auto* naming = dynamic_cast<QuorinMFNewNoteAlert*>(child))
+        naming->dismiss();
+      else if (auto* encounter = dynamic_cast<DMScreenEncounterTableAlert*>(child))
+        encounter->didTappedOnBackgroundView();
+      else if (auto* sheet = dynamic_cast<vle::VLESheetModal*>(child))
+        sheet->dismiss();
+      else
+        close(*child);
     }
-    return openDMScreenEntry(home, "Table Rules");
-  }
+  };
+  close(root);
+  clock.advance(kSettle);
+}
 
-  bool openRollTableEditor(MainTableVC & home) {
-    VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
-    return true;
-  }
+MainTableVC* homeOf(platform::ui::Window& window) {
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
+  if (!navigation || navigation->viewControllers().empty()) return nullptr;
+  return dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
+}
 
-  // The detail screen of the fixture's home-made object of `kind`.
-  Stop creationStop(UVLType kind) {
-    const CreationStopRow& row = creationStopRow(kind);
-    return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
+void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures,
+           TourReport& report) {
+  platform::ui::input::VirtualTime clock;
+  AppDelegate delegate(mainStoryboard());
+  platform::ui::Application application(delegate);
+  (void)application.launch();
+  clock.advance(kSettle);
+  platform::ui::Window* window = delegate.window();
+  MainTableVC* home = window ? homeOf(*window) : nullptr;
+  if (!home) {
+    report.unreachable.push_back(prefix + "home: the program shows no home screen");
+    return;
   }
-
-  const std::vector<Stop>& stops() {
-    static const std::vector<Stop> list{
-        {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
-        {"main-menu", [](MainTableVC& home) { return press(home.menuButton); },
-         "Where would you like to go?"},
-        {"create-menu", [](MainTableVC& home) { return press(home.addButton); },
-         "What would you like to create?"},
-        {"add-row", [](MainTableVC& home) { return tapRow(home, std::ssize(home.campaigns)); },
-         "What would you like to create?"},
-        {"campaign-menu", tapFirstTileMenu, "What would you like to do?"},
-        {"settings", [](MainTableVC& home) { return press(home.menuButton); }, "Rate Us", "⚙️ Settings"},
-        {"opened-file", [](MainTableVC&) { return openMonsterFile(); }, "File Opened"},
-        {"news", openNews, "New Update! 🤩"},
-        {"news-welcome",
-         [](MainTableVC& home) {
-           platform::foundation::UserDefaults::standard().removeObject(
-               SettingsKey(SettingsKey::isFirstOpen).key());
-           return openNews(home);
-         },
-         "Welcome!"},
-        {"campaign-hub", [](MainTableVC& home) { return openFirstHub(home) != nullptr; }, "+ New Session"},
-        {"new-session", [](MainTableVC& home) { return openFirstHub(home) != nullptr; },
-         "Start a New Session", "+ New Session"},
-        {"campaign-hub-menu",
-         [](MainTableVC& home) {
-           CampaignMenuVC* hub = openFirstHub(home);
-           if (hub != nullptr) hub->showMenu();
-           return hub != nullptr;
-         },
-         "Play Times"},
-        {"play-times",
-         [](MainTableVC& home) {
-           CampaignMenuVC* hub = openFirstHub(home);
-           if (hub != nullptr) hub->showPlayTimes();
-           return hub != nullptr;
-         },
-         "What time(s) do you gather to play this campaign?", "Edit"},
-        {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
-         "What is the name of your campaign?", "📚 Campaign"},
-        {"session", [](MainTableVC& home) { return openFirstSession(home) != nullptr; }, "Characters"},
-        {"initiative", openInitiative, "Bugbear"},
-        // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
-        {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
-        creationStop(UVLType::classObject),
-        creationStop(UVLType::race),
-        creationStop(UVLType::background),
-        creationStop(UVLType::weapon),
-        creationStop(UVLType::armor),
-        creationStop(UVLType::item),
-        creationStop(UVLType::spell),
-        creationStop(UVLType::feature),
-        creationStop(UVLType::subclass),
-        creationStop(UVLType::subrace),
-        creationStop(UVLType::selectionGroup),
-        creationStop(UVLType::magicItem),
-        creationStop(UVLType::eldritchInvocation),
-        creationStop(UVLType::monster),
-        creationStop(UVLType::language),
-        creationStop(UVLType::deity),
-        creationStop(UVLType::dropdownGlossary),
-        creationStop(UVLType::rollTable),
-        creationStop(UVLType::informationTable),
-        creationStop(UVLType::scrollableImage),
-        creationStop(UVLType::simpleText),
-        creationStop(UVLType::pdfLocation),
-        creationStop(UVLType::compendiumGroup),
-        {"screen-visibility",
-         [](MainTableVC& home) {
-           home.performSegue(segue::toSettingsFromMain);
-           auto* settings = home.navigationController() == nullptr
-                                ? nullptr
-                                : dynamic_cast<SettingsVC*>(home.navigationController()->topViewController());
-           if (settings != nullptr)
-             settings->performDeclaredSegue(DnDSegue::toScreenVisibilityOptionsFromSettings);
-           return settings != nullptr;
-         },
-         "Reference Tables"},
-        {"session-notes", openSessionNotes, "During"},
-        {"journal", openJournal, "Journal"},
-        {"encounter-builder", openEncounterBuilder, "Encounter\r\nCreator"},
-        {"encounter-summary", openEncounterSummary, "Options"},
-        {"dm-screen", [](MainTableVC& home) { return openMainDMScreen(home) != nullptr; },
-         "Compendium Cards"},
-        {"dm-screen-campaign",
-         [](MainTableVC& home) {
-           CampaignMenuVC* hub = openFirstHub(home);
-           if (hub != nullptr) hub->performDeclaredSegue(DnDSegue::toScreenFromCampaignMenu);
-           return topDMScreen(home) != nullptr;
-         },
-         "Compendium Cards"},
-        {"dm-screen-search", [](MainTableVC& home) { return searchDMScreen(home, "jump"); }, "Long Jump"},
-        {"dm-screen-folder", openDMScreenFolder, "Edit Tiles"},
-        // The encounter table grows out of its tile, so it is found and tapped like a user would.
-        {"dm-screen-encounter-table", [](MainTableVC& home) { return searchDMScreen(home, "underdark"); },
-         "Press the roll button to get a randomly generated result.", "Underdark Encounters"},
-        {"dm-screen-reference-table",
-         [](MainTableVC& home) { return openDMScreenEntry(home, "Travel Pace"); }, "400 ft"},
-        {"dm-screen-glossary", [](MainTableVC& home) { return openDMScreenEntry(home, "Resting"); },
-         "Short Rest"},
-        {"dm-screen-rules-text", [](MainTableVC& home) { return openDMScreenEntry(home, "High Jump"); },
-         "Done"},
-        // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
-        // so it comes last.
-        {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
-    };
-    return list;
-  }
-
-  // Closes every alert on the window and lets them leave.
-  void closeAlerts(View & root, platform::ui::input::VirtualTime & clock) {
-    std::function<void(View&)> close = [&close](View& view) {
-      for (View* child : view.subviews()) {
-        if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
-          alert->dismiss();
-        else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
-          newSession->dismiss();
-        else if (auto* list = dynamic_cast<quorin::VLSearchModal*>(child))
-          list->dismiss();
-        else if (auto* note = dynamic_cast<QuorinMFEditNoteAlert*>(child))
-          note->dismiss();
-        else if (auto* naming = dynamic_cast<QuorinMFNewNoteAlert*>(child))
-          naming->dismiss();
-        else if (auto* encounter = dynamic_cast<DMScreenEncounterTableAlert*>(child))
-          encounter->didTappedOnBackgroundView();
-        else if (auto* sheet = dynamic_cast<vle::VLESheetModal*>(child))
-          sheet->dismiss();
-        else
-          close(*child);
-      }
-    };
-    close(root);
-    clock.advance(kSettle);
-  }
-
-  MainTableVC* homeOf(platform::ui::Window & window) {
-    auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
-    if (!navigation || navigation->viewControllers().empty()) return nullptr;
-    return dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
-  }
-
-  void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures,
-             TourReport& report) {
-    platform::ui::input::VirtualTime clock;
-    AppDelegate delegate(mainStoryboard());
-    platform::ui::Application application(delegate);
-    (void)application.launch();
-    clock.advance(kSettle);
-    platform::ui::Window* window = delegate.window();
-    MainTableVC* home = window ? homeOf(*window) : nullptr;
-    if (!home) {
-      report.unreachable.push_back(prefix + "home: the program shows no home screen");
-      return;
+  // Painting every frame of virtual time costs seconds per stop; the window is drawn only for the
+  // pictures.
+  QWidget& native = window->nativeWindow();
+  native.setUpdatesEnabled(false);
+  for (const Stop& stop : stops()) {
+    const std::string name = prefix + stop.name;
+    closeAlerts(*window, clock);
+    if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
+    window->layoutIfNeeded();
+    if (!stop.reach(*home)) {
+      report.unreachable.push_back(name + ": nothing leads there");
+      continue;
     }
-    // Painting every frame of virtual time costs seconds per stop; the window is drawn only for the
-    // pictures.
-    QWidget& native = window->nativeWindow();
-    native.setUpdatesEnabled(false);
-    for (const Stop& stop : stops()) {
-      const std::string name = prefix + stop.name;
-      closeAlerts(*window, clock);
-      if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
-      window->layoutIfNeeded();
-      if (!stop.reach(*home)) {
-        report.unreachable.push_back(name + ": nothing leads there");
+    clock.advance(kSettle);
+    window->layoutIfNeeded();
+    if (stop.thenTap != nullptr) {
+      View* next = platform::ui::input::findViewWithText(*window, stop.thenTap);
+      if (next == nullptr) {
+        report.unreachable.push_back(name + ": \"" + stop.thenTap + "\" is not there to tap");
         continue;
       }
+      platform::ui::input::tap(*next);
       clock.advance(kSettle);
       window->layoutIfNeeded();
-      if (stop.thenTap != nullptr) {
-        View* next = platform::ui::input::findViewWithText(*window, stop.thenTap);
-        if (next == nullptr) {
-          report.unreachable.push_back(name + ": \"" + stop.thenTap + "\" is not there to tap");
-          continue;
-        }
-        platform::ui::input::tap(*next);
-        clock.advance(kSettle);
-        window->layoutIfNeeded();
-      }
-      if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
-        report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
-        continue;
-      }
-      report.visited.push_back(name);
-      if (pictures) {
-        native.setUpdatesEnabled(true);
-        const QImage picture = window->renderedImage();
-        native.setUpdatesEnabled(false);
-        picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
-      }
     }
-    closeAlerts(*window, clock);
+    if (!platform::ui::input::findViewWithText(*window, stop.shows)) {
+      report.unreachable.push_back(name + ": \"" + stop.shows + "\" is not shown");
+      continue;
+    }
+    report.visited.push_back(name);
+    if (pictures) {
+      native.setUpdatesEnabled(true);
+      const QImage picture = window->renderedImage();
+      native.setUpdatesEnabled(false);
+      picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
+    }
   }
+  closeAlerts(*window, clock);
+}
 
 } // namespace
 

@@ -27,8 +27,7 @@ TEST(MainStoryboard, OpensOnTheHomeScreenInsideItsNavigationController) {
 }
 
 TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
-  const DnDSegue trips[] = {DnDSegue::toScreenFromMain, DnDSegue::toCreatorFromMain,
-                            DnDSegue::toLibraryFromMain};
+  const DnDSegue trips[] = {DnDSegue::toScreenFromMain, DnDSegue::toLibraryFromMain};
   const auto home = mainStoryboard().instantiate(scene::campaign);
   ASSERT_NE(home, nullptr);
   for (const DnDSegue trip : trips) {
@@ -47,7 +46,8 @@ TEST(MainStoryboard, TheHomeScreenOpensTheCampaignScreens) {
     DnDSegue trip;
     const char* scene;
   } trips[] = {{DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
-               {DnDSegue::toNewCampaignCreation, "newCampaignVC"}};
+               {DnDSegue::toNewCampaignCreation, "newCampaignVC"},
+               {DnDSegue::toCreatorFromMain, "creatorVC"}};
   for (const auto& [trip, sceneName] : trips) {
     const auto home = mainStoryboard().instantiate(scene::campaign);
     ASSERT_NE(home, nullptr);

@@ -14,6 +14,7 @@
 #include "framework/ui/vl_search_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/services/share_sheet.h"
+#include "platform/ui/navigation_controller.h"
 
 #include <QPointer>
 
@@ -101,6 +102,9 @@ void CustomCreatorTableVC::showBatchExportPicker(bool includeAll) {
   auto picker =
       std::make_unique<quorin::VLSearchAlert>(values, states, shorts, colors, subtitles, std::nullopt);
   const QPointer<quorin::VLSearchAlert> shown(picker.get());
+  // Over the navigation controller, whose view covers the whole window; shown first, so that
+  // the option buttons below are wired on the body that shows.
+  picker->showUsing(navigationController());
   picker->setOption({"Toggle", "Export All"}, [this, shown, pickerObjects](std::int64_t option) {
     if (!shown) return;
     if (option == kToggleOption) return batchPickerTogglePressed(*shown, pickerObjects);
@@ -147,7 +151,6 @@ void CustomCreatorTableVC::showBatchExportPicker(bool includeAll) {
   });
   picker->set("Export");
   picker->setCanSelectMultiple(true);
-  picker->showUsing(this);
   static_cast<void>(picker.release()); // its host owns it now
 }
 

@@ -20,6 +20,7 @@
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/swipe_action.h"
 
@@ -264,7 +265,9 @@ void CustomCreatorTableVC::showCard(const UVLObjectPtr& object) {
                                });
                              });
   }
-  card->showUsing(this);
+  // Over the navigation controller, whose view covers the whole window.
+  platform::ui::ViewController* host = navigationController();
+  card->showUsing(host != nullptr ? host : this);
   static_cast<void>(card.release()); // its host owns it now
 }
 
@@ -310,11 +313,11 @@ void CustomCreatorTableVC::edit(const UVLObjectPtr& object) {
 void CustomCreatorTableVC::confirmDelete(const UVLObjectPtr& object) {
   const std::string message =
       "Are you sure you want to delete this " + object->type.proper() + " (" + object->name() + ")?";
-  askYesNo("Delete", message, [this, object] {
+  askYesNo("Delete", message, [this, object, name = object->name()] {
     object->delete_();
     // A deletion the store could not save is told, and the list stays as the file still is.
     if (CoreDataStack::persistentContainer().viewContext().hasChanges())
-      return showMessage("Delete Failed", "Your " + object->name() + " creation could not be deleted.");
+      return showMessage("Delete Failed", "Your " + name + " creation could not be deleted.");
     startLoading();
     getData();
   });

@@ -5,6 +5,7 @@
 
 #include "app/compendium/list/custom_creator_table_vc.h"
 
+#include "alert/quorin_alert.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/compendium_storyboard.h"
 #include "app/store/core_data_stack.h"
@@ -23,6 +24,7 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/view_finder.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -278,6 +280,7 @@ TEST_F(CompendiumListTest, ADeleteSwipeAsksFirstAndReportsAFailedSave) {
     runUntilIdle();
   }
   settle();
+  snapshot("delete-failed");
   EXPECT_TRUE(shows("Your Quiet Bolt creation could not be deleted."));
   EXPECT_EQ(list.filteredFolderObjects.size(), 1U);
 }
@@ -354,7 +357,13 @@ TEST_F(CompendiumListTest, ABatchToggleSwitchesEveryRowOfItsCategoryAndNoOther) 
   tap("Toggle");
   settle();
   ASSERT_TRUE(shows("You can toggle certain categories on or off using the buttons above."));
-  tap("Armor");
+  snapshot("batch-toggles");
+  auto* toggles = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(toggles, nullptr);
+  // The picker's own row shows "Armor" too, under the toggles.
+  platform::ui::View* armorToggle = platform::ui::input::findViewWithText(*toggles, "Armor");
+  ASSERT_NE(armorToggle, nullptr);
+  tap(*armorToggle);
   settle();
   const auto states = picker->getStates();
   const auto names = picker->all;

@@ -177,7 +177,7 @@ void CustomCreatorTableVC::buildViews() {
   };
   backToListButton = iconButton(ZiVUzeri::leftArrow, [this] { returnToFolderList(); });
   foldersButton = iconButton(ZiVUzeri::folder, [this] { toggleFolders(); });
-  filterButton = iconButton(ZiVUzeri::filter, [this] { log("filters: the filter sheet opens here"); });
+  filterButton = iconButton(ZiVUzeri::filter, [this] { filterButtonPressed(); });
   exportButton = iconButton(ZiVUzeri::export_, [this] { exportButtonPressed(); });
   tableView = &root.add<platform::ui::TableView>();
   loader = &root.add<quorin::VLLoading>();
@@ -574,8 +574,7 @@ void CustomCreatorTableVC::guideRowSelected(std::int64_t row) {
     (void)searchBar->searchTextField()->becomeFirstResponder();
     return;
   case GuideAction::filter:
-    log("filters: the filter sheet opens here");
-    return;
+    return filterButtonPressed();
   case GuideAction::kindPicker:
     return showCompendiumKindPicker();
   case GuideAction::importFile:

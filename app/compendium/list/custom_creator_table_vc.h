@@ -15,6 +15,8 @@
 #include "app/universal/forward.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "app/universal/object/uvl_type.h"
+#include "framework/ui/vl_filter_alert.h"
+#include "framework/ui/vl_filter_block_view.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_data_source.h"
@@ -46,6 +48,8 @@ class CustomCreatorTableVC : public ScreenController<platform::ui::ViewControlle
                              public platform::ui::TableViewDataSource,
                              public platform::ui::TableViewDelegate,
                              public platform::ui::SearchBarDelegate,
+                             public quorin::VLFilterAlertDelegate,
+                             public quorin::VLFilterBlockDelegate,
                              public CompendiumDelegate {
 public:
   /// Which rows the table shows.
@@ -56,6 +60,8 @@ public:
   static constexpr double kLoadDelay = 0.1;
   /// Seconds the loader shows before the content tests run.
   static constexpr double kContentTestDelay = 0.2;
+  /// Seconds between the filter sheet's answer and applying it.
+  static constexpr double kFilterDelay = 0.2;
 
   VLFilterCompendium compendiumFilter;
   VLFilterSpells spellFilter;
@@ -124,6 +130,17 @@ public:
   void countFolderObjects();
   void buildFolderObjects();
 
+  // Filters.
+  /// The filter sheet of the list's kind; nothing in folder view.
+  void filterButtonPressed();
+  /// Writes the sheet's answer into the kind's stored filter.
+  void applyFilterAnswers(const std::vector<std::vector<bool>>& states);
+  void VLFilterAlertFinishedWith(std::int64_t index, const std::vector<std::vector<bool>>& selectedStates,
+                                 const std::vector<std::vector<std::string>>& selectedStrings) override;
+  void VLFilterAlertResetPressed(quorin::VLFilterAlert& alert) override;
+  /// The books block opens the book picker; the chosen books are stored at once.
+  void VLFilterBlockAddPressed(quorin::VLFilterBlockView& block) override;
+
   // Creation.
   void addButtonPressed();
   /// Opens the creator of `kind` for a new item.
@@ -165,6 +182,8 @@ public:
   void searchBarCancelButtonClicked(platform::ui::SearchBar& bar) override;
 
   void compendiumContentChanged(bool changed) override;
+
+  using quorin::VLFilterAlertDelegate::VLFilterAlertFinishedWith;
 
 private:
   void setUpList();

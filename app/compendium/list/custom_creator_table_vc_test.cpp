@@ -12,6 +12,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/ui/dnd_segue.h"
+#include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/kit/quorin_buttons.h"
@@ -370,6 +371,54 @@ TEST_F(CompendiumListTest, ABatchToggleSwitchesEveryRowOfItsCategoryAndNoOther) 
   for (std::size_t row = 0; row < names.size(); ++row)
     EXPECT_EQ(states[row].value_or(false), names[row] == "Plate of Dusk") << names[row];
   snapshot("batch-toggle");
+}
+
+TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRows) {
+  CustomCreatorTableVC& list = openList();
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  tap(*list.filterButton);
+  settle();
+  for (const char* block : {"Alphabetical Sort", "Type", "Source", "Books", "Tags", "Features/Feats"})
+    EXPECT_TRUE(shows(block)) << block;
+  snapshot("filter-sheet");
+
+  // Only spells, every letter and origin, A to Z: what the sheet answers when it is closed so.
+  const std::vector<UVLType>& kinds = filterCompendiumTypes();
+  std::vector<bool> onlySpells(kinds.size(), false);
+  onlySpells[static_cast<std::size_t>(std::ranges::find(kinds, UVLType(UVLType::spell)) - kinds.begin())] =
+      true;
+  list.VLFilterAlertFinishedWith(
+      0, {{true, false}, std::vector<bool>(36, true), onlySpells, {true, true, true, true}}, {});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::result);
+  EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 1.0);
+  ASSERT_FALSE(list.objects.empty());
+  for (const UVLObjectPtr& object : list.objects)
+    ASSERT_EQ(object->type, UVLType::spell) << object->name();
+  EXPECT_TRUE(list.canEditRowAt(*list.tableView, {.section = 0, .row = 0}));
+  snapshot("filtered");
+
+  // A short answer changes nothing; every kind again brings the guide back.
+  list.VLFilterAlertFinishedWith(0, {{true, false}}, {});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::result);
+  list.VLFilterAlertFinishedWith(0,
+                                 {{true, false},
+                                  std::vector<bool>(36, true),
+                                  std::vector<bool>(kinds.size(), true),
+                                  {true, true, true, true}},
+                                 {});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 0.65);
+}
+
+TEST_F(CompendiumListTest, TheFilterButtonDoesNothingInFolderView) {
+  CustomCreatorTableVC& list = openList();
+  list.setViewingFolders(true, false);
+  list.filterButtonPressed();
+  settle();
+  EXPECT_FALSE(shows("Alphabetical Sort"));
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "alert/quorin_alert.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/new_session/new_session_alert.h"
+#include "app/compendium/compendium_scenes.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
@@ -11,6 +13,7 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "platform/foundation/user_defaults.h"
@@ -118,6 +121,40 @@ bool openRollTableEditor(MainTableVC& home) {
   return true;
 }
 
+// The compendium list, opened as the main menu's "Compendium" opens it.
+CustomCreatorTableVC* openCompendium(MainTableVC& home) {
+  if (home.navigationController() == nullptr) return nullptr;
+  home.performSegue(segue::toCreatorFromMain);
+  return dynamic_cast<CustomCreatorTableVC*>(home.navigationController()->topViewController());
+}
+
+// The general compendium filter with every kind, or with spells alone.
+void filterCompendiumToSpells(CustomCreatorTableVC& list, bool spellsOnly) {
+  list.compendiumFilter.apply({}, [](const UVLObjectList&) {});
+  const std::vector<UVLType>& kinds = filterCompendiumTypes();
+  std::vector<bool> chosen(kinds.size(), !spellsOnly);
+  if (spellsOnly)
+    chosen[static_cast<std::size_t>(std::ranges::find(kinds, UVLType(UVLType::spell)) - kinds.begin())] =
+        true;
+  list.compendiumFilter.saveCompendiumFilter({.kinds = chosen,
+                                              .sources = std::vector<bool>(4, true),
+                                              .letters = std::vector<bool>(36, true),
+                                              .forward = true});
+}
+
+bool openCompendiumSearching(MainTableVC& home, const std::string& term) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return false;
+  list->searchBar->setText(term);
+  return true;
+}
+
+bool openCompendiumFolders(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list != nullptr) list->setViewingFolders(true, false);
+  return list != nullptr;
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -169,6 +206,34 @@ const std::vector<Stop>& stops() {
        "Characters"},
       // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
       {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
+      // The compendium list in each of its display modes; the filter stop comes last of them and
+      // the first undoes it.
+      {"compendium",
+       [](MainTableVC& home) {
+         CustomCreatorTableVC* list = openCompendium(home);
+         if (list != nullptr) {
+           list->setViewingFolders(false, false);
+           filterCompendiumToSpells(*list, false);
+         }
+         return list != nullptr;
+       },
+       "CREATE NONE"},
+      {"compendium-search", [](MainTableVC& home) { return openCompendiumSearching(home, "fireball"); },
+       "Fireball"},
+      {"compendium-empty", [](MainTableVC& home) { return openCompendiumSearching(home, "qqqzzz"); },
+       "Create New Content"},
+      {"compendium-folders", openCompendiumFolders, "Equipment"},
+      {"compendium-folder", openCompendiumFolders, "Abacus", "Equipment"},
+      {"compendium-filter",
+       [](MainTableVC& home) {
+         CustomCreatorTableVC* list = openCompendium(home);
+         if (list != nullptr) {
+           list->setViewingFolders(false, false);
+           filterCompendiumToSpells(*list, true);
+         }
+         return list != nullptr;
+       },
+       "Acid Splash"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -536,8 +536,9 @@ platform::ui::TableViewCell* CustomCreatorTableVC::folderCell(platform::ui::Tabl
 
 std::optional<double> CustomCreatorTableVC::heightForRowAt(platform::ui::TableView&,
                                                            platform::ui::IndexPath) {
-  if (searchFoundNothing() || displayMode() == DisplayMode::guide)
-    return platform::ui::TableView::automaticDimension;
+  // The empty row places its two buttons by frame, so the table cannot measure it.
+  if (searchFoundNothing()) return kEmptyRowHeight;
+  if (displayMode() == DisplayMode::guide) return platform::ui::TableView::automaticDimension;
   return kRowHeight;
 }
 

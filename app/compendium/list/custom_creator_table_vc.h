@@ -56,10 +56,10 @@ public:
   enum class DisplayMode : std::uint8_t { guide, result, search, folderList, openFolder, folderSearch };
 
   static constexpr double kRowHeight = 60;
+  /// The empty search result's two buttons with their margins.
+  static constexpr double kEmptyRowHeight = 148;
   /// Seconds between an appearance or a kind switch and the load.
   static constexpr double kLoadDelay = 0.1;
-  /// Seconds the loader shows before the content tests run.
-  static constexpr double kContentTestDelay = 0.2;
   /// Seconds between the filter sheet's answer and applying it.
   static constexpr double kFilterDelay = 0.2;
 
@@ -196,7 +196,6 @@ private:
   void guideRowSelected(std::int64_t row);
   void showCreateMenu();
   void startCreation(const CreationChoice& choice);
-  void runContentTests();
   /// The prompt to create the first item of an empty folder's kind; false for kinds without one.
   bool offerFirstCreation(UVLType kind);
   void showCard(const UVLObjectPtr& object);

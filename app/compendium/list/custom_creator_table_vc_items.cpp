@@ -9,8 +9,6 @@
 #include "app/ui/creation_receiver.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/uvl_object.h"
-#include "app/universal/self_test/content_self_test.h"
-#include "app/universal/self_test/run_creation_test.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/quorin_card_actions.h"
@@ -18,7 +16,6 @@
 #include "framework/ui/vl_loading.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
-#include "platform/services/pasteboard.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
@@ -47,20 +44,17 @@ constexpr Color kDeleteRed = Color::fromRgb255(195, 62, 55);
 constexpr Color kMenuBlue = Color::fromRgb255(51, 119, 204);
 constexpr Color kCardGreen = Color::fromRgb255(118, 156, 71);
 
-const std::vector<std::string> kAdminCreateRows{"🏎 Run Content Tests", "☁️ Export Start Up Batch"};
-
-// The row menu of one item; the test row is the administrator's, outside the folders.
-enum class RowAction : std::uint8_t { view, edit, exportFile, remove, test };
+// The row menu of one item.
+enum class RowAction : std::uint8_t { view, edit, exportFile, remove };
 struct RowMenuEntry {
   const char* title;
   RowAction action;
 };
-constexpr std::array<RowMenuEntry, 5> kRowMenu{{
+constexpr std::array<RowMenuEntry, 4> kRowMenu{{
     {"👀 View", RowAction::view},
     {"✏️ Edit", RowAction::edit},
     {"☁️ Export", RowAction::exportFile},
     {"🗑 Delete", RowAction::remove},
-    {"🏎 Run Test", RowAction::test},
 }};
 
 bool isTileKind(UVLType kind) {
@@ -115,7 +109,6 @@ void CustomCreatorTableVC::showCreateMenu() {
   std::vector<std::string> titles;
   for (const CreationChoice& choice : choices)
     titles.push_back(choice.title);
-  if (isAdmin()) titles.insert(titles.end(), kAdminCreateRows.begin(), kAdminCreateRows.end());
   if (const std::optional<CreationChoice> last = lastCreation()) {
     titles.insert(titles.begin(), lastCreationTitle(*last));
     choices.insert(choices.begin(), *last);
@@ -124,13 +117,9 @@ void CustomCreatorTableVC::showCreateMenu() {
       makeAlert<QuorinAlert>("Create New", "What do you want to create?", QuorinAlertType::buttonList,
                              QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   fillMenu(alert, titles);
-  alert.setButtonList([this, choices, titles](std::optional<std::int64_t> index) {
-    if (!index || *index < 0) return;
-    const auto position = static_cast<std::size_t>(*index);
-    if (position < choices.size())
-      return later([this, choice = choices[position]] { startCreation(choice); });
-    if (position == choices.size()) return later([this] { runContentTests(); });
-    if (position < titles.size()) log("The start-up batch export is not built yet");
+  alert.setButtonList([this, choices](std::optional<std::int64_t> index) {
+    if (!index || *index < 0 || *index >= std::ssize(choices)) return;
+    later([this, choice = choices[static_cast<std::size_t>(*index)]] { startCreation(choice); });
   });
   alert.setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Import", "Batch"},
                   {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
@@ -140,19 +129,6 @@ void CustomCreatorTableVC::showCreateMenu() {
                       later([] { log("The import menu is not built yet"); });
                   });
   alert.show();
-}
-
-void CustomCreatorTableVC::runContentTests() {
-  startLoading();
-  platform::ui::MainQueue::main().asyncAfter(kContentTestDelay, [self = weak_from_this(), this] {
-    if (self.expired()) return;
-    DnDCache::shared().clearFeatureCache("");
-    const std::string report = runContentCountTests();
-    loader->stopAnimating();
-    view()->setUserInteractionEnabled(true);
-    showMessage("Content Test", report);
-    platform::services::Pasteboard::general().setString(report);
-  });
 }
 
 void CustomCreatorTableVC::startCreation(const CreationChoice& choice) {
@@ -273,8 +249,7 @@ void CustomCreatorTableVC::showCard(const UVLObjectPtr& object) {
 
 void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
   (void)view()->endEditing();
-  std::vector<RowMenuEntry> entries(kRowMenu.begin(), kRowMenu.end() - 1);
-  if (isAdmin() && !isViewingFolders) entries.push_back(kRowMenu.back());
+  const std::vector<RowMenuEntry> entries(kRowMenu.begin(), kRowMenu.end());
   std::vector<std::string> titles;
   for (const RowMenuEntry& entry : entries)
     titles.push_back(entry.title);
@@ -296,8 +271,6 @@ void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
         return exportObjects({object});
       case RowAction::remove:
         return confirmDelete(object);
-      case RowAction::test:
-        return showMessage("🏎 Testing", runCreationTest(*object));
       }
     });
   });

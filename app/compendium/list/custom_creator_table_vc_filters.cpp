@@ -21,6 +21,7 @@ using platform::foundation::log;
 
 // The sheet's number for each kind; every answer carries it.
 constexpr std::int64_t kCompendiumSheet = 0;
+constexpr std::int64_t kFeatureSheet = 2;
 constexpr std::int64_t kEquipmentSheet = 6;
 constexpr std::int64_t kBooksBlock = 4;
 constexpr std::int64_t kTagsBlock = 5;
@@ -45,8 +46,12 @@ void CustomCreatorTableVC::filterButtonPressed() {
     blocks = equipmentFilterBlocks(equipmentFilter);
     sheetTag = kEquipmentSheet;
     break;
+  case DnDCompendiumTypes::features:
+    blocks = featureFilterBlocks(featureFilter);
+    sheetTag = kFeatureSheet;
+    break;
   default:
-    // The sheets of spells, monsters and features come with their own blocks.
+    // The sheets of spells and monsters come with their own blocks.
     return log("No filter sheet for " + type.rawValue() + " yet");
   }
   auto sheet = std::make_shared<quorin::VLFilterAlert>(quorin::VLFilterAlert::nibName,
@@ -74,6 +79,8 @@ void CustomCreatorTableVC::applyFilterAnswers(const std::vector<std::vector<bool
     if (const auto choices = compendiumFilterChoices(states)) compendiumFilter.saveCompendiumFilter(*choices);
   } else if (type == DnDCompendiumTypes::equipment) {
     if (const auto choices = equipmentFilterChoices(states)) equipmentFilter.saveEquipmentFilter(*choices);
+  } else if (type == DnDCompendiumTypes::features) {
+    if (const auto choices = featureFilterChoices(states)) featureFilter.save(*choices);
   }
 }
 

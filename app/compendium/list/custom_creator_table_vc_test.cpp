@@ -421,5 +421,32 @@ TEST_F(CompendiumListTest, TheFilterButtonDoesNothingInFolderView) {
   EXPECT_FALSE(shows("Alphabetical Sort"));
 }
 
+TEST_F(CompendiumListTest, TheFeatureSheetNarrowsTheFeaturesByKind) {
+  CustomCreatorTableVC& list = openList();
+  list.setCompendiumKind(DnDCompendiumTypes::features, true);
+  settle();
+  const std::size_t everyFeature = list.objects.size();
+  ASSERT_GT(everyFeature, 0U);
+  tap(*list.filterButton);
+  settle();
+  for (const char* block : {"Level Sort", "Metamagic Augment", "20"})
+    EXPECT_TRUE(shows(block)) << block;
+  // Feats only, every level, letter and origin.
+  list.VLFilterAlertFinishedWith(2,
+                                 {{true, false},
+                                  {true, false},
+                                  {false, false, true, false, false, false},
+                                  std::vector<bool>(20, true),
+                                  std::vector<bool>(36, true),
+                                  std::vector<bool>(4, true)},
+                                 {});
+  settle();
+  EXPECT_TRUE(list.hasActiveFilter());
+  EXPECT_EQ(list.displayMode(), Mode::result);
+  EXPECT_LT(list.objects.size(), everyFeature);
+  for (const UVLObjectPtr& object : list.objects)
+    ASSERT_EQ(object->type, UVLType::feature) << object->name();
+}
+
 } // namespace
 } // namespace velmora

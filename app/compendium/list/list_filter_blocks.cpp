@@ -21,10 +21,14 @@ const std::vector<std::string> kEquipmentTypes{"Weapon", "Armor", "Item", "Magic
 const std::vector<Color> kEquipmentColors{Color::fromRgb255(213, 82, 55), Color::fromRgb255(53, 115, 195),
                                           Color::fromRgb255(107, 152, 63), Color::fromRgb255(108, 194, 243)};
 constexpr const char* kNone = "None";
+// In the order of the feature filter's kinds.
+const std::vector<std::string> kFeatureTypes{"Leveled",        "No Level",          "Feat",
+                                             "Fighting Style", "Metamagic Augment", "Pact Boon"};
 
-FilterBlock sortBlock(bool forward) {
-  return {.name = "Alphabetical Sort",
-          .options = {"A...Z", "Z...A"},
+FilterBlock sortBlock(bool forward, const std::string& name = "Alphabetical Sort",
+                      const std::vector<std::string>& directions = {"A...Z", "Z...A"}) {
+  return {.name = name,
+          .options = directions,
           .mode = FilterBlock::Mode::sort,
           .states = std::vector<bool>{forward, !forward},
           .color = kPurple};
@@ -106,6 +110,16 @@ std::vector<FilterBlock> equipmentFilterBlocks(const VLFilterEquipment& filter) 
            .color = kPurple}};
 }
 
+std::vector<FilterBlock> featureFilterBlocks(const VLFilterFeatures& filter) {
+  const FeatureFilterDisplayOptions shown = filter.displayOptions();
+  return {sortBlock(shown.alphabetForward),
+          sortBlock(shown.levelForward, "Level Sort", {"1...20", "20...1"}),
+          {.name = "Type", .options = kFeatureTypes, .selected = shown.types, .color = kPurple},
+          {.name = "Level", .options = filterLevels(), .selected = shown.levels, .color = kPurple},
+          {.name = "Name", .options = filterAlphabet(), .selected = shown.alphabet, .color = kPurple},
+          sourceBlock(SelectedSources{.labels = shown.sources, .types = {}})};
+}
+
 void addFilterBlocks(quorin::VLFilterAlert& sheet, const std::vector<FilterBlock>& blocks,
                      quorin::VLFilterBlockDelegate* delegate) {
   for (const FilterBlock& block : blocks) {
@@ -134,6 +148,16 @@ std::optional<EquipmentFilterChoices> equipmentFilterChoices(const std::vector<s
                                 .types = states[2],
                                 .sources = states[3],
                                 .rarities = states[4]};
+}
+
+std::optional<FeatureFilterChoices> featureFilterChoices(const std::vector<std::vector<bool>>& states) {
+  if (states.size() < 6 || states[0].empty() || states[1].empty()) return std::nullopt;
+  return FeatureFilterChoices{.types = states[2],
+                              .sources = states[5],
+                              .alphabet = states[4],
+                              .alphabetForward = states[0].front(),
+                              .levels = states[3],
+                              .levelForward = states[1].front()};
 }
 
 } // namespace velmora

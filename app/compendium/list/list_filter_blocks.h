@@ -5,6 +5,7 @@
 
 #include "app/universal/filters/vl_filter_compendium.h"
 #include "app/universal/filters/vl_filter_equipment.h"
+#include "app/universal/filters/vl_filter_features.h"
 #include "platform/graphics/color.h"
 
 #include <optional>
@@ -38,6 +39,8 @@ struct FilterBlock {
 std::vector<FilterBlock> compendiumFilterBlocks(const VLFilterCompendium& filter);
 /// Sort, Name, Types, Source, Rarity.
 std::vector<FilterBlock> equipmentFilterBlocks(const VLFilterEquipment& filter);
+/// Alphabetical sort, level sort, Type, Level, Name, Source.
+std::vector<FilterBlock> featureFilterBlocks(const VLFilterFeatures& filter);
 /// The Books or Tags block for the chosen names: "None" alone, not chosen, when there are none.
 FilterBlock pickerBlock(const std::string& name, const std::vector<std::string>& chosen);
 
@@ -48,5 +51,6 @@ void addFilterBlocks(quorin::VLFilterAlert& sheet, const std::vector<FilterBlock
 /// None when the sheet answered with fewer blocks, or without a sort direction.
 std::optional<CompendiumFilterChoices> compendiumFilterChoices(const std::vector<std::vector<bool>>& states);
 std::optional<EquipmentFilterChoices> equipmentFilterChoices(const std::vector<std::vector<bool>>& states);
+std::optional<FeatureFilterChoices> featureFilterChoices(const std::vector<std::vector<bool>>& states);
 
 } // namespace velmora

@@ -113,7 +113,7 @@ DnDSegue creatorSegue(UVLType kind) {
   return found->segue;
 }
 
-std::optional<CreationChoice> lastCreation() {
+std::optional<CreationChoice> lastCreationKind() {
   const std::optional<std::string> stored = getStringSetting(lastCreationKey(), std::nullopt);
   if (!stored) return std::nullopt;
   if (const std::optional<UVLType> kind = UVLType::getTypeFrom(stored))

@@ -33,7 +33,7 @@ DnDSegue creatorSegue(UVLType kind);
 
 /// The kind remembered as created last, read again on every call; none when nothing is stored or
 /// the stored text names neither a kind nor a feature variant.
-std::optional<CreationChoice> lastCreation();
+std::optional<CreationChoice> lastCreationKind();
 /// The first row of the menu for the remembered kind: "Last: " + its emoji + " " + its name.
 std::string lastCreationTitle(const CreationChoice& choice);
 /// Remembers `choice` as created last.

@@ -52,7 +52,7 @@ TEST(CreationMenu, TheKindCreatedLastIsReadFromItsStoredName) {
   };
   for (const Case& c : cases) {
     storeLast(c.stored);
-    const std::optional<CreationChoice> last = lastCreation();
+    const std::optional<CreationChoice> last = lastCreationKind();
     ASSERT_EQ(last.has_value(), c.title.has_value()) << c.stored.value_or("none");
     if (!last) continue;
     EXPECT_EQ(lastCreationTitle(*last), *c.title);
@@ -64,7 +64,7 @@ TEST(CreationMenu, RememberingAChoiceStoresTheVariantOrTheKindsName) {
   platform::foundation::ScopedUserDefaults defaults;
   for (const CreationChoice& choice : creationChoices()) {
     rememberCreation(choice);
-    const std::optional<CreationChoice> last = lastCreation();
+    const std::optional<CreationChoice> last = lastCreationKind();
     ASSERT_TRUE(last.has_value()) << choice.title;
     EXPECT_EQ(last->segue, choice.segue) << choice.title;
     EXPECT_EQ(last->variant, choice.variant) << choice.title;

@@ -120,6 +120,12 @@ constexpr std::array<GuideRow, 8> kGuideRows{{
 void CustomCreatorTableVC::viewDidLoad() {
   ScreenController::viewDidLoad();
   setUpList();
+  // Back from a creator or the detail screen: the next appearance loads again when content changed.
+  for (const DnDSegue unwind :
+       {DnDSegue::unwindFromCreatorDetailToCreator, DnDSegue::unwindFromCreationProcessToCreator})
+    addUnwindAction(unwind.rawValue(), [this](platform::ui::Segue&) {
+      if (!hasReloadedContent) startLoading("Updating content...");
+    });
 }
 
 void CustomCreatorTableVC::viewWillAppear(bool animated) {
@@ -510,7 +516,7 @@ platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::Table
   std::string subtitle = row.subtitle;
   std::string bubble = row.bubble;
   if (row.action == GuideAction::createLast) {
-    const std::optional<CreationChoice> last = lastCreation();
+    const std::optional<CreationChoice> last = lastCreationKind();
     const std::string name =
         last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE";
     title = "CREATE " + name;
@@ -586,7 +592,7 @@ void CustomCreatorTableVC::guideRowSelected(std::int64_t row) {
   case GuideAction::advanced:
     return addButtonPressed();
   case GuideAction::createLast:
-    return repeatLastCreation();
+    return createLastCreationKind();
   }
 }
 

@@ -146,7 +146,7 @@ public:
   /// Opens the creator of `kind` for a new item.
   void performCreateSegue(UVLType kind);
   /// Opens the creator of the kind created last, for a new item.
-  void repeatLastCreation();
+  void createLastCreationKind();
 
   // One item.
   /// A home-made DM-screen tile opens its detail screen; everything else its card.

@@ -109,7 +109,7 @@ void CustomCreatorTableVC::showCreateMenu() {
   std::vector<std::string> titles;
   for (const CreationChoice& choice : choices)
     titles.push_back(choice.title);
-  if (const std::optional<CreationChoice> last = lastCreation()) {
+  if (const std::optional<CreationChoice> last = lastCreationKind()) {
     titles.insert(titles.begin(), lastCreationTitle(*last));
     choices.insert(choices.begin(), *last);
   }
@@ -143,8 +143,8 @@ void CustomCreatorTableVC::performCreateSegue(UVLType kind) {
   performDeclaredSegue(creatorSegue(kind));
 }
 
-void CustomCreatorTableVC::repeatLastCreation() {
-  const std::optional<CreationChoice> last = lastCreation();
+void CustomCreatorTableVC::createLastCreationKind() {
+  const std::optional<CreationChoice> last = lastCreationKind();
   if (!last) return;
   // A record left from viewing or editing an item would be handed over and written again.
   targetObject = nullptr;

@@ -321,7 +321,7 @@ TEST_F(CompendiumListTest, TheCreateMenuRemembersTheLastKindAndRepeatingStartsEm
   // Viewing or editing an item leaves it as the target; creating again must not hand it over.
   list.targetObject = findObject("Quiet Bolt");
   list.hasReloadedContent = true;
-  list.repeatLastCreation();
+  list.createLastCreationKind();
   settle();
   EXPECT_EQ(list.targetObject, nullptr);
   EXPECT_FALSE(list.hasReloadedContent);
@@ -446,6 +446,24 @@ TEST_F(CompendiumListTest, TheFeatureSheetNarrowsTheFeaturesByKind) {
   EXPECT_LT(list.objects.size(), everyFeature);
   for (const UVLObjectPtr& object : list.objects)
     ASSERT_EQ(object->type, UVLType::feature) << object->name();
+}
+
+TEST_F(CompendiumListTest, AReportOfNoChangeSkipsTheNextLoadUntilContentChanges) {
+  CustomCreatorTableVC& list = openList();
+  list.compendiumContentChanged(false);
+  EXPECT_TRUE(list.hasReloadedContent);
+  {
+    platform::foundation::LogCapture log;
+    list.getData();
+    EXPECT_TRUE(log.contains("getData() hasReloadedContent"));
+  }
+  storeSpell("Quiet Bolt");
+  list.compendiumContentChanged(true);
+  EXPECT_FALSE(list.hasReloadedContent);
+  list.getData();
+  settle();
+  EXPECT_NE(std::ranges::find(list.allObjects, std::string("Quiet Bolt"), &UVLObject::name),
+            list.allObjects.end());
 }
 
 } // namespace

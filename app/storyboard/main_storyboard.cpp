@@ -2,6 +2,8 @@
 
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
+#include "app/compendium/compendium_scenes.h"
+#include "app/compendium/compendium_storyboard.h"
 #include "app/compendium/detail/detail_storyboard.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/dm_screen_scenes.h"
@@ -44,7 +46,6 @@ struct SegueRow {
 
 constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
-    {scene::campaign.name, DnDSegue::toCreatorFromMain, "creatorVC"},
     {scene::campaign.name, DnDSegue::toLibraryFromMain, "libraryVC"},
     {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
     {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
@@ -56,6 +57,35 @@ constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::sessionMenu.name, DnDSegue::toCalculatorFromSession, "calculatorVC"},
     {scene::sessionMenu.name, DnDSegue::toCompendiumFromSession, "compendiumVC"},
     {scene::sessionMenu.name, DnDSegue::toMapFromSession, "mapCoverVC"},
+    {scene::creator.name, DnDSegue::toCreatorDetailFromCreator, "creatorDetailVC"},
+    {scene::creator.name, DnDSegue::toCreateClassFromCreator, "customClassCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateRaceFromCreator, "customRaceCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateBackgroundFromCreator, "customBackgroundCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateWeaponFromCreator, "customWeaponCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateArmorFromCreator, "customArmorCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateItemFromCreator, "customItemCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateSpellFromCreator, "customSpellCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateFeatureFromCreator, "customFeatureCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateSubclassFromCreator, "customSubclassCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateSubraceFromCreator, "customSubraceCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateSelectionGroupFromCreator, "customSelectionGroupCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateMagicItemFromCreator, "customMagicItemCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateEldritchInvocationFromCreator,
+     "customEldritchInvocationCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateMonsterFromCreator, "customMonsterCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateLanguageFromCreator, "customLanguageCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateDeityFromCreator, "customDeityCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateDropdownGlossaryFromCreator, "customGlossaryDropdownVC"},
+    {scene::creator.name, DnDSegue::toCreateRollTableFromCreator, "customRollTableVC"},
+    {scene::creator.name, DnDSegue::toCreateInformationTableFromCreator, "customInformationTableVC"},
+    {scene::creator.name, DnDSegue::toCreateScrollableImageFromCreator, "customScrollableImageVC"},
+    {scene::creator.name, DnDSegue::toCreateSimpleTextFromCreator, "customSimpleTextVC"},
+    {scene::creator.name, DnDSegue::toCreatePDFLocationFromCreator, "customPDFLocationVC"},
+    {scene::creator.name, DnDSegue::toCreateCompendiumGroupFromCreator, "customCompendiumGroupVC"},
+    {scene::creator.name, DnDSegue::toCreateFeatFromCreator, "customFeatureCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateFightingStyleFromCreator, "customFeatureCreationVC"},
+    {scene::creator.name, DnDSegue::toCreatePactBoonFromCreator, "customFeatureCreationVC"},
+    {scene::creator.name, DnDSegue::toCreateMetamagicAugmentFromCreator, "customFeatureCreationVC"},
 });
 
 SegueDefinition definitionOf(const SegueRow& row) {
@@ -84,6 +114,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
                                             DnDSegue(DnDSegue::toInitiativeTrackerFromSession).id(),
                                             scene::initiativeContainer));
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
+  addCompendiumScenes(storyboard);
+  storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCreatorFromMain, scene::creator));
   // The cards every screen opens get their kinds' buttons with the program's screens.
   installContentCardActions();
   storyboard.setInitialScene(scene::main);

@@ -28,7 +28,7 @@ TEST(MainStoryboard, OpensOnTheHomeScreenInsideItsNavigationController) {
 }
 
 TEST(MainStoryboard, EveryTripOfTheHomeScreenIsDeclared) {
-  const DnDSegue trips[] = {DnDSegue::toCreatorFromMain, DnDSegue::toLibraryFromMain};
+  const DnDSegue trips[] = {DnDSegue::toLibraryFromMain};
   const auto home = mainStoryboard().instantiate(scene::campaign);
   ASSERT_NE(home, nullptr);
   for (const DnDSegue trip : trips) {
@@ -48,7 +48,8 @@ TEST(MainStoryboard, TheHomeScreenOpensTheCampaignScreens) {
     const char* scene;
   } trips[] = {{DnDSegue::toCampaignMenuFromMain, "campaignMenuVC"},
                {DnDSegue::toNewCampaignCreation, "newCampaignVC"},
-               {DnDSegue::toScreenFromMain, "dmScreenVC"}};
+               {DnDSegue::toScreenFromMain, "dmScreenVC"},
+               {DnDSegue::toCreatorFromMain, "creatorVC"}};
   for (const auto& [trip, sceneName] : trips) {
     const auto home = mainStoryboard().instantiate(scene::campaign);
     ASSERT_NE(home, nullptr);

@@ -9,6 +9,8 @@
 #include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
+#include "app/compendium/compendium_scenes.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
 #include "app/shell/app_delegate.h"
@@ -22,6 +24,7 @@
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
+#include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/initiative/initiative_participant.h"
 #include "app/universal/initiative/participant_store.h"
 #include "app/universal/settings/settings_key.h"
@@ -337,6 +340,40 @@ Stop creationStop(UVLType kind) {
   return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
 }
 
+// The compendium list, opened as the main menu's "Compendium" opens it.
+CustomCreatorTableVC* openCompendium(MainTableVC& home) {
+  if (home.navigationController() == nullptr) return nullptr;
+  home.performSegue(segue::toCreatorFromMain);
+  return dynamic_cast<CustomCreatorTableVC*>(home.navigationController()->topViewController());
+}
+
+// The general compendium filter with every kind, or with spells alone.
+void filterCompendiumToSpells(CustomCreatorTableVC& list, bool spellsOnly) {
+  list.compendiumFilter.apply({}, [](const UVLObjectList&) {});
+  const std::vector<UVLType>& kinds = filterCompendiumTypes();
+  std::vector<bool> chosen(kinds.size(), !spellsOnly);
+  if (spellsOnly)
+    chosen[static_cast<std::size_t>(std::ranges::find(kinds, UVLType(UVLType::spell)) - kinds.begin())] =
+        true;
+  list.compendiumFilter.saveCompendiumFilter({.kinds = chosen,
+                                              .sources = std::vector<bool>(4, true),
+                                              .letters = std::vector<bool>(36, true),
+                                              .forward = true});
+}
+
+bool openCompendiumSearching(MainTableVC& home, const std::string& term) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return false;
+  list->searchBar->setText(term);
+  return true;
+}
+
+bool openCompendiumFolders(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list != nullptr) list->setViewingFolders(true, false);
+  return list != nullptr;
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -436,6 +473,34 @@ const std::vector<Stop>& stops() {
        "Short Rest"},
       {"dm-screen-rules-text", [](MainTableVC& home) { return openDMScreenEntry(home, "High Jump"); },
        "Done"},
+      // The compendium list in each of its display modes; the filter stop comes last of them and
+      // the first undoes it.
+      {"compendium",
+       [](MainTableVC& home) {
+         CustomCreatorTableVC* list = openCompendium(home);
+         if (list != nullptr) {
+           list->setViewingFolders(false, false);
+           filterCompendiumToSpells(*list, false);
+         }
+         return list != nullptr;
+       },
+       "CREATE NONE"},
+      {"compendium-search", [](MainTableVC& home) { return openCompendiumSearching(home, "fireball"); },
+       "Fireball"},
+      {"compendium-empty", [](MainTableVC& home) { return openCompendiumSearching(home, "qqqzzz"); },
+       "Create New Content"},
+      {"compendium-folders", openCompendiumFolders, "Equipment"},
+      {"compendium-folder", openCompendiumFolders, "Abacus", "Equipment"},
+      {"compendium-filter",
+       [](MainTableVC& home) {
+         CustomCreatorTableVC* list = openCompendium(home);
+         if (list != nullptr) {
+           list->setViewingFolders(false, false);
+           filterCompendiumToSpells(*list, true);
+         }
+         return list != nullptr;
+       },
+       "Acid Splash"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

@@ -1,3 +1,4 @@
+#include "platform/foundation/diacritics.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -214,6 +215,24 @@ TEST(TextReplace, ReplacesEveryOccurrenceOnce) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(replacingOccurrences(c.text, c.target, c.replacement), c.expected);
   }
+}
+
+TEST(TextDiacritics, AccentsGoAndEverythingElseStays) {
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const std::vector<Case> cases = {
+      {"Émile Zola", "Emile Zola"},
+      {"Cre\u0301me bru\u0302le\u0301e", "Creme brulee"}, // already decomposed
+      {"Ångström", "Angstrom"},
+      {"Straße", "Straße"},     // a letter of its own, not an accent
+      {"\uFB01re", "\uFB01re"}, // ligatures are not decomposed canonically
+      {"plain ASCII", "plain ASCII"},
+      {"", ""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(removingDiacritics(c.text), c.expected) << c.text;
 }
 
 } // namespace

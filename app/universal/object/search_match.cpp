@@ -1,6 +1,7 @@
 #include "app/universal/object/search_match.h"
 
 #include "app/universal/object/uvl_object.h"
+#include "platform/foundation/diacritics.h"
 #include "platform/foundation/text.h"
 
 #include <string>
@@ -14,7 +15,8 @@ namespace {
 std::string normalised(std::string_view text) {
   std::string cleaned = foundation::replacingOccurrences(text, "'", "");
   cleaned = foundation::replacingOccurrences(cleaned, "\u2019", "");
-  return foundation::trimmingWhitespaceAndNewlines(foundation::lowercased(cleaned));
+  return foundation::trimmingWhitespaceAndNewlines(
+      foundation::lowercased(foundation::removingDiacritics(cleaned)));
 }
 
 } // namespace

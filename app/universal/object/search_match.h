@@ -17,7 +17,8 @@ struct SearchMatch {
   friend bool operator==(const SearchMatch&, const SearchMatch&) = default;
 };
 
-/// Texts are compared without apostrophes (' and ’), lower-cased and trimmed, as plain substrings;
+/// Texts are compared without apostrophes (' and ’) and accents, lower-cased and trimmed, as plain
+/// substrings;
 /// a term that is blank once so cleaned matches nothing.
 SearchMatch searchMatch(std::string_view term, UVLObject& object);
 

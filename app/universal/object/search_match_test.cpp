@@ -25,16 +25,21 @@ TEST(SearchMatch, NameThenSubtitleThenKindWithoutApostrophesOrCase) {
     std::string term;
     SearchMatch expected;
   };
-  const Case cases[] =
-      {
-          {"tala's", {true, 1.0}},  {"  TALAS EMB\n", {true, 1.0}},
-          {"ember", {true, 1.0}},                         // also in the subtitle: the name wins
-          {"hearth", {true, 0.75}}, {"EIT", {true, 0.5}}, // inside "Deity"
-          {"ala", {true, 1.0}},                           // anywhere, not only at a word's start
-          {"", {false, 0.0}},       {" \t", {false, 0.0}},
-          {"'", {false, 0.0}},      {"(", {false, 0.0}},
-          {"dragon", {false, 0.0}},
-      };
+  const Case cases[] = {
+      {"tala's", {true, 1.0}},
+      {"  TALAS EMB\n", {true, 1.0}},
+      {"ember", {true, 1.0}}, // also in the subtitle: the name wins
+      {"hearth", {true, 0.75}},
+      {"EIT", {true, 0.5}},                    // inside "Deity"
+      {"ala", {true, 1.0}},                    // anywhere, not only at a word's start
+      {"T\u00c2LA'S \u00c9MBER", {true, 1.0}}, // accents on the term's side
+      {"ke\u0301eper", {true, 0.75}},          // and a decomposed one
+      {"", {false, 0.0}},
+      {" \t", {false, 0.0}},
+      {"'", {false, 0.0}},
+      {"(", {false, 0.0}},
+      {"dragon", {false, 0.0}},
+  };
   for (const Case& c : cases)
     EXPECT_EQ(searchMatch(c.term, *object), c.expected) << "[" << c.term << "]";
 

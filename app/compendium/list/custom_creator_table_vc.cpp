@@ -1,0 +1,618 @@
+#include "app/compendium/list/custom_creator_table_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/compendium/list/creation_menu.h"
+#include "app/compendium/list/search_cell_setup.h"
+#include "app/ui/cells/empty_compendium_cell.h"
+#include "app/universal/features/dnd_cache.h"
+#include "app/universal/object/compendium_folders.h"
+#include "app/universal/object/content_lists.h"
+#include "app/universal/object/ranked_search.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/support/text_lists.h"
+#include "framework/ui/quorin_exp_search_cell.h"
+#include "framework/ui/quorin_search_cell.h"
+#include "framework/ui/vl_loading.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/assert.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
+#include "platform/ui/bar_button_item.h"
+#include "platform/ui/layout_constraint.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/navigation_item.h"
+#include "platform/ui/segue.h"
+#include "platform/ui/stack_view.h"
+#include "platform/ui/text_field.h"
+
+#include <array>
+#include <functional>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::log;
+using platform::graphics::Color;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using quorin_alert::QuorinAlertTheme;
+using quorin_alert::QuorinAlertType;
+
+constexpr Color kPurple = Color::fromRgb255(175, 104, 192);
+constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
+constexpr Color kRaisedDark = Color::fromRgb255(83, 95, 101);
+constexpr Color kGuideRed = Color::fromRgb255(195, 62, 55);
+constexpr Color kGuideBlue = Color::fromRgb255(51, 119, 204);
+constexpr Color kGuideGreen = Color::fromRgb255(118, 156, 71);
+constexpr Color kGuideGrey = Color::fromRgb255(147, 164, 172);
+constexpr double kDimmedAlpha = 0.65;
+constexpr double kButtonSize = 40;
+constexpr double kBarHeight = 56;
+constexpr const char* kTileCell = "tileCell";
+constexpr const char* kExpTileCell = "expTileCell";
+constexpr const char* kFolderEmoji = "📚";
+
+void showImportMenu() {
+  static bool reported = false;
+  if (!std::exchange(reported, true)) log("The import menu is not built yet");
+}
+
+bool isDark() {
+  return quorin::Quorin::actions().isDarkMode();
+}
+
+// The kinds the kind picker offers, by row.
+constexpr std::array<DnDCompendiumTypes::Case, 5> kPickerKinds{
+    DnDCompendiumTypes::compendium, DnDCompendiumTypes::spells, DnDCompendiumTypes::equipment,
+    DnDCompendiumTypes::monsters, DnDCompendiumTypes::features};
+const std::vector<std::string> kPickerRows{"All", "Spells", "Equipment", "Monsters", "Features/Feats"};
+
+enum class GuideAction : std::uint8_t {
+  search,
+  filter,
+  kindPicker,
+  importFile,
+  exportFile,
+  create,
+  createLast,
+  advanced
+};
+
+struct GuideRow {
+  const char* title;
+  const char* subtitle;
+  const char* bubble;
+  Color color;
+  GuideAction action;
+};
+
+// Row 6 is written from the kind created last when the cell is made.
+constexpr std::array<GuideRow, 8> kGuideRows{{
+    {"SEARCH", "Press here if you would like to use the SEARCH BAR to find content in your compendium.", "🔍",
+     kGuideRed, GuideAction::search},
+    {"FILTER", "Press here if you would like to use FILTERS to narrow down content in your compendium.",
+     "🧐", kGuideRed, GuideAction::filter},
+    {"ADVANCED FILTERS",
+     "Press here if you would like to use type specific ADVANCED FILTERS to narrow down content in your "
+     "compendium.",
+     "🤔", kGuideRed, GuideAction::kindPicker},
+    {"IMPORT", "Press here if you would like to IMPORT .quorin file content into your compendium.", "⤵️",
+     kGuideBlue, GuideAction::importFile},
+    {"EXPORT", "Press here if you would like to EXPORT content from your compendium to a .quorin file.",
+     "⤴️", kGuideBlue, GuideAction::exportFile},
+    {"CREATE", "Press here if you would like to CREATE content for your compendium.", "➕", kGuideGreen,
+     GuideAction::create},
+    {"", "", "", kGuideGreen, GuideAction::createLast},
+    {"ADVANCED", "Press here if you would like to see ADVANCED settings.", "⚙️", kGuideGrey,
+     GuideAction::advanced},
+}};
+
+} // namespace
+
+void CustomCreatorTableVC::viewDidLoad() {
+  ScreenController::viewDidLoad();
+  setUpList();
+  // Back from a creator or the detail screen: the next appearance loads again when content changed.
+  for (const DnDSegue unwind :
+       {DnDSegue::unwindFromCreatorDetailToCreator, DnDSegue::unwindFromCreationProcessToCreator})
+    addUnwindAction(unwind.rawValue(), [this](platform::ui::Segue&) {
+      if (!hasReloadedContent) startLoading("Updating content...");
+    });
+}
+
+void CustomCreatorTableVC::viewWillAppear(bool animated) {
+  ScreenController::viewWillAppear(animated);
+  startLoading();
+  platform::ui::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
+    if (!self.expired()) getData();
+  });
+}
+
+void CustomCreatorTableVC::viewDidAppear(bool animated) {
+  ScreenController::viewDidAppear(animated);
+  addButton->setEnabled(true);
+}
+
+void CustomCreatorTableVC::viewWillDisappear(bool animated) {
+  ScreenController::viewWillDisappear(animated);
+  // The next screen that needs feature containers builds them again.
+  DnDCache::shared().clearFeatureCache("table1");
+}
+
+void CustomCreatorTableVC::setUpList() {
+  buildViews();
+  loader->startAnimating(std::nullopt, "Setting up data...");
+  view()->setUserInteractionEnabled(false);
+  registerCells();
+  if (type == DnDCompendiumTypes::compendium)
+    setViewingFolders(getBoolSetting(SettingsKey::isShowingCustomCreatorFolders), false);
+  else
+    setViewingFolders(false, true);
+  compendiumTypeButton->setTitle(quorin::camelCaseToWords(type.rawValue()));
+  applyListColors();
+}
+
+void CustomCreatorTableVC::buildViews() {
+  platform::ui::View& root = *view();
+  searchBar = &root.add<platform::ui::SearchBar>();
+  searchBar->setDelegate(this);
+  searchBar->setTranslucent(true);
+  auto& bar = root.add<platform::ui::StackView>();
+  bar.setAxis(platform::ui::LayoutAxis::horizontal);
+  bar.setSpacing(8);
+  compendiumTypeButton = &bar.arrange<quorin::QuorinButton>();
+  compendiumTypeButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                                  [this](platform::ui::Control&) { showCompendiumKindPicker(); });
+  const auto iconButton = [this, &bar](ZiVUzeri icon, std::function<void()> action) {
+    auto& button = bar.arrange<quorin::QuorinButton>();
+    button.setImage(icon.template_());
+    button.setTintColor(Color::white());
+    button.setBackgroundColor(kPurple);
+    button.widthAnchor().constraintEqualToConstant(kButtonSize)->setActive(true);
+    button.addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                     [action = std::move(action)](platform::ui::Control&) { action(); });
+    return &button;
+  };
+  backToListButton = iconButton(ZiVUzeri::leftArrow, [this] { returnToFolderList(); });
+  foldersButton = iconButton(ZiVUzeri::folder, [this] { toggleFolders(); });
+  filterButton = iconButton(ZiVUzeri::filter, [this] { filterButtonPressed(); });
+  exportButton = iconButton(ZiVUzeri::export_, [this] { exportButtonPressed(); });
+  tableView = &root.add<platform::ui::TableView>();
+  loader = &root.add<quorin::VLLoading>();
+  for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{searchBar, &bar, tableView})
+    part->setTranslatesAutoresizingMaskIntoConstraints(false);
+  platform::ui::LayoutConstraint::activate({
+      searchBar->topAnchor().constraintEqualTo(root.topAnchor()),
+      searchBar->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      searchBar->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      bar.topAnchor().constraintEqualTo(searchBar->bottomAnchor(), 4),
+      bar.leadingAnchor().constraintEqualTo(root.leadingAnchor(), 12),
+      bar.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -12),
+      bar.heightAnchor().constraintEqualToConstant(kBarHeight - 16),
+      tableView->topAnchor().constraintEqualTo(bar.bottomAnchor(), 8),
+      tableView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
+      tableView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
+      tableView->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
+  });
+  loader->centerOn(root);
+  root.bringSubviewToFront(loader);
+  addButton = std::make_shared<platform::ui::BarButtonItem>(
+      ZiVUzeri(ZiVUzeri::add).template_(), platform::ui::BarButtonItem::Style::plain,
+      [this](platform::ui::BarButtonItem&) { addButtonPressed(); });
+  addButton->setTintColor(kPurple);
+  navigationItem().setRightBarButtonItem(addButton);
+  backButton = std::make_shared<platform::ui::BarButtonItem>(
+      ZiVUzeri(ZiVUzeri::back).template_(), platform::ui::BarButtonItem::Style::plain,
+      [this](platform::ui::BarButtonItem&) { backPressed(); });
+  backButton->setTintColor(kPurple);
+  navigationItem().setLeftBarButtonItem(backButton);
+  navigationItem().setTitle("Compendium");
+}
+
+void CustomCreatorTableVC::registerCells() {
+  tableView->registerNib(quorin::QuorinSearchCell::nib(), kTileCell);
+  tableView->registerNib(quorin::QuorinExpSearchCell::nib(), kExpTileCell);
+  tableView->registerNib(EmptyCompendiumCell::nib(), EmptyCompendiumCell::kReuseIdentifier);
+  tableView->setDataSource(this);
+  tableView->setDelegate(this);
+  tableView->setContentInset({.top = 0, .left = 0, .bottom = 60, .right = 0});
+}
+
+void CustomCreatorTableVC::applyListColors() {
+  const Color surface = isDark() ? kDarkSurface : Color::white();
+  view()->setBackgroundColor(surface);
+  tableView->setBackgroundColor(surface);
+  compendiumTypeButton->setBackgroundColor(isDark() ? kRaisedDark : Color::white());
+  compendiumTypeButton->setTitleColor(kPurple);
+}
+
+void CustomCreatorTableVC::startLoading(const std::optional<std::string>& subtitle) {
+  loader->startAnimating(std::nullopt, subtitle);
+  view()->setUserInteractionEnabled(false);
+}
+
+void CustomCreatorTableVC::endEditing() {
+  (void)view()->endEditing();
+}
+
+void CustomCreatorTableVC::backPressed() {
+  endEditing();
+  if (isViewingFolders && folderContentType) return returnToFolderList();
+  // Pushed from the home screen it goes back there; presented on its own it leaves.
+  platform::ui::NavigationController* navigation = navigationController();
+  if (navigation != nullptr && navigation->viewControllers().size() > 1) {
+    (void)navigation->popViewController(true);
+    return;
+  }
+  dismiss(true);
+}
+
+// Lists and modes.
+
+bool CustomCreatorTableVC::isSearching() const {
+  return !searchBar->text().empty();
+}
+
+CustomCreatorTableVC::DisplayMode CustomCreatorTableVC::displayMode() const {
+  if (isViewingFolders) {
+    if (isSearching()) return DisplayMode::folderSearch;
+    return folderContentType ? DisplayMode::openFolder : DisplayMode::folderList;
+  }
+  if (isSearching()) return DisplayMode::search;
+  return hasActiveFilter() ? DisplayMode::result : DisplayMode::guide;
+}
+
+bool CustomCreatorTableVC::hasActiveFilter() const {
+  switch (type.value()) {
+  case DnDCompendiumTypes::compendium:
+    return compendiumFilter.isActive();
+  case DnDCompendiumTypes::spells:
+    return spellFilter.isActive();
+  case DnDCompendiumTypes::monsters:
+    return monsterFilter.isActive();
+  case DnDCompendiumTypes::equipment:
+    return equipmentFilter.isActive();
+  case DnDCompendiumTypes::features:
+    return featureFilter.isActive();
+  case DnDCompendiumTypes::eldritchInvocations:
+  case DnDCompendiumTypes::feats:
+    return false;
+  }
+  platform::foundation::unreachable("a compendium list kind without a filter");
+}
+
+const UVLObjectList* CustomCreatorTableVC::shownObjects() const {
+  switch (displayMode()) {
+  case DisplayMode::result:
+    return &objects;
+  case DisplayMode::search:
+    return &filteredObjects;
+  case DisplayMode::openFolder:
+    return &folderObjects;
+  case DisplayMode::folderSearch:
+    return &filteredFolderObjects;
+  case DisplayMode::guide:
+  case DisplayMode::folderList:
+    return nullptr;
+  }
+  platform::foundation::unreachable("a display mode without rows");
+}
+
+bool CustomCreatorTableVC::searchFoundNothing() const {
+  if (!isSearching()) return false;
+  return isViewingFolders ? filteredFolderObjects.empty() : filteredObjects.empty();
+}
+
+UVLObjectPtr CustomCreatorTableVC::itemAt(platform::ui::IndexPath indexPath) const {
+  const UVLObjectList* shown = shownObjects();
+  if (shown == nullptr || indexPath.row < 0 || indexPath.row >= std::ssize(*shown)) return nullptr;
+  return (*shown)[static_cast<std::size_t>(indexPath.row)];
+}
+
+void CustomCreatorTableVC::getData() {
+  if (hasReloadedContent) {
+    log("getData() hasReloadedContent");
+    if (!hasActiveFilter() && !isSearching()) tableView->reloadData();
+    loader->stopAnimating();
+    view()->setUserInteractionEnabled(true);
+    return;
+  }
+  const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
+  const auto arrived = [self, this](const UVLObjectList& loaded) {
+    if (self.expired()) return;
+    objects = loaded;
+    allObjects = loaded;
+    reloadListAnimated();
+    hasReloadedContent = false;
+  };
+  switch (type.value()) {
+  case DnDCompendiumTypes::spells:
+    return spellFilter.loadFilteredSpells(arrived);
+  case DnDCompendiumTypes::monsters:
+    return monsterFilter.getMainFilterManager(arrived);
+  case DnDCompendiumTypes::equipment:
+    return equipmentFilter.loadEquipment(arrived);
+  case DnDCompendiumTypes::features:
+    return featureFilter.getMainFilterManager(velmora::allObjects(), arrived);
+  case DnDCompendiumTypes::compendium:
+    return getAllObjects([self, this](const UVLObjectList& loaded) {
+      if (self.expired()) return;
+      allObjects = loaded;
+      compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
+        if (self.expired()) return;
+        objects = filtered;
+        countFolderObjects();
+        updateFilterButtonAlpha();
+        buildFolderObjects();
+        reloadListAnimated();
+        hasReloadedContent = false;
+      });
+    });
+  case DnDCompendiumTypes::eldritchInvocations:
+  case DnDCompendiumTypes::feats:
+    return;
+  }
+}
+
+void CustomCreatorTableVC::reloadListAnimated() {
+  later([this] {
+    tableView->reloadSections({0}, platform::ui::TableView::RowAnimation::automatic);
+    loader->stopAnimating();
+    view()->setUserInteractionEnabled(true);
+    if (isSearching()) filterObjects(searchBar->text());
+  });
+}
+
+void CustomCreatorTableVC::updateFilterButtonAlpha() {
+  filterButton->setAlpha(hasActiveFilter() ? 1.0 : kDimmedAlpha);
+}
+
+void CustomCreatorTableVC::setCompendiumKind(DnDCompendiumTypes kind, bool reload) {
+  if (kind == type) return;
+  if (kind == DnDCompendiumTypes::eldritchInvocations || kind == DnDCompendiumTypes::feats) {
+    updateFilterButtonAlpha();
+    return;
+  }
+  if (kind == DnDCompendiumTypes::compendium) {
+    foldersButton->setHidden(false);
+  } else {
+    setViewingFolders(false, true);
+    filterButton->setHidden(false);
+  }
+  type = kind;
+  compendiumTypeButton->setTitle(quorin::camelCaseToWords(kind.rawValue()));
+  if (reload) {
+    hasReloadedContent = false;
+    startLoading();
+    platform::ui::MainQueue::main().asyncAfter(kLoadDelay, [self = weak_from_this(), this] {
+      if (!self.expired()) getData();
+    });
+  }
+  updateFilterButtonAlpha();
+}
+
+void CustomCreatorTableVC::showCompendiumKindPicker() {
+  endEditing();
+  auto& alert = makeAlert<QuorinAlert>("Compendium", "What compendium type do you want to look at?",
+                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButtonList(kPickerRows, std::nullopt);
+  alert.set(QuorinAlertShape::padded);
+  alert.setButtonList(std::vector<Color>(kPickerRows.size(), kPurple), std::nullopt);
+  std::vector<bool> active;
+  for (const DnDCompendiumTypes::Case kind : kPickerKinds)
+    active.push_back(type == kind);
+  alert.setButtonList(active);
+  alert.setButtonList([this](std::optional<std::int64_t> index) {
+    later([this, index] {
+      if (index && *index >= 0 && *index < std::ssize(kPickerKinds))
+        setCompendiumKind(kPickerKinds[static_cast<std::size_t>(*index)], true);
+    });
+  });
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+}
+
+void CustomCreatorTableVC::filterObjects(const std::string& term) {
+  if (isViewingFolders) {
+    filteredFolderObjects = rankedSearch(term, folderContentType ? folderObjects : allObjects);
+  } else {
+    filteredObjects = rankedSearch(term, objects);
+  }
+  tableView->reloadData();
+}
+
+// Folders.
+
+void CustomCreatorTableVC::setViewingFolders(bool viewing, bool hideFoldersButton) {
+  isViewingFolders = viewing;
+  foldersButton->setBackgroundColor(kPurple);
+  foldersButton->setAlpha(viewing ? 1.0 : kDimmedAlpha);
+  saveBoolSetting(viewing, SettingsKey(SettingsKey::isShowingCustomCreatorFolders).key());
+  filterButton->setHidden(viewing);
+  backToListButton->setHidden(!(viewing && folderContentType));
+  tableView->reloadData();
+  foldersButton->setHidden(hideFoldersButton);
+}
+
+void CustomCreatorTableVC::toggleFolders() {
+  searchBar->setText("");
+  setViewingFolders(!isViewingFolders, false);
+}
+
+void CustomCreatorTableVC::openFolder(UVLType kind) {
+  if (folderObjectCount[folderRowOf(kind)] == 0 && offerFirstCreation(kind)) return;
+  folderContentType = kind;
+  foldersButton->setHidden(true);
+  backToListButton->setHidden(false);
+  buildFolderObjects();
+  tableView->reloadData();
+}
+
+void CustomCreatorTableVC::returnToFolderList() {
+  backToListButton->setHidden(true);
+  foldersButton->setHidden(false);
+  searchBar->setText("");
+  folderContentType = std::nullopt;
+  buildFolderObjects();
+  tableView->reloadData();
+}
+
+void CustomCreatorTableVC::countFolderObjects() {
+  folderObjectCount = velmora::countFolderObjects(allObjects);
+}
+
+void CustomCreatorTableVC::buildFolderObjects() {
+  folderObjects = velmora::buildFolderObjects(allObjects, folderContentType);
+}
+
+// Table.
+
+std::int64_t CustomCreatorTableVC::numberOfRowsInSection(platform::ui::TableView&, std::int64_t) {
+  switch (displayMode()) {
+  case DisplayMode::guide:
+    return std::ssize(kGuideRows);
+  case DisplayMode::folderList:
+    return std::ssize(compendiumFolders());
+  case DisplayMode::search:
+  case DisplayMode::folderSearch:
+    return std::max<std::int64_t>(std::ssize(*shownObjects()), 1);
+  case DisplayMode::result:
+  case DisplayMode::openFolder:
+    return std::ssize(*shownObjects());
+  }
+  platform::foundation::unreachable("a display mode without a row count");
+}
+
+platform::ui::TableViewCell* CustomCreatorTableVC::cellForRowAt(platform::ui::TableView& table,
+                                                                platform::ui::IndexPath indexPath) {
+  if (searchFoundNothing()) {
+    auto& empty = table.dequeue<EmptyCompendiumCell>(EmptyCompendiumCell::kReuseIdentifier, indexPath);
+    empty.buildCover->addTarget(this, platform::ui::ControlEvent::touchUpInside,
+                                [this](platform::ui::Control&) { addButtonPressed(); });
+    return &empty;
+  }
+  const DisplayMode mode = displayMode();
+  if (mode == DisplayMode::folderList) return folderCell(table, indexPath);
+  if (mode == DisplayMode::guide) return guideCell(table, indexPath);
+  auto& cell = table.dequeue<quorin::QuorinSearchCell>(kTileCell, indexPath);
+  if (const UVLObjectPtr object = itemAt(indexPath)) setUp(cell, *object);
+  return &cell;
+}
+
+platform::ui::TableViewCell* CustomCreatorTableVC::guideCell(platform::ui::TableView& table,
+                                                             platform::ui::IndexPath indexPath) {
+  auto& cell = table.dequeue<quorin::QuorinExpSearchCell>(kExpTileCell, indexPath);
+  const GuideRow& row = kGuideRows[static_cast<std::size_t>(indexPath.row)];
+  std::string title = row.title;
+  std::string subtitle = row.subtitle;
+  std::string bubble = row.bubble;
+  if (row.action == GuideAction::createLast) {
+    const std::optional<CreationChoice> last = lastCreationKind();
+    const std::string name =
+        last ? platform::foundation::uppercased(last->variant.value_or(last->kind.proper())) : "NONE";
+    title = "CREATE " + name;
+    subtitle = "Press here if you would like to use the CREATE " + name + " module.";
+    bubble = last ? last->kind.icon() : "⭐️";
+  }
+  cell.title->setText(title);
+  cell.subtitle->setText(subtitle);
+  cell.bubble->setTitle(bubble);
+  cell.bubble->setBackgroundColor(row.color);
+  return &cell;
+}
+
+platform::ui::TableViewCell* CustomCreatorTableVC::folderCell(platform::ui::TableView& table,
+                                                              platform::ui::IndexPath indexPath) {
+  auto& cell = table.dequeue<quorin::QuorinSearchCell>(kTileCell, indexPath);
+  const auto row = static_cast<std::size_t>(indexPath.row);
+  const CompendiumFolder& folder = compendiumFolders()[row];
+  setUpFolder(cell, folder.name, kFolderEmoji, folder.color,
+              std::to_string(folderObjectCount[row]) + " item(s)");
+  return &cell;
+}
+
+std::optional<double> CustomCreatorTableVC::heightForRowAt(platform::ui::TableView&,
+                                                           platform::ui::IndexPath) {
+  // The empty row places its two buttons by frame, so the table cannot measure it.
+  if (searchFoundNothing()) return kEmptyRowHeight;
+  if (displayMode() == DisplayMode::guide) return platform::ui::TableView::automaticDimension;
+  return kRowHeight;
+}
+
+bool CustomCreatorTableVC::canEditRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+  switch (displayMode()) {
+  case DisplayMode::guide:
+  case DisplayMode::folderList:
+    return false;
+  case DisplayMode::folderSearch:
+    return true;
+  case DisplayMode::search:
+    return hasActiveFilter() && itemAt(indexPath) != nullptr;
+  case DisplayMode::result:
+  case DisplayMode::openFolder:
+    return itemAt(indexPath) != nullptr;
+  }
+  platform::foundation::unreachable("a display mode without editing rules");
+}
+
+void CustomCreatorTableVC::didSelectRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
+  switch (displayMode()) {
+  case DisplayMode::folderList:
+    return openFolder(compendiumFolders()[static_cast<std::size_t>(indexPath.row)].opens);
+  case DisplayMode::guide:
+    return guideRowSelected(indexPath.row);
+  default:
+    if (const UVLObjectPtr object = itemAt(indexPath)) openItem(object);
+  }
+}
+
+void CustomCreatorTableVC::guideRowSelected(std::int64_t row) {
+  switch (kGuideRows[static_cast<std::size_t>(row)].action) {
+  case GuideAction::search:
+    (void)searchBar->searchTextField()->becomeFirstResponder();
+    return;
+  case GuideAction::filter:
+    return filterButtonPressed();
+  case GuideAction::kindPicker:
+    return showCompendiumKindPicker();
+  case GuideAction::importFile:
+    return showImportMenu();
+  case GuideAction::exportFile:
+    return showBatchExportPicker(false);
+  case GuideAction::create:
+  case GuideAction::advanced:
+    return addButtonPressed();
+  case GuideAction::createLast:
+    return createLastCreationKind();
+  }
+}
+
+// Search bar.
+
+void CustomCreatorTableVC::textDidChange(platform::ui::SearchBar&, const std::string& searchText) {
+  filterObjects(searchText);
+}
+
+void CustomCreatorTableVC::searchBarSearchButtonClicked(platform::ui::SearchBar&) {
+  endEditing();
+}
+
+void CustomCreatorTableVC::searchBarCancelButtonClicked(platform::ui::SearchBar& bar) {
+  bar.setText("");
+  endEditing();
+}
+
+void CustomCreatorTableVC::compendiumContentChanged(bool changed) {
+  hasReloadedContent = !changed;
+}
+
+} // namespace velmora

@@ -1,0 +1,212 @@
+#pragma once
+
+// The compendium list: every built-in and home-made item of one kind of list (spells, monsters,
+// equipment, features or the whole compendium), searched as the user types, narrowed by the kind's
+// stored filter, or browsed by kind folders; with guide rows when nothing narrows it, each row's
+// card, menu and swipe actions, the create menu and the export of the user's own creations.
+
+#include "app/ui/compendium_delegate.h"
+#include "app/ui/screen.h"
+#include "app/universal/filters/vl_filter_compendium.h"
+#include "app/universal/filters/vl_filter_equipment.h"
+#include "app/universal/filters/vl_filter_features.h"
+#include "app/universal/filters/vl_filter_monsters.h"
+#include "app/universal/filters/vl_filter_spells.h"
+#include "app/universal/forward.h"
+#include "app/universal/object/dnd_compendium_types.h"
+#include "app/universal/object/uvl_type.h"
+#include "framework/ui/vl_filter_alert.h"
+#include "framework/ui/vl_filter_block_view.h"
+#include "platform/ui/search_bar.h"
+#include "platform/ui/table_view.h"
+#include "platform/ui/table_view_data_source.h"
+#include "platform/ui/table_view_delegate.h"
+#include "platform/ui/view_controller.h"
+
+#include <any>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorin {
+class QuorinButton;
+class VLLoading;
+class VLSearchAlert;
+} // namespace quorin
+
+namespace platform::ui {
+class BarButtonItem;
+}
+
+namespace velmora {
+
+struct CreationChoice;
+
+class CustomCreatorTableVC : public ScreenController<platform::ui::ViewController>,
+                             public platform::ui::TableViewDataSource,
+                             public platform::ui::TableViewDelegate,
+                             public platform::ui::SearchBarDelegate,
+                             public quorin::VLFilterAlertDelegate,
+                             public quorin::VLFilterBlockDelegate,
+                             public CompendiumDelegate {
+public:
+  /// Which rows the table shows.
+  enum class DisplayMode : std::uint8_t { guide, result, search, folderList, openFolder, folderSearch };
+
+  static constexpr double kRowHeight = 60;
+  /// The empty search result's two buttons with their margins.
+  static constexpr double kEmptyRowHeight = 148;
+  /// Seconds between an appearance or a kind switch and the load.
+  static constexpr double kLoadDelay = 0.1;
+  /// Seconds between the filter sheet's answer and applying it.
+  static constexpr double kFilterDelay = 0.2;
+
+  VLFilterCompendium compendiumFilter;
+  VLFilterSpells spellFilter;
+  VLFilterEquipment equipmentFilter;
+  VLFilterMonsters monsterFilter;
+  VLFilterFeatures featureFilter;
+
+  /// Everything loaded for the kind: every item of every kind for the compendium, unfiltered.
+  UVLObjectList allObjects;
+  /// The loaded items after the kind's filter.
+  UVLObjectList objects;
+  UVLObjectList filteredObjects;
+  UVLObjectList folderObjects;
+  UVLObjectList filteredFolderObjects;
+  /// The item the next segue works on.
+  UVLObjectPtr targetObject;
+  bool isViewingFolders = false;
+  /// The kind of the open folder; none while the folders are listed.
+  std::optional<UVLType> folderContentType;
+  std::vector<std::int64_t> folderObjectCount = std::vector<std::int64_t>(22, 0);
+  DnDCompendiumTypes type = DnDCompendiumTypes::compendium;
+  /// True: the next load only shows what is loaded.
+  bool hasReloadedContent = false;
+
+  // Views, owned by the screen's view.
+  platform::ui::SearchBar* searchBar = nullptr;
+  platform::ui::TableView* tableView = nullptr;
+  quorin::QuorinButton* compendiumTypeButton = nullptr;
+  quorin::QuorinButton* foldersButton = nullptr;
+  quorin::QuorinButton* backToListButton = nullptr;
+  quorin::QuorinButton* filterButton = nullptr;
+  quorin::QuorinButton* exportButton = nullptr;
+  quorin::VLLoading* loader = nullptr;
+  std::shared_ptr<platform::ui::BarButtonItem> addButton;
+  std::shared_ptr<platform::ui::BarButtonItem> backButton;
+
+  void viewDidLoad() override;
+  void viewWillAppear(bool animated) override;
+  void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
+  /// Creators and the detail screen get the list and the record they work on.
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
+
+  // Lists and modes.
+  DisplayMode displayMode() const;
+  /// Whether the filter of the list's kind narrows anything.
+  bool hasActiveFilter() const;
+  /// The search text is not empty and found nothing.
+  bool searchFoundNothing() const;
+  /// The items the current mode shows; none for the guide and folder rows.
+  const UVLObjectList* shownObjects() const;
+  /// Loads the kind's items through its filter, or only shows them again when current.
+  void getData();
+  void reloadListAnimated();
+  void setCompendiumKind(DnDCompendiumTypes kind, bool reload);
+  void showCompendiumKindPicker();
+  void filterObjects(const std::string& term);
+  void startLoading(const std::optional<std::string>& subtitle = std::nullopt);
+
+  // Folders.
+  void setViewingFolders(bool viewing, bool hideFoldersButton);
+  void toggleFolders();
+  /// An empty folder of a kind the user can create offers to create the first item instead.
+  void openFolder(UVLType kind);
+  void returnToFolderList();
+  void countFolderObjects();
+  void buildFolderObjects();
+
+  // Filters.
+  /// The filter sheet of the list's kind; nothing in folder view.
+  void filterButtonPressed();
+  /// Writes the sheet's answer into the kind's stored filter.
+  void applyFilterAnswers(const std::vector<std::vector<bool>>& states);
+  void VLFilterAlertFinishedWith(std::int64_t index, const std::vector<std::vector<bool>>& selectedStates,
+                                 const std::vector<std::vector<std::string>>& selectedStrings) override;
+  void VLFilterAlertResetPressed(quorin::VLFilterAlert& alert) override;
+  /// The books block opens the book picker; the chosen books are stored at once.
+  void VLFilterBlockAddPressed(quorin::VLFilterBlockView& block) override;
+
+  // Creation.
+  void addButtonPressed();
+  /// Opens the creator of `kind` for a new item.
+  void performCreateSegue(UVLType kind);
+  /// Opens the creator of the kind created last, for a new item.
+  void createLastCreationKind();
+
+  // One item.
+  /// A home-made DM-screen tile opens its detail screen; everything else its card.
+  void openItem(const UVLObjectPtr& object);
+  void showRowMenu(const UVLObjectPtr& object);
+  void edit(const UVLObjectPtr& object);
+  /// Asks first; deletes on "Yes" and loads again.
+  void confirmDelete(const UVLObjectPtr& object);
+  std::optional<platform::ui::SwipeActionsConfiguration>
+  swipeConfiguration(platform::ui::IndexPath indexPath);
+
+  // Export.
+  void exportButtonPressed();
+  /// Writes `objects` as one batch file and shares it; reports a failure itself.
+  void exportObjects(const UVLObjectList& objects);
+  void showBatchExportPicker(bool includeAll);
+
+  // Table.
+  std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
+  platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,
+                                            platform::ui::IndexPath indexPath) override;
+  bool canEditRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
+  std::optional<double> heightForRowAt(platform::ui::TableView& table,
+                                       platform::ui::IndexPath indexPath) override;
+  void didSelectRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
+  std::optional<platform::ui::SwipeActionsConfiguration>
+  trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView& table,
+                                            platform::ui::IndexPath indexPath) override;
+
+  // Search bar.
+  void textDidChange(platform::ui::SearchBar& bar, const std::string& searchText) override;
+  void searchBarSearchButtonClicked(platform::ui::SearchBar& bar) override;
+  void searchBarCancelButtonClicked(platform::ui::SearchBar& bar) override;
+
+  void compendiumContentChanged(bool changed) override;
+
+  using quorin::VLFilterAlertDelegate::VLFilterAlertFinishedWith;
+
+private:
+  void setUpList();
+  void buildViews();
+  void registerCells();
+  void applyListColors();
+  void updateFilterButtonAlpha();
+  void backPressed();
+  void endEditing();
+  void guideRowSelected(std::int64_t row);
+  void showCreateMenu();
+  void startCreation(const CreationChoice& choice);
+  /// The prompt to create the first item of an empty folder's kind; false for kinds without one.
+  bool offerFirstCreation(UVLType kind);
+  void showCard(const UVLObjectPtr& object);
+  void showMessage(const std::string& title, const std::string& message);
+  void askYesNo(const std::string& title, const std::string& message, std::function<void()> onYes);
+  void batchPickerTogglePressed(quorin::VLSearchAlert& picker, const UVLObjectList& pickerObjects);
+  void shareExportedFile(const std::filesystem::path& file);
+  UVLObjectPtr itemAt(platform::ui::IndexPath indexPath) const;
+  bool isSearching() const;
+  platform::ui::TableViewCell* guideCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
+  platform::ui::TableViewCell* folderCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
+};
+
+} // namespace velmora

@@ -1,0 +1,364 @@
+// What the compendium list does with one item and with new ones: the create menu and the creator
+// segues, opening an item (card or detail screen), its menu, edit, delete and swipe actions.
+
+#include "alert/quorin_alert.h"
+#include "app/compendium/list/creation_menu.h"
+#include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/store/core_data_stack.h"
+#include "app/ui/cards/content_card_presenter.h"
+#include "app/ui/creation_receiver.h"
+#include "app/universal/features/dnd_cache.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/cards/quorin_card_actions.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/vl_loading.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/log.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
+#include "platform/ui/swipe_action.h"
+
+#include <QPointer>
+
+#include <array>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::log;
+using platform::graphics::Color;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using quorin_alert::QuorinAlertTheme;
+using quorin_alert::QuorinAlertType;
+
+constexpr Color kDeleteRed = Color::fromRgb255(195, 62, 55);
+constexpr Color kMenuBlue = Color::fromRgb255(51, 119, 204);
+constexpr Color kCardGreen = Color::fromRgb255(118, 156, 71);
+
+// The row menu of one item.
+enum class RowAction : std::uint8_t { view, edit, exportFile, remove };
+struct RowMenuEntry {
+  const char* title;
+  RowAction action;
+};
+constexpr std::array<RowMenuEntry, 4> kRowMenu{{
+    {"👀 View", RowAction::view},
+    {"✏️ Edit", RowAction::edit},
+    {"☁️ Export", RowAction::exportFile},
+    {"🗑 Delete", RowAction::remove},
+}};
+
+bool isTileKind(UVLType kind) {
+  return !kind.isContentKind();
+}
+
+std::vector<Color> cycledStandardColors(std::size_t count) {
+  const auto& palette = quorin::Quorin::constants::stdColors();
+  std::vector<Color> colors;
+  for (std::size_t index = 0; index < count; ++index)
+    colors.push_back(palette[index % palette.size()]);
+  return colors;
+}
+
+QuorinAlert& fillMenu(QuorinAlert& alert, const std::vector<std::string>& rows) {
+  alert.set(QuorinAlertShape::padded);
+  alert.setButtonList(rows, std::nullopt);
+  alert.setButtonList(std::vector<bool>(rows.size(), true));
+  alert.setButtonList(cycledStandardColors(rows.size()), std::nullopt);
+  return alert;
+}
+
+bool isCreationSegue(const std::string& identifier) {
+  if (identifier == DnDSegue(DnDSegue::toCreatorDetailFromCreator).rawValue()) return true;
+  for (const CreationChoice& choice : creationChoices())
+    if (choice.segue.rawValue() == identifier) return true;
+  return false;
+}
+
+} // namespace
+
+void CustomCreatorTableVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  ScreenController::prepare(transition, sender);
+  (void)view()->endEditing();
+  if (!isCreationSegue(transition.identifier())) return;
+  // The opened screen holds the list weakly: it lives while the list is below it.
+  const std::shared_ptr<CompendiumDelegate> opener(weak_from_this().lock(), this);
+  transition.destinationAs<CreationReceiver>().receive(opener, targetObject);
+}
+
+// Creation.
+
+void CustomCreatorTableVC::addButtonPressed() {
+  showCreateMenu();
+}
+
+void CustomCreatorTableVC::showCreateMenu() {
+  // A creator opened from the menu starts empty.
+  targetObject = nullptr;
+  (void)view()->endEditing();
+  std::vector<CreationChoice> choices = creationChoices();
+  std::vector<std::string> titles;
+  for (const CreationChoice& choice : choices)
+    titles.push_back(choice.title);
+  if (const std::optional<CreationChoice> last = lastCreationKind()) {
+    titles.insert(titles.begin(), lastCreationTitle(*last));
+    choices.insert(choices.begin(), *last);
+  }
+  auto& alert =
+      makeAlert<QuorinAlert>("Create New", "What do you want to create?", QuorinAlertType::buttonList,
+                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  fillMenu(alert, titles);
+  alert.setButtonList([this, choices](std::optional<std::int64_t> index) {
+    if (!index || *index < 0 || *index >= std::ssize(choices)) return;
+    later([this, choice = choices[static_cast<std::size_t>(*index)]] { startCreation(choice); });
+  });
+  alert.setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Import", "Batch"},
+                  {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
+                    if (button == QuorinAlertButton::doubleTextRightIconRightText)
+                      later([this] { showBatchExportPicker(false); });
+                    if (button == QuorinAlertButton::doubleTextRightIconLeftText)
+                      later([] { log("The import menu is not built yet"); });
+                  });
+  alert.show();
+}
+
+void CustomCreatorTableVC::startCreation(const CreationChoice& choice) {
+  rememberCreation(choice);
+  // The feature variants open the feature creator ready for them and leave the content as it is.
+  if (choice.variant) return performDeclaredSegue(choice.segue);
+  performCreateSegue(choice.kind);
+}
+
+void CustomCreatorTableVC::performCreateSegue(UVLType kind) {
+  hasReloadedContent = false;
+  performDeclaredSegue(creatorSegue(kind));
+}
+
+void CustomCreatorTableVC::createLastCreationKind() {
+  const std::optional<CreationChoice> last = lastCreationKind();
+  if (!last) return;
+  // A record left from viewing or editing an item would be handed over and written again.
+  targetObject = nullptr;
+  startCreation(*last);
+}
+
+namespace {
+
+// The empty folders that offer to create their first item, and how.
+enum class FirstCreation : std::uint8_t { none, askKind, equipment, feature };
+
+FirstCreation firstCreationOf(UVLType kind) {
+  switch (kind.value()) {
+  case UVLType::classObject:
+  case UVLType::subclass:
+  case UVLType::race:
+  case UVLType::subrace:
+  case UVLType::background:
+  case UVLType::spell:
+  case UVLType::eldritchInvocation:
+  case UVLType::selectionGroup:
+  case UVLType::language:
+    return FirstCreation::askKind;
+  case UVLType::weapon:
+  case UVLType::armor:
+  case UVLType::item:
+  case UVLType::magicItem:
+    return FirstCreation::equipment;
+  case UVLType::feature:
+    return FirstCreation::feature;
+  default:
+    return FirstCreation::none;
+  }
+}
+
+const std::vector<std::string> kEquipmentChoices{"Weapon", "Armor", "Item", "Magic Item"};
+constexpr std::array<UVLType::Case, 4> kEquipmentKinds{UVLType::weapon, UVLType::armor, UVLType::item,
+                                                       UVLType::magicItem};
+
+} // namespace
+
+bool CustomCreatorTableVC::offerFirstCreation(UVLType kind) {
+  const FirstCreation offer = firstCreationOf(kind);
+  if (offer == FirstCreation::none) return false;
+  if (offer == FirstCreation::askKind) {
+    const std::string name = kind == UVLType::classObject ? "class" : kind.proper();
+    askYesNo("New", "Would you like to create a new " + name + "?",
+             [this, kind] { performCreateSegue(kind); });
+    return true;
+  }
+  const bool equipment = offer == FirstCreation::equipment;
+  auto& alert = makeAlert<QuorinAlert>("New",
+                                       equipment ? "Would you like to create a new piece of equipment?"
+                                                 : "Would you like to create a new feature/feat?",
+                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButtonList(equipment ? kEquipmentChoices : std::vector<std::string>{"Feature", "Feat"},
+                      std::nullopt);
+  alert.setButtonList([this, equipment](std::optional<std::int64_t> index) {
+    if (!index || *index < 0) return;
+    if (equipment && *index < std::ssize(kEquipmentKinds))
+      return later(
+          [this, kind = kEquipmentKinds[static_cast<std::size_t>(*index)]] { performCreateSegue(kind); });
+    if (!equipment && *index == 0) return later([this] { performCreateSegue(UVLType::feature); });
+    // A feat opens the feature creator ready for it and leaves the content as it is.
+    if (!equipment && *index == 1) later([this] { performDeclaredSegue(DnDSegue::toCreateFeatFromCreator); });
+  });
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+  return true;
+}
+
+// One item.
+
+void CustomCreatorTableVC::openItem(const UVLObjectPtr& object) {
+  (void)view()->endEditing();
+  if (object->isCustom()) {
+    targetObject = object;
+    if (isTileKind(object->type)) return performDeclaredSegue(DnDSegue::toCreatorDetailFromCreator);
+  }
+  showCard(object);
+}
+
+void CustomCreatorTableVC::showCard(const UVLObjectPtr& object) {
+  std::unique_ptr<quorin::QuorinCardAlert> card = presentContentDetail(object, weak_from_this(), true);
+  if (object->isCustom()) {
+    card->setButtonSecondary({quorin::QuorinCardActions::titled("Edit")},
+                             [this, object, shown = QPointer<quorin::QuorinCardAlert>(card.get())](
+                                 const quorin::QuorinCardActions& action) {
+                               if (action.title() != "Edit") return;
+                               later([this, object, shown] {
+                                 if (shown) shown->dismiss();
+                                 edit(object);
+                               });
+                             });
+  }
+  // Over the navigation controller, whose view covers the whole window.
+  platform::ui::ViewController* host = navigationController();
+  card->showUsing(host != nullptr ? host : this);
+  static_cast<void>(card.release()); // its host owns it now
+}
+
+void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
+  (void)view()->endEditing();
+  const std::vector<RowMenuEntry> entries(kRowMenu.begin(), kRowMenu.end());
+  std::vector<std::string> titles;
+  for (const RowMenuEntry& entry : entries)
+    titles.push_back(entry.title);
+  auto& alert = makeAlert<QuorinAlert>(
+      "Options", "What would you like to do with your " + object->name() + " creation?",
+      QuorinAlertType::buttonList, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  fillMenu(alert, titles);
+  alert.setButtonList([this, object, entries](std::optional<std::int64_t> index) {
+    if (!index || *index < 0 || *index >= std::ssize(entries)) return;
+    const RowAction action = entries[static_cast<std::size_t>(*index)].action;
+    later([this, object, action] {
+      switch (action) {
+      case RowAction::view:
+        return openItem(object);
+      case RowAction::edit:
+        log("edit object");
+        return edit(object);
+      case RowAction::exportFile:
+        return exportObjects({object});
+      case RowAction::remove:
+        return confirmDelete(object);
+      }
+    });
+  });
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+}
+
+void CustomCreatorTableVC::edit(const UVLObjectPtr& object) {
+  targetObject = object;
+  performDeclaredSegue(creatorSegue(object->type));
+}
+
+void CustomCreatorTableVC::confirmDelete(const UVLObjectPtr& object) {
+  const std::string message =
+      "Are you sure you want to delete this " + object->type.proper() + " (" + object->name() + ")?";
+  askYesNo("Delete", message, [this, object, name = object->name()] {
+    object->delete_();
+    // A deletion the store could not save is told, and the list stays as the file still is.
+    if (CoreDataStack::persistentContainer().viewContext().hasChanges())
+      return showMessage("Delete Failed", "Your " + name + " creation could not be deleted.");
+    startLoading();
+    getData();
+  });
+}
+
+std::optional<platform::ui::SwipeActionsConfiguration>
+CustomCreatorTableVC::trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView&,
+                                                                platform::ui::IndexPath indexPath) {
+  return swipeConfiguration(indexPath);
+}
+
+std::optional<platform::ui::SwipeActionsConfiguration>
+CustomCreatorTableVC::swipeConfiguration(platform::ui::IndexPath indexPath) {
+  if (searchFoundNothing()) return std::nullopt;
+  const UVLObjectPtr object = itemAt(indexPath);
+  if (object == nullptr) {
+    if (displayMode() == DisplayMode::folderList) log("should not have options");
+    return std::nullopt;
+  }
+  using platform::ui::SwipeAction;
+  const auto action = [](const char* title, Color color, std::function<void()> work) {
+    auto made =
+        std::make_shared<SwipeAction>(SwipeAction::Style::normal, title,
+                                      [work = std::move(work)](SwipeAction&, platform::ui::View&,
+                                                               const SwipeAction::Completion&) { work(); });
+    made->setBackgroundColor(color);
+    return made;
+  };
+  // Each handler finds its item again, in the list as it is when the action runs.
+  const auto itemNow = [this, indexPath] { return itemAt(indexPath); };
+  platform::ui::SwipeActionsConfiguration configuration;
+  if (object->isCustom()) {
+    configuration.actions.push_back(action("Delete", kDeleteRed, [this, itemNow] {
+      (void)view()->endEditing();
+      if (const UVLObjectPtr now = itemNow()) confirmDelete(now);
+    }));
+    configuration.actions.push_back(action("Menu", kMenuBlue, [this, itemNow] {
+      (void)searchBar->endEditing();
+      if (const UVLObjectPtr now = itemNow()) showRowMenu(now);
+    }));
+  }
+  if (!(object->isCustom() && isTileKind(object->type))) {
+    configuration.actions.push_back(action("Card", kCardGreen, [this, itemNow] {
+      later([this, itemNow] {
+        (void)searchBar->endEditing();
+        if (const UVLObjectPtr now = itemNow()) openItem(now);
+      });
+    }));
+  }
+  return configuration;
+}
+
+void CustomCreatorTableVC::showMessage(const std::string& title, const std::string& message) {
+  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert.show();
+}
+
+void CustomCreatorTableVC::askYesNo(const std::string& title, const std::string& message,
+                                    std::function<void()> onYes) {
+  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                  [this, onYes = std::move(onYes)](QuorinAlertButton button) {
+                    if (button == QuorinAlertButton::doubleTextRight) later(onYes);
+                  });
+  alert.show();
+}
+
+} // namespace velmora

@@ -1,0 +1,470 @@
+// The compendium list in its navigation controller over a fresh store holding every built-in item
+// and a few of the user's own: what the game master sees, taps, types and swipes, and what is
+// stored. The creators are not built yet, so the list's storyboard here knows none of their
+// segues, and performing one only logs it.
+
+#include "app/compendium/list/custom_creator_table_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/compendium/compendium_scenes.h"
+#include "app/compendium/compendium_storyboard.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "app/ui/dnd_segue.h"
+#include "app/universal/filters/filter_option_lists.h"
+#include "app/universal/object/uvl_object.h"
+#include "app/universal/settings/settings_key.h"
+#include "framework/kit/quorin_buttons.h"
+#include "framework/ui/quorin_search_cell.h"
+#include "framework/ui/vl_search_alert.h"
+#include "platform/foundation/log.h"
+#include "platform/store/fetch_request.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/swipe_action.h"
+#include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/view_finder.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+using Mode = CustomCreatorTableVC::DisplayMode;
+
+class CompendiumListTest : public platform::ui::testing::ScreenTest {
+protected:
+  CompendiumListTest()
+      : storyboard_(platform::ui::Bundle::registerBundle("test.compendium")
+                        .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
+    addCompendiumScenes(storyboard_);
+  }
+
+  CustomCreatorTableVC& openList() {
+    list_ = storyboard_.instantiate(scene::creator);
+    navigation_ = std::make_shared<platform::ui::NavigationController>(list_);
+    window().setRootViewController(navigation_);
+    settle();
+    return *list_;
+  }
+
+  CustomPSpell* storeSpell(const std::string& name) {
+    auto* spell = store_.context().insert<CustomPSpell>();
+    EXPECT_TRUE(spell->setName(name).ok());
+    EXPECT_TRUE(CoreDataStack::saveContext());
+    return spell;
+  }
+
+  CDMSRollTable* storeRollTable(const std::string& name) {
+    auto* table = store_.context().insert<CDMSRollTable>();
+    EXPECT_TRUE(table->setName(name).ok());
+    EXPECT_TRUE(CoreDataStack::saveContext());
+    return table;
+  }
+
+  UVLObjectPtr findObject(const std::string& name) {
+    for (const UVLObjectPtr& object : list_->allObjects)
+      if (object->name() == name) return object;
+    ADD_FAILURE() << "no " << name;
+    return nullptr;
+  }
+
+  std::vector<std::string> rowTitles() {
+    std::vector<std::string> titles;
+    auto& table = *list_->tableView;
+    // The first rows are enough: the whole compendium would take long to scroll through.
+    const std::int64_t rows = std::min<std::int64_t>(table.numberOfRowsInSection(0), 10);
+    for (std::int64_t row = 0; row < rows; ++row) {
+      table.scrollToRow({.section = 0, .row = row}, platform::ui::TableView::ScrollPosition::none, false);
+      settle(0.1);
+      auto* cell = table.cellForRow({.section = 0, .row = row});
+      auto* tile = dynamic_cast<quorin::QuorinSearchAlertCell*>(cell);
+      titles.push_back(tile != nullptr ? tile->title->text() : "(other)");
+    }
+    return titles;
+  }
+
+  void search(const std::string& term) {
+    list_->searchBar->setText(term);
+    list_->textDidChange(*list_->searchBar, term);
+    settle();
+  }
+
+  std::vector<std::string> swipeTitles(std::int64_t row) {
+    std::vector<std::string> titles;
+    if (auto configuration = list_->swipeConfiguration({.section = 0, .row = row}))
+      for (const auto& action : configuration->actions)
+        titles.push_back(action->title());
+    return titles;
+  }
+
+  void swipe(std::int64_t row, const std::string& title) {
+    auto configuration = list_->swipeConfiguration({.section = 0, .row = row});
+    ASSERT_TRUE(configuration.has_value());
+    for (const auto& action : configuration->actions)
+      if (action->title() == title) action->perform(*list_->tableView, [](bool) {});
+    settle();
+  }
+
+  testing::ScopedStore store_;
+  std::size_t storedSpellCount() {
+    auto spells = store_.context().fetch<CustomPSpell>(platform::store::FetchRequest("CustomPSpell"));
+    return spells ? spells->size() : 0;
+  }
+
+  std::shared_ptr<CustomCreatorTableVC> list_;
+
+private:
+  platform::ui::Storyboard& storyboard_;
+  std::shared_ptr<platform::ui::NavigationController> navigation_;
+};
+
+TEST_F(CompendiumListTest, AFreshListShowsTheEightGuideRowsAndTheKindCreatedLast) {
+  CustomCreatorTableVC& list = openList();
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  EXPECT_FALSE(list.allObjects.empty());
+  EXPECT_EQ(rowTitles(), (std::vector<std::string>{"SEARCH", "FILTER", "ADVANCED FILTERS", "IMPORT", "EXPORT",
+                                                   "CREATE", "CREATE NONE", "ADVANCED"}));
+  EXPECT_TRUE(shows("Press here if you would like to use the CREATE NONE module."));
+  snapshot("guide");
+
+  saveStringSetting("Race", SettingsKey(SettingsKey::CCDLastCreationType).key());
+  list.tableView->reloadData();
+  settle();
+  EXPECT_EQ(rowTitles()[6], "CREATE RACE");
+}
+
+TEST_F(CompendiumListTest, SearchRanksNamesFirstAndShowsOneEmptyRowForNothing) {
+  storeSpell("Vexmoor Lance");
+  storeSpell("Ahlvexmoor Ward");
+  CustomCreatorTableVC& list = openList();
+  search("vexmoor");
+  EXPECT_EQ(list.displayMode(), Mode::search);
+  const std::vector<std::string> titles = rowTitles();
+  ASSERT_GE(titles.size(), 2U);
+  EXPECT_EQ(titles[0], "Ahlvexmoor Ward"); // equal scores go by name
+  EXPECT_EQ(titles[1], "Vexmoor Lance");
+  snapshot("search");
+
+  search("qqqqzzzz");
+  EXPECT_TRUE(list.searchFoundNothing());
+  EXPECT_EQ(list.tableView->numberOfRowsInSection(0), 1);
+  EXPECT_FALSE(list.swipeConfiguration({.section = 0, .row = 0}).has_value());
+  snapshot("search-empty");
+
+  search("");
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+}
+
+TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {
+  CustomCreatorTableVC& list = openList();
+  tap(*list.compendiumTypeButton);
+  settle();
+  ASSERT_TRUE(shows("What compendium type do you want to look at?"));
+  tap("Spells");
+  settle();
+  EXPECT_EQ(list.type, DnDCompendiumTypes::spells);
+  EXPECT_TRUE(list.foldersButton->isHidden());
+  EXPECT_FALSE(list.filterButton->isHidden());
+  EXPECT_EQ(list.compendiumTypeButton->currentTitle(), "Spells");
+  EXPECT_FALSE(list.objects.empty());
+  for (const UVLObjectPtr& object : list.objects)
+    ASSERT_EQ(object->type, UVLType::spell) << object->name();
+  EXPECT_FALSE(getBoolSetting(SettingsKey::isShowingCustomCreatorFolders));
+
+  // The same kind again changes nothing and loads nothing.
+  list.hasReloadedContent = true;
+  list.setCompendiumKind(DnDCompendiumTypes::spells, true);
+  EXPECT_TRUE(list.hasReloadedContent);
+}
+
+TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation) {
+  CustomCreatorTableVC& list = openList();
+  tap(*list.foldersButton);
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::folderList);
+  EXPECT_TRUE(getBoolSetting(SettingsKey::isShowingCustomCreatorFolders));
+  EXPECT_TRUE(list.filterButton->isHidden());
+  ASSERT_EQ(list.tableView->numberOfRowsInSection(0), 20);
+  EXPECT_GT(list.folderObjectCount[5], 0);
+  EXPECT_TRUE(shows(std::to_string(list.folderObjectCount[5]) + " item(s)"));
+  EXPECT_EQ(list.folderObjectCount[14], 0); // no roll tables of the user's yet
+  snapshot("folders");
+
+  // Equipment opens with all four kinds.
+  list.didSelectRowAt(*list.tableView, {.section = 0, .row = 5});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::openFolder);
+  EXPECT_EQ(std::ssize(list.folderObjects), list.folderObjectCount[5]);
+  EXPECT_FALSE(list.backToListButton->isHidden());
+  snapshot("folder-open");
+
+  // Back returns to the folders; the roll-table folder opens even when empty.
+  tap(*list.backToListButton);
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::folderList);
+  list.didSelectRowAt(*list.tableView, {.section = 0, .row = 14});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::openFolder);
+  EXPECT_TRUE(list.folderObjects.empty());
+
+  // A language folder without languages asks to create one instead.
+  list.returnToFolderList();
+  list.folderObjectCount[10] = 0;
+  list.didSelectRowAt(*list.tableView, {.section = 0, .row = 10});
+  settle();
+  EXPECT_TRUE(shows("Would you like to create a new Language?"));
+  EXPECT_EQ(list.displayMode(), Mode::folderList);
+  platform::foundation::LogCapture log;
+  tap("Yes");
+  settle();
+  ASSERT_FALSE(log.lines().empty());
+  EXPECT_NE(log.lines().back().find("toCreateLanguageFromCreator"), std::string::npos) << log.lines().back();
+
+  tap(*list.foldersButton);
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  EXPECT_FALSE(getBoolSetting(SettingsKey::isShowingCustomCreatorFolders));
+}
+
+TEST_F(CompendiumListTest, SwipeActionsFollowWhoseItemItIs) {
+  storeSpell("Quiet Bolt");
+  storeRollTable("Quiet Weather");
+  CustomCreatorTableVC& list = openList();
+  list.setViewingFolders(true, false);
+  search("quiet");
+  const struct {
+    std::string name;
+    std::vector<std::string> actions;
+  } cases[] = {
+      {"Quiet Bolt", {"Delete", "Menu", "Card"}},
+      {"Quiet Weather", {"Delete", "Menu"}},
+  };
+  for (const auto& c : cases) {
+    const auto found = std::ranges::find(list.filteredFolderObjects, c.name, &UVLObject::name);
+    ASSERT_NE(found, list.filteredFolderObjects.end()) << c.name;
+    EXPECT_EQ(swipeTitles(found - list.filteredFolderObjects.begin()), c.actions) << c.name;
+  }
+  search("Aboleth");
+  ASSERT_FALSE(list.filteredFolderObjects.empty());
+  EXPECT_FALSE(list.filteredFolderObjects.front()->isCustom());
+  EXPECT_EQ(swipeTitles(0), std::vector<std::string>{"Card"});
+  // No swipes on the folder rows themselves.
+  search("");
+  EXPECT_FALSE(list.canEditRowAt(*list.tableView, {.section = 0, .row = 0}));
+}
+
+TEST_F(CompendiumListTest, ADeleteSwipeAsksFirstAndReportsAFailedSave) {
+  storeSpell("Quiet Bolt");
+  CustomCreatorTableVC& list = openList();
+  list.setViewingFolders(true, false);
+  search("quiet bolt");
+  ASSERT_EQ(list.filteredFolderObjects.size(), 1U);
+
+  swipe(0, "Delete");
+  EXPECT_TRUE(shows("Are you sure you want to delete this Spell (Quiet Bolt)?"));
+  tap("No");
+  settle();
+  EXPECT_EQ(storedSpellCount(), 1U);
+
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    swipe(0, "Delete");
+    tap("Yes");
+    runUntilIdle();
+  }
+  settle();
+  snapshot("delete-failed");
+  EXPECT_TRUE(shows("Your Quiet Bolt creation could not be deleted."));
+  EXPECT_EQ(list.filteredFolderObjects.size(), 1U);
+}
+
+TEST_F(CompendiumListTest, ADeleteThatIsSavedTakesTheItemOutOfTheList) {
+  storeSpell("Quiet Bolt");
+  CustomCreatorTableVC& list = openList();
+  list.setViewingFolders(true, false);
+  search("quiet bolt");
+  swipe(0, "Delete");
+  tap("Yes");
+  settle(2);
+  EXPECT_EQ(storedSpellCount(), 0U);
+  EXPECT_TRUE(list.filteredFolderObjects.empty());
+  EXPECT_FALSE(shows("could not be deleted"));
+}
+
+TEST_F(CompendiumListTest, TheCreateMenuRemembersTheLastKindAndRepeatingStartsEmpty) {
+  storeSpell("Quiet Bolt");
+  CustomCreatorTableVC& list = openList();
+  list.addButtonPressed();
+  settle();
+  EXPECT_TRUE(shows("What do you want to create?"));
+  EXPECT_FALSE(shows("Last: 🔥 Spell"));
+  snapshot("create-menu");
+  platform::foundation::LogCapture log;
+  tap("🔥 Spell");
+  settle();
+  EXPECT_EQ(getStringSetting(SettingsKey(SettingsKey::CCDLastCreationType).key(), std::nullopt), "Spell");
+
+  list.addButtonPressed();
+  settle();
+  EXPECT_TRUE(shows("Last: 🔥 Spell"));
+  tap("Last: 🔥 Spell");
+  settle();
+
+  // Viewing or editing an item leaves it as the target; creating again must not hand it over.
+  list.targetObject = findObject("Quiet Bolt");
+  list.hasReloadedContent = true;
+  list.createLastCreationKind();
+  settle();
+  EXPECT_EQ(list.targetObject, nullptr);
+  EXPECT_FALSE(list.hasReloadedContent);
+}
+
+TEST_F(CompendiumListTest, ExportTakesOnlyTheUsersOwnShownCreations) {
+  storeSpell("Quiet Bolt");
+  CustomCreatorTableVC& list = openList();
+  search("Aboleth");
+  list.exportButtonPressed();
+  settle();
+  EXPECT_TRUE(shows("You have no valid objects to export. Please adjust your filter/search term."));
+  tap(*findVisible<quorin::QuorinButton>());
+  settle();
+
+  search("quiet bolt");
+  list.exportButtonPressed();
+  settle();
+  EXPECT_TRUE(shows("Would you like to export the following 1 compendium item(s)?"));
+}
+
+TEST_F(CompendiumListTest, ABatchToggleSwitchesEveryRowOfItsCategoryAndNoOther) {
+  for (const char* name : {"Bolt A", "Bolt B"})
+    storeSpell(name);
+  auto* armor = store_.context().insert<CustomPArmor>();
+  ASSERT_TRUE(armor->setName("Plate of Dusk").ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CustomCreatorTableVC& list = openList();
+  list.showBatchExportPicker(false);
+  settle();
+  auto* picker = findVisible<quorin::VLSearchAlert>();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_EQ(picker->getStates().size(), 3U);
+  tap("Toggle");
+  settle();
+  ASSERT_TRUE(shows("You can toggle certain categories on or off using the buttons above."));
+  snapshot("batch-toggles");
+  auto* toggles = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(toggles, nullptr);
+  // The picker's own row shows "Armor" too, under the toggles.
+  platform::ui::View* armorToggle = platform::ui::input::findViewWithText(*toggles, "Armor");
+  ASSERT_NE(armorToggle, nullptr);
+  tap(*armorToggle);
+  settle();
+  const auto states = picker->getStates();
+  const auto names = picker->all;
+  for (std::size_t row = 0; row < names.size(); ++row)
+    EXPECT_EQ(states[row].value_or(false), names[row] == "Plate of Dusk") << names[row];
+  snapshot("batch-toggle");
+}
+
+TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRows) {
+  CustomCreatorTableVC& list = openList();
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  tap(*list.filterButton);
+  settle();
+  for (const char* block : {"Alphabetical Sort", "Type", "Source", "Books", "Tags", "Features/Feats"})
+    EXPECT_TRUE(shows(block)) << block;
+  snapshot("filter-sheet");
+
+  // Only spells, every letter and origin, A to Z: what the sheet answers when it is closed so.
+  const std::vector<UVLType>& kinds = filterCompendiumTypes();
+  std::vector<bool> onlySpells(kinds.size(), false);
+  onlySpells[static_cast<std::size_t>(std::ranges::find(kinds, UVLType(UVLType::spell)) - kinds.begin())] =
+      true;
+  list.VLFilterAlertFinishedWith(
+      0, {{true, false}, std::vector<bool>(36, true), onlySpells, {true, true, true, true}}, {});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::result);
+  EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 1.0);
+  ASSERT_FALSE(list.objects.empty());
+  for (const UVLObjectPtr& object : list.objects)
+    ASSERT_EQ(object->type, UVLType::spell) << object->name();
+  EXPECT_TRUE(list.canEditRowAt(*list.tableView, {.section = 0, .row = 0}));
+  snapshot("filtered");
+
+  // A short answer changes nothing; every kind again brings the guide back.
+  list.VLFilterAlertFinishedWith(0, {{true, false}}, {});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::result);
+  list.VLFilterAlertFinishedWith(0,
+                                 {{true, false},
+                                  std::vector<bool>(36, true),
+                                  std::vector<bool>(kinds.size(), true),
+                                  {true, true, true, true}},
+                                 {});
+  settle();
+  EXPECT_EQ(list.displayMode(), Mode::guide);
+  EXPECT_DOUBLE_EQ(list.filterButton->alpha(), 0.65);
+}
+
+TEST_F(CompendiumListTest, TheFilterButtonDoesNothingInFolderView) {
+  CustomCreatorTableVC& list = openList();
+  list.setViewingFolders(true, false);
+  list.filterButtonPressed();
+  settle();
+  EXPECT_FALSE(shows("Alphabetical Sort"));
+}
+
+TEST_F(CompendiumListTest, TheFeatureSheetNarrowsTheFeaturesByKind) {
+  CustomCreatorTableVC& list = openList();
+  list.setCompendiumKind(DnDCompendiumTypes::features, true);
+  settle();
+  const std::size_t everyFeature = list.objects.size();
+  ASSERT_GT(everyFeature, 0U);
+  tap(*list.filterButton);
+  settle();
+  for (const char* block : {"Level Sort", "Metamagic Augment", "20"})
+    EXPECT_TRUE(shows(block)) << block;
+  // Feats only, every level, letter and origin.
+  list.VLFilterAlertFinishedWith(2,
+                                 {{true, false},
+                                  {true, false},
+                                  {false, false, true, false, false, false},
+                                  std::vector<bool>(20, true),
+                                  std::vector<bool>(36, true),
+                                  std::vector<bool>(4, true)},
+                                 {});
+  settle();
+  EXPECT_TRUE(list.hasActiveFilter());
+  EXPECT_EQ(list.displayMode(), Mode::result);
+  EXPECT_LT(list.objects.size(), everyFeature);
+  for (const UVLObjectPtr& object : list.objects)
+    ASSERT_EQ(object->type, UVLType::feature) << object->name();
+}
+
+TEST_F(CompendiumListTest, AReportOfNoChangeSkipsTheNextLoadUntilContentChanges) {
+  CustomCreatorTableVC& list = openList();
+  list.compendiumContentChanged(false);
+  EXPECT_TRUE(list.hasReloadedContent);
+  {
+    platform::foundation::LogCapture log;
+    list.getData();
+    EXPECT_TRUE(log.contains("getData() hasReloadedContent"));
+  }
+  storeSpell("Quiet Bolt");
+  list.compendiumContentChanged(true);
+  EXPECT_FALSE(list.hasReloadedContent);
+  list.getData();
+  settle();
+  EXPECT_NE(std::ranges::find(list.allObjects, std::string("Quiet Bolt"), &UVLObject::name),
+            list.allObjects.end());
+}
+
+} // namespace
+} // namespace velmora

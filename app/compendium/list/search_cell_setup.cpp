@@ -1,0 +1,49 @@
+#include "app/compendium/list/search_cell_setup.h"
+
+#include "app/universal/object/uvl_object.h"
+#include "framework/ui/quorin_search_cell.h"
+
+namespace velmora {
+
+namespace {
+
+using platform::graphics::Color;
+
+constexpr double kWhiteTextContrast = 1.5;
+
+} // namespace
+
+Color badgeTextColor(const Color& bubble) {
+  return Color::contrastRatio(bubble, Color::white()) > kWhiteTextContrast ? Color::white() : Color::black();
+}
+
+void setUp(quorin::QuorinSearchCell& cell, UVLObject& object) {
+  const Color color = object.color();
+  cell.set(std::nullopt);
+  cell.bubbleColor(color);
+  cell.bubbleTitleColor(badgeTextColor(color));
+  cell.bubbleTitle(object.badgeText());
+  cell.title->setText(object.name());
+  cell.actionButton->setUserInteractionEnabled(false);
+  if (const auto sourceType = object.sourceType()) {
+    cell.actionButton->setHidden(false);
+    cell.actionButton->setImage(sourceType->icon());
+  } else {
+    cell.actionButton->setHidden(true);
+  }
+  cell.subtitle->setText(object.subtitle());
+}
+
+void setUpFolder(quorin::QuorinSearchCell& cell, const std::string& name, const std::string& emoji,
+                 const Color& color, const std::string& countText) {
+  cell.bubbleTitle(emoji);
+  cell.bubbleColor(color);
+  cell.title->setText(name);
+  cell.subtitle->setText(countText);
+  cell.bubbleInteractionEnabled(false);
+  cell.actionButton->setUserInteractionEnabled(false);
+  cell.numButtonIsHidden(true);
+  cell.actionButton->setHidden(true);
+}
+
+} // namespace velmora

@@ -1,0 +1,29 @@
+#pragma once
+
+// How the compendium list fills its rows: one content object, or one folder with its count.
+
+#include "platform/graphics/color.h"
+
+#include <string>
+
+namespace quorin {
+class QuorinSearchCell;
+}
+
+namespace velmora {
+
+class UVLObject;
+
+/// The text colour of a badge on `bubble`: white when its contrast with white is above 1.5, else
+/// black.
+platform::graphics::Color badgeTextColor(const platform::graphics::Color& bubble);
+
+/// Name, subtitle, badge in the object's colour, and the source type's icon on the action button
+/// (hidden without a source type); no count.
+void setUp(quorin::QuorinSearchCell& cell, UVLObject& object);
+/// The folder's name and count text beside `emoji` on its colour; nothing in it reacts to touches
+/// and neither the count nor the action button shows.
+void setUpFolder(quorin::QuorinSearchCell& cell, const std::string& name, const std::string& emoji,
+                 const platform::graphics::Color& color, const std::string& countText);
+
+} // namespace velmora

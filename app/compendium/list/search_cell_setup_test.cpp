@@ -1,0 +1,90 @@
+// The compendium list's rows: an object's badge, texts and source icon, and a folder's row.
+
+#include "app/compendium/list/search_cell_setup.h"
+
+#include "app/store/testing/scoped_store.h"
+#include "app/universal/object/testing/object_kind_fixtures.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/ui/quorin_search_cell.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/testing/virtual_time.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velmora {
+namespace {
+
+using platform::graphics::Color;
+
+struct SearchCellSetup : ::testing::Test {
+  platform::foundation::ScopedUserDefaults defaults;
+  platform::ui::input::VirtualTime time;
+  testing::ScopedStore store;
+  std::unique_ptr<quorin::QuorinSearchCell> cell =
+      quorin::QuorinSearchCell::nib().instantiateAs<quorin::QuorinSearchCell>();
+};
+
+TEST(SearchCellBadge, WhiteTextOnlyAboveTheContrastOfOneAndAHalf) {
+  struct Case {
+    Color bubble;
+    Color text;
+  };
+  // Grey 215 gives a contrast just under 1.5 with white (about 1.44), grey 205 just over it (1.59).
+  const Case cases[] = {
+      {Color::white(), Color::black()},
+      {Color::black(), Color::white()},
+      {Color::fromRgb255(119, 119, 119), Color::white()},
+      {Color::fromRgb255(215, 215, 215), Color::black()},
+      {Color::fromRgb255(205, 205, 205), Color::white()},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(badgeTextColor(c.bubble), c.text) << Color::contrastRatio(c.bubble, Color::white());
+}
+
+TEST_F(SearchCellSetup, AnObjectShowsItsBadgeTextsAndSourceIcon) {
+  for (const testing::KindFixture& kind : testing::kindFixtures()) {
+    const UVLObjectPtr builtIn = kind.builtIn();
+    const UVLObjectPtr homeMade = kind.homeMade(kind.storeEntity(store, "Mine"));
+    for (const UVLObjectPtr& object : {builtIn, homeMade}) {
+      cell->set(4);
+      setUp(*cell, *object);
+      time.runUntilIdle();
+      SCOPED_TRACE(kind.kind.rawValue() + (object->isCustom() ? " home-made" : " built-in"));
+      EXPECT_EQ(cell->title->text(), object->name());
+      EXPECT_EQ(cell->subtitle->text(), object->subtitle());
+      EXPECT_EQ(cell->bubble->currentTitle(), object->badgeText());
+      EXPECT_EQ(cell->bubble->backgroundColor(), object->color());
+      EXPECT_EQ(cell->bubble->currentTitleColor(), badgeTextColor(object->color()));
+      EXPECT_TRUE(cell->numButton->isHidden());
+      EXPECT_FALSE(cell->actionButton->isUserInteractionEnabled());
+      EXPECT_EQ(cell->actionButton->isHidden(), !object->sourceType().has_value());
+    }
+  }
+}
+
+TEST_F(SearchCellSetup, AHomeMadeObjectWithoutSourceTypeShowsNoSourceIcon) {
+  auto* spell = store.context().insert<CustomPSpell>();
+  ASSERT_TRUE(spell->setName("Quiet Bolt").ok());
+  const UVLObjectPtr object = UVLSpell{true, std::nullopt, spell}.asObject();
+  ASSERT_EQ(object->sourceType(), std::nullopt);
+  setUp(*cell, *object);
+  EXPECT_TRUE(cell->actionButton->isHidden());
+}
+
+TEST_F(SearchCellSetup, AFolderRowShowsNoCountNorActionAndIgnoresTouches) {
+  cell->set(9); // a count shown by the row before
+  time.runUntilIdle();
+  setUpFolder(*cell, "Spell", "📚", Color::fromRgb255(241, 194, 78), "3 item(s)");
+  time.runUntilIdle();
+  EXPECT_EQ(cell->title->text(), "Spell");
+  EXPECT_EQ(cell->subtitle->text(), "3 item(s)");
+  EXPECT_EQ(cell->bubble->currentTitle(), "📚");
+  EXPECT_EQ(cell->bubble->backgroundColor(), Color::fromRgb255(241, 194, 78));
+  EXPECT_FALSE(cell->bubble->isUserInteractionEnabled());
+  EXPECT_TRUE(cell->numButton->isHidden());
+  EXPECT_TRUE(cell->actionButton->isHidden());
+}
+
+} // namespace
+} // namespace velmora

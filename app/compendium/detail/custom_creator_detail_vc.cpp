@@ -172,6 +172,11 @@ CustomCreatorDetailVC::CustomCreatorDetailVC() {
                   [this](platform::ui::Segue&) { createViews(); });
 }
 
+void CustomCreatorDetailVC::receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectPtr record) {
+  delegate = std::move(opener);
+  customObject = std::move(record);
+}
+
 void CustomCreatorDetailVC::viewDidLoad() {
   ScreenController::viewDidLoad();
   buildLayout();

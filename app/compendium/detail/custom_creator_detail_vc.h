@@ -8,6 +8,7 @@
 #include "alert/quorin_alert_button.h"
 #include "app/compendium/detail/creator_detail_connections_view.h"
 #include "app/ui/compendium_delegate.h"
+#include "app/ui/creation_receiver.h"
 #include "app/ui/screen.h"
 #include "app/universal/object/uvl_object.h"
 #include "pages/vlo_review_pane.h"
@@ -31,7 +32,8 @@ namespace velmora {
 class CustomCreatorDetailVC : public ScreenController<platform::ui::ViewController>,
                               public vlo::VLOReviewPaneDelegate,
                               public CreatorDetailConnectionsViewDelegate,
-                              public CompendiumDelegate {
+                              public CompendiumDelegate,
+                              public CreationReceiver {
 public:
   /// Writes the object as a content file and hands its path to the completion, none when no file
   /// was made.
@@ -39,6 +41,9 @@ public:
                                       std::function<void(std::optional<std::filesystem::path>)> completion)>;
 
   CustomCreatorDetailVC();
+
+  /// The list hands over the object to show and itself as the opener.
+  void receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectPtr record) override;
 
   /// The object shown; set by the list before the screen shows, replaced by a connection switch.
   UVLObjectPtr customObject;

@@ -1,5 +1,10 @@
 #include "platform/ui/text_format.h"
 
+#include <QFontDatabase>
+
+#include <optional>
+#include <string>
+
 namespace platform::ui {
 
 using foundation::TextAttributes;
@@ -29,6 +34,22 @@ TextColor textColor(const QColor& color) {
   return {color.redF(), color.greenF(), color.blueF(), color.alphaF()};
 }
 
+QString withoutSpaces(QString text) {
+  return text.remove(QLatin1Char(' '));
+}
+
+// The name ("Montserrat-Light") of the installed face of `font`'s family that has its weight,
+// upright where no slanted face of that weight is installed (the italic flag carries the slant).
+std::optional<std::string> installedFaceName(const QFont& font) {
+  const QString family = font.family();
+  for (const bool italic : {font.italic(), false})
+    for (const QString& style : QFontDatabase::styles(family))
+      if (QFontDatabase::weight(family, style) == font.weight() &&
+          QFontDatabase::italic(family, style) == italic)
+        return (withoutSpaces(family) + QLatin1Char('-') + withoutSpaces(style)).toStdString();
+  return std::nullopt;
+}
+
 } // namespace
 
 QTextCharFormat charFormat(const graphics::Font& base, const TextAttributes& attributes) {
@@ -45,9 +66,14 @@ TextAttributes textAttributes(const QTextCharFormat& format, const graphics::Fon
   const QFont plain = base.qFont();
   const QFont font = format.font().resolve(plain); // what the format leaves unset is the base's
   if (font.family() != plain.family()) attributes.fontName = font.family().toStdString();
+  // A face of the base's own family at another weight (light, semi-bold) is read back by its
+  // name; bold stays the bold flag, as the editor's toggle sets it.
+  const bool otherFace =
+      font.family() == plain.family() && font.weight() != plain.weight() && font.weight() != QFont::Bold;
+  if (otherFace) attributes.fontName = installedFaceName(font);
   if (font.pointSizeF() > 0 && font.pointSizeF() != plain.pointSizeF())
     attributes.pointSize = font.pointSizeF();
-  attributes.bold = font.bold() && !plain.bold();
+  attributes.bold = font.bold() && !plain.bold() && !(otherFace && attributes.fontName);
   attributes.italic = font.italic() && !plain.italic();
   attributes.underline = font.underline();
   attributes.strikethrough = font.strikeOut();

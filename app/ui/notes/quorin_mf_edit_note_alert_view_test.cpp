@@ -4,6 +4,7 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
 #include "platform/services/pasteboard.h"
+#include "platform/ui/font_library.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/typing.h"
 #include "platform/ui/view_controller.h"
@@ -75,7 +76,12 @@ std::vector<std::string> backgrounds(const AttributedString& text) {
 
 class EditNoteAlertViewTest : public platform::ui::testing::ScreenTest {
 protected:
-  void SetUp() override { show(platform::ui::InterfaceStyle::light); }
+  // With the program's own fonts installed, as in the program: a light run then reads back as the
+  // view's light base face, without a name of its own.
+  void SetUp() override {
+    platform::ui::FontLibrary::registerBundledFonts();
+    show(platform::ui::InterfaceStyle::light);
+  }
 
   void show(platform::ui::InterfaceStyle style) {
     openWindow(platform::ui::testing::ScreenSize::phone, style);
@@ -106,9 +112,12 @@ protected:
     editor->tv->setCursorPosition(static_cast<std::int64_t>(editor->tv->text().size()));
   }
 
-  // Whether the text at byte `position` is in the face a paste leaves (no run of the note starts light).
+  // Whether the text at byte `position` is in the face a paste leaves, the view's light base face
+  // (no run of the note starts light).
   bool restyledAt(std::size_t position) {
-    return editor->tv->attributedText().attributes(position).fontName == "Montserrat-Light";
+    const TextAttributes attributes = editor->tv->attributedText().attributes(position);
+    return attributes.fontName.value_or("Montserrat-Light") == "Montserrat-Light" && !attributes.bold &&
+           !attributes.italic;
   }
 
   QuorinMFEditNoteAlertView* editor = nullptr;
@@ -223,9 +232,8 @@ TEST_F(EditNoteAlertViewTest, APasteRestylesOnlyThePastedTextAtOnce) {
   // No further edit: the paste itself was restyled.
   const AttributedString text = editor->tv->attributedText();
   EXPECT_EQ(text.string(), "Plain two words Bold and Slanted");
-  const TextAttributes& pasted = text.attributes(text.string().find("two words"));
-  EXPECT_EQ(pasted.fontName, "Montserrat-Light");
-  EXPECT_EQ(pasted.foregroundColor, (TextColor{0, 0, 0, 1}));
+  EXPECT_TRUE(restyledAt(text.string().find("two words")));
+  EXPECT_EQ(text.attributes(text.string().find("two words")).foregroundColor, (TextColor{0, 0, 0, 1}));
   // The note's own styling around the paste is the user's and stays exactly as it was.
   for (const std::string piece : {"Plain", "Bold", " and ", "Slanted"})
     EXPECT_EQ(text.attributes(text.string().find(piece)), before.attributes(before.string().find(piece)))

@@ -1,6 +1,6 @@
-// Batch export: 1,000 home-made objects of mixed kinds (spells, classes, compendium groups) gathered
-// into a batch and written as a batch file's bytes, those bytes read back into the batch record,
-// and the whole round trip; beside the same bytes parsed as plain JSON, the floor that reading is
+// Batch export: 1,000 home-made objects of mixed kinds, fifty of each of the twenty kinds a batch
+// carries, gathered into a batch and written as a batch file's bytes, those bytes read back into the batch
+// record, and the whole round trip; beside the same bytes parsed as plain JSON, the floor that reading is
 // measured against (goals: reading within three times the plain parse, the round trip within 1 s).
 
 #include "app/content-file/compendium_groups.h"
@@ -8,13 +8,16 @@
 #include "app/content-file/export/dnd_importer.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/object/uvl_object.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include <any>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -48,36 +51,134 @@ private:
     return std::string(kind) + " " + std::to_string(index);
   }
 
-  // Six spells, two classes and two compendium groups in every ten objects.
+  template <class Entity>
+  static Entity* named(platform::store::ObjectContext& context, const char* kind, int index) {
+    auto* stored = context.insert<Entity>();
+    (void)stored->setName(name(kind, index));
+    return stored;
+  }
+
+  template <class Entity>
+  static UVLObjectPtr homeMade(UVLType type, Entity* stored) {
+    return UVLObject::from(type, std::any(stored));
+  }
+
+  template <auto tile, class Entity>
+  static UVLObjectPtr homeMadeTile(Entity* stored) {
+    UVLDMScreenOption option;
+    option.isCustom = true;
+    option.*tile = stored;
+    return option.uvlObject();
+  }
+
+  static CDMSTableRow* row(platform::store::ObjectContext& context, int order, const std::string& text) {
+    auto* stored = context.insert<CDMSTableRow>();
+    (void)stored->setOrder(order);
+    auto* cell = context.insert<CDMSTableRowEntry>();
+    (void)cell->setContent(text);
+    (void)cell->setSize(6);
+    (void)stored->addToEntries(cell);
+    return stored;
+  }
+
+  using Maker = UVLObjectPtr (*)(platform::store::ObjectContext& context, int index);
+
+  // One maker per kind; object i is of kind i mod 20.
+  static constexpr Maker kMakers[] = {
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::classObject, named<CustomPClass>(c, "Class", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::race, named<CustomPRace>(c, "Race", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::background, named<CustomPBackground>(c, "Background", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::weapon, named<CustomPWeapon>(c, "Weapon", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* armor = named<CustomPArmor>(c, "Armor", i);
+        (void)armor->setType(std::string("medium"));
+        return homeMade(UVLType::armor, armor);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::item, named<CustomPItem>(c, "Item", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* spell = named<CustomPSpell>(c, "Spell", i);
+        (void)spell->setOfficialDescription("A bolt of home-made fire, " + std::to_string(i) + " feet long.");
+        return homeMade(UVLType::spell, spell);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* feature = named<CustomPFeature>(c, "Feature", i);
+        (void)feature->setType(std::string("noLevelFeature"));
+        return homeMade(UVLType::feature, feature);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::subclass, named<CustomPSubclass>(c, "Subclass", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::subrace, named<CustomPSubrace>(c, "Subrace", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* group = named<CustomPSelectionGroup>(c, "Selection", i);
+        (void)group->setType(std::string("feature"));
+        auto* item = c.insert<CustomPSelectionItem>();
+        (void)item->setName(std::string("Rage"));
+        (void)item->setGroup(group);
+        return homeMade(UVLType::selectionGroup, group);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::eldritchInvocation, named<CustomPEldritchInvocation>(c, "Invocation", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::language, named<CustomPLanguage>(c, "Language", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        return homeMade(UVLType::deity, named<CustomPDeity>(c, "Deity", i));
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* glossary = named<CDMSGlossaryDropdown>(c, "Glossary", i);
+        (void)row(c, 0, "Entry")->setGlossary(glossary);
+        return homeMadeTile<&UVLDMScreenOption::customGlossaryDropdown>(glossary);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* table = named<CDMSRollTable>(c, "Roll", i);
+        for (int order = 0; order < 4; ++order)
+          (void)row(c, order, "Result " + std::to_string(order))->setRollTable(table);
+        return homeMadeTile<&UVLDMScreenOption::customRollTable>(table);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* table = named<CDMSInformationTable>(c, "Information", i);
+        (void)row(c, 0, "Cell")->setInformationTable(table);
+        return homeMadeTile<&UVLDMScreenOption::customInformationTable>(table);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* image = named<CDMSScrollableImage>(c, "Image", i);
+        (void)image->setImageData(platform::foundation::Data(64, 7));
+        return homeMadeTile<&UVLDMScreenOption::customScrollableImage>(image);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* text = named<CDMSSimpleText>(c, "Text", i);
+        (void)text->setContent(std::string("Read aloud."));
+        return homeMadeTile<&UVLDMScreenOption::customSimpleText>(text);
+      },
+      [](platform::store::ObjectContext& c, int i) {
+        auto* group = named<CDMSCompendiumGroup>(c, "Group", i);
+        for (const char* item : {"Fireball", "Goblin", "Longsword"}) {
+          auto* stored = c.insert<CDMSCompendiumGroupItem>();
+          (void)stored->setName(item);
+          (void)stored->setType(item[0] == 'F' ? "spell" : item[0] == 'G' ? "monster" : "weapon");
+          (void)stored->setIsCustom(false);
+          (void)stored->setGroup(group);
+        }
+        return makeCompendiumGroupObject(group);
+      },
+  };
+
   static UVLObjectPtr makeObject(platform::store::ObjectContext& context, int index) {
-    switch (index % 10) {
-    case 0:
-    case 1: {
-      auto* stored = context.insert<CustomPClass>();
-      (void)stored->setName(name("Class", index));
-      return UVLObject::from(UVLType::classObject, std::any(stored));
-    }
-    case 2:
-    case 3: {
-      auto* group = context.insert<CDMSCompendiumGroup>();
-      (void)group->setName(name("Group", index));
-      for (const char* item : {"Fireball", "Goblin", "Longsword"}) {
-        auto* stored = context.insert<CDMSCompendiumGroupItem>();
-        (void)stored->setName(item);
-        (void)stored->setType(item[0] == 'F' ? "spell" : item[0] == 'G' ? "monster" : "weapon");
-        (void)stored->setIsCustom(false);
-        (void)stored->setGroup(group);
-      }
-      return makeCompendiumGroupObject(group);
-    }
-    default: {
-      auto* stored = context.insert<CustomPSpell>();
-      (void)stored->setName(name("Spell", index));
-      (void)stored->setOfficialDescription("A bolt of home-made fire, " + std::to_string(index) +
-                                           " feet long.");
-      return UVLObject::from(UVLType::spell, std::any(stored));
-    }
-    }
+    return kMakers[static_cast<std::size_t>(index) % std::size(kMakers)](context, index);
   }
 
   std::unique_ptr<platform::store::PersistentContainer> previous_;

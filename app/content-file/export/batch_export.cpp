@@ -1,11 +1,26 @@
 #include "app/content-file/export/batch_export.h"
 
 #include "app/content-file/compendium_groups.h"
+#include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dm_tile_records.h"
+#include "app/content-file/records/exported_effects.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
+#include "app/universal/deities/uvl_deity.h"
+#include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+#include "app/universal/equipment/uvl_armor.h"
+#include "app/universal/equipment/uvl_item.h"
+#include "app/universal/equipment/uvl_weapon.h"
+#include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/invocations/uvl_eldritch_invocation.h"
+#include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/races/uvl_race.h"
+#include "app/universal/races/uvl_subrace.h"
+#include "app/universal/selection_groups/uvl_selection_group.h"
 #include "platform/foundation/log.h"
 
 #include <algorithm>
@@ -13,6 +28,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <type_traits>
 
 namespace velmora {
 namespace {
@@ -26,6 +42,22 @@ struct BatchKind {
   bool (*append)(const UVLObject& object, DnDImportBatch& batch);
 };
 
+/// The payload's stored entity when the payload is home-made and the entity still stored.
+template <class Payload, class Entity>
+Entity* storedOf(const Payload& payload, Entity* Payload::*entity) {
+  return payload.isCustom ? liveEntity(payload.*entity) : nullptr;
+}
+
+template <class Payload, class Entity>
+Entity* storedOf(const std::optional<Payload>& payload, Entity* Payload::*entity) {
+  return payload ? storedOf(*payload, entity) : nullptr;
+}
+
+template <class Payload, class Entity>
+Entity* storedOf(const std::shared_ptr<Payload>& payload, Entity* Payload::*entity) {
+  return payload ? storedOf(*payload, entity) : nullptr;
+}
+
 CustomPClass* storedClass(const UVLObject& object) {
   return object.uvlClass ? object.uvlClass->liveCustomClass() : nullptr;
 }
@@ -34,12 +66,69 @@ CustomPSubclass* storedSubclass(const UVLObject& object) {
   return object.subclass ? object.subclass->liveCustomSubclass() : nullptr;
 }
 
-CustomPSpell* storedSpell(const UVLObject& object) {
-  return object.spell && object.spell->isCustom ? liveEntity(object.spell->customSpell) : nullptr;
+CustomPRace* storedRace(const UVLObject& o) {
+  return storedOf(o.race, &UVLRace::customRace);
+}
+CustomPSubrace* storedSubrace(const UVLObject& o) {
+  return storedOf(o.subrace, &UVLSubrace::customSubrace);
+}
+CustomPBackground* storedBackground(const UVLObject& o) {
+  return storedOf(o.background, &UVLBackground::customBackground);
+}
+CustomPWeapon* storedWeapon(const UVLObject& o) {
+  return storedOf(o.weapon, &UVLWeapon::customWeapon);
+}
+CustomPArmor* storedArmor(const UVLObject& o) {
+  return storedOf(o.armor, &UVLArmor::customArmor);
+}
+CustomPItem* storedItem(const UVLObject& o) {
+  return storedOf(o.item, &UVLItem::customItem);
+}
+CustomPSpell* storedSpell(const UVLObject& o) {
+  return storedOf(o.spell, &UVLSpell::customSpell);
+}
+CustomPFeature* storedFeature(const UVLObject& o) {
+  return storedOf(o.feature, &UVLFeatureContainer::customFeature);
+}
+CustomPSelectionGroup* storedSelectionGroup(const UVLObject& o) {
+  return storedOf(o.selectionGroup, &UVLSelectionGroup::customSelectionGroup);
+}
+CustomPEldritchInvocation* storedInvocation(const UVLObject& o) {
+  return storedOf(o.invocation, &UVLEldritchInvocation::customInvocation);
+}
+CustomPLanguage* storedLanguage(const UVLObject& o) {
+  return storedOf(o.language, &UVLLanguage::customLanguage);
+}
+CustomPDeity* storedDeity(const UVLObject& o) {
+  return storedOf(o.deity, &UVLDeity::customDeity);
+}
+CDMSGlossaryDropdown* storedGlossary(const UVLObject& o) {
+  return storedOf(o.dmScreen, &UVLDMScreenOption::customGlossaryDropdown);
+}
+CDMSRollTable* storedRollTable(const UVLObject& o) {
+  return storedOf(o.dmScreen, &UVLDMScreenOption::customRollTable);
+}
+CDMSInformationTable* storedInformationTable(const UVLObject& o) {
+  return storedOf(o.dmScreen, &UVLDMScreenOption::customInformationTable);
+}
+CDMSScrollableImage* storedScrollableImage(const UVLObject& o) {
+  return storedOf(o.dmScreen, &UVLDMScreenOption::customScrollableImage);
+}
+CDMSSimpleText* storedSimpleText(const UVLObject& o) {
+  return storedOf(o.dmScreen, &UVLDMScreenOption::customSimpleText);
+}
+CDMSCompendiumGroup* storedCompendiumGroup(const UVLObject& o) {
+  return storedOf(o.dmScreen, &UVLDMScreenOption::customCompendiumGroup);
 }
 
-CDMSCompendiumGroup* storedCompendiumGroup(const UVLObject& object) {
-  return object.dmScreen ? liveEntity(object.dmScreen->customCompendiumGroup) : nullptr;
+template <class Record>
+std::optional<Record> asOptional(std::optional<Record> record) {
+  return record;
+}
+
+template <class Record>
+std::optional<Record> asOptional(Record record) {
+  return std::optional<Record>(std::move(record));
 }
 
 template <class Record>
@@ -73,25 +162,52 @@ std::optional<DnDImportCompendiumGroupDMTile> compendiumGroupRecord(CDMSCompendi
                                         .items = std::move(items)};
 }
 
-// The kinds whose records can be made from stored content; other kinds add nothing yet.
+std::optional<DnDImportCustomClass> classRecord(CustomPClass& stored) {
+  return DnDImportCustomClass::fromStored(stored, DnDImportCustomClass::Parts::complete);
+}
+
+std::optional<DnDImportCustomFeature> featureRecordOf(const UVLObject& object) {
+  return customFeatureRecord(*object.feature);
+}
+
+/// One row of the table: the kind, where its stored entity is, how its record is built from the
+/// entity (or, for features, from the object's container) and the batch list it goes to.
+template <auto stored, auto build, auto list>
+constexpr BatchKind batchKind(UVLType::Case type) {
+  return {type, [](const UVLObject& o) -> const void* { return stored(o); },
+          [](const UVLObject& o, DnDImportBatch& batch) {
+            if constexpr (std::is_invocable_v<decltype(build), const UVLObject&>)
+              return appendTo(batch.*list, asOptional(build(o)));
+            else
+              return appendTo(batch.*list, asOptional(build(*stored(o))));
+          }};
+}
+
+using B = DnDImportBatch;
+
+// Every kind that has a record of its own; a PDF location has none.
 constexpr auto kBatchKinds = std::to_array<BatchKind>({
-    {UVLType::classObject, [](const UVLObject& o) -> const void* { return storedClass(o); },
-     [](const UVLObject& o, DnDImportBatch& batch) {
-       return appendTo(batch.classes, DnDImportCustomClass::fromStored(
-                                          *storedClass(o), DnDImportCustomClass::Parts::complete));
-     }},
-    {UVLType::subclass, [](const UVLObject& o) -> const void* { return storedSubclass(o); },
-     [](const UVLObject& o, DnDImportBatch& batch) {
-       return appendTo(batch.subclasses, DnDImportCustomSubclass::fromStored(*storedSubclass(o)));
-     }},
-    {UVLType::spell, [](const UVLObject& o) -> const void* { return storedSpell(o); },
-     [](const UVLObject& o, DnDImportBatch& batch) {
-       return appendTo(batch.spells, std::optional(DnDImportCustomSpell::fromStored(*storedSpell(o))));
-     }},
-    {UVLType::compendiumGroup, [](const UVLObject& o) -> const void* { return storedCompendiumGroup(o); },
-     [](const UVLObject& o, DnDImportBatch& batch) {
-       return appendTo(batch.compendiumGroups, compendiumGroupRecord(*storedCompendiumGroup(o)));
-     }},
+    batchKind<storedClass, classRecord, &B::classes>(UVLType::classObject),
+    batchKind<storedRace, raceRecord, &B::races>(UVLType::race),
+    batchKind<storedBackground, backgroundRecord, &B::backgrounds>(UVLType::background),
+    batchKind<storedWeapon, weaponRecord, &B::weapons>(UVLType::weapon),
+    batchKind<storedArmor, armorRecord, &B::armor>(UVLType::armor),
+    batchKind<storedItem, itemRecord, &B::items>(UVLType::item),
+    batchKind<storedSpell, DnDImportCustomSpell::fromStored, &B::spells>(UVLType::spell),
+    batchKind<storedFeature, featureRecordOf, &B::feats>(UVLType::feature),
+    batchKind<storedSubclass, DnDImportCustomSubclass::fromStored, &B::subclasses>(UVLType::subclass),
+    batchKind<storedSubrace, subraceRecord, &B::subraces>(UVLType::subrace),
+    batchKind<storedSelectionGroup, customSelectionGroupRecord, &B::selectionGroup>(UVLType::selectionGroup),
+    batchKind<storedInvocation, eldritchInvocationRecord, &B::invocations>(UVLType::eldritchInvocation),
+    batchKind<storedLanguage, customLanguageRecord, &B::languages>(UVLType::language),
+    batchKind<storedDeity, deityRecord, &B::deities>(UVLType::deity),
+    batchKind<storedGlossary, glossaryDropdownRecord, &B::glossaryDropdowns>(UVLType::dropdownGlossary),
+    batchKind<storedRollTable, rollTableRecord, &B::rollTables>(UVLType::rollTable),
+    batchKind<storedInformationTable, informationTableRecord, &B::informationTables>(
+        UVLType::informationTable),
+    batchKind<storedScrollableImage, scrollableImageRecord, &B::scrollableImages>(UVLType::scrollableImage),
+    batchKind<storedSimpleText, simpleTextRecord, &B::simpleTexts>(UVLType::simpleText),
+    batchKind<storedCompendiumGroup, compendiumGroupRecord, &B::compendiumGroups>(UVLType::compendiumGroup),
 });
 
 const BatchKind* batchKindOf(UVLType type) {

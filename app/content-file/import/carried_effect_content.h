@@ -65,6 +65,13 @@ struct CarriedContentWriters {
       feature;
 };
 
+/// Hands a feature record to the feature writer (a new feature, or `previous` updated) with the
+/// selection and granted-feature effects the import flow has settled: what `resolveCarriedEffects`
+/// built at once and what `applyDecision` added; its held-back effects are not stored. The other
+/// effects come from the record as `writeFeature` takes them.
+platform::foundation::Expected<CustomPFeature*>
+writeFeature(const DnDImportCustomFeature& record, CustomPFeature* previous, const CarriedEffects& decided);
+
 /// Carries out the user's decision for one held-back effect and adds the effect, pointing to what
 /// was written or kept, to `into`. A writer's refusal is passed on and adds nothing.
 platform::foundation::Status applyDecision(const PendingCarriedEffect& pending, ImportDecision decision,

@@ -1,6 +1,8 @@
 #include "app/content-file/records/dnd_import_custom_feature.h"
 
+#include "app/content-file/import/carried_effect_content.h"
 #include "app/content-file/records/exported_effects.h"
+#include "app/content-file/records/imported_effects.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/feature_writer.h"
@@ -106,6 +108,12 @@ std::vector<DnDImportFeat> featRecords(const UVLFeatureContainerList& features) 
 
 platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCustomFeature& record,
                                                              CustomPFeature* previous) {
+  return writeFeature(record, previous,
+                      record.newEffects ? resolveCarriedEffects(*record.newEffects) : CarriedEffects{});
+}
+
+platform::foundation::Expected<CustomPFeature*>
+writeFeature(const DnDImportCustomFeature& record, CustomPFeature* previous, const CarriedEffects& decided) {
   const auto source = record.source ? record.source->toSource() : nullptr;
   FeatureValues values;
   values.name = record.name;
@@ -114,6 +122,13 @@ platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCust
   values.level = record.level;
   values.source = source.get();
   values.tagNames = tagNamesOf(record.tags);
+  if (record.newEffects) {
+    auto block = importedEffectBlock(*record.newEffects);
+    if (!block) return std::move(block).error();
+    block->selectionGroups = decided.selections;
+    block->freeFeatures = decided.freeFeatures;
+    values.effects = std::move(*block);
+  }
   return mastermind(previous, values);
 }
 

@@ -1,6 +1,8 @@
 #include "app/content-file/records/dnd_import_custom_feature.h"
 
 #include "app/content-file/codec/testing/record_expectations.h"
+#include "app/content-file/import/carried_effect_content.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/feats/uvl_feat.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
@@ -186,6 +188,83 @@ TEST_F(StoredFeatureRecord, ALevelTheStoreCannotHoldRefusesTheFeature) {
   const auto stored = writeFeature(feature, nullptr);
   ASSERT_FALSE(stored);
   EXPECT_NE(stored.error().message.find("\"level\""), std::string::npos);
+}
+
+/// Grants the built-in "Rage" and carries the home-made "Thunder Step", which waits for a decision.
+DnDImportCustomFeature stormSoul() {
+  DnDImportCustomFeature feature = named("Storm Soul");
+  feature.newEffects = DnDImportEffects{};
+  feature.newEffects->toggeable = true;
+  feature.newEffects->textbox = true;
+  feature.newEffects->textboxInitialValue = "Charges: 3";
+  DnDImportEffectsObject rage;
+  rage.level = 3;
+  rage.i2 = 1;
+  rage.s1 = "rage";
+  DnDImportEffectsObject carried;
+  carried.level = 5;
+  carried.i2 = 1;
+  carried.b1 = true;
+  carried.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(named("Thunder Step"));
+  feature.newEffects->freeFeatures = std::vector{rage, carried};
+  return feature;
+}
+
+std::vector<std::string> grantedNames(const DnDImportCustomFeature& exported) {
+  std::vector<std::string> names;
+  if (!exported.newEffects || !exported.newEffects->freeFeatures) return names;
+  for (const DnDImportEffectsObject& granted : *exported.newEffects->freeFeatures)
+    names.push_back(granted.freeCustomFeature ? "home-made " + granted.freeCustomFeature->name
+                                              : "built-in " + granted.s1.value_or("?"));
+  return names;
+}
+
+DnDImportCustomFeature exportedAgain(CustomPFeature* stored) {
+  const auto exported = customFeatureRecord(*convert(stored));
+  EXPECT_TRUE(exported);
+  return exported ? *exported : DnDImportCustomFeature{};
+}
+
+// The effects a feature file carries are stored with the feature; carried content is stored only
+// as the user decided, and without a decision the effect that needs it is left out.
+TEST_F(StoredFeatureRecord, ImportStoresTheCarriedEffectsAndTheDecidedContent) {
+  const DnDImportCustomFeature record = stormSoul();
+  const auto undecided = writeFeature(record, nullptr);
+  ASSERT_TRUE(undecided) << undecided.error().message;
+  const DnDImportCustomFeature first = exportedAgain(*undecided);
+  ASSERT_TRUE(first.newEffects);
+  EXPECT_EQ(first.newEffects->toggeable, true);
+  EXPECT_EQ(first.newEffects->textboxInitialValue, "Charges: 3");
+  ASSERT_EQ(grantedNames(first).size(), 1u);
+  EXPECT_NE(grantedNames(first)[0].find("built-in "), std::string::npos);
+
+  CarriedEffects decided = resolveCarriedEffects(*record.newEffects);
+  ASSERT_EQ(decided.pending.size(), 1u);
+  CarriedContentWriters writers;
+  writers.feature = [](const DnDImportCustomFeature& carried, CustomPFeature* previous) {
+    return writeFeature(carried, previous);
+  };
+  ASSERT_TRUE(applyDecision(decided.pending[0], ImportDecision::keepBoth, writers, decided).ok());
+  const auto settled = writeFeature(record, *undecided, decided);
+  ASSERT_TRUE(settled) << settled.error().message;
+  const std::vector<std::string> names = grantedNames(exportedAgain(*settled));
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[1], "home-made Thunder Step");
+
+  // Written back from its own export, the feature exports the same file again.
+  const DnDImportCustomFeature second = exportedAgain(*settled);
+  const auto rewritten = writeFeature(second, nullptr, decided);
+  ASSERT_TRUE(rewritten);
+  EXPECT_EQ(record::encode(exportedAgain(*rewritten)), record::encode(second));
+}
+
+TEST_F(StoredFeatureRecord, AnEffectNumberTheStoreCannotHoldRefusesTheFeatureAndStoresNothing) {
+  DnDImportCustomFeature record = stormSoul();
+  record.newEffects->freeFeatures->front().level = 70000;
+  const auto stored = writeFeature(record, nullptr);
+  ASSERT_FALSE(stored);
+  EXPECT_NE(stored.error().message.find("freeFeatures"), std::string::npos) << stored.error().message;
+  EXPECT_EQ(velmora::testing::storedCount<CustomPFeature>(), 0u);
 }
 
 } // namespace

@@ -258,6 +258,13 @@ std::optional<DnDImportEffects> effectsRecord(const CustomPEffects* stored, Feat
   return record;
 }
 
+std::optional<DnDImportSelectionGroup> customSelectionGroupRecord(const CustomPSelectionGroup& group) {
+  FeatureExportPath path;
+  const auto record = selectionGroupRecord(&group, path);
+  if (!record) return std::nullopt;
+  return *record;
+}
+
 std::vector<DnDImportEffectsObject>
 abilityScoreEffectRecords(const std::vector<CustomPNSpecialEffectObject*>& stored) {
   FeatureExportPath noFeatures;

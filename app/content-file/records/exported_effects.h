@@ -7,6 +7,7 @@
 
 #include "app/content-file/records/dnd_import_effects.h"
 #include "app/content-file/records/dnd_import_effects_connector.h"
+#include "app/content-file/records/dnd_import_selection_group.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/spells/uvl_spell.h"
 
@@ -23,6 +24,10 @@ using FeatureExportPath = std::set<std::string>;
 
 /// None without stored effects.
 std::optional<DnDImportEffects> effectsRecord(const CustomPEffects* stored, FeatureExportPath& path);
+
+/// A stored selection group with its options in stored order, for a group file or a batch; none
+/// without a name, a kind or options.
+std::optional<DnDImportSelectionGroup> customSelectionGroupRecord(const CustomPSelectionGroup& group);
 
 /// A race's or subrace's stored ability-score choices, as effect records with their abilities.
 std::vector<DnDImportEffectsObject>

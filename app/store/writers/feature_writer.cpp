@@ -1,6 +1,7 @@
 #include "app/store/writers/feature_writer.h"
 
 #include "app/store/writers/content_writer.h"
+#include "app/store/writers/renamed_references.h"
 #include "app/universal/features/dnd_cache.h"
 #include "framework/data/classes/dnd_feature_type.h"
 
@@ -50,7 +51,7 @@ Expected<CustomPFeature*> mastermind(CustomPFeature* previous, const FeatureValu
   const std::string tags = prepareTags(values.tagNames, kind.kindTag);
 
   CustomPFeature* feature = entityToWrite(previous);
-  check.stored(feature->setName(trimmedText(values.name)));
+  setNameKeepingReferences(*feature, NamedKind::feature, trimmedText(values.name), check);
   check.stored(feature->setIsEditing(false));
   check.stored(feature->setFeatureDescription(trimmedText(values.description)));
   check.stored(feature->setType(typeText));

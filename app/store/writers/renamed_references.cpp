@@ -16,8 +16,9 @@ namespace {
 using platform::store::FetchRequest;
 using platform::store::Predicate;
 
-/// The kind text connectors of each kind keep.
-constexpr std::string_view kConnectorTypes[] = {"spell", "class", "race", "subrace", "language", "equipment"};
+/// The kind text connectors of each kind keep; a feature's variants are connectors of features.
+constexpr std::string_view kConnectorTypes[] = {"spell",    "class",     "race",   "subrace",
+                                                "language", "equipment", "feature"};
 
 std::string matchable(std::string_view name) {
   return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name));

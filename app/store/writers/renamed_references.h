@@ -1,6 +1,7 @@
 #pragma once
 
-// Stored content names home-made content by name (effect connectors, a subclass's own spell list),
+// Stored content names home-made content by name (effect connectors, a feature's variants, a
+// subclass's own spell list),
 // so renaming a home-made item would silently cut those links. A writer that renames one calls
 // this inside its write, and the references take the new name in the same save. The stored form
 // stays names, so files and peers see nothing new.
@@ -13,7 +14,7 @@
 namespace velmora {
 
 /// The kinds of home-made content that other content names.
-enum class NamedKind { spell, characterClass, race, subrace, language, equipment };
+enum class NamedKind { spell, characterClass, race, subrace, language, equipment, feature };
 
 /// Every home-made reference of `kind` whose name matches `oldName` (trimmed, lower-cased, as
 /// readers match it) takes `newName`. Nothing changes without an old name or when the name stays.

@@ -4,9 +4,11 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/writers/class_writer.h"
 #include "app/store/writers/equipment_writers.h"
+#include "app/store/writers/feature_writer.h"
 #include "app/store/writers/race_writers.h"
 #include "app/store/writers/simple_content_writers.h"
 #include "app/store/writers/spell_writers.h"
+#include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/stored_effects/connectors.h"
 #include "platform/store/object_context.h"
 
@@ -122,6 +124,38 @@ TEST(RenamedReferences, ASubclassOwnSpellListFollowsARenamedHomeMadeSpell) {
     ASSERT_TRUE(mastermind(*spell, values).ok());
     EXPECT_EQ(reference->name(), testCase.expected);
   }
+}
+
+// Writing a feature refreshes the shared feature cache, which must not outlive the store.
+class RenamedFeatureReferences : public velmora::testing::FeatureCacheTest {};
+
+// A feature's variants are home-made feature connectors in its variant group: the ones naming the
+// renamed feature follow it, a built-in variant of the same name and other names stay.
+TEST_F(RenamedFeatureReferences, RenamingAHomeMadeFeatureRenamesTheVariantsThatNameIt) {
+  auto* parent = store.context().insert<CustomPFeature>();
+  auto* group = store.context().insert<CustomPVariantFeatureGroup>();
+  ASSERT_TRUE(parent->setVariantGroup(group));
+  VLCDConnector* homeMade = makeConnector("feature", " tide sense", true);
+  VLCDConnector* builtIn = makeConnector("feature", "Tide Sense", false);
+  VLCDConnector* other = makeConnector("feature", "Undertow", true);
+  VLCDConnector* spell = makeConnector("spell", "Tide Sense", true);
+  for (VLCDConnector* child : {homeMade, builtIn, other})
+    ASSERT_TRUE(group->addToChildren(child));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+
+  FeatureValues values;
+  values.name = "Tide Sense";
+  values.featureType = "noLevelFeature";
+  auto feature = mastermind(nullptr, values);
+  ASSERT_TRUE(feature.ok()) << feature.error().message;
+  values.name = "Brine Sense";
+  ASSERT_TRUE(mastermind(*feature, values).ok());
+
+  EXPECT_EQ(homeMade->name(), "Brine Sense");
+  EXPECT_EQ(builtIn->name(), "Tide Sense");
+  EXPECT_EQ(other->name(), "Undertow");
+  EXPECT_EQ(spell->name(), "Tide Sense");
+  EXPECT_EQ(group->children().size(), 3u);
 }
 
 TEST(RenamedReferences, NothingChangesWithoutAnOldNameOrANewOne) {

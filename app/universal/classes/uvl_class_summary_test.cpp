@@ -2,10 +2,12 @@
 
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/classes/uvl_class_self_check.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/effects/vlse_features.h"
 #include "app/universal/effects/vlse_spells.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "framework/data/classes/dnd_features.h"
 #include "framework/data/classes/dnd_subclasses.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,38 @@ TEST(UVLClassExports, OnlyHomeMadeClassesNameWhatTheirFeaturesPullIn) {
             (std::vector<CustomPSpell*>{hex.customSpell, ward.customSpell}));
   EXPECT_EQ(homeMade.customFeaturesForExport(), std::vector<CustomPFeature*>{granted->customFeature});
   EXPECT_EQ(homeMade.expandedSpells().size(), 2u);
+}
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+    ++count;
+  return count;
+}
+
+TEST(UVLClassSelfTest, AClassWithoutAFixtureFailsAtOnce) {
+  ScopedStore store;
+  auto* stored = store.context().insert<CustomPClass>();
+  EXPECT_TRUE(stored->setName(std::string("Tidecaller")).ok());
+  UVLClass tidecaller{true, std::nullopt, stored, {}};
+  tidecaller.cacheFeatures = {homeMadeFeature(store, "Undertow", 1)};
+  EXPECT_EQ(runTest(tidecaller), (std::pair<bool, std::string>{false, "❌ No test for Tidecaller (class)"}));
+}
+
+// The fixture is found ignoring case; its summary differs, and of the features only the home-made
+// one without a fixture of its own fails, with one line.
+TEST(UVLClassSelfTest, TheSummaryAndEachFailingFeatureAddOneLine) {
+  ScopedStore store;
+  auto* stored = store.context().insert<CustomPClass>();
+  EXPECT_TRUE(stored->setName(std::string("ARTIFICER")).ok());
+  UVLClass artificer{true, std::nullopt, stored, {}};
+  artificer.cacheFeatures = {homeMadeFeature(store, "Undertow", 1), convert(quorin::DnDFeatures::rage)};
+
+  const auto [passed, report] = runTest(artificer);
+  EXPECT_FALSE(passed);
+  EXPECT_TRUE(report.starts_with("❌ARTIFICER Fail\r\n❌ ARTIFICER Errors")) << report;
+  EXPECT_EQ(occurrences(report, " errors:"), 1u) << report;
+  EXPECT_EQ(occurrences(report, "Undertow errors:"), 1u) << report;
 }
 
 } // namespace

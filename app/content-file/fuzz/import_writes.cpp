@@ -1,0 +1,127 @@
+#include "app/content-file/fuzz/import_writes.h"
+
+#include "app/content-file/export/dnd_importer.h"
+#include "app/content-file/import/imported_roll_table.h"
+#include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/dnd_import_batch.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/writers/dm_screen_tile_writers.h"
+#include "app/store/writers/spell_writers.h"
+#include "app/universal/features/uvl_feature_container.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace velmora::record {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The database and its journal files, as bytes.
+std::string storeBytes(const fs::path& storeFile) {
+  std::string bytes;
+  for (const char* suffix : {"", "-wal", "-journal"}) {
+    std::ifstream in(storeFile.string() + suffix, std::ios::binary);
+    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    bytes += '\0';
+  }
+  return bytes;
+}
+
+UVLFeatureContainerList noFeatures(const std::optional<std::vector<DnDImportFeat>>&) {
+  return {};
+}
+
+template <class Record>
+TileBasics basicsOf(const Record& tile, const std::string& text) {
+  return {.name = tile.name, .description = text, .colorIndex = tile.color, .iconIndex = tile.icon};
+}
+
+/// Decodes the bytes as `Record` and hands it to `store`, which answers whether it was written.
+template <class Record, auto store>
+WriteOutcome decodeAndWrite(std::string_view bytes, const fs::path& storeFile) {
+  auto record = decodeFile<Record>(bytes);
+  if (!record) return WriteOutcome::notRead;
+  const std::string before = storeBytes(storeFile);
+  if (store(*record)) return WriteOutcome::written;
+  // Whatever a refused write left in the context must not reach the file with the next save.
+  (void)CoreDataStack::saveContext();
+  return storeBytes(storeFile) == before ? WriteOutcome::refusedUnchanged : WriteOutcome::refusedChanged;
+}
+
+bool weapon(const DnDImportWeapon& r) {
+  return writeWeapon(r, nullptr).ok();
+}
+bool armor(const DnDImportArmor& r) {
+  return writeArmor(r, nullptr).ok();
+}
+bool item(const DnDImportItem& r) {
+  return writeItem(r, nullptr).ok();
+}
+bool spell(const DnDImportCustomSpell& r) {
+  return mastermind(nullptr, r.toSpellValues({})).ok();
+}
+bool feature(const DnDImportCustomFeature& r) {
+  return writeFeature(r, nullptr).ok();
+}
+bool background(const DnDImportCustomBackground& r) {
+  return writeBackground(r, {}, nullptr).ok();
+}
+bool race(const DnDImportCustomRace& r) {
+  return writeRace(r, noFeatures, nullptr).ok();
+}
+bool subrace(const DnDImportCustomSubrace& r) {
+  return writeSubrace(r, noFeatures, nullptr).ok();
+}
+bool invocation(const DnDImportCustomEldritchInvocation& r) {
+  return writeEldritchInvocation(r, {}, nullptr).ok();
+}
+bool language(const DnDImportCustomLanguage& r) {
+  return writeLanguage(r).ok();
+}
+bool deity(const DnDImportCustomDeity& r) {
+  return writeDeity(r, nullptr).ok();
+}
+bool simpleText(const DnDImportSimpleTextDMTile& r) {
+  return saveSimpleTextTile(nullptr, basicsOf(r, r.content)).ok();
+}
+bool glossary(const DnDImportGlossaryDropdownDMTile& r) {
+  return saveGlossaryDropdownTile(nullptr, basicsOf(r, r.additionalInfo), r.dropdownEntries()).ok();
+}
+bool informationTable(const DnDImportInformationTableDMTile& r) {
+  return saveInformationTableTile(nullptr, basicsOf(r, r.additionalInfo),
+                                  DnDImportTableRow::toEntryRows(r.rows()))
+      .ok();
+}
+bool rollTable(const DnDImportRollTableDMTile& r) {
+  const auto table = customRollTable(r);
+  return saveRollTableTile(nullptr, basicsOf(r, r.additionalInfo), table.get(), false, {}).ok();
+}
+
+constexpr auto kKinds = std::to_array<ImportWriteKind>({
+    {DnDImportType::customWeapon, decodeAndWrite<DnDImportWeapon, weapon>},
+    {DnDImportType::customArmor, decodeAndWrite<DnDImportArmor, armor>},
+    {DnDImportType::customItem, decodeAndWrite<DnDImportItem, item>},
+    {DnDImportType::customSpell, decodeAndWrite<DnDImportCustomSpell, spell>},
+    {DnDImportType::customFeature, decodeAndWrite<DnDImportCustomFeature, feature>},
+    {DnDImportType::customBackground, decodeAndWrite<DnDImportCustomBackground, background>},
+    {DnDImportType::customRace, decodeAndWrite<DnDImportCustomRace, race>},
+    {DnDImportType::customSubrace, decodeAndWrite<DnDImportCustomSubrace, subrace>},
+    {DnDImportType::customEldritchInvocation, decodeAndWrite<DnDImportCustomEldritchInvocation, invocation>},
+    {DnDImportType::customLanguage, decodeAndWrite<DnDImportCustomLanguage, language>},
+    {DnDImportType::customDeity, decodeAndWrite<DnDImportCustomDeity, deity>},
+    {DnDImportType::simpleTextDMS, decodeAndWrite<DnDImportSimpleTextDMTile, simpleText>},
+    {DnDImportType::glossaryDropdownDMS, decodeAndWrite<DnDImportGlossaryDropdownDMTile, glossary>},
+    {DnDImportType::informationTableDMS, decodeAndWrite<DnDImportInformationTableDMTile, informationTable>},
+    {DnDImportType::rollTableDMS, decodeAndWrite<DnDImportRollTableDMTile, rollTable>},
+});
+
+} // namespace
+
+std::span<const ImportWriteKind> importWriteKinds() {
+  return kKinds;
+}
+
+} // namespace velmora::record

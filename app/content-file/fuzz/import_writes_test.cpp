@@ -1,0 +1,82 @@
+#include "app/content-file/fuzz/import_writes.h"
+
+#include "app/content-file/codec/testing/committed_file.h"
+#include "app/store/core_data_stack.h"
+#include "app/universal/features/testing/feature_cache_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using velmora::record::importWriteKinds;
+using velmora::record::WriteOutcome;
+using velmora::record::testing::committedPath;
+using velmora::record::testing::contentsOf;
+
+// Writing features refreshes the shared feature cache, which must not outlive the store.
+class ImportWrites : public velmora::testing::FeatureCacheTest {
+protected:
+  /// The kinds whose writer the file reached, and any whose refusal changed the store.
+  void writeEveryKind(const std::string& name, const std::string& bytes, std::vector<std::string>& changed,
+                      std::size_t& refused, std::size_t& written) {
+    for (const auto& kind : importWriteKinds()) {
+      const WriteOutcome outcome = kind.write(bytes, fs::path(store.path()));
+      if (outcome == WriteOutcome::refusedChanged) changed.push_back(name + " as " + kind.type.rawValue());
+      refused += outcome == WriteOutcome::refusedUnchanged ? 1 : 0;
+      written += outcome == WriteOutcome::written ? 1 : 0;
+    }
+  }
+};
+
+// The full seed of every kind and the malformed files of the fuzzer's corpus go through every
+// writer the import has; each writable kind's seed is written, and nothing a writer refuses reaches
+// the store. (The fuzzer runs the whole corpus.)
+TEST_F(ImportWrites, TheCorpusIsWrittenOrRefusedWithoutAChange) {
+  std::vector<std::string> changed;
+  std::size_t refused = 0;
+  std::size_t written = 0;
+  const fs::path corpus = committedPath("app/content-file/fuzz/corpus");
+  for (const char* folder : {"valid", "malformed"})
+    for (const auto& entry : fs::directory_iterator(corpus / folder)) {
+      const std::string name = entry.path().filename().string();
+      if (folder == std::string("valid") && !name.ends_with("-full.json")) continue;
+      writeEveryKind(name, contentsOf(entry.path()), changed, refused, written);
+    }
+  EXPECT_EQ(changed, std::vector<std::string>{});
+  EXPECT_GE(written, importWriteKinds().size());
+}
+
+// Files the codec reads but the store cannot hold: each writer refuses, and the store's files stay
+// byte for byte as they were.
+TEST_F(ImportWrites, ARefusedWriteLeavesTheStoreAsItWas) {
+  const std::vector<std::pair<const char*, const char*>> files = {
+      {"a feature level past 16 bits",
+       R"({"type": "leveledFeature", "name": "Far Reach", "level": 70000, "featureDescription": ""})"},
+      {"an effect number past 16 bits",
+       R"({"type": "noLevelFeature", "name": "Far Reach", "level": 0, "featureDescription": "",
+           "newEffects": {"skills": [{"level": 99999}]}})"},
+      {"a weapon cost past 32 bits",
+       R"({"complexity": "martial", "costType": "Gold", "costValue": 1e12, "name": "Thorn Pike",
+           "properties": "", "range": "melee", "weight": 9, "rarity": "common"})"},
+      {"a deity colour past 16 bits",
+       R"({"alignment": "", "color": 40000, "domains": [], "godOf": [], "isGoddess": false,
+           "isRuler": false, "symbol": "", "name": "Tidemother", "pantheon": "", "additionalInfo": ""})"},
+  };
+  for (const auto& [name, text] : files) {
+    SCOPED_TRACE(name);
+    std::vector<std::string> changed;
+    std::size_t refused = 0;
+    std::size_t written = 0;
+    writeEveryKind(name, text, changed, refused, written);
+    EXPECT_EQ(changed, std::vector<std::string>{});
+    EXPECT_GE(refused, 1u);
+    EXPECT_EQ(written, 0u);
+  }
+}
+
+} // namespace

@@ -47,8 +47,11 @@ std::optional<DnDImportCustomFeature> customFeatureRecord(UVLFeatureContainer& f
 /// The description of a built-in feature or feat: `isStandard` true, level 0 without one, the
 /// built-in tags by display label ("" without tags).
 DnDImportCustomFeature builtInFeatureRecord(const UVLFeatureContainer& feature);
-/// Hands the record to the feature writer: a new feature, or `previous` updated. A level that does
-/// not fit its stored field refuses the write.
+/// Hands the record to the feature writer: a new feature, or `previous` updated, with the effects
+/// its "newEffects" carries (`importedEffectBlock`); a record without them keeps the stored effects.
+/// Selection and granted-feature effects are those `resolveCarriedEffects` builds without a
+/// decision (the import flow's form with the decided ones is in carried_effect_content.h). A level
+/// or effect number that does not fit its stored field refuses the write.
 platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCustomFeature& record,
                                                              CustomPFeature* previous);
 

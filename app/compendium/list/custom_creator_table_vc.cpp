@@ -297,6 +297,12 @@ CustomCreatorTableVC::DisplayMode CustomCreatorTableVC::displayMode() const {
 }
 
 bool CustomCreatorTableVC::hasActiveFilter() const {
+  // Every row asks; the stored filter is read once per load.
+  if (!activeFilter_) activeFilter_ = readActiveFilter();
+  return *activeFilter_;
+}
+
+bool CustomCreatorTableVC::readActiveFilter() const {
   switch (type.value()) {
   case DnDCompendiumTypes::compendium:
     return compendiumFilter.isActive();
@@ -344,6 +350,7 @@ UVLObjectPtr CustomCreatorTableVC::itemAt(platform::ui::IndexPath indexPath) con
 }
 
 void CustomCreatorTableVC::getData() {
+  activeFilter_.reset();
   if (hasReloadedContent) {
     log("getData() hasReloadedContent");
     if (!hasActiveFilter() && !isSearching()) tableView->reloadData();
@@ -355,6 +362,7 @@ void CustomCreatorTableVC::getData() {
   const auto arrived = [self, this](const UVLObjectList& loaded) {
     if (self.expired()) return;
     searchIndex_.reset();
+    activeFilter_.reset();
     objects = loaded;
     allObjects = loaded;
     reloadListAnimated();
@@ -376,6 +384,7 @@ void CustomCreatorTableVC::getData() {
       allObjects = loaded;
       compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
         if (self.expired()) return;
+        activeFilter_.reset();
         objects = filtered;
         countFolderObjects();
         updateFilterButtonAlpha();
@@ -416,6 +425,7 @@ void CustomCreatorTableVC::setCompendiumKind(DnDCompendiumTypes kind, bool reloa
     filterButton->setHidden(false);
   }
   type = kind;
+  activeFilter_.reset();
   compendiumTypeButton->setTitle(quorin::camelCaseToWords(kind.rawValue()));
   if (reload) {
     hasReloadedContent = false;

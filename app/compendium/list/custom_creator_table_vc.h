@@ -120,7 +120,7 @@ public:
 
   // Lists and modes.
   DisplayMode displayMode() const;
-  /// Whether the filter of the list's kind narrows anything.
+  /// Whether the filter of the list's kind narrows anything, as of the last load.
   bool hasActiveFilter() const;
   /// The search text is not empty and found nothing.
   bool searchFoundNothing() const;
@@ -251,7 +251,10 @@ private:
   platform::ui::TableViewCell* guideCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
   platform::ui::TableViewCell* folderCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
 
+  bool readActiveFilter() const;
+
   ListSearchIndex searchIndex_;
+  mutable std::optional<bool> activeFilter_;
   platform::foundation::ObserverToken keyboardShowObserver_;
   platform::foundation::ObserverToken keyboardHideObserver_;
 };

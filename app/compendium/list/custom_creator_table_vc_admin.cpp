@@ -9,7 +9,7 @@
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/store/fetches/stored_content_fetches.h"
 #include "app/universal/features/dnd_cache.h"
-#include "app/universal/self_test/content_self_test.h"
+#include "app/universal/self_test/content_test_report.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/vl_loading.h"

@@ -157,7 +157,7 @@ void BM_CompendiumApplyFilter(benchmark::State& state) {
   const std::vector<std::vector<bool>> answer{
       {true, false}, std::vector<bool>(36, true), onlySpells, std::vector<bool>(4, true)};
   for (auto _ : state) {
-    open.list->applyFilterAnswers(answer);
+    open.list->applyFilterAnswers(answer, {});
     open.load();
     benchmark::DoNotOptimize(open.list->objects.size());
   }

@@ -374,6 +374,31 @@ bool openCompendiumFolders(MainTableVC& home) {
   return list != nullptr;
 }
 
+// The filter sheet of the spell or monster list, its stored filter attached first.
+bool openKindFilterSheet(MainTableVC& home, DnDCompendiumTypes kind) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return false;
+  list->setViewingFolders(false, false);
+  list->setCompendiumKind(kind, false);
+  list->spellFilter.bind();
+  list->monsterFilter.getMainFilterManager([](const UVLObjectList&) {});
+  list->filterButtonPressed();
+  return true;
+}
+
+// The compendium filter's tag picker, opened from its Tags block.
+bool openCompendiumTagPicker(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return false;
+  list->setViewingFolders(false, false);
+  list->filterButtonPressed();
+  auto* sheet = dynamic_cast<quorin::VLFilterAlert*>(list->navigationController()->presentedViewController());
+  if (sheet == nullptr || sheet->stack->arrangedSubviews().size() < 6) return false;
+  auto* tags = dynamic_cast<quorin::VLFilterBlockView*>(sheet->stack->arrangedSubviews()[5]);
+  if (tags != nullptr) list->VLFilterBlockAddPressed(*tags);
+  return tags != nullptr;
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -501,6 +526,13 @@ const std::vector<Stop>& stops() {
          return list != nullptr;
        },
        "Acid Splash"},
+      {"compendium-spell-filter",
+       [](MainTableVC& home) { return openKindFilterSheet(home, DnDCompendiumTypes::spells); },
+       "Cantrip...9"},
+      {"compendium-monster-filter",
+       [](MainTableVC& home) { return openKindFilterSheet(home, DnDCompendiumTypes::monsters); },
+       "Challenge Rating Sort"},
+      {"compendium-tag-picker", openCompendiumTagPicker, "Deselect All"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
@@ -560,6 +592,9 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
   for (const Stop& stop : stops()) {
     const std::string name = prefix + stop.name;
     closeAlerts(*window, clock);
+    // A sheet a stop presented goes before the next stop.
+    if (auto* navigation = home->navigationController(); navigation && navigation->presentedViewController())
+      navigation->dismiss(false);
     if (auto* navigation = home->navigationController()) navigation->popToRootViewController(false);
     window->layoutIfNeeded();
     if (!stop.reach(*home)) {

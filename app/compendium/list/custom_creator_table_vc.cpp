@@ -7,7 +7,6 @@
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/content_lists.h"
-#include "app/universal/object/ranked_search.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/kit/quorin_buttons.h"
@@ -21,6 +20,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/bar_button_item.h"
+#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
@@ -59,11 +59,6 @@ constexpr double kBarHeight = 56;
 constexpr const char* kTileCell = "tileCell";
 constexpr const char* kExpTileCell = "expTileCell";
 constexpr const char* kFolderEmoji = "📚";
-
-void showImportMenu() {
-  static bool reported = false;
-  if (!std::exchange(reported, true)) log("The import menu is not built yet");
-}
 
 bool isDark() {
   return quorin::Quorin::actions().isDarkMode();
@@ -117,9 +112,16 @@ constexpr std::array<GuideRow, 8> kGuideRows{{
 
 } // namespace
 
+CustomCreatorTableVC::~CustomCreatorTableVC() {
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  center.removeObserver(keyboardShowObserver_);
+  center.removeObserver(keyboardHideObserver_);
+}
+
 void CustomCreatorTableVC::viewDidLoad() {
   ScreenController::viewDidLoad();
   setUpList();
+  observeKeyboard();
   // Back from a creator or the detail screen: the next appearance loads again when content changed.
   for (const DnDSegue unwind :
        {DnDSegue::unwindFromCreatorDetailToCreator, DnDSegue::unwindFromCreationProcessToCreator})
@@ -139,6 +141,8 @@ void CustomCreatorTableVC::viewWillAppear(bool animated) {
 void CustomCreatorTableVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   addButton->setEnabled(true);
+  platform::ui::View::animate(kPulseSeconds, 0, {.repeat = true, .autoreverse = true},
+                              [button = compendiumTypeButton] { button->setAlpha(kPulseAlpha); });
 }
 
 void CustomCreatorTableVC::viewWillDisappear(bool animated) {
@@ -200,8 +204,9 @@ void CustomCreatorTableVC::buildViews() {
       tableView->topAnchor().constraintEqualTo(bar.bottomAnchor(), 8),
       tableView->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
       tableView->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-      tableView->bottomAnchor().constraintEqualTo(root.bottomAnchor()),
   });
+  tableviewBottomConstraint = tableView->bottomAnchor().constraintEqualTo(root.bottomAnchor());
+  platform::ui::LayoutConstraint::activate({tableviewBottomConstraint});
   loader->centerOn(root);
   root.bringSubviewToFront(loader);
   addButton = std::make_shared<platform::ui::BarButtonItem>(
@@ -239,6 +244,27 @@ void CustomCreatorTableVC::startLoading(const std::optional<std::string>& subtit
   view()->setUserInteractionEnabled(false);
 }
 
+void CustomCreatorTableVC::observeKeyboard() {
+  using platform::ui::KeyboardNotifications;
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  keyboardShowObserver_ = center.addObserver(
+      KeyboardNotifications::willShowNotification, nullptr,
+      [this](const platform::foundation::Notification& notification) { keyboardWillShow(notification); });
+  keyboardHideObserver_ =
+      center.addObserver(KeyboardNotifications::willHideNotification, nullptr,
+                         [this](const platform::foundation::Notification&) { keyboardWillHide(); });
+}
+
+void CustomCreatorTableVC::keyboardWillShow(const platform::foundation::Notification& notification) {
+  // The rows end above the keyboard, so the last ones can be scrolled into view while typing.
+  if (const auto keyboard = platform::ui::KeyboardNotifications::frameEnd(notification))
+    tableviewBottomConstraint->setConstant(-keyboard->height());
+}
+
+void CustomCreatorTableVC::keyboardWillHide() {
+  tableviewBottomConstraint->setConstant(0);
+}
+
 void CustomCreatorTableVC::endEditing() {
   (void)view()->endEditing();
 }
@@ -271,6 +297,12 @@ CustomCreatorTableVC::DisplayMode CustomCreatorTableVC::displayMode() const {
 }
 
 bool CustomCreatorTableVC::hasActiveFilter() const {
+  // Every row asks; the stored filter is read once per load.
+  if (!activeFilter_) activeFilter_ = readActiveFilter();
+  return *activeFilter_;
+}
+
+bool CustomCreatorTableVC::readActiveFilter() const {
   switch (type.value()) {
   case DnDCompendiumTypes::compendium:
     return compendiumFilter.isActive();
@@ -318,6 +350,7 @@ UVLObjectPtr CustomCreatorTableVC::itemAt(platform::ui::IndexPath indexPath) con
 }
 
 void CustomCreatorTableVC::getData() {
+  activeFilter_.reset();
   if (hasReloadedContent) {
     log("getData() hasReloadedContent");
     if (!hasActiveFilter() && !isSearching()) tableView->reloadData();
@@ -328,6 +361,8 @@ void CustomCreatorTableVC::getData() {
   const std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
   const auto arrived = [self, this](const UVLObjectList& loaded) {
     if (self.expired()) return;
+    searchIndex_.reset();
+    activeFilter_.reset();
     objects = loaded;
     allObjects = loaded;
     reloadListAnimated();
@@ -345,9 +380,11 @@ void CustomCreatorTableVC::getData() {
   case DnDCompendiumTypes::compendium:
     return getAllObjects([self, this](const UVLObjectList& loaded) {
       if (self.expired()) return;
+      searchIndex_.reset();
       allObjects = loaded;
       compendiumFilter.apply(allObjects, [self, this](const UVLObjectList& filtered) {
         if (self.expired()) return;
+        activeFilter_.reset();
         objects = filtered;
         countFolderObjects();
         updateFilterButtonAlpha();
@@ -388,6 +425,7 @@ void CustomCreatorTableVC::setCompendiumKind(DnDCompendiumTypes kind, bool reloa
     filterButton->setHidden(false);
   }
   type = kind;
+  activeFilter_.reset();
   compendiumTypeButton->setTitle(quorin::camelCaseToWords(kind.rawValue()));
   if (reload) {
     hasReloadedContent = false;
@@ -423,9 +461,9 @@ void CustomCreatorTableVC::showCompendiumKindPicker() {
 
 void CustomCreatorTableVC::filterObjects(const std::string& term) {
   if (isViewingFolders) {
-    filteredFolderObjects = rankedSearch(term, folderContentType ? folderObjects : allObjects);
+    filteredFolderObjects = searchIndex_.search(term, folderContentType ? folderObjects : allObjects);
   } else {
-    filteredObjects = rankedSearch(term, objects);
+    filteredObjects = searchIndex_.search(term, objects);
   }
   tableView->reloadData();
 }
@@ -471,6 +509,7 @@ void CustomCreatorTableVC::countFolderObjects() {
 }
 
 void CustomCreatorTableVC::buildFolderObjects() {
+  searchIndex_.forgetMatches();
   folderObjects = velmora::buildFolderObjects(allObjects, folderContentType);
 }
 

@@ -5,6 +5,7 @@
 // stored filter, or browsed by kind folders; with guide rows when nothing narrows it, each row's
 // card, menu and swipe actions, the create menu and the export of the user's own creations.
 
+#include "app/compendium/list/list_search_index.h"
 #include "app/ui/compendium_delegate.h"
 #include "app/ui/screen.h"
 #include "app/universal/filters/vl_filter_compendium.h"
@@ -17,6 +18,7 @@
 #include "app/universal/object/uvl_type.h"
 #include "framework/ui/vl_filter_alert.h"
 #include "framework/ui/vl_filter_block_view.h"
+#include "platform/foundation/notification_center.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/table_view_data_source.h"
@@ -38,11 +40,13 @@ class VLSearchAlert;
 
 namespace platform::ui {
 class BarButtonItem;
-}
+class LayoutConstraint;
+} // namespace platform::ui
 
 namespace velmora {
 
 struct CreationChoice;
+struct FilterBlock;
 
 class CustomCreatorTableVC : public ScreenController<platform::ui::ViewController>,
                              public platform::ui::TableViewDataSource,
@@ -62,6 +66,11 @@ public:
   static constexpr double kLoadDelay = 0.1;
   /// Seconds between the filter sheet's answer and applying it.
   static constexpr double kFilterDelay = 0.2;
+  /// Seconds between choosing the content tests and running them, so the loader shows first.
+  static constexpr double kContentTestDelay = 0.2;
+  /// The kind button's pulse: one second to this alpha and back, for as long as the list shows.
+  static constexpr double kPulseSeconds = 1.0;
+  static constexpr double kPulseAlpha = 0.6;
 
   VLFilterCompendium compendiumFilter;
   VLFilterSpells spellFilter;
@@ -97,6 +106,10 @@ public:
   quorin::VLLoading* loader = nullptr;
   std::shared_ptr<platform::ui::BarButtonItem> addButton;
   std::shared_ptr<platform::ui::BarButtonItem> backButton;
+  /// The table's bottom edge, raised by the keyboard's height while it shows.
+  std::shared_ptr<platform::ui::LayoutConstraint> tableviewBottomConstraint;
+
+  ~CustomCreatorTableVC() override;
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
@@ -107,7 +120,7 @@ public:
 
   // Lists and modes.
   DisplayMode displayMode() const;
-  /// Whether the filter of the list's kind narrows anything.
+  /// Whether the filter of the list's kind narrows anything, as of the last load.
   bool hasActiveFilter() const;
   /// The search text is not empty and found nothing.
   bool searchFoundNothing() const;
@@ -133,16 +146,25 @@ public:
   // Filters.
   /// The filter sheet of the list's kind; nothing in folder view.
   void filterButtonPressed();
+  /// Builds the spell or monster sheet on a later turn; nothing without a stored filter.
+  void showSpellFilter(const std::optional<SpellFilterTexts>& selections);
+  void showMonsterFilter(const std::optional<MonsterFilterDisplayOptions>& selections);
   /// Writes the sheet's answer into the kind's stored filter.
-  void applyFilterAnswers(const std::vector<std::vector<bool>>& states);
+  void applyFilterAnswers(const std::vector<std::vector<bool>>& states,
+                          const std::vector<std::vector<std::string>>& strings);
   void VLFilterAlertFinishedWith(std::int64_t index, const std::vector<std::vector<bool>>& selectedStates,
                                  const std::vector<std::vector<std::string>>& selectedStrings) override;
   void VLFilterAlertResetPressed(quorin::VLFilterAlert& alert) override;
-  /// The books block opens the book picker; the chosen books are stored at once.
+  /// The books and tags blocks open their pickers; the chosen books or tags are stored at once.
   void VLFilterBlockAddPressed(quorin::VLFilterBlockView& block) override;
 
   // Creation.
   void addButtonPressed();
+  /// The create menu's "Batch": the administrator chooses All, Canon or UA; anyone else goes
+  /// straight to the picker of their own creations.
+  void showBatchMenu();
+  /// The chosen content file is read and what it holds is told; nothing is imported here.
+  void showImportMenu();
   /// Opens the creator of `kind` for a new item.
   void performCreateSegue(UVLType kind);
   /// Opens the creator of the kind created last, for a new item.
@@ -152,6 +174,8 @@ public:
   /// A home-made DM-screen tile opens its detail screen; everything else its card.
   void openItem(const UVLObjectPtr& object);
   void showRowMenu(const UVLObjectPtr& object);
+  /// The options button of row `row` of the list on view: that row's item's menu.
+  void optionsButtonPressed(std::int64_t row);
   void edit(const UVLObjectPtr& object);
   /// Asks first; deletes on "Yes" and loads again.
   void confirmDelete(const UVLObjectPtr& object);
@@ -163,6 +187,16 @@ public:
   /// Writes `objects` as one batch file and shares it; reports a failure itself.
   void exportObjects(const UVLObjectList& objects);
   void showBatchExportPicker(bool includeAll);
+  void showCanonBatchExportPicker();
+  void showUABatchExportPicker();
+
+  // Administrator.
+  /// Shows the loader, then runs the content tests on a later turn.
+  void startContentTests();
+  void runContentTests();
+  /// The report shown, and put on the pasteboard.
+  void showContentTestResult(const std::string& report);
+  void exportStartUpBatch();
 
   // Table.
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
@@ -186,6 +220,15 @@ public:
   using quorin::VLFilterAlertDelegate::VLFilterAlertFinishedWith;
 
 private:
+  void showBatchPicker(const UVLObjectList& pickerObjects, const std::string& title);
+  void observeKeyboard();
+  void keyboardWillShow(const platform::foundation::Notification& notification);
+  void keyboardWillHide();
+  void runTest(const UVLObjectPtr& object);
+  void presentFilterSheet(std::int64_t sheetTag, const std::vector<FilterBlock>& blocks);
+  void showTagPicker(quorin::VLFilterBlockView& block);
+  static void showPicked(quorin::VLFilterBlockView& block, const std::string& name,
+                         const std::vector<std::string>& picked);
   void setUpList();
   void buildViews();
   void registerCells();
@@ -207,6 +250,13 @@ private:
   bool isSearching() const;
   platform::ui::TableViewCell* guideCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
   platform::ui::TableViewCell* folderCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
+
+  bool readActiveFilter() const;
+
+  ListSearchIndex searchIndex_;
+  mutable std::optional<bool> activeFilter_;
+  platform::foundation::ObserverToken keyboardShowObserver_;
+  platform::foundation::ObserverToken keyboardHideObserver_;
 };
 
 } // namespace velmora

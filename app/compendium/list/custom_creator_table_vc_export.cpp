@@ -86,7 +86,22 @@ void CustomCreatorTableVC::shareExportedFile(const std::filesystem::path& file) 
 }
 
 void CustomCreatorTableVC::showBatchExportPicker(bool includeAll) {
-  const UVLObjectList pickerObjects = batchExportObjects(allObjects, includeAll);
+  showBatchPicker(batchExportObjects(allObjects, includeAll), "Export");
+}
+
+void CustomCreatorTableVC::showCanonBatchExportPicker() {
+  showBatchPicker(canonBatchExportObjects(allObjects), "Export - Canon");
+}
+
+void CustomCreatorTableVC::showUABatchExportPicker() {
+  UVLObjectList unearthed;
+  for (const UVLObjectPtr& object : allObjects)
+    if (object->isCustom() && object->sourceType() == quorin::DnDSourceType::unearthedArcana)
+      unearthed.push_back(object);
+  showBatchPicker(unearthed, "Export - UA");
+}
+
+void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, const std::string& title) {
   std::vector<std::string> values;
   quorin::VLSearchAlert::States states;
   std::vector<std::string> shorts;
@@ -149,7 +164,7 @@ void CustomCreatorTableVC::showBatchExportPicker(bool includeAll) {
       if (shown) shown->dismiss();
     });
   });
-  picker->set("Export");
+  picker->set(title);
   picker->setCanSelectMultiple(true);
   static_cast<void>(picker.release()); // its host owns it now
 }

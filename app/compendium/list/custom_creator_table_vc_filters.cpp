@@ -4,6 +4,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/compendium/list/list_filter_blocks.h"
 #include "app/ui/content_alerts/vl_search_source_book_alert.h"
+#include "app/ui/filters/vl_search_tag_alert.h"
 #include "framework/ui/vl_loading.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
@@ -21,6 +22,9 @@ using platform::foundation::log;
 
 // The sheet's number for each kind; every answer carries it.
 constexpr std::int64_t kCompendiumSheet = 0;
+constexpr std::int64_t kMonsterSheet = 1;
+constexpr std::int64_t kSpellSheet = 3;
+constexpr std::int64_t kRitualsBlock = 7;
 constexpr std::int64_t kFeatureSheet = 2;
 constexpr std::int64_t kEquipmentSheet = 6;
 constexpr std::int64_t kBooksBlock = 4;
@@ -33,27 +37,42 @@ void CustomCreatorTableVC::filterButtonPressed() {
   searchBar->setText("");
   hasReloadedContent = false;
   (void)view()->endEditing();
-  platform::ui::NavigationController* navigation = navigationController();
-  if (navigation == nullptr) return;
-  std::vector<FilterBlock> blocks;
-  std::int64_t sheetTag = kCompendiumSheet;
+  if (navigationController() == nullptr) return;
   switch (type.value()) {
   case DnDCompendiumTypes::compendium:
-    blocks = compendiumFilterBlocks(compendiumFilter);
-    break;
+    return presentFilterSheet(kCompendiumSheet, compendiumFilterBlocks(compendiumFilter));
   case DnDCompendiumTypes::equipment:
     if (equipmentFilter.saved == nullptr) return log("failed to get simplied filters");
-    blocks = equipmentFilterBlocks(equipmentFilter);
-    sheetTag = kEquipmentSheet;
-    break;
+    return presentFilterSheet(kEquipmentSheet, equipmentFilterBlocks(equipmentFilter));
   case DnDCompendiumTypes::features:
-    blocks = featureFilterBlocks(featureFilter);
-    sheetTag = kFeatureSheet;
-    break;
-  default:
-    // The sheets of spells and monsters come with their own blocks.
-    return log("No filter sheet for " + type.rawValue() + " yet");
+    return presentFilterSheet(kFeatureSheet, featureFilterBlocks(featureFilter));
+  case DnDCompendiumTypes::spells:
+    return showSpellFilter(spellFilter.simplifiedFilters());
+  case DnDCompendiumTypes::monsters:
+    return monsterFilter.showFilterAlert(
+        [self = weak_from_this(), this](const std::optional<MonsterFilterDisplayOptions>& shown) {
+          if (!self.expired()) showMonsterFilter(shown);
+        });
+  case DnDCompendiumTypes::eldritchInvocations:
+  case DnDCompendiumTypes::feats:
+    return;
   }
+}
+
+void CustomCreatorTableVC::showSpellFilter(const std::optional<SpellFilterTexts>& selections) {
+  // Without a stored filter there is nothing to show.
+  if (!selections) return;
+  later([this, blocks = spellFilterBlocks(*selections)] { presentFilterSheet(kSpellSheet, blocks); });
+}
+
+void CustomCreatorTableVC::showMonsterFilter(const std::optional<MonsterFilterDisplayOptions>& selections) {
+  if (!selections) return;
+  later([this, blocks = monsterFilterBlocks(*selections)] { presentFilterSheet(kMonsterSheet, blocks); });
+}
+
+void CustomCreatorTableVC::presentFilterSheet(std::int64_t sheetTag, const std::vector<FilterBlock>& blocks) {
+  platform::ui::NavigationController* navigation = navigationController();
+  if (navigation == nullptr) return;
   auto sheet = std::make_shared<quorin::VLFilterAlert>(quorin::VLFilterAlert::nibName,
                                                        quorin::VLFilterAlert::nibBundle());
   sheet->tag = sheetTag;
@@ -63,19 +82,25 @@ void CustomCreatorTableVC::filterButtonPressed() {
   addFilterBlocks(*sheet, blocks, this);
 }
 
-void CustomCreatorTableVC::VLFilterAlertFinishedWith(std::int64_t /*index*/,
-                                                     const std::vector<std::vector<bool>>& selectedStates,
-                                                     const std::vector<std::vector<std::string>>&) {
+void CustomCreatorTableVC::VLFilterAlertFinishedWith(
+    std::int64_t /*index*/, const std::vector<std::vector<bool>>& selectedStates,
+    const std::vector<std::vector<std::string>>& selectedStrings) {
   startLoading("Updating filters...");
-  platform::ui::MainQueue::main().asyncAfter(kFilterDelay, [self = weak_from_this(), this, selectedStates] {
-    if (self.expired()) return;
-    applyFilterAnswers(selectedStates);
-    getData();
-  });
+  platform::ui::MainQueue::main().asyncAfter(
+      kFilterDelay, [self = weak_from_this(), this, selectedStates, selectedStrings] {
+        if (self.expired()) return;
+        applyFilterAnswers(selectedStates, selectedStrings);
+        getData();
+      });
 }
 
-void CustomCreatorTableVC::applyFilterAnswers(const std::vector<std::vector<bool>>& states) {
-  if (type == DnDCompendiumTypes::compendium) {
+void CustomCreatorTableVC::applyFilterAnswers(const std::vector<std::vector<bool>>& states,
+                                              const std::vector<std::vector<std::string>>& strings) {
+  if (type == DnDCompendiumTypes::spells) {
+    if (const auto choices = spellFilterChoices(states, strings)) spellFilter.saveSpellFilter(*choices);
+  } else if (type == DnDCompendiumTypes::monsters) {
+    if (const auto choices = monsterFilterChoices(states)) monsterFilter.save(*choices);
+  } else if (type == DnDCompendiumTypes::compendium) {
     if (const auto choices = compendiumFilterChoices(states)) compendiumFilter.saveCompendiumFilter(*choices);
   } else if (type == DnDCompendiumTypes::equipment) {
     if (const auto choices = equipmentFilterChoices(states)) equipmentFilter.saveEquipmentFilter(*choices);
@@ -85,6 +110,14 @@ void CustomCreatorTableVC::applyFilterAnswers(const std::vector<std::vector<bool
 }
 
 void CustomCreatorTableVC::VLFilterAlertResetPressed(quorin::VLFilterAlert& alert) {
+  if (type == DnDCompendiumTypes::spells) {
+    spellFilter.clearRitual();
+    const FilterBlock rituals = ritualsOnlyBlock(false);
+    alert.updateFilter(kRitualsBlock, rituals.name, rituals.options, std::vector<std::string>{"No"},
+                       std::nullopt, std::nullopt, rituals.states, false, false, false, /*singleSelect=*/true,
+                       false, nullptr, false, true);
+    return;
+  }
   if (type != DnDCompendiumTypes::compendium) return;
   compendiumFilter.setTags({});
   compendiumFilter.setBooks({});
@@ -96,7 +129,7 @@ void CustomCreatorTableVC::VLFilterAlertResetPressed(quorin::VLFilterAlert& aler
 }
 
 void CustomCreatorTableVC::VLFilterBlockAddPressed(quorin::VLFilterBlockView& block) {
-  if (block.tag() == kTagsBlock) return log("The tag picker is not built yet");
+  if (block.tag() == kTagsBlock) return showTagPicker(block);
   if (block.tag() != kBooksBlock) return;
   const QPointer<quorin::VLFilterBlockView> shown(&block);
   VLSearchSourceBookAlert* picker = VLSearchSourceBookAlert::make(
@@ -109,13 +142,36 @@ void CustomCreatorTableVC::VLFilterBlockAddPressed(quorin::VLFilterBlockView& bl
           for (const quorin::DnDBooks book : compendiumFilter.books())
             titles.push_back(book.proper());
           if (!shown) return;
-          const FilterBlock chosen = pickerBlock("Books", titles);
-          shown->setUpBlock(chosen.name, chosen.options, std::nullopt, std::nullopt,
-                            std::vector<bool>(chosen.options.size(), true), chosen.options, false, false,
-                            true, false, false, false, true, false);
+          if (shown) showPicked(*shown, "Books", titles);
         });
       });
   picker->show();
+}
+
+void CustomCreatorTableVC::showTagPicker(quorin::VLFilterBlockView& block) {
+  const QPointer<quorin::VLFilterBlockView> shown(&block);
+  VLSearchTagAlert* picker = VLSearchTagAlert::make(
+      navigationController(), compendiumFilter.tags(), allTags(), /*canAdd=*/false, /*canDelete=*/false,
+      /*canDeselectAll=*/true,
+      [self = weak_from_this(), this, shown](std::optional<std::vector<UVLTag>> tags) {
+        later([self, this, shown, tags] {
+          if (self.expired()) return;
+          compendiumFilter.setTags(tags.value_or(std::vector<UVLTag>{}));
+          std::vector<std::string> names;
+          for (const UVLTag& tag : compendiumFilter.tags())
+            names.push_back(tag.name());
+          if (shown) showPicked(*shown, "Tags", names);
+        });
+      });
+  picker->show();
+}
+
+void CustomCreatorTableVC::showPicked(quorin::VLFilterBlockView& block, const std::string& name,
+                                      const std::vector<std::string>& picked) {
+  const FilterBlock chosen = pickerBlock(name, picked);
+  block.setUpBlock(chosen.name, chosen.options, std::nullopt, std::nullopt,
+                   std::vector<bool>(chosen.options.size(), true), chosen.options, false, false, true, false,
+                   false, false, true, false);
 }
 
 } // namespace velmora

@@ -9,6 +9,7 @@
 #include "app/ui/creation_receiver.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/uvl_object.h"
+#include "app/universal/self_test/creation_test_report.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/cards/quorin_card_actions.h"
@@ -45,7 +46,7 @@ constexpr Color kMenuBlue = Color::fromRgb255(51, 119, 204);
 constexpr Color kCardGreen = Color::fromRgb255(118, 156, 71);
 
 // The row menu of one item.
-enum class RowAction : std::uint8_t { view, edit, exportFile, remove };
+enum class RowAction : std::uint8_t { view, edit, exportFile, remove, runTest };
 struct RowMenuEntry {
   const char* title;
   RowAction action;
@@ -55,6 +56,19 @@ constexpr std::array<RowMenuEntry, 4> kRowMenu{{
     {"✏️ Edit", RowAction::edit},
     {"☁️ Export", RowAction::exportFile},
     {"🗑 Delete", RowAction::remove},
+}};
+// The administrator's row, outside the folder view.
+constexpr RowMenuEntry kRunTestRow{"🏎 Run Test", RowAction::runTest};
+
+// The administrator's rows after the create menu's kinds.
+enum class AdminAction : std::uint8_t { contentTests, startUpBatch };
+struct AdminRow {
+  const char* title;
+  AdminAction action;
+};
+constexpr std::array<AdminRow, 2> kAdminRows{{
+    {"🏎 Run Content Tests", AdminAction::contentTests},
+    {"☁️ Export Start Up Batch", AdminAction::startUpBatch},
 }};
 
 bool isTileKind(UVLType kind) {
@@ -113,20 +127,31 @@ void CustomCreatorTableVC::showCreateMenu() {
     titles.insert(titles.begin(), lastCreationTitle(*last));
     choices.insert(choices.begin(), *last);
   }
+  std::vector<AdminAction> adminActions;
+  if (isAdmin()) {
+    for (const AdminRow& row : kAdminRows) {
+      titles.emplace_back(row.title);
+      adminActions.push_back(row.action);
+    }
+  }
   auto& alert =
       makeAlert<QuorinAlert>("Create New", "What do you want to create?", QuorinAlertType::buttonList,
                              QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   fillMenu(alert, titles);
-  alert.setButtonList([this, choices](std::optional<std::int64_t> index) {
-    if (!index || *index < 0 || *index >= std::ssize(choices)) return;
-    later([this, choice = choices[static_cast<std::size_t>(*index)]] { startCreation(choice); });
+  alert.setButtonList([this, choices, adminActions](std::optional<std::int64_t> index) {
+    if (!index || *index < 0) return;
+    const auto row = static_cast<std::size_t>(*index);
+    if (row < choices.size()) return later([this, choice = choices[row]] { startCreation(choice); });
+    if (row - choices.size() >= adminActions.size()) return;
+    if (adminActions[row - choices.size()] == AdminAction::contentTests) return startContentTests();
+    later([this] { exportStartUpBatch(); });
   });
   alert.setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Import", "Batch"},
                   {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
                     if (button == QuorinAlertButton::doubleTextRightIconRightText)
-                      later([this] { showBatchExportPicker(false); });
+                      later([this] { showBatchMenu(); });
                     if (button == QuorinAlertButton::doubleTextRightIconLeftText)
-                      later([] { log("The import menu is not built yet"); });
+                      later([this] { showImportMenu(); });
                   });
   alert.show();
 }
@@ -249,7 +274,8 @@ void CustomCreatorTableVC::showCard(const UVLObjectPtr& object) {
 
 void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
   (void)view()->endEditing();
-  const std::vector<RowMenuEntry> entries(kRowMenu.begin(), kRowMenu.end());
+  std::vector<RowMenuEntry> entries(kRowMenu.begin(), kRowMenu.end());
+  if (isAdmin() && !isViewingFolders) entries.push_back(kRunTestRow);
   std::vector<std::string> titles;
   for (const RowMenuEntry& entry : entries)
     titles.push_back(entry.title);
@@ -271,11 +297,30 @@ void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
         return exportObjects({object});
       case RowAction::remove:
         return confirmDelete(object);
+      case RowAction::runTest:
+        return runTest(object);
       }
     });
   });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
   alert.show();
+}
+
+void CustomCreatorTableVC::optionsButtonPressed(std::int64_t row) {
+  (void)view()->endEditing();
+  const UVLObjectList* shown = nullptr;
+  if (isViewingFolders) {
+    if (!folderContentType) return log("should not have options");
+    shown = isSearching() ? &filteredFolderObjects : &folderObjects;
+  } else {
+    shown = isSearching() ? &filteredObjects : &objects;
+  }
+  if (row < 0 || row >= std::ssize(*shown)) return;
+  showRowMenu((*shown)[static_cast<std::size_t>(row)]);
+}
+
+void CustomCreatorTableVC::runTest(const UVLObjectPtr& object) {
+  showMessage("🏎 Testing", runCreationTest(*object));
 }
 
 void CustomCreatorTableVC::edit(const UVLObjectPtr& object) {

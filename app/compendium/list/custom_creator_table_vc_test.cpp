@@ -6,12 +6,15 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_list_view.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/compendium_storyboard.h"
+#include "app/compendium/list/creation_menu.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/filters/vl_search_tag_alert.h"
 #include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/settings/settings_key.h"
@@ -19,10 +22,13 @@
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_search_alert.h"
 #include "platform/foundation/log.h"
+#include "platform/services/pasteboard.h"
 #include "platform/store/fetch_request.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 #include "platform/ui/testing/view_finder.h"
@@ -94,6 +100,21 @@ protected:
     list_->searchBar->setText(term);
     list_->textDidChange(*list_->searchBar, term);
     settle();
+  }
+
+  /// The rows of the last alert's button list, those below its fold too.
+  std::vector<std::string> menuRows() {
+    const auto alerts =
+        platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*window().rootViewController()->view());
+    auto* list = alerts.empty()
+                     ? nullptr
+                     : platform::ui::findSubview<quorin_alert::QuorinAlertButtonListView>(*alerts.back());
+    return list != nullptr ? list->stringContent : std::vector<std::string>{};
+  }
+
+  /// The filter sheet the list presented; none when it presented nothing.
+  quorin::VLFilterAlert* shownSheet() {
+    return dynamic_cast<quorin::VLFilterAlert*>(list_->navigationController()->presentedViewController());
   }
 
   std::vector<std::string> swipeTitles(std::int64_t row) {
@@ -464,6 +485,189 @@ TEST_F(CompendiumListTest, AReportOfNoChangeSkipsTheNextLoadUntilContentChanges)
   settle();
   EXPECT_NE(std::ranges::find(list.allObjects, std::string("Quiet Bolt"), &UVLObject::name),
             list.allObjects.end());
+}
+
+TEST_F(CompendiumListTest, TheSpellSheetSavesItsBlocksAndTheCastersByName) {
+  CustomCreatorTableVC& list = openList();
+  list.setCompendiumKind(DnDCompendiumTypes::spells, true);
+  settle();
+  const std::size_t everySpell = list.objects.size();
+  ASSERT_GT(everySpell, 0U);
+  tap(*list.filterButton);
+  settle();
+  for (const char* shown : {"Level Sort", "Cantrip...9", "Schools", "Evocation", "Spellcasters", "Wizard",
+                            "Damage", "Thunder", "Show Rituals Only", "Source"})
+    EXPECT_TRUE(shows(shown)) << shown;
+  snapshot("spell-sheet");
+
+  // Cantrips of the wizard only; the casters come back as their names, not as flags.
+  std::vector<bool> cantrips(10, false);
+  cantrips[0] = true;
+  const std::vector<std::vector<bool>> states{{true, false},
+                                              {true, false},
+                                              std::vector<bool>(36, true),
+                                              cantrips,
+                                              std::vector<bool>(8, true),
+                                              {},
+                                              std::vector<bool>(19, true),
+                                              {false, true},
+                                              std::vector<bool>(4, true)};
+  list.VLFilterAlertFinishedWith(3, states, {{}, {}, {}, {}, {}, {"Wizard"}});
+  settle();
+  EXPECT_TRUE(list.hasActiveFilter());
+  EXPECT_EQ(list.displayMode(), Mode::result);
+  EXPECT_LT(list.objects.size(), everySpell);
+  ASSERT_TRUE(list.spellFilter.simplifiedFilters().has_value());
+  EXPECT_EQ(list.spellFilter.simplifiedFilters()->spellcasters, std::vector<std::string>{"Wizard"});
+  EXPECT_EQ(list.spellFilter.simplifiedFilters()->levels, std::vector<std::string>{"Cantrip"});
+
+  // Without the casters' names the answer is refused whole.
+  list.VLFilterAlertFinishedWith(3, states, {{}});
+  settle();
+  EXPECT_EQ(list.spellFilter.simplifiedFilters()->spellcasters, std::vector<std::string>{"Wizard"});
+}
+
+TEST_F(CompendiumListTest, TheSpellSheetsResetLeavesRitualsOnlyOff) {
+  CustomCreatorTableVC& list = openList();
+  list.setCompendiumKind(DnDCompendiumTypes::spells, true);
+  settle();
+  ASSERT_NE(list.spellFilter.saved, nullptr);
+  ASSERT_TRUE(list.spellFilter.saved->setRitual(true).ok());
+  tap(*list.filterButton);
+  settle();
+  quorin::VLFilterAlert* sheet = shownSheet();
+  ASSERT_NE(sheet, nullptr);
+  list.VLFilterAlertResetPressed(*sheet);
+  settle();
+  EXPECT_FALSE(list.spellFilter.saved->ritual());
+  EXPECT_FALSE(CoreDataStack::persistentContainer().viewContext().hasChanges()) << "saved at once";
+}
+
+TEST_F(CompendiumListTest, TheMonsterSheetShowsItsOptionsAndItsAnswerNarrows) {
+  CustomCreatorTableVC& list = openList();
+  list.setCompendiumKind(DnDCompendiumTypes::monsters, true);
+  settle();
+  const std::size_t everyMonster = list.objects.size();
+  ASSERT_GT(everyMonster, 0U);
+  tap(*list.filterButton);
+  settle();
+  for (const char* shown : {"Challenge Rating Sort", "Low...High", "> 30", "Race", "Other", "Size",
+                            "Gargantuan", "Alignment", "Source"})
+    EXPECT_TRUE(shows(shown)) << shown;
+  snapshot("monster-sheet");
+
+  // Tiny monsters only, highest challenge first.
+  std::vector<bool> tiny(6, false);
+  tiny[0] = true;
+  list.VLFilterAlertFinishedWith(1,
+                                 {{true, false},
+                                  {false, true},
+                                  std::vector<bool>(36, true),
+                                  std::vector<bool>(35, true),
+                                  std::vector<bool>(25, true),
+                                  tiny,
+                                  std::vector<bool>(9, true),
+                                  std::vector<bool>(4, true)},
+                                 {});
+  settle();
+  EXPECT_TRUE(list.hasActiveFilter());
+  EXPECT_LT(list.objects.size(), everyMonster);
+  ASSERT_TRUE(list.monsterFilter.selectedSizes().has_value());
+  EXPECT_EQ(list.monsterFilter.selectedSizes()->names, std::vector<std::string>{"Tiny"});
+  EXPECT_FALSE(list.monsterFilter.selectedChallengeRatings()->forward);
+}
+
+TEST_F(CompendiumListTest, TheTagsBlockOpensThePickerAndStoresTheChoiceAtOnce) {
+  CustomCreatorTableVC& list = openList();
+  tap(*list.filterButton);
+  settle();
+  ASSERT_NE(shownSheet(), nullptr);
+  const auto blocks = shownSheet()->stack->arrangedSubviews();
+  ASSERT_EQ(blocks.size(), 6U);
+  auto* tagsBlock = dynamic_cast<quorin::VLFilterBlockView*>(blocks[5]);
+  ASSERT_NE(tagsBlock, nullptr);
+  list.VLFilterBlockAddPressed(*tagsBlock);
+  settle();
+  auto* picker = findVisible<VLSearchTagAlert>();
+  ASSERT_NE(picker, nullptr);
+  EXPECT_EQ(picker->view->option1->title(), "Deselect All");
+  snapshot("tag-picker");
+  const std::string first = picker->all.front();
+  picker->didSelectRowAt(*picker->view->table, {0, 0});
+  settle();
+  picker->view->confirm->sendActions(platform::ui::ControlEvent::touchUpInside);
+  settle();
+  ASSERT_EQ(list.compendiumFilter.tags().size(), 1U);
+  EXPECT_EQ(list.compendiumFilter.tags().front().name(), first);
+  EXPECT_TRUE(shows(first)) << "the block lists the chosen tag";
+}
+
+TEST_F(CompendiumListTest, TheOptionsButtonOpensTheMenuOfTheRowOnView) {
+  storeSpell("Quiet Bolt");
+  CustomCreatorTableVC& list = openList();
+  search("quiet bolt");
+  list.optionsButtonPressed(0);
+  settle();
+  EXPECT_TRUE(shows("What would you like to do with your Quiet Bolt creation?"));
+  EXPECT_FALSE(shows("🏎 Run Test"));
+
+  list.setViewingFolders(true, false);
+  search("");
+  platform::foundation::LogCapture log;
+  list.optionsButtonPressed(0);
+  EXPECT_TRUE(log.contains("should not have options"));
+}
+
+TEST_F(CompendiumListTest, TheAdministratorGetsTheTestsAndTheBatchMenu) {
+  storeSpell("Quiet Bolt");
+  CustomCreatorTableVC& list = openList();
+  // Anyone else: no test rows, and "Batch" goes straight to their own creations.
+  list.addButtonPressed();
+  settle();
+  EXPECT_EQ(menuRows().size(), creationChoices().size());
+  list.showBatchMenu();
+  settle();
+  EXPECT_FALSE(shows("What kind of batch would you like to create?"));
+  ASSERT_NE(findVisible<quorin::VLSearchAlert>(), nullptr);
+
+  openList();
+  saveBoolSetting(true, "isAdmin");
+  list_->addButtonPressed();
+  settle();
+  ASSERT_GE(menuRows().size(), 2U);
+  EXPECT_EQ(menuRows()[menuRows().size() - 2], "🏎 Run Content Tests");
+  EXPECT_EQ(menuRows().back(), "☁️ Export Start Up Batch");
+  list_->showRowMenu(findObject("Quiet Bolt"));
+  settle();
+  EXPECT_TRUE(shows("🏎 Run Test"));
+
+  openList();
+  list_->showBatchMenu();
+  settle();
+  EXPECT_TRUE(shows("What kind of batch would you like to create?"));
+  tap("UA");
+  settle();
+  EXPECT_TRUE(shows("Export - UA"));
+
+  openList();
+  list_->startContentTests();
+  EXPECT_FALSE(list_->view()->isUserInteractionEnabled()) << "untouchable until the report";
+  settle(CustomCreatorTableVC::kContentTestDelay + 0.1);
+  EXPECT_TRUE(shows("Content Test"));
+  EXPECT_TRUE(list_->view()->isUserInteractionEnabled());
+  EXPECT_FALSE(platform::services::Pasteboard::general().string().value_or("").empty());
+  saveBoolSetting(false, "isAdmin");
+}
+
+TEST_F(CompendiumListTest, TheKeyboardRaisesTheTablesBottomEdgeAndTheKindButtonPulses) {
+  CustomCreatorTableVC& list = openList();
+  auto& center = platform::foundation::NotificationCenter::defaultCenter();
+  center.post(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+              {{"frameEnd", {{"x", 0}, {"y", 500}, {"width", 390}, {"height", 300}}}});
+  EXPECT_DOUBLE_EQ(list.tableviewBottomConstraint->constant(), -300);
+  center.post(platform::ui::KeyboardNotifications::willHideNotification);
+  EXPECT_DOUBLE_EQ(list.tableviewBottomConstraint->constant(), 0);
+  EXPECT_DOUBLE_EQ(list.compendiumTypeButton->alpha(), CustomCreatorTableVC::kPulseAlpha);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "app/compendium/list/list_filter_blocks.h"
 
+#include "app/universal/classes/uvl_class.h"
 #include "app/universal/filters/filter_option_lists.h"
+#include "app/universal/spells/spell_lists.h"
 #include "framework/data/equipment/dnd_rarity.h"
 #include "framework/ui/vl_filter_alert.h"
 
@@ -49,6 +51,50 @@ FilterBlock sourceBlock(const std::optional<SelectedSources>& sources) {
           .options = options,
           .selected = sources ? std::optional(sources->labels) : std::nullopt,
           .colors = kSourceColors};
+}
+
+FilterBlock purpleChoices(const std::string& name, const std::vector<std::string>& options,
+                          const std::vector<std::string>& selected) {
+  return {.name = name,
+          .options = options,
+          .selected = selected,
+          .colors = std::vector<Color>(options.size(), kPurple)};
+}
+
+FilterBlock spellcasterBlock(const std::vector<std::string>& selected) {
+  std::vector<std::string> names;
+  std::vector<Color> colors;
+  for (const std::shared_ptr<UVLClass>& caster : allSpellcastingClasses()) {
+    names.push_back(caster->name());
+    colors.push_back(caster->color());
+  }
+  return {.name = "Spellcasters", .options = names, .selected = selected, .colors = colors};
+}
+
+FilterBlock damageBlock(const std::vector<std::string>& selected) {
+  std::vector<std::string> names;
+  std::vector<Color> colors;
+  for (const quorin::DnDDamageTypes kind : spellDamageKinds()) {
+    names.push_back(spellDamageOption(kind));
+    colors.push_back(kind.color().value_or(kPurple));
+  }
+  return {.name = "Damage", .options = names, .selected = selected, .colors = colors};
+}
+
+FilterBlock schoolBlock(const std::vector<std::string>& selected) {
+  std::vector<std::string> names;
+  std::vector<Color> colors;
+  for (const quorin::DnDSpellSchools school : spellSchoolKinds()) {
+    names.push_back(school.proper());
+    colors.push_back(school.color());
+  }
+  return {.name = "Schools", .options = names, .selected = selected, .colors = colors};
+}
+
+// The first option of a sort block, none when the sheet gave no states for it.
+std::optional<bool> firstOption(const std::vector<std::vector<bool>>& states, std::size_t block) {
+  if (block >= states.size() || states[block].empty()) return std::nullopt;
+  return states[block].front();
 }
 
 // The answer of a block: its states, or none when the sheet did not report it.
@@ -120,6 +166,40 @@ std::vector<FilterBlock> featureFilterBlocks(const VLFilterFeatures& filter) {
           sourceBlock(SelectedSources{.labels = shown.sources, .types = {}})};
 }
 
+std::vector<FilterBlock> spellFilterBlocks(const SpellFilterTexts& shown) {
+  return {sortBlock(shown.alphabeticalForward),
+          sortBlock(shown.levelForward, "Level Sort", {"Cantrip...9", "9...Cantrip"}),
+          {.name = "Name", .options = filterAlphabet(), .selected = shown.letters, .color = kPurple},
+          {.name = "Levels", .options = spellLevelOptions(), .selected = shown.levels, .color = kPurple},
+          schoolBlock(shown.schools),
+          spellcasterBlock(shown.spellcasters),
+          damageBlock(shown.damage),
+          ritualsOnlyBlock(shown.ritual),
+          sourceBlock(SelectedSources{.labels = shown.sources, .types = {}})};
+}
+
+FilterBlock ritualsOnlyBlock(bool ritualsOnly) {
+  return {.name = "Show Rituals Only",
+          .options = {"Yes", "No"},
+          .mode = FilterBlock::Mode::sort,
+          .states = std::vector<bool>{ritualsOnly, !ritualsOnly},
+          .colors = std::vector<Color>(2, kPurple)};
+}
+
+std::vector<FilterBlock> monsterFilterBlocks(const MonsterFilterDisplayOptions& shown) {
+  return {sortBlock(shown.alphabeticalForward),
+          sortBlock(shown.challengeRatingForward, "Challenge Rating Sort", {"Low...High", "High...Low"}),
+          {.name = "Name", .options = filterAlphabet(), .selected = shown.alphabet, .color = kPurple},
+          {.name = "Challenge Rating",
+           .options = filterChallengeRatings(),
+           .selected = shown.challengeRatings,
+           .color = kPurple},
+          purpleChoices("Race", monsterRaceOptions(), shown.races),
+          purpleChoices("Size", monsterSizeOptions(), shown.sizes),
+          purpleChoices("Alignment", monsterAlignmentOptions(), shown.alignments),
+          sourceBlock(SelectedSources{.labels = shown.sources, .types = {}})};
+}
+
 void addFilterBlocks(quorin::VLFilterAlert& sheet, const std::vector<FilterBlock>& blocks,
                      quorin::VLFilterBlockDelegate* delegate) {
   for (const FilterBlock& block : blocks) {
@@ -158,6 +238,37 @@ std::optional<FeatureFilterChoices> featureFilterChoices(const std::vector<std::
                               .alphabetForward = states[0].front(),
                               .levels = states[3],
                               .levelForward = states[1].front()};
+}
+
+std::optional<SpellFilterChoices> spellFilterChoices(const std::vector<std::vector<bool>>& states,
+                                                     const std::vector<std::vector<std::string>>& strings) {
+  const std::optional<bool> alphabetical = firstOption(states, 0);
+  const std::optional<bool> levels = firstOption(states, 1);
+  const std::optional<bool> ritual = firstOption(states, 7);
+  if (states.size() < 9 || strings.size() < 6 || !alphabetical || !levels || !ritual) return std::nullopt;
+  return SpellFilterChoices{.alphabeticalForward = *alphabetical,
+                            .levelForward = *levels,
+                            .alphabetical = states[2],
+                            .levels = states[3],
+                            .schools = states[4],
+                            .spellcasters = strings[5],
+                            .damage = states[6],
+                            .ritual = *ritual,
+                            .sources = states[8]};
+}
+
+std::optional<MonsterFilterChoices> monsterFilterChoices(const std::vector<std::vector<bool>>& states) {
+  const std::optional<bool> alphabetical = firstOption(states, 0);
+  const std::optional<bool> ratings = firstOption(states, 1);
+  if (states.size() < 8 || !alphabetical || !ratings) return std::nullopt;
+  return MonsterFilterChoices{.alphabeticalForward = *alphabetical,
+                              .challengeRatingForward = *ratings,
+                              .alphabet = states[2],
+                              .challengeRatings = states[3],
+                              .races = states[4],
+                              .sizes = states[5],
+                              .alignments = states[6],
+                              .sources = states[7]};
 }
 
 } // namespace velmora

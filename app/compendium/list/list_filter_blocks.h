@@ -6,6 +6,8 @@
 #include "app/universal/filters/vl_filter_compendium.h"
 #include "app/universal/filters/vl_filter_equipment.h"
 #include "app/universal/filters/vl_filter_features.h"
+#include "app/universal/filters/vl_filter_monsters.h"
+#include "app/universal/filters/vl_filter_spells.h"
 #include "platform/graphics/color.h"
 
 #include <optional>
@@ -41,6 +43,12 @@ std::vector<FilterBlock> compendiumFilterBlocks(const VLFilterCompendium& filter
 std::vector<FilterBlock> equipmentFilterBlocks(const VLFilterEquipment& filter);
 /// Alphabetical sort, level sort, Type, Level, Name, Source.
 std::vector<FilterBlock> featureFilterBlocks(const VLFilterFeatures& filter);
+/// Alphabetical sort, level sort, Name, Levels, Schools, Spellcasters, Damage, rituals only, Source.
+std::vector<FilterBlock> spellFilterBlocks(const SpellFilterTexts& shown);
+/// Alphabetical sort, challenge-rating sort, Name, Challenge Rating, Race, Size, Alignment, Source.
+std::vector<FilterBlock> monsterFilterBlocks(const MonsterFilterDisplayOptions& shown);
+/// The rituals-only block as a reset leaves it: "No" chosen.
+FilterBlock ritualsOnlyBlock(bool ritualsOnly);
 /// The Books or Tags block for the chosen names: "None" alone, not chosen, when there are none.
 FilterBlock pickerBlock(const std::string& name, const std::vector<std::string>& chosen);
 
@@ -52,5 +60,9 @@ void addFilterBlocks(quorin::VLFilterAlert& sheet, const std::vector<FilterBlock
 std::optional<CompendiumFilterChoices> compendiumFilterChoices(const std::vector<std::vector<bool>>& states);
 std::optional<EquipmentFilterChoices> equipmentFilterChoices(const std::vector<std::vector<bool>>& states);
 std::optional<FeatureFilterChoices> featureFilterChoices(const std::vector<std::vector<bool>>& states);
+/// The spellcasters come back as the chosen names (`strings`), not as flags.
+std::optional<SpellFilterChoices> spellFilterChoices(const std::vector<std::vector<bool>>& states,
+                                                     const std::vector<std::vector<std::string>>& strings);
+std::optional<MonsterFilterChoices> monsterFilterChoices(const std::vector<std::vector<bool>>& states);
 
 } // namespace velmora

@@ -1,7 +1,12 @@
 #include "app/compendium/list/search_cell_setup.h"
 
 #include "app/universal/object/uvl_object.h"
+#include "framework/rules/dnd_source_type.h"
 #include "framework/ui/quorin_search_cell.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -10,6 +15,18 @@ namespace {
 using platform::graphics::Color;
 
 constexpr double kWhiteTextContrast = 1.5;
+
+// The source icons, drawn once: rows are set up again on every keystroke and every scroll.
+const platform::graphics::Image& sourceIcon(quorin::DnDSourceType type) {
+  static const std::vector<std::pair<quorin::DnDSourceType, platform::graphics::Image>> icons = [] {
+    std::vector<std::pair<quorin::DnDSourceType, platform::graphics::Image>> drawn;
+    for (const quorin::DnDSourceType source : quorin::DnDSourceType::allCases())
+      drawn.emplace_back(source, source.icon());
+    return drawn;
+  }();
+  return std::ranges::find(icons, type, &std::pair<quorin::DnDSourceType, platform::graphics::Image>::first)
+      ->second;
+}
 
 } // namespace
 
@@ -27,7 +44,7 @@ void setUp(quorin::QuorinSearchCell& cell, UVLObject& object) {
   cell.actionButton->setUserInteractionEnabled(false);
   if (const auto sourceType = object.sourceType()) {
     cell.actionButton->setHidden(false);
-    cell.actionButton->setImage(sourceType->icon());
+    cell.actionButton->setImage(sourceIcon(*sourceType));
   } else {
     cell.actionButton->setHidden(true);
   }

@@ -222,7 +222,41 @@ struct SortEntry {
   std::shared_ptr<UVLMonster> monster;
 };
 
+template <class Option, std::size_t Count, class Label>
+std::vector<std::string> labelsOf(const std::array<Option, Count>& options, Label label) {
+  std::vector<std::string> labels;
+  for (const Option& option : options)
+    labels.push_back(label(option));
+  return labels;
+}
+
 } // namespace
+
+const std::vector<std::string>& monsterRaceOptions() {
+  static const std::vector<std::string> options = [] {
+    std::vector<std::string> names =
+        labelsOf(raceTable, [](const RaceOption& option) { return option.race.proper(); });
+    names.emplace_back("Other");
+    return names;
+  }();
+  return options;
+}
+
+const std::vector<std::string>& monsterSizeOptions() {
+  static const std::vector<std::string> options =
+      labelsOf(sizeCases, [](DnDSizes::Case size) { return DnDSizes(size).proper(); });
+  return options;
+}
+
+const std::vector<std::string>& monsterAlignmentOptions() {
+  static const std::vector<std::string> options =
+      labelsOf(alignmentCases, [](DnDAlignment::Case alignment) { return DnDAlignment(alignment).proper(); });
+  return options;
+}
+
+void VLFilterMonsters::showFilterAlert(const MonsterFilterAlertBuilder& builder) const {
+  if (builder) builder(displayOptions());
+}
 
 void VLFilterMonsters::getMainFilterManager(const UVLObjectListHandler& completion) {
   if (VLCDFilterManager* manager = mainFilterManagerForLoad()) {

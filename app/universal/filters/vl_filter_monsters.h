@@ -82,6 +82,15 @@ struct MonsterFilterChoices {
 };
 
 using UVLObjectListHandler = std::function<void(const UVLObjectList& objects)>;
+/// The list's builder of the filter alert, handed the chosen labels (none without a stored filter).
+using MonsterFilterAlertBuilder =
+    std::function<void(const std::optional<MonsterFilterDisplayOptions>& shown)>;
+
+/// The options of the monster type (24 types by name, then "Other"), size and alignment blocks, in
+/// the order of the flags `save` takes, with the texts `displayOptions` gives.
+const std::vector<std::string>& monsterRaceOptions();
+const std::vector<std::string>& monsterSizeOptions();
+const std::vector<std::string>& monsterAlignmentOptions();
 
 class VLFilterMonsters {
 public:
@@ -97,6 +106,8 @@ public:
   bool isActive() const;
   std::optional<MonsterFilterDisplayOptions> displayOptions() const;
   std::optional<MonsterFilterOptions> filterOptions() const;
+  /// Hands `displayOptions` to the list's filter alert builder, which shows the alert on a later turn.
+  void showFilterAlert(const MonsterFilterAlertBuilder& builder) const;
 
   std::optional<SelectedSources> selectedSources() const;
   std::optional<SelectedAlphabet> selectedAlphabet() const;

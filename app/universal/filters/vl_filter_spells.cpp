@@ -154,6 +154,25 @@ std::span<const DnDDamageTypes> spellDamageKinds() {
   return kinds;
 }
 
+std::span<const DnDSpellSchools> spellSchoolKinds() {
+  static const std::vector<DnDSpellSchools> schools(schoolCases.begin(), schoolCases.end());
+  return schools;
+}
+
+const std::vector<std::string>& spellLevelOptions() {
+  static const std::vector<std::string> options = [] {
+    std::vector<std::string> labels;
+    for (std::int64_t level = 0; level < std::ssize(levelTable); ++level)
+      labels.push_back(levelLabel(level));
+    return labels;
+  }();
+  return options;
+}
+
+std::string spellDamageOption(DnDDamageTypes kind) {
+  return platform::foundation::capitalized(kind.rawValue());
+}
+
 std::optional<SelectedSources> VLFilterSpells::selectedSources() const {
   if (saved == nullptr) return std::nullopt;
   return selectedSourcesOf(saved->sources());
@@ -180,7 +199,7 @@ std::optional<SelectedDamageTypes> VLFilterSpells::selectedDamageTypes() const {
   SelectedDamageTypes selected;
   for (const std::size_t position : chosenPositions<Damage>(saved->spellDamage(), damageFlags())) {
     const DnDDamageTypes kind = damageTable[position].kind;
-    selected.names.push_back(platform::foundation::capitalized(kind.rawValue()));
+    selected.names.push_back(spellDamageOption(kind));
     selected.kinds.push_back(kind);
   }
   return selected;
@@ -304,6 +323,11 @@ void VLFilterSpells::saveSpellFilter(const SpellFilterChoices& choices) {
     checkSucceeded(record->setName(name), "a spellcaster's name");
     checkSucceeded(record->setManager(saved), "a spellcaster's filter");
   }
+  CoreDataStack::saveContext();
+}
+
+void VLFilterSpells::clearRitual() {
+  if (saved != nullptr) platform::foundation::checkSucceeded(saved->setRitual(false), "a filter flag");
   CoreDataStack::saveContext();
 }
 

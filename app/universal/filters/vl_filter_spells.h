@@ -83,6 +83,12 @@ struct SelectedSpellcasters {
 /// The 19 damage options, the one order in which they are both read and written: the 18 spell
 /// damage kinds alphabetically, then `none`.
 std::span<const quorin::DnDDamageTypes> spellDamageKinds();
+/// The eight schools in the order of the school flags.
+std::span<const quorin::DnDSpellSchools> spellSchoolKinds();
+/// "Cantrip", then "1" … "9": the level options in the order of the level flags.
+const std::vector<std::string>& spellLevelOptions();
+/// A damage option's text: its raw value with a capital first letter.
+std::string spellDamageOption(quorin::DnDDamageTypes kind);
 
 class VLFilterSpells {
 public:
@@ -108,6 +114,8 @@ public:
   /// All or nothing: a block to be written without its stored record is logged and nothing is
   /// written. Without a stored filter it only logs.
   void saveSpellFilter(const SpellFilterChoices& choices);
+  /// Rituals only switched off and saved, as the sheet's reset leaves it.
+  void clearRitual();
 
   /// Attaches the stored filter (creating what is missing) and hands every spell, filtered and
   /// sorted, to `completion` before returning.

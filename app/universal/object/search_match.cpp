@@ -10,22 +10,18 @@ namespace velmora {
 
 namespace foundation = platform::foundation;
 
-namespace {
-
-std::string normalised(std::string_view text) {
+std::string searchKey(std::string_view text) {
   std::string cleaned = foundation::replacingOccurrences(text, "'", "");
   cleaned = foundation::replacingOccurrences(cleaned, "\u2019", "");
   return foundation::trimmingWhitespaceAndNewlines(
       foundation::lowercased(foundation::removingDiacritics(cleaned)));
 }
 
-} // namespace
-
 SearchMatch searchMatch(std::string_view term, UVLObject& object) {
-  const std::string wanted = normalised(term);
+  const std::string wanted = searchKey(term);
   if (wanted.empty()) return {};
   const auto holdsTerm = [&wanted](std::string_view text) {
-    return normalised(text).find(wanted) != std::string::npos;
+    return searchKey(text).find(wanted) != std::string::npos;
   };
   // The subtitle is worked out only when the name does not match.
   if (holdsTerm(object.name())) return {true, 1.0};

@@ -3,6 +3,7 @@
 // How well a content object answers a search term the user typed: by its name, else its subtitle,
 // else the name of its kind.
 
+#include <string>
 #include <string_view>
 
 namespace velmora {
@@ -16,6 +17,9 @@ struct SearchMatch {
 
   friend bool operator==(const SearchMatch&, const SearchMatch&) = default;
 };
+
+/// A text as search compares it: without apostrophes (' and ’) and accents, lower-cased, trimmed.
+std::string searchKey(std::string_view text);
 
 /// Texts are compared without apostrophes (' and ’) and accents, lower-cased and trimmed, as plain
 /// substrings;

@@ -1,4 +1,4 @@
-#include "app/universal/self_test/content_self_test.h"
+#include "app/universal/self_test/content_test_report.h"
 
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"

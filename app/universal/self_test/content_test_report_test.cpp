@@ -1,4 +1,4 @@
-#include "app/universal/self_test/content_self_test.h"
+#include "app/universal/self_test/content_test_report.h"
 
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/features/testing/stored_features.h"

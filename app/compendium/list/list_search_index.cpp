@@ -1,0 +1,87 @@
+#include "app/compendium/list/list_search_index.h"
+
+#include "app/universal/object/search_match.h"
+#include "app/universal/object/uvl_object.h"
+#include "platform/foundation/text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace velmora {
+
+ListSearchIndex::Keys& ListSearchIndex::keysOf(const UVLObjectPtr& object) {
+  const auto [found, isNew] = keys_.try_emplace(object.get());
+  Keys& keys = found->second;
+  if (isNew) {
+    const std::string name = object->name();
+    keys.object = object;
+    keys.name = searchKey(name);
+    keys.sortName = platform::foundation::nfc(name);
+    keys.kind = searchKey(object->type.proper());
+  }
+  return keys;
+}
+
+std::optional<double> ListSearchIndex::score(const std::string& wanted, Keys& keys) {
+  if (keys.name.find(wanted) != std::string::npos) return 1.0;
+  if (!keys.subtitle) keys.subtitle = searchKey(keys.object->subtitle());
+  if (keys.subtitle->find(wanted) != std::string::npos) return 0.75;
+  if (keys.kind.find(wanted) != std::string::npos) return 0.5;
+  return std::nullopt;
+}
+
+UVLObjectList ListSearchIndex::search(std::string_view term, const UVLObjectList& pool) {
+  const std::string wanted = searchKey(term);
+  // The pool is known by where its elements are; the list resets the index whenever it loads anew.
+  const UVLObjectPtr* poolStart = pool.data();
+  const bool narrows = poolStart == lastPool_ && pool.size() == lastPoolSize_ && !lastWanted_.empty() &&
+                       wanted.find(lastWanted_) != std::string::npos;
+  std::vector<std::size_t> candidates;
+  if (narrows) {
+    candidates = std::move(lastMatches_);
+  } else {
+    candidates.resize(pool.size());
+    std::iota(candidates.begin(), candidates.end(), std::size_t{0});
+  }
+  std::vector<Match> matches;
+  if (!wanted.empty()) {
+    for (const std::size_t position : candidates) {
+      const UVLObjectPtr& object = pool[position];
+      if (object == nullptr) continue;
+      Keys& keys = keysOf(object);
+      if (const std::optional<double> found = score(wanted, keys))
+        matches.push_back({*found, &keys.sortName, position});
+    }
+  }
+  std::ranges::stable_sort(matches, [](const Match& left, const Match& right) {
+    if (left.score != right.score) return left.score > right.score;
+    return *left.sortName < *right.sortName;
+  });
+  lastPool_ = poolStart;
+  lastPoolSize_ = pool.size();
+  lastWanted_ = wanted;
+  lastMatches_.clear();
+  UVLObjectList found;
+  found.reserve(matches.size());
+  for (const Match& match : matches) {
+    found.push_back(pool[match.position]);
+    lastMatches_.push_back(match.position);
+  }
+  // The next narrowing search walks the pool in its order, as a full search does.
+  std::ranges::sort(lastMatches_);
+  return found;
+}
+
+void ListSearchIndex::reset() {
+  keys_.clear();
+  forgetMatches();
+}
+
+void ListSearchIndex::forgetMatches() {
+  lastPool_ = nullptr;
+  lastPoolSize_ = 0;
+  lastWanted_.clear();
+  lastMatches_.clear();
+}
+
+} // namespace velmora

@@ -1,0 +1,52 @@
+#pragma once
+
+// The list's search, kept fast while the user types: each object's texts are cleaned for search
+// once and kept, and a term that holds the previous one is looked for only among the previous
+// matches (a text that holds the longer term holds the shorter one too).
+
+#include "app/universal/forward.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace velmora {
+
+class ListSearchIndex {
+public:
+  /// What `rankedSearch(term, pool)` finds, in the same order.
+  UVLObjectList search(std::string_view term, const UVLObjectList& pool);
+  /// Forgets the kept texts and matches; called whenever the loaded objects change.
+  void reset();
+  /// Forgets the previous matches only; called whenever a pool is filled anew with loaded objects.
+  void forgetMatches();
+
+private:
+  struct Keys {
+    UVLObjectPtr object; // keeps the object, so its address is not reused by another
+    std::string name;
+    std::string sortName;
+    std::string kind;
+    std::optional<std::string> subtitle; // worked out the first time the name does not match
+  };
+  struct Match {
+    double score;
+    const std::string* sortName;
+    std::size_t position;
+  };
+
+  Keys& keysOf(const UVLObjectPtr& object);
+  std::optional<double> score(const std::string& wanted, Keys& keys);
+
+  std::unordered_map<const UVLObject*, Keys> keys_;
+  // The previous search: its pool, cleaned term and the pool positions it matched.
+  const UVLObjectPtr* lastPool_ = nullptr;
+  std::size_t lastPoolSize_ = 0;
+  std::string lastWanted_;
+  std::vector<std::size_t> lastMatches_;
+};
+
+} // namespace velmora

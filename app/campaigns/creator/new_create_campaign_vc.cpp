@@ -162,8 +162,8 @@ void NewCreateCampaignVC::fillReviewCard(vlo::VLOReviewPane& pane) const {
     second = look.color2;
     image = look.image1;
   }
-  pane.card->setUp(vlo::VLOCardState::long_, quorin::isBlank(draft.tempName) ? "None" : draft.tempName, "New",
-                   "Campaign", std::vector{image.icon()});
+  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(draft.tempName, "None"), "New", "Campaign",
+                   std::vector{image.icon()});
   pane.card->set(first, second);
 }
 

@@ -9,8 +9,10 @@
 #include "app/content-file/codec/codec.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
+#include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
@@ -149,7 +151,8 @@ TEST_F(NewCampaignCreatorTest, TheNewPlayerAlertNeedsANameAndDrawsTheLookNotChos
   EXPECT_TRUE(creator.draft.tempPlayers.empty());
   EXPECT_TRUE(shows("Create a new player by at least having a name")); // still open
 
-  tap("Name");
+  // The page's own title is also "Name": the row is pressed through the list.
+  player->pressed(0, quorin_alert::QuorinAlertButtonCellState::selected, std::nullopt);
   settle();
   type("Vex");
   press(alertShowing("What is your player's name?"), QuorinAlertButton::doubleIconRight);
@@ -232,8 +235,13 @@ TEST_F(NewCampaignCreatorTest, TheReviewCardAndTheDaysRowsFollowTheAnswers) {
   creator.vloPages->goTo(creator.visibleIndex(Page::review));
   settle();
   // A blank name shows as "None" on the card; the Dates box lists the day.
-  for (const char* text : {"None", "New", "Campaign", "Friday at 7:30 PM"})
-    EXPECT_TRUE(shows(text)) << text;
+  auto* review = platform::ui::findSubview<vlo::VLOReviewPane>(*creator.vloPages->getPageAt(Page::review));
+  ASSERT_NE(review, nullptr);
+  std::vector<std::string> card;
+  for (platform::ui::View* part : review->card->group(vlo::VLOCardState::long_))
+    if (auto* label = dynamic_cast<platform::ui::Label*>(part)) card.push_back(label->text());
+  EXPECT_EQ(card, (std::vector<std::string>{"None", "New", "Campaign"}));
+  EXPECT_TRUE(shows("Friday at 7:30 PM"));
   snapshot("review");
 }
 

@@ -104,6 +104,13 @@ protected:
     return nullptr;
   }
 
+  /// Presses a bottom button of `alert` as a tap does: its completion, then the alert's own handling.
+  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+
   testing::ScopedStore store_;
   Campaign* campaign_ = nullptr;
 
@@ -292,8 +299,8 @@ TEST_F(SessionScreenTest, TheMenuRenumbersOnlyToNumbersTheStoreHoldsAndRenames) 
     settle();
     EXPECT_TRUE(shows("What would you like the session number to be?"));
     type(c.typed);
-    alertShowing("What would you like the session number to be?")->dismissActions(); // the checkmark
-    settle();
+    press(alertShowing("What would you like the session number to be?"),
+          quorin_alert::QuorinAlertButton::doubleIconRight);
     EXPECT_EQ(screen.session->num(), c.stored) << c.typed;
     EXPECT_TRUE(shows("Session " + std::to_string(c.stored))) << c.typed;
     EXPECT_FALSE(store_.context().hasChanges());
@@ -304,8 +311,8 @@ TEST_F(SessionScreenTest, TheMenuRenumbersOnlyToNumbersTheStoreHoldsAndRenames) 
   tap("Rename");
   settle();
   type(" Again");
-  alertShowing("What would you like the name of your session to be?")->dismissActions();
-  settle();
+  press(alertShowing("What would you like the name of your session to be?"),
+        quorin_alert::QuorinAlertButton::doubleIconRight);
   EXPECT_EQ(screen.session->name(), "Into the Mists Again");
   EXPECT_TRUE(shows("Into the Mists Again"));
   EXPECT_FALSE(store_.context().hasChanges());

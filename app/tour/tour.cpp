@@ -178,7 +178,10 @@ bool openFirstMap(MainTableVC& home) {
 // The new-campaign creator's alert for a player added by hand.
 bool openNewPlayer(MainTableVC& home) {
   home.performDeclaredSegue(DnDSegue::toNewCampaignCreation);
-  auto* creator = dynamic_cast<NewCreateCampaignVC*>(home.presentedViewController());
+  // Opened from inside the navigation controller, the creator is pushed onto it.
+  auto* navigation = home.navigationController();
+  auto* creator =
+      navigation != nullptr ? dynamic_cast<NewCreateCampaignVC*>(navigation->topViewController()) : nullptr;
   if (creator == nullptr) return false;
   creator->showNewPlayerAlert();
   return true;

@@ -392,14 +392,16 @@ void SessionMenuVC::toggleSection(std::int64_t section) {
   for (std::int64_t row = 1; row <= itemCount(*option); ++row)
     rows.push_back({.section = section, .row = row});
   open = !open;
-  // One batch: the section's rows come or go and its header turns its arrow, the rest stays.
+  // Only the section's rows come or go; the header cell on screen turns its arrow in place.
+  if (auto* header = dynamic_cast<SessionHeaderCell*>(tableView->cellForRow({.section = section, .row = 0})))
+    header->expandArrow->setImage(
+        ZiVUzeri(open ? ZiVUzeri::downChevron : ZiVUzeri::rightChevron).template_());
   tableView->beginUpdates();
   if (open) {
     tableView->insertRows(rows, platform::ui::TableView::RowAnimation::top);
   } else {
     tableView->deleteRows(rows, platform::ui::TableView::RowAnimation::fade);
   }
-  tableView->reloadRows({{.section = section, .row = 0}}, platform::ui::TableView::RowAnimation::none);
   tableView->endUpdates();
 }
 

@@ -14,7 +14,6 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/expected.h"
 #include "platform/foundation/log.h"
-#include "platform/services/document_picker.h"
 
 #include <memory>
 
@@ -116,13 +115,8 @@ void SessionMenuVC::showTileImage(const CDMSScrollableImage& tile) {
 }
 
 void SessionMenuVC::presentMapDocumentPicker() {
-  platform::services::DocumentPicker(mapImageTypes(), false)
-      .present([self = weak_from_this(), this](const std::vector<std::filesystem::path>& files) {
-        if (self.expired()) return;
-        if (files.empty()) return log("Cancelled");
-        log("selected : 1");
-        if (files.size() == 1) importMapImage(files.front());
-      });
+  presentMapImagePicker(weak_from_this(),
+                        [this](const std::filesystem::path& file) { importMapImage(file); });
 }
 
 void SessionMenuVC::importMapImage(const std::filesystem::path& file) {

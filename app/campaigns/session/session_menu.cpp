@@ -4,13 +4,11 @@
 #include "app/campaigns/session/session_menu_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/confirmed_text_alert.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
-#include "platform/ui/main_queue.h"
-
-#include <QPointer>
 
 #include <algorithm>
 #include <array>
@@ -42,24 +40,6 @@ const std::array<MenuRow, 6> kMenu{{
     {"Initiative Tracker", &SessionMenuVC::openInitiativeTracker},
     {"Delete", &SessionMenuVC::confirmDeleteSession},
 }};
-
-/// A text alert whose checkmark hands the entry over and closes it.
-QuorinAlert& confirmedTextAlert(QuorinAlert& alert) {
-  alert.emptyProtection = true;
-  alert.dismissOnButtonPressed = true;
-  alert.performDismissActions = true;
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [self = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleIconRight) return;
-                    platform::ui::MainQueue::main().async([self] {
-                      if (!self) return;
-                      self->dismissActions();
-                      self->dismiss();
-                    });
-                  });
-  return alert;
-}
 
 QuorinAlert& listAlert(QuorinAlert& alert, const std::vector<std::string>& entries) {
   alert.setButtonList(entries, std::nullopt);

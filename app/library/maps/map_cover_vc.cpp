@@ -8,7 +8,6 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
-#include "platform/services/document_picker.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/main_queue.h"
@@ -425,13 +424,7 @@ void MapCoverVC::refreshBlackOut() {
 
 void MapCoverVC::mapPressed() {
   log("mapPressed");
-  platform::services::DocumentPicker(mapImageTypes(), false)
-      .present([self = weak_from_this(), this](const std::vector<std::filesystem::path>& files) {
-        if (self.expired()) return;
-        if (files.empty()) return log("Cancelled");
-        log("selected : 1");
-        if (files.size() == 1) showMapImage(files.front());
-      });
+  presentMapImagePicker(weak_from_this(), [this](const std::filesystem::path& file) { showMapImage(file); });
 }
 
 void MapCoverVC::showMapImage(const std::filesystem::path& file) {

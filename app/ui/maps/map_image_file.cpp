@@ -1,6 +1,7 @@
 #include "app/ui/maps/map_image_file.h"
 
 #include "platform/foundation/log.h"
+#include "platform/services/document_picker.h"
 
 #include <algorithm>
 #include <array>
@@ -61,6 +62,18 @@ platform::foundation::Expected<platform::graphics::Image> readMapImage(const std
   auto image = platform::graphics::Image::fromData(*data);
   if (!image) return Error{quoted(file) + " does not hold a picture that can be shown as a map."};
   return *image;
+}
+
+void presentMapImagePicker(std::weak_ptr<const void> owner,
+                           std::function<void(const std::filesystem::path&)> picked) {
+  platform::services::DocumentPicker(mapImageTypes(), false)
+      .present([owner = std::move(owner),
+                picked = std::move(picked)](const std::vector<std::filesystem::path>& files) {
+        if (owner.expired()) return;
+        if (files.empty()) return platform::foundation::log("Cancelled");
+        platform::foundation::log("selected : 1");
+        if (files.size() == 1) picked(files.front());
+      });
 }
 
 } // namespace velmora

@@ -8,6 +8,8 @@
 #include "platform/graphics/image.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,5 +22,10 @@ bool hasMapImageExtension(const std::filesystem::path& file);
 /// The picture in `file`; a file of another kind, one that cannot be read or one that is no
 /// picture gives the sentence to show.
 platform::foundation::Expected<platform::graphics::Image> readMapImage(const std::filesystem::path& file);
+
+/// The file dialog for one map picture; `picked` gets the file while `owner` exists. Cancelling
+/// logs "Cancelled".
+void presentMapImagePicker(std::weak_ptr<const void> owner,
+                           std::function<void(const std::filesystem::path&)> picked);
 
 } // namespace velmora

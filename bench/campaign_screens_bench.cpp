@@ -9,6 +9,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/animator.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/window.h"
@@ -147,15 +148,22 @@ void BM_SessionOpen(benchmark::State& state) {
 }
 BENCHMARK(BM_SessionOpen)->Unit(benchmark::kMillisecond);
 
-// The Encounters section (50 rows) opened and closed again, each followed by a layout pass.
+// The Encounters section (50 rows) opened and closed again, each followed by a layout pass. The
+// row animations run to their end between the presses (untimed), as they do between a user's
+// taps, so rows that faded out are reused as on screen.
 void BM_SessionSectionExpand(benchmark::State& state) {
+  platform::ui::TestClock clock;
   OpenSession open;
   constexpr std::int64_t kEncountersSection = 3;
+  constexpr double kAnimationsDone = 1;
   for (auto _ : state) {
-    open.screen->toggleSection(kEncountersSection);
-    open.window.layoutIfNeeded();
-    open.screen->toggleSection(kEncountersSection);
-    open.window.layoutIfNeeded();
+    for (int press = 0; press < 2; ++press) {
+      open.screen->toggleSection(kEncountersSection);
+      open.window.layoutIfNeeded();
+      state.PauseTiming();
+      clock.advance(kAnimationsDone);
+      state.ResumeTiming();
+    }
   }
 }
 BENCHMARK(BM_SessionSectionExpand)->Unit(benchmark::kMillisecond);

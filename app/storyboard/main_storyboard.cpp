@@ -9,6 +9,7 @@
 #include "app/dm_screens/dm_screen_scenes.h"
 #include "app/dm_screens/dm_screen_storyboard.h"
 #include "app/dm_screens/visibility/visibility_storyboard.h"
+#include "app/library/library_storyboard.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/tracker/initiative_container_vc.h"
@@ -110,6 +111,7 @@ platform::ui::Storyboard& registerMainStoryboard() {
                                             scene::dmScreen));
   addScreenVisibilityScenes(storyboard);
   addTrackerScenes(storyboard);
+  addLibraryScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::sessionMenu,
                                             DnDSegue(DnDSegue::toInitiativeTrackerFromSession).id(),
                                             scene::initiativeContainer));

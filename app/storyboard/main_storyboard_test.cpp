@@ -4,9 +4,13 @@
 
 #include "app/storyboard/main_storyboard.h"
 
+#include "app/campaigns/campaign_scenes.h"
+#include "app/campaigns/session/session_menu_vc.h"
+#include "app/library/maps/map_cover_vc.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/settings_vc.h"
 #include "app/shell/shell_scenes.h"
+#include "app/store/testing/scoped_store.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
@@ -71,6 +75,19 @@ TEST(MainStoryboard, TheSettingsOpenTheScreenVisibilityPage) {
     EXPECT_EQ(line.find("leads to the screen"), std::string::npos) << line;
   ASSERT_NE(settings->presentedViewController(), nullptr);
   EXPECT_EQ(settings->presentedViewController()->sceneIdentifier(), "screenVisibilityOptionsVC");
+}
+
+TEST(MainStoryboard, AMapRowOfASessionOpensTheMapScreenOnThatMap) {
+  testing::ScopedStore store;
+  auto* map = store.context().insert<CampaignMap>();
+  const auto session = mainStoryboard().instantiate(scene::sessionMenu);
+  ASSERT_NE(session, nullptr);
+  session->targetMap = map;
+  session->performDeclaredSegue(DnDSegue::toMapFromSession);
+  ASSERT_NE(session->presentedViewController(), nullptr);
+  auto* screen = dynamic_cast<MapCoverVC*>(session->presentedViewController());
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->campaignMap, map);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/tour/tour.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/creator/new_create_campaign_vc.h"
 #include "app/campaigns/encounters/encounter_builder.h"
 #include "app/campaigns/encounters/encounter_runner.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
@@ -13,6 +14,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
+#include "app/library/maps/map_cover_vc.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/settings_vc.h"
@@ -48,6 +50,7 @@
 #include "sheets/vle_sheet_modal.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <fstream>
@@ -148,6 +151,39 @@ bool openSessionNotes(MainTableVC& home) {
   if (session == nullptr) return false;
   session->targetNote = SessionNoteType::during;
   session->performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
+  return true;
+}
+
+// The picture tiles a map of the first session can be made from.
+bool openMapTiles(MainTableVC& home) {
+  SessionMenuVC* session = openFirstSession(home);
+  if (session == nullptr) return false;
+  session->showScrollableImageTiles();
+  return true;
+}
+
+// The first campaign's map under its cover, with the map options open.
+bool openFirstMap(MainTableVC& home) {
+  SessionMenuVC* session = openFirstSession(home);
+  if (session == nullptr || session->maps.empty()) return false;
+  session->targetMap = session->maps.front();
+  session->performDeclaredSegue(DnDSegue::toMapFromSession);
+  auto* navigation = session->navigationController();
+  auto* screen = navigation != nullptr ? dynamic_cast<MapCoverVC*>(navigation->topViewController()) : nullptr;
+  if (screen == nullptr) return false;
+  screen->refreshBlackOut();
+  return true;
+}
+
+// The new-campaign creator's alert for a player added by hand.
+bool openNewPlayer(MainTableVC& home) {
+  home.performDeclaredSegue(DnDSegue::toNewCampaignCreation);
+  // Opened from inside the navigation controller, the creator is pushed onto it.
+  auto* navigation = home.navigationController();
+  auto* creator =
+      navigation != nullptr ? dynamic_cast<NewCreateCampaignVC*>(navigation->topViewController()) : nullptr;
+  if (creator == nullptr) return false;
+  creator->showNewPlayerAlert();
   return true;
 }
 
@@ -479,6 +515,9 @@ const std::vector<Stop>& stops() {
       {"journal", openJournal, "Journal"},
       {"encounter-builder", openEncounterBuilder, "Encounter\r\nCreator"},
       {"encounter-summary", openEncounterSummary, "Options"},
+      {"map-tiles", openMapTiles, "Scrollable Image Tiles"},
+      {"map", openFirstMap, "Re-Black Out"},
+      {"new-player", openNewPlayer, "Create a new player by at least having a name"},
       {"dm-screen", [](MainTableVC& home) { return openMainDMScreen(home) != nullptr; }, "Compendium Cards"},
       {"dm-screen-campaign",
        [](MainTableVC& home) {
@@ -684,6 +723,22 @@ void seedTourFixture() {
     (void)note->setColor(4);
     (void)campaign->addToNotes(note);
   }
+  // The first campaign has a map: a river crossing drawn on parchment.
+  QImage parchment(480, 320, QImage::Format_ARGB32);
+  parchment.fill(QColor(226, 208, 160));
+  QPainter painter(&parchment);
+  painter.setPen(QPen(QColor(70, 120, 170), 28));
+  painter.drawLine(0, 80, 480, 240);
+  painter.setPen(QPen(QColor(120, 90, 50), 10));
+  painter.drawLine(200, 320, 260, 0);
+  painter.end();
+  auto* crossing = context.insert<CDMSScrollableImage>();
+  (void)crossing->setName(std::string("Ford Crossing"));
+  (void)crossing->setImageDescription(std::string("Where the road meets the river."));
+  if (const auto data = platform::graphics::Image(parchment).pngData()) (void)crossing->setImageData(*data);
+  auto* map = context.insert<CampaignMap>();
+  (void)map->setParent(crossing);
+  (void)map->setCampaign(CoreDataManager::fetchCampaigns().front());
   (void)CoreDataStack::saveContext();
   seedCreationTourFixture();
 }

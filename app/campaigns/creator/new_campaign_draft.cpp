@@ -35,8 +35,7 @@ constexpr std::array<ProblemRow, 2> kProblems{{
 constexpr std::int16_t kFirstSessionNumber = 0;
 
 std::string timeText(const CampaignPlayDay::Time& time) {
-  return VLPlayTime::weekdayName(time.day) + " at " + std::to_string(time.hour) + ":" + time.minute + " " +
-         (time.isPM ? "PM" : "AM");
+  return VLPlayTime::weekdayName(time.day) + " at " + dayTimeText(time);
 }
 
 // Small numbers the creator's own panes chose; they always fit a stored 16-bit field.
@@ -136,6 +135,23 @@ playerFromCharacterFile(const OpenedContentFile& file) {
   player.isImport = true;
   player.imported = std::move(*record);
   return player;
+}
+
+std::string dayTimeText(const CampaignPlayDay::Time& time) {
+  return std::to_string(time.hour) + ":" + time.minute + " " + (time.isPM ? "PM" : "AM");
+}
+
+std::vector<std::string> playerRows(const PlayerBoxes& boxes) {
+  const auto mark = [](std::int64_t box) { return box != -1 ? " ✅" : " ❌"; };
+  return {boxes.name.empty() ? "Name" : "Name - " + boxes.name, std::string("Icon") + mark(boxes.icon),
+          std::string("Color") + mark(boxes.color)};
+}
+
+VLCampaignCharacterObject playerFrom(const PlayerBoxes& boxes, VLCampaignCharacterObject kept) {
+  kept.name = boxes.name;
+  kept.color = boxes.color != -1 ? boxes.color : quorin::DuDIvozar::actions().randomIndex();
+  kept.icon = boxes.icon != -1 ? boxes.icon : quorin::ZiVUzeri::actions().randomClassIndex();
+  return kept;
 }
 
 } // namespace velmora

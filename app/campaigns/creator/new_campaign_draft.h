@@ -31,6 +31,19 @@ struct VLCampaignCharacterObject {
   std::optional<DnDImportDMCharacterInfo> imported;
 };
 
+/// What a player alert and its three prompts fill in; -1 means no colour or icon chosen yet.
+struct PlayerBoxes {
+  std::string name;
+  std::int64_t color = -1;
+  std::int64_t icon = -1;
+};
+
+/// The rows of a player alert after an answer: "Name - Vex" (just "Name" without one), then "Icon"
+/// and "Color", each followed by " ✅" when chosen and " ❌" when not.
+std::vector<std::string> playerRows(const PlayerBoxes& boxes);
+/// The player the boxes describe, a random colour and class icon for the ones not chosen.
+VLCampaignCharacterObject playerFrom(const PlayerBoxes& boxes, VLCampaignCharacterObject kept = {});
+
 /// One weekday of the days-played page; the time is set and cleared with `isSet`.
 struct CampaignPlayDay {
   struct Time {
@@ -43,6 +56,9 @@ struct CampaignPlayDay {
   bool isSet = false;
   std::optional<Time> time;
 };
+
+/// "7:30 PM": the hour, the minute text and the half of the day.
+std::string dayTimeText(const CampaignPlayDay::Time& time);
 
 class NewCampaignDraft {
 public:

@@ -7,6 +7,7 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
 #include "framework/look/du_di_vozar.h"
+#include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
 
 #include <gtest/gtest.h>
@@ -162,6 +163,33 @@ TEST(NewCampaignDraft, FilesOfOtherKindsOrUnreadableOnesAreRefusedWithASentence)
     const auto broken = playerFromCharacterFile({"Vex.quorin", DnDImportType::characterInfo, bytes});
     ASSERT_FALSE(broken) << bytes;
     EXPECT_EQ(broken.error().message.find("\"Vex.quorin\" could not be read"), 0u) << bytes;
+  }
+}
+
+TEST(NewCampaignDraft, PlayerRowsMarkWhatIsChosenAndAPlayerGetsTheRestDrawn) {
+  struct Case {
+    PlayerBoxes boxes;
+    std::vector<std::string> rows;
+  };
+  for (const Case& c : {Case{{"", -1, -1}, {"Name", "Icon ❌", "Color ❌"}},
+                        Case{{"Vex", 3, -1}, {"Name - Vex", "Icon ❌", "Color ✅"}},
+                        Case{{"Ilya", -1, 0}, {"Name - Ilya", "Icon ✅", "Color ❌"}}})
+    EXPECT_EQ(playerRows(c.boxes), c.rows) << c.boxes.name;
+
+  const VLCampaignCharacterObject imported{"Vex", 1, 1, true, DnDImportDMCharacterInfo{}};
+  const VLCampaignCharacterObject edited = playerFrom({"Vex II", 6, 2}, imported);
+  EXPECT_EQ(edited.name, "Vex II");
+  EXPECT_EQ(edited.color, 6);
+  EXPECT_EQ(edited.icon, 2);
+  EXPECT_TRUE(edited.isImport);
+  EXPECT_TRUE(edited.imported.has_value());
+  for (int draw = 0; draw < 20; ++draw) {
+    const VLCampaignCharacterObject drawn = playerFrom({"Ash", -1, -1});
+    EXPECT_GE(drawn.color, 0);
+    EXPECT_LT(drawn.color, std::ssize(quorin::DuDIvozar::constants::all()));
+    EXPECT_GE(drawn.icon, 0);
+    EXPECT_LT(drawn.icon, std::ssize(quorin::ZiVUzeri::constants::classIcons()));
+    EXPECT_FALSE(drawn.isImport);
   }
 }
 

@@ -144,9 +144,27 @@ void NewCreateCampaignVC::updateReviewPage() {
   const std::string adventure =
       draft.isCustom() ? "Custom - " + (quorin::isBlank(customName) ? std::string("None") : customName)
                        : draft.tempAdventure.title();
+  fillReviewCard(*pane);
   pane->setUpContentFor(
       {"Adventure", "Players", "Dates"},
       {adventure, std::to_string(draft.tempPlayers.size()) + " player(s)", draft.datesSummary()});
+}
+
+void NewCreateCampaignVC::fillReviewCard(vlo::VLOReviewPane& pane) const {
+  Color first = quorin::DuDIvozar::actions().colorFrom(draft.tempColor1);
+  Color second = quorin::DuDIvozar::actions().colorFrom(draft.tempColor2);
+  ZiVUzeri image = ZiVUzeri::actions()
+                       .getIconFromExpandedIndex(draft.tempIcon)
+                       .value_or(ZiVUzeri(ZiVUzeri::defaultCharacter));
+  if (!draft.isCustom()) {
+    const DnDCampaign::Appearance look = draft.tempAdventure.appearance();
+    first = look.color1;
+    second = look.color2;
+    image = look.image1;
+  }
+  pane.card->setUp(vlo::VLOCardState::long_, quorin::nonBlank(draft.tempName, "None"), "New", "Campaign",
+                   std::vector{image.icon()});
+  pane.card->set(first, second);
 }
 
 platform::ui::NavigationController* NewCreateCampaignVC::VLOPagesNavigationController() {
@@ -259,19 +277,16 @@ std::optional<vlo::VLOListPaneItem> NewCreateCampaignVC::VLOListPaneItemFor(vlo:
     const CampaignPlayDay& day = draft.tempDates[static_cast<std::size_t>(index)];
     const bool timed = day.isSet && day.time;
     const std::string weekday = VLPlayTime::weekdayName(index);
-    const std::string when =
-        timed ? std::to_string(day.time->hour) + ":" + day.time->minute + " " + (day.time->isPM ? "PM" : "AM")
-              : "Not played";
-    return vlo::VLOListPaneItem{
-        weekday,          when,           std::nullopt,
-        std::nullopt,     Color::white(), isDark() ? kDark.lightened(20) : kCreationColor.darkened(20),
-        timed ? 1.0 : 0.4};
+    return vlo::VLOListPaneItem{weekday,          timed ? dayTimeText(*day.time) : "No time set",
+                                std::nullopt,     std::nullopt,
+                                Color::black(),   Color::white(),
+                                timed ? 1.0 : 0.4};
   }
   if (kind == Page::players && index >= 0 && index < std::ssize(draft.tempPlayers)) {
     const VLCampaignCharacterObject& player = draft.tempPlayers[static_cast<std::size_t>(index)];
     const auto icon = ZiVUzeri::actions().getIconFromClassIndex(player.icon);
     return vlo::VLOListPaneItem{player.name,
-                                player.isImport ? "Imported Player" : "Player " + std::to_string(index + 1),
+                                "Player " + std::to_string(index + 1),
                                 std::nullopt,
                                 icon ? std::optional(icon->icon()) : std::nullopt,
                                 Color::white(),
@@ -285,20 +300,7 @@ void NewCreateCampaignVC::VLOListPanePressedFor(vlo::VLOListPane& pane, std::int
   const auto kind = pageAt(pane.tag());
   if (kind == Page::adventure) return choseAdventure(index);
   if (kind == Page::datePlayed) return pressedDay(index);
-  if (kind != Page::players || index < 0 || index >= std::ssize(draft.tempPlayers)) return;
-  auto& alert = makeAlert<QuorinAlert>("Delete", "Are you sure you want to delete this player?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [this, index](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    later([this, index] {
-                      if (index >= std::ssize(draft.tempPlayers)) return;
-                      draft.tempPlayers.erase(draft.tempPlayers.begin() + index);
-                      refreshPage(Page::players, true);
-                    });
-                  });
-  alert.show();
+  if (kind == Page::players) showEditPlayerAlert(index);
 }
 
 void NewCreateCampaignVC::choseAdventure(std::int64_t row) {
@@ -346,24 +348,6 @@ void NewCreateCampaignVC::promptCustomAdventureName() {
           draft.tempAdventure = DnDCampaign::custom;
           refreshPage(Page::adventure, true);
           updateVisibility();
-        });
-      },
-      QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.performDismissActions = true;
-  alert.show();
-  alert.startEditing();
-}
-
-void NewCreateCampaignVC::showNewPlayerAlert() {
-  log("add");
-  auto& alert = makeAlert<QuorinAlert>(
-      "New", "Create a new player by at least having a name", std::optional<std::string>(""),
-      [this](const std::string& text) {
-        later([this, text] {
-          if (text.empty()) return showMessage("Wait!", "Your player needs a name!");
-          draft.tempPlayers.push_back({text, quorin::DuDIvozar::actions().randomIndex(),
-                                       ZiVUzeri::actions().randomClassIndex(), false, std::nullopt});
-          refreshPage(Page::players, true);
         });
       },
       QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);

@@ -11,12 +11,20 @@
 #include "pages/vlo_list_pane.h"
 #include "pages/vlo_pages.h"
 #include "pages/vlo_pages_delegate.h"
+#include "pages/vlo_review_pane.h"
 #include "pages/vlo_textfield_pane.h"
 #include "platform/ui/view_controller.h"
 
+#include <QPointer>
+
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+
+namespace quorin_alert {
+class QuorinAlert;
+}
 
 namespace velmora {
 
@@ -51,7 +59,10 @@ public:
   void showJumpMenu();
   void showExitAlert();
   void validateAndSave();
+  /// A player by name, icon and colour; the ones not chosen are drawn at random.
   void showNewPlayerAlert();
+  /// The same for player `row`, with a trash button that removes it after asking.
+  void showEditPlayerAlert(std::int64_t row);
   /// Adds the player a character file holds, or says why the file cannot be one.
   void importCharacter(const std::filesystem::path& file);
   void pressedDay(std::int64_t day);
@@ -78,6 +89,17 @@ public:
 
 private:
   void showMessage(const std::string& title, const std::string& message);
+  /// The review's card: the campaign's name (or "None"), its adventure's colours and picture.
+  void fillReviewCard(vlo::VLOReviewPane& pane) const;
+  void showPlayerAlert(const std::string& title, const std::string& subtitle,
+                       std::shared_ptr<PlayerBoxes> boxes, std::optional<std::int64_t> row);
+  void promptPlayerName(const QPointer<quorin_alert::QuorinAlert>& playerAlert,
+                        const std::shared_ptr<PlayerBoxes>& boxes);
+  void promptPlayerLook(const QPointer<quorin_alert::QuorinAlert>& playerAlert,
+                        const std::shared_ptr<PlayerBoxes>& boxes, bool icon);
+  void savePlayer(const QPointer<quorin_alert::QuorinAlert>& playerAlert, const PlayerBoxes& boxes,
+                  std::optional<std::int64_t> row);
+  void confirmDeletePlayer(const QPointer<quorin_alert::QuorinAlert>& playerAlert, std::int64_t row);
   void choseAdventure(std::int64_t row);
 };
 

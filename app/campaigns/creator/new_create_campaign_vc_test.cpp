@@ -3,13 +3,16 @@
 
 #include "app/campaigns/creator/new_create_campaign_vc.h"
 
+#include "alert/quorin_alert.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/content-file/codec/codec.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
+#include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
@@ -46,6 +49,20 @@ protected:
     const std::filesystem::path path = std::filesystem::path(folder_.path().toStdString()) / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
+  }
+
+  /// The alert that shows `text`; null when none does.
+  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+
+  /// Presses a bottom button of `alert` as a tap does: its completion, then the alert's own handling.
+  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
   }
 
   testing::ScopedStore store_;
@@ -115,6 +132,117 @@ TEST_F(NewCampaignCreatorTest, ImportingAddsCharacterFilesAndRefusesOtherKinds) 
   creator.importCharacter(writeFile("Missing.quorin", ""));
   settle();
   EXPECT_EQ(creator.draft.tempPlayers.size(), 1u);
+}
+
+TEST_F(NewCampaignCreatorTest, TheNewPlayerAlertNeedsANameAndDrawsTheLookNotChosen) {
+  using quorin_alert::QuorinAlertButton;
+  NewCreateCampaignVC& creator = openCreator();
+  creator.showNewPlayerAlert();
+  settle();
+  auto* player = alertShowing("Create a new player by at least having a name");
+  ASSERT_NE(player, nullptr);
+  for (const char* row : {"Name", "Icon - ❌", "Color - ❌"})
+    EXPECT_TRUE(shows(row)) << row;
+  snapshot("new-player");
+
+  press(player, QuorinAlertButton::doubleIconRight);
+  ASSERT_NE(alertShowing("Your player needs a name!"), nullptr);
+  press(alertShowing("Your player needs a name!"), QuorinAlertButton::singleIcon);
+  EXPECT_TRUE(creator.draft.tempPlayers.empty());
+  EXPECT_TRUE(shows("Create a new player by at least having a name")); // still open
+
+  // The page's own title is also "Name": the row is pressed through the list.
+  player->pressed(0, quorin_alert::QuorinAlertButtonCellState::selected, std::nullopt);
+  settle();
+  type("Vex");
+  press(alertShowing("What is your player's name?"), QuorinAlertButton::doubleIconRight);
+  for (const char* row : {"Name - Vex", "Icon ❌", "Color ❌"})
+    EXPECT_TRUE(shows(row)) << row;
+  tap("Icon ❌");
+  settle();
+  auto* icons = alertShowing("What icon would you like to associate with this player?");
+  ASSERT_NE(icons, nullptr);
+  icons->QuorinAlertCollectionViewDidSelect(4, quorin_alert::QuorinAlertCollectionIcons{});
+  settle();
+  EXPECT_TRUE(shows("Icon ✅"));
+
+  press(player, QuorinAlertButton::doubleIconRight);
+  ASSERT_EQ(creator.draft.tempPlayers.size(), 1u);
+  const VLCampaignCharacterObject& added = creator.draft.tempPlayers[0];
+  EXPECT_EQ(added.name, "Vex");
+  EXPECT_EQ(added.icon, 4);
+  EXPECT_GE(added.color, 0); // drawn
+  EXPECT_FALSE(added.isImport);
+  EXPECT_FALSE(shows("Create a new player by at least having a name"));
+}
+
+TEST_F(NewCampaignCreatorTest, EditingAPlayerKeepsItImportedAndDeletingAsksFirst) {
+  using quorin_alert::QuorinAlertButton;
+  NewCreateCampaignVC& creator = openCreator();
+  DnDImportDMCharacterInfo record;
+  record.name = "Vex the Bold";
+  creator.importCharacter(writeFile("Vex.quorin", record::encodeFile(record)));
+  settle();
+  ASSERT_EQ(creator.draft.tempPlayers.size(), 1u);
+
+  creator.showEditPlayerAlert(0);
+  settle();
+  auto* edit = alertShowing("What would you like to edit about this player?");
+  ASSERT_NE(edit, nullptr);
+  for (const char* row : {"Name - Vex the Bold", "Icon ✅", "Color ✅"})
+    EXPECT_TRUE(shows(row)) << row;
+  tap("Name - Vex the Bold");
+  settle();
+  type(" II");
+  press(alertShowing("What is your player's name?"), QuorinAlertButton::doubleIconRight);
+  press(edit, QuorinAlertButton::doubleIconRight);
+  ASSERT_EQ(creator.draft.tempPlayers.size(), 1u);
+  EXPECT_EQ(creator.draft.tempPlayers[0].name, "Vex the Bold II");
+  EXPECT_TRUE(creator.draft.tempPlayers[0].isImport);
+  EXPECT_TRUE(creator.draft.tempPlayers[0].imported.has_value());
+
+  creator.showEditPlayerAlert(0);
+  settle();
+  for (const char* answer : {"No", "Yes"}) {
+    press(alertShowing("What would you like to edit about this player?"), QuorinAlertButton::doubleIconLeft);
+    EXPECT_TRUE(shows("Are you sure you want to delete this player?"));
+    tap(answer);
+    settle();
+    EXPECT_EQ(creator.draft.tempPlayers.size(), answer == std::string("No") ? 1u : 0u);
+  }
+  EXPECT_TRUE(creator.draft.tempPlayers.empty());
+  EXPECT_FALSE(shows("What would you like to edit about this player?"));
+  EXPECT_TRUE(shows("0 player(s)"));
+}
+
+TEST_F(NewCampaignCreatorTest, TheReviewCardAndTheDaysRowsFollowTheAnswers) {
+  NewCreateCampaignVC& creator = openCreator();
+  creator.draft.tempDates[5] = CampaignPlayDay{true, CampaignPlayDay::Time{5, 7, "30", true}};
+  creator.draft.tempName = " \r\n";
+  creator.refreshPage(Page::datePlayed, true);
+  auto& days = *platform::ui::findSubview<vlo::VLOListPane>(*creator.vloPages->getPageAt(Page::datePlayed));
+  struct Case {
+    std::int64_t day;
+    const char* subtitle;
+    double alpha;
+  };
+  for (const Case& c : {Case{0, "No time set", 0.4}, Case{5, "7:30 PM", 1.0}}) {
+    const auto item = creator.VLOListPaneItemFor(days, c.day);
+    ASSERT_TRUE(item.has_value()) << c.day;
+    EXPECT_EQ(item->subtitle, c.subtitle);
+    EXPECT_DOUBLE_EQ(item->alpha, c.alpha);
+  }
+  creator.vloPages->goTo(creator.visibleIndex(Page::review));
+  settle();
+  // A blank name shows as "None" on the card; the Dates box lists the day.
+  auto* review = platform::ui::findSubview<vlo::VLOReviewPane>(*creator.vloPages->getPageAt(Page::review));
+  ASSERT_NE(review, nullptr);
+  std::vector<std::string> card;
+  for (platform::ui::View* part : review->card->group(vlo::VLOCardState::long_))
+    if (auto* label = dynamic_cast<platform::ui::Label*>(part)) card.push_back(label->text());
+  EXPECT_EQ(card, (std::vector<std::string>{"None", "New", "Campaign"}));
+  EXPECT_TRUE(shows("Friday at 7:30 PM"));
+  snapshot("review");
 }
 
 } // namespace

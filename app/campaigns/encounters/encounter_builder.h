@@ -5,6 +5,7 @@
 // monster picker that adds rows; and the save, which stores the encounter with its participants.
 // Nothing reaches the store before the save.
 
+#include "app/campaigns/session/session_screen_ref.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/encounters/encounter_draft.h"
 #include "framework/ui/vl_search_alert.h"
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace velmora {
-
-class SessionMenuVC;
-
-/// The session screen the encounter screens work for, while it exists.
-class SessionScreenRef {
-public:
-  SessionScreenRef(SessionMenuVC& screen, std::weak_ptr<platform::ui::ViewController> alive)
-      : screen_(&screen), alive_(std::move(alive)) {}
-  /// Null once the screen is gone.
-  SessionMenuVC* lock() const { return alive_.expired() ? nullptr : screen_; }
-
-private:
-  SessionMenuVC* screen_;
-  std::weak_ptr<platform::ui::ViewController> alive_;
-};
 
 class EncounterBuilder : public quorin::VLSearchAlertDelegate,
                          public std::enable_shared_from_this<EncounterBuilder> {

@@ -1,6 +1,7 @@
 #include "app/campaigns/hub/campaign_menu_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "app/campaigns/confirmed_text_alert.h"
 #include "app/campaigns/hub/campaign_hub_cells.h"
 #include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/new_session/new_session_alert.h"
@@ -340,20 +341,7 @@ void CampaignMenuVC::showRename() {
         });
       },
       QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.emptyProtection = true;
-  alert.dismissOnButtonPressed = true;
-  alert.performDismissActions = true;
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [self = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleIconRight) return;
-                    platform::ui::MainQueue::main().async([self] {
-                      if (!self) return;
-                      self->dismissActions();
-                      self->dismiss();
-                    });
-                  });
-  alert.show();
+  confirmedTextAlert(alert).show();
   alert.startEditing();
 }
 

@@ -6,6 +6,7 @@
 #include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/notes/session_notes_vc.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/campaign_map_receiver.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
@@ -16,6 +17,7 @@
 #include "framework/support/text_helpers.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/bar_button_item.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
@@ -169,6 +171,7 @@ void SessionMenuVC::viewDidLoad() {
   encounterBuilder = std::make_shared<EncounterBuilder>(self);
   encounterRunner = std::make_shared<EncounterRunner>(self, encounterBuilder);
   addUnwindAction(DnDSegue(DnDSegue::unwindToSession).rawValue(), [](platform::ui::Segue&) {});
+  setUpNavigationBar();
 }
 
 void SessionMenuVC::viewWillAppear(bool animated) {
@@ -193,6 +196,8 @@ void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sen
         DnDLocation::session;
     return;
   }
+  if (transition.identifier() == DnDSegue(DnDSegue::toMapFromSession).rawValue())
+    return transition.destinationAs<CampaignMapReceiver>().receive(targetMap);
   if (transition.identifier() != DnDSegue(DnDSegue::toSessionNotesFromSession).rawValue()) return;
   auto& destination = transition.destinationAs<SessionNotesVC>();
   destination.session = session;
@@ -201,16 +206,45 @@ void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sen
 
 void SessionMenuVC::reloadCharacters() {
   characters = session != nullptr ? session->characters() : std::vector<CampaignCharacter*>{};
+  characterRows_.clear();
+  for (const CampaignCharacter* character : characters)
+    characterRows_.push_back({character->name().value_or("error"), classesOf(*character)});
 }
 
 void SessionMenuVC::reloadEncounters() {
   encounters = session != nullptr ? session->encounters() : std::vector<CustomPEncounter*>{};
   std::ranges::stable_sort(encounters, {},
                            [](const CustomPEncounter* encounter) { return encounter->name().value_or(""); });
+  encounterRows_.clear();
+  for (const CustomPEncounter* encounter : encounters)
+    encounterRows_.push_back({encounter->name().value_or("error"),
+                              std::to_string(encounter->participants().size()) + " participant(s)"});
 }
 
 void SessionMenuVC::reloadMaps() {
   maps = campaign != nullptr ? campaign->maps() : std::vector<CampaignMap*>{};
+  readMapRows();
+}
+
+void SessionMenuVC::readMapRows() {
+  mapRows_.clear();
+  for (const CampaignMap* map : maps) {
+    const CDMSScrollableImage* parent = map->parent();
+    mapRows_.push_back({parent != nullptr ? parent->name().value_or("ERROR") : "ERROR",
+                        parent != nullptr ? parent->imageDescription().value_or("") : ""});
+  }
+}
+
+void SessionMenuVC::setUpNavigationBar() {
+  auto menu = std::make_shared<platform::ui::BarButtonItem>(
+      ZiVUzeri(ZiVUzeri::more).template_(), platform::ui::BarButtonItem::Style::plain,
+      [this](platform::ui::BarButtonItem&) { showMenu(); });
+  auto add = std::make_shared<platform::ui::BarButtonItem>(
+      ZiVUzeri(ZiVUzeri::add).template_(), platform::ui::BarButtonItem::Style::plain,
+      [this](platform::ui::BarButtonItem&) { showCharacters(); });
+  for (const auto& item : {menu, add})
+    item->setTintColor(kAppColor);
+  navigationItem().setRightBarButtonItems({menu, add});
 }
 
 void SessionMenuVC::setUpRowColors() {
@@ -237,12 +271,8 @@ void SessionMenuVC::setUpActionStack() {
     if (self.expired() || index < 0 || index >= std::ssize(kActions)) return;
     const Action& action = kActions[static_cast<std::size_t>(index)];
     if (action.segue) return performDeclaredSegue(*action.segue);
-    if (index == kNotesAction) {
-      if (campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
-      return;
-    }
-    // The session menu is still to be built.
-    log("no session menu yet");
+    if (index != kNotesAction) return showMenu();
+    if (campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
   });
 }
 
@@ -323,25 +353,21 @@ platform::ui::TableViewCell* SessionMenuVC::itemCell(platform::ui::TableView& ta
   const auto index = static_cast<std::size_t>(row - 1);
   std::array<Color, 2> front{};
   std::array<Color, 2> backer = pairOf(background());
+  if (option == Option::notes) {
+    cell.sessionNumber->setText(kNotes[index].first);
+    cell.sessionName->setText(kNotes[index].second);
+  } else {
+    const std::vector<RowText>& texts = option == Option::characters   ? characterRows_
+                                        : option == Option::encounters ? encounterRows_
+                                                                       : mapRows_;
+    cell.sessionNumber->setText(texts[index].title);
+    cell.sessionName->setText(texts[index].detail);
+  }
   if (option == Option::characters) {
-    const CampaignCharacter& character = *characters[index];
-    cell.sessionNumber->setText(character.name().value_or("error"));
-    cell.sessionName->setText(classesOf(character));
-    front = pairOf(quorin::DuDIvozar::actions().colorFrom(character.colorIndex()));
+    front = pairOf(quorin::DuDIvozar::actions().colorFrom(characters[index]->colorIndex()));
     if (row >= 2)
       backer = pairOf(quorin::DuDIvozar::actions().colorFrom(characters[index - 1]->colorIndex()));
   } else {
-    if (option == Option::notes) {
-      cell.sessionNumber->setText(kNotes[index].first);
-      cell.sessionName->setText(kNotes[index].second);
-    } else if (option == Option::encounters) {
-      cell.sessionNumber->setText(encounters[index]->name().value_or("error"));
-      cell.sessionName->setText(std::to_string(encounters[index]->participants().size()) + " participant(s)");
-    } else {
-      const CDMSScrollableImage* parent = maps[index]->parent();
-      cell.sessionNumber->setText(parent != nullptr ? parent->name().value_or("ERROR") : "ERROR");
-      cell.sessionName->setText(parent != nullptr ? parent->imageDescription().value_or("") : "");
-    }
     const Color a = color1.empty() ? background() : color1[0];
     const Color b = color1.size() < 2 ? a : color1[1];
     const bool useA = row >= 2 && (row - 1) % 2 != 0;
@@ -366,6 +392,10 @@ void SessionMenuVC::toggleSection(std::int64_t section) {
   for (std::int64_t row = 1; row <= itemCount(*option); ++row)
     rows.push_back({.section = section, .row = row});
   open = !open;
+  // Only the section's rows come or go; the header cell on screen turns its arrow in place.
+  if (auto* header = dynamic_cast<SessionHeaderCell*>(tableView->cellForRow({.section = section, .row = 0})))
+    header->expandArrow->setImage(
+        ZiVUzeri(open ? ZiVUzeri::downChevron : ZiVUzeri::rightChevron).template_());
   tableView->beginUpdates();
   if (open) {
     tableView->insertRows(rows, platform::ui::TableView::RowAnimation::top);
@@ -373,7 +403,6 @@ void SessionMenuVC::toggleSection(std::int64_t section) {
     tableView->deleteRows(rows, platform::ui::TableView::RowAnimation::fade);
   }
   tableView->endUpdates();
-  tableView->reloadRows({{.section = section, .row = 0}}, platform::ui::TableView::RowAnimation::none);
 }
 
 void SessionMenuVC::didSelectRowAt(platform::ui::TableView&, platform::ui::IndexPath indexPath) {
@@ -396,15 +425,17 @@ void SessionMenuVC::selectItem(Option option, std::int64_t row) {
   if (option == Option::characters && addRow) return addCharacter();
   if (option == Option::characters)
     return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
-  if (option == Option::maps && !addRow) return performDeclaredSegue(DnDSegue::toMapFromSession);
+  if (option == Option::maps && addRow) return showMapSourcePrompt();
+  if (option == Option::maps) {
+    targetMap = maps[static_cast<std::size_t>(row - 1)];
+    return performDeclaredSegue(DnDSegue::toMapFromSession);
+  }
   if (option == Option::encounters && addRow) {
     log("create new encounter");
     return encounterBuilder->editEncounter(nullptr);
   }
   if (option == Option::encounters)
     return encounterRunner->showEncounterSummary(encounters[static_cast<std::size_t>(row - 1)]);
-  // New maps have their own alerts, still to be built.
-  log("no screen for this row yet");
 }
 
 void SessionMenuVC::addCharacter() {
@@ -420,7 +451,10 @@ void SessionMenuVC::addCharacter() {
   alert.set(QuorinAlertShape::padded);
   alert.setButtonList([this, candidates](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index > std::ssize(candidates)) return;
-    if (*index == 0) return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+    if (*index == 0) {
+      targetCharacter = nullptr;
+      return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+    }
     addToSession(*candidates[static_cast<std::size_t>(*index - 1)]);
   });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});

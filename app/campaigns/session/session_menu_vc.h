@@ -2,7 +2,7 @@
 
 // The screen of one session: a banner with its number and name, four sections that open and close
 // (Characters, Notes, Encounters, Maps) and a bar of actions. Adding a campaign character to the
-// session is stored at once.
+// session is stored at once; so is a new map, made from a stored picture tile or a picture file.
 
 #include "app/campaigns/hub/campaign_hub_cells.h"
 #include "app/campaigns/notes/session_note_type.h"
@@ -16,6 +16,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -52,6 +53,10 @@ public:
   /// The encounter builder and the stored encounters' summaries and runs.
   std::shared_ptr<EncounterBuilder> encounterBuilder;
   std::shared_ptr<EncounterRunner> encounterRunner;
+  /// The character the character editor opens on; none for a new character.
+  CampaignCharacter* targetCharacter = nullptr;
+  /// The map the map screen opens on, from the tapped row of the Maps section.
+  CampaignMap* targetMap = nullptr;
   /// The note the notes editor opens on, from the tapped row of the Notes section.
   std::optional<SessionNoteType> targetNote;
   /// The two colours the note, encounter and map rows take in turn.
@@ -80,6 +85,31 @@ public:
   void addCharacter();
   void addToSession(CampaignCharacter& character);
 
+  /// The session menu: rename, renumber, the characters, the tracker, delete.
+  void showMenu();
+  void showRename();
+  /// A number the store cannot hold (outside -32768 to 32767) leaves the session as it was.
+  void showRenumber();
+  /// The campaign's characters by name, each opening its editor, and "Add New".
+  void showCharacters();
+  void openInitiativeTracker();
+  /// Asks first; the session is deleted and the screen goes back to the hub.
+  void confirmDeleteSession();
+
+  /// The add row of the Maps section: a stored picture tile or a picture file.
+  void showMapSourcePrompt();
+  void showScrollableImageTiles();
+  void presentMapDocumentPicker();
+  /// A picture file becomes a map once it is named; a file that is no picture is refused with a
+  /// sentence that names it.
+  void importMapImage(const std::filesystem::path& file);
+  void askMapName(const platform::graphics::Image& image);
+  /// A new picture tile named `name` and a map on it, stored at once.
+  void createMap(const std::string& name, const platform::graphics::Image& image);
+  /// A new map on a stored tile, stored at once; it shows the tile's name.
+  void addMap(CDMSScrollableImage& tile);
+  void showTileImage(const CDMSScrollableImage& tile);
+
   std::int64_t numberOfSections(platform::ui::TableView& table) override;
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,
@@ -89,7 +119,15 @@ public:
   void didSelectRowAt(platform::ui::TableView& table, platform::ui::IndexPath indexPath) override;
 
 private:
+  /// What a character, encounter or map row shows, read from the store when the list is reloaded
+  /// so that opening a section reads nothing.
+  struct RowText {
+    std::string title;
+    std::string detail;
+  };
+
   void setUpActionStack();
+  void setUpNavigationBar();
   void setUpRowColors();
   std::optional<SessionMenuTableOptions> optionOf(std::int64_t section) const;
   std::int64_t itemCount(SessionMenuTableOptions option) const;
@@ -97,6 +135,11 @@ private:
   platform::ui::TableViewCell* itemCell(platform::ui::TableView& table, platform::ui::IndexPath indexPath);
   void selectItem(SessionMenuTableOptions option, std::int64_t row);
   void showMessage(const std::string& title, const std::string& message);
+  void readMapRows();
+
+  std::vector<RowText> characterRows_;
+  std::vector<RowText> encounterRows_;
+  std::vector<RowText> mapRows_;
 };
 
 } // namespace velmora

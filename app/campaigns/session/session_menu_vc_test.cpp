@@ -1,15 +1,21 @@
 // The session screen over a fresh store, opened from the campaign hub: the banner, sections that
-// open and close, the rows they show, and adding a campaign character, which is stored at once.
+// open and close, the rows they show, adding a campaign character, which is stored at once, and
+// adding maps from stored picture tiles or picture files.
 
 #include "app/campaigns/session/session_menu_vc.h"
 
+#include "alert/quorin_alert.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/testing/scoped_store.h"
+#include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/services/file_dialogs.h"
+#include "platform/services/testing/scripted_file_dialogs.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
@@ -17,6 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <fstream>
 #include <memory>
 
 namespace velmora {
@@ -60,10 +70,52 @@ protected:
 
   platform::ui::TableView& table(SessionMenuVC& screen) { return *screen.tableView; }
 
+  std::filesystem::path writeFile(const std::string& name, const std::string& bytes) {
+    const std::filesystem::path path = std::filesystem::path(folder_.path().toStdString()) / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  static std::string pngBytes() {
+    QImage pixels(6, 4, QImage::Format_ARGB32);
+    pixels.fill(Qt::darkGreen);
+    const auto data = platform::graphics::Image(pixels).pngData();
+    return data ? std::string(data->begin(), data->end()) : std::string();
+  }
+
+  CDMSScrollableImage* storeTile(const std::string& name, const std::string& description) {
+    auto* tile = store_.context().insert<CDMSScrollableImage>();
+    (void)tile->setName(name);
+    (void)tile->setImageDescription(description);
+    const std::string png = pngBytes();
+    (void)tile->setImageData(platform::foundation::Data(png.begin(), png.end()));
+    EXPECT_TRUE(CoreDataStack::saveContext());
+    return tile;
+  }
+
+  std::shared_ptr<platform::services::testing::ScriptedFileDialogs> dialogs_ =
+      std::make_shared<platform::services::testing::ScriptedFileDialogs>();
+  platform::services::ScopedFileDialogs scopedDialogs_{dialogs_};
+
+  /// The alert that shows `text`; null when none does.
+  quorin_alert::QuorinAlert* alertShowing(std::string_view text) {
+    for (platform::ui::View* view = find(text); view != nullptr; view = view->superview())
+      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) return alert;
+    return nullptr;
+  }
+
+  /// Presses a bottom button of `alert` as a tap does: its completion, then the alert's own handling.
+  void press(quorin_alert::QuorinAlert* alert, quorin_alert::QuorinAlertButton button) {
+    ASSERT_NE(alert, nullptr);
+    alert->view->buttons->buttonPressed(alert->view->buttons->button(button));
+    settle();
+  }
+
   testing::ScopedStore store_;
   Campaign* campaign_ = nullptr;
 
 private:
+  QTemporaryDir folder_;
   platform::ui::Storyboard& storyboard_;
   std::shared_ptr<CampaignMenuVC> hub_;
   std::shared_ptr<platform::ui::NavigationController> navigation_;
@@ -134,6 +186,185 @@ TEST_F(SessionScreenTest, AnAddedCharacterIsStoredAtOnce) {
   EXPECT_FALSE(store_.context().hasChanges());
   store_.reopen();
   EXPECT_EQ(CoreDataManager::getSessions(*CoreDataManager::fetchCampaigns()[0])[0]->characters().size(), 3u);
+}
+
+TEST_F(SessionScreenTest, WithoutPictureTilesTheMapSourceLeadsToAPickerOfPicturesOnly) {
+  SessionMenuVC& screen = openSession();
+  screen.toggleSection(4);
+  settle();
+  tap(*table(screen).cellForRow({.section = 4, .row = 1}));
+  settle();
+  EXPECT_TRUE(shows("Where would you like to grab your map image from?"));
+  tap("DM Screen");
+  settle();
+  EXPECT_TRUE(shows("It doesn't look like you created any image DM screen tiles.\r\n\r\n"
+                    "Would you like to import a map instead?"));
+  snapshot("no-images");
+  tap("Import");
+  settle();
+  ASSERT_EQ(dialogs_->filesRequests.size(), 1u);
+  // A PDF has no picture to show, so the dialog never offers one.
+  for (const std::string& filter : dialogs_->filesRequests[0].nameFilters)
+    EXPECT_EQ(filter.find("pdf"), std::string::npos) << filter;
+  EXPECT_FALSE(dialogs_->filesRequests[0].allowsMultiple);
+  EXPECT_TRUE(screen.maps.empty());
+}
+
+TEST_F(SessionScreenTest, APictureFileBecomesANamedMapAndOtherFilesAreRefusedWithASentence) {
+  SessionMenuVC& screen = openSession();
+  struct Case {
+    const char* file;
+    std::string bytes;
+    const char* refusal; ///< none when the file becomes a map
+  };
+  const Case cases[] = {
+      {"Notes.pdf", "%PDF-1.4",
+       "\"Notes.pdf\" is not a picture. A map can be made from a JPEG or PNG image."},
+      {"Broken.png", "no picture here", "\"Broken.png\" does not hold a picture that can be shown as a map."},
+      {"Cave.PNG", pngBytes(), nullptr},
+  };
+  for (const Case& c : cases) {
+    screen.importMapImage(writeFile(c.file, c.bytes));
+    settle();
+    if (c.refusal != nullptr) {
+      EXPECT_TRUE(shows(c.refusal)) << c.file;
+      EXPECT_FALSE(shows("What do you want to call this map?")) << c.file;
+      findVisible<quorin_alert::QuorinAlert>()->pressed(quorin_alert::QuorinAlertButton::singleIcon);
+      settle();
+      continue;
+    }
+    EXPECT_TRUE(shows("What do you want to call this map?")) << c.file;
+    type("Cave");
+    // The name reaches the map when the prompt closes.
+    alertShowing("What do you want to call this map?")->pressed(quorin_alert::QuorinAlertButton::singleIcon);
+    settle();
+  }
+  EXPECT_EQ(getCustomScrollableImages().size(), 1u);
+  ASSERT_EQ(screen.maps.size(), 1u);
+  const CDMSScrollableImage* tile = screen.maps[0]->parent();
+  ASSERT_NE(tile, nullptr);
+  EXPECT_EQ(tile->name(), "Cave");
+  EXPECT_EQ(tile->imageDescription(), "");
+  EXPECT_TRUE(quorin::Quorin::actions().getImageFrom(tile->imageData()).has_value());
+  EXPECT_EQ(screen.maps[0]->campaign(), campaign_);
+  EXPECT_FALSE(store_.context().hasChanges());
+  screen.toggleSection(4);
+  settle();
+  EXPECT_TRUE(shows("Cave"));
+
+  // An empty name asks nothing more and stores nothing.
+  platform::foundation::LogCapture console;
+  screen.importMapImage(writeFile("Cave.PNG", pngBytes()));
+  settle();
+  alertShowing("What do you want to call this map?")->pressed(quorin_alert::QuorinAlertButton::singleIcon);
+  settle();
+  EXPECT_TRUE(console.contains("invalid name"));
+  EXPECT_EQ(getCustomScrollableImages().size(), 1u);
+  store_.reopen();
+  EXPECT_EQ(CoreDataManager::fetchCampaigns()[0]->maps().size(), 1u);
+}
+
+TEST_F(SessionScreenTest, ChoosingAStoredPictureTileAddsAMapOnItWithoutAName) {
+  CDMSScrollableImage* harbour = storeTile("Harbour", "  \r\n ");
+  storeTile("Crypt", "Under the chapel");
+  SessionMenuVC& screen = openSession();
+  screen.showMapSourcePrompt();
+  settle();
+  tap("DM Screen");
+  settle();
+  EXPECT_TRUE(shows("Scrollable Image Tiles"));
+  EXPECT_TRUE(shows("None")); // a description of blanks only
+  EXPECT_TRUE(shows("Under the chapel"));
+  snapshot("tiles");
+  tap("Harbour");
+  settle();
+  ASSERT_EQ(screen.maps.size(), 1u);
+  EXPECT_EQ(screen.maps[0]->parent(), harbour);
+  EXPECT_EQ(screen.maps[0]->campaign(), campaign_);
+  EXPECT_EQ(getCustomScrollableImages().size(), 2u);
+  EXPECT_FALSE(store_.context().hasChanges());
+  EXPECT_FALSE(shows("What do you want to call this map?"));
+}
+
+TEST_F(SessionScreenTest, TheMenuRenumbersOnlyToNumbersTheStoreHoldsAndRenames) {
+  SessionMenuVC& screen = openSession();
+  struct Case {
+    const char* typed; ///< after the number shown, 1
+    std::int16_t stored;
+  };
+  for (const Case& c : {Case{"00000", 1}, Case{"2", 12}}) {
+    screen.showMenu();
+    settle();
+    tap("Edit Session Number");
+    settle();
+    EXPECT_TRUE(shows("What would you like the session number to be?"));
+    type(c.typed);
+    press(alertShowing("What would you like the session number to be?"),
+          quorin_alert::QuorinAlertButton::doubleIconRight);
+    EXPECT_EQ(screen.session->num(), c.stored) << c.typed;
+    EXPECT_TRUE(shows("Session " + std::to_string(c.stored))) << c.typed;
+    EXPECT_FALSE(store_.context().hasChanges());
+  }
+  screen.showMenu();
+  settle();
+  snapshot("menu");
+  tap("Rename");
+  settle();
+  type(" Again");
+  press(alertShowing("What would you like the name of your session to be?"),
+        quorin_alert::QuorinAlertButton::doubleIconRight);
+  EXPECT_EQ(screen.session->name(), "Into the Mists Again");
+  EXPECT_TRUE(shows("Into the Mists Again"));
+  EXPECT_FALSE(store_.context().hasChanges());
+}
+
+TEST_F(SessionScreenTest, EditCharactersListsTheCampaignsCharactersAndAddNewLeadsToTheAddList) {
+  SessionMenuVC& screen = openSession();
+  screen.showMenu();
+  settle();
+  tap("Edit Characters");
+  settle();
+  for (const char* entry : {"Ash", "Ilya", "Vex", "Add New"})
+    EXPECT_TRUE(shows(entry)) << entry;
+  tap("Ilya");
+  settle();
+  ASSERT_NE(screen.targetCharacter, nullptr);
+  EXPECT_EQ(screen.targetCharacter->name(), "Ilya");
+
+  screen.showCharacters();
+  settle();
+  tap("Add New");
+  settle();
+  EXPECT_TRUE(shows("What character would you like to add to this session?"));
+}
+
+TEST_F(SessionScreenTest, ACampaignWithoutCharactersOffersToAddOne) {
+  for (CampaignCharacter* character : campaign_->characters())
+    (void)store_.context().deleteObject(character);
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  SessionMenuVC& screen = openSession();
+  screen.showCharacters();
+  settle();
+  EXPECT_TRUE(shows("Would you like to create a new character?"));
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(shows("What character would you like to add to this session?"));
+  EXPECT_TRUE(shows("New"));
+}
+
+TEST_F(SessionScreenTest, DeletingTheSessionGoesBackToTheHubWithoutIt) {
+  SessionMenuVC& screen = openSession();
+  screen.showMenu();
+  settle();
+  tap("Delete");
+  settle();
+  EXPECT_TRUE(shows("Are you sure you want to delete this session?"));
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(CoreDataManager::getSessions(*campaign_).empty());
+  EXPECT_FALSE(store_.context().hasChanges());
+  EXPECT_FALSE(shows("Into the Mists"));
+  EXPECT_EQ(campaign_->characters().size(), 3u);
 }
 
 } // namespace

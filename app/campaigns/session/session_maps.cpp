@@ -1,0 +1,176 @@
+// The session screen's Maps section: a new map from a stored scrollable-image tile, or from a
+// picture file that becomes a new tile and a map in one go.
+
+#include "app/campaigns/session/session_menu_vc.h"
+
+#include "alert/quorin_alert.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/fetches/dm_screen_tile_fetches.h"
+#include "app/ui/maps/map_image_file.h"
+#include "framework/look/du_di_vozar.h"
+#include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/viewers/vl_image_viewer_alert.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/utility/quorin.h"
+#include "platform/foundation/expected.h"
+#include "platform/foundation/log.h"
+
+#include <memory>
+
+namespace velmora {
+
+namespace {
+
+using platform::foundation::checkSucceeded;
+using platform::foundation::log;
+using platform::graphics::Color;
+using quorin::ZiVUzeri;
+using quorin_alert::QuorinAlert;
+using quorin_alert::QuorinAlertButton;
+using quorin_alert::QuorinAlertButtonStyle;
+using quorin_alert::QuorinAlertShape;
+using quorin_alert::QuorinAlertTheme;
+using quorin_alert::QuorinAlertType;
+
+constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
+
+std::string trimmed(const std::string& text) {
+  const auto first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+}
+
+std::string subtitleOf(const CDMSScrollableImage& tile) {
+  const std::string description = trimmed(tile.imageDescription().value_or(""));
+  return description.empty() ? "None" : description;
+}
+
+std::int16_t small(std::int64_t value) {
+  return static_cast<std::int16_t>(value);
+}
+
+} // namespace
+
+void SessionMenuVC::showMapSourcePrompt() {
+  auto& alert = makeAlert<QuorinAlert>("New", "Where would you like to grab your map image from?",
+                                       QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(QuorinAlertButtonStyle::doubleText, {"DM Screen", "Import"}, {},
+                  [this](QuorinAlertButton button) {
+                    if (button == QuorinAlertButton::doubleTextLeft) {
+                      log("left");
+                      return later([this] { showScrollableImageTiles(); });
+                    }
+                    if (button != QuorinAlertButton::doubleTextRight) return;
+                    log("right");
+                    later([this] { presentMapDocumentPicker(); });
+                  });
+  alert.show();
+}
+
+void SessionMenuVC::showScrollableImageTiles() {
+  const std::vector<CDMSScrollableImage*> tiles = getCustomScrollableImages();
+  if (tiles.empty()) {
+    auto& alert = makeAlert<QuorinAlert>("No Images",
+                                         "It doesn't look like you created any image DM screen tiles.\r\n\r\n"
+                                         "Would you like to import a map instead?",
+                                         QuorinAlertType::message, QuorinAlertShape::square,
+                                         QuorinAlertTheme::light, std::nullopt);
+    alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Import"},
+                    {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
+                      if (button == QuorinAlertButton::singleTextRightIconText)
+                        later([this] { presentMapDocumentPicker(); });
+                    });
+    return alert.show();
+  }
+  std::vector<std::string> names;
+  std::vector<std::string> subtitles;
+  for (const CDMSScrollableImage* tile : tiles) {
+    names.push_back(tile->name().value_or("error"));
+    subtitles.push_back(subtitleOf(*tile));
+  }
+  auto list = std::make_unique<quorin::VLSearchAlert>(
+      names, quorin::VLSearchAlert::States(tiles.size(), true), std::vector<std::string>(tiles.size(), "SI"),
+      std::vector<Color>(tiles.size(), kAppColor), subtitles, std::nullopt);
+  list->setBaseColor(kAppColor);
+  list->setDetailCompletion([this, tiles](std::int64_t index) {
+    later([this, tiles, index] {
+      if (index >= 0 && index < std::ssize(tiles)) showTileImage(*tiles[static_cast<std::size_t>(index)]);
+    });
+  });
+  list->setIndexCompletion([this, tiles](std::int64_t index) {
+    later([this, tiles, index] {
+      if (index >= 0 && index < std::ssize(tiles)) addMap(*tiles[static_cast<std::size_t>(index)]);
+    });
+  });
+  list->set(std::string("Scrollable Image Tiles"));
+  list->canChangeState = false;
+  list.release()->show(); // its host owns it now
+}
+
+void SessionMenuVC::showTileImage(const CDMSScrollableImage& tile) {
+  const auto image = quorin::Quorin::actions().getImageFrom(tile.imageData());
+  if (!image) return;
+  std::make_unique<quorin::VLImageViewerAlert>(*image, tile.name()).release()->show();
+}
+
+void SessionMenuVC::presentMapDocumentPicker() {
+  presentMapImagePicker(weak_from_this(),
+                        [this](const std::filesystem::path& file) { importMapImage(file); });
+}
+
+void SessionMenuVC::importMapImage(const std::filesystem::path& file) {
+  auto image = readMapImage(file);
+  // A file that cannot become a map is named with the reason, never dropped without a word.
+  if (!image) return showMessage("Not a Map", image.error().message);
+  log("last path : " + file.filename().string());
+  log("file name : " + file.stem().string());
+  log("path : " + file.string());
+  askMapName(*image);
+}
+
+void SessionMenuVC::askMapName(const platform::graphics::Image& image) {
+  auto& alert =
+      makeAlert<QuorinAlert>("Name", "What do you want to call this map?", QuorinAlertType::textfield,
+                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  alert.setTextfield([this, image](std::optional<std::string> text) {
+    log("new : " + text.value_or("nil"));
+    if (!text) return;
+    if (text->empty()) return log("invalid name");
+    later([this, image, name = *text] { createMap(name, image); });
+  });
+  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  alert.performDismissActions = true;
+  alert.show();
+  alert.startEditing();
+}
+
+void SessionMenuVC::createMap(const std::string& name, const platform::graphics::Image& image) {
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  auto* tile = context.insert<CDMSScrollableImage>();
+  checkSucceeded(tile->setName(name), "a map tile's name");
+  checkSucceeded(tile->setImageDescription(std::string()), "a map tile's description");
+  checkSucceeded(tile->setColorIndex(small(quorin::DuDIvozar::actions().randomIndex())),
+                 "a map tile's colour");
+  checkSucceeded(tile->setIconIndex(small(ZiVUzeri::actions().randomClassIndex())), "a map tile's icon");
+  checkSucceeded(tile->setImageLocation(std::string()), "a map tile's location");
+  quorin::Quorin::actions().getDataFrom(image, [tile](std::optional<platform::foundation::Data> data) {
+    if (data) checkSucceeded(tile->setImageData(std::move(*data)), "a map tile's picture");
+  });
+  addMap(*tile);
+}
+
+void SessionMenuVC::addMap(CDMSScrollableImage& tile) {
+  auto* map = CoreDataStack::persistentContainer().viewContext().insert<CampaignMap>();
+  if (const auto linked = map->setParent(&tile); !linked)
+    log("error linking a map: " + linked.error().message);
+  if (campaign != nullptr)
+    if (const auto linked = map->setCampaign(campaign); !linked)
+      log("error linking a map: " + linked.error().message);
+  (void)CoreDataStack::saveContext();
+  maps.push_back(map);
+  readMapRows();
+  tableView->reloadData();
+}
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
@@ -134,6 +136,40 @@ TEST_F(SessionScreenTest, AnAddedCharacterIsStoredAtOnce) {
   EXPECT_FALSE(store_.context().hasChanges());
   store_.reopen();
   EXPECT_EQ(CoreDataManager::getSessions(*CoreDataManager::fetchCampaigns()[0])[0]->characters().size(), 3u);
+}
+
+TEST_F(SessionScreenTest, ACharacterRowOpensItsCardAndRemovingLeavesTheCampaignAlone) {
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "Castle Ravenloft", 0, 0, std::nullopt));
+  SessionMenuVC& screen = openSession();
+  ASSERT_EQ(screen.characters.size(), 2u);
+  CampaignCharacter* chosen = screen.characters[0];
+  const std::string name = chosen->name().value_or("");
+  screen.toggleSection(1);
+  settle();
+  for (const char* answer : {"No", "Yes"}) {
+    tap(name);
+    settle();
+    auto* card = findVisible<quorin::QuorinCardAlert>();
+    ASSERT_NE(card, nullptr) << answer;
+    EXPECT_TRUE(shows("player character"));
+    EXPECT_EQ(card->view->actions,
+              (std::vector<quorin::QuorinCardActions>{quorin::QuorinCardActions::dismiss,
+                                                      quorin::QuorinCardActions::trash}));
+    if (std::string(answer) == "No") snapshot("character-card");
+    card->actionPressed(quorin::QuorinCardActions::trash);
+    settle();
+    EXPECT_TRUE(shows("Are you sure you want to remove this player from this session?"));
+    tap(answer);
+    settle();
+  }
+  ASSERT_EQ(screen.characters.size(), 1u);
+  EXPECT_NE(screen.characters[0], chosen);
+  EXPECT_FALSE(store_.context().hasChanges()) << "the removal is stored at once";
+  EXPECT_FALSE(chosen->isDeleted());
+  EXPECT_EQ(CoreDataManager::getCharacters(campaign_).size(), 3u);
+  const auto sessions = CoreDataManager::getSessions(*campaign_);
+  ASSERT_EQ(sessions.size(), 2u);
+  EXPECT_EQ(std::ranges::count(sessions[1]->characters(), chosen), 1) << "other sessions keep the character";
 }
 
 } // namespace

@@ -50,8 +50,17 @@ struct CharacterCardContext {
   CharacterCardOptions options;
 };
 
+// The shown card belongs to its host view, which only lets it go when it closes: once its close
+// has played out, a card that has left the screen is freed.
+void freeOnceClosed(const QPointer<quorin::QuorinCardAlert>& card) {
+  platform::ui::MainQueue::main().asyncAfter(quorin::QuorinCardAlert::kCloseDuration * 2, [card] {
+    if (card && card->superview() == nullptr) delete card.data();
+  });
+}
+
 void closeThenReport(const CharacterCardContext& context, const QuorinCardActions& action) {
   if (context.card) context.card->dismiss();
+  freeOnceClosed(context.card);
   if (context.options.completion) context.options.completion(action);
 }
 
@@ -78,6 +87,8 @@ void handleCardAction(const QuorinCardActions& action, const CharacterCardContex
     return showPicture(context);
   case QuorinCardActions::roll:
     return showAttackPrompt(context.attacks, context.options.attackHandler, context.options.presenter);
+  case QuorinCardActions::dismiss:
+    return freeOnceClosed(context.card);
   default:
     return;
   }

@@ -108,8 +108,8 @@ TEST_F(CharacterCardActionsTest, TheButtonsFollowWhatTheCharacterHasAndTheCaller
     quorin::QuorinCardAlert* card = open(*hero, test.options);
     ASSERT_NE(card, nullptr) << test.what;
     EXPECT_EQ(card->view->actions, test.expected) << test.what;
-    card->dismiss();
-    settle();
+    press(*card, QuorinCardActions::dismiss);
+    EXPECT_EQ(findVisible<quorin::QuorinCardAlert>(), nullptr) << test.what;
   }
 }
 

@@ -21,6 +21,7 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
@@ -31,6 +32,7 @@
 #include "app/universal/initiative/participant_store.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/data/monsters/dnd_monster.h"
+#include "framework/models/vl_monster_action.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "framework/ui/vl_search_modal.h"
 #include "platform/foundation/user_defaults.h"
@@ -214,6 +216,59 @@ bool openInitiative(MainTableVC& home) {
   if (session == nullptr) return false;
   session->performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
   return true;
+}
+
+// The first session's character card, as choosing the character's row opens it.
+bool openSessionCharacterCard(MainTableVC& home) {
+  SessionMenuVC* session = openFirstSession(home);
+  if (session == nullptr || session->characters.empty()) return false;
+  session->showCharacterCardAt(0);
+  return true;
+}
+
+// A player of the first campaign, in its first session: two classes, a race, spells, equipment and
+// an attack, so that the card shows every part.
+void seedPartyCharacter(Campaign& campaign, Session& session) {
+  auto& context = CoreDataStack::persistentContainer().viewContext();
+  auto* hero = context.insert<CampaignCharacter>();
+  (void)hero->setName(std::string("Ilsabet Thorn"));
+  (void)hero->setPlayerName(std::string("Mara"));
+  (void)hero->setRace(std::string("Elf"));
+  (void)hero->setSubrace(std::string("High Elf"));
+  (void)hero->setBackground(std::string("Acolyte"));
+  (void)hero->setAlignment(std::string("Chaotic Good"));
+  (void)hero->setAdditionalNotes(std::string("Owes the harbour master a favour."));
+  (void)hero->setHp(38);
+  (void)hero->setAc(15);
+  (void)hero->setInitiative(3);
+  (void)hero->setPassivePerception(13);
+  (void)hero->setColorIndex(4);
+  for (const auto& [name, level] : {std::pair<const char*, std::int16_t>{"Wizard", 5}, {"Fighter", 2}}) {
+    auto* entry = context.insert<CampaignCharacterClass>();
+    (void)entry->setName(std::string(name));
+    (void)entry->setLevel(level);
+    (void)entry->setMainCharacter(hero);
+  }
+  auto* stats = context.insert<CampaignCharacterStats>();
+  for (const auto setter : {&CampaignCharacterStats::setDex, &CampaignCharacterStats::setInt})
+    (void)(stats->*setter)(16);
+  (void)hero->setStats(stats);
+  const auto reference = [&context](const char* name, const char* type) {
+    auto* object = context.insert<QuorinObject>();
+    (void)object->setName(std::string(name));
+    (void)object->setType(std::string(type));
+    return object;
+  };
+  for (const char* spell : {"Fire Bolt", "Magic Missile", "Shield", "Fireball"})
+    (void)hero->addToSpells(reference(spell, "spell"));
+  for (const char* piece : {"Longsword", "Chain Mail", "Backpack"})
+    (void)hero->addToEquipment(reference(piece, "equipment"));
+  if (const auto attack =
+          quorin::VLMonsterAction::fromString("Longsword. Melee Weapon Attack: +5 to hit, reach 5 ft., one "
+                                              "target. Hit: 7 (1d8 + 3) slashing damage."))
+    if (const auto stored = makeStoredAction(*attack)) (void)hero->addToActions(*stored);
+  (void)campaign.addToCharacters(hero);
+  (void)session.addToCharacters(hero);
 }
 
 // A combat of twelve in the middle of its third round: some have acted, some are hurt, one is down.
@@ -474,6 +529,7 @@ const std::vector<Stop>& stops() {
       {"new-campaign", [](MainTableVC& home) { return press(home.addButton); },
        "What is the name of your campaign?", "📚 Campaign"},
       {"session", [](MainTableVC& home) { return openFirstSession(home) != nullptr; }, "Characters"},
+      {"session-character-card", openSessionCharacterCard, "player character (Mara)"},
       {"initiative", openInitiative, "Bugbear"},
       // The bar's title is drawn, not a view: the keypad's switch key shows the screen is there.
       {"calculator", [](MainTableVC& home) { return press(home.menuButton); }, "d", "🧮 Calculator"},
@@ -696,8 +752,10 @@ void seedTourFixture() {
     }
   }
   if (const auto campaigns = CoreDataManager::fetchCampaigns(); !campaigns.empty())
-    if (const auto sessions = CoreDataManager::getSessions(*campaigns.front()); !sessions.empty())
+    if (const auto sessions = CoreDataManager::getSessions(*campaigns.front()); !sessions.empty()) {
       seedCombat(*sessions.front());
+      seedPartyCharacter(*campaigns.front(), *sessions.front());
+    }
   for (const char* name : {"Ember Ward", "Tidecaller's Boon"}) {
     auto* feature = context.insert<CustomPFeature>();
     (void)feature->setName(std::string(name));

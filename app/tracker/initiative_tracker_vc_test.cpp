@@ -12,8 +12,11 @@
 #include "app/tracker/initiative_tracker_vc.h"
 #include "app/tracker/nvl_initiative_alert.h"
 #include "app/tracker/vl_initiative_cell.h"
+#include "app/universal/characters/testing/stored_characters.h"
 #include "app/universal/initiative/participant_store.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/subview_search.h"
@@ -254,6 +257,50 @@ TEST_F(InitiativeScreenTest, APartyCharacterIsRenamedAndRollsWithItsBonusFromIts
   EXPECT_EQ(alert.previous->cd()->initiative(), -1);
   EXPECT_EQ(updates, 1); // initiative changes do not re-sort the list
   EXPECT_FALSE(store_.context().hasChanges());
+}
+
+TEST_F(InitiativeScreenTest, APartyCharactersCardRollsItsAttackAgainstATarget) {
+  testing::CharacterDraft draft;
+  draft.name = "Mira";
+  draft.actions = {"Longsword. Melee Weapon Attack: +5 to hit, reach 5 ft., one target. Hit: 7 (1d8 + 3) "
+                   "slashing damage."};
+  CampaignCharacter* hero = testing::insertCharacter(draft);
+  std::make_shared<InitiativeParticipant>(
+      InitiativeParticipant::Fields{
+          .name = "Mira", .initiative = 18, .character = hero, .state = true, .hitpoints = 12},
+      session_);
+  add("Ogre", 8, 30);
+  open();
+  const InitiativeParticipantPtr ogre = list().activeParticipants()[1];
+  ASSERT_EQ(ogre->name(), "Ogre");
+  list().showParticipantAlert(list().activeParticipants()[0]);
+  settle();
+  findVisible<NVLInitiativeAlert>()->showCard();
+  settle();
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(shows("Mira"));
+  // No delete or edit from the tracker; the roll is the tracker's own.
+  EXPECT_EQ(card->view->actions, (std::vector<quorin::QuorinCardActions>{quorin::QuorinCardActions::dismiss,
+                                                                         quorin::QuorinCardActions::roll}));
+  snapshot("party-character-card");
+  card->actionPressed(quorin::QuorinCardActions::roll);
+  settle();
+  tap("Longsword");
+  settle();
+  EXPECT_TRUE(shows("Who is Mira going to attack?"));
+  platform::foundation::ScopedRandomSource dice(
+      std::make_shared<testing::ScriptedFaces>(std::deque<std::int64_t>{15, 6}));
+  // The target list's second row; the tracker's own row of that name lies under the alert.
+  quorin_alert::QuorinAlert* targets = nullptr;
+  for (auto* alert :
+       platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*window().rootViewController()->view()))
+    if (alert->titleContent == "Attacking...") targets = alert;
+  ASSERT_NE(targets, nullptr);
+  targets->pressed(1, quorin_alert::QuorinAlertButtonCellState::selected, std::nullopt);
+  settle();
+  EXPECT_EQ(ogre->hitpoints(), 21) << "20 to hit against the ogre's armour class, then 6 + 3 damage";
+  EXPECT_EQ(ogre->cd()->hitpoints(), 21);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/characters/character_card_actions.h"
 #include "app/ui/content_alerts/content_card_opening.h"
 #include "app/universal/initiative/attack_report.h"
 #include "framework/kit/alert_host.h"
@@ -181,7 +182,14 @@ void NVLInitiativeAlert::closeRequested() {
 
 void NVLInitiativeAlert::showCard() {
   editor->endEditing();
-  if (previous == nullptr || previous->npc() == nullptr) return;
+  if (previous == nullptr) return;
+  // A party character's attacks are rolled here, against a target from the tracker.
+  if (const CampaignCharacter* character = previous->character())
+    return openCharacterCard(*character,
+                             {.attackHandler = [self = Self(this)](const quorin::VLMonsterAction& attack) {
+                               if (self) self->rollAttack(attack);
+                             }});
+  if (previous->npc() == nullptr) return;
   showContentCard(previous->npc()->asObject(), {});
 }
 

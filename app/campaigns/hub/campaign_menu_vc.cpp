@@ -9,6 +9,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/characters/character_card_actions.h"
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -366,7 +367,7 @@ void CampaignMenuVC::showCharacters() {
   alert.setButtonList([this, characters](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(characters)) return;
     CampaignCharacter* chosen = characters[static_cast<std::size_t>(*index)];
-    later([this, chosen] { confirmRemoving(chosen); });
+    later([this, chosen] { showPlayerCard(*chosen); });
   });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
                   [this](QuorinAlertButton) {
@@ -377,6 +378,20 @@ void CampaignMenuVC::showCharacters() {
                   });
   alert.show();
   playerViewAlert = &alert;
+}
+
+void CampaignMenuVC::showPlayerCard(CampaignCharacter& character) {
+  platform::ui::ViewController* host = navigationController();
+  if (host == nullptr) host = this;
+  // The editor is not part of the program yet, so the card offers removal only.
+  openCharacterCard(character, {.showsDelete = true,
+                                .presenter = host->weak_from_this(),
+                                .completion = [hub = weak_from_this(), this, character = &character](
+                                                  const quorin::QuorinCardActions& action) {
+                                  if (hub.expired() || action.value() != quorin::QuorinCardActions::trash)
+                                    return;
+                                  confirmRemoving(character);
+                                }});
 }
 
 void CampaignMenuVC::confirmRemoving(CampaignCharacter* character) {

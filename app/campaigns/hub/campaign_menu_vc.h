@@ -67,6 +67,8 @@ public:
   /// Removes the player from this campaign only: the character and its other campaigns and sessions
   /// stay.
   void removePlayer(CampaignCharacter& character);
+  /// The player's card, which offers to remove the player from the campaign.
+  void showPlayerCard(CampaignCharacter& character);
 
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,

@@ -12,6 +12,8 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "framework/look/du_di_vozar.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
@@ -178,6 +180,16 @@ TEST_F(CampaignHubTest, ThePlayersListAsksBeforeRemovingAPlayer) {
   snapshot("players");
   tap("Vex");
   settle();
+  // The player's card, whose delete button asks before removing.
+  auto* card = findVisible<quorin::QuorinCardAlert>();
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(shows("player character"));
+  EXPECT_EQ(card->view->actions, (std::vector<quorin::QuorinCardActions>{quorin::QuorinCardActions::dismiss,
+                                                                         quorin::QuorinCardActions::trash}));
+  snapshot("player-card");
+  card->actionPressed(quorin::QuorinCardActions::trash);
+  settle();
+  EXPECT_EQ(findVisible<quorin::QuorinCardAlert>(), nullptr);
   EXPECT_TRUE(shows("Are you sure you want to remove this player from your campaign?"));
   tap("Yes");
   settle();

@@ -8,6 +8,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/ui/campaign_map_receiver.h"
 #include "app/ui/campaign_receiver.h"
+#include "app/ui/characters/character_card_actions.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/layout_constraint.h"
+#include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 
@@ -423,8 +425,7 @@ void SessionMenuVC::selectItem(Option option, std::int64_t row) {
     return performDeclaredSegue(DnDSegue::toSessionNotesFromSession);
   }
   if (option == Option::characters && addRow) return addCharacter();
-  if (option == Option::characters)
-    return performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+  if (option == Option::characters) return showCharacterCardAt(row - 1);
   if (option == Option::maps && addRow) return showMapSourcePrompt();
   if (option == Option::maps) {
     targetMap = maps[static_cast<std::size_t>(row - 1)];
@@ -470,6 +471,46 @@ void SessionMenuVC::addToSession(CampaignCharacter& character) {
   reloadCharacters();
   tableView->reloadData();
   showMessage("Added", "Added " + character.name().value_or("error") + " to your current session.");
+}
+
+void SessionMenuVC::showCharacterCardAt(std::int64_t index) {
+  if (index < 0 || index >= std::ssize(characters)) return;
+  CampaignCharacter* character = characters[static_cast<std::size_t>(index)];
+  platform::ui::ViewController* host = navigationController();
+  if (host == nullptr) host = this;
+  // The editor is not part of the program yet, so the card offers removal only.
+  openCharacterCard(*character, {.showsDelete = true,
+                                 .presenter = host->weak_from_this(),
+                                 .completion = [screen = weak_from_this(), this,
+                                                character](const quorin::QuorinCardActions& action) {
+                                   if (screen.expired() || action.value() != quorin::QuorinCardActions::trash)
+                                     return;
+                                   confirmRemoval(*character);
+                                 }});
+}
+
+void SessionMenuVC::confirmRemoval(CampaignCharacter& character) {
+  auto& alert = makeAlert<QuorinAlert>(
+      "Delete", "Are you sure you want to remove this player from this session?", QuorinAlertType::message,
+      QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  alert.setButton(
+      QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+      [screen = weak_from_this(), this, character = &character](quorin_alert::QuorinAlertButton button) {
+        if (button != quorin_alert::QuorinAlertButton::doubleTextRight) return;
+        platform::ui::MainQueue::main().async([screen, this, character] {
+          if (!screen.expired()) removeFromSession(*character);
+        });
+      });
+  alert.show();
+}
+
+void SessionMenuVC::removeFromSession(CampaignCharacter& character) {
+  if (session == nullptr) return;
+  if (const auto removed = session->removeFromCharacters(&character); !removed)
+    return log("error removing a character from a session: " + removed.error().message);
+  (void)CoreDataStack::saveContext();
+  reloadCharacters();
+  tableView->reloadData();
 }
 
 void SessionMenuVC::showMessage(const std::string& title, const std::string& message) {

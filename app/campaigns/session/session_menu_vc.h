@@ -84,6 +84,11 @@ public:
   /// The campaign's characters to choose from; the chosen one joins the session and is stored.
   void addCharacter();
   void addToSession(CampaignCharacter& character);
+  /// The card of the session's character at `index`, which offers to remove it from the session.
+  void showCharacterCardAt(std::int64_t index);
+  /// Asks before the character leaves this session; it stays in the campaign and other sessions.
+  void confirmRemoval(CampaignCharacter& character);
+  void removeFromSession(CampaignCharacter& character);
 
   /// The session menu: rename, renumber, the characters, the tracker, delete.
   void showMenu();

@@ -13,6 +13,8 @@
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/testing/scoped_store.h"
 #include "framework/utility/quorin.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/cards/quorin_card_alert_view.h"
 #include "platform/foundation/log.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
@@ -365,6 +367,38 @@ TEST_F(SessionScreenTest, DeletingTheSessionGoesBackToTheHubWithoutIt) {
   EXPECT_FALSE(store_.context().hasChanges());
   EXPECT_FALSE(shows("Into the Mists"));
   EXPECT_EQ(campaign_->characters().size(), 3u);
+TEST_F(SessionScreenTest, ACharacterRowOpensItsCardAndRemovingLeavesTheCampaignAlone) {
+  ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "Castle Ravenloft", 0, 0, std::nullopt));
+  SessionMenuVC& screen = openSession();
+  ASSERT_EQ(screen.characters.size(), 2u);
+  CampaignCharacter* chosen = screen.characters[0];
+  const std::string name = chosen->name().value_or("");
+  screen.toggleSection(1);
+  settle();
+  for (const char* answer : {"No", "Yes"}) {
+    tap(name);
+    settle();
+    auto* card = findVisible<quorin::QuorinCardAlert>();
+    ASSERT_NE(card, nullptr) << answer;
+    EXPECT_TRUE(shows("player character"));
+    EXPECT_EQ(card->view->actions,
+              (std::vector<quorin::QuorinCardActions>{quorin::QuorinCardActions::dismiss,
+                                                      quorin::QuorinCardActions::trash}));
+    if (std::string(answer) == "No") snapshot("character-card");
+    card->actionPressed(quorin::QuorinCardActions::trash);
+    settle();
+    EXPECT_TRUE(shows("Are you sure you want to remove this player from this session?"));
+    tap(answer);
+    settle();
+  }
+  ASSERT_EQ(screen.characters.size(), 1u);
+  EXPECT_NE(screen.characters[0], chosen);
+  EXPECT_FALSE(store_.context().hasChanges()) << "the removal is stored at once";
+  EXPECT_FALSE(chosen->isDeleted());
+  EXPECT_EQ(CoreDataManager::getCharacters(campaign_).size(), 3u);
+  const auto sessions = CoreDataManager::getSessions(*campaign_);
+  ASSERT_EQ(sessions.size(), 2u);
+  EXPECT_EQ(std::ranges::count(sessions[1]->characters(), chosen), 1) << "other sessions keep the character";
 }
 
 } // namespace

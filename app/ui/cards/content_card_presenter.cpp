@@ -8,6 +8,7 @@
 #include "app/ui/cards/monster_card.h"
 #include "app/ui/cards/race_card.h"
 #include "app/ui/cards/spell_card.h"
+#include "app/ui/characters/character_card.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
@@ -269,6 +270,12 @@ std::unique_ptr<QuorinCardAlert> makeCardAlert(const UVLLanguage& language) {
 }
 std::unique_ptr<QuorinCardAlert> makeCardAlert(const UVLSelectionGroup& selectionGroup) {
   return filledWith(selectionGroup, &fillSelectionGroupCard);
+}
+
+std::unique_ptr<QuorinCardAlert> makeCardAlert(const CampaignCharacter& character) {
+  auto card = std::make_unique<QuorinCardAlert>();
+  fillCharacterCard(*card->view, character);
+  return card;
 }
 
 ContentRow searchListRow(UVLObject& object) {

@@ -84,6 +84,8 @@ std::unique_ptr<quorin::QuorinCardAlert> makeCardAlert(const UVLBackground& back
 std::unique_ptr<quorin::QuorinCardAlert> makeCardAlert(const UVLEldritchInvocation& invocation);
 std::unique_ptr<quorin::QuorinCardAlert> makeCardAlert(const UVLLanguage& language);
 std::unique_ptr<quorin::QuorinCardAlert> makeCardAlert(const UVLSelectionGroup& selectionGroup);
+/// A campaign character's card, framed like the top-most screen, without action buttons.
+std::unique_ptr<quorin::QuorinCardAlert> makeCardAlert(const CampaignCharacter& character);
 
 /// One row of a list of content items, as the search alert shows it.
 struct ContentRow {

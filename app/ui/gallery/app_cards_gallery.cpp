@@ -1,12 +1,13 @@
-// Renders the content card of every kind with a long record (a rich built-in one), a short one (a
-// home-made record with a name alone) and a damaged one (a missing relationship or record, numbers
-// out of range), as its card alert shows it over a screen, on the phone and the tablet, light and
-// dark, offscreen into PNG files: app_cards_gallery <output folder>.
+// Renders the content card of every kind (and of a campaign character) with a long record (a rich built-in
+// one), a short one (a home-made record with a name alone) and a damaged one (a missing relationship or
+// record, numbers out of range), as its card alert shows it over a screen, on the phone and the tablet, light
+// and dark, offscreen into PNG files: app_cards_gallery <output folder>.
 
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/universal/backgrounds/uvl_background.h"
+#include "app/universal/characters/testing/stored_characters.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -246,6 +247,32 @@ void renderCard(Gallery& gallery, Size size, const UVLObjectPtr& object, const s
   gallery.save(screen.window, name);
 }
 
+struct CharacterRecord {
+  std::string name;
+  const CampaignCharacter* character;
+};
+
+// A campaign character's card: long, short and damaged.
+std::vector<CharacterRecord> characterRecords() {
+  CampaignCharacter* full = testing::insertCharacter(testing::fullCharacterDraft());
+  testing::setSpellSlots(*full, 1, 1, 4, 0, 0);
+  return {{"character_long", full},
+          {"character_short", testing::insertCharacter(testing::bareCharacterDraft())},
+          {"character_damaged", testing::insertCharacter(testing::damagedCharacterDraft())}};
+}
+
+void renderCharacterCard(Gallery& gallery, Size size, const CampaignCharacter& character,
+                         const std::string& name) {
+  GalleryScreen screen(size);
+  auto card = makeCardAlert(character);
+  if (size.width < size.height)
+    card->view->switchToVertical();
+  else
+    card->view->switchToHorizontal();
+  card->showUsing(screen.controller.get());
+  gallery.save(screen.window, name);
+}
+
 // A store of its own in a fresh folder, the program's shared store while the gallery runs.
 class GalleryStore {
 public:
@@ -276,9 +303,12 @@ int main(int argc, char** argv) {
   if (!gallery) return 2;
   GalleryStore store;
   const std::vector<Record> cards = records();
+  const std::vector<CharacterRecord> characters = characterRecords();
   return gallery->renderEach("content cards", [&](const GalleryPass& pass) {
     const std::string suffix = std::string("_") + pass.device.name + "_" + pass.appearance.name;
     for (const Record& record : cards)
       renderCard(*gallery, pass.screen, record.object, "card_" + record.name + suffix);
+    for (const CharacterRecord& record : characters)
+      renderCharacterCard(*gallery, pass.screen, *record.character, "card_" + record.name + suffix);
   });
 }

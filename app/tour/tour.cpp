@@ -22,6 +22,7 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/filters/filter_option_lists.h"
@@ -374,6 +375,16 @@ bool openCompendiumFolders(MainTableVC& home) {
   return list != nullptr;
 }
 
+// The calculator's second tool, opened by its toggle.
+bool openQuickRolls(MainTableVC& home) {
+  if (home.navigationController() == nullptr) return false;
+  home.performDeclaredSegue(DnDSegue::toCalculatorFromMain);
+  auto* calculator = dynamic_cast<CalculatorVC*>(home.navigationController()->topViewController());
+  if (calculator == nullptr) return false;
+  calculator->loadViewIfNeeded();
+  return press(calculator->navigationItem().rightBarButtonItem());
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -501,6 +512,7 @@ const std::vector<Stop>& stops() {
          return list != nullptr;
        },
        "Acid Splash"},
+      {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

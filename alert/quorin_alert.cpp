@@ -801,6 +801,8 @@ void QuorinAlert::setButton(QuorinAlertButtonStyle type, const std::vector<std::
 void QuorinAlert::setButton(QuorinAlertButtonStyle type, const std::vector<std::string>& titles,
                             const std::vector<platform::graphics::Image>& icons) {
   view->buttons->delegate = this;
+  // Buttons given to a body without a button area would stay hidden; it opens one for them.
+  if (!view->buttonStyle || *view->buttonStyle == QuorinAlertButtonStyle::none) setButton(type);
   view->buttons->set(type);
   view->buttons->set(type, titles, icons);
 }
@@ -873,7 +875,8 @@ View* QuorinAlert::viewForRow(platform::ui::PickerView&, std::int64_t row, std::
                               View* reusing) {
   platform::ui::Label* label = nullptr;
   if (reusing != nullptr) {
-    reusing->setBackgroundColor(Color(1, 1, 0));
+    // Clear, so the row's text reads against the wheel in either appearance.
+    reusing->setBackgroundColor(Color::clear());
     label = dynamic_cast<platform::ui::Label*>(reusing);
   }
   if (label == nullptr) {

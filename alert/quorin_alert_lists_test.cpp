@@ -10,6 +10,8 @@
 #include "alert/quorin_alert_picker_view.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/ui/appearance.h"
+#include "platform/ui/label.h"
 #include "platform/ui/testing/virtual_time.h"
 
 namespace quorin_alert {
@@ -116,6 +118,32 @@ TEST_F(AlertListsTest, PickerColumnsWidthsAndResults) {
   alert.performDismissActions = true;
   alert.dismissActions();
   EXPECT_EQ(delivered, (std::vector<std::int64_t>{1, 2, 0}));
+}
+
+TEST_F(AlertListsTest, PickerRowsReadableInEitherAppearanceWhetherNewOrReused) {
+  using platform::graphics::Color;
+  using platform::ui::InterfaceStyle;
+  struct Case {
+    const char* name;
+    InterfaceStyle appearance;
+    Color ink;
+  };
+  const std::vector<Case> cases{{"light", InterfaceStyle::light, Color::black()},
+                                {"dark", InterfaceStyle::dark, Color::white()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const platform::ui::ScopedInterfaceStyle appearance(c.appearance);
+    QuorinAlert& alert = make(QuorinAlertType::picker);
+    auto& wheel = *alert.view->pickerModule->pickerview;
+    alert.setPicker(std::vector<std::vector<std::string>>{{"Fire", "Cold"}}, std::nullopt);
+    const std::unique_ptr<platform::ui::View> fresh(alert.viewForRow(wheel, 0, 0, nullptr));
+    auto* reused = alert.viewForRow(wheel, 1, 0, fresh.get());
+    ASSERT_EQ(reused, fresh.get()) << "a label handed back is used again";
+    const auto& label = dynamic_cast<const platform::ui::Label&>(*reused);
+    EXPECT_EQ(label.text(), "Cold");
+    EXPECT_EQ(label.textColor(), c.ink);
+    EXPECT_EQ(label.backgroundColor(), Color::clear()) << "the row's text stays on the wheel's own colour";
+  }
 }
 
 TEST_F(AlertListsTest, EmptyPickerDeliversAnEmptyListButReadsAsNone) {

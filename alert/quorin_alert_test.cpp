@@ -452,6 +452,39 @@ TEST_F(AlertHostFixture, BottomButtonPressReportsThenDismissesWithActions) {
   time.advance(0.5);
 }
 
+TEST_F(AlertHostFixture, ButtonsGivenWithoutACompletionShowAndClose) {
+  // The form without a completion opens a button area only where the body has none.
+  struct Case {
+    const char* name;
+    QuorinAlertButtonStyle before;
+    QuorinAlertButtonStyle given;
+    QuorinAlertButton pressed;
+  };
+  const std::vector<Case> cases{
+      {"icon on a bare message", QuorinAlertButtonStyle::none, QuorinAlertButtonStyle::singleIcon,
+       QuorinAlertButton::singleIcon},
+      {"text after two texts", QuorinAlertButtonStyle::doubleText, QuorinAlertButtonStyle::singleText,
+       QuorinAlertButton::singleText},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuorinAlert& alert = message("One short line.");
+    if (c.before != QuorinAlertButtonStyle::none) alert.setButton(c.before, {"No", "Yes"}, {}, {});
+    const double heightBefore = alert.view->frame().height();
+    alert.setButton(c.given, {"Done"}, {platform::graphics::Image()});
+    EXPECT_FALSE(alert.view->buttons->isHidden());
+    EXPECT_DOUBLE_EQ(alert.view->buttonHeight, 50);
+    EXPECT_DOUBLE_EQ(alert.view->frame().height(),
+                     c.before == QuorinAlertButtonStyle::none ? 191 : heightBefore);
+    alert.show();
+    time.advance(0.5);
+    const QPointer<QuorinAlert> shown(&alert);
+    alert.view->buttons->buttonPressed(alert.view->buttons->button(c.pressed));
+    time.advance(0.5);
+    EXPECT_TRUE(shown.isNull()) << "the button closes the alert";
+  }
+}
+
 TEST_F(AlertHostFixture, TransitionNotificationRecentresTheBody) {
   QuorinAlert& alert = textAlert(QuorinAlertType::textview, QuorinAlertShape::padded);
   alert.show();

@@ -51,11 +51,9 @@ constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::campaign.name, DnDSegue::toNewCampaignCreation, "newCampaignVC"},
     {scene::settings.name, DnDSegue::toScreenVisibilityOptionsFromSettings, "screenVisibilityOptionsVC"},
     {scene::campaignMenu.name, DnDSegue::toCompendiumFromCampaign, "compendiumVC"},
-    {scene::campaignMenu.name, DnDSegue::toCalculatorFromCampaign, "calculatorVC"},
     {scene::campaignMenu.name, DnDSegue::toWebFromCampaignMenu, "characterWebVC"},
     {scene::sessionMenu.name, DnDSegue::toSessionNotesFromSession, "sessionNotesVC"},
     {scene::sessionMenu.name, DnDSegue::toCreateCampaignCharacterFromSession, "campaignCharacterVC"},
-    {scene::sessionMenu.name, DnDSegue::toCalculatorFromSession, "calculatorVC"},
     {scene::sessionMenu.name, DnDSegue::toCompendiumFromSession, "compendiumVC"},
     {scene::sessionMenu.name, DnDSegue::toMapFromSession, "mapCoverVC"},
     {scene::creator.name, DnDSegue::toCreatorDetailFromCreator, "creatorDetailVC"},
@@ -116,6 +114,10 @@ platform::ui::Storyboard& registerMainStoryboard() {
                                             DnDSegue(DnDSegue::toInitiativeTrackerFromSession).id(),
                                             scene::initiativeContainer));
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCalculatorFromMain, scene::calculator));
+  storyboard.addSegue(
+      SegueDefinition::show(scene::campaignMenu, segue::toCalculatorFromCampaign, scene::calculator));
+  storyboard.addSegue(
+      SegueDefinition::show(scene::sessionMenu, segue::toCalculatorFromSession, scene::calculator));
   addCompendiumScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCreatorFromMain, scene::creator));
   // The cards every screen opens get their kinds' buttons with the program's screens.

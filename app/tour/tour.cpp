@@ -25,6 +25,7 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
+#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/filters/filter_option_lists.h"
@@ -490,6 +491,16 @@ bool openCompendiumTagPicker(MainTableVC& home) {
   return tags != nullptr;
 }
 
+// The calculator's second tool, opened by its toggle.
+bool openQuickRolls(MainTableVC& home) {
+  if (home.navigationController() == nullptr) return false;
+  home.performDeclaredSegue(DnDSegue::toCalculatorFromMain);
+  auto* calculator = dynamic_cast<CalculatorVC*>(home.navigationController()->topViewController());
+  if (calculator == nullptr) return false;
+  calculator->loadViewIfNeeded();
+  return press(calculator->navigationItem().rightBarButtonItem());
+}
+
 const std::vector<Stop>& stops() {
   static const std::vector<Stop> list{
       {"home", [](MainTableVC&) { return true; }, "The Sunless Road"},
@@ -628,6 +639,7 @@ const std::vector<Stop>& stops() {
        [](MainTableVC& home) { return openKindFilterSheet(home, DnDCompendiumTypes::monsters); },
        "Challenge Rating Sort"},
       {"compendium-tag-picker", openCompendiumTagPicker, "Deselect All"},
+      {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},

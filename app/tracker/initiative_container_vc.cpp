@@ -4,6 +4,7 @@
 #include "app/tracker/initiative_tracker_vc.h"
 #include "app/tracker/tracker_colors.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/universal/initiative/initiative_combat.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -36,15 +37,24 @@ struct MenuEntry {
   void (InitiativeContainerVC::*action)();
 };
 
-constexpr std::array<MenuEntry, 5> kMenu{{
+constexpr std::array<MenuEntry, 6> kMenu{{
     {"➡️ Next Turn", &InitiativeContainerVC::nextTurnPressed},
     {"➕ Add New", &InitiativeContainerVC::addButtonPressed},
     {"👥 Add Party", &InitiativeContainerVC::addPartyPressed},
     {"🎲 Reroll Initiatives", &InitiativeContainerVC::rerollPressed},
     {"🗑 Clear", &InitiativeContainerVC::clearPressed},
+    {"🎲 Quick Roll", &InitiativeContainerVC::quickRollPressed},
 }};
 
 } // namespace
+
+InitiativeContainerVC::~InitiativeContainerVC() {
+  // The modal lives in this screen's view and may outlast this object by a moment.
+  if (quickRoll) {
+    quickRoll->delegate = nullptr;
+    quickRoll->dataSource = nullptr;
+  }
+}
 
 void InitiativeContainerVC::receive(Session* newSession, Campaign* newCampaign) {
   session = newSession;
@@ -174,6 +184,15 @@ void InitiativeContainerVC::rerollPressed() {
 void InitiativeContainerVC::clearPressed() {
   confirm("Clear Initiative", "Do you want to clear the current initiative setup?",
           &InitiativeContainerVC::clearInitiative);
+}
+
+void InitiativeContainerVC::quickRollPressed() {
+  if (quickRoll) return;
+  auto& modal = makeAlert<VLQuickRollAlert>();
+  modal.delegate = this;
+  modal.dataSource = this;
+  quickRoll = &modal;
+  modal.showUsing(this);
 }
 
 void InitiativeContainerVC::confirm(const std::string& title, const std::string& subtitle,

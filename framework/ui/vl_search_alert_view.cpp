@@ -64,6 +64,8 @@ void buildHeader(VLSearchAlertView& body, QuorinSoftRoundView& panel) {
   auto& title = place<platform::ui::Label>(panel);
   title.setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kTitleSize));
   title.setTextAlignment(platform::ui::TextAlignment::center);
+  // Room for a title given in two lines, such as the encounter picker's.
+  title.setNumberOfLines(2);
   auto& bar = place<platform::ui::SearchBar>(panel);
   auto& table = place<platform::ui::TableView>(panel);
   LayoutConstraint::activate({

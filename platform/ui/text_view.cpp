@@ -440,11 +440,16 @@ void TextView::setHighlights(const std::vector<TextRange>& ranges, const graphic
     mark.format.setBackground(color.toQColor());
     marks.push_back(mark);
   }
+  // One repaint for the lot: otherwise every mark that comes or goes asks for its own.
+  QWidget* viewport = editor_->viewport();
+  const bool repaints = viewport->updatesEnabled();
+  viewport->setUpdatesEnabled(false);
   editor_->setExtraSelections(marks);
+  viewport->setUpdatesEnabled(repaints);
 }
 
 void TextView::clearHighlights() {
-  editor_->setExtraSelections({});
+  setHighlights({}, {});
 }
 
 std::vector<TextRange> TextView::highlights() const {

@@ -211,7 +211,7 @@ void EncounterBuilder::showRowCard(std::int64_t index) {
       }
     });
   });
-  card.release()->show();
+  quorin::QuorinCardAlert::present(std::move(card));
 }
 
 void EncounterBuilder::renameRow(std::int64_t index) {
@@ -313,7 +313,7 @@ void EncounterBuilder::showMonsterPicker(PickerCompletion completion) {
       SessionMenuVC* screen = builder->screen_.lock();
       auto card = presentContentDetail(monsters[static_cast<std::size_t>(index)]->asObject(),
                                        screen ? screen->weak_from_this() : CardPresenter{}, true);
-      card.release()->showUsing(screen ? screen->navigationController() : nullptr);
+      quorin::QuorinCardAlert::present(std::move(card), screen ? screen->navigationController() : nullptr);
     });
   });
   picker->set("Encounter\r\nCreator");

@@ -1,9 +1,12 @@
-// Encounters of a session over a fresh store: the builder's save, the summary with its totals and
-// difficulty, and running an encounter into the session's tracker rows, which never changes the
-// encounter itself.
+// Encounters of a session over a fresh store: the builder's save, its row cards, the summary with
+// its totals and difficulty, the options, and running an encounter into the session's tracker rows,
+// which never changes the encounter itself.
 
 #include "app/campaigns/encounters/encounter_runner.h"
 
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "alert/quorin_alert_content_views.h"
 #include "app/campaigns/campaign_scenes.h"
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/campaigns/encounters/encounter_builder.h"
@@ -13,15 +16,24 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/initiative/participant_store.h"
 #include "framework/data/monsters/dnd_monster.h"
+#include "framework/ui/cards/quorin_card_alert.h"
+#include "framework/ui/vl_search_alert.h"
+#include "framework/ui/vl_search_alert_view.h"
 #include "platform/foundation/random_source.h"
 #include "platform/ui/bundle.h"
+#include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,6 +94,31 @@ protected:
     builder.saveEncounter(builder.draft.counts());
     settle();
     return builder.encounter;
+  }
+
+  // The builder on a new encounter of `monsters`, one row each, the picker it opened closed.
+  EncounterBuilder& builderWith(const std::vector<MonsterCount>& monsters) {
+    EncounterBuilder& builder = *openSession().encounterBuilder;
+    builder.editEncounter(nullptr);
+    settle();
+    for (quorin::VLSearchAlert* picker : shownOf<quorin::VLSearchAlert>())
+      if (picker != builder.list) picker->dismiss();
+    builder.addMonsterRows(monsters, false);
+    settle();
+    return builder;
+  }
+
+  // Replaces the text of the prompt on top and closes it with its icon.
+  void answerTextPrompt(const std::string& text) {
+    quorin_alert::QuorinAlert& prompt = *shownOf<quorin_alert::QuorinAlert>().back();
+    prompt.view->textfieldModule->textfield->setText(text);
+    tap(prompt.view->buttons->button(quorin_alert::QuorinAlertButton::singleIcon));
+    settle();
+  }
+
+  template <class Alert>
+  std::vector<Alert*> shownOf() {
+    return platform::ui::subviewsOf<Alert>(*navigation_->view());
   }
 
   CampaignCharacter* levelOneCharacter() {
@@ -163,6 +200,110 @@ TEST_F(EncounterScreensTest, TheSummaryTotalsTheMonstersAndRatesThemForTheSessio
   settle();
   EXPECT_TRUE(shows("Run"));
   snapshot("summary");
+}
+
+TEST_F(EncounterScreensTest, TheMonsterPickerShowsItsTitleOnTwoLines) {
+  EncounterBuilder& builder = *openSession().encounterBuilder;
+  builder.editEncounter(nullptr);
+  settle();
+  const auto lists = shownOf<quorin::VLSearchAlert>();
+  const auto picker = std::ranges::find_if(
+      lists, [](quorin::VLSearchAlert* list) { return list->view->title->text() == "Encounter\r\nCreator"; });
+  ASSERT_NE(picker, lists.end());
+  window().layoutIfNeeded();
+  EXPECT_EQ((*picker)->view->title->displayedLines(), (std::vector<std::string>{"Encounter", "Creator"}));
+}
+
+TEST_F(EncounterScreensTest, ARowCardRenamesDeletesAndShowsItsMonstersPictureAndSpells) {
+  using Action = quorin::QuorinCardActions;
+  struct Case {
+    const char* name;
+    Action action;
+    /// What the game master does in the prompt the action opens.
+    std::function<void()> answer;
+    const char* shown;
+    std::vector<std::string> labels;
+    bool cardStays;
+  };
+  const std::vector<Case> cases{
+      {"rename",
+       Action::titled("Edit Name"),
+       [this] { answerTextPrompt("Sentry"); },
+       nullptr,
+       {"Sentry", "Acolyte 1"},
+       true},
+      {"delete", Action::trash, [this] { tap("Yes"); }, nullptr, {"Acolyte 1"}, false},
+      {"keep", Action::trash, [this] { tap("No"); }, nullptr, {"Goblin 1", "Acolyte 1"}, true},
+      {"picture",
+       Action::camera,
+       nullptr,
+       "There is no picture for this monster.",
+       {"Goblin 1", "Acolyte 1"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EncounterBuilder& builder =
+        builderWith({{builtIn(quorin::DnDMonster::goblin), 1}, {builtIn(quorin::DnDMonster::acolyte), 1}});
+    builder.showRowCard(0);
+    settle();
+    const auto cards = shownOf<quorin::QuorinCardAlert>();
+    ASSERT_EQ(cards.size(), 1u);
+    const QPointer<quorin::QuorinCardAlert> card(cards.front());
+    card->actionPressed(c.action);
+    settle();
+    if (c.answer) c.answer();
+    settle();
+    if (c.shown != nullptr) {
+      EXPECT_TRUE(shows(c.shown));
+    }
+    EXPECT_EQ(builder.draft.labels(), c.labels);
+    EXPECT_EQ(!card.isNull(), c.cardStays) << "a card closed is freed";
+    if (card) card->dismiss();
+    settle();
+    EXPECT_TRUE(card.isNull());
+  }
+}
+
+TEST_F(EncounterScreensTest, ASpellcastersCardListsItsSpells) {
+  EncounterBuilder& builder = builderWith({{builtIn(quorin::DnDMonster::acolyte), 1}});
+  builder.showRowCard(0);
+  settle();
+  ASSERT_EQ(shownOf<quorin::QuorinCardAlert>().size(), 1u);
+  shownOf<quorin::QuorinCardAlert>().front()->actionPressed(quorin::QuorinCardActions::spells);
+  settle();
+  EXPECT_TRUE(shows("Sacred Flame"));
+  EXPECT_TRUE(shows("Cure Wounds"));
+}
+
+TEST_F(EncounterScreensTest, TheOptionsRenameAndDeleteTheStoredEncounter) {
+  CustomPEncounter* encounter = buildEncounter({{builtIn(quorin::DnDMonster::goblin), 2}}, true);
+  ASSERT_NE(encounter, nullptr);
+  menu_->encounterRunner->showEncounterOptions(encounter);
+  settle();
+  tap("Rename");
+  settle();
+  ASSERT_TRUE(shows("What would you like to call this encounter?"));
+  answerTextPrompt("Goblin Ambush");
+  EXPECT_EQ(encounter->name(), "Goblin Ambush");
+  EXPECT_FALSE(store_.context().hasChanges()) << "saved at once";
+
+  menu_->encounterRunner->showEncounterOptions(encounter);
+  settle();
+  tap("Delete");
+  settle();
+  tap("No");
+  settle();
+  EXPECT_EQ(session_->encounters(), std::vector<CustomPEncounter*>{encounter});
+  menu_->encounterRunner->showEncounterOptions(encounter);
+  settle();
+  tap("Delete");
+  settle();
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(session_->encounters().empty());
+  EXPECT_TRUE(menu_->encounters.empty());
+  EXPECT_FALSE(store_.context().hasChanges());
 }
 
 TEST_F(EncounterScreensTest, RunningPutsCopiesIntoTheTrackerAndNeverChangesTheEncounter) {

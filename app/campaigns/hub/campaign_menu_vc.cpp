@@ -9,6 +9,8 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/calculator/calculator_scenes.h"
+#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/kit/gradient_operations.h"
@@ -102,6 +104,12 @@ void CampaignMenuVC::viewWillAppear(bool animated) {
 
 void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
+  if (transition.is(segue::toCalculatorFromCampaign)) {
+    auto& calculator = transition.destinationAs<CalculatorVC>();
+    calculator.conductor = DnDLocation::campaign;
+    calculator.isShowingCalculator = true;
+    return;
+  }
   if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromCampaignMenu).rawValue()) {
     if (campaign == nullptr) return log("error: prepare to screen, campaign = nil, showing main screen");
     transition.destinationAs<CampaignReceiver>().receive(campaign);

@@ -119,8 +119,6 @@ void QuorinMFNewNoteAlert::setUpDelegates() {
     strip->setDataSource(this);
     strip->setDelegate(this);
   }
-  view->iconCV->registerNib(QMFIconPickerCell::nib(), QMFIconPickerCell::kReuseIdentifier);
-  view->colorCV->registerNib(QMFColorPickerCell::nib(), QMFColorPickerCell::kReuseIdentifier);
   view->doneButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                               [this](platform::ui::Control&) { save(); });
   backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(

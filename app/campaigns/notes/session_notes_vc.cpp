@@ -232,7 +232,6 @@ void SessionNotesVC::keyboardWillHide() {
 }
 
 void SessionNotesVC::search(const std::string& searchText) {
-  note_text::removeSearchHighlight(*textView);
   note_text::highlightMatches(*textView, searchText);
 }
 

@@ -278,9 +278,7 @@ void CustomCreatorDetailVC::switchTo(const UVLObjectPtr& connection) {
 }
 
 void CustomCreatorDetailVC::showCard(const UVLObjectPtr& object) {
-  std::unique_ptr<quorin::QuorinCardAlert> card = presentContentDetail(object, weak_from_this(), false);
-  card->showUsing(this);
-  static_cast<void>(card.release()); // its host owns it now
+  quorin::QuorinCardAlert::present(presentContentDetail(object, weak_from_this(), false), this);
 }
 
 void CustomCreatorDetailVC::compendiumRefresh() {

@@ -139,10 +139,8 @@ void CustomCreatorTableVC::showBatchPicker(const UVLObjectList& pickerObjects, c
   picker->setDetailCompletion([this, pickerObjects](std::int64_t row) {
     later([this, pickerObjects, row] {
       if (row < 0 || row >= std::ssize(pickerObjects)) return;
-      std::unique_ptr<quorin::QuorinCardAlert> card =
-          presentContentDetail(pickerObjects[static_cast<std::size_t>(row)], weak_from_this(), true);
-      card->show();
-      static_cast<void>(card.release()); // its host owns it now
+      quorin::QuorinCardAlert::present(
+          presentContentDetail(pickerObjects[static_cast<std::size_t>(row)], weak_from_this(), true));
     });
   });
   picker->setConfirmCompletion([this, shown, pickerObjects] {

@@ -268,8 +268,7 @@ void CustomCreatorTableVC::showCard(const UVLObjectPtr& object) {
   }
   // Over the navigation controller, whose view covers the whole window.
   platform::ui::ViewController* host = navigationController();
-  card->showUsing(host != nullptr ? host : this);
-  static_cast<void>(card.release()); // its host owns it now
+  quorin::QuorinCardAlert::present(std::move(card), host != nullptr ? host : this);
 }
 
 void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {

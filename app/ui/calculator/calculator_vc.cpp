@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/ui/calculator/vl_calculator.h"
+#include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/navigation_bar_appearance.h"
 #include "framework/kit/quorin_buttons.h"
@@ -21,6 +22,7 @@ using platform::graphics::Color;
 constexpr Color kTint = Color::fromRgb255(175, 104, 192);
 constexpr Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 constexpr double kCopiedAlertSeconds = 0.75;
+constexpr const char* kToggleTitle = "🎲";
 
 bool isDark() {
   return quorin::Quorin::actions().isDarkMode();
@@ -30,6 +32,14 @@ bool isDark() {
 
 CalculatorVC::CalculatorVC() {
   conductor = DnDLocation::main;
+}
+
+CalculatorVC::~CalculatorVC() {
+  // The modal lives in this screen's view and may outlast this object by a moment.
+  if (quickRoll) {
+    quickRoll->delegate = nullptr;
+    quickRoll->dataSource = nullptr;
+  }
 }
 
 const std::array<DnDSegue, 5>& CalculatorVC::unwindSegues() {
@@ -46,6 +56,10 @@ void CalculatorVC::viewDidLoad() {
   navigationItem().setLeftBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(
       quorin::ZiVUzeri(quorin::ZiVUzeri::leftArrow).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { backPressed(); }));
+  if (canSwitchTools)
+    navigationItem().setRightBarButtonItem(std::make_shared<platform::ui::BarButtonItem>(
+        kToggleTitle, platform::ui::BarButtonItem::Style::plain,
+        [this](platform::ui::BarButtonItem&) { toggleDiceCalculatorState(); }));
   showCalculator(isShowingCalculator);
   setUpCalculator();
   updateColors();
@@ -62,6 +76,20 @@ void CalculatorVC::unwindToConductor() {
 
 void CalculatorVC::backPressed() {
   unwindToConductor();
+}
+
+void CalculatorVC::toggleDiceCalculatorState() {
+  if (!canSwitchTools || quickRoll) return;
+  showCalculator(false);
+  auto& modal = makeAlert<VLQuickRollAlert>();
+  modal.delegate = this;
+  modal.dataSource = this;
+  quickRoll = &modal;
+  modal.showUsing(this);
+}
+
+void CalculatorVC::quickRollWillDismiss() {
+  showCalculator(true);
 }
 
 void CalculatorVC::updateColors() {

@@ -6,6 +6,9 @@
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_storyboard.h"
 #include "app/ui/calculator/vl_calculator.h"
+#include "app/ui/quick_rolls/vl_quick_roll_alert.h"
+#include "app/ui/quick_rolls/vl_quick_roll_results_view.h"
+#include "app/universal/roll_tables/testing/scripted_faces.h"
 #include "framework/kit/quorin_buttons.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/bar_button_item.h"
@@ -15,6 +18,7 @@
 #include "platform/ui/navigation_item.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
 #include <gtest/gtest.h>
@@ -147,6 +151,47 @@ TEST_F(CalculatorScreenTest, BackGoesToTheScreenThatOpenedIt) {
     settle();
     EXPECT_EQ(host().wayBack, c.wayBack);
   }
+}
+
+TEST_F(CalculatorScreenTest, TheToggleOpensTheQuickRollsThatRollDiceWithoutACharacter) {
+  CalculatorVC& screen = openCalculator(DnDLocation::session);
+  ASSERT_NE(screen.navigationItem().rightBarButtonItem(), nullptr);
+  EXPECT_EQ(screen.navigationItem().rightBarButtonItem()->tintColor(), Color::fromRgb255(175, 104, 192));
+  screen.navigationItem().rightBarButtonItem()->perform();
+  settle();
+  ASSERT_FALSE(screen.quickRoll.isNull());
+  VLQuickRollAlert& modal = *screen.quickRoll;
+  EXPECT_EQ(modal.delegate, &screen);
+  EXPECT_EQ(modal.dataSource, &screen);
+  EXPECT_EQ(screen.title(), "Dice");
+  EXPECT_TRUE(screen.calculator->isHidden());
+  EXPECT_TRUE(shows("Press '+' to build a roll"));
+  screen.navigationItem().rightBarButtonItem()->perform();
+  settle();
+  EXPECT_EQ(platform::ui::subviewsOf<VLQuickRollAlert>(*screen.view()).size(), 1u) << "one modal at a time";
+
+  // Without a character the numbers a roll would ask for are absent; dice still roll.
+  EXPECT_EQ(modal.dataSource->initiativeModifier(), std::nullopt);
+  EXPECT_EQ(modal.dataSource->proficiencyBonus(), std::nullopt);
+  testing::ScriptedFaces faces({3, 5});
+  modal.view->randomSource = &faces;
+  modal.view->addDice(std::make_shared<quorin::VLDiceRoll>(
+      std::make_shared<quorin::VLDice>(2, 6, 0), quorin::DnDDamageTypes::fire, std::nullopt, std::nullopt,
+      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+      std::nullopt));
+  settle();
+  modal.view->rollPressed();
+  settle(0.5);
+  EXPECT_EQ(modal.view->results->roll->text(), "8");
+  snapshot("quick-roll");
+
+  modal.view->dismissPressed();
+  settle();
+  EXPECT_TRUE(screen.quickRoll.isNull());
+  EXPECT_EQ(screen.title(), "Calculator");
+  EXPECT_FALSE(screen.calculator->isHidden());
+  press({"4"});
+  EXPECT_EQ(screen.calculator->equation->text(), "4") << "the keypad works again";
 }
 
 TEST_F(CalculatorScreenTest, DarkAndLightColours) {

@@ -3,9 +3,7 @@
 namespace velmora {
 
 void showContentCard(const UVLObjectPtr& object, const CardPresenter& presenter) {
-  std::unique_ptr<quorin::QuorinCardAlert> card = presentContentDetail(object, presenter, true);
-  card->showUsing(presenter.lock().get());
-  static_cast<void>(card.release()); // its host owns it now
+  quorin::QuorinCardAlert::present(presentContentDetail(object, presenter, true), presenter.lock().get());
 }
 
 } // namespace velmora

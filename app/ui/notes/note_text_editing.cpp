@@ -99,11 +99,12 @@ std::size_t byteOffsetOfUnit(std::string_view text, std::int64_t unit) {
 
 void highlightMatches(platform::ui::TextView& textView, const std::string& searchText) {
   platform::foundation::log("searchText : " + searchText);
-  textView.clearHighlights(); // the text's own styling is no search's: left alone on every keystroke
-  if (searchText.empty()) return;
-  const std::string text = textView.text();
+  // The text's own styling is no search's: left alone on every keystroke. New marks replace the old
+  // in one step, so marks that stay where they were are not drawn again.
+  const std::string text = searchText.empty() ? std::string() : textView.text();
   const auto matches = platform::foundation::caseInsensitiveMatches(text, searchText);
-  if (!matches.empty()) textView.setHighlights(utf16Ranges(text, matches), highlightColor());
+  if (matches.empty()) return textView.clearHighlights();
+  textView.setHighlights(utf16Ranges(text, matches), highlightColor());
 }
 
 void removeSearchHighlight(platform::ui::TextView& textView) {

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "app/ui/cells/qmf_color_picker_cell.h"
+#include "app/ui/cells/qmf_icon_picker_cell.h"
 #include "app/ui/padded_text_field.h"
 #include "app/ui/program_nib.h"
 #include "framework/kit/edge_pinning.h"
@@ -116,9 +118,10 @@ void QuorinMFNewNoteAlertView::setUpStrip(platform::ui::CollectionView& strip) {
 void QuorinMFNewNoteAlertView::commonInit() {
   contentView = &loadProgramContentView(*this, "QuorinMFNewNoteAlertView", &QuorinMFNewNoteAlertView::nib);
   quorin::pinEdges(*contentView, *this);
-  // The cells ("iconCell", "colorCell") are registered by the container that fills the strips.
   setUpStrip(*iconCV);
+  iconCV->registerNib(QMFIconPickerCell::nib(), QMFIconPickerCell::kReuseIdentifier);
   setUpStrip(*colorCV);
+  colorCV->registerNib(QMFColorPickerCell::nib(), QMFColorPickerCell::kReuseIdentifier);
   nameTF->setText("");
   backer->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
       [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));

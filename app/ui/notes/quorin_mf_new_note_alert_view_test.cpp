@@ -1,5 +1,8 @@
 #include "app/ui/notes/quorin_mf_new_note_alert_view.h"
 
+#include "app/ui/cells/qmf_color_picker_cell.h"
+#include "app/ui/cells/qmf_icon_picker_cell.h"
+
 #include "platform/foundation/log.h"
 #include "platform/ui/collection_view_flow_layout.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -65,6 +68,16 @@ TEST_F(NewNoteAlertViewTest, StripsScrollSidewaysWithSquareCellsAndEndInsets) {
   }
   EXPECT_NE(view.iconCV->collectionViewLayout(), view.colorCV->collectionViewLayout());
   EXPECT_EQ(view.nameTF->text(), "");
+}
+
+TEST_F(NewNoteAlertViewTest, EachStripHandsOutItsOwnPickerCells) {
+  auto& view = showView();
+  EXPECT_NE(dynamic_cast<QMFIconPickerCell*>(
+                view.iconCV->dequeueReusableCell(QMFIconPickerCell::kReuseIdentifier, {0, 0})),
+            nullptr);
+  EXPECT_NE(dynamic_cast<QMFColorPickerCell*>(
+                view.colorCV->dequeueReusableCell(QMFColorPickerCell::kReuseIdentifier, {0, 0})),
+            nullptr);
 }
 
 TEST_F(NewNoteAlertViewTest, ColoursFollowTheAppearance) {

@@ -1,7 +1,12 @@
 #include "app/ui/roll_tables/roll_table_option_prompt.h"
 
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/roll_tables/roll_table_prompts.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/universal/equipment/equipment_lists.h"
+#include "app/universal/monsters/monster_lists.h"
+#include "app/universal/object/uvl_object.h"
 #include "app/universal/roll_tables/inline_markers.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
@@ -96,45 +101,38 @@ void editRange(const Editor& editor, const Work& work, const QPointer<QuorinAler
   picker->showUsing(editor->parent.lock().get());
 }
 
-/// A plain field for the dice to insert; what it reads goes in as a word of its own.
+/// The dice picker; the dice chosen go in as a word of their own.
 void askForDice(const Editor& editor, const QPointer<QuorinAlert>& resultPrompt) {
-  auto* field = new QuorinAlert(
-      "Dice", "Which dice would you like to add? For example 2d6 + 3", std::string(),
-      QuorinAlert::StringCompletion([editor, resultPrompt](const std::string& typed) {
-        if (!editor || !resultPrompt || platform::foundation::trimmingWhitespaceAndNewlines(typed).empty())
-          return;
-        const auto dice = inlineDice(typed);
-        if (!dice) {
-          prompts::showMessage(editor->parent.lock().get(), "Error",
-                               "\"" + typed + "\" is not a dice expression such as 2d6 + 3.");
-          return;
-        }
+  QuorinDicePickerAlert* picker =
+      QuorinDicePickerAlert::make(nullptr, [resultPrompt](const std::shared_ptr<quorin::VLDice>& dice) {
+        if (!resultPrompt || !dice) return;
         resultPrompt->setTextview(appendingInlineDice(resultPrompt->getStringResult().value_or(""), *dice));
-      }),
-      QuorinAlertType::textfield, quorin_alert::QuorinAlertShape::square,
-      quorin_alert::QuorinAlertTheme::light, std::nullopt);
-  prompts::closeIconOnly(*field);
-  field->performDismissActions = true;
-  field->showUsing(editor->parent.lock().get());
-  field->startEditing();
+      });
+  picker->showUsing(editor->parent.lock().get());
 }
 
-/// A plain field for the name of a monster or an item to insert between object markers.
+/// Every monster, then every piece of equipment, for the object picker.
+UVLObjectList nameableObjects() {
+  UVLObjectList objects;
+  for (const auto& monster : allMonsters())
+    objects.push_back(monster->asObject());
+  for (const UVLEquipment& equipment : allEquipment(true, true, true, true))
+    objects.push_back(UVLObject::make(equipment));
+  return objects;
+}
+
+/// The content picker; the chosen object's name goes in between object markers.
 void askForObject(const Editor& editor, const QPointer<QuorinAlert>& resultPrompt) {
-  auto* field = new QuorinAlert(
-      "Object", "Which monster or item would you like to name?", std::string(),
-      QuorinAlert::StringCompletion([resultPrompt](const std::string& typed) {
-        const std::string name = platform::foundation::trimmingWhitespaceAndNewlines(typed);
-        log("obj : " + (name.empty() ? std::string("ERR") : name));
-        if (!resultPrompt || name.empty()) return;
-        resultPrompt->setTextview(appendingInlineObject(resultPrompt->getStringResult().value_or(""), name));
-      }),
-      QuorinAlertType::textfield, quorin_alert::QuorinAlertShape::square,
-      quorin_alert::QuorinAlertTheme::light, std::nullopt);
-  prompts::closeIconOnly(*field);
-  field->performDismissActions = true;
-  field->showUsing(editor->parent.lock().get());
-  field->startEditing();
+  VLSearchUVLObjectAlert* picker = VLSearchUVLObjectAlert::make(
+      editor->parent, nullptr, nameableObjects(),
+      [resultPrompt](const UVLObjectPtr& object) {
+        log("obj : " + (object ? object->name() : std::string("ERR")));
+        if (!resultPrompt || !object) return;
+        resultPrompt->setTextview(
+            appendingInlineObject(resultPrompt->getStringResult().value_or(""), object->name()));
+      },
+      true);
+  picker->showUsing(editor->parent.lock().get());
 }
 
 void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {

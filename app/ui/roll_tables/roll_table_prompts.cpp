@@ -11,8 +11,9 @@ using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 QuorinAlert* prompt(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
-  return new QuorinAlert(title, subtitle, std::nullopt, type, QuorinAlertShape::square,
-                         QuorinAlertTheme::light, std::nullopt);
+  // The form without a preset text: only it reports presses in a button list to the alert.
+  return new QuorinAlert(title, subtitle, type, QuorinAlertShape::square, QuorinAlertTheme::light,
+                         std::nullopt);
 }
 
 void closeIconOnly(QuorinAlert& alert) {

@@ -3,7 +3,17 @@
 
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 
+#include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/dice_picker/dice_picker_columns.h"
+#include "app/ui/dice_picker/quorin_dice_picker_alert.h"
+#include "app/universal/roll_tables/inline_markers.h"
+#include "platform/foundation/random_source.h"
+#include "platform/ui/search_bar.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/text_field.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +39,14 @@ protected:
     editor_->showUsing(&root());
     settle();
     return *editor_;
+  }
+
+  /// Presses a bottom button of the alert on top.
+  void pressOnAlert(quorin_alert::QuorinAlertButton button) {
+    const auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*root().view());
+    ASSERT_FALSE(alerts.empty());
+    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*alerts.back())->button(button));
+    settle();
   }
 
   int answers = 0;
@@ -88,6 +106,63 @@ TEST_F(RollTableEditorTest, CancellingLeavesTheGivenTableAsItWas) {
   EXPECT_EQ(answers, 0);
   EXPECT_EQ(given.options[0]->result, "Gold");
   EXPECT_EQ(given.options[0]->upper, 2);
+}
+
+TEST_F(RollTableEditorTest, TheOptionPromptsRowsAddAndEditOptions) {
+  using quorin_alert::QuorinAlertButton;
+  const VLCustomRollTable given("Loot", 4, {option(1, 2, "Gold")});
+  VLSearchCreateRollTableAlert& editor = open(&given);
+
+  // A new option: the "New Option" list, then the rows of the "Custom" prompt.
+  editor.addOption();
+  settle();
+  tap("Custom");
+  settle();
+  ASSERT_TRUE(shows("On roll : 3"));
+  EXPECT_TRUE(shows("❌ No table"));
+  tap("Result : None");
+  settle();
+  ASSERT_TRUE(shows("What would you like the result of this roll range to be?"));
+  type("Gems");
+  pressOnAlert(QuorinAlertButton::singleIcon);
+  EXPECT_TRUE(shows("Result : Gems"));
+  snapshot("custom-option");
+  pressOnAlert(QuorinAlertButton::doubleIconRight);
+  ASSERT_EQ(editor.draft.tempOptions.size(), 2u);
+  EXPECT_EQ(editor.draft.tempOptions[1]->lower, 3);
+  EXPECT_EQ(editor.draft.tempOptions[1]->result, "Gems");
+  EXPECT_FALSE(shows("On roll : 3"));
+
+  // An existing option: its result gains inline dice from the dice picker and a monster's name
+  // from the content picker, each a word of its own so that a roll expands it.
+  editor.editOption(0);
+  settle();
+  ASSERT_TRUE(shows("On roll : 1 - 2"));
+  tap("Result : Gold");
+  settle();
+  ASSERT_TRUE(shows("What would you like the result of this roll range to be?"));
+  root().view()->endEditing(); // the keyboard goes down, as a tap beside it takes it down
+  settle();
+  pressOnAlert(QuorinAlertButton::doubleTextRightIconLeftText);
+  const auto pickers = platform::ui::subviewsOf<QuorinDicePickerAlert>(*root().view());
+  ASSERT_EQ(pickers.size(), 1u);
+  pickers.front()->setPicker(std::vector<std::int64_t>{2, 4, dice_picker::kNoModifierRow});
+  pressOnAlert(QuorinAlertButton::doubleIconRight);
+  pressOnAlert(QuorinAlertButton::doubleTextRightIconRightText);
+  const auto objects = platform::ui::subviewsOf<VLSearchUVLObjectAlert>(*root().view());
+  ASSERT_EQ(objects.size(), 1u);
+  objects.front()->view->searchBar->searchTextField()->insertText("Aboleth");
+  settle();
+  objects.front()->didSelectRowAt(*objects.front()->view->table, {0, 0});
+  settle();
+  pressOnAlert(QuorinAlertButton::doubleTextRightIconIcon);
+  pressOnAlert(QuorinAlertButton::doubleIconRight);
+  EXPECT_EQ(editor.draft.tempOptions[0]->result, "Gold ###2d6### @@@Aboleth@@@ ");
+  EXPECT_EQ(given.options[0]->result, "Gold");
+  platform::foundation::SeededRandomSource source(7);
+  const std::string text = expandingInlineMarkers(editor.draft.tempOptions[0]->result, source);
+  EXPECT_EQ(text.find('#'), std::string::npos) << text;
+  EXPECT_NE(text.find("Aboleth"), std::string::npos) << text;
 }
 
 TEST_F(RollTableEditorTest, PastingReportsBadLinesAndAppliesNothingOfThem) {

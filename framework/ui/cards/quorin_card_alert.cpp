@@ -270,6 +270,14 @@ void QuorinCardAlert::dismiss() {
   closeAlert();
 }
 
+QuorinCardAlert& QuorinCardAlert::present(std::unique_ptr<QuorinCardAlert> alert,
+                                          ViewController* controller) {
+  QuorinCardAlert& shown = *alert.release();
+  shown.freesItselfWhenClosed_ = true;
+  shown.showUsing(controller);
+  return shown;
+}
+
 void QuorinCardAlert::closeAlert() {
   QPointer<QuorinCardAlert> self = this;
   View::animateSpring(
@@ -278,7 +286,11 @@ void QuorinCardAlert::closeAlert() {
         if (self) self->setAlpha(0);
       },
       [self](bool) {
-        if (self) self->removeFromSuperview();
+        if (!self) return;
+        self->removeFromSuperview();
+        // Nobody else holds a presented alert: freed on a later turn, once the animation is done with it.
+        if (self->freesItselfWhenClosed_)
+          platform::ui::MainQueue::main().async([self] { delete self.data(); });
       });
 }
 

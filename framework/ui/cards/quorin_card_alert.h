@@ -8,7 +8,9 @@
 //
 // Ownership: the caller owns the alert (a screen keeps it, or a `std::unique_ptr`), so a closed
 // alert can be shown again. While shown it is a subview of its host view and leaves it when it
-// closes or is destroyed; it must be closed or destroyed before the host view is.
+// closes or is destroyed; it must be closed or destroyed before the host view is. A caller that
+// keeps nothing hands the alert over with `present`: the host owns it, and it frees itself once
+// closed.
 
 #include <cstdint>
 #include <functional>
@@ -94,6 +96,9 @@ public:
   void showUsing(platform::ui::ViewController* controller);
   /// Fades out and leaves the host.
   void dismiss();
+  /// Shows `alert` as `showUsing` does and gives it to its host; it frees itself once closed.
+  static QuorinCardAlert& present(std::unique_ptr<QuorinCardAlert> alert,
+                                  platform::ui::ViewController* controller = nullptr);
 
   void actionPressed(const QuorinCardActions& type) override;
   void secondaryActionPressed(const QuorinCardActions& type) override;
@@ -110,6 +115,7 @@ private:
   void applyLayoutMode();
 
   platform::foundation::ObserverToken transitionObserver_;
+  bool freesItselfWhenClosed_ = false;
 };
 
 } // namespace quorin

@@ -10,6 +10,7 @@
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace quorin {
@@ -140,6 +141,21 @@ TEST_F(CardAlertFixture, AClosedAlertShownAgainIsVisible) {
   alert.showUsing(nullptr);
   time.advance(0.5);
   EXPECT_TRUE(onScreen(alert));
+}
+
+TEST_F(CardAlertFixture, APresentedAlertBelongsToItsHostThenFreesItselfOnceClosed) {
+  const std::vector<std::pair<const char*, void (QuorinCardAlert::*)()>> closings{
+      {"dismiss", &QuorinCardAlert::dismiss},
+      {"background tap", &QuorinCardAlert::didTappedOnBackgroundView}};
+  for (const auto& [name, close] : closings) {
+    const QPointer<QuorinCardAlert> shown = &QuorinCardAlert::present(std::make_unique<QuorinCardAlert>());
+    time.advance(0.5);
+    ASSERT_FALSE(shown.isNull()) << name;
+    EXPECT_TRUE(onScreen(*shown)) << name;
+    ((*shown).*close)();
+    time.advance(0.5);
+    EXPECT_TRUE(shown.isNull()) << name << ": a closed presented alert is freed";
+  }
 }
 
 TEST_F(CardAlertFixture, ShowUsingAControllerCoversItsView) {

@@ -13,6 +13,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
+#include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/settings_vc.h"
@@ -20,6 +21,7 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/store/writers/dm_screen_tile_writers.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
@@ -30,6 +32,7 @@
 #include "app/universal/settings/settings_key.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/viewers/viewer_modal.h"
 #include "framework/ui/vl_search_modal.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
@@ -39,6 +42,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/snapshot.h"
 #include "platform/ui/testing/touch_helpers.h"
@@ -329,6 +333,29 @@ bool openDMScreenFolder(MainTableVC& home) {
   return openDMScreenEntry(home, "Table Rules");
 }
 
+// The first roll of a built-in roll table, shown in its "Roll!" alert.
+bool rollOnDMScreenTable(MainTableVC& home) {
+  if (!openDMScreenEntry(home, "Something Happens!")) return false;
+  View* root = home.navigationController() == nullptr ? nullptr : home.navigationController()->view();
+  const auto alerts = root == nullptr ? std::vector<NDMScreenInfoTableAlert*>{}
+                                      : platform::ui::subviewsOf<NDMScreenInfoTableAlert>(*root);
+  if (alerts.empty()) return false;
+  alerts.back()->rollPressed(0);
+  return true;
+}
+
+// A simple text of the user's on the main screen, made once, and opened.
+bool openUserDMScreenTile(MainTableVC& home) {
+  const std::string name = "Table Etiquette";
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  const bool made = std::ranges::any_of(screen->currentScreen().options(),
+                                        [&name](ScreenOption* option) { return option->name() == name; });
+  if (!made && !saveSimpleTextTile(nullptr, {name, "Every player rolls their own dice in the open.", 7, 0}))
+    return false;
+  return openDMScreenEntry(home, name);
+}
+
 bool openRollTableEditor(MainTableVC& home) {
   VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
   return true;
@@ -472,7 +499,11 @@ const std::vector<Stop>& stops() {
       {"dm-screen-glossary", [](MainTableVC& home) { return openDMScreenEntry(home, "Resting"); },
        "Short Rest"},
       {"dm-screen-rules-text", [](MainTableVC& home) { return openDMScreenEntry(home, "High Jump"); },
-       "Done"},
+       "From a standstill you reach only half of that height."},
+      {"dm-screen-roll-table",
+       [](MainTableVC& home) { return openDMScreenEntry(home, "Something Happens!"); }, "A door opens"},
+      {"dm-screen-roll-result", rollOnDMScreenTable, "Roll!"},
+      {"dm-screen-user-tile", openUserDMScreenTile, "Every player rolls their own dice in the open."},
       // The compendium list in each of its display modes; the filter stop comes last of them and
       // the first undoes it.
       {"compendium",
@@ -526,6 +557,8 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
         encounter->didTappedOnBackgroundView();
       else if (auto* sheet = dynamic_cast<vle::VLESheetModal*>(child))
         sheet->dismiss();
+      else if (auto* viewer = dynamic_cast<quorin::ViewerModal*>(child))
+        viewer->dismiss();
       else
         close(*child);
     }

@@ -8,6 +8,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/orientation_lock.h"
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -89,6 +90,16 @@ void CampaignMenuVC::viewDidLoad() {
   setUp();
   updateNavigationBar();
   addUnwindAction(DnDSegue(DnDSegue::unwindToCampaign).rawValue(), [](platform::ui::Segue&) {});
+}
+
+void CampaignMenuVC::viewDidAppear(bool animated) {
+  ScreenController::viewDidAppear(animated);
+  setOrientationLock(portraitExceptOnIPad());
+}
+
+void CampaignMenuVC::viewDidDisappear(bool animated) {
+  ScreenController::viewDidDisappear(animated);
+  setOrientationLock(platform::ui::InterfaceOrientationMask::all());
 }
 
 void CampaignMenuVC::viewWillAppear(bool animated) {

@@ -7,6 +7,7 @@
 #include "app/campaigns/notes/session_notes_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/ui/campaign_receiver.h"
+#include "app/ui/orientation_lock.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -169,6 +170,16 @@ void SessionMenuVC::viewDidLoad() {
   encounterBuilder = std::make_shared<EncounterBuilder>(self);
   encounterRunner = std::make_shared<EncounterRunner>(self, encounterBuilder);
   addUnwindAction(DnDSegue(DnDSegue::unwindToSession).rawValue(), [](platform::ui::Segue&) {});
+}
+
+void SessionMenuVC::viewDidAppear(bool animated) {
+  ScreenController::viewDidAppear(animated);
+  setOrientationLock(portraitExceptOnIPad());
+}
+
+void SessionMenuVC::viewDidDisappear(bool animated) {
+  ScreenController::viewDidDisappear(animated);
+  setOrientationLock(platform::ui::InterfaceOrientationMask::all());
 }
 
 void SessionMenuVC::viewWillAppear(bool animated) {

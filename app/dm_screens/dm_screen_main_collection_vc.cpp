@@ -159,6 +159,19 @@ void DMScreenMainCollectionVC::setUpViews() {
   });
   tilesBottomConstraint = collectionView->bottomAnchor().constraintEqualTo(root.bottomAnchor());
   platform::ui::LayoutConstraint::activate({tilesBottomConstraint});
+  loader = &root.add<quorin::VLLoading>();
+  loader->centerOn(root);
+  root.bringSubviewToFront(loader);
+}
+
+void DMScreenMainCollectionVC::startLoading() {
+  loader->startAnimating();
+  view()->setUserInteractionEnabled(false);
+}
+
+void DMScreenMainCollectionVC::stopLoading() {
+  loader->stopAnimating();
+  view()->setUserInteractionEnabled(true);
 }
 
 DMScreenMainCollectionVC::~DMScreenMainCollectionVC() {

@@ -14,6 +14,7 @@
 #include "app/universal/dm_tiles/uvl_dm_screen_object.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "framework/ui/vl_filter_alert.h"
+#include "framework/ui/vl_loading.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/graphics/font.h"
 #include "platform/ui/collection_view.h"
@@ -76,6 +77,8 @@ public:
   std::shared_ptr<platform::ui::BarButtonItem> filterButton;
   double filterButtonAlpha = 1;
   std::shared_ptr<platform::ui::LongPressGestureRecognizer> longPressGesture;
+  /// Shown while a compendium group gathers its content.
+  quorin::VLLoading* loader = nullptr;
   /// The grid's bottom edge, raised by the keyboard's height while it shows.
   std::shared_ptr<platform::ui::LayoutConstraint> tilesBottomConstraint;
 
@@ -115,6 +118,9 @@ public:
                   platform::ui::IndexPath destination) override;
   void textDidChange(platform::ui::SearchBar& bar, const std::string& searchText) override;
   void searchBarSearchButtonClicked(platform::ui::SearchBar& bar) override;
+
+  void startLoading();
+  void stopLoading();
 
   // Folders, creation, reset and leaving.
   void addPressed();

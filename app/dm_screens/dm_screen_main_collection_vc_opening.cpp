@@ -259,8 +259,10 @@ void DMScreenMainCollectionVC::openScrollableImage(const UVLDMScreenOption& opti
 void DMScreenMainCollectionVC::openCompendiumGroup(const UVLDMScreenOption& option) {
   if (!option.isCustom || option.customCompendiumGroup == nullptr) return;
   CDMSCompendiumGroup* group = option.customCompendiumGroup;
+  later([this] { startLoading(); });
   const auto showList = [this, option, group](const UVLObjectList& objects) {
     later([this, option, group, objects] {
+      stopLoading();
       auto* list = VLSearchUVLObjectAlert::make(weak_from_this(), objects);
       list->set(group->name().value_or("ERR") + " (" + std::to_string(objects.size()) + ")");
       list->setOption({"Edit"}, [this, option, shown = QPointer<VLSearchUVLObjectAlert>(list)](std::int64_t) {

@@ -335,6 +335,7 @@ TEST_F(DMScreenTest, TilesOpenTheirContent) {
 }
 
 TEST_F(DMScreenTest, BuiltInTilesOpenTheirAlertsWithoutAnEditButton) {
+  openWindow(platform::ui::testing::ScreenSize::phone);
   auto& screen = openScreen();
   const struct {
     std::string name;
@@ -371,7 +372,7 @@ TEST_F(DMScreenTest, BuiltInTilesOpenTheirAlertsWithoutAnEditButton) {
   ASSERT_NE(glossary, nullptr);
   EXPECT_TRUE(glossary->view->editButton->isHidden());
   EXPECT_EQ(glossary->view->titles.size(), glossary->view->content.size());
-  EXPECT_EQ(glossary->view->titles.front(), "Blinded");
+  EXPECT_EQ(glossary->view->titles.front(), "Ablaze");
   EXPECT_TRUE(shows("Conditions"));
   snapshot("glossary");
   tap(*glossary->view->cancelButton);
@@ -380,6 +381,7 @@ TEST_F(DMScreenTest, BuiltInTilesOpenTheirAlertsWithoutAnEditButton) {
 }
 
 TEST_F(DMScreenTest, UserTilesOpenWhatTheyHoldAndEditInTheirCreator) {
+  openWindow(platform::ui::testing::ScreenSize::phone);
   auto& screen = openScreen();
   auto* text = store_.context().insert<CDMSSimpleText>();
   ASSERT_TRUE(text->setName("House Rules").ok());

@@ -9,7 +9,6 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/ui/orientation_lock.h"
-#include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
@@ -72,7 +71,7 @@ TEST_F(DMScreenOpening, TheHubAndSessionHoldPortraitOnAPhoneAndTheDMScreenFreesI
     openWindow(size);
     const auto menu = mainStoryboard().instantiate(scene::campaignMenu);
     menu->receive(campaign);
-    window().setRootViewController(std::make_shared<platform::ui::NavigationController>(menu));
+    window().setRootViewController(menu);
     settle();
     EXPECT_EQ(orientationLock(), shown);
     ASSERT_NE(openFrom(*menu, DnDSegue::toScreenFromCampaignMenu), nullptr);
@@ -80,7 +79,7 @@ TEST_F(DMScreenOpening, TheHubAndSessionHoldPortraitOnAPhoneAndTheDMScreenFreesI
 
     const auto session = mainStoryboard().instantiate(scene::sessionMenu);
     session->campaign = campaign;
-    window().setRootViewController(std::make_shared<platform::ui::NavigationController>(session));
+    window().setRootViewController(session);
     settle();
     EXPECT_EQ(orientationLock(), shown);
     window().setRootViewController(nullptr);

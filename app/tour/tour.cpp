@@ -25,6 +25,7 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/initiative/initiative_participant.h"
@@ -351,8 +352,12 @@ bool openUserDMScreenTile(MainTableVC& home) {
   if (screen == nullptr) return false;
   const bool made = std::ranges::any_of(screen->currentScreen().options(),
                                         [&name](ScreenOption* option) { return option->name() == name; });
-  if (!made && !saveSimpleTextTile(nullptr, {name, "Every player rolls their own dice in the open.", 7, 0}))
-    return false;
+  if (!made) {
+    // As a tile creator does: save the tile, then top the main screen up with it.
+    if (!saveSimpleTextTile(nullptr, {name, "Every player rolls their own dice in the open.", 7, 0}))
+      return false;
+    (void)hasAllContentBeenCreatedFor(screen->currentScreen());
+  }
   return openDMScreenEntry(home, name);
 }
 

@@ -6,7 +6,6 @@
 #include "framework/utility/quorin.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
-#include "platform/ui/stack_view.h"
 
 #include <algorithm>
 #include <utility>
@@ -27,8 +26,7 @@ NDMScreenDropdownView::NDMScreenDropdownView(Rect frame) : View(frame) {
   title->setTextColor(Color::white());
   title->setNumberOfLines(2);
   buttonBacker = &backer->add<quorin::QuorinView>();
-  actionStack = &buttonBacker->add<platform::ui::StackView>();
-  actionStack->setSpacing(kPadding);
+  actionStack = &buttonBacker->add<platform::ui::View>();
   editButton = &addButton(quorin::ZiVUzeri::pencil);
   editButton->setHidden(true);
   editButton->addTarget(this, platform::ui::ControlEvent::touchUpInside, [this](platform::ui::Control&) {
@@ -46,9 +44,6 @@ QuorinButton& NDMScreenDropdownView::addButton(quorin::ZiVUzeri::Case icon) {
   auto& button = actionStack->add<QuorinButton>(Rect{0, 0, kButtonSide, kButtonSide});
   button.setImage(quorin::ZiVUzeri(icon).template_());
   button.setTintColor(Color::white());
-  button.widthAnchor().constraintEqualToConstant(kButtonSide)->setActive(true);
-  button.heightAnchor().constraintEqualToConstant(kButtonSide)->setActive(true);
-  actionStack->addArrangedSubview(&button);
   return button;
 }
 
@@ -94,6 +89,8 @@ void NDMScreenDropdownView::layoutSubviews() {
                               buttons + 2 * kPadding, kButtonSide + 2 * kPadding});
   buttonBacker->layer().setCornerRadius(kButtonSide / 2 + kPadding);
   actionStack->setFrame(Rect{kPadding, kPadding, buttons, kButtonSide});
+  cancelButton->setFrame(Rect{buttons - kButtonSide, 0, kButtonSide, kButtonSide});
+  editButton->setFrame(Rect{0, 0, kButtonSide, kButtonSide});
   title->setFrame(Rect{m.inset + 4, 0, buttonBacker->frame().minX() - m.inset - 4 - kPadding, kBandHeight});
   dropdown->setFrame(Rect{0, kBandHeight, width, std::max(0.0, height - kBandHeight)});
 }

@@ -17,7 +17,6 @@
 
 namespace platform::ui {
 class Label;
-class StackView;
 } // namespace platform::ui
 
 namespace quorin {
@@ -49,7 +48,8 @@ public:
   platform::ui::Label* title = nullptr;
   quorin::QuorinButton* cancelButton = nullptr;
   quorin::QuorinButton* editButton = nullptr;
-  platform::ui::StackView* actionStack = nullptr;
+  /// Holds the edit and close buttons, side by side.
+  platform::ui::View* actionStack = nullptr;
   quorin::DropDownView* dropdown = nullptr;
   quorin::QuorinView* buttonBacker = nullptr;
   std::vector<std::string> titles;

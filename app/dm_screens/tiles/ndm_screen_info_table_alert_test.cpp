@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <string>
@@ -90,6 +91,12 @@ protected:
     settle();
   }
 
+  // What the roll said, before the "Roll!" alert's own lines.
+  static std::vector<std::string> firstLines(const platform::foundation::LogCapture& log, std::size_t count) {
+    const auto& lines = log.lines();
+    return {lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(std::min(count, lines.size()))};
+  }
+
   static std::string name(const UVLDMScreenOption& option, quorin::DnDGender gender, std::int64_t face) {
     ScriptedFaces faces({face});
     return option.randomName(gender, std::nullopt, faces).value_or("");
@@ -155,7 +162,7 @@ TEST_F(InfoTableAlert, NamesFollowTheGenderButtonAndTheReRollKeepsIt) {
   open(dwarves);
   platform::foundation::LogCapture log;
   press(NDMScreenInfoTableView::kFemaleTag, {1});
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"name roll table", "FEMALE name roll table"}));
+  EXPECT_EQ(firstLines(log, 2), (std::vector<std::string>{"name roll table", "FEMALE name roll table"}));
   EXPECT_EQ(rollAlert()->subTitleContent, name(dwarves, quorin::DnDGender::female, 1));
   answer(QuorinAlertButton::doubleIconRight, {2});
   EXPECT_EQ(rollAlert()->subTitleContent, name(dwarves, quorin::DnDGender::female, 2));
@@ -163,7 +170,7 @@ TEST_F(InfoTableAlert, NamesFollowTheGenderButtonAndTheReRollKeepsIt) {
 
   log.clear();
   press(NDMScreenInfoTableView::kMaleTag, {1});
-  EXPECT_EQ(log.lines(), (std::vector<std::string>{"name roll table", "MALE name roll table"}));
+  EXPECT_EQ(firstLines(log, 2), (std::vector<std::string>{"name roll table", "MALE name roll table"}));
   EXPECT_EQ(rollAlert()->subTitleContent, name(dwarves, quorin::DnDGender::male, 1));
 }
 
@@ -181,9 +188,14 @@ TEST_F(InfoTableAlert, GenasiNamesFollowTheElementButton) {
   };
   open(genasi);
   for (const auto& [tag, element, lines] : cases) {
-    platform::foundation::LogCapture log;
+    {
+      platform::foundation::LogCapture log;
+      platform::foundation::ScopedRandomSource scoped(
+          std::make_shared<ScriptedFaces>(std::deque<std::int64_t>{2}));
+      ASSERT_TRUE(NDMScreenInfoTableAlert::rollResult(genasi, tag));
+      EXPECT_EQ(log.lines(), lines) << tag;
+    }
     press(tag, {2});
-    EXPECT_EQ(log.lines(), lines) << tag;
     ScriptedFaces faces({2});
     EXPECT_EQ(rollAlert()->subTitleContent, genasi.randomName(std::nullopt, element, faces)) << tag;
     answer(QuorinAlertButton::doubleIconLeft);
@@ -216,13 +228,14 @@ TEST_F(InfoTableAlert, TheEditButtonShowsOnlyWhenSetAndRunsItsCompletion) {
   EXPECT_EQ(visibleControls(), std::vector<std::string>{"roll"});
   int edits = 0;
   alert_->setEdit([&edits] { ++edits; });
+  settle();
   EXPECT_EQ(visibleControls(), (std::vector<std::string>{"edit", "roll"}));
   tap(*alert_->view->editButton);
   settle();
   EXPECT_EQ(edits, 1);
 }
 
-TEST_F(InfoTableAlert, TextsStandAboveTheirTablesAndTheBackdropCloses) {
+TEST_F(InfoTableAlert, TextsStandAboveTheirTablesAndTheCloseButtonCloses) {
   const std::vector<quorin::VLRow> rows{
       quorin::VLRow({std::make_shared<quorin::VLEntry>("Level", quorin::VLTableSize::VL12)}, true)};
   auto* made = NDMScreenInfoTableAlert::make("Split", {platform::graphics::Color::black()},
@@ -235,7 +248,13 @@ TEST_F(InfoTableAlert, TextsStandAboveTheirTablesAndTheBackdropCloses) {
   EXPECT_DOUBLE_EQ(made->view->stack->spacing(), 48);
   EXPECT_TRUE(shows("First part"));
   EXPECT_DOUBLE_EQ(made->backgroundView->alpha(), 0.66);
-  tap(*made->backgroundView);
+  // Beside the card touches reach the backdrop; on it they stay with the card.
+  EXPECT_FALSE(made->view->pointInside({1, 1}));
+  EXPECT_TRUE(made->view->pointInside(made->view->backer->center()));
+  tap(*made->view->title);
+  settle();
+  EXPECT_TRUE(alert_);
+  tap(*made->view->button);
   settle();
   EXPECT_FALSE(alert_);
 }

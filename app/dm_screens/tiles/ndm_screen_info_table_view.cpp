@@ -3,26 +3,55 @@
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/gradiant_view.h"
 #include "platform/ui/font_library.h"
-#include "platform/ui/layout_constraint.h"
 #include "platform/ui/stack_view.h"
 
 #include <algorithm>
 
 namespace velmora {
 
-using platform::graphics::Color;
 using platform::graphics::Rect;
-using platform::ui::LayoutConstraint;
+
+namespace {
+
+// The row of action buttons: the shown ones side by side in equal widths, laid out by hand.
+class ActionRow : public platform::ui::View {
+public:
+  ActionRow() : View(Rect{0, 0, 0, NDMScreenInfoTableView::kActionHeight}) {}
+
+  platform::graphics::Size intrinsicContentSize() const override {
+    return {noIntrinsicMetric, NDMScreenInfoTableView::kActionHeight};
+  }
+  platform::graphics::Size sizeThatFits(platform::graphics::Size size) const override {
+    return {size.width, NDMScreenInfoTableView::kActionHeight};
+  }
+  void layoutSubviews() override {
+    View::layoutSubviews();
+    std::vector<View*> shown;
+    for (View* button : subviews())
+      if (!button->isHidden()) shown.push_back(button);
+    if (shown.empty()) return;
+    const double gap = 8;
+    const double width =
+        (bounds().width() - gap * static_cast<double>(shown.size() - 1)) / static_cast<double>(shown.size());
+    double x = 0;
+    for (View* button : shown) {
+      button->setFrame(Rect{x, 0, width, NDMScreenInfoTableView::kActionHeight});
+      x += width + gap;
+    }
+  }
+};
+
+} // namespace
+
+using platform::graphics::Color;
 using quorin::QuorinButton;
 
 NDMScreenInfoTableView::NDMScreenInfoTableView(Rect frame) : VLTableAlertView(frame) {
+  // A tap on the card would close the alert and swallow the taps of its roll and edit buttons.
+  while (!contentView->gestureRecognizers().empty())
+    contentView->removeGestureRecognizer(contentView->gestureRecognizers().front().get());
   buildHeaderBand();
-  actionStack = &stack->add<platform::ui::StackView>();
-  actionStack->setFrame(Rect{0, 0, 0, kActionHeight});
-  actionStack->setAxis(platform::ui::LayoutAxis::horizontal);
-  actionStack->setDistribution(platform::ui::StackView::Distribution::fillEqually);
-  actionStack->setSpacing(8);
-  actionStack->heightAnchor().constraintEqualToConstant(kActionHeight)->setActive(true);
+  actionStack = &stack->add<ActionRow>();
   editButton = &addAction("", 0);
   editButton->setImage(quorin::ZiVUzeri(quorin::ZiVUzeri::pencil).template_());
   editButton->addTarget(this, platform::ui::ControlEvent::touchUpInside, [this](platform::ui::Control&) {
@@ -46,18 +75,16 @@ NDMScreenInfoTableView::NDMScreenInfoTableView(Rect frame) : VLTableAlertView(fr
 }
 
 void NDMScreenInfoTableView::buildHeaderBand() {
-  // The band runs from the card's top to just under the close button, behind the title.
   headerBand = &backer->add<quorin::GradiantView>();
-  headerBand->setTranslatesAutoresizingMaskIntoConstraints(false);
   backer->sendSubviewToBack(headerBand);
   backer->setClipsToBounds(true);
-  LayoutConstraint::activate({
-      headerBand->topAnchor().constraintEqualTo(backer->topAnchor()),
-      headerBand->leadingAnchor().constraintEqualTo(backer->leadingAnchor()),
-      headerBand->trailingAnchor().constraintEqualTo(backer->trailingAnchor()),
-      headerBand->bottomAnchor().constraintEqualTo(button->bottomAnchor(), metrics().inset / 2),
-  });
   title->setTextColor(Color::white());
+}
+
+void NDMScreenInfoTableView::layoutSubviews() {
+  VLTableAlertView::layoutSubviews();
+  // The band runs from the card's top to just under the close button, behind the title.
+  headerBand->setFrame(Rect{0, 0, backer->bounds().width(), button->frame().maxY() + metrics().inset / 2});
 }
 
 QuorinButton& NDMScreenInfoTableView::addAction(const std::string& text, std::int64_t tag) {
@@ -68,7 +95,6 @@ QuorinButton& NDMScreenInfoTableView::addAction(const std::string& text, std::in
   action.setTintColor(Color::white());
   action.setTag(tag);
   action.setHidden(true);
-  actionStack->addArrangedSubview(&action);
   return action;
 }
 
@@ -94,11 +120,17 @@ void NDMScreenInfoTableView::show(const std::string& titleText,
   stack->setSpacing(padding);
 }
 
+bool NDMScreenInfoTableView::pointInside(platform::graphics::Point point) const {
+  const Rect card = backer->frame();
+  const platform::graphics::Point origin = contentView->frame().origin;
+  return Rect{{card.minX() + origin.x, card.minY() + origin.y}, card.size}.contains(point);
+}
+
 void NDMScreenInfoTableView::setColors(const std::vector<Color>& colors) {
   if (colors.empty()) return;
   headerBand->set(colors.front(), colors.size() > 1 ? colors[1] : colors.front());
   button->setBackgroundColor(colors.front());
-  for (platform::ui::View* action : actionStack->arrangedSubviews())
+  for (platform::ui::View* action : actionStack->subviews())
     action->setBackgroundColor(colors.front());
 }
 
@@ -106,6 +138,7 @@ void NDMScreenInfoTableView::reveal(const std::vector<QuorinButton*>& buttons) {
   for (QuorinButton* shown : buttons)
     shown->setHidden(false);
   actionStack->setHidden(false);
+  actionStack->setNeedsLayout();
   setNeedsLayout();
 }
 

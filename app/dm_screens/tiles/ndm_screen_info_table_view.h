@@ -3,7 +3,8 @@
 // The body of the information-table alert: the table alert's card with the tile's colours in a
 // band behind the title, and a row of actions above the texts and tables. The actions start
 // hidden: the roll button for a roll table, male and female for a name table that asks for a
-// gender, the four elements for the genasi names, and edit for the user's own tiles.
+// gender, the four elements for the genasi names, and edit for the user's own tiles. The close
+// button closes; a tap on the card does not.
 
 #include "framework/kit/quorin_buttons.h"
 #include "framework/ui/viewers/vl_table_alert_view.h"
@@ -13,10 +14,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-namespace platform::ui {
-class StackView;
-}
 
 namespace quorin {
 class GradiantView;
@@ -48,7 +45,8 @@ public:
 
   NDMScreenInfoTableViewDelegate* actions = nullptr;
   quorin::GradiantView* headerBand = nullptr;
-  platform::ui::StackView* actionStack = nullptr;
+  /// The row of action buttons, first in the column; hidden while none of them shows.
+  platform::ui::View* actionStack = nullptr;
   quorin::QuorinButton* editButton = nullptr;
   quorin::QuorinButton* rollButton = nullptr;
   quorin::QuorinButton* maleButton = nullptr;
@@ -66,6 +64,9 @@ public:
   void setColors(const std::vector<platform::graphics::Color>& colors);
   /// Shows `buttons` (and with them the action row).
   void reveal(const std::vector<quorin::QuorinButton*>& buttons);
+  /// Only the card takes touches: a tap beside it reaches the dimmed backdrop, which closes.
+  bool pointInside(platform::graphics::Point point) const override;
+  void layoutSubviews() override;
 
 private:
   quorin::QuorinButton& addAction(const std::string& title, std::int64_t tag);

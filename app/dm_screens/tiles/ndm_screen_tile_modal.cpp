@@ -1,9 +1,8 @@
 #include "app/dm_screens/tiles/ndm_screen_tile_modal.h"
 
+#include "framework/kit/alert_host.h"
 #include "framework/utility/quorin.h"
 #include "platform/ui/main_queue.h"
-#include "platform/ui/view_controller.h"
-#include "platform/ui/window.h"
 
 #include <QPointer>
 
@@ -18,8 +17,7 @@ using platform::graphics::Size;
 constexpr Color kViolet{0.6862745098039216, 0.40784313725490196, 0.7529411764705882};
 
 Size windowSize() {
-  const platform::ui::Window* window = quorin::delegateWindow();
-  return window == nullptr ? Size{} : window->frame().size;
+  return quorin::alertHostRect().size;
 }
 
 void setSize(platform::ui::View& view, Size size) {
@@ -41,9 +39,7 @@ void NDMScreenTileModal::setBody(platform::ui::View& body) {
 }
 
 void NDMScreenTileModal::show() {
-  const platform::ui::Window* window = quorin::delegateWindow();
-  platform::ui::ViewController* root = window == nullptr ? nullptr : window->rootViewController();
-  presentOn(root == nullptr ? nullptr : root->view(), true);
+  presentOn(quorin::alertHostView(), true);
 }
 
 void NDMScreenTileModal::dismiss(bool animated) {

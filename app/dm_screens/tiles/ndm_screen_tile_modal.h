@@ -1,7 +1,7 @@
 #pragma once
 
-// What the DM screen's text, table and glossary alerts share: window-sized, shown over the root
-// screen of the app's window, closed with or without the slide, and following the window's size
+// What the DM screen's text, table and glossary alerts share: sized like and shown over the
+// top-most screen, closed with or without the slide, and following the window's size
 // (the body takes the new size at once and recentres over 0.2 s after 0.1 s).
 //
 // Ownership: as every `ViewerModal`: the caller owns it until `show()`.
@@ -14,7 +14,7 @@ namespace velmora {
 
 class NDMScreenTileModal : public quorin::ViewerModal {
 public:
-  /// Over the root screen of the app's window; nowhere without one.
+  /// Over the top-most screen; nowhere without one.
   void show();
   /// Animated: slides away and leaves; else leaves at once.
   void dismiss(bool animated);

@@ -8,6 +8,8 @@
 #include "app/store/stored_numbers.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/calculator/calculator_vc.h"
+#include "app/ui/creation_receiver.h"
+#include "app/ui/orientation_lock.h"
 #include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/dm_tiles/screen_tile_kind_filter.h"
@@ -157,6 +159,19 @@ void DMScreenMainCollectionVC::setUpViews() {
   });
   tilesBottomConstraint = collectionView->bottomAnchor().constraintEqualTo(root.bottomAnchor());
   platform::ui::LayoutConstraint::activate({tilesBottomConstraint});
+  loader = &root.add<quorin::VLLoading>();
+  loader->centerOn(root);
+  root.bringSubviewToFront(loader);
+}
+
+void DMScreenMainCollectionVC::startLoading() {
+  loader->startAnimating();
+  view()->setUserInteractionEnabled(false);
+}
+
+void DMScreenMainCollectionVC::stopLoading() {
+  loader->stopAnimating();
+  view()->setUserInteractionEnabled(true);
 }
 
 DMScreenMainCollectionVC::~DMScreenMainCollectionVC() {
@@ -204,11 +219,17 @@ void DMScreenMainCollectionVC::setUpBarButtons() {
 
 void DMScreenMainCollectionVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
+  setOrientationLock(platform::ui::InterfaceOrientationMask::all());
   if (platform::ui::NavigationController* navigation = navigationController())
     quorin::setAppearance(navigation->navigationBar(), surface(), kAppColor);
   if (!shouldReload) return;
   shouldReload = false;
   reloadOptions();
+}
+
+void DMScreenMainCollectionVC::viewWillDisappear(bool animated) {
+  ScreenController::viewWillDisappear(animated);
+  setOrientationLock(platform::ui::InterfaceOrientationMask::all());
 }
 
 void DMScreenMainCollectionVC::viewWillTransition(platform::graphics::Size size) {
@@ -265,15 +286,15 @@ void DMScreenMainCollectionVC::reloadOptions() {
   } else {
     const auto kinds = visibleTileKinds(screen);
     const bool alphaForward = screen.alphaForward();
-    std::ranges::stable_sort(entries, [alphaForward](const UVLDMScreenObject& a, const UVLDMScreenObject& b) {
-      return dmScreenObjectPrecedes(a, b, alphaForward);
-    });
+    sortDMScreenObjects(entries, alphaForward);
     std::erase_if(entries,
                   [&kinds](const UVLDMScreenObject& entry) { return !passesTileKindFilter(entry, kinds); });
     save();
     uvlOptions = std::move(entries);
     saveScreenObjectOrder(uvlOptions);
   }
+  indexSearchKeys();
+  tileFont_ = platform::ui::FontLibrary::font("Montserrat-Bold", tileFontSize());
   // The matches follow the entries, so a search typed before they were loaded still finds them.
   if (isSearching()) return search(searchBar->text());
   collectionView->reloadSections({0});
@@ -305,7 +326,8 @@ platform::ui::CollectionViewCell* DMScreenMainCollectionVC::cellForItemAt(platfo
 
 void DMScreenMainCollectionVC::fill(NDMReferenceCell& cell, const UVLDMScreenObject& entry,
                                     std::int64_t row) {
-  cell.title->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", tileFontSize()));
+  if (!tileFont_) tileFont_ = platform::ui::FontLibrary::font("Montserrat-Bold", tileFontSize());
+  cell.title->setFont(*tileFont_);
   cell.title->setText(entry.name());
   const bool plainTitle = entry.isFolder || !entry.option;
   cell.title->setTextColor(plainTitle ? Color::white() : tileTextColor(*entry.option));
@@ -353,10 +375,16 @@ void DMScreenMainCollectionVC::textDidChange(platform::ui::SearchBar&, const std
 void DMScreenMainCollectionVC::search(const std::string& text) {
   const std::string wanted = platform::foundation::lowercased(text);
   uvlFilteredOptions.clear();
-  for (const UVLDMScreenObject& entry : uvlOptions)
-    if (platform::foundation::lowercased(entry.name()).find(wanted) != std::string::npos)
-      uvlFilteredOptions.push_back(entry);
+  for (std::size_t index = 0; index < uvlOptions.size() && index < searchKeys_.size(); ++index)
+    if (searchKeys_[index].find(wanted) != std::string::npos) uvlFilteredOptions.push_back(uvlOptions[index]);
   collectionView->reloadData();
+}
+
+void DMScreenMainCollectionVC::indexSearchKeys() {
+  searchKeys_.clear();
+  searchKeys_.reserve(uvlOptions.size());
+  for (const UVLDMScreenObject& entry : uvlOptions)
+    searchKeys_.push_back(platform::foundation::lowercased(entry.name()));
 }
 
 void DMScreenMainCollectionVC::searchBarSearchButtonClicked(platform::ui::SearchBar& bar) {
@@ -479,6 +507,13 @@ void DMScreenMainCollectionVC::moveItemAt(platform::ui::CollectionView&, platfor
   UVLDMScreenObject moved = uvlOptions[static_cast<std::size_t>(source.row)];
   uvlOptions.erase(uvlOptions.begin() + source.row);
   uvlOptions.insert(uvlOptions.begin() + destination.row, std::move(moved));
+  if (searchKeys_.size() == uvlOptions.size()) {
+    std::string key = std::move(searchKeys_[static_cast<std::size_t>(source.row)]);
+    searchKeys_.erase(searchKeys_.begin() + source.row);
+    searchKeys_.insert(searchKeys_.begin() + destination.row, std::move(key));
+  } else {
+    indexSearchKeys();
+  }
   if (!currentScreen().setDidMove(true).ok()) log("error storing the hand-made order");
   save();
   saveScreenObjectOrder(uvlOptions);
@@ -618,6 +653,12 @@ void DMScreenMainCollectionVC::prepare(platform::ui::Segue& transition, const st
     auto& calculator = transition.destinationAs<CalculatorVC>();
     calculator.conductor = DnDLocation::screen;
     calculator.isShowingCalculator = true;
+  }
+  if (isCreatorSegue(transition.identifier())) {
+    // The creator holds the screen weakly and edits the target's tile, or makes a new one.
+    const std::shared_ptr<CompendiumDelegate> opener(weak_from_this().lock(), this);
+    transition.destinationAs<CreationReceiver>().receive(opener,
+                                                         targetOption ? targetOption->uvlObject() : nullptr);
   }
 }
 

@@ -14,7 +14,9 @@
 #include "app/universal/dm_tiles/uvl_dm_screen_object.h"
 #include "app/universal/object/dnd_compendium_types.h"
 #include "framework/ui/vl_filter_alert.h"
+#include "framework/ui/vl_loading.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/graphics/font.h"
 #include "platform/ui/collection_view.h"
 #include "platform/ui/search_bar.h"
 #include "platform/ui/view_controller.h"
@@ -37,6 +39,7 @@ class LongPressGestureRecognizer;
 namespace velmora {
 
 class Campaign;
+class NDMScreenInfoTableAlert;
 class Screen;
 class ScreenFolder;
 
@@ -74,6 +77,8 @@ public:
   std::shared_ptr<platform::ui::BarButtonItem> filterButton;
   double filterButtonAlpha = 1;
   std::shared_ptr<platform::ui::LongPressGestureRecognizer> longPressGesture;
+  /// Shown while a compendium group gathers its content.
+  quorin::VLLoading* loader = nullptr;
   /// The grid's bottom edge, raised by the keyboard's height while it shows.
   std::shared_ptr<platform::ui::LayoutConstraint> tilesBottomConstraint;
 
@@ -82,7 +87,9 @@ public:
   void receive(Campaign* shown) override { campaign = shown; }
 
   void viewDidLoad() override;
+  /// Every orientation is allowed while the screen shows and after it goes.
   void viewDidAppear(bool animated) override;
+  void viewWillDisappear(bool animated) override;
   void viewWillTransition(platform::graphics::Size size) override;
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
@@ -96,6 +103,9 @@ public:
   const std::vector<UVLDMScreenObject>& shownEntries() const;
   /// Opens a folder's list or a tile's content; `sender` is the tapped cell, or none.
   void open(const UVLDMScreenObject& entry, platform::ui::CollectionViewCell* sender);
+  /// Opens the creator of the entry's user tile with the tile to edit; nothing for a folder or a
+  /// built-in tile.
+  void edit(const UVLDMScreenObject& entry);
 
   // Search, filter, hiding and moving.
   void filterPressed();
@@ -108,6 +118,9 @@ public:
                   platform::ui::IndexPath destination) override;
   void textDidChange(platform::ui::SearchBar& bar, const std::string& searchText) override;
   void searchBarSearchButtonClicked(platform::ui::SearchBar& bar) override;
+
+  void startLoading();
+  void stopLoading();
 
   // Folders, creation, reset and leaving.
   void addPressed();
@@ -140,12 +153,27 @@ private:
   void askFolderColor(const std::string& name);
   void resetCampaignScreen();
 
+  /// The entries' names in lower case, parallel to `uvlOptions`: a keystroke reads no names.
+  void indexSearchKeys();
+  std::vector<std::string> searchKeys_;
+  /// The tiles' title font, read from the settings at each reload.
+  std::optional<platform::graphics::Font> tileFont_;
   platform::foundation::ObserverToken keyboardShowObserver_;
   platform::foundation::ObserverToken keyboardHideObserver_;
   void openFolder(ScreenFolder& folder, platform::ui::CollectionViewCell* sender);
   void openOption(const UVLDMScreenOption& option, platform::ui::CollectionViewCell* sender);
   void openEncounterTable(const UVLDMScreenOption& option, platform::ui::CollectionViewCell* sender);
   void openAppLocation(const UVLDMScreenOption& option);
+  void openSimpleText(const UVLDMScreenOption& option);
+  void openTables(const UVLDMScreenOption& option);
+  void openRollTable(const UVLDMScreenOption& option);
+  void openGlossary(const UVLDMScreenOption& option);
+  void openScrollableImage(const UVLDMScreenOption& option);
+  void openCompendiumGroup(const UVLDMScreenOption& option);
+  void showTileAlert(NDMScreenInfoTableAlert& alert, const UVLDMScreenOption& option);
+  /// What a tile alert's edit button runs: on a later turn, the creator with the tile, then `close`.
+  std::function<void()> editorFor(const UVLDMScreenOption& option, std::function<void()> close);
+  static bool isCreatorSegue(const std::string& identifier);
   // What the folder alerts call back; `sender` is the folder's cell.
   using EntryAction = std::function<void(const UVLDMScreenObject&)>;
   EntryAction folderOptionOpener(platform::ui::CollectionViewCell* sender);

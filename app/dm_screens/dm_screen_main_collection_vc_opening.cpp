@@ -6,25 +6,29 @@
 #include "app/dm_screens/folders/vl_search_edit_dm_screen_folder_options_alert.h"
 #include "app/dm_screens/folders/vl_search_view_dm_screen_folder_options_alert.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
+#include "app/dm_screens/tiles/ndm_screen_dropdown_view_alert.h"
+#include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
-#include "app/ui/nvl_table_alert.h"
+#include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/creation_review/tile_reviews.h"
 #include "app/universal/dm_tiles/dnd_app_location_tiles.h"
-#include "app/universal/dm_tiles/dnd_dm_screen_simple_text_tiles.h"
 #include "app/universal/dm_tiles/encounter_tables/dnd_dm_screen_encounter_table_tiles.h"
-#include "app/universal/dm_tiles/glossary/dnd_dm_screen_dropdown_tile.h"
-#include "app/universal/reference_tables/dnd_dm_screen_roll_table_tiles.h"
-#include "app/universal/reference_tables/dnd_dm_screen_table_tiles.h"
+#include "app/universal/object/content_lists.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "framework/ui/viewers/vl_image_viewer_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
 
 #include <QPointer>
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -58,32 +62,58 @@ const std::array<AppLocationRow, 6>& appLocationRows() {
   return rows;
 }
 
-// A built-in table's rows by its key: reference tables, then roll tables.
-std::vector<quorin::VLRow> builtInTableRows(const std::optional<std::string>& key) {
-  if (const auto table = DnDDMScreenTableTiles::matching(key)) return table->tableRows();
-  if (const auto table = DnDDMScreenRollTableTiles::matching(key)) return table->tableRows();
-  return {};
+// The image viewer's info button: the tile's description, "None" when it has none.
+void showAdditionalInformation(const std::optional<std::string>& text) {
+  using namespace quorin_alert;
+  auto alert =
+      std::make_unique<QuorinAlert>("Additional Information", text.value_or("None"), QuorinAlertType::message,
+                                    QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, nullptr);
+  alert.release()->show();
 }
 
-// Text blocks, or titled entries, as sections of the table alert.
-std::vector<NVLTableAlert::Section> textSections(const std::vector<std::string>& titles,
-                                                 const std::vector<std::string>& texts) {
-  std::vector<NVLTableAlert::Section> sections;
-  for (std::size_t index = 0; index < texts.size(); ++index) {
-    std::optional<std::string> title;
-    if (index < titles.size()) title = titles[index];
-    sections.push_back({title, texts[index], {}});
-  }
-  return sections;
+// The creator of each kind of the user's tiles, in the order a tile's entity is looked for.
+struct TileCreator {
+  bool (*holds)(const UVLDMScreenOption&);
+  DnDSegue segue;
+};
+
+const std::array<TileCreator, 7>& tileCreators() {
+  static const std::array<TileCreator, 7> creators{{
+      {[](const UVLDMScreenOption& o) { return o.customInformationTable != nullptr; },
+       DnDSegue::toCreateInformationTableFromScreen},
+      {[](const UVLDMScreenOption& o) { return o.customRollTable != nullptr; },
+       DnDSegue::toCreateRollTableFromScreen},
+      {[](const UVLDMScreenOption& o) { return o.customSimpleText != nullptr; },
+       DnDSegue::toCreateSimpleTextFromScreen},
+      {[](const UVLDMScreenOption& o) { return o.customGlossaryDropdown != nullptr; },
+       DnDSegue::toCreateDropdownGlossaryFromScreen},
+      {[](const UVLDMScreenOption& o) { return o.customScrollableImage != nullptr; },
+       DnDSegue::toCreateScrollableImageFromScreen},
+      {[](const UVLDMScreenOption& o) { return o.customPDFLocation != nullptr; },
+       DnDSegue::toCreatePDFLocationFromScreen},
+      {[](const UVLDMScreenOption& o) { return o.customCompendiumGroup != nullptr; },
+       DnDSegue::toCreateCompendiumGroupFromScreen},
+  }};
+  return creators;
 }
 
-std::vector<std::string> simpleTexts(const UVLDMScreenOption& option) {
-  if (option.customSimpleText != nullptr) {
-    const std::string content = option.customSimpleText->content().value_or("");
-    return content.empty() ? std::vector<std::string>{} : std::vector<std::string>{content};
-  }
-  if (const auto tile = DnDDMScreenSimpleTextTiles::matching(recoveryNameOf(option))) return tile->texts();
-  return {};
+std::vector<platform::graphics::Color> colorsOf(const UVLDMScreenOption& option) {
+  const auto [first, second] = option.colors();
+  return {first, second};
+}
+
+bool hasRows(const std::vector<std::vector<quorin::VLRow>>& tables) {
+  return std::ranges::any_of(tables, [](const auto& rows) { return !rows.empty(); });
+}
+
+std::vector<std::optional<std::vector<quorin::VLRow>>>
+presentTables(std::vector<std::vector<quorin::VLRow>> tables) {
+  std::vector<std::optional<std::vector<quorin::VLRow>>> present;
+  for (auto& rows : tables)
+    present.emplace_back(std::move(rows));
+  return present;
 }
 
 } // namespace
@@ -101,58 +131,153 @@ void DMScreenMainCollectionVC::openOption(const UVLDMScreenOption& option,
                                           platform::ui::CollectionViewCell* sender) {
   const auto kind = option.tileType();
   if (!kind) return log("type is nil");
-  const std::string name = option.name();
-  platform::ui::ViewController& host = topMostController(*this);
-  const auto showSections = [&](const std::vector<NVLTableAlert::Section>& sections) {
-    if (sections.empty()) return log("no values, " + name);
-    NVLTableAlert::make(name, std::nullopt, sections)->showUsing(host);
-  };
-  if (kind->isClassTable()) log("class table");
+  if (kind->isClassTable()) {
+    log("class table");
+    return openTables(option);
+  }
   switch (kind->value()) {
   case DnDDMScreenTileType::simpleText:
-    return showSections(textSections({}, simpleTexts(option)));
+    return openSimpleText(option);
   case DnDDMScreenTileType::informationTable:
+    return openTables(option);
   case DnDDMScreenTileType::rollTable:
-  case DnDDMScreenTileType::bardClass:
-  case DnDDMScreenTileType::barbarianClass:
-  case DnDDMScreenTileType::clericClass:
-  case DnDDMScreenTileType::druidClass:
-  case DnDDMScreenTileType::paladinClass:
-  case DnDDMScreenTileType::monkClass:
-  case DnDDMScreenTileType::fighterClass:
-  case DnDDMScreenTileType::sorcererClass:
-  case DnDDMScreenTileType::wizardClass:
-  case DnDDMScreenTileType::warlockClass:
-  case DnDDMScreenTileType::rangerClass:
-  case DnDDMScreenTileType::rogueClass: {
-    const auto rows = builtInTableRows(recoveryNameOf(option));
-    if (rows.empty()) return log("no values, " + name);
-    NVLTableAlert::make(name, std::nullopt, rows)->showUsing(host);
-    return;
-  }
-  case DnDDMScreenTileType::dropdownGlossary: {
-    const auto tile = DnDDMScreenDropdownTile::getTileFrom(recoveryNameOf(option));
-    if (!tile) return log("no values, " + name);
-    return showSections(textSections(tile->names(), tile->contents()));
-  }
+    return openRollTable(option);
+  case DnDDMScreenTileType::dropdownGlossary:
+    return openGlossary(option);
+  case DnDDMScreenTileType::scrollableImage:
+    return openScrollableImage(option);
   case DnDDMScreenTileType::encounterTable:
     return openEncounterTable(option, sender);
   case DnDDMScreenTileType::pdfLocation:
+    // The PDF library performs this segue's far end; until it exists the segue only logs.
     targetOption = option;
     return performDeclaredSegue(DnDSegue::toPDFLocationViewerFromScreen);
   case DnDDMScreenTileType::appLocationTile:
     return openAppLocation(option);
-  case DnDDMScreenTileType::scrollableImage:
   case DnDDMScreenTileType::compendiumGroup:
-    // The user's pictures and compendium groups open in viewers still to be built.
-    return log("no viewer yet for " + name);
+    return openCompendiumGroup(option);
   case DnDDMScreenTileType::equipmentTable:
   case DnDDMScreenTileType::monsterGroup:
   case DnDDMScreenTileType::quorinDMContent:
   case DnDDMScreenTileType::vuvarEdidedaduduRollTable:
     return;
+  default:
+    // The class kinds were opened above.
+    return;
   }
-  platform::foundation::unreachable("every tile kind is handled");
+}
+
+void DMScreenMainCollectionVC::edit(const UVLDMScreenObject& entry) {
+  if (entry.isFolder || !entry.option) return;
+  const auto creator = std::ranges::find_if(
+      tileCreators(), [&entry](const TileCreator& candidate) { return candidate.holds(*entry.option); });
+  if (creator == tileCreators().end()) return;
+  targetOption = entry.option;
+  performDeclaredSegue(creator->segue);
+}
+
+bool DMScreenMainCollectionVC::isCreatorSegue(const std::string& identifier) {
+  return std::ranges::any_of(tileCreators(), [&identifier](const TileCreator& creator) {
+    return creator.segue.rawValue() == identifier;
+  });
+}
+
+std::function<void()> DMScreenMainCollectionVC::editorFor(const UVLDMScreenOption& option,
+                                                          std::function<void()> close) {
+  return [this, option, close = std::move(close)] {
+    later([this, option, close] {
+      edit(UVLDMScreenObject{false, option, nullptr});
+      close();
+    });
+  };
+}
+
+void DMScreenMainCollectionVC::openSimpleText(const UVLDMScreenOption& option) {
+  const auto descriptions = option.tableDescriptions();
+  if (descriptions.empty()) return;
+  auto* alert = NDMScreenInfoTableAlert::make(
+      option.name(), colorsOf(option), descriptions,
+      std::vector<std::optional<std::vector<quorin::VLRow>>>(descriptions.size()));
+  showTileAlert(*alert, option);
+}
+
+void DMScreenMainCollectionVC::openTables(const UVLDMScreenOption& option) {
+  auto tables = option.tables();
+  if (!hasRows(tables)) return log("no values, " + option.name());
+  auto* alert = NDMScreenInfoTableAlert::make(option.name(), colorsOf(option), option.tableDescriptions(),
+                                              presentTables(std::move(tables)), option.tablePadding());
+  showTileAlert(*alert, option);
+}
+
+void DMScreenMainCollectionVC::openRollTable(const UVLDMScreenOption& option) {
+  auto rows = option.rollTableRows();
+  if (rows.empty()) return log("no values, " + option.name());
+  auto descriptions = option.tableDescriptions();
+  if (descriptions.size() != 1) descriptions = {std::nullopt};
+  auto* alert = NDMScreenInfoTableAlert::make(option.name(), colorsOf(option), descriptions,
+                                              {std::optional(std::move(rows))});
+  alert->configure(option);
+  showTileAlert(*alert, option);
+}
+
+void DMScreenMainCollectionVC::showTileAlert(NDMScreenInfoTableAlert& alert,
+                                             const UVLDMScreenOption& option) {
+  if (option.isCustom)
+    alert.setEdit(editorFor(option, [shown = QPointer<NDMScreenInfoTableAlert>(&alert)] {
+      if (shown) shown->dismiss(true);
+    }));
+  alert.show();
+}
+
+void DMScreenMainCollectionVC::openGlossary(const UVLDMScreenOption& option) {
+  auto* alert = NDMScreenDropdownViewAlert::make(
+      option.name(), colorsOf(option), option.glossaryTitles().value_or(std::vector<std::string>{}),
+      option.glossaryContents().value_or(std::vector<std::vector<std::string>>{}));
+  if (option.isCustom)
+    alert->setEdit(editorFor(option, [shown = QPointer<NDMScreenDropdownViewAlert>(alert)] {
+      if (shown) shown->dismiss(true);
+    }));
+  alert->show();
+}
+
+void DMScreenMainCollectionVC::openScrollableImage(const UVLDMScreenOption& option) {
+  const auto image = option.scrollableImage();
+  if (!image) return;
+  auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*image, option.name());
+  const auto descriptions = option.tableDescriptions();
+  if (!descriptions.empty())
+    viewer->setInfo(
+        [this, text = descriptions.front()] { later([text] { showAdditionalInformation(text); }); });
+  viewer->setAlert(option.colors().first);
+  if (option.isCustom)
+    viewer->setEdit(editorFor(option, [shown = QPointer<quorin::VLImageViewerAlert>(viewer.get())] {
+      if (shown) shown->dismiss();
+    }));
+  viewer.release()->show();
+}
+
+void DMScreenMainCollectionVC::openCompendiumGroup(const UVLDMScreenOption& option) {
+  if (!option.isCustom || option.customCompendiumGroup == nullptr) return;
+  CDMSCompendiumGroup* group = option.customCompendiumGroup;
+  later([this] { startLoading(); });
+  const auto showList = [this, option, group](const UVLObjectList& objects) {
+    later([this, option, group, objects] {
+      stopLoading();
+      auto* list = VLSearchUVLObjectAlert::make(weak_from_this(), objects);
+      list->set(group->name().value_or("ERR") + " (" + std::to_string(objects.size()) + ")");
+      list->setOption({"Edit"}, [this, option, shown = QPointer<VLSearchUVLObjectAlert>(list)](std::int64_t) {
+        later([this, option, shown] {
+          edit(UVLDMScreenObject{false, option, nullptr});
+          if (shown) shown->dismiss();
+        });
+      });
+      list->showUsing(navigationController());
+    });
+  };
+  if (group->items().empty()) return showList({});
+  getAllObjects([group, showList](const UVLObjectList& objects) {
+    showList(matchCompendiumGroupItems(*group, objects));
+  });
 }
 
 void DMScreenMainCollectionVC::openEncounterTable(const UVLDMScreenOption& option,

@@ -8,14 +8,18 @@
 #include "app/dm_screens/dm_screen_scenes.h"
 #include "app/dm_screens/dm_screen_storyboard.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
+#include "app/dm_screens/tiles/ndm_screen_dropdown_view_alert.h"
+#include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/calculator/calculator_storyboard.h"
 #include "app/ui/calculator/calculator_vc.h"
-#include "app/ui/nvl_table_alert.h"
+#include "app/ui/creation_receiver.h"
 #include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
+#include "app/universal/object/uvl_object.h"
+#include "framework/ui/viewers/vl_table_view.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/bundle.h"
@@ -42,6 +46,21 @@ using quorin_alert::QuorinAlertButton;
 
 constexpr std::size_t kBuiltInTiles = 121;
 
+using HandedOver = std::vector<std::pair<std::string, UVLObjectPtr>>;
+
+class RecordingCreator : public platform::ui::ViewController, public CreationReceiver {
+public:
+  RecordingCreator(std::string scene, HandedOver& log) : scene_(std::move(scene)), log_(log) {}
+  void receive(std::weak_ptr<CompendiumDelegate> opener, UVLObjectPtr record) override {
+    EXPECT_FALSE(opener.expired());
+    log_.emplace_back(scene_, std::move(record));
+  }
+
+private:
+  std::string scene_;
+  HandedOver& log_;
+};
+
 class DMScreenTest : public platform::ui::testing::ScreenTest {
 protected:
   DMScreenTest()
@@ -49,6 +68,11 @@ protected:
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addDMScreenScenes(storyboard_);
     addCalculatorScenes(storyboard_);
+    // The creators are other features' screens: here each only records what it was handed.
+    for (const char* creator : {"createSimpleTextVC", "createRollTableVC", "createCompendiumGroupVC"})
+      storyboard_.addScene(platform::ui::SceneId<platform::ui::ViewController>{creator}, [this, creator] {
+        return std::make_shared<RecordingCreator>(creator, creators_);
+      });
   }
 
   DMScreenMainCollectionVC& openScreen(Campaign* campaign = nullptr) {
@@ -87,6 +111,20 @@ protected:
     settle();
   }
 
+  UVLDMScreenObject entryNamed(const std::string& name) const {
+    for (const UVLDMScreenObject& entry : screen_->uvlOptions)
+      if (entry.name() == name) return entry;
+    ADD_FAILURE() << "no tile " << name;
+    return {};
+  }
+
+  static std::size_t tablesIn(const NDMScreenInfoTableAlert& alert) {
+    return static_cast<std::size_t>(
+        std::ranges::count_if(alert.view->stack->arrangedSubviews(), [](auto* item) {
+          return dynamic_cast<quorin::VLTableView*>(item) != nullptr;
+        }));
+  }
+
   static std::vector<bool> onlyKind(std::size_t position) {
     std::vector<bool> kinds(9, false);
     kinds[position] = true;
@@ -94,6 +132,7 @@ protected:
   }
 
   testing::ScopedStore store_;
+  HandedOver creators_;
   std::shared_ptr<DMScreenMainCollectionVC> screen_;
   std::shared_ptr<platform::ui::NavigationController> navigation_;
 
@@ -292,7 +331,107 @@ TEST_F(DMScreenTest, TilesOpenTheirContent) {
 
   screen.didSelectItemAt(*screen.collectionView, {0, row("Falling")});
   settle();
-  EXPECT_NE(findVisible<NVLTableAlert>(), nullptr);
+  EXPECT_NE(findVisible<NDMScreenInfoTableAlert>(), nullptr);
+}
+
+TEST_F(DMScreenTest, BuiltInTilesOpenTheirAlertsWithoutAnEditButton) {
+  openWindow(platform::ui::testing::ScreenSize::phone);
+  auto& screen = openScreen();
+  const struct {
+    std::string name;
+    std::size_t tables;
+    double padding;
+    bool rolls;
+  } tableCases[] = {
+      {"Falling", 0, quorin::VLTableAlertView::kItemSpacing, false},
+      {"Wizard Class Table", 2, 48, false},
+      {"Fighter Class Table", 1, quorin::VLTableAlertView::kItemSpacing, false},
+      {"Something Happens!", 1, quorin::VLTableAlertView::kItemSpacing, true},
+  };
+  for (const auto& [name, tables, padding, rolls] : tableCases) {
+    platform::foundation::LogCapture log;
+    screen.open(entryNamed(name), nullptr);
+    settle();
+    auto* alert = findVisible<NDMScreenInfoTableAlert>();
+    ASSERT_NE(alert, nullptr) << name;
+    EXPECT_EQ(log.contains("class table"), name.ends_with("Class Table")) << name;
+    EXPECT_EQ(tablesIn(*alert), tables) << name;
+    if (tables > 1) {
+      EXPECT_DOUBLE_EQ(alert->view->stack->spacing(), padding) << name;
+    }
+    EXPECT_TRUE(alert->view->editButton->isHidden()) << name;
+    EXPECT_EQ(alert->view->rollButton->isHidden(), !rolls) << name;
+    if (name == "Wizard Class Table") snapshot("class table");
+    alert->dismiss(false);
+    settle();
+  }
+
+  screen.open(entryNamed("Conditions"), nullptr);
+  settle();
+  auto* glossary = findVisible<NDMScreenDropdownViewAlert>();
+  ASSERT_NE(glossary, nullptr);
+  EXPECT_TRUE(glossary->view->editButton->isHidden());
+  EXPECT_EQ(glossary->view->titles.size(), glossary->view->content.size());
+  EXPECT_EQ(glossary->view->titles.front(), "Ablaze");
+  EXPECT_TRUE(shows("Conditions"));
+  snapshot("glossary");
+  tap(*glossary->view->cancelButton);
+  settle();
+  EXPECT_EQ(findVisible<NDMScreenDropdownViewAlert>(), nullptr);
+}
+
+TEST_F(DMScreenTest, UserTilesOpenWhatTheyHoldAndEditInTheirCreator) {
+  openWindow(platform::ui::testing::ScreenSize::phone);
+  auto& screen = openScreen();
+  auto* text = store_.context().insert<CDMSSimpleText>();
+  ASSERT_TRUE(text->setName("House Rules").ok());
+  ASSERT_TRUE(text->setContent("Potions are a bonus action.").ok());
+  UVLDMScreenOption textTile{.isCustom = true};
+  textTile.customSimpleText = text;
+  screen.open(UVLDMScreenObject{false, textTile, nullptr}, nullptr);
+  settle();
+  auto* alert = findVisible<NDMScreenInfoTableAlert>();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_TRUE(shows("Potions are a bonus action."));
+  ASSERT_FALSE(alert->view->editButton->isHidden());
+  snapshot("user text");
+  tap(*alert->view->editButton);
+  settle();
+  EXPECT_EQ(findVisible<NDMScreenInfoTableAlert>(), nullptr);
+  ASSERT_EQ(creators_.size(), 1u);
+  EXPECT_EQ(creators_.back().first, "createSimpleTextVC");
+  ASSERT_NE(creators_.back().second, nullptr);
+  EXPECT_EQ(creators_.back().second->name(), "House Rules");
+
+  // A new tile from the create menu starts its creator without the tile edited before.
+  screen.addNewTilePressed();
+  settle();
+  tap("🎲 Roll Table");
+  settle();
+  ASSERT_EQ(creators_.size(), 2u);
+  EXPECT_EQ(creators_.back().first, "createRollTableVC");
+  EXPECT_EQ(creators_.back().second, nullptr);
+
+  auto* group = store_.context().insert<CDMSCompendiumGroup>();
+  ASSERT_TRUE(group->setName("Villains").ok());
+  UVLDMScreenOption groupTile{.isCustom = true};
+  groupTile.customCompendiumGroup = group;
+  screen.open(UVLDMScreenObject{false, groupTile, nullptr}, nullptr);
+  settle();
+  EXPECT_TRUE(shows("Villains (0)"));
+  tap("Edit");
+  settle();
+  ASSERT_EQ(creators_.size(), 3u);
+  EXPECT_EQ(creators_.back().first, "createCompendiumGroupVC");
+
+  // A picture tile without its picture, and a built-in tile asked to edit, open nothing.
+  auto* picture = store_.context().insert<CDMSScrollableImage>();
+  UVLDMScreenOption pictureTile{.isCustom = true};
+  pictureTile.customScrollableImage = picture;
+  screen.open(UVLDMScreenObject{false, pictureTile, nullptr}, nullptr);
+  screen.edit(entryNamed("Falling"));
+  settle();
+  EXPECT_EQ(creators_.size(), 3u);
 }
 
 TEST_F(DMScreenTest, ResettingACampaignScreenAsksThenCopiesTheMainScreenAgain) {

@@ -4,6 +4,7 @@
 #include "app/shell/incoming_file.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/data_migrations.h"
+#include "app/ui/orientation_lock.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
@@ -73,7 +74,7 @@ void AppDelegate::requestNotificationPermission(platform::ui::Application& appli
 
 void AppDelegate::resetOrientationOnIPad() {
   if (platform::ui::Device::current().model() == "iPad")
-    orientationLock = platform::ui::InterfaceOrientationMask::all();
+    setOrientationLock(platform::ui::InterfaceOrientationMask::all());
 }
 
 void AppDelegate::willResignActive(platform::ui::Application&) {
@@ -94,7 +95,9 @@ void AppDelegate::willTerminate(platform::ui::Application&) {
 
 platform::ui::InterfaceOrientationMask
 AppDelegate::supportedInterfaceOrientations(platform::ui::Application&, const platform::ui::Window*) {
-  return orientationLock;
+  // Screens narrow the lock while they show (the home screen on a phone); the iPad's lifecycle
+  // moves widen it again.
+  return orientationLock();
 }
 
 bool AppDelegate::shouldSaveSecureApplicationState(platform::ui::Application&) {

@@ -29,10 +29,6 @@ public:
   /// The program's delegate while one exists.
   static AppDelegate* shared();
 
-  /// What every window allows; screens narrow it (the home screen on a phone) and the iPad's
-  /// lifecycle moves widen it again.
-  platform::ui::InterfaceOrientationMask orientationLock = platform::ui::InterfaceOrientationMask::all();
-
   bool didFinishLaunching(platform::ui::Application& application) override;
   void willResignActive(platform::ui::Application& application) override;
   void didEnterBackground(platform::ui::Application& application) override;

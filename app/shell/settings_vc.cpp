@@ -1,13 +1,13 @@
 #include "app/shell/settings_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/shell/app_delegate.h"
 #include "app/shell/news_vc.h"
 #include "app/shell/s_page.h"
 #include "app/shell/settings_cell.h"
 #include "app/shell/shell_scenes.h"
 #include "app/ui/device_model_name.h"
 #include "app/ui/dnd_segue.h"
+#include "app/ui/orientation_lock.h"
 #include "app/ui/support_mail.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -154,8 +154,7 @@ void SettingsVC::buildRows() {
 
 void SettingsVC::viewDidAppear(bool animated) {
   TableViewController::viewDidAppear(animated);
-  if (AppDelegate* delegate = AppDelegate::shared())
-    delegate->orientationLock = platform::ui::InterfaceOrientationMask::all();
+  setOrientationLock(platform::ui::InterfaceOrientationMask::all());
 }
 
 std::optional<double> SettingsVC::heightForRowAt(platform::ui::TableView&, IndexPath) {

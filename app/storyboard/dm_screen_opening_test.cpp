@@ -8,6 +8,7 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/storyboard/main_storyboard.h"
+#include "app/ui/orientation_lock.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
@@ -52,6 +53,39 @@ TEST_F(DMScreenOpening, HomeCampaignAndSessionHandOverCampaignAndWayBack) {
   EXPECT_EQ(fromSession->conductor, DnDLocation::session);
   // The session shows the campaign's one screen.
   EXPECT_EQ(&fromSession->currentScreen(), &fromMenu->currentScreen());
+}
+
+TEST_F(DMScreenOpening, TheHubAndSessionHoldPortraitOnAPhoneAndTheDMScreenFreesIt) {
+  using platform::ui::InterfaceOrientationMask;
+  using platform::ui::testing::ScreenSize;
+  auto* campaign = store_.context().insert<Campaign>();
+  ASSERT_TRUE(campaign->setCampaignType(std::string("custom")).ok());
+  const struct {
+    ScreenSize size;
+    InterfaceOrientationMask shown;
+  } devices[] = {
+      {ScreenSize::phone, InterfaceOrientationMask::portrait()},
+      {ScreenSize::tablet, InterfaceOrientationMask::all()},
+  };
+  for (const auto& [size, shown] : devices) {
+    openWindow(size);
+    const auto menu = mainStoryboard().instantiate(scene::campaignMenu);
+    menu->receive(campaign);
+    window().setRootViewController(menu);
+    settle();
+    EXPECT_EQ(orientationLock(), shown);
+    ASSERT_NE(openFrom(*menu, DnDSegue::toScreenFromCampaignMenu), nullptr);
+    EXPECT_EQ(orientationLock(), InterfaceOrientationMask::all());
+
+    const auto session = mainStoryboard().instantiate(scene::sessionMenu);
+    session->campaign = campaign;
+    window().setRootViewController(session);
+    settle();
+    EXPECT_EQ(orientationLock(), shown);
+    window().setRootViewController(nullptr);
+    settle();
+    EXPECT_EQ(orientationLock(), InterfaceOrientationMask::all());
+  }
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
+#include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/library/maps/map_cover_vc.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
@@ -23,10 +24,12 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
+#include "app/store/writers/dm_screen_tile_writers.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/tour/creation_tour_stops.h"
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
+#include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/initiative/initiative_participant.h"
@@ -35,6 +38,7 @@
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
+#include "framework/ui/viewers/viewer_modal.h"
 #include "framework/ui/vl_search_modal.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
@@ -44,6 +48,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/snapshot.h"
 #include "platform/ui/testing/touch_helpers.h"
@@ -421,6 +426,33 @@ bool openDMScreenFolder(MainTableVC& home) {
   return openDMScreenEntry(home, "Table Rules");
 }
 
+// The first roll of a built-in roll table, shown in its "Roll!" alert.
+bool rollOnDMScreenTable(MainTableVC& home) {
+  if (!openDMScreenEntry(home, "Something Happens!")) return false;
+  View* root = home.navigationController() == nullptr ? nullptr : home.navigationController()->view();
+  const auto alerts = root == nullptr ? std::vector<NDMScreenInfoTableAlert*>{}
+                                      : platform::ui::subviewsOf<NDMScreenInfoTableAlert>(*root);
+  if (alerts.empty()) return false;
+  alerts.back()->rollPressed(0);
+  return true;
+}
+
+// A simple text of the user's on the main screen, made once, and opened.
+bool openUserDMScreenTile(MainTableVC& home) {
+  const std::string name = "Table Etiquette";
+  DMScreenMainCollectionVC* screen = openMainDMScreen(home);
+  if (screen == nullptr) return false;
+  const bool made = std::ranges::any_of(screen->currentScreen().options(),
+                                        [&name](ScreenOption* option) { return option->name() == name; });
+  if (!made) {
+    // As a tile creator does: save the tile, then top the main screen up with it.
+    if (!saveSimpleTextTile(nullptr, {name, "Every player rolls their own dice in the open.", 7, 0}))
+      return false;
+    (void)hasAllContentBeenCreatedFor(screen->currentScreen());
+  }
+  return openDMScreenEntry(home, name);
+}
+
 bool openRollTableEditor(MainTableVC& home) {
   VLSearchCreateRollTableAlert::make(&home, nullptr, {})->showUsing(&home);
   return true;
@@ -603,7 +635,11 @@ const std::vector<Stop>& stops() {
       {"dm-screen-glossary", [](MainTableVC& home) { return openDMScreenEntry(home, "Resting"); },
        "Short Rest"},
       {"dm-screen-rules-text", [](MainTableVC& home) { return openDMScreenEntry(home, "High Jump"); },
-       "Done"},
+       "From a standstill you reach only half of that height."},
+      {"dm-screen-roll-table",
+       [](MainTableVC& home) { return openDMScreenEntry(home, "Something Happens!"); }, "A door opens"},
+      {"dm-screen-roll-result", rollOnDMScreenTable, "Roll!"},
+      {"dm-screen-user-tile", openUserDMScreenTile, "Every player rolls their own dice in the open."},
       // The compendium list in each of its display modes; the filter stop comes last of them and
       // the first undoes it.
       {"compendium",
@@ -665,6 +701,8 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
         encounter->didTappedOnBackgroundView();
       else if (auto* sheet = dynamic_cast<vle::VLESheetModal*>(child))
         sheet->dismiss();
+      else if (auto* viewer = dynamic_cast<quorin::ViewerModal*>(child))
+        viewer->dismiss();
       else
         close(*child);
     }

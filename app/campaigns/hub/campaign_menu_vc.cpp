@@ -12,6 +12,7 @@
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/characters/character_card_actions.h"
+#include "app/ui/orientation_lock.h"
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -93,6 +94,16 @@ void CampaignMenuVC::viewDidLoad() {
   setUp();
   updateNavigationBar();
   addUnwindAction(DnDSegue(DnDSegue::unwindToCampaign).rawValue(), [](platform::ui::Segue&) {});
+}
+
+void CampaignMenuVC::viewDidAppear(bool animated) {
+  ScreenController::viewDidAppear(animated);
+  setOrientationLock(portraitExceptOnIPad());
+}
+
+void CampaignMenuVC::viewDidDisappear(bool animated) {
+  ScreenController::viewDidDisappear(animated);
+  setOrientationLock(platform::ui::InterfaceOrientationMask::all());
 }
 
 void CampaignMenuVC::viewWillAppear(bool animated) {

@@ -50,6 +50,9 @@ public:
   void receive(Campaign* shown) override;
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  /// Portrait on a phone while shown; every orientation again once gone.
+  void viewDidAppear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
   /// The session screen gets the chosen session and the campaign.
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 

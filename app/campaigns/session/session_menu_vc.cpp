@@ -11,6 +11,7 @@
 #include "app/ui/campaign_map_receiver.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
+#include "app/ui/orientation_lock.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -176,6 +177,16 @@ void SessionMenuVC::viewDidLoad() {
   encounterRunner = std::make_shared<EncounterRunner>(self, encounterBuilder);
   addUnwindAction(DnDSegue(DnDSegue::unwindToSession).rawValue(), [](platform::ui::Segue&) {});
   setUpNavigationBar();
+}
+
+void SessionMenuVC::viewDidAppear(bool animated) {
+  ScreenController::viewDidAppear(animated);
+  setOrientationLock(portraitExceptOnIPad());
+}
+
+void SessionMenuVC::viewDidDisappear(bool animated) {
+  ScreenController::viewDidDisappear(animated);
+  setOrientationLock(platform::ui::InterfaceOrientationMask::all());
 }
 
 void SessionMenuVC::viewWillAppear(bool animated) {

@@ -73,6 +73,9 @@ public:
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  /// Portrait on a phone while shown; every orientation again once gone.
+  void viewDidAppear(bool animated) override;
+  void viewDidDisappear(bool animated) override;
   /// The tracker gets the session, the DM screen the session's campaign, the notes their note.
   void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 

@@ -373,18 +373,19 @@ void cleanScreenOptions(Screen& screen) {
 }
 
 void saveScreenObjectOrder(const std::vector<UVLDMScreenObject>& objects) {
+  // Only changed orders are written, and the store is saved once: a drop moves a few entries, and
+  // a save per entry made each drop and each opening write the whole screen again and again.
   constexpr std::size_t kLargestOrder = std::numeric_limits<std::int16_t>::max();
   for (std::size_t position = 0; position < objects.size() && position <= kLargestOrder; ++position) {
     const UVLDMScreenObject& entry = objects[position];
     const auto order = static_cast<std::int16_t>(position);
     if (entry.isFolder && entry.folder != nullptr) {
-      foundation::checkSucceeded(entry.folder->setOrder(order), "a folder's order");
+      if (entry.folder->order() != order)
+        foundation::checkSucceeded(entry.folder->setOrder(order), "a folder's order");
     } else if (!entry.isFolder && entry.option && entry.option->screenOption != nullptr) {
-      foundation::checkSucceeded(entry.option->screenOption->setOrder(order), "an option's order");
-    } else {
-      continue;
+      if (entry.option->screenOption->order() != order)
+        foundation::checkSucceeded(entry.option->screenOption->setOrder(order), "an option's order");
     }
-    save();
   }
   if (objects.size() > kLargestOrder + 1)
     foundation::log("screen order : entries past " + std::to_string(kLargestOrder) + " keep their order");

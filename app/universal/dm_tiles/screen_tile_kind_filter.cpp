@@ -117,4 +117,32 @@ bool dmScreenObjectPrecedes(const UVLDMScreenObject& first, const UVLDMScreenObj
   return alphaForward ? byName < 0 : byName > 0;
 }
 
+void sortDMScreenObjects(std::vector<UVLDMScreenObject>& entries, bool alphaForward) {
+  // Names come from the store and kinds from lookups: each is read once, not per comparison.
+  struct Key {
+    bool isFolder;
+    std::int64_t position;
+    std::string name;
+    std::size_t index;
+  };
+  std::vector<Key> keys;
+  keys.reserve(entries.size());
+  for (std::size_t index = 0; index < entries.size(); ++index) {
+    const UVLDMScreenObject& entry = entries[index];
+    keys.push_back(
+        {entry.isFolder, entry.isFolder ? 0 : orderPosition(entry), foundation::nfc(entry.name()), index});
+  }
+  std::ranges::stable_sort(keys, [alphaForward](const Key& first, const Key& second) {
+    if (first.isFolder != second.isFolder) return first.isFolder;
+    if (first.position != second.position) return first.position < second.position;
+    const int byName = first.name.compare(second.name);
+    return alphaForward ? byName < 0 : byName > 0;
+  });
+  std::vector<UVLDMScreenObject> sorted;
+  sorted.reserve(entries.size());
+  for (const Key& key : keys)
+    sorted.push_back(std::move(entries[key.index]));
+  entries = std::move(sorted);
+}
+
 } // namespace velmora

@@ -38,5 +38,7 @@ bool passesTileKindFilter(const UVLDMScreenObject& entry, const std::vector<DnDD
 /// `alphaForward` is false. A strict weak order, so lists can be sorted with it.
 bool dmScreenObjectPrecedes(const UVLDMScreenObject& first, const UVLDMScreenObject& second,
                             bool alphaForward);
+/// Sorts stably in the order of `dmScreenObjectPrecedes`, reading each entry's kind and name once.
+void sortDMScreenObjects(std::vector<UVLDMScreenObject>& entries, bool alphaForward);
 
 } // namespace velmora

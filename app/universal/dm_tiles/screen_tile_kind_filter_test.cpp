@@ -153,6 +153,24 @@ TEST_F(ScreenTileKindFilter, OrderIsStrictWeakOverMixedEntries) {
   }
   // Two tiles of different unlisted kinds are told apart by name.
   EXPECT_TRUE(dmScreenObjectPrecedes(entries[1], entries[0], true));
+
+  // The keyed sort puts them in the same order, keeping equal entries as they came.
+  for (bool alphaForward : {true, false}) {
+    std::vector<UVLDMScreenObject> expected = entries;
+    std::ranges::stable_sort(expected,
+                             [alphaForward](const UVLDMScreenObject& a, const UVLDMScreenObject& b) {
+                               return dmScreenObjectPrecedes(a, b, alphaForward);
+                             });
+    std::vector<UVLDMScreenObject> sorted = entries;
+    sortDMScreenObjects(sorted, alphaForward);
+    ASSERT_EQ(sorted.size(), expected.size());
+    for (std::size_t index = 0; index < sorted.size(); ++index) {
+      EXPECT_EQ(sorted[index].name(), expected[index].name()) << index;
+      EXPECT_EQ(sorted[index].option ? sorted[index].option->screenOption : nullptr,
+                expected[index].option ? expected[index].option->screenOption : nullptr)
+          << index;
+    }
+  }
 }
 
 TEST(ScreenTileKindPositions, ListedKindsInFilterOrderClassTablesAsInformationOthersLast) {

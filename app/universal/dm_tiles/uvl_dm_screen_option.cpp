@@ -2,6 +2,7 @@
 
 #include "app/store/velmora_model.h"
 #include "app/universal/dm_tiles/dnd_dm_screen_simple_text_tiles.h"
+#include "app/universal/dm_tiles/glossary/dnd_dm_screen_dropdown_tile.h"
 #include "app/universal/dm_tiles/stored_roll_table.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/object/uvl_type.h"
@@ -324,8 +325,12 @@ std::vector<std::optional<std::string>> UVLDMScreenOption::tableDescriptions() c
 }
 
 std::optional<std::vector<std::string>> UVLDMScreenOption::glossaryTitles() const {
-  if (tileType() != DnDDMScreenTileType::dropdownGlossary || !isCustom || customGlossaryDropdown == nullptr)
-    return std::nullopt;
+  if (tileType() != DnDDMScreenTileType::dropdownGlossary) return std::nullopt;
+  if (!isCustom) {
+    const auto tile = DnDDMScreenDropdownTile::getTileFrom(recoveryNameOf(*this));
+    return tile ? std::optional(tile->names()) : std::nullopt;
+  }
+  if (customGlossaryDropdown == nullptr) return std::nullopt;
   std::vector<std::string> titles{"Additional Information"};
   for (const CDMSTableRow* row : getTableRows(*customGlossaryDropdown)) {
     const auto cells = sortEntriesByOrder(row->entries());
@@ -335,8 +340,16 @@ std::optional<std::vector<std::string>> UVLDMScreenOption::glossaryTitles() cons
 }
 
 std::optional<std::vector<std::vector<std::string>>> UVLDMScreenOption::glossaryContents() const {
-  if (tileType() != DnDDMScreenTileType::dropdownGlossary || !isCustom || customGlossaryDropdown == nullptr)
-    return std::nullopt;
+  if (tileType() != DnDDMScreenTileType::dropdownGlossary) return std::nullopt;
+  if (!isCustom) {
+    const auto tile = DnDDMScreenDropdownTile::getTileFrom(recoveryNameOf(*this));
+    if (!tile) return std::nullopt;
+    std::vector<std::vector<std::string>> texts;
+    for (const std::string& text : tile->contents())
+      texts.push_back({text});
+    return texts;
+  }
+  if (customGlossaryDropdown == nullptr) return std::nullopt;
   std::vector<std::vector<std::string>> contents{
       {customGlossaryDropdown->glossaryDescription().value_or("None")}};
   for (const CDMSTableRow* row : getTableRows(*customGlossaryDropdown)) {

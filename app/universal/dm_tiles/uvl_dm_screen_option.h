@@ -81,7 +81,8 @@ struct UVLDMScreenOption {
   double tablePadding() const;
   /// One description per table shown, or the paragraphs of a simple text.
   std::vector<std::optional<std::string>> tableDescriptions() const;
-  /// A glossary's titles: "Additional Information" and one per row for the user's glossary.
+  /// A glossary's titles: a built-in glossary's terms; "Additional Information" and one per row
+  /// for the user's glossary.
   std::optional<std::vector<std::string>> glossaryTitles() const;
   /// A glossary's texts, each a list of one text, parallel to `glossaryTitles()`.
   std::optional<std::vector<std::vector<std::string>>> glossaryContents() const;

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -160,6 +161,43 @@ TEST(UVLDMScreenOptionTest, EqualByTrimmedNameAndTileKind) {
   EXPECT_EQ(UVLDMScreenOption{true}.identityKey(), "error - custom screen option_none");
   const std::unordered_set<UVLDMScreenOption> set{tableTile, textTile, standard};
   EXPECT_EQ(set.size(), 2u);
+}
+
+TEST(UVLDMScreenOptionTest, BuiltInGlossariesGiveTheirTermsAndTexts) {
+  ScopedStore store;
+  const struct {
+    std::string recoveryName;
+    std::vector<std::string> firstTerms;
+    std::size_t count;
+  } cases[] = {
+      {"resting", {"Short Rest", "Long Rest"}, 2},
+      {"Schools of Magic", {}, 0},
+      {"movement", {"Move", "Drop Prone"}, 11},
+  };
+  for (const auto& [recoveryName, firstTerms, count] : cases) {
+    ScreenOption* stored = storeOption(store, "Glossary", "dropdownGlossary", false, false);
+    ASSERT_TRUE(stored->setRecoveryName(recoveryName).ok());
+    const auto option = UVLDMScreenOption::fromOption(stored);
+    ASSERT_TRUE(option);
+    const auto titles = option->glossaryTitles();
+    const auto contents = option->glossaryContents();
+    ASSERT_TRUE(titles && contents) << recoveryName;
+    // 0: the rules vocabulary's own count, at least one term.
+    EXPECT_TRUE(count == 0 ? !titles->empty() : titles->size() == count) << recoveryName;
+    EXPECT_EQ(titles->size(), contents->size()) << recoveryName;
+    for (std::size_t index = 0; index < firstTerms.size(); ++index)
+      EXPECT_EQ((*titles)[index], firstTerms[index]) << recoveryName;
+    for (const auto& texts : *contents)
+      EXPECT_EQ(texts.size(), 1u) << recoveryName;
+  }
+  // A name that finds no glossary gives none; so does a tile of another kind.
+  ScreenOption* unknown = storeOption(store, "Glossary", "dropdownGlossary", false, false);
+  ASSERT_TRUE(unknown->setRecoveryName("resting ").ok());
+  EXPECT_FALSE(UVLDMScreenOption::fromOption(unknown)->glossaryTitles());
+  EXPECT_FALSE(UVLDMScreenOption::fromOption(unknown)->glossaryContents());
+  ScreenOption* table = storeOption(store, "Resting", "rollTable", false, false);
+  ASSERT_TRUE(table->setRecoveryName("resting").ok());
+  EXPECT_FALSE(UVLDMScreenOption::fromOption(table)->glossaryTitles());
 }
 
 } // namespace

@@ -1,11 +1,30 @@
-#include "app/shell/orientation_lock.h"
+#include "app/ui/orientation_lock.h"
 
-#include "app/shell/app_delegate.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/application.h"
+#include "platform/ui/device.h"
 #include "platform/ui/main_queue.h"
 
+#include <string>
+
 namespace velmora {
+
+namespace {
+
+platform::ui::InterfaceOrientationMask& storedLock() {
+  static platform::ui::InterfaceOrientationMask lock = platform::ui::InterfaceOrientationMask::all();
+  return lock;
+}
+
+} // namespace
+
+platform::ui::InterfaceOrientationMask orientationLock() {
+  return storedLock();
+}
+
+void setOrientationLock(platform::ui::InterfaceOrientationMask mask) {
+  storedLock() = mask;
+}
 
 void lockOrientation(platform::ui::InterfaceOrientationMask mask, platform::ui::DeviceOrientation rotateTo) {
   platform::ui::MainQueue::main().async([mask, rotateTo] {
@@ -14,10 +33,16 @@ void lockOrientation(platform::ui::InterfaceOrientationMask mask, platform::ui::
         rotateTo == DeviceOrientation::landscapeLeft || rotateTo == DeviceOrientation::landscapeRight;
     platform::foundation::log(std::string("rotating to : isLandscape (") + (landscape ? "true" : "false") +
                               ")");
-    if (AppDelegate* delegate = AppDelegate::shared()) delegate->orientationLock = mask;
+    setOrientationLock(mask);
     if (platform::ui::Application* application = platform::ui::Application::shared())
       application->setDeviceOrientation(rotateTo);
   });
+}
+
+platform::ui::InterfaceOrientationMask portraitExceptOnIPad() {
+  return platform::ui::Device::current().model() == "iPad"
+             ? platform::ui::InterfaceOrientationMask::all()
+             : platform::ui::InterfaceOrientationMask::portrait();
 }
 
 } // namespace velmora

@@ -335,7 +335,7 @@ TEST_F(DMScreenTest, TilesOpenTheirContent) {
 }
 
 TEST_F(DMScreenTest, BuiltInTilesOpenTheirAlertsWithoutAnEditButton) {
-  openWindow(platform::ui::testing::ScreenSize::phone);
+  openWindow(platform::ui::testing::ScreenSize::tablet);
   auto& screen = openScreen();
   const struct {
     std::string name;
@@ -381,7 +381,7 @@ TEST_F(DMScreenTest, BuiltInTilesOpenTheirAlertsWithoutAnEditButton) {
 }
 
 TEST_F(DMScreenTest, UserTilesOpenWhatTheyHoldAndEditInTheirCreator) {
-  openWindow(platform::ui::testing::ScreenSize::phone);
+  openWindow(platform::ui::testing::ScreenSize::tablet);
   auto& screen = openScreen();
   auto* text = store_.context().insert<CDMSSimpleText>();
   ASSERT_TRUE(text->setName("House Rules").ok());

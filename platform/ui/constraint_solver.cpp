@@ -21,6 +21,16 @@ double weightOf(double priority) {
   return std::pow(10.0, std::clamp(priority, 1.0, 999.0) / 125.0);
 }
 
+// The objective sums error symbols weighted up to weightOf(999), about 1e8, where one rounding
+// step is already 1.5e-8: a cancellation there leaves rounding noise above kEpsilon, which would
+// pass for a direction that lowers the objective and that no row bounds. Its own zero is
+// relative to the largest weight; the smallest real coefficient (weight ~1 times a row's
+// coefficient) stays far above it.
+constexpr double kObjectiveEpsilon = 1.0e-4;
+bool nearZeroInObjective(double value) {
+  return std::abs(value) < kObjectiveEpsilon;
+}
+
 // cells += coefficient · added, cell by cell, as the merge of two rows does it: a new cell keeps
 // even a tiny value, a sum near zero goes.
 template <typename Cells, typename Added>
@@ -29,7 +39,7 @@ void addCells(Cells& cells, const Added& added, double coefficient) {
     const auto [cell, inserted] = cells.try_emplace(symbol, value * coefficient);
     if (inserted) continue;
     cell->second += value * coefficient;
-    if (nearZero(cell->second)) cells.erase(cell);
+    if (nearZeroInObjective(cell->second)) cells.erase(cell);
   }
 }
 
@@ -105,7 +115,7 @@ void ConstraintSolver::Row::substitute(Symbol symbol, const Row& row) {
 void ConstraintSolver::Objective::add(Symbol symbol, double coefficient) {
   const auto [cell, inserted] = cells.try_emplace(symbol, 0.0);
   cell->second += coefficient;
-  if (nearZero(cell->second)) cells.erase(cell);
+  if (nearZeroInObjective(cell->second)) cells.erase(cell);
 }
 
 void ConstraintSolver::Objective::add(const Row& row, double coefficient) {
@@ -440,7 +450,7 @@ ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) 
 // As for a row, but only the symbols whose coefficients changed are looked at.
 ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Objective& objective) {
   auto negative = [&objective](Symbol symbol) {
-    return symbol.kind() != Kind::dummy && objective.coefficientFor(symbol) < 0;
+    return symbol.kind() != Kind::dummy && objective.coefficientFor(symbol) <= -kObjectiveEpsilon;
   };
   std::erase_if(objectiveChanges_, [&](Symbol symbol) { return !negative(symbol); });
   if (objectiveChanges_.empty()) return {};

@@ -95,6 +95,41 @@ TEST(ConstraintSolverTest, RemovingAConstraintRestoresTheOthers) {
   EXPECT_TRUE(solver.isConsistent());
 }
 
+// A wish at 999 weighs about 1e8, where a single rounding step is bigger than the solver's zero:
+// the objective must not take the noise its cancellations leave for a way down that nothing
+// bounds. Each step re-optimises with such a wish in play.
+TEST(ConstraintSolverTest, WishesAt999StayBoundedThroughAddsAndRemovals) {
+  ConstraintSolver solver;
+  const auto a = solver.addVariable();
+  const auto b = solver.addVariable();
+  const auto c = solver.addVariable();
+  const Constraint sumBelow{{{a, 2}, {c, 2}}, 4, Relation::lessOrEqual};        // a + c <= -2
+  const Constraint tied{{{b, 2}, {c, 1}}, 5, Relation::equal, 750};             // 2b + c = -5
+  const Constraint capped{{{c, 2}, {b, -1}}, -6, Relation::lessOrEqual, 750};   // 2c - b <= 6
+  const Constraint apart{{{a, 1}, {c, -1}}, -1, Relation::greaterOrEqual, 999}; // a >= c + 1
+  auto holdsAll = [&](const char* step) {
+    EXPECT_TRUE(solver.isConsistent()) << step;
+    const double va = solver.value(a), vb = solver.value(b), vc = solver.value(c);
+    EXPECT_LE(va + vc, -2 + 1e-6) << step;
+    EXPECT_NEAR(2 * vb + vc, -5, 1e-6) << step;
+    EXPECT_LE(2 * vc - vb, 6 + 1e-6) << step;
+    EXPECT_GE(va - vc, 1 - 1e-6) << step;
+  };
+  ASSERT_TRUE(solver.addConstraint(sumBelow));
+  ASSERT_TRUE(solver.addConstraint(tied));
+  const auto cappedId = solver.addConstraint(capped);
+  ASSERT_TRUE(cappedId);
+  const auto apartId = solver.addConstraint(apart);
+  ASSERT_TRUE(apartId);
+  holdsAll("all four added");
+  solver.removeConstraint(*cappedId);
+  holdsAll("the cap removed");
+  ASSERT_TRUE(solver.addConstraint(capped));
+  solver.removeConstraint(*apartId);
+  ASSERT_TRUE(solver.addConstraint(apart));
+  holdsAll("the 999 wish removed and added again");
+}
+
 TEST(ConstraintSolverTest, SetConstantMovesTheSolutionInPlace) {
   ConstraintSolver solver;
   const auto left = solver.addVariable();

@@ -367,6 +367,8 @@ TEST_F(SessionScreenTest, DeletingTheSessionGoesBackToTheHubWithoutIt) {
   EXPECT_FALSE(store_.context().hasChanges());
   EXPECT_FALSE(shows("Into the Mists"));
   EXPECT_EQ(campaign_->characters().size(), 3u);
+}
+
 TEST_F(SessionScreenTest, ACharacterRowOpensItsCardAndRemovingLeavesTheCampaignAlone) {
   ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "Castle Ravenloft", 0, 0, std::nullopt));
   SessionMenuVC& screen = openSession();

@@ -70,8 +70,9 @@ struct OpenTracker {
     window.makeKeyAndVisible();
     window.layoutIfNeeded();
   }
+  /// As the screen redraws after a change: the rows the change reached.
   void redraw() {
-    list->tableView()->reloadData();
+    list->showChanges();
     window.layoutIfNeeded();
   }
   platform::ui::Window window{platform::graphics::Size{1024, 1366}};

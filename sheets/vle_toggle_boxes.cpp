@@ -64,6 +64,17 @@ void VLEToggleBoxes::commonInit() {
   const auto font = platform::ui::FontLibrary::font(VLEActions().getLightFontFamilyName(), kCaptionFontSize);
   leftSubtitle->setFont(font);
   rightSubtitle->setFont(font);
+  configureDarkMode();
+}
+
+void VLEToggleBoxes::configureDarkMode() {
+  const Color ink = VLEActions().isDarkMode() ? Color::white() : Color::black();
+  for (Label* caption : {leftSubtitle, rightSubtitle})
+    caption->setTextColor(ink);
+}
+
+void VLEToggleBoxes::traitCollectionDidChange() {
+  configureDarkMode();
 }
 
 void VLEToggleBoxes::setUpForOne() {

@@ -40,6 +40,9 @@ public:
   void commonInit();
   void setUpForOne();
   void setUpForTwo();
+  /// The captions take the look's ink, so that they read on the dark sheet as on the light one.
+  void configureDarkMode();
+  void traitCollectionDidChange() override;
   void layoutSubviews() override;
 
   void VLEToggleBoxViewMinusPressed(VLEToggleBoxView& box) override;

@@ -1,9 +1,16 @@
 #include "sheets/vle_toggle_boxes.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
+#include "sheets/kit/kit_colors.h"
 #include "sheets/sheet_test_support.h"
 #include "sheets/vle_sheet.h"
 
@@ -88,6 +95,38 @@ TEST_F(ToggleBoxesTest, AppearanceRecoloursTheButtonsAndIcons) {
   EXPECT_EQ(box.main->backgroundColor(), Color::fromRgb255(83, 95, 101));
   EXPECT_EQ(box.minus->titleColor(), Color::white());
   EXPECT_EQ(box.plus->tintColor(), Color::white());
+}
+
+// "Hit dice" and "Speed" read on the sheet's surface in either look: drawn, their ink stands out.
+TEST_F(ToggleBoxesTest, CaptionsDrawInTheLooksInkOnItsSurface) {
+  struct Case {
+    InterfaceStyle style;
+    Color surface;
+  };
+  const std::vector<Case> cases = {{InterfaceStyle::light, Color::white()},
+                                   {InterfaceStyle::dark, kDarkSurfaceColor}};
+  cell.setUp(VLEElement::toggleBoxes(2),
+             {{"leftTitle", std::string("Hit dice")}, {"rightTitle", std::string("Speed")}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.style));
+    platform::ui::Appearance::current().setStyle(c.style);
+    cell.layoutIfNeeded();
+    for (platform::ui::Label* caption : {boxes().leftSubtitle, boxes().rightSubtitle}) {
+      EXPECT_GE(Color::contrastRatio(caption->textColor(), c.surface), 7.0) << caption->text();
+      QImage drawn(static_cast<int>(caption->bounds().width()), static_cast<int>(caption->bounds().height()),
+                   QImage::Format_ARGB32_Premultiplied);
+      drawn.fill(c.surface.toQColor());
+      QPainter painter(&drawn);
+      caption->render(&painter);
+      painter.end();
+      double farthest = 0;
+      for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+          farthest = std::max(farthest,
+                              Color::contrastRatio(Color::fromQColor(QColor(drawn.pixel(x, y))), c.surface));
+      EXPECT_GE(farthest, 4.5) << caption->text();
+    }
+  }
 }
 
 } // namespace

@@ -63,7 +63,7 @@ void InitiativeTrackerVC::load(Session* newSession, Campaign* newCampaign) {
   session = newSession;
   campaign = newCampaign;
   combat_ = InitiativeCombat(session);
-  if (isViewLoaded()) tableView()->reloadData();
+  if (isViewLoaded()) reloadAll();
 }
 
 void InitiativeTrackerVC::viewDidLoad() {
@@ -86,7 +86,39 @@ void InitiativeTrackerVC::setColors() {
 
 void InitiativeTrackerVC::resort() {
   combat_.resort();
-  if (isViewLoaded()) tableView()->reloadData();
+  if (isViewLoaded()) showChanges();
+}
+
+std::vector<InitiativeTrackerVC::ShownRow> InitiativeTrackerVC::rowsNow() const {
+  std::vector<ShownRow> rows;
+  rows.reserve(activeParticipants().size());
+  const bool dark = isDark();
+  for (const InitiativeParticipantPtr& participant : activeParticipants())
+    rows.push_back({.participant = participant.get(),
+                    .name = participant->name(),
+                    .initiative = participant->initiative(),
+                    .colorIndex = participant->colorIndex(),
+                    .hitpoints = participant->hitpoints(),
+                    .armorClass = participant->effectiveArmorClass(),
+                    .conditions = participant->conditions(),
+                    .state = participant->state(),
+                    .dark = dark});
+  return rows;
+}
+
+void InitiativeTrackerVC::reloadAll() {
+  shown_ = rowsNow();
+  tableView()->reloadData();
+}
+
+void InitiativeTrackerVC::showChanges() {
+  std::vector<ShownRow> now = rowsNow();
+  if (now.size() != shown_.size()) return reloadAll();
+  std::vector<platform::ui::IndexPath> changed;
+  for (std::size_t row = 0; row < now.size(); ++row)
+    if (now[row] != shown_[row]) changed.push_back({.section = 0, .row = static_cast<std::int64_t>(row)});
+  shown_ = std::move(now);
+  if (!changed.empty()) tableView()->reloadRows(changed, platform::ui::TableView::RowAnimation::none);
 }
 
 InitiativeParticipantPtr InitiativeTrackerVC::participantAt(std::size_t index) const {
@@ -150,7 +182,6 @@ void InitiativeTrackerVC::fill(VLInitiativeCell& cell, std::size_t row) {
   wire(*cell.finished, &InitiativeTrackerVC::finishedPressed);
   wire(*cell.leave, &InitiativeTrackerVC::leaveCombatPressed);
   wire(*cell.cover, &InitiativeTrackerVC::detailsPressed);
-  cell.layoutIfNeeded();
   cell.conditions->update(participant.conditions());
 }
 
@@ -196,7 +227,7 @@ void InitiativeTrackerVC::finishedPressed(std::size_t index) {
   if (participant == nullptr || cell == nullptr) return;
   cell->setActive(!participant->state());
   const bool roundOver = combat_.toggleFinished(index);
-  tableView()->reloadData();
+  showChanges();
   if (roundOver) promptNextTurn();
 }
 
@@ -237,7 +268,7 @@ void InitiativeTrackerVC::promptNextTurn() {
 void InitiativeTrackerVC::startNewRound() {
   log("right");
   combat_.startNewRound();
-  tableView()->reloadData();
+  showChanges();
   if (delegate != nullptr) delegate->updateStopWatchTitle();
 }
 
@@ -251,7 +282,7 @@ void InitiativeTrackerVC::showRowMenu(const InitiativeParticipantPtr& participan
       if (*choice == 1) return showParticipantAlert(participant);
       if (const auto index = combat_.indexOf(*participant); index && *choice == 0) {
         combat_.markToAct(*index);
-        tableView()->reloadData();
+        showChanges();
       }
     });
   });
@@ -266,7 +297,7 @@ void InitiativeTrackerVC::promptLeaveCombat(const InitiativeParticipantPtr& part
             if (self.expired()) return;
             log("right");
             combat_.remove(*participant);
-            tableView()->reloadData();
+            showChanges();
           });
 }
 
@@ -289,7 +320,7 @@ void InitiativeTrackerVC::showPreviousParticipant(const InitiativeParticipant& b
 void InitiativeTrackerVC::finishTurn(const InitiativeParticipant& participant) {
   const InitiativeCombat::TurnEnd end = combat_.finishTurn(participant);
   if (end.roundOver) {
-    tableView()->reloadData();
+    showChanges();
     return promptNextTurn();
   }
   if (end.next) showParticipantAlert(participantAt(*end.next));
@@ -332,17 +363,17 @@ void InitiativeTrackerVC::chooseAttackTarget(const InitiativeParticipant* attack
 
 void InitiativeTrackerVC::applyDamage(std::int64_t amount, std::size_t index) {
   combat_.applyDamage(amount, index);
-  tableView()->reloadData();
+  showChanges();
 }
 
 void InitiativeTrackerVC::rollInitiatives() {
   combat_.rollInitiatives();
-  tableView()->reloadData();
+  showChanges();
 }
 
 void InitiativeTrackerVC::reloadParticipants() {
   combat_.reload();
-  if (isViewLoaded()) tableView()->reloadData();
+  if (isViewLoaded()) reloadAll();
 }
 
 void InitiativeTrackerVC::addButtonPressed() {
@@ -391,17 +422,17 @@ void InitiativeTrackerVC::addCharacterChosen(CampaignCharacter& character) {
     return showMessage("Already in the Fray!", "This party member is already in the heat of battle!");
   }
   const auto added = combat_.addCharacter(character);
-  tableView()->reloadData();
+  showChanges();
   showParticipantAlert(added);
 }
 
 void InitiativeTrackerVC::addParty() {
-  if (combat_.addParty(CoreDataManager::getCharacters(campaign)) > 0) tableView()->reloadData();
+  if (combat_.addParty(CoreDataManager::getCharacters(campaign)) > 0) showChanges();
 }
 
 void InitiativeTrackerVC::addCustom() {
   const auto added = combat_.addCustom();
-  tableView()->reloadData();
+  showChanges();
   showParticipantAlert(added);
 }
 
@@ -469,7 +500,7 @@ void InitiativeTrackerVC::askCount(const std::shared_ptr<UVLMonster>& monster, b
         askHitPoints([self, this, monster, grouped, count = *count](InitiativeCombat::HitPoints hitPoints) {
           if (self.expired()) return;
           combat_.addMonsters(monster, count, grouped, hitPoints);
-          tableView()->reloadData();
+          showChanges();
         });
       });
   alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
@@ -524,7 +555,7 @@ void InitiativeTrackerVC::addEncounter() {
       askHitPoints([self, this, encounter](InitiativeCombat::HitPoints hitPoints) {
         if (self.expired()) return;
         combat_.addEncounter(*encounter, hitPoints);
-        tableView()->reloadData();
+        showChanges();
       });
     });
   });

@@ -64,6 +64,9 @@ public:
   void startNewRound();
   /// Re-sorts and redraws.
   void resort();
+  /// Redraws the rows whose participant or what it shows changed since they were last drawn;
+  /// the whole list only when the number of participants changed.
+  void showChanges();
   double rowHeight() const;
 
   /// The names the attack target list shows: a skull for rows at 0 or less, "(Self)" for the attacker.
@@ -98,7 +101,24 @@ private:
                                      std::function<void()> yes);
   InitiativeParticipantPtr participantAt(std::size_t index) const;
 
+  /// What a participant's row shows, to find the rows a change reaches.
+  struct ShownRow {
+    const InitiativeParticipant* participant = nullptr;
+    std::string name;
+    std::int64_t initiative = 0;
+    std::int64_t colorIndex = 0;
+    std::int64_t hitpoints = 0;
+    std::int64_t armorClass = 0;
+    std::vector<quorin::DnDConditions> conditions;
+    bool state = false;
+    bool dark = false;
+    friend bool operator==(const ShownRow&, const ShownRow&) = default;
+  };
+  std::vector<ShownRow> rowsNow() const;
+  void reloadAll();
+
   InitiativeCombat combat_;
+  std::vector<ShownRow> shown_;
 };
 
 /// The two icons of a number prompt: cancel closes it; the checkmark prints "right", hands the

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -102,6 +103,71 @@ TEST_F(InitiativeScreenTest, ARoundRunsFromTheRowButtonsIntoTheNextTurn) {
   EXPECT_EQ(namesOf(list().activeParticipants()), (std::vector<std::string>{"Archer", "Brute"}));
   for (const auto& participant : getParticipants(session_))
     EXPECT_TRUE(participant->state()) << participant->name();
+}
+
+// The list redraws only the rows a change reached: after each change every row on screen shows
+// its own participant and answers for its own row, and a change to one row leaves the others'
+// cells as they were.
+TEST_F(InitiativeScreenTest, EachChangeRedrawsTheRowsItReachedSoEveryRowShowsItsParticipant) {
+  add("Archer", 20);
+  add("Brute", 15);
+  add("Cleric", 10);
+  add("Druid", 5);
+  open();
+  const auto expectRowsShowTheirParticipants = [this] {
+    const auto& participants = list().activeParticipants();
+    for (std::size_t row = 0; row < participants.size(); ++row) {
+      auto* cell = dynamic_cast<VLInitiativeCell*>(
+          list().tableView()->cellForRow({.section = 0, .row = static_cast<std::int64_t>(row)}));
+      ASSERT_NE(cell, nullptr) << row;
+      const InitiativeParticipant& participant = *participants[row];
+      EXPECT_EQ(cell->name->text(), participant.name()) << row;
+      EXPECT_EQ(cell->hp->text(), std::to_string(participant.hitpoints())) << row;
+      EXPECT_EQ(cell->leftConstraint->constant(),
+                participant.state() ? VLInitiativeCell::kInsetToAct : VLInitiativeCell::kInsetFinished)
+          << row;
+      EXPECT_EQ(cell->finished->tag(), static_cast<std::int64_t>(row));
+    }
+  };
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const std::vector<Change> changes = {
+      {"damage to one", [this] { list().applyDamage(4, 2); }},
+      {"a turn finished, re-sorting the list", [this] { list().finishedPressed(0); }},
+      {"a participant edited elsewhere",
+       [this] {
+         list().activeParticipants()[1]->setHitpoints(1);
+         list().resort();
+       }},
+      {"a new round", [this] { list().startNewRound(); }},
+      {"a participant stored and the list read again",
+       [this] {
+         add("Elf", 1);
+         list().reloadParticipants();
+       }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    change.make();
+    settle();
+    expectRowsShowTheirParticipants();
+  }
+
+  // Damage to one row fills that row again and no other.
+  const std::string untouched = "untouched";
+  for (std::int64_t row : {0, 1, 3})
+    dynamic_cast<VLInitiativeCell*>(list().tableView()->cellForRow({.section = 0, .row = row}))
+        ->initiative->setText(untouched);
+  list().applyDamage(1, 2);
+  settle();
+  for (std::int64_t row : {0, 1, 3})
+    EXPECT_EQ(dynamic_cast<VLInitiativeCell*>(list().tableView()->cellForRow({.section = 0, .row = row}))
+                  ->initiative->text(),
+              untouched)
+        << row;
+  expectRowsShowTheirParticipants();
 }
 
 TEST_F(InitiativeScreenTest, ASwipeRemovesTheSwipedParticipantEvenAfterTheListResortedAndStoresIt) {

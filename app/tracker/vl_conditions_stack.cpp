@@ -96,6 +96,18 @@ void VLConditionsStack::setIcons() {
 }
 
 void VLConditionsStack::update(const std::vector<DnDConditions>& conditions) {
+  conditions_ = conditions;
+  show();
+}
+
+void VLConditionsStack::layoutSubviews() {
+  View::layoutSubviews();
+  if (frame().size != shownAt_) show();
+}
+
+void VLConditionsStack::show() {
+  const std::vector<DnDConditions>& conditions = conditions_;
+  shownAt_ = frame().size;
   const double height = frame().height();
   // A view without height fits no icon rather than infinitely many.
   max = height > 0 ? static_cast<std::int64_t>(std::trunc(frame().width() / height)) : 0;

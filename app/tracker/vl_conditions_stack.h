@@ -28,13 +28,18 @@ public:
   std::int64_t max = 5;
   platform::ui::Label* content = nullptr;
 
-  /// Shows `conditions`; repeats count toward the fit but show one icon.
+  /// Shows `conditions`; repeats count toward the fit but show one icon. A stack not yet laid out
+  /// shows them again when it takes its size.
   void update(const std::vector<quorin::DnDConditions>& conditions);
+  void layoutSubviews() override;
   /// The condition each icon stands for, in the stack's order.
   static const std::vector<quorin::DnDConditions>& iconOrder();
 
 private:
   void setUp();
+  void show();
+  std::vector<quorin::DnDConditions> conditions_;
+  platform::graphics::Size shownAt_;
   /// Tints every icon white in dark mode and black otherwise, as the mode is when the row is made.
   void setIcons();
 };

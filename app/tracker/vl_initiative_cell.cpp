@@ -111,8 +111,8 @@ void VLInitiativeCell::setUpLayout() {
 void VLInitiativeCell::setActive(bool active) {
   leftConstraint->setConstant(active ? kInsetToAct : kInsetFinished);
   alphaCover->setAlpha(active ? 0 : kFinishedCoverAlpha);
-  layoutIfNeeded();
-  layoutSubviews();
+  // Laid out with the rest of the list, once, rather than the whole window once per row.
+  setNeedsLayout();
 }
 
 void VLInitiativeCell::layoutSubviews() {

@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <mutex>
+#include <utility>
 
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
@@ -108,7 +111,15 @@ std::optional<std::int64_t> ZiVUzeri::classIndex() const {
 }
 
 Image ZiVUzeri::icon() const {
-  if (auto image = Image::named(rawValueOf(*this), imageFolder())) return *image;
+  // Rows and tiles ask for their icons on every fill: each file is decoded once per folder (the
+  // pixels are shared between copies). A missing file is looked for again, and logged, each time.
+  static std::mutex guard;
+  static std::map<std::pair<std::filesystem::path, Case>, Image> decoded;
+  const std::filesystem::path folder = imageFolder();
+  const std::lock_guard lock(guard);
+  if (const auto found = decoded.find({folder, value_}); found != decoded.end()) return found->second;
+  if (auto image = Image::named(rawValueOf(*this), folder))
+    return decoded.emplace(std::pair{folder, value_}, *image).first->second;
   platform::foundation::log(kMissingImage);
   return Image();
 }

@@ -24,6 +24,8 @@ using platform::ui::Label;
 using platform::ui::View;
 
 constexpr Color kDarkGray = Color(1.0 / 3, 1.0 / 3, 1.0 / 3);
+// Behind the white texts of a tile whose colour has not come yet, in either look.
+constexpr Color kAwaitingColour = Color::fromRgb255(142, 142, 147);
 constexpr double kLineHeight = 1.3; // of the font size
 constexpr double kLineSpacing = 2;
 constexpr double kBadgeOverhang = 0.6; // share of the badge's width over the icon
@@ -202,6 +204,7 @@ void TileView::set(std::optional<Color> first, std::optional<Color> second) {
   skeletonLoader->stopAnimating();
   if (!first && !second) {
     skeletonLoader->startAnimating();
+    if (!color1 && !color2) backer->setBackgroundColor(kAwaitingColour);
   } else {
     // One colour draws one colour: the other stored colour is dropped, so that no later layout
     // pass brings back a gradient from an earlier call.

@@ -162,12 +162,19 @@ TableViewCell* TableView::dequeueReusableCell(const std::string& identifier, Ind
 }
 
 void TableView::enqueue(TableViewCell* cell) {
-  cell->setHidden(true);
   if (cell->reuseIdentifier().empty()) {
     // Nothing can dequeue it again.
+    cell->setHidden(true);
     cell->removeFromSuperview();
     cell->deleteLater();
     return;
+  }
+  if (deferHiding_) {
+    // Most go straight back to the rows reloaded with them: hiding and showing them again would
+    // take their constraints out of the window's layout and put them back.
+    awaitingHide_.emplace_back(cell);
+  } else {
+    cell->setHidden(true);
   }
   pool_[cell->reuseIdentifier()].push_back(cell);
 }
@@ -179,6 +186,11 @@ void TableView::takeFromPool(TableViewCell* cell) {
     Animator::shared().removeAllAnimations(*cell);
     cell->setAlpha(1);
   }
+}
+
+void TableView::hideCellsLeftOver() {
+  for (const QPointer<TableViewCell>& cell : std::exchange(awaitingHide_, {}))
+    if (cell && !indexPathForCell(cell)) cell->setHidden(true);
 }
 
 void TableView::recycleAllCells() {
@@ -308,6 +320,7 @@ void TableView::recomputeTops() {
 void TableView::reloadData() {
   closeSwipeActions();
   reorder_.reset();
+  const DeferredHiding deferred(*this);
   recycleAllCells();
   for (Section& section : sections_)
     dropSupplementaries(section);
@@ -661,6 +674,7 @@ void TableView::applyBatch(Batch batch) {
     return complete(0);
   }
   const bool animated = batch.animation != RowAnimation::none;
+  const DeferredHiding deferred(*this);
   auto retire = [&](TableViewCell* cell) { animated ? animateOut(cell) : enqueue(cell); };
   std::map<IndexPath, TableViewCell*> before = std::exchange(visible_, {});
   const std::set<IndexPath> selectedBefore = std::exchange(selected_, {});

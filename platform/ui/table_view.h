@@ -29,6 +29,7 @@
 #include <set>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <QPointer>
@@ -243,6 +244,23 @@ private:
   TableViewCell* makeCell(IndexPath indexPath);
   bool measure(IndexPath indexPath, TableViewCell& cell);
   void enqueue(TableViewCell* cell);
+  /// Cells enqueued within its scope are hidden at its end unless a row took them back.
+  class DeferredHiding {
+  public:
+    explicit DeferredHiding(TableView& table)
+        : table_(table), outer_(std::exchange(table.deferHiding_, true)) {}
+    ~DeferredHiding() {
+      table_.deferHiding_ = outer_;
+      if (!outer_) table_.hideCellsLeftOver();
+    }
+    DeferredHiding(const DeferredHiding&) = delete;
+    DeferredHiding& operator=(const DeferredHiding&) = delete;
+
+  private:
+    TableView& table_;
+    bool outer_;
+  };
+  void hideCellsLeftOver();
   void takeFromPool(TableViewCell* cell);
   void recycleAllCells();
   std::pair<std::int64_t, std::int64_t> rowsInRange(const Section& section, double top, double bottom) const;
@@ -275,7 +293,9 @@ private:
   std::map<IndexPath, TableViewCell*> visible_;
   std::map<std::string, std::vector<TableViewCell*>> pool_;
   std::map<std::string, CellBuilder> builders_;
-  std::vector<TableViewCell*> leaving_; // fading out after a delete or reload
+  std::vector<TableViewCell*> leaving_;               // fading out after a delete or reload
+  std::vector<QPointer<TableViewCell>> awaitingHide_; // pooled while hiding is deferred
+  bool deferHiding_ = false;
   std::set<IndexPath> selected_;
   std::optional<Batch> batch_;
   int batchDepth_ = 0;

@@ -170,11 +170,13 @@ void TableViewCell::prepareForReuse() {
 }
 
 void TableViewCell::setSelected(bool selected, bool) {
+  if (selected_ == selected) return;
   selected_ = selected;
   update();
 }
 
 void TableViewCell::setHighlighted(bool highlighted, bool) {
+  if (highlighted_ == highlighted) return;
   highlighted_ = highlighted;
   update();
 }
@@ -209,11 +211,12 @@ void TableViewCell::setShowsReorderControl(bool shows) {
 
 void TableViewCell::updateReorderControl() {
   const bool wanted = editing_ && showsReorderControl_;
-  if (wanted && !reorderControl_) {
+  // The table dresses every row it shows after each change: an unchanged row is not laid out again.
+  if (wanted == (reorderControl_ != nullptr)) return;
+  if (wanted) {
     reorderControl_ = new ReorderControl(*this);
     addSubview(reorderControl_); // owned by the cell
-  }
-  if (!wanted && reorderControl_) {
+  } else {
     delete reorderControl_;
     reorderControl_ = nullptr;
   }
@@ -254,6 +257,7 @@ void TableViewCell::layoutSubviews() {
 
 void TableViewCell::setSwipe(const std::vector<std::shared_ptr<SwipeAction>>& actions, double offset) {
   if (offset <= 0 || actions.empty()) {
+    if (swipeOffset_ == 0 && actionViews_.empty()) return; // already closed: nothing moves
     for (View* view : actionViews_)
       delete view;
     actionViews_.clear();

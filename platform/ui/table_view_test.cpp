@@ -35,7 +35,12 @@ public:
     ++measured;
     return TableViewCell::sizeThatFits(size);
   }
+  void layoutSubviews() override {
+    TableViewCell::layoutSubviews();
+    ++laidOut;
+  }
   std::string text;
+  int laidOut = 0;
   static inline int made = 0;
   static inline int reused = 0;
   static inline int measured = 0;
@@ -418,6 +423,48 @@ TEST_F(WrappedRowsTest, OnlyAWidthChangeMeasuresSelfSizingRowsAgain) {
     } else {
       expectVisibleRowsFitTheirText();
     }
+  }
+}
+
+// Reloading a few rows measures and lays out those rows only: the other rows keep their cells,
+// their heights and their layout; a reloaded row off screen waits until it comes on screen.
+TEST_F(WrappedRowsTest, ReloadingRowsMeasuresAndLaysOutOnlyThoseRows) {
+  struct Case {
+    const char* name;
+    std::vector<IndexPath> reloaded;
+    int measured;
+  };
+  const std::vector<Case> cases = {
+      {"one row on screen", {{0, 1}}, 1},
+      {"two rows on screen", {{0, 0}, {0, 2}}, 2},
+      {"a row off screen", {{0, 40}}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    load({paragraphs(60)});
+    table->setContentOffset({0, 0});
+    table->layoutIfNeeded();
+    std::map<IndexPath, TableViewCell*> before;
+    std::map<IndexPath, int> laidOutBefore;
+    for (const IndexPath& row : table->indexPathsForVisibleRows()) {
+      before[row] = table->cellForRow(row);
+      laidOutBefore[row] = static_cast<TextCell*>(before[row])->laidOut;
+    }
+    for (const IndexPath& row : c.reloaded)
+      rows.sections[0][row.row] += " and a longer tail of words that wraps onto another line";
+    TextCell::measured = 0;
+    table->reloadRows(c.reloaded, TableView::RowAnimation::none);
+    table->layoutIfNeeded();
+    EXPECT_EQ(TextCell::measured, c.measured);
+    for (const auto& [row, cell] : before) {
+      if (std::ranges::find(c.reloaded, row) != c.reloaded.end()) continue;
+      SCOPED_TRACE(row.row);
+      EXPECT_EQ(table->cellForRow(row), cell);
+      EXPECT_EQ(static_cast<TextCell*>(cell)->laidOut, laidOutBefore[row]);
+    }
+    expectVisibleRowsFitTheirText();
+    table->scrollToRow({0, 40}, TableView::ScrollPosition::top, false);
+    expectVisibleRowsFitTheirText();
   }
 }
 

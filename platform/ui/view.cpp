@@ -268,6 +268,8 @@ void View::applyAlpha() {
 }
 
 void View::setHidden(bool hidden) {
+  // Rows and stacks set every part's visibility on each fill: only a change re-arranges them.
+  if (hidden == hidden_) return;
   if (hidden) {
     // A hidden input cannot be typed into: editing inside ends as a resign would.
     QPointer<View> alive(this);

@@ -12,9 +12,9 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/store/testing/scoped_store.h"
-#include "framework/utility/quorin.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
+#include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/services/file_dialogs.h"
 #include "platform/services/testing/scripted_file_dialogs.h"
@@ -367,6 +367,8 @@ TEST_F(SessionScreenTest, DeletingTheSessionGoesBackToTheHubWithoutIt) {
   EXPECT_FALSE(store_.context().hasChanges());
   EXPECT_FALSE(shows("Into the Mists"));
   EXPECT_EQ(campaign_->characters().size(), 3u);
+}
+
 TEST_F(SessionScreenTest, ACharacterRowOpensItsCardAndRemovingLeavesTheCampaignAlone) {
   ASSERT_TRUE(CoreDataManager::createSession(*campaign_, "Castle Ravenloft", 0, 0, std::nullopt));
   SessionMenuVC& screen = openSession();

@@ -126,6 +126,10 @@ void VLFolderView::layoutSubviews() {
   contentView->setFrame(Rect(0, 0, bounds().width(), bounds().height()));
 }
 
+platform::graphics::Size VLFolderView::sizeThatFits(platform::graphics::Size size) const {
+  return {size.width, contentView->systemLayoutSizeFitting({size.width, 0}).height};
+}
+
 void VLFolderView::configureDarkMode() {
   const bool dark = Quorin::actions().isDarkMode();
   backer->setBackgroundColor(dark ? kCardDarkRaised : kCardLightSurface);

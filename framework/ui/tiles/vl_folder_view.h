@@ -83,6 +83,8 @@ public:
   static const Metrics& metrics();
 
   void layoutSubviews() override;
+  /// At the given width, as tall as the title and every row the tags wrap into need.
+  platform::graphics::Size sizeThatFits(platform::graphics::Size size) const override;
 
 private:
   void commonInit();

@@ -194,5 +194,36 @@ TEST(VLFolderViewGeometryTest, PhoneAndTabletFolders) {
   }
 }
 
+// Sized by its fitting height, a folder shows every row its tags wrap into, on a phone and on a
+// tablet, and grows with the rows.
+TEST(VLFolderViewGeometryTest, TheFittingHeightHoldsEveryWrappedTagRow) {
+  const Strings many{"Fire Bolt", "Shield",    "Misty Step", "Fireball",     "Counterspell",
+                     "Haste",     "Polymorph", "Banishment", "Wall of Force"};
+  for (const auto& device : {platform::ui::Device::phone(), platform::ui::Device::tablet()}) {
+    platform::ui::ScopedDevice scoped(device);
+    platform::foundation::ScopedUserDefaults defaults;
+    double previous = 0;
+    for (std::size_t count : {std::size_t{2}, std::size_t{6}, many.size()}) {
+      SCOPED_TRACE(std::string(device.model()) + " with " + std::to_string(count) + " tags");
+      platform::ui::View root(Rect(0, 0, 400, 1000));
+      auto& folder = root.add<VLFolderView>(Rect(0, 0, 300, 80));
+      folder.setUp(Strings(many.begin(), many.begin() + static_cast<std::ptrdiff_t>(count)), std::nullopt,
+                   std::nullopt);
+      platform::ui::MainQueue::main().runUntilIdle();
+      const double height = folder.sizeThatFits({300, 0}).height;
+      EXPECT_GT(height, previous);
+      previous = height;
+      folder.setFrame(Rect(0, 0, 300, height));
+      root.layoutIfNeeded();
+      folder.contentView->layoutIfNeeded();
+      folder.list->layoutIfNeeded();
+      const Rect list = folder.list->convertRect(folder.list->bounds(), &folder);
+      const Rect panel = folder.backer->frame();
+      EXPECT_DOUBLE_EQ(list.height(), folder.list->sizeThatFits({list.width(), 0}).height);
+      EXPECT_LE(list.maxY(), panel.maxY() - VLFolderView::metrics().margin + 0.5);
+    }
+  }
+}
+
 } // namespace
 } // namespace quorin

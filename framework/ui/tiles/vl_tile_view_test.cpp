@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "platform/foundation/user_defaults.h"
@@ -148,6 +151,33 @@ TEST_F(VLTileViewTest, TheSpinnerTurnsUntilTheTileHasAColour) {
   EXPECT_TRUE(tile.skeletonLoader->isAnimating());
   EXPECT_EQ(tile.color2, kBlue);
   EXPECT_EQ(tile.backer->backgroundColor(), kBlue);
+}
+
+// Until its colour comes, a tile draws its white texts on grey, never white on white.
+TEST_F(VLTileViewTest, ATileWithoutColourDrawsItsTextsOnGreyInEitherLook) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    SCOPED_TRACE(static_cast<int>(style));
+    platform::ui::ScopedInterfaceStyle look(style);
+    VLTileView loading{Rect(0, 0, 320, 90)};
+    loading.configureDarkMode();
+    loading.setUp(State::medium, "Loading", "No colour yet", std::nullopt, std::nullopt);
+    layOut(loading);
+    const Color ink = loading.mediumTitle->textColor();
+    ASSERT_TRUE(loading.backer->backgroundColor().has_value());
+    EXPECT_GE(Color::contrastRatio(ink, *loading.backer->backgroundColor()), 3.0);
+    QImage drawn(320, 90, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    loading.render(&painter);
+    painter.end();
+    const Rect backer = loading.backer->frame();
+    int inked = 0;
+    int white = 0;
+    for (int y = static_cast<int>(backer.minY()) + 2; y < static_cast<int>(backer.maxY()) - 2; y += 2)
+      for (int x = static_cast<int>(backer.minX()) + 2; x < static_cast<int>(backer.maxX()) - 2; x += 2)
+        ++(QColor(drawn.pixel(x, y)) == QColor(Qt::white) ? white : inked);
+    EXPECT_GT(inked, 4 * white);
+  }
 }
 
 TEST_F(VLTileViewTest, TwoColoursMakeOneGradientAndOneColourMakesNone) {

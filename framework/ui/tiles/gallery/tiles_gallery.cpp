@@ -128,18 +128,24 @@ void buildFolders(View& host, Size screen) {
       {"Monsters", {"Goblin", "Owlbear"}, false, true, kCrimson},
       {nullptr, {}, true, false, std::nullopt},
   };
-  const double height = 150;
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    const Row& row = rows[index];
-    auto& folder = host.add<VLFolderView>(
-        Rect(kGap, kGap + static_cast<double>(index) * (height + kGap), tileWidth(screen), height));
+  std::vector<VLFolderView*> folders;
+  for (const Row& row : rows) {
+    auto& folder = host.add<VLFolderView>(Rect(kGap, kGap, tileWidth(screen), 150));
     folder.setTitle(row.title ? std::optional<std::string>(row.title) : std::nullopt,
                     folder.title->textColor());
     if (!row.icon) folder.setIcon(std::nullopt);
     folder.setShowDetailButton(row.detail);
     folder.setUp(row.content, row.tags, std::nullopt);
+    folders.push_back(&folder);
   }
   platform::ui::MainQueue::main().runUntilIdle();
+  // Each as tall as its tags need, as a list of folders sizes them.
+  double top = kGap;
+  for (VLFolderView* folder : folders) {
+    const double height = folder->sizeThatFits({tileWidth(screen), 0}).height;
+    folder->setFrame(Rect(kGap, top, tileWidth(screen), height));
+    top += height + kGap;
+  }
 }
 
 struct Entry {

@@ -37,6 +37,7 @@
 #include "app/universal/settings/settings_key.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "framework/ui/viewers/viewer_modal.h"
 #include "framework/ui/vl_search_modal.h"
@@ -685,7 +686,9 @@ const std::vector<Stop>& stops() {
 
 // Closes every alert on the window and lets them leave.
 void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
-  std::function<void(View&)> close = [&close](View& view) {
+  // A card closed from outside has no owner left to free it once it leaves its host.
+  std::vector<QPointer<quorin::QuorinCardAlert>> cards;
+  std::function<void(View&)> close = [&close, &cards](View& view) {
     for (View* child : view.subviews()) {
       if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
         alert->dismiss();
@@ -703,12 +706,17 @@ void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
         sheet->dismiss();
       else if (auto* viewer = dynamic_cast<quorin::ViewerModal*>(child))
         viewer->dismiss();
-      else
+      else if (auto* card = dynamic_cast<quorin::QuorinCardAlert*>(child)) {
+        cards.emplace_back(card);
+        card->dismiss();
+      } else
         close(*child);
     }
   };
   close(root);
   clock.advance(kSettle);
+  for (const QPointer<quorin::QuorinCardAlert>& card : cards)
+    if (card && card->superview() == nullptr) delete card.data();
 }
 
 MainTableVC* homeOf(platform::ui::Window& window) {

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -25,7 +26,7 @@ namespace platform::store {
 class ManagedObject {
 public:
   ManagedObject() = default;
-  virtual ~ManagedObject() = default;
+  virtual ~ManagedObject() { std::destroy(columns_.begin(), columns_.end()); }
   ManagedObject(const ManagedObject&) = delete;
   ManagedObject& operator=(const ManagedObject&) = delete;
 
@@ -117,7 +118,9 @@ private:
     bool uncommitted = false;
   };
   std::vector<ColumnChange> changedColumns_; ///< by property index; empty until the first change
-  std::vector<SqlValue> columns_;            ///< by property index; to-ones hold primary keys
+  /// By property index, in the context's memory (see ObjectContext::makeObject); to-ones hold
+  /// primary keys. Empty for a deleted object.
+  std::span<SqlValue> columns_;
   /// By property index, null until loaded; empty for an entity without to-many relationships.
   std::vector<std::unique_ptr<ToManyState>> toMany_;
 };

@@ -90,12 +90,13 @@ private:
     bool modified = false; ///< link-table rows differ from the last committed ones
     /// Link tables: the rows of the open transaction hold members[0, written) in this order and the
     /// rows of `removed`, which the next flush deletes; new rows take positions from `nextPosition`
-    /// on, so that positions keep the order. `rewrite` asks for the whole set instead (when the
-    /// transaction was lost).
+    /// on, so that positions keep the order. `rewrite` asks for the whole set instead (when a
+    /// transaction that `flushedSinceSave` changed was lost).
     std::size_t written = 0;
     std::vector<ManagedObject*> removed;
     std::int64_t nextPosition = 0;
     bool rewrite = false;
+    bool flushedSinceSave = false;
 
     /// Adds `member` at the end unless it is one already.
     void add(ManagedObject* member) {

@@ -668,6 +668,7 @@ foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t 
   // Only what changed since the last flush is written: the rows of removed members are deleted and
   // new members appended after the last position.
   std::size_t entity = object.entity_->index;
+  state.flushedSinceSave = true;
   if (state.rewrite) {
     if (auto cleared = removeLinks(object, property); !cleared) return cleared;
     state.written = 0;
@@ -835,7 +836,9 @@ void ObjectContext::requeueUncommitted() {
     for (auto& change : object->changedColumns_)
       change.unflushed = change.uncommitted;
     for (auto& state : object->toMany_) {
-      if (state && state->modified) state->rewrite = true; // its rows went with the transaction
+      // Rows written since the last save went with the transaction; a set not written since then
+      // still differs from the saved rows by exactly what it records.
+      if (state && state->modified && state->flushedSinceSave) state->rewrite = true;
     }
     pendingFlush_.push_back(object);
   }
@@ -865,7 +868,7 @@ foundation::Status ObjectContext::save() {
     object->inserted_ = false;
     object->changedColumns_.clear();
     for (auto& state : object->toMany_) {
-      if (state) state->modified = false;
+      if (state) state->modified = state->flushedSinceSave = false;
     }
     if (object->deleted_) identity_[object->entity_->index].erase(object->primaryKey_);
   }

@@ -506,6 +506,12 @@ protected:
     options.busyTimeout = std::chrono::milliseconds(20);
     return openLibrary(path, options);
   }
+  /// Reopens, as above, a copy of the store at `base` made for one case.
+  std::unique_ptr<PersistentContainer> reopenCopy(const std::string& base, const std::string& name) {
+    path = folder.file(name + ".sqlite");
+    std::filesystem::copy_file(base, path);
+    return reopen();
+  }
 
   template <class T>
   static std::vector<T*> all(ObjectContext& context, const char* format = "TRUEPREDICATE") {
@@ -706,9 +712,7 @@ TEST_F(BlockedFileTest, AReadThatEndsTheTransactionLosesNoChange) {
   }
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    path = folder.file(std::string(testCase.name) + ".sqlite");
-    std::filesystem::copy_file(base, path);
-    auto store = reopen();
+    auto store = reopenCopy(base, testCase.name);
     ObjectContext& context = store->viewContext();
     Publisher* house = first<Publisher>(context);
     Author* ada = first<Author>(context);
@@ -774,9 +778,7 @@ TEST_F(BlockedFileTest, AStoredOrderedSetChangedAroundALostTransactionIsSavedExa
   }
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    path = folder.file(std::string(testCase.name) + ".sqlite");
-    std::filesystem::copy_file(base, path);
-    auto store = reopen();
+    auto store = reopenCopy(base, testCase.name);
     ObjectContext& context = store->viewContext();
     Book* novel = first<Book>(context);
     ASSERT_NE(novel, nullptr);

@@ -11,6 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
+#include <new>
 #include <optional>
 #include <span>
 #include <string>
@@ -53,7 +55,15 @@ struct PropertyDescription {
   bool isToMany() const { return kind == Kind::relationship && relationshipKind != RelationshipKind::toOne; }
 };
 
-using ObjectFactory = std::unique_ptr<ManagedObject> (*)();
+/// Makes an empty object of an entity's class in `memory`, which belongs to the object's context:
+/// the context ends the object, and its memory goes when the context ends.
+using ObjectFactory = ManagedObject* (*)(std::pmr::memory_resource& memory);
+
+/// The factory of entity class `T`.
+template <class T>
+ManagedObject* makeObjectIn(std::pmr::memory_resource& memory) {
+  return ::new (memory.allocate(sizeof(T), alignof(T))) T();
+}
 
 struct EntityDescription {
   std::string name;

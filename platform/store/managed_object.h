@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_set>
 #include <vector>
 
@@ -25,7 +26,7 @@ namespace platform::store {
 class ManagedObject {
 public:
   ManagedObject() = default;
-  virtual ~ManagedObject() = default;
+  virtual ~ManagedObject() { std::destroy(columns_.begin(), columns_.end()); }
   ManagedObject(const ManagedObject&) = delete;
   ManagedObject& operator=(const ManagedObject&) = delete;
 
@@ -89,12 +90,13 @@ private:
     bool modified = false; ///< link-table rows differ from the last committed ones
     /// Link tables: the rows of the open transaction hold members[0, written) in this order and the
     /// rows of `removed`, which the next flush deletes; new rows take positions from `nextPosition`
-    /// on, so that positions keep the order. `rewrite` asks for the whole set instead (when the
-    /// transaction was lost).
+    /// on, so that positions keep the order. `rewrite` asks for the whole set instead (when a
+    /// transaction that `flushedSinceSave` changed was lost).
     std::size_t written = 0;
     std::vector<ManagedObject*> removed;
     std::int64_t nextPosition = 0;
     bool rewrite = false;
+    bool flushedSinceSave = false;
 
     /// Adds `member` at the end unless it is one already.
     void add(ManagedObject* member) {
@@ -117,7 +119,9 @@ private:
     bool uncommitted = false;
   };
   std::vector<ColumnChange> changedColumns_; ///< by property index; empty until the first change
-  std::vector<SqlValue> columns_;            ///< by property index; to-ones hold primary keys
+  /// By property index, in the context's memory (see ObjectContext::makeObject); to-ones hold
+  /// primary keys. Empty for a deleted object.
+  std::span<SqlValue> columns_;
   /// By property index, null until loaded; empty for an entity without to-many relationships.
   std::vector<std::unique_ptr<ToManyState>> toMany_;
 };

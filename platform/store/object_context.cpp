@@ -18,10 +18,11 @@ foundation::Status reported(foundation::Error error) {
 } // namespace
 
 ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel& model)
-    : database_(database), model_(model), statements_(database, model), identity_(model.entities().size()),
-      nextKeys_(model.entities().size(), 0), recordedKeys_(model.entities().size(), 0),
-      keysClaimed_(model.entities().size(), false) {
+    : database_(database), model_(model), statements_(database, model), nextKeys_(model.entities().size(), 0),
+      recordedKeys_(model.entities().size(), 0), keysClaimed_(model.entities().size(), false) {
+  identity_.reserve(model.entities().size());
   for (const auto& entity : model.entities()) {
+    identity_.emplace_back(&memory_);
     hasToMany_.push_back(
         std::any_of(entity.properties.begin(), entity.properties.end(),
                     [](const ModelProperty& property) { return property.description.isToMany(); }));
@@ -31,6 +32,8 @@ ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel&
 ObjectContext::~ObjectContext() {
   // Unsaved changes end with the context.
   if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
+  for (ManagedObject* object : owned_)
+    object->~ManagedObject();
 }
 
 // ---- Objects -----------------------------------------------------------------------------------
@@ -38,25 +41,37 @@ ObjectContext::~ObjectContext() {
 ManagedObject* ObjectContext::insertObject(std::string_view entityName) {
   const ModelEntity* entity = model_.entityNamed(entityName);
   if (!foundation::check(entity != nullptr, "insert of an entity the model does not have")) return nullptr;
-  std::unique_ptr<ManagedObject> made =
-      entity->factory ? entity->factory() : std::make_unique<ManagedObject>();
-  ManagedObject* object = made.get();
-  object->context_ = this;
-  object->entity_ = entity;
-  object->primaryKey_ = nextKey(entity->index);
+  ManagedObject* object = makeObject(*entity, nextKey(entity->index));
   object->inserted_ = true;
-  object->columns_.reserve(entity->properties.size());
-  if (hasToMany_[entity->index]) object->toMany_.resize(entity->properties.size());
   for (std::size_t property = 0; property < entity->properties.size(); ++property) {
     const PropertyDescription& description = entity->properties[property].description;
-    object->columns_.push_back(description.defaultValue); // NULL for relationships
+    object->columns_[property] = description.defaultValue; // NULL for relationships
     // A new object has no links yet, so its to-many sets start loaded and empty.
     if (description.isToMany()) object->toMany_[property] = std::make_unique<ToManyState>();
   }
   identity_[entity->index][object->primaryKey_] = object;
-  owned_.push_back(std::move(made));
   markChanged(*object);
   return object;
+}
+
+ManagedObject* ObjectContext::makeObject(const ModelEntity& entity, std::int64_t key) {
+  ManagedObject* object = entity.factory ? entity.factory(memory_) : makeObjectIn<ManagedObject>(memory_);
+  owned_.push_back(object);
+  object->context_ = this;
+  object->entity_ = &entity;
+  object->primaryKey_ = key;
+  const std::size_t count = entity.properties.size();
+  auto* columns = static_cast<SqlValue*>(memory_.allocate(count * sizeof(SqlValue), alignof(SqlValue)));
+  std::uninitialized_default_construct_n(columns, count);
+  object->columns_ = {columns, count};
+  if (hasToMany_[entity.index]) object->toMany_.resize(count);
+  return object;
+}
+
+void ObjectContext::releaseColumns(ManagedObject& object) {
+  // Their memory stays with the context, but text and data go now.
+  std::destroy(object.columns_.begin(), object.columns_.end());
+  object.columns_ = {};
 }
 
 foundation::Expected<std::int64_t> ObjectContext::largestStoredKey(std::size_t entity) {
@@ -198,17 +213,12 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatem
   // An object in memory is the truth, so its row is not read again: a repeat fetch costs a key per
   // row, not a copy of every column (images included).
   std::int64_t key = std::get<std::int64_t>(row.column(0));
-  if (ManagedObject* existing = existingObject(entity, key)) return existing->deleted_ ? nullptr : existing;
+  auto [slot, added] = identity_[entity].try_emplace(key, nullptr);
+  if (!added) return slot->second->deleted_ ? nullptr : slot->second;
   const ModelEntity& description = model_.entity(entity);
-  std::unique_ptr<ManagedObject> made =
-      description.factory ? description.factory() : std::make_unique<ManagedObject>();
-  ManagedObject* object = made.get();
-  object->context_ = this;
-  object->entity_ = &description;
-  object->primaryKey_ = key;
+  ManagedObject* object = makeObject(description, key);
+  slot->second = object;
   object->rowWritten_ = true;
-  object->columns_.resize(description.properties.size());
-  if (hasToMany_[entity]) object->toMany_.resize(description.properties.size());
   const auto& columnProperties = statements_.table(entity).columnProperties;
   for (std::size_t column = 0; column < columnProperties.size(); ++column) {
     SqlValue value = row.column(static_cast<int>(column + 1));
@@ -217,8 +227,6 @@ ManagedObject* ObjectContext::materialize(std::size_t entity, const SqliteStatem
       value = loadedForm(property.attributeType, std::move(value));
     object->columns_[columnProperties[column]] = std::move(value);
   }
-  identity_[entity][key] = object;
-  owned_.push_back(std::move(made));
   return object;
 }
 
@@ -646,7 +654,7 @@ foundation::Status ObjectContext::deleteObject(ManagedObject* object) {
     detach(*member, deleting);
   for (ManagedObject* member : *closure) {
     member->deleted_ = true;
-    member->columns_.clear();
+    releaseColumns(*member);
     member->toMany_.clear();
     markChanged(*member);
   }
@@ -660,6 +668,7 @@ foundation::Status ObjectContext::writeLinks(ManagedObject& object, std::size_t 
   // Only what changed since the last flush is written: the rows of removed members are deleted and
   // new members appended after the last position.
   std::size_t entity = object.entity_->index;
+  state.flushedSinceSave = true;
   if (state.rewrite) {
     if (auto cleared = removeLinks(object, property); !cleared) return cleared;
     state.written = 0;
@@ -827,7 +836,9 @@ void ObjectContext::requeueUncommitted() {
     for (auto& change : object->changedColumns_)
       change.unflushed = change.uncommitted;
     for (auto& state : object->toMany_) {
-      if (state && state->modified) state->rewrite = true; // its rows went with the transaction
+      // Rows written since the last save went with the transaction; a set not written since then
+      // still differs from the saved rows by exactly what it records.
+      if (state && state->modified && state->flushedSinceSave) state->rewrite = true;
     }
     pendingFlush_.push_back(object);
   }
@@ -857,7 +868,7 @@ foundation::Status ObjectContext::save() {
     object->inserted_ = false;
     object->changedColumns_.clear();
     for (auto& state : object->toMany_) {
-      if (state) state->modified = false;
+      if (state) state->modified = state->flushedSinceSave = false;
     }
     if (object->deleted_) identity_[object->entity_->index].erase(object->primaryKey_);
   }

@@ -26,6 +26,7 @@
 #include "platform/store/store_schema.h"
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -99,6 +100,8 @@ private:
 
   using ObjectSet = std::unordered_set<const ManagedObject*>;
 
+  ManagedObject* makeObject(const ModelEntity& entity, std::int64_t key);
+  void releaseColumns(ManagedObject& object);
   ManagedObject* existingObject(std::size_t entity, std::int64_t key) const;
   foundation::Expected<ManagedObject*> object(std::size_t entity, std::int64_t key);
   ManagedObject* materialize(std::size_t entity, const SqliteStatement& row);
@@ -173,14 +176,20 @@ private:
   SqliteDatabase& database_;
   const ManagedObjectModel& model_;
   RowStatements statements_;
-  std::vector<std::unordered_map<std::int64_t, ManagedObject*>> identity_;
+  /// The objects, their columns and the identity map: a fetch of thousands of rows makes thousands
+  /// of objects that all live until the context ends, so they are carved from pooled chunks rather
+  /// than allocated one by one. Chunks stay small enough to come from the heap, whose pages a later
+  /// context reuses, rather than from fresh mappings that fault on every first touch.
+  std::pmr::unsynchronized_pool_resource memory_{
+      {.max_blocks_per_chunk = 64, .largest_required_pool_block = 4096}};
+  std::vector<std::pmr::unordered_map<std::int64_t, ManagedObject*>> identity_; ///< by entity
   std::vector<std::int64_t> nextKeys_;     ///< by entity; 0 until `readKeys()`
   std::vector<std::int64_t> recordedKeys_; ///< by entity: the largest key the file records
   /// By entity: `nextKeys_` was checked against the file inside the open write transaction.
   std::vector<bool> keysClaimed_;
   /// By entity: it has a to-many relationship (an object of another entity needs no sets).
   std::vector<bool> hasToMany_;
-  std::vector<std::unique_ptr<ManagedObject>> owned_;
+  std::vector<ManagedObject*> owned_; ///< every object made, ended with the context
   std::vector<ManagedObject*> pendingFlush_;
   std::vector<ManagedObject*> uncommitted_;
   const IntegrityCheck* integrity_ = nullptr;

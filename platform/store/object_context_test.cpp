@@ -506,6 +506,12 @@ protected:
     options.busyTimeout = std::chrono::milliseconds(20);
     return openLibrary(path, options);
   }
+  /// Reopens, as above, a copy of the store at `base` made for one case.
+  std::unique_ptr<PersistentContainer> reopenCopy(const std::string& base, const std::string& name) {
+    path = folder.file(name + ".sqlite");
+    std::filesystem::copy_file(base, path);
+    return reopen();
+  }
 
   template <class T>
   static std::vector<T*> all(ObjectContext& context, const char* format = "TRUEPREDICATE") {
@@ -706,9 +712,7 @@ TEST_F(BlockedFileTest, AReadThatEndsTheTransactionLosesNoChange) {
   }
   for (const auto& testCase : cases) {
     SCOPED_TRACE(testCase.name);
-    path = folder.file(std::string(testCase.name) + ".sqlite");
-    std::filesystem::copy_file(base, path);
-    auto store = reopen();
+    auto store = reopenCopy(base, testCase.name);
     ObjectContext& context = store->viewContext();
     Publisher* house = first<Publisher>(context);
     Author* ada = first<Author>(context);
@@ -745,6 +749,82 @@ TEST_F(BlockedFileTest, AReadThatEndsTheTransactionLosesNoChange) {
     ASSERT_NE(saved, nullptr);
     EXPECT_EQ(saved->name(), "Bea");
     EXPECT_NE(saved->publisher(), nullptr);
+  }
+}
+
+// A stored ordered set changed in a transaction that a failing read then ends: whether its rows
+// were already written into that transaction or not, the save leaves exactly its members, in
+// order, each with one row.
+TEST_F(BlockedFileTest, AStoredOrderedSetChangedAroundALostTransactionIsSavedExactly) {
+  struct Case {
+    const char* name;
+    bool writtenBeforeTheLoss;
+  };
+  const std::vector<Case> cases{{"written into the lost transaction", true},
+                                {"changed after the transaction's last write", false}};
+  const std::string base = folder.file("base.sqlite");
+  {
+    auto store = openLibrary(base);
+    ObjectContext& context = store->viewContext();
+    auto* novel = context.insert<Book>();
+    EXPECT_TRUE(novel->setTitle("Novel").ok());
+    ASSERT_TRUE(novel->addToTags(context.insert<Tag>()).ok());
+    for (int i = 1; i <= 6; ++i) {
+      auto* chapter = context.insert<Chapter>();
+      EXPECT_TRUE(chapter->setTitle(std::to_string(i)).ok());
+      ASSERT_TRUE(novel->addToChapters(chapter).ok());
+    }
+    ASSERT_TRUE(context.save().ok());
+  }
+  for (const auto& testCase : cases) {
+    SCOPED_TRACE(testCase.name);
+    auto store = reopenCopy(base, testCase.name);
+    ObjectContext& context = store->viewContext();
+    Book* novel = first<Book>(context);
+    ASSERT_NE(novel, nullptr);
+    std::vector<Chapter*> chapters = novel->chapters();
+    ASSERT_EQ(chapters.size(), 6u);
+    touchFile(); // so that the failing read below goes to the file
+    auto changeTheSet = [&] {
+      ASSERT_TRUE(novel->removeFromChapters(chapters[1]).ok());
+      ASSERT_TRUE(novel->removeFromChapters(chapters[4]).ok());
+      auto* added = context.insert<Chapter>();
+      EXPECT_TRUE(added->setTitle("7").ok());
+      ASSERT_TRUE(novel->addToChapters(added).ok());
+    };
+    if (testCase.writtenBeforeTheLoss) changeTheSet();
+    EXPECT_TRUE(context.insert<Profile>()->setHandle("opens the transaction").ok());
+    ASSERT_TRUE(context.fetch(FetchRequest{"Profile"}).ok());
+    if (!testCase.writtenBeforeTheLoss) changeTheSet();
+
+    faults.failReads(true);
+    {
+      foundation::LogCapture log;
+      EXPECT_TRUE(novel->tags().empty());
+      EXPECT_FALSE(log.lines().empty());
+    }
+    faults.reset();
+
+    ASSERT_TRUE(novel->removeFromChapters(chapters[0]).ok());
+    EXPECT_EQ(orderedTitles(novel->chapters()), (std::vector<std::string>{"3", "4", "6", "7"}));
+    ASSERT_TRUE(context.save().ok());
+    EXPECT_TRUE(context.isConsistent());
+    store.reset();
+    EXPECT_EQ(integrityCheck(path), "ok");
+    EXPECT_EQ(brokenLinks(path), std::vector<std::string>{});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* rows = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT count(*) FROM \"Z_Book_chapters\"", -1, &rows, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(rows), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(rows, 0), 4);
+    sqlite3_finalize(rows);
+    sqlite3_close(db);
+    store = openLibrary(path);
+    Book* saved = first<Book>(store->viewContext());
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(orderedTitles(saved->chapters()), (std::vector<std::string>{"3", "4", "6", "7"}));
   }
 }
 

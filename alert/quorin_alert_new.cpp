@@ -1,6 +1,9 @@
 #include "alert/quorin_alert.h"
 
+#include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include <QPointer>
 
@@ -10,6 +13,7 @@
 #include "alert/quorin_alert_content_views.h"
 #include "platform/foundation/assert.h"
 #include "platform/ui/accessory_bar_item.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/input_accessory_bar.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/pan_gesture_recognizer.h"
@@ -26,6 +30,19 @@ using platform::ui::AccessoryBarItem;
 // The keyboard toolbar's items: Done is wider than the two symbol buttons.
 constexpr double kToolbarDoneWidth = 50;
 constexpr double kToolbarSymbolWidth = 30;
+
+// Enter's button: the one of a one-button row. Rows of two or more name no preferred button, so
+// Enter leaves them alone.
+constexpr std::array<std::pair<QuorinAlertButtonStyle, QuorinAlertButton>, 2> kOnlyButtons{{
+    {QuorinAlertButtonStyle::singleText, QuorinAlertButton::singleText},
+    {QuorinAlertButtonStyle::singleIcon, QuorinAlertButton::singleIcon},
+}};
+
+std::optional<QuorinAlertButton> onlyButton(QuorinAlertButtonStyle style) {
+  for (const auto& [rowStyle, button] : kOnlyButtons)
+    if (rowStyle == style) return button;
+  return std::nullopt;
+}
 
 // The grid holds its delegate strongly, while the alert belongs to its host: the grid gets this
 // stand-in, which reaches the alert only while it lives.
@@ -149,9 +166,15 @@ void QuorinAlert::build(const std::string& title, const std::string& subtitle, c
   bringSubviewToFront(view);
 
   QPointer<QuorinAlert> self = this;
-  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
+  auto backdrop = std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
     if (self) self->didTappedOnBackgroundView();
-  }));
+  });
+  backdrop->setPrimaryAction([self] {
+    if (!self || !self->view->buttons) return;
+    QuorinAlertButtonView& row = *self->view->buttons;
+    if (const auto only = onlyButton(row.style)) row.buttonPressed(row.button(*only));
+  });
+  backgroundView->addGestureRecognizer(std::move(backdrop));
   addTransitionObserver();
   auto pan = std::make_shared<platform::ui::PanGestureRecognizer>(
       [self](platform::ui::GestureRecognizer& recognizer) {

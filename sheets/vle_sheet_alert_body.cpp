@@ -1,6 +1,7 @@
 #include "sheets/vle_sheet_alert_body.h"
 
 #include "platform/foundation/log.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "sheets/kit/kit_colors.h"
@@ -21,7 +22,7 @@ VLESheetAlertBody::~VLESheetAlertBody() = default;
 void VLESheetAlertBody::commonInit(std::string_view nibName) {
   contentView = &loadContentView(*this, nibName, buildNib);
   QPointer<VLESheetAlertBody> self = this;
-  backer->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
+  backer->addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
     if (self) self->didTappedOnBackgroundView();
   }));
   alertBacker->setClipsToBounds(true);

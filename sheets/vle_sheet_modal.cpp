@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "platform/ui/animator.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -56,9 +57,10 @@ void VLESheetModal::commonInit(VLESheetAlertBody& body) {
   body.setFrame(Rect(0, frame().height(), frame().width(), frame().height()));
   body.setBackgroundColor(Color::clear());
   QPointer<VLESheetModal> self = this;
-  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
-    if (self) self->didTappedOnBackgroundView();
-  }));
+  backgroundView->addGestureRecognizer(
+      std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
+        if (self) self->didTappedOnBackgroundView();
+      }));
   auto& transitions = ViewTransitionSingleton::shared();
   transitionObserver = transitions.notificationCenter().addObserver(
       transitions.notification, nullptr,

@@ -11,6 +11,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/view_controller.h"
@@ -51,7 +52,7 @@ NVLInitiativeAlert::NVLInitiativeAlert(InitiativeParticipantPtr participant)
   background.setBackgroundColor(platform::graphics::Color::black());
   background.setAlpha(kBackgroundAlpha);
   backgroundView = &background;
-  background.addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
+  background.addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
       [self = Self(this)](platform::ui::GestureRecognizer&) {
         if (self) self->dismiss();
       }));

@@ -2,6 +2,7 @@
 
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
@@ -30,9 +31,10 @@ VLBannerAlert::VLBannerAlert(Rect frame)
     : View(frame), backgroundView(add<platform::ui::View>()), dialogView(add<platform::ui::View>()),
       contentLabel(dialogView.add<platform::ui::Label>()) {
   QPointer<VLBannerAlert> self = this;
-  backgroundView.addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
-    if (self) self->didTappedOnBackgroundView();
-  }));
+  backgroundView.addGestureRecognizer(
+      std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
+        if (self) self->didTappedOnBackgroundView();
+      }));
   keyboardObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
       platform::ui::KeyboardNotifications::willHideNotification, nullptr,
       [self](const platform::foundation::Notification&) {

@@ -8,6 +8,7 @@
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
@@ -106,9 +107,10 @@ void VLSearchAlert::commonInit() {
   view->setBackgroundColor(Color::clear());
   wireBody();
   QPointer<VLSearchAlert> self = this;
-  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
-    if (self) self->didTappedOnBackgroundView();
-  }));
+  backgroundView->addGestureRecognizer(
+      std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
+        if (self) self->didTappedOnBackgroundView();
+      }));
   observeNotifications();
   view->searchBar->setTintColor(alertColor);
   configureDarkMode();

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <QWheelEvent>
 
 #include "platform/ui/appearance.h"
 #include "platform/ui/label.h"
@@ -346,6 +347,21 @@ void PickerView::handlePan(PanGestureRecognizer& pan) {
     settle(component, column.selected, true, false);
     return;
   }
+}
+
+void PickerView::wheelEvent(QWheelEvent* event) {
+  const std::optional<std::int64_t> component =
+      componentAt(Point::fromQt(toWidget().inverted().map(event->position())));
+  if (!component || dragged_ || columns_[static_cast<std::size_t>(*component)].rows == 0)
+    return event->ignore();
+  const Column& column = columns_[static_cast<std::size_t>(*component)];
+  wheelNotches_ += event->angleDelta().y() / 120.0;
+  const auto notches = static_cast<std::int64_t>(std::trunc(wheelNotches_));
+  wheelNotches_ -= static_cast<double>(notches);
+  // Turning the wheel toward the user (a negative delta) moves on to later rows, as scrolling down.
+  const std::int64_t row = std::clamp<std::int64_t>(column.selected - notches, 0, column.rows - 1);
+  event->accept();
+  if (row != column.selected) settle(*component, row, true, true);
 }
 
 void PickerView::handleTap(Point location) {

@@ -89,6 +89,8 @@ public:
 
 protected:
   void draw(QPainter& painter, const graphics::Rect& rect) override;
+  /// Turns the wheel under the pointer a row per notch, as a drag that settles there would.
+  void wheelEvent(QWheelEvent* event) override;
 
 private:
   struct Column {
@@ -129,6 +131,7 @@ private:
   std::optional<std::int64_t> dragged_;
   bool needsReload_ = false;
   double dragStartOffset_ = 0;
+  double wheelNotches_ = 0; // part of a notch a trackpad has turned so far
 };
 
 } // namespace platform::ui

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/ui/label.h"
@@ -192,6 +194,46 @@ TEST_F(PickerViewTest, TappingARowBelowTheBandSelectsIt) {
   clock.advance(1);
   EXPECT_EQ(picker.selectedRowInComponent(0), 1);
   EXPECT_EQ(wheels.selections, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 0}}));
+}
+
+TEST_F(PickerViewTest, TheMouseWheelTurnsTheComponentUnderThePointerARowPerNotch) {
+  show({20, 20});
+  // Qt hands a real wheel event that the row under the pointer leaves on to the picker; one sent
+  // by hand goes to its receiver only.
+  auto turn = [&](double x, int eighths) {
+    const QPointF at(x, 90);
+    QWheelEvent event(at, picker.mapToGlobal(at), QPoint(), QPoint(0, eighths * 15), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&picker, &event);
+    clock.advance(1);
+    return event.isAccepted();
+  };
+  struct Case {
+    const char* name;
+    double x;
+    int eighths; // a notch is eight
+    std::int64_t left;
+    std::int64_t right;
+  };
+  const Case cases[] = {
+      {"two notches toward the user: two rows on", 225, -16, 0, 2},
+      {"one back", 225, 8, 0, 1},
+      {"half a notch from a trackpad waits", 225, -4, 0, 1},
+      {"its other half completes the row", 225, -4, 0, 2},
+      {"the other wheel turns alone", 75, -8, 1, 2},
+      {"past the first row stops there", 75, 80, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_TRUE(turn(c.x, c.eighths));
+    EXPECT_EQ(picker.selectedRowInComponent(0), c.left);
+    EXPECT_EQ(picker.selectedRowInComponent(1), c.right);
+  }
+  EXPECT_EQ(wheels.selections,
+            (std::vector<std::pair<std::int64_t, std::int64_t>>{{2, 1}, {1, 1}, {2, 1}, {1, 0}, {0, 0}}));
+  View* rested = picker.viewForRow(2, 1);
+  ASSERT_NE(rested, nullptr);
+  EXPECT_EQ(rested->convertRect(rested->bounds(), &picker).center(), middle(225));
 }
 
 TEST_F(PickerViewTest, RowViewsThatLeaveAreOfferedBackForReuse) {

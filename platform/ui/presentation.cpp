@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/log.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_bar.h"
 #include "platform/ui/pan_gesture_recognizer.h"
@@ -156,7 +157,7 @@ void PresentationController::attachDismissGestures() {
   if (popover_) {
     auto dismissTap = guarded([this] { dismiss(true, {}); });
     dimming_->addGestureRecognizer(
-        std::make_shared<TapGestureRecognizer>([dismissTap](GestureRecognizer&) { dismissTap(); }));
+        std::make_shared<BackdropTapGestureRecognizer>([dismissTap](GestureRecognizer&) { dismissTap(); }));
     return;
   }
   View* view = presented_->viewIfLoaded();

@@ -111,6 +111,10 @@ TableView::TableView(Rect frame, Style style) : ScrollView(frame), style_(style)
   swipePan_ = std::make_shared<SwipePan>(*this);
   swipePan_->setAction([this](GestureRecognizer&) { swipePanned(); });
   addGestureRecognizer(swipePan_);
+  setContextMenuHandler([this](View&, Point location) {
+    const auto row = indexPathForRowAt(location);
+    return row && openSwipeActions(*row);
+  });
 }
 
 TableView::~TableView() = default;
@@ -927,6 +931,19 @@ void TableView::swipeActionTapped(TableViewCell& cell, std::size_t index) {
     if (!self || !performed || !self->swiped_ || self->swiped_->row != row) return;
     self->closeSwipeActions();
   });
+}
+
+bool TableView::openSwipeActions(IndexPath indexPath) {
+  if (swiped_ && swiped_->row == indexPath) return true;
+  closeSwipeActions();
+  TableViewCell* cell = cellForRow(indexPath);
+  auto configuration = cell ? swipeConfigurationAt(indexPath) : std::nullopt;
+  if (!configuration) return false;
+  swiped_ = Swipe{indexPath, std::move(*configuration), 0};
+  const auto& actions = swiped_->configuration.actions;
+  cell->setSwipe(actions, bounds().width()); // makes the buttons, whose widths give the open offset
+  cell->setSwipe(actions, actionsWidth());
+  return true;
 }
 
 void TableView::closeSwipeActions() {

@@ -173,6 +173,10 @@ public:
   }
   /// Slides an open row back.
   void closeSwipeActions();
+  /// Opens `indexPath`'s swipe actions as a full swipe to them would (any other open row closes);
+  /// false when the row is off screen or offers none. A context-menu request over a row (right
+  /// click, the menu key, a long press) opens them, so a mouse reaches the same actions.
+  bool openSwipeActions(IndexPath indexPath);
 
   bool isConsistent() const;
   void layoutSubviews() override;

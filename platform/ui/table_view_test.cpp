@@ -1,12 +1,15 @@
 #include "platform/ui/table_view.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QColor>
+#include <QContextMenuEvent>
 #include <gtest/gtest.h>
 
 #include "platform/ui/animator.h"
@@ -738,6 +741,63 @@ TEST_F(TableViewTest, SwipeRevealsActionsAndATappedActionRuns) {
   const Point locked = middleOf({0, 2});
   input::drag(*window, locked, {locked.x - 120, locked.y}, 6, clock, 0.1);
   EXPECT_FALSE(table->indexPathForSwipedRow());
+}
+
+TEST_F(TableViewTest, AContextMenuRequestOverARowOpensItsSwipeActions) {
+  struct Case {
+    const char* name;
+    std::function<void(IndexPath)> request;
+  };
+  const std::vector<Case> cases{
+      {"a right click",
+       [this](IndexPath row) {
+         TableViewCell* cell = table->cellForRow(row);
+         const QPoint at(40, 20);
+         QContextMenuEvent click(QContextMenuEvent::Mouse, at, cell->mapToGlobal(at));
+         QApplication::sendEvent(cell, &click);
+       }},
+      {"the menu key",
+       [this](IndexPath row) {
+         const Point at = middleOf(row);
+         QContextMenuEvent key(QContextMenuEvent::Keyboard, at.toQt().toPoint(),
+                               window->mapToGlobal(at.toQt().toPoint()));
+         QApplication::sendEvent(window.get(), &key);
+       }},
+      {"holding the mouse button",
+       [this](IndexPath row) {
+         input::press(*window, middleOf(row));
+         clock.advance(0.6);
+         input::release(*window, middleOf(row));
+       }},
+  };
+  recorder.swipe = true;
+  rows.lockedRow = 2;
+  load({numbered(5)});
+  window->show();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder.events.clear();
+    c.request({0, 1});
+    ASSERT_EQ(table->indexPathForSwipedRow(), (IndexPath{0, 1}));
+    TableViewCell* cell = table->cellForRow({0, 1});
+    EXPECT_EQ(cell->swipeOffset(), 148); // open as far as a swipe leaves it
+    ASSERT_EQ(cell->swipeActionViews().size(), 2u);
+    EXPECT_TRUE(recorder.events.empty()) << "opening runs nothing";
+
+    c.request({0, 3}); // another row: the first one closes
+    EXPECT_EQ(table->indexPathForSwipedRow(), (IndexPath{0, 3}));
+    EXPECT_EQ(cell->swipeOffset(), 0);
+
+    c.request({0, 2}); // a row that offers no actions
+    EXPECT_FALSE(table->indexPathForSwipedRow());
+
+    c.request({0, 1});
+    recorder.completeActions = true;
+    input::tap(*table->cellForRow({0, 1})->swipeActionViews()[1]);
+    recorder.completeActions = false;
+    EXPECT_EQ(recorder.events, std::vector<std::string>{"Menu 0.1"});
+    EXPECT_FALSE(table->indexPathForSwipedRow());
+  }
 }
 
 TEST_F(TableViewTest, FullSwipeRunsTheFirstActionUnlessTurnedOff) {

@@ -7,6 +7,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWidget>
@@ -14,6 +15,7 @@
 
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/application.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/view_controller.h"
 
@@ -76,6 +78,12 @@ protected:
         static_cast<QWindowStateChangeEvent*>(event)->oldState().testFlag(Qt::WindowMinimized);
     if (minimised && !wasMinimised) application->enterBackground();
     if (!minimised && wasMinimised) application->becomeActive();
+  }
+
+  // Keys nothing inside took: Esc and Enter over an alert.
+  void keyPressEvent(QKeyEvent* event) override {
+    if (BackdropTapGestureRecognizer::answerKey(window_, event->key())) return event->accept();
+    QWidget::keyPressEvent(event);
   }
 
 private:

@@ -7,7 +7,8 @@
 // landscape swaps the window's width and height; the desktop may also resize it. Either way the
 // root view controller hears of the new size first (`ViewController::transitionToSize`), then the
 // change is posted as `didChangeSizeNotification`. Text editing in a window that is destroyed ends
-// first, delegates told, as `endEditing` ends it. Main thread only.
+// first, delegates told, as `endEditing` ends it. Esc and Enter that nothing inside takes go to the
+// front-most alert (see backdrop_tap_gesture_recognizer.h). Main thread only.
 
 #include <memory>
 #include <string>

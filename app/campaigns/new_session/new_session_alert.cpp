@@ -4,6 +4,7 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/collection_view_flow_layout.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/label.h"
@@ -96,7 +97,7 @@ platform::ui::CollectionView& NewSessionAlert::addSwatchRow() {
 void NewSessionAlert::build() {
   backgroundView = &add<platform::ui::View>();
   backgroundView->setBackgroundColor(Color::black());
-  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
+  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
       [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
   dialogView = &add<platform::ui::ScrollView>();
   dialogView->setBackgroundColor(isDark() ? kDarkSurface : Color::white());

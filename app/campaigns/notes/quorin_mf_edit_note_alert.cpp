@@ -8,6 +8,7 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -46,7 +47,7 @@ QuorinMFEditNoteAlert::QuorinMFEditNoteAlert(VLCDNote* note, Completion completi
   view->setBackgroundColor(Color::clear());
   view->delegate = this;
   fill();
-  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
+  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
       [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
   observe();
   if (view->tv->text().empty()) {

@@ -7,6 +7,7 @@
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -121,8 +122,9 @@ void QuorinMFNewNoteAlert::setUpDelegates() {
   }
   view->doneButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                               [this](platform::ui::Control&) { save(); });
-  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
-      [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
+  // Enter saves, as the Done button does.
+  backgroundView->addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
+      [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }, [this] { save(); }));
   auto& center = platform::foundation::NotificationCenter::defaultCenter();
   const QPointer<QuorinMFNewNoteAlert> self(this);
   const auto alive = platform::foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });

@@ -10,6 +10,7 @@
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -87,7 +88,7 @@ void VLQuickRollAlert::setUp() {
   auto& composer = add<VLQuickRollAlertView>(Rect{0, frame().height(), frame().width(), frame().height()});
   composer.setBackgroundColor(platform::graphics::Color::clear());
   view = &composer;
-  background.addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
+  background.addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
       [self = Self(this)](platform::ui::GestureRecognizer&) {
         if (self) self->didTappedOnBackgroundView();
       }));

@@ -9,6 +9,7 @@
 #include "framework/ui/cards/card_palette.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/main_queue.h"
@@ -101,11 +102,14 @@ void QuorinCardAlert::setUpAlert() {
   QPointer<QuorinCardAlert> self = this;
   const std::array<View*, 4> tapTargets{backgroundView, view->vert, view->vertContentView,
                                         view->vertScrollview};
-  for (View* target : tapTargets) {
-    target->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
-      if (self) self->didTappedOnBackgroundView();
-    }));
-  }
+  const auto closeTap = [self](auto&) {
+    if (self) self->didTappedOnBackgroundView();
+  };
+  backgroundView->addGestureRecognizer(
+      std::make_shared<platform::ui::BackdropTapGestureRecognizer>(closeTap));
+  for (View* target : tapTargets)
+    if (target != backgroundView)
+      target->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(closeTap));
   addTransitionObserver();
   applyLayoutMode();
   layOutCardNow(*view);

@@ -6,6 +6,7 @@
 #include "platform/graphics/color.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
+#include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/tap_gesture_recognizer.h"
 #include "platform/ui/window.h"
@@ -33,7 +34,7 @@ void ViewerModal::setUpBackground() {
   background.setBackgroundColor(platform::graphics::Color::black());
   background.setAlpha(kInitialBackgroundAlpha);
   QPointer<ViewerModal> self = this;
-  background.addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>([self](auto&) {
+  background.addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
     if (self) self->animateDismissal();
   }));
 }

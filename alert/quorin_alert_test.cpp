@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -257,6 +259,65 @@ TEST_F(AlertHostFixture, BackdropTapDismissesWithActionsOnlyWhenAllowed) {
     alert.didTappedOnBackgroundView();
     EXPECT_EQ(calls, allowed ? 1 : 0);
     EXPECT_EQ(alert.isObservingTransitions(), !allowed);
+    time.advance(0.5);
+  }
+}
+
+// At a desktop Esc stands for the backdrop tap and Enter for the button of a one-button row.
+TEST_F(AlertHostFixture, EscAnswersAsTheBackdropAndEnterPressesTheOnlyButton) {
+  struct Case {
+    const char* name;
+    int key;
+    bool allowBackgroundDismiss;
+    QuorinAlertButtonStyle style;
+    std::vector<std::string> heard;
+    bool closes;
+  };
+  const std::vector<Case> cases{
+      {"Esc closes with actions",
+       Qt::Key_Escape,
+       true,
+       QuorinAlertButtonStyle::doubleText,
+       {"completion"},
+       true},
+      {"Esc where the backdrop is off", Qt::Key_Escape, false, QuorinAlertButtonStyle::doubleText, {}, false},
+      {"Enter on one text button",
+       Qt::Key_Return,
+       true,
+       QuorinAlertButtonStyle::singleText,
+       {"singleText", "completion"},
+       true},
+      {"Enter on one icon button",
+       Qt::Key_Enter,
+       false,
+       QuorinAlertButtonStyle::singleIcon,
+       {"singleIcon", "completion"},
+       true},
+      {"Enter with two buttons and none preferred",
+       Qt::Key_Return,
+       true,
+       QuorinAlertButtonStyle::doubleText,
+       {},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QuorinAlert& alert = message("Sure?");
+    std::vector<std::string> heard;
+    alert.performDismissActions = true;
+    alert.allowBackgroundDismiss = c.allowBackgroundDismiss;
+    alert.set([&] { heard.push_back("completion"); });
+    alert.setButton(c.style, {"No", "Yes"}, {platform::graphics::Image(), platform::graphics::Image()},
+                    [&](QuorinAlertButton button) { heard.push_back(std::string(rawValue(button))); });
+    alert.show();
+    time.advance(0.5);
+    const QPointer<QuorinAlert> shown(&alert);
+    QKeyEvent key(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QApplication::sendEvent(&window->nativeWindow(), &key);
+    time.advance(0.5);
+    EXPECT_EQ(heard, c.heard);
+    EXPECT_EQ(shown.isNull(), c.closes);
+    if (shown) shown->dismiss();
     time.advance(0.5);
   }
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/collection_view.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/foundation/log.h"
 #include "platform/ui/tap_gesture_recognizer.h"
@@ -192,7 +193,10 @@ void CollectionView::retireCell(IndexPath source) {
 }
 
 void CollectionView::enqueue(CollectionViewCell* cell) {
-  cell->setHidden(true);
+  if (updating_)
+    retiredThisUpdate_.push_back(cell);
+  else
+    cell->setHidden(true);
   pool_[cell->reuseIdentifier()].push_back(cell);
 }
 
@@ -260,6 +264,10 @@ void CollectionView::updateVisibleCells() {
     cell->apply(*attributes);
   }
   updating_ = false;
+  for (CollectionViewCell* retired : std::exchange(retiredThisUpdate_, {}))
+    if (std::ranges::find(pool_[retired->reuseIdentifier()], retired) !=
+        pool_[retired->reuseIdentifier()].end())
+      retired->setHidden(true);
 }
 
 CollectionViewCell* CollectionView::cellForItem(IndexPath indexPath) const {

@@ -199,6 +199,9 @@ private:
   bool allowsSelection_ = true;
   bool allowsMultipleSelection_ = false;
   bool updating_ = false;
+  /// Cells retired while the visible cells are brought up to date; hidden at its end unless a
+  /// new item took them back, so a cell that only changes items is never hidden and shown.
+  std::vector<CollectionViewCell*> retiredThisUpdate_;
 };
 
 } // namespace platform::ui

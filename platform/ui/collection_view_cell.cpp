@@ -1,5 +1,6 @@
 #include "platform/ui/collection_view_cell.h"
 
+#include "platform/ui/animator.h"
 #include "platform/ui/layout_attributes.h"
 
 namespace platform::ui {
@@ -16,12 +17,18 @@ void CollectionViewCell::prepareForReuse() {
   setHighlighted(false);
 }
 
+// A cell whose attributes did not change is left alone: each setter moves its widget, asks for a
+// repaint and has the next solve look at it again. While it animates, every value is set as
+// before, so that a new animation block takes the cell over.
 void CollectionViewCell::apply(const LayoutAttributes& attributes) {
-  setBounds({bounds().origin, attributes.size()});
-  setCenter(attributes.center());
-  layer().setTransform(attributes.transform());
-  layer().setZPosition(static_cast<double>(attributes.zIndex()));
-  setAlpha(attributes.alpha());
+  const bool animating = Animator::shared().isAnimating(*this);
+  if (animating || bounds().size != attributes.size()) setBounds({bounds().origin, attributes.size()});
+  if (animating || center() != attributes.center()) setCenter(attributes.center());
+  if (animating || layer().transform() != attributes.transform())
+    layer().setTransform(attributes.transform());
+  const auto z = static_cast<double>(attributes.zIndex());
+  if (layer().zPosition() != z) layer().setZPosition(z);
+  if (animating || alpha() != attributes.alpha()) setAlpha(attributes.alpha());
   setHidden(attributes.isHidden());
 }
 

@@ -130,6 +130,58 @@ TEST_F(LargeCollectionViewTest, OnlyItemsInViewHaveCellsAndScrolledOutCellsAreRe
   EXPECT_TRUE(view.isConsistent());
 }
 
+// A scroll step hands the cells of items that left to the items that came: a cell that only
+// changes items is neither hidden nor shown again, and pooled cells end the step hidden.
+TEST(CollectionViewScrollTest, ACellThatChangesItemsInAStepIsNeverHiddenAndShown) {
+  class CountingCollection : public CollectionView {
+  public:
+    using CollectionView::CollectionView;
+    int hiddenChanges = 0;
+
+  protected:
+    void didChangeHiddenOfSubview(View& subview) override {
+      ++hiddenChanges;
+      CollectionView::didChangeHiddenOfSubview(subview);
+    }
+  };
+  Numbers numbers(300);
+  auto layout = std::make_shared<CollectionViewFlowLayout>();
+  layout->setItemSize({100, 100});
+  layout->setMinimumInteritemSpacing(0);
+  layout->setMinimumLineSpacing(0);
+  CountingCollection view(Rect(0, 0, 300, 400), layout);
+  view.registerClass<NumberCell>("number");
+  view.setDataSource(&numbers);
+  view.layoutIfNeeded();
+  struct Case {
+    const char* name;
+    double offset;
+    int hiddenChanges;
+    std::size_t visible;
+  };
+  const Case cases[] = {
+      {"a row in, a row out", 100, 0, 12},
+      {"part of a row more comes in", 150, 3, 15},
+      {"a row out, a row in, with the part rows", 250, 0, 15},
+      {"back to whole rows", 300, 3, 12},
+      {"a jump far down: every cell changes items", 5000, 0, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    view.hiddenChanges = 0;
+    view.setContentOffset({0, c.offset});
+    EXPECT_EQ(view.hiddenChanges, c.hiddenChanges);
+    ASSERT_EQ(view.visibleCells().size(), c.visible);
+    for (IndexPath path : view.indexPathsForVisibleItems())
+      EXPECT_EQ(static_cast<NumberCell*>(view.cellForItem(path))->value, path.row);
+    std::size_t shown = 0;
+    for (View* subview : view.subviews())
+      if (dynamic_cast<NumberCell*>(subview) && !subview->isHidden()) ++shown;
+    EXPECT_EQ(shown, c.visible) << "pooled cells are hidden";
+    EXPECT_TRUE(view.isConsistent());
+  }
+}
+
 TEST_F(CollectionViewTest, ReloadAsksTheDataSourceAgain) {
   numbers.values = {7, 8};
   view.reloadData();

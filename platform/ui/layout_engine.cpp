@@ -86,6 +86,8 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
           .first->second;
   joinApartSubtrees(views);
   if (!views.empty()) moveTo(installed, islandOf(islandRootOf(views.front())));
+  for (const View* view : views)
+    markStale(view); // the views a new constraint holds are looked at again, as a measure does
   markSuperviewsOf(*added);
 }
 
@@ -250,6 +252,7 @@ void LayoutEngine::viewChangedTree(View* view) {
     if (const auto list = byView_.find(inside); list != byView_.end())
       for (LayoutConstraint* constraint : list->second)
         moveTo(active_.at(constraint), to);
+    markStale(inside); // its superview within the island may be another now
   });
   to.dirty = true;
 }
@@ -259,6 +262,9 @@ void LayoutEngine::absorb(Island& into, Island& from) {
   for (const View* view : from.trackOrder) {
     into.trackOrder.push_back(view);
     viewIslands_[view] = &into;
+    Tracked& tracked = from.tracked.at(view);
+    tracked.sequence = into.trackedSoFar++;
+    if (tracked.stale) into.staleStays.push_back(view);
   }
   into.tracked.merge(from.tracked);
   for (const auto& [sequence, constraint] : from.members) {
@@ -274,11 +280,18 @@ void LayoutEngine::absorb(Island& into, Island& from) {
 
 void LayoutEngine::viewGeometryChanged(View* view) {
   Island* island = trackingIsland(view);
-  if (!island) return;
-  if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) island->dirty = true;
+  if (!island) return; // nor are its subviews: a tracked view's superviews are tracked
+  // The stay of a view placed by code holds its frame, measured from its superview's bounds origin.
+  if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) {
+    island->dirty = true;
+    markStale(view);
+  }
+  for (const View* subview : view->subviews())
+    if (subview->translatesAutoresizingMaskIntoConstraints()) markStale(subview);
   // Counted once until measured again; the layout pass decides whether to solve again.
   std::optional<double>& measuredWidth = island->tracked.at(view).measuredWidth;
   if (measuredWidth && *measuredWidth != view->bounds().width()) {
+    markStale(view); // measured again at the new width
     measuredWidth.reset();
     ++widthChanges_;
     island->widthChangesPending = true;
@@ -304,11 +317,37 @@ void LayoutEngine::intrinsicSizeChanged(View* view) {
   Island* island = trackingIsland(view);
   if (!island) return;
   island->dirty = true;
+  markStale(view);
   if (View* superview = view->superview()) superview->setNeedsLayout();
 }
 
 void LayoutEngine::treeChanged(const View* view) {
   islandOf(islandRootOf(view)).dirty = true;
+  markStale(view);
+}
+
+void LayoutEngine::markStale(const View* view) {
+  Island* island = trackingIsland(view);
+  if (!island) return;
+  Tracked& tracked = island->tracked.at(view);
+  if (tracked.stale) return;
+  tracked.stale = true;
+  island->staleStays.push_back(view);
+}
+
+void LayoutEngine::updateStaleStays(Island& island) {
+  std::vector<std::pair<std::uint64_t, const View*>> stale;
+  for (const View* view : std::exchange(island.staleStays, {})) {
+    // A view forgotten since, or listed twice, is passed over.
+    const auto found = island.tracked.find(view);
+    if (found == island.tracked.end() || !found->second.stale) continue;
+    found->second.stale = false;
+    stale.emplace_back(found->second.sequence, view);
+  }
+  std::ranges::sort(stale);
+  staysLookedAt_ += stale.size();
+  for (const auto& [sequence, view] : stale)
+    updateStay(island, view, island.tracked.at(view));
 }
 
 void LayoutEngine::forgetView(const View* view) {
@@ -331,9 +370,12 @@ LayoutEngine::Tracked& LayoutEngine::track(Island& island, const View* view) {
   ConstraintSolver& solver = island.solver;
   Tracked tracked{{solver.addVariable(), solver.addVariable(), solver.addVariable(), solver.addVariable()},
                   {},
-                  std::nullopt};
+                  std::nullopt,
+                  island.trackedSoFar++,
+                  true};
   island.dirty = true;
   island.trackOrder.push_back(view);
+  island.staleStays.push_back(view);
   viewIslands_[view] = &island;
   return island.tracked.emplace(view, std::move(tracked)).first->second;
 }
@@ -555,6 +597,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   }
   const auto found = islands_.find(islandRootOf(view));
   if (found == islands_.end() || !found->second->dirty) return;
+  ++solves_;
   Island& island = *found->second;
   flushRemovals(island);
   // Constraints whose views are not yet in this tree wait until they are.
@@ -574,8 +617,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   island.waiting = std::move(later);
   // A screen's worth at once: its constraints, and up to four of each view's own.
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * island.trackOrder.size());
-  for (const View* tracked : island.trackOrder)
-    updateStay(island, tracked, island.tracked.at(tracked));
+  updateStaleStays(island);
   for (LayoutConstraint* constraint : ready)
     if (Installed& installed = active_.at(constraint); !installed.id) install(installed);
   for (const View* tracked : island.trackOrder) {

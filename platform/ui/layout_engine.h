@@ -73,6 +73,11 @@ public:
   std::optional<graphics::Rect> solvedFrame(const View* view) const;
   /// How many trees have constraints or views of their own in a solver (for tests).
   std::size_t islandCount() const { return islands_.size(); }
+  /// How many times solves looked at a view's own size and place again (for tests): only views
+  /// that changed, or whose superview did, are looked at.
+  std::uint64_t staysLookedAt() const { return staysLookedAt_; }
+  /// How many solves ran, in any tree (for tests).
+  std::uint64_t solves() const { return solves_; }
 
 private:
   struct Variables {
@@ -88,6 +93,10 @@ private:
     Stay stay;
     /// The width the intrinsic size was measured at, for views whose size depends on it.
     std::optional<double> measuredWidth;
+    /// When the view was first tracked: stale stays are brought up to date in this order.
+    std::uint64_t sequence = 0;
+    /// Whether something the stay is made from may have changed since the last solve.
+    bool stale = true;
   };
   /// The solver of one tree and what it holds.
   struct Island {
@@ -104,6 +113,9 @@ private:
     std::vector<ConstraintSolver::ConstraintId> pendingRemovals;
     bool dirty = false;
     bool widthChangesPending = false; // counted but not yet measured again
+    /// Views whose stays a solve must look at again; a solve walks these, not every view.
+    std::vector<const View*> staleStays;
+    std::uint64_t trackedSoFar = 0;
     /// The superview within the island; none for its root.
     const View* superviewOf(const View* view) const;
   };
@@ -119,6 +131,10 @@ private:
   Island* trackingIsland(const View* view) const;
   Tracked& track(Island& island, const View* view);
   void updateStay(Island& island, const View* view, Tracked& tracked);
+  /// Has the next solve of its island look at `view`'s stay again; nothing for an untracked view.
+  void markStale(const View* view);
+  /// Brings the stays of the views marked stale up to date, in tracking order.
+  void updateStaleStays(Island& island);
   void install(Installed& installed);
   void uninstall(Installed& installed);
   void moveTo(Installed& installed, Island& island);
@@ -148,6 +164,8 @@ private:
   std::unordered_set<const View*> solvedApart_;                      // hidden views solved apart
   std::uint64_t activations_ = 0;
   std::uint64_t widthChanges_ = 0;
+  std::uint64_t staysLookedAt_ = 0;
+  std::uint64_t solves_ = 0;
 };
 
 } // namespace platform::ui

@@ -1,5 +1,7 @@
 #include "platform/ui/layout_engine.h"
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -67,6 +69,47 @@ TEST(LayoutEngineTest, TwoWindowsSolveIndependently) {
   EXPECT_GT(b.label->reads, secondReads);
   EXPECT_EQ(b.label->frame().minX(), 40);
   EXPECT_EQ(capture.lines().size(), 1u) << "the second window's conflict, reported by its own pass";
+}
+
+// A pass looks again only at the views whose own size or place changed, not at the whole window:
+// a window of a hundred labels, one of them touched at a time.
+TEST(LayoutEngineTest, ASolveLooksAgainOnlyAtTheViewsThatChanged) {
+  View window(Rect(0, 0, 320, 480));
+  std::vector<PinnedLabel> labels;
+  for (int i = 0; i < 100; ++i)
+    labels.emplace_back(window, i % 40);
+  LayoutEngine& engine = LayoutEngine::shared();
+  auto lookedAt = [&] {
+    const std::uint64_t before = engine.staysLookedAt();
+    window.layoutIfNeeded();
+    return engine.staysLookedAt() - before;
+  };
+  EXPECT_EQ(lookedAt(), 101u) << "from scratch, each view once: the labels and the window";
+
+  CountingLabel& touched = *labels[7].label;
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    std::uint64_t lookedAt;
+    Rect touchedFrame;
+  };
+  const std::vector<Case> cases{
+      {"nothing changed", [] {}, 0, Rect(7, 7, 306, 20)},
+      {"one label's content size", [&] { touched.invalidateIntrinsicContentSize(); }, 1, Rect(7, 7, 306, 20)},
+      {"one constraint's constant", [&] { labels[7].leading->setConstant(3); }, 0, Rect(3, 7, 310, 20)},
+      {"the window's size", [&] { window.setFrame(Rect(0, 0, 480, 320)); }, 1, Rect(3, 7, 470, 20)},
+      {"a new constraint on one label",
+       [&] { touched.heightAnchor().constraintEqualToConstant(30)->setActive(true); }, 1,
+       Rect(3, 7, 470, 30)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_EQ(lookedAt(), c.lookedAt);
+    EXPECT_EQ(touched.frame(), c.touchedFrame);
+    EXPECT_EQ(labels[8].label->frame(), Rect(8, 8, window.bounds().width() - 16, 20))
+        << "its neighbour stays";
+  }
 }
 
 // Screens placed by their frames, as a navigation controller places them: the covered one leaves

@@ -179,9 +179,11 @@ void View::setBounds(Rect bounds) {
   const bool originChanged = bounds.origin != bounds_.origin;
   bounds_ = bounds;
   geometryChanged(sizeChanged);
+  // Showing this view's geometry placed the subviews' widgets at the new origin already (a
+  // scroll step would otherwise place every subtree twice); the layout still hears of each.
   if (originChanged)
     for (View* subview : subviews_)
-      subview->geometryChanged(false);
+      LayoutEngine::shared().viewGeometryChanged(subview);
 }
 
 void View::setCenter(Point center) {

@@ -1,6 +1,7 @@
 // Views whose intrinsic size follows their width (wrapping labels) laid out by constraints: one
 // layout call measures them again at the width the solve gave them.
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -61,33 +62,31 @@ public:
 };
 
 /// A root of 300 x 600 holding a label pinned to its top, leading and trailing edges, a second
-/// label pinned below it, and a probe that counts solves.
+/// label pinned below it.
 struct PinnedLabels {
   View root{Rect(0, 0, 300, 600)};
   Label* label;
   Label* below;
-  SolveProbe* probe = new SolveProbe;
 
   /// Both labels show at most `lines` lines.
   explicit PinnedLabels(std::int64_t lines, const std::string& text = kLongText)
       : label(makeLabel(lines, text)), below(makeLabel(lines, "Roll initiative.")) {
-    for (View* view : {static_cast<View*>(label), static_cast<View*>(below), static_cast<View*>(probe)})
+    for (View* view : {static_cast<View*>(label), static_cast<View*>(below)})
       root.addSubview(view);
     LayoutConstraint::activate({label->topAnchor().constraintEqualTo(root.topAnchor()),
                                 label->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
                                 label->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
                                 below->topAnchor().constraintEqualTo(label->bottomAnchor()),
                                 below->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
-                                below->trailingAnchor().constraintEqualTo(root.trailingAnchor()),
-                                probe->topAnchor().constraintEqualTo(root.topAnchor()),
-                                probe->leadingAnchor().constraintEqualTo(root.leadingAnchor())});
+                                below->trailingAnchor().constraintEqualTo(root.trailingAnchor())});
   }
   /// Resizes the root and lays it out once; the solves that took.
   int resize(Size size) {
     root.setFrame({0, 0, size.width, size.height});
-    const int before = probe->asked;
+    // Counted by the engine: a solve now reads again only the sizes that may have changed.
+    const std::uint64_t before = LayoutEngine::shared().solves();
     root.layoutIfNeeded();
-    return probe->asked - before;
+    return static_cast<int>(LayoutEngine::shared().solves() - before);
   }
 };
 

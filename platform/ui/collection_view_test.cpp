@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/foundation/log.h"
@@ -180,6 +182,17 @@ TEST(CollectionViewScrollTest, ACellThatChangesItemsInAStepIsNeverHiddenAndShown
     EXPECT_EQ(shown, c.visible) << "pooled cells are hidden";
     EXPECT_TRUE(view.isConsistent());
   }
+}
+
+TEST_F(LargeCollectionViewTest, TheMouseWheelScrollsTheItemsAndBringsInTheirCells) {
+  const QPointF at(150, 200);
+  QWheelEvent wheel(at, view.mapToGlobal(at), QPoint(), QPoint(0, -5 * 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&view, &wheel);
+  EXPECT_TRUE(wheel.isAccepted());
+  EXPECT_EQ(view.contentOffset(), Point(0, 5 * ScrollView::wheelStep));
+  EXPECT_EQ(view.indexPathsForVisibleItems().front().row, 6); // 240 points: the third row of 100
+  EXPECT_TRUE(view.isConsistent());
 }
 
 TEST_F(CollectionViewTest, ReloadAsksTheDataSourceAgain) {

@@ -184,6 +184,7 @@ Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFon
 void Label::forgetMeasuredSizes() {
   measuredSizes_.fill(std::nullopt);
   nextMeasuredSlot_ = 0;
+  shownLines_.reset();
 }
 
 void Label::textChanged() {
@@ -298,6 +299,7 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
 // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.
 std::vector<QString> Label::shownLines(Size size) const {
   if (text_.empty() || size.width <= 0) return {};
+  if (shownLines_ && shownLines_->size == size) return shownLines_->lines;
   TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), size.width, numberOfLines_,
                                numberOfLines_ != 1);
   const auto fitting = static_cast<std::size_t>(
@@ -308,6 +310,7 @@ std::vector<QString> Label::shownLines(Size size) const {
   }
   for (QString& line : lines.lines)
     line = withoutTrailingSpace(line);
+  shownLines_ = ShownLines{size, lines.lines};
   return lines.lines;
 }
 

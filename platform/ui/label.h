@@ -90,6 +90,13 @@ private:
   mutable std::array<std::optional<MeasuredSize>, kMeasuredSizes> measuredSizes_;
   mutable std::size_t nextMeasuredSlot_ = 0; // the oldest entry, replaced next
   mutable std::int64_t textMeasurements_ = 0;
+  /// The lines last drawn and the size they were broken for: a label repainted at its size (a
+  /// scroll step repaints every label on screen) breaks its text once.
+  struct ShownLines {
+    graphics::Size size;
+    std::vector<QString> lines;
+  };
+  mutable std::optional<ShownLines> shownLines_;
 };
 
 } // namespace platform::ui

@@ -305,6 +305,46 @@ TEST_F(LabelMeasuringTest, EveryChangeThatAffectsMeasuringGivesTheNewSize) {
   }
 }
 
+// The lines drawn are kept between paints: every change that breaks the text otherwise shows
+// the new lines at once, as a label made afresh would.
+TEST(LabelTest, EveryChangeThatBreaksTheTextAnewShowsTheNewLines) {
+  struct Case {
+    const char* name;
+    std::function<void(Label&)> change;
+  };
+  const std::vector<Case> cases{
+      {"text", [](Label& l) { l.setText("one two three four five six seven"); }},
+      {"font", [](Label& l) { l.setFont(l.font().withSize(24)); }},
+      {"number of lines", [](Label& l) { l.setNumberOfLines(2); }},
+      {"narrower",
+       [](Label& l) {
+         l.setFrame({0, 0, 70, 200});
+       }},
+      {"shorter: fewer whole lines fit",
+       [](Label& l) {
+         l.setFrame({0, 0, 120, 45});
+       }},
+  };
+  const auto made = [] {
+    auto label = std::make_unique<Label>(graphics::Rect(0, 0, 120, 200));
+    label->setNumberOfLines(0);
+    label->setText("parchment quill ink candle tome scroll map compass lantern rope");
+    return label;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto label = made();
+    const std::vector<std::string> before = label->displayedLines();
+    label->renderedImage(); // painted once at its size
+    c.change(*label);
+    const auto fresh = made();
+    c.change(*fresh);
+    EXPECT_EQ(label->displayedLines(), fresh->displayedLines());
+    EXPECT_NE(label->displayedLines(), before) << "the case changes the lines";
+    EXPECT_EQ(label->displayedLines(), fresh->displayedLines()) << "asked again";
+  }
+}
+
 TEST(LabelTest, MeasuringAgainAtAKnownWidthDoesNotLayOutTheText) {
   Label wrapped({0, 0, 120, 40});
   wrapped.setNumberOfLines(0);

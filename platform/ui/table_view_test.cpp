@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QContextMenuEvent>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 #include "platform/ui/animator.h"
@@ -818,6 +819,19 @@ TEST_F(TableViewTest, FullSwipeRunsTheFirstActionUnlessTurnedOff) {
   input::drag(*window, {300, start.y}, {40, start.y}, 10, clock, 0.05);
   EXPECT_TRUE(recorder.events.empty());
   EXPECT_EQ(table->cellForRow({0, 0})->swipeOffset(), 148); // rests open
+}
+
+TEST_F(TableViewTest, TheMouseWheelScrollsTheRowsAndBringsInTheirCells) {
+  load({numbered(50)});
+  window->show();
+  const QPointF at(160, 200);
+  QWheelEvent wheel(at, table->mapToGlobal(at), QPoint(), QPoint(0, -3 * 120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(table, &wheel);
+  EXPECT_TRUE(wheel.isAccepted());
+  EXPECT_EQ(table->contentOffset(), Point(0, 3 * ScrollView::wheelStep));
+  EXPECT_EQ(table->indexPathsForVisibleRows().front(), (IndexPath{0, 3})); // 144 points: rows of 44
+  expectCellsMatchRows();
 }
 
 TEST_F(TableViewTest, VerticalDragScrollsInsteadOfSwiping) {

@@ -37,8 +37,10 @@ public:
   /// Limits of one message: what a file manager hands over for a large selection, not more.
   static constexpr std::size_t kMaximumMessageBytes = std::size_t{1024} * 1024;
   static constexpr std::size_t kMaximumFiles = 1000;
-  /// How long a start keeps trying to reach a copy that holds the folder (it may be starting).
-  static constexpr std::chrono::milliseconds kHandOverTime{3000};
+  /// How long a start keeps trying to reach a copy that holds the folder. A copy that is still
+  /// starting (its first launch updates the stored data) answers only once its event loop runs,
+  /// which on a slow or busy machine takes several seconds.
+  static constexpr std::chrono::milliseconds kHandOverTime{20000};
 
   enum class Outcome : std::uint8_t {
     /// This copy holds the folder; files that later starts hand over reach the handler.

@@ -796,6 +796,28 @@ TEST(PersistentContainerTest, TwoStoresOnOneFileSaveInTurns) {
   }
 }
 
+// The other copy saved after this one last read its keys: an object inserted while this store
+// already holds its write transaction still takes a key past the other copy's rows, so the save
+// succeeds the first time.
+TEST(PersistentContainerTest, AnObjectInsertedDuringTheWriteTransactionTakesAFreeKey) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto mine = openLibrary(path);
+  auto other = openLibrary(path);
+  EXPECT_TRUE(other->viewContext().insert<Author>()->setName("Other").ok());
+  ASSERT_TRUE(other->viewContext().save().ok());
+  ObjectContext& context = mine->viewContext();
+  EXPECT_TRUE(context.insert<Tag>()->setName("opens the transaction").ok());
+  EXPECT_EQ(fetchAll<Tag>(context).size(), 1u); // written into the write transaction
+  auto* added = context.insert<Author>();
+  EXPECT_TRUE(added->setName("Mine").ok());
+  ASSERT_TRUE(context.save().ok());
+  std::set<std::string> names;
+  for (Author* author : fetchAll<Author>(context))
+    names.insert(*author->name());
+  EXPECT_EQ(names, (std::set<std::string>{"Mine", "Other"}));
+}
+
 TEST(SqliteDatabaseTest, DoubleQuotedTextIsNeverAString) {
   auto database = SqliteDatabase::open(":memory:", {});
   ASSERT_TRUE(database.ok());

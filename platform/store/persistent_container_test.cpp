@@ -12,6 +12,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <set>
 
@@ -581,9 +582,25 @@ TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
           made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)}).ok());
     ASSERT_TRUE(made->viewContext().save().ok());
   }
-  std::string truncated = folder.file("truncated.sqlite");
-  std::filesystem::copy_file(store, truncated);
-  std::filesystem::resize_file(truncated, std::filesystem::file_size(truncated) / 2);
+  auto damagedCopy = [&](const char* name, const std::function<void(const std::string&)>& damage) {
+    std::string path = folder.file(name);
+    std::filesystem::copy_file(store, path);
+    damage(path);
+    return path;
+  };
+  std::string truncated = damagedCopy("truncated.sqlite", [](const std::string& path) {
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  });
+  // Cut inside its last page, which SQLite itself would read on as zeros.
+  std::string cut = damagedCopy("cut.sqlite", [](const std::string& path) {
+    std::filesystem::resize_file(path, std::filesystem::file_size(path) - 4000);
+  });
+  // The schema on the first page overwritten, its header left sound.
+  std::string schema = damagedCopy("schema.sqlite", [](const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(1024);
+    file << std::string(3072, '\x7f');
+  });
   auto database = [&](const char* name, const char* sql) {
     std::string path = folder.file(name);
     sqlite3* db = nullptr;
@@ -606,6 +623,8 @@ TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
   const std::vector<Case> cases{
       {store, true, "the file is read-only"},
       {truncated, false, "the file is damaged"},
+      {cut, false, "the file is damaged"},
+      {schema, false, "the file is damaged"},
       {foreign, false, "the file is not a VelmoraDM store"},
       {namesake, false, "the file is not a VelmoraDM store"},
       {keyed, false, "the file is not a VelmoraDM store"},
@@ -794,6 +813,28 @@ TEST(PersistentContainerTest, TwoStoresOnOneFileSaveInTurns) {
     ASSERT_EQ(novel->chapters().size(), 1u) << label;
     EXPECT_EQ(novel->chapters().front()->title(), "Chapter " + label);
   }
+}
+
+// The other copy saved after this one last read its keys: an object inserted while this store
+// already holds its write transaction still takes a key past the other copy's rows, so the save
+// succeeds the first time.
+TEST(PersistentContainerTest, AnObjectInsertedDuringTheWriteTransactionTakesAFreeKey) {
+  TemporaryFolder folder;
+  std::string path = folder.file("library.sqlite");
+  auto mine = openLibrary(path);
+  auto other = openLibrary(path);
+  EXPECT_TRUE(other->viewContext().insert<Author>()->setName("Other").ok());
+  ASSERT_TRUE(other->viewContext().save().ok());
+  ObjectContext& context = mine->viewContext();
+  EXPECT_TRUE(context.insert<Tag>()->setName("opens the transaction").ok());
+  EXPECT_EQ(fetchAll<Tag>(context).size(), 1u); // written into the write transaction
+  auto* added = context.insert<Author>();
+  EXPECT_TRUE(added->setName("Mine").ok());
+  ASSERT_TRUE(context.save().ok());
+  std::set<std::string> names;
+  for (Author* author : fetchAll<Author>(context))
+    names.insert(*author->name());
+  EXPECT_EQ(names, (std::set<std::string>{"Mine", "Other"}));
 }
 
 TEST(SqliteDatabaseTest, DoubleQuotedTextIsNeverAString) {

@@ -171,6 +171,22 @@ AttributedLines layOut(const AttributedString& text, const graphics::Font& base,
   return result;
 }
 
+// One line laid out as QPainter::drawText lays it out, its glyphs kept for every later paint.
+std::shared_ptr<const QTextLayout> shaped(const QString& text, const QFont& font) {
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout->setTextOption(option);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  line.setLineWidth(kUnbounded);
+  line.setPosition({0, std::ceil(QFontMetricsF(font).leading())});
+  layout->endLayout();
+  return layout;
+}
+
 } // namespace
 
 Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFontSize)) {
@@ -283,23 +299,39 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     drawAttributedText(painter, rect);
     return;
   }
-  const std::vector<QString> lines = shownLines(rect.size);
-  const double lineHeight = QFontMetricsF(font_.qFont()).lineSpacing();
-  const double height = lineHeight * static_cast<double>(lines.size());
+  const ShownLines& shown = shownLines(rect.size);
+  if (shown.shaped.empty())
+    for (const QString& line : shown.lines)
+      shown.shaped.push_back(shaped(line, font_.qFont()));
+  const QFontMetricsF metrics(font_.qFont());
+  const double lineHeight = metrics.lineSpacing();
+  const double height = lineHeight * static_cast<double>(shown.lines.size());
   double y = rect.minY() + (rect.height() - height) / 2;
-  painter.setFont(font_.qFont());
   painter.setPen(textColor_.toQColor());
-  for (const QString& line : lines) {
-    painter.drawText(QRectF(rect.minX(), y, rect.width(), lineHeight),
-                     static_cast<int>(qtAlignment(alignment_) | Qt::AlignVCenter), line);
+  const Qt::Alignment alignment = qtAlignment(alignment_);
+  for (const auto& layout : shown.shaped) {
+    if (layout->lineCount() == 0) {
+      y += lineHeight;
+      continue;
+    }
+    // Placed as QPainter::drawText places one line in its rectangle, vertically centred.
+    const QTextLine line = layout->lineAt(0);
+    double x = rect.minX();
+    if (alignment & Qt::AlignRight)
+      x += rect.width() - line.naturalTextWidth();
+    else if (alignment & Qt::AlignHCenter)
+      x += (rect.width() - line.naturalTextWidth()) / 2;
+    const double textHeight = line.y() + line.height();
+    layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
     y += lineHeight;
   }
 }
 
 // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.
-std::vector<QString> Label::shownLines(Size size) const {
-  if (text_.empty() || size.width <= 0) return {};
-  if (shownLines_ && shownLines_->size == size) return shownLines_->lines;
+const Label::ShownLines& Label::shownLines(Size size) const {
+  if (shownLines_ && shownLines_->size == size) return *shownLines_;
+  shownLines_ = ShownLines{size, {}, {}};
+  if (text_.empty() || size.width <= 0) return *shownLines_;
   TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), size.width, numberOfLines_,
                                numberOfLines_ != 1);
   const auto fitting = static_cast<std::size_t>(
@@ -310,14 +342,14 @@ std::vector<QString> Label::shownLines(Size size) const {
   }
   for (QString& line : lines.lines)
     line = withoutTrailingSpace(line);
-  shownLines_ = ShownLines{size, lines.lines};
-  return lines.lines;
+  shownLines_->lines = std::move(lines.lines);
+  return *shownLines_;
 }
 
 std::vector<std::string> Label::displayedLines() const {
   if (attributedText_) return {};
   std::vector<std::string> shown;
-  for (const QString& line : shownLines(bounds().size))
+  for (const QString& line : shownLines(bounds().size).lines)
     shown.push_back(line.toStdString());
   return shown;
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -172,7 +173,15 @@ AttributedLines layOut(const AttributedString& text, const graphics::Font& base,
 }
 
 // One line laid out as QPainter::drawText lays it out, its glyphs kept for every later paint.
+// Shared by every label: a scroll step repaints the same texts in the same fonts. The cache is
+// bounded (emptied whole when full) and never torn down, as its fonts must not outlive the
+// application.
 std::shared_ptr<const QTextLayout> shaped(const QString& text, const QFont& font) {
+  constexpr qsizetype kMostKept = 4096;
+  static auto* kept = new QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>>;
+  std::pair<QString, QFont> key(text, font);
+  if (const auto found = kept->constFind(key); found != kept->cend()) return found.value();
+  if (kept->size() >= kMostKept) kept->clear();
   auto layout = std::make_shared<QTextLayout>(text, font);
   layout->setCacheEnabled(true);
   QTextOption option;
@@ -184,6 +193,7 @@ std::shared_ptr<const QTextLayout> shaped(const QString& text, const QFont& font
   line.setLineWidth(kUnbounded);
   line.setPosition({0, std::ceil(QFontMetricsF(font).leading())});
   layout->endLayout();
+  kept->insert(std::move(key), layout);
   return layout;
 }
 
@@ -299,17 +309,14 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     drawAttributedText(painter, rect);
     return;
   }
-  const ShownLines& shown = shownLines(rect.size);
-  if (shown.shaped.empty())
-    for (const QString& line : shown.lines)
-      shown.shaped.push_back(shaped(line, font_.qFont()));
-  const QFontMetricsF metrics(font_.qFont());
-  const double lineHeight = metrics.lineSpacing();
-  const double height = lineHeight * static_cast<double>(shown.lines.size());
+  const std::vector<QString> lines = shownLines(rect.size);
+  const double lineHeight = QFontMetricsF(font_.qFont()).lineSpacing();
+  const double height = lineHeight * static_cast<double>(lines.size());
   double y = rect.minY() + (rect.height() - height) / 2;
   painter.setPen(textColor_.toQColor());
   const Qt::Alignment alignment = qtAlignment(alignment_);
-  for (const auto& layout : shown.shaped) {
+  for (const QString& text : lines) {
+    const std::shared_ptr<const QTextLayout> layout = shaped(text, font_.qFont());
     if (layout->lineCount() == 0) {
       y += lineHeight;
       continue;
@@ -328,10 +335,9 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
 }
 
 // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.
-const Label::ShownLines& Label::shownLines(Size size) const {
-  if (shownLines_ && shownLines_->size == size) return *shownLines_;
-  shownLines_ = ShownLines{size, {}, {}};
-  if (text_.empty() || size.width <= 0) return *shownLines_;
+std::vector<QString> Label::shownLines(Size size) const {
+  if (text_.empty() || size.width <= 0) return {};
+  if (shownLines_ && shownLines_->size == size) return shownLines_->lines;
   TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), size.width, numberOfLines_,
                                numberOfLines_ != 1);
   const auto fitting = static_cast<std::size_t>(
@@ -342,14 +348,14 @@ const Label::ShownLines& Label::shownLines(Size size) const {
   }
   for (QString& line : lines.lines)
     line = withoutTrailingSpace(line);
-  shownLines_->lines = std::move(lines.lines);
-  return *shownLines_;
+  shownLines_ = ShownLines{size, lines.lines};
+  return lines.lines;
 }
 
 std::vector<std::string> Label::displayedLines() const {
   if (attributedText_) return {};
   std::vector<std::string> shown;
-  for (const QString& line : shownLines(bounds().size).lines)
+  for (const QString& line : shownLines(bounds().size))
     shown.push_back(line.toStdString());
   return shown;
 }

@@ -9,14 +9,11 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QString>
-
-class QTextLayout;
 
 #include "platform/foundation/attributed_string.h"
 #include "platform/graphics/font.h"
@@ -80,8 +77,7 @@ private:
   graphics::Size measured(double width) const;
   graphics::Size layOutToMeasure(double width) const;
   void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
-  struct ShownLines;
-  const ShownLines& shownLines(graphics::Size size) const;
+  std::vector<QString> shownLines(graphics::Size size) const;
   void textChanged();
   void forgetMeasuredSizes();
 
@@ -95,12 +91,10 @@ private:
   mutable std::size_t nextMeasuredSlot_ = 0; // the oldest entry, replaced next
   mutable std::int64_t textMeasurements_ = 0;
   /// The lines last drawn and the size they were broken for: a label repainted at its size (a
-  /// scroll step repaints every label on screen) breaks and shapes its text once.
+  /// scroll step repaints every label on screen) breaks its text once.
   struct ShownLines {
     graphics::Size size;
     std::vector<QString> lines;
-    /// Each line laid out with its glyphs kept, made when first drawn.
-    mutable std::vector<std::shared_ptr<const QTextLayout>> shaped;
   };
   mutable std::optional<ShownLines> shownLines_;
 };

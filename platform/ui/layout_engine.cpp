@@ -610,7 +610,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   Island& island = *found->second;
   flushRemovals(island);
   // Constraints whose views are not yet in this tree wait until they are.
-  std::vector<LayoutConstraint*> ready;
+  std::vector<Installed*> ready;
   std::vector<LayoutConstraint*> later;
   for (LayoutConstraint* constraint : std::exchange(island.waiting, {})) {
     const auto installed = active_.find(constraint);
@@ -619,7 +619,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
       later.push_back(constraint);
       continue;
     }
-    ready.push_back(constraint);
+    ready.push_back(&installed->second);
     for (View* constrained : installed->second.views)
       track(island, constrained);
   }
@@ -629,8 +629,8 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   // The constraints go in before the views' own sizes: while those sizes are still free, each
   // required relation defines or solves for one of them, where afterwards it would have to search
   // the tableau for a feasible point.
-  for (LayoutConstraint* constraint : ready)
-    if (Installed& installed = active_.at(constraint); !installed.id) install(installed);
+  for (Installed* installed : ready)
+    if (!installed->id) install(*installed);
   updateStaleStays(island);
   for (const View* tracked : island.trackOrder) {
     View* superview = tracked->superview();

@@ -520,7 +520,7 @@ void View::layoutSubtree() {
   }
   const std::vector<QPointer<View>> subviews(subviews_.begin(), subviews_.end());
   for (const QPointer<View>& subview : subviews)
-    if (subview && subview->superview() == this) subview->layoutSubtree();
+    if (subview && subview->parentWidget() == this) subview->layoutSubtree();
 }
 
 void View::layoutSubviews() {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -171,6 +172,31 @@ AttributedLines layOut(const AttributedString& text, const graphics::Font& base,
   return result;
 }
 
+// One line laid out as QPainter::drawText lays it out, its glyphs kept for every later paint.
+// Shared by every label: a scroll step repaints the same texts in the same fonts. The cache is
+// bounded (emptied whole when full) and never torn down, as its fonts must not outlive the
+// application.
+std::shared_ptr<const QTextLayout> shaped(const QString& text, const QFont& font) {
+  constexpr qsizetype kMostKept = 4096;
+  static auto* kept = new QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>>;
+  std::pair<QString, QFont> key(text, font);
+  if (const auto found = kept->constFind(key); found != kept->cend()) return found.value();
+  if (kept->size() >= kMostKept) kept->clear();
+  auto layout = std::make_shared<QTextLayout>(text, font);
+  layout->setCacheEnabled(true);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout->setTextOption(option);
+  layout->beginLayout();
+  QTextLine line = layout->createLine();
+  line.setLineWidth(kUnbounded);
+  line.setPosition({0, std::ceil(QFontMetricsF(font).leading())});
+  layout->endLayout();
+  kept->insert(std::move(key), layout);
+  return layout;
+}
+
 } // namespace
 
 Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFontSize)) {
@@ -287,11 +313,23 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
   const double lineHeight = QFontMetricsF(font_.qFont()).lineSpacing();
   const double height = lineHeight * static_cast<double>(lines.size());
   double y = rect.minY() + (rect.height() - height) / 2;
-  painter.setFont(font_.qFont());
   painter.setPen(textColor_.toQColor());
-  for (const QString& line : lines) {
-    painter.drawText(QRectF(rect.minX(), y, rect.width(), lineHeight),
-                     static_cast<int>(qtAlignment(alignment_) | Qt::AlignVCenter), line);
+  const Qt::Alignment alignment = qtAlignment(alignment_);
+  for (const QString& text : lines) {
+    const std::shared_ptr<const QTextLayout> layout = shaped(text, font_.qFont());
+    if (layout->lineCount() == 0) {
+      y += lineHeight;
+      continue;
+    }
+    // Placed as QPainter::drawText places one line in its rectangle, vertically centred.
+    const QTextLine line = layout->lineAt(0);
+    double x = rect.minX();
+    if (alignment & Qt::AlignRight)
+      x += rect.width() - line.naturalTextWidth();
+    else if (alignment & Qt::AlignHCenter)
+      x += (rect.width() - line.naturalTextWidth()) / 2;
+    const double textHeight = line.y() + line.height();
+    layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
     y += lineHeight;
   }
 }

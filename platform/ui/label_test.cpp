@@ -9,6 +9,8 @@
 #include <vector>
 
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 #include "platform/ui/layout_constraint.h"
@@ -307,6 +309,52 @@ TEST_F(LabelMeasuringTest, EveryChangeThatAffectsMeasuringGivesTheNewSize) {
 
 // The lines drawn are kept between paints: every change that breaks the text otherwise shows
 // the new lines at once, as a label made afresh would.
+// Drawn lines keep their shaped glyphs between paints; each shows exactly where QPainter::drawText
+// puts it in its line of the label, for every alignment, and again on a second paint.
+TEST(LabelTest, KeptLinesDrawWhereThePainterWouldDrawTheText) {
+  struct Case {
+    const char* name;
+    TextAlignment alignment;
+    Qt::Alignment qtAlignment;
+    std::int64_t lines;
+    double height;
+  };
+  const std::vector<Case> cases{
+      {"one line, leading", TextAlignment::natural, Qt::AlignLeft, 1, 40},
+      {"one line, centred", TextAlignment::center, Qt::AlignHCenter, 1, 40},
+      {"one line, trailing", TextAlignment::right, Qt::AlignRight, 1, 40},
+      {"wrapped, centred, in a taller label", TextAlignment::center, Qt::AlignHCenter, 0, 90},
+      {"cut to the lines that fit", TextAlignment::right, Qt::AlignRight, 0, 40},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Label label({0, 0, 150, c.height});
+    label.setNumberOfLines(c.lines);
+    label.setTextAlignment(c.alignment);
+    label.setText("Quill and ink, a candle, and a map");
+    const std::vector<std::string> lines = label.displayedLines();
+    ASSERT_FALSE(lines.empty());
+
+    QImage expected(150, static_cast<int>(c.height), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+      QPainter painter(&expected);
+      painter.setRenderHint(QPainter::Antialiasing);
+      painter.setFont(label.font().qFont());
+      painter.setPen(label.textColor().toQColor());
+      const double spacing = lineHeight(label);
+      double y = (c.height - spacing * static_cast<double>(lines.size())) / 2;
+      for (const std::string& line : lines) {
+        painter.drawText(QRectF(0, y, 150, spacing), static_cast<int>(c.qtAlignment | Qt::AlignVCenter),
+                         QString::fromStdString(line));
+        y += spacing;
+      }
+    }
+    EXPECT_EQ(label.renderedImage(), expected);
+    EXPECT_EQ(label.renderedImage(), expected) << "painted again from the kept lines";
+  }
+}
+
 TEST(LabelTest, EveryChangeThatBreaksTheTextAnewShowsTheNewLines) {
   struct Case {
     const char* name;

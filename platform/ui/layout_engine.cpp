@@ -78,17 +78,18 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   if (!constraint || constraint->active_) return;
   LayoutConstraint* added = constraint.get();
   added->active_ = true;
-  const std::vector<View*> views = viewsOf(*added);
+  Installed& installed = active_
+                             .emplace(added, Installed{std::move(constraint), viewsOf(*added), ++activations_,
+                                                       nullptr, std::nullopt, false})
+                             .first->second;
+  const std::vector<View*>& views = installed.views;
   for (View* view : views)
     byView_[view].push_back(added);
-  Installed& installed =
-      active_.emplace(added, Installed{std::move(constraint), ++activations_, nullptr, std::nullopt, false})
-          .first->second;
   joinApartSubtrees(views);
   if (!views.empty()) moveTo(installed, islandOf(islandRootOf(views.front())));
   for (const View* view : views)
     markStale(view); // the views a new constraint holds are looked at again, as a measure does
-  markSuperviewsOf(*added);
+  markSuperviewsOf(installed);
 }
 
 // Out of the solver it was in (if any) and into the waiting list of `island`.
@@ -108,8 +109,9 @@ void LayoutEngine::moveTo(Installed& installed, Island& island) {
 }
 
 void LayoutEngine::deactivate(LayoutConstraint* constraint) {
-  if (!active_.count(constraint)) return;
-  markSuperviewsOf(*constraint);
+  const auto found = active_.find(constraint);
+  if (found == active_.end()) return;
+  markSuperviewsOf(found->second);
   discard(constraint);
 }
 
@@ -122,12 +124,12 @@ void LayoutEngine::discard(LayoutConstraint* constraint) {
     island->members.erase(installed.sequence);
     island->dirty = true;
   }
-  active_.erase(found);
-  for (View* view : viewsOf(*constraint)) {
+  for (View* view : installed.views) {
     const auto list = byView_.find(view);
     std::erase(list->second, constraint);
     if (list->second.empty()) byView_.erase(list);
   }
+  active_.erase(found);
   constraint->active_ = false;
 }
 
@@ -137,17 +139,17 @@ void LayoutEngine::constantChanged(LayoutConstraint* constraint) {
   Installed& installed = found->second;
   Island* island = installed.island;
   const bool moved = island && installed.id && !installed.broken &&
-                     island->solver.setConstant(*installed.id, solverForm(*island, *constraint).constant);
+                     island->solver.setConstant(*installed.id, solverForm(*island, installed).constant);
   if (!moved) uninstall(installed);
   if (island) island->dirty = true;
-  markSuperviewsOf(*constraint);
+  markSuperviewsOf(installed);
 }
 
 void LayoutEngine::constraintChanged(LayoutConstraint* constraint) {
   const auto found = active_.find(constraint);
   if (found == active_.end()) return;
   uninstall(found->second);
-  markSuperviewsOf(*constraint);
+  markSuperviewsOf(found->second);
 }
 
 std::vector<std::shared_ptr<LayoutConstraint>> LayoutEngine::constraintsOf(const View* view) const {
@@ -189,7 +191,7 @@ std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) cons
     const auto list = byView_.find(inside);
     if (list == byView_.end()) return;
     for (LayoutConstraint* constraint : list->second) {
-      const auto views = viewsOf(*constraint);
+      const std::vector<View*>& views = active_.at(constraint).views;
       const bool leavesSubtree =
           std::any_of(views.begin(), views.end(), [view](View* v) { return !v->isDescendantOf(view); });
       if (leavesSubtree && std::find(crossing.begin(), crossing.end(), constraint) == crossing.end())
@@ -206,6 +208,11 @@ void LayoutEngine::viewLeavingSuperview(View* view) {
 }
 
 const View* LayoutEngine::islandRootOf(const View* view) const {
+  if (solvedApart_.empty()) {
+    while (const View* superview = view->superview())
+      view = superview;
+    return view;
+  }
   while (!solvedApart_.count(view)) {
     const View* superview = view->superview();
     if (!superview) break;
@@ -457,8 +464,9 @@ void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked
 // Positions compared with each other are measured from the corner of the views' nearest common
 // ancestor, so that a view's position terms are its own offset and its ancestors' up to there: a
 // long column of rows then leaves each row's contents in short terms of their row.
-const View* LayoutEngine::commonReference(const Island& island, const LayoutConstraint& constraint) const {
-  const std::vector<View*> views = viewsOf(constraint);
+const View* LayoutEngine::commonReference(const Island& island, const Installed& installed) const {
+  const LayoutConstraint& constraint = *installed.constraint;
+  const std::vector<View*>& views = installed.views;
   if (views.size() < 2) return nullptr;
   double horizontal = 0, vertical = 0;
   for (const auto& [anchor, coefficient] : constraint.terms()) {
@@ -474,9 +482,10 @@ const View* LayoutEngine::commonReference(const Island& island, const LayoutCons
   return nullptr;
 }
 
-ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const LayoutConstraint& constraint) {
+ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Installed& installed) {
+  const LayoutConstraint& constraint = *installed.constraint;
   ConstraintSolver::Constraint form{{}, -constraint.constant(), constraint.relation(), constraint.priority()};
-  const View* reference = commonReference(island, constraint);
+  const View* reference = commonReference(island, installed);
   for (const auto& [anchor, coefficient] : constraint.terms()) {
     const View* view = anchor.view();
     if (!view) continue;
@@ -526,7 +535,7 @@ ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Layo
 
 void LayoutEngine::install(Installed& installed) {
   Island& island = *installed.island;
-  ConstraintSolver::Constraint form = solverForm(island, *installed.constraint);
+  ConstraintSolver::Constraint form = solverForm(island, installed);
   installed.id = island.solver.addConstraint(form);
   if (installed.id || form.priority < ConstraintSolver::requiredPriority) return;
   foundation::log("Unable to simultaneously satisfy constraints; keeping constraint \"" +
@@ -547,8 +556,8 @@ void LayoutEngine::uninstall(Installed& installed) {
   island->dirty = true;
 }
 
-void LayoutEngine::markSuperviewsOf(const LayoutConstraint& constraint) {
-  for (View* view : viewsOf(constraint))
+void LayoutEngine::markSuperviewsOf(const Installed& installed) {
+  for (View* view : installed.views)
     (view->superview() ? view->superview() : view)->setNeedsLayout();
 }
 
@@ -583,8 +592,8 @@ void LayoutEngine::flushRemovals(Island& island) {
   }
 }
 
-bool LayoutEngine::sharesRoot(const LayoutConstraint& constraint, const View* root) const {
-  const auto views = viewsOf(constraint);
+bool LayoutEngine::sharesRoot(const Installed& installed, const View* root) const {
+  const std::vector<View*>& views = installed.views;
   return std::all_of(views.begin(), views.end(),
                      [this, root](const View* view) { return islandRootOf(view) == root; });
 }
@@ -601,25 +610,28 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   Island& island = *found->second;
   flushRemovals(island);
   // Constraints whose views are not yet in this tree wait until they are.
-  std::vector<LayoutConstraint*> ready;
+  std::vector<Installed*> ready;
   std::vector<LayoutConstraint*> later;
   for (LayoutConstraint* constraint : std::exchange(island.waiting, {})) {
     const auto installed = active_.find(constraint);
     if (installed == active_.end() || installed->second.island != &island || installed->second.id) continue;
-    if (!sharesRoot(*constraint, island.root)) {
+    if (!sharesRoot(installed->second, island.root)) {
       later.push_back(constraint);
       continue;
     }
-    ready.push_back(constraint);
-    for (View* constrained : viewsOf(*constraint))
+    ready.push_back(&installed->second);
+    for (View* constrained : installed->second.views)
       track(island, constrained);
   }
   island.waiting = std::move(later);
   // A screen's worth at once: its constraints, and up to four of each view's own.
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * island.trackOrder.size());
+  // The constraints go in before the views' own sizes: while those sizes are still free, each
+  // required relation defines or solves for one of them, where afterwards it would have to search
+  // the tableau for a feasible point.
+  for (Installed* installed : ready)
+    if (!installed->id) install(*installed);
   updateStaleStays(island);
-  for (LayoutConstraint* constraint : ready)
-    if (Installed& installed = active_.at(constraint); !installed.id) install(installed);
   for (const View* tracked : island.trackOrder) {
     View* superview = tracked->superview();
     if (!superview || tracked->translatesAutoresizingMaskIntoConstraints()) continue;

@@ -121,6 +121,8 @@ private:
   };
   struct Installed {
     std::shared_ptr<LayoutConstraint> constraint;
+    /// The views its terms mention, each once; alive while it is active.
+    std::vector<View*> views;
     std::uint64_t sequence = 0; // activation order
     Island* island = nullptr;
     std::optional<ConstraintSolver::ConstraintId> id;
@@ -138,17 +140,17 @@ private:
   void install(Installed& installed);
   void uninstall(Installed& installed);
   void moveTo(Installed& installed, Island& island);
-  void markSuperviewsOf(const LayoutConstraint& constraint);
-  ConstraintSolver::Constraint solverForm(Island& island, const LayoutConstraint& constraint);
+  void markSuperviewsOf(const Installed& installed);
+  ConstraintSolver::Constraint solverForm(Island& island, const Installed& installed);
   /// The view whose corner the constraint's positions are measured from; none for window
   /// coordinates.
-  const View* commonReference(const Island& island, const LayoutConstraint& constraint) const;
+  const View* commonReference(const Island& island, const Installed& installed) const;
   void forgetView(const View* view);
   void discard(LayoutConstraint* constraint);
   void flushRemovals(Island& island);
   void dropIsland(const View* root);
   void absorb(Island& into, Island& from);
-  bool sharesRoot(const LayoutConstraint& constraint, const View* root) const;
+  bool sharesRoot(const Installed& installed, const View* root) const;
   /// The root of the island that solves `view`: the nearest hidden view solved apart, else the
   /// root of its tree.
   const View* islandRootOf(const View* view) const;

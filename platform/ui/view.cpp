@@ -206,13 +206,18 @@ QTransform View::toWidget() const {
          QTransform::fromTranslate(offset.x() - geometry().left(), offset.y() - geometry().top());
 }
 
+// A subview's widget is placed from this view's bounds, and its own subviews' widgets from the
+// subview's alone: when this view moves or scrolls, only its direct subviews' widgets move (a
+// scroll step would otherwise place every widget of every cell).
 void View::showGeometry() {
   const QPointF offset = superview() ? superview()->subviewOffset() : QPointF(0, 0);
   setGeometry(roundedToPixels(presentedFrame().toQt().translated(offset)));
   const bool subviewsPlacedByQt = !drawsSubviews();
+  const QPointF subviewsOffset = subviewOffset();
   for (View* subview : subviews_) {
     subview->setDrawnBySuperview(!subviewsPlacedByQt);
-    if (subviewsPlacedByQt) subview->showGeometry();
+    if (subviewsPlacedByQt)
+      subview->setGeometry(roundedToPixels(subview->presentedFrame().toQt().translated(subviewsOffset)));
   }
   applyClip();
   update();
@@ -515,7 +520,7 @@ void View::layoutSubtree() {
   }
   const std::vector<QPointer<View>> subviews(subviews_.begin(), subviews_.end());
   for (const QPointer<View>& subview : subviews)
-    if (subview && subview->superview() == this) subview->layoutSubtree();
+    if (subview && subview->parentWidget() == this) subview->layoutSubtree();
 }
 
 void View::layoutSubviews() {

@@ -63,6 +63,48 @@ TEST(ViewGeometryTest, WidgetFollowsFrameAndSuperviewBoundsOrigin) {
   EXPECT_TRUE(nearlyEqual(child->convertPoint({0, 0}, nullptr), {5.4, 10.6}));
 }
 
+// A scroll, a move or a transform of one view re-places its subviews' widgets; theirs stay where
+// their own bounds put them, and come back placed once an ancestor's scale is gone.
+TEST(ViewGeometryTest, NestedWidgetsFollowEveryAncestorChange) {
+  View root(Rect(0, 0, 400, 400));
+  auto* scroller = new View(Rect(0, 0, 400, 400));
+  auto* cell = new View(Rect(10, 200, 200, 100));
+  auto* inner = new View(Rect(20, 30, 100, 40));
+  auto* leaf = new View(Rect(5, 6.6, 50, 20));
+  root.addSubview(scroller);
+  scroller->addSubview(cell);
+  cell->addSubview(inner);
+  inner->addSubview(leaf);
+  struct Case {
+    const char* name;
+    std::function<void()> change;
+    QRect cell, inner, leaf;
+  };
+  const std::vector<Case> cases{
+      {"as placed", [] {}, QRect(10, 200, 200, 100), QRect(20, 30, 100, 40), QRect(5, 7, 50, 20)},
+      {"the scroller scrolls", [&] { scroller->setBounds(Rect(0, 150, 400, 400)); }, QRect(10, 50, 200, 100),
+       QRect(20, 30, 100, 40), QRect(5, 7, 50, 20)},
+      {"the cell moves", [&] { cell->setFrame(Rect(30, 210, 200, 100)); }, QRect(30, 60, 200, 100),
+       QRect(20, 30, 100, 40), QRect(5, 7, 50, 20)},
+      {"the inner view scrolls its content", [&] { inner->setBounds(Rect(2, 3, 100, 40)); },
+       QRect(30, 60, 200, 100), QRect(20, 30, 100, 40), QRect(3, 4, 50, 20)},
+      {"the cell is scaled and back",
+       [&] {
+         cell->layer().setTransform(QTransform::fromScale(2, 2));
+         inner->setFrame(Rect(40, 30, 100, 40));
+         cell->layer().setTransform(QTransform());
+       },
+       QRect(30, 60, 200, 100), QRect(40, 30, 100, 40), QRect(3, 4, 50, 20)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    EXPECT_EQ(cell->geometry(), c.cell);
+    EXPECT_EQ(inner->geometry(), c.inner);
+    EXPECT_EQ(leaf->geometry(), c.leaf);
+  }
+}
+
 TEST(ViewTreeTest, SubviewOrderOperations) {
   View parent;
   auto* a = new View;

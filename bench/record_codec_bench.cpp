@@ -39,9 +39,10 @@ template <>
 struct velmora::record::Schema<MixedBatch> {
   static constexpr auto keys() {
     using R = MixedBatch;
-    return std::tuple{record::key("weapons", &R::weapons), record::key("armor", &R::armor),
-                      record::key("items", &R::items),     record::key("selectionGroup", &R::selectionGroup),
-                      record::key("feats", &R::feats),     record::key("backgrounds", &R::backgrounds)};
+    return record::Keys{
+        record::key("weapons", &R::weapons), record::key("armor", &R::armor),
+        record::key("items", &R::items),     record::key("selectionGroup", &R::selectionGroup),
+        record::key("feats", &R::feats),     record::key("backgrounds", &R::backgrounds)};
   }
 };
 

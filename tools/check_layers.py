@@ -10,6 +10,7 @@ beside the including file; angle-bracket includes count only when they name a Qt
 """
 
 import argparse
+import os
 import re
 import sys
 from pathlib import Path
@@ -81,10 +82,15 @@ def owner(path, folders):
     return best
 
 
-def is_source(path, root):
-    parts = path.relative_to(root).parts
-    hidden_or_built = any(part.startswith((".", "build")) for part in parts[:-1])
-    return path.suffix in SOURCE_SUFFIXES and not hidden_or_built
+def source_files(root):
+    """The C++ files under `root`, hidden and build folders left unread: walking a build folder's
+    objects took minutes while the tests ran."""
+    for folder, folders, files in os.walk(root):
+        folders[:] = [name for name in folders if not name.startswith((".", "build"))]
+        for name in files:
+            path = Path(folder) / name
+            if path.suffix in SOURCE_SUFFIXES:
+                yield path
 
 
 def included_paths(file, root):
@@ -108,7 +114,7 @@ def check(root, table):
     allowed = reachable(below)
     complaints = []
     seen = set()
-    for file in sorted(p for p in root.rglob("*") if p.is_file() and is_source(p, root)):
+    for file in sorted(source_files(root)):
         path = file.relative_to(root).as_posix()
         folder = owner(path, below)
         if folder is None:

@@ -18,7 +18,7 @@ struct Chain {
 
 template <>
 struct Schema<Chain> {
-  static constexpr auto keys() { return std::tuple{key("level", &Chain::level), key("next", &Chain::next)}; }
+  static constexpr auto keys() { return Keys{key("level", &Chain::level), key("next", &Chain::next)}; }
 };
 
 namespace {

@@ -9,7 +9,7 @@
 //   struct velmora::record::Schema<DnDImportArmor> {
 //     static constexpr auto keys() {
 //       using R = DnDImportArmor;
-//       return std::tuple{record::key("name", &R::name), record::key("tags", &R::tags)};
+//       return record::Keys{record::key("name", &R::name), record::key("tags", &R::tags)};
 //     }
 //   };
 //
@@ -47,13 +47,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace velmora::record {
 
-/// A record's keys: `static constexpr auto keys()` returning a std::tuple of key(…), in the order
-/// the record declares them.
+/// A record's keys: `static constexpr auto keys()` returning a Keys of key(…), in the order the
+/// record declares them.
 template <class T>
 struct Schema;
 
@@ -67,6 +67,37 @@ template <class Record, class Member>
 constexpr Key<Record, Member> key(std::string_view name, Member Record::*member) {
   return {name, member};
 }
+
+template <std::size_t Index, class K>
+struct KeySlot {
+  K key;
+};
+
+template <class Indices, class... K>
+struct KeySlots;
+
+template <std::size_t... Index, class... K>
+struct KeySlots<std::index_sequence<Index...>, K...> : KeySlot<Index, K>... {
+  constexpr KeySlots(K... keys) : KeySlot<Index, K>{keys}... {}
+
+  /// Calls `f` once with every key, in order.
+  template <class F>
+  constexpr decltype(auto) apply(F&& f) const {
+    return std::forward<F>(f)(static_cast<const KeySlot<Index, K>&>(*this).key...);
+  }
+};
+
+/// A key table: every key side by side rather than in a std::tuple, whose nested bases and
+/// constrained constructors made a table of tens of keys cost seconds to compile in every file
+/// that includes the record's header.
+template <class... K>
+struct Keys : KeySlots<std::index_sequence_for<K...>, K...> {
+  using KeySlots<std::index_sequence_for<K...>, K...>::KeySlots;
+  static constexpr std::size_t size = sizeof...(K);
+};
+
+template <class... K>
+Keys(K...) -> Keys<K...>;
 
 /// Reads and writes one value kind. The primary template serves records with a Schema.
 template <class T>
@@ -126,21 +157,19 @@ T Value<T>::read(const nlohmann::json& json, Path& path) {
   if (!json.is_object()) path.fail("expected a record");
   refuseForeignKeys<T>(json, path);
   T record{};
-  std::apply(
-      [&](const auto&... keys) {
-        ((record.*keys.member =
-              readKey<std::remove_cvref_t<decltype(record.*keys.member)>>(json, keys.name, path)),
-         ...);
-      },
-      Schema<T>::keys());
+  Schema<T>::keys().apply([&](const auto&... keys) {
+    ((record.*keys.member =
+          readKey<std::remove_cvref_t<decltype(record.*keys.member)>>(json, keys.name, path)),
+     ...);
+  });
   return record;
 }
 
 template <class T>
 nlohmann::json Value<T>::write(const T& record) {
   auto json = nlohmann::json::object();
-  std::apply([&](const auto&... keys) { (writeKey(json, keys.name, record.*keys.member), ...); },
-             Schema<T>::keys());
+  Schema<T>::keys().apply(
+      [&](const auto&... keys) { (writeKey(json, keys.name, record.*keys.member), ...); });
   return json;
 }
 
@@ -253,8 +282,8 @@ bool equal(const T& a, const T& b) {
     if (!a || !b) return !a == !b;
     return equal(*a, *b);
   } else if constexpr (requires { Schema<T>::keys(); }) {
-    return std::apply([&](const auto&... keys) { return (equal(a.*keys.member, b.*keys.member) && ...); },
-                      Schema<T>::keys());
+    return Schema<T>::keys().apply(
+        [&](const auto&... keys) { return (equal(a.*keys.member, b.*keys.member) && ...); });
   } else {
     return a == b;
   }

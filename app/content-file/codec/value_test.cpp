@@ -41,17 +41,17 @@ struct Sample {
 
 template <class T>
 struct Schema<Holder<T>> {
-  static constexpr auto keys() { return std::tuple{key("value", &Holder<T>::value)}; }
+  static constexpr auto keys() { return Keys{key("value", &Holder<T>::value)}; }
 };
 
 template <>
 struct Schema<Sample> {
   static constexpr auto keys() {
     using R = Sample;
-    return std::tuple{key("count", &R::count),       key("size", &R::size),       key("flag", &R::flag),
-                      key("name", &R::name),         key("picture", &R::picture), key("date", &R::date),
-                      key("numbers", &R::numbers),   key("note", &R::note),       key("tags", &R::tags),
-                      key("children", &R::children), key("inner", &R::inner)};
+    return Keys{key("count", &R::count),       key("size", &R::size),       key("flag", &R::flag),
+                key("name", &R::name),         key("picture", &R::picture), key("date", &R::date),
+                key("numbers", &R::numbers),   key("note", &R::note),       key("tags", &R::tags),
+                key("children", &R::children), key("inner", &R::inner)};
   }
 };
 
@@ -319,7 +319,7 @@ static_assert(sizeof(Bulky) == std::size_t{256} << 10);
 
 template <>
 struct Schema<Bulky> {
-  static constexpr auto keys() { return std::tuple{key("value", &Bulky::value)}; }
+  static constexpr auto keys() { return Keys{key("value", &Bulky::value)}; }
 };
 
 namespace {

@@ -64,61 +64,61 @@ inline constexpr bool isRecord = requires {
   Schema<T>::keys();
 };
 
+// Fills in place: records returned by value cost a move of every nested record to compile.
 template <class T>
-T filled(int depth);
+void fill(T& value, int depth);
 
 template <class T>
-T filledRecord(int depth) {
-  T record{};
-  if (depth > fullDepth) return record;
-  std::apply(
-      [&](const auto&... keys) {
-        ((record.*keys.member = filled<std::remove_cvref_t<decltype(record.*keys.member)>>(depth)), ...);
-      },
-      Schema<T>::keys());
-  return record;
+void fillRecord(T& record, int depth) {
+  if (depth > fullDepth) return;
+  Schema<T>::keys().apply([&](const auto&... keys) { (fill(record.*keys.member, depth), ...); });
 }
 
 template <class T>
-T filled(int depth) {
+void fill(T& value, int depth) {
   using platform::foundation::Data;
   using platform::foundation::Date;
   if constexpr (std::is_same_v<T, std::int64_t>) {
-    return 3;
+    value = 3;
   } else if constexpr (std::is_same_v<T, double>) {
-    return 2.5;
+    value = 2.5;
   } else if constexpr (std::is_same_v<T, bool>) {
-    return true;
+    value = true;
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return "Full";
+    value = "Full";
   } else if constexpr (std::is_same_v<T, Data>) {
-    return Data{'Q', 'R', 'N'};
+    value = Data{'Q', 'R', 'N'};
   } else if constexpr (std::is_same_v<T, Date>) {
-    return Date(std::chrono::seconds(978307200 + 86400));
+    value = Date(std::chrono::seconds(978307200 + 86400));
   } else if constexpr (isList<T>) {
-    if (depth >= fullDepth) return T{};
-    return T{filled<typename T::value_type>(depth + 1)};
+    value.clear();
+    if (depth < fullDepth) fill(value.emplace_back(), depth + 1);
   } else if constexpr (isOptional<T>) {
     using Element = std::remove_cvref_t<decltype(*std::declval<T>())>;
-    if (depth >= fullDepth) return T{};
+    value.reset();
+    if (depth >= fullDepth) return;
     if constexpr (std::is_same_v<T, std::shared_ptr<Element>>) {
       // Only records are shared; a value behind a pointer (dice) has a JSON form of its own.
-      if constexpr (isRecord<Element>) return std::make_shared<Element>(filled<Element>(depth + 1));
-      return T{};
+      if constexpr (isRecord<Element>) {
+        value = std::make_shared<Element>();
+        fill(*value, depth + 1);
+      }
     } else {
-      return T{filled<Element>(depth + 1)};
+      fill(value.emplace(), depth + 1);
     }
   } else if constexpr (isRecord<T>) {
-    return filledRecord<T>(depth);
+    fillRecord(value, depth);
   } else {
     // A value with a JSON form of its own: its default is one it writes and reads.
-    return T{};
+    value = T{};
   }
 }
 
 template <class T>
 std::string fullFile() {
-  return encodeFile(filled<T>(0));
+  T record{};
+  fill(record, 0);
+  return encodeFile(record);
 }
 
 template <class T>

@@ -43,12 +43,12 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportABCSetting> {
   static constexpr auto keys() {
     using R = DnDImportABCSetting;
-    return std::tuple{key("a", &R::a), key("b", &R::b), key("c", &R::c), key("d", &R::d), key("e", &R::e),
-                      key("f", &R::f), key("g", &R::g), key("h", &R::h), key("i", &R::i), key("j", &R::j),
-                      key("k", &R::k), key("l", &R::l), key("m", &R::m), key("n", &R::n), key("o", &R::o),
-                      key("p", &R::p), key("q", &R::q), key("r", &R::r), key("s", &R::s), key("t", &R::t),
-                      key("u", &R::u), key("v", &R::v), key("w", &R::w), key("x", &R::x), key("y", &R::y),
-                      key("z", &R::z)};
+    return record::Keys{key("a", &R::a), key("b", &R::b), key("c", &R::c), key("d", &R::d), key("e", &R::e),
+                        key("f", &R::f), key("g", &R::g), key("h", &R::h), key("i", &R::i), key("j", &R::j),
+                        key("k", &R::k), key("l", &R::l), key("m", &R::m), key("n", &R::n), key("o", &R::o),
+                        key("p", &R::p), key("q", &R::q), key("r", &R::r), key("s", &R::s), key("t", &R::t),
+                        key("u", &R::u), key("v", &R::v), key("w", &R::w), key("x", &R::x), key("y", &R::y),
+                        key("z", &R::z)};
   }
 };
 

@@ -34,10 +34,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportAbilityScores> {
   static constexpr auto keys() {
     using R = DnDImportAbilityScores;
-    return std::tuple{key("str", &R::str),       key("dex", &R::dex),       key("con", &R::con),
-                      key("int", &R::int_),      key("wis", &R::wis),       key("chr", &R::chr),
-                      key("strMod", &R::strMod), key("dexMod", &R::dexMod), key("conMod", &R::conMod),
-                      key("intMod", &R::intMod), key("wisMod", &R::wisMod), key("chrMod", &R::chrMod)};
+    return record::Keys{key("str", &R::str),       key("dex", &R::dex),       key("con", &R::con),
+                        key("int", &R::int_),      key("wis", &R::wis),       key("chr", &R::chr),
+                        key("strMod", &R::strMod), key("dexMod", &R::dexMod), key("conMod", &R::conMod),
+                        key("intMod", &R::intMod), key("wisMod", &R::wisMod), key("chrMod", &R::chrMod)};
   }
 };
 

@@ -37,11 +37,11 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportAlignment> {
   static constexpr auto keys() {
     using R = DnDImportAlignment;
-    return std::tuple{key("lawfulGood", &R::lawfulGood),         key("neutralGood", &R::neutralGood),
-                      key("chaoticGood", &R::chaoticGood),       key("lawfulNeutral", &R::lawfulNeutral),
-                      key("neutralNeutral", &R::neutralNeutral), key("chaoticNeutral", &R::chaoticNeutral),
-                      key("lawfulEvil", &R::lawfulEvil),         key("neutralEvil", &R::neutralEvil),
-                      key("chaoticEvil", &R::chaoticEvil)};
+    return record::Keys{key("lawfulGood", &R::lawfulGood),         key("neutralGood", &R::neutralGood),
+                        key("chaoticGood", &R::chaoticGood),       key("lawfulNeutral", &R::lawfulNeutral),
+                        key("neutralNeutral", &R::neutralNeutral), key("chaoticNeutral", &R::chaoticNeutral),
+                        key("lawfulEvil", &R::lawfulEvil),         key("neutralEvil", &R::neutralEvil),
+                        key("chaoticEvil", &R::chaoticEvil)};
   }
 };
 

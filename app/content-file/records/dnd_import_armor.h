@@ -57,22 +57,22 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportArmor> {
   static constexpr auto keys() {
     using R = velmora::DnDImportArmor;
-    return std::tuple{record::key("ac", &R::ac),
-                      record::key("costType", &R::costType),
-                      record::key("costValue", &R::costValue),
-                      record::key("stealthDisadvantage", &R::stealthDisadvantage),
-                      record::key("strengthRequirement", &R::strengthRequirement),
-                      record::key("name", &R::name),
-                      record::key("properties", &R::properties),
-                      record::key("strengthRequirementValue", &R::strengthRequirementValue),
-                      record::key("type", &R::type),
-                      record::key("weight", &R::weight),
-                      record::key("rarity", &R::rarity),
-                      record::key("dexBonusTypeIndex", &R::dexBonusTypeIndex),
-                      record::key("bonusAC", &R::bonusAC),
-                      record::key("source", &R::source),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("ac", &R::ac),
+                        record::key("costType", &R::costType),
+                        record::key("costValue", &R::costValue),
+                        record::key("stealthDisadvantage", &R::stealthDisadvantage),
+                        record::key("strengthRequirement", &R::strengthRequirement),
+                        record::key("name", &R::name),
+                        record::key("properties", &R::properties),
+                        record::key("strengthRequirementValue", &R::strengthRequirementValue),
+                        record::key("type", &R::type),
+                        record::key("weight", &R::weight),
+                        record::key("rarity", &R::rarity),
+                        record::key("dexBonusTypeIndex", &R::dexBonusTypeIndex),
+                        record::key("bonusAC", &R::bonusAC),
+                        record::key("source", &R::source),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

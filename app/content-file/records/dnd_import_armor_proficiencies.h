@@ -29,8 +29,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportArmorProficiencies> {
   static constexpr auto keys() {
     using R = DnDImportArmorProficiencies;
-    return std::tuple{key("light", &R::light), key("heavy", &R::heavy), key("medium", &R::medium),
-                      key("shield", &R::shield)};
+    return record::Keys{key("light", &R::light), key("heavy", &R::heavy), key("medium", &R::medium),
+                        key("shield", &R::shield)};
   }
 };
 

@@ -24,8 +24,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportBackground> {
   static constexpr auto keys() {
     using R = velmora::DnDImportBackground;
-    return std::tuple{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
-                      record::key("customBackground", &R::customBackground)};
+    return record::Keys{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
+                        record::key("customBackground", &R::customBackground)};
   }
 };
 

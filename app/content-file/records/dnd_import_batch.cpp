@@ -4,17 +4,15 @@ namespace velmora {
 
 std::size_t DnDImportBatch::totalCount() const {
   std::size_t count = 0;
-  std::apply(
-      [&](const auto&... keys) {
-        const auto add = [&](const auto& list) {
-          if constexpr (record::isOptional<std::remove_cvref_t<decltype(list)>>)
-            count += list ? list->size() : 0;
-          else
-            count += list.size();
-        };
-        (add(this->*keys.member), ...);
-      },
-      record::Schema<DnDImportBatch>::keys());
+  record::Schema<DnDImportBatch>::keys().apply([&](const auto&... keys) {
+    const auto add = [&](const auto& list) {
+      if constexpr (record::isOptional<std::remove_cvref_t<decltype(list)>>)
+        count += list ? list->size() : 0;
+      else
+        count += list.size();
+    };
+    (add(this->*keys.member), ...);
+  });
   return count;
 }
 

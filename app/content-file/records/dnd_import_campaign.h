@@ -47,20 +47,20 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCampaign> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCampaign;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("type", &R::type),
-                      record::key("customCampaignName", &R::customCampaignName),
-                      record::key("color1", &R::color1),
-                      record::key("color2", &R::color2),
-                      record::key("icon", &R::icon),
-                      record::key("createdDate", &R::createdDate),
-                      record::key("playTimes", &R::playTimes),
-                      record::key("notes", &R::notes),
-                      record::key("screen", &R::screen),
-                      record::key("sessions", &R::sessions),
-                      record::key("web", &R::web),
-                      record::key("characters", &R::characters),
-                      record::key("necessaryContent", &R::necessaryContent)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("type", &R::type),
+                        record::key("customCampaignName", &R::customCampaignName),
+                        record::key("color1", &R::color1),
+                        record::key("color2", &R::color2),
+                        record::key("icon", &R::icon),
+                        record::key("createdDate", &R::createdDate),
+                        record::key("playTimes", &R::playTimes),
+                        record::key("notes", &R::notes),
+                        record::key("screen", &R::screen),
+                        record::key("sessions", &R::sessions),
+                        record::key("web", &R::web),
+                        record::key("characters", &R::characters),
+                        record::key("necessaryContent", &R::necessaryContent)};
   }
 };
 

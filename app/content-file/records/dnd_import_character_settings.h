@@ -44,22 +44,22 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCharacterSettings> {
   static constexpr auto keys() {
     using R = DnDImportCharacterSettings;
-    return std::tuple{key("diceColorIndex", &R::diceColorIndex),
-                      key("page", &R::page),
-                      key("showingBaseStats", &R::showingBaseStats),
-                      key("showingCharacterImage", &R::showingCharacterImage),
-                      key("slotsAtTop", &R::slotsAtTop),
-                      key("viewingNewSheet", &R::viewingNewSheet),
-                      key("equipmentSplitScreen", &R::equipmentSplitScreen),
-                      key("spellSplitScreen", &R::spellSplitScreen),
-                      key("pages", &R::pages),
-                      key("spellsAlpha", &R::spellsAlpha),
-                      key("spellCasters", &R::spellCasters),
-                      key("spellLevels", &R::spellLevels),
-                      key("spellSchools", &R::spellSchools),
-                      key("equipmentAlpha", &R::equipmentAlpha),
-                      key("equipmentType", &R::equipmentType),
-                      key("areProficienciesLocked", &R::areProficienciesLocked)};
+    return record::Keys{key("diceColorIndex", &R::diceColorIndex),
+                        key("page", &R::page),
+                        key("showingBaseStats", &R::showingBaseStats),
+                        key("showingCharacterImage", &R::showingCharacterImage),
+                        key("slotsAtTop", &R::slotsAtTop),
+                        key("viewingNewSheet", &R::viewingNewSheet),
+                        key("equipmentSplitScreen", &R::equipmentSplitScreen),
+                        key("spellSplitScreen", &R::spellSplitScreen),
+                        key("pages", &R::pages),
+                        key("spellsAlpha", &R::spellsAlpha),
+                        key("spellCasters", &R::spellCasters),
+                        key("spellLevels", &R::spellLevels),
+                        key("spellSchools", &R::spellSchools),
+                        key("equipmentAlpha", &R::equipmentAlpha),
+                        key("equipmentType", &R::equipmentType),
+                        key("areProficienciesLocked", &R::areProficienciesLocked)};
   }
 };
 

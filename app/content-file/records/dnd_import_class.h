@@ -44,12 +44,12 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportClass> {
   static constexpr auto keys() {
     using R = velmora::DnDImportClass;
-    return std::tuple{record::key("isCustom", &R::isCustom),
-                      record::key("name", &R::name),
-                      record::key("customClass", &R::customClass),
-                      record::key("level", &R::level),
-                      record::key("isBase", &R::isBase),
-                      record::key("usingOptionalRules", &R::usingOptionalRules)};
+    return record::Keys{record::key("isCustom", &R::isCustom),
+                        record::key("name", &R::name),
+                        record::key("customClass", &R::customClass),
+                        record::key("level", &R::level),
+                        record::key("isBase", &R::isBase),
+                        record::key("usingOptionalRules", &R::usingOptionalRules)};
   }
 };
 

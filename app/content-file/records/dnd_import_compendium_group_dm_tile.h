@@ -37,9 +37,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCompendiumGroupDMTile> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCompendiumGroupDMTile;
-    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
-                      record::key("icon", &R::icon), record::key("color", &R::color),
-                      record::key("items", &R::items)};
+    return record::Keys{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                        record::key("icon", &R::icon), record::key("color", &R::color),
+                        record::key("items", &R::items)};
   }
 };
 

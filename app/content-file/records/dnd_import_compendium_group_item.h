@@ -22,8 +22,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCompendiumGroupItem> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCompendiumGroupItem;
-    return std::tuple{record::key("name", &R::name), record::key("type", &R::type),
-                      record::key("isCustom", &R::isCustom)};
+    return record::Keys{record::key("name", &R::name), record::key("type", &R::type),
+                        record::key("isCustom", &R::isCustom)};
   }
 };
 

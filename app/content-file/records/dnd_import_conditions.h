@@ -39,7 +39,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportConditions> {
   static constexpr auto keys() {
     using R = velmora::DnDImportConditions;
-    return std::tuple{
+    return record::Keys{
 #define DND_IMPORT_CONDITION(flag, Stored, condition) record::key(#flag, &R::flag),
 #include "app/content-file/records/dnd_import_conditions.def"
     };

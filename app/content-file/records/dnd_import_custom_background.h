@@ -64,25 +64,25 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomBackground> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomBackground;
-    return std::tuple{record::key("backgroundDescription", &R::backgroundDescription),
-                      record::key("bonds", &R::bonds),
-                      record::key("flaws", &R::flaws),
-                      record::key("ideals", &R::ideals),
-                      record::key("name", &R::name),
-                      record::key("numChoices", &R::numChoices),
-                      record::key("personalityTraits", &R::personalityTraits),
-                      record::key("startingEquipment", &R::startingEquipment),
-                      record::key("startingGoldRoll", &R::startingGoldRoll),
-                      record::key("startingGoldMultiplier", &R::startingGoldMultiplier),
-                      record::key("startingGold", &R::startingGold),
-                      record::key("isRollingStartingGold", &R::isRollingStartingGold),
-                      record::key("freeSkills", &R::freeSkills),
-                      record::key("selectSkills", &R::selectSkills),
-                      record::key("features", &R::features),
-                      record::key("source", &R::source),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags),
-                      record::key("is2024", &R::is2024)};
+    return record::Keys{record::key("backgroundDescription", &R::backgroundDescription),
+                        record::key("bonds", &R::bonds),
+                        record::key("flaws", &R::flaws),
+                        record::key("ideals", &R::ideals),
+                        record::key("name", &R::name),
+                        record::key("numChoices", &R::numChoices),
+                        record::key("personalityTraits", &R::personalityTraits),
+                        record::key("startingEquipment", &R::startingEquipment),
+                        record::key("startingGoldRoll", &R::startingGoldRoll),
+                        record::key("startingGoldMultiplier", &R::startingGoldMultiplier),
+                        record::key("startingGold", &R::startingGold),
+                        record::key("isRollingStartingGold", &R::isRollingStartingGold),
+                        record::key("freeSkills", &R::freeSkills),
+                        record::key("selectSkills", &R::selectSkills),
+                        record::key("features", &R::features),
+                        record::key("source", &R::source),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags),
+                        record::key("is2024", &R::is2024)};
   }
 };
 

@@ -39,19 +39,19 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomDeity> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomDeity;
-    return std::tuple{record::key("alignment", &R::alignment),
-                      record::key("color", &R::color),
-                      record::key("domains", &R::domains),
-                      record::key("godOf", &R::godOf),
-                      record::key("isGoddess", &R::isGoddess),
-                      record::key("isRuler", &R::isRuler),
-                      record::key("symbol", &R::symbol),
-                      record::key("symbolIcon", &R::symbolIcon),
-                      record::key("name", &R::name),
-                      record::key("pantheon", &R::pantheon),
-                      record::key("additionalInfo", &R::additionalInfo),
-                      record::key("source", &R::source),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("alignment", &R::alignment),
+                        record::key("color", &R::color),
+                        record::key("domains", &R::domains),
+                        record::key("godOf", &R::godOf),
+                        record::key("isGoddess", &R::isGoddess),
+                        record::key("isRuler", &R::isRuler),
+                        record::key("symbol", &R::symbol),
+                        record::key("symbolIcon", &R::symbolIcon),
+                        record::key("name", &R::name),
+                        record::key("pantheon", &R::pantheon),
+                        record::key("additionalInfo", &R::additionalInfo),
+                        record::key("source", &R::source),
+                        record::key("tags", &R::tags)};
   }
 };
 

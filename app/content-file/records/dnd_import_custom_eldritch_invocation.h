@@ -55,18 +55,18 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomEldritchInvocation> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomEldritchInvocation;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("content", &R::content),
-                      record::key("isCustomPact", &R::isCustomPact),
-                      record::key("level", &R::level),
-                      record::key("longRest", &R::longRest),
-                      record::key("shortRest", &R::shortRest),
-                      record::key("pact", &R::pact),
-                      record::key("requiresEldritchBlast", &R::requiresEldritchBlast),
-                      record::key("spells", &R::spells),
-                      record::key("source", &R::source),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("content", &R::content),
+                        record::key("isCustomPact", &R::isCustomPact),
+                        record::key("level", &R::level),
+                        record::key("longRest", &R::longRest),
+                        record::key("shortRest", &R::shortRest),
+                        record::key("pact", &R::pact),
+                        record::key("requiresEldritchBlast", &R::requiresEldritchBlast),
+                        record::key("spells", &R::spells),
+                        record::key("source", &R::source),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

@@ -66,15 +66,15 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomFeature> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomFeature;
-    return std::tuple{record::key("type", &R::type),
-                      record::key("name", &R::name),
-                      record::key("level", &R::level),
-                      record::key("featureDescription", &R::featureDescription),
-                      record::key("newEffects", &R::newEffects),
-                      record::key("source", &R::source),
-                      record::key("variants", &R::variants),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("type", &R::type),
+                        record::key("name", &R::name),
+                        record::key("level", &R::level),
+                        record::key("featureDescription", &R::featureDescription),
+                        record::key("newEffects", &R::newEffects),
+                        record::key("source", &R::source),
+                        record::key("variants", &R::variants),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

@@ -44,10 +44,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomLanguage> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomLanguage;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("additionalInformation", &R::additionalInformation),
-                      record::key("source", &R::source), record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("additionalInformation", &R::additionalInformation),
+                        record::key("source", &R::source), record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

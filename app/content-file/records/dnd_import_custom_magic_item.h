@@ -54,26 +54,26 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomMagicItem> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomMagicItem;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("type", &R::type),
-                      record::key("itemType", &R::itemType),
-                      record::key("magicBonus", &R::magicBonus),
-                      record::key("rarity", &R::rarity),
-                      record::key("attunement", &R::attunement),
-                      record::key("cost", &R::cost),
-                      record::key("currency", &R::currency),
-                      record::key("weight", &R::weight),
-                      record::key("properties", &R::properties),
-                      record::key("additionalInformation", &R::additionalInformation),
-                      record::key("source", &R::source),
-                      record::key("isAnyVariant", &R::isAnyVariant),
-                      record::key("stdWeapons", &R::stdWeapons),
-                      record::key("customWeapons", &R::customWeapons),
-                      record::key("stdArmor", &R::stdArmor),
-                      record::key("customArmors", &R::customArmors),
-                      record::key("isContainer", &R::isContainer),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("type", &R::type),
+                        record::key("itemType", &R::itemType),
+                        record::key("magicBonus", &R::magicBonus),
+                        record::key("rarity", &R::rarity),
+                        record::key("attunement", &R::attunement),
+                        record::key("cost", &R::cost),
+                        record::key("currency", &R::currency),
+                        record::key("weight", &R::weight),
+                        record::key("properties", &R::properties),
+                        record::key("additionalInformation", &R::additionalInformation),
+                        record::key("source", &R::source),
+                        record::key("isAnyVariant", &R::isAnyVariant),
+                        record::key("stdWeapons", &R::stdWeapons),
+                        record::key("customWeapons", &R::customWeapons),
+                        record::key("stdArmor", &R::stdArmor),
+                        record::key("customArmors", &R::customArmors),
+                        record::key("isContainer", &R::isContainer),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

@@ -40,16 +40,16 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomMonsterAction> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomMonsterAction;
-    return std::tuple{record::key("actionDescription", &R::actionDescription),
-                      record::key("additionalDescription", &R::additionalDescription),
-                      record::key("attackType", &R::attackType),
-                      record::key("name", &R::name),
-                      record::key("range", &R::range),
-                      record::key("reach", &R::reach),
-                      record::key("targetType", &R::targetType),
-                      record::key("toHit", &R::toHit),
-                      record::key("type", &R::type),
-                      record::key("damageDice", &R::damageDice)};
+    return record::Keys{record::key("actionDescription", &R::actionDescription),
+                        record::key("additionalDescription", &R::additionalDescription),
+                        record::key("attackType", &R::attackType),
+                        record::key("name", &R::name),
+                        record::key("range", &R::range),
+                        record::key("reach", &R::reach),
+                        record::key("targetType", &R::targetType),
+                        record::key("toHit", &R::toHit),
+                        record::key("type", &R::type),
+                        record::key("damageDice", &R::damageDice)};
   }
 };
 

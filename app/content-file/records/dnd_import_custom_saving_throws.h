@@ -27,9 +27,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomSavingThrows> {
   static constexpr auto keys() {
     using R = DnDImportCustomSavingThrows;
-    return std::tuple{key("stats", &R::stats),   key("strMod", &R::strMod), key("dexMod", &R::dexMod),
-                      key("conMod", &R::conMod), key("intMod", &R::intMod), key("wisMod", &R::wisMod),
-                      key("chrMod", &R::chrMod)};
+    return record::Keys{key("stats", &R::stats),   key("strMod", &R::strMod), key("dexMod", &R::dexMod),
+                        key("conMod", &R::conMod), key("intMod", &R::intMod), key("wisMod", &R::wisMod),
+                        key("chrMod", &R::chrMod)};
   }
 };
 

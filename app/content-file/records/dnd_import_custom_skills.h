@@ -40,25 +40,25 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomSkills> {
   static constexpr auto keys() {
     using R = DnDImportCustomSkills;
-    return std::tuple{key("skills", &R::skills),
-                      key("acrobaticsVal", &R::acrobaticsVal),
-                      key("animalHandlingVal", &R::animalHandlingVal),
-                      key("arcanaVal", &R::arcanaVal),
-                      key("athleticsVal", &R::athleticsVal),
-                      key("deceptionVal", &R::deceptionVal),
-                      key("historyVal", &R::historyVal),
-                      key("insightVal", &R::insightVal),
-                      key("intimidationVal", &R::intimidationVal),
-                      key("investigationVal", &R::investigationVal),
-                      key("medicineVal", &R::medicineVal),
-                      key("natureVal", &R::natureVal),
-                      key("perceptionVal", &R::perceptionVal),
-                      key("performanceVal", &R::performanceVal),
-                      key("persuasionVal", &R::persuasionVal),
-                      key("religionVal", &R::religionVal),
-                      key("sleightOfHandVal", &R::sleightOfHandVal),
-                      key("stealthVal", &R::stealthVal),
-                      key("survivalVal", &R::survivalVal)};
+    return record::Keys{key("skills", &R::skills),
+                        key("acrobaticsVal", &R::acrobaticsVal),
+                        key("animalHandlingVal", &R::animalHandlingVal),
+                        key("arcanaVal", &R::arcanaVal),
+                        key("athleticsVal", &R::athleticsVal),
+                        key("deceptionVal", &R::deceptionVal),
+                        key("historyVal", &R::historyVal),
+                        key("insightVal", &R::insightVal),
+                        key("intimidationVal", &R::intimidationVal),
+                        key("investigationVal", &R::investigationVal),
+                        key("medicineVal", &R::medicineVal),
+                        key("natureVal", &R::natureVal),
+                        key("perceptionVal", &R::perceptionVal),
+                        key("performanceVal", &R::performanceVal),
+                        key("persuasionVal", &R::persuasionVal),
+                        key("religionVal", &R::religionVal),
+                        key("sleightOfHandVal", &R::sleightOfHandVal),
+                        key("stealthVal", &R::stealthVal),
+                        key("survivalVal", &R::survivalVal)};
   }
 };
 

@@ -70,24 +70,24 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomSpell> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomSpell;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("school", &R::school),
-                      record::key("level", &R::level),
-                      record::key("castingTime", &R::castingTime),
-                      record::key("range", &R::range),
-                      record::key("components", &R::components),
-                      record::key("duration", &R::duration),
-                      record::key("isRitual", &R::isRitual),
-                      record::key("casters", &R::casters),
-                      record::key("officialDescription", &R::officialDescription),
-                      record::key("additionalInfo", &R::additionalInfo),
-                      record::key("damageDice", &R::damageDice),
-                      record::key("allCasterNames", &R::allCasterNames),
-                      record::key("source", &R::source),
-                      record::key("appliedDamageIndex", &R::appliedDamageIndex),
-                      record::key("isConcentration", &R::isConcentration),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("school", &R::school),
+                        record::key("level", &R::level),
+                        record::key("castingTime", &R::castingTime),
+                        record::key("range", &R::range),
+                        record::key("components", &R::components),
+                        record::key("duration", &R::duration),
+                        record::key("isRitual", &R::isRitual),
+                        record::key("casters", &R::casters),
+                        record::key("officialDescription", &R::officialDescription),
+                        record::key("additionalInfo", &R::additionalInfo),
+                        record::key("damageDice", &R::damageDice),
+                        record::key("allCasterNames", &R::allCasterNames),
+                        record::key("source", &R::source),
+                        record::key("appliedDamageIndex", &R::appliedDamageIndex),
+                        record::key("isConcentration", &R::isConcentration),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

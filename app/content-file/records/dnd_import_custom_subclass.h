@@ -65,18 +65,18 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomSubclass> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomSubclass;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("subclassDescription", &R::subclassDescription),
-                      record::key("classObject", &R::classObject),
-                      record::key("className", &R::className),
-                      record::key("spellTable", &R::spellTable),
-                      record::key("newFeatures", &R::newFeatures),
-                      record::key("source", &R::source),
-                      record::key("customSpellcastingClasses", &R::customSpellcastingClasses),
-                      record::key("hasCustomSpellList", &R::hasCustomSpellList),
-                      record::key("customSpellList", &R::customSpellList),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("subclassDescription", &R::subclassDescription),
+                        record::key("classObject", &R::classObject),
+                        record::key("className", &R::className),
+                        record::key("spellTable", &R::spellTable),
+                        record::key("newFeatures", &R::newFeatures),
+                        record::key("source", &R::source),
+                        record::key("customSpellcastingClasses", &R::customSpellcastingClasses),
+                        record::key("hasCustomSpellList", &R::hasCustomSpellList),
+                        record::key("customSpellList", &R::customSpellList),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

@@ -76,22 +76,22 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportCustomSubrace> {
   static constexpr auto keys() {
     using R = velmora::DnDImportCustomSubrace;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("race", &R::race),
-                      record::key("subraceDescription", &R::subraceDescription),
-                      record::key("distributePoints", &R::distributePoints),
-                      record::key("distributeStats", &R::distributeStats),
-                      record::key("abilityScoreSelections", &R::abilityScoreSelections),
-                      record::key("freePoints", &R::freePoints),
-                      record::key("freeSkills", &R::freeSkills),
-                      record::key("numSkillSelections", &R::numSkillSelections),
-                      record::key("selectionSkills", &R::selectionSkills),
-                      record::key("movement", &R::movement),
-                      record::key("raceName", &R::raceName),
-                      record::key("newFeatures", &R::newFeatures),
-                      record::key("source", &R::source),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("race", &R::race),
+                        record::key("subraceDescription", &R::subraceDescription),
+                        record::key("distributePoints", &R::distributePoints),
+                        record::key("distributeStats", &R::distributeStats),
+                        record::key("abilityScoreSelections", &R::abilityScoreSelections),
+                        record::key("freePoints", &R::freePoints),
+                        record::key("freeSkills", &R::freeSkills),
+                        record::key("numSkillSelections", &R::numSkillSelections),
+                        record::key("selectionSkills", &R::selectionSkills),
+                        record::key("movement", &R::movement),
+                        record::key("raceName", &R::raceName),
+                        record::key("newFeatures", &R::newFeatures),
+                        record::key("source", &R::source),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

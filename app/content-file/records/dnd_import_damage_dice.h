@@ -29,8 +29,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDamageDice> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDamageDice;
-    return std::tuple{record::key("dice", &R::dice), record::key("damageType", &R::damageType),
-                      record::key("standardDamage", &R::standardDamage)};
+    return record::Keys{record::key("dice", &R::dice), record::key("damageType", &R::damageType),
+                        record::key("standardDamage", &R::standardDamage)};
   }
 };
 

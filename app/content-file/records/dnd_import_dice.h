@@ -46,20 +46,20 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDice> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDice;
-    return std::tuple{record::key("num", &R::num),
-                      record::key("type", &R::type),
-                      record::key("base", &R::base),
-                      record::key("damageType", &R::damageType),
-                      record::key("proficiency", &R::proficiency),
-                      record::key("expertise", &R::expertise),
-                      record::key("halfMod", &R::halfMod),
-                      record::key("spellAttackBonus", &R::spellAttackBonus),
-                      record::key("mods", &R::mods),
-                      record::key("colorIndex", &R::colorIndex),
-                      record::key("level", &R::level),
-                      record::key("classLevel", &R::classLevel),
-                      record::key("slotLevel", &R::slotLevel),
-                      record::key("spellLevel", &R::spellLevel)};
+    return record::Keys{record::key("num", &R::num),
+                        record::key("type", &R::type),
+                        record::key("base", &R::base),
+                        record::key("damageType", &R::damageType),
+                        record::key("proficiency", &R::proficiency),
+                        record::key("expertise", &R::expertise),
+                        record::key("halfMod", &R::halfMod),
+                        record::key("spellAttackBonus", &R::spellAttackBonus),
+                        record::key("mods", &R::mods),
+                        record::key("colorIndex", &R::colorIndex),
+                        record::key("level", &R::level),
+                        record::key("classLevel", &R::classLevel),
+                        record::key("slotLevel", &R::slotLevel),
+                        record::key("spellLevel", &R::spellLevel)};
   }
 };
 

@@ -28,9 +28,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDigitalArmorProficiencies> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDigitalArmorProficiencies;
-    return std::tuple{record::key("light", &R::light), record::key("medium", &R::medium),
-                      record::key("heavy", &R::heavy), record::key("shield", &R::shield),
-                      record::key("equipment", &R::equipment)};
+    return record::Keys{record::key("light", &R::light), record::key("medium", &R::medium),
+                        record::key("heavy", &R::heavy), record::key("shield", &R::shield),
+                        record::key("equipment", &R::equipment)};
   }
 };
 

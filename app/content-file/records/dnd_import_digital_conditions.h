@@ -39,7 +39,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDigitalConditions> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDigitalConditions;
-    return std::tuple{
+    return record::Keys{
         record::key("ablaze", &R::ablaze),       record::key("asleep", &R::asleep),
         record::key("blinded", &R::blinded),     record::key("charmed", &R::charmed),
         record::key("deafened", &R::deafened),   record::key("frightened", &R::frightened),

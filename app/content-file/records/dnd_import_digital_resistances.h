@@ -32,13 +32,13 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDigitalResistances> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDigitalResistances;
-    return std::tuple{record::key("acid", &R::acid),         record::key("bludgeoning", &R::bludgeoning),
-                      record::key("cold", &R::cold),         record::key("fire", &R::fire),
-                      record::key("force", &R::force),       record::key("lightning", &R::lightning),
-                      record::key("necrotic", &R::necrotic), record::key("physical", &R::physical),
-                      record::key("piercing", &R::piercing), record::key("poison", &R::poison),
-                      record::key("psychic", &R::psychic),   record::key("radiant", &R::radiant),
-                      record::key("slashing", &R::slashing), record::key("thunder", &R::thunder)};
+    return record::Keys{record::key("acid", &R::acid),         record::key("bludgeoning", &R::bludgeoning),
+                        record::key("cold", &R::cold),         record::key("fire", &R::fire),
+                        record::key("force", &R::force),       record::key("lightning", &R::lightning),
+                        record::key("necrotic", &R::necrotic), record::key("physical", &R::physical),
+                        record::key("piercing", &R::piercing), record::key("poison", &R::poison),
+                        record::key("psychic", &R::psychic),   record::key("radiant", &R::radiant),
+                        record::key("slashing", &R::slashing), record::key("thunder", &R::thunder)};
   }
 };
 

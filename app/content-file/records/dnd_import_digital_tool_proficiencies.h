@@ -23,7 +23,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDigitalToolProficiencies> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDigitalToolProficiencies;
-    return std::tuple{record::key("proficiencies", &R::proficiencies)};
+    return record::Keys{record::key("proficiencies", &R::proficiencies)};
   }
 };
 

@@ -28,7 +28,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDigitalWeaponProficiencies> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDigitalWeaponProficiencies;
-    return std::tuple{
+    return record::Keys{
         record::key("simpleMelee", &R::simpleMelee),     record::key("simpleRanged", &R::simpleRanged),
         record::key("martialMelee", &R::martialMelee),   record::key("martialRanged", &R::martialRanged),
         record::key("firearmRanged", &R::firearmRanged), record::key("equipment", &R::equipment)};

@@ -23,8 +23,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportDMClassObject> {
   static constexpr auto keys() {
     using R = velmora::DnDImportDMClassObject;
-    return std::tuple{record::key("name", &R::name), record::key("level", &R::level),
-                      record::key("subclass", &R::subclass)};
+    return record::Keys{record::key("name", &R::name), record::key("level", &R::level),
+                        record::key("subclass", &R::subclass)};
   }
 };
 

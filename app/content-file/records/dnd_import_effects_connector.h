@@ -28,8 +28,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportEffectsConnector> {
   static constexpr auto keys() {
     using R = velmora::DnDImportEffectsConnector;
-    return std::tuple{record::key("name", &R::name), record::key("type", &R::type),
-                      record::key("isCustom", &R::isCustom)};
+    return record::Keys{record::key("name", &R::name), record::key("type", &R::type),
+                        record::key("isCustom", &R::isCustom)};
   }
 };
 

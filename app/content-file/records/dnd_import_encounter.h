@@ -34,7 +34,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportEncounter> {
   static constexpr auto keys() {
     using R = velmora::DnDImportEncounter;
-    return std::tuple{record::key("name", &R::name), record::key("participants", &R::participants)};
+    return record::Keys{record::key("name", &R::name), record::key("participants", &R::participants)};
   }
 };
 

@@ -45,23 +45,23 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportEquipment> {
   static constexpr auto keys() {
     using R = velmora::DnDImportEquipment;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("recoveryName", &R::recoveryName),
-                      record::key("isCustom", &R::isCustom),
-                      record::key("quantity", &R::quantity),
-                      record::key("type", &R::type),
-                      record::key("bValue", &R::bValue),
-                      record::key("dValue", &R::dValue),
-                      record::key("notes", &R::notes),
-                      record::key("isEquip", &R::isEquip),
-                      record::key("isAttuned", &R::isAttuned),
-                      record::key("customWeapon", &R::customWeapon),
-                      record::key("customItem", &R::customItem),
-                      record::key("customArmor", &R::customArmor),
-                      record::key("customMagicItem", &R::customMagicItem),
-                      record::key("savedRoll", &R::savedRoll),
-                      record::key("variant", &R::variant),
-                      record::key("baggedEquipment", &R::baggedEquipment)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("recoveryName", &R::recoveryName),
+                        record::key("isCustom", &R::isCustom),
+                        record::key("quantity", &R::quantity),
+                        record::key("type", &R::type),
+                        record::key("bValue", &R::bValue),
+                        record::key("dValue", &R::dValue),
+                        record::key("notes", &R::notes),
+                        record::key("isEquip", &R::isEquip),
+                        record::key("isAttuned", &R::isAttuned),
+                        record::key("customWeapon", &R::customWeapon),
+                        record::key("customItem", &R::customItem),
+                        record::key("customArmor", &R::customArmor),
+                        record::key("customMagicItem", &R::customMagicItem),
+                        record::key("savedRoll", &R::savedRoll),
+                        record::key("variant", &R::variant),
+                        record::key("baggedEquipment", &R::baggedEquipment)};
   }
 };
 

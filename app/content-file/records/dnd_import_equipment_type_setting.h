@@ -24,8 +24,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportEquipmentTypeSetting> {
   static constexpr auto keys() {
     using R = DnDImportEquipmentTypeSetting;
-    return std::tuple{key("weapon", &R::weapon), key("armor", &R::armor), key("item", &R::item),
-                      key("magicItem", &R::magicItem)};
+    return record::Keys{key("weapon", &R::weapon), key("armor", &R::armor), key("item", &R::item),
+                        key("magicItem", &R::magicItem)};
   }
 };
 

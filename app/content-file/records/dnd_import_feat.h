@@ -48,8 +48,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportFeat> {
   static constexpr auto keys() {
     using R = velmora::DnDImportFeat;
-    return std::tuple{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
-                      record::key("customFeat", &R::customFeat)};
+    return record::Keys{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
+                        record::key("customFeat", &R::customFeat)};
   }
 };
 

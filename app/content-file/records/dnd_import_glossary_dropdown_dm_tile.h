@@ -33,9 +33,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportGlossaryDropdownDMTile> {
   static constexpr auto keys() {
     using R = velmora::DnDImportGlossaryDropdownDMTile;
-    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
-                      record::key("icon", &R::icon), record::key("color", &R::color),
-                      record::key("dropdowns", &R::dropdowns)};
+    return record::Keys{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                        record::key("icon", &R::icon), record::key("color", &R::color),
+                        record::key("dropdowns", &R::dropdowns)};
   }
 };
 

@@ -35,9 +35,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportInformationTableDMTile> {
   static constexpr auto keys() {
     using R = velmora::DnDImportInformationTableDMTile;
-    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
-                      record::key("icon", &R::icon), record::key("color", &R::color),
-                      record::key("tables", &R::tables)};
+    return record::Keys{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                        record::key("icon", &R::icon), record::key("color", &R::color),
+                        record::key("tables", &R::tables)};
   }
 };
 

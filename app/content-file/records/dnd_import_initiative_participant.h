@@ -62,22 +62,22 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportInitiativeParticipant> {
   static constexpr auto keys() {
     using R = velmora::DnDImportInitiativeParticipant;
-    return std::tuple{record::key("armorClass", &R::armorClass),
-                      record::key("color", &R::color),
-                      record::key("cover", &R::cover),
-                      record::key("groupCount", &R::groupCount),
-                      record::key("hitpoints", &R::hitpoints),
-                      record::key("initiative", &R::initiative),
-                      record::key("isCustom", &R::isCustom),
-                      record::key("isCustomMonster", &R::isCustomMonster),
-                      record::key("isGrouped", &R::isGrouped),
-                      record::key("isPC", &R::isPC),
-                      record::key("name", &R::name),
-                      record::key("npc", &R::npc),
-                      record::key("state", &R::state),
-                      record::key("tempHP", &R::tempHP),
-                      record::key("totalHP", &R::totalHP),
-                      record::key("conditions", &R::conditions)};
+    return record::Keys{record::key("armorClass", &R::armorClass),
+                        record::key("color", &R::color),
+                        record::key("cover", &R::cover),
+                        record::key("groupCount", &R::groupCount),
+                        record::key("hitpoints", &R::hitpoints),
+                        record::key("initiative", &R::initiative),
+                        record::key("isCustom", &R::isCustom),
+                        record::key("isCustomMonster", &R::isCustomMonster),
+                        record::key("isGrouped", &R::isGrouped),
+                        record::key("isPC", &R::isPC),
+                        record::key("name", &R::name),
+                        record::key("npc", &R::npc),
+                        record::key("state", &R::state),
+                        record::key("tempHP", &R::tempHP),
+                        record::key("totalHP", &R::totalHP),
+                        record::key("conditions", &R::conditions)};
   }
 };
 

@@ -49,18 +49,18 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportItem> {
   static constexpr auto keys() {
     using R = velmora::DnDImportItem;
-    return std::tuple{record::key("costType", &R::costType),
-                      record::key("costValue", &R::costValue),
-                      record::key("name", &R::name),
-                      record::key("properties", &R::properties),
-                      record::key("weight", &R::weight),
-                      record::key("rarity", &R::rarity),
-                      record::key("diceDamage", &R::diceDamage),
-                      record::key("source", &R::source),
-                      record::key("isTool", &R::isTool),
-                      record::key("isContainer", &R::isContainer),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("costType", &R::costType),
+                        record::key("costValue", &R::costValue),
+                        record::key("name", &R::name),
+                        record::key("properties", &R::properties),
+                        record::key("weight", &R::weight),
+                        record::key("rarity", &R::rarity),
+                        record::key("diceDamage", &R::diceDamage),
+                        record::key("source", &R::source),
+                        record::key("isTool", &R::isTool),
+                        record::key("isContainer", &R::isContainer),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

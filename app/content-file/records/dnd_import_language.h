@@ -42,8 +42,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportLanguage> {
   static constexpr auto keys() {
     using R = velmora::DnDImportLanguage;
-    return std::tuple{record::key("isCustom", &R::isCustom), record::key("language", &R::language),
-                      record::key("customLanguage", &R::customLanguage)};
+    return record::Keys{record::key("isCustom", &R::isCustom), record::key("language", &R::language),
+                        record::key("customLanguage", &R::customLanguage)};
   }
 };
 

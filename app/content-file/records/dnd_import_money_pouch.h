@@ -23,9 +23,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportMoneyPouch> {
   static constexpr auto keys() {
     using R = velmora::DnDImportMoneyPouch;
-    return std::tuple{record::key("copper", &R::copper), record::key("electrum", &R::electrum),
-                      record::key("gold", &R::gold), record::key("platnum", &R::platnum),
-                      record::key("silver", &R::silver)};
+    return record::Keys{record::key("copper", &R::copper), record::key("electrum", &R::electrum),
+                        record::key("gold", &R::gold), record::key("platnum", &R::platnum),
+                        record::key("silver", &R::silver)};
   }
 };
 

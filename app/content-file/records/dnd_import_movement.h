@@ -25,8 +25,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportMovement> {
   static constexpr auto keys() {
     using R = DnDImportMovement;
-    return std::tuple{key("speed", &R::speed), key("climb", &R::climb),   key("fly", &R::fly),
-                      key("hover", &R::hover), key("burrow", &R::burrow), key("swim", &R::swim)};
+    return record::Keys{key("speed", &R::speed), key("climb", &R::climb),   key("fly", &R::fly),
+                        key("hover", &R::hover), key("burrow", &R::burrow), key("swim", &R::swim)};
   }
 };
 

@@ -25,8 +25,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportNewSkillsObject> {
   static constexpr auto keys() {
     using R = velmora::DnDImportNewSkillsObject;
-    return std::tuple{record::key("skills", &R::skills), record::key("integers", &R::integers),
-                      record::key("doubles", &R::doubles)};
+    return record::Keys{record::key("skills", &R::skills), record::key("integers", &R::integers),
+                        record::key("doubles", &R::doubles)};
   }
 };
 

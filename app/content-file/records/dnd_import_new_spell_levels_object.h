@@ -25,7 +25,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportNewSpellLevelsObject> {
   static constexpr auto keys() {
     using R = velmora::DnDImportNewSpellLevelsObject;
-    return std::tuple{record::key("levels", &R::levels), record::key("integers", &R::integers)};
+    return record::Keys{record::key("levels", &R::levels), record::key("integers", &R::integers)};
   }
 };
 

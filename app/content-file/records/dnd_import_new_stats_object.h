@@ -34,8 +34,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportNewStatsObject> {
   static constexpr auto keys() {
     using R = velmora::DnDImportNewStatsObject;
-    return std::tuple{record::key("stats", &R::stats), record::key("integers", &R::integers),
-                      record::key("doubles", &R::doubles)};
+    return record::Keys{record::key("stats", &R::stats), record::key("integers", &R::integers),
+                        record::key("doubles", &R::doubles)};
   }
 };
 

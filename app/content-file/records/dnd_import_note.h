@@ -50,10 +50,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportNote> {
   static constexpr auto keys() {
     using R = DnDImportNote;
-    return std::tuple{key("name", &R::name),       key("type", &R::type),
-                      key("content", &R::content), key("color", &R::color),
-                      key("icon", &R::icon),       key("attributedString", &R::attributedString),
-                      key("order", &R::order)};
+    return record::Keys{key("name", &R::name),       key("type", &R::type),
+                        key("content", &R::content), key("color", &R::color),
+                        key("icon", &R::icon),       key("attributedString", &R::attributedString),
+                        key("order", &R::order)};
   }
 };
 

@@ -36,22 +36,22 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportPageSetting> {
   static constexpr auto keys() {
     using R = DnDImportPageSetting;
-    return std::tuple{key("main", &R::main),
-                      key("mainHidden", &R::mainHidden),
-                      key("proficiencies", &R::proficiencies),
-                      key("proficienciesHidden", &R::proficienciesHidden),
-                      key("characterTraits", &R::characterTraits),
-                      key("characterTraitsHidden", &R::characterTraitsHidden),
-                      key("features", &R::features),
-                      key("featuresHidden", &R::featuresHidden),
-                      key("spells", &R::spells),
-                      key("spellsHidden", &R::spellsHidden),
-                      key("equipment", &R::equipment),
-                      key("equipmentHidden", &R::equipmentHidden),
-                      key("dice", &R::dice),
-                      key("diceHidden", &R::diceHidden),
-                      key("journal", &R::journal),
-                      key("journalHidden", &R::journalHidden)};
+    return record::Keys{key("main", &R::main),
+                        key("mainHidden", &R::mainHidden),
+                        key("proficiencies", &R::proficiencies),
+                        key("proficienciesHidden", &R::proficienciesHidden),
+                        key("characterTraits", &R::characterTraits),
+                        key("characterTraitsHidden", &R::characterTraitsHidden),
+                        key("features", &R::features),
+                        key("featuresHidden", &R::featuresHidden),
+                        key("spells", &R::spells),
+                        key("spellsHidden", &R::spellsHidden),
+                        key("equipment", &R::equipment),
+                        key("equipmentHidden", &R::equipmentHidden),
+                        key("dice", &R::dice),
+                        key("diceHidden", &R::diceHidden),
+                        key("journal", &R::journal),
+                        key("journalHidden", &R::journalHidden)};
   }
 };
 

@@ -32,9 +32,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportPlayTime> {
   static constexpr auto keys() {
     using R = velmora::DnDImportPlayTime;
-    return std::tuple{record::key("dayOfWeek", &R::dayOfWeek), record::key("hour", &R::hour),
-                      record::key("isPM", &R::isPM), record::key("minute", &R::minute),
-                      record::key("shouldRemind", &R::shouldRemind)};
+    return record::Keys{record::key("dayOfWeek", &R::dayOfWeek), record::key("hour", &R::hour),
+                        record::key("isPM", &R::isPM), record::key("minute", &R::minute),
+                        record::key("shouldRemind", &R::shouldRemind)};
   }
 };
 

@@ -22,8 +22,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportProficiencyObject> {
   static constexpr auto keys() {
     using R = velmora::DnDImportProficiencyObject;
-    return std::tuple{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
-                      record::key("type", &R::type)};
+    return record::Keys{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
+                        record::key("type", &R::type)};
   }
 };
 

@@ -34,8 +34,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportRace> {
   static constexpr auto keys() {
     using R = velmora::DnDImportRace;
-    return std::tuple{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
-                      record::key("customRace", &R::customRace)};
+    return record::Keys{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
+                        record::key("customRace", &R::customRace)};
   }
 };
 

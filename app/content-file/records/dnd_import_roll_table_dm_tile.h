@@ -32,13 +32,13 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportRollTableDMTile> {
   static constexpr auto keys() {
     using R = velmora::DnDImportRollTableDMTile;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("additionalInfo", &R::additionalInfo),
-                      record::key("icon", &R::icon),
-                      record::key("color", &R::color),
-                      record::key("rollTables", &R::rollTables),
-                      record::key("isCombinationTable", &R::isCombinationTable),
-                      record::key("combinationTables", &R::combinationTables)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("additionalInfo", &R::additionalInfo),
+                        record::key("icon", &R::icon),
+                        record::key("color", &R::color),
+                        record::key("rollTables", &R::rollTables),
+                        record::key("isCombinationTable", &R::isCombinationTable),
+                        record::key("combinationTables", &R::combinationTables)};
   }
 };
 

@@ -29,8 +29,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSavedRoll> {
   static constexpr auto keys() {
     using R = DnDImportSavedRoll;
-    return std::tuple{key("name", &R::name), key("order", &R::order), key("color", &R::color),
-                      key("dice", &R::dice), key("lines", &R::lines)};
+    return record::Keys{key("name", &R::name), key("order", &R::order), key("color", &R::color),
+                        key("dice", &R::dice), key("lines", &R::lines)};
   }
 };
 

@@ -36,10 +36,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSavedRollLine> {
   static constexpr auto keys() {
     using R = DnDImportSavedRollLine;
-    return std::tuple{key("type", &R::type),  key("i1", &R::i1), key("i2", &R::i2),
-                      key("d1", &R::d1),      key("m1", &R::m1), key("stArr1", &R::stArr1),
-                      key("s1", &R::s1),      key("b1", &R::b1), key("objIndex", &R::objIndex),
-                      key("isOff", &R::isOff)};
+    return record::Keys{key("type", &R::type),  key("i1", &R::i1), key("i2", &R::i2),
+                        key("d1", &R::d1),      key("m1", &R::m1), key("stArr1", &R::stArr1),
+                        key("s1", &R::s1),      key("b1", &R::b1), key("objIndex", &R::objIndex),
+                        key("isOff", &R::isOff)};
   }
 };
 

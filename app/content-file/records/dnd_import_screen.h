@@ -25,7 +25,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportScreen> {
   static constexpr auto keys() {
     using R = velmora::DnDImportScreen;
-    return std::tuple{record::key("options", &R::options), record::key("folders", &R::folders)};
+    return record::Keys{record::key("options", &R::options), record::key("folders", &R::folders)};
   }
 };
 

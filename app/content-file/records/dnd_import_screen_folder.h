@@ -28,9 +28,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportScreenFolder> {
   static constexpr auto keys() {
     using R = velmora::DnDImportScreenFolder;
-    return std::tuple{record::key("color", &R::color), record::key("index", &R::index),
-                      record::key("name", &R::name), record::key("order", &R::order),
-                      record::key("options", &R::options)};
+    return record::Keys{record::key("color", &R::color), record::key("index", &R::index),
+                        record::key("name", &R::name), record::key("order", &R::order),
+                        record::key("options", &R::options)};
   }
 };
 

@@ -28,13 +28,13 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportScreenOption> {
   static constexpr auto keys() {
     using R = velmora::DnDImportScreenOption;
-    return std::tuple{record::key("isCustom", &R::isCustom),
-                      record::key("isHidden", &R::isHidden),
-                      record::key("isUserCreated", &R::isUserCreated),
-                      record::key("name", &R::name),
-                      record::key("order", &R::order),
-                      record::key("recoveryName", &R::recoveryName),
-                      record::key("type", &R::type)};
+    return record::Keys{record::key("isCustom", &R::isCustom),
+                        record::key("isHidden", &R::isHidden),
+                        record::key("isUserCreated", &R::isUserCreated),
+                        record::key("name", &R::name),
+                        record::key("order", &R::order),
+                        record::key("recoveryName", &R::recoveryName),
+                        record::key("type", &R::type)};
   }
 };
 

@@ -28,9 +28,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportScrollableImageDMTile> {
   static constexpr auto keys() {
     using R = velmora::DnDImportScrollableImageDMTile;
-    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
-                      record::key("icon", &R::icon), record::key("color", &R::color),
-                      record::key("image", &R::image)};
+    return record::Keys{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                        record::key("icon", &R::icon), record::key("color", &R::color),
+                        record::key("image", &R::image)};
   }
 };
 

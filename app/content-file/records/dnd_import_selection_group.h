@@ -33,12 +33,12 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSelectionGroup> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSelectionGroup;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("type", &R::type),
-                      record::key("additionalInformation", &R::additionalInformation),
-                      record::key("source", &R::source),
-                      record::key("items", &R::items),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("type", &R::type),
+                        record::key("additionalInformation", &R::additionalInformation),
+                        record::key("source", &R::source),
+                        record::key("items", &R::items),
+                        record::key("tags", &R::tags)};
   }
   /// A compendium-group tile has a name and a list of items named, typed and flagged as home-made,
   /// all of which a selection group would accept; its icon and colour tell it apart.

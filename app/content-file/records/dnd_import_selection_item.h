@@ -39,14 +39,14 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSelectionItem> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSelectionItem;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("content", &R::content),
-                      record::key("type", &R::type),
-                      record::key("isCustom", &R::isCustom),
-                      record::key("customFeatures", &R::customFeatures),
-                      record::key("customEldritchInvocations", &R::customEldritchInvocations),
-                      record::key("customMonster", &R::customMonster),
-                      record::key("customLanguage", &R::customLanguage)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("content", &R::content),
+                        record::key("type", &R::type),
+                        record::key("isCustom", &R::isCustom),
+                        record::key("customFeatures", &R::customFeatures),
+                        record::key("customEldritchInvocations", &R::customEldritchInvocations),
+                        record::key("customMonster", &R::customMonster),
+                        record::key("customLanguage", &R::customLanguage)};
   }
 };
 

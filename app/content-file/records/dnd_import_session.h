@@ -63,22 +63,22 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSession> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSession;
-    return std::tuple{record::key("afterNote", &R::afterNote),
-                      record::key("afterNoteAttributed", &R::afterNoteAttributed),
-                      record::key("beforeNote", &R::beforeNote),
-                      record::key("beforeNoteAttributed", &R::beforeNoteAttributed),
-                      record::key("duringNote", &R::duringNote),
-                      record::key("duringNoteAttributed", &R::duringNoteAttributed),
-                      record::key("color1", &R::color1),
-                      record::key("color2", &R::color2),
-                      record::key("imageData", &R::imageData),
-                      record::key("name", &R::name),
-                      record::key("num", &R::num),
-                      record::key("time", &R::time),
-                      record::key("initiativeParticipants", &R::initiativeParticipants),
-                      record::key("encounters", &R::encounters),
-                      record::key("screen", &R::screen),
-                      record::key("characters", &R::characters)};
+    return record::Keys{record::key("afterNote", &R::afterNote),
+                        record::key("afterNoteAttributed", &R::afterNoteAttributed),
+                        record::key("beforeNote", &R::beforeNote),
+                        record::key("beforeNoteAttributed", &R::beforeNoteAttributed),
+                        record::key("duringNote", &R::duringNote),
+                        record::key("duringNoteAttributed", &R::duringNoteAttributed),
+                        record::key("color1", &R::color1),
+                        record::key("color2", &R::color2),
+                        record::key("imageData", &R::imageData),
+                        record::key("name", &R::name),
+                        record::key("num", &R::num),
+                        record::key("time", &R::time),
+                        record::key("initiativeParticipants", &R::initiativeParticipants),
+                        record::key("encounters", &R::encounters),
+                        record::key("screen", &R::screen),
+                        record::key("characters", &R::characters)};
   }
 };
 

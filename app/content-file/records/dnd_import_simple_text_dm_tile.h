@@ -23,8 +23,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSimpleTextDMTile> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSimpleTextDMTile;
-    return std::tuple{record::key("name", &R::name), record::key("content", &R::content),
-                      record::key("icon", &R::icon), record::key("color", &R::color)};
+    return record::Keys{record::key("name", &R::name), record::key("content", &R::content),
+                        record::key("icon", &R::icon), record::key("color", &R::color)};
   }
 };
 

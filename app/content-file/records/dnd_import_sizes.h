@@ -31,8 +31,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSizes> {
   static constexpr auto keys() {
     using R = DnDImportSizes;
-    return std::tuple{key("tiny", &R::tiny),   key("small", &R::small), key("medium", &R::medium),
-                      key("large", &R::large), key("huge", &R::huge),   key("gargantuan", &R::gargantuan)};
+    return record::Keys{key("tiny", &R::tiny),   key("small", &R::small), key("medium", &R::medium),
+                        key("large", &R::large), key("huge", &R::huge),   key("gargantuan", &R::gargantuan)};
   }
 };
 

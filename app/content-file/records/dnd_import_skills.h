@@ -47,24 +47,24 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSkills> {
   static constexpr auto keys() {
     using R = DnDImportSkills;
-    return std::tuple{key("acrobatics", &R::acrobatics),
-                      key("animalHandling", &R::animalHandling),
-                      key("arcana", &R::arcana),
-                      key("athletics", &R::athletics),
-                      key("deception", &R::deception),
-                      key("history", &R::history),
-                      key("insight", &R::insight),
-                      key("intimidation", &R::intimidation),
-                      key("investigation", &R::investigation),
-                      key("medicine", &R::medicine),
-                      key("nature", &R::nature),
-                      key("perception", &R::perception),
-                      key("performance", &R::performance),
-                      key("persuasion", &R::persuasion),
-                      key("religion", &R::religion),
-                      key("sleightOfHand", &R::sleightOfHand),
-                      key("stealth", &R::stealth),
-                      key("survival", &R::survival)};
+    return record::Keys{key("acrobatics", &R::acrobatics),
+                        key("animalHandling", &R::animalHandling),
+                        key("arcana", &R::arcana),
+                        key("athletics", &R::athletics),
+                        key("deception", &R::deception),
+                        key("history", &R::history),
+                        key("insight", &R::insight),
+                        key("intimidation", &R::intimidation),
+                        key("investigation", &R::investigation),
+                        key("medicine", &R::medicine),
+                        key("nature", &R::nature),
+                        key("perception", &R::perception),
+                        key("performance", &R::performance),
+                        key("persuasion", &R::persuasion),
+                        key("religion", &R::religion),
+                        key("sleightOfHand", &R::sleightOfHand),
+                        key("stealth", &R::stealth),
+                        key("survival", &R::survival)};
   }
 };
 

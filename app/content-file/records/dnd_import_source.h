@@ -39,12 +39,12 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSource> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSource;
-    return std::tuple{record::key("book", &R::book),
-                      record::key("page", &R::page),
-                      record::key("customName", &R::customName),
-                      record::key("link", &R::link),
-                      record::key("isQuorinOriginal", &R::isQuorinOriginal),
-                      record::key("sourceType", &R::sourceType)};
+    return record::Keys{record::key("book", &R::book),
+                        record::key("page", &R::page),
+                        record::key("customName", &R::customName),
+                        record::key("link", &R::link),
+                        record::key("isQuorinOriginal", &R::isQuorinOriginal),
+                        record::key("sourceType", &R::sourceType)};
   }
 };
 

@@ -42,9 +42,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpell> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSpell;
-    return std::tuple{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
-                      record::key("customSpell", &R::customSpell), record::key("isPrepared", &R::isPrepared),
-                      record::key("type", &R::type)};
+    return record::Keys{record::key("isCustom", &R::isCustom), record::key("name", &R::name),
+                        record::key("customSpell", &R::customSpell),
+                        record::key("isPrepared", &R::isPrepared), record::key("type", &R::type)};
   }
 };
 

@@ -29,8 +29,8 @@ DnDImportSpellCasterClasses DnDImportSpellCasterClasses::fromClasses(const UVLCl
       return;
     record.*key.member = contains(classes, *builtInClass(*classSTD));
   };
-  std::apply([&](const auto&... keys) { (setMembership(keys), ...); },
-             record::Schema<DnDImportSpellCasterClasses>::keys());
+  record::Schema<DnDImportSpellCasterClasses>::keys().apply(
+      [&](const auto&... keys) { (setMembership(keys), ...); });
   return record;
 }
 

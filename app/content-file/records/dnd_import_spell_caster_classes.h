@@ -37,9 +37,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpellCasterClasses> {
   static constexpr auto keys() {
     using R = DnDImportSpellCasterClasses;
-    return std::tuple{key("wizard", &R::wizard),   key("bard", &R::bard),     key("sorcerer", &R::sorcerer),
-                      key("warlock", &R::warlock), key("cleric", &R::cleric), key("druid", &R::druid),
-                      key("paladin", &R::paladin), key("ranger", &R::ranger)};
+    return record::Keys{key("wizard", &R::wizard),   key("bard", &R::bard),     key("sorcerer", &R::sorcerer),
+                        key("warlock", &R::warlock), key("cleric", &R::cleric), key("druid", &R::druid),
+                        key("paladin", &R::paladin), key("ranger", &R::ranger)};
   }
 };
 

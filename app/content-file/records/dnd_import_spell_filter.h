@@ -38,15 +38,15 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpellFilter> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSpellFilter;
-    return std::tuple{record::key("ritual", &R::ritual),
-                      record::key("levelForward", &R::levelForward),
-                      record::key("alphabeticalForward", &R::alphabeticalForward),
-                      record::key("spellcasters", &R::spellcasters),
-                      record::key("sources", &R::sources),
-                      record::key("schools", &R::schools),
-                      record::key("levels", &R::levels),
-                      record::key("damage", &R::damage),
-                      record::key("alphabetical", &R::alphabetical)};
+    return record::Keys{record::key("ritual", &R::ritual),
+                        record::key("levelForward", &R::levelForward),
+                        record::key("alphabeticalForward", &R::alphabeticalForward),
+                        record::key("spellcasters", &R::spellcasters),
+                        record::key("sources", &R::sources),
+                        record::key("schools", &R::schools),
+                        record::key("levels", &R::levels),
+                        record::key("damage", &R::damage),
+                        record::key("alphabetical", &R::alphabetical)};
   }
 };
 

@@ -11,8 +11,7 @@ std::vector<std::int64_t> DnDImportSpellLevels::toLevels() const {
     if (record::isSet(this->*key.member)) levels.push_back(level);
     ++level;
   };
-  std::apply([&](const auto&... keys) { (appendIfSet(keys), ...); },
-             record::Schema<DnDImportSpellLevels>::keys());
+  record::Schema<DnDImportSpellLevels>::keys().apply([&](const auto&... keys) { (appendIfSet(keys), ...); });
   return levels;
 }
 

@@ -34,10 +34,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpellLevels> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSpellLevels;
-    return std::tuple{record::key("b0", &R::b0), record::key("b1", &R::b1), record::key("b2", &R::b2),
-                      record::key("b3", &R::b3), record::key("b4", &R::b4), record::key("b5", &R::b5),
-                      record::key("b6", &R::b6), record::key("b7", &R::b7), record::key("b8", &R::b8),
-                      record::key("b9", &R::b9)};
+    return record::Keys{record::key("b0", &R::b0), record::key("b1", &R::b1), record::key("b2", &R::b2),
+                        record::key("b3", &R::b3), record::key("b4", &R::b4), record::key("b5", &R::b5),
+                        record::key("b6", &R::b6), record::key("b7", &R::b7), record::key("b8", &R::b8),
+                        record::key("b9", &R::b9)};
   }
 };
 

@@ -27,10 +27,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpellLevelsSetting> {
   static constexpr auto keys() {
     using R = DnDImportSpellLevelsSetting;
-    return std::tuple{key("cantrip", &R::cantrip), key("one", &R::one),     key("two", &R::two),
-                      key("three", &R::three),     key("four", &R::four),   key("five", &R::five),
-                      key("six", &R::six),         key("seven", &R::seven), key("eight", &R::eight),
-                      key("nine", &R::nine)};
+    return record::Keys{key("cantrip", &R::cantrip), key("one", &R::one),     key("two", &R::two),
+                        key("three", &R::three),     key("four", &R::four),   key("five", &R::five),
+                        key("six", &R::six),         key("seven", &R::seven), key("eight", &R::eight),
+                        key("nine", &R::nine)};
   }
 };
 

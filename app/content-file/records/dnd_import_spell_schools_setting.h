@@ -25,10 +25,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpellSchoolsSetting> {
   static constexpr auto keys() {
     using R = DnDImportSpellSchoolsSetting;
-    return std::tuple{key("abjuration", &R::abjuration), key("conjuration", &R::conjuration),
-                      key("divination", &R::divination), key("enchantment", &R::enchantment),
-                      key("evocation", &R::evocation),   key("illusion", &R::illusion),
-                      key("necromancy", &R::necromancy), key("transmutation", &R::transmutation)};
+    return record::Keys{key("abjuration", &R::abjuration), key("conjuration", &R::conjuration),
+                        key("divination", &R::divination), key("enchantment", &R::enchantment),
+                        key("evocation", &R::evocation),   key("illusion", &R::illusion),
+                        key("necromancy", &R::necromancy), key("transmutation", &R::transmutation)};
   }
 };
 

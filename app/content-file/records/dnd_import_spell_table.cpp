@@ -27,8 +27,8 @@ std::vector<DnDSpellCastingClasses> casterListsOf(const DnDImportSpellCasterClas
 /// Every flag written, false where the table has no such list.
 DnDImportSpellCasterClasses casterListFlags(const std::vector<DnDSpellCastingClasses>& lists) {
   auto flags = record::recordOfCases<DnDImportSpellCasterClasses>(lists);
-  std::apply([&](const auto&... keys) { ((flags.*keys.member = (flags.*keys.member).value_or(false)), ...); },
-             record::Schema<DnDImportSpellCasterClasses>::keys());
+  record::Schema<DnDImportSpellCasterClasses>::keys().apply(
+      [&](const auto&... keys) { ((flags.*keys.member = (flags.*keys.member).value_or(false)), ...); });
   return flags;
 }
 

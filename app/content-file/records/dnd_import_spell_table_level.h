@@ -34,8 +34,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpellTableLevel> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSpellTableLevel;
-    return std::tuple{record::key("level", &R::level), record::key("cantrips", &R::cantrips),
-                      record::key("known", &R::known), record::key("slots", &R::slots)};
+    return record::Keys{record::key("level", &R::level), record::key("cantrips", &R::cantrips),
+                        record::key("known", &R::known), record::key("slots", &R::slots)};
   }
 };
 

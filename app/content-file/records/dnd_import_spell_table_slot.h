@@ -37,7 +37,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSpellTableSlot> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSpellTableSlot;
-    return std::tuple{
+    return record::Keys{
         record::key("one", &R::one),     record::key("two", &R::two),     record::key("three", &R::three),
         record::key("four", &R::four),   record::key("five", &R::five),   record::key("six", &R::six),
         record::key("seven", &R::seven), record::key("eight", &R::eight), record::key("nine", &R::nine)};

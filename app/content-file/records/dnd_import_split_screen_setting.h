@@ -20,7 +20,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSplitScreenSetting> {
   static constexpr auto keys() {
     using R = DnDImportSplitScreenSetting;
-    return std::tuple{key("cards", &R::cards), key("tiles", &R::tiles), key("split", &R::split)};
+    return record::Keys{key("cards", &R::cards), key("tiles", &R::tiles), key("split", &R::split)};
   }
 };
 

@@ -35,12 +35,12 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportStats> {
   static constexpr auto keys() {
     using R = DnDImportStats;
-    return std::tuple{key("strength", &R::strength),
-                      key("dexterity", &R::dexterity),
-                      key("constitution", &R::constitution),
-                      key("intelligence", &R::intelligence),
-                      key("wisdom", &R::wisdom),
-                      key("charisma", &R::charisma)};
+    return record::Keys{key("strength", &R::strength),
+                        key("dexterity", &R::dexterity),
+                        key("constitution", &R::constitution),
+                        key("intelligence", &R::intelligence),
+                        key("wisdom", &R::wisdom),
+                        key("charisma", &R::charisma)};
   }
 };
 

@@ -144,7 +144,7 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSTDCharacter> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSTDCharacter;
-    return std::tuple{
+    return record::Keys{
         record::key("str", &R::str),
         record::key("dex", &R::dex),
         record::key("con", &R::con),

@@ -45,10 +45,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSubclass> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSubclass;
-    return std::tuple{record::key("isCustom", &R::isCustom),
-                      record::key("customSubclass", &R::customSubclass), record::key("name", &R::name),
-                      record::key("importClass", &R::importClass),
-                      record::key("importClassName", &R::importClassName)};
+    return record::Keys{record::key("isCustom", &R::isCustom),
+                        record::key("customSubclass", &R::customSubclass), record::key("name", &R::name),
+                        record::key("importClass", &R::importClass),
+                        record::key("importClassName", &R::importClassName)};
   }
 };
 

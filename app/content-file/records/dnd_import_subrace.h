@@ -40,9 +40,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportSubrace> {
   static constexpr auto keys() {
     using R = velmora::DnDImportSubrace;
-    return std::tuple{record::key("isCustom", &R::isCustom), record::key("customSubrace", &R::customSubrace),
-                      record::key("name", &R::name), record::key("importRace", &R::importRace),
-                      record::key("importRaceName", &R::importRaceName)};
+    return record::Keys{record::key("isCustom", &R::isCustom),
+                        record::key("customSubrace", &R::customSubrace), record::key("name", &R::name),
+                        record::key("importRace", &R::importRace),
+                        record::key("importRaceName", &R::importRaceName)};
   }
 };
 

@@ -31,8 +31,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportTableEffect> {
   static constexpr auto keys() {
     using R = velmora::DnDImportTableEffect;
-    return std::tuple{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
-                      record::key("tables", &R::tables)};
+    return record::Keys{record::key("name", &R::name), record::key("additionalInfo", &R::additionalInfo),
+                        record::key("tables", &R::tables)};
   }
 };
 

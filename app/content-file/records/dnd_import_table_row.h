@@ -40,9 +40,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportTableRow> {
   static constexpr auto keys() {
     using R = velmora::DnDImportTableRow;
-    return std::tuple{record::key("isHeader", &R::isHeader),   record::key("order", &R::order),
-                      record::key("startProb", &R::startProb), record::key("endProb", &R::endProb),
-                      record::key("entries", &R::entries),     record::key("rollTable", &R::rollTable)};
+    return record::Keys{record::key("isHeader", &R::isHeader),   record::key("order", &R::order),
+                        record::key("startProb", &R::startProb), record::key("endProb", &R::endProb),
+                        record::key("entries", &R::entries),     record::key("rollTable", &R::rollTable)};
   }
 };
 

@@ -24,8 +24,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportTableRowEntry> {
   static constexpr auto keys() {
     using R = velmora::DnDImportTableRowEntry;
-    return std::tuple{record::key("order", &R::order), record::key("content", &R::content),
-                      record::key("size", &R::size)};
+    return record::Keys{record::key("order", &R::order), record::key("content", &R::content),
+                        record::key("size", &R::size)};
   }
 };
 

@@ -47,16 +47,16 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportTrackingFeatureSelection> {
   static constexpr auto keys() {
     using R = velmora::DnDImportTrackingFeatureSelection;
-    return std::tuple{record::key("choiceIndex", &R::choiceIndex),
-                      record::key("content", &R::content),
-                      record::key("isCustomFeature", &R::isCustomFeature),
-                      record::key("level", &R::level),
-                      record::key("name", &R::name),
-                      record::key("skillIndex", &R::skillIndex),
-                      record::key("specialEffectIndex", &R::specialEffectIndex),
-                      record::key("statIndex", &R::statIndex),
-                      record::key("type", &R::type),
-                      record::key("childTracking", &R::childTracking)};
+    return record::Keys{record::key("choiceIndex", &R::choiceIndex),
+                        record::key("content", &R::content),
+                        record::key("isCustomFeature", &R::isCustomFeature),
+                        record::key("level", &R::level),
+                        record::key("name", &R::name),
+                        record::key("skillIndex", &R::skillIndex),
+                        record::key("specialEffectIndex", &R::specialEffectIndex),
+                        record::key("statIndex", &R::statIndex),
+                        record::key("type", &R::type),
+                        record::key("childTracking", &R::childTracking)};
   }
 };
 
@@ -68,10 +68,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportTrackingFeature> {
   static constexpr auto keys() {
     using R = velmora::DnDImportTrackingFeature;
-    return std::tuple{record::key("charges", &R::charges), record::key("isToggled", &R::isToggled),
-                      record::key("name", &R::name),       record::key("isCustom", &R::isCustom),
-                      record::key("isFeat", &R::isFeat),   record::key("selections", &R::selections),
-                      record::key("textbox", &R::textbox)};
+    return record::Keys{record::key("charges", &R::charges), record::key("isToggled", &R::isToggled),
+                        record::key("name", &R::name),       record::key("isCustom", &R::isCustom),
+                        record::key("isFeat", &R::isFeat),   record::key("selections", &R::selections),
+                        record::key("textbox", &R::textbox)};
   }
 };
 

@@ -58,20 +58,20 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportWeapon> {
   static constexpr auto keys() {
     using R = velmora::DnDImportWeapon;
-    return std::tuple{record::key("complexity", &R::complexity),
-                      record::key("costType", &R::costType),
-                      record::key("costValue", &R::costValue),
-                      record::key("name", &R::name),
-                      record::key("properties", &R::properties),
-                      record::key("range", &R::range),
-                      record::key("weight", &R::weight),
-                      record::key("rarity", &R::rarity),
-                      record::key("standardProperties", &R::standardProperties),
-                      record::key("diceDamage", &R::diceDamage),
-                      record::key("source", &R::source),
-                      record::key("toHitSkills", &R::toHitSkills),
-                      record::key("isStandard", &R::isStandard),
-                      record::key("tags", &R::tags)};
+    return record::Keys{record::key("complexity", &R::complexity),
+                        record::key("costType", &R::costType),
+                        record::key("costValue", &R::costValue),
+                        record::key("name", &R::name),
+                        record::key("properties", &R::properties),
+                        record::key("range", &R::range),
+                        record::key("weight", &R::weight),
+                        record::key("rarity", &R::rarity),
+                        record::key("standardProperties", &R::standardProperties),
+                        record::key("diceDamage", &R::diceDamage),
+                        record::key("source", &R::source),
+                        record::key("toHitSkills", &R::toHitSkills),
+                        record::key("isStandard", &R::isStandard),
+                        record::key("tags", &R::tags)};
   }
 };
 

@@ -53,9 +53,9 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportWeb> {
   static constexpr auto keys() {
     using R = velmora::DnDImportWeb;
-    return std::tuple{record::key("name", &R::name),       record::key("xOffset", &R::xOffset),
-                      record::key("yOffset", &R::yOffset), record::key("zoom", &R::zoom),
-                      record::key("tokens", &R::tokens),   record::key("lines", &R::lines)};
+    return record::Keys{record::key("name", &R::name),       record::key("xOffset", &R::xOffset),
+                        record::key("yOffset", &R::yOffset), record::key("zoom", &R::zoom),
+                        record::key("tokens", &R::tokens),   record::key("lines", &R::lines)};
   }
 };
 

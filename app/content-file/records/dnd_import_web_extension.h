@@ -47,8 +47,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportWebExtensionFeature> {
   static constexpr auto keys() {
     using R = velmora::DnDImportWebExtensionFeature;
-    return std::tuple{record::key("name", &R::name), record::key("level", &R::level),
-                      record::key("content", &R::content)};
+    return record::Keys{record::key("name", &R::name), record::key("level", &R::level),
+                        record::key("content", &R::content)};
   }
 };
 
@@ -60,9 +60,10 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportWebExtensionClass> {
   static constexpr auto keys() {
     using R = velmora::DnDImportWebExtensionClass;
-    return std::tuple{record::key("name", &R::name), record::key("level", &R::level),
-                      record::key("subclass", &R::subclass), record::key("classFeatures", &R::classFeatures),
-                      record::key("subclassFeatures", &R::subclassFeatures)};
+    return record::Keys{record::key("name", &R::name), record::key("level", &R::level),
+                        record::key("subclass", &R::subclass),
+                        record::key("classFeatures", &R::classFeatures),
+                        record::key("subclassFeatures", &R::subclassFeatures)};
   }
 };
 
@@ -74,14 +75,14 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportWebExtension> {
   static constexpr auto keys() {
     using R = velmora::DnDImportWebExtension;
-    return std::tuple{record::key("color1", &R::color1),
-                      record::key("color2", &R::color2),
-                      record::key("icon", &R::icon),
-                      record::key("classes", &R::classes),
-                      record::key("raceFeatures", &R::raceFeatures),
-                      record::key("subraceFeatures", &R::subraceFeatures),
-                      record::key("backgroundFeatures", &R::backgroundFeatures),
-                      record::key("feats", &R::feats)};
+    return record::Keys{record::key("color1", &R::color1),
+                        record::key("color2", &R::color2),
+                        record::key("icon", &R::icon),
+                        record::key("classes", &R::classes),
+                        record::key("raceFeatures", &R::raceFeatures),
+                        record::key("subraceFeatures", &R::subraceFeatures),
+                        record::key("backgroundFeatures", &R::backgroundFeatures),
+                        record::key("feats", &R::feats)};
   }
 };
 

@@ -27,8 +27,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportWebLine> {
   static constexpr auto keys() {
     using R = velmora::DnDImportWebLine;
-    return std::tuple{record::key("index", &R::index), record::key("note", &R::note),
-                      record::key("type", &R::type), record::key("colorIndex", &R::colorIndex)};
+    return record::Keys{record::key("index", &R::index), record::key("note", &R::note),
+                        record::key("type", &R::type), record::key("colorIndex", &R::colorIndex)};
   }
 };
 

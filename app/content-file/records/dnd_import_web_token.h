@@ -41,17 +41,17 @@ template <>
 struct velmora::record::Schema<velmora::DnDImportWebToken> {
   static constexpr auto keys() {
     using R = velmora::DnDImportWebToken;
-    return std::tuple{record::key("color", &R::color),
-                      record::key("icon", &R::icon),
-                      record::key("index", &R::index),
-                      record::key("name", &R::name),
-                      record::key("note", &R::note),
-                      record::key("xPos", &R::xPos),
-                      record::key("yPos", &R::yPos),
-                      record::key("tokenRelationships", &R::tokenRelationships),
-                      record::key("lineRelationships", &R::lineRelationships),
-                      record::key("deepWeb", &R::deepWeb),
-                      record::key("character", &R::character)};
+    return record::Keys{record::key("color", &R::color),
+                        record::key("icon", &R::icon),
+                        record::key("index", &R::index),
+                        record::key("name", &R::name),
+                        record::key("note", &R::note),
+                        record::key("xPos", &R::xPos),
+                        record::key("yPos", &R::yPos),
+                        record::key("tokenRelationships", &R::tokenRelationships),
+                        record::key("lineRelationships", &R::lineRelationships),
+                        record::key("deepWeb", &R::deepWeb),
+                        record::key("character", &R::character)};
   }
 };
 

@@ -56,8 +56,8 @@ template <>
 struct velmora::record::Schema<velmora::DnDImporterCompanionAbility> {
   static constexpr auto keys() {
     using R = velmora::DnDImporterCompanionAbility;
-    return std::tuple{record::key("name", &R::name), record::key("description", &R::description),
-                      record::key("charges", &R::charges), record::key("bonus", &R::bonus)};
+    return record::Keys{record::key("name", &R::name), record::key("description", &R::description),
+                        record::key("charges", &R::charges), record::key("bonus", &R::bonus)};
   }
 };
 
@@ -69,32 +69,32 @@ template <>
 struct velmora::record::Schema<velmora::DnDImporterCompanion> {
   static constexpr auto keys() {
     using R = velmora::DnDImporterCompanion;
-    return std::tuple{record::key("name", &R::name),
-                      record::key("race", &R::race),
-                      record::key("notes", &R::notes),
-                      record::key("str", &R::str),
-                      record::key("strMod", &R::strMod),
-                      record::key("dex", &R::dex),
-                      record::key("dexMod", &R::dexMod),
-                      record::key("con", &R::con),
-                      record::key("conMod", &R::conMod),
-                      record::key("int", &R::int_),
-                      record::key("intMod", &R::intMod),
-                      record::key("wis", &R::wis),
-                      record::key("wisMod", &R::wisMod),
-                      record::key("chr", &R::chr),
-                      record::key("chrMod", &R::chrMod),
-                      record::key("hp", &R::hp),
-                      record::key("totalHP", &R::totalHP),
-                      record::key("tempHP", &R::tempHP),
-                      record::key("ac", &R::ac),
-                      record::key("speed", &R::speed),
-                      record::key("ability1", &R::ability1),
-                      record::key("ability2", &R::ability2),
-                      record::key("ability3", &R::ability3),
-                      record::key("stdName", &R::stdName),
-                      record::key("pictureData", &R::pictureData),
-                      record::key("isShowingImage", &R::isShowingImage)};
+    return record::Keys{record::key("name", &R::name),
+                        record::key("race", &R::race),
+                        record::key("notes", &R::notes),
+                        record::key("str", &R::str),
+                        record::key("strMod", &R::strMod),
+                        record::key("dex", &R::dex),
+                        record::key("dexMod", &R::dexMod),
+                        record::key("con", &R::con),
+                        record::key("conMod", &R::conMod),
+                        record::key("int", &R::int_),
+                        record::key("intMod", &R::intMod),
+                        record::key("wis", &R::wis),
+                        record::key("wisMod", &R::wisMod),
+                        record::key("chr", &R::chr),
+                        record::key("chrMod", &R::chrMod),
+                        record::key("hp", &R::hp),
+                        record::key("totalHP", &R::totalHP),
+                        record::key("tempHP", &R::tempHP),
+                        record::key("ac", &R::ac),
+                        record::key("speed", &R::speed),
+                        record::key("ability1", &R::ability1),
+                        record::key("ability2", &R::ability2),
+                        record::key("ability3", &R::ability3),
+                        record::key("stdName", &R::stdName),
+                        record::key("pictureData", &R::pictureData),
+                        record::key("isShowingImage", &R::isShowingImage)};
   }
 };
 

@@ -19,7 +19,6 @@
 #include <set>
 #include <span>
 #include <string>
-#include <tuple>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -62,7 +61,9 @@ public:
   /// file to every key once. Lists hold one element and optional values are present.
   template <class T>
   T make() {
-    return filled<T>();
+    T value{};
+    fill(value);
+    return value;
   }
 
   /// The records met whose key table does not list the members in the order they are declared,
@@ -85,74 +86,50 @@ private:
     }
   }
 
+  // Fills in place: records returned by value cost a move of every nested record to compile.
   template <class T>
-  T filled() {
+  void fill(T& value) {
     using platform::foundation::Data;
     using platform::foundation::Date;
     if constexpr (std::is_same_v<T, std::int64_t>) {
-      return ++counter_;
+      value = ++counter_;
     } else if constexpr (std::is_same_v<T, double>) {
-      return static_cast<double>(++counter_) + 0.5;
+      value = static_cast<double>(++counter_) + 0.5;
     } else if constexpr (std::is_same_v<T, bool>) {
-      return ++counter_ % 2 == 1;
+      value = ++counter_ % 2 == 1;
     } else if constexpr (std::is_same_v<T, std::string>) {
-      return "text " + std::to_string(++counter_);
+      value = "text " + std::to_string(++counter_);
     } else if constexpr (std::is_same_v<T, Data>) {
       const auto text = "data " + std::to_string(++counter_);
-      return Data(text.begin(), text.end());
+      value = Data(text.begin(), text.end());
     } else if constexpr (std::is_same_v<T, Date>) {
       // Whole seconds after 2001-01-01, as the files count them.
-      return Date(std::chrono::seconds(978307200 + 86400 * ++counter_));
+      value = Date(std::chrono::seconds(978307200 + 86400 * ++counter_));
     } else if constexpr (std::is_same_v<T, std::shared_ptr<quorin::VLDice>>) {
       const std::int64_t num = ++counter_;
       const std::int64_t type = ++counter_;
-      return std::make_shared<quorin::VLDice>(num, type, ++counter_);
+      value = std::make_shared<quorin::VLDice>(num, type, ++counter_);
     } else if constexpr (isList<T>) {
-      if (metBefore<T>()) return T{};
-      return T{filled<typename T::value_type>()};
+      value.clear();
+      if (!metBefore<T>()) fill(value.emplace_back());
     } else if constexpr (isSharedPointer<T>) {
-      if (metBefore<T>()) return nullptr;
-      return std::make_shared<typename T::element_type>(filled<typename T::element_type>());
+      value.reset();
+      if (metBefore<T>()) return;
+      value = std::make_shared<typename T::element_type>();
+      fill(*value);
     } else if constexpr (isOptional<T>) {
-      if (metBefore<T>()) return std::nullopt;
-      return filled<typename T::value_type>();
+      value.reset();
+      if (!metBefore<T>()) fill(value.emplace());
     } else {
       static_assert(isRecord<T>, "a value kind the filler does not know");
-      return filledRecord<T>();
+      fillRecord(value);
     }
   }
 
+  /// Defined in distinct_record_fill.h and instantiated in distinct_records.cpp: made in the test
+  /// with every record nested in it, it was most of what the test cost to compile.
   template <class T>
-  T filledRecord() {
-    T record{};
-    if (metBefore<T>()) return record;
-    met_.insert(typeid(T));
-    constexpr auto keys = Schema<T>::keys();
-    constexpr std::size_t count = std::tuple_size_v<decltype(keys)>;
-    std::array<std::ptrdiff_t, count> offsets{};
-    const auto* base = reinterpret_cast<const char*>(&record);
-    std::apply(
-        [&](const auto&... key) {
-          std::size_t index = 0;
-          ((offsets[index++] = reinterpret_cast<const char*>(&(record.*key.member)) - base), ...);
-        },
-        keys);
-    if (!std::is_sorted(offsets.begin(), offsets.end())) outOfOrder_.insert(typeid(T).name());
-    const std::vector<std::size_t> declared = declarationOrder(offsets);
-    for (const std::size_t member : declared)
-      std::apply(
-          [&](const auto&... key) {
-            std::size_t index = 0;
-            ((index++ == member ? fill(record, key.member) : void()), ...);
-          },
-          keys);
-    return record;
-  }
-
-  template <class T, class Member>
-  void fill(T& record, Member T::*member) {
-    record.*member = filled<Member>();
-  }
+  void fillRecord(T& record);
 
   std::int64_t counter_ = 0;
   std::set<std::type_index> met_;

@@ -246,15 +246,22 @@ void QuorinAlertView::placeParts() {
   contentView->setFrame(Rect(0, 0, area.width(), area.height()));
   const double width = std::max(0.0, area.width() - 2 * kSideMargin);
   const double buttonsTop = area.height() - buttonBottomConstraint - buttonHeight;
-  const double containerTop = buttonsTop - buttonSubtitleConstraint - contentContainerHeight;
   const double subtitleTop = topTitleConstraint + kTitleHeight + kTitleSubtitleGap;
+  // A subtitle longer than the room above the content takes what it needs from the content, up to
+  // half of it, so that it is not cut to one line.
+  double containerHeight = contentContainerHeight;
+  double containerTop = buttonsTop - buttonSubtitleConstraint - containerHeight;
+  const double wanted = subtitle->isHidden() ? 0 : subtitle->sizeThatFits({width, 0}).height;
+  const double taken = std::clamp(wanted - (containerTop - subtitleTop), 0.0, containerHeight / 2);
+  containerTop += taken;
+  containerHeight -= taken;
   const double subtitleHeight = std::max(0.0, containerTop - subtitleTop);
   title->setFrame(Rect(kSideMargin, topTitleConstraint, width, kTitleHeight));
   subtitle->setFrame(Rect(kSideMargin, subtitleTop, width, subtitleHeight));
   longSubtitle->setFrame(subtitle->frame());
   titleSubtitleButton->setFrame(
       Rect(kSideMargin, topTitleConstraint, width, subtitleTop + subtitleHeight - topTitleConstraint));
-  stack->setFrame(Rect(kSideMargin, containerTop, width, contentContainerHeight));
+  stack->setFrame(Rect(kSideMargin, containerTop, width, containerHeight));
   buttons->setFrame(Rect(kSideMargin, buttonsTop, width, buttonHeight));
 }
 

@@ -58,6 +58,32 @@ TEST(QuorinAlertViewTest, TheTextFieldIsOneLineTallInAnyContentArea) {
   }
 }
 
+// A list under a subtitle of two lines: the subtitle keeps both, the list gives up the room and
+// still ends where it did.
+TEST(QuorinAlertViewTest, ALongSubtitleTakesItsLinesFromTheContentBelowIt) {
+  platform::ui::input::VirtualTime time;
+  const platform::graphics::Size phone{390, 844};
+  QuorinAlertView body;
+  body.hostSize = phone;
+  body.set(QuorinAlertShape::square);
+  body.set(QuorinAlertButtonStyle::singleIcon);
+  body.setUp(QuorinAlertType::buttonList);
+  body.setFrame({{0, 0}, quorin_alert::size(QuorinAlertShape::square, phone)});
+  body.subtitle->setText("Short");
+  body.layoutIfNeeded();
+  const platform::graphics::Rect listWithShortSubtitle = body.stack->frame();
+
+  body.subtitle->setText("Create a new player by at least having a name, an icon and a colour for them");
+  body.setNeedsLayout();
+  body.layoutIfNeeded();
+  const double width = body.subtitle->frame().width();
+  const double needed = body.subtitle->sizeThatFits({width, 0}).height;
+  EXPECT_GT(needed, body.subtitle->sizeThatFits({10000, 0}).height) << "the text wraps";
+  EXPECT_GE(body.subtitle->frame().height(), needed);
+  EXPECT_GE(body.stack->frame().minY(), body.subtitle->frame().maxY());
+  EXPECT_DOUBLE_EQ(body.stack->frame().maxY(), listWithShortSubtitle.maxY());
+}
+
 TEST(QuorinAlertViewTest, ButtonStyleGivesTheButtonsTheirRoom) {
   QuorinAlertView body;
   body.set(QuorinAlertButtonStyle::none);

@@ -586,6 +586,24 @@ TEST_F(SearchAlertFixture, ShowingDimsTheHostAndBringsTheBodyUpToItsCentre) {
   EXPECT_DOUBLE_EQ(second.view->alpha(), 1);
 }
 
+// A host away from the window's corner, as a form sheet is on the tablet: the picker covers the
+// host's own area, not one shifted by the host's place in the window.
+TEST_F(SearchAlertFixture, OverAHostAwayFromTheCornerThePickerCoversTheHostItself) {
+  const Rect sheet({238, 40}, {704, 780});
+  controller->view()->setFrame(sheet);
+  const Rect area({0, 0}, sheet.size);
+  VLSearchAlert& shownOverTop = make({.values = {"Orc"}});
+  shownOverTop.show();
+  VLSearchAlert& shownUsing = make({.values = {"Orc"}});
+  shownUsing.showUsing(controller.get());
+  settle();
+  for (VLSearchAlert* alert : {&shownOverTop, &shownUsing}) {
+    EXPECT_EQ(alert->frame(), area);
+    EXPECT_EQ(alert->backgroundView->frame(), area);
+    EXPECT_EQ(alert->view->center(), Point(sheet.width() / 2, sheet.height() / 2));
+  }
+}
+
 TEST_F(SearchAlertFixture, DismissLeavesDelegateAndCompletionsAlone) {
   VLSearchAlert& alert = shown({.values = {"Orc"}});
   QPointer<VLSearchAlert> watched = &alert;

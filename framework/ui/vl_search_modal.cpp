@@ -46,9 +46,9 @@ platform::graphics::Size searchModalHostSize() {
 
 void VLSearchModal::show() {
   ViewController* host = searchModalHost();
-  const Rect hostFrame = host == nullptr ? Rect() : host->view()->frame();
-  setFrame(hostFrame);
-  backgroundView->setFrame(hostFrame);
+  const Rect hostBounds = host == nullptr ? Rect() : host->view()->bounds();
+  setFrame(hostBounds);
+  backgroundView->setFrame(hostBounds);
   backgroundView->setAlpha(0);
   view->setAlpha(0);
   view->setCenter({center().x, center().y + kEntranceDrop});
@@ -64,12 +64,12 @@ void VLSearchModal::showUsing(ViewController* controller) {
     show();
     return;
   }
-  const Rect hostFrame = controller->view()->frame();
-  setFrame(hostFrame);
+  const Rect hostBounds = controller->view()->bounds();
+  setFrame(hostBounds);
   backgroundView->setAlpha(0);
-  backgroundView->setFrame(hostFrame);
+  backgroundView->setFrame(hostBounds);
   view->setAlpha(0);
-  view->setFrame(hostFrame);
+  view->setFrame(hostBounds);
   controller->view()->addSubview(this);
   controller->view()->bringSubviewToFront(this);
   fadeIn();

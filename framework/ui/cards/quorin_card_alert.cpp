@@ -232,7 +232,7 @@ void QuorinCardAlert::show() {
     presentOn(nullptr, {}, true);
     return;
   }
-  presentOn(host->view(), host->view()->frame(), true);
+  presentOn(host->view(), host->view()->bounds(), true);
 }
 
 void QuorinCardAlert::showUsing(ViewController* controller) {
@@ -240,7 +240,7 @@ void QuorinCardAlert::showUsing(ViewController* controller) {
     show();
     return;
   }
-  presentOn(controller->view(), controller->view()->frame(), false);
+  presentOn(controller->view(), controller->view()->bounds(), false);
 }
 
 void QuorinCardAlert::presentOn(View* host, Rect hostFrame, bool coverBackground) {

@@ -26,9 +26,9 @@ ViewController* keyWindowTopController() {
   return window == nullptr ? nullptr : platform::ui::topMostViewController(window->rootViewController());
 }
 
-// The top-most screen's frame, else the delegate window's size at the origin, else empty.
+// The top-most screen's bounds, else the delegate window's size at the origin, else empty.
 Rect initialFrame() {
-  if (ViewController* controller = keyWindowTopController()) return controller->view()->frame();
+  if (ViewController* controller = keyWindowTopController()) return controller->view()->bounds();
   return Rect{{0, 0}, searchModalHostSize()};
 }
 
@@ -111,9 +111,9 @@ void VLImageViewerAlert::moveRight() {
 
 void VLImageViewerAlert::show() {
   ViewController* host = searchModalHost();
-  const Rect hostFrame = host == nullptr ? Rect() : host->view()->frame();
-  setFrame(hostFrame);
-  backgroundView->setFrame(hostFrame);
+  const Rect hostBounds = host == nullptr ? Rect() : host->view()->bounds();
+  setFrame(hostBounds);
+  backgroundView->setFrame(hostBounds);
   presentOn(host == nullptr ? nullptr : host->view(), true);
 }
 

@@ -1,0 +1,102 @@
+#pragma once
+
+// A game master's first evening with the program, as one scenario over the real program: the
+// program launched offscreen on a data folder of its own with a seeded random source, and a table
+// of steps, each driving the screens as a user would (taps on the views found by their text or
+// class, typing into the focused field, drags) and each with a check that reads the store as it
+// is now (after a restart: as the new launch finds it) and names whatever of that step is missing.
+//
+// A step that finds the screen other than it expects throws `EveningStepFailure`, naming the step
+// and what was not there; the program stays as the step left it.
+
+#include "platform/foundation/random_source.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/testing/virtual_time.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace platform::store {
+class PersistentContainer;
+}
+namespace platform::ui {
+class Application;
+class Window;
+} // namespace platform::ui
+
+namespace velmora {
+class AppDelegate;
+class MainTableVC;
+} // namespace velmora
+
+namespace velmora::evening {
+
+/// What a step throws when the screen is not as the user would find it.
+class EveningStepFailure : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+/// The real program, launched as `main` launches it, on `dataFolder` (the store, the preferences
+/// and the documents all live there). Destroying it quits the program as a user would (the
+/// preferences and the store are written); making another on the same folder is a restart.
+/// Needs Qt's application object; one at a time.
+class EveningProgram {
+public:
+  static constexpr std::uint64_t kSeed = 20261219;
+
+  explicit EveningProgram(std::filesystem::path dataFolder, std::uint64_t seed = kSeed);
+  ~EveningProgram();
+  EveningProgram(const EveningProgram&) = delete;
+  EveningProgram& operator=(const EveningProgram&) = delete;
+
+  const std::filesystem::path& dataFolder() const { return dataFolder_; }
+  platform::ui::Window& window();
+  platform::ui::input::VirtualTime& clock() { return clock_; }
+  /// The home screen, the root of the window's navigation.
+  MainTableVC& home();
+
+  /// Lets `seconds` of virtual time pass (enough for an alert to come in or leave by default) and
+  /// lays the window out, as the next frames would.
+  void settle(double seconds = 0.5);
+
+private:
+  std::filesystem::path dataFolder_;
+  std::optional<std::string> previousDataFolder_;
+  platform::foundation::ScopedRandomSource random_;
+  platform::foundation::ScopedUserDefaults preferences_;
+  std::unique_ptr<platform::store::PersistentContainer> previousStore_;
+  platform::ui::input::VirtualTime clock_;
+  std::unique_ptr<AppDelegate> delegate_;
+  std::unique_ptr<platform::ui::Application> application_;
+};
+
+/// One thing the user does. `run` drives the program; `check` reads the store and gives one
+/// sentence per thing of the step that is missing or wrong (empty when all is there; always empty
+/// for a step that stores nothing).
+struct EveningStep {
+  const char* name;
+  std::function<void(EveningProgram&)> run;
+  std::function<std::vector<std::string>()> check;
+};
+
+/// The scenario's steps, in the order a user takes them.
+const std::vector<EveningStep>& firstEveningSteps();
+
+/// Called after each step with its name and the wall time it took, in milliseconds.
+using StepDone = std::function<void(const EveningStep& step, double milliseconds)>;
+
+/// Runs every step in order on `program`, calling `afterEach` after each.
+void runFirstEvening(EveningProgram& program, const StepDone& afterEach = {});
+
+/// The checks of the first `stepsDone` steps (all by default) together, in step order, each
+/// sentence led by its step's name.
+std::vector<std::string> checkFirstEvening(std::size_t stepsDone = SIZE_MAX);
+
+} // namespace velmora::evening

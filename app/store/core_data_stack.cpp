@@ -18,6 +18,7 @@ struct SharedState {
   std::mutex mutex;
   std::unique_ptr<platform::store::PersistentContainer> container;
   CoreDataStack::FailureReporter reporter;
+  CoreDataStack::SaveObserver saveObserver;
 };
 
 SharedState& shared() {
@@ -58,16 +59,33 @@ platform::store::PersistentContainer& CoreDataStack::persistentContainer() {
 }
 
 bool CoreDataStack::saveContext() {
+  platform::store::ObjectContext& context = persistentContainer().viewContext();
+  const bool stores = context.hasChanges();
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
-  platform::foundation::Status saved = persistentContainer().viewContext().save();
-  if (saved) return true;
-  report(Failure::saveFailed, saved.error().message);
-  return false;
+  platform::foundation::Status saved = context.save();
+  if (!saved) {
+    report(Failure::saveFailed, saved.error().message);
+    return false;
+  }
+  if (stores) {
+    SaveObserver observer;
+    {
+      std::lock_guard lock(shared().mutex);
+      observer = shared().saveObserver;
+    }
+    if (observer) observer();
+  }
+  return true;
 }
 
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {
   std::lock_guard lock(shared().mutex);
   shared().reporter = std::move(reporter);
+}
+
+void CoreDataStack::setSaveObserver(SaveObserver observer) {
+  std::lock_guard lock(shared().mutex);
+  shared().saveObserver = std::move(observer);
 }
 
 std::filesystem::path CoreDataStack::storePath() {

@@ -4,6 +4,7 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "platform/foundation/log.h"
+#include "platform/store/testing/store_walk.h"
 
 #include <gtest/gtest.h>
 
@@ -95,6 +96,30 @@ TEST(CoreDataStack, FailedSaveKeepsTheChangesForALaterSave) {
   EXPECT_TRUE(CoreDataStack::saveContext());
   store.reopen();
   EXPECT_EQ(campaignCount(store.context()), 1u);
+}
+
+TEST(CoreDataStack, TheSaveObserverIsToldOfEachSaveThatStoredChangesOnceTheFileHoldsThem) {
+  ScopedStore store;
+  std::vector<std::string> filesWhenTold;
+  CoreDataStack::setSaveObserver(
+      [&] { filesWhenTold.push_back(platform::store::testing::dumpStore(store.path())); });
+  auto* campaign = store.context().insert<Campaign>();
+  ASSERT_TRUE(campaign->setUserDefinedName("Tides").ok());
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  ASSERT_TRUE(CoreDataStack::saveContext()); // nothing to store
+  ASSERT_TRUE(campaign->setUserDefinedName("Ebb").ok());
+  {
+    platform::foundation::LogCapture log;
+    WriteLock lock(store.path());
+    ASSERT_TRUE(lock.isHeld());
+    ASSERT_FALSE(CoreDataStack::saveContext());
+  }
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  CoreDataStack::setSaveObserver(nullptr);
+
+  ASSERT_EQ(filesWhenTold.size(), 2u);
+  EXPECT_NE(filesWhenTold[0].find("Tides"), std::string::npos);
+  EXPECT_NE(filesWhenTold[1].find("Ebb"), std::string::npos);
 }
 
 TEST(CoreDataStack, ContainerIsOpenedOnceInTheDataFolder) {

@@ -5,6 +5,7 @@
 #include "platform/store/entity_description.h"
 #include "platform/store/managed_object_model.h"
 #include "platform/store/persistent_container.h"
+#include "platform/store/testing/store_walk.h"
 
 #include <filesystem>
 #include <memory>
@@ -24,15 +25,7 @@ std::unique_ptr<PersistentContainer> openLibrary(const std::string& path, const 
 std::unique_ptr<PersistentContainer> openLibrary(const std::string& path,
                                                  PersistentContainer::Options options);
 
-/// Every row of every table of the SQLite file at `path`, as text in a fixed order, read through a
-/// separate connection, a link row with its rank in its owner's set for its position: two equal
-/// dumps mean two equal stores.
-std::string dumpStore(const std::string& path);
-/// The result of PRAGMA integrity_check on the file at `path` ("ok" when sound).
-std::string integrityCheck(const std::string& path);
-/// A walk over every relationship of the library model in the file at `path`: each to-one column
-/// and link row that names a missing row, and each link whose two sides disagree, as
-/// "Entity.relationship: N rows". Empty when every link holds.
+/// The walk over every relationship of the library model (see store_walk.h).
 std::vector<std::string> brokenLinks(const std::string& path);
 
 /// A fresh empty folder for store files, removed with the object.

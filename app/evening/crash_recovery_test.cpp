@@ -1,0 +1,265 @@
+// A scenario killed with SIGKILL right after each save in turn, then started again on the folder
+// the killed program left: the store must hold exactly what the last save stored, pass SQLite's
+// check and the walk over every relationship, hold nothing half-written, and every step done
+// before the kill must find what it stored.
+
+#include "app/evening/recovery_scenarios.h"
+#include "app/evening/save_journal.h"
+#include "app/evening/store_invariants.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "platform/foundation/log.h"
+#include "platform/store/testing/store_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace velmora::evening {
+namespace {
+
+using platform::store::testing::brokenLinks;
+using platform::store::testing::dumpStore;
+using platform::store::testing::integrityCheck;
+
+// More kill points than this are spread evenly over the saves.
+constexpr std::size_t kMostKillPoints = 40;
+
+/// Every save from the first to the last, or `most` of them spread evenly, first and last included.
+std::vector<std::size_t> killPoints(std::size_t saves, std::size_t most) {
+  std::vector<std::size_t> points;
+  const std::size_t count = std::min(saves, most);
+  for (std::size_t index = 0; index < count; ++index)
+    points.push_back(count == 1 ? saves : 1 + index * (saves - 1) / (count - 1));
+  return points;
+}
+
+// One run of the runner: killed after save `killAfter` (0: never), in folders of its own.
+struct Run {
+  std::size_t killAfter = 0;
+  std::filesystem::path data;
+  std::filesystem::path journal;
+  pid_t child = -1;
+  int status = 0;
+
+  std::filesystem::path storePath() const { return data / "VelmoraDM.sqlite"; }
+};
+
+std::filesystem::path runnerProgram() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora_crash_recovery_runner";
+}
+
+Run makeRun(const std::filesystem::path& root, std::size_t killAfter) {
+  const std::filesystem::path folder = root / ("kill-after-" + std::to_string(killAfter));
+  Run run{.killAfter = killAfter, .data = folder / "data", .journal = folder / "journal"};
+  std::filesystem::create_directories(run.data);
+  std::filesystem::create_directories(run.journal);
+  return run;
+}
+
+void start(Run& run, const std::string& scenario) {
+  const std::string program = runnerProgram().string();
+  const std::string save = std::to_string(run.killAfter);
+  std::vector<std::string> arguments{program, scenario, run.data.string(), run.journal.string(), save};
+  std::vector<char*> argv;
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  if (posix_spawn(&run.child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) run.child = -1;
+}
+
+bool finished(Run& run) {
+  if (run.child < 0) return true;
+  if (waitpid(run.child, &run.status, WNOHANG) != run.child) return false;
+  run.child = -1;
+  return true;
+}
+
+std::string statusText(int status) {
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
+  return "stopped with " + std::to_string(status);
+}
+
+/// Runs every run, a few at a time, and hands each to `done` as it ends (on this thread, while the
+/// others go on).
+void runAll(std::vector<Run>& runs, const std::string& scenario,
+            const std::function<void(const Run&)>& done) {
+  const std::size_t parallel = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+  std::size_t next = 0;
+  std::vector<Run*> running;
+  while (next < runs.size() || !running.empty()) {
+    while (running.size() < parallel && next < runs.size()) {
+      start(runs[next], scenario);
+      running.push_back(&runs[next++]);
+    }
+    const auto ended = std::ranges::find_if(running, [](Run* run) { return finished(*run); });
+    if (ended == running.end()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
+    }
+    Run* run = *ended;
+    running.erase(ended);
+    done(*run);
+  }
+}
+
+std::string firstDifference(const std::string& expected, const std::string& found) {
+  std::istringstream left(expected);
+  std::istringstream right(found);
+  std::string a;
+  std::string b;
+  for (std::size_t line = 1;; ++line) {
+    const bool moreLeft = static_cast<bool>(std::getline(left, a));
+    const bool moreRight = static_cast<bool>(std::getline(right, b));
+    if (!moreLeft && !moreRight) return "none";
+    if (!moreLeft || !moreRight || a != b)
+      return "line " + std::to_string(line) + ": stored \"" + (moreLeft ? a : "") + "\", found \"" +
+             (moreRight ? b : "") + "\"";
+  }
+}
+
+/// What is wrong with the folder a killed run left, started again in this process.
+std::vector<std::string> recoveryProblems(const Run& run, const RecoveryScenario& scenario) {
+  if (!WIFSIGNALED(run.status) || WTERMSIG(run.status) != SIGKILL)
+    return {"the program was not killed: it " + statusText(run.status)};
+  const SaveJournal::Record record = SaveJournal::read(run.journal);
+  if (record.savesDone != run.killAfter || !record.storeRows)
+    return {"the journal says " + std::to_string(record.savesDone) + " saves were done"};
+  std::vector<std::string> problems;
+  const std::string store = run.storePath().string();
+  if (const std::string rows = dumpStore(store); rows != *record.storeRows)
+    problems.push_back("the store is not as the last save left it, first at " +
+                       firstDifference(*record.storeRows, rows));
+  if (const std::string check = integrityCheck(store); check != "ok")
+    problems.push_back("SQLite's check of the file says " + check);
+  for (const std::string& link : brokenLinks(store, velmoraModel()))
+    problems.push_back("broken link " + link);
+  if (!problems.empty()) return problems; // a damaged store would end the program at launch
+  platform::foundation::LogCapture log;
+  try {
+    LaunchedScenario launched = scenario.launch(run.data);
+    for (std::size_t step = 0; step < record.stepsDone.size() && step < launched.steps.size(); ++step)
+      for (const std::string& missing : launched.steps[step].check())
+        problems.push_back(launched.steps[step].name + ": " + missing);
+    for (const std::string& half : halfWrittenObjects(CoreDataStack::persistentContainer().viewContext()))
+      problems.push_back(half);
+  } catch (const std::exception& failure) {
+    problems.push_back(std::string("the restart failed: ") + failure.what());
+  }
+  for (const std::string& line : log.lines())
+    if (line.starts_with("Unresolved error")) problems.push_back("the restart logged " + line);
+  return problems;
+}
+
+/// Kills the scenario after each of its saves (or a spread of them) and checks every restart;
+/// gives the number of kill points tried.
+std::size_t expectRecoveryAfterEverySave(const std::string& name) {
+  const RecoveryScenario* scenario = findRecoveryScenario(name);
+  EXPECT_NE(scenario, nullptr) << name;
+  if (scenario == nullptr) return 0;
+  QTemporaryDir root;
+  const std::filesystem::path rootPath = root.path().toStdString();
+
+  std::vector<Run> whole{makeRun(rootPath, 0)};
+  runAll(whole, name, [](const Run&) {});
+  EXPECT_TRUE(WIFEXITED(whole[0].status) && WEXITSTATUS(whole[0].status) == 0)
+      << "the whole scenario " << statusText(whole[0].status);
+  const SaveJournal::Record record = SaveJournal::read(whole[0].journal);
+  EXPECT_TRUE(record.finished) << "the whole scenario stopped after " << record.stepsDone.size() << " steps";
+  if (!record.finished || record.savesDone == 0) return 0;
+
+  std::vector<Run> runs;
+  for (std::size_t point : killPoints(record.savesDone, kMostKillPoints))
+    runs.push_back(makeRun(rootPath, point));
+  runAll(runs, name, [scenario](const Run& run) {
+    for (const std::string& problem : recoveryProblems(run, *scenario))
+      ADD_FAILURE() << "killed after save " << run.killAfter << ": " << problem;
+  });
+  std::cout << name << ": " << runs.size() << " kill points tried of " << record.savesDone << " saves\n";
+  return runs.size();
+}
+
+TEST(CrashRecovery, KillPointsAreEverySaveOrAnEvenSpreadFromFirstToLast) {
+  struct Case {
+    std::size_t saves;
+    std::size_t most;
+    std::vector<std::size_t> points;
+  };
+  const std::vector<Case> cases{
+      {1, 40, {1}},
+      {5, 40, {1, 2, 3, 4, 5}},
+      {9, 3, {1, 5, 9}},
+      {100, 4, {1, 34, 67, 100}},
+  };
+  for (const Case& row : cases)
+    EXPECT_EQ(killPoints(row.saves, row.most), row.points) << row.saves << " saves, at most " << row.most;
+}
+
+TEST(CrashRecovery, ObjectsStoredWithoutTheirPartnersAreFound) {
+  struct Case {
+    const char* what;
+    std::function<void(platform::store::ObjectContext&)> store;
+    std::vector<std::string> found;
+  };
+  const std::vector<Case> cases{
+      {"a campaign without its session 0",
+       [](auto& context) {
+         auto* campaign = context.template insert<Campaign>();
+         (void)campaign->setUserDefinedName(std::string("Tides"));
+         auto* session = context.template insert<Session>();
+         (void)session->setNum(1);
+         (void)session->setCampaign(campaign);
+       },
+       {"the campaign \"Tides\" has no session 0"}},
+      {"a session of no campaign",
+       [](auto& context) { (void)context.template insert<Session>()->setName(std::string("Lost")); },
+       {"the session \"Lost\" belongs to no campaign"}},
+      {"an encounter without its participants",
+       [](auto& context) {
+         auto* campaign = context.template insert<Campaign>();
+         auto* session = context.template insert<Session>();
+         (void)session->setNum(0);
+         (void)session->setCampaign(campaign);
+         auto* encounter = context.template insert<CustomPEncounter>();
+         (void)encounter->setName(std::string("Ambush"));
+         (void)encounter->setCampaign(campaign);
+       },
+       {"the encounter \"Ambush\" has no participants"}},
+      {"a tracker row of nothing",
+       [](auto& context) {
+         (void)context.template insert<CDInitiativeParticipant>()->setName(std::string("Goblin"));
+       },
+       {"the participant \"Goblin\" is in no encounter and no session's tracker"}},
+  };
+  for (const Case& row : cases) {
+    testing::ScopedStore store;
+    row.store(store.context());
+    ASSERT_TRUE(CoreDataStack::saveContext());
+    EXPECT_EQ(halfWrittenObjects(store.context()), row.found) << row.what;
+  }
+}
+
+TEST(CrashRecovery, TheProgramsWritersLoseNothingWhenKilledAfterAnySave) {
+  EXPECT_EQ(expectRecoveryAfterEverySave("store-writers"), 5u);
+}
+
+} // namespace
+} // namespace velmora::evening

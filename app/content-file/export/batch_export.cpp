@@ -4,6 +4,8 @@
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/dm_tile_records.h"
 #include "app/content-file/records/exported_effects.h"
+#include "app/content-file/records/magic_item_record.h"
+#include "app/content-file/records/monster_record.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/classes/uvl_class.h"
@@ -12,10 +14,12 @@
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_item.h"
+#include "app/universal/equipment/uvl_magic_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/invocations/uvl_eldritch_invocation.h"
 #include "app/universal/languages/uvl_language.h"
+#include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/live_entity.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/races/uvl_race.h"
@@ -98,6 +102,12 @@ CustomPEldritchInvocation* storedInvocation(const UVLObject& o) {
 }
 CustomPLanguage* storedLanguage(const UVLObject& o) {
   return storedOf(o.language, &UVLLanguage::customLanguage);
+}
+CustomPMagicItem* storedMagicItem(const UVLObject& o) {
+  return storedOf(o.magicItem, &UVLMagicItem::customMagicItem);
+}
+CustomPMonster* storedMonster(const UVLObject& o) {
+  return storedOf(o.monster, &UVLMonster::customMonster);
 }
 CustomPDeity* storedDeity(const UVLObject& o) {
   return storedOf(o.deity, &UVLDeity::customDeity);
@@ -198,7 +208,9 @@ constexpr auto kBatchKinds = std::to_array<BatchKind>({
     batchKind<storedSubclass, DnDImportCustomSubclass::fromStored, &B::subclasses>(UVLType::subclass),
     batchKind<storedSubrace, subraceRecord, &B::subraces>(UVLType::subrace),
     batchKind<storedSelectionGroup, customSelectionGroupRecord, &B::selectionGroup>(UVLType::selectionGroup),
+    batchKind<storedMagicItem, magicItemRecord, &B::magicItems>(UVLType::magicItem),
     batchKind<storedInvocation, eldritchInvocationRecord, &B::invocations>(UVLType::eldritchInvocation),
+    batchKind<storedMonster, monsterRecord, &B::monsters>(UVLType::monster),
     batchKind<storedLanguage, customLanguageRecord, &B::languages>(UVLType::language),
     batchKind<storedDeity, deityRecord, &B::deities>(UVLType::deity),
     batchKind<storedGlossary, glossaryDropdownRecord, &B::glossaryDropdowns>(UVLType::dropdownGlossary),

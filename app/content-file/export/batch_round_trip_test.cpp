@@ -5,17 +5,25 @@
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/import/imported_roll_table.h"
 #include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/magic_item_record.h"
+#include "app/content-file/records/monster_record.h"
 #include "app/store/velmora_model.h"
 #include "app/store/writers/class_writer.h"
 #include "app/store/writers/dm_screen_tile_writers.h"
+#include "app/store/writers/equipment_writers.h"
+#include "app/store/writers/monster_writer.h"
 #include "app/store/writers/spell_writers.h"
 #include "app/store/writers/subclass_writer.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/dm_tiles/uvl_dm_screen_option.h"
+#include "app/universal/equipment/uvl_equipment.h"
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "app/universal/object/uvl_object.h"
+#include "framework/data/equipment/dnd_equipment.h"
+#include "framework/models/vl_dice_roll.h"
+#include "framework/models/vl_source.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +116,37 @@ UVLObjectPtr writeLanguageOf(const DnDImportBatch& b) {
 UVLObjectPtr writeDeityOf(const DnDImportBatch& b) {
   return written(UVLType::deity, writeDeity(b.deities->at(0), nullptr));
 }
+UVLEquipment homeMadeWeapon(CustomPWeapon* stored) {
+  UVLEquipment equipment;
+  equipment.type = quorin::DnDEquipmentType::weapon;
+  equipment.weapon = UVLWeapon{true, std::nullopt, stored};
+  return equipment;
+}
+
+UVLObjectPtr writeMonsterOf(const DnDImportBatch& b) {
+  return written(UVLType::monster, writeMonster(b.monsters->at(0), nullptr));
+}
+/// The import saves a magic item's home-made property features and base weapons first.
+UVLObjectPtr writeMagicItemOf(const DnDImportBatch& b) {
+  const DnDImportCustomMagicItem& record = b.magicItems->at(0);
+  UVLFeatureContainerList properties;
+  for (const DnDImportFeat& entry : record.properties) {
+    if (const DnDImportCustomFeature* feature = entry.homeMadeFeature()) {
+      const auto stored = writeFeature(*feature, nullptr);
+      EXPECT_TRUE(stored) << stored.error().message;
+      if (stored) properties.push_back(convert(*stored));
+    } else if (auto builtIn = builtInFeature(entry)) {
+      properties.push_back(std::move(builtIn));
+    }
+  }
+  std::vector<UVLEquipment> baseItems;
+  for (const DnDImportWeapon& weapon : record.customWeapons.value_or(std::vector<DnDImportWeapon>{})) {
+    const auto stored = writeWeapon(weapon, nullptr);
+    EXPECT_TRUE(stored) << stored.error().message;
+    if (stored) baseItems.push_back(homeMadeWeapon(*stored));
+  }
+  return written(UVLType::magicItem, writeMagicItem(record, properties, baseItems, nullptr));
+}
 UVLObjectPtr writeSimpleTextOf(const DnDImportBatch& b) {
   const auto& tile = b.simpleTexts->at(0);
   return writtenTile<&UVLDMScreenOption::customSimpleText>(
@@ -156,6 +195,76 @@ UVLObjectPtr storedSelectionGroup(testing::ScopedStore& store) {
   }
   return homeMade(UVLType::selectionGroup, group);
 }
+quorin::VLMonsterAction biteWith(std::int64_t bonus) {
+  std::vector<std::shared_ptr<quorin::VLDiceRoll>> damage{
+      std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(2, 8, 4),
+                                           quorin::DnDDamageTypes::piercing, 0),
+      std::make_shared<quorin::VLDiceRoll>(std::make_shared<quorin::VLDice>(1, 6, std::nullopt),
+                                           quorin::DnDDamageTypes::cold, 3)};
+  return {"Bite", "Jaws close.",
+          quorin::VLMonsterAttack(quorin::DnDMonsterAttackType::melee, bonus, "10 ft.", "",
+                                  quorin::DnDMonsterAttackShape::singleTarget, std::move(damage),
+                                  "The target is grappled.")};
+}
+
+UVLObjectPtr storedMonster(testing::ScopedStore&) {
+  const quorin::VLSource source(std::nullopt, 12, std::string("Tide Almanac"), std::nullopt,
+                                quorin::DnDSourceType::homebrew);
+  MonsterValues values;
+  values.name = "Reef Kraken";
+  values.description = "It waits below.";
+  values.sizes = {quorin::DnDSizes::huge, quorin::DnDSizes::gargantuan};
+  values.race = "monstrosity";
+  values.challengeRating = 0.5;
+  values.alignments = {quorin::DnDAlignment::chaoticEvil, quorin::DnDAlignment::neutralEvil};
+  values.armorClass = 18;
+  values.armorClassNote = "natural armor";
+  values.hitPoints = 136;
+  values.hitDice = std::make_shared<quorin::VLDice>(13, 12, 52);
+  values.speeds = {10, 0, 0, 0, 5, 60};
+  values.abilityScores = {24, 11, 19, 16, 13, 8};
+  values.experiencePoints = 7200;
+  values.skills = {quorin::DnDSkills::perception, quorin::DnDSkills::stealth};
+  values.traits = {{"Amphibious", "Breathes air and water."}, {"Ink Cloud", "Darkness around it."}};
+  values.actions = {biteWith(11), {"Multiattack", "Two bites.", std::nullopt}};
+  values.legendaryActions = {{"Lash", "A tentacle lashes.", std::nullopt}};
+  values.legendaryActionDescription = "It takes three legendary actions.";
+  values.reactions = {{"Recoil", "It sinks away.", std::nullopt}};
+  values.bonusActions = {biteWith(-2)};
+  values.source = &source;
+  values.tagNames = std::vector<std::string>{"Sea", "Deep"};
+  return written(UVLType::monster, mastermind(nullptr, values));
+}
+
+UVLObjectPtr storedMagicItem(testing::ScopedStore&) {
+  DnDImportCustomFeature riptide;
+  riptide.type = "noLevelFeature";
+  riptide.name = "Riptide";
+  riptide.featureDescription = "Pulls the target.";
+  const auto property = writeFeature(riptide, nullptr);
+  EXPECT_TRUE(property) << property.error().message;
+  const auto weapon = writeWeapon(seed<DnDImportWeapon>("customWeapon"), nullptr);
+  EXPECT_TRUE(weapon) << weapon.error().message;
+  if (!property || !weapon) return nullptr;
+  MagicItemValues values;
+  values.name = "Tide Blade";
+  values.currency = "Gold";
+  values.cost = 500;
+  values.additionalInformation = "Found in a wreck.";
+  values.weight = 3;
+  values.rarity = "Very Rare";
+  values.requiresAttunement = true;
+  values.magicBonus = 2;
+  values.propertyFeatures = {convert(*property)};
+  values.baseKind = quorin::DnDMagicItemType::weapon;
+  values.baseItems = std::vector<UVLEquipment>{
+      *getEquipmentFrom(
+          quorin::DnDEquipment::actions{}.getAllEquipmentWith(quorin::DnDEquipmentType::weapon).front()),
+      homeMadeWeapon(*weapon)};
+  values.tagNames = std::vector<std::string>{"Sea"};
+  return written(UVLType::magicItem, mastermind(nullptr, values));
+}
+
 UVLObjectPtr storedScrollableImage(testing::ScopedStore& store) {
   auto* image = store.context().insert<CDMSScrollableImage>();
   EXPECT_TRUE(image->setName(std::string("Harbour Map")).ok());
@@ -231,6 +340,8 @@ const std::vector<KindCase>& kindCases() {
        writeLanguageOf},
       {UVLType::deity, fromSeed<DnDImportCustomDeity, &B::deities>("customDeity", writeDeityOf),
        writeDeityOf},
+      {UVLType::magicItem, storedMagicItem, writeMagicItemOf},
+      {UVLType::monster, storedMonster, writeMonsterOf},
       {UVLType::dropdownGlossary,
        fromSeed<DnDImportGlossaryDropdownDMTile, &B::glossaryDropdowns>("glossaryDropdownDMS",
                                                                         writeGlossaryOf),
@@ -281,11 +392,10 @@ TEST_F(BatchKinds, EveryHomeMadeKindIsWrittenOnceToItsOwnList) {
   EXPECT_TRUE(one(batch.classes) && one(batch.races) && one(batch.backgrounds) && one(batch.weapons) &&
               one(batch.armor) && one(batch.items) && one(batch.spells) && one(batch.feats) &&
               one(batch.subclasses) && one(batch.subraces) && one(batch.selectionGroup) &&
-              one(batch.invocations) && one(batch.languages) && one(batch.deities) &&
-              one(batch.glossaryDropdowns) && one(batch.rollTables) && one(batch.informationTables) &&
-              one(batch.scrollableImages) && one(batch.simpleTexts) && one(batch.compendiumGroups));
-  EXPECT_FALSE(batch.monsters);
-  EXPECT_FALSE(batch.magicItems);
+              one(batch.invocations) && one(batch.languages) && one(batch.deities) && one(batch.magicItems) &&
+              one(batch.monsters) && one(batch.glossaryDropdowns) && one(batch.rollTables) &&
+              one(batch.informationTables) && one(batch.scrollableImages) && one(batch.simpleTexts) &&
+              one(batch.compendiumGroups));
   EXPECT_EQ(fileOf(makeExportBatch(twice)), fileOf(batch)) << "the same content gives the same file";
 }
 

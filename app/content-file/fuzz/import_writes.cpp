@@ -4,6 +4,8 @@
 #include "app/content-file/import/imported_roll_table.h"
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/dnd_import_batch.h"
+#include "app/content-file/records/magic_item_record.h"
+#include "app/content-file/records/monster_record.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/dm_screen_tile_writers.h"
 #include "app/store/writers/spell_writers.h"
@@ -84,6 +86,12 @@ bool language(const DnDImportCustomLanguage& r) {
 bool deity(const DnDImportCustomDeity& r) {
   return writeDeity(r, nullptr).ok();
 }
+bool monster(const DnDImportCustomMonster& r) {
+  return writeMonster(r, nullptr).ok();
+}
+bool magicItem(const DnDImportCustomMagicItem& r) {
+  return writeMagicItem(r, {}, {}, nullptr).ok();
+}
 bool simpleText(const DnDImportSimpleTextDMTile& r) {
   return saveSimpleTextTile(nullptr, basicsOf(r, r.content)).ok();
 }
@@ -112,6 +120,8 @@ constexpr auto kKinds = std::to_array<ImportWriteKind>({
     {DnDImportType::customEldritchInvocation, decodeAndWrite<DnDImportCustomEldritchInvocation, invocation>},
     {DnDImportType::customLanguage, decodeAndWrite<DnDImportCustomLanguage, language>},
     {DnDImportType::customDeity, decodeAndWrite<DnDImportCustomDeity, deity>},
+    {DnDImportType::customMonster, decodeAndWrite<DnDImportCustomMonster, monster>},
+    {DnDImportType::customMagicItem, decodeAndWrite<DnDImportCustomMagicItem, magicItem>},
     {DnDImportType::simpleTextDMS, decodeAndWrite<DnDImportSimpleTextDMTile, simpleText>},
     {DnDImportType::glossaryDropdownDMS, decodeAndWrite<DnDImportGlossaryDropdownDMTile, glossary>},
     {DnDImportType::informationTableDMS, decodeAndWrite<DnDImportInformationTableDMTile, informationTable>},

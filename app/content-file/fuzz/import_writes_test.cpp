@@ -66,6 +66,11 @@ TEST_F(ImportWrites, ARefusedWriteLeavesTheStoreAsItWas) {
       {"a deity colour past 16 bits",
        R"({"alignment": "", "color": 40000, "domains": [], "godOf": [], "isGoddess": false,
            "isRuler": false, "symbol": "", "name": "Tidemother", "pantheon": "", "additionalInfo": ""})"},
+      {"a monster's armour class past 16 bits",
+       R"({"name": "Reef Kraken", "monsterDescription": "", "race": "", "challengeRating": 1, "ac": 40000,
+           "hp": 10, "movement": {"speed": 30, "climb": 0, "fly": 0, "hover": 0, "burrow": 0, "swim": 0},
+           "stats": {"str": 10, "dex": 10, "con": 10, "int": 10, "wis": 10, "chr": 10}, "skills": {},
+           "monsterTraits": [], "actions": [], "legendaryActions": [], "reactions": []})"},
   };
   for (const auto& [name, text] : files) {
     SCOPED_TRACE(name);

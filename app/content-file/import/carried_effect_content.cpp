@@ -27,21 +27,14 @@ std::optional<std::int64_t> levelOf(const DnDImportEffectsObject& record) {
   return record.level && *record.level > 0 ? record.level : std::nullopt;
 }
 
-/// Of the stored items whose name matches, the first by name in ascending order.
 template <class Stored>
-Stored* namesake(const std::vector<Stored*>& stored, const std::string& name) {
+Stored* firstNamesake(const std::vector<Stored*>& stored, const std::string& name) {
   const std::string wanted = matchable(name);
   Stored* first = nullptr;
   for (Stored* item : stored)
     if (const auto itemName = item->name(); itemName && matchable(*itemName) == wanted)
       if (first == nullptr || *itemName < *first->name()) first = item;
   return first;
-}
-
-std::vector<CustomPFeature*> storedFeatures() {
-  auto features = CoreDataStack::persistentContainer().viewContext().fetch<CustomPFeature>(
-      platform::store::FetchRequest("CustomPFeature"));
-  return features ? std::move(*features) : std::vector<CustomPFeature*>{};
 }
 
 bool isNeverChosenFromAGroup(Group kind) {
@@ -98,7 +91,7 @@ void resolveSelection(const DnDImportEffectsObject& record, CarriedEffects& into
     return;
   }
   into.pending.push_back({PendingCarriedEffect::Kind::selection, name,
-                          namesake(getCustomSelectionGroups(), name), nullptr, record});
+                          storedNamesake(getCustomSelectionGroups(), name), nullptr, record});
 }
 
 std::shared_ptr<VLSEFeatures> featureEffect(const DnDImportEffectsObject& record,
@@ -131,8 +124,8 @@ void resolveFreeFeature(const DnDImportEffectsObject& record, CarriedEffects& in
     into.freeFeatures.push_back(featureEffect(record, std::move(feature)));
     return;
   }
-  into.pending.push_back(
-      {PendingCarriedEffect::Kind::freeFeature, name, nullptr, namesake(storedFeatures(), name), record});
+  into.pending.push_back({PendingCarriedEffect::Kind::freeFeature, name, nullptr,
+                          storedNamesake(storedFeatures(), name), record});
 }
 
 template <class Stored, class Write>
@@ -143,6 +136,26 @@ platform::foundation::Expected<Stored*> decided(ImportDecision decision, Stored*
 }
 
 } // namespace
+
+CustomPSelectionGroup* storedNamesake(const std::vector<CustomPSelectionGroup*>& stored,
+                                      const std::string& name) {
+  return firstNamesake(stored, name);
+}
+
+CustomPFeature* storedNamesake(const std::vector<CustomPFeature*>& stored, const std::string& name) {
+  return firstNamesake(stored, name);
+}
+
+CustomPEldritchInvocation* storedNamesake(const std::vector<CustomPEldritchInvocation*>& stored,
+                                          const std::string& name) {
+  return firstNamesake(stored, name);
+}
+
+std::vector<CustomPFeature*> storedFeatures() {
+  auto features = CoreDataStack::persistentContainer().viewContext().fetch<CustomPFeature>(
+      platform::store::FetchRequest("CustomPFeature"));
+  return features ? std::move(*features) : std::vector<CustomPFeature*>{};
+}
 
 CarriedEffects resolveCarriedEffects(const DnDImportEffects& effects) {
   CarriedEffects resolved;

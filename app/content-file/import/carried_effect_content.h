@@ -50,6 +50,16 @@ struct CarriedEffects {
   std::vector<PendingCarriedEffect> pending;
 };
 
+/// Of the stored items whose name equals `name` (both trimmed and lower-cased), the first by name in
+/// ascending order; null when there is none.
+CustomPSelectionGroup* storedNamesake(const std::vector<CustomPSelectionGroup*>& stored,
+                                      const std::string& name);
+CustomPFeature* storedNamesake(const std::vector<CustomPFeature*>& stored, const std::string& name);
+CustomPEldritchInvocation* storedNamesake(const std::vector<CustomPEldritchInvocation*>& stored,
+                                          const std::string& name);
+/// Every stored home-made feature; none when the fetch fails.
+std::vector<CustomPFeature*> storedFeatures();
+
 /// Reads "selections" and "freeFeatures". Records that name no handled kind, lack what their kind
 /// needs, or name a built-in feature that does not exist are left out. Writes nothing.
 CarriedEffects resolveCarriedEffects(const DnDImportEffects& effects);

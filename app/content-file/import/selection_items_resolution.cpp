@@ -1,5 +1,9 @@
 #include "app/content-file/import/selection_items_resolution.h"
 
+#include "app/content-file/records/dnd_import_custom_feature.h"
+#include "app/content-file/records/monster_record.h"
+#include "app/store/fetches/stored_content_fetches.h"
+
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/feats/uvl_feat.h"
@@ -17,9 +21,12 @@
 #include "framework/data/languages/dnd_languages.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/data/spells/dnd_spells.h"
+#include "platform/foundation/text.h"
 #include "platform/ui/main_queue.h"
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace velmora {
@@ -27,13 +34,8 @@ namespace velmora {
 using quorin::DnDFeatureGroupType;
 using Kind = DnDFeatureGroupType::Case;
 using Entry = std::optional<VLFeatureGroupItem>;
-using EntryCompletion = std::function<void(Entry entry)>;
 
 namespace {
-
-void deliver(const EntryCompletion& completion, Entry entry) {
-  platform::ui::MainQueue::main().async([completion, entry = std::move(entry)] { completion(entry); });
-}
 
 template <class Payload>
 Entry itemWith(DnDFeatureGroupType type, std::optional<Payload> payload,
@@ -44,25 +46,33 @@ Entry itemWith(DnDFeatureGroupType type, std::optional<Payload> payload,
   return item;
 }
 
-/// What an option names, looked up now among the built-in content.
+/// What an option names; a copy, since look-ups answer after the call.
 struct Option {
   DnDFeatureGroupType type;
-  const DnDImportSelectionItem& record;
+  DnDImportSelectionItem record;
 };
 
-Entry builtInFeature(const Option& option) {
-  if (const auto feature = quorin::DnDFeatures::actions{}.getFeatureFrom(option.record.name))
-    return VLFeatureGroupItem::withFeature(option.type, UVLFeat::makeFeatureContainer(*feature));
-  if (const auto feat = quorin::DnDFeats::actions{}.getFeatFrom(option.record.name))
-    return VLFeatureGroupItem::withFeature(option.type, convert(UVLFeat{false, *feat, nullptr}));
+Entry builtInFeature(DnDFeatureGroupType type, const std::string& name) {
+  if (const auto feature = quorin::DnDFeatures::actions{}.getFeatureFrom(name))
+    return VLFeatureGroupItem::withFeature(type, UVLFeat::makeFeatureContainer(*feature));
+  if (const auto feat = quorin::DnDFeats::actions{}.getFeatFrom(name))
+    return VLFeatureGroupItem::withFeature(type, convert(UVLFeat{false, *feat, nullptr}));
   return std::nullopt;
 }
 
-Entry builtInInvocation(const Option& option) {
-  const auto invocation = quorin::DnDEldritchInvocations::actions{}.getInvocationFrom(option.record.name);
+Entry builtInFeature(const Option& option) {
+  return builtInFeature(option.type, option.record.name);
+}
+
+Entry builtInInvocation(DnDFeatureGroupType type, const std::string& name) {
+  const auto invocation = quorin::DnDEldritchInvocations::actions{}.getInvocationFrom(name);
   if (!invocation) return std::nullopt;
-  return itemWith(option.type, std::optional(UVLEldritchInvocation{false, invocation, nullptr}),
+  return itemWith(type, std::optional(UVLEldritchInvocation{false, invocation, nullptr}),
                   &VLFeatureGroupItem::eldritchInvocation);
+}
+
+Entry builtInInvocation(const Option& option) {
+  return builtInInvocation(option.type, option.record.name);
 }
 
 Entry builtInTerrain(const Option& option) {
@@ -124,74 +134,98 @@ Entry simpleEntry(const Option& option) {
 
 // Home-made look-ups: each loads its list now and answers on a later turn.
 
-void importedFeature(const Option& option, const SelectionItemImports& imports, EntryCompletion completion) {
-  if (!imports.importFeat) return deliver(completion, std::nullopt);
-  const DnDImportCustomFeature& carried = *option.record.customFeatures;
-  const DnDImportFeat feat{true, carried.name, std::make_shared<DnDImportCustomFeature>(carried)};
-  imports.importFeat(feat, [type = option.type, completion](const UVLObjectPtr& object) {
-    deliver(completion, object && object->feature ? VLFeatureGroupItem::withFeature(type, object->feature)
-                                                  : std::nullopt);
-  });
+using OutcomeCompletion = std::function<void(SelectionItemOutcome outcome)>;
+
+void deliver(const OutcomeCompletion& completion, SelectionItemOutcome outcome) {
+  platform::ui::MainQueue::main().async(
+      [completion, outcome = std::move(outcome)]() mutable { completion(std::move(outcome)); });
 }
 
-void importedInvocation(const Option& option, const SelectionItemImports& imports,
-                        EntryCompletion completion) {
-  if (!imports.importEldritchInvocation) return deliver(completion, std::nullopt);
-  getCustomEldritchInvocations([type = option.type, carried = *option.record.customEldritchInvocations,
-                                import = imports.importEldritchInvocation,
-                                completion](std::vector<UVLEldritchInvocation> invocations) {
-    import(carried, invocations, [type, completion](const UVLObjectPtr& object) {
-      deliver(completion, object ? itemWith(type, object->invocation, &VLFeatureGroupItem::eldritchInvocation)
-                                 : std::nullopt);
-  });
-});
+SelectionItemOutcome found(Entry entry) {
+  return {.entry = std::move(entry)};
 }
 
-void storedSpell(const Option& option, EntryCompletion completion) {
+SelectionItemOutcome heldBack(const Option& option) {
+  return {.pending = PendingSelectionItem{.type = option.type, .record = option.record}};
+}
+
+SelectionItemOutcome missing() {
+  return {.unresolved = true};
+}
+
+/// A carried feature named like a built-in one is that one; any other waits for a decision.
+SelectionItemOutcome carriedFeature(const Option& option) {
+  const std::string& name = option.record.customFeatures->name;
+  if (Entry builtIn = builtInFeature(option.type, name)) return found(std::move(builtIn));
+  SelectionItemOutcome outcome = heldBack(option);
+  outcome.pending->storedFeature = storedNamesake(storedFeatures(), name);
+  return outcome;
+}
+
+SelectionItemOutcome carriedInvocation(const Option& option) {
+  const std::string& name = option.record.customEldritchInvocations->name;
+  if (Entry builtIn = builtInInvocation(option.type, name)) return found(std::move(builtIn));
+  SelectionItemOutcome outcome = heldBack(option);
+  outcome.pending->storedInvocation = storedNamesake(getCustomEldritchInvocations(), name);
+  return outcome;
+}
+
+/// Content of the name that this device lacks: held back when the option carries its record,
+/// otherwise unresolved.
+SelectionItemOutcome notStored(const Option& option, bool carried) {
+  return carried ? heldBack(option) : missing();
+}
+
+void storedSpell(const Option& option, OutcomeCompletion completion) {
   getSpell(option.record.name, allSpells(true, true),
            [type = option.type, completion](std::optional<UVLSpell> spell) {
-             deliver(completion, itemWith(type, std::move(spell), &VLFeatureGroupItem::spell));
+             deliver(completion,
+                     spell ? found(itemWith(type, std::move(spell), &VLFeatureGroupItem::spell)) : missing());
            });
 }
 
-void storedLanguage(const Option& option, EntryCompletion completion) {
-  UVLLanguage::getLanguage(
-      option.record.name, [type = option.type, completion](std::optional<UVLLanguage> language) {
-        deliver(completion, itemWith(type, std::move(language), &VLFeatureGroupItem::language));
-      });
+void storedLanguage(const Option& option, OutcomeCompletion completion) {
+  UVLLanguage::getLanguage(option.record.name, [option, completion](std::optional<UVLLanguage> language) {
+    deliver(completion, language
+                            ? found(itemWith(option.type, std::move(language), &VLFeatureGroupItem::language))
+                            : notStored(option, option.record.customLanguage.has_value()));
+  });
 }
 
-void storedMonster(const Option& option, EntryCompletion completion) {
-  findMonster(option.record.name, allMonsters(),
-              [type = option.type, completion](std::shared_ptr<UVLMonster> monster) {
-                if (!monster) return deliver(completion, std::nullopt);
-                VLFeatureGroupItem item{type};
-                item.monster = std::move(monster);
-                deliver(completion, std::move(item));
-              });
+void storedMonster(const Option& option, OutcomeCompletion completion) {
+  findMonster(option.record.name, allMonsters(), [option, completion](std::shared_ptr<UVLMonster> monster) {
+    if (!monster) return deliver(completion, notStored(option, option.record.customMonster.has_value()));
+    VLFeatureGroupItem item{option.type};
+    item.monster = std::move(monster);
+    deliver(completion, found(std::move(item)));
+  });
 }
 
-void storedTool(const Option& option, EntryCompletion completion) {
+void storedTool(const Option& option, OutcomeCompletion completion) {
   getEquipment(option.record.name, [type = option.type, completion](std::optional<UVLEquipment> equipment) {
-    deliver(completion, toolEntry(type, std::move(equipment)));
+    if (!equipment) return deliver(completion, missing());
+    deliver(completion, found(toolEntry(type, std::move(equipment))));
   });
 }
 
 /// A home-made deity this device does not have keeps its name rather than vanishing from the group.
-void storedDeity(const Option& option, EntryCompletion completion) {
+void storedDeity(const Option& option, OutcomeCompletion completion) {
   getDeity(option.record.name,
            [type = option.type, name = option.record.name, completion](const UVLObjectPtr& object) {
              VLFeatureGroupItem item{type};
-             if (object && object->deity)
+             const bool stored = object && object->deity;
+             if (stored)
                item.deity = object->deity;
              else
                item.simple = quorin::VLSimpleSelectionGroupItem(name);
-             deliver(completion, std::move(item));
+             SelectionItemOutcome outcome = found(std::move(item));
+             outcome.unresolved = !stored;
+             deliver(completion, std::move(outcome));
            });
 }
 
 using BuiltInLookup = Entry (*)(const Option&);
-using StoredLookup = void (*)(const Option&, EntryCompletion);
+using StoredLookup = void (*)(const Option&, OutcomeCompletion);
 
 /// How options of one kind are looked up: among the built-in content, or, for an option marked
 /// home-made, among every built-in and stored item.
@@ -232,54 +266,142 @@ bool isFeatureLike(DnDFeatureGroupType type) {
 struct GroupResolution {
   std::vector<DnDImportSelectionItem> options;
   std::size_t next = 0;
-  SelectionItemImports imports;
   SelectionItemsResolution result;
   std::function<void(SelectionItemsResolution)> completion;
 };
+
+void keepOutcome(SelectionItemsResolution& result, std::size_t option, const DnDImportSelectionItem& item,
+                 SelectionItemOutcome outcome) {
+  if (outcome.unresolved) {
+    const auto type = DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(item.type);
+    result.unresolved.push_back({type ? std::string(type->rawValue()) : item.type.value_or(""), item.name});
+  }
+  if (outcome.entry) {
+    result.entries.push_back(std::move(*outcome.entry));
+    result.entryOptions.push_back(option);
+  }
+  if (outcome.pending) {
+    outcome.pending->option = option;
+    result.pending.push_back(std::move(*outcome.pending));
+  }
+}
 
 void resolveNext(const std::shared_ptr<GroupResolution>& state) {
   if (state->next == state->options.size()) {
     platform::ui::MainQueue::main().async([state] { state->completion(std::move(state->result)); });
     return;
   }
-  resolve(state->options[state->next], state->imports, [state](Entry entry) {
-    if (entry) {
-      if (entry->type == Kind::deity && !entry->deity && entry->simple)
-        state->result.unresolvedDeities.push_back(entry->simple->name);
-      state->result.entries.push_back(std::move(*entry));
-    }
+  resolve(state->options[state->next], [state](SelectionItemOutcome outcome) {
+    keepOutcome(state->result, state->next, state->options[state->next], std::move(outcome));
     ++state->next;
     resolveNext(state);
   });
 }
 
-} // namespace
-
-void resolve(const DnDImportSelectionItem& item, const SelectionItemImports& imports,
-             EntryCompletion completion) {
-  const auto type = DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(item.type);
-  const KindLookup* lookup = type ? lookupOf(*type) : nullptr;
-  if (!lookup) return deliver(completion, std::nullopt);
-  const Option option{*type, item};
-  // Carried records decide for features and invocations; the home-made flag for the rest.
-  if (isFeatureLike(*type) && item.customFeatures)
-    return importedFeature(option, imports, std::move(completion));
-  if (*type == Kind::eldritchInvocation && item.customEldritchInvocations)
-    return importedInvocation(option, imports, std::move(completion));
-  if (lookup->stored && item.isCustom == true) {
-    if (item.name.empty()) return deliver(completion, std::nullopt);
-    return lookup->stored(option, std::move(completion));
-  }
-  deliver(completion, lookup->builtIn(option));
+std::string matchable(std::string_view name) {
+  return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name));
 }
 
-void resolveItems(const DnDImportSelectionGroup& group, SelectionItemImports imports,
+/// The built-in spells an invocation names and the stored spells of its home-made ones' names.
+std::vector<UVLSpell> invocationSpells(const DnDImportCustomEldritchInvocation& record) {
+  std::vector<UVLSpell> spells;
+  const auto stored = getCustomSpells();
+  for (const DnDImportSpell& spell : record.spells) {
+    if (!spell.carriesCustomSpell()) {
+      if (auto builtIn = spell.builtInSpell()) spells.push_back(std::move(*builtIn));
+      continue;
+    }
+    const std::string wanted = matchable(spell.customSpell->name);
+    const auto match = std::find_if(stored.begin(), stored.end(), [&](const CustomPSpell* candidate) {
+      return candidate->name() && matchable(*candidate->name()) == wanted;
+    });
+    if (match != stored.end()) spells.push_back(UVLSpell{true, std::nullopt, *match});
+  }
+  return spells;
+}
+
+template <class Stored, class Write>
+platform::foundation::Expected<Stored*> decided(ImportDecision decision, Stored* namesake,
+                                                const Write& write) {
+  if (decision == ImportDecision::skip) return namesake;
+  return write(decision == ImportDecision::overwrite ? namesake : nullptr);
+}
+
+/// The entry of the content written or kept for a held-back option; none when there is none.
+platform::foundation::Expected<Entry> decidedEntry(const PendingSelectionItem& pending,
+                                                   ImportDecision decision) {
+  const DnDImportSelectionItem& item = pending.record;
+  const DnDFeatureGroupType type = pending.type;
+  if (isFeatureLike(type) && item.customFeatures) {
+    auto written = decided(decision, pending.storedFeature, [&](CustomPFeature* previous) {
+      return writeFeature(*item.customFeatures, previous);
+    });
+    if (!written) return std::move(written).error();
+    return *written ? VLFeatureGroupItem::withFeature(type, convert(*written)) : Entry{};
+  }
+  if (type == Kind::eldritchInvocation && item.customEldritchInvocations) {
+    const auto& carried = *item.customEldritchInvocations;
+    auto written = decided(decision, pending.storedInvocation, [&](CustomPEldritchInvocation* previous) {
+      return writeEldritchInvocation(carried, invocationSpells(carried), previous);
+    });
+    if (!written) return std::move(written).error();
+    if (!*written) return Entry{};
+    return itemWith(type, std::optional(UVLEldritchInvocation{true, std::nullopt, *written}),
+                    &VLFeatureGroupItem::eldritchInvocation);
+  }
+  if (decision == ImportDecision::skip) return Entry{};
+  if (type == Kind::monster && item.customMonster) {
+    auto written = writeMonster(*item.customMonster, nullptr);
+    if (!written) return std::move(written).error();
+    VLFeatureGroupItem entry{type};
+    entry.monster = std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, *written});
+    return Entry{std::move(entry)};
+  }
+  if (type == Kind::language && item.customLanguage) {
+    auto written = writeLanguage(*item.customLanguage);
+    if (!written) return std::move(written).error();
+    return itemWith(type, std::optional(UVLLanguage{true, std::nullopt, *written}),
+                    &VLFeatureGroupItem::language);
+  }
+  return Entry{};
+}
+
+} // namespace
+
+void resolve(const DnDImportSelectionItem& item, OutcomeCompletion completion) {
+  const auto type = DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(item.type);
+  const KindLookup* lookup = type ? lookupOf(*type) : nullptr;
+  if (!lookup) return deliver(completion, {});
+  const Option option{*type, item};
+  // Carried records decide for features and invocations; the home-made flag for the rest.
+  if (isFeatureLike(*type) && item.customFeatures) return deliver(completion, carriedFeature(option));
+  if (*type == Kind::eldritchInvocation && item.customEldritchInvocations)
+    return deliver(completion, carriedInvocation(option));
+  if (lookup->stored && item.isCustom == true) {
+    if (item.name.empty()) return deliver(completion, {});
+    return lookup->stored(option, std::move(completion));
+  }
+  deliver(completion, found(lookup->builtIn(option)));
+}
+
+void resolveItems(const DnDImportSelectionGroup& group,
                   std::function<void(SelectionItemsResolution resolution)> completion) {
   auto state = std::make_shared<GroupResolution>();
   state->options = group.items;
-  state->imports = std::move(imports);
   state->completion = std::move(completion);
   resolveNext(state);
+}
+
+platform::foundation::Status applyDecision(const PendingSelectionItem& pending, ImportDecision decision,
+                                           SelectionItemsResolution& into) {
+  auto entry = decidedEntry(pending, decision);
+  if (!entry) return std::move(entry).error();
+  if (!*entry) return {};
+  const auto place = std::upper_bound(into.entryOptions.begin(), into.entryOptions.end(), pending.option);
+  const auto index = place - into.entryOptions.begin();
+  into.entryOptions.insert(place, pending.option);
+  into.entries.insert(into.entries.begin() + index, std::move(**entry));
+  return {};
 }
 
 } // namespace velmora

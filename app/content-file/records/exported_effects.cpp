@@ -2,8 +2,10 @@
 
 #include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/effect_record_slots.h"
+#include "app/content-file/records/monster_record.h"
 #include "app/content-file/records/record_fields.h"
 #include "app/universal/features/uvl_feature_container.h"
+#include "app/universal/object/live_entity.h"
 #include "app/universal/stored_effects/stat_selections.h"
 #include "app/universal/stored_effects/stored_effect_slots.h"
 #include "app/universal/stored_effects/stored_table_rows.h"
@@ -158,6 +160,14 @@ DnDImportSelectionItem selectionItemRecord(const CustomPSelectionItem& stored, F
   record.type = stored.type();
   if (stored.isCustom()) record.isCustom = true;
   record.customFeatures = featureRecordOf(stored.customFeature(), path);
+  // The home-made content an option names travels with it where the file has a key for it, so that
+  // a device without that content can still import it.
+  if (CustomPEldritchInvocation* invocation = liveEntity(stored.customInvocation()))
+    record.customEldritchInvocations = eldritchInvocationRecord(*invocation);
+  if (CustomPMonster* monster = liveEntity(stored.customMonster()))
+    record.customMonster = monsterRecord(*monster);
+  if (const CustomPLanguage* language = liveEntity(stored.customLanguage()))
+    record.customLanguage = customLanguageRecord(*language);
   return record;
 }
 

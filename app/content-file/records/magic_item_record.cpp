@@ -1,0 +1,122 @@
+#include "app/content-file/records/magic_item_record.h"
+
+#include "app/content-file/records/dnd_import_feat.h"
+#include "app/content-file/records/record_fields.h"
+#include "app/store/writers/equipment_writers.h"
+#include "app/universal/equipment/uvl_magic_item.h"
+#include "framework/data/equipment/dnd_equipment.h"
+
+namespace velmora {
+
+namespace {
+
+using quorin::DnDMagicItemType;
+
+std::string properOr(const std::optional<DnDMagicItemType>& kind) {
+  return kind ? kind->proper() : std::string();
+}
+
+template <class Record>
+std::optional<std::vector<Record>> unlessEmpty(std::vector<Record> records) {
+  if (records.empty()) return std::nullopt;
+  return records;
+}
+
+/// Built-in base items by name, home-made ones as their records.
+template <class Payload, class Entity, class Record>
+void addBaseItems(const std::optional<std::vector<UVLEquipment>>& items,
+                  std::optional<Payload> UVLEquipment::*payload, Entity* Payload::*entity,
+                  std::optional<Record> (*recordOf)(const Entity&),
+                  std::optional<std::vector<std::string>>& builtIn,
+                  std::optional<std::vector<Record>>& homeMade) {
+  std::vector<std::string> names;
+  std::vector<Record> records;
+  for (const UVLEquipment& item : items.value_or(std::vector<UVLEquipment>{})) {
+    const auto& base = item.*payload;
+    if (!base) continue;
+    if (!base->isCustom) {
+      names.push_back(item.name());
+    } else if (const Entity* stored = (*base).*entity) {
+      if (auto record = recordOf(*stored)) records.push_back(std::move(*record));
+    }
+  }
+  builtIn = unlessEmpty(std::move(names));
+  homeMade = unlessEmpty(std::move(records));
+}
+
+/// "Armor" and "Weapon" are kinds of their own; any other kind is told by the item kind.
+std::optional<DnDMagicItemType> kindOf(const DnDImportCustomMagicItem& record) {
+  const auto base = DnDMagicItemType::actions().getMagicItemTypeFrom(record.type);
+  if (!base || *base == DnDMagicItemType::armor || *base == DnDMagicItemType::weapon) return base;
+  return DnDMagicItemType::actions()
+      .getMagicItemTypeFrom(record.itemType)
+      .value_or(DnDMagicItemType::magical);
+}
+
+std::vector<UVLEquipment> baseItemsOf(const DnDImportCustomMagicItem& record,
+                                      const std::vector<UVLEquipment>& importedBaseItems) {
+  std::vector<UVLEquipment> items;
+  for (const auto* names : {&record.stdWeapons, &record.stdArmor})
+    for (const std::string& name : names->value_or(std::vector<std::string>{}))
+      if (auto item = getEquipmentFrom(quorin::DnDEquipment::actions().getEquipmentFrom(name)))
+        items.push_back(std::move(*item));
+  items.insert(items.end(), importedBaseItems.begin(), importedBaseItems.end());
+  return items;
+}
+
+} // namespace
+
+DnDImportCustomMagicItem magicItemRecord(CustomPMagicItem& magicItem) {
+  const UVLMagicItem wrapper{true, std::nullopt, &magicItem};
+  DnDImportCustomMagicItem record;
+  record.name = magicItem.name().value_or("");
+  record.type = properOr(wrapper.baseType());
+  record.itemType = properOr(wrapper.itemType());
+  record.magicBonus = wrapper.magicBonus();
+  record.rarity = wrapper.rarity().proper();
+  record.attunement = wrapper.requiresAttunement();
+  record.cost = wrapper.costValue();
+  record.currency = wrapper.costCurrency().proper();
+  record.weight = wrapper.weight();
+  record.properties = featRecords(wrapper.propertyFeatures());
+  record.additionalInformation = wrapper.additionalInformation();
+  record.source = DnDImportSource::fromStored(magicItem.source());
+  record.isAnyVariant = magicItem.isAnyVariant();
+  addBaseItems(wrapper.baseWeaponItems(), &UVLEquipment::weapon, &UVLWeapon::customWeapon, weaponRecord,
+               record.stdWeapons, record.customWeapons);
+  addBaseItems(wrapper.baseArmorItems(), &UVLEquipment::armor, &UVLArmor::customArmor, armorRecord,
+               record.stdArmor, record.customArmors);
+  record.isContainer = wrapper.isContainer();
+  record.isStandard = false;
+  record.tags = presentText(magicItem.tags());
+  return record;
+}
+
+platform::foundation::Expected<CustomPMagicItem*>
+writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainerList& importedProperties,
+               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous) {
+  const auto kind = kindOf(record);
+  if (!kind)
+    return platform::foundation::Error{"The magic item \"" + record.name +
+                                       "\" has a type no magic item has: \"" + record.type + "\""};
+  const auto source = record.source ? record.source->toSource() : nullptr;
+  MagicItemValues values;
+  values.name = record.name;
+  values.currency = record.currency;
+  values.cost = record.cost;
+  values.additionalInformation = record.additionalInformation;
+  values.weight = record.weight;
+  values.rarity = record.rarity;
+  values.requiresAttunement = record.attunement;
+  values.magicBonus = record.magicBonus;
+  values.isAnyVariant = record.isAnyVariant.value_or(false);
+  values.propertyFeatures = importedProperties;
+  values.baseKind = *kind;
+  values.baseItems = baseItemsOf(record, importedBaseItems);
+  values.source = source.get();
+  values.isContainer = record.isContainer.value_or(false);
+  values.tagNames = tagNamesOf(record.tags);
+  return mastermind(previous, values);
+}
+
+} // namespace velmora

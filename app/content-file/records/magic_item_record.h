@@ -1,0 +1,28 @@
+#pragma once
+
+// A stored home-made magic item as its content-file record, and the record handed to the magic-item
+// writer.
+
+#include "app/content-file/records/dnd_import_custom_magic_item.h"
+#include "app/store/velmora_model.h"
+#include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/forward.h"
+#include "platform/foundation/expected.h"
+
+#include <vector>
+
+namespace velmora {
+
+/// The full record of a stored magic item: its own name without the bonus, kinds and rarity by
+/// display name, the coin with a capital first letter, built-in base items by name and home-made
+/// ones whole (lists left out when empty), its tags left out when none are stored.
+DnDImportCustomMagicItem magicItemRecord(CustomPMagicItem& magicItem);
+/// Hands the record to the magic-item writer with the property features and home-made base items
+/// the importer made of its records: a new item, or `previous` updated. Built-in base items are
+/// found by name; names that match none are left out. Refused when "type" names no kind of magic
+/// item, or a number does not fit its stored field.
+platform::foundation::Expected<CustomPMagicItem*>
+writeMagicItem(const DnDImportCustomMagicItem& record, const UVLFeatureContainerList& importedProperties,
+               const std::vector<UVLEquipment>& importedBaseItems, CustomPMagicItem* previous);
+
+} // namespace velmora

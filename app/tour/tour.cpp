@@ -501,17 +501,17 @@ bool openKindFilterSheet(MainTableVC& home, DnDCompendiumTypes kind) {
   return true;
 }
 
-// The compendium filter's tag picker, opened from its Tags block.
-bool openCompendiumTagPicker(MainTableVC& home) {
+// A picker of the compendium filter, opened from its block at `position` (Books 4, Tags 5).
+bool openCompendiumFilterPicker(MainTableVC& home, std::size_t position) {
   CustomCreatorTableVC* list = openCompendium(home);
   if (list == nullptr) return false;
   list->setViewingFolders(false, false);
   list->filterButtonPressed();
   auto* sheet = dynamic_cast<quorin::VLFilterAlert*>(list->navigationController()->presentedViewController());
-  if (sheet == nullptr || sheet->stack->arrangedSubviews().size() < 6) return false;
-  auto* tags = dynamic_cast<quorin::VLFilterBlockView*>(sheet->stack->arrangedSubviews()[5]);
-  if (tags != nullptr) list->VLFilterBlockAddPressed(*tags);
-  return tags != nullptr;
+  if (sheet == nullptr || sheet->stack->arrangedSubviews().size() <= position) return false;
+  auto* block = dynamic_cast<quorin::VLFilterBlockView*>(sheet->stack->arrangedSubviews()[position]);
+  if (block != nullptr) list->VLFilterBlockAddPressed(*block);
+  return block != nullptr;
 }
 
 // The calculator's second tool, opened by its toggle.
@@ -618,6 +618,8 @@ const std::vector<Stop>& stops() {
        "Compendium Cards"},
       {"dm-screen-search", [](MainTableVC& home) { return searchDMScreen(home, "jump"); }, "Long Jump"},
       {"dm-screen-folder", openDMScreenFolder, "Edit Tiles"},
+      // Only the folder's editor names each tile's kind under it.
+      {"dm-screen-folder-edit", openDMScreenFolder, "App Location Tile", "Edit Tiles"},
       // The encounter table grows out of its tile, so it is found and tapped like a user would.
       {"dm-screen-encounter-table", [](MainTableVC& home) { return searchDMScreen(home, "underdark"); },
        "Press the roll button to get a randomly generated result.", "Underdark Encounters"},
@@ -665,7 +667,10 @@ const std::vector<Stop>& stops() {
       {"compendium-monster-filter",
        [](MainTableVC& home) { return openKindFilterSheet(home, DnDCompendiumTypes::monsters); },
        "Challenge Rating Sort"},
-      {"compendium-tag-picker", openCompendiumTagPicker, "Deselect All"},
+      {"compendium-tag-picker", [](MainTableVC& home) { return openCompendiumFilterPicker(home, 5); },
+       "Deselect All"},
+      {"compendium-book-picker", [](MainTableVC& home) { return openCompendiumFilterPicker(home, 4); },
+       "Published Books"},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.

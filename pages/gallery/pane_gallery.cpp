@@ -168,8 +168,8 @@ const std::vector<PaneRow>& paneRows() {
       {"card",
        [](View& area) {
          area.add<VLOCardPane>(area.bounds())
-             .setCard("Ancient Red Dragon", "Gargantuan dragon", "Challenge 24", std::nullopt,
-                      Color::fromRgb255(200, 40, 20), std::nullopt);
+             .setCard("Ancient Red Dragon", "Gargantuan dragon", "Challenge 24",
+                      VLOIcons(VLOIcons::monster).icon(), Color::fromRgb255(200, 40, 20), std::nullopt);
        }},
   };
   return rows;

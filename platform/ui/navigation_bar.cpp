@@ -1,5 +1,8 @@
 #include "platform/ui/navigation_bar.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPointer>
@@ -281,6 +284,24 @@ graphics::Rect NavigationBar::titleRow() const {
   return {area.minX(), area.minY(), area.width(), std::min(area.height(), height)};
 }
 
+graphics::Rect NavigationBar::titleRect() const {
+  if (!item_ || titleView_ || item_->title().empty()) return {};
+  const graphics::Rect row = titleRow();
+  double leading = row.minX();
+  double trailing = row.maxX();
+  if (backButton_) leading = std::max(leading, backButton_->frame().maxX() + kEdgeMargin);
+  for (const auto& [view, item] : left_)
+    leading = std::max(leading, view->frame().maxX() + kEdgeMargin);
+  for (const auto& [view, item] : right_)
+    trailing = std::min(trailing, view->frame().minX() - kEdgeMargin);
+  const QFontMetricsF metrics(titleFontOf(standard_).qFont());
+  const double room = std::max(0.0, trailing - leading);
+  const double width =
+      std::min(std::ceil(metrics.horizontalAdvance(QString::fromStdString(item_->title()))), room);
+  const double x = std::clamp(row.midX() - width / 2, leading, std::max(leading, trailing - width));
+  return {x, row.minY(), width, row.height()};
+}
+
 void NavigationBar::draw(QPainter& painter, const graphics::Rect& rect) {
   (void)rect;
   const bool dark = Appearance::current().isDark();
@@ -292,9 +313,13 @@ void NavigationBar::draw(QPainter& painter, const graphics::Rect& rect) {
   if (auto shadow = standard_.resolvedShadow())
     painter.fillRect(QRectF(area.minX(), area.maxY() - 1, area.width(), 1), shadow->toQColor());
   if (!item_ || titleView_ || item_->title().empty()) return;
-  painter.setFont(titleFontOf(standard_).qFont());
+  const QFont font = titleFontOf(standard_).qFont();
+  const graphics::Rect place = titleRect();
+  painter.setFont(font);
   painter.setPen(standard_.resolvedTitleColor(dark).toQColor());
-  painter.drawText(titleRow().toQt(), Qt::AlignCenter, QString::fromStdString(item_->title()));
+  const QString title =
+      QFontMetricsF(font).elidedText(QString::fromStdString(item_->title()), Qt::ElideRight, place.width());
+  painter.drawText(place.toQt(), Qt::AlignCenter, title);
 }
 
 } // namespace platform::ui

@@ -83,6 +83,9 @@ public:
   View* viewForItem(const BarButtonItem& item) const;
   /// Presses the back button as a tap would; false when there is none.
   bool pressBackButton();
+  /// Where the drawn title stands: centred on the bar when that clears the items, else moved
+  /// (and at worst narrowed) into the room between them. Empty without a drawn title.
+  graphics::Rect titleRect() const;
 
 protected:
   void layoutSubviews() override;

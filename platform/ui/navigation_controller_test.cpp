@@ -189,6 +189,31 @@ TEST_F(NavigationControllerTest, BarItemsShowOnTheirSidesAndTapsRunTheirActions)
   EXPECT_EQ(addPresses, 1);
 }
 
+// On a phone a wide leading item would reach under the centred title: the title moves beside it,
+// and where even that room is too small it is narrowed to the room.
+TEST_F(NavigationControllerTest, TheTitleStandsClearOfTheBarItems) {
+  navigation->view()->setFrame({0, 0, 390, 844});
+  root->setTitle("Initiative");
+  navigation->view()->layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(bar().titleRect().midX(), 195) << "nothing in the way: centred";
+
+  struct Case {
+    double leadingWidth;
+    double trailingWidth;
+  };
+  for (const Case c : {Case{140, 40}, Case{140, 200}}) {
+    auto* leading = new View(graphics::Rect{0, 0, c.leadingWidth, 34});
+    auto* trailing = new View(graphics::Rect{0, 0, c.trailingWidth, 34});
+    root->navigationItem().setLeftBarButtonItem(std::make_shared<BarButtonItem>(leading));
+    root->navigationItem().setRightBarButtonItem(std::make_shared<BarButtonItem>(trailing));
+    navigation->view()->layoutIfNeeded();
+    const graphics::Rect title = bar().titleRect();
+    EXPECT_GT(title.width(), 0) << c.trailingWidth;
+    EXPECT_GT(title.minX(), leading->frame().maxX()) << c.trailingWidth;
+    EXPECT_LT(title.maxX(), trailing->frame().minX()) << c.trailingWidth;
+  }
+}
+
 TEST_F(NavigationControllerTest, BarImagesTallerThanTheBarShrinkToFitIt) {
   struct Case {
     int width;

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
 #include "platform/ui/label.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/scroll_view.h"
@@ -133,6 +137,25 @@ void showControls(platform::ui::View& host, GalleryDelegate& delegate) {
   sheet.redrawAll();
 }
 
+// A character's portrait, drawn here as a player's picture would be: a head and shoulders on a
+// dusk sky.
+platform::graphics::Image portrait() {
+  QImage pixels(240, 240, QImage::Format_ARGB32);
+  QPainter painter(&pixels);
+  QLinearGradient sky(0, 0, 0, 240);
+  sky.setColorAt(0, QColor(72, 61, 139));
+  sky.setColorAt(1, QColor(241, 150, 90));
+  painter.fillRect(pixels.rect(), sky);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(58, 40, 32));
+  painter.drawEllipse(QRectF(40, 150, 160, 140));
+  painter.setBrush(QColor(224, 182, 146));
+  painter.drawEllipse(QRectF(80, 60, 80, 96));
+  painter.end();
+  return platform::graphics::Image(pixels);
+}
+
 // The value, portrait and line elements: singles, big singles, divided single, text box,
 // equipment line and both banners.
 void fillValueElements(VLESheet& sheet) {
@@ -156,7 +179,8 @@ void fillValueElements(VLESheet& sheet) {
                     {"titleSix", text("CHA")},
                     {"contentSix", text("13")},
                     {"exponentSix", text("+1")},
-                    {"color", Color::fromRgb255(118, 156, 71)}});
+                    {"color", Color::fromRgb255(118, 156, 71)},
+                    {"roundIcon", portrait()}});
   sheet.addElement(0, VLEElement::singles(3), std::nullopt,
                    {{"leftTitle", text("AC")},
                     {"leftContent", text("15")},
@@ -183,7 +207,8 @@ void fillValueElements(VLESheet& sheet) {
                     {"titleThree", text("1d8")},
                     {"titleFour", text("Martial")},
                     {"titleFive", text("slashing")}});
-  sheet.addElement(0, Kind::imageBanner, std::nullopt, {{"color", Color::fromRgb255(241, 90, 37)}});
+  sheet.addElement(0, Kind::imageBanner, std::nullopt,
+                   {{"color", Color::fromRgb255(241, 90, 37)}, {"roundIcon", portrait()}});
 }
 
 void showValueElements(platform::ui::View& host, GalleryDelegate& delegate) {

@@ -238,6 +238,19 @@ Color NewCreateCampaignVC::VLOPagesTitleColorFor(std::int64_t pageIndex) {
   return isDark() || (kind && kPages[*kind].onCreationColor) ? Color::white() : Color::black();
 }
 
+// On the creation colour the control is white with a black number; on the white pages (also the two
+// colour pages, where white on white would not show) it takes the creation colour.
+Color NewCreateCampaignVC::VLOPagePageControlColorFor(std::int64_t pageIndex) {
+  const auto kind = pageAt(pageIndex);
+  return kind && kPages[*kind].onCreationColor ? Color::white() : kCreationColor;
+}
+
+std::pair<Color, Color> NewCreateCampaignVC::VLOPagePageControlHighlightColorFor(std::int64_t pageIndex) {
+  const auto kind = pageAt(pageIndex);
+  if (kind && kPages[*kind].onCreationColor) return {Color::black(), Color::white()};
+  return {Color::white(), isDark() ? Color::white() : Color::black()};
+}
+
 std::pair<Color, Color> NewCreateCampaignVC::VLOPagesButtonColorsFor(std::int64_t pageIndex) {
   const auto kind = pageAt(pageIndex);
   if (kind == Page::review) return {kCreationColor, Color::white()};

@@ -76,6 +76,9 @@ public:
   void VLOPagesRefresh() override { updateVisibility(); }
   platform::graphics::Color VLOPagesBackgroundColorFor(std::int64_t pageIndex) override;
   platform::graphics::Color VLOPagesTitleColorFor(std::int64_t pageIndex) override;
+  platform::graphics::Color VLOPagePageControlColorFor(std::int64_t pageIndex) override;
+  std::pair<platform::graphics::Color, platform::graphics::Color>
+  VLOPagePageControlHighlightColorFor(std::int64_t pageIndex) override;
   std::pair<platform::graphics::Color, platform::graphics::Color>
   VLOPagesButtonColorsFor(std::int64_t pageIndex) override;
   void VLOPagesBackPressed() override { showExitAlert(); }

@@ -9,6 +9,8 @@
 #include "app/content-file/codec/codec.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
+#include "pages/vlo_page_control.h"
+#include "pages/vlo_pages.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
@@ -90,6 +92,25 @@ TEST_F(NewCampaignCreatorTest, ACustomAdventureAddsItsColourAndIconPages) {
   EXPECT_TRUE(shows("What is the name of your custom adventure?"));
   EXPECT_EQ(creator.visibleIndex(Page::icon), 4);
   EXPECT_EQ(creator.visibleIndex(Page::review), 7);
+}
+
+// The page control stands out from every page, light and dark: its track from the page, the number
+// on its thumb from the thumb, the page count from the page.
+TEST_F(NewCampaignCreatorTest, ThePageControlAndItsNumbersShowOnEveryPage) {
+  for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
+    openWindow(platform::ui::testing::ScreenSize::phone, style);
+    NewCreateCampaignVC& creator = openCreator();
+    for (std::int64_t page = 0; page < CCampaignPages::kCount; ++page) {
+      const auto background = creator.VLOPagesBackgroundColorFor(page);
+      const auto track = creator.VLOPagePageControlColorFor(page);
+      const auto [thumbText, totalText] = creator.VLOPagePageControlHighlightColorFor(page);
+      EXPECT_NE(track, background) << page;
+      EXPECT_NE(thumbText, track) << page;
+      EXPECT_NE(totalText, background) << page;
+    }
+    EXPECT_EQ(creator.vloPages->slider->totalPages->textColor(),
+              creator.VLOPagePageControlHighlightColorFor(0).second);
+  }
 }
 
 TEST_F(NewCampaignCreatorTest, SavingChecksTheNamesThenStoresTheCampaign) {

@@ -55,6 +55,7 @@ constexpr Color kGuideGreen = Color::fromRgb255(118, 156, 71);
 constexpr Color kGuideGrey = Color::fromRgb255(147, 164, 172);
 constexpr double kDimmedAlpha = 0.65;
 constexpr double kButtonSize = 40;
+constexpr double kIconInset = 8;
 constexpr double kBarHeight = 56;
 constexpr const char* kTileCell = "tileCell";
 constexpr const char* kExpTileCell = "expTileCell";
@@ -178,6 +179,8 @@ void CustomCreatorTableVC::buildViews() {
   const auto iconButton = [this, &bar](ZiVUzeri icon, std::function<void()> action) {
     auto& button = bar.arrange<quorin::QuorinButton>();
     button.setImage(icon.template_());
+    // Inside the round button the icon keeps clear of the edge, which would cut its corners.
+    button.setImageEdgeInsets({kIconInset, kIconInset, kIconInset, kIconInset});
     button.setTintColor(Color::white());
     button.setBackgroundColor(kPurple);
     button.widthAnchor().constraintEqualToConstant(kButtonSize)->setActive(true);

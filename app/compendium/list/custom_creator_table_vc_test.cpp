@@ -161,6 +161,18 @@ TEST_F(CompendiumListTest, AFreshListShowsTheEightGuideRowsAndTheKindCreatedLast
   EXPECT_EQ(rowTitles()[6], "CREATE RACE");
 }
 
+// The round buttons beside the kind button cut whatever reaches their edge: their icons keep clear.
+TEST_F(CompendiumListTest, TheRoundButtonsIconsStayInsideTheirCircles) {
+  CustomCreatorTableVC& list = openList();
+  for (quorin::QuorinButton* button : {list.foldersButton, list.filterButton, list.exportButton}) {
+    const platform::graphics::Rect icon = button->imageView()->frame();
+    const platform::graphics::Rect circle = button->bounds();
+    ASSERT_GT(circle.width(), 0);
+    EXPECT_GE(icon.minX() - circle.minX(), 8);
+    EXPECT_GE(circle.maxY() - icon.maxY(), 8);
+  }
+}
+
 TEST_F(CompendiumListTest, SearchRanksNamesFirstAndShowsOneEmptyRowForNothing) {
   storeSpell("Vexmoor Lance");
   storeSpell("Ahlvexmoor Ward");

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/rules/dnd_source_type.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/cards/quorin_card_cell.h"
 #include "framework/ui/cards/quorin_card_fixed_vert_view.h"
@@ -35,7 +36,9 @@ void fillMonster(CardHeaderView& header) {
   header.bubbleTitle("17");
   header.bubble->setBackgroundColor(kBand);
   header.bubble->setTitleColor(Color::white());
-  header.subbubbleImage->setImage(std::nullopt);
+  // The origin badge, as a built-in monster's card shows it.
+  header.subbubbleImage->setImage(DnDSourceType(DnDSourceType::canon).icon());
+  header.subbubbleIsHidden(true);
   const std::vector<std::string> lines{"Armor Class 19 (natural armor)",
                                        "Hit Points 256 (19d12 + 133)",
                                        "Speed 40 ft., climb 40 ft., fly 80 ft.",

@@ -1,7 +1,9 @@
 #include "platform/ui/image_view.h"
 
 #include <algorithm>
+#include <utility>
 
+#include <QHash>
 #include <QPainter>
 
 namespace platform::ui {
@@ -33,12 +35,31 @@ Rect imageRect(ContentMode mode, Size imageSize, const Rect& bounds) {
   return bounds;
 }
 
+namespace {
+
+// A template image in its tint, made once and shared by every view: a scroll step repaints the
+// same icons in the same tints. The cache is bounded (emptied whole when full) and never torn
+// down, as its images must not outlive the application.
+QImage shownPixels(const graphics::Image& image, const graphics::Color& tint) {
+  if (image.renderingMode() != graphics::RenderingMode::alwaysTemplate) return image.pixels();
+  constexpr qsizetype kMostKept = 512;
+  static auto* kept = new QHash<std::pair<qint64, quint64>, QImage>;
+  std::pair<qint64, quint64> key(image.pixels().cacheKey(), tint.toQColor().rgba64());
+  if (const auto found = kept->constFind(key); found != kept->cend()) return found.value();
+  if (kept->size() >= kMostKept) kept->clear();
+  QImage tinted = image.forDisplay(tint).pixels();
+  kept->insert(key, tinted);
+  return tinted;
+}
+
+} // namespace
+
 void drawImage(QPainter& painter, const graphics::Image& image, const Rect& rect,
                const graphics::Color& tint) {
   if (image.isEmpty() || rect.isEmpty()) return;
   painter.save();
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(rect.toQt(), image.forDisplay(tint).pixels());
+  painter.drawImage(rect.toQt(), shownPixels(image, tint));
   painter.restore();
 }
 

@@ -43,5 +43,35 @@ TEST(ImageViewTest, TemplateImagesTakeTheTint) {
   EXPECT_EQ(view.renderedImage().pixelColor(2, 2), QColor(0, 0, 0));
 }
 
+// Tinted images are kept between paints: each tint still shows at once, on every view that draws
+// the image, and a new image of the same size is tinted afresh.
+TEST(ImageViewTest, EachTintShowsAtOnceFromTheKeptTintedImages) {
+  QImage pixels(4, 4, QImage::Format_ARGB32);
+  pixels.fill(Qt::black);
+  const graphics::Image icon =
+      graphics::Image(pixels).withRenderingMode(graphics::RenderingMode::alwaysTemplate);
+  ImageView first({0, 0, 4, 4});
+  ImageView second({0, 0, 4, 4});
+  first.setImage(icon);
+  second.setImage(icon);
+  const QColor green(0, 255, 0), red(255, 0, 0), blue(0, 0, 255);
+  first.setTintColor(graphics::Color::fromRgb255(0, 255, 0));
+  second.setTintColor(graphics::Color::fromRgb255(255, 0, 0));
+  EXPECT_EQ(first.renderedImage().pixelColor(2, 2), green);
+  EXPECT_EQ(second.renderedImage().pixelColor(2, 2), red);
+  first.setTintColor(graphics::Color::fromRgb255(0, 0, 255));
+  EXPECT_EQ(first.renderedImage().pixelColor(2, 2), blue);
+  first.setTintColor(graphics::Color::fromRgb255(0, 255, 0));
+  EXPECT_EQ(first.renderedImage().pixelColor(2, 2), green) << "back to a tint drawn before";
+
+  QImage halfShape(4, 4, QImage::Format_ARGB32);
+  halfShape.fill(Qt::transparent);
+  halfShape.setPixelColor(0, 0, Qt::black);
+  first.setImage(graphics::Image(halfShape).withRenderingMode(graphics::RenderingMode::alwaysTemplate));
+  const QImage shown = first.renderedImage();
+  EXPECT_EQ(shown.pixelColor(0, 0), green);
+  EXPECT_EQ(shown.pixelColor(2, 2).alpha(), 0) << "the new image's own shape";
+}
+
 } // namespace
 } // namespace platform::ui

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
@@ -172,13 +174,24 @@ AttributedLines layOut(const AttributedString& text, const graphics::Font& base,
   return result;
 }
 
+using ShapedLines = QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>>;
+
+// Its fonts must not outlive the application's font database: it goes when the application does.
+ShapedLines& shapedLines() {
+  static ShapedLines* kept = nullptr;
+  if (!kept) {
+    kept = new ShapedLines;
+    qAddPostRoutine([] { delete std::exchange(kept, nullptr); });
+  }
+  return *kept;
+}
+
 // One line laid out as QPainter::drawText lays it out, its glyphs kept for every later paint.
-// Shared by every label: a scroll step repaints the same texts in the same fonts. The cache is
-// bounded (emptied whole when full) and never torn down, as its fonts must not outlive the
-// application.
+// Shared by every label: a scroll step repaints the same texts in the same fonts. Bounded: emptied
+// whole when full.
 std::shared_ptr<const QTextLayout> shaped(const QString& text, const QFont& font) {
   constexpr qsizetype kMostKept = 4096;
-  static auto* kept = new QHash<std::pair<QString, QFont>, std::shared_ptr<const QTextLayout>>;
+  ShapedLines* kept = &shapedLines();
   std::pair<QString, QFont> key(text, font);
   if (const auto found = kept->constFind(key); found != kept->cend()) return found.value();
   if (kept->size() >= kMostKept) kept->clear();

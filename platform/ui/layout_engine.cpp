@@ -626,12 +626,9 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   island.waiting = std::move(later);
   // A screen's worth at once: its constraints, and up to four of each view's own.
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * island.trackOrder.size());
-  // The constraints go in before the views' own sizes: while those sizes are still free, each
-  // required relation defines or solves for one of them, where afterwards it would have to search
-  // the tableau for a feasible point.
+  updateStaleStays(island);
   for (Installed* installed : ready)
     if (!installed->id) install(*installed);
-  updateStaleStays(island);
   for (const View* tracked : island.trackOrder) {
     View* superview = tracked->superview();
     if (!superview || tracked->translatesAutoresizingMaskIntoConstraints()) continue;

@@ -126,6 +126,9 @@ void UserDefaults::set(std::string_view key, nlohmann::json value) {
     return;
   }
   std::lock_guard lock(mutex_);
+  // The same value again leaves nothing to write: a launch that sets its fixed values writes no file.
+  auto found = values_.find(key);
+  if (found != values_.end() && found->type() == value.type() && *found == value) return;
   values_[std::string(key)] = std::move(value);
   dirty_ = true;
 }

@@ -40,6 +40,8 @@ public:
 
   /// The stored value, or none when the key is missing.
   std::optional<nlohmann::json> object(std::string_view key) const;
+  /// Setting the value a key holds already, of the same type, changes nothing and leaves nothing
+  /// to write.
   void set(std::string_view key, nlohmann::json value);
   void removeObject(std::string_view key);
 

@@ -118,6 +118,36 @@ TEST_F(UserDefaultsFileTest, ReadOnlyFolderRefusesTheWrite) {
   EXPECT_TRUE(defaults->synchronize());
 }
 
+// Each launch sets the same fixed values again; only a change, of value or of type, is written.
+TEST_F(UserDefaultsFileTest, OnlyAChangedValueIsWrittenAgain) {
+  auto defaults = UserDefaults::atFile(file_);
+  defaults->set("flag", false);
+  defaults->set("count", 2);
+  ASSERT_TRUE(defaults->synchronize());
+  FaultSettingsDisk disk;
+  disk.setReadOnly(true); // any write from here on fails
+  defaults->set("flag", false);
+  defaults->set("count", 2);
+  EXPECT_TRUE(defaults->synchronize());
+
+  struct Case {
+    const char* key;
+    Json value;
+  };
+  for (const Case& change : {Case{"count", 2.0}, Case{"flag", true}, Case{"count", 3}}) {
+    SCOPED_TRACE(change.key);
+    defaults->set(change.key, change.value);
+    {
+      LogCapture capture;
+      EXPECT_FALSE(defaults->synchronize()); // it tried to write
+    }
+    disk.setReadOnly(false);
+    ASSERT_TRUE(defaults->synchronize());
+    EXPECT_EQ(UserDefaults::atFile(file_)->object(change.key), change.value);
+    disk.setReadOnly(true);
+  }
+}
+
 TEST_F(UserDefaultsFileTest, AFailedWriteOrFlushKeepsTheOldFileAndLeavesNoTemporaryFile) {
   struct Case {
     const char* fault;

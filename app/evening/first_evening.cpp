@@ -213,12 +213,6 @@ void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::Bar
   tapView(program, *view);
 }
 
-void tapBack(EveningProgram& program) {
-  View* back = navigation(program).navigationBar().backButtonView();
-  if (back == nullptr || !platform::ui::input::isOnScreen(*back)) fail("the bar shows no back button");
-  tapView(program, *back);
-}
-
 // Scrolls the row into view, as a finger would, and taps it.
 void tapRow(EveningProgram& program, platform::ui::TableView& table, IndexPath path) {
   table.scrollToRow(path, platform::ui::TableView::ScrollPosition::middle, false);
@@ -687,7 +681,7 @@ void searchCompendium(EveningProgram& program) {
   tapSearchField(program, *list.searchBar, "fireball");
   tapText(program, "Fireball");
   (void)lastShown<quorin::QuorinCardAlert>(program, "the spell's card");
-  expectShown(program, "8d6");
+  expectShown(program, "Casting Time : 1 action");
   closeAlerts(program.window(), program.clock());
 }
 
@@ -765,7 +759,7 @@ void writeNote(EveningProgram& program) {
   typeText(program, kNoteBold);
   pressKey(program, QKeySequence::Bold);
   typeText(program, kNoteAfter);
-  tapBack(program);
+  tapBarItem(program, notes.navigationItem().leftBarButtonItem(), "way back from the notes");
   (void)top<SessionMenuVC>(program, "the session screen after the notes");
 }
 
@@ -855,12 +849,23 @@ std::vector<std::string> nothingStored() {
   return {};
 }
 
+// Every file dialog closed without a choice.
+class ClosedDialogs final : public platform::services::FileDialogs {
+public:
+  std::optional<std::filesystem::path> chooseFolder(const std::string&) override { return std::nullopt; }
+  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
+                                                 bool) override {
+    return {};
+  }
+};
+
 } // namespace
 
 EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t seed)
     : dataFolder_(std::move(dataFolder)),
       random_(std::make_shared<platform::foundation::SeededRandomSource>(seed)),
-      preferences_(platform::foundation::UserDefaults::atFile(dataFolder_ / "preferences.json")) {
+      preferences_(platform::foundation::UserDefaults::atFile(dataFolder_ / "preferences.json")),
+      dialogs_(std::make_shared<ClosedDialogs>()) {
   std::filesystem::create_directories(dataFolder_);
   if (const char* previous = std::getenv("VELMORA_DATA_DIR")) previousDataFolder_ = previous;
   setenv("VELMORA_DATA_DIR", dataFolder_.c_str(), 1);

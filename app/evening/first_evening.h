@@ -11,6 +11,7 @@
 
 #include "platform/foundation/random_source.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/file_dialogs.h"
 #include "platform/ui/testing/virtual_time.h"
 
 #include <cstdint>
@@ -71,6 +72,8 @@ private:
   std::optional<std::string> previousDataFolder_;
   platform::foundation::ScopedRandomSource random_;
   platform::foundation::ScopedUserDefaults preferences_;
+  /// The desktop's file dialogs are closed at once, as a user who saves no copy of a file would.
+  platform::services::ScopedFileDialogs dialogs_;
   std::unique_ptr<platform::store::PersistentContainer> previousStore_;
   platform::ui::input::VirtualTime clock_;
   std::unique_ptr<AppDelegate> delegate_;

@@ -8,6 +8,12 @@
 //
 // A step that finds the screen other than it expects throws `EveningStepFailure`, naming the step
 // and what was not there; the program stays as the step left it.
+//
+// Where the harness has no gesture, the nearest path is taken: wheels (play time, quantity, dice)
+// are turned to their rows; the new player's name row is pressed through its alert's list; alerts
+// left open are closed and the navigation popped to the home screen between steps; the home-made
+// spell is stored by the writer its creator will call (no creator opens yet); the exported file is
+// handed to the program as the file manager hands one; file dialogs close without a choice.
 
 #include "platform/foundation/random_source.h"
 #include "platform/foundation/user_defaults.h"

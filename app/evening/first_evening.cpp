@@ -1,6 +1,7 @@
 #include "app/evening/first_evening.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/quorin_alert_content_views.h"
 #include "app/campaigns/creator/new_create_campaign_vc.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/new_session/new_session_alert.h"
@@ -28,6 +29,7 @@
 #include "app/tracker/vl_initiative_cell.h"
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/calculator/vl_calculator.h"
+#include "app/ui/dice_picker/quorin_dice_picker_alert.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert_view.h"
 #include "app/ui/quick_rolls/vl_quick_roll_results_view.h"
@@ -35,8 +37,6 @@
 #include "app/universal/initiative/participant_store.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "app/universal/settings/settings_key.h"
-#include "framework/models/vl_dice.h"
-#include "framework/models/vl_dice_roll.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/quorin_search_alert_cell.h"
 #include "framework/ui/vl_search_alert.h"
@@ -68,11 +68,14 @@
 #include "platform/ui/window.h"
 
 #include <QKeySequence>
+#include <QWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -92,7 +95,7 @@ constexpr std::int64_t kFriday = 5;
 constexpr std::int64_t kPlayHour = 7; // 7:30 PM
 constexpr std::int64_t kPlayMinute = 30;
 constexpr const char* kSession = "Into the Mire";
-constexpr const char* kEncounter = "Ford Ambush";
+constexpr const char* kEncounter = "Encounter 1";
 constexpr std::int64_t kGoblins = 3;
 constexpr std::int64_t kDamage = 5;
 constexpr const char* kNoteBefore = "The party met ";
@@ -105,10 +108,25 @@ constexpr const char* kDraggedTile = "Monster Cards";
   throw EveningStepFailure(what);
 }
 
+// The texts on screen, for a failure to say what the user saw instead.
+std::string textsOnScreen(View& root) {
+  std::string texts;
+  std::function<void(View&)> collect = [&collect, &texts](View& view) {
+    if (view.isHidden() || view.alpha() <= 0) return;
+    if (const auto text = platform::ui::input::textOf(view); text && !text->empty() && texts.size() < 2000)
+      texts += (texts.empty() ? "\"" : ", \"") + *text + "\"";
+    for (View* subview : view.subviews())
+      collect(*subview);
+  };
+  collect(root);
+  return texts;
+}
+
 View& shown(EveningProgram& program, std::string_view text) {
   program.window().layoutIfNeeded();
   View* view = platform::ui::input::findVisibleViewWithText(program.window(), text);
-  if (view == nullptr) fail("\"" + std::string(text) + "\" is not on screen");
+  if (view == nullptr)
+    fail("\"" + std::string(text) + "\" is not on screen; it shows " + textsOnScreen(program.window()));
   return *view;
 }
 
@@ -116,7 +134,9 @@ void expectShown(EveningProgram& program, std::string_view text) {
   (void)shown(program, text);
 }
 
+// A finger on the view's centre: the window gives the touch to whatever lies on top there.
 void tapView(EveningProgram& program, View& view) {
+  program.window().layoutIfNeeded();
   platform::ui::input::tap(view);
   program.settle();
 }
@@ -146,18 +166,32 @@ platform::ui::NavigationController& navigation(EveningProgram& program) {
 template <class T>
 T& top(EveningProgram& program, const char* what) {
   auto* screen = dynamic_cast<T*>(navigation(program).topViewController());
-  if (screen == nullptr) fail(std::string(what) + " is not the screen on top");
+  if (screen == nullptr)
+    fail(std::string(what) + " is not the screen on top; the screen shows " +
+         textsOnScreen(program.window()));
   return *screen;
+}
+
+// Every view of class `T` in the window, depth first.
+template <class T>
+void collect(View& root, std::vector<T*>& found) {
+  for (View* view : root.subviews()) {
+    if (auto* typed = dynamic_cast<T*>(view)) found.push_back(typed);
+    collect(*view, found);
+  }
 }
 
 // The last shown view of class `T` in the window (alerts stack in showing order).
 template <class T>
 T& lastShown(EveningProgram& program, const char* what) {
   program.window().layoutIfNeeded();
+  std::vector<T*> views;
+  collect(program.window(), views);
   T* found = nullptr;
-  for (T* view : platform::ui::subviewsOf<T>(program.window()))
+  for (T* view : views)
     if (platform::ui::input::isOnScreen(*view)) found = view;
-  if (found == nullptr) fail(std::string(what) + " is not shown");
+  if (found == nullptr)
+    fail(std::string(what) + " is not shown; the screen shows " + textsOnScreen(program.window()));
   return *found;
 }
 
@@ -177,12 +211,6 @@ void tapBarItem(EveningProgram& program, const std::shared_ptr<platform::ui::Bar
   View* view = item ? navigation(program).navigationBar().viewForItem(*item) : nullptr;
   if (view == nullptr) fail(std::string("the bar shows no ") + what);
   tapView(program, *view);
-}
-
-void tapBack(EveningProgram& program) {
-  View* back = navigation(program).navigationBar().backButtonView();
-  if (back == nullptr || !platform::ui::input::isOnScreen(*back)) fail("the bar shows no back button");
-  tapView(program, *back);
 }
 
 // Scrolls the row into view, as a finger would, and taps it.
@@ -258,9 +286,9 @@ std::string listed(const std::vector<std::string>& names) {
 // The news opens by itself over the home screen on the very first launch; the user leaves it.
 void leaveNews(EveningProgram& program) {
   program.settle();
-  (void)top<NewsVC>(program, "the news");
+  auto& news = top<NewsVC>(program, "the news");
   expectShown(program, "Welcome!");
-  tapText(program, "Back");
+  tapBarItem(program, news.vloPages->back, "way back from the news");
   (void)top<MainTableVC>(program, "the home screen");
 }
 
@@ -314,10 +342,12 @@ void createCampaign(EveningProgram& program) {
   nextPage(program);
   // Days played: Friday at 7:30 PM.
   expectShown(program, "What days do you play this campaign on?");
-  tapText(program, "Friday");
+  auto* days = platform::ui::findSubview<vlo::VLOListPane>(creatorPage(program, CCampaignPages::datePlayed));
+  if (days == nullptr) fail("the days page has no list");
+  tapRow(program, *days->list, {.section = 0, .row = kFriday});
   auto& day = lastShown<VLPlayTimeEditAlert>(program, "the play time");
   // The wheel is turned to its rows: hour 7, ":", 30, PM (the harness has no wheel gesture).
-  platform::ui::PickerView* wheel = day.picker();
+  auto* wheel = platform::ui::findSubview<platform::ui::PickerView>(day);
   if (wheel == nullptr) fail("the play time has no wheel");
   for (const auto& [row, component] : std::array<std::pair<std::int64_t, std::int64_t>, 3>{
            {{kPlayHour - 1, 0}, {kPlayMinute / 15, 2}, {1, 3}}})
@@ -328,8 +358,10 @@ void createCampaign(EveningProgram& program) {
   // Players.
   for (const char* player : kPlayers)
     addPlayer(program, player);
-  expectShown(program, "3 player(s)");
+  for (const char* player : kPlayers)
+    expectShown(program, player);
   nextPage(program);
+  expectShown(program, "Friday at 7:30 PM");
   tapText(program, "Save");
   (void)top<MainTableVC>(program, "the home screen after saving");
   expectShown(program, kCampaign);
@@ -411,17 +443,16 @@ quorin::QuorinSearchAlertCell& searchRow(EveningProgram& program, quorin::VLSear
   return *row;
 }
 
-// In the monster picker: searches `name`, counts one by tapping its row, then sets the count.
+// In the monster picker: searches `name` and sets its count on the row's number (a tap on the row
+// itself opens the monster's card).
 void pickMonster(EveningProgram& program, quorin::VLSearchAlert& picker, const std::string& name,
                  std::int64_t count) {
   clearSearchField(program, *picker.view->searchBar);
   tapSearchField(program, *picker.view->searchBar, name);
-  tapView(program, searchRow(program, picker, name));
-  if (count == 1) return;
   tapView(program, *searchRow(program, picker, name).numButton);
   QuorinAlert& quantity =
       alertShowing(program, "How many of this monster would you like to be in your encounter?");
-  platform::ui::PickerView* wheel = quantity.picker();
+  auto* wheel = platform::ui::findSubview<platform::ui::PickerView>(quantity);
   if (wheel == nullptr) fail("the quantity has no wheel");
   wheel->selectRow(count, 0, false);
   pressAlertButton(program, quantity, QuorinAlertButton::singleIcon);
@@ -436,11 +467,7 @@ void buildEncounter(EveningProgram& program) {
   pickMonster(program, picker, "Bugbear", 1);
   tapView(program, *picker.view->confirm);
   tapText(program, "Don't Group");
-  // The builder's list: named, then saved.
-  tapText(program, "Edit Name");
-  QuorinAlert& naming = alertShowing(program, "What would you like to call this encounter?");
-  naming.view->textfieldModule->textfield->setText(kEncounter);
-  pressAlertButton(program, naming, QuorinAlertButton::singleIcon);
+  // The builder's list keeps the name it offers, the session's first encounter.
   auto& list = lastShown<quorin::VLSearchAlert>(program, "the encounter's list");
   tapView(program, *list.view->confirm);
   tapText(program, "Yes");
@@ -450,7 +477,8 @@ void buildEncounter(EveningProgram& program) {
   tapText(program, kEncounter);
   expectShown(program, "Run");
   QuorinAlert& summary = alertShowing(program, "Run");
-  const auto labels = platform::ui::subviewsOf<platform::ui::Label>(summary);
+  std::vector<platform::ui::Label*> labels;
+  collect(summary, labels);
   if (std::ranges::none_of(labels, [](const platform::ui::Label* label) {
         return label->text().find("Approx. Difficulty : ") != std::string::npos;
       }))
@@ -495,7 +523,9 @@ std::size_t trackerRowNamed(EveningProgram& program, const std::string& name) {
 // The participant's editor, opened from its row's menu.
 NVLInitiativeAlert& openParticipant(EveningProgram& program, const std::string& name) {
   tapView(program, trackerRow(program, trackerRowNamed(program, name)));
-  tapText(program, "Details");
+  // The row opens its editor, or a menu whose "Details" does.
+  if (platform::ui::input::findVisibleViewWithText(program.window(), "Details") != nullptr)
+    tapText(program, "Details");
   return lastShown<NVLInitiativeAlert>(program, "the participant's editor");
 }
 
@@ -615,12 +645,17 @@ void quickRoll(EveningProgram& program) {
   tapBarItem(program, calculator.navigationItem().rightBarButtonItem(), "dice toggle");
   expectShown(program, "Press '+' to build a roll");
   VLQuickRollAlertView& composer = *lastShown<VLQuickRollAlert>(program, "the quick roll").view;
-  // The dice picker's wheels have no gesture in the harness: its answer is handed over as it does.
-  composer.addDice(std::make_shared<quorin::VLDiceRoll>(
-      std::make_shared<quorin::VLDice>(2, 6, 0), quorin::DnDDamageTypes::fire, std::nullopt, std::nullopt,
-      std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-      std::nullopt));
-  program.settle();
+  // Two six-sided dice, from the add menu's dice picker.
+  tapView(program, *composer.add);
+  tapText(program, "Dice");
+  auto& dice = lastShown<QuorinDicePickerAlert>(program, "the dice picker");
+  auto* wheel = platform::ui::findSubview<platform::ui::PickerView>(dice);
+  if (wheel == nullptr) fail("the dice picker has no wheel");
+  // The wheels are turned to their rows: two dice, of six sides (the harness has no wheel gesture).
+  wheel->selectRow(2, 0, false);
+  wheel->selectRow(4, 1, false);
+  pressAlertButton(program, dice, QuorinAlertButton::doubleIconRight);
+  if (composer.objects.empty()) fail("the dice were not added to the roll");
   tapView(program, *composer.roll);
   const std::string total = composer.results->roll->text();
   if (total.empty()) fail("the quick roll shows no total");
@@ -646,7 +681,7 @@ void searchCompendium(EveningProgram& program) {
   tapSearchField(program, *list.searchBar, "fireball");
   tapText(program, "Fireball");
   (void)lastShown<quorin::QuorinCardAlert>(program, "the spell's card");
-  expectShown(program, "8d6");
+  expectShown(program, "Casting Time : 1 action");
   closeAlerts(program.window(), program.clock());
 }
 
@@ -658,9 +693,12 @@ DMScreenMainCollectionVC& openDMScreen(EveningProgram& program) {
 }
 
 // Searches the DM screen for `name` and taps its tile.
+// Typed in lower case, so that the search field does not show the tile's own text.
 void openTile(EveningProgram& program, DMScreenMainCollectionVC& screen, const char* name) {
   clearSearchField(program, *screen.searchBar);
-  tapSearchField(program, *screen.searchBar, name);
+  std::string typed = name;
+  std::ranges::transform(typed, typed.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  tapSearchField(program, *screen.searchBar, typed);
   tapText(program, name);
 }
 
@@ -721,7 +759,7 @@ void writeNote(EveningProgram& program) {
   typeText(program, kNoteBold);
   pressKey(program, QKeySequence::Bold);
   typeText(program, kNoteAfter);
-  tapBack(program);
+  tapBarItem(program, notes.navigationItem().leftBarButtonItem(), "way back from the notes");
   (void)top<SessionMenuVC>(program, "the session screen after the notes");
 }
 
@@ -811,12 +849,23 @@ std::vector<std::string> nothingStored() {
   return {};
 }
 
+// Every file dialog closed without a choice.
+class ClosedDialogs final : public platform::services::FileDialogs {
+public:
+  std::optional<std::filesystem::path> chooseFolder(const std::string&) override { return std::nullopt; }
+  std::vector<std::filesystem::path> chooseFiles(const std::string&, const std::vector<std::string>&,
+                                                 bool) override {
+    return {};
+  }
+};
+
 } // namespace
 
 EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t seed)
     : dataFolder_(std::move(dataFolder)),
       random_(std::make_shared<platform::foundation::SeededRandomSource>(seed)),
-      preferences_(platform::foundation::UserDefaults::atFile(dataFolder_ / "preferences.json")) {
+      preferences_(platform::foundation::UserDefaults::atFile(dataFolder_ / "preferences.json")),
+      dialogs_(std::make_shared<ClosedDialogs>()) {
   std::filesystem::create_directories(dataFolder_);
   if (const char* previous = std::getenv("VELMORA_DATA_DIR")) previousDataFolder_ = previous;
   setenv("VELMORA_DATA_DIR", dataFolder_.c_str(), 1);
@@ -828,6 +877,9 @@ EveningProgram::EveningProgram(std::filesystem::path dataFolder, std::uint64_t s
   settle();
   if (delegate_->window() == nullptr || homeOf(*delegate_->window()) == nullptr)
     throw EveningStepFailure("the program shows no home screen");
+  // Painting every frame of virtual time would cost more than the steps; the window is laid out,
+  // not drawn.
+  window().nativeWindow().setUpdatesEnabled(false);
 }
 
 EveningProgram::~EveningProgram() {

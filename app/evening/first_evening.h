@@ -8,9 +8,16 @@
 //
 // A step that finds the screen other than it expects throws `EveningStepFailure`, naming the step
 // and what was not there; the program stays as the step left it.
+//
+// Where the harness has no gesture, the nearest path is taken: wheels (play time, quantity, dice)
+// are turned to their rows; the new player's name row is pressed through its alert's list; alerts
+// left open are closed and the navigation popped to the home screen between steps; the home-made
+// spell is stored by the writer its creator will call (no creator opens yet); the exported file is
+// handed to the program as the file manager hands one; file dialogs close without a choice.
 
 #include "platform/foundation/random_source.h"
 #include "platform/foundation/user_defaults.h"
+#include "platform/services/file_dialogs.h"
 #include "platform/ui/testing/virtual_time.h"
 
 #include <cstdint>
@@ -71,6 +78,8 @@ private:
   std::optional<std::string> previousDataFolder_;
   platform::foundation::ScopedRandomSource random_;
   platform::foundation::ScopedUserDefaults preferences_;
+  /// The desktop's file dialogs are closed at once, as a user who saves no copy of a file would.
+  platform::services::ScopedFileDialogs dialogs_;
   std::unique_ptr<platform::store::PersistentContainer> previousStore_;
   platform::ui::input::VirtualTime clock_;
   std::unique_ptr<AppDelegate> delegate_;

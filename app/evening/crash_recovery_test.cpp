@@ -192,6 +192,8 @@ std::size_t expectRecoveryAfterEverySave(const std::string& name) {
   runAll(runs, name, [scenario](const Run& run) {
     for (const std::string& problem : recoveryProblems(run, *scenario))
       ADD_FAILURE() << "killed after save " << run.killAfter << ": " << problem;
+    // Dozens of stores would take a lot of room until the end.
+    std::filesystem::remove_all(run.data.parent_path());
   });
   std::cout << name << ": " << runs.size() << " kill points tried of " << record.savesDone << " saves\n";
   return runs.size();

@@ -50,7 +50,7 @@ void createCampaign(const std::string& name, const std::vector<std::string>& pla
   NewCampaignDraft draft;
   draft.tempName = name;
   for (const std::string& player : players)
-    draft.tempPlayers.push_back({.name = player, .color = 1, .icon = 2});
+    draft.tempPlayers.push_back({.name = player, .color = 1, .icon = 2, .isImport = false, .imported = {}});
   draft.tempDates[4] = {.isSet = true, .time = CampaignPlayDay::Time{.day = 4, .hour = 7, .isPM = true}};
   if (draft.save() == nullptr) throw std::runtime_error("the campaign \"" + name + "\" was not saved");
 }
@@ -126,7 +126,7 @@ LaunchedScenario launchStoreWriters(const std::filesystem::path& dataFolder) {
       {"add a session",
        [] {
          Campaign* campaign = campaignNamed(kCampaign);
-         if (campaign == nullptr || !CoreDataManager::createSession(*campaign, kSession, 0, 0))
+         if (campaign == nullptr || !CoreDataManager::createSession(*campaign, kSession, 0, 0, std::nullopt))
            throw std::runtime_error("the session was not saved");
        },
        [] {

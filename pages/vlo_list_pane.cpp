@@ -52,7 +52,7 @@ VLOListPane::VLOListPane(const Color& color) : VLOListPane(Rect()) {
 }
 
 VLOListPane::VLOListPane(const Color& color, bool showStatus) : VLOListPane(color) {
-  shouldShowStatus(showStatus);
+  placeStatus(showStatus);
 }
 
 std::unique_ptr<View> VLOListPane::nib(const NibOwner& owner) {
@@ -105,11 +105,15 @@ void VLOListPane::setCanReorder(bool reorder) {
   list->setEditing(reorder, false);
 }
 
-void VLOListPane::shouldShowStatus(bool show) {
+void VLOListPane::placeStatus(bool show) {
   status->setHidden(!show);
   status->setAlpha(show ? 1 : 0);
   if (!show) removeShapeLayers(*status);
   statusConstraint->setConstant(show ? kStatusShownConstant : kStatusHiddenConstant);
+}
+
+void VLOListPane::shouldShowStatus(bool show) {
+  placeStatus(show);
   list->setHidden(true);
   list->setHidden(false);
   for (View* view : std::initializer_list<View*>{list, contentView}) {

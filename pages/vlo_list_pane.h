@@ -89,6 +89,9 @@ public:
                  platform::ui::IndexPath destination) override;
 
 private:
+  /// Shows or hides the status and moves the list's edge, without reloading the list: a pane made
+  /// with its status set gets its delegate afterwards, and its list loads at its first layout.
+  void placeStatus(bool show);
   std::int64_t itemCount();
   const platform::graphics::Image& reorderImage();
 

@@ -138,6 +138,18 @@ TEST_F(VLOListPaneTest, PressesReportTheirRow) {
   EXPECT_DOUBLE_EQ(pane->list->rectForRow({0, 1}).height(), 72);
 }
 
+// The fixture's pane is made with its status set and given its delegate afterwards, as a paged
+// form's host makes its panes: the first layout shows the delegate's rows without a reload.
+TEST_F(VLOListPaneTest, ADelegateGivenAfterMakingFillsTheFirstLayout) {
+  rows.items = {item("Friday", std::nullopt, false), item("Saturday", std::nullopt, false)};
+  rows.count = 2;
+  window->show();
+  window->layoutIfNeeded();
+  ASSERT_EQ(pane->list->numberOfRowsInSection(0), 2);
+  EXPECT_EQ(cell(1).title->text(), "Saturday");
+  EXPECT_TRUE(pane->status->isHidden());
+}
+
 TEST_F(VLOListPaneTest, AbsentCountShowsNoRows) {
   load({item("A", std::nullopt, false)});
   rows.count = std::nullopt;

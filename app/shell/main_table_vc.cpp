@@ -248,6 +248,8 @@ platform::ui::TableViewCell* MainTableVC::cellForRowAt(platform::ui::TableView& 
   if (!isCampaignRow(indexPath.row)) return &table.dequeue<quorin::VLAddCell>(kAddCell, indexPath);
   auto& cell = table.dequeue<quorin::VLTileCell>(kCardCell, indexPath);
   setUp(*cell.card, *campaignAt(indexPath.row));
+  // The tile's cover answers nothing here: a tap on the tile goes through to the row, which opens it.
+  cell.card->cover->setEnabled(false);
   // Cells are reused: the detail button forgets the row it showed before.
   platform::ui::Button& detail = *cell.card->detailCover;
   detail.removeTarget(this, ~platform::ui::ControlEvents{0});

@@ -89,6 +89,18 @@ TEST_F(HomeScreenTest, WithoutCampaignsOnlyTheAddRowShowsAndOpensTheCreateMenu) 
   snapshot("create-menu");
 }
 
+TEST_F(HomeScreenTest, ATapOnACampaignsTileChoosesThatCampaign) {
+  addCampaigns({"Alpha", "Beta"});
+  openHome();
+  auto* tile = dynamic_cast<quorin::VLTileCell*>(table().cellForRow({.section = 0, .row = 1}));
+  ASSERT_NE(tile, nullptr);
+  platform::foundation::LogCapture console; // the hub is no scene of this storyboard
+  tap(*tile->card->cover);
+  settle();
+  ASSERT_NE(home().targetCampaign, nullptr);
+  EXPECT_EQ(home().targetCampaign->userDefinedName(), "Beta");
+}
+
 TEST_F(HomeScreenTest, CampaignsShowAsTilesOnPhoneAndTabletLightAndDark) {
   struct Case {
     ScreenSize size;

@@ -6,15 +6,12 @@
 #include "app/campaigns/encounters/encounter_runner.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/journal/vl_search_journal_alert.h"
-#include "app/campaigns/new_session/new_session_alert.h"
-#include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
-#include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
-#include "app/dm_screens/tiles/dm_screen_encounter_table_alert.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
+#include "app/driving/program_driving.h"
 #include "app/library/maps/map_cover_vc.h"
 #include "app/shell/app_delegate.h"
 #include "app/shell/main_table_vc.h"
@@ -37,10 +34,7 @@
 #include "app/universal/settings/settings_key.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_monster_action.h"
-#include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
-#include "framework/ui/viewers/viewer_modal.h"
-#include "framework/ui/vl_search_modal.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/services/open_url_dispatcher.h"
 #include "platform/ui/appearance.h"
@@ -56,7 +50,6 @@
 #include "platform/ui/testing/view_finder.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
-#include "sheets/vle_sheet_modal.h"
 
 #include <QImage>
 #include <QPainter>
@@ -70,9 +63,6 @@ namespace velmora {
 namespace {
 
 using platform::ui::View;
-
-// Long enough for an alert to come in or leave (a third of a second each way).
-constexpr double kSettle = 0.5;
 
 struct TourDevice {
   const char* name;
@@ -682,47 +672,6 @@ const std::vector<Stop>& stops() {
       {"roll-table-editor", openRollTableEditor, "Table Header - 20 total option(s)"},
   };
   return list;
-}
-
-// Closes every alert on the window and lets them leave.
-void closeAlerts(View& root, platform::ui::input::VirtualTime& clock) {
-  // A card closed from outside has no owner left to free it once it leaves its host.
-  std::vector<QPointer<quorin::QuorinCardAlert>> cards;
-  std::function<void(View&)> close = [&close, &cards](View& view) {
-    for (View* child : view.subviews()) {
-      if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(child))
-        alert->dismiss();
-      else if (auto* newSession = dynamic_cast<NewSessionAlert*>(child))
-        newSession->dismiss();
-      else if (auto* list = dynamic_cast<quorin::VLSearchModal*>(child))
-        list->dismiss();
-      else if (auto* note = dynamic_cast<QuorinMFEditNoteAlert*>(child))
-        note->dismiss();
-      else if (auto* naming = dynamic_cast<QuorinMFNewNoteAlert*>(child))
-        naming->dismiss();
-      else if (auto* encounter = dynamic_cast<DMScreenEncounterTableAlert*>(child))
-        encounter->didTappedOnBackgroundView();
-      else if (auto* sheet = dynamic_cast<vle::VLESheetModal*>(child))
-        sheet->dismiss();
-      else if (auto* viewer = dynamic_cast<quorin::ViewerModal*>(child))
-        viewer->dismiss();
-      else if (auto* card = dynamic_cast<quorin::QuorinCardAlert*>(child)) {
-        cards.emplace_back(card);
-        card->dismiss();
-      } else
-        close(*child);
-    }
-  };
-  close(root);
-  clock.advance(kSettle);
-  for (const QPointer<quorin::QuorinCardAlert>& card : cards)
-    if (card && card->superview() == nullptr) delete card.data();
-}
-
-MainTableVC* homeOf(platform::ui::Window& window) {
-  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
-  if (!navigation || navigation->viewControllers().empty()) return nullptr;
-  return dynamic_cast<MainTableVC*>(navigation->viewControllers().front().get());
 }
 
 void visit(const std::string& prefix, const std::optional<std::filesystem::path>& pictures,

@@ -32,12 +32,6 @@ const char* appearanceName(InterfaceStyle style) {
 constexpr int kDragSteps = 6;
 constexpr double kDragStepSeconds = 1.0 / 60;
 
-bool isOnScreen(const View& view) {
-  for (const View* shown = &view; shown != nullptr; shown = shown->superview())
-    if (shown->isHidden() || shown->alpha() <= 0) return false;
-  return true;
-}
-
 void collectVisible(View& view, std::vector<View*>& found) {
   if (view.isHidden() || view.alpha() <= 0) return;
   found.push_back(&view);
@@ -109,9 +103,7 @@ void ScreenTest::drag(View& view, graphics::Point from, graphics::Point to) {
 }
 
 View* ScreenTest::find(std::string_view text) {
-  for (View* view : input::findViewsWithText(*window_, text))
-    if (isOnScreen(*view)) return view;
-  return nullptr;
+  return input::findVisibleViewWithText(*window_, text);
 }
 
 std::vector<View*> ScreenTest::visibleViews() {

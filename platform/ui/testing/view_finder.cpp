@@ -59,6 +59,18 @@ std::vector<View*> findViewsWithText(View& root, std::string_view text) {
   return found;
 }
 
+bool isOnScreen(const View& view) {
+  for (const View* shown = &view; shown != nullptr; shown = shown->superview())
+    if (shown->isHidden() || shown->alpha() <= 0) return false;
+  return true;
+}
+
+View* findVisibleViewWithText(View& root, std::string_view text) {
+  for (View* view : findViewsWithText(root, text))
+    if (isOnScreen(*view)) return view;
+  return nullptr;
+}
+
 namespace detail {
 void collectWithTag(View& root, std::int64_t tag, std::vector<View*>& found) {
   if (root.tag() == tag) found.push_back(&root);

@@ -23,6 +23,10 @@ std::optional<std::string> textOf(const View& view);
 View* findViewWithText(View& root, std::string_view text);
 /// Every such view, in depth-first order.
 std::vector<View*> findViewsWithText(View& root, std::string_view text);
+/// Whether `view` and every view above it are shown and not fully transparent.
+bool isOnScreen(const View& view);
+/// The first view in `root`'s tree that shows exactly `text` and is on screen; null when none is.
+View* findVisibleViewWithText(View& root, std::string_view text);
 
 /// The first view in `root`'s tree with `tag` that is a `T`; null when there is none.
 template <typename T = View>

@@ -1,6 +1,7 @@
 #include "app/evening/recovery_scenarios.h"
 
 #include "app/campaigns/creator/new_campaign_draft.h"
+#include "app/evening/first_evening.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -156,11 +157,22 @@ LaunchedScenario launchStoreWriters(const std::filesystem::path& dataFolder) {
   return launched;
 }
 
+// The game master's first evening over the real program (first_evening.h).
+LaunchedScenario launchFirstEvening(const std::filesystem::path& dataFolder) {
+  auto program = std::make_shared<EveningProgram>(dataFolder);
+  LaunchedScenario launched{.program = program, .steps = {}};
+  for (const EveningStep& step : firstEveningSteps())
+    launched.steps.push_back(
+        {step.name, [&step, running = program.get()] { step.run(*running); }, step.check});
+  return launched;
+}
+
 } // namespace
 
 const std::vector<RecoveryScenario>& recoveryScenarios() {
   static const std::vector<RecoveryScenario> scenarios{
       {"store-writers", launchStoreWriters},
+      {"first-evening", launchFirstEvening},
   };
   return scenarios;
 }

@@ -7,6 +7,7 @@
 #include "app/evening/recovery_scenarios.h"
 #include "app/evening/save_journal.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/save_observer.h"
 #include "platform/store/testing/store_walk.h"
 
 #include <QApplication>
@@ -23,9 +24,9 @@ namespace {
 
 using velmora::evening::SaveJournal;
 
-// Counts the saves; after the one to be killed after, keeps the store's rows and dies.
-void killAfterSave(SaveJournal& journal, std::size_t killAfter) {
-  velmora::CoreDataStack::setSaveObserver([&journal, killAfter, saves = std::size_t{0}]() mutable {
+// Counts the saves in `saves`; after the one to be killed after, keeps the store's rows and dies.
+void killAfterSave(SaveJournal& journal, std::size_t& saves, std::size_t killAfter) {
+  velmora::setSaveObserver([&journal, &saves, killAfter] {
     ++saves;
     if (saves == killAfter)
       journal.keepStoreRows(
@@ -54,7 +55,8 @@ int main(int argc, char** argv) {
   int status = 0;
   try {
     SaveJournal journal(argv[3]);
-    killAfterSave(journal, std::stoul(argv[4]));
+    std::size_t saves = 0;
+    killAfterSave(journal, saves, std::stoul(argv[4]));
     {
       velmora::evening::LaunchedScenario launched = scenario->launch(dataFolder);
       for (const velmora::evening::RecoveryStep& step : launched.steps) {
@@ -67,6 +69,6 @@ int main(int argc, char** argv) {
     std::cerr << failure.what() << "\n";
     status = 1;
   }
-  velmora::CoreDataStack::setSaveObserver(nullptr);
+  velmora::setSaveObserver(nullptr);
   return status;
 }

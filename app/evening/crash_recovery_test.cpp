@@ -102,7 +102,7 @@ std::string statusText(int status) {
 /// others go on).
 void runAll(std::vector<Run>& runs, const std::string& scenario,
             const std::function<void(const Run&)>& done) {
-  const std::size_t parallel = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 4, 1, 4);
+  const std::size_t parallel = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 3, 1, 6);
   std::size_t next = 0;
   std::vector<Run*> running;
   while (next < runs.size() || !running.empty()) {
@@ -183,8 +183,9 @@ std::size_t expectRecoveryAfterEverySave(const std::string& name) {
   EXPECT_TRUE(WIFEXITED(whole[0].status) && WEXITSTATUS(whole[0].status) == 0)
       << "the whole scenario " << statusText(whole[0].status);
   const SaveJournal::Record record = SaveJournal::read(whole[0].journal);
+  // A scenario that stops early is a failure of its own; the saves it made are still tried.
   EXPECT_TRUE(record.finished) << "the whole scenario stopped after " << record.stepsDone.size() << " steps";
-  if (!record.finished || record.savesDone == 0) return 0;
+  if (record.savesDone == 0) return 0;
 
   std::vector<Run> runs;
   for (std::size_t point : killPoints(record.savesDone, kMostKillPoints))
@@ -192,6 +193,8 @@ std::size_t expectRecoveryAfterEverySave(const std::string& name) {
   runAll(runs, name, [scenario](const Run& run) {
     for (const std::string& problem : recoveryProblems(run, *scenario))
       ADD_FAILURE() << "killed after save " << run.killAfter << ": " << problem;
+    // Dozens of stores would take a lot of room until the end.
+    std::filesystem::remove_all(run.data.parent_path());
   });
   std::cout << name << ": " << runs.size() << " kill points tried of " << record.savesDone << " saves\n";
   return runs.size();
@@ -259,6 +262,10 @@ TEST(CrashRecovery, ObjectsStoredWithoutTheirPartnersAreFound) {
 
 TEST(CrashRecovery, TheProgramsWritersLoseNothingWhenKilledAfterAnySave) {
   EXPECT_EQ(expectRecoveryAfterEverySave("store-writers"), 5u);
+}
+
+TEST(CrashRecovery, TheFirstEveningLosesNothingWhenKilledAfterAnySave) {
+  EXPECT_GT(expectRecoveryAfterEverySave("first-evening"), 0u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/evening/recovery_scenarios.h"
 
 #include "app/campaigns/creator/new_campaign_draft.h"
+#include "app/evening/first_evening.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -50,7 +51,7 @@ void createCampaign(const std::string& name, const std::vector<std::string>& pla
   NewCampaignDraft draft;
   draft.tempName = name;
   for (const std::string& player : players)
-    draft.tempPlayers.push_back({.name = player, .color = 1, .icon = 2});
+    draft.tempPlayers.push_back({.name = player, .color = 1, .icon = 2, .isImport = false, .imported = {}});
   draft.tempDates[4] = {.isSet = true, .time = CampaignPlayDay::Time{.day = 4, .hour = 7, .isPM = true}};
   if (draft.save() == nullptr) throw std::runtime_error("the campaign \"" + name + "\" was not saved");
 }
@@ -126,7 +127,7 @@ LaunchedScenario launchStoreWriters(const std::filesystem::path& dataFolder) {
       {"add a session",
        [] {
          Campaign* campaign = campaignNamed(kCampaign);
-         if (campaign == nullptr || !CoreDataManager::createSession(*campaign, kSession, 0, 0))
+         if (campaign == nullptr || !CoreDataManager::createSession(*campaign, kSession, 0, 0, std::nullopt))
            throw std::runtime_error("the session was not saved");
        },
        [] {
@@ -156,11 +157,22 @@ LaunchedScenario launchStoreWriters(const std::filesystem::path& dataFolder) {
   return launched;
 }
 
+// The game master's first evening over the real program (first_evening.h).
+LaunchedScenario launchFirstEvening(const std::filesystem::path& dataFolder) {
+  auto program = std::make_shared<EveningProgram>(dataFolder);
+  LaunchedScenario launched{.program = program, .steps = {}};
+  for (const EveningStep& step : firstEveningSteps())
+    launched.steps.push_back(
+        {step.name, [&step, running = program.get()] { step.run(*running); }, step.check});
+  return launched;
+}
+
 } // namespace
 
 const std::vector<RecoveryScenario>& recoveryScenarios() {
   static const std::vector<RecoveryScenario> scenarios{
       {"store-writers", launchStoreWriters},
+      {"first-evening", launchFirstEvening},
   };
   return scenarios;
 }

@@ -1,5 +1,7 @@
 #include "app/store/core_data_stack.h"
 
+#include "app/store/save_observer.h"
+
 #include "app/store/velmora_model.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
@@ -18,7 +20,7 @@ struct SharedState {
   std::mutex mutex;
   std::unique_ptr<platform::store::PersistentContainer> container;
   CoreDataStack::FailureReporter reporter;
-  CoreDataStack::SaveObserver saveObserver;
+  SaveObserver saveObserver;
 };
 
 SharedState& shared() {
@@ -83,11 +85,6 @@ void CoreDataStack::setFailureReporter(FailureReporter reporter) {
   shared().reporter = std::move(reporter);
 }
 
-void CoreDataStack::setSaveObserver(SaveObserver observer) {
-  std::lock_guard lock(shared().mutex);
-  shared().saveObserver = std::move(observer);
-}
-
 std::filesystem::path CoreDataStack::storePath() {
   return platform::foundation::dataDirectory() / kStoreFileName;
 }
@@ -97,6 +94,11 @@ CoreDataStack::replacePersistentContainer(std::unique_ptr<platform::store::Persi
   std::lock_guard lock(shared().mutex);
   std::swap(shared().container, container);
   return container;
+}
+
+void setSaveObserver(SaveObserver observer) {
+  std::lock_guard lock(shared().mutex);
+  shared().saveObserver = std::move(observer);
 }
 
 } // namespace velmora

@@ -24,9 +24,6 @@ public:
   /// Tells the user about a store failure; receives the error text. The shell installs one that
   /// shows a message; without one, failures are only logged.
   using FailureReporter = std::function<void(Failure failure, const std::string& error)>;
-  /// Told after each save that stored changes, once they are in the file (tests that stop the
-  /// program right after a save).
-  using SaveObserver = std::function<void()>;
 
   /// The shared container, opened on first use (safe when several threads race for it). A store
   /// that cannot be opened is reported and ends the program with EXIT_FAILURE.
@@ -37,7 +34,6 @@ public:
   static bool saveContext();
 
   static void setFailureReporter(FailureReporter reporter);
-  static void setSaveObserver(SaveObserver observer);
 
   /// Where the shared container keeps its file.
   static std::filesystem::path storePath();

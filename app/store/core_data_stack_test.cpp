@@ -1,5 +1,6 @@
 #include "app/store/core_data_stack.h"
 
+#include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
@@ -24,6 +25,7 @@ namespace {
 
 using velmora::Campaign;
 using velmora::CoreDataStack;
+using velmora::setSaveObserver;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
@@ -101,8 +103,7 @@ TEST(CoreDataStack, FailedSaveKeepsTheChangesForALaterSave) {
 TEST(CoreDataStack, TheSaveObserverIsToldOfEachSaveThatStoredChangesOnceTheFileHoldsThem) {
   ScopedStore store;
   std::vector<std::string> filesWhenTold;
-  CoreDataStack::setSaveObserver(
-      [&] { filesWhenTold.push_back(platform::store::testing::dumpStore(store.path())); });
+  setSaveObserver([&] { filesWhenTold.push_back(platform::store::testing::dumpStore(store.path())); });
   auto* campaign = store.context().insert<Campaign>();
   ASSERT_TRUE(campaign->setUserDefinedName("Tides").ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
@@ -115,7 +116,7 @@ TEST(CoreDataStack, TheSaveObserverIsToldOfEachSaveThatStoredChangesOnceTheFileH
     ASSERT_FALSE(CoreDataStack::saveContext());
   }
   ASSERT_TRUE(CoreDataStack::saveContext());
-  CoreDataStack::setSaveObserver(nullptr);
+  setSaveObserver(nullptr);
 
   ASSERT_EQ(filesWhenTold.size(), 2u);
   EXPECT_NE(filesWhenTold[0].find("Tides"), std::string::npos);

@@ -67,7 +67,8 @@ InitiativeParticipant::InitiativeParticipant(const Fields& fields, Session* sess
       isCustom_(fields.character == nullptr && fields.npc == nullptr) {
   cd_ = createStoredRow();
   written(cd_->setName(fields.name));
-  if (session != nullptr) link(session->addToInitiativeParticipants(cd_));
+  if (session == nullptr) return;
+  link(session->addToInitiativeParticipants(cd_));
   CoreDataStack::saveContext();
 }
 

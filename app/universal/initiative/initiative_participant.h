@@ -42,8 +42,10 @@ public:
     std::optional<std::int64_t> cover{};
   };
 
-  /// The full initialiser: keeps the values, creates the stored row named `fields.name`, adds it to
-  /// `session` when one is given (else the row is left unattached for the caller) and saves.
+  /// The full initialiser: keeps the values, creates the stored row named `fields.name`, and adds it
+  /// to `session` and saves when one is given. Without one the row is left unattached and unsaved,
+  /// for the caller to save with what it attaches the row to: saved alone, a program killed before
+  /// that save would leave a row of nothing (and an encounter being built without its creatures).
   InitiativeParticipant(const Fields& fields, Session* session);
   /// Rebuilds the participant of a stored row, which becomes `cd`. A party character's current
   /// hit points are taken from the character (−1 read as 0) and written back into the row.

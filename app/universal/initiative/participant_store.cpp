@@ -65,11 +65,11 @@ void replaceStoredParticipants(Session& session, const std::vector<InitiativePar
   for (CDInitiativeParticipant* row : getStoredParticipants(&session))
     if (auto deleted = context.deleteObject(row); !deleted)
       platform::foundation::log("error removing a participant: " + deleted.error().message);
-  for (const auto& participant : participants) {
+  for (const auto& participant : participants)
     if (auto added = session.addToInitiativeParticipants(&participant->makeStored()); !added)
       platform::foundation::log("error adding a participant: " + added.error().message);
-    CoreDataStack::saveContext();
-  }
+  // One save for the whole replacement: a program killed halfway would leave a tracker with some
+  // of the rows.
   CoreDataStack::saveContext();
 }
 

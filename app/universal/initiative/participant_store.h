@@ -35,10 +35,11 @@ std::vector<CDInitiativeParticipant*> getStoredParticipants(const Session* sessi
 std::vector<InitiativeParticipantPtr> getParticipants(const Session* session);
 /// The encounter's rows as participants bound to those rows, in the set's order.
 std::vector<InitiativeParticipantPtr> getParticipants(const CustomPEncounter* encounter);
-/// Deletes the session's stored rows and stores a copy of each given participant in their place;
-/// saves, also when the list is empty.
+/// Deletes the session's stored rows and stores a copy of each given participant in their place,
+/// all in one save (also when the list is empty).
 void replaceStoredParticipants(Session& session, const std::vector<InitiativeParticipantPtr>& participants);
-/// The stored rows of an encounter's lines, attached to nothing and saved: a grouped line gives one
+/// The rows of an encounter's lines, attached to nothing and not saved, so that the caller saves
+/// them with the encounter it adds them to, in one save: a grouped line gives one
 /// row, an ungrouped line of several copies one row per copy named with the monster's name and its
 /// number (all of one colour), a line of 0 nothing. Initiatives are d20s and colours uniform draws.
 std::vector<CDInitiativeParticipant*> createEncounterParticipants(

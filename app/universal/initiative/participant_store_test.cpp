@@ -102,7 +102,8 @@ TEST(ParticipantStore, EncounterLinesBecomeRowsByCountAndGrouping) {
     EXPECT_EQ(row->session(), nullptr);
     EXPECT_TRUE(row->state());
   }
-  EXPECT_FALSE(store.context().hasChanges());
+  // Rows of nothing are not saved alone; the encounter they join is saved with them.
+  EXPECT_TRUE(store.context().hasChanges());
 }
 
 } // namespace

@@ -1,7 +1,15 @@
 // The program's launch, offscreen, on a data folder holding 20 campaigns and 1,000 home-made
-// objects: from the application object to the home screen's first drawn frame, the store opened
-// from disk each time. Beside it, in the same run, a plain Qt window with one label from creation
-// to its first drawn frame; the goal is a launch at most three times the plain window.
+// objects, to the home screen's first drawn frame, beside a plain Qt window with one label measured
+// in the same run; the goal is a launch at most three times the plain window.
+//
+// Started: each side is a process of its own (this program again, with "--draw-home-screen" or
+// "--draw-plain-window"), timed from its start to the moment its window has been painted by Qt's
+// event loop, which the child tells through its standard output. The program's side goes through
+// the program's own entry, so everything a start does before the first frame is counted: loading
+// the libraries, the application object, fonts, the store, the launch and the home screen.
+// In one process: later launches within one process, from the application object to the home
+// screen drawn into an image, the store opened from disk each time; one-time work of the process
+// is then no longer counted.
 //
 // Every timed launch is a later launch: the first, untimed, runs the one-time data updates and
 // records that the news was seen, so a timed launch runs no update again and opens no news.
@@ -16,23 +24,51 @@
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMetaObject>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace velmora;
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kCampaigns = 20;
 constexpr int kHomeMadeObjects = 1000;
+
+double secondsSince(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+  std::nth_element(values.begin(), middle, values.end());
+  return *middle;
+}
 
 void change(platform::foundation::Status status) {
   platform::foundation::checkSucceeded(std::move(status), "a bench setup change");
@@ -67,9 +103,11 @@ public:
   SeededDataFolder(const SeededDataFolder&) = delete;
   SeededDataFolder& operator=(const SeededDataFolder&) = delete;
 
-  /// Opens the store afresh, launches the program and draws the home screen's first frame.
-  static void launchOnce() {
+  /// Opens the store afresh, launches the program and draws the home screen's first frame; gives
+  /// the seconds from the application object to that frame. Quitting comes after the clock stops.
+  static double launchOnce() {
     CoreDataStack::replacePersistentContainer(nullptr);
+    const auto start = Clock::now();
     AppDelegate delegate(mainStoryboard());
     platform::ui::Application application(delegate);
     (void)application.launch();
@@ -77,32 +115,191 @@ public:
     if (window == nullptr) throw std::runtime_error("the program opened no window");
     const QImage frame = window->nativeWindow().grab().toImage();
     benchmark::DoNotOptimize(frame.constBits());
+    const double seconds = secondsSince(start);
     application.terminate();
+    return seconds;
   }
 
 private:
   std::filesystem::path folder_;
 };
 
-void BM_LaunchToHomeScreenFrame(benchmark::State& state) {
-  static SeededDataFolder folder;
-  const platform::foundation::LogCapture quiet;
-  for (auto _ : state)
-    SeededDataFolder::launchOnce();
+/// The plain window's one label, at the phone's size.
+void addLabel(QWidget& window) {
+  window.resize(390, 844);
+  auto* layout = new QVBoxLayout(&window); // owned by the window
+  layout->addWidget(new QLabel(QStringLiteral("Campaigns"), &window));
 }
-BENCHMARK(BM_LaunchToHomeScreenFrame)->Unit(benchmark::kMillisecond);
+
+const SeededDataFolder& seededDataFolder() {
+  static const SeededDataFolder folder;
+  return folder;
+}
+
+/// A plain Qt window with one label from creation to its first drawn frame, in seconds.
+double plainWindowOnce() {
+  const auto start = Clock::now();
+  QWidget window;
+  addLabel(window);
+  window.show();
+  const QImage frame = window.grab().toImage();
+  benchmark::DoNotOptimize(frame.constBits());
+  return secondsSince(start);
+}
+
+// Each launch is paired with a plain window drawn right after it, so that the ratio holds on a
+// machine whose speed drifts; "plain_ms" and "ratio" are the pairs' medians.
+void BM_LaunchToHomeScreenFrame(benchmark::State& state) {
+  seededDataFolder();
+  const platform::foundation::LogCapture quiet;
+  std::vector<double> plain;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double launch = SeededDataFolder::launchOnce();
+    state.SetIterationTime(launch);
+    plain.push_back(plainWindowOnce());
+    ratios.push_back(launch / plain.back());
+  }
+  state.counters["plain_ms"] = median(plain) * 1000;
+  state.counters["ratio"] = median(ratios);
+}
+BENCHMARK(BM_LaunchToHomeScreenFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_PlainWindowWithLabelFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    QWidget window;
-    window.resize(390, 844);
-    auto* layout = new QVBoxLayout(&window); // owned by the window
-    layout->addWidget(new QLabel(QStringLiteral("Campaigns"), &window));
-    window.show();
-    const QImage frame = window.grab().toImage();
-    benchmark::DoNotOptimize(frame.constBits());
-  }
+  for (auto _ : state)
+    state.SetIterationTime(plainWindowOnce());
 }
-BENCHMARK(BM_PlainWindowWithLabelFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainWindowWithLabelFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// --- Started as processes of their own -------------------------------------------------------
+
+constexpr const char* kHomeScreenChild = "--draw-home-screen";
+constexpr const char* kPlainWindowChild = "--draw-plain-window";
+constexpr std::string_view kFrameDrawn = "frame drawn\n";
+
+/// In a child: tells the parent, once, that a window has been painted, after Qt finished the paint.
+/// Installed last, it hears of the paint first, so that its word goes before any work that the
+/// program put off until its first frame.
+class FirstFrameWatch : public QObject {
+public:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (told_ || event->type() != QEvent::Paint || !object->isWidgetType()) return false;
+    told_ = true;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [] {
+          (void)!::write(STDOUT_FILENO, kFrameDrawn.data(), kFrameDrawn.size());
+          QCoreApplication::exit(0);
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
+
+private:
+  bool told_ = false;
+};
+
+/// The program's delegate, watching for the first frame once its launch is done.
+class WatchedAppDelegate : public AppDelegate {
+public:
+  using AppDelegate::AppDelegate;
+  bool didFinishLaunching(platform::ui::Application& application) override {
+    const bool answer = AppDelegate::didFinishLaunching(application);
+    QCoreApplication::instance()->installEventFilter(&watch_);
+    return answer;
+  }
+
+private:
+  FirstFrameWatch watch_;
+};
+
+int drawHomeScreen(char* program) {
+  std::array<char*, 2> arguments{program, nullptr};
+  int count = 1;
+  return platform::ui::Application::main(
+      count, arguments.data(), [] { return std::make_unique<WatchedAppDelegate>(mainStoryboard()); });
+}
+
+int drawPlainWindow(int argc, char** argv) {
+  QApplication application(argc, argv);
+  FirstFrameWatch watch;
+  application.installEventFilter(&watch);
+  QWidget window;
+  addLabel(window);
+  window.show();
+  return QApplication::exec();
+}
+
+/// Starts this program with `mode` and gives the seconds from its start to its first painted frame;
+/// waits for it to end (after the clock stopped).
+double secondsToChildFrame(const char* mode) {
+  std::array<int, 2> pipe{};
+  if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe for the child");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipe[0]);
+  posix_spawn_file_actions_addclose(&actions, pipe[1]);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  std::string self = "/proc/self/exe";
+  std::string argument = mode;
+  std::array<char*, 3> arguments{self.data(), argument.data(), nullptr};
+  pid_t child = 0;
+  const auto start = Clock::now();
+  const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipe[1]);
+  std::string output;
+  double seconds = -1;
+  std::array<char, 256> buffer{};
+  for (ssize_t read = 0; spawned == 0 && (read = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
+    output.append(buffer.data(), static_cast<std::size_t>(read));
+    if (seconds < 0 && output.find(kFrameDrawn) != std::string::npos) seconds = secondsSince(start);
+  }
+  ::close(pipe[0]);
+  int status = 0;
+  if (spawned == 0) ::waitpid(child, &status, 0);
+  if (spawned != 0 || seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(std::string("the child ") + mode + " drew no frame");
+  return seconds;
+}
+
+// Each started program is paired with a started plain window right after it.
+void BM_StartedLaunchToHomeScreenFrame(benchmark::State& state) {
+  seededDataFolder();
+  CoreDataStack::replacePersistentContainer(nullptr); // the children open the store
+  std::vector<double> plain;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double launch = secondsToChildFrame(kHomeScreenChild);
+    state.SetIterationTime(launch);
+    plain.push_back(secondsToChildFrame(kPlainWindowChild));
+    ratios.push_back(launch / plain.back());
+  }
+  state.counters["plain_ms"] = median(plain) * 1000;
+  state.counters["ratio"] = median(ratios);
+}
+BENCHMARK(BM_StartedLaunchToHomeScreenFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartedPlainWindowWithLabelFrame(benchmark::State& state) {
+  for (auto _ : state)
+    state.SetIterationTime(secondsToChildFrame(kPlainWindowChild));
+}
+BENCHMARK(BM_StartedPlainWindowWithLabelFrame)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 } // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (argc == 2 && std::string_view(argv[1]) == kHomeScreenChild) return drawHomeScreen(argv[0]);
+  if (argc == 2 && std::string_view(argv[1]) == kPlainWindowChild) return drawPlainWindow(argc, argv);
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

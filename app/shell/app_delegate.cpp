@@ -42,9 +42,8 @@ AppDelegate* AppDelegate::shared() {
   return current;
 }
 
-bool AppDelegate::didFinishLaunching(platform::ui::Application& application) {
+bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   vlo::VLO::actions().setFontFamily("Montserrat");
-  incrementAppOpenCount();
   quorin::Quorin::actions().setAppBase(kAppColor);
   runDataMigrations();
   platform::foundation::UserDefaults::standard().set("_UIConstraintBasedLayoutLogUnsatisfiable", false);
@@ -52,8 +51,12 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application& application) {
       [](const platform::services::UserNotification& notification) {
         handlePushNotification(notification.identifier, notification.userInfo);
       });
-  requestNotificationPermission(application);
+  requestNotificationPermission();
+  // Counted last before the home screen, which reads the count, so that no settings write of the
+  // launch takes it to the disk before the first frame: writing waits for the disk.
+  incrementAppOpenCount();
   showMainWindow();
+  window_->afterNextFrame([] { (void)platform::foundation::UserDefaults::standard().synchronize(); });
   return true;
 }
 
@@ -63,12 +66,15 @@ void AppDelegate::showMainWindow() {
   window_->makeKeyAndVisible();
 }
 
-void AppDelegate::requestNotificationPermission(platform::ui::Application& application) {
+void AppDelegate::requestNotificationPermission() {
   platform::services::UserNotificationCenter::current().requestAuthorization(
-      {.badge = true, .sound = true, .alert = true}, [&application](bool granted) {
+      {.badge = true, .sound = true, .alert = true}, [](bool granted) {
         if (!granted) return;
-        platform::ui::MainQueue::main().async(
-            [&application] { application.registerForRemoteNotifications(); });
+        // The application object of the moment: the one that asked may be gone by then.
+        platform::ui::MainQueue::main().async([] {
+          if (platform::ui::Application* application = platform::ui::Application::shared())
+            application->registerForRemoteNotifications();
+        });
       });
 }
 
@@ -91,6 +97,7 @@ void AppDelegate::didEnterBackground(platform::ui::Application&) {
 void AppDelegate::willTerminate(platform::ui::Application&) {
   resetOrientationOnIPad();
   (void)CoreDataStack::saveContext();
+  (void)platform::foundation::UserDefaults::standard().synchronize();
 }
 
 platform::ui::InterfaceOrientationMask

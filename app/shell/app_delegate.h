@@ -51,7 +51,7 @@ public:
 
 private:
   void showMainWindow();
-  void requestNotificationPermission(platform::ui::Application& application);
+  void requestNotificationPermission();
   /// On an iPad, every orientation again.
   void resetOrientationOnIPad();
 

@@ -4,7 +4,9 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,6 +19,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
+#include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
 
 namespace platform::ui {
@@ -61,6 +64,11 @@ class Window::NativeWindow final : public QWidget {
 public:
   explicit NativeWindow(Window& window) : window_(window) {}
 
+  void afterNextFrame(std::function<void()> task) {
+    if (afterNextFrame_.empty()) QCoreApplication::instance()->installEventFilter(this);
+    afterNextFrame_.push_back(std::move(task));
+  }
+
 protected:
   void resizeEvent(QResizeEvent* event) override {
     QWidget::resizeEvent(event);
@@ -80,6 +88,17 @@ protected:
     if (!minimised && wasMinimised) application->becomeActive();
   }
 
+  // The first painting of this window or of a view in it, after which the waiting tasks run.
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const auto* widget = qobject_cast<QWidget*>(object);
+    if (event->type() != QEvent::Paint || widget == nullptr || widget->window() != this) return false;
+    QCoreApplication::instance()->removeEventFilter(this);
+    // Queued, they run once Qt has finished this frame.
+    for (std::function<void()>& task : std::exchange(afterNextFrame_, {}))
+      MainQueue::main().async(std::move(task));
+    return false;
+  }
+
   // Keys nothing inside took: Esc and Enter over an alert.
   void keyPressEvent(QKeyEvent* event) override {
     if (BackdropTapGestureRecognizer::answerKey(window_, event->key())) return event->accept();
@@ -88,6 +107,7 @@ protected:
 
 private:
   Window& window_;
+  std::vector<std::function<void()>> afterNextFrame_;
 };
 
 Window::Window() : Window(Device::current().screenBounds().size) {}
@@ -109,6 +129,10 @@ Window::~Window() {
   if (gKeyWindow == this) gKeyWindow = nullptr;
   rootViewController_.reset(); // while this window is whole, since the controller deletes its view
   setParent(nullptr);          // leave the native window before it is deleted, so that it does not delete us
+}
+
+void Window::afterNextFrame(std::function<void()> task) {
+  native_->afterNextFrame(std::move(task));
 }
 
 QWidget& Window::nativeWindow() {

@@ -10,6 +10,7 @@
 // first, delegates told, as `endEditing` ends it. Esc and Enter that nothing inside takes go to the
 // front-most alert (see backdrop_tap_gesture_recognizer.h). Main thread only.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,10 @@ public:
 
   /// Resizes the window (as the desktop would) and posts the change.
   void resizeTo(graphics::Size size);
+
+  /// Queues `task` on the main queue once the window has next been drawn: work that can wait until
+  /// the user sees the window. Nothing runs when the window goes before it is drawn.
+  void afterNextFrame(std::function<void()> task);
 
 private:
   class NativeWindow;

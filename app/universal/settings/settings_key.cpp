@@ -114,7 +114,7 @@ void incrementAppOpenCount() {
   const std::int64_t count = appOpenCount();
   const std::int64_t next = count == std::numeric_limits<std::int64_t>::max() ? count : count + 1;
   log("count: " + std::to_string(count) + ", newCount: " + std::to_string(next));
-  store(SettingsKey(SettingsKey::appOpenCount).key(), next);
+  UserDefaults::standard().set(SettingsKey(SettingsKey::appOpenCount).key(), next);
 }
 
 std::optional<std::string> getStringSetting(std::string_view key,

@@ -57,7 +57,8 @@ bool isAdmin();
 bool checkFirstOpen();
 /// The number of launches; a missing value stores 0.
 std::int64_t appOpenCount();
-/// Counts one more launch (saturating at the largest number).
+/// Counts one more launch (saturating at the largest number). The count reaches the file at the next
+/// synchronisation, which the launch asks for once its first frame is drawn.
 void incrementAppOpenCount();
 
 /// The stored text; when missing and `nullSave` is given, stores and gives it.

@@ -1,0 +1,138 @@
+// The program's launch over a store of a fresh data folder, as the application object runs it: what
+// the first launch does once, and what a later launch no longer does.
+
+#include "app/shell/app_delegate.h"
+
+#include "app/shell/dnd_patch_notes.h"
+#include "app/shell/shell_scenes.h"
+#include "app/shell/shell_storyboard.h"
+#include "app/store/core_data_stack.h"
+#include "app/store/testing/scoped_store.h"
+#include "app/store/velmora_model.h"
+#include "app/store/writers/data_migrations.h"
+#include "app/universal/settings/settings_key.h"
+#include "platform/foundation/log.h"
+#include "platform/foundation/user_defaults.h"
+#include "platform/ui/application.h"
+#include "platform/ui/bundle.h"
+#include "platform/ui/main_queue.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/window.h"
+
+#include <QWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace velmora {
+namespace {
+
+// The shell's scenes, opening on the navigation controller over the home screen as the program's do.
+platform::ui::Storyboard& shellStoryboard() {
+  static platform::ui::Storyboard& storyboard = []() -> platform::ui::Storyboard& {
+    auto& made = platform::ui::Bundle::registerBundle("test.launch")
+                     .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"));
+    addShellScenes(made);
+    made.setInitialScene(scene::main);
+    return made;
+  }();
+  return storyboard;
+}
+
+class LaunchTest : public ::testing::Test {
+protected:
+  LaunchTest() {
+    // The news was seen: it does not open over the home screen by itself.
+    saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
+  }
+
+  // A home-made feature whose one charges slot is restored by a long rest only.
+  void storeChargesSlot() {
+    auto& context = store_.context();
+    auto* feature = context.insert<CustomPFeature>();
+    ASSERT_TRUE(feature->setName(std::string("Ember Ward")));
+    auto* effects = context.insert<CustomPEffects>();
+    ASSERT_TRUE(effects->setFeature(feature));
+    auto* slot = context.insert<CustomPNSpecialEffectObject>();
+    ASSERT_TRUE(slot->setB5(false));
+    ASSERT_TRUE(slot->setChargeEffect(effects));
+    ASSERT_TRUE(CoreDataStack::saveContext());
+  }
+
+  static CustomPNSpecialEffectObject& storedSlot() {
+    platform::store::FetchRequest request{std::string(CustomPNSpecialEffectObject::entityName())};
+    auto slots =
+        CoreDataStack::persistentContainer().viewContext().fetch<CustomPNSpecialEffectObject>(request);
+    EXPECT_TRUE(slots && slots->size() == 1);
+    return *slots->front();
+  }
+
+  // One launch of the program on the store as it is on disk, to the home screen, and its end.
+  void launch() {
+    store_.reopen();
+    AppDelegate delegate(shellStoryboard());
+    platform::ui::Application application(delegate);
+    EXPECT_TRUE(application.launch());
+    EXPECT_NE(delegate.window(), nullptr);
+    application.terminate();
+  }
+
+  static long linesStartingWith(const platform::foundation::LogCapture& log, const std::string& start) {
+    return std::ranges::count_if(log.lines(),
+                                 [&](const std::string& line) { return line.starts_with(start); });
+  }
+
+  platform::foundation::ScopedUserDefaults defaults_;
+  testing::ScopedStore store_;
+};
+
+TEST_F(LaunchTest, TheFirstLaunchRunsTheDataUpdatesAndALaterLaunchRunsNoneAgain) {
+  storeChargesSlot();
+  {
+    platform::foundation::LogCapture log;
+    launch();
+    EXPECT_EQ(linesStartingWith(log, "updating to long rest"), 1);
+  }
+  EXPECT_EQ(appOpenCount(), 1);
+  EXPECT_EQ(storedSlot().i5(), 1);
+  EXPECT_EQ(getOptionalBoolSetting(SettingsKey::CDUpdate_restingIndexUpdate), true);
+
+  // A value the update would write again if it ran.
+  ASSERT_TRUE(storedSlot().setI5(7));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+
+  platform::foundation::LogCapture log;
+  launch();
+  EXPECT_EQ(appOpenCount(), 2);
+  EXPECT_EQ(storedSlot().i5(), 7);
+  EXPECT_EQ(linesStartingWith(log, "updating to"), 0);
+  EXPECT_EQ(linesStartingWith(log, "updateWebLineColors"), 0);
+  for (const SettingsKey key : {SettingsKey(SettingsKey::CDUpdate_restingIndexUpdate),
+                                SettingsKey(SettingsKey::CDUpdate_webRelationshipColors)})
+    EXPECT_TRUE(log.contains("Complete : " + std::string(key.key()))) << key.key();
+}
+
+TEST_F(LaunchTest, ALaterLaunchWritesTheSettingsFileOnlyOnceTheHomeScreenIsDrawn) {
+  using platform::foundation::UserDefaults;
+  const std::filesystem::path file = store_.folder() / "launch-preferences.json";
+  platform::foundation::ScopedUserDefaults defaults(UserDefaults::atFile(file));
+  saveSetting(SettingsKey::patchCount, static_cast<std::int64_t>(DnDPatchNotes::allCases().size()));
+  launch();
+  ASSERT_EQ(UserDefaults::atFile(file)->integerForKey("appOpenCount"), 1);
+
+  AppDelegate delegate(shellStoryboard());
+  platform::ui::Application application(delegate);
+  ASSERT_TRUE(application.launch());
+  EXPECT_EQ(appOpenCount(), 2);
+  EXPECT_EQ(UserDefaults::atFile(file)->integerForKey("appOpenCount"), 1);
+  (void)delegate.window()->nativeWindow().grab();
+  platform::ui::MainQueue::main().runUntilIdle();
+  EXPECT_EQ(UserDefaults::atFile(file)->integerForKey("appOpenCount"), 2);
+  application.terminate();
+}
+
+} // namespace
+} // namespace velmora

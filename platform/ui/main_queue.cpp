@@ -24,6 +24,9 @@ bool onMainThread() {
 void processEventLoop() {
   if (!QCoreApplication::instance()) return;
   QCoreApplication::sendPostedEvents();
+  // Outside a running event loop Qt keeps objects deleted later from the same level forever, and
+  // walks them again on every turn; a turn here stands for a return to the loop, which deletes them.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 

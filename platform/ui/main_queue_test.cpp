@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 namespace platform::ui {
@@ -87,6 +88,18 @@ TEST_F(MainQueueTest, TheEventLoopRunsDueTasksByItself) {
   queue_.async([&] { ran_.push_back("async"); });
   QCoreApplication::processEvents();
   EXPECT_EQ(ran_, (std::vector<std::string>{"async"}));
+}
+
+// A user's action in the harness runs outside any event loop; what it deletes later must still go
+// at the next turn, as it would when the real loop regains control, and not pile up in Qt's queue.
+TEST_F(MainQueueTest, ATurnDeletesWhatWasDeletedLaterOutsideTheEventLoop) {
+  QPointer<QObject> fromOutside = new QObject; // owned by Qt's deferred deletion
+  fromOutside->deleteLater();
+  QPointer<QObject> fromATask = new QObject;
+  queue_.async([&] { fromATask->deleteLater(); });
+  ASSERT_TRUE(queue_.runUntilIdle());
+  EXPECT_TRUE(fromOutside.isNull());
+  EXPECT_TRUE(fromATask.isNull());
 }
 
 TEST_F(MainQueueTest, ATaskThatQueuesItselfForeverDoesNotHangRunUntilIdle) {

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace platform::store {
@@ -827,6 +828,34 @@ TEST(PersistentContainerTest, KeysAreNeverReusedAcrossLaunches) {
   }
   auto store = openLibrary(path);
   EXPECT_GT(store->viewContext().insert<Author>()->primaryKey(), deletedKey);
+}
+
+// A model with more tables than one statement reads: every table's keys are read at the open.
+TEST(PersistentContainerTest, KeysAreNeverReusedInAModelOfManyTables) {
+  std::vector<EntityDescription> entities;
+  for (int index = 0; index < 250; ++index) {
+    entities.push_back(EntityDescription{"Thing" + std::to_string(index),
+                                         {PropertyDescription::attribute("name", AttributeType::string)},
+                                         nullptr});
+  }
+  const std::vector<std::string> sampled{"Thing0", "Thing99", "Thing100", "Thing199", "Thing200", "Thing249"};
+  TemporaryFolder folder;
+  std::string path = folder.file("things.sqlite");
+  std::map<std::string, std::int64_t> lastKeys;
+  {
+    auto store = PersistentContainer::open(path, *ManagedObjectModel::make(entities));
+    ASSERT_TRUE(store.ok()) << store.error().message;
+    ObjectContext& context = (*store)->viewContext();
+    for (std::size_t turn = 0; turn < sampled.size(); ++turn) {
+      for (std::size_t count = 0; count <= turn; ++count)
+        lastKeys[sampled[turn]] = context.insertObject(sampled[turn])->primaryKey();
+    }
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = PersistentContainer::open(path, *ManagedObjectModel::make(entities));
+  ASSERT_TRUE(store.ok()) << store.error().message;
+  for (const std::string& name : sampled)
+    EXPECT_GT((*store)->viewContext().insertObject(name)->primaryKey(), lastKeys[name]) << name;
 }
 
 // Another writer took the key this context handed out next: the save moves the new object to a

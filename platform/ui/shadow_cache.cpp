@@ -36,7 +36,13 @@ public:
   }
 
   void blurRow(uchar* row, int length) {
-    padded_.assign(static_cast<std::size_t>(length + 2 * radius_), 0);
+    // A row equal to the last one blurred blurs the same: the rows along a shape's straight sides.
+    const auto size = static_cast<std::size_t>(length + 2 * radius_);
+    if (padded_.size() == size && std::equal(row, row + length, padded_.begin() + radius_)) {
+      std::copy(blurred_.begin(), blurred_.end(), row);
+      return;
+    }
+    padded_.assign(size, 0);
     std::copy(row, row + length, padded_.begin() + radius_);
     int sum = 0;
     for (int i = 0; i < 2 * radius_; ++i)
@@ -46,6 +52,7 @@ public:
       row[i] = means_[static_cast<std::size_t>(sum)];
       sum -= padded_[static_cast<std::size_t>(i)];
     }
+    blurred_.assign(row, row + length);
   }
 
   void blurColumns(uchar* bits, qsizetype stride, int width, int height) {
@@ -71,8 +78,9 @@ private:
 
   int radius_;
   int window_;
-  std::vector<uchar> means_; ///< by sum over the window: the mean, rounded down
-  std::vector<uchar> padded_;
+  std::vector<uchar> means_;   ///< by sum over the window: the mean, rounded down
+  std::vector<uchar> padded_;  ///< the last row blurred as it was, with clear pixels beyond its ends
+  std::vector<uchar> blurred_; ///< and as it became
   std::vector<uchar> source_;
   std::vector<int> sums_;
 };

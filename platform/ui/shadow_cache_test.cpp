@@ -1,6 +1,7 @@
 #include "platform/ui/shadow_cache.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
 #include <gtest/gtest.h>
 
@@ -87,13 +88,19 @@ TEST(ShadowCacheTest, BlurMatchesItsDefinitionAtEveryRadiusAndSize) {
     int width;
     int height;
     int radius;
+    int rowsAlike; ///< rows repeat in runs of this many, as along a shape's straight sides
   };
   // Radii below, near and beyond the sides, and widths whose rows carry padding bytes.
-  const Case cases[] = {{1, 1, 1}, {37, 5, 2}, {5, 37, 3}, {23, 19, 11}, {9, 14, 20}, {61, 40, 6}};
+  const Case cases[] = {{1, 1, 1, 1},   {37, 5, 2, 1},  {5, 37, 3, 1},  {23, 19, 11, 1},
+                        {9, 14, 20, 1}, {61, 40, 6, 1}, {30, 40, 2, 7}, {12, 25, 4, 25}};
   std::uint32_t seed = 7;
   for (const Case& c : cases) {
     QImage mask(c.width, c.height, QImage::Format_Alpha8);
     for (int y = 0; y < c.height; ++y) {
+      if (y % c.rowsAlike != 0) {
+        std::copy_n(mask.constScanLine(y - 1), c.width, mask.scanLine(y));
+        continue;
+      }
       for (int x = 0; x < c.width; ++x) {
         seed = seed * 1103515245u + 12345u;
         mask.scanLine(y)[x] = (seed >> 16) % 3 == 0 ? 0 : static_cast<uchar>(seed >> 8);

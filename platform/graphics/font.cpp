@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <mutex>
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -41,10 +43,56 @@ std::optional<QString> installedStyle(const QString& family, const QString& comp
   return std::nullopt;
 }
 
+/// The faces found by name so far: finding one walks every installed family, and screens ask for
+/// the same few faces over and over. Registering a font file starts the list over.
+class FoundFaces {
+public:
+  struct Face {
+    QFont font;
+    std::string style;
+  };
+  static FoundFaces& shared() {
+    static FoundFaces faces;
+    return faces;
+  }
+  std::optional<Face> find(std::string_view name) {
+    const std::lock_guard lock(mutex_);
+    const auto found = faces_.find(name);
+    if (found == faces_.end()) return std::nullopt;
+    return found->second;
+  }
+  void add(std::string_view name, Face face) {
+    const std::lock_guard lock(mutex_);
+    faces_.insert_or_assign(std::string(name), std::move(face));
+  }
+  void clear() {
+    const std::lock_guard lock(mutex_);
+    faces_.clear();
+  }
+
+private:
+  std::mutex mutex_;
+  std::map<std::string, Face, std::less<>> faces_;
+};
+
 // Qt measures fonts in whole pixels when sized by pixels; points would scale with the screen's
 // DPI. Rounding keeps one point equal to one logical pixel.
 void applySize(QFont& font, double pointSize) {
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(pointSize))));
+}
+
+std::optional<FoundFaces::Face> installedFace(std::string_view name) {
+  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+  const qsizetype dash = text.lastIndexOf(QLatin1Char('-'));
+  const QString familyPart = dash < 0 ? text : text.left(dash);
+  const QString facePart = dash < 0 ? QStringLiteral("Regular") : text.mid(dash + 1);
+  const auto family = installedFamily(familyPart);
+  if (!family) return std::nullopt;
+  const auto style = installedStyle(*family, facePart);
+  if (!style) return std::nullopt;
+  FoundFaces::Face face{QFontDatabase::font(*family, *style, 12), style->toStdString()};
+  FoundFaces::shared().add(name, face);
+  return face;
 }
 
 } // namespace
@@ -55,15 +103,10 @@ Font::Font(QFont font, std::string face, double pointSize)
 }
 
 std::optional<Font> Font::named(std::string_view name, double pointSize) {
-  const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-  const qsizetype dash = text.lastIndexOf(QLatin1Char('-'));
-  const QString familyPart = dash < 0 ? text : text.left(dash);
-  const QString facePart = dash < 0 ? QStringLiteral("Regular") : text.mid(dash + 1);
-  const auto family = installedFamily(familyPart);
-  if (!family) return std::nullopt;
-  const auto style = installedStyle(*family, facePart);
-  if (!style) return std::nullopt;
-  return Font(QFontDatabase::font(*family, *style, 12), style->toStdString(), pointSize);
+  auto face = FoundFaces::shared().find(name);
+  if (!face) face = installedFace(name);
+  if (!face) return std::nullopt;
+  return Font(face->font, face->style, pointSize);
 }
 
 Font Font::system(double pointSize, FontWeight weight) {
@@ -77,6 +120,7 @@ Font Font::system(double pointSize, FontWeight weight) {
 }
 
 std::vector<std::string> Font::registerFile(const std::filesystem::path& file) {
+  FoundFaces::shared().clear();
   const int id = QFontDatabase::addApplicationFont(QString::fromStdString(file.string()));
   std::vector<std::string> families;
   if (id < 0) return families;

@@ -90,11 +90,41 @@ foundation::Expected<std::int64_t> ObjectContext::largestStoredKey(std::size_t e
 }
 
 foundation::Status ObjectContext::readKeys() {
-  for (const auto& entity : model_.entities()) {
-    auto largest = largestStoredKey(entity.index);
-    if (!largest) return largest.error();
-    recordedKeys_[entity.index] = *largest;
-    nextKeys_[entity.index] = *largest + 1;
+  // The same keys as largestStoredKey gives, read for many tables by one statement: one statement
+  // per entity, each prepared on its own, took a good part of an open.
+  std::vector<std::int64_t> largest(model_.entities().size(), 0);
+  auto raise = [&](std::size_t entity, const SqlValue& value) {
+    if (const auto* key = std::get_if<std::int64_t>(&value))
+      largest[entity] = std::max(largest[entity], *key);
+  };
+  auto recorded =
+      database_.forEachRow("SELECT \"Z_ENTITY\", \"Z_MAX\" FROM " + quotedIdentifier(kPrimaryKeyTable), {},
+                           [&](const SqliteStatement& row) {
+                             const SqlValue name = row.column(0);
+                             const auto* text = std::get_if<std::string>(&name);
+                             if (const ModelEntity* entity = text ? model_.entityNamed(*text) : nullptr)
+                               raise(entity->index, row.column(1));
+                           });
+  if (!recorded) return failedRead(recorded.error());
+  constexpr std::size_t kTablesPerStatement = 100; // well below SQLite's limit of terms in a compound
+  const auto& entities = model_.entities();
+  for (std::size_t first = 0; first < entities.size(); first += kTablesPerStatement) {
+    std::string sql;
+    for (std::size_t entity = first; entity < std::min(entities.size(), first + kTablesPerStatement);
+         ++entity) {
+      sql += (sql.empty() ? "SELECT " : " UNION ALL SELECT ") + std::to_string(entity) +
+             ", max(\"Z_PK\") FROM " + quotedIdentifier(entities[entity].name);
+    }
+    auto read = database_.forEachRow(sql, {}, [&](const SqliteStatement& row) {
+      const SqlValue entity = row.column(0);
+      if (const auto* index = std::get_if<std::int64_t>(&entity))
+        raise(static_cast<std::size_t>(*index), row.column(1));
+    });
+    if (!read) return failedRead(read.error());
+  }
+  for (std::size_t entity = 0; entity < largest.size(); ++entity) {
+    recordedKeys_[entity] = largest[entity];
+    nextKeys_[entity] = largest[entity] + 1;
   }
   return {};
 }

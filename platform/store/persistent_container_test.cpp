@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace platform::store {
@@ -358,6 +359,105 @@ TEST(PersistentContainerTest, SchemaGrowthKeepsEveryRow) {
     EXPECT_TRUE(context.isConsistent());
   }
   EXPECT_EQ(integrityCheck(path), "ok");
+}
+
+/// The answers of `sql` on the file at `path`, through a connection of its own, one text per row
+/// with its columns joined by "|".
+std::vector<std::string> answers(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  std::vector<std::string> rows;
+  sqlite3_stmt* statement = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  while (statement && sqlite3_step(statement) == SQLITE_ROW) {
+    std::string row;
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+      const auto* text = sqlite3_column_text(statement, column);
+      row += (column ? "|" : "") + std::string(text ? reinterpret_cast<const char*>(text) : "NULL");
+    }
+    rows.push_back(row);
+  }
+  sqlite3_finalize(statement);
+  sqlite3_close(db);
+  return rows;
+}
+
+void change(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+/// The fingerprint that a new file opened with `entities` records.
+std::string recordOfAnEmptyFile(const std::vector<EntityDescription>& entities) {
+  TemporaryFolder folder;
+  const std::string path = folder.file("empty.sqlite");
+  EXPECT_TRUE(PersistentContainer::open(path, *ManagedObjectModel::make(entities)).ok());
+  auto recorded = answers(path, "SELECT Z_FINGERPRINT FROM Z_MODEL");
+  return recorded.size() == 1 ? recorded.front() : "no record";
+}
+
+// An open skips comparing the file's tables with the model only while the file records the model's
+// fingerprint and its schema has not changed since. A changed model, a file changed by another
+// program and a file from before the record are each compared and brought up to the model.
+TEST(PersistentContainerTest, AChangedModelOrAChangedFileIsComparedAgain) {
+  const auto linkIndex = [](const std::string& path) {
+    auto names = answers(path, "SELECT name FROM sqlite_master WHERE name LIKE '%_OWNER_MEMBER'");
+    return names.empty() ? std::string() : names.front();
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::string&)> changeFile;
+    std::vector<EntityDescription> entities;
+    std::function<void(const std::string&)> expect;
+  };
+  const std::vector<Case> cases{
+      {"a grown model", [](const std::string&) {}, grownEntities(),
+       [](const std::string& path) {
+         EXPECT_EQ(
+             answers(path, "SELECT count(*) FROM pragma_table_info('Author') WHERE name = 'awardCount'"),
+             std::vector<std::string>{"1"});
+         EXPECT_EQ(answers(path, "SELECT count(*) FROM sqlite_master WHERE name = 'Award'"),
+                   std::vector<std::string>{"1"});
+       }},
+      {"a column dropped by another program",
+       [](const std::string& path) { change(path, "ALTER TABLE Author DROP COLUMN biography"); },
+       libraryEntities(),
+       [](const std::string& path) {
+         EXPECT_EQ(answers(path, "SELECT count(*) FROM pragma_table_info('Author') WHERE name = 'biography'"),
+                   std::vector<std::string>{"1"});
+       }},
+      {"an index dropped by another program",
+       [&](const std::string& path) { change(path, "DROP INDEX \"" + linkIndex(path) + "\""); },
+       libraryEntities(), [&](const std::string& path) { EXPECT_NE(linkIndex(path), ""); }},
+      {"a file from before the record", [](const std::string& path) { change(path, "DROP TABLE Z_MODEL"); },
+       libraryEntities(), [](const std::string&) {}},
+  };
+  for (const Case& testCase : cases) {
+    SCOPED_TRACE(testCase.what);
+    TemporaryFolder folder;
+    std::string path = folder.file("library.sqlite");
+    {
+      auto store = openLibrary(path);
+      ASSERT_TRUE(store->viewContext().insert<Author>()->setName("Ada").ok());
+      ASSERT_TRUE(store->viewContext().save().ok());
+    }
+    ASSERT_NE(linkIndex(path), "");
+    testCase.changeFile(path);
+    auto model = ManagedObjectModel::make(testCase.entities);
+    ASSERT_TRUE(model.ok()) << model.error().message;
+    auto store = PersistentContainer::open(path, std::move(*model));
+    ASSERT_TRUE(store.ok()) << store.error().message;
+    auto authors = fetchAll<Author>((*store)->viewContext());
+    ASSERT_EQ(authors.size(), 1u);
+    EXPECT_EQ(authors.front()->name(), "Ada");
+    testCase.expect(path);
+    EXPECT_EQ(answers(path, "SELECT Z_FINGERPRINT, Z_SCHEMA FROM Z_MODEL"),
+              std::vector<std::string>{recordOfAnEmptyFile(testCase.entities) + "|" +
+                                       answers(path, "PRAGMA schema_version").front()});
+  }
+  EXPECT_NE(recordOfAnEmptyFile(grownEntities()), recordOfAnEmptyFile(libraryEntities()));
 }
 
 TEST(PersistentContainerTest, AnOrderedSetWrittenAFewRowsAtATimeReadsBackInOrder) {
@@ -728,6 +828,34 @@ TEST(PersistentContainerTest, KeysAreNeverReusedAcrossLaunches) {
   }
   auto store = openLibrary(path);
   EXPECT_GT(store->viewContext().insert<Author>()->primaryKey(), deletedKey);
+}
+
+// A model with more tables than one statement reads: every table's keys are read at the open.
+TEST(PersistentContainerTest, KeysAreNeverReusedInAModelOfManyTables) {
+  std::vector<EntityDescription> entities;
+  for (int index = 0; index < 250; ++index) {
+    entities.push_back(EntityDescription{"Thing" + std::to_string(index),
+                                         {PropertyDescription::attribute("name", AttributeType::string)},
+                                         nullptr});
+  }
+  const std::vector<std::string> sampled{"Thing0", "Thing99", "Thing100", "Thing199", "Thing200", "Thing249"};
+  TemporaryFolder folder;
+  std::string path = folder.file("things.sqlite");
+  std::map<std::string, std::int64_t> lastKeys;
+  {
+    auto store = PersistentContainer::open(path, *ManagedObjectModel::make(entities));
+    ASSERT_TRUE(store.ok()) << store.error().message;
+    ObjectContext& context = (*store)->viewContext();
+    for (std::size_t turn = 0; turn < sampled.size(); ++turn) {
+      for (std::size_t count = 0; count <= turn; ++count)
+        lastKeys[sampled[turn]] = context.insertObject(sampled[turn])->primaryKey();
+    }
+    ASSERT_TRUE(context.save().ok());
+  }
+  auto store = PersistentContainer::open(path, *ManagedObjectModel::make(entities));
+  ASSERT_TRUE(store.ok()) << store.error().message;
+  for (const std::string& name : sampled)
+    EXPECT_GT((*store)->viewContext().insertObject(name)->primaryKey(), lastKeys[name]) << name;
 }
 
 // Another writer took the key this context handed out next: the save moves the new object to a

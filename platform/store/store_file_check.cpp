@@ -1,5 +1,6 @@
 #include "platform/store/store_file_check.h"
 
+#include "platform/store/schema_record.h"
 #include "platform/store/store_schema.h"
 
 #include <algorithm>
@@ -59,6 +60,7 @@ struct TableShape {
 /// The shape of a table of the model; none for a table the model does not have.
 std::optional<TableShape> modelTableShape(const ManagedObjectModel& model, const std::string& table) {
   if (table == kPrimaryKeyTable) return TableShape{{"Z_ENTITY", "Z_MAX"}, "Z_ENTITY"};
+  if (table == kModelTable) return TableShape{{"Z_FINGERPRINT", "Z_SCHEMA"}, {}};
   if (const ModelEntity* entity = model.entityNamed(table)) {
     TableShape shape{{"Z_PK"}, "Z_PK"};
     for (const auto& property : entity->properties) {

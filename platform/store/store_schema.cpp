@@ -1,5 +1,7 @@
 #include "platform/store/store_schema.h"
 
+#include "platform/store/schema_record.h"
+
 #include <array>
 #include <charconv>
 #include <optional>
@@ -89,21 +91,14 @@ std::string createTable(const ModelEntity& entity) {
   return definition + ")";
 }
 
-/// The statements that bring one entity's tables up to the model.
-foundation::Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database,
-                                                             const ModelEntity& entity,
-                                                             const std::set<std::string>& tables,
-                                                             const std::set<std::string>& indexes) {
+/// The statements that bring one entity's tables up to the model, given the file's tables and
+/// indexes and, for an entity whose table the file has, that table's columns.
+std::vector<std::string> entityChanges(const ModelEntity& entity, const std::set<std::string>& tables,
+                                       const std::set<std::string>& indexes,
+                                       const std::set<std::string>& columns) {
   std::vector<std::string> changes;
   const bool isNew = !tables.contains(entity.name);
-  std::set<std::string> columns;
-  if (isNew) {
-    changes.push_back(createTable(entity));
-  } else {
-    auto existing = existingColumns(database, entity.name);
-    if (!existing) return existing.error();
-    columns = std::move(*existing);
-  }
+  if (isNew) changes.push_back(createTable(entity));
   for (const auto& property : entity.properties) {
     if (property.storage == PropertyStorage::linkTable) {
       if (!tables.contains(property.linkTable)) {
@@ -122,6 +117,46 @@ foundation::Expected<std::vector<std::string>> entityChanges(SqliteDatabase& dat
     if (property.description.isToOne()) changes.push_back(toOneIndex(entity, property));
   }
   return changes;
+}
+
+foundation::Expected<std::vector<std::string>> entityChanges(SqliteDatabase& database,
+                                                             const ModelEntity& entity,
+                                                             const std::set<std::string>& tables,
+                                                             const std::set<std::string>& indexes) {
+  if (!tables.contains(entity.name)) return entityChanges(entity, tables, indexes, {});
+  auto columns = existingColumns(database, entity.name);
+  if (!columns) return columns.error();
+  return entityChanges(entity, tables, indexes, *columns);
+}
+
+std::string primaryKeyTable() {
+  return "CREATE TABLE " + quotedIdentifier(kPrimaryKeyTable) +
+         " (\"Z_ENTITY\" TEXT PRIMARY KEY, \"Z_MAX\" INTEGER NOT NULL)";
+}
+
+/// Runs `changes` and records `fingerprint` in one transaction; on any failure nothing is kept.
+foundation::Status applyInTransaction(SqliteDatabase& database, const std::vector<std::string>& changes,
+                                      std::int64_t fingerprint) {
+  if (auto begun = database.execute("BEGIN IMMEDIATE"); !begun) return begun;
+  foundation::Status result;
+  for (const auto& change : changes) {
+    result = database.execute(change);
+    if (!result) break;
+  }
+  if (result) result = recordFingerprint(database, fingerprint);
+  if (result) result = database.execute("COMMIT");
+  if (!result) (void)database.execute("ROLLBACK");
+  return result;
+}
+
+/// What `model` asks of a file: the statements that make its tables in an empty one.
+std::int64_t modelFingerprint(const ManagedObjectModel& model) {
+  std::vector<std::string> statements{primaryKeyTable(), modelTableStatement()};
+  for (const auto& entity : model.entities()) {
+    auto entityStatements = entityChanges(entity, {}, {}, {});
+    statements.insert(statements.end(), entityStatements.begin(), entityStatements.end());
+  }
+  return fingerprintOf(statements);
 }
 
 } // namespace
@@ -147,33 +182,26 @@ EntityTableSql entityTableSql(const ModelEntity& entity) {
 }
 
 foundation::Status applySchema(SqliteDatabase& database, const ManagedObjectModel& model) {
+  const std::int64_t fingerprint = modelFingerprint(model);
+  if (recordsFingerprint(database, fingerprint)) return {};
   auto tables = existingNames(database, "table");
   if (!tables) return tables.error();
   auto indexes = existingNames(database, "index");
   if (!indexes) return indexes.error();
   std::vector<std::string> changes;
-  if (!tables->contains(kPrimaryKeyTable)) {
-    changes.push_back("CREATE TABLE " + quotedIdentifier(kPrimaryKeyTable) +
-                      " (\"Z_ENTITY\" TEXT PRIMARY KEY, \"Z_MAX\" INTEGER NOT NULL)");
-  }
+  if (!tables->contains(kPrimaryKeyTable)) changes.push_back(primaryKeyTable());
   for (const auto& entity : model.entities()) {
     auto entityStatements = entityChanges(database, entity, *tables, *indexes);
     if (!entityStatements) return entityStatements.error();
     changes.insert(changes.end(), entityStatements->begin(), entityStatements->end());
   }
-  if (changes.empty()) return {};
-  if (auto begun = database.execute("BEGIN IMMEDIATE"); !begun) return begun;
-  for (const auto& change : changes) {
-    if (auto applied = database.execute(change); !applied) {
-      (void)database.execute("ROLLBACK");
-      return applied;
-    }
-  }
-  if (auto committed = database.execute("COMMIT"); !committed) {
-    (void)database.execute("ROLLBACK");
-    return committed;
-  }
-  return {};
+  const bool tablesFit = changes.empty();
+  if (!tables->contains(kModelTable)) changes.push_back(modelTableStatement());
+  auto applied = applyInTransaction(database, changes, fingerprint);
+  // Tables that already fit open as before when only their record fails (another copy holding the
+  // write lock, say): the record saves a later open the comparison, nothing more.
+  if (!applied && tablesFit) return {};
+  return applied;
 }
 
 } // namespace platform::store

@@ -22,20 +22,68 @@ std::vector<double> shapeKey(const QPainterPath& shape) {
   return key;
 }
 
-// A running sum over the window keeps each pass linear in the length of the line.
-void boxBlurLine(uchar* first, qsizetype step, int length, int radius, std::vector<int>& line) {
-  for (int i = 0; i < length; ++i)
-    line[static_cast<std::size_t>(i)] = first[i * step];
-  const int window = 2 * radius + 1;
-  auto at = [&](int i) { return i < 0 || i >= length ? 0 : line[static_cast<std::size_t>(i)]; };
-  int sum = 0;
-  for (int i = -radius - 1; i < radius; ++i)
-    sum += at(i);
-  for (int i = 0; i < length; ++i) {
-    sum += at(i + radius) - at(i - radius - 1);
-    first[i * step] = static_cast<uchar>(sum / window);
+// One box blur pass over a row or over all columns: each pixel becomes the mean of the 2r + 1
+// pixels around it on its line, pixels beyond the edges counting as clear. Running sums keep a pass
+// linear in the size of the image, the means come from a table rather than a division, and the
+// columns are walked a row at a time, all at once, which the cache and the compiler's vector
+// instructions serve far better than one column after another.
+class BoxBlur {
+public:
+  explicit BoxBlur(int radius)
+      : radius_(radius), window_(2 * radius + 1), means_(static_cast<std::size_t>(255 * window_ + 1)) {
+    for (std::size_t sum = 0; sum < means_.size(); ++sum)
+      means_[sum] = static_cast<uchar>(sum / static_cast<std::size_t>(window_));
   }
-}
+
+  void blurRow(uchar* row, int length) {
+    // A row equal to the last one blurred blurs the same: the rows along a shape's straight sides.
+    const auto size = static_cast<std::size_t>(length + 2 * radius_);
+    if (padded_.size() == size && std::equal(row, row + length, padded_.begin() + radius_)) {
+      std::copy(blurred_.begin(), blurred_.end(), row);
+      return;
+    }
+    padded_.assign(size, 0);
+    std::copy(row, row + length, padded_.begin() + radius_);
+    int sum = 0;
+    for (int i = 0; i < 2 * radius_; ++i)
+      sum += padded_[static_cast<std::size_t>(i)];
+    for (int i = 0; i < length; ++i) {
+      sum += padded_[static_cast<std::size_t>(i + 2 * radius_)];
+      row[i] = means_[static_cast<std::size_t>(sum)];
+      sum -= padded_[static_cast<std::size_t>(i)];
+    }
+    blurred_.assign(row, row + length);
+  }
+
+  void blurColumns(uchar* bits, qsizetype stride, int width, int height) {
+    source_.assign(bits, bits + stride * height);
+    sums_.assign(static_cast<std::size_t>(width), 0);
+    for (int y = 0; y < std::min(radius_, height); ++y)
+      addRow(y, stride, width, 1);
+    for (int y = 0; y < height; ++y) {
+      if (y + radius_ < height) addRow(y + radius_, stride, width, 1);
+      uchar* out = bits + y * stride;
+      for (int x = 0; x < width; ++x)
+        out[x] = means_[static_cast<std::size_t>(sums_[static_cast<std::size_t>(x)])];
+      if (y - radius_ >= 0) addRow(y - radius_, stride, width, -1);
+    }
+  }
+
+private:
+  void addRow(int y, qsizetype stride, int width, int sign) {
+    const uchar* row = source_.data() + y * stride;
+    for (int x = 0; x < width; ++x)
+      sums_[static_cast<std::size_t>(x)] += sign * row[x];
+  }
+
+  int radius_;
+  int window_;
+  std::vector<uchar> means_;   ///< by sum over the window: the mean, rounded down
+  std::vector<uchar> padded_;  ///< the last row blurred as it was, with clear pixels beyond its ends
+  std::vector<uchar> blurred_; ///< and as it became
+  std::vector<uchar> source_;
+  std::vector<int> sums_;
+};
 
 } // namespace
 
@@ -45,12 +93,11 @@ void blurAlpha(QImage& mask, int radius) {
   const int height = mask.height();
   uchar* bits = mask.bits(); // detaches once for the whole blur
   const qsizetype stride = mask.bytesPerLine();
-  std::vector<int> line(static_cast<std::size_t>(std::max(width, height)));
+  BoxBlur blur(radius);
   for (int round = 0; round < kBoxBlurRounds; ++round) {
     for (int y = 0; y < height; ++y)
-      boxBlurLine(bits + y * stride, 1, width, radius, line);
-    for (int x = 0; x < width; ++x)
-      boxBlurLine(bits + x, stride, height, radius, line);
+      blur.blurRow(bits + y * stride, width);
+    blur.blurColumns(bits, stride, width, height);
   }
 }
 

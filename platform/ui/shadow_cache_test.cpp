@@ -1,6 +1,8 @@
 #include "platform/ui/shadow_cache.h"
 
 #include <QImage>
+#include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 #include "platform/ui/view.h"
@@ -52,6 +54,63 @@ TEST(ShadowCacheTest, BlurSpreadsEvenlyAndKeepsTheMiddleSolid) {
   EXPECT_LT(left, 255);
   EXPECT_EQ(image.pixelColor(image.width() - 1 - inside, middle).alpha(), left) << "symmetric";
   EXPECT_EQ(image.pixelColor(middle, inside).alpha(), left) << "the same across rows and columns";
+}
+
+/// The blur by its definition: each of three rounds replaces every pixel by the mean, rounded
+/// down, of the 2r + 1 pixels around it along its row, then along its column; pixels beyond the
+/// edges are clear.
+QImage blurredByDefinition(const QImage& mask, int radius) {
+  QImage image = mask.copy();
+  auto pass = [&](bool alongRows) {
+    const QImage before = image.copy();
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        int sum = 0;
+        for (int offset = -radius; offset <= radius; ++offset) {
+          const int across = x + (alongRows ? offset : 0);
+          const int down = y + (alongRows ? 0 : offset);
+          if (across >= 0 && across < image.width() && down >= 0 && down < image.height())
+            sum += before.constScanLine(down)[across];
+        }
+        image.scanLine(y)[x] = static_cast<uchar>(sum / (2 * radius + 1));
+      }
+    }
+  };
+  for (int round = 0; round < 3; ++round) {
+    pass(true);
+    pass(false);
+  }
+  return image;
+}
+
+TEST(ShadowCacheTest, BlurMatchesItsDefinitionAtEveryRadiusAndSize) {
+  struct Case {
+    int width;
+    int height;
+    int radius;
+    int rowsAlike; ///< rows repeat in runs of this many, as along a shape's straight sides
+  };
+  // Radii below, near and beyond the sides, and widths whose rows carry padding bytes.
+  const Case cases[] = {{1, 1, 1, 1},   {37, 5, 2, 1},  {5, 37, 3, 1},  {23, 19, 11, 1},
+                        {9, 14, 20, 1}, {61, 40, 6, 1}, {30, 40, 2, 7}, {12, 25, 4, 25}};
+  std::uint32_t seed = 7;
+  for (const Case& c : cases) {
+    QImage mask(c.width, c.height, QImage::Format_Alpha8);
+    for (int y = 0; y < c.height; ++y) {
+      if (y % c.rowsAlike != 0) {
+        std::copy_n(mask.constScanLine(y - 1), c.width, mask.scanLine(y));
+        continue;
+      }
+      for (int x = 0; x < c.width; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        mask.scanLine(y)[x] = (seed >> 16) % 3 == 0 ? 0 : static_cast<uchar>(seed >> 8);
+      }
+    }
+    QImage blurred = mask.copy();
+    blurAlpha(blurred, c.radius);
+    EXPECT_EQ(blurred, blurredByDefinition(mask, c.radius))
+        << c.width << " x " << c.height << ", radius " << c.radius;
+  }
 }
 
 TEST(ShadowCacheTest, TilesShareOneShadowAndShadowsOffScreenAreNotMade) {

@@ -1,5 +1,8 @@
 #include "platform/store/testing/store_walk.h"
 
+#include "platform/store/schema_record.h"
+#include "platform/store/store_schema.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -47,7 +50,7 @@ std::string dumpStore(const std::string& path) {
     std::string name = table.substr(0, table.size() - 1);
     dump += "[" + name + "]\n";
     // A link row's position only orders its owner's set: the dump gives its rank in that order.
-    bool linkTable = name.starts_with("Z_") && name != "Z_PRIMARYKEY";
+    bool linkTable = name.starts_with("Z_") && name != kPrimaryKeyTable && name != kModelTable;
     auto rows =
         connection.rows(linkTable ? "SELECT \"Z_OWNER\", \"Z_MEMBER\", row_number() OVER (PARTITION BY "
                                     "\"Z_OWNER\" ORDER BY \"Z_POSITION\") - 1 FROM \"" +

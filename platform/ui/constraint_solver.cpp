@@ -3,6 +3,7 @@
 #include "platform/foundation/assert.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -188,6 +189,67 @@ struct Symbols {
   }
 };
 
+/// Variable to symbol by open addressing over one flat array, so that a lookup reads one place.
+/// Variables are never taken out.
+class VariableTable {
+public:
+  /// 0 for a variable of another solver.
+  Symbol find(ConstraintSolver::Variable variable) const {
+    if (slots_.empty()) return 0;
+    for (std::size_t at = home(variable);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at].variable == variable) return slots_[at].symbol;
+      if (slots_[at].variable == 0) return 0;
+    }
+  }
+  void insert(ConstraintSolver::Variable variable, Symbol symbol) {
+    if ((count_ + 1) * 2 > slots_.size()) resize(std::max<std::size_t>(16, slots_.size() * 2));
+    place(variable, symbol);
+    ++count_;
+  }
+  void reserve(std::size_t count) {
+    std::size_t size = std::max<std::size_t>(16, slots_.size());
+    while (count * 2 > size)
+      size *= 2;
+    if (size > slots_.size()) resize(size);
+  }
+  void rename(const std::vector<Symbol>& map) {
+    for (Slot& slot : slots_)
+      if (slot.variable) slot.symbol = map[slot.symbol];
+  }
+  void merge(const VariableTable& other) {
+    reserve(count_ + other.count_);
+    for (const Slot& slot : other.slots_)
+      if (slot.variable) insert(slot.variable, slot.symbol);
+  }
+
+private:
+  struct Slot {
+    ConstraintSolver::Variable variable = 0; // 0 is an empty slot; variables count from 1
+    Symbol symbol = 0;
+  };
+  // Fibonacci hashing: consecutive variables, the usual case, land far apart.
+  std::size_t home(ConstraintSolver::Variable variable) const {
+    return static_cast<std::size_t>((variable * 0x9E3779B97F4A7C15ull) >> shift_);
+  }
+  void place(ConstraintSolver::Variable variable, Symbol symbol) {
+    std::size_t at = home(variable);
+    while (slots_[at].variable)
+      at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = {variable, symbol};
+  }
+  void resize(std::size_t size) {
+    std::vector<Slot> old(size);
+    old.swap(slots_);
+    shift_ = 64 - std::countr_zero(size);
+    for (const Slot& slot : old)
+      if (slot.variable) place(slot.variable, slot.symbol);
+  }
+
+  std::vector<Slot> slots_; // a power of two long, at most half full
+  std::size_t count_ = 0;
+  int shift_ = 64;
+};
+
 bool isRestricted(Kind kind) {
   return kind == Kind::slack || kind == Kind::error;
 }
@@ -225,6 +287,11 @@ private:
     Tag tag;
   };
 
+  Symbol symbolOf(Variable variable) const {
+    const Symbol symbol = variables_.find(variable);
+    if (!symbol) foundation::unreachable("a variable of another solver");
+    return symbol;
+  }
   Kind kind(Symbol symbol) const { return symbols_.kinds[symbol]; }
   bool isBasic(Symbol symbol) const { return symbols_.basic[symbol] != 0; }
   bool inAnyRow(Symbol symbol) const { return !symbols_.columns[symbol].empty(); }
@@ -249,7 +316,12 @@ private:
   void index(Symbol basic, const Row& row);
   void substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row);
   void unindex(Symbol basic, const Row& row);
-  void addToColumn(Symbol symbol, Symbol basic) { symbols_.columns[symbol].push_back(basic); }
+  void addToColumn(Symbol symbol, Symbol basic) {
+    std::vector<Symbol>& column = symbols_.columns[symbol];
+    // Most columns stay this short; growing them one step at a time churns the allocator.
+    if (column.capacity() == 0) column.reserve(4);
+    column.push_back(basic);
+  }
   void removeFromColumn(Symbol symbol, Symbol basic);
   void dropColumn(Symbol symbol);
   double objectiveCoefficient(Symbol symbol) const {
@@ -277,7 +349,7 @@ private:
   /// Symbols that no row, column, objective or constraint holds any more; their places are
   /// taken back once they are half of the tables.
   std::size_t retired_ = 0;
-  std::unordered_map<Variable, Symbol> variables_;
+  VariableTable variables_;
   std::unordered_map<ConstraintId, Entry> constraints_;
   /// Symbols whose coefficient in the objective changed since it was last optimal: only they can
   /// have turned negative, so the search for an entering symbol looks at them alone.
@@ -299,7 +371,7 @@ private:
 
 ConstraintSolver::Variable ConstraintSolver::Tableau::addVariable() {
   const Variable variable = ++lastVariable;
-  variables_[variable] = symbols_.add(Kind::external);
+  variables_.insert(variable, symbols_.add(Kind::external));
   return variable;
 }
 
@@ -416,7 +488,7 @@ Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag)
   row.constant = constraint.constant;
   for (const Term& term : constraint.terms) {
     if (nearZero(term.coefficient)) continue;
-    const Symbol symbol = variables_.at(term.variable);
+    const Symbol symbol = symbolOf(term.variable);
     if (isBasic(symbol))
       row.add(symbols_.rows[symbol], term.coefficient);
     else
@@ -824,8 +896,7 @@ void ConstraintSolver::Tableau::renameSymbols(const std::vector<Symbol>& map) {
 }
 
 void ConstraintSolver::Tableau::renameReferences(const std::vector<Symbol>& map) {
-  for (auto& [variable, symbol] : variables_)
-    symbol = map[symbol];
+  variables_.rename(map);
   for (auto& [id, entry] : constraints_)
     entry.tag.marker = map[entry.tag.marker], entry.tag.other = map[entry.tag.other];
   std::erase_if(objectiveChanges_, [&map](Symbol symbol) { return map[symbol] == 0; });
@@ -835,16 +906,15 @@ void ConstraintSolver::Tableau::renameReferences(const std::vector<Symbol>& map)
 
 // Most variables are basic; a defined one never is.
 double ConstraintSolver::Tableau::value(Variable variable) const {
-  const auto symbol = variables_.find(variable);
-  if (symbol == variables_.end()) return 0;
-  if (isBasic(symbol->second)) return symbols_.rows[symbol->second].constant;
+  const Symbol symbol = variables_.find(variable);
+  if (!symbol) return 0;
+  if (isBasic(symbol)) return symbols_.rows[symbol].constant;
   return definedBy_.count(variable) ? definedValue(variable) : 0.0;
 }
 
 bool ConstraintSolver::Tableau::isConsistent() const {
   for (const auto& [variable, id] : definedBy_)
-    if (!definitions_.count(id) || isBasic(variables_.at(variable)) || inAnyRow(variables_.at(variable)))
-      return false;
+    if (!definitions_.count(id) || isBasic(symbolOf(variable)) || inAnyRow(symbolOf(variable))) return false;
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
     if (!isBasic(symbol)) continue;
     const Row& row = symbols_.rows[symbol];
@@ -870,7 +940,7 @@ ConstraintSolver::Tableau::definableVariable(const Constraint& constraint) const
   Symbol newestSymbol = 0;
   for (const Term& term : constraint.terms) {
     if (nearZero(term.coefficient) || definedBy_.count(term.variable)) continue;
-    const Symbol symbol = variables_.at(term.variable);
+    const Symbol symbol = symbolOf(term.variable);
     if (isBasic(symbol)) continue;
     if (newestSymbol < symbol) newest = term.variable, newestSymbol = symbol;
   }
@@ -883,7 +953,7 @@ ConstraintSolver::Tableau::definableVariable(const Constraint& constraint) const
 }
 
 bool ConstraintSolver::Tableau::isFree(Variable variable) const {
-  const Symbol symbol = variables_.at(variable);
+  const Symbol symbol = symbolOf(variable);
   return !isBasic(symbol) && !inAnyRow(symbol) && !symbols_.inObjective[symbol] &&
          !definedBy_.count(variable) && !dependents_.count(variable);
 }
@@ -941,7 +1011,7 @@ void ConstraintSolver::Tableau::materialize(ConstraintId first) {
     Definition definition = takeDefinition(id);
     Tag tag;
     Row row = createRow(definition.constraint, tag);
-    const Symbol subject = variables_.at(definition.defined);
+    const Symbol subject = symbolOf(definition.defined);
     row.solveFor(subject);
     insertRow(subject, std::move(row));
     constraints_[id] = Entry{std::move(definition.constraint), tag};

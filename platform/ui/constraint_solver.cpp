@@ -3,7 +3,6 @@
 #include "platform/foundation/assert.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -227,9 +226,10 @@ private:
     ConstraintSolver::Variable variable = 0; // 0 is an empty slot; variables count from 1
     Symbol symbol = 0;
   };
-  // Fibonacci hashing: consecutive variables, the usual case, land far apart.
+  // A view's variables are made one after another and read together: side by side, they share
+  // a cache line.
   std::size_t home(ConstraintSolver::Variable variable) const {
-    return static_cast<std::size_t>((variable * 0x9E3779B97F4A7C15ull) >> shift_);
+    return static_cast<std::size_t>(variable) & (slots_.size() - 1);
   }
   void place(ConstraintSolver::Variable variable, Symbol symbol) {
     std::size_t at = home(variable);
@@ -240,14 +240,12 @@ private:
   void resize(std::size_t size) {
     std::vector<Slot> old(size);
     old.swap(slots_);
-    shift_ = 64 - std::countr_zero(size);
     for (const Slot& slot : old)
       if (slot.variable) place(slot.variable, slot.symbol);
   }
 
   std::vector<Slot> slots_; // a power of two long, at most half full
   std::size_t count_ = 0;
-  int shift_ = 64;
 };
 
 bool isRestricted(Kind kind) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace platform::ui {
 namespace {
@@ -31,124 +32,357 @@ bool nearZeroInObjective(double value) {
   return std::abs(value) < kObjectiveEpsilon;
 }
 
-// cells += coefficient · added, cell by cell, as the merge of two rows does it: a new cell keeps
-// even a tiny value, a sum near zero goes.
-template <typename Cells, typename Added>
-void addCells(Cells& cells, const Added& added, double coefficient) {
-  for (const auto& [symbol, value] : added) {
-    const auto [cell, inserted] = cells.try_emplace(symbol, value * coefficient);
-    if (inserted) continue;
-    cell->second += value * coefficient;
-    if (nearZeroInObjective(cell->second)) cells.erase(cell);
+// Shared by all solvers (main thread only): variables and constraints keep their names when two
+// solvers become one.
+ConstraintSolver::Variable lastVariable = 0;
+ConstraintSolver::ConstraintId lastConstraint = 0;
+
+enum class Kind : std::uint8_t { external, slack, error, dummy };
+
+/// A symbol's index in its solver's tables; 0 is no symbol.
+using Symbol = std::uint32_t;
+
+struct Cell {
+  Symbol symbol;
+  double coefficient;
+};
+
+/// constant + sum(cells) with the cells sorted by symbol, so that two rows merge in one pass.
+struct Row {
+  double constant = 0;
+  std::vector<Cell> cells;
+
+  std::vector<Cell>::iterator lowerBound(Symbol symbol) {
+    return std::lower_bound(cells.begin(), cells.end(), symbol,
+                            [](const Cell& cell, Symbol s) { return cell.symbol < s; });
   }
+  std::vector<Cell>::iterator find(Symbol symbol) {
+    const auto at = lowerBound(symbol);
+    return at != cells.end() && at->symbol == symbol ? at : cells.end();
+  }
+  double coefficientFor(Symbol symbol) const {
+    const auto at = std::lower_bound(cells.begin(), cells.end(), symbol,
+                                     [](const Cell& cell, Symbol s) { return cell.symbol < s; });
+    return at != cells.end() && at->symbol == symbol ? at->coefficient : 0.0;
+  }
+
+  void erase(Symbol symbol) {
+    if (const auto at = find(symbol); at != cells.end()) cells.erase(at);
+  }
+
+  void add(Symbol symbol, double coefficient) {
+    auto at = lowerBound(symbol);
+    if (at == cells.end() || at->symbol != symbol) at = cells.insert(at, Cell{symbol, 0.0});
+    at->coefficient += coefficient;
+    if (nearZero(at->coefficient)) cells.erase(at);
+  }
+
+  // One pass over both sorted rows, into a buffer kept between calls so that a substitution
+  // allocates nothing once the buffers are large enough.
+  void add(const Row& row, double coefficient) {
+    constant += row.constant * coefficient;
+    static thread_local std::vector<Cell> merged;
+    merged.clear();
+    merged.reserve(cells.size() + row.cells.size());
+    auto a = cells.begin();
+    auto b = row.cells.begin();
+    while (a != cells.end() || b != row.cells.end()) {
+      if (b == row.cells.end() || (a != cells.end() && a->symbol < b->symbol)) {
+        merged.push_back(*a++);
+      } else if (a == cells.end() || b->symbol < a->symbol) {
+        merged.push_back({b->symbol, b->coefficient * coefficient});
+        ++b;
+      } else {
+        const double sum = a->coefficient + b->coefficient * coefficient;
+        if (!nearZero(sum)) merged.push_back({a->symbol, sum});
+        ++a, ++b;
+      }
+    }
+    cells.swap(merged);
+  }
+
+  void reverseSign() {
+    constant = -constant;
+    for (Cell& cell : cells)
+      cell.coefficient = -cell.coefficient;
+  }
+
+  // Turns `0 = constant + c·symbol + rest` into `symbol = (constant + rest) / -c`, dropping symbol.
+  void solveFor(Symbol symbol) {
+    const auto at = find(symbol);
+    const double factor = -1.0 / at->coefficient;
+    cells.erase(at);
+    constant *= factor;
+    for (Cell& cell : cells)
+      cell.coefficient *= factor;
+  }
+
+  // Turns `lhs = row` into `rhs = …` with lhs moved into the row.
+  void solveFor(Symbol lhs, Symbol rhs) {
+    add(lhs, -1.0);
+    solveFor(rhs);
+  }
+
+  void substitute(Symbol symbol, const Row& row) {
+    const auto at = find(symbol);
+    if (at == cells.end()) return;
+    const double coefficient = at->coefficient;
+    cells.erase(at);
+    add(row, coefficient);
+  }
+};
+
+/// What the solver knows of each symbol, one array per field so that a walk over one field
+/// touches only it. Index 0 stands for no symbol.
+struct Symbols {
+  std::vector<Kind> kinds;
+  std::vector<std::uint8_t> basic; // whether `rows` holds the symbol's row
+  std::vector<std::uint8_t> inObjective;
+  std::vector<double> objective; // the coefficient, where `inObjective`
+  std::vector<Row> rows;
+  /// The basic symbols of the rows that hold the symbol, so that a substitution or a ratio test
+  /// visits only those rows. Unordered, so that a row joins a long column in constant time; where
+  /// the order decides the result, ties go to the smallest symbol.
+  std::vector<std::vector<Symbol>> columns;
+
+  Symbols() { resize(1); }
+  std::size_t size() const { return kinds.size(); }
+  void resize(std::size_t count) {
+    kinds.resize(count);
+    basic.resize(count);
+    inObjective.resize(count);
+    objective.resize(count);
+    rows.resize(count);
+    columns.resize(count);
+  }
+  void reserve(std::size_t count) {
+    kinds.reserve(count);
+    basic.reserve(count);
+    inObjective.reserve(count);
+    objective.reserve(count);
+    rows.reserve(count);
+    columns.reserve(count);
+  }
+  Symbol add(Kind kind) {
+    const auto symbol = static_cast<Symbol>(size());
+    kinds.push_back(kind);
+    basic.push_back(0);
+    inObjective.push_back(0);
+    objective.push_back(0.0);
+    rows.emplace_back();
+    columns.emplace_back();
+    return symbol;
+  }
+  /// Moves symbol `from` of `source` to index `to` here, its row and column renamed by `map`.
+  void moveFrom(Symbols& source, Symbol from, Symbol to, const std::vector<Symbol>& map) {
+    kinds[to] = source.kinds[from];
+    basic[to] = source.basic[from];
+    inObjective[to] = source.inObjective[from];
+    objective[to] = source.objective[from];
+    rows[to] = std::move(source.rows[from]);
+    for (Cell& cell : rows[to].cells)
+      cell.symbol = map[cell.symbol];
+    columns[to] = std::move(source.columns[from]);
+    for (Symbol& basicSymbol : columns[to])
+      basicSymbol = map[basicSymbol];
+  }
+};
+
+/// Variable to symbol by open addressing over one flat array, so that a lookup reads one place.
+/// Variables are never taken out.
+class VariableTable {
+public:
+  /// 0 for a variable of another solver.
+  Symbol find(ConstraintSolver::Variable variable) const {
+    if (slots_.empty()) return 0;
+    for (std::size_t at = home(variable);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at].variable == variable) return slots_[at].symbol;
+      if (slots_[at].variable == 0) return 0;
+    }
+  }
+  void insert(ConstraintSolver::Variable variable, Symbol symbol) {
+    if ((count_ + 1) * 2 > slots_.size()) resize(std::max<std::size_t>(16, slots_.size() * 2));
+    place(variable, symbol);
+    ++count_;
+  }
+  void reserve(std::size_t count) {
+    std::size_t size = std::max<std::size_t>(16, slots_.size());
+    while (count * 2 > size)
+      size *= 2;
+    if (size > slots_.size()) resize(size);
+  }
+  void rename(const std::vector<Symbol>& map) {
+    for (Slot& slot : slots_)
+      if (slot.variable) slot.symbol = map[slot.symbol];
+  }
+  void merge(const VariableTable& other) {
+    reserve(count_ + other.count_);
+    for (const Slot& slot : other.slots_)
+      if (slot.variable) insert(slot.variable, slot.symbol);
+  }
+
+private:
+  struct Slot {
+    ConstraintSolver::Variable variable = 0; // 0 is an empty slot; variables count from 1
+    Symbol symbol = 0;
+  };
+  // A view's variables are made one after another and read together: side by side, they share
+  // a cache line.
+  std::size_t home(ConstraintSolver::Variable variable) const {
+    return static_cast<std::size_t>(variable) & (slots_.size() - 1);
+  }
+  void place(ConstraintSolver::Variable variable, Symbol symbol) {
+    std::size_t at = home(variable);
+    while (slots_[at].variable)
+      at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = {variable, symbol};
+  }
+  void resize(std::size_t size) {
+    std::vector<Slot> old(size);
+    old.swap(slots_);
+    for (const Slot& slot : old)
+      if (slot.variable) place(slot.variable, slot.symbol);
+  }
+
+  std::vector<Slot> slots_; // a power of two long, at most half full
+  std::size_t count_ = 0;
+};
+
+bool isRestricted(Kind kind) {
+  return kind == Kind::slack || kind == Kind::error;
 }
 
 } // namespace
 
-void ConstraintSolver::Row::add(Symbol symbol, double coefficient) {
-  const auto [cell, inserted] = cells.tryEmplace(symbol, 0.0);
-  cell->second += coefficient;
-  if (nearZero(cell->second)) cells.erase(cell);
-}
+class ConstraintSolver::Tableau {
+public:
+  Variable addVariable();
+  std::optional<ConstraintId> addConstraint(const Constraint& constraint);
+  void removeConstraint(ConstraintId id);
+  bool setConstant(ConstraintId id, double constant);
+  bool hasConstraint(ConstraintId id) const { return constraints_.count(id) || definitions_.count(id); }
+  void absorb(Tableau& other);
+  void reserve(std::size_t constraints);
+  std::size_t constraintCount() const { return constraints_.size() + definitions_.size(); }
+  double value(Variable variable) const;
+  bool isConsistent() const;
 
-// One pass over both sorted rows instead of one search and insertion per cell, into a buffer
-// kept between calls so that a substitution allocates nothing once the buffer is large enough.
-void ConstraintSolver::Row::add(const Row& row, double coefficient) {
-  constant += row.constant * coefficient;
-  static thread_local std::vector<std::pair<Symbol, double>> merged;
-  const auto& mine = cells.entries();
-  const auto& theirs = row.cells.entries();
-  merged.clear();
-  merged.reserve(mine.size() + theirs.size());
-  auto a = mine.begin();
-  auto b = theirs.begin();
-  while (a != mine.end() || b != theirs.end()) {
-    if (b == theirs.end() || (a != mine.end() && a->first < b->first)) {
-      merged.push_back(*a++);
-    } else if (a == mine.end() || b->first < a->first) {
-      merged.emplace_back(b->first, b->second * coefficient);
-      ++b;
-    } else {
-      const double sum = a->second + b->second * coefficient;
-      if (!nearZero(sum)) merged.emplace_back(a->first, sum);
-      ++a, ++b;
-    }
+private:
+  /// A required equality kept out of the tableau; `defined` is held by no row.
+  struct Definition {
+    Constraint constraint;
+    Variable defined = 0;
+    double coefficient = 0; // of `defined`
+  };
+  struct Tag {
+    Symbol marker = 0;
+    Symbol other = 0;
+    double weight = 0;
+    double markerCoefficient = 1; // of the marker in the row as first made
+  };
+  struct Entry {
+    Constraint constraint;
+    Tag tag;
+  };
+
+  Symbol symbolOf(Variable variable) const {
+    const Symbol symbol = variables_.find(variable);
+    if (!symbol) foundation::unreachable("a variable of another solver");
+    return symbol;
   }
-  cells.entries().swap(merged);
-}
+  Kind kind(Symbol symbol) const { return symbols_.kinds[symbol]; }
+  bool isBasic(Symbol symbol) const { return symbols_.basic[symbol] != 0; }
+  bool inAnyRow(Symbol symbol) const { return !symbols_.columns[symbol].empty(); }
+  void insert(ConstraintId id, const Constraint& constraint);
+  void rebuild();
+  Row createRow(const Constraint& constraint, Tag& tag);
+  Symbol chooseSubject(const Row& row, const Tag& tag) const;
+  bool allDummies(const Row& row) const;
+  bool addWithArtificialVariable(const Row& row);
+  void substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible = nullptr);
+  bool shiftMarker(Symbol marker, double shift);
+  bool dualOptimize(std::vector<Symbol>& infeasible);
+  void optimize(const Row* artificial = nullptr);
+  Symbol enteringSymbol(const Row& artificial) const;
+  Symbol enteringSymbol();
+  void noteObjectiveChanges(const Row& row);
+  Symbol leavingSymbol(Symbol entering) const;
+  Symbol markerLeavingSymbol(Symbol marker) const;
+  void pivot(Symbol leaving, Symbol entering, std::vector<Symbol>* infeasible = nullptr);
+  void insertRow(Symbol basic, Row row);
+  Row takeRow(Symbol basic);
+  void index(Symbol basic, const Row& row);
+  void substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row);
+  void unindex(Symbol basic, const Row& row);
+  void addToColumn(Symbol symbol, Symbol basic) {
+    std::vector<Symbol>& column = symbols_.columns[symbol];
+    // Most columns stay this short; growing them one step at a time churns the allocator.
+    if (column.capacity() == 0) column.reserve(4);
+    column.push_back(basic);
+  }
+  void removeFromColumn(Symbol symbol, Symbol basic);
+  void dropColumn(Symbol symbol);
+  double objectiveCoefficient(Symbol symbol) const {
+    return symbols_.inObjective[symbol] ? symbols_.objective[symbol] : 0.0;
+  }
+  void addToObjective(Symbol symbol, double coefficient);
+  void addToObjective(const Row& row, double coefficient);
+  void removeFromObjective(Symbol symbol);
+  void substituteInObjective(Symbol symbol, const Row& row);
+  void removeMarkerEffects(Symbol marker, double weight);
+  void retire(Symbol symbol);
+  void compactIfSparse();
+  void renameSymbols(const std::vector<Symbol>& map);
+  void renameReferences(const std::vector<Symbol>& map);
+  std::optional<Variable> definableVariable(const Constraint& constraint) const;
+  bool isFree(Variable variable) const;
+  void define(ConstraintId id, const Constraint& constraint, Variable variable);
+  Definition takeDefinition(ConstraintId id);
+  void materialize(ConstraintId id);
+  void materializeDefinitionsIn(const Constraint& constraint);
+  void materializeDependents(Variable variable);
+  double definedValue(Variable variable) const;
 
-double ConstraintSolver::Row::coefficientFor(Symbol symbol) const {
-  const auto found = cells.find(symbol);
-  return found == cells.end() ? 0.0 : found->second;
-}
+  Symbols symbols_;
+  /// Symbols that no row, column, objective or constraint holds any more; their places are
+  /// taken back once they are half of the tables.
+  std::size_t retired_ = 0;
+  VariableTable variables_;
+  std::unordered_map<ConstraintId, Entry> constraints_;
+  /// Symbols whose coefficient in the objective changed since it was last optimal: only they can
+  /// have turned negative, so the search for an entering symbol looks at them alone.
+  std::vector<Symbol> objectiveChanges_;
+  std::optional<Row> artificial_;
 
-void ConstraintSolver::Row::reverseSign() {
-  constant = -constant;
-  for (auto& cell : cells)
-    cell.second = -cell.second;
-}
+  std::unordered_map<ConstraintId, Definition> definitions_;
+  std::unordered_map<Variable, ConstraintId> definedBy_;
+  /// For each variable, the definitions that rest on it.
+  std::unordered_map<Variable, std::vector<ConstraintId>> dependents_;
+  /// Values of defined variables worked out since the last change (`generation_`).
+  struct DefinedValue {
+    std::uint64_t generation = 0;
+    double value = 0;
+  };
+  mutable std::unordered_map<Variable, DefinedValue> definedValues_;
+  std::uint64_t generation_ = 1;
+};
 
-// Turns `0 = constant + c·symbol + rest` into `symbol = (constant + rest) / -c`, dropping symbol.
-void ConstraintSolver::Row::solveFor(Symbol symbol) {
-  const auto cell = cells.find(symbol);
-  const double factor = -1.0 / cell->second;
-  cells.erase(cell);
-  constant *= factor;
-  for (auto& cell : cells)
-    cell.second *= factor;
-}
-
-// Turns `lhs = row` into `rhs = …` with lhs moved into the row.
-void ConstraintSolver::Row::solveFor(Symbol lhs, Symbol rhs) {
-  add(lhs, -1.0);
-  solveFor(rhs);
-}
-
-void ConstraintSolver::Row::substitute(Symbol symbol, const Row& row) {
-  const auto found = cells.find(symbol);
-  if (found == cells.end()) return;
-  const double coefficient = found->second;
-  cells.erase(found);
-  add(row, coefficient);
-}
-
-void ConstraintSolver::Objective::add(Symbol symbol, double coefficient) {
-  const auto [cell, inserted] = cells.try_emplace(symbol, 0.0);
-  cell->second += coefficient;
-  if (nearZeroInObjective(cell->second)) cells.erase(cell);
-}
-
-void ConstraintSolver::Objective::add(const Row& row, double coefficient) {
-  addCells(cells, row.cells, coefficient);
-}
-
-void ConstraintSolver::Objective::add(const Objective& other, double coefficient) {
-  addCells(cells, other.cells, coefficient);
-}
-
-double ConstraintSolver::Objective::coefficientFor(Symbol symbol) const {
-  const auto found = cells.find(symbol);
-  return found == cells.end() ? 0.0 : found->second;
-}
-
-void ConstraintSolver::Objective::substitute(Symbol symbol, const Row& row) {
-  const auto found = cells.find(symbol);
-  if (found == cells.end()) return;
-  const double coefficient = found->second;
-  cells.erase(found);
-  add(row, coefficient);
-}
-
-ConstraintSolver::Variable ConstraintSolver::addVariable() {
-  const Variable variable = ++lastVariable_;
-  variables_[variable] = newSymbol(Kind::external);
+ConstraintSolver::Variable ConstraintSolver::Tableau::addVariable() {
+  const Variable variable = ++lastVariable;
+  variables_.insert(variable, symbols_.add(Kind::external));
   return variable;
 }
 
-std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(const Constraint& constraint) {
+bool ConstraintSolver::Tableau::allDummies(const Row& row) const {
+  return std::all_of(row.cells.begin(), row.cells.end(),
+                     [this](const Cell& cell) { return kind(cell.symbol) == Kind::dummy; });
+}
+
+std::optional<ConstraintSolver::ConstraintId>
+ConstraintSolver::Tableau::addConstraint(const Constraint& constraint) {
   ++generation_;
   if (const auto defined = definableVariable(constraint)) {
-    const ConstraintId id = ++lastConstraint_;
+    const ConstraintId id = ++lastConstraint;
     define(id, constraint, *defined);
     return id;
   }
@@ -156,10 +390,11 @@ std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(co
   Tag tag;
   Row row = createRow(constraint, tag);
   Symbol subject = chooseSubject(row, tag);
-  const bool allDummies = std::all_of(row.cells.begin(), row.cells.end(),
-                                      [](const auto& cell) { return cell.first.kind() == Kind::dummy; });
-  if (!subject && allDummies) {
-    if (!nearZero(row.constant)) return std::nullopt; // a required contradiction, e.g. 0 = 5
+  if (!subject && allDummies(row)) {
+    if (!nearZero(row.constant)) { // a required contradiction, e.g. 0 = 5
+      retire(tag.marker);
+      return std::nullopt;
+    }
     subject = tag.marker;
   }
   if (!subject) {
@@ -174,42 +409,48 @@ std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(co
     substitute(subject, row);
     insertRow(subject, std::move(row));
   }
-  const ConstraintId id = ++lastConstraint_;
+  const ConstraintId id = ++lastConstraint;
   constraints_[id] = Entry{constraint, tag};
-  optimize(objective_);
+  optimize();
   return id;
 }
 
-void ConstraintSolver::absorb(ConstraintSolver&& other) {
+// `other`'s symbols follow this solver's, in their order, so that only they are renamed. When
+// they are newer, as when a subtree made after a tree joins it, the order is the one they were
+// made in; otherwise ties between the two systems go to this solver's symbols.
+void ConstraintSolver::Tableau::absorb(Tableau& other) {
   ++generation_;
+  const auto offset = static_cast<Symbol>(symbols_.size() - 1);
+  const std::size_t theirs = other.symbols_.size();
+  std::vector<Symbol> map(theirs, 0);
+  for (Symbol symbol = 1; symbol < theirs; ++symbol)
+    map[symbol] = symbol + offset;
+  symbols_.resize(symbols_.size() + theirs - 1);
+  for (Symbol symbol = 1; symbol < theirs; ++symbol)
+    symbols_.moveFrom(other.symbols_, symbol, map[symbol], map);
+  other.renameReferences(map);
+  objectiveChanges_.insert(objectiveChanges_.end(), other.objectiveChanges_.begin(),
+                           other.objectiveChanges_.end());
+  retired_ += other.retired_;
+
   definitions_.merge(other.definitions_);
   definedBy_.merge(other.definedBy_);
   dependents_.merge(other.dependents_);
   variables_.merge(other.variables_);
   constraints_.merge(other.constraints_);
-  rows_.merge(other.rows_);
-  columns_.merge(other.columns_);
-  objective_.add(other.objective_, 1.0);
-  objectiveChanges_.insert(objectiveChanges_.end(), other.objectiveChanges_.begin(),
-                           other.objectiveChanges_.end());
-  other = ConstraintSolver();
 }
 
-void ConstraintSolver::reserve(std::size_t constraints) {
+void ConstraintSolver::Tableau::reserve(std::size_t constraints) {
   const std::size_t total = constraintCount() + constraints;
-  rows_.reserve(total);
-  columns_.reserve(2 * total);
+  symbols_.reserve(symbols_.size() + 2 * constraints);
   constraints_.reserve(total);
-  objective_.cells.reserve(total);
 }
 
-void ConstraintSolver::insert(ConstraintId id, const Constraint& constraint) {
+void ConstraintSolver::Tableau::insert(ConstraintId id, const Constraint& constraint) {
   Tag tag;
   Row row = createRow(constraint, tag);
   Symbol subject = chooseSubject(row, tag);
-  if (!subject && std::all_of(row.cells.begin(), row.cells.end(),
-                              [](const auto& cell) { return cell.first.kind() == Kind::dummy; }))
-    subject = tag.marker;
+  if (!subject && allDummies(row)) subject = tag.marker;
   if (subject) {
     row.solveFor(subject);
     substitute(subject, row);
@@ -220,28 +461,34 @@ void ConstraintSolver::insert(ConstraintId id, const Constraint& constraint) {
   constraints_[id] = Entry{constraint, tag};
 }
 
-void ConstraintSolver::rebuild() {
+void ConstraintSolver::Tableau::rebuild() {
   std::map<ConstraintId, Constraint> kept;
   for (const auto& [id, entry] : constraints_)
     kept.emplace(id, entry.constraint);
   constraints_.clear();
-  rows_.clear();
-  columns_.clear();
-  objective_ = Objective{};
+  for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
+    symbols_.basic[symbol] = 0;
+    symbols_.rows[symbol] = Row{};
+    symbols_.columns[symbol].clear();
+    symbols_.inObjective[symbol] = 0;
+    symbols_.objective[symbol] = 0;
+    if (kind(symbol) != Kind::external) retire(symbol);
+  }
   objectiveChanges_.clear();
+  compactIfSparse();
   for (const auto& [id, constraint] : kept)
     insert(id, constraint);
-  optimize(objective_);
+  optimize();
 }
 
-ConstraintSolver::Row ConstraintSolver::createRow(const Constraint& constraint, Tag& tag) {
+Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag) {
   Row row;
   row.constant = constraint.constant;
   for (const Term& term : constraint.terms) {
     if (nearZero(term.coefficient)) continue;
-    const Symbol symbol = variables_.at(term.variable);
-    if (const auto basic = rows_.find(symbol); basic != rows_.end())
-      row.add(basic->second, term.coefficient);
+    const Symbol symbol = symbolOf(term.variable);
+    if (isBasic(symbol))
+      row.add(symbols_.rows[symbol], term.coefficient);
     else
       row.add(symbol, term.coefficient);
   }
@@ -252,28 +499,28 @@ ConstraintSolver::Row ConstraintSolver::createRow(const Constraint& constraint, 
   case Relation::greaterOrEqual: {
     // expression <= 0 becomes expression + slack = 0 with slack >= 0.
     const double sign = constraint.relation == Relation::lessOrEqual ? 1.0 : -1.0;
-    tag.marker = newSymbol(Kind::slack);
+    tag.marker = symbols_.add(Kind::slack);
     tag.markerCoefficient = sign;
     row.add(tag.marker, sign);
     if (!required) {
-      tag.other = newSymbol(Kind::error);
+      tag.other = symbols_.add(Kind::error);
       row.add(tag.other, -sign);
-      objective_.add(tag.other, tag.weight);
+      addToObjective(tag.other, tag.weight);
     }
     break;
   }
   case Relation::equal:
     if (required) {
-      tag.marker = newSymbol(Kind::dummy);
+      tag.marker = symbols_.add(Kind::dummy);
       row.add(tag.marker, 1.0);
     } else {
-      tag.marker = newSymbol(Kind::error);
-      tag.other = newSymbol(Kind::error);
+      tag.marker = symbols_.add(Kind::error);
+      tag.other = symbols_.add(Kind::error);
       tag.markerCoefficient = -1.0;
       row.add(tag.marker, -1.0);
       row.add(tag.other, 1.0);
-      objective_.add(tag.marker, tag.weight);
-      objective_.add(tag.other, tag.weight);
+      addToObjective(tag.marker, tag.weight);
+      addToObjective(tag.other, tag.weight);
     }
     break;
   }
@@ -281,33 +528,34 @@ ConstraintSolver::Row ConstraintSolver::createRow(const Constraint& constraint, 
   return row;
 }
 
-ConstraintSolver::Symbol ConstraintSolver::chooseSubject(const Row& row, const Tag& tag) const {
+Symbol ConstraintSolver::Tableau::chooseSubject(const Row& row, const Tag& tag) const {
   // The newest variable: it usually appears in no other row yet, so solving for it leaves the
   // tableau as sparse as it was.
   for (auto cell = row.cells.end(); cell != row.cells.begin();)
-    if ((--cell)->first.kind() == Kind::external) return cell->first;
-  auto restricted = [](Symbol s) { return s && (s.kind() == Kind::slack || s.kind() == Kind::error); };
-  if (restricted(tag.marker) && row.coefficientFor(tag.marker) < 0) return tag.marker;
-  if (restricted(tag.other) && row.coefficientFor(tag.other) < 0) return tag.other;
-  return {};
+    if (kind((--cell)->symbol) == Kind::external) return cell->symbol;
+  if (tag.marker && isRestricted(kind(tag.marker)) && row.coefficientFor(tag.marker) < 0) return tag.marker;
+  if (tag.other && isRestricted(kind(tag.other)) && row.coefficientFor(tag.other) < 0) return tag.other;
+  return 0;
 }
 
 // Phase one of the simplex: finds a feasible place for a row that has no easy subject.
-bool ConstraintSolver::addWithArtificialVariable(const Row& row) {
-  const Symbol artificial = newSymbol(Kind::slack);
+bool ConstraintSolver::Tableau::addWithArtificialVariable(const Row& row) {
+  const Symbol artificial = symbols_.add(Kind::slack);
   insertRow(artificial, row);
   artificial_ = row;
-  optimize(*artificial_);
+  optimize(&*artificial_);
   const bool feasible = nearZero(artificial_->constant);
   artificial_.reset();
 
-  if (rows_.count(artificial)) {
+  // A basic symbol is in no other row and not in the objective: taking its row takes it out.
+  retire(artificial);
+  if (isBasic(artificial)) {
     Row basic = takeRow(artificial);
     if (basic.cells.empty()) return feasible;
-    Symbol entering;
-    for (const auto& cell : basic.cells)
-      if (cell.first.kind() == Kind::slack || cell.first.kind() == Kind::error) {
-        entering = cell.first;
+    Symbol entering = 0;
+    for (const Cell& cell : basic.cells)
+      if (isRestricted(kind(cell.symbol))) {
+        entering = cell.symbol;
         break;
       }
     if (!entering) return false;
@@ -315,159 +563,143 @@ bool ConstraintSolver::addWithArtificialVariable(const Row& row) {
     substitute(entering, basic);
     insertRow(entering, std::move(basic));
   }
-  const auto column = columns_.find(artificial);
-  if (column != columns_.end()) {
-    for (Symbol basic : column->second)
-      rows_.at(basic).cells.erase(artificial);
-    columns_.erase(column);
-  }
-  objective_.cells.erase(artificial);
+  for (Symbol basic : symbols_.columns[artificial])
+    symbols_.rows[basic].erase(artificial);
+  symbols_.columns[artificial].clear();
+  removeFromObjective(artificial);
   return feasible;
 }
 
-void ConstraintSolver::substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible) {
-  if (const auto column = columns_.find(symbol); column != columns_.end()) {
-    // Stays valid while other columns grow; `row` does not hold `symbol`, so this one does not.
-    std::vector<Symbol>& containing = column->second;
+void ConstraintSolver::Tableau::substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible) {
+  // Stays valid while other columns grow; `row` does not hold `symbol`, so this one does not.
+  std::vector<Symbol>& containing = symbols_.columns[symbol];
+  if (!containing.empty()) {
     // The order rows turn infeasible in decides the dual simplex's pivots.
     if (infeasible) std::sort(containing.begin(), containing.end());
     for (Symbol basic : containing) {
-      Row& target = rows_.at(basic);
+      Row& target = symbols_.rows[basic];
       substituteIndexed(basic, target, symbol, row);
-      if (infeasible && basic.kind() != Kind::external && target.constant < 0) infeasible->push_back(basic);
+      if (infeasible && kind(basic) != Kind::external && target.constant < 0) infeasible->push_back(basic);
     }
     containing.clear();
   }
-  if (objective_.cells.find(symbol) != objective_.cells.end()) {
+  if (symbols_.inObjective[symbol]) {
     noteObjectiveChanges(row);
-    objective_.substitute(symbol, row);
+    substituteInObjective(symbol, row);
   }
   if (artificial_) artificial_->substitute(symbol, row);
 }
 
-void ConstraintSolver::index(Symbol basic, const Row& row) {
-  for (const auto& cell : row.cells)
-    addToColumn(cell.first, basic);
+void ConstraintSolver::Tableau::index(Symbol basic, const Row& row) {
+  for (const Cell& cell : row.cells)
+    addToColumn(cell.symbol, basic);
 }
 
-void ConstraintSolver::unindex(Symbol basic, const Row& row) {
-  for (const auto& cell : row.cells)
-    removeFromColumn(cell.first, basic);
+void ConstraintSolver::Tableau::unindex(Symbol basic, const Row& row) {
+  for (const Cell& cell : row.cells)
+    removeFromColumn(cell.symbol, basic);
 }
 
-// Only for a row that does not hold the symbol yet. An emptied column keeps its place and memory
-// until its symbol is gone for good (see `dropColumn`): symbols leave and join rows all the time.
-void ConstraintSolver::addToColumn(Symbol symbol, Symbol basic) {
-  columns_[symbol].push_back(basic);
-}
-
-void ConstraintSolver::removeFromColumn(Symbol symbol, Symbol basic) {
-  const auto column = columns_.find(symbol);
-  if (column == columns_.end()) return;
-  std::vector<Symbol>& basics = column->second;
+void ConstraintSolver::Tableau::removeFromColumn(Symbol symbol, Symbol basic) {
+  std::vector<Symbol>& basics = symbols_.columns[symbol];
   if (const auto at = std::find(basics.begin(), basics.end(), basic); at != basics.end()) {
     *at = basics.back();
     basics.pop_back();
   }
 }
 
-bool ConstraintSolver::inAnyRow(Symbol symbol) const {
-  const auto column = columns_.find(symbol);
-  return column != columns_.end() && !column->second.empty();
-}
-
-void ConstraintSolver::dropColumn(Symbol symbol) {
-  if (symbol && !inAnyRow(symbol)) columns_.erase(symbol);
+// An emptied column keeps its memory while its symbol may join rows again; this lets it go once
+// the symbol's constraint is gone.
+void ConstraintSolver::Tableau::dropColumn(Symbol symbol) {
+  if (!symbol || inAnyRow(symbol)) return;
+  std::vector<Symbol>().swap(symbols_.columns[symbol]);
+  if (!isBasic(symbol) && !symbols_.inObjective[symbol]) retire(symbol);
 }
 
 // Row::substitute for a row of the tableau, keeping the column index in step cell by cell.
-void ConstraintSolver::substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row) {
-  const auto found = target.cells.find(symbol);
+void ConstraintSolver::Tableau::substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row) {
+  const auto found = target.find(symbol);
   if (found == target.cells.end()) return;
-  const double coefficient = found->second;
+  const double coefficient = found->coefficient;
   target.cells.erase(found);
   target.constant += row.constant * coefficient;
-  for (const auto& [cellSymbol, value] : row.cells) {
-    const auto [cell, inserted] = target.cells.tryEmplace(cellSymbol, 0.0);
-    cell->second += value * coefficient;
-    if (!nearZero(cell->second)) {
-      if (inserted) addToColumn(cellSymbol, basic);
+  for (const Cell& added : row.cells) {
+    auto cell = target.lowerBound(added.symbol);
+    const bool inserted = cell == target.cells.end() || cell->symbol != added.symbol;
+    if (inserted) cell = target.cells.insert(cell, Cell{added.symbol, 0.0});
+    cell->coefficient += added.coefficient * coefficient;
+    if (!nearZero(cell->coefficient)) {
+      if (inserted) addToColumn(added.symbol, basic);
       continue;
     }
     target.cells.erase(cell);
-    if (!inserted) removeFromColumn(cellSymbol, basic);
+    if (!inserted) removeFromColumn(added.symbol, basic);
   }
 }
 
-void ConstraintSolver::insertRow(Symbol basic, Row row) {
+void ConstraintSolver::Tableau::insertRow(Symbol basic, Row row) {
   index(basic, row);
-  rows_[basic] = std::move(row);
+  symbols_.rows[basic] = std::move(row);
+  symbols_.basic[basic] = 1;
 }
 
-ConstraintSolver::Row ConstraintSolver::takeRow(Symbol basic) {
-  const auto found = rows_.find(basic);
-  Row row = std::move(found->second);
-  rows_.erase(found);
+Row ConstraintSolver::Tableau::takeRow(Symbol basic) {
+  Row row = std::move(symbols_.rows[basic]);
+  symbols_.rows[basic] = Row{};
+  symbols_.basic[basic] = 0;
   unindex(basic, row);
   return row;
 }
 
-// The leaving row's node becomes the entering symbol's, so that a pivot allocates nothing.
-void ConstraintSolver::pivot(Symbol leaving, Symbol entering, std::vector<Symbol>* infeasible) {
-  auto node = rows_.extract(leaving);
-  unindex(leaving, node.mapped());
-  node.mapped().solveFor(leaving, entering);
-  substitute(entering, node.mapped(), infeasible);
-  node.key() = entering;
-  index(entering, node.mapped());
-  rows_.insert(std::move(node));
+void ConstraintSolver::Tableau::pivot(Symbol leaving, Symbol entering, std::vector<Symbol>* infeasible) {
+  Row row = takeRow(leaving);
+  row.solveFor(leaving, entering);
+  substitute(entering, row, infeasible);
+  insertRow(entering, std::move(row));
 }
 
-template <typename Goal>
-void ConstraintSolver::optimize(Goal& objective) {
+void ConstraintSolver::Tableau::optimize(const Row* artificial) {
   while (true) {
-    const Symbol entering = enteringSymbol(objective);
+    const Symbol entering = artificial ? enteringSymbol(*artificial) : enteringSymbol();
     if (!entering) return;
     const Symbol leaving = leavingSymbol(entering);
     // The objective is bounded below by zero (a sum of weighted non-negative errors).
-    if (!foundation::check(static_cast<bool>(leaving), "objective is unbounded")) return;
+    if (!foundation::check(leaving != 0, "objective is unbounded")) return;
     pivot(leaving, entering);
   }
 }
 
-void ConstraintSolver::noteObjectiveChanges(const Row& row) {
-  for (const auto& cell : row.cells)
-    objectiveChanges_.push_back(cell.first);
+void ConstraintSolver::Tableau::noteObjectiveChanges(const Row& row) {
+  for (const Cell& cell : row.cells)
+    objectiveChanges_.push_back(cell.symbol);
 }
 
 // The smallest symbol with a negative coefficient.
-ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Row& objective) const {
-  for (const auto& [symbol, coefficient] : objective.cells)
-    if (symbol.kind() != Kind::dummy && coefficient < 0) return symbol;
-  return {};
+Symbol ConstraintSolver::Tableau::enteringSymbol(const Row& artificial) const {
+  for (const Cell& cell : artificial.cells)
+    if (kind(cell.symbol) != Kind::dummy && cell.coefficient < 0) return cell.symbol;
+  return 0;
 }
 
 // As for a row, but only the symbols whose coefficients changed are looked at.
-ConstraintSolver::Symbol ConstraintSolver::enteringSymbol(const Objective& objective) {
-  auto negative = [&objective](Symbol symbol) {
-    return symbol.kind() != Kind::dummy && objective.coefficientFor(symbol) <= -kObjectiveEpsilon;
+Symbol ConstraintSolver::Tableau::enteringSymbol() {
+  auto negative = [this](Symbol symbol) {
+    return kind(symbol) != Kind::dummy && objectiveCoefficient(symbol) <= -kObjectiveEpsilon;
   };
   std::erase_if(objectiveChanges_, [&](Symbol symbol) { return !negative(symbol); });
-  if (objectiveChanges_.empty()) return {};
+  if (objectiveChanges_.empty()) return 0;
   std::sort(objectiveChanges_.begin(), objectiveChanges_.end());
   objectiveChanges_.erase(std::unique(objectiveChanges_.begin(), objectiveChanges_.end()),
                           objectiveChanges_.end());
   return objectiveChanges_.front();
 }
 
-ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const {
+Symbol ConstraintSolver::Tableau::leavingSymbol(Symbol entering) const {
   double best = std::numeric_limits<double>::max();
-  Symbol leaving;
-  const auto column = columns_.find(entering);
-  if (column == columns_.end()) return leaving;
-  for (Symbol symbol : column->second) {
-    if (symbol.kind() == Kind::external) continue;
-    const Row& row = rows_.at(symbol);
+  Symbol leaving = 0;
+  for (Symbol symbol : symbols_.columns[entering]) {
+    if (kind(symbol) == Kind::external) continue;
+    const Row& row = symbols_.rows[symbol];
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0) continue;
     const double ratio = -row.constant / coefficient;
@@ -476,28 +708,56 @@ ConstraintSolver::Symbol ConstraintSolver::leavingSymbol(Symbol entering) const 
   return leaving;
 }
 
-void ConstraintSolver::removeMarkerEffects(Symbol marker, double weight) {
-  if (!marker || marker.kind() != Kind::error) return;
-  if (const auto found = rows_.find(marker); found != rows_.end()) {
-    noteObjectiveChanges(found->second);
-    objective_.add(found->second, -weight);
-  } else {
-    objectiveChanges_.push_back(marker);
-    objective_.add(marker, -weight);
+// Like the objective's cells in a map: a new cell keeps even a tiny value, a sum near zero goes.
+void ConstraintSolver::Tableau::addToObjective(Symbol symbol, double coefficient) {
+  if (!symbols_.inObjective[symbol]) symbols_.inObjective[symbol] = 1, symbols_.objective[symbol] = 0;
+  symbols_.objective[symbol] += coefficient;
+  if (nearZeroInObjective(symbols_.objective[symbol])) removeFromObjective(symbol);
+}
+
+void ConstraintSolver::Tableau::addToObjective(const Row& row, double coefficient) {
+  for (const Cell& cell : row.cells) {
+    if (!symbols_.inObjective[cell.symbol]) {
+      symbols_.inObjective[cell.symbol] = 1;
+      symbols_.objective[cell.symbol] = cell.coefficient * coefficient;
+      continue;
+    }
+    symbols_.objective[cell.symbol] += cell.coefficient * coefficient;
+    if (nearZeroInObjective(symbols_.objective[cell.symbol])) removeFromObjective(cell.symbol);
   }
 }
 
-ConstraintSolver::Symbol ConstraintSolver::markerLeavingSymbol(Symbol marker) const {
+void ConstraintSolver::Tableau::removeFromObjective(Symbol symbol) {
+  symbols_.inObjective[symbol] = 0;
+  symbols_.objective[symbol] = 0;
+}
+
+void ConstraintSolver::Tableau::substituteInObjective(Symbol symbol, const Row& row) {
+  const double coefficient = symbols_.objective[symbol];
+  removeFromObjective(symbol);
+  addToObjective(row, coefficient);
+}
+
+void ConstraintSolver::Tableau::removeMarkerEffects(Symbol marker, double weight) {
+  if (!marker || kind(marker) != Kind::error) return;
+  if (isBasic(marker)) {
+    noteObjectiveChanges(symbols_.rows[marker]);
+    addToObjective(symbols_.rows[marker], -weight);
+  } else {
+    objectiveChanges_.push_back(marker);
+    addToObjective(marker, -weight);
+  }
+}
+
+Symbol ConstraintSolver::Tableau::markerLeavingSymbol(Symbol marker) const {
   double firstRatio = std::numeric_limits<double>::max();
   double secondRatio = std::numeric_limits<double>::max();
-  Symbol first, second, third;
-  const auto column = columns_.find(marker);
-  if (column == columns_.end()) return first;
-  for (Symbol symbol : column->second) {
-    const Row& row = rows_.at(symbol);
+  Symbol first = 0, second = 0, third = 0;
+  for (Symbol symbol : symbols_.columns[marker]) {
+    const Row& row = symbols_.rows[symbol];
     const double coefficient = row.coefficientFor(marker);
     if (coefficient == 0) continue;
-    if (symbol.kind() == Kind::external) {
+    if (kind(symbol) == Kind::external) {
       if (third < symbol) third = symbol;
     } else if (coefficient < 0) {
       const double ratio = -row.constant / coefficient;
@@ -515,7 +775,7 @@ ConstraintSolver::Symbol ConstraintSolver::markerLeavingSymbol(Symbol marker) co
 // constant + terms + k·marker = 0, raising the constant by d is the same as putting
 // marker + d/k in place of the marker. The rows change only in their constants, so the
 // solution stays optimal and the dual simplex restores any feasibility lost.
-bool ConstraintSolver::setConstant(ConstraintId id, double constant) {
+bool ConstraintSolver::Tableau::setConstant(ConstraintId id, double constant) {
   ++generation_;
   if (const auto definition = definitions_.find(id); definition != definitions_.end()) {
     definition->second.constraint.constant = constant;
@@ -534,35 +794,35 @@ bool ConstraintSolver::setConstant(ConstraintId id, double constant) {
   return true;
 }
 
-bool ConstraintSolver::shiftMarker(Symbol marker, double shift) {
+bool ConstraintSolver::Tableau::shiftMarker(Symbol marker, double shift) {
   std::vector<Symbol> infeasible;
-  if (const auto basic = rows_.find(marker); basic != rows_.end()) {
-    basic->second.constant -= shift;
-    if (marker.kind() != Kind::external && basic->second.constant < 0) infeasible.push_back(marker);
-  } else if (const auto column = columns_.find(marker); column != columns_.end()) {
-    std::vector<Symbol> containing = column->second;
+  if (isBasic(marker)) {
+    Row& row = symbols_.rows[marker];
+    row.constant -= shift;
+    if (kind(marker) != Kind::external && row.constant < 0) infeasible.push_back(marker);
+  } else {
+    std::vector<Symbol> containing = symbols_.columns[marker];
     std::sort(containing.begin(), containing.end());
     for (Symbol symbol : containing) {
-      Row& row = rows_.at(symbol);
+      Row& row = symbols_.rows[symbol];
       row.constant += row.coefficientFor(marker) * shift;
-      if (symbol.kind() != Kind::external && row.constant < 0) infeasible.push_back(symbol);
+      if (kind(symbol) != Kind::external && row.constant < 0) infeasible.push_back(symbol);
     }
   }
   return dualOptimize(infeasible);
 }
 
-bool ConstraintSolver::dualOptimize(std::vector<Symbol>& infeasible) {
+bool ConstraintSolver::Tableau::dualOptimize(std::vector<Symbol>& infeasible) {
   while (!infeasible.empty()) {
     const Symbol leaving = infeasible.back();
     infeasible.pop_back();
-    const auto found = rows_.find(leaving);
-    if (found == rows_.end() || found->second.constant >= 0) continue;
+    if (!isBasic(leaving) || symbols_.rows[leaving].constant >= 0) continue;
     double best = std::numeric_limits<double>::max();
-    Symbol entering;
-    for (const auto& [symbol, coefficient] : found->second.cells) {
-      if (coefficient <= 0 || symbol.kind() == Kind::dummy) continue;
-      const double ratio = objective_.coefficientFor(symbol) / coefficient;
-      if (ratio < best) best = ratio, entering = symbol;
+    Symbol entering = 0;
+    for (const Cell& cell : symbols_.rows[leaving].cells) {
+      if (cell.coefficient <= 0 || kind(cell.symbol) == Kind::dummy) continue;
+      const double ratio = objectiveCoefficient(cell.symbol) / cell.coefficient;
+      if (ratio < best) best = ratio, entering = cell.symbol;
     }
     if (!entering) return false; // no way back to feasibility: a required contradiction
     pivot(leaving, entering, &infeasible);
@@ -570,7 +830,7 @@ bool ConstraintSolver::dualOptimize(std::vector<Symbol>& infeasible) {
   return true;
 }
 
-void ConstraintSolver::removeConstraint(ConstraintId id) {
+void ConstraintSolver::Tableau::removeConstraint(ConstraintId id) {
   ++generation_;
   if (const auto definition = definitions_.find(id); definition != definitions_.end()) {
     const Variable defined = definition->second.defined;
@@ -587,7 +847,7 @@ void ConstraintSolver::removeConstraint(ConstraintId id) {
   constraints_.erase(found);
   removeMarkerEffects(tag.marker, tag.weight);
   removeMarkerEffects(tag.other, tag.weight);
-  if (rows_.count(tag.marker)) {
+  if (isBasic(tag.marker)) {
     takeRow(tag.marker);
   } else if (const Symbol leaving = markerLeavingSymbol(tag.marker)) {
     Row row = takeRow(leaving);
@@ -596,28 +856,74 @@ void ConstraintSolver::removeConstraint(ConstraintId id) {
   }
   dropColumn(tag.marker);
   dropColumn(tag.other);
-  optimize(objective_);
+  optimize();
+  compactIfSparse();
+}
+
+void ConstraintSolver::Tableau::retire(Symbol symbol) {
+  if (symbol) ++retired_;
+}
+
+// Renames the live symbols to 1, 2, … in the order they have, once the retired ones are half of
+// the tables: a layout that keeps replacing constraints then keeps its tables small.
+void ConstraintSolver::Tableau::compactIfSparse() {
+  if (retired_ < 64 || retired_ * 2 < symbols_.size()) return;
+  std::vector<std::uint8_t> live(symbols_.size(), 0);
+  for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol)
+    live[symbol] =
+        kind(symbol) == Kind::external || isBasic(symbol) || inAnyRow(symbol) || symbols_.inObjective[symbol];
+  for (const auto& [id, entry] : constraints_)
+    live[entry.tag.marker] = live[entry.tag.other] = 1;
+  live[0] = 0;
+  std::vector<Symbol> map(symbols_.size(), 0);
+  Symbol next = 1;
+  for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol)
+    if (live[symbol]) map[symbol] = next++;
+  renameSymbols(map);
+  retired_ = 0;
+}
+
+// `map` keeps the order of the symbols it keeps; a symbol mapped to 0 is dropped.
+void ConstraintSolver::Tableau::renameSymbols(const std::vector<Symbol>& map) {
+  Symbols renamed;
+  renamed.resize(1 + std::count_if(map.begin(), map.end(), [](Symbol symbol) { return symbol != 0; }));
+  for (Symbol symbol = 1; symbol < map.size(); ++symbol)
+    if (map[symbol]) renamed.moveFrom(symbols_, symbol, map[symbol], map);
+  symbols_ = std::move(renamed);
+  renameReferences(map);
+}
+
+void ConstraintSolver::Tableau::renameReferences(const std::vector<Symbol>& map) {
+  variables_.rename(map);
+  for (auto& [id, entry] : constraints_)
+    entry.tag.marker = map[entry.tag.marker], entry.tag.other = map[entry.tag.other];
+  std::erase_if(objectiveChanges_, [&map](Symbol symbol) { return map[symbol] == 0; });
+  for (Symbol& symbol : objectiveChanges_)
+    symbol = map[symbol];
 }
 
 // Most variables are basic; a defined one never is.
-double ConstraintSolver::value(Variable variable) const {
-  const auto symbol = variables_.find(variable);
-  if (symbol == variables_.end()) return 0;
-  if (const auto row = rows_.find(symbol->second); row != rows_.end()) return row->second.constant;
+double ConstraintSolver::Tableau::value(Variable variable) const {
+  const Symbol symbol = variables_.find(variable);
+  if (!symbol) return 0;
+  if (isBasic(symbol)) return symbols_.rows[symbol].constant;
   return definedBy_.count(variable) ? definedValue(variable) : 0.0;
 }
 
-bool ConstraintSolver::isConsistent() const {
+bool ConstraintSolver::Tableau::isConsistent() const {
   for (const auto& [variable, id] : definedBy_)
-    if (!definitions_.count(id) || rows_.count(variables_.at(variable)) || inAnyRow(variables_.at(variable)))
+    if (!definitions_.count(id) || isBasic(symbolOf(variable)) || inAnyRow(symbolOf(variable))) return false;
+  for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
+    if (!isBasic(symbol)) continue;
+    const Row& row = symbols_.rows[symbol];
+    if (kind(symbol) != Kind::external && row.constant < -kEpsilon) return false;
+    if (!std::is_sorted(row.cells.begin(), row.cells.end(),
+                        [](const Cell& a, const Cell& b) { return a.symbol <= b.symbol; }))
       return false;
-  for (const auto& [symbol, row] : rows_) {
-    if (symbol.kind() != Kind::external && row.constant < -kEpsilon) return false;
-    if (row.cells.contains(symbol)) return false;
-    for (const auto& cell : row.cells) {
-      const auto column = columns_.find(cell.first);
-      if (column == columns_.end() || std::count(column->second.begin(), column->second.end(), symbol) != 1)
-        return false;
+    for (const Cell& cell : row.cells) {
+      if (cell.symbol == symbol || isBasic(cell.symbol)) return false;
+      const auto& column = symbols_.columns[cell.symbol];
+      if (std::count(column.begin(), column.end(), symbol) != 1) return false;
     }
   }
   return true;
@@ -626,14 +932,14 @@ bool ConstraintSolver::isConsistent() const {
 // The variable a required equality can define outside the tableau: the one the tableau would
 // solve the row for (the newest that is neither basic nor defined), when nothing holds it yet.
 std::optional<ConstraintSolver::Variable>
-ConstraintSolver::definableVariable(const Constraint& constraint) const {
+ConstraintSolver::Tableau::definableVariable(const Constraint& constraint) const {
   if (constraint.relation != Relation::equal || constraint.priority < requiredPriority) return std::nullopt;
   std::optional<Variable> newest;
-  Symbol newestSymbol;
+  Symbol newestSymbol = 0;
   for (const Term& term : constraint.terms) {
     if (nearZero(term.coefficient) || definedBy_.count(term.variable)) continue;
-    const Symbol symbol = variables_.at(term.variable);
-    if (rows_.count(symbol)) continue;
+    const Symbol symbol = symbolOf(term.variable);
+    if (isBasic(symbol)) continue;
     if (newestSymbol < symbol) newest = term.variable, newestSymbol = symbol;
   }
   if (!newest || !isFree(*newest)) return std::nullopt;
@@ -644,13 +950,13 @@ ConstraintSolver::definableVariable(const Constraint& constraint) const {
   return newest;
 }
 
-bool ConstraintSolver::isFree(Variable variable) const {
-  const Symbol symbol = variables_.at(variable);
-  return !rows_.count(symbol) && !inAnyRow(symbol) && !objective_.cells.count(symbol) &&
+bool ConstraintSolver::Tableau::isFree(Variable variable) const {
+  const Symbol symbol = symbolOf(variable);
+  return !isBasic(symbol) && !inAnyRow(symbol) && !symbols_.inObjective[symbol] &&
          !definedBy_.count(variable) && !dependents_.count(variable);
 }
 
-void ConstraintSolver::define(ConstraintId id, const Constraint& constraint, Variable variable) {
+void ConstraintSolver::Tableau::define(ConstraintId id, const Constraint& constraint, Variable variable) {
   Definition definition{constraint, variable, 0};
   for (const Term& term : constraint.terms) {
     if (nearZero(term.coefficient)) continue;
@@ -665,7 +971,7 @@ void ConstraintSolver::define(ConstraintId id, const Constraint& constraint, Var
   definitions_.emplace(id, std::move(definition));
 }
 
-ConstraintSolver::Definition ConstraintSolver::takeDefinition(ConstraintId id) {
+ConstraintSolver::Tableau::Definition ConstraintSolver::Tableau::takeDefinition(ConstraintId id) {
   const auto found = definitions_.find(id);
   Definition definition = std::move(found->second);
   definitions_.erase(found);
@@ -681,7 +987,7 @@ ConstraintSolver::Definition ConstraintSolver::takeDefinition(ConstraintId id) {
 
 // Moves the definition into the tableau, after the definitions it rests on. Its variable is free,
 // so the row is solved for it and no other row changes.
-void ConstraintSolver::materialize(ConstraintId first) {
+void ConstraintSolver::Tableau::materialize(ConstraintId first) {
   std::vector<ConstraintId> stack{first};
   while (!stack.empty()) {
     const auto found = definitions_.find(stack.back());
@@ -703,14 +1009,14 @@ void ConstraintSolver::materialize(ConstraintId first) {
     Definition definition = takeDefinition(id);
     Tag tag;
     Row row = createRow(definition.constraint, tag);
-    const Symbol subject = variables_.at(definition.defined);
+    const Symbol subject = symbolOf(definition.defined);
     row.solveFor(subject);
     insertRow(subject, std::move(row));
     constraints_[id] = Entry{std::move(definition.constraint), tag};
   }
 }
 
-void ConstraintSolver::materializeDefinitionsIn(const Constraint& constraint) {
+void ConstraintSolver::Tableau::materializeDefinitionsIn(const Constraint& constraint) {
   for (const Term& term : constraint.terms)
     if (const auto found = definedBy_.find(term.variable);
         found != definedBy_.end() && !nearZero(term.coefficient))
@@ -718,7 +1024,7 @@ void ConstraintSolver::materializeDefinitionsIn(const Constraint& constraint) {
 }
 
 // The variable's definition and every definition resting on it, directly or not.
-void ConstraintSolver::materializeDependents(Variable variable) {
+void ConstraintSolver::Tableau::materializeDependents(Variable variable) {
   std::vector<ConstraintId> dependents;
   std::vector<Variable> pending{variable};
   while (!pending.empty()) {
@@ -735,7 +1041,7 @@ void ConstraintSolver::materializeDependents(Variable variable) {
 }
 
 // Worked out after the definitions it rests on, each once per generation.
-double ConstraintSolver::definedValue(Variable variable) const {
+double ConstraintSolver::Tableau::definedValue(Variable variable) const {
   std::vector<Variable> stack{variable};
   while (!stack.empty()) {
     const Variable top = stack.back();
@@ -766,6 +1072,52 @@ double ConstraintSolver::definedValue(Variable variable) const {
     stack.pop_back();
   }
   return definedValues_.at(variable).value;
+}
+
+ConstraintSolver::ConstraintSolver() : tableau_(std::make_unique<Tableau>()) {}
+ConstraintSolver::ConstraintSolver(ConstraintSolver&& other) noexcept = default;
+ConstraintSolver& ConstraintSolver::operator=(ConstraintSolver&& other) noexcept = default;
+ConstraintSolver::~ConstraintSolver() = default;
+
+ConstraintSolver::Variable ConstraintSolver::addVariable() {
+  return tableau_->addVariable();
+}
+
+std::optional<ConstraintSolver::ConstraintId> ConstraintSolver::addConstraint(const Constraint& constraint) {
+  return tableau_->addConstraint(constraint);
+}
+
+void ConstraintSolver::removeConstraint(ConstraintId id) {
+  tableau_->removeConstraint(id);
+}
+
+bool ConstraintSolver::setConstant(ConstraintId id, double constant) {
+  return tableau_->setConstant(id, constant);
+}
+
+bool ConstraintSolver::hasConstraint(ConstraintId id) const {
+  return tableau_->hasConstraint(id);
+}
+
+void ConstraintSolver::absorb(ConstraintSolver&& other) {
+  tableau_->absorb(*other.tableau_);
+  other = ConstraintSolver();
+}
+
+void ConstraintSolver::reserve(std::size_t constraints) {
+  tableau_->reserve(constraints);
+}
+
+std::size_t ConstraintSolver::constraintCount() const {
+  return tableau_->constraintCount();
+}
+
+double ConstraintSolver::value(Variable variable) const {
+  return tableau_->value(variable);
+}
+
+bool ConstraintSolver::isConsistent() const {
+  return tableau_->isConsistent();
 }
 
 } // namespace platform::ui

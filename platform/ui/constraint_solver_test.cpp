@@ -346,5 +346,70 @@ TEST(ConstraintSolverTest, AbsorbedPlacementChainsCanBeTiedToTheOthers) {
   EXPECT_TRUE(solver.isConsistent());
 }
 
+// Boxes placed one after another inside a required right edge that their width wishes overrun;
+// each wish has its own priority, so the solution is unique whatever the order of changes.
+struct BoxRow {
+  ConstraintSolver solver;
+  std::vector<ConstraintSolver::Variable> lefts, widths;
+  std::vector<ConstraintSolver::ConstraintId> wishes;
+
+  explicit BoxRow(const std::vector<double>& wished) {
+    for (std::size_t i = 0; i < wished.size(); ++i)
+      lefts.push_back(solver.addVariable()), widths.push_back(solver.addVariable());
+    EXPECT_TRUE(solver.addConstraint(on(lefts[0], Relation::equal, 0)));
+    for (std::size_t i = 1; i < wished.size(); ++i)
+      EXPECT_TRUE(solver.addConstraint(
+          {{{lefts[i], 1}, {lefts[i - 1], -1}, {widths[i - 1], -1}}, -8, Relation::equal}));
+    EXPECT_TRUE(solver.addConstraint({{{lefts.back(), 1}, {widths.back(), 1}}, -600, Relation::lessOrEqual}));
+    for (std::size_t i = 0; i < wished.size(); ++i)
+      wishes.push_back(solver.addConstraint(wish(i, wished[i])).value());
+  }
+  Constraint wish(std::size_t box, double width) const {
+    return on(widths[box], Relation::equal, width, 250 + 10.0 * box);
+  }
+  void replaceWish(ConstraintSolver& holder, std::size_t box, double width) {
+    holder.removeConstraint(wishes[box]);
+    wishes[box] = holder.addConstraint(wish(box, width)).value();
+  }
+  void expectSolvedAsFresh(const ConstraintSolver& holder, const std::vector<double>& wished,
+                           const char* when) const {
+    const BoxRow fresh(wished);
+    EXPECT_TRUE(holder.isConsistent()) << when;
+    for (std::size_t i = 0; i < wished.size(); ++i) {
+      EXPECT_NEAR(holder.value(lefts[i]), fresh.solver.value(fresh.lefts[i]), 1e-9) << when << ", box " << i;
+      EXPECT_NEAR(holder.value(widths[i]), fresh.solver.value(fresh.widths[i]), 1e-9)
+          << when << ", box " << i;
+    }
+  }
+};
+
+// Replaced constraints leave symbols behind that the solver takes back from time to time; the
+// solution must not notice, nor must a solver made earlier that joins afterwards.
+TEST(ConstraintSolverTest, ReplacingWishesManyTimesSolvesAsAFreshSolverWould) {
+  std::vector<double> olderWished(6, 90);
+  BoxRow older(olderWished);
+  std::vector<double> wished(8, 60);
+  BoxRow row(wished);
+  for (int round = 0; round < 400; ++round) {
+    const std::size_t box = round % wished.size();
+    wished[box] = 40 + (round * 37) % 90;
+    row.replaceWish(row.solver, box, wished[box]);
+    if (round % 50 == 49) row.expectSolvedAsFresh(row.solver, wished, "while replacing");
+  }
+
+  row.solver.absorb(std::move(older.solver));
+  row.expectSolvedAsFresh(row.solver, wished, "after absorbing");
+  older.expectSolvedAsFresh(row.solver, olderWished, "absorbed");
+  for (int round = 0; round < 200; ++round) {
+    const std::size_t box = round % olderWished.size();
+    olderWished[box] = 30 + (round * 53) % 100;
+    older.replaceWish(row.solver, box, olderWished[box]);
+    wished[box] = 40 + (round * 11) % 70;
+    row.replaceWish(row.solver, box, wished[box]);
+  }
+  older.expectSolvedAsFresh(row.solver, olderWished, "absorbed, then replaced");
+  row.expectSolvedAsFresh(row.solver, wished, "absorbing, then replaced");
+}
+
 } // namespace
 } // namespace platform::ui

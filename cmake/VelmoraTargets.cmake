@@ -85,7 +85,7 @@ endfunction()
 # velmora_add_tests(<name> [APPLICATION QGuiApplication|QApplication] SOURCES <files...>
 #                   LIBRARIES <targets...>)
 # One GoogleTest program per library, with the shared entry point. APPLICATION names the Qt
-# application object the program's tests need. CTest runs each suite as a test of its own.
+# application object the program's tests need. CTest runs its suites in batches (VelmoraTestSuites.cmake).
 function(velmora_add_tests name)
   cmake_parse_arguments(ARG "" "APPLICATION" "SOURCES;LIBRARIES" ${ARGN})
   if(NOT VELMORA_TESTS OR NOT ARG_SOURCES)

@@ -1,7 +1,21 @@
-# Read by CTest before it runs anything (velmora_add_tests registers it): one CTest test per
-# GoogleTest suite of a test program, as listed by the program itself, so that a new suite needs no
-# change here and `ctest -j` spreads the suites without starting a process per test. The listing
-# is kept beside the program and taken again only when the program is newer.
+# Read by CTest before it runs anything (velmora_add_tests registers it): the GoogleTest suites of a
+# test program, as listed by the program itself, in batches of whole suites, one CTest test each, so
+# that a new suite needs no change here and `ctest -j` spreads the batches. A batch closes once it
+# holds kTestsPerBatch tests: starting a sanitizer build's program costs a few seconds of relocating
+# and registering, more than most suites take to run. A batch is named by its suites joined with
+# "+", so `ctest -R <suite>` still finds it. The listing is kept beside the program and taken again
+# only when the program is newer.
+
+set(kTestsPerBatch 24)
+
+# velmora_add_suite_batch(<program> <prefix> <timeout> <environment> <suites...>)
+function(velmora_add_suite_batch program prefix timeout environment)
+  list(JOIN ARGN "+" name)
+  list(TRANSFORM ARGN APPEND ".*")
+  list(JOIN ARGN ":" filter)
+  add_test("${prefix}.${name}" "${program}" "--gtest_filter=${filter}")
+  set_tests_properties("${prefix}.${name}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+endfunction()
 
 # velmora_add_test_suites(<cmake> <program> <prefix> <timeout> <environment>)
 function(velmora_add_test_suites cmake program prefix timeout environment)
@@ -19,12 +33,23 @@ function(velmora_add_test_suites cmake program prefix timeout environment)
     file(WRITE "${listing}" "${output}")
   endif()
   file(STRINGS "${listing}" lines)
+  set(batch "")
+  set(tests 0)
   foreach(line IN LISTS lines)
-    # A suite starts at the margin and ends in "."; a typed suite adds a "# TypeParam" note.
+    # A suite starts at the margin and ends in "."; a typed suite adds a "# TypeParam" note. Its
+    # tests follow, indented.
     if(line MATCHES "^([^ #][^ ]*)\\.( +#.*)?$")
-      set(test "${prefix}.${CMAKE_MATCH_1}")
-      add_test("${test}" "${program}" "--gtest_filter=${CMAKE_MATCH_1}.*")
-      set_tests_properties("${test}" PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "${environment}")
+      if(tests GREATER_EQUAL kTestsPerBatch)
+        velmora_add_suite_batch("${program}" "${prefix}" "${timeout}" "${environment}" ${batch})
+        set(batch "")
+        set(tests 0)
+      endif()
+      list(APPEND batch "${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  ")
+      math(EXPR tests "${tests} + 1")
     endif()
   endforeach()
+  if(batch)
+    velmora_add_suite_batch("${program}" "${prefix}" "${timeout}" "${environment}" ${batch})
+  endif()
 endfunction()

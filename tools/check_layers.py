@@ -10,6 +10,7 @@ beside the including file; angle-bracket includes count only when they name a Qt
 """
 
 import argparse
+import functools
 import os
 import re
 import sys
@@ -93,8 +94,17 @@ def source_files(root):
                 yield path
 
 
+@functools.cache
+def resolved(root, name):
+    """`name` read from `root`, as a path from the root; None when there is no such file. The same
+    headers are included thousands of times: each is looked up once."""
+    target = root / name
+    return target.resolve().relative_to(root.resolve()).as_posix() if target.exists() else None
+
+
 def included_paths(file, root):
     """(line number, included path from the root, or QT) for each include this check reads."""
+    folder = file.parent.relative_to(root)
     for number, line in enumerate(file.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
         if QT_HEADER.match(line):
             yield number, QT
@@ -103,15 +113,15 @@ def included_paths(file, root):
         if not quoted:
             continue
         name = quoted.group(1)
-        beside = file.parent / name
-        target = beside if not (root / name).exists() and beside.exists() else root / name
-        yield number, target.resolve().relative_to(root.resolve()).as_posix() if target.exists() else name
+        target = resolved(root, name) or resolved(root, (folder / name).as_posix())
+        yield number, target or name
 
 
 def check(root, table):
     """The complaints, one line each; none when every include points down."""
     below = table.below
     allowed = reachable(below)
+    owner_of = functools.cache(lambda path: owner(path, below))
     complaints = []
     seen = set()
     for file in sorted(source_files(root)):
@@ -121,7 +131,7 @@ def check(root, table):
             complaints.append(f"{path}: its folder has no row in the layer table")
             continue
         for number, target in included_paths(file, root):
-            target_folder = QT if target == QT else owner(target, below)
+            target_folder = QT if target == QT else owner_of(target)
             if target_folder is None or target_folder in allowed[folder]:
                 continue
             if (path, target_folder) in table.standing:

@@ -694,8 +694,7 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
   }
   // Painting every frame of virtual time costs seconds per stop; the window is drawn only for the
   // pictures.
-  QWidget& native = window->nativeWindow();
-  native.setUpdatesEnabled(false);
+  window->nativeWindow().setUpdatesEnabled(false);
   for (const Stop& stop : stops()) {
     const std::string name = prefix + stop.name;
     closeAlerts(*window, clock);
@@ -726,9 +725,7 @@ void visit(const std::string& prefix, const std::optional<std::filesystem::path>
     }
     report.visited.push_back(name);
     if (pictures) {
-      native.setUpdatesEnabled(true);
       const QImage picture = window->renderedImage();
-      native.setUpdatesEnabled(false);
       picture.save(QString::fromStdString((*pictures / (name + ".png")).string()));
     }
   }

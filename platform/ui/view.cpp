@@ -844,8 +844,15 @@ QImage View::renderedImage(double scale) {
   // translucent view's drawing by its region in pixels, which a painter's scale would not reach.
   image.setDevicePixelRatio(scale);
   image.fill(Qt::transparent);
+  // Qt renders nothing of a widget whose updates are off, as they are in a window nobody watches
+  // (an offscreen test's); they are on for the picture.
+  QWidget* top = window();
+  const bool updates = top->updatesEnabled();
+  if (!updates) top->setUpdatesEnabled(true);
   QPainter painter(&image);
   render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  painter.end();
+  if (!updates) top->setUpdatesEnabled(false);
   return image;
 }
 

@@ -31,9 +31,11 @@ std::vector<std::string> headerOf(const QuorinCardView& layout) {
   return {top.name->text(), top.subtitle->text(), top.bubble->title().value_or("")};
 }
 
-// What a new card offers before anything sets its actions.
-std::vector<QuorinCardActions> newCardActions() {
-  return QuorinCardAlert().view->actions;
+// What a new card offers before anything sets its actions; building a card costs a full layout,
+// so it is built once.
+const std::vector<QuorinCardActions>& newCardActions() {
+  static const std::vector<QuorinCardActions> actions = QuorinCardAlert().view->actions;
+  return actions;
 }
 
 // Puts the action sets back as the program had them.

@@ -73,6 +73,9 @@ void ScreenTest::openWindow(ScreenSize size, InterfaceStyle style) {
                                                                   : graphics::Color::white());
   window_->setRootViewController(root_);
   window_->makeKeyAndVisible();
+  // Nobody looks at the offscreen window: painting it on every frame of virtual time cost most of
+  // a screen test's time. Snapshots and rendered images draw it on their own.
+  window_->nativeWindow().setUpdatesEnabled(false);
   settle();
 }
 

@@ -56,6 +56,16 @@ double pixelsPerPoint(const QTransform& transform) {
   return std::max(1.0, std::sqrt(std::abs(transform.determinant())));
 }
 
+// A rectangle on whole device pixels covers each pixel wholly or not at all: filling or clipping to
+// it as a rectangle gives the pixels its outline path gives, without rasterizing the path.
+bool onWholePixels(const QPainter& painter, const Rect& rect) {
+  const QTransform& transform = painter.transform();
+  if (transform.type() > QTransform::TxTranslate) return false;
+  const QRectF device = transform.mapRect(rect.toQt());
+  const auto whole = [](double value) { return value == std::round(value); };
+  return whole(device.left()) && whole(device.top()) && whole(device.right()) && whole(device.bottom());
+}
+
 QRect roundedToPixels(const QRectF& rect) {
   const int left = static_cast<int>(std::lround(rect.left()));
   const int top = static_cast<int>(std::lround(rect.top()));
@@ -476,6 +486,9 @@ View* View::rootView() {
 
 void View::setNeedsLayout() {
   needsLayout_ = true;
+  subtreeNeedsLayout_ = true;
+  for (View* above = superview(); above && !above->subtreeNeedsLayout_; above = above->superview())
+    above->subtreeNeedsLayout_ = true;
   scheduleLayoutPass();
 }
 
@@ -513,6 +526,8 @@ void View::layoutIfNeeded() {
 }
 
 void View::layoutSubtree() {
+  if (!subtreeNeedsLayout_) return;
+  subtreeNeedsLayout_ = false;
   if (needsLayout_) {
     needsLayout_ = false;
     LayoutEngine::shared().solveIfNeeded(this);
@@ -878,7 +893,17 @@ void View::applyClip() {
   setMask(QRegion(toWidget.map(layer_.outline()).toFillPolygon().toPolygon()));
 }
 
+// Qt finds the screen of a widget outside any native window (a tree rendered offscreen, a snapshot)
+// by the window's position, for every painter of every widget it paints: the window keeps the
+// first answer for the widgets below it. A window that gets its native window asks that one again.
+void View::pinScreenWhileOffscreen() {
+  if (screenPinned_ || !isWindow() || windowHandle()) return;
+  screenPinned_ = true;
+  setScreen(screen());
+}
+
 void View::paintEvent(QPaintEvent* event) {
+  pinScreenWhileOffscreen();
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setTransform(toWidget());
@@ -887,12 +912,17 @@ void View::paintEvent(QPaintEvent* event) {
 }
 
 void View::paintLayer(QPainter& painter) {
-  const QPainterPath outline = layer_.outline();
+  const bool onPixels = layer_.hasSquareCorners() && onWholePixels(painter, presentedBounds());
   painter.save();
-  if (layer_.masksToBounds()) painter.setClipPath(outline, Qt::IntersectClip);
+  if (layer_.masksToBounds()) clipToOutline(painter, onPixels);
   const auto background =
       std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
-  if (background && background->alpha() > 0) painter.fillPath(outline, background->toQColor());
+  if (background && background->alpha() > 0) {
+    if (onPixels)
+      painter.fillRect(presentedBounds().toQt(), background->toQColor());
+    else
+      painter.fillPath(layer_.outline(), background->toQColor());
+  }
   for (const auto& sublayer : layer_.sublayers())
     sublayer->paint(painter);
   draw(painter, presentedBounds());
@@ -908,13 +938,21 @@ void View::paintLayer(QPainter& painter) {
   }
 }
 
+void View::clipToOutline(QPainter& painter, bool onPixels) const {
+  if (onPixels)
+    painter.setClipRect(presentedBounds().toQt(), Qt::IntersectClip);
+  else
+    painter.setClipPath(layer_.outline(), Qt::IntersectClip);
+}
+
 // With the painter in this view's bounds coordinates: the subviews' shadows, and with `whole` the
 // subviews themselves, which Qt's widgets cannot show under a scale or rotation.
 void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
   if (subviews_.empty()) return;
   const QTransform toDevice = painter.transform();
   painter.save();
-  if (whole && layer_.masksToBounds()) painter.setClipPath(layer_.outline(), Qt::IntersectClip);
+  if (whole && layer_.masksToBounds())
+    clipToOutline(painter, layer_.hasSquareCorners() && onWholePixels(painter, presentedBounds()));
   for (View* subview : subviewsInDrawingOrder()) {
     if (subview->hidden_) continue;
     if (subview->layer_.castsShadow()) paintShadow(painter, *subview, toDevice, visible);
@@ -952,19 +990,24 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
                        const QRect& visible) {
   const Layer& layer = subview.layer_;
   const QTransform subviewToDevice = subview.presentedToSuperview() * toDevice;
-  const QPainterPath& shape = layer.shadowPath() ? *layer.shadowPath() : layer.outline();
+  // The outline's shadow is found by its size without making the path.
+  const QRectF box =
+      layer.shadowPath() ? layer.shadowPath()->boundingRect() : subview.presentedBounds().toQt();
   // The offset is in the superview's coordinates: a rotated card still casts its shadow downwards.
   const QTransform shapeToDevice =
       subview.presentedToSuperview() *
       QTransform::fromTranslate(layer.shadowOffset().width, layer.shadowOffset().height) * toDevice;
   const double margin = std::ceil(layer.shadowRadius() * 2) + 1;
-  if (!shapeToDevice.mapRect(shape.boundingRect().adjusted(-margin, -margin, margin, margin))
-           .intersects(QRectF(visible)))
+  if (!shapeToDevice.mapRect(box.adjusted(-margin, -margin, margin, margin)).intersects(QRectF(visible)))
     return;
   QColor color = layer.shadowColor().toQColor();
   color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());
   const double scale = pixelsPerPoint(subviewToDevice);
-  const ShadowCache::Shadow& shadow = ShadowCache::shared().shadow(shape, layer.shadowRadius(), color, scale);
+  ShadowCache& cache = ShadowCache::shared();
+  const ShadowCache::Shadow& shadow =
+      layer.shadowPath() ? cache.shadow(*layer.shadowPath(), layer.shadowRadius(), color, scale)
+                         : cache.roundedRectShadow(box, layer.cornerRadius(), layer.maskedCorners(),
+                                                   layer.shadowRadius(), color, scale);
   painter.save();
   painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale) *
                        QTransform::fromTranslate(shadow.origin.x(), shadow.origin.y()) * shapeToDevice);

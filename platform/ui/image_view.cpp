@@ -57,10 +57,10 @@ QImage shownPixels(const graphics::Image& image, const graphics::Color& tint) {
 void drawImage(QPainter& painter, const graphics::Image& image, const Rect& rect,
                const graphics::Color& tint) {
   if (image.isEmpty() || rect.isEmpty()) return;
-  painter.save();
+  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   painter.drawImage(rect.toQt(), shownPixels(image, tint));
-  painter.restore();
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 ImageView::ImageView(Rect frame) : View(frame) {

@@ -1033,8 +1033,9 @@ void View::paintLayer(QPainter& painter) {
   // A clipping plain view filled by one gradient over all of it shows the gradient on its outline:
   // filled so, it needs no clip (rasterizing a rounded clip costs more than the fill), and gives the
   // same pixels.
-  const auto outlineFill = [&]() -> std::optional<QBrush> {
-    if (!layer_.masksToBounds() || typeid(*this) != typeid(View) || layer_.sublayers().size() != 1)
+  const auto outlineFill = [&](const QPainter& target) -> std::optional<QBrush> {
+    if (!layer_.masksToBounds() || typeid(*this) != typeid(View) || layer_.sublayers().size() != 1 ||
+        hasBackground || target.hasClipping())
       return std::nullopt;
     const auto* gradient = dynamic_cast<const GradientLayer*>(layer_.sublayers().front().get());
     if (!gradient || !gradient->frame().toQt().contains(bounds.toQt())) return std::nullopt;
@@ -1043,7 +1044,7 @@ void View::paintLayer(QPainter& painter) {
   // The clip, the background and the sublayers, in bounds coordinates.
   const auto paintLook = [&](QPainter& target) {
     const bool onPixels = layer_.hasSquareCorners() && onWholePixels(target, bounds);
-    if (const std::optional<QBrush> fill = outlineFill(); fill && !hasBackground && !onPixels) {
+    if (const std::optional<QBrush> fill = outlineFill(target); fill && !onPixels) {
       target.fillPath(layer_.outline(), *fill);
       return;
     }
@@ -1066,7 +1067,7 @@ void View::paintLayer(QPainter& painter) {
     painter.drawImage(bounds.origin.toQt(), cachedLook(*key, bounds, paintLook));
   else
     paintLook(painter);
-  draw(painter, presentedBounds());
+  draw(painter, bounds);
   painter.restore();
   if (layer_.borderWidth() > 0) {
     const double inset = layer_.borderWidth() / 2;

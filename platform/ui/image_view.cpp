@@ -1,6 +1,9 @@
 #include "platform/ui/image_view.h"
 
 #include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include <QHash>
@@ -52,15 +55,50 @@ QImage shownPixels(const graphics::Image& image, const graphics::Color& tint) {
   return tinted;
 }
 
+// `pixels` scaled into `target` (device pixels), drawn once into an image as the painter would draw
+// it there, at the same place within a pixel; the icons of a grid come back at the same sizes on
+// every pass. Copying the image blends the very pixels that drawing it scaled blends. Bounded:
+// emptied whole when full, never torn down.
+const QImage& scaledPixels(const QImage& pixels, const QRectF& target, QPainter::RenderHints hints) {
+  constexpr std::size_t kMostKept = 512;
+  using Key = std::tuple<qint64, double, double, double, double, int>;
+  static auto* kept = new std::map<Key, QImage>;
+  const QPointF within(target.x() - std::floor(target.x()), target.y() - std::floor(target.y()));
+  const Key key(pixels.cacheKey(), target.width(), target.height(), within.x(), within.y(), int(hints));
+  if (const auto found = kept->find(key); found != kept->end()) return found->second;
+  if (kept->size() >= kMostKept) kept->clear();
+  QImage scaled(static_cast<int>(std::ceil(within.x() + target.width())),
+                static_cast<int>(std::ceil(within.y() + target.height())),
+                QImage::Format_ARGB32_Premultiplied);
+  scaled.fill(Qt::transparent);
+  {
+    QPainter painter(&scaled);
+    painter.setRenderHints(hints);
+    painter.drawImage(QRectF(within, target.size()), pixels);
+  }
+  return kept->emplace(key, std::move(scaled)).first->second;
+}
+
 } // namespace
 
 void drawImage(QPainter& painter, const graphics::Image& image, const Rect& rect,
                const graphics::Color& tint) {
   if (image.isEmpty() || rect.isEmpty()) return;
-  painter.save();
+  const QImage pixels = shownPixels(image, tint);
+  const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(rect.toQt(), shownPixels(image, tint));
-  painter.restore();
+  const QTransform& device = painter.deviceTransform();
+  const QRectF target = device.mapRect(rect.toQt());
+  // Only where nothing else shapes the blend: no clip, no opacity, no other composition.
+  if (device.type() <= QTransform::TxTranslate && target.size() != QSizeF(pixels.size()) &&
+      !painter.hasClipping() && painter.opacity() >= 1 &&
+      painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
+    const QPointF at(std::floor(target.x()) - device.dx(), std::floor(target.y()) - device.dy());
+    painter.drawImage(at, scaledPixels(pixels, target, painter.renderHints()));
+  } else {
+    painter.drawImage(rect.toQt(), pixels);
+  }
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 ImageView::ImageView(Rect frame) : View(frame) {

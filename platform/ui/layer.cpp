@@ -47,7 +47,11 @@ void Layer::setMaskedCorners(Corners corners) {
 }
 QPainterPath Layer::outline() const {
   const graphics::Rect bounds = view_.presentedBounds();
-  return roundedRectPath(bounds, cornerRadius_, maskedCorners_);
+  if (!outline_ || outline_->bounds != bounds || outline_->radius != cornerRadius_ ||
+      outline_->corners != maskedCorners_)
+    outline_ = Outline{bounds, cornerRadius_, maskedCorners_,
+                       roundedRectPath(bounds, cornerRadius_, maskedCorners_)};
+  return outline_->path;
 }
 
 void Layer::setBorderWidth(double width) {

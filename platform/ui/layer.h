@@ -54,6 +54,8 @@ public:
   void setMaskedCorners(Corners corners);
   /// The view's outline: its bounds with the corner radius on the masked corners.
   QPainterPath outline() const;
+  /// Whether the outline is the bounds rectangle itself (no corner is rounded).
+  bool hasSquareCorners() const { return cornerRadius_ <= 0 || maskedCorners_ == 0; }
 
   double borderWidth() const { return borderWidth_; }
   void setBorderWidth(double width);
@@ -128,6 +130,15 @@ private:
   double zPosition_ = 0;
   graphics::Point anchorPoint_{0.5, 0.5};
   QTransform transform_;
+  /// The last outline made, for the bounds, radius and corners it was made for: every paint pass
+  /// asks for it, mostly at the same size.
+  struct Outline {
+    graphics::Rect bounds;
+    double radius = 0;
+    Corners corners = 0;
+    QPainterPath path;
+  };
+  mutable std::optional<Outline> outline_;
 };
 
 } // namespace platform::ui

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include "platform/ui/layer.h"
+
 namespace platform::ui {
 namespace {
 
@@ -116,10 +118,27 @@ ShadowCache& ShadowCache::shared() {
 
 const ShadowCache::Shadow& ShadowCache::shadow(const QPainterPath& shape, double blurRadius, QColor color,
                                                double scale) {
-  Key key{shapeKey(shape), blurRadius, color.rgba64(), scale};
+  return find(
+      {shapeKey(shape), blurRadius, color.rgba64(), scale}, [&shape] { return shape; }, blurRadius, color,
+      scale);
+}
+
+const ShadowCache::Shadow& ShadowCache::roundedRectShadow(const QRectF& rect, double radius,
+                                                          std::uint8_t corners, double blurRadius,
+                                                          QColor color, double scale) {
+  // No path key starts with a negative fill rule.
+  std::vector<double> shape{-1, rect.x(), rect.y(), rect.width(), rect.height(), radius, double(corners)};
+  return find(
+      {std::move(shape), blurRadius, color.rgba64(), scale},
+      [&] { return roundedRectPath(graphics::Rect::fromQt(rect), radius, corners); }, blurRadius, color,
+      scale);
+}
+
+const ShadowCache::Shadow& ShadowCache::find(Key key, const std::function<QPainterPath()>& shape,
+                                             double blurRadius, QColor color, double scale) {
   if (const auto found = shadows_.find(key); found != shadows_.end()) return found->second;
   if (shadows_.size() >= capacity) shadows_.clear(); // shapes of a passing animation, mostly
-  return shadows_.emplace(std::move(key), make(shape, blurRadius, color, scale)).first->second;
+  return shadows_.emplace(std::move(key), make(shape(), blurRadius, color, scale)).first->second;
 }
 
 // The shape is drawn into an alpha mask, blurred there (one byte a pixel), and coloured last.

@@ -5,6 +5,8 @@
 // and the device pixels per point it is drawn at; the cache holds a bounded number of them.
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPointF>
+#include <QRectF>
 
 namespace platform::ui {
 
@@ -30,6 +33,10 @@ public:
 
   /// `shape` filled with `color` and blurred by `blurRadius` points, at `scale` pixels per point.
   const Shadow& shadow(const QPainterPath& shape, double blurRadius, QColor color, double scale);
+  /// The same for the rounded rectangle `roundedRectPath(rect, radius, corners)` of layer.h, found
+  /// by its size and colour without making the path again: most shadows are of a view's outline.
+  const Shadow& roundedRectShadow(const QRectF& rect, double radius, std::uint8_t corners, double blurRadius,
+                                  QColor color, double scale);
   std::size_t size() const { return shadows_.size(); }
   void clear() { shadows_.clear(); }
 
@@ -45,6 +52,8 @@ private:
     std::size_t operator()(const Key& key) const;
   };
   static Shadow make(const QPainterPath& shape, double blurRadius, QColor color, double scale);
+  const Shadow& find(Key key, const std::function<QPainterPath()>& shape, double blurRadius, QColor color,
+                     double scale);
 
   std::unordered_map<Key, Shadow, KeyHash> shadows_;
 };

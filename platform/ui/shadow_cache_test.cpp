@@ -41,6 +41,19 @@ TEST(ShadowCacheTest, OneImagePerShapeRadiusColourAndScale) {
   EXPECT_EQ(cache.shadow(square(20), 3, Qt::black, 2).image.width(), 2 * first->image.width());
 }
 
+TEST(ShadowCacheTest, ARoundedRectangleCastsTheShadowOfItsPath) {
+  ShadowCache cache;
+  const QRectF rect(2, 3, 40, 24);
+  const ShadowCache::Shadow& byPath = cache.shadow(
+      roundedRectPath(Rect::fromQt(rect), 8, Corner::minXMinY | Corner::maxXMaxY), 3, Qt::black, 2);
+  const ShadowCache::Shadow& bySize =
+      cache.roundedRectShadow(rect, 8, Corner::minXMinY | Corner::maxXMaxY, 3, Qt::black, 2);
+  EXPECT_EQ(bySize.image, byPath.image);
+  EXPECT_EQ(bySize.origin, byPath.origin);
+  EXPECT_EQ(&cache.roundedRectShadow(rect, 8, Corner::minXMinY | Corner::maxXMaxY, 3, Qt::black, 2), &bySize);
+  EXPECT_NE(&cache.roundedRectShadow(rect, 8, kAllCorners, 3, Qt::black, 2), &bySize) << "other corners";
+}
+
 TEST(ShadowCacheTest, BlurSpreadsEvenlyAndKeepsTheMiddleSolid) {
   ShadowCache cache;
   const ShadowCache::Shadow& shadow = cache.shadow(square(20), 4, Qt::black, 1);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -24,6 +26,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/gradient_layer.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
 #include "platform/ui/long_press_gesture_recognizer.h"
@@ -54,6 +57,118 @@ bool placesByRectangle(const QTransform& transform) {
 // Pixels per point of a mapping, for images drawn through it.
 double pixelsPerPoint(const QTransform& transform) {
   return std::max(1.0, std::sqrt(std::abs(transform.determinant())));
+}
+
+// A rectangle on whole device pixels covers each pixel wholly or not at all: filling or clipping to
+// it as a rectangle gives the pixels its outline path gives, without rasterizing the path.
+bool onWholePixels(const QPainter& painter, const Rect& rect) {
+  const QTransform& transform = painter.deviceTransform();
+  if (transform.type() > QTransform::TxScale) return false;
+  const QRectF device = transform.mapRect(rect.toQt());
+  const auto whole = [](double value) { return value == std::round(value); };
+  return whole(device.left()) && whole(device.top()) && whole(device.right()) && whole(device.bottom());
+}
+
+// The pixels of a shadow image that the casting view paints over with its opaque background right
+// after: its bounds within the rounded corners, less a pixel for the smoothed edge. Drawing the
+// shadow there changes no pixel, and a tile's shadow is mostly there. Empty unless the image lies
+// on whole pixels and nothing shows through the view.
+QRect hiddenUnderCaster(const QPainter& painter, const View& caster, const QTransform& casterToPainter,
+                        const QTransform& imageToPainter, const QRect& image) {
+  const QTransform painterToDevice = painter.transform().inverted() * painter.deviceTransform();
+  const QTransform casterToDevice = casterToPainter * painterToDevice;
+  const QTransform imageToDevice = imageToPainter * painterToDevice;
+  const auto background =
+      std::get<std::optional<graphics::Color>>(caster.animatedValue(AnimatedProperty::backgroundColor, true));
+  const auto whole = [](double value) { return value == std::round(value); };
+  if (!background || background->alpha() < 1 || caster.presentedAlpha() < 1 || painter.opacity() < 1 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver || caster.layer().shadowPath() ||
+      imageToDevice.type() > QTransform::TxTranslate || casterToDevice.type() > QTransform::TxScale ||
+      !whole(imageToDevice.dx()) || !whole(imageToDevice.dy()))
+    return {};
+  const double inset = caster.layer().cornerRadius() + 1;
+  const Rect inner = caster.presentedBounds().insetBy({inset, inset, inset, inset});
+  if (inner.width() <= 0 || inner.height() <= 0) return {};
+  const QRectF device =
+      casterToDevice.mapRect(inner.toQt()).translated(-imageToDevice.dx(), -imageToDevice.dy());
+  const QRect pixels(
+      QPoint(static_cast<int>(std::ceil(device.left())), static_cast<int>(std::ceil(device.top()))),
+      QPoint(static_cast<int>(std::floor(device.right())) - 1,
+             static_cast<int>(std::floor(device.bottom())) - 1));
+  return pixels.intersected(image);
+}
+
+// The look of a plain view (its one fill: a background or a gradient, on its rounded outline)
+// drawn once into an image and copied after: the tiles of a grid repeat a few looks at a
+// few sizes, and filling a rounded outline costs far more than copying it. Over what is there the
+// copy blends the very pixels the fill blends (the colour scaled by its coverage, and the rest
+// kept by its alpha), as long as it lands on whole pixels and nothing else is drawn in between.
+// A clipping view is left out: its clip meets the widget's mask, and the two cut the smoothed edge
+// otherwise than a copy would.
+// The key holds what the look is made from; none where it cannot be copied.
+std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer& layer, const Rect& bounds,
+                                           const std::optional<graphics::Color>& background) {
+  const QTransform& device = painter.deviceTransform();
+  const QPointF origin = device.map(bounds.origin.toQt());
+  const auto whole = [](double value) { return value == std::round(value); };
+  if (device.type() > QTransform::TxTranslate || !whole(origin.x()) || !whole(origin.y()) ||
+      painter.hasClipping() || painter.opacity() < 1 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      layer.sublayers().size() + (background ? 1 : 0) != 1 || bounds.width() <= 0 || bounds.height() <= 0 ||
+      layer.masksToBounds())
+    return std::nullopt;
+  std::vector<double> key{layer.cornerRadius(), double(layer.maskedCorners())};
+  const auto add = [&key](std::initializer_list<double> values) { key.insert(key.end(), values); };
+  // Both halves, as a double holds 53 bits only.
+  const auto addColor = [&add](const graphics::Color& color) {
+    const quint64 rgba = color.toQColor().rgba64();
+    add({double(rgba >> 32), double(rgba & 0xffffffffU)});
+  };
+  add({bounds.minX(), bounds.minY(), bounds.width(), bounds.height()});
+  if (background) {
+    addColor(*background);
+    return key;
+  }
+  // A gradient's pixels are copied alike where it covers them whole.
+  const auto* gradient = dynamic_cast<const GradientLayer*>(layer.sublayers().front().get());
+  if (!gradient || !onWholePixels(painter, gradient->frame())) return std::nullopt;
+  const Rect frame = gradient->frame();
+  add({frame.minX(), frame.minY(), frame.width(), frame.height(), gradient->startPoint().x,
+       gradient->startPoint().y, gradient->endPoint().x, gradient->endPoint().y,
+       double(gradient->colors().size())});
+  for (const graphics::Color& color : gradient->colors())
+    addColor(color);
+  key.insert(key.end(), gradient->locations().begin(), gradient->locations().end());
+  return key;
+}
+
+struct LookHash {
+  std::size_t operator()(const std::vector<double>& key) const {
+    std::size_t hash = key.size();
+    for (double value : key)
+      hash = hash * 31 + std::hash<double>()(value);
+    return hash;
+  }
+};
+
+// Bounded (emptied whole when full) and never torn down, as its images must not outlive the
+// application.
+const QImage& cachedLook(const std::vector<double>& key, const Rect& bounds,
+                         const std::function<void(QPainter&)>& paint) {
+  constexpr std::size_t kMostKept = 64;
+  static auto* kept = new std::unordered_map<std::vector<double>, QImage, LookHash>;
+  if (const auto found = kept->find(key); found != kept->end()) return found->second;
+  if (kept->size() >= kMostKept) kept->clear();
+  QImage image(static_cast<int>(std::ceil(bounds.width())), static_cast<int>(std::ceil(bounds.height())),
+               QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-bounds.minX(), -bounds.minY());
+    paint(painter);
+  }
+  return kept->emplace(key, std::move(image)).first->second;
 }
 
 QRect roundedToPixels(const QRectF& rect) {
@@ -476,6 +591,9 @@ View* View::rootView() {
 
 void View::setNeedsLayout() {
   needsLayout_ = true;
+  subtreeNeedsLayout_ = true;
+  for (View* above = superview(); above && !above->subtreeNeedsLayout_; above = above->superview())
+    above->subtreeNeedsLayout_ = true;
   scheduleLayoutPass();
 }
 
@@ -513,6 +631,8 @@ void View::layoutIfNeeded() {
 }
 
 void View::layoutSubtree() {
+  if (!subtreeNeedsLayout_) return;
+  subtreeNeedsLayout_ = false;
   if (needsLayout_) {
     needsLayout_ = false;
     LayoutEngine::shared().solveIfNeeded(this);
@@ -885,7 +1005,26 @@ void View::applyClip() {
   setMask(QRegion(toWidget.map(layer_.outline()).toFillPolygon().toPolygon()));
 }
 
+// Qt finds the screen of a widget outside any native window (a tree rendered offscreen, a snapshot)
+// by the window's position, for every painter of every widget it paints: the window keeps the
+// first answer for the widgets below it. A window that gets its native window asks that one again.
+void View::pinScreenWhileOffscreen() {
+  if (screenPinned_ || !isWindow() || windowHandle()) return;
+  screenPinned_ = true;
+  setScreen(screen());
+}
+
 void View::paintEvent(QPaintEvent* event) {
+  pinScreenWhileOffscreen();
+  // A plain view with no background, sublayer, border or shadow below it shows nothing of its own:
+  // it needs no painter (the grouping views of a cell are many).
+  const auto background =
+      std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
+  if (typeid(*this) == typeid(View) && !(background && background->alpha() > 0) &&
+      layer_.sublayers().empty() && layer_.borderWidth() <= 0 && !drawsSubviews() &&
+      std::none_of(subviews_.begin(), subviews_.end(),
+                   [](const View* subview) { return !subview->hidden_ && subview->layer_.castsShadow(); }))
+    return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setTransform(toWidget());
@@ -894,15 +1033,48 @@ void View::paintEvent(QPaintEvent* event) {
 }
 
 void View::paintLayer(QPainter& painter) {
-  const QPainterPath outline = layer_.outline();
-  painter.save();
-  if (layer_.masksToBounds()) painter.setClipPath(outline, Qt::IntersectClip);
+  const Rect bounds = presentedBounds();
   const auto background =
       std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
-  if (background && background->alpha() > 0) painter.fillPath(outline, background->toQColor());
-  for (const auto& sublayer : layer_.sublayers())
-    sublayer->paint(painter);
-  draw(painter, presentedBounds());
+  const bool hasBackground = background && background->alpha() > 0;
+  // A clipping plain view filled by one gradient over all of it shows the gradient on its outline:
+  // filled so, it needs no clip (rasterizing a rounded clip costs more than the fill), and gives the
+  // same pixels.
+  const auto outlineFill = [&](const QPainter& target) -> std::optional<QBrush> {
+    if (!layer_.masksToBounds() || typeid(*this) != typeid(View) || layer_.sublayers().size() != 1 ||
+        hasBackground || target.hasClipping())
+      return std::nullopt;
+    const auto* gradient = dynamic_cast<const GradientLayer*>(layer_.sublayers().front().get());
+    if (!gradient || !gradient->frame().toQt().contains(bounds.toQt())) return std::nullopt;
+    return gradient->brush();
+  };
+  // The clip, the background and the sublayers, in bounds coordinates.
+  const auto paintLook = [&](QPainter& target) {
+    const bool onPixels = layer_.hasSquareCorners() && onWholePixels(target, bounds);
+    if (const std::optional<QBrush> fill = outlineFill(target); fill && !onPixels) {
+      target.fillPath(layer_.outline(), *fill);
+      return;
+    }
+    if (layer_.masksToBounds()) clipToOutline(target, onPixels);
+    if (hasBackground) {
+      if (onPixels)
+        target.fillRect(bounds.toQt(), background->toQColor());
+      else
+        target.fillPath(layer_.outline(), background->toQColor());
+    }
+    for (const auto& sublayer : layer_.sublayers())
+      sublayer->paint(target);
+  };
+  painter.save();
+  const std::optional<std::vector<double>> key =
+      typeid(*this) == typeid(View)
+          ? lookKey(painter, layer_, bounds, hasBackground ? background : std::nullopt)
+          : std::nullopt;
+  if (key)
+    painter.drawImage(bounds.origin.toQt(), cachedLook(*key, bounds, paintLook));
+  else
+    paintLook(painter);
+  draw(painter, bounds);
   painter.restore();
   if (layer_.borderWidth() > 0) {
     const double inset = layer_.borderWidth() / 2;
@@ -915,17 +1087,31 @@ void View::paintLayer(QPainter& painter) {
   }
 }
 
+void View::clipToOutline(QPainter& painter, bool onPixels) const {
+  if (onPixels)
+    painter.setClipRect(presentedBounds().toQt(), Qt::IntersectClip);
+  else
+    painter.setClipPath(layer_.outline(), Qt::IntersectClip);
+}
+
 // With the painter in this view's bounds coordinates: the subviews' shadows, and with `whole` the
 // subviews themselves, which Qt's widgets cannot show under a scale or rotation.
 void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
   if (subviews_.empty()) return;
   const QTransform toDevice = painter.transform();
+  if (!whole) {
+    for (View* subview : subviewsInDrawingOrder())
+      if (!subview->hidden_ && subview->layer_.castsShadow())
+        paintShadow(painter, *subview, toDevice, visible);
+    return;
+  }
   painter.save();
-  if (whole && layer_.masksToBounds()) painter.setClipPath(layer_.outline(), Qt::IntersectClip);
+  if (layer_.masksToBounds())
+    clipToOutline(painter, layer_.hasSquareCorners() && onWholePixels(painter, presentedBounds()));
   for (View* subview : subviewsInDrawingOrder()) {
     if (subview->hidden_) continue;
     if (subview->layer_.castsShadow()) paintShadow(painter, *subview, toDevice, visible);
-    if (!whole || subview->presentedAlpha() <= 0) continue;
+    if (subview->presentedAlpha() <= 0) continue;
     painter.save();
     painter.setTransform(subview->presentedToSuperview() * toDevice);
     painter.setOpacity(painter.opacity() * subview->presentedAlpha());
@@ -959,23 +1145,43 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
                        const QRect& visible) {
   const Layer& layer = subview.layer_;
   const QTransform subviewToDevice = subview.presentedToSuperview() * toDevice;
-  const QPainterPath& shape = layer.shadowPath() ? *layer.shadowPath() : layer.outline();
+  // The outline's shadow is found by its size without making the path.
+  const QRectF box =
+      layer.shadowPath() ? layer.shadowPath()->boundingRect() : subview.presentedBounds().toQt();
   // The offset is in the superview's coordinates: a rotated card still casts its shadow downwards.
   const QTransform shapeToDevice =
       subview.presentedToSuperview() *
       QTransform::fromTranslate(layer.shadowOffset().width, layer.shadowOffset().height) * toDevice;
   const double margin = std::ceil(layer.shadowRadius() * 2) + 1;
-  if (!shapeToDevice.mapRect(shape.boundingRect().adjusted(-margin, -margin, margin, margin))
-           .intersects(QRectF(visible)))
+  if (!shapeToDevice.mapRect(box.adjusted(-margin, -margin, margin, margin)).intersects(QRectF(visible)))
     return;
   QColor color = layer.shadowColor().toQColor();
   color.setAlphaF(color.alphaF() * layer.shadowOpacity() * subview.presentedAlpha());
   const double scale = pixelsPerPoint(subviewToDevice);
-  const ShadowCache::Shadow& shadow = ShadowCache::shared().shadow(shape, layer.shadowRadius(), color, scale);
+  ShadowCache& cache = ShadowCache::shared();
+  const ShadowCache::Shadow& shadow =
+      layer.shadowPath() ? cache.shadow(*layer.shadowPath(), layer.shadowRadius(), color, scale)
+                         : cache.roundedRectShadow(box, layer.cornerRadius(), layer.maskedCorners(),
+                                                   layer.shadowRadius(), color, scale);
+  const QTransform imageToDevice = QTransform::fromScale(1 / scale, 1 / scale) *
+                                   QTransform::fromTranslate(shadow.origin.x(), shadow.origin.y()) *
+                                   shapeToDevice;
+  const QRect hidden =
+      hiddenUnderCaster(painter, subview, subviewToDevice, imageToDevice, shadow.image.rect());
   painter.save();
-  painter.setTransform(QTransform::fromScale(1 / scale, 1 / scale) *
-                       QTransform::fromTranslate(shadow.origin.x(), shadow.origin.y()) * shapeToDevice);
-  painter.drawImage(0, 0, shadow.image);
+  painter.setTransform(imageToDevice);
+  if (hidden.isEmpty()) {
+    painter.drawImage(0, 0, shadow.image);
+  } else {
+    const QRect whole = shadow.image.rect();
+    const QRect around[] = {
+        QRect(0, 0, whole.width(), hidden.top()),
+        QRect(0, hidden.bottom() + 1, whole.width(), whole.height() - hidden.bottom() - 1),
+        QRect(0, hidden.top(), hidden.left(), hidden.height()),
+        QRect(hidden.right() + 1, hidden.top(), whole.width() - hidden.right() - 1, hidden.height())};
+    for (const QRect& part : around)
+      if (!part.isEmpty()) painter.drawImage(part.topLeft(), shadow.image, part);
+  }
   painter.restore();
 }
 

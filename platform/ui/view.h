@@ -298,7 +298,10 @@ private:
   bool drawsSubviews() const;
   void setDrawnBySuperview(bool drawn);
   void showWidget();
+  void pinScreenWhileOffscreen();
   void paintLayer(QPainter& painter);
+  /// Clips to the outline; `onPixels` when it is a rectangle on whole device pixels.
+  void clipToOutline(QPainter& painter, bool onPixels) const;
   void paintSubviews(QPainter& painter, const QRect& visible, bool whole);
   void paintTree(QPainter& painter, const QRect& visible);
   void paintChildWidgets(QPainter& painter);
@@ -320,11 +323,16 @@ private:
   bool hidden_ = false;
   bool userInteractionEnabled_ = true;
   bool needsLayout_ = true;
+  /// This view or one below it needs layout; every view above such a view has it too, so that a
+  /// layout pass walks down only where there is work (a collection's waiting cells have none).
+  bool subtreeNeedsLayout_ = true;
   bool layoutScheduled_ = false;
   bool translatesFrame_ = true;
   /// Under a scale or rotation of an ancestor: the widget stays hidden and the nearest ancestor
   /// shown by Qt draws this view.
   bool drawnBySuperview_ = false;
+  /// A window without a native window keeps the screen its first paint found (see paintEvent).
+  bool screenPinned_ = false;
   std::int64_t tag_ = 0;
   std::optional<graphics::Color> backgroundColor_;
   std::optional<graphics::Color> tintColor_;

@@ -307,6 +307,26 @@ TEST(ViewLayoutTest, LayoutReachesSubviewsThatNeedIt) {
   EXPECT_EQ(child->passes, 2);
 }
 
+// A pass walks only down to the views that need layout: a view that asked while its branch was
+// out of the tree, or below a branch laid out already, is still reached.
+TEST(ViewLayoutTest, LayoutReachesDeepViewsThatAskedAwayFromTheTree) {
+  View root(Rect(0, 0, 100, 100));
+  auto& branch = root.add<View>(Rect(0, 0, 50, 50));
+  auto& leaf = branch.add<View>(Rect(0, 0, 20, 20)).add<CountingView>(Rect(0, 0, 10, 10));
+  root.layoutIfNeeded();
+  ASSERT_EQ(leaf.passes, 1);
+
+  branch.removeFromSuperview();
+  leaf.setNeedsLayout();
+  root.addSubview(&branch);
+  root.layoutIfNeeded();
+  EXPECT_EQ(leaf.passes, 2) << "asked while its branch was out of the tree";
+
+  leaf.setNeedsLayout();
+  root.layoutIfNeeded();
+  EXPECT_EQ(leaf.passes, 3) << "asked below a branch laid out already";
+}
+
 TEST(ViewLayoutTest, SizeToFitKeepsTheOrigin) {
   CountingView view(Rect(5, 6, 100, 100));
   view.sizeToFit();

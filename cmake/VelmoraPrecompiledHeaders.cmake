@@ -1,19 +1,26 @@
-# Precompiled headers for the test programs: GoogleTest, the standard library, nlohmann-json and Qt
-# are parsed once instead of once per test file (10-27% less compile time per test file). The
-# libraries have none: their files are mostly small, and loading the header cost them more than it
-# saved. GCC takes a precompiled header only where the code generation options and the defines it
-# was built with match, so there is one header per kind of test program, each built by a small
-# target of its own and reused by every test program of that kind:
+# Precompiled headers: GoogleTest, the standard library, nlohmann-json and Qt are parsed once
+# instead of once per file. GCC takes a precompiled header only where the code generation options
+# and the defines it was built with match.
+#
+# The test programs (10-27% less compile time per test file) share one header per kind, each built
+# by a small target of its own and reused by every test program of that kind:
 #   velmora_test_pch        test programs without Qt (executable code)
 #   velmora_test_pch_qt     test programs that use Qt Widgets (Qt asks for shared-library code)
-# Turn it off (-DVELMORA_PCH=OFF) to check that every test file includes what it uses.
-option(VELMORA_PCH "Precompile the headers that the test programs share" ON)
+# The large libraries of the test build each build their own (their defines differ), of the headers
+# that most of their files read (a quarter to a half less compile time per file in the sanitizer
+# build). The small platform libraries and the release build have none.
+# Turn it off (-DVELMORA_PCH=OFF) to check that every file includes what it uses.
+option(VELMORA_PCH "Precompile the headers that the test build shares" ON)
 
 set(VELMORA_PCH_STANDARD_HEADERS
     <algorithm> <array> <cmath> <cstddef> <cstdint> <filesystem> <functional> <limits> <map>
-    <memory> <optional> <set> <string> <string_view> <utility> <vector> <nlohmann/json.hpp>)
+    <memory> <optional> <set> <string> <string_view> <utility> <vector>)
+set(VELMORA_PCH_JSON_HEADERS <nlohmann/json.hpp>)
 set(VELMORA_PCH_QT_HEADERS <QColor> <QImage> <QPainter> <QPointer> <QString> <QWidget>)
 set(VELMORA_PCH_TEST_HEADERS <gtest/gtest.h>)
+# Most files of the program's libraries paint or hold colours, images and strings; only those of
+# the view libraries mostly make widgets.
+set(VELMORA_PCH_LIBRARY_HEADERS <QColor> <QImage> <QString>)
 
 # ccache caches a compilation that uses a precompiled header when it may hash the header's
 # preprocessed form (GCC's -fpch-preprocess) and is told to overlook the header's own defines and
@@ -30,7 +37,7 @@ function(velmora_pch_donor name)
   file(CONFIGURE OUTPUT "${source}" CONTENT "int main() { return 0; }\n")
   add_executable(${name} "${source}")
   target_link_libraries(${name} PRIVATE ${ARGN})
-  set(headers ${VELMORA_PCH_STANDARD_HEADERS})
+  set(headers ${VELMORA_PCH_STANDARD_HEADERS} ${VELMORA_PCH_JSON_HEADERS})
   if(Qt6::Widgets IN_LIST ARGN)
     list(APPEND headers ${VELMORA_PCH_QT_HEADERS})
   endif()
@@ -62,4 +69,26 @@ function(velmora_precompile_headers kind)
       velmora_pch_cache_options(${target})
     endif()
   endforeach()
+endfunction()
+
+# velmora_library_precompile_headers(<library> [WIDGETS] [JSON])
+# Gives a library of the test build a precompiled header of its own: the standard library and the
+# Qt Gui headers its files share, with the Widgets headers for WIDGETS and nlohmann-json for JSON.
+# Only a library most of whose files read JSON takes it: each file that loads the header pays for
+# the templates that nlohmann-json's inline functions instantiate, read or not.
+function(velmora_library_precompile_headers library)
+  cmake_parse_arguments(ARG "WIDGETS;JSON" "" "" ${ARGN})
+  if(NOT VELMORA_PCH OR NOT VELMORA_TESTS)
+    return()
+  endif()
+  set(headers ${VELMORA_PCH_STANDARD_HEADERS} ${VELMORA_PCH_LIBRARY_HEADERS})
+  if(ARG_WIDGETS)
+    list(APPEND headers ${VELMORA_PCH_QT_HEADERS})
+    list(REMOVE_DUPLICATES headers)
+  endif()
+  if(ARG_JSON)
+    list(APPEND headers ${VELMORA_PCH_JSON_HEADERS})
+  endif()
+  target_precompile_headers(${library} PRIVATE ${headers})
+  velmora_pch_cache_options(${library})
 endfunction()

@@ -398,5 +398,22 @@ TEST(ButtonListLayoutTest, RowsAreFiftyPointsHighAcrossTheListOnPhoneAndTablet) 
   }
 }
 
+// A tablet's alert is laid out at one width and then fitted to its body: the list flashes its bars
+// as it takes the narrower width, and its rows never scroll sideways.
+TEST(ButtonListLayoutTest, ANarrowedListFlashesOnlyItsDownwardBar) {
+  platform::ui::View window(platform::ui::Device::tablet().screenBounds());
+  auto& list = window.add<QuorinAlertButtonListView>(Rect(20, 100, 700, 320));
+  list.stringContent = {"one", "two", "three", "four", "five", "six", "seven"};
+  list.states.assign(7, State::deselected);
+  list.counts.assign(7, 0);
+  list.list->reloadData();
+  window.layoutIfNeeded();
+  list.setFrame(Rect(20, 100, 480, 320));
+  window.layoutIfNeeded();
+  EXPECT_EQ(list.list->scrollIndicator(false), nullptr) << "no sideways bar";
+  EXPECT_NE(list.list->scrollIndicator(true), nullptr) << "seven rows scroll downward";
+  EXPECT_EQ(list.list->contentSize().width, 480);
+}
+
 } // namespace
 } // namespace quorin_alert

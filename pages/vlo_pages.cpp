@@ -38,6 +38,16 @@ bool isFlat(platform::ui::DeviceOrientation orientation) {
          orientation == platform::ui::DeviceOrientation::faceDown;
 }
 
+// The row of pages is framed by hand: a window's width for each shown page, the scroll view's
+// height. It is framed before any solve of the pages it arranges, so that its arrangement is never
+// laid out against a width its pages cannot fill.
+void frameRow(VLOPages& form) {
+  const double pagesHeight = form.scrollview->frame().height();
+  const double contentWidth = static_cast<double>(form.visiblePageCount()) * applicationWindowSize().width;
+  form.stack->setFrame(Rect(0, 0, contentWidth, pagesHeight));
+  form.scrollview->setContentSize({contentWidth, pagesHeight});
+}
+
 } // namespace
 
 VLOPages::VLOPages(Rect frame) : View(frame) {
@@ -94,16 +104,14 @@ std::unique_ptr<View> VLOPages::nib(const NibOwner& owner) {
 }
 
 void VLOPages::layoutSubviews() {
-  View::layoutSubviews();
   const Rect area = bounds();
   contentView->setFrame(area);
   const double controlHeight = showsPageControl_ ? kPageControlHeight : 0;
   const double pagesHeight = std::max(0.0, area.height() - controlHeight);
   slider->setFrame(Rect(0, pagesHeight, area.width(), kPageControlHeight));
   scrollview->setFrame(Rect(0, 0, area.width(), pagesHeight));
-  const double contentWidth = static_cast<double>(visiblePageCount()) * applicationWindowSize().width;
-  stack->setFrame(Rect(0, 0, contentWidth, pagesHeight));
-  scrollview->setContentSize({contentWidth, pagesHeight});
+  frameRow(*this);
+  View::layoutSubviews(); // the pages are solved in the row as framed now
   for (const QPointer<VLOPage>& page : pages_) {
     if (VLOPane* pane = page ? page->getPane() : nullptr) pane->restoreOriginalHeight();
   }
@@ -149,6 +157,7 @@ void VLOPages::buildPages() {
     // The page takes a pane it can place; one without an area goes with `pane`.
     if (options && pane) page->addAndConstrainTo(options, pane.release());
   }
+  frameRow(*this);
   setNeedsLayout();
 }
 
@@ -308,6 +317,8 @@ void VLOPages::pinPageWidths() {
   LayoutConstraint::deactivate(constraintsBox);
   constraintsBox.clear();
   const double width = applicationWindowSize().width;
+  frameRow(*this);
+  View::layoutSubviews(); // the pages are solved in the row as framed now
   for (const QPointer<VLOPage>& page : pages_) {
     if (!page) continue;
     auto pin = page->widthAnchor().constraintEqualToConstant(width);

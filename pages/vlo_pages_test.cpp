@@ -402,5 +402,24 @@ TEST_F(VLOPagesTest, SizeChangesPinThePagesToTheNewWindowWidth) {
   EXPECT_EQ(form.constraintsBox.size(), 3u);
 }
 
+TEST_F(VLOPagesTest, BuildingHidingAndResizingThePagesBreaksNoConstraint) {
+  LogCapture capture;
+  build(textFields(3));
+  hide({1});
+  windowDelegate.windowView->setFrame(Rect(0, 0, 600, 800));
+  form.setFrame(Rect(0, 0, 600, 800));
+  ViewTransitionSingleton::shared().post({600, 800});
+  time.runUntilIdle();
+  form.layoutIfNeeded();
+  host.paneTypes = textFields(2);
+  form.setDelegate(&host);
+  form.layoutIfNeeded();
+  time.runUntilIdle();
+  for (const std::string& line : capture.lines())
+    EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
+  EXPECT_DOUBLE_EQ(form.stack->frame().width(), 2 * 600);
+  EXPECT_DOUBLE_EQ(form.getPageAt(1)->frame().minX(), 600);
+}
+
 } // namespace
 } // namespace vlo

@@ -95,7 +95,7 @@ constexpr std::int64_t kFriday = 5;
 constexpr std::int64_t kPlayHour = 7; // 7:30 PM
 constexpr std::int64_t kPlayMinute = 30;
 constexpr const char* kSession = "Into the Mire";
-constexpr const char* kEncounter = "Encounter 1";
+constexpr const char* kEncounter = "Goblin Ford";
 constexpr std::int64_t kGoblins = 3;
 constexpr std::int64_t kDamage = 5;
 constexpr const char* kNoteBefore = "The party met ";
@@ -467,7 +467,15 @@ void buildEncounter(EveningProgram& program) {
   pickMonster(program, picker, "Bugbear", 1);
   tapView(program, *picker.view->confirm);
   tapText(program, "Don't Group");
-  // The builder's list keeps the name it offers, the session's first encounter.
+  // The builder's list, named by typing into its prompt in place of the name it offers, then saved.
+  tapText(program, "Edit Name");
+  QuorinAlert& naming = alertShowing(program, "What would you like to call this encounter?");
+  platform::ui::TextField& name = *naming.view->textfieldModule->textfield;
+  tapView(program, name);
+  while (name.hasText())
+    if (!platform::ui::input::deleteBackward()) fail("the encounter's name takes no keys");
+  typeText(program, kEncounter);
+  pressAlertButton(program, naming, QuorinAlertButton::singleIcon);
   auto& list = lastShown<quorin::VLSearchAlert>(program, "the encounter's list");
   tapView(program, *list.view->confirm);
   tapText(program, "Yes");

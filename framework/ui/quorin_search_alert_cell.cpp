@@ -32,6 +32,7 @@ constexpr double kCompactTitleLift = 2;
 constexpr double kTitleSize = 16;
 constexpr double kSubtitleSize = 12;
 constexpr double kBubbleTitleSize = 13;
+constexpr double kHangingPriority = 999;
 
 template <class T>
 T& place(platform::ui::View& parent, Rect frame = {}) {
@@ -71,10 +72,14 @@ void QuorinSearchAlertCell::buildRow(QuorinSearchAlertCell& cell, bool expanded)
 
   cell.backerTrailingConstraint =
       content.trailingAnchor().constraintEqualTo(rowBacker.trailingAnchor(), kTrailingWithoutCount);
+  auto backerBottom = content.bottomAnchor().constraintEqualTo(rowBacker.bottomAnchor(), kBackerVertical);
+  // A grown row is measured from its backer; until the table has measured it, the row is shorter
+  // than its backer's least height, and the backer hangs over the row's bottom.
+  if (expanded) backerBottom->setPriority(kHangingPriority);
   LayoutConstraint::activate({
       rowBacker.leadingAnchor().constraintEqualTo(content.leadingAnchor(), kBackerInset),
       rowBacker.topAnchor().constraintEqualTo(content.topAnchor(), kBackerVertical),
-      content.bottomAnchor().constraintEqualTo(rowBacker.bottomAnchor(), kBackerVertical),
+      backerBottom,
       cell.backerTrailingConstraint,
       content.trailingAnchor().constraintEqualTo(count.trailingAnchor(), kBackerInset),
       count.centerYAnchor().constraintEqualTo(content.centerYAnchor()),

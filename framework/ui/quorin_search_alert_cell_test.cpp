@@ -9,6 +9,7 @@
 
 #include "framework/ui/quorin_exp_search_cell.h"
 #include "framework/ui/quorin_search_cell.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
 #include "platform/ui/testing/virtual_time.h"
@@ -104,6 +105,24 @@ TEST_F(SearchCellFixture, TheExpandedRowGrowsWithItsSubtitle) {
   const double wrapped = measuredHeight(expanded, 320);
   EXPECT_GT(oneLine, 40);
   EXPECT_GT(wrapped, oneLine + 20);
+}
+
+// The table lays a new row out before it measures it: made without a size, then at the estimated
+// height, both shorter than the row's least height.
+TEST_F(SearchCellFixture, AnExpandedRowShorterThanItsContentBreaksNoConstraint) {
+  platform::foundation::LogCapture log;
+  auto made = fromNib<QuorinExpSearchCell>();
+  QuorinExpSearchCell& expanded = *made;
+  expanded.title->setText("Search");
+  expanded.subtitle->setText("");
+  expanded.layoutIfNeeded();
+  const double least = measuredHeight(expanded, 320);
+  EXPECT_DOUBLE_EQ(least, 34 + 2 * 4 + 2 * 4) << "the backer's least height, and the gaps around it";
+  expanded.setFrame({{0, 0}, {320, least}});
+  expanded.layoutIfNeeded();
+  EXPECT_DOUBLE_EQ(expanded.backer->frame().maxY(), least - 4) << "measured, the row holds its backer";
+  for (const std::string& line : log.lines())
+    EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
 }
 
 } // namespace

@@ -24,6 +24,8 @@ constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr platform::ui::ControlEvents kTouchUpInside =
     platform::ui::ControlEvents{} | platform::ui::ControlEvent::touchUpInside;
 constexpr double kBubbleContrast = 1.5;
+// Least contrast of a row's detail button against the dark body, as for any control's outline.
+constexpr double kDetailContrast = 3;
 
 } // namespace
 
@@ -146,7 +148,10 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
   cell.bubble->setTitleColor(Color::contrastRatio(color, Color::white()) >= kBubbleContrast ? Color::white()
                                                                                             : Color::black());
   const bool dark = Quorin::actions().isDarkMode();
-  cell.setTintColor(dark && color == kDarkGrey ? Color::white() : color);
+  // On the dark body a row colour too dark to show the detail button (the body's own grey, the
+  // purples) gives a white one, as the body's other controls are.
+  const bool faint = dark && Color::contrastRatio(color, kDarkGrey) < kDetailContrast;
+  cell.setTintColor(faint ? Color::white() : color);
   cell.actionButton->setHidden(true);
 }
 

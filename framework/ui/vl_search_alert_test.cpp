@@ -457,6 +457,43 @@ TEST_F(SearchAlertFixture, RowColoursDecideBubbleTextAndDetailButton) {
   EXPECT_EQ(details, std::vector<std::int64_t>{0});
 }
 
+TEST_F(SearchAlertFixture, TheDetailButtonStandsOutOnTheDarkBody) {
+  struct Case {
+    const char* name;
+    platform::ui::InterfaceStyle style;
+    Color color;
+    Color detail;
+  };
+  using platform::ui::InterfaceStyle;
+  const Color purple = Color::fromRgb255(112, 45, 158);
+  const Color slate = Color::fromRgb255(53, 65, 71);
+  const Color skyBlue = Color::fromRgb255(108, 194, 243);
+  const std::vector<Case> cases{
+      {"dark purple on dark", InterfaceStyle::dark, purple, Color::white()},
+      {"the body's own grey on dark", InterfaceStyle::dark, slate, Color::white()},
+      {"sky blue on dark", InterfaceStyle::dark, skyBlue, skyBlue},
+      {"dark purple on light", InterfaceStyle::light, purple, purple},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ui::ScopedInterfaceStyle style(c.style);
+    VLSearchAlert& alert = shown({.values = {"Falling"}});
+    alert.setDetailCompletion([](std::int64_t) {});
+    alert.setColors({c.color});
+    settle();
+    QuorinSearchAlertCell& shownRow = row(alert, 0);
+    ASSERT_EQ(shownRow.accessoryType(), TableViewCell::AccessoryType::detailButton);
+    EXPECT_EQ(shownRow.tintColor(), c.detail);
+    if (c.style == InterfaceStyle::dark) {
+      EXPECT_GE(Color::contrastRatio(shownRow.tintColor(),
+                                     alert.view->table->backgroundColor().value_or(Color::clear())),
+                3);
+    }
+    alert.dismiss();
+    settle();
+  }
+}
+
 TEST_F(SearchAlertFixture, TheBubbleReportsItsItemOnlyWithAShortCompletion) {
   VLSearchAlert& alert = shown({.values = {"Orc", "Goblin"}, .shorts = std::vector<std::string>{"O", "G"}});
   EXPECT_FALSE(row(alert, 1).bubble->isUserInteractionEnabled());

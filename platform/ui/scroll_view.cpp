@@ -95,6 +95,9 @@ ScrollView::~ScrollView() {
 }
 
 void ScrollView::flashScrollIndicators() {
+  // A size given since the last layout pass may change the content (a table's width follows its
+  // own): the bars show the content as it will be laid out.
+  layoutIfNeeded();
   showIndicators();
 }
 

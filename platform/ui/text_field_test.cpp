@@ -175,6 +175,57 @@ TEST_F(TextFieldTest, PanelGoesAboveWhenThereIsNoRoomBelow) {
   EXPECT_EQ(field->inputPanel()->frame(), (graphics::Rect{0, 300, 400, 200}));
 }
 
+// Editing often begins while the field is still on its way: its alert body slides in and is laid
+// out afterwards. The panel keeps to the field, so a tap on the field never lands on the panel.
+TEST_F(TextFieldTest, PanelKeepsToItsFieldAsTheFieldAndWhatHoldsItMove) {
+  auto* body = new View({0, 330, 400, 200});
+  root.addSubview(body);
+  body->addSubview(field);
+  field->setFrame({20, 0, 200, 34});
+  field->setInputAccessoryView(new InputAccessoryBar({0, 0, 240, InputAccessoryBar::kHeight}));
+  ASSERT_TRUE(field->becomeFirstResponder());
+  struct Move {
+    const char* name;
+    std::function<void()> move;
+    bool below;
+  };
+  const std::vector<Move> moves{
+      {"the field is laid out lower in the body",
+       [this] {
+         field->setFrame({20, 30, 300, 34});
+       },
+       true},
+      {"the body comes in",
+       [body] {
+         body->setFrame({0, 100, 400, 200});
+       },
+       true},
+      {"the body grows",
+       [body] {
+         body->setFrame({0, 80, 400, 300});
+       },
+       true},
+      {"the body goes low",
+       [body] {
+         body->setFrame({0, 500, 400, 100});
+       },
+       false},
+  };
+  for (const Move& m : moves) {
+    SCOPED_TRACE(m.name);
+    m.move();
+    View* panel = field->inputPanel();
+    ASSERT_NE(panel, nullptr);
+    const graphics::Rect shown = field->convertRect(field->bounds(), &root);
+    EXPECT_EQ(panel->frame().minY(), m.below ? shown.maxY() : shown.minY() - panel->frame().height());
+    EXPECT_EQ(panel->frame().minX(), shown.minX());
+    EXPECT_EQ(root.hitTest(shown.center()), field) << "a tap on the field reaches it";
+  }
+  field->resignFirstResponder();
+  body->setFrame({0, 0, 400, 200});
+  EXPECT_EQ(field->inputPanel(), nullptr);
+}
+
 TEST_F(TextFieldTest, DeletingAnEditingFieldTakesItsPanelAway) {
   field->setKeyboardType(KeyboardType::decimalPad);
   field->becomeFirstResponder();

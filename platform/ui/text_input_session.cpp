@@ -56,6 +56,53 @@ std::optional<bool> tabDirection(const QKeyEvent& key) {
   return std::nullopt;
 }
 
+// Puts the panel under its input, or over it when there is no room below, inside the root view.
+void placePanel(View& input, View& panel) {
+  View* root = input.rootView();
+  if (panel.superview() != root) return;
+  const Rect rootBounds = root->bounds();
+  const graphics::Size size = panel.bounds().size;
+  const Rect field = input.convertRect(input.bounds(), root);
+  const double x = std::clamp(field.minX(), rootBounds.minX(),
+                              std::max(rootBounds.minX(), rootBounds.maxX() - size.width));
+  const bool fitsBelow = field.maxY() + size.height <= rootBounds.maxY();
+  const double y = fitsBelow ? field.maxY() : std::max(rootBounds.minY(), field.minY() - size.height);
+  panel.setFrame({{x, y}, size});
+}
+
+// Keeps a panel to its input while it shows: editing often begins while the input is still on its
+// way (an alert coming in, a layout pass to come), and a panel left behind would cover the input.
+// The input and the views it sits in are watched for moves and size changes. A child of the
+// panel, it goes with it.
+class PanelAnchor final : public QObject {
+public:
+  PanelAnchor(View& input, View& panel) : QObject(&panel), input_(&input), panel_(&panel) {
+    const View* root = input.rootView();
+    for (View* view = &input; view != nullptr && view != root; view = view->superview()) {
+      view->installEventFilter(this);
+      watched_.emplace_back(view);
+    }
+  }
+  ~PanelAnchor() override {
+    for (const QPointer<View>& view : watched_)
+      if (view) view->removeEventFilter(this);
+  }
+  PanelAnchor(const PanelAnchor&) = delete;
+  PanelAnchor& operator=(const PanelAnchor&) = delete;
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    const bool moved = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+    if (moved && input_ && panel_) placePanel(*input_, *panel_);
+    return false;
+  }
+
+private:
+  QPointer<View> input_;
+  QPointer<View> panel_;
+  std::vector<QPointer<View>> watched_;
+};
+
 void deleteView(QPointer<View>& view) {
   if (!view) return;
   view->removeFromSuperview();
@@ -211,17 +258,12 @@ void TextInputSession::showPanel() {
   View* accessory = accessory_;
   View* root = owner_.rootView();
   if ((!input && !accessory) || root == &owner_) return;
-  const Rect rootBounds = root->bounds();
-  const double width = std::min(rootBounds.width(), std::max(input ? input->bounds().width() : 0.0,
-                                                             accessory ? accessory->bounds().width() : 0.0));
+  const double width =
+      std::min(root->bounds().width(), std::max(input ? input->bounds().width() : 0.0,
+                                                accessory ? accessory->bounds().width() : 0.0));
   const double accessoryHeight = accessory ? accessory->bounds().height() : 0;
   const double height = accessoryHeight + (input ? input->bounds().height() : 0);
-  const Rect field = owner_.convertRect(owner_.bounds(), root);
-  const double x =
-      std::clamp(field.minX(), rootBounds.minX(), std::max(rootBounds.minX(), rootBounds.maxX() - width));
-  const bool fitsBelow = field.maxY() + height <= rootBounds.maxY();
-  const double y = fitsBelow ? field.maxY() : std::max(rootBounds.minY(), field.minY() - height);
-  auto* panel = new View(Rect{x, y, width, height});
+  auto* panel = new View(Rect{0, 0, width, height});
   if (accessory) {
     accessory->setFrame({0, 0, width, accessoryHeight});
     panel->addSubview(accessory);
@@ -231,6 +273,8 @@ void TextInputSession::showPanel() {
     panel->addSubview(input);
   }
   root->addSubview(panel); // the root owns the panel through Qt parenting until it is hidden
+  placePanel(owner_, *panel);
+  new PanelAnchor(owner_, *panel); // owned by the panel
   panel_ = panel;
 }
 

@@ -158,6 +158,33 @@ TEST_F(CampaignHubTest, TheAddRowStartsANumberedSessionWithEveryPlayer) {
   EXPECT_TRUE(shows("Session 1"));
 }
 
+TEST_F(CampaignHubTest, TheNewSessionSwatchStripsFollowTheAppearance) {
+  struct Case {
+    platform::ui::InterfaceStyle style;
+    Color dialog;
+    Color strip;
+  };
+  const std::vector<Case> cases{
+      {platform::ui::InterfaceStyle::light, Color::white(), Color::fromRgb255(240, 240, 240)},
+      {platform::ui::InterfaceStyle::dark, Color::fromRgb255(53, 65, 71), Color::fromRgb255(83, 95, 101)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.style == platform::ui::InterfaceStyle::dark ? "dark" : "light");
+    openWindow(ScreenSize::tablet, c.style);
+    openHub();
+    tap("+ New Session");
+    settle();
+    auto* alert = findVisible<NewSessionAlert>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->dialogView->backgroundColor(), c.dialog);
+    for (platform::ui::CollectionView* strip : {alert->color1CV, alert->color2CV})
+      EXPECT_EQ(strip->backgroundColor(), c.strip);
+    snapshot("new-session");
+    alert->dismiss();
+    settle();
+  }
+}
+
 TEST_F(CampaignHubTest, RemovingAPlayerUntiesItFromThisCampaignOnly) {
   auto* other = store_.context().insert<Campaign>();
   CampaignCharacter* vex = addPlayer("Vex", *campaign_);

@@ -1,6 +1,7 @@
 #include "app/campaigns/new_session/new_session_alert.h"
 
 #include "app/ui/cells/new_character_token_cell.h"
+#include "framework/kit/kit_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
@@ -86,7 +87,8 @@ platform::ui::CollectionView& NewSessionAlert::addSwatchRow() {
   layout->setScrollDirection(platform::ui::CollectionViewFlowLayout::ScrollDirection::horizontal);
   layout->setMinimumInteritemSpacing(0);
   auto& row = dialogView->add<platform::ui::CollectionView>(Rect{}, layout);
-  row.setBackgroundColor(kLightGrey);
+  // Dark swatches would stand on a light strip in a dark dialog: the strip takes the dark panel.
+  row.setBackgroundColor(isDark() ? quorin::darkPanelColor() : kLightGrey);
   row.layer().setCornerRadius(5);
   row.registerClass<NewCharacterTokenCell>(NewCharacterTokenCell::kReuseIdentifier);
   row.setDataSource(this);

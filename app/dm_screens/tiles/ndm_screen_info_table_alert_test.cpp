@@ -259,5 +259,30 @@ TEST_F(InfoTableAlert, TextsStandAboveTheirTablesAndTheCloseButtonCloses) {
   EXPECT_FALSE(alert_);
 }
 
+TEST_F(InfoTableAlert, TextsAndTablesOnPhoneAndTabletBreakNoConstraint) {
+  const std::vector<quorin::VLRow> rows{
+      quorin::VLRow({std::make_shared<quorin::VLEntry>("Pace", quorin::VLTableSize::VL6),
+                     std::make_shared<quorin::VLEntry>("Minute", quorin::VLTableSize::VL6)},
+                    true),
+      quorin::VLRow({std::make_shared<quorin::VLEntry>("Fast", quorin::VLTableSize::VL6),
+                     std::make_shared<quorin::VLEntry>("400 ft", quorin::VLTableSize::VL6)},
+                    false)};
+  for (const auto size :
+       {platform::ui::testing::ScreenSize::phone, platform::ui::testing::ScreenSize::tablet}) {
+    openWindow(size);
+    platform::foundation::LogCapture log;
+    auto* made = NDMScreenInfoTableAlert::make("Travel Pace", {platform::graphics::Color::black()},
+                                               {"How far a group goes.", std::nullopt}, {rows, rows}, 8);
+    made->show();
+    settle();
+    alert_ = made;
+    EXPECT_TRUE(shows("400 ft"));
+    for (const std::string& line : log.lines())
+      EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
+    made->dismissView();
+    settle();
+  }
+}
+
 } // namespace
 } // namespace velmora

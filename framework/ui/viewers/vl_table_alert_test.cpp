@@ -229,6 +229,25 @@ TEST_F(TableAlertFixture, TablesAreRedrawnOnlyWhenTheirWidthChanges) {
   EXPECT_EQ(alert->view->stack->frame().height(), table.frame().maxY()) << "the column fits its items";
 }
 
+TEST_F(TableAlertFixture, AColumnOfTextsAndTablesBreaksNoConstraint) {
+  for (const Device& device : {Device::phone(), Device::tablet()}) {
+    SCOPED_TRACE(device.model());
+    useDevice(device);
+    platform::foundation::LogCapture log;
+    QPointer<VLTableAlert> alert = shownAlert({"Intro", std::nullopt, "Between", std::nullopt},
+                                              {std::nullopt, kTable, std::nullopt, kTable});
+    alert->view->layoutIfNeeded();
+    EXPECT_TRUE(time.runUntilIdle());
+    for (const std::string& line : log.lines())
+      EXPECT_EQ(line.find("Unable to simultaneously satisfy constraints"), std::string::npos) << line;
+    EXPECT_EQ(alert->view->stack->frame().height(),
+              alert->view->stack->arrangedSubviews().back()->frame().maxY())
+        << "the column fits its items";
+    alert->dismiss();
+    EXPECT_TRUE(time.runUntilIdle());
+  }
+}
+
 TEST_F(TableAlertFixture, LayoutTablesRedrawsEveryTable) {
   VLTableAlert alert("Fighter", {std::nullopt, "Between", std::nullopt}, {kTable, std::nullopt, kTable});
   std::vector<QPointer<View>> firstRows;

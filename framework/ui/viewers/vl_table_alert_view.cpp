@@ -132,6 +132,9 @@ void VLTableAlertView::set(const std::string& titleText,
       break;
     }
   }
+  // Framed at once, so the column's arrangement is never laid out against a height its items
+  // cannot fill; the next layout pass frames it again at the card's width.
+  fitColumn();
   setNeedsLayout();
 }
 

@@ -134,8 +134,10 @@ void VLOPages::updateColor() {
   if (const auto background = blend(currentBackground, nextBackground, fraction)) {
     if (View* parent = superview()) parent->setBackgroundColor(*background);
     scrollview->setBackgroundColor(*background);
+    // A screen here sits below its navigation bar, not under it, so a clear bar would show the
+    // navigation's own white view: the bar takes the blended background itself.
     if (platform::ui::NavigationController* navigation = delegate_->VLOPagesNavigationController())
-      setAppearance(navigation->navigationBar(), Color::clear(), Color::white());
+      setAppearance(navigation->navigationBar(), *background, Color::white());
   }
 
   const Color currentTitle = delegate_->VLOPagesTitleColorFor(current);

@@ -354,12 +354,13 @@ TEST_F(VLOPagesTest, NavigationBarButtonsReachTheHost) {
   EXPECT_EQ(screen->navigationItem().leftBarButtonItem(), form.back);
   form.back->perform();
   EXPECT_EQ(host.calls, (Strings{"menu", "back", "back"}));
-  // Once the form colours itself while the host names its navigation controller, the bar turns
-  // transparent over the blended background.
+  // Once the form colours itself while the host names its navigation controller, the bar takes the
+  // blended background, so that the white bar items stand on the page's colour.
   host.navigation = &navigation;
   form.updateColor();
-  EXPECT_EQ(navigation.navigationBar().standardAppearance().background,
-            platform::ui::NavigationBarAppearance::Background::transparent);
+  const platform::ui::NavigationBarAppearance& bar = navigation.navigationBar().standardAppearance();
+  EXPECT_EQ(bar.background, platform::ui::NavigationBarAppearance::Background::opaque);
+  EXPECT_EQ(bar.backgroundColor, form.scrollview->backgroundColor());
 }
 
 TEST_F(VLOPagesTest, PagePressesAndBannersGoThroughTheForm) {

@@ -1,8 +1,9 @@
-// The program the crash-recovery test kills, not the product: runs a scenario on a data folder and
-// kills itself with SIGKILL right after a given save of the store, once the journal says which
-// steps were done and how many saves had completed. With 0 for the save it runs to the end.
+// The program the crash-recovery test restarts from, not the product: runs a scenario on a data
+// folder and, right after each save of the store, stands still while the data folder is copied as
+// a kill at that moment would leave it, with the journal so far and the store's rows beside it,
+// into "<kept folder>/save-<n>/". One run yields every kill point, instead of one run per point.
 //
-//   velmora_crash_recovery_runner <scenario> <data folder> <journal folder> <save to be killed after>
+//   velmora_crash_recovery_runner <scenario> <data folder> <journal folder> <kept folder>
 
 #include "app/evening/recovery_scenarios.h"
 #include "app/evening/save_journal.h"
@@ -11,28 +12,34 @@
 #include "platform/store/testing/store_walk.h"
 
 #include <QApplication>
-#include <csignal>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 using velmora::evening::SaveJournal;
 
-// Counts the saves in `saves`; after the one to be killed after, keeps the store's rows and dies.
-void killAfterSave(SaveJournal& journal, std::size_t& saves, std::size_t killAfter) {
-  velmora::setSaveObserver([&journal, &saves, killAfter] {
+struct Folders {
+  std::filesystem::path data;
+  std::filesystem::path journal;
+  std::filesystem::path kept;
+};
+
+// Counts the saves in `saves`; after each, journals it and keeps the folders as they are then.
+// Nothing else runs meanwhile: the store is written on this thread only.
+void keepEverySave(SaveJournal& journal, std::size_t& saves, const Folders& folders) {
+  velmora::setSaveObserver([&journal, &saves, &folders] {
     ++saves;
-    if (saves == killAfter)
-      journal.keepStoreRows(
-          platform::store::testing::dumpStore(velmora::CoreDataStack::persistentContainer().path()));
+    journal.keepStoreRows(
+        platform::store::testing::dumpStore(velmora::CoreDataStack::persistentContainer().path()));
     journal.saveDone(saves);
-    if (saves == killAfter) ::kill(::getpid(), SIGKILL);
+    const std::filesystem::path kept = folders.kept / ("save-" + std::to_string(saves));
+    std::filesystem::create_directories(kept);
+    std::filesystem::copy(folders.data, kept / "data", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(folders.journal, kept / "journal", std::filesystem::copy_options::recursive);
   });
 }
 
@@ -40,7 +47,8 @@ void killAfterSave(SaveJournal& journal, std::size_t& saves, std::size_t killAft
 
 int main(int argc, char** argv) {
   if (argc != 5) {
-    std::cerr << "usage: velmora_crash_recovery_runner <scenario> <data folder> <journal folder> <save>\n";
+    std::cerr
+        << "usage: velmora_crash_recovery_runner <scenario> <data folder> <journal folder> <kept folder>\n";
     return 2;
   }
   const velmora::evening::RecoveryScenario* scenario = velmora::evening::findRecoveryScenario(argv[1]);
@@ -48,17 +56,17 @@ int main(int argc, char** argv) {
     std::cerr << "no scenario \"" << argv[1] << "\"\n";
     return 2;
   }
-  const std::filesystem::path dataFolder = argv[2];
-  setenv("VELMORA_DATA_DIR", dataFolder.c_str(), 1);
+  const Folders folders{.data = argv[2], .journal = argv[3], .kept = argv[4]};
+  setenv("VELMORA_DATA_DIR", folders.data.c_str(), 1);
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication application(argc, argv);
   int status = 0;
   try {
-    SaveJournal journal(argv[3]);
+    SaveJournal journal(folders.journal);
     std::size_t saves = 0;
-    killAfterSave(journal, saves, std::stoul(argv[4]));
+    keepEverySave(journal, saves, folders);
     {
-      velmora::evening::LaunchedScenario launched = scenario->launch(dataFolder);
+      velmora::evening::LaunchedScenario launched = scenario->launch(folders.data);
       for (const velmora::evening::RecoveryStep& step : launched.steps) {
         step.run();
         journal.stepDone(step.name);

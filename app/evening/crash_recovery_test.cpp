@@ -1,7 +1,9 @@
-// A scenario killed with SIGKILL right after each save in turn, then started again on the folder
-// the killed program left: the store must hold exactly what the last save stored, pass SQLite's
-// check and the walk over every relationship, hold nothing half-written, and every step done
-// before the kill must find what it stored.
+// A scenario as if killed right after each save in turn, then started again on the folder such a
+// kill leaves: the store must hold exactly what the last save stored, pass SQLite's check and the
+// walk over every relationship, hold nothing half-written, and every step done before the kill
+// must find what it stored. The scenario runs once in a child process that stands still after each
+// save while its folders are copied; each copy is a folder a kill at that moment would leave (the
+// store is written on one thread, so nothing moves during the copy).
 
 #include "app/evening/recovery_scenarios.h"
 #include "app/evening/save_journal.h"
@@ -16,19 +18,17 @@
 
 #include <QTemporaryDir>
 #include <algorithm>
-#include <chrono>
-#include <csignal>
+#include <cerrno>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 extern char** environ;
 
@@ -51,74 +51,55 @@ std::vector<std::size_t> killPoints(std::size_t saves, std::size_t most) {
   return points;
 }
 
-// One run of the runner: killed after save `killAfter` (0: never), in folders of its own.
+// The folders of one run of the runner, and after it the save points it kept.
 struct Run {
-  std::size_t killAfter = 0;
   std::filesystem::path data;
   std::filesystem::path journal;
-  pid_t child = -1;
+  std::filesystem::path kept;
   int status = 0;
+};
 
-  std::filesystem::path storePath() const { return data / "VelmoraDM.sqlite"; }
+// What the runner kept right after save `save`: the data folder as a kill then would leave it.
+struct KeptSave {
+  std::size_t save = 0;
+  std::filesystem::path folder;
+
+  std::filesystem::path data() const { return folder / "data"; }
+  std::filesystem::path journal() const { return folder / "journal"; }
+  std::filesystem::path storePath() const { return data() / "VelmoraDM.sqlite"; }
 };
 
 std::filesystem::path runnerProgram() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "velmora_crash_recovery_runner";
 }
 
-Run makeRun(const std::filesystem::path& root, std::size_t killAfter) {
-  const std::filesystem::path folder = root / ("kill-after-" + std::to_string(killAfter));
-  Run run{.killAfter = killAfter, .data = folder / "data", .journal = folder / "journal"};
-  std::filesystem::create_directories(run.data);
-  std::filesystem::create_directories(run.journal);
-  return run;
-}
-
-void start(Run& run, const std::string& scenario) {
+/// Runs the scenario to its end in the runner, which keeps the folders after every save.
+Run runScenario(const std::filesystem::path& root, const std::string& scenario) {
+  Run run{.data = root / "data", .journal = root / "journal", .kept = root / "kept"};
+  for (const std::filesystem::path& folder : {run.data, run.journal, run.kept})
+    std::filesystem::create_directories(folder);
   const std::string program = runnerProgram().string();
-  const std::string save = std::to_string(run.killAfter);
-  std::vector<std::string> arguments{program, scenario, run.data.string(), run.journal.string(), save};
+  std::vector<std::string> arguments{program, scenario, run.data.string(), run.journal.string(),
+                                     run.kept.string()};
   std::vector<char*> argv;
   for (std::string& argument : arguments)
     argv.push_back(argument.data());
   argv.push_back(nullptr);
-  if (posix_spawn(&run.child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) run.child = -1;
-}
-
-bool finished(Run& run) {
-  if (run.child < 0) return true;
-  if (waitpid(run.child, &run.status, WNOHANG) != run.child) return false;
-  run.child = -1;
-  return true;
+  pid_t child = -1;
+  if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0) {
+    run.status = -1;
+    return run;
+  }
+  while (waitpid(child, &run.status, 0) < 0 && errno == EINTR) {
+  }
+  return run;
 }
 
 std::string statusText(int status) {
-  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  if (status < 0) return "could not be started";
+  if (WIFSIGNALED(status)) return "was killed by signal " + std::to_string(WTERMSIG(status));
   if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
   return "stopped with " + std::to_string(status);
-}
-
-/// Runs every run, a few at a time, and hands each to `done` as it ends (on this thread, while the
-/// others go on).
-void runAll(std::vector<Run>& runs, const std::string& scenario,
-            const std::function<void(const Run&)>& done) {
-  const std::size_t parallel = std::clamp<std::size_t>(std::thread::hardware_concurrency() / 3, 1, 6);
-  std::size_t next = 0;
-  std::vector<Run*> running;
-  while (next < runs.size() || !running.empty()) {
-    while (running.size() < parallel && next < runs.size()) {
-      start(runs[next], scenario);
-      running.push_back(&runs[next++]);
-    }
-    const auto ended = std::ranges::find_if(running, [](Run* run) { return finished(*run); });
-    if (ended == running.end()) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      continue;
-    }
-    Run* run = *ended;
-    running.erase(ended);
-    done(*run);
-  }
 }
 
 std::string firstDifference(const std::string& expected, const std::string& found) {
@@ -136,15 +117,15 @@ std::string firstDifference(const std::string& expected, const std::string& foun
   }
 }
 
-/// What is wrong with the folder a killed run left, started again in this process.
-std::vector<std::string> recoveryProblems(const Run& run, const RecoveryScenario& scenario) {
-  if (!WIFSIGNALED(run.status) || WTERMSIG(run.status) != SIGKILL)
-    return {"the program was not killed: it " + statusText(run.status)};
-  const SaveJournal::Record record = SaveJournal::read(run.journal);
-  if (record.savesDone != run.killAfter || !record.storeRows)
+/// What is wrong with the folder a kill right after a save would leave, started again in this
+/// process.
+std::vector<std::string> recoveryProblems(const KeptSave& kept, const RecoveryScenario& scenario) {
+  if (!std::filesystem::exists(kept.folder)) return {"the runner kept nothing after this save"};
+  const SaveJournal::Record record = SaveJournal::read(kept.journal());
+  if (record.savesDone != kept.save || !record.storeRows)
     return {"the journal says " + std::to_string(record.savesDone) + " saves were done"};
   std::vector<std::string> problems;
-  const std::string store = run.storePath().string();
+  const std::string store = kept.storePath().string();
   if (const std::string rows = dumpStore(store); rows != *record.storeRows)
     problems.push_back("the store is not as the last save left it, first at " +
                        firstDifference(*record.storeRows, rows));
@@ -155,7 +136,7 @@ std::vector<std::string> recoveryProblems(const Run& run, const RecoveryScenario
   if (!problems.empty()) return problems; // a damaged store would end the program at launch
   platform::foundation::LogCapture log;
   try {
-    LaunchedScenario launched = scenario.launch(run.data);
+    LaunchedScenario launched = scenario.launch(kept.data());
     for (std::size_t step = 0; step < record.stepsDone.size() && step < launched.steps.size(); ++step)
       for (const std::string& missing : launched.steps[step].check())
         problems.push_back(launched.steps[step].name + ": " + missing);
@@ -169,35 +150,31 @@ std::vector<std::string> recoveryProblems(const Run& run, const RecoveryScenario
   return problems;
 }
 
-/// Kills the scenario after each of its saves (or a spread of them) and checks every restart;
-/// gives the number of kill points tried.
+/// Restarts the scenario from the folders kept after each of its saves (or a spread of them) and
+/// checks every restart; gives the number of kill points tried.
 std::size_t expectRecoveryAfterEverySave(const std::string& name) {
   const RecoveryScenario* scenario = findRecoveryScenario(name);
   EXPECT_NE(scenario, nullptr) << name;
   if (scenario == nullptr) return 0;
   QTemporaryDir root;
-  const std::filesystem::path rootPath = root.path().toStdString();
-
-  std::vector<Run> whole{makeRun(rootPath, 0)};
-  runAll(whole, name, [](const Run&) {});
-  EXPECT_TRUE(WIFEXITED(whole[0].status) && WEXITSTATUS(whole[0].status) == 0)
-      << "the whole scenario " << statusText(whole[0].status);
-  const SaveJournal::Record record = SaveJournal::read(whole[0].journal);
+  const Run whole = runScenario(root.path().toStdString(), name);
+  EXPECT_TRUE(whole.status >= 0 && WIFEXITED(whole.status) && WEXITSTATUS(whole.status) == 0)
+      << "the whole scenario " << statusText(whole.status);
+  const SaveJournal::Record record = SaveJournal::read(whole.journal);
   // A scenario that stops early is a failure of its own; the saves it made are still tried.
   EXPECT_TRUE(record.finished) << "the whole scenario stopped after " << record.stepsDone.size() << " steps";
   if (record.savesDone == 0) return 0;
 
-  std::vector<Run> runs;
-  for (std::size_t point : killPoints(record.savesDone, kMostKillPoints))
-    runs.push_back(makeRun(rootPath, point));
-  runAll(runs, name, [scenario](const Run& run) {
-    for (const std::string& problem : recoveryProblems(run, *scenario))
-      ADD_FAILURE() << "killed after save " << run.killAfter << ": " << problem;
+  const std::vector<std::size_t> points = killPoints(record.savesDone, kMostKillPoints);
+  for (std::size_t point : points) {
+    const KeptSave kept{.save = point, .folder = whole.kept / ("save-" + std::to_string(point))};
+    for (const std::string& problem : recoveryProblems(kept, *scenario))
+      ADD_FAILURE() << "killed after save " << point << ": " << problem;
     // Dozens of stores would take a lot of room until the end.
-    std::filesystem::remove_all(run.data.parent_path());
-  });
-  std::cout << name << ": " << runs.size() << " kill points tried of " << record.savesDone << " saves\n";
-  return runs.size();
+    std::filesystem::remove_all(kept.folder);
+  }
+  std::cout << name << ": " << points.size() << " kill points tried of " << record.savesDone << " saves\n";
+  return points.size();
 }
 
 TEST(CrashRecovery, KillPointsAreEverySaveOrAnEvenSpreadFromFirstToLast) {

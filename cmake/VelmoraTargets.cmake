@@ -94,6 +94,9 @@ function(velmora_add_tests name)
   velmora_test_main(main "${ARG_APPLICATION}")
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} ${main} GTest::gmock GTest::gtest)
+  # CTest starts the program once per batch: linked at a fixed address, it has none of its own
+  # relocations to apply at each start (a third of a sanitizer build's start, and of its file).
+  target_link_options(${name} PRIVATE -no-pie)
   set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
   file(GENERATE OUTPUT "${include_file}" CONTENT
        "include([==[${PROJECT_SOURCE_DIR}/cmake/VelmoraTestSuites.cmake]==])

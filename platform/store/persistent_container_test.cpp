@@ -617,6 +617,15 @@ class FaultTest : public ::testing::Test {
 protected:
   void TearDown() override { FaultVfs::instance().reset(); }
   FaultVfs& faults = FaultVfs::instance();
+
+  /// Through the faulty VFS. A fault on taking the write lock looks like another writer holding
+  /// it: the save gives up at once instead of waiting the program's five seconds for it.
+  static PersistentContainer::Options faultyOptions() {
+    PersistentContainer::Options options;
+    options.vfs = FaultVfs::kName;
+    options.busyTimeout = std::chrono::milliseconds(5);
+    return options;
+  }
 };
 
 TEST_F(FaultTest, ASaveThatCannotWriteFailsKeepsTheChangesAndLogs) {
@@ -628,7 +637,7 @@ TEST_F(FaultTest, ASaveThatCannotWriteFailsKeepsTheChangesAndLogs) {
     ASSERT_TRUE(store->viewContext().save().ok());
   }
   std::string before = dumpStore(path);
-  auto store = openLibrary(path, FaultVfs::kName);
+  auto store = openLibrary(path, faultyOptions());
   ObjectContext& context = store->viewContext();
   Tag* tag = fetchAll<Tag>(context).front();
   EXPECT_TRUE(tag->setName("new").ok());
@@ -1030,10 +1039,7 @@ TEST_P(FailedWriteTest, LeavesTheOldStateAndTheRetryWritesTheNewOne) {
   for (int failAt = 1; failAt < 500 && !completed; ++failAt) {
     std::string path = folder.file("store-" + std::to_string(failAt) + ".sqlite");
     std::filesystem::copy_file(base, path);
-    PersistentContainer::Options options;
-    options.vfs = FaultVfs::kName;
-    options.busyTimeout = std::chrono::milliseconds(5);
-    auto store = openLibrary(path, options);
+    auto store = openLibrary(path, faultyOptions());
     ObjectContext& context = store->viewContext();
     foundation::LogCapture log;
     faults.failWrite(failAt, GetParam());
@@ -1081,8 +1087,7 @@ TEST_F(FaultTest, AFailedSchemaGrowthLeavesTheOldStoreAndOpensNextTime) {
   bool opened = false;
   for (int failAt = 1; failAt < 100 && !opened; ++failAt) {
     faults.failWrite(failAt, true);
-    auto store = PersistentContainer::open(path, *ManagedObjectModel::make(grownEntities()),
-                                           PersistentContainer::Options{FaultVfs::kName});
+    auto store = PersistentContainer::open(path, *ManagedObjectModel::make(grownEntities()), faultyOptions());
     bool fired = faults.fired();
     faults.reset();
     ASSERT_EQ(integrityCheck(path), "ok") << "fault at write " << failAt;

@@ -90,13 +90,16 @@ Run runScenario(const std::filesystem::path& root, const std::string& scenario) 
     run.status = -1;
     return run;
   }
-  while (waitpid(child, &run.status, 0) < 0 && errno == EINTR) {
-  }
+  pid_t ended = -1;
+  do {
+    ended = waitpid(child, &run.status, 0);
+  } while (ended < 0 && errno == EINTR);
+  if (ended != child) run.status = -1;
   return run;
 }
 
 std::string statusText(int status) {
-  if (status < 0) return "could not be started";
+  if (status < 0) return "could not be started or waited for";
   if (WIFSIGNALED(status)) return "was killed by signal " + std::to_string(WTERMSIG(status));
   if (WIFEXITED(status)) return "ended with status " + std::to_string(WEXITSTATUS(status));
   return "stopped with " + std::to_string(status);

@@ -103,7 +103,8 @@ void LayoutEngine::moveTo(Installed& installed, Island& island) {
   installed.id.reset();
   installed.broken = false;
   installed.island = &island;
-  island.members.emplace(installed.sequence, installed.constraint.get());
+  // Usually the newest activation: placed at the end without a search.
+  island.members.emplace_hint(island.members.end(), installed.sequence, installed.constraint.get());
   island.waiting.push_back(installed.constraint.get());
   island.dirty = true;
 }

@@ -132,6 +132,78 @@ struct Row {
   }
 };
 
+/// The basic symbols of the rows that hold one symbol, in no order. Most symbols are in a few rows:
+/// those few are kept in place, in the solver's array, and only a longer column takes memory of
+/// its own, so that building a large layout does not allocate a column for every symbol.
+class SymbolColumn {
+public:
+  SymbolColumn() = default;
+  SymbolColumn(const SymbolColumn& other) { append(other); }
+  SymbolColumn(SymbolColumn&& other) noexcept { take(other); }
+  SymbolColumn& operator=(const SymbolColumn& other) {
+    if (this != &other) clear(), append(other);
+    return *this;
+  }
+  SymbolColumn& operator=(SymbolColumn&& other) noexcept {
+    if (this != &other) release(), take(other);
+    return *this;
+  }
+  ~SymbolColumn() { release(); }
+
+  Symbol* begin() { return data(); }
+  Symbol* end() { return data() + size_; }
+  const Symbol* begin() const { return data(); }
+  const Symbol* end() const { return data() + size_; }
+  bool empty() const { return size_ == 0; }
+  Symbol& back() { return data()[size_ - 1]; }
+  void push_back(Symbol symbol) {
+    if (size_ == capacity_) grow();
+    data()[size_++] = symbol;
+  }
+  void pop_back() { --size_; }
+  void clear() { size_ = 0; }
+  /// Empties the column and lets go of any memory of its own.
+  void release() {
+    if (ownsMemory()) delete[] heap_;
+    size_ = 0;
+    capacity_ = kInPlace;
+  }
+
+private:
+  static constexpr std::uint32_t kInPlace = 4;
+  bool ownsMemory() const { return capacity_ > kInPlace; }
+  Symbol* data() { return ownsMemory() ? heap_ : inPlace_; }
+  const Symbol* data() const { return ownsMemory() ? heap_ : inPlace_; }
+  void grow() {
+    auto* grown = new Symbol[capacity_ * 2];
+    std::copy(begin(), end(), grown);
+    if (ownsMemory()) delete[] heap_;
+    heap_ = grown;
+    capacity_ *= 2;
+  }
+  void append(const SymbolColumn& other) {
+    for (Symbol symbol : other)
+      push_back(symbol);
+  }
+  void take(SymbolColumn& other) {
+    size_ = other.size_;
+    capacity_ = other.capacity_;
+    if (ownsMemory())
+      heap_ = other.heap_;
+    else
+      std::copy(other.inPlace_, other.inPlace_ + size_, inPlace_);
+    other.size_ = 0;
+    other.capacity_ = kInPlace;
+  }
+
+  std::uint32_t size_ = 0;
+  std::uint32_t capacity_ = kInPlace;
+  union {
+    Symbol inPlace_[kInPlace];
+    Symbol* heap_;
+  };
+};
+
 /// What the solver knows of each symbol, one array per field so that a walk over one field
 /// touches only it. Index 0 stands for no symbol.
 struct Symbols {
@@ -143,7 +215,7 @@ struct Symbols {
   /// The basic symbols of the rows that hold the symbol, so that a substitution or a ratio test
   /// visits only those rows. Unordered, so that a row joins a long column in constant time; where
   /// the order decides the result, ties go to the smallest symbol.
-  std::vector<std::vector<Symbol>> columns;
+  std::vector<SymbolColumn> columns;
 
   Symbols() { resize(1); }
   std::size_t size() const { return kinds.size(); }
@@ -314,12 +386,7 @@ private:
   void index(Symbol basic, const Row& row);
   void substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row);
   void unindex(Symbol basic, const Row& row);
-  void addToColumn(Symbol symbol, Symbol basic) {
-    std::vector<Symbol>& column = symbols_.columns[symbol];
-    // Most columns stay this short; growing them one step at a time churns the allocator.
-    if (column.capacity() == 0) column.reserve(4);
-    column.push_back(basic);
-  }
+  void addToColumn(Symbol symbol, Symbol basic) { symbols_.columns[symbol].push_back(basic); }
   void removeFromColumn(Symbol symbol, Symbol basic);
   void dropColumn(Symbol symbol);
   double objectiveCoefficient(Symbol symbol) const {
@@ -572,7 +639,7 @@ bool ConstraintSolver::Tableau::addWithArtificialVariable(const Row& row) {
 
 void ConstraintSolver::Tableau::substitute(Symbol symbol, const Row& row, std::vector<Symbol>* infeasible) {
   // Stays valid while other columns grow; `row` does not hold `symbol`, so this one does not.
-  std::vector<Symbol>& containing = symbols_.columns[symbol];
+  SymbolColumn& containing = symbols_.columns[symbol];
   if (!containing.empty()) {
     // The order rows turn infeasible in decides the dual simplex's pivots.
     if (infeasible) std::sort(containing.begin(), containing.end());
@@ -601,7 +668,7 @@ void ConstraintSolver::Tableau::unindex(Symbol basic, const Row& row) {
 }
 
 void ConstraintSolver::Tableau::removeFromColumn(Symbol symbol, Symbol basic) {
-  std::vector<Symbol>& basics = symbols_.columns[symbol];
+  SymbolColumn& basics = symbols_.columns[symbol];
   if (const auto at = std::find(basics.begin(), basics.end(), basic); at != basics.end()) {
     *at = basics.back();
     basics.pop_back();
@@ -612,7 +679,7 @@ void ConstraintSolver::Tableau::removeFromColumn(Symbol symbol, Symbol basic) {
 // the symbol's constraint is gone.
 void ConstraintSolver::Tableau::dropColumn(Symbol symbol) {
   if (!symbol || inAnyRow(symbol)) return;
-  std::vector<Symbol>().swap(symbols_.columns[symbol]);
+  symbols_.columns[symbol].release();
   if (!isBasic(symbol) && !symbols_.inObjective[symbol]) retire(symbol);
 }
 
@@ -801,7 +868,7 @@ bool ConstraintSolver::Tableau::shiftMarker(Symbol marker, double shift) {
     row.constant -= shift;
     if (kind(marker) != Kind::external && row.constant < 0) infeasible.push_back(marker);
   } else {
-    std::vector<Symbol> containing = symbols_.columns[marker];
+    SymbolColumn containing = symbols_.columns[marker];
     std::sort(containing.begin(), containing.end());
     for (Symbol symbol : containing) {
       Row& row = symbols_.rows[symbol];

@@ -1,5 +1,6 @@
 #include "platform/ui/constraint_solver.h"
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -409,6 +410,43 @@ TEST(ConstraintSolverTest, ReplacingWishesManyTimesSolvesAsAFreshSolverWould) {
   }
   older.expectSolvedAsFresh(row.solver, olderWished, "absorbed, then replaced");
   row.expectSolvedAsFresh(row.solver, wished, "absorbing, then replaced");
+}
+
+// Boxes that must each stand right of one shared edge, which they all wish closer: the edge's
+// variable is in every box's row, and stays so through changes, removals and an absorb.
+TEST(ConstraintSolverTest, AVariableInManyRowsSolvesAsAFreshSolverWould) {
+  constexpr int kBoxes = 20;
+  auto wish = [](int box, double shift) { return 5.0 * box + shift; };
+  struct Boxes {
+    ConstraintSolver solver;
+    ConstraintSolver::Variable edge = solver.addVariable();
+    std::vector<ConstraintSolver::Variable> lefts;
+    std::vector<std::optional<ConstraintSolver::ConstraintId>> wishes;
+    Boxes(int from, const std::function<double(int)>& wished) {
+      EXPECT_TRUE(solver.addConstraint(on(edge, Relation::greaterOrEqual, 0)));
+      EXPECT_TRUE(solver.addConstraint(on(edge, Relation::equal, 10, 500)));
+      for (int box = 0; box < kBoxes; ++box) {
+        lefts.push_back(solver.addVariable());
+        EXPECT_TRUE(
+            solver.addConstraint({{{lefts[box], 1}, {edge, -1}}, -1.0 * box, Relation::greaterOrEqual}));
+        wishes.push_back(box < from
+                             ? std::nullopt
+                             : solver.addConstraint(on(lefts[box], Relation::equal, wished(box), 250)));
+      }
+    }
+  };
+  Boxes boxes(0, [&](int box) { return wish(box, 0); });
+  ASSERT_TRUE(boxes.solver.setConstant(*boxes.wishes[13], -wish(13, 7)));
+  for (int box = 0; box < kBoxes / 2; ++box)
+    boxes.solver.removeConstraint(*boxes.wishes[box]);
+  Boxes into(kBoxes, [&](int box) { return wish(box, 0); });
+  into.solver.absorb(std::move(boxes.solver));
+
+  const Boxes fresh(kBoxes / 2, [&](int box) { return wish(box, box == 13 ? 7 : 0); });
+  EXPECT_NEAR(into.solver.value(boxes.edge), fresh.solver.value(fresh.edge), 1e-9);
+  for (int box = 0; box < kBoxes; ++box)
+    EXPECT_NEAR(into.solver.value(boxes.lefts[box]), fresh.solver.value(fresh.lefts[box]), 1e-9) << box;
+  EXPECT_TRUE(into.solver.isConsistent());
 }
 
 } // namespace

@@ -16,7 +16,12 @@ std::shared_ptr<LayoutConstraint> LayoutConstraint::make(const LayoutAnchor& fir
 
 std::shared_ptr<LayoutConstraint> LayoutConstraint::makeSum(std::vector<Term> terms, Relation relation,
                                                             double constant) {
-  return std::shared_ptr<LayoutConstraint>(new LayoutConstraint(std::move(terms), relation, constant));
+  // One allocation with its count, which activation reads as well.
+  struct Made : LayoutConstraint {
+    Made(std::vector<Term> terms, Relation relation, double constant)
+        : LayoutConstraint(std::move(terms), relation, constant) {}
+  };
+  return std::make_shared<Made>(std::move(terms), relation, constant);
 }
 
 void LayoutConstraint::setConstant(double constant) {

@@ -70,8 +70,8 @@ LayoutEngine::Island& LayoutEngine::islandOf(const View* root) {
 }
 
 LayoutEngine::Island* LayoutEngine::trackingIsland(const View* view) const {
-  const auto found = viewIslands_.find(view);
-  return found == viewIslands_.end() ? nullptr : found->second;
+  const auto found = locations_.find(view);
+  return found == locations_.end() ? nullptr : found->second.island;
 }
 
 void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
@@ -103,7 +103,8 @@ void LayoutEngine::moveTo(Installed& installed, Island& island) {
   installed.id.reset();
   installed.broken = false;
   installed.island = &island;
-  island.members.emplace(installed.sequence, installed.constraint.get());
+  // Usually the newest activation: placed at the end without a search.
+  island.members.emplace_hint(island.members.end(), installed.sequence, installed.constraint.get());
   island.waiting.push_back(installed.constraint.get());
   island.dirty = true;
 }
@@ -174,8 +175,8 @@ void LayoutEngine::dropIsland(const View* root) {
   const auto found = islands_.find(root);
   if (found == islands_.end()) return;
   Island& island = *found->second;
-  for (const auto& entry : island.tracked)
-    viewIslands_.erase(entry.first);
+  for (const Tracked& tracked : island.tracked)
+    if (tracked.view) locations_.erase(tracked.view);
   for (const auto& member : island.members) {
     Installed& installed = active_.at(member.second);
     installed.island = nullptr;
@@ -264,16 +265,21 @@ void LayoutEngine::viewChangedTree(View* view) {
   to.dirty = true;
 }
 
+// The absorbed views follow the island's own, in their order; the root of `from` learns its
+// superview's place when it is next tracked.
 void LayoutEngine::absorb(Island& into, Island& from) {
   into.solver.absorb(std::move(from.solver));
-  for (const View* view : from.trackOrder) {
-    into.trackOrder.push_back(view);
-    viewIslands_[view] = &into;
-    Tracked& tracked = from.tracked.at(view);
-    tracked.sequence = into.trackedSoFar++;
-    if (tracked.stale) into.staleStays.push_back(view);
+  std::vector<Place> moved(from.tracked.size(), kNoPlace);
+  for (Place place = 0; place < from.tracked.size(); ++place) {
+    Tracked& tracked = from.tracked[place];
+    if (!tracked.view) continue;
+    moved[place] = static_cast<Place>(into.tracked.size());
+    locations_[tracked.view] = {&into, moved[place]};
+    if (tracked.superview != kNoPlace) tracked.superview = moved[tracked.superview];
+    if (tracked.stale) into.staleStays.push_back(moved[place]);
+    into.tracked.push_back(std::move(tracked));
+    into.stays.push_back(std::move(from.stays[place]));
   }
-  into.tracked.merge(from.tracked);
   for (const auto& [sequence, constraint] : from.members) {
     active_.at(constraint).island = &into;
     into.members.emplace(sequence, constraint);
@@ -286,8 +292,9 @@ void LayoutEngine::absorb(Island& into, Island& from) {
 }
 
 void LayoutEngine::viewGeometryChanged(View* view) {
-  Island* island = trackingIsland(view);
-  if (!island) return; // nor are its subviews: a tracked view's superviews are tracked
+  const auto found = locations_.find(view);
+  if (found == locations_.end()) return; // nor are its subviews: a tracked view's superviews are tracked
+  const auto [island, place] = found->second;
   // The stay of a view placed by code holds its frame, measured from its superview's bounds origin.
   if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) {
     island->dirty = true;
@@ -296,7 +303,7 @@ void LayoutEngine::viewGeometryChanged(View* view) {
   for (const View* subview : view->subviews())
     if (subview->translatesAutoresizingMaskIntoConstraints()) markStale(subview);
   // Counted once until measured again; the layout pass decides whether to solve again.
-  std::optional<double>& measuredWidth = island->tracked.at(view).measuredWidth;
+  std::optional<double>& measuredWidth = island->tracked[place].measuredWidth;
   if (measuredWidth && *measuredWidth != view->bounds().width()) {
     markStale(view); // measured again at the new width
     measuredWidth.reset();
@@ -334,63 +341,99 @@ void LayoutEngine::treeChanged(const View* view) {
 }
 
 void LayoutEngine::markStale(const View* view) {
-  Island* island = trackingIsland(view);
-  if (!island) return;
-  Tracked& tracked = island->tracked.at(view);
+  const auto found = locations_.find(view);
+  if (found == locations_.end()) return;
+  const auto [island, place] = found->second;
+  Tracked& tracked = island->tracked[place];
   if (tracked.stale) return;
   tracked.stale = true;
-  island->staleStays.push_back(view);
+  island->staleStays.push_back(place);
 }
 
 void LayoutEngine::updateStaleStays(Island& island) {
-  std::vector<std::pair<std::uint64_t, const View*>> stale;
-  for (const View* view : std::exchange(island.staleStays, {})) {
+  std::vector<Place> stale;
+  for (const Place place : std::exchange(island.staleStays, {})) {
     // A view forgotten since, or listed twice, is passed over.
-    const auto found = island.tracked.find(view);
-    if (found == island.tracked.end() || !found->second.stale) continue;
-    found->second.stale = false;
-    stale.emplace_back(found->second.sequence, view);
+    Tracked& tracked = island.tracked[place];
+    if (!tracked.view || !tracked.stale) continue;
+    tracked.stale = false;
+    stale.push_back(place);
   }
   std::ranges::sort(stale);
   staysLookedAt_ += stale.size();
-  for (const auto& [sequence, view] : stale)
-    updateStay(island, view, island.tracked.at(view));
+  for (const Place place : stale)
+    updateStay(island, place);
 }
 
 void LayoutEngine::forgetView(const View* view) {
-  Island* island = trackingIsland(view);
-  if (!island) return;
-  const auto found = island->tracked.find(view);
-  for (auto id : found->second.stay.ids)
+  const auto found = locations_.find(view);
+  if (found == locations_.end()) return;
+  const auto [island, place] = found->second;
+  for (auto id : island->stays[place].ids)
     if (id) island->pendingRemovals.push_back(*id);
-  island->tracked.erase(found);
-  std::erase(island->trackOrder, view);
-  viewIslands_.erase(view);
+  island->tracked[place] = Tracked{};
+  island->stays[place] = Stay{};
+  ++island->forgotten;
+  locations_.erase(found);
   island->dirty = true;
 }
 
-LayoutEngine::Tracked& LayoutEngine::track(Island& island, const View* view) {
-  if (const View* superview = island.superviewOf(view)) track(island, superview);
-  const auto found = island.tracked.find(view);
-  if (found != island.tracked.end()) return found->second;
-  if (Island* other = trackingIsland(view); other && other != &island) forgetView(view);
-  ConstraintSolver& solver = island.solver;
-  Tracked tracked{{solver.addVariable(), solver.addVariable(), solver.addVariable(), solver.addVariable()},
-                  {},
-                  std::nullopt,
-                  island.trackedSoFar++,
-                  true};
-  island.dirty = true;
-  island.trackOrder.push_back(view);
-  island.staleStays.push_back(view);
-  viewIslands_[view] = &island;
-  return island.tracked.emplace(view, std::move(tracked)).first->second;
+// Between solves only, since it moves views to other places.
+void LayoutEngine::compactIfSparse(Island& island) {
+  constexpr std::size_t kFewPlaces = 64;
+  if (island.forgotten < kFewPlaces || island.forgotten * 2 < island.tracked.size()) return;
+  std::vector<Place> moved(island.tracked.size(), kNoPlace);
+  Place next = 0;
+  for (Place place = 0; place < island.tracked.size(); ++place) {
+    Tracked& tracked = island.tracked[place];
+    if (!tracked.view) continue;
+    moved[place] = next;
+    locations_.at(tracked.view).place = next;
+    if (tracked.superview != kNoPlace) tracked.superview = moved[tracked.superview];
+    island.tracked[next] = std::move(tracked);
+    island.stays[next] = std::move(island.stays[place]);
+    ++next;
+  }
+  island.tracked.resize(next);
+  island.stays.resize(next);
+  island.forgotten = 0;
+  std::erase_if(island.staleStays, [&moved](Place& place) {
+    place = moved[place];
+    return place == kNoPlace;
+  });
 }
 
-void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked) {
-  using Relation = ConstraintSolver::Relation;
+LayoutEngine::Place LayoutEngine::track(Island& island, const View* view) {
   const View* superview = island.superviewOf(view);
-  const Variables& mine = tracked.variables;
+  const Place above = superview ? track(island, superview) : kNoPlace;
+  if (const auto found = locations_.find(view); found != locations_.end()) {
+    if (found->second.island == &island) {
+      island.tracked[found->second.place].superview = above;
+      return found->second.place;
+    }
+    forgetView(view);
+  }
+  ConstraintSolver& solver = island.solver;
+  const Place place = static_cast<Place>(island.tracked.size());
+  Tracked tracked;
+  tracked.view = view;
+  tracked.variables = {solver.addVariable(), solver.addVariable(), solver.addVariable(),
+                       solver.addVariable()};
+  tracked.superview = above;
+  island.tracked.push_back(tracked);
+  island.stays.emplace_back();
+  island.dirty = true;
+  island.staleStays.push_back(place);
+  locations_[view] = {&island, place};
+  return place;
+}
+
+void LayoutEngine::updateStay(Island& island, Place place) {
+  using Relation = ConstraintSolver::Relation;
+  Tracked& tracked = island.tracked[place];
+  const View* view = tracked.view;
+  const View* superview = island.superviewOf(view);
+  const Variables mine = tracked.variables;
   std::vector<ConstraintSolver::Constraint> constraints;
   std::vector<double> key;
   auto fix = [&](ConstraintSolver::Variable variable, double value) {
@@ -436,10 +479,10 @@ void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked
       constraints.push_back({{{variable, 1.0}}, -length, Relation::greaterOrEqual, compression});
     }
   }
-  if (key == tracked.stay.key) return;
+  if (key == island.stays[place].key) return;
   // Replace only the constraints that differ: moving a view keeps its size constraints.
   ConstraintSolver& solver = island.solver;
-  Stay& stay = tracked.stay;
+  Stay& stay = island.stays[place];
   const bool sameShape = stay.made.size() == constraints.size();
   if (!sameShape) {
     for (auto id : stay.ids)
@@ -451,53 +494,64 @@ void LayoutEngine::updateStay(Island& island, const View* view, Tracked& tracked
     if (sameShape && sameConstraint(stay.made[i], constraints[i])) continue;
     if (sameShape && stay.ids[i] && sameExceptConstant(stay.made[i], constraints[i]) &&
         solver.setConstant(*stay.ids[i], constraints[i].constant)) {
-      stay.made[i] = constraints[i];
+      stay.made[i].constant = constraints[i].constant;
       continue;
     }
     if (stay.ids[i]) solver.removeConstraint(*stay.ids[i]);
     stay.ids[i] = solver.addConstraint(constraints[i]);
-    stay.made[i] = constraints[i];
+    stay.made[i] = std::move(constraints[i]);
   }
-  stay.key = key;
+  stay.key = std::move(key);
 }
 
 // Positions compared with each other are measured from the corner of the views' nearest common
 // ancestor, so that a view's position terms are its own offset and its ancestors' up to there: a
 // long column of rows then leaves each row's contents in short terms of their row.
-const View* LayoutEngine::commonReference(const Island& island, const Installed& installed) const {
+LayoutEngine::Place LayoutEngine::commonReference(const Island& island, const Installed& installed,
+                                                  const std::vector<Place>& places) const {
   const LayoutConstraint& constraint = *installed.constraint;
-  const std::vector<View*>& views = installed.views;
-  if (views.size() < 2) return nullptr;
+  if (installed.views.size() < 2) return kNoPlace;
   double horizontal = 0, vertical = 0;
   for (const auto& [anchor, coefficient] : constraint.terms()) {
     if (anchor.isDimension()) continue;
     (isHorizontal(anchor.attribute()) ? horizontal : vertical) += coefficient;
   }
   // Measured against a fixed place: window coordinates.
-  if (horizontal != 0 || vertical != 0) return nullptr;
-  for (const View* candidate = views.front(); candidate; candidate = island.superviewOf(candidate))
-    if (std::all_of(views.begin(), views.end(),
-                    [candidate](View* v) { return v->isDescendantOf(candidate); }))
+  if (horizontal != 0 || vertical != 0) return kNoPlace;
+  auto isWithin = [&island](Place place, Place candidate) {
+    for (; place != kNoPlace; place = island.tracked[place].superview)
+      if (place == candidate) return true;
+    return false;
+  };
+  for (Place candidate = places.front(); candidate != kNoPlace;
+       candidate = island.tracked[candidate].superview)
+    if (std::all_of(places.begin(), places.end(), [&](Place place) { return isWithin(place, candidate); }))
       return candidate;
-  return nullptr;
+  return kNoPlace;
 }
 
 ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Installed& installed) {
   const LayoutConstraint& constraint = *installed.constraint;
   ConstraintSolver::Constraint form{{}, -constraint.constant(), constraint.relation(), constraint.priority()};
-  const View* reference = commonReference(island, installed);
+  // Tracked first, in the order of the terms, so that the walks below read the places alone.
+  std::vector<Place> places;
+  for (const auto& term : constraint.terms())
+    if (const View* view = term.anchor.view()) places.push_back(track(island, view));
+  const Place reference = places.empty() ? kNoPlace : commonReference(island, installed, places);
+  auto place = places.begin();
   for (const auto& [anchor, coefficient] : constraint.terms()) {
     const View* view = anchor.view();
     if (!view) continue;
-    const Variables& v = track(island, view).variables;
+    const Place mine = *place++;
+    const Variables& v = island.tracked[mine].variables;
     const graphics::EdgeInsets m = anchor.isMarginsGuide() ? view->layoutMargins() : graphics::EdgeInsets{};
     auto add = [&](ConstraintSolver::Variable variable, double factor) {
       form.terms.push_back({variable, coefficient * factor});
     };
     // The view's corner, from the reference's corner.
     auto addOrigin = [&](bool horizontal) {
-      for (const View* step = view; step && step != reference; step = island.superviewOf(step)) {
-        const Variables& offset = island.tracked.at(step).variables;
+      for (Place step = mine; step != kNoPlace && step != reference; step = island.tracked[step].superview) {
+        const Variables& offset = island.tracked[step].variables;
         add(horizontal ? offset.left : offset.top, 1);
       }
     };
@@ -579,10 +633,12 @@ void LayoutEngine::flushRemovals(Island& island) {
   }
   island.pendingRemovals.clear();
   island.solver = ConstraintSolver();
-  for (const auto& entry : island.tracked)
-    viewIslands_.erase(entry.first);
+  for (const Tracked& tracked : island.tracked)
+    if (tracked.view) locations_.erase(tracked.view);
   island.tracked.clear();
-  island.trackOrder.clear();
+  island.stays.clear();
+  island.forgotten = 0;
+  island.staleStays.clear();
   island.waiting.clear();
   for (const auto& [sequence, constraint] : island.members) {
     Installed& installed = active_.at(constraint);
@@ -609,6 +665,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   ++solves_;
   Island& island = *found->second;
   flushRemovals(island);
+  compactIfSparse(island);
   // Constraints whose views are not yet in this tree wait until they are.
   std::vector<Installed*> ready;
   std::vector<LayoutConstraint*> later;
@@ -625,26 +682,32 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   }
   island.waiting = std::move(later);
   // A screen's worth at once: its constraints, and up to four of each view's own.
-  if (!ready.empty()) island.solver.reserve(ready.size() + 4 * island.trackOrder.size());
+  if (!ready.empty()) island.solver.reserve(ready.size() + 4 * (island.tracked.size() - island.forgotten));
   updateStaleStays(island);
   for (Installed* installed : ready)
     if (!installed->id) install(*installed);
-  for (const View* tracked : island.trackOrder) {
-    View* superview = tracked->superview();
-    if (!superview || tracked->translatesAutoresizingMaskIntoConstraints()) continue;
-    if (solvedFrame(tracked) != tracked->frame()) superview->setNeedsLayout();
+  for (const Tracked& tracked : island.tracked) {
+    if (!tracked.view) continue;
+    View* superview = tracked.view->superview();
+    if (!superview || tracked.view->translatesAutoresizingMaskIntoConstraints()) continue;
+    if (frameOf(island, tracked) != tracked.view->frame()) superview->setNeedsLayout();
   }
   island.dirty = false;
 }
 
 std::optional<graphics::Rect> LayoutEngine::solvedFrame(const View* view) const {
-  const Island* island = trackingIsland(view);
-  if (!island) return std::nullopt;
-  const ConstraintSolver& solver = island->solver;
-  const Variables& v = island->tracked.at(view).variables;
+  const auto found = locations_.find(view);
+  if (found == locations_.end()) return std::nullopt;
+  const auto [island, place] = found->second;
+  return frameOf(*island, island->tracked[place]);
+}
+
+graphics::Rect LayoutEngine::frameOf(const Island& island, const Tracked& tracked) const {
+  const ConstraintSolver& solver = island.solver;
+  const Variables& v = tracked.variables;
   graphics::Rect frame(solver.value(v.left), solver.value(v.top), solver.value(v.width),
                        solver.value(v.height));
-  if (const View* superview = island->superviewOf(view))
+  if (const View* superview = island.superviewOf(tracked.view))
     frame.origin = frame.origin + graphics::Point{superview->bounds().minX(), superview->bounds().minY()};
   return frame;
 }

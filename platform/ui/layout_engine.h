@@ -88,23 +88,30 @@ private:
     std::vector<std::optional<ConstraintSolver::ConstraintId>> ids; // one per made constraint
     std::vector<double> key;                                        // what the constraints were made from
   };
+  /// A view's place in its island's tables.
+  using Place = std::uint32_t;
+  static constexpr Place kNoPlace = UINT32_MAX;
+  /// What solves read of a tracked view, side by side for the views of a tree so that a large
+  /// tree's walks stay in cache; its stay, seldom read, is kept apart.
   struct Tracked {
+    const View* view = nullptr; // none once forgotten; the place stays empty until compacted
     Variables variables;
-    Stay stay;
-    /// The width the intrinsic size was measured at, for views whose size depends on it.
-    std::optional<double> measuredWidth;
-    /// When the view was first tracked: stale stays are brought up to date in this order.
-    std::uint64_t sequence = 0;
+    /// The superview's place, as of the last time the view was tracked; none for the root.
+    Place superview = kNoPlace;
     /// Whether something the stay is made from may have changed since the last solve.
     bool stale = true;
+    /// The width the intrinsic size was measured at, for views whose size depends on it.
+    std::optional<double> measuredWidth;
   };
   /// The solver of one tree and what it holds.
   struct Island {
     const View* root = nullptr;
     ConstraintSolver solver;
-    std::unordered_map<const View*, Tracked> tracked;
-    /// In the order views were first tracked, so that equal layouts solve the same way every run.
-    std::vector<const View*> trackOrder;
+    /// By place, in the order views were first tracked, so that equal layouts solve the same way
+    /// every run; stale stays are brought up to date in this order.
+    std::vector<Tracked> tracked;
+    std::vector<Stay> stays;   // by place
+    std::size_t forgotten = 0; // empty places
     /// The island's constraints by activation order, installed or waiting.
     std::map<std::uint64_t, LayoutConstraint*> members;
     /// Constraints to install at the next solve; entries of constraints gone or moved are skipped.
@@ -113,11 +120,14 @@ private:
     std::vector<ConstraintSolver::ConstraintId> pendingRemovals;
     bool dirty = false;
     bool widthChangesPending = false; // counted but not yet measured again
-    /// Views whose stays a solve must look at again; a solve walks these, not every view.
-    std::vector<const View*> staleStays;
-    std::uint64_t trackedSoFar = 0;
+    /// Places whose stays a solve must look at again; a solve walks these, not every view.
+    std::vector<Place> staleStays;
     /// The superview within the island; none for its root.
     const View* superviewOf(const View* view) const;
+  };
+  struct Location {
+    Island* island = nullptr;
+    Place place = 0;
   };
   struct Installed {
     std::shared_ptr<LayoutConstraint> constraint;
@@ -131,8 +141,12 @@ private:
 
   Island& islandOf(const View* root);
   Island* trackingIsland(const View* view) const;
-  Tracked& track(Island& island, const View* view);
-  void updateStay(Island& island, const View* view, Tracked& tracked);
+  /// The view's place in `island`, tracking it and its superviews there first.
+  Place track(Island& island, const View* view);
+  void updateStay(Island& island, Place place);
+  /// Empties the places of forgotten views once they are half of the island's.
+  void compactIfSparse(Island& island);
+  graphics::Rect frameOf(const Island& island, const Tracked& tracked) const;
   /// Has the next solve of its island look at `view`'s stay again; nothing for an untracked view.
   void markStale(const View* view);
   /// Brings the stays of the views marked stale up to date, in tracking order.
@@ -142,9 +156,10 @@ private:
   void moveTo(Installed& installed, Island& island);
   void markSuperviewsOf(const Installed& installed);
   ConstraintSolver::Constraint solverForm(Island& island, const Installed& installed);
-  /// The view whose corner the constraint's positions are measured from; none for window
-  /// coordinates.
-  const View* commonReference(const Island& island, const Installed& installed) const;
+  /// The place of the view whose corner the constraint's positions are measured from, given the
+  /// places of its terms' views; none for window coordinates.
+  Place commonReference(const Island& island, const Installed& installed,
+                        const std::vector<Place>& places) const;
   void forgetView(const View* view);
   void discard(LayoutConstraint* constraint);
   void flushRemovals(Island& island);
@@ -162,7 +177,7 @@ private:
   std::unordered_map<const View*, std::vector<LayoutConstraint*>> byView_;
   std::unordered_map<const LayoutConstraint*, Installed> active_;
   std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
-  std::unordered_map<const View*, Island*> viewIslands_;             // of tracked views
+  std::unordered_map<const View*, Location> locations_;              // of tracked views
   std::unordered_set<const View*> solvedApart_;                      // hidden views solved apart
   std::uint64_t activations_ = 0;
   std::uint64_t widthChanges_ = 0;

@@ -112,6 +112,41 @@ TEST(LayoutEngineTest, ASolveLooksAgainOnlyAtTheViewsThatChanged) {
   }
 }
 
+// Views that leave a window a few at a time, as rows of a long list do, leave places behind in
+// its solve that are taken back along the way; the views that stay keep theirs.
+TEST(LayoutEngineTest, ViewsLeavingFewAtATimeLeaveTheOthersLaidOut) {
+  View window(Rect(0, 0, 320, 480));
+  std::vector<PinnedLabel> labels;
+  std::vector<double> insets;
+  for (int i = 0; i < 100; ++i) {
+    labels.emplace_back(window, i % 40);
+    insets.push_back(i % 40);
+  }
+  window.layoutIfNeeded();
+  auto expectLaidOut = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (std::size_t i = 0; i < labels.size(); ++i)
+      EXPECT_EQ(labels[i].label->frame(), Rect(insets[i], insets[i], 320 - 2 * insets[i], 20)) << i;
+  };
+  while (labels.size() > 20) {
+    for (int gone = 0; gone < 10; ++gone) {
+      delete labels.front().label;
+      labels.erase(labels.begin());
+      insets.erase(insets.begin());
+    }
+    window.layoutIfNeeded();
+    expectLaidOut("after some left");
+  }
+  labels.front().leading->setConstant(3);
+  insets.push_back(5);
+  labels.emplace_back(window, 5);
+  window.layoutIfNeeded();
+  EXPECT_EQ(labels.front().label->frame(), Rect(3, insets.front(), 320 - 3 - insets.front(), 20));
+  labels.erase(labels.begin());
+  insets.erase(insets.begin());
+  expectLaidOut("after a change and a newcomer");
+}
+
 // Screens placed by their frames, as a navigation controller places them: the covered one leaves
 // the window and comes back when the top one goes.
 TEST(LayoutEngineTest, DetachedScreenIsLeftOutAndComesBackLaidOut) {

@@ -197,8 +197,10 @@ View::~View() {
   leaveSuperviewForGood();
   LayoutEngine::shared().viewDestroyed(this);
   // QWidget deletes the subviews after this body, as Qt deletes child widgets: all at once, without
-  // walking the window's focus chain for each (unparenting them one by one would). By then this
-  // object is a QWidget only, so their `superview()` is null and they leave nothing to tidy here.
+  // walking the window's focus chain for each (unparenting them one by one would). Their
+  // `superview()` is null by then, so they leave nothing to tidy here.
+  for (View* subview : subviews_)
+    subview->superview_ = nullptr;
   subviews_.clear();
 }
 
@@ -433,7 +435,7 @@ void View::inheritedTintChanged() {
 }
 
 View* View::superview() const {
-  return dynamic_cast<View*>(parentWidget());
+  return superview_;
 }
 
 void View::addSubview(View* view) {
@@ -452,6 +454,7 @@ void View::insertSubview(View* view, std::size_t index) {
     if (!alive || isDescendantOf(view)) return; // a delegate changed the tree meanwhile
     view->detachFromSuperview();
     view->setParent(this); // Qt parenting: this view owns `view` from now on
+    view->superview_ = this;
     if (view->layer_.zPosition() != 0) ++subviewsOffZeroZ_;
     LayoutEngine::shared().viewChangedTree(view);
     LayoutEngine::shared().updateSolvedApart(view);
@@ -517,6 +520,7 @@ void View::detachFromSuperview() {
   if (!superview()) return;
   leaveSuperviewForGood();
   setParent(nullptr);
+  superview_ = nullptr;
   setDrawnBySuperview(false);
   LayoutEngine::shared().viewChangedTree(this);
 }

@@ -314,6 +314,8 @@ private:
 
   static constexpr std::size_t axisIndex(LayoutAxis axis) { return axis == LayoutAxis::horizontal ? 0 : 1; }
 
+  /// Kept beside the Qt parent, which may be a widget that is no view: layout walks up often.
+  View* superview_ = nullptr;
   graphics::Rect bounds_;
   graphics::Point center_;
   graphics::EdgeInsets layoutMargins_{8, 8, 8, 8};

@@ -2,12 +2,12 @@
 // objects, to the home screen's first drawn frame, beside a plain Qt window with one label measured
 // in the same run; the goal is a launch at most three times the plain window.
 //
-// Started: each side is a process of its own, timed from its start to the moment its window has
-// been painted by Qt's event loop, which the child tells through its standard output. The
-// program's side is this program again with "--draw-home-screen", through the program's own entry,
-// so everything a start does before the first frame is counted: loading the libraries, the
-// application object, fonts, the store, the launch and the home screen. The plain side is
-// launch_plain_window beside this program, which links only Qt.
+// Started: each side is a program of its own built beside this one, timed from its start to the
+// moment its window has been painted by Qt's event loop, which the child tells through its standard
+// output (first_frame_watch.h). The program's side, launch_home_screen, goes through the program's
+// own entry and loads what the program loads, so everything a start does before the first frame is
+// counted: loading the libraries, the application object, fonts, the store, the launch and the
+// home screen. The plain side, launch_plain_window, links only Qt.
 // In one process: later launches within one process, from the application object to the home
 // screen drawn into an image, the store opened from disk each time; one-time work of the process
 // is then no longer counted.
@@ -28,7 +28,6 @@
 #include "platform/ui/window.h"
 
 #include <QApplication>
-#include <QCoreApplication>
 #include <QImage>
 #include <QWidget>
 #include <benchmark/benchmark.h>
@@ -43,10 +42,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -165,48 +162,14 @@ BENCHMARK(BM_PlainWindowWithLabelFrame)->UseManualTime()->Unit(benchmark::kMilli
 
 // --- Started as processes of their own -------------------------------------------------------
 
-constexpr const char* kHomeScreenChild = "--draw-home-screen";
-
-/// The program's delegate, watching for the first frame once its launch is done.
-class WatchedAppDelegate : public AppDelegate {
-public:
-  using AppDelegate::AppDelegate;
-  bool didFinishLaunching(platform::ui::Application& application) override {
-    const bool answer = AppDelegate::didFinishLaunching(application);
-    QCoreApplication::instance()->installEventFilter(&watch_);
-    return answer;
-  }
-
-private:
-  bench::FirstFrameWatch watch_;
-};
-
-int drawHomeScreen(char* program) {
-  std::array<char*, 2> arguments{program, nullptr};
-  int count = 1;
-  return platform::ui::Application::main(
-      count, arguments.data(), [] { return std::make_unique<WatchedAppDelegate>(mainStoryboard()); });
+/// A program to start, built beside this one.
+std::string programBeside(const char* name) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-/// A program to start: its file and its one argument, if any.
-struct Child {
-  std::string program;
-  std::string argument;
-};
-
-Child homeScreenChild() {
-  return {"/proc/self/exe", kHomeScreenChild};
-}
-
-/// The plain window is a program of its own, built beside this one.
-Child plainWindowChild() {
-  return {(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "launch_plain_window").string(),
-          ""};
-}
-
-/// Starts `child` and gives the seconds from its start to its first painted frame; waits for it to
+/// Starts `program` and gives the seconds from its start to its first painted frame; waits for it to
 /// end (after the clock stopped).
-double secondsToChildFrame(Child child) {
+double secondsToChildFrame(std::string program) {
   std::array<int, 2> pipe{};
   if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe for the child");
   posix_spawn_file_actions_t actions;
@@ -215,12 +178,10 @@ double secondsToChildFrame(Child child) {
   posix_spawn_file_actions_addclose(&actions, pipe[0]);
   posix_spawn_file_actions_addclose(&actions, pipe[1]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::array<char*, 3> arguments{child.program.data(), child.argument.data(), nullptr};
-  if (child.argument.empty()) arguments[1] = nullptr;
+  std::array<char*, 2> arguments{program.data(), nullptr};
   pid_t process = 0;
   const auto start = Clock::now();
-  const int spawned =
-      posix_spawn(&process, child.program.c_str(), &actions, nullptr, arguments.data(), environ);
+  const int spawned = posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe[1]);
   std::string output;
@@ -234,7 +195,7 @@ double secondsToChildFrame(Child child) {
   int status = 0;
   if (spawned == 0) ::waitpid(process, &status, 0);
   if (spawned != 0 || seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error("the child " + child.program + " " + child.argument + " drew no frame");
+    throw std::runtime_error("the child " + program + " drew no frame");
   return seconds;
 }
 
@@ -245,9 +206,9 @@ void BM_StartedLaunchToHomeScreenFrame(benchmark::State& state) {
   std::vector<double> plain;
   std::vector<double> ratios;
   for (auto _ : state) {
-    const double launch = secondsToChildFrame(homeScreenChild());
+    const double launch = secondsToChildFrame(programBeside("launch_home_screen"));
     state.SetIterationTime(launch);
-    plain.push_back(secondsToChildFrame(plainWindowChild()));
+    plain.push_back(secondsToChildFrame(programBeside("launch_plain_window")));
     ratios.push_back(launch / plain.back());
   }
   state.counters["plain_ms"] = median(plain) * 1000;
@@ -257,7 +218,7 @@ BENCHMARK(BM_StartedLaunchToHomeScreenFrame)->UseManualTime()->Unit(benchmark::k
 
 void BM_StartedPlainWindowWithLabelFrame(benchmark::State& state) {
   for (auto _ : state)
-    state.SetIterationTime(secondsToChildFrame(plainWindowChild()));
+    state.SetIterationTime(secondsToChildFrame(programBeside("launch_plain_window")));
 }
 BENCHMARK(BM_StartedPlainWindowWithLabelFrame)
     ->UseManualTime()
@@ -268,7 +229,6 @@ BENCHMARK(BM_StartedPlainWindowWithLabelFrame)
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (argc == 2 && std::string_view(argv[1]) == kHomeScreenChild) return drawHomeScreen(argv[0]);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -2,11 +2,12 @@
 // objects, to the home screen's first drawn frame, beside a plain Qt window with one label measured
 // in the same run; the goal is a launch at most three times the plain window.
 //
-// Started: each side is a process of its own (this program again, with "--draw-home-screen" or
-// "--draw-plain-window"), timed from its start to the moment its window has been painted by Qt's
-// event loop, which the child tells through its standard output. The program's side goes through
-// the program's own entry, so everything a start does before the first frame is counted: loading
-// the libraries, the application object, fonts, the store, the launch and the home screen.
+// Started: each side is a program of its own built beside this one, timed from its start to the
+// moment its window has been painted by Qt's event loop, which the child tells through its standard
+// output (first_frame_watch.h). The program's side, launch_home_screen, goes through the program's
+// own entry and loads what the program loads, so everything a start does before the first frame is
+// counted: loading the libraries, the application object, fonts, the store, the launch and the
+// home screen. The plain side, launch_plain_window, links only Qt.
 // In one process: later launches within one process, from the application object to the home
 // screen drawn into an image, the store opened from disk each time; one-time work of the process
 // is then no longer counted.
@@ -20,17 +21,14 @@
 #include "app/store/velmora_model.h"
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/settings/settings_key.h"
+#include "bench/first_frame_watch.h"
+#include "bench/plain_window.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/application.h"
 #include "platform/ui/window.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QImage>
-#include <QLabel>
-#include <QMetaObject>
-#include <QVBoxLayout>
 #include <QWidget>
 #include <benchmark/benchmark.h>
 
@@ -44,10 +42,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -124,13 +120,6 @@ private:
   std::filesystem::path folder_;
 };
 
-/// The plain window's one label, at the phone's size.
-void addLabel(QWidget& window) {
-  window.resize(390, 844);
-  auto* layout = new QVBoxLayout(&window); // owned by the window
-  layout->addWidget(new QLabel(QStringLiteral("Campaigns"), &window));
-}
-
 const SeededDataFolder& seededDataFolder() {
   static const SeededDataFolder folder;
   return folder;
@@ -140,7 +129,7 @@ const SeededDataFolder& seededDataFolder() {
 double plainWindowOnce() {
   const auto start = Clock::now();
   QWidget window;
-  addLabel(window);
+  bench::addPlainWindowLabel(window);
   window.show();
   const QImage frame = window.grab().toImage();
   benchmark::DoNotOptimize(frame.constBits());
@@ -173,66 +162,14 @@ BENCHMARK(BM_PlainWindowWithLabelFrame)->UseManualTime()->Unit(benchmark::kMilli
 
 // --- Started as processes of their own -------------------------------------------------------
 
-constexpr const char* kHomeScreenChild = "--draw-home-screen";
-constexpr const char* kPlainWindowChild = "--draw-plain-window";
-constexpr std::string_view kFrameDrawn = "frame drawn\n";
-
-/// In a child: tells the parent, once, that a window has been painted, after Qt finished the paint.
-/// Installed last, it hears of the paint first, so that its word goes before any work that the
-/// program put off until its first frame.
-class FirstFrameWatch : public QObject {
-public:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (told_ || event->type() != QEvent::Paint || !object->isWidgetType()) return false;
-    told_ = true;
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [] {
-          (void)!::write(STDOUT_FILENO, kFrameDrawn.data(), kFrameDrawn.size());
-          QCoreApplication::exit(0);
-        },
-        Qt::QueuedConnection);
-    return false;
-  }
-
-private:
-  bool told_ = false;
-};
-
-/// The program's delegate, watching for the first frame once its launch is done.
-class WatchedAppDelegate : public AppDelegate {
-public:
-  using AppDelegate::AppDelegate;
-  bool didFinishLaunching(platform::ui::Application& application) override {
-    const bool answer = AppDelegate::didFinishLaunching(application);
-    QCoreApplication::instance()->installEventFilter(&watch_);
-    return answer;
-  }
-
-private:
-  FirstFrameWatch watch_;
-};
-
-int drawHomeScreen(char* program) {
-  std::array<char*, 2> arguments{program, nullptr};
-  int count = 1;
-  return platform::ui::Application::main(
-      count, arguments.data(), [] { return std::make_unique<WatchedAppDelegate>(mainStoryboard()); });
+/// A program to start, built beside this one.
+std::string programBeside(const char* name) {
+  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / name).string();
 }
 
-int drawPlainWindow(int argc, char** argv) {
-  QApplication application(argc, argv);
-  FirstFrameWatch watch;
-  application.installEventFilter(&watch);
-  QWidget window;
-  addLabel(window);
-  window.show();
-  return QApplication::exec();
-}
-
-/// Starts this program with `mode` and gives the seconds from its start to its first painted frame;
-/// waits for it to end (after the clock stopped).
-double secondsToChildFrame(const char* mode) {
+/// Starts `program` and gives the seconds from its start to its first painted frame; waits for it to
+/// end (after the clock stopped).
+double secondsToChildFrame(std::string program) {
   std::array<int, 2> pipe{};
   if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe for the child");
   posix_spawn_file_actions_t actions;
@@ -241,12 +178,10 @@ double secondsToChildFrame(const char* mode) {
   posix_spawn_file_actions_addclose(&actions, pipe[0]);
   posix_spawn_file_actions_addclose(&actions, pipe[1]);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-  std::string self = "/proc/self/exe";
-  std::string argument = mode;
-  std::array<char*, 3> arguments{self.data(), argument.data(), nullptr};
-  pid_t child = 0;
+  std::array<char*, 2> arguments{program.data(), nullptr};
+  pid_t process = 0;
   const auto start = Clock::now();
-  const int spawned = posix_spawn(&child, self.c_str(), &actions, nullptr, arguments.data(), environ);
+  const int spawned = posix_spawn(&process, program.c_str(), &actions, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe[1]);
   std::string output;
@@ -254,13 +189,13 @@ double secondsToChildFrame(const char* mode) {
   std::array<char, 256> buffer{};
   for (ssize_t read = 0; spawned == 0 && (read = ::read(pipe[0], buffer.data(), buffer.size())) > 0;) {
     output.append(buffer.data(), static_cast<std::size_t>(read));
-    if (seconds < 0 && output.find(kFrameDrawn) != std::string::npos) seconds = secondsSince(start);
+    if (seconds < 0 && output.find(bench::kFrameDrawn) != std::string::npos) seconds = secondsSince(start);
   }
   ::close(pipe[0]);
   int status = 0;
-  if (spawned == 0) ::waitpid(child, &status, 0);
+  if (spawned == 0) ::waitpid(process, &status, 0);
   if (spawned != 0 || seconds < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw std::runtime_error(std::string("the child ") + mode + " drew no frame");
+    throw std::runtime_error("the child " + program + " drew no frame");
   return seconds;
 }
 
@@ -271,9 +206,9 @@ void BM_StartedLaunchToHomeScreenFrame(benchmark::State& state) {
   std::vector<double> plain;
   std::vector<double> ratios;
   for (auto _ : state) {
-    const double launch = secondsToChildFrame(kHomeScreenChild);
+    const double launch = secondsToChildFrame(programBeside("launch_home_screen"));
     state.SetIterationTime(launch);
-    plain.push_back(secondsToChildFrame(kPlainWindowChild));
+    plain.push_back(secondsToChildFrame(programBeside("launch_plain_window")));
     ratios.push_back(launch / plain.back());
   }
   state.counters["plain_ms"] = median(plain) * 1000;
@@ -283,7 +218,7 @@ BENCHMARK(BM_StartedLaunchToHomeScreenFrame)->UseManualTime()->Unit(benchmark::k
 
 void BM_StartedPlainWindowWithLabelFrame(benchmark::State& state) {
   for (auto _ : state)
-    state.SetIterationTime(secondsToChildFrame(kPlainWindowChild));
+    state.SetIterationTime(secondsToChildFrame(programBeside("launch_plain_window")));
 }
 BENCHMARK(BM_StartedPlainWindowWithLabelFrame)
     ->UseManualTime()
@@ -294,8 +229,6 @@ BENCHMARK(BM_StartedPlainWindowWithLabelFrame)
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (argc == 2 && std::string_view(argv[1]) == kHomeScreenChild) return drawHomeScreen(argv[0]);
-  if (argc == 2 && std::string_view(argv[1]) == kPlainWindowChild) return drawPlainWindow(argc, argv);
   QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -63,6 +63,13 @@ bool isTrueText(const std::string& text) {
   return word == "yes" || word == "true" || integerFromText(word) != 0;
 }
 
+/// True when the file would hold `stored` and `value` alike. A whole number read back from the
+/// file is unsigned where the program sets a signed one; other kinds must match (2 is not 2.0).
+bool writtenAlike(const Json& stored, const Json& value) {
+  if (stored.is_number_integer() && value.is_number_integer()) return stored.dump() == value.dump();
+  return stored.type() == value.type() && stored == value;
+}
+
 } // namespace
 
 UserDefaults::UserDefaults(std::optional<std::filesystem::path> file) : file_(std::move(file)) {
@@ -128,7 +135,7 @@ void UserDefaults::set(std::string_view key, nlohmann::json value) {
   std::lock_guard lock(mutex_);
   // The same value again leaves nothing to write: a launch that sets its fixed values writes no file.
   auto found = values_.find(key);
-  if (found != values_.end() && found->type() == value.type() && *found == value) return;
+  if (found != values_.end() && writtenAlike(*found, value)) return;
   values_[std::string(key)] = std::move(value);
   dirty_ = true;
 }

@@ -129,6 +129,11 @@ TEST_F(UserDefaultsFileTest, OnlyAChangedValueIsWrittenAgain) {
   defaults->set("flag", false);
   defaults->set("count", 2);
   EXPECT_TRUE(defaults->synchronize());
+  // Read back from the file, the same values are not written either.
+  auto reloaded = UserDefaults::atFile(file_);
+  reloaded->set("flag", false);
+  reloaded->set("count", 2);
+  EXPECT_TRUE(reloaded->synchronize());
 
   struct Case {
     const char* key;

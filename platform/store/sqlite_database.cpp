@@ -15,12 +15,15 @@ foundation::Error errorOf(sqlite3* db, std::string_view what) {
 } // namespace
 
 std::string quotedIdentifier(std::string_view name) {
-  std::string quoted = "\"";
-  for (char c : name) {
-    quoted += c;
-    if (c == '"') quoted += '"';
-  }
+  // Copied a run at a time: opening a store quotes every table and column of the model.
+  std::string quoted;
+  quoted.reserve(name.size() + 2);
   quoted += '"';
+  for (std::size_t quote = name.find('"'); quote != std::string_view::npos; quote = name.find('"')) {
+    quoted.append(name.substr(0, quote + 1)).push_back('"');
+    name.remove_prefix(quote + 1);
+  }
+  quoted.append(name).push_back('"');
   return quoted;
 }
 

@@ -1,8 +1,10 @@
 #include "platform/ui/shadow_cache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <QPainter>
 
@@ -46,36 +48,85 @@ public:
     }
     padded_.assign(size, 0);
     std::copy(row, row + length, padded_.begin() + radius_);
-    int sum = 0;
-    for (int i = 0; i < 2 * radius_; ++i)
-      sum += padded_[static_cast<std::size_t>(i)];
-    for (int i = 0; i < length; ++i) {
-      sum += padded_[static_cast<std::size_t>(i + 2 * radius_)];
-      row[i] = means_[static_cast<std::size_t>(sum)];
-      sum -= padded_[static_cast<std::size_t>(i)];
-    }
+    // Where the whole window lies in the run of one value around the middle, the mean is that
+    // value: the run's inside is filled, and only the pixels near its ends are summed.
+    const auto [alikeFrom, alikeTo] = alikeRun(row, 0, length);
+    const int insideFrom = std::min(alikeFrom + radius_, length);
+    const int insideTo = std::max(insideFrom, alikeTo - radius_);
+    const uchar alike = row[length / 2];
+    blurSpan(row, 0, insideFrom);
+    std::fill(row + insideFrom, row + insideTo, alike);
+    blurSpan(row, insideTo, length);
     blurred_.assign(row, row + length);
   }
 
   void blurColumns(uchar* bits, qsizetype stride, int width, int height) {
     source_.assign(bits, bits + stride * height);
+    // Columns that are alike blur alike: across a shape's straight top and bottom every row holds
+    // one value, so the first of those columns is blurred and the others copy it.
+    const auto [alikeFrom, alikeTo] = alikeColumns(width, height, stride);
+    spans_ = {{{0, alikeFrom + 1}, {alikeTo, width}}};
     sums_.assign(static_cast<std::size_t>(width), 0);
     for (int y = 0; y < std::min(radius_, height); ++y)
-      addRow(y, stride, width, 1);
+      addRow(y, stride, 1);
     for (int y = 0; y < height; ++y) {
-      if (y + radius_ < height) addRow(y + radius_, stride, width, 1);
+      if (y + radius_ < height) addRow(y + radius_, stride, 1);
       uchar* out = bits + y * stride;
-      for (int x = 0; x < width; ++x)
-        out[x] = means_[static_cast<std::size_t>(sums_[static_cast<std::size_t>(x)])];
-      if (y - radius_ >= 0) addRow(y - radius_, stride, width, -1);
+      for (const auto& [from, to] : spans_)
+        for (int x = from; x < to; ++x)
+          out[x] = means_[static_cast<std::size_t>(sums_[static_cast<std::size_t>(x)])];
+      if (spans_[0].second < spans_[1].first)
+        std::fill(out + spans_[0].second, out + spans_[1].first, out[alikeFrom]);
+      if (y - radius_ >= 0) addRow(y - radius_, stride, -1);
     }
   }
 
 private:
-  void addRow(int y, qsizetype stride, int width, int sign) {
+  /// The run of one value in `line` around the middle of [0, length), within [from, to), as
+  /// [from, to).
+  static std::pair<int, int> alikeRun(const uchar* line, int from, int to, int length) {
+    if (std::equal(line + from + 1, line + to, line + from)) return {from, to};
+    const int middle = length / 2;
+    const uchar value = line[middle];
+    int left = middle;
+    while (left > from && line[left - 1] == value)
+      --left;
+    int right = middle + 1;
+    while (right < to && line[right] == value)
+      ++right;
+    return {left, right};
+  }
+  static std::pair<int, int> alikeRun(const uchar* line, int from, int to) {
+    return alikeRun(line, from, to, to);
+  }
+
+  /// The widest run of columns around the middle over which each row of the source holds a single
+  /// value, as [from, to).
+  std::pair<int, int> alikeColumns(int width, int height, qsizetype stride) const {
+    std::pair<int, int> run{0, width};
+    for (int y = 0; y < height && run.second - run.first > 1; ++y)
+      run = alikeRun(source_.data() + y * stride, run.first, run.second, width);
+    return run;
+  }
+
+  /// Blurs the pixels [from, to) of the row held in `padded_` into `row`.
+  void blurSpan(uchar* row, int from, int to) const {
+    if (from >= to) return;
+    int sum = 0;
+    for (int i = from; i < from + 2 * radius_; ++i)
+      sum += padded_[static_cast<std::size_t>(i)];
+    for (int i = from; i < to; ++i) {
+      sum += padded_[static_cast<std::size_t>(i + 2 * radius_)];
+      row[i] = means_[static_cast<std::size_t>(sum)];
+      sum -= padded_[static_cast<std::size_t>(i)];
+    }
+  }
+
+  void addRow(int y, qsizetype stride, int sign) {
     const uchar* row = source_.data() + y * stride;
-    for (int x = 0; x < width; ++x)
-      sums_[static_cast<std::size_t>(x)] += sign * row[x];
+    for (const auto& [from, to] : spans_)
+      for (int x = from; x < to; ++x)
+        sums_[static_cast<std::size_t>(x)] += sign * row[x];
   }
 
   int radius_;
@@ -85,6 +136,7 @@ private:
   std::vector<uchar> blurred_; ///< and as it became
   std::vector<uchar> source_;
   std::vector<int> sums_;
+  std::array<std::pair<int, int>, 2> spans_{}; ///< the columns blurred, as [from, to) twice
 };
 
 } // namespace

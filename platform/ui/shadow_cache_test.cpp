@@ -101,23 +101,29 @@ TEST(ShadowCacheTest, BlurMatchesItsDefinitionAtEveryRadiusAndSize) {
     int width;
     int height;
     int radius;
-    int rowsAlike; ///< rows repeat in runs of this many, as along a shape's straight sides
+    int rowsAlike;    ///< rows repeat in runs of this many, as along a shape's straight sides
+    bool middleAlike; ///< each row holds one value across its middle, which narrows row by row
   };
   // Radii below, near and beyond the sides, and widths whose rows carry padding bytes.
-  const Case cases[] = {{1, 1, 1, 1},   {37, 5, 2, 1},  {5, 37, 3, 1},  {23, 19, 11, 1},
-                        {9, 14, 20, 1}, {61, 40, 6, 1}, {30, 40, 2, 7}, {12, 25, 4, 25}};
+  const Case cases[] = {{1, 1, 1, 1, false},    {37, 5, 2, 1, false},   {5, 37, 3, 1, false},
+                        {23, 19, 11, 1, false}, {9, 14, 20, 1, false},  {61, 40, 6, 1, false},
+                        {30, 40, 2, 7, false},  {12, 25, 4, 25, false}, {61, 40, 6, 1, true},
+                        {64, 30, 3, 4, true},   {9, 9, 5, 1, true},     {120, 50, 9, 50, true}};
   std::uint32_t seed = 7;
   for (const Case& c : cases) {
     QImage mask(c.width, c.height, QImage::Format_Alpha8);
     for (int y = 0; y < c.height; ++y) {
+      uchar* row = mask.scanLine(y);
       if (y % c.rowsAlike != 0) {
-        std::copy_n(mask.constScanLine(y - 1), c.width, mask.scanLine(y));
+        std::copy_n(mask.constScanLine(y - 1), c.width, row);
         continue;
       }
       for (int x = 0; x < c.width; ++x) {
         seed = seed * 1103515245u + 12345u;
-        mask.scanLine(y)[x] = (seed >> 16) % 3 == 0 ? 0 : static_cast<uchar>(seed >> 8);
+        row[x] = (seed >> 16) % 3 == 0 ? 0 : static_cast<uchar>(seed >> 8);
       }
+      if (c.middleAlike)
+        std::fill(row + c.width / 4 + y % 3, row + 3 * c.width / 4 - y % 2, row[c.width / 4 + y % 3]);
     }
     QImage blurred = mask.copy();
     blurAlpha(blurred, c.radius);

@@ -6,7 +6,8 @@
 namespace velmora::bench {
 
 void addPlainWindowLabel(QWidget& window) {
-  window.resize(390, 844);
+  // The program's first window is the tablet's: both sides draw as many pixels.
+  window.resize(1180, 820);
   auto* layout = new QVBoxLayout(&window); // owned by the window
   layout->addWidget(new QLabel(QStringLiteral("Campaigns"), &window));
 }

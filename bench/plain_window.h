@@ -1,6 +1,6 @@
 #pragma once
 
-// The launch benchmark's plain window: one label, at the phone's size.
+// The launch benchmark's plain window: one label, at the size of the program's first window.
 
 #include <QWidget>
 

@@ -21,6 +21,7 @@ constexpr qsizetype kMostPixels = qsizetype(1) << 18;
 // Grounds kept for one text at one place: a tile's few colours.
 constexpr std::size_t kMostGrounds = 4;
 constexpr qsizetype kMostKeptPixels = qsizetype(4) << 20;
+constexpr qsizetype kMostPictures = 4096;
 
 // What the text is made of and where it lies on its device pixel.
 struct PictureKey {
@@ -133,7 +134,7 @@ Kept& kept() {
 Picture& pictureFor(PictureKey key, const std::function<void(QPainter&)>& paint) {
   Kept& all = kept();
   if (const auto found = all.pictures.find(key); found != all.pictures.end()) return found.value();
-  if (all.pixels > kMostKeptPixels) {
+  if (all.pixels > kMostKeptPixels || all.pictures.size() >= kMostPictures) {
     all.pictures.clear();
     all.pixels = 0;
   }

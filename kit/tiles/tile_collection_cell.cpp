@@ -3,10 +3,15 @@
 #include "kit/edge_pinning.h"
 #include "kit/library_nib.h"
 #include "kit/tiles/tile_build.h"
+#include "platform/ui/layer_only_classes.h"
 
 namespace VELMORA_KIT_NAMESPACE {
 
 namespace {
+
+// The tile inside draws everything the item shows.
+[[maybe_unused]] const bool kLayerOnly =
+    (platform::ui::declareLayerOnlyClass(typeid(TileCollectionCell)), true);
 
 std::unique_ptr<platform::ui::View> buildTileItem(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<TileCollectionCell>();

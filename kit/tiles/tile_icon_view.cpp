@@ -6,6 +6,7 @@
 #include "kit/library_nib.h"
 #include "kit/tiles/tile_build.h"
 #include "platform/foundation/assert.h"
+#include "platform/ui/layer_only_classes.h"
 
 namespace VELMORA_KIT_NAMESPACE {
 
@@ -120,6 +121,11 @@ public:
 private:
   TileIconView& owner_;
 };
+
+// The images are drawn by their image views.
+[[maybe_unused]] const bool kLayerOnly =
+    (platform::ui::declareLayerOnlyClass(typeid(TileIconView)),
+     platform::ui::declareLayerOnlyClass(typeid(IconArrangements)), true);
 
 std::unique_ptr<View> buildIconNib(const platform::ui::NibOwner& nibOwner) {
   auto* owner = nibOwner.as<TileIconView>();

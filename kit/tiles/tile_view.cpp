@@ -11,6 +11,7 @@
 #include "platform/foundation/assert.h"
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
+#include "platform/ui/layer_only_classes.h"
 
 namespace VELMORA_KIT_NAMESPACE {
 
@@ -125,6 +126,10 @@ private:
   TileView& tile_;
   const TileView::Metrics& metrics_;
 };
+
+// The tile and its content view show only their subviews.
+[[maybe_unused]] const bool kLayerOnly = (platform::ui::declareLayerOnlyClass(typeid(TileView)),
+                                          platform::ui::declareLayerOnlyClass(typeid(TileContent)), true);
 
 Label& makeLabel(View& parent, const char* face, double size) {
   auto& label = parent.add<Label>();

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "platform/ui/layer_only_classes.h"
+
 namespace platform::ui {
 
 using graphics::Rect;
 using graphics::Size;
 
 namespace {
+
+// A button shows its title label and image view, which draw themselves.
+[[maybe_unused]] const bool kLayerOnly = (declareLayerOnlyClass(typeid(Button)), true);
 
 constexpr double kTitleFontSize = 15;
 constexpr double kPressedAlpha = 0.4;

@@ -1,9 +1,17 @@
 #include "platform/ui/collection_view_cell.h"
 
 #include "platform/ui/animator.h"
+#include "platform/ui/layer_only_classes.h"
 #include "platform/ui/layout_attributes.h"
 
 namespace platform::ui {
+
+namespace {
+
+// A cell shows its content view.
+[[maybe_unused]] const bool kLayerOnly = (declareLayerOnlyClass(typeid(CollectionViewCell)), true);
+
+} // namespace
 
 CollectionViewCell::CollectionViewCell(graphics::Rect frame) : View(frame), contentView_(new View) {
   addSubview(contentView_);

@@ -14,6 +14,7 @@
 
 #include "platform/foundation/assert.h"
 #include "platform/ui/text_format.h"
+#include "platform/ui/text_picture.h"
 
 namespace platform::ui {
 
@@ -210,6 +211,21 @@ std::shared_ptr<const QTextLayout> shaped(const QString& text, const QFont& font
   return layout;
 }
 
+// Placed as QPainter::drawText places one line in its rectangle, vertically centred in the line
+// from `y` down.
+void drawLine(QPainter& painter, const std::shared_ptr<const QTextLayout>& layout, Qt::Alignment alignment,
+              const Rect& rect, double y, double lineHeight) {
+  if (layout->lineCount() == 0) return;
+  const QTextLine line = layout->lineAt(0);
+  double x = rect.minX();
+  if (alignment & Qt::AlignRight)
+    x += rect.width() - line.naturalTextWidth();
+  else if (alignment & Qt::AlignHCenter)
+    x += (rect.width() - line.naturalTextWidth()) / 2;
+  const double textHeight = line.y() + line.height();
+  layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
+}
+
 } // namespace
 
 Label::Label(Rect frame) : View(frame), font_(graphics::Font::system(kDefaultFontSize)) {
@@ -323,28 +339,28 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     return;
   }
   const std::vector<QString> lines = shownLines(rect.size);
-  const double lineHeight = QFontMetricsF(font_.qFont()).lineSpacing();
+  const QFont& font = font_.qFont();
+  const double lineHeight = QFontMetricsF(font).lineSpacing();
   const double height = lineHeight * static_cast<double>(lines.size());
-  double y = rect.minY() + (rect.height() - height) / 2;
-  painter.setPen(textColor_.toQColor());
+  const double top = rect.minY() + (rect.height() - height) / 2;
+  const QColor color = textColor_.toQColor();
   const Qt::Alignment alignment = qtAlignment(alignment_);
-  for (const QString& text : lines) {
-    const std::shared_ptr<const QTextLayout> layout = shaped(text, font_.qFont());
-    if (layout->lineCount() == 0) {
+  QString content = QString::number(color.rgba64()) + QChar(0) + QString::number(alignment.toInt());
+  for (const QString& line : lines)
+    content += QChar(0) + line;
+  // Glyphs reach past their line a little; the picture keeps only the pixels they touch.
+  const double margin = std::ceil(lineHeight);
+  const QRectF area = rect.toQt()
+                          .united(QRectF(rect.minX(), top, rect.width(), height))
+                          .adjusted(-margin, -margin, margin, margin);
+  drawTextPicture(painter, content, area, font, [&](QPainter& target) {
+    target.setPen(color);
+    double y = top;
+    for (const QString& line : lines) {
+      drawLine(target, shaped(line, font), alignment, rect, y, lineHeight);
       y += lineHeight;
-      continue;
     }
-    // Placed as QPainter::drawText places one line in its rectangle, vertically centred.
-    const QTextLine line = layout->lineAt(0);
-    double x = rect.minX();
-    if (alignment & Qt::AlignRight)
-      x += rect.width() - line.naturalTextWidth();
-    else if (alignment & Qt::AlignHCenter)
-      x += (rect.width() - line.naturalTextWidth()) / 2;
-    const double textHeight = line.y() + line.height();
-    layout->draw(&painter, QPointF(x, y + (lineHeight - textHeight) / 2));
-    y += lineHeight;
-  }
+  });
 }
 
 // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.

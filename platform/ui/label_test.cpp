@@ -393,6 +393,43 @@ TEST(LabelTest, EveryChangeThatBreaksTheTextAnewShowsTheNewLines) {
   }
 }
 
+TEST(LabelTest, EveryChangeToHowTheTextLooksShowsAtTheNextPaint) {
+  struct Case {
+    const char* name;
+    std::function<void(Label&)> change;
+  };
+  const std::vector<Case> cases{
+      {"text", [](Label& l) { l.setText("Campaign 8"); }},
+      {"colour", [](Label& l) { l.setTextColor(graphics::Color::fromRgb255(178, 34, 52)); }},
+      {"alignment", [](Label& l) { l.setTextAlignment(TextAlignment::right); }},
+      {"font", [](Label& l) { l.setFont(l.font().withSize(13)); }},
+      {"moved by a fraction of a pixel",
+       [](Label& l) {
+         l.setFrame({0.4, 0.3, 150, 30});
+       }},
+  };
+  // A label on white, as a tile or a cell shows it.
+  struct Canvas {
+    Canvas() : view({0, 0, 160, 40}), label(view.add<Label>(graphics::Rect(0, 0, 150, 30))) {
+      view.setBackgroundColor(graphics::Color::white());
+      label.setText("Campaign 7");
+    }
+    View view;
+    Label& label;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas painted;
+    const QImage before = painted.view.renderedImage();
+    c.change(painted.label);
+    Canvas fresh;
+    c.change(fresh.label);
+    const QImage after = painted.view.renderedImage();
+    EXPECT_NE(after, before) << "the case changes the picture";
+    EXPECT_EQ(after, fresh.view.renderedImage());
+  }
+}
+
 TEST(LabelTest, MeasuringAgainAtAKnownWidthDoesNotLayOutTheText) {
   Label wrapped({0, 0, 120, 40});
   wrapped.setNumberOfLines(0);

@@ -27,6 +27,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/gradient_layer.h"
+#include "platform/ui/layer_only_classes.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
 #include "platform/ui/long_press_gesture_recognizer.h"
@@ -70,11 +71,17 @@ bool onWholePixels(const QPainter& painter, const Rect& rect) {
 }
 
 // The pixels of a shadow image that the casting view paints over with its opaque background right
-// after: its bounds within the rounded corners, less a pixel for the smoothed edge. Drawing the
-// shadow there changes no pixel, and a tile's shadow is mostly there. Empty unless the image lies
-// on whole pixels and nothing shows through the view.
-QRect hiddenUnderCaster(const QPainter& painter, const View& caster, const QTransform& casterToPainter,
-                        const QTransform& imageToPainter, const QRect& image) {
+// after: its bounds within the rounded corners, less a pixel for the smoothed edge, as a cross of
+// a tall and a wide rectangle that leave the corners out. Drawing the shadow there changes no pixel,
+// and a tile's shadow is mostly there. Empty unless the image lies on whole pixels and nothing shows
+// through the view.
+struct HiddenCross {
+  QRect tall;
+  QRect wide;
+};
+
+HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const QTransform& casterToPainter,
+                              const QTransform& imageToPainter, const QRect& image) {
   const QTransform painterToDevice = painter.transform().inverted() * painter.deviceTransform();
   const QTransform casterToDevice = casterToPainter * painterToDevice;
   const QTransform imageToDevice = imageToPainter * painterToDevice;
@@ -86,16 +93,48 @@ QRect hiddenUnderCaster(const QPainter& painter, const View& caster, const QTran
       imageToDevice.type() > QTransform::TxTranslate || casterToDevice.type() > QTransform::TxScale ||
       !whole(imageToDevice.dx()) || !whole(imageToDevice.dy()))
     return {};
-  const double inset = caster.layer().cornerRadius() + 1;
-  const Rect inner = caster.presentedBounds().insetBy({inset, inset, inset, inset});
-  if (inner.width() <= 0 || inner.height() <= 0) return {};
-  const QRectF device =
-      casterToDevice.mapRect(inner.toQt()).translated(-imageToDevice.dx(), -imageToDevice.dy());
-  const QRect pixels(
-      QPoint(static_cast<int>(std::ceil(device.left())), static_cast<int>(std::ceil(device.top()))),
-      QPoint(static_cast<int>(std::floor(device.right())) - 1,
-             static_cast<int>(std::floor(device.bottom())) - 1));
-  return pixels.intersected(image);
+  const auto pixelsWithin = [&](double insetX, double insetY) {
+    const Rect inner = caster.presentedBounds().insetBy({insetY, insetX, insetY, insetX});
+    if (inner.width() <= 0 || inner.height() <= 0) return QRect();
+    const QRectF device =
+        casterToDevice.mapRect(inner.toQt()).translated(-imageToDevice.dx(), -imageToDevice.dy());
+    const QRect pixels(
+        QPoint(static_cast<int>(std::ceil(device.left())), static_cast<int>(std::ceil(device.top()))),
+        QPoint(static_cast<int>(std::floor(device.right())) - 1,
+               static_cast<int>(std::floor(device.bottom())) - 1));
+    return pixels.intersected(image);
+  };
+  const double corner = caster.layer().cornerRadius() + 1;
+  return {pixelsWithin(corner, 1), pixelsWithin(1, corner)};
+}
+
+// The parts of `image` outside `hidden` (not empty), row band by row band.
+std::vector<QRect> partsAround(const QRect& image, const HiddenCross& hidden) {
+  std::vector<QRect> parts;
+  const auto add = [&](int left, int top, int right, int bottom) {
+    const QRect part = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(image);
+    if (!part.isEmpty()) parts.push_back(part);
+  };
+  // Row bands from top to bottom, each with the span of columns it hides.
+  struct Band {
+    int top, bottom;
+    const QRect* span;
+  };
+  const QRect& tall = hidden.tall;
+  const QRect& wide = hidden.wide;
+  const QRect outer = tall.isEmpty() ? wide : wide.isEmpty() ? tall : tall.united(wide);
+  add(image.left(), image.top(), image.right(), outer.top() - 1);
+  const std::vector<Band> bands = tall.isEmpty() || wide.isEmpty()
+                                      ? std::vector<Band>{{outer.top(), outer.bottom(), &outer}}
+                                      : std::vector<Band>{{tall.top(), wide.top() - 1, &tall},
+                                                          {wide.top(), wide.bottom(), &wide},
+                                                          {wide.bottom() + 1, tall.bottom(), &tall}};
+  for (const Band& band : bands) {
+    add(image.left(), band.top, band.span->left() - 1, band.bottom);
+    add(band.span->right() + 1, band.top, image.right(), band.bottom);
+  }
+  add(image.left(), outer.bottom() + 1, image.right(), image.bottom());
+  return parts;
 }
 
 // The look of a plain view (its one fill: a background or a gradient, on its rounded outline)
@@ -1020,11 +1059,12 @@ void View::pinScreenWhileOffscreen() {
 
 void View::paintEvent(QPaintEvent* event) {
   pinScreenWhileOffscreen();
-  // A plain view with no background, sublayer, border or shadow below it shows nothing of its own:
-  // it needs no painter (the grouping views of a cell are many).
+  // A plain view (or one of a class that draws nothing of its own) with no background, sublayer,
+  // border or shadow below it shows nothing: it needs no painter (the grouping views of a cell are
+  // many).
   const auto background =
       std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
-  if (typeid(*this) == typeid(View) && !(background && background->alpha() > 0) &&
+  if (isLayerOnlyClass(typeid(*this)) && !(background && background->alpha() > 0) &&
       layer_.sublayers().empty() && layer_.borderWidth() <= 0 && !drawsSubviews() &&
       std::none_of(subviews_.begin(), subviews_.end(),
                    [](const View* subview) { return !subview->hidden_ && subview->layer_.castsShadow(); }))
@@ -1170,22 +1210,15 @@ void View::paintShadow(QPainter& painter, const View& subview, const QTransform&
   const QTransform imageToDevice = QTransform::fromScale(1 / scale, 1 / scale) *
                                    QTransform::fromTranslate(shadow.origin.x(), shadow.origin.y()) *
                                    shapeToDevice;
-  const QRect hidden =
+  const HiddenCross hidden =
       hiddenUnderCaster(painter, subview, subviewToDevice, imageToDevice, shadow.image.rect());
   painter.save();
   painter.setTransform(imageToDevice);
-  if (hidden.isEmpty()) {
+  if (hidden.tall.isEmpty() && hidden.wide.isEmpty())
     painter.drawImage(0, 0, shadow.image);
-  } else {
-    const QRect whole = shadow.image.rect();
-    const QRect around[] = {
-        QRect(0, 0, whole.width(), hidden.top()),
-        QRect(0, hidden.bottom() + 1, whole.width(), whole.height() - hidden.bottom() - 1),
-        QRect(0, hidden.top(), hidden.left(), hidden.height()),
-        QRect(hidden.right() + 1, hidden.top(), whole.width() - hidden.right() - 1, hidden.height())};
-    for (const QRect& part : around)
-      if (!part.isEmpty()) painter.drawImage(part.topLeft(), shadow.image, part);
-  }
+  else
+    for (const QRect& part : partsAround(shadow.image.rect(), hidden))
+      painter.drawImage(part.topLeft(), shadow.image, part);
   painter.restore();
 }
 

@@ -1,0 +1,210 @@
+#include "platform/ui/text_picture.h"
+
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPoint>
+#include <QRegion>
+
+namespace platform::ui {
+
+namespace {
+
+// Larger texts (a long wrapped description) are drawn each time rather than kept.
+constexpr qsizetype kMostPixels = qsizetype(1) << 18;
+// Grounds kept for one text at one place: a tile's few colours.
+constexpr std::size_t kMostGrounds = 4;
+constexpr qsizetype kMostKeptPixels = qsizetype(4) << 20;
+constexpr qsizetype kMostPictures = 4096;
+
+// What the text is made of and where it lies on its device pixel.
+struct PictureKey {
+  QString content;
+  QFont font;
+  QRectF area;
+  QPointF fraction; // of the device pixel the painter's origin falls on
+  QPainter::RenderHints hints;
+  int format;
+  bool operator==(const PictureKey& other) const = default;
+};
+
+size_t qHash(const PictureKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.content, key.font, key.area.x(), key.area.y(), key.area.width(),
+                    key.area.height(), key.fraction.x(), key.fraction.y(), key.hints.toInt(), key.format);
+}
+
+// The pixels beneath the part of the text's footprint that the clip let it draw (from the
+// footprint's corner), and what drawing it made of them. Blending works through a row by runs of
+// pixels from an aligned address, so the alignment of the rows is part of the ground.
+struct Ground {
+  int alignment;
+  QRect part;
+  QImage beneath;
+  QImage drawn;
+};
+
+struct Picture {
+  QRect footprint; // the pixels the text may change, from the device pixel of the painter's origin
+  QRect widest;    // the part the grounds hold: the widest seen, as the text's own clip allows it
+  std::vector<Ground> grounds;
+};
+
+// The raster image the painter draws on, where its pixels can be read.
+const QImage* rasterTarget(const QPainter& painter) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  return static_cast<const QImage*>(device);
+}
+
+// The pixels `paint` changes over black or over white, and one around them.
+QRect footprintOf(const PictureKey& key, const std::function<void(QPainter&)>& paint) {
+  const QRect pixels = key.area.translated(key.fraction).toAlignedRect();
+  QRect changed;
+  for (const QColor ground : {QColor(Qt::black), QColor(Qt::white)}) {
+    QImage image(pixels.size(), QImage::Format(key.format));
+    image.fill(ground);
+    const QImage plain = image.copy();
+    {
+      QPainter painter(&image);
+      painter.setRenderHints(key.hints);
+      painter.setTransform(
+          QTransform::fromTranslate(key.fraction.x() - pixels.left(), key.fraction.y() - pixels.top()));
+      paint(painter);
+    }
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
+      const auto* before = reinterpret_cast<const quint32*>(plain.constScanLine(y));
+      for (int x = 0; x < width; ++x)
+        if (row[x] != before[x]) changed |= QRect(x, y, 1, 1);
+    }
+  }
+  return changed.isEmpty() ? QRect() : changed.adjusted(-1, -1, 1, 1).translated(pixels.topLeft());
+}
+
+// Whether `rect` of the target holds the pixels at `from` of `kept`.
+bool samePixels(const QImage& target, const QRect& rect, const QImage& kept, QPoint from) {
+  const auto bytes = static_cast<std::size_t>(rect.width()) * 4;
+  for (int y = 0; y < rect.height(); ++y)
+    if (std::memcmp(target.constScanLine(rect.top() + y) + std::ptrdiff_t(rect.left()) * 4,
+                    kept.constScanLine(from.y() + y) + std::ptrdiff_t(from.x()) * 4, bytes) != 0)
+      return false;
+  return true;
+}
+
+// The part of `rect` (device pixels) that the painter may draw on, within a rectangle.
+QRect drawablePart(const QPainter& painter, const QRect& rect) {
+  const QRegion system = painter.paintEngine()->systemClip();
+  return system.isEmpty() ? rect : system.boundingRect().intersected(rect);
+}
+
+// The part of `rect` the painter draws on when that is one whole rectangle; none otherwise.
+QRect wholeDrawnPart(const QPainter& painter, const QRect& rect) {
+  if (painter.hasClipping()) return {};
+  const QRegion system = painter.paintEngine()->systemClip();
+  if (system.isEmpty()) return rect;
+  const QRegion drawn = system.intersected(rect);
+  return drawn.rectCount() == 1 ? drawn.boundingRect() : QRect();
+}
+
+// The pictures. Their fonts must not outlive the application's font database: they go when the
+// application does.
+struct Kept {
+  QHash<PictureKey, Picture> pictures;
+  qsizetype pixels = 0;
+};
+
+Kept& kept() {
+  static Kept* kept = nullptr;
+  if (!kept) {
+    kept = new Kept;
+    qAddPostRoutine([] { delete std::exchange(kept, nullptr); });
+  }
+  return *kept;
+}
+
+Picture& pictureFor(PictureKey key, const std::function<void(QPainter&)>& paint) {
+  Kept& all = kept();
+  if (const auto found = all.pictures.find(key); found != all.pictures.end()) return found.value();
+  if (all.pixels > kMostKeptPixels || all.pictures.size() >= kMostPictures) {
+    all.pictures.clear();
+    all.pixels = 0;
+  }
+  const QRect footprint = footprintOf(key, paint);
+  return all.pictures.insert(std::move(key), Picture{footprint, QRect(), {}}).value();
+}
+
+// A ground over less than the widest part seen is not kept: a text scrolling into view is
+// clipped less at every step.
+bool keep(Picture& picture, const QRect& part) {
+  if (!picture.widest.isNull() && !part.contains(picture.widest)) return false;
+  if (part != picture.widest) {
+    picture.grounds.clear();
+    picture.widest = part;
+  }
+  if (picture.grounds.size() >= kMostGrounds) picture.grounds.erase(picture.grounds.begin());
+  return true;
+}
+
+} // namespace
+
+void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
+                     const std::function<void(QPainter&)>& paint) {
+  const QTransform& device = painter.deviceTransform();
+  const QImage* target = rasterTarget(painter);
+  if (!target || device.type() > QTransform::TxTranslate || painter.opacity() < 1 ||
+      painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      qsizetype(std::ceil(area.width() + 1)) * qsizetype(std::ceil(area.height() + 1)) > kMostPixels ||
+      target->depth() != 32) {
+    paint(painter);
+    return;
+  }
+  const QPointF origin(device.dx(), device.dy());
+  const QPoint whole(static_cast<int>(std::floor(origin.x())), static_cast<int>(std::floor(origin.y())));
+  const QPointF fraction = origin - QPointF(whole);
+  Picture& picture =
+      pictureFor({content, font, area, fraction, painter.renderHints(), int(target->format())}, paint);
+  if (picture.footprint.isEmpty()) return;
+  const QRect onTarget = picture.footprint.translated(whole);
+  if (!target->rect().contains(onTarget)) {
+    paint(painter);
+    return;
+  }
+  const auto bytesPerLine = static_cast<int>(target->bytesPerLine());
+  const int alignment = (bytesPerLine % 16) * 16 + (onTarget.top() * bytesPerLine + onTarget.left() * 4) % 16;
+  // Only the pixels the clip lets through are compared and copied.
+  const QRect drawable = drawablePart(painter, onTarget).translated(-onTarget.topLeft());
+  if (drawable.isEmpty()) return;
+  for (const Ground& ground : picture.grounds) {
+    if (ground.alignment != alignment || !ground.part.contains(drawable) ||
+        !samePixels(*target, drawable.translated(onTarget.topLeft()), ground.beneath,
+                    drawable.topLeft() - ground.part.topLeft()))
+      continue;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPointF(picture.footprint.topLeft() + drawable.topLeft()) - fraction, ground.drawn,
+                      drawable.translated(-ground.part.topLeft()));
+    painter.restore();
+    return;
+  }
+  const QRect part = wholeDrawnPart(painter, onTarget).translated(-onTarget.topLeft());
+  if (part.isEmpty() || !keep(picture, part)) {
+    paint(painter);
+    return;
+  }
+  const QRect onTargetPart = part.translated(onTarget.topLeft());
+  QImage beneath = target->copy(onTargetPart);
+  paint(painter);
+  kept().pixels += 2 * qsizetype(part.width()) * part.height();
+  picture.grounds.push_back({alignment, part, std::move(beneath), target->copy(onTargetPart)});
+}
+
+} // namespace platform::ui

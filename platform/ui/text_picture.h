@@ -1,0 +1,27 @@
+#pragma once
+
+// Text drawn once and its pixels kept: a scroll step repaints every label on screen over the same
+// pixels (a tile's gradient, a cell's white), and blending a line's glyphs one by one costs several
+// times copying what they gave. Blending rounds the glyphs' coverage and what lies beneath together,
+// so no image of the text alone can be laid over another ground to the same pixels; what is kept is
+// the pixels beneath the text and the pixels drawing made of them, and they are put back only where
+// the pixels beneath are the same again. Drawn so on a raster image through a translation, opaque
+// and blending over; elsewhere the text is simply drawn.
+
+#include <functional>
+
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+namespace platform::ui {
+
+/// Draws what `paint` draws in the painter's coordinates, all of it inside `area` and in `font`:
+/// where the same `content` (everything else the drawing is made of: the lines, colour and
+/// alignment) was drawn at the same place over the same pixels, the pixels it gave are copied.
+/// Shared by every label; bounded, emptied whole when full.
+void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
+                     const std::function<void(QPainter&)>& paint);
+
+} // namespace platform::ui

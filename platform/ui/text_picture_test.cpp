@@ -1,0 +1,93 @@
+#include "platform/ui/text_picture.h"
+
+#include <functional>
+#include <vector>
+
+#include <QImage>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+#include "platform/ui/font_library.h"
+
+namespace platform::ui {
+namespace {
+
+constexpr QSize kCanvas(160, 48);
+
+struct Drawing {
+  const char* name;
+  QString text;
+  QFont font;
+  QColor ink;
+  QColor ground;
+  QPointF origin; // the painter's translation
+  QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+  bool clipped = false;
+};
+
+// The text at its baseline in the painter's coordinates, and the area it stays inside.
+void drawText(QPainter& painter, const Drawing& drawing) {
+  painter.setFont(drawing.font);
+  painter.setPen(drawing.ink);
+  painter.drawText(QPointF(4, 28), drawing.text);
+}
+const QRectF kArea(-20, -20, 200, 80);
+
+QImage painted(const Drawing& drawing, const std::function<void(QPainter&)>& paint) {
+  QImage image(kCanvas, drawing.format);
+  image.fill(drawing.ground);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (drawing.clipped) painter.setClipRect(QRect(10, 12, 70, 14));
+  painter.translate(drawing.origin);
+  paint(painter);
+  return image;
+}
+
+TEST(TextPictureTest, KeptPixelsAreThePixelsDrawingGivesWhereverTheTextLands) {
+  const QFont bold = FontLibrary::font("Montserrat-Bold", 22).qFont();
+  const QFont medium = FontLibrary::font("Montserrat-Medium", 13).qFont();
+  const QColor white(Qt::white);
+  const QColor orange(241, 90, 37);
+  // One content for every case: a copy kept for one place must not show at another.
+  const QString text = QStringLiteral("Lost Mine · 12");
+  const std::vector<Drawing> drawings{
+      {"on whole pixels", text, bold, white, orange, {0, 0}},
+      {"a fraction right and down", text, bold, white, orange, {0.3, 0.6}},
+      {"more than half a pixel over", text, bold, white, orange, {5.75, 2.5}},
+      {"dark ink on white", text, medium, QColor(58, 58, 60), white, {1.2, 3.4}},
+      {"translucent ink", text, medium, QColor(0, 0, 0, 120), orange, {0.5, 0.5}},
+      {"under a clip", text, bold, white, orange, {0.3, 0.6}, QImage::Format_ARGB32_Premultiplied, true},
+      {"on an opaque format", text, bold, white, orange, {0.3, 0.6}, QImage::Format_RGB32},
+      {"the same text over another ground", text, bold, white, QColor(178, 34, 52), {0.3, 0.6}},
+      {"another text at the same place", QStringLiteral("Campaign 7"), bold, white, orange, {0.3, 0.6}},
+  };
+  for (const Drawing& drawing : drawings) {
+    SCOPED_TRACE(drawing.name);
+    const QImage drawn = painted(drawing, [&](QPainter& painter) { drawText(painter, drawing); });
+    const auto pictured = [&] {
+      return painted(drawing, [&](QPainter& painter) {
+        drawTextPicture(painter, drawing.text + drawing.ink.name(QColor::HexArgb), kArea, drawing.font,
+                        [&](QPainter& target) { drawText(target, drawing); });
+      });
+    };
+    EXPECT_EQ(pictured(), drawn);
+    EXPECT_EQ(pictured(), drawn) << "copied from the kept pixels";
+  }
+}
+
+TEST(TextPictureTest, TextThatTouchesNoPixelDrawsNothing) {
+  const Drawing blank{"spaces",  QStringLiteral("   "), FontLibrary::font("Montserrat-Bold", 22).qFont(),
+                      Qt::white, QColor(241, 90, 37),   {0.3, 0.6}};
+  const QImage ground = painted(blank, [](QPainter&) {});
+  for (int round = 0; round < 2; ++round)
+    EXPECT_EQ(painted(blank,
+                      [&](QPainter& painter) {
+                        drawTextPicture(painter, blank.text, kArea, blank.font,
+                                        [&](QPainter& target) { drawText(target, blank); });
+                      }),
+              ground);
+}
+
+} // namespace
+} // namespace platform::ui

@@ -10,7 +10,7 @@ namespace VELMORA_KIT_NAMESPACE {
 namespace {
 
 // The tile inside draws everything the item shows.
-[[maybe_unused]] const bool kLayerOnly =
+[[maybe_unused]] const bool kTileCellsAreLayerOnly =
     (platform::ui::declareLayerOnlyClass(typeid(TileCollectionCell)), true);
 
 std::unique_ptr<platform::ui::View> buildTileItem(const platform::ui::NibOwner&) {

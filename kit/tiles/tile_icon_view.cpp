@@ -123,7 +123,7 @@ private:
 };
 
 // The images are drawn by their image views.
-[[maybe_unused]] const bool kLayerOnly =
+[[maybe_unused]] const bool kTileIconViewsAreLayerOnly =
     (platform::ui::declareLayerOnlyClass(typeid(TileIconView)),
      platform::ui::declareLayerOnlyClass(typeid(IconArrangements)), true);
 

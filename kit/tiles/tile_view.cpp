@@ -128,8 +128,9 @@ private:
 };
 
 // The tile and its content view show only their subviews.
-[[maybe_unused]] const bool kLayerOnly = (platform::ui::declareLayerOnlyClass(typeid(TileView)),
-                                          platform::ui::declareLayerOnlyClass(typeid(TileContent)), true);
+[[maybe_unused]] const bool kTileViewsAreLayerOnly =
+    (platform::ui::declareLayerOnlyClass(typeid(TileView)),
+     platform::ui::declareLayerOnlyClass(typeid(TileContent)), true);
 
 Label& makeLabel(View& parent, const char* face, double size) {
   auto& label = parent.add<Label>();

@@ -12,7 +12,7 @@ using graphics::Size;
 namespace {
 
 // A button shows its title label and image view, which draw themselves.
-[[maybe_unused]] const bool kLayerOnly = (declareLayerOnlyClass(typeid(Button)), true);
+[[maybe_unused]] const bool kButtonsAreLayerOnly = (declareLayerOnlyClass(typeid(Button)), true);
 
 constexpr double kTitleFontSize = 15;
 constexpr double kPressedAlpha = 0.4;

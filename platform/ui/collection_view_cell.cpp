@@ -9,7 +9,7 @@ namespace platform::ui {
 namespace {
 
 // A cell shows its content view.
-[[maybe_unused]] const bool kLayerOnly = (declareLayerOnlyClass(typeid(CollectionViewCell)), true);
+[[maybe_unused]] const bool kCellsAreLayerOnly = (declareLayerOnlyClass(typeid(CollectionViewCell)), true);
 
 } // namespace
 

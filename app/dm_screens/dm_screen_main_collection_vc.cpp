@@ -10,6 +10,7 @@
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/creation_receiver.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/dm_tiles/screen_tile_kind_filter.h"
@@ -56,8 +57,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr double kDefaultFontSize = 20;
 constexpr double kHiddenAlpha = 0.4;
 constexpr double kGridBottomInset = 76;
@@ -83,14 +82,6 @@ const std::array<CreateRow, 7> kCreateRows{{
     {"🗺 Compendium Group", DnDSegue::toCreateCompendiumGroupFromScreen},
 }};
 
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
-Color surface() {
-  return isDark() ? kDarkSurface : Color::white();
-}
-
 bool mixed(const std::vector<bool>& flags) {
   return std::ranges::any_of(flags, std::identity{}) && !std::ranges::all_of(flags, std::identity{});
 }
@@ -109,10 +100,6 @@ bool isHidden(const UVLDMScreenObject& entry) {
 
 void save() {
   (void)CoreDataStack::saveContext();
-}
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
 }
 
 } // namespace
@@ -136,7 +123,7 @@ void DMScreenMainCollectionVC::viewDidLoad() {
 
 void DMScreenMainCollectionVC::setUpViews() {
   platform::ui::View& root = *view();
-  root.setBackgroundColor(surface());
+  root.setBackgroundColor(screen_colors::surface());
   searchBar = &root.add<platform::ui::SearchBar>();
   searchBar->setDelegate(this);
   searchBar->setTranslucent(true);
@@ -144,7 +131,7 @@ void DMScreenMainCollectionVC::setUpViews() {
   collectionView->registerClass<NDMReferenceCell>(NDMReferenceCell::kReuseIdentifier);
   collectionView->setDataSource(this);
   collectionView->setDelegate(this);
-  collectionView->setBackgroundColor(surface());
+  collectionView->setBackgroundColor(screen_colors::surface());
   collectionView->setContentInset({0, 0, kGridBottomInset, 0});
   for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{searchBar, collectionView})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -205,7 +192,7 @@ void DMScreenMainCollectionVC::setUpBarButtons() {
   const auto item = [this](ZiVUzeri icon, void (DMScreenMainCollectionVC::*action)()) {
     auto button = std::make_shared<BarButtonItem>(ZiVUzeri(icon).template_(), BarButtonItem::Style::plain,
                                                   [this, action](BarButtonItem&) { (this->*action)(); });
-    button->setTintColor(kAppColor);
+    button->setTintColor(screen_colors::kAppPurple);
     return button;
   };
   navigationItem().setLeftBarButtonItems(
@@ -221,7 +208,7 @@ void DMScreenMainCollectionVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   setOrientationLock(platform::ui::InterfaceOrientationMask::all());
   if (platform::ui::NavigationController* navigation = navigationController())
-    quorin::setAppearance(navigation->navigationBar(), surface(), kAppColor);
+    quorin::setAppearance(navigation->navigationBar(), screen_colors::surface(), screen_colors::kAppPurple);
   if (!shouldReload) return;
   shouldReload = false;
   reloadOptions();
@@ -411,8 +398,8 @@ void DMScreenMainCollectionVC::filterPressed() {
     kindNames.push_back(quorin::camelCaseToWords(kind.rawValue()));
   const auto block = [&alert](const std::string& name, const std::vector<std::string>& options,
                               const std::vector<bool>& states, bool toggleOption, bool singleSelect) {
-    alert->addFilter(name, options, std::nullopt, kAppColor, std::nullopt, states, toggleOption, false, false,
-                     singleSelect, false, nullptr, false, true);
+    alert->addFilter(name, options, std::nullopt, screen_colors::kAppPurple, std::nullopt, states,
+                     toggleOption, false, false, singleSelect, false, nullptr, false, true);
   };
   block("Alphabetical Sort", kSortOptions, previousFilterStates[0], false, true);
   block("Show Hidden", kShowHiddenOptions, previousFilterStates[1], false, true);
@@ -566,7 +553,7 @@ void DMScreenMainCollectionVC::askFolderColor(const std::string& name) {
 }
 
 void DMScreenMainCollectionVC::createFolder(const std::string& name, std::int64_t colorIndex) {
-  auto* folder = viewContext().insert<ScreenFolder>();
+  auto* folder = CoreDataStack::viewContext().insert<ScreenFolder>();
   bool stored = folder->setName(name).ok() && folder->setColor(storedInt16(colorIndex)).ok() &&
                 folder->setOrder(0).ok();
   stored = folder->setIndex(storedInt16(CoreDataManager::getNextFolderIndex())).ok() && stored;
@@ -601,7 +588,7 @@ void DMScreenMainCollectionVC::addNewTilePressed() {
 void DMScreenMainCollectionVC::resetScreenButtonPressed() {
   Screen& screen = currentScreen();
   if (!screen.isMain()) return resetCampaignScreen();
-  if (!viewContext().deleteObject(&screen).ok()) log("error deleting the main screen");
+  if (!CoreDataStack::viewContext().deleteObject(&screen).ok()) log("error deleting the main screen");
   save();
   reloadOptions();
   auto& alert = makeAlert<QuorinAlert>("Reset", "You have reset the data for your main screen.",
@@ -626,9 +613,9 @@ void DMScreenMainCollectionVC::resetCampaignScreen() {
       Screen& screen = currentScreen();
       bool stored = true;
       for (ScreenOption* option : screen.options())
-        stored = viewContext().deleteObject(option).ok() && stored;
+        stored = CoreDataStack::viewContext().deleteObject(option).ok() && stored;
       for (ScreenFolder* folder : screen.folders())
-        stored = viewContext().deleteObject(folder).ok() && stored;
+        stored = CoreDataStack::viewContext().deleteObject(folder).ok() && stored;
       for (const UVLDMScreenObject& entry : getMainScreenObjects()) {
         if (entry.isFolder && entry.folder != nullptr)
           stored = screen.addToFolders(copyScreenFolder(*entry.folder, nullptr)).ok() && stored;

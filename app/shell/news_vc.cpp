@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/shell/dnd_patch_notes.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_lists.h"
@@ -32,7 +33,6 @@ using quorin::ZiVUzeri;
 using vlo::VLOPageButton;
 
 constexpr Color kFallbackColor{0.9450980392156862, 0.35294117647058826, 0.1450980392156863};
-constexpr Color kDarkBackground{0.20784313725490197, 0.2549019607843137, 0.2784313725490196};
 constexpr Color kLicenceBox{0.7647058823529411, 0.7647058823529411, 0.7647058823529411};
 constexpr int kCardShade = 20;
 constexpr const char* kWelcomeSubtitle = "VelmoraDM\r\nEverything a game master needs, all in one place!";
@@ -302,7 +302,7 @@ void NewsVC::VLOPagesRefresh() {
 Color NewsVC::VLOPagesBackgroundColorFor(std::int64_t pageIndex) {
   const std::optional<NPages> kind = kindAt(pageIndex);
   if (!kind || !isNewsPage(*kind)) return creationColor;
-  return isDarkMode ? kDarkBackground : Color::white();
+  return isDarkMode ? screen_colors::kDarkSurface : Color::white();
 }
 
 Color NewsVC::VLOPagesTitleColorFor(std::int64_t pageIndex) {

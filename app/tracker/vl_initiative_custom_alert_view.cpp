@@ -1,7 +1,7 @@
 #include "app/tracker/vl_initiative_custom_alert_view.h"
 
 #include "alert/quorin_alert.h"
-#include "app/tracker/tracker_colors.h"
+#include "app/ui/screen_colors.h"
 #include "app/ui/text_field_int_value.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/look/du_di_vozar.h"
@@ -21,7 +21,6 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
-using namespace tracker_colors;
 using quorin::DnDConditions;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
@@ -43,16 +42,8 @@ struct ActionButton {
 constexpr std::array<ActionButton, 6> kActions{
     {{"Close"}, {"Card"}, {"Finish Turn"}, {"Previous"}, {"Leave"}, {"Attacks"}}};
 
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
-Color textColor() {
-  return isDark() ? Color::white() : Color::black();
-}
-
 Color fieldColor() {
-  return isDark() ? kDarkSurface.lightened(30) : kLightSurface;
+  return screen_colors::isDark() ? screen_colors::kDarkSurface.lightened(30) : screen_colors::kLightSurface;
 }
 
 void onTap(platform::ui::Button& button, const void* target, std::function<void(std::int64_t)> action) {
@@ -87,11 +78,11 @@ platform::ui::TextField& VLInitiativeCustomAlertView::numberField(platform::ui::
   auto& title = column.arrange<platform::ui::Label>();
   title.setText(caption);
   title.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", 13));
-  title.setTextColor(textColor());
+  title.setTextColor(screen_colors::textColor());
   auto& field = column.arrange<platform::ui::TextField>();
   field.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 20));
   field.setTextAlignment(platform::ui::TextAlignment::center);
-  field.setTextColor(textColor());
+  field.setTextColor(screen_colors::textColor());
   field.setBackgroundColor(fieldColor());
   field.layer().setCornerRadius(15);
   field.setKeyboardType(platform::ui::KeyboardType::numberPad);
@@ -103,7 +94,7 @@ platform::ui::TextField& VLInitiativeCustomAlertView::numberField(platform::ui::
 
 void VLInitiativeCustomAlertView::setUp() {
   backer = &add<platform::ui::View>();
-  backer->setBackgroundColor(isDark() ? kDarkSurface : Color::white());
+  backer->setBackgroundColor(screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white());
   backer->layer().setCornerRadius(20);
   quorin::pinEdges(*backer, *this);
   scrollview = &backer->add<platform::ui::ScrollView>();
@@ -122,7 +113,7 @@ void VLInitiativeCustomAlertView::setUp() {
 
   name = &form.arrange<platform::ui::TextField>();
   name->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 30));
-  name->setTextColor(textColor());
+  name->setTextColor(screen_colors::textColor());
   name->setBackgroundColor(fieldColor());
   name->setPlaceholder(std::string("Name"));
   name->setText("Test");
@@ -133,7 +124,7 @@ void VLInitiativeCustomAlertView::setUp() {
   initiativeTF = &numberField(numbers, "Initiative");
   rollInitiativeButton = &numbers.arrange<platform::ui::Button>();
   rollInitiativeButton->setImage(ZiVUzeri(ZiVUzeri::dice).template_());
-  rollInitiativeButton->setTintColor(isDark() ? Color::white() : kDarkSurface);
+  rollInitiativeButton->setTintColor(screen_colors::isDark() ? Color::white() : screen_colors::kDarkSurface);
   rollInitiativeButton->widthAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
   onTap(*rollInitiativeButton, this, [this](std::int64_t) { rollInitiativeButtonPressed(); });
   armorClassTF = &numberField(numbers, "AC");
@@ -151,14 +142,14 @@ void VLInitiativeCustomAlertView::setUp() {
   setUpHitPoints(form);
   conditionsLabel = &form.arrange<platform::ui::Label>();
   conditionsLabel->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 16));
-  conditionsLabel->setTextColor(textColor());
+  conditionsLabel->setTextColor(screen_colors::textColor());
   setUpConditions(form);
   setUpColors(form);
   setUpActions(form);
   updateConditionsLabel();
   updateCoverButtons(std::nullopt);
   updateCoverTitles();
-  applyColor(kAppPurple);
+  applyColor(screen_colors::kAppPurple);
 }
 
 void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) {
@@ -173,10 +164,10 @@ void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) 
     plusButtons[slot]->setImage(ZiVUzeri(ZiVUzeri::add).template_());
     mathButtons[slot] = &line.arrange<platform::ui::Button>();
     mathButtons[slot]->setTitle(std::string("±"));
-    mathButtons[slot]->setTitleColor(textColor());
+    mathButtons[slot]->setTitleColor(screen_colors::textColor());
     for (platform::ui::Button* button : {minusButtons[slot], plusButtons[slot], mathButtons[slot]}) {
       button->setTag(field);
-      button->setTintColor(isDark() ? Color::white() : kDarkSurface);
+      button->setTintColor(screen_colors::isDark() ? Color::white() : screen_colors::kDarkSurface);
       button->widthAnchor().constraintEqualToConstant(28)->setActive(true);
     }
     onTap(*minusButtons[slot], this, [this](std::int64_t tag) { minusButtonPressed(tag); });
@@ -284,13 +275,13 @@ void VLInitiativeCustomAlertView::updateCoverButtons(std::optional<Color> color)
   const Color tint = color ? *color
                      : participant != nullptr
                          ? quorin::DuDIvozar::actions().colorFrom(participant->colorIndex())
-                         : kAppPurple;
+                         : screen_colors::kAppPurple;
   const std::array<bool, 2> selected{halfCover, threeQuarter};
   for (std::size_t position = 0; position < 2; ++position) {
     platform::ui::Button* button = coverButtons[position];
     button->layer().setBorderColor(tint);
     button->layer().setBorderWidth(selected[position] ? 0 : 1);
-    button->setTitleColor(selected[position] || isDark() ? Color::white() : Color::black());
+    button->setTitleColor(selected[position] || screen_colors::isDark() ? Color::white() : Color::black());
     button->setBackgroundColor(selected[position] ? tint : Color::clear());
   }
 }
@@ -399,9 +390,10 @@ void VLInitiativeCustomAlertView::updateConditionButtons() {
   const auto ordered = DnDConditions::actions().ordered();
   for (std::size_t index = 0; index < conditionButtons.size() && index < ordered.size(); ++index) {
     const bool active = std::ranges::find(activeConditions, ordered[index]) != activeConditions.end();
-    conditionButtons[index]->setTintColor(active     ? textColor()
-                                          : isDark() ? kDarkSurface.lightened(15)
-                                                     : kInactiveGrey);
+    conditionButtons[index]->setTintColor(active ? screen_colors::textColor()
+                                          : screen_colors::isDark()
+                                              ? screen_colors::kDarkSurface.lightened(15)
+                                              : kInactiveGrey);
   }
 }
 

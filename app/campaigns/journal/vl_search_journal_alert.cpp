@@ -4,6 +4,7 @@
 #include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
@@ -28,7 +29,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
 constexpr std::int64_t kNewEntry = 0;
 constexpr std::int64_t kSessions = 1;
 
@@ -62,7 +62,7 @@ std::unique_ptr<VLSearchJournalAlert> VLSearchJournalAlert::make(Campaign& campa
   auto journal = std::make_unique<VLSearchJournalAlert>();
   journal->campaign = &campaign;
   journal->fillRows(false);
-  journal->setBaseColor(kAppColor);
+  journal->setBaseColor(screen_colors::kAppPurple);
   const QPointer<VLSearchJournalAlert> self(journal.get());
   journal->setIndexCompletion([self](std::int64_t index) {
     later(self, [index](VLSearchJournalAlert& open) { open.openNote(index); });

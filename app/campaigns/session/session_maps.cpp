@@ -7,6 +7,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/ui/maps/map_image_file.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
@@ -31,8 +32,6 @@ using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
-
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
 
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -91,8 +90,8 @@ void SessionMenuVC::showScrollableImageTiles() {
   }
   auto list = std::make_unique<quorin::VLSearchAlert>(
       names, quorin::VLSearchAlert::States(tiles.size(), true), std::vector<std::string>(tiles.size(), "SI"),
-      std::vector<Color>(tiles.size(), kAppColor), subtitles, std::nullopt);
-  list->setBaseColor(kAppColor);
+      std::vector<Color>(tiles.size(), screen_colors::kAppPurple), subtitles, std::nullopt);
+  list->setBaseColor(screen_colors::kAppPurple);
   list->setDetailCompletion([this, tiles](std::int64_t index) {
     later([this, tiles, index] {
       if (index >= 0 && index < std::ssize(tiles)) showTileImage(*tiles[static_cast<std::size_t>(index)]);

@@ -12,6 +12,7 @@
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -45,21 +46,15 @@ using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 using Option = SessionMenuTableOptions;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr const char* kSpacer = "spacer";
 constexpr double kBannerShare = 0.4;
 
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
 Color background() {
-  return isDark() ? kDarkSurface : Color::white();
+  return screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white();
 }
 
 Color tint() {
-  return isDark() ? Color::white() : Color::black();
+  return screen_colors::isDark() ? Color::white() : Color::black();
 }
 
 std::array<Color, 2> pairOf(Color color) {
@@ -117,12 +112,12 @@ SessionHeaderCell::SessionHeaderCell(std::string reuseIdentifier)
   platform::ui::View& content = *contentView();
   itemTitle = &content.add<platform::ui::Label>();
   itemTitle->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", 17));
-  itemTitle->setTextColor(kAppColor);
+  itemTitle->setTextColor(screen_colors::kAppPurple);
   expandArrow = &content.add<platform::ui::ImageView>();
   topBar = &content.add<platform::ui::View>();
   bottomBar = &content.add<platform::ui::View>();
   for (platform::ui::View* bar : {topBar, bottomBar})
-    bar->setBackgroundColor(kAppColor);
+    bar->setBackgroundColor(screen_colors::kAppPurple);
   for (platform::ui::View* part :
        std::initializer_list<platform::ui::View*>{itemTitle, expandArrow, topBar, bottomBar})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -193,7 +188,7 @@ void SessionMenuVC::viewWillAppear(bool animated) {
   ScreenController::viewWillAppear(animated);
   later([this] {
     if (platform::ui::NavigationController* navigation = navigationController())
-      quorin::setAppearance(navigation->navigationBar(), Color::clear(), kAppColor);
+      quorin::setAppearance(navigation->navigationBar(), Color::clear(), screen_colors::kAppPurple);
   });
   reloadCharacters();
   reloadEncounters();
@@ -264,7 +259,7 @@ void SessionMenuVC::setUpNavigationBar() {
       ZiVUzeri(ZiVUzeri::add).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { showCharacters(); });
   for (const auto& item : {menu, add})
-    item->setTintColor(kAppColor);
+    item->setTintColor(screen_colors::kAppPurple);
   navigationItem().setRightBarButtonItems({menu, add});
 }
 

@@ -6,6 +6,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/creation_review/creation_reviews.h"
 #include "app/ui/nvl_table_alert.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -46,8 +47,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-const Color kAppColor = Color::fromRgb255(175, 104, 192);
-const Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 constexpr double kConnectionsHeight = 80;
 
 const std::string kExport = "☁️ Export File";
@@ -216,7 +215,8 @@ void CustomCreatorDetailVC::buildLayout() {
 }
 
 void CustomCreatorDetailVC::setUpScreen() {
-  view()->setBackgroundColor(quorin::Quorin::actions().isDarkMode() ? kDarkBackground : Color::white());
+  view()->setBackgroundColor(quorin::Quorin::actions().isDarkMode() ? screen_colors::kDarkSurface
+                                                                    : Color::white());
   applyBarAppearance();
   loader = &view()->add<quorin::VLLoading>();
   loader->centerOn(*view());
@@ -226,10 +226,11 @@ void CustomCreatorDetailVC::setUpScreen() {
 void CustomCreatorDetailVC::applyBarAppearance() {
   if (platform::ui::NavigationController* navigation = navigationController())
     quorin::setAppearance(navigation->navigationBar(),
-                          quorin::Quorin::actions().isDarkMode() ? kDarkBackground : Color::white(),
-                          kAppColor);
-  if (menuButton) menuButton->setTintColor(kAppColor);
-  if (backButton) backButton->setTintColor(kAppColor);
+                          quorin::Quorin::actions().isDarkMode() ? screen_colors::kDarkSurface
+                                                                 : Color::white(),
+                          screen_colors::kAppPurple);
+  if (menuButton) menuButton->setTintColor(screen_colors::kAppPurple);
+  if (backButton) backButton->setTintColor(screen_colors::kAppPurple);
 }
 
 void CustomCreatorDetailVC::returnToList() {

@@ -28,18 +28,14 @@ using Int16Setter = Status (CampaignCharacterSpellSlots::*)(const std::int64_t&)
 constexpr std::size_t kSlotLevels = 9;
 constexpr std::string_view kFailed = "Failed";
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 void saveWhenChanged() {
-  if (viewContext().hasChanges()) CoreDataStack::saveContext();
+  if (CoreDataStack::viewContext().hasChanges()) CoreDataStack::saveContext();
 }
 
 template <class Record>
 void deleteAndSave(const std::vector<Record*>& records, WriteCheck& check) {
   for (Record* record : records) {
-    check.stored(viewContext().deleteObject(record));
+    check.stored(CoreDataStack::viewContext().deleteObject(record));
     saveWhenChanged();
   }
 }
@@ -99,7 +95,7 @@ std::array<SlotPair, 2> slotPairs(const DnDImportDMCharacterInfo& record) {
 }
 
 CampaignCharacterSpellSlots* createSpellSlots(const DnDImportDMCharacterInfo& record) {
-  auto* slots = viewContext().insert<CampaignCharacterSpellSlots>();
+  auto* slots = CoreDataStack::viewContext().insert<CampaignCharacterSpellSlots>();
   for (const SlotPair& pair : slotPairs(record)) {
     if (!pairApplies(pair.expended, pair.total)) continue;
     for (std::size_t level = 0; level < kSlotLevels; ++level) {
@@ -166,7 +162,7 @@ void replaceClasses(CampaignCharacter& character, const std::vector<DnDImportDMC
                     WriteCheck& check) {
   deleteAndSave(character.multiclasses(), check);
   for (const DnDImportDMClassObject& entry : classes) {
-    auto* stored = viewContext().insert<CampaignCharacterClass>();
+    auto* stored = CoreDataStack::viewContext().insert<CampaignCharacterClass>();
     check.stored(stored->setName(entry.name));
     if (entry.subclass) check.stored(stored->setSubclass(*entry.subclass));
     check.stored(stored->setLevel(entry.level));
@@ -177,7 +173,7 @@ void replaceClasses(CampaignCharacter& character, const std::vector<DnDImportDMC
 
 void replaceStats(CampaignCharacter& character, const DnDImportAbilityScores& scores, WriteCheck& check) {
   deleteAndSave(character.stats(), check);
-  auto* stats = viewContext().insert<CampaignCharacterStats>();
+  auto* stats = CoreDataStack::viewContext().insert<CampaignCharacterStats>();
   check.stored(stats->setStr(scores.str));
   check.stored(stats->setDex(scores.dex));
   check.stored(stats->setCon(scores.con));
@@ -200,7 +196,7 @@ constexpr SavingThrowFlag savingThrowFlags[] = {
 };
 
 VLCDStats* createCDStats(const std::vector<DnDStats>& stats) {
-  auto* record = viewContext().insert<VLCDStats>();
+  auto* record = CoreDataStack::viewContext().insert<VLCDStats>();
   for (const SavingThrowFlag& flag : savingThrowFlags) {
     bool listed = false;
     for (DnDStats stat : stats)
@@ -304,7 +300,8 @@ CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record
   if (Status fits = checkNumbers(record); !fits)
     return {false, std::string(kFailed), fits.error().message, nullptr};
   platform::foundation::log(existing ? "update(character:)" : "create(character:)");
-  CampaignCharacter* character = existing ? existing : viewContext().insert<CampaignCharacter>();
+  CampaignCharacter* character =
+      existing ? existing : CoreDataStack::viewContext().insert<CampaignCharacter>();
   WriteCheck check;
   writeCharacter(*character, record, check);
   if (!check.ok()) return {false, std::string(kFailed), check.status().error().message, nullptr};

@@ -15,10 +15,6 @@ namespace {
 using platform::foundation::Error;
 using platform::foundation::Status;
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 bool sameNameLoosely(std::string_view left, std::string_view right) {
   return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
 }
@@ -72,7 +68,8 @@ platform::foundation::Expected<NewParts> makeParts(Campaign& campaign, const DnD
     }
   }
   if (record.web) {
-    auto web = record.web->insertInto(viewContext(), parts.characters.value_or(campaign.characters()));
+    auto web = record.web->insertInto(CoreDataStack::viewContext(),
+                                      parts.characters.value_or(campaign.characters()));
     if (!web) {
       parts.discard();
       return std::move(web).error();

@@ -1,6 +1,7 @@
 #include "app/dm_screens/visibility/screen_visibility_settings_vc.h"
 
 #include "app/ui/dnd_segue.h"
+#include "app/ui/screen_colors.h"
 #include "framework/utility/quorin.h"
 #include "platform/ui/application.h"
 #include "platform/ui/font_library.h"
@@ -17,8 +18,6 @@ namespace {
 
 using platform::graphics::Color;
 
-constexpr Color kDarkSurface{0.20784313725490197, 0.2549019607843137, 0.2784313725490196};
-constexpr Color kLightSurface{0.9450980392156862, 0.9490196078431372, 0.9647058823529412};
 constexpr double kMargin = 20;
 constexpr double kTextSize = 17;
 
@@ -109,7 +108,7 @@ void ScreenVisibilitySettingsVC::viewDidLoad() {
                           [this, &cell](platform::ui::Control&) { switchToggled(cell.toggle); });
   }
   tableView()->setDataSource(&rows_);
-  tableView()->setBackgroundColor(dark ? kDarkSurface : kLightSurface);
+  tableView()->setBackgroundColor(dark ? screen_colors::kDarkSurface : screen_colors::kLightSurface);
 }
 
 void ScreenVisibilitySettingsVC::switchToggled(const platform::ui::SwitchControl& sender) {

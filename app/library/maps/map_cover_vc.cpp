@@ -5,6 +5,7 @@
 #include "app/store/image_controller.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/maps/map_image_file.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
@@ -31,7 +32,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
 constexpr double kZoomDelay = 0.1;
 constexpr double kMinimumZoom = 0.05;
 constexpr double kMaximumZoom = 5;
@@ -127,11 +127,11 @@ void MapCoverVC::layOut() {
   auto trash = std::make_shared<platform::ui::BarButtonItem>(
       ZiVUzeri(ZiVUzeri::trash).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { trashPressed(); });
-  trash->setTintColor(kAppColor);
+  trash->setTintColor(screen_colors::kAppPurple);
   auto picture = std::make_shared<platform::ui::BarButtonItem>(
       ZiVUzeri(ZiVUzeri::camera).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { mapPressed(); });
-  picture->setTintColor(kAppColor);
+  picture->setTintColor(screen_colors::kAppPurple);
   navigationItem().setRightBarButtonItems({trash, picture});
 }
 

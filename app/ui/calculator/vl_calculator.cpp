@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/ui/dnd_fonts.h"
 #include "app/ui/program_nib.h"
+#include "app/ui/screen_colors.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
@@ -30,7 +31,6 @@ using platform::ui::StackView;
 using quorin::QuorinButton;
 using quorin_alert::QuorinAlert;
 
-constexpr Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 // The dark background raised by 30 on every component.
 constexpr Color kDarkBox = Color::fromRgb255(83, 95, 101);
 constexpr Color kLightBox = Color::fromRgb255(241, 242, 246);
@@ -206,7 +206,7 @@ void VLCalculator::updateColors() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
   const Color box = dark ? kDarkBox : kLightBox;
   const Color text = dark ? Color::white() : Color::black();
-  contentView->setBackgroundColor(dark ? kDarkBackground : Color::white());
+  contentView->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
   for (platform::ui::View* view : std::initializer_list<platform::ui::View*>{
            lowerBox, middleBox, upperBox, divide, multiply, subtract, addition, backspaceButton, trashButton})
     view->setBackgroundColor(box);

@@ -1,5 +1,7 @@
 #include "app/ui/notes/quorin_mf_edit_note_alert_view.h"
 
+#include "app/ui/screen_colors.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -32,8 +34,6 @@ using platform::graphics::Color;
 using platform::ui::AccessoryBarItem;
 using platform::ui::View;
 
-const Color kDarkSurface = Color::fromRgb255(53, 65, 71);
-const Color kLightSurface = Color::fromRgb255(241, 242, 246);
 const Color kSearchBackgroundLight = Color::fromRgb255(253, 253, 253);
 const Color kSearchFieldLight = Color::fromRgb255(240, 240, 240);
 const Color kDarkGray = Color::fromRgb255(85, 85, 85);
@@ -192,11 +192,12 @@ void QuorinMFEditNoteAlertView::commonInit() {
 
 void QuorinMFEditNoteAlertView::configureDarkMode() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
-  tv->setBackgroundColor(dark ? kDarkSurface : Color::white());
+  tv->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
   tv->setTintColor(dark ? Color::white() : Color::black());
   tv->setTextColor(note_text::appearanceTextColor());
-  contentView->setBackgroundColor(dark ? kDarkSurface : Color::white());
-  actionContainer->setBackgroundColor(dark ? kDarkSurface.lightened(30) : kLightSurface);
+  contentView->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
+  actionContainer->setBackgroundColor(dark ? screen_colors::kDarkSurface.lightened(30)
+                                           : screen_colors::kLightSurface);
 }
 
 void QuorinMFEditNoteAlertView::configureSearchBar() {
@@ -204,13 +205,14 @@ void QuorinMFEditNoteAlertView::configureSearchBar() {
   searchbar->setDelegate(this);
   searchbar->setTranslucent(true);
   searchbar->setBackgroundImage(
-      platform::graphics::Image::filled(dark ? kDarkSurface : kSearchBackgroundLight));
+      platform::graphics::Image::filled(dark ? screen_colors::kDarkSurface : kSearchBackgroundLight));
   searchbar->setTintColor(dark ? Color::white() : kDarkGray);
-  searchbar->setBarTintColor(dark ? kDarkSurface.lightened(30) : kDarkGray);
+  searchbar->setBarTintColor(dark ? screen_colors::kDarkSurface.lightened(30) : kDarkGray);
   quorin::setSearchIconColor(*searchbar, dark ? Color::white() : kLightGray);
   quorin::setSearchTextAppearance(platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchTextSize),
                                   dark ? Color::white() : Color::black());
-  quorin::setSearchFieldBackgroundColor(*searchbar, dark ? kDarkSurface.lightened(30) : kSearchFieldLight);
+  quorin::setSearchFieldBackgroundColor(*searchbar,
+                                        dark ? screen_colors::kDarkSurface.lightened(30) : kSearchFieldLight);
   tv->setTintColor(dark ? Color::white() : Color::black());
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/notes/quorin_mf_new_note_alert_view.h"
 
+#include "app/ui/screen_colors.h"
+
 #include <memory>
 
 #include "app/ui/cells/qmf_color_picker_cell.h"
@@ -30,9 +32,6 @@ constexpr double kButtonHeight = 44;
 constexpr double kFieldFontSize = 16;
 // Below required: a narrow screen shrinks the card.
 constexpr double kPreferredWidthPriority = 750;
-
-const Color kDarkSurface = Color::fromRgb255(53, 65, 71);
-const Color kLightSurface = Color::fromRgb255(241, 242, 246);
 
 // One row of the card, `top` points below the card's top, full width inside the padding.
 void placeRow(View& row, View& card, double top, double height) {
@@ -132,8 +131,8 @@ void QuorinMFNewNoteAlertView::commonInit() {
 
 void QuorinMFNewNoteAlertView::configureDarkMode() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
-  alertBacker->setBackgroundColor(dark ? kDarkSurface : Color::white());
-  const Color fields = dark ? kDarkSurface.lightened(30) : kLightSurface;
+  alertBacker->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
+  const Color fields = dark ? screen_colors::kDarkSurface.lightened(30) : screen_colors::kLightSurface;
   for (View* view : {static_cast<View*>(iconCV), static_cast<View*>(colorCV), static_cast<View*>(nameTF)})
     view->setBackgroundColor(fields);
   nameTF->setTextColor(dark ? Color::white() : Color::black());

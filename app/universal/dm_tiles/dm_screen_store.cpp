@@ -24,17 +24,13 @@ using platform::store::Predicate;
 
 namespace {
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 template <class Entity>
 std::optional<std::vector<Entity*>> fetchAll(std::optional<Predicate> predicate,
                                              std::vector<platform::store::SortDescriptor> sort) {
   FetchRequest request{std::string(Entity::entityName())};
   request.predicate = std::move(predicate);
   request.sortDescriptors = std::move(sort);
-  auto objects = viewContext().template fetch<Entity>(request);
+  auto objects = CoreDataStack::viewContext().template fetch<Entity>(request);
   if (!objects) return std::nullopt;
   return std::move(*objects);
 }
@@ -79,7 +75,7 @@ Screen* oneScreen(const Predicate& predicate) {
   if (screens->size() > 1) {
     foundation::log("repairing screens : keeping the oldest of " + std::to_string(screens->size()));
     for (auto extra = std::next(screens->begin()); extra != screens->end(); ++extra)
-      linked(viewContext().deleteObject(*extra));
+      linked(CoreDataStack::viewContext().deleteObject(*extra));
     save();
   }
   return screens->front();
@@ -255,7 +251,7 @@ ScreenOption* getMainScreenOption(const std::string& recoveryName) {
 
 Screen* createCampaignScreen(Campaign& campaign) {
   const std::vector<UVLDMScreenObject> mainEntries = getMainScreenObjects();
-  auto* screen = viewContext().insert<Screen>();
+  auto* screen = CoreDataStack::viewContext().insert<Screen>();
   foundation::checkSucceeded(screen->setIsMain(false), "a new screen's main flag");
   linked(screen->setCampaign(&campaign));
   for (const UVLDMScreenObject& entry : mainEntries) {
@@ -270,7 +266,7 @@ Screen* createCampaignScreen(Campaign& campaign) {
 }
 
 ScreenOption* copyScreenOption(ScreenOption& source) {
-  auto* copy = viewContext().insert<ScreenOption>();
+  auto* copy = CoreDataStack::viewContext().insert<ScreenOption>();
   using foundation::checkSucceeded;
   checkSucceeded(copy->setIsCustom(source.isCustom()), "copying an option");
   checkSucceeded(copy->setIsHidden(source.isHidden()), "copying an option");
@@ -290,7 +286,7 @@ ScreenOption* copyScreenOption(ScreenOption& source) {
 }
 
 ScreenFolder* copyScreenFolder(ScreenFolder& source, Screen* into) {
-  auto* copy = viewContext().insert<ScreenFolder>();
+  auto* copy = CoreDataStack::viewContext().insert<ScreenFolder>();
   using foundation::checkSucceeded;
   checkSucceeded(copy->setColor(source.color()), "copying a folder");
   checkSucceeded(copy->setName(source.name()), "copying a folder");
@@ -330,7 +326,7 @@ bool ShownTiles::contains(const UVLObject& tile) const {
 }
 
 ScreenOption* insertUserTileOption(Screen& screen, const UVLObject& tile, std::optional<std::int16_t> order) {
-  auto* option = viewContext().insert<ScreenOption>();
+  auto* option = CoreDataStack::viewContext().insert<ScreenOption>();
   using foundation::checkSucceeded;
   const std::string kind = tile.type.rawValue();
   checkSucceeded(option->setIsHidden(false), "a new tile option");
@@ -367,7 +363,8 @@ void cleanScreenOptions(Screen& screen) {
   foundation::log(std::string("cleaning : isMain (") + (screen.isMain() ? "true" : "false") +
                   "), options removed : " + names);
   for (const UVLDMScreenOption& repeat : repeats) {
-    if (repeat.screenOption != nullptr) linked(viewContext().deleteObject(repeat.screenOption));
+    if (repeat.screenOption != nullptr)
+      linked(CoreDataStack::viewContext().deleteObject(repeat.screenOption));
   }
   save();
 }

@@ -71,10 +71,6 @@ std::array<StoredFlag<Compendium>, 16> kindFlags() {
   return flags;
 }
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 template <class Value>
 bool contains(const std::vector<Value>& values, const Value& value) {
   return std::ranges::find(values, value) != values.end();
@@ -84,7 +80,8 @@ bool contains(const std::vector<Value>& values, const Value& value) {
 template <class Record>
 void deleteAll(const std::vector<Record*>& records) {
   for (Record* record : records)
-    platform::foundation::checkSucceeded(viewContext().deleteObject(record), "a stored filter choice");
+    platform::foundation::checkSucceeded(CoreDataStack::viewContext().deleteObject(record),
+                                         "a stored filter choice");
 }
 
 } // namespace
@@ -153,7 +150,7 @@ void VLFilterCompendium::setBooks(const std::vector<quorin::DnDBooks>& books) {
   if (sources == nullptr) return;
   deleteAll(sources->books());
   for (const quorin::DnDBooks book : books) {
-    auto* record = viewContext().insert<VLCDFilterBook>();
+    auto* record = CoreDataStack::viewContext().insert<VLCDFilterBook>();
     platform::foundation::checkSucceeded(record->setName(book.proper()), "a book's title");
     platform::foundation::checkSucceeded(sources->addToBooks(record), "a chosen book");
   }
@@ -165,7 +162,7 @@ void VLFilterCompendium::setTags(const std::vector<UVLTag>& tags) {
   if (sources == nullptr) return;
   deleteAll(sources->tags());
   for (const UVLTag& tag : tags) {
-    auto* record = viewContext().insert<VLCDFilterObject>();
+    auto* record = CoreDataStack::viewContext().insert<VLCDFilterObject>();
     platform::foundation::checkSucceeded(record->setName(tag.name()), "a tag's name");
     platform::foundation::checkSucceeded(record->setType("tag"), "a tag's kind");
     platform::foundation::checkSucceeded(sources->addToTags(record), "a chosen tag");

@@ -16,10 +16,6 @@ namespace {
 using platform::foundation::checkSucceeded;
 using platform::store::Predicate;
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 std::string spellcasterName(const UVLClass& uvlClass) {
   if (uvlClass.isCustom) {
     const CustomPClass* stored = liveEntity(uvlClass.customClass);
@@ -31,7 +27,7 @@ std::string spellcasterName(const UVLClass& uvlClass) {
 std::vector<VLCDFilterSpellcasters*> insertSpellcasters() {
   std::vector<VLCDFilterSpellcasters*> records;
   for (const std::shared_ptr<UVLClass>& uvlClass : allSpellcastingClasses()) {
-    auto* record = viewContext().insert<VLCDFilterSpellcasters>();
+    auto* record = CoreDataStack::viewContext().insert<VLCDFilterSpellcasters>();
     checkSucceeded(record->setName(spellcasterName(*uvlClass)), "a spellcaster's name");
     records.push_back(record);
   }
@@ -44,7 +40,7 @@ void VLFilterManager::saveNewFilterManager(bool isMain,
                                            const std::function<void(VLCDFilterManager&)>& completion) {
   platform::foundation::log(std::string("saving new filter manager : ") + (isMain ? "true" : "false"));
   const std::vector<VLCDFilterSpellcasters*> spellcasters = insertSpellcasters();
-  auto* manager = viewContext().insert<VLCDFilterManager>();
+  auto* manager = CoreDataStack::viewContext().insert<VLCDFilterManager>();
   checkSucceeded(manager->setIsMain(isMain), "a new filter manager");
   insertDefaultCompendiumFilter(*manager);
   insertDefaultSpellFilter(*manager, spellcasters);
@@ -58,15 +54,15 @@ void VLFilterManager::saveNewFilterManager(bool isMain,
 platform::foundation::Expected<VLCDFilterManager*> fetchMainFilterManager() {
   platform::store::FetchRequest request{std::string(VLCDFilterManager::entityName())};
   request.predicate = Predicate::compare(VLCDFilterManager::Key::isMain, Predicate::Comparison::equal, true);
-  auto managers = viewContext().fetch<VLCDFilterManager>(request);
+  auto managers = CoreDataStack::viewContext().fetch<VLCDFilterManager>(request);
   if (!managers) return managers.error();
   if (managers->empty()) return static_cast<VLCDFilterManager*>(nullptr);
   // Each filter reads the first; the others would only hold choices nobody sees again.
   bool repaired = false;
   for (std::size_t position = 1; position < managers->size(); ++position)
-    repaired =
-        checkSucceeded(viewContext().deleteObject((*managers)[position]), "a repeated filter manager") ||
-        repaired;
+    repaired = checkSucceeded(CoreDataStack::viewContext().deleteObject((*managers)[position]),
+                              "a repeated filter manager") ||
+               repaired;
   if (repaired) CoreDataStack::saveContext();
   return managers->front();
 }

@@ -14,10 +14,6 @@ namespace velmora {
 
 namespace {
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 bool precedesInTrackerOrder(const InitiativeParticipantPtr& a, const InitiativeParticipantPtr& b) {
   if (a->state() != b->state()) return a->state();
   if (a->initiative() != b->initiative()) return a->initiative() > b->initiative();
@@ -33,7 +29,7 @@ std::int64_t rolledInitiative(const InitiativeParticipant& participant, std::int
 
 void deleteRow(CDInitiativeParticipant* row) {
   if (row == nullptr || row->isDeleted()) return;
-  if (auto deleted = viewContext().deleteObject(row); !deleted)
+  if (auto deleted = CoreDataStack::viewContext().deleteObject(row); !deleted)
     platform::foundation::log("error removing a participant: " + deleted.error().message);
 }
 

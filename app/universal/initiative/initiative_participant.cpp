@@ -16,10 +16,6 @@ namespace {
 
 using platform::foundation::checkSucceeded;
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 // Numbers reach the row clamped, so a 16-bit set never fails.
 void written(const platform::foundation::Status& status) {
   checkSucceeded(status, "a clamped number or flag of a participant's row");
@@ -86,8 +82,8 @@ InitiativeParticipant::InitiativeParticipant(CDInitiativeParticipant& saved)
 
 std::shared_ptr<InitiativeParticipant>
 InitiativeParticipant::newCustomParticipant(Session& session, platform::foundation::RandomSource& random) {
-  auto participant =
-      std::make_shared<InitiativeParticipant>(*viewContext().insert<CDInitiativeParticipant>());
+  auto participant = std::make_shared<InitiativeParticipant>(
+      *CoreDataStack::viewContext().insert<CDInitiativeParticipant>());
   participant->setColorIndex(quorin::DuDIvozar::actions{}.randomIndex(random));
   participant->setState(true);
   participant->setHitpoints(0);
@@ -138,7 +134,7 @@ void InitiativeParticipant::setConditions(std::vector<quorin::DnDConditions> con
   conditions_ = std::move(conditions);
   CDInitiativeParticipant* row = liveRow();
   if (row == nullptr) return;
-  if (VLCDConditions* old = row->conditions()) link(viewContext().deleteObject(old));
+  if (VLCDConditions* old = row->conditions()) link(CoreDataStack::viewContext().deleteObject(old));
   link(row->setConditions(&createCDConditions(conditions_)));
   CoreDataStack::saveContext();
 }
@@ -222,7 +218,7 @@ void InitiativeParticipant::fillRow(CDInitiativeParticipant& row) const {
 }
 
 CDInitiativeParticipant& InitiativeParticipant::makeStored() const {
-  auto& row = *viewContext().insert<CDInitiativeParticipant>();
+  auto& row = *CoreDataStack::viewContext().insert<CDInitiativeParticipant>();
   fillRow(row);
   written(row.setName(name()));
   return row;
@@ -230,7 +226,7 @@ CDInitiativeParticipant& InitiativeParticipant::makeStored() const {
 
 CDInitiativeParticipant* InitiativeParticipant::createStoredRow() const {
   if (cd_ != nullptr) return nullptr;
-  auto* row = viewContext().insert<CDInitiativeParticipant>();
+  auto* row = CoreDataStack::viewContext().insert<CDInitiativeParticipant>();
   fillRow(*row);
   return row;
 }

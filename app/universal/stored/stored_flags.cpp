@@ -73,10 +73,6 @@ constexpr ArmorFlag kArmorFlags[] = {
     {quorin::DnDArmorType::shield, &CustomPSpecialEffectArmor::shield,
      &CustomPSpecialEffectArmor::setShield}};
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 template <class Record>
 std::vector<DnDSkills> flaggedSkills(const Record* record) {
   std::vector<DnDSkills> skills;
@@ -88,7 +84,7 @@ std::vector<DnDSkills> flaggedSkills(const Record* record) {
 
 template <class Record>
 Record* newSkillsRecord(const std::vector<DnDSkills>& skills) {
-  auto* record = viewContext().insert<Record>();
+  auto* record = CoreDataStack::viewContext().insert<Record>();
   for (const DnDSkills skill : skills) {
     if (skill == DnDSkills::any) {
       for (const auto& flag : kSkillFlags<Record>)
@@ -124,7 +120,7 @@ VLCDSkills* createVLCDSkills(const std::vector<DnDSkills>& skills) {
 }
 
 CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<DnDStats>& stats) {
-  auto* record = viewContext().insert<CustomPSpecialEffectStats>();
+  auto* record = CoreDataStack::viewContext().insert<CustomPSpecialEffectStats>();
   if (stats.empty())
     for (const auto& flag : abilityFlags())
       platform::foundation::checkSucceeded((record->*flag.set)(false), "a yes-or-no flag");
@@ -150,7 +146,7 @@ std::vector<quorin::DnDArmorType> armorTypes(const CustomPSpecialEffectArmor* re
 
 CustomPSpecialEffectArmor* makeArmorProficiencyRecord(const std::vector<quorin::DnDArmorType>& types) {
   if (types.empty()) return nullptr;
-  auto* record = viewContext().insert<CustomPSpecialEffectArmor>();
+  auto* record = CoreDataStack::viewContext().insert<CustomPSpecialEffectArmor>();
   for (const ArmorFlag& flag : kArmorFlags)
     if (std::ranges::find(types, quorin::DnDArmorType(flag.type)) != types.end())
       platform::foundation::checkSucceeded((record->*flag.set)(true), "a yes-or-no flag");

@@ -58,10 +58,6 @@ constexpr SpellClassSetter kSpellClassSetters[] = {
     {DnDSpellCastingClasses::sorcerer, &SpellClasses::setSorcerer},
     {DnDSpellCastingClasses::warlock, &SpellClasses::setWarlock}};
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 // The six abilities by name, and "any" as the writer stores it, so that a table written with any
 // ability reads back.
 std::optional<DnDStats> castingAbilityFrom(const std::optional<std::string>& text) {
@@ -76,7 +72,7 @@ std::optional<std::int64_t> presentUnlessZero(std::int64_t count) {
 }
 
 Row* storedRow(const VLSpellLevel& level, CustomPSpellTable& table) {
-  auto* row = viewContext().insert<Row>();
+  auto* row = CoreDataStack::viewContext().insert<Row>();
   platform::foundation::checkSucceeded(row->setLevel(storedInt16(level.level)),
                                        "a clamped value or link of a new spell table");
   platform::foundation::checkSucceeded(row->setCantrips(storedInt16(level.cantrips.value_or(0))),
@@ -95,7 +91,7 @@ Row* storedRow(const VLSpellLevel& level, CustomPSpellTable& table) {
 }
 
 SpellClasses* storedCasterLists(const VLSpellTable& table, bool withoutCasterLists) {
-  auto* record = viewContext().insert<SpellClasses>();
+  auto* record = CoreDataStack::viewContext().insert<SpellClasses>();
   for (const auto& setter : kSpellClassSetters) {
     const bool listed = !withoutCasterLists &&
                         std::ranges::find(table.casterLists, DnDSpellCastingClasses(setter.spellList)) !=
@@ -138,7 +134,7 @@ std::vector<CustomPSpellLevel*> getSpellLevels(const CustomPSpellTable& table) {
   platform::store::FetchRequest request{std::string(Row::entityName())};
   request.predicate = Predicate::compare(Row::Key::parentSpellTable, Predicate::Comparison::equal, &table);
   request.sortDescriptors = {{Row::Key::level, true}};
-  auto rows = viewContext().fetch<Row>(request);
+  auto rows = CoreDataStack::viewContext().fetch<Row>(request);
   if (!rows) {
     platform::foundation::log("error getting spell levels");
     return {};
@@ -157,7 +153,7 @@ std::shared_ptr<VLSpellLevel> convert(const CustomPSpellLevel& customSpellLevel)
 
 CustomPSpellTable* customSpellTable(const VLSpellTable& table, bool withoutCasterLists) {
   if (!table.castingAbility) return nullptr;
-  auto* stored = viewContext().insert<CustomPSpellTable>();
+  auto* stored = CoreDataStack::viewContext().insert<CustomPSpellTable>();
   platform::foundation::checkSucceeded(
       stored->setCastingAbility(std::string(table.castingAbility->rawValue())),
       "a clamped value or link of a new spell table");

@@ -19,14 +19,11 @@ using Block = FeatureEffectBlock;
 using StoredList = std::vector<CustomPNSpecialEffectObject*> (CustomPEffects::*)() const;
 using AddToList = platform::foundation::Status (CustomPEffects::*)(CustomPNSpecialEffectObject*);
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 template <class Stored>
 void deleteAll(const std::vector<Stored*>& records) {
   for (Stored* record : records)
-    platform::foundation::checkSucceeded(viewContext().deleteObject(record), "dropping a new effect record");
+    platform::foundation::checkSucceeded(CoreDataStack::viewContext().deleteObject(record),
+                                         "dropping a new effect record");
 }
 
 /// Converts the models in order and links what comes back; a refused model is skipped.
@@ -248,8 +245,8 @@ WritePage writerOf(CFPages page) {
 
 platform::foundation::Status replaceSpecialEffects(CustomPFeature& feature, const FeatureEffectBlock& block) {
   if (CustomPEffects* previous = feature.effects())
-    if (auto deleted = viewContext().deleteObject(previous); !deleted) return deleted;
-  auto* effects = viewContext().insert<CustomPEffects>();
+    if (auto deleted = CoreDataStack::viewContext().deleteObject(previous); !deleted) return deleted;
+  auto* effects = CoreDataStack::viewContext().insert<CustomPEffects>();
   if (auto linked = feature.setEffects(effects); !linked) return linked;
   for (const CFPages page : block.pages)
     if (const WritePage write = writerOf(page)) write(*effects, block);

@@ -79,7 +79,7 @@ bool isNewsPage(NPages kind) {
 }
 
 template <class Pane>
-vlo::VLOPaneRequest padded(std::unique_ptr<Pane> pane) {
+vlo::VLOPaneRequest newsPadded(std::unique_ptr<Pane> pane) {
   return {vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
 }
 
@@ -269,26 +269,26 @@ vlo::VLOPaneRequest NewsVC::VLOPagesPaneFor(std::int64_t pageIndex) {
     auto pane = std::make_unique<vlo::VLOImageButtonPane>();
     pane->set(ZiVUzeri(ZiVUzeri::velmoraDM).icon());
     pane->delegate = this;
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   if (isPage(pageIndex, NPages::products)) {
     auto pane = std::make_unique<vlo::VLOImageButtonPane>();
     pane->set(productAt(productIndex).icon());
     pane->delegate = this;
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   if (isPage(pageIndex, NPages::ogl)) {
     auto pane = std::make_unique<vlo::VLOTextboxPane>();
     pane->textbox->setBackgroundColor(kLicenceBox);
     pane->textbox->setText(oglAnnouncement);
     pane->textbox->setEditable(false);
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   if (isPage(pageIndex, NPages::patchNotes)) {
     auto pane = std::make_unique<vlo::VLOReviewPane>();
     fill(*pane);
     pane->delegate = this;
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   return {std::nullopt, nullptr};
 }

@@ -47,7 +47,7 @@ constexpr double kHeaderHeight = 40;
 constexpr double kHeaderAlpha = 0.875;
 constexpr double kHeaderInset = 32;
 constexpr double kHeaderTextSize = 18;
-constexpr double kDefaultFontSize = 20;
+constexpr double kSettingsDefaultFontSize = 20;
 
 std::string tileShapeText(bool squares) {
   return squares ? "Show Squares" : "Show Long Rectangles";
@@ -61,8 +61,8 @@ std::string cardTypeText(bool cards) {
 std::int64_t currentFontSize() {
   if (const std::optional<double> stored = getDoubleSetting(SettingsKey::optionFontSize))
     return std::llround(std::trunc(*stored));
-  saveSetting(SettingsKey::optionFontSize, kDefaultFontSize);
-  return std::llround(kDefaultFontSize);
+  saveSetting(SettingsKey::optionFontSize, kSettingsDefaultFontSize);
+  return std::llround(kSettingsDefaultFontSize);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ struct MenuEntry {
   void (InitiativeContainerVC::*action)();
 };
 
-constexpr std::array<MenuEntry, 6> kMenu{{
+constexpr std::array<MenuEntry, 6> kInitiativeContainerMenu{{
     {"➡️ Next Turn", &InitiativeContainerVC::nextTurnPressed},
     {"➕ Add New", &InitiativeContainerVC::addButtonPressed},
     {"👥 Add Party", &InitiativeContainerVC::addPartyPressed},
@@ -154,7 +154,7 @@ void InitiativeContainerVC::stopwatchPressed() {
 
 void InitiativeContainerVC::menuPressed() {
   std::vector<std::string> texts;
-  for (const MenuEntry& entry : kMenu)
+  for (const MenuEntry& entry : kInitiativeContainerMenu)
     texts.emplace_back(entry.text);
   auto& alert = makeAlert<QuorinAlert>("Menu", "What would you like to do?", QuorinAlertType::buttonList,
                                        QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
@@ -162,8 +162,8 @@ void InitiativeContainerVC::menuPressed() {
   alert.setButtonList(texts, std::nullopt);
   alert.setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> choice) {
     later([self, this, choice] {
-      if (self.expired() || !choice || *choice < 0 || *choice >= std::ssize(kMenu)) return;
-      (this->*kMenu[static_cast<std::size_t>(*choice)].action)();
+      if (self.expired() || !choice || *choice < 0 || *choice >= std::ssize(kInitiativeContainerMenu)) return;
+      (this->*kInitiativeContainerMenu[static_cast<std::size_t>(*choice)].action)();
     });
   });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});

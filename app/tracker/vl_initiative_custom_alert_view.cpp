@@ -31,15 +31,15 @@ using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 constexpr Color kInactiveGrey = Color::fromRgb255(195, 195, 195);
-constexpr double kFieldHeight = 44;
-constexpr double kCellSize = 42;
+constexpr double kInitiativeCustomFieldHeight = 44;
+constexpr double kInitiativeCustomCellSize = 42;
 constexpr double kFieldWidth = 110;
 
 struct ActionButton {
   const char* title;
 };
 // Only the order is fixed: close, card, finish turn, previous participant, leave combat; attacks last.
-constexpr std::array<ActionButton, 6> kActions{
+constexpr std::array<ActionButton, 6> kInitiativeCustomActions{
     {{"Close"}, {"Card"}, {"Finish Turn"}, {"Previous"}, {"Leave"}, {"Attacks"}}};
 
 Color fieldColor() {
@@ -87,7 +87,7 @@ platform::ui::TextField& VLInitiativeCustomAlertView::numberField(platform::ui::
   field.layer().setCornerRadius(15);
   field.setKeyboardType(platform::ui::KeyboardType::numberPad);
   field.setDelegate(this);
-  field.heightAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
+  field.heightAnchor().constraintEqualToConstant(kInitiativeCustomFieldHeight)->setActive(true);
   field.widthAnchor().constraintEqualToConstant(kFieldWidth)->setActive(true);
   return field;
 }
@@ -118,14 +118,16 @@ void VLInitiativeCustomAlertView::setUp() {
   name->setPlaceholder(std::string("Name"));
   name->setText("Test");
   name->setDelegate(this);
-  name->heightAnchor().constraintEqualToConstant(kFieldHeight + 8)->setActive(true);
+  name->heightAnchor().constraintEqualToConstant(kInitiativeCustomFieldHeight + 8)->setActive(true);
 
   platform::ui::StackView& numbers = row(form);
   initiativeTF = &numberField(numbers, "Initiative");
   rollInitiativeButton = &numbers.arrange<platform::ui::Button>();
   rollInitiativeButton->setImage(ZiVUzeri(ZiVUzeri::dice).template_());
   rollInitiativeButton->setTintColor(screen_colors::isDark() ? Color::white() : screen_colors::kDarkSurface);
-  rollInitiativeButton->widthAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
+  rollInitiativeButton->widthAnchor()
+      .constraintEqualToConstant(kInitiativeCustomFieldHeight)
+      ->setActive(true);
   onTap(*rollInitiativeButton, this, [this](std::int64_t) { rollInitiativeButtonPressed(); });
   armorClassTF = &numberField(numbers, "AC");
   coverStack = &numbers.arrange<platform::ui::StackView>();
@@ -180,7 +182,7 @@ void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) 
 void VLInitiativeCustomAlertView::setUpConditions(platform::ui::StackView& form) {
   auto& scroller = form.arrange<platform::ui::ScrollView>();
   scroller.setBackgroundColor(fieldColor());
-  scroller.heightAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
+  scroller.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
   auto& strip = scroller.add<platform::ui::StackView>();
   strip.setAxis(platform::ui::LayoutAxis::horizontal);
   const auto ordered = DnDConditions::actions().ordered();
@@ -189,8 +191,8 @@ void VLInitiativeCustomAlertView::setUpConditions(platform::ui::StackView& form)
     button.setImage(
         ordered[index].icon().withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate));
     button.setTag(static_cast<std::int64_t>(index));
-    button.widthAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
-    button.heightAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
+    button.widthAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
+    button.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
     onTap(button, this, [this](std::int64_t tag) { conditionTapped(static_cast<std::size_t>(tag)); });
     conditionButtons.push_back(&button);
   }
@@ -198,13 +200,14 @@ void VLInitiativeCustomAlertView::setUpConditions(platform::ui::StackView& form)
   platform::ui::LayoutConstraint::activate(
       {strip.topAnchor().constraintEqualTo(scroller.topAnchor()),
        strip.leadingAnchor().constraintEqualTo(scroller.leadingAnchor(), 8)});
-  scroller.setContentSize({kCellSize * static_cast<double>(ordered.size()) + 16, kCellSize});
+  scroller.setContentSize(
+      {kInitiativeCustomCellSize * static_cast<double>(ordered.size()) + 16, kInitiativeCustomCellSize});
 }
 
 void VLInitiativeCustomAlertView::setUpColors(platform::ui::StackView& form) {
   auto& scroller = form.arrange<platform::ui::ScrollView>();
   scroller.setBackgroundColor(fieldColor());
-  scroller.heightAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
+  scroller.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
   auto& strip = scroller.add<platform::ui::StackView>();
   strip.setAxis(platform::ui::LayoutAxis::horizontal);
   strip.setSpacing(4);
@@ -212,10 +215,10 @@ void VLInitiativeCustomAlertView::setUpColors(platform::ui::StackView& form) {
   for (std::size_t index = 0; index < palette.size(); ++index) {
     auto& button = strip.arrange<platform::ui::Button>();
     button.setBackgroundColor(palette[index]);
-    button.layer().setCornerRadius(kCellSize / 2 - 4);
+    button.layer().setCornerRadius(kInitiativeCustomCellSize / 2 - 4);
     button.setTag(static_cast<std::int64_t>(index));
-    button.widthAnchor().constraintEqualToConstant(kCellSize - 8)->setActive(true);
-    button.heightAnchor().constraintEqualToConstant(kCellSize - 8)->setActive(true);
+    button.widthAnchor().constraintEqualToConstant(kInitiativeCustomCellSize - 8)->setActive(true);
+    button.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize - 8)->setActive(true);
     onTap(button, this, [this](std::int64_t tag) { colorTapped(static_cast<std::size_t>(tag)); });
     colorButtons.push_back(&button);
   }
@@ -223,18 +226,19 @@ void VLInitiativeCustomAlertView::setUpColors(platform::ui::StackView& form) {
   platform::ui::LayoutConstraint::activate(
       {strip.topAnchor().constraintEqualTo(scroller.topAnchor(), 4),
        strip.leadingAnchor().constraintEqualTo(scroller.leadingAnchor(), 8)});
-  scroller.setContentSize({(kCellSize - 4) * static_cast<double>(palette.size()) + 16, kCellSize});
+  scroller.setContentSize({(kInitiativeCustomCellSize - 4) * static_cast<double>(palette.size()) + 16,
+                           kInitiativeCustomCellSize});
 }
 
 void VLInitiativeCustomAlertView::setUpActions(platform::ui::StackView& form) {
   actionStack = &row(form);
   actionStack->setDistribution(platform::ui::StackView::Distribution::fillEqually);
-  for (std::size_t position = 0; position < kActions.size(); ++position) {
+  for (std::size_t position = 0; position < kInitiativeCustomActions.size(); ++position) {
     auto& button = actionStack->arrange<platform::ui::Button>();
-    button.setTitle(std::string(kActions[position].title));
+    button.setTitle(std::string(kInitiativeCustomActions[position].title));
     button.setTag(static_cast<std::int64_t>(position));
     button.layer().setCornerRadius(12);
-    button.heightAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
+    button.heightAnchor().constraintEqualToConstant(kInitiativeCustomFieldHeight)->setActive(true);
     onTap(button, this, [this](std::int64_t tag) { actionStackButtonPressed(tag); });
     actionButtons.push_back(&button);
   }

@@ -5,6 +5,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/initiative/participant_store.h"
 #include "app/universal/monsters/monster_spells.h"
@@ -30,10 +31,6 @@ constexpr std::int64_t kAdd = 1;
 
 VLSearchAlert::States allOn(std::size_t count) {
   return VLSearchAlert::States(count, true);
-}
-
-void later(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
 }
 
 // The monster's picture in the image viewer, or a message that it has none.

@@ -27,7 +27,7 @@ using platform::foundation::log;
 using platform::graphics::Color;
 using platform::graphics::Rect;
 
-constexpr const char* kFont = "Montserrat-Regular";
+constexpr const char* kNewSessionFont = "Montserrat-Regular";
 constexpr Color kPurple = Color::fromRgb255(112, 45, 158);
 constexpr Color kLightGrey = Color::fromRgb255(240, 240, 240);
 constexpr double kGap = 16;
@@ -66,7 +66,7 @@ NewSessionAlert::~NewSessionAlert() {
 platform::ui::Label& NewSessionAlert::addHeading(const std::string& text) {
   auto& label = dialogView->add<platform::ui::Label>();
   label.setText(text);
-  label.setFont(platform::ui::FontLibrary::font(kFont, 20));
+  label.setFont(platform::ui::FontLibrary::font(kNewSessionFont, 20));
   label.setTextAlignment(platform::ui::TextAlignment::center);
   label.setTextColor(screen_colors::textColor());
   return label;
@@ -117,7 +117,7 @@ void NewSessionAlert::build() {
   createButton->setTitle("Start");
   createButton->setTitleColor(Color::white());
   createButton->setBackgroundColor(kPurple);
-  createButton->titleLabel()->setFont(platform::ui::FontLibrary::font(kFont, 18));
+  createButton->titleLabel()->setFont(platform::ui::FontLibrary::font(kNewSessionFont, 18));
   createButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                           [this](platform::ui::Control&) { startSessionButtonPressed(); });
 }

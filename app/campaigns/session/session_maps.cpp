@@ -44,7 +44,7 @@ std::string subtitleOf(const CDMSScrollableImage& tile) {
   return description.empty() ? "None" : description;
 }
 
-std::int16_t small(std::int64_t value) {
+std::int16_t sessionMapsSmall(std::int64_t value) {
   return static_cast<std::int16_t>(value);
 }
 
@@ -149,9 +149,10 @@ void SessionMenuVC::createMap(const std::string& name, const platform::graphics:
   auto* tile = context.insert<CDMSScrollableImage>();
   checkSucceeded(tile->setName(name), "a map tile's name");
   checkSucceeded(tile->setImageDescription(std::string()), "a map tile's description");
-  checkSucceeded(tile->setColorIndex(small(quorin::DuDIvozar::actions().randomIndex())),
+  checkSucceeded(tile->setColorIndex(sessionMapsSmall(quorin::DuDIvozar::actions().randomIndex())),
                  "a map tile's colour");
-  checkSucceeded(tile->setIconIndex(small(ZiVUzeri::actions().randomClassIndex())), "a map tile's icon");
+  checkSucceeded(tile->setIconIndex(sessionMapsSmall(ZiVUzeri::actions().randomClassIndex())),
+                 "a map tile's icon");
   checkSucceeded(tile->setImageLocation(std::string()), "a map tile's location");
   quorin::Quorin::actions().getDataFrom(image, [tile](std::optional<platform::foundation::Data> data) {
     if (data) checkSucceeded(tile->setImageData(std::move(*data)), "a map tile's picture");

@@ -90,7 +90,7 @@ constexpr std::array<KindRow, 23> kKinds{{
     {"", false, DnDSegue::toCreateCompendiumGroupFromCreatorDetail},
 }};
 
-const KindRow& rowOf(UVLType kind) {
+const KindRow& creatorDetailRowOf(UVLType kind) {
   return kKinds[static_cast<std::size_t>(kind.value())];
 }
 
@@ -240,7 +240,7 @@ void CustomCreatorDetailVC::returnToList() {
 
 void CustomCreatorDetailVC::createViews() {
   if (!customObject || pane == nullptr) return;
-  const KindRow& row = rowOf(customObject->type);
+  const KindRow& row = creatorDetailRowOf(customObject->type);
   if (*row.consoleLine != '\0') log(row.consoleLine);
   setTitleAndReview();
   loadConnections(customObject->type);
@@ -256,8 +256,8 @@ void CustomCreatorDetailVC::setTitleAndReview() {
 
 void CustomCreatorDetailVC::loadConnections(UVLType kind) {
   connections->delegate = this;
-  tempConnections =
-      customObject && rowOf(kind).listsConnections ? customObject->connections() : UVLObjectList{};
+  tempConnections = customObject && creatorDetailRowOf(kind).listsConnections ? customObject->connections()
+                                                                              : UVLObjectList{};
   connections->setConnections(tempConnections);
 }
 
@@ -440,7 +440,7 @@ std::optional<DnDSegue> CustomCreatorDetailVC::editSegue() const {
   if (!customObject || !hasStoredEntity(*customObject)) return std::nullopt;
   if (customObject->type == UVLType::feature && customObject->feature)
     return featureEditSegue(customObject->feature->type);
-  return rowOf(customObject->type).editSegue;
+  return creatorDetailRowOf(customObject->type).editSegue;
 }
 
 void CustomCreatorDetailVC::editCreation() {

@@ -15,7 +15,7 @@ namespace {
 using platform::foundation::Error;
 using platform::foundation::Status;
 
-bool sameNameLoosely(std::string_view left, std::string_view right) {
+bool campaignUpdateSameNameLoosely(std::string_view left, std::string_view right) {
   return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
 }
 
@@ -89,7 +89,7 @@ Session* sessionFor(const DnDImportSession& recordSession, const std::vector<Ses
 
 CampaignCharacter* characterNamed(std::string_view name, const std::vector<CampaignCharacter*>& characters) {
   for (CampaignCharacter* character : characters)
-    if (sameNameLoosely(character->name().value_or(""), name)) return character;
+    if (campaignUpdateSameNameLoosely(character->name().value_or(""), name)) return character;
   return nullptr;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using platform::graphics::Color;
 
-constexpr double kMargin = 20;
+constexpr double kVisibilitySettingsMargin = 20;
 constexpr double kTextSize = 17;
 
 // A row holding a title and, at its trailing edge, a switch.
@@ -38,9 +38,10 @@ public:
     TableViewCell::layoutSubviews();
     const platform::graphics::Rect bounds = contentView()->bounds();
     const platform::graphics::Size size = toggle.intrinsicContentSize();
-    const double switchX = bounds.width() - kMargin - size.width;
+    const double switchX = bounds.width() - kVisibilitySettingsMargin - size.width;
     toggle.setFrame({switchX, (bounds.height() - size.height) / 2, size.width, size.height});
-    title.setFrame({kMargin, 0, std::max(0.0, switchX - 2 * kMargin), bounds.height()});
+    title.setFrame({kVisibilitySettingsMargin, 0, std::max(0.0, switchX - 2 * kVisibilitySettingsMargin),
+                    bounds.height()});
   }
 };
 
@@ -57,7 +58,8 @@ public:
   void layoutSubviews() override {
     TableViewCell::layoutSubviews();
     const platform::graphics::Rect bounds = contentView()->bounds();
-    label.setFrame({kMargin, 0, std::max(0.0, bounds.width() - 2 * kMargin), bounds.height()});
+    label.setFrame({kVisibilitySettingsMargin, 0,
+                    std::max(0.0, bounds.width() - 2 * kVisibilitySettingsMargin), bounds.height()});
   }
 };
 

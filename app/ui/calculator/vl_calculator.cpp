@@ -65,7 +65,7 @@ StackView& column(platform::ui::View& box) {
   return stack;
 }
 
-Label& label(StackView& stack, platform::ui::TextAlignment alignment) {
+Label& calculatorLabel(StackView& stack, platform::ui::TextAlignment alignment) {
   auto& made = stack.arrange<Label>();
   made.setTextAlignment(alignment);
   made.setNumberOfLines(0);
@@ -99,17 +99,17 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   middle.heightAnchor().constraintEqualTo(page.heightAnchor(), 0.15, 0)->setActive(true);
 
   auto& texts = column(upper);
-  auto& equationLabel = label(texts, platform::ui::TextAlignment::right);
-  auto& breakdownLabel = label(texts, platform::ui::TextAlignment::right);
+  auto& equationLabel = calculatorLabel(texts, platform::ui::TextAlignment::right);
+  auto& breakdownLabel = calculatorLabel(texts, platform::ui::TextAlignment::right);
   auto& middleColumn = column(middle);
   auto& totals = row(middleColumn);
-  auto& total = label(totals, platform::ui::TextAlignment::center);
-  auto& maximum = label(totals, platform::ui::TextAlignment::center);
-  auto& half = label(totals, platform::ui::TextAlignment::center);
+  auto& total = calculatorLabel(totals, platform::ui::TextAlignment::center);
+  auto& maximum = calculatorLabel(totals, platform::ui::TextAlignment::center);
+  auto& half = calculatorLabel(totals, platform::ui::TextAlignment::center);
   // What each number is, readable in both appearances.
   auto& captions = row(middleColumn);
   for (const char* caption : {"Total", "Max", "Half"}) {
-    Label& named = label(captions, platform::ui::TextAlignment::center);
+    Label& named = calculatorLabel(captions, platform::ui::TextAlignment::center);
     named.setText(caption);
     named.setTextColor(kCaptionGrey);
   }

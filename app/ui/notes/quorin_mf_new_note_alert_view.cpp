@@ -27,8 +27,8 @@ constexpr double kCardWidth = 340;
 constexpr double kCardHeight = 252;
 constexpr double kCardPadding = 16;
 constexpr double kRowGap = 12;
-constexpr double kFieldHeight = 40;
-constexpr double kButtonHeight = 44;
+constexpr double kNewNoteFieldHeight = 40;
+constexpr double kNewNoteButtonHeight = 44;
 constexpr double kFieldFontSize = 16;
 // Below required: a narrow screen shrinks the card.
 constexpr double kPreferredWidthPriority = 750;
@@ -86,13 +86,13 @@ std::unique_ptr<View> QuorinMFNewNoteAlertView::nib(const platform::ui::NibOwner
   done.setTitleColor(Color::white());
   done.setBackgroundColor(Color::fromRgb255(175, 104, 192));
   double top = kCardPadding;
-  placeRow(name, card, top, kFieldHeight);
-  top += kFieldHeight + kRowGap;
+  placeRow(name, card, top, kNewNoteFieldHeight);
+  top += kNewNoteFieldHeight + kRowGap;
   placeRow(icons, card, top, kCellSize);
   top += kCellSize + kRowGap;
   placeRow(colors, card, top, kCellSize);
   top += kCellSize + kRowGap + kRowGap;
-  placeRow(done, card, top, kButtonHeight);
+  placeRow(done, card, top, kNewNoteButtonHeight);
   if (auto* view = owner.as<QuorinMFNewNoteAlertView>()) {
     view->backer = &background;
     view->alertBacker = &card;

@@ -7,6 +7,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/velmora_model.h"
+#include "app/store/view_context.h"
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/creation_receiver.h"
 #include "app/ui/orientation_lock.h"
@@ -553,7 +554,7 @@ void DMScreenMainCollectionVC::askFolderColor(const std::string& name) {
 }
 
 void DMScreenMainCollectionVC::createFolder(const std::string& name, std::int64_t colorIndex) {
-  auto* folder = CoreDataStack::viewContext().insert<ScreenFolder>();
+  auto* folder = viewContext().insert<ScreenFolder>();
   bool stored = folder->setName(name).ok() && folder->setColor(storedInt16(colorIndex)).ok() &&
                 folder->setOrder(0).ok();
   stored = folder->setIndex(storedInt16(CoreDataManager::getNextFolderIndex())).ok() && stored;
@@ -588,7 +589,7 @@ void DMScreenMainCollectionVC::addNewTilePressed() {
 void DMScreenMainCollectionVC::resetScreenButtonPressed() {
   Screen& screen = currentScreen();
   if (!screen.isMain()) return resetCampaignScreen();
-  if (!CoreDataStack::viewContext().deleteObject(&screen).ok()) log("error deleting the main screen");
+  if (!viewContext().deleteObject(&screen).ok()) log("error deleting the main screen");
   save();
   reloadOptions();
   auto& alert = makeAlert<QuorinAlert>("Reset", "You have reset the data for your main screen.",
@@ -613,9 +614,9 @@ void DMScreenMainCollectionVC::resetCampaignScreen() {
       Screen& screen = currentScreen();
       bool stored = true;
       for (ScreenOption* option : screen.options())
-        stored = CoreDataStack::viewContext().deleteObject(option).ok() && stored;
+        stored = viewContext().deleteObject(option).ok() && stored;
       for (ScreenFolder* folder : screen.folders())
-        stored = CoreDataStack::viewContext().deleteObject(folder).ok() && stored;
+        stored = viewContext().deleteObject(folder).ok() && stored;
       for (const UVLDMScreenObject& entry : getMainScreenObjects()) {
         if (entry.isFolder && entry.folder != nullptr)
           stored = screen.addToFolders(copyScreenFolder(*entry.folder, nullptr)).ok() && stored;

@@ -60,10 +60,6 @@ platform::store::PersistentContainer& CoreDataStack::persistentContainer() {
   exitAfterOpenFailure(failure);
 }
 
-platform::store::ObjectContext& CoreDataStack::viewContext() {
-  return persistentContainer().viewContext();
-}
-
 bool CoreDataStack::saveContext() {
   platform::store::ObjectContext& context = persistentContainer().viewContext();
   const bool stores = context.hasChanges();

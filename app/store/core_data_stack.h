@@ -28,8 +28,6 @@ public:
   /// The shared container, opened on first use (safe when several threads race for it). A store
   /// that cannot be opened is reported and ends the program with EXIT_FAILURE.
   static platform::store::PersistentContainer& persistentContainer();
-  /// The shared container's view context, which every reader and writer uses.
-  static platform::store::ObjectContext& viewContext();
 
   /// Saves the view context when it has changes. A failed save keeps the changes, is logged and
   /// reported, and gives false; true means everything is stored (or nothing had changed).

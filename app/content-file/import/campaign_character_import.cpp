@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_monster_parts.h"
+#include "app/store/view_context.h"
 #include "app/store/writers/content_writer.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/spells/spell_lists.h"
@@ -29,13 +30,13 @@ constexpr std::size_t kSlotLevels = 9;
 constexpr std::string_view kFailed = "Failed";
 
 void saveWhenChanged() {
-  if (CoreDataStack::viewContext().hasChanges()) CoreDataStack::saveContext();
+  if (viewContext().hasChanges()) CoreDataStack::saveContext();
 }
 
 template <class Record>
 void deleteAndSave(const std::vector<Record*>& records, WriteCheck& check) {
   for (Record* record : records) {
-    check.stored(CoreDataStack::viewContext().deleteObject(record));
+    check.stored(viewContext().deleteObject(record));
     saveWhenChanged();
   }
 }
@@ -95,7 +96,7 @@ std::array<SlotPair, 2> slotPairs(const DnDImportDMCharacterInfo& record) {
 }
 
 CampaignCharacterSpellSlots* createSpellSlots(const DnDImportDMCharacterInfo& record) {
-  auto* slots = CoreDataStack::viewContext().insert<CampaignCharacterSpellSlots>();
+  auto* slots = viewContext().insert<CampaignCharacterSpellSlots>();
   for (const SlotPair& pair : slotPairs(record)) {
     if (!pairApplies(pair.expended, pair.total)) continue;
     for (std::size_t level = 0; level < kSlotLevels; ++level) {
@@ -162,7 +163,7 @@ void replaceClasses(CampaignCharacter& character, const std::vector<DnDImportDMC
                     WriteCheck& check) {
   deleteAndSave(character.multiclasses(), check);
   for (const DnDImportDMClassObject& entry : classes) {
-    auto* stored = CoreDataStack::viewContext().insert<CampaignCharacterClass>();
+    auto* stored = viewContext().insert<CampaignCharacterClass>();
     check.stored(stored->setName(entry.name));
     if (entry.subclass) check.stored(stored->setSubclass(*entry.subclass));
     check.stored(stored->setLevel(entry.level));
@@ -173,7 +174,7 @@ void replaceClasses(CampaignCharacter& character, const std::vector<DnDImportDMC
 
 void replaceStats(CampaignCharacter& character, const DnDImportAbilityScores& scores, WriteCheck& check) {
   deleteAndSave(character.stats(), check);
-  auto* stats = CoreDataStack::viewContext().insert<CampaignCharacterStats>();
+  auto* stats = viewContext().insert<CampaignCharacterStats>();
   check.stored(stats->setStr(scores.str));
   check.stored(stats->setDex(scores.dex));
   check.stored(stats->setCon(scores.con));
@@ -196,7 +197,7 @@ constexpr SavingThrowFlag savingThrowFlags[] = {
 };
 
 VLCDStats* createCDStats(const std::vector<DnDStats>& stats) {
-  auto* record = CoreDataStack::viewContext().insert<VLCDStats>();
+  auto* record = viewContext().insert<VLCDStats>();
   for (const SavingThrowFlag& flag : savingThrowFlags) {
     bool listed = false;
     for (DnDStats stat : stats)
@@ -300,8 +301,7 @@ CharacterSaveResult saveImportedCharacter(const DnDImportDMCharacterInfo& record
   if (Status fits = checkNumbers(record); !fits)
     return {false, std::string(kFailed), fits.error().message, nullptr};
   platform::foundation::log(existing ? "update(character:)" : "create(character:)");
-  CampaignCharacter* character =
-      existing ? existing : CoreDataStack::viewContext().insert<CampaignCharacter>();
+  CampaignCharacter* character = existing ? existing : viewContext().insert<CampaignCharacter>();
   WriteCheck check;
   writeCharacter(*character, record, check);
   if (!check.ok()) return {false, std::string(kFailed), check.status().error().message, nullptr};

@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "app/store/writers/content_writer.h"
 #include "framework/support/match_rule.h"
 
@@ -68,8 +69,7 @@ platform::foundation::Expected<NewParts> makeParts(Campaign& campaign, const DnD
     }
   }
   if (record.web) {
-    auto web = record.web->insertInto(CoreDataStack::viewContext(),
-                                      parts.characters.value_or(campaign.characters()));
+    auto web = record.web->insertInto(viewContext(), parts.characters.value_or(campaign.characters()));
     if (!web) {
       parts.discard();
       return std::move(web).error();

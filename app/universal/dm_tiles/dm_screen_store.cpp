@@ -3,6 +3,7 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/store/view_context.h"
 #include "app/universal/object/object_duplicates.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
@@ -30,7 +31,7 @@ std::optional<std::vector<Entity*>> screenStoreFetchAll(std::optional<Predicate>
   FetchRequest request{std::string(Entity::entityName())};
   request.predicate = std::move(predicate);
   request.sortDescriptors = std::move(sort);
-  auto objects = CoreDataStack::viewContext().template fetch<Entity>(request);
+  auto objects = viewContext().template fetch<Entity>(request);
   if (!objects) return std::nullopt;
   return std::move(*objects);
 }
@@ -75,7 +76,7 @@ Screen* oneScreen(const Predicate& predicate) {
   if (screens->size() > 1) {
     foundation::log("repairing screens : keeping the oldest of " + std::to_string(screens->size()));
     for (auto extra = std::next(screens->begin()); extra != screens->end(); ++extra)
-      linked(CoreDataStack::viewContext().deleteObject(*extra));
+      linked(viewContext().deleteObject(*extra));
     screenStoreSave();
   }
   return screens->front();
@@ -251,7 +252,7 @@ ScreenOption* getMainScreenOption(const std::string& recoveryName) {
 
 Screen* createCampaignScreen(Campaign& campaign) {
   const std::vector<UVLDMScreenObject> mainEntries = getMainScreenObjects();
-  auto* screen = CoreDataStack::viewContext().insert<Screen>();
+  auto* screen = viewContext().insert<Screen>();
   foundation::checkSucceeded(screen->setIsMain(false), "a new screen's main flag");
   linked(screen->setCampaign(&campaign));
   for (const UVLDMScreenObject& entry : mainEntries) {
@@ -266,7 +267,7 @@ Screen* createCampaignScreen(Campaign& campaign) {
 }
 
 ScreenOption* copyScreenOption(ScreenOption& source) {
-  auto* copy = CoreDataStack::viewContext().insert<ScreenOption>();
+  auto* copy = viewContext().insert<ScreenOption>();
   using foundation::checkSucceeded;
   checkSucceeded(copy->setIsCustom(source.isCustom()), "copying an option");
   checkSucceeded(copy->setIsHidden(source.isHidden()), "copying an option");
@@ -286,7 +287,7 @@ ScreenOption* copyScreenOption(ScreenOption& source) {
 }
 
 ScreenFolder* copyScreenFolder(ScreenFolder& source, Screen* into) {
-  auto* copy = CoreDataStack::viewContext().insert<ScreenFolder>();
+  auto* copy = viewContext().insert<ScreenFolder>();
   using foundation::checkSucceeded;
   checkSucceeded(copy->setColor(source.color()), "copying a folder");
   checkSucceeded(copy->setName(source.name()), "copying a folder");
@@ -326,7 +327,7 @@ bool ShownTiles::contains(const UVLObject& tile) const {
 }
 
 ScreenOption* insertUserTileOption(Screen& screen, const UVLObject& tile, std::optional<std::int16_t> order) {
-  auto* option = CoreDataStack::viewContext().insert<ScreenOption>();
+  auto* option = viewContext().insert<ScreenOption>();
   using foundation::checkSucceeded;
   const std::string kind = tile.type.rawValue();
   checkSucceeded(option->setIsHidden(false), "a new tile option");
@@ -363,8 +364,7 @@ void cleanScreenOptions(Screen& screen) {
   foundation::log(std::string("cleaning : isMain (") + (screen.isMain() ? "true" : "false") +
                   "), options removed : " + names);
   for (const UVLDMScreenOption& repeat : repeats) {
-    if (repeat.screenOption != nullptr)
-      linked(CoreDataStack::viewContext().deleteObject(repeat.screenOption));
+    if (repeat.screenOption != nullptr) linked(viewContext().deleteObject(repeat.screenOption));
   }
   screenStoreSave();
 }

@@ -1,6 +1,7 @@
 #include "app/universal/filters/default_stored_filters.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 
 namespace velmora {
 
@@ -15,7 +16,7 @@ void mustSucceed(const platform::foundation::Status& status) {
 
 template <class Entity>
 Entity* insertSorted() {
-  auto* entity = CoreDataStack::viewContext().insert<Entity>();
+  auto* entity = viewContext().insert<Entity>();
   mustSucceed(entity->setForward(true));
   return entity;
 }
@@ -23,8 +24,8 @@ Entity* insertSorted() {
 } // namespace
 
 VLCDFilterCompendium* insertDefaultCompendiumFilter(VLCDFilterManager& manager) {
-  auto* filter = CoreDataStack::viewContext().insert<VLCDFilterCompendium>();
-  mustSucceed(filter->setSources(CoreDataStack::viewContext().insert<VLCDFilterSource>()));
+  auto* filter = viewContext().insert<VLCDFilterCompendium>();
+  mustSucceed(filter->setSources(viewContext().insert<VLCDFilterSource>()));
   mustSucceed(filter->setAlphabetical(insertSorted<VLCDFilterAlpha>()));
   mustSucceed(manager.setCompendium(filter));
   return filter;
@@ -32,44 +33,44 @@ VLCDFilterCompendium* insertDefaultCompendiumFilter(VLCDFilterManager& manager) 
 
 VLCDFilterSpells* insertDefaultSpellFilter(VLCDFilterManager& manager,
                                            const std::vector<VLCDFilterSpellcasters*>& spellcasters) {
-  auto* filter = CoreDataStack::viewContext().insert<VLCDFilterSpells>();
-  mustSucceed(filter->setSources(CoreDataStack::viewContext().insert<VLCDFilterSource>()));
+  auto* filter = viewContext().insert<VLCDFilterSpells>();
+  mustSucceed(filter->setSources(viewContext().insert<VLCDFilterSource>()));
   mustSucceed(filter->setAlphabetical(insertSorted<VLCDFilterAlpha>()));
-  mustSucceed(filter->setSchools(CoreDataStack::viewContext().insert<VLCDFilterSpellSchools>()));
+  mustSucceed(filter->setSchools(viewContext().insert<VLCDFilterSpellSchools>()));
   mustSucceed(filter->setSpellLevels(insertSorted<VLCDFilterSpellLevels>()));
   mustSucceed(filter->setSpellcasters(spellcasters));
-  mustSucceed(filter->setSpellDamage(CoreDataStack::viewContext().insert<VLCDFilterDamageType>()));
+  mustSucceed(filter->setSpellDamage(viewContext().insert<VLCDFilterDamageType>()));
   mustSucceed(manager.setSpells(filter));
   return filter;
 }
 
 VLCDFilterMonsters* insertDefaultMonsterFilter(VLCDFilterManager& manager) {
-  auto* filter = CoreDataStack::viewContext().insert<VLCDFilterMonsters>();
-  mustSucceed(filter->setSources(CoreDataStack::viewContext().insert<VLCDFilterSource>()));
+  auto* filter = viewContext().insert<VLCDFilterMonsters>();
+  mustSucceed(filter->setSources(viewContext().insert<VLCDFilterSource>()));
   mustSucceed(filter->setAlphabetical(insertSorted<VLCDFilterAlpha>()));
   mustSucceed(filter->setChallengeRating(insertSorted<VLCDFilterMonsterChallengeRating>()));
-  mustSucceed(filter->setSize(CoreDataStack::viewContext().insert<VLCDFilterSize>()));
-  mustSucceed(filter->setAlignment(CoreDataStack::viewContext().insert<CustomPAlignment>()));
-  mustSucceed(filter->setRace(CoreDataStack::viewContext().insert<VLCDFilterMonsterRace>()));
+  mustSucceed(filter->setSize(viewContext().insert<VLCDFilterSize>()));
+  mustSucceed(filter->setAlignment(viewContext().insert<CustomPAlignment>()));
+  mustSucceed(filter->setRace(viewContext().insert<VLCDFilterMonsterRace>()));
   mustSucceed(manager.setMonsters(filter));
   return filter;
 }
 
 VLCDFilterFeatures* insertDefaultFeatureFilter(VLCDFilterManager& manager) {
-  auto* filter = CoreDataStack::viewContext().insert<VLCDFilterFeatures>();
-  mustSucceed(filter->setSources(CoreDataStack::viewContext().insert<VLCDFilterSource>()));
+  auto* filter = viewContext().insert<VLCDFilterFeatures>();
+  mustSucceed(filter->setSources(viewContext().insert<VLCDFilterSource>()));
   mustSucceed(filter->setAlphabetical(insertSorted<VLCDFilterAlpha>()));
   mustSucceed(filter->setLevels(insertSorted<VLCDFilterFeatureLevels>()));
-  mustSucceed(filter->setType(CoreDataStack::viewContext().insert<VLCDFilterFeatureTypes>()));
+  mustSucceed(filter->setType(viewContext().insert<VLCDFilterFeatureTypes>()));
   mustSucceed(manager.setFeatures(filter));
   return filter;
 }
 
 VLCDFilterEquipment* insertDefaultEquipmentFilter(VLCDFilterManager& manager) {
-  auto* filter = CoreDataStack::viewContext().insert<VLCDFilterEquipment>();
-  mustSucceed(filter->setSources(CoreDataStack::viewContext().insert<VLCDFilterSource>()));
+  auto* filter = viewContext().insert<VLCDFilterEquipment>();
+  mustSucceed(filter->setSources(viewContext().insert<VLCDFilterSource>()));
   mustSucceed(filter->setAlphabetical(insertSorted<VLCDFilterAlpha>()));
-  mustSucceed(filter->setRarity(CoreDataStack::viewContext().insert<VLCDFilterRarity>()));
+  mustSucceed(filter->setRarity(viewContext().insert<VLCDFilterRarity>()));
   mustSucceed(filter->setWeapon(true));
   mustSucceed(filter->setItem(true));
   mustSucceed(filter->setArmor(true));

@@ -1,6 +1,7 @@
 #include "app/universal/filters/vl_filter_compendium.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "app/universal/filters/default_stored_filters.h"
 #include "app/universal/filters/vl_filter_manager.h"
 #include "app/universal/object/live_entity.h"
@@ -80,8 +81,7 @@ bool filterCompendiumContains(const std::vector<Value>& values, const Value& val
 template <class Record>
 void deleteAll(const std::vector<Record*>& records) {
   for (Record* record : records)
-    platform::foundation::checkSucceeded(CoreDataStack::viewContext().deleteObject(record),
-                                         "a stored filter choice");
+    platform::foundation::checkSucceeded(viewContext().deleteObject(record), "a stored filter choice");
 }
 
 } // namespace
@@ -150,7 +150,7 @@ void VLFilterCompendium::setBooks(const std::vector<quorin::DnDBooks>& books) {
   if (sources == nullptr) return;
   deleteAll(sources->books());
   for (const quorin::DnDBooks book : books) {
-    auto* record = CoreDataStack::viewContext().insert<VLCDFilterBook>();
+    auto* record = viewContext().insert<VLCDFilterBook>();
     platform::foundation::checkSucceeded(record->setName(book.proper()), "a book's title");
     platform::foundation::checkSucceeded(sources->addToBooks(record), "a chosen book");
   }
@@ -162,7 +162,7 @@ void VLFilterCompendium::setTags(const std::vector<UVLTag>& tags) {
   if (sources == nullptr) return;
   deleteAll(sources->tags());
   for (const UVLTag& tag : tags) {
-    auto* record = CoreDataStack::viewContext().insert<VLCDFilterObject>();
+    auto* record = viewContext().insert<VLCDFilterObject>();
     platform::foundation::checkSucceeded(record->setName(tag.name()), "a tag's name");
     platform::foundation::checkSucceeded(record->setType("tag"), "a tag's kind");
     platform::foundation::checkSucceeded(sources->addToTags(record), "a chosen tag");

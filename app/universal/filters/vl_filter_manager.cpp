@@ -1,6 +1,7 @@
 #include "app/universal/filters/vl_filter_manager.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/filters/default_stored_filters.h"
 #include "app/universal/object/live_entity.h"
@@ -27,7 +28,7 @@ std::string spellcasterName(const UVLClass& uvlClass) {
 std::vector<VLCDFilterSpellcasters*> insertSpellcasters() {
   std::vector<VLCDFilterSpellcasters*> records;
   for (const std::shared_ptr<UVLClass>& uvlClass : allSpellcastingClasses()) {
-    auto* record = CoreDataStack::viewContext().insert<VLCDFilterSpellcasters>();
+    auto* record = viewContext().insert<VLCDFilterSpellcasters>();
     checkSucceeded(record->setName(spellcasterName(*uvlClass)), "a spellcaster's name");
     records.push_back(record);
   }
@@ -40,7 +41,7 @@ void VLFilterManager::saveNewFilterManager(bool isMain,
                                            const std::function<void(VLCDFilterManager&)>& completion) {
   platform::foundation::log(std::string("saving new filter manager : ") + (isMain ? "true" : "false"));
   const std::vector<VLCDFilterSpellcasters*> spellcasters = insertSpellcasters();
-  auto* manager = CoreDataStack::viewContext().insert<VLCDFilterManager>();
+  auto* manager = viewContext().insert<VLCDFilterManager>();
   checkSucceeded(manager->setIsMain(isMain), "a new filter manager");
   insertDefaultCompendiumFilter(*manager);
   insertDefaultSpellFilter(*manager, spellcasters);
@@ -54,15 +55,15 @@ void VLFilterManager::saveNewFilterManager(bool isMain,
 platform::foundation::Expected<VLCDFilterManager*> fetchMainFilterManager() {
   platform::store::FetchRequest request{std::string(VLCDFilterManager::entityName())};
   request.predicate = Predicate::compare(VLCDFilterManager::Key::isMain, Predicate::Comparison::equal, true);
-  auto managers = CoreDataStack::viewContext().fetch<VLCDFilterManager>(request);
+  auto managers = viewContext().fetch<VLCDFilterManager>(request);
   if (!managers) return managers.error();
   if (managers->empty()) return static_cast<VLCDFilterManager*>(nullptr);
   // Each filter reads the first; the others would only hold choices nobody sees again.
   bool repaired = false;
   for (std::size_t position = 1; position < managers->size(); ++position)
-    repaired = checkSucceeded(CoreDataStack::viewContext().deleteObject((*managers)[position]),
-                              "a repeated filter manager") ||
-               repaired;
+    repaired =
+        checkSucceeded(viewContext().deleteObject((*managers)[position]), "a repeated filter manager") ||
+        repaired;
   if (repaired) CoreDataStack::saveContext();
   return managers->front();
 }

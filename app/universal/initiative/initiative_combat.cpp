@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "app/universal/initiative/participant_store.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/log.h"
@@ -29,7 +30,7 @@ std::int64_t rolledInitiative(const InitiativeParticipant& participant, std::int
 
 void deleteRow(CDInitiativeParticipant* row) {
   if (row == nullptr || row->isDeleted()) return;
-  if (auto deleted = CoreDataStack::viewContext().deleteObject(row); !deleted)
+  if (auto deleted = viewContext().deleteObject(row); !deleted)
     platform::foundation::log("error removing a participant: " + deleted.error().message);
 }
 

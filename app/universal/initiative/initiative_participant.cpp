@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_flags.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/log.h"
 
@@ -82,8 +83,8 @@ InitiativeParticipant::InitiativeParticipant(CDInitiativeParticipant& saved)
 
 std::shared_ptr<InitiativeParticipant>
 InitiativeParticipant::newCustomParticipant(Session& session, platform::foundation::RandomSource& random) {
-  auto participant = std::make_shared<InitiativeParticipant>(
-      *CoreDataStack::viewContext().insert<CDInitiativeParticipant>());
+  auto participant =
+      std::make_shared<InitiativeParticipant>(*viewContext().insert<CDInitiativeParticipant>());
   participant->setColorIndex(quorin::DuDIvozar::actions{}.randomIndex(random));
   participant->setState(true);
   participant->setHitpoints(0);
@@ -134,7 +135,7 @@ void InitiativeParticipant::setConditions(std::vector<quorin::DnDConditions> con
   conditions_ = std::move(conditions);
   CDInitiativeParticipant* row = liveRow();
   if (row == nullptr) return;
-  if (VLCDConditions* old = row->conditions()) link(CoreDataStack::viewContext().deleteObject(old));
+  if (VLCDConditions* old = row->conditions()) link(viewContext().deleteObject(old));
   link(row->setConditions(&createCDConditions(conditions_)));
   CoreDataStack::saveContext();
 }
@@ -218,7 +219,7 @@ void InitiativeParticipant::fillRow(CDInitiativeParticipant& row) const {
 }
 
 CDInitiativeParticipant& InitiativeParticipant::makeStored() const {
-  auto& row = *CoreDataStack::viewContext().insert<CDInitiativeParticipant>();
+  auto& row = *viewContext().insert<CDInitiativeParticipant>();
   fillRow(row);
   written(row.setName(name()));
   return row;
@@ -226,7 +227,7 @@ CDInitiativeParticipant& InitiativeParticipant::makeStored() const {
 
 CDInitiativeParticipant* InitiativeParticipant::createStoredRow() const {
   if (cd_ != nullptr) return nullptr;
-  auto* row = CoreDataStack::viewContext().insert<CDInitiativeParticipant>();
+  auto* row = viewContext().insert<CDInitiativeParticipant>();
   fillRow(*row);
   return row;
 }

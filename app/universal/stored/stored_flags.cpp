@@ -1,6 +1,7 @@
 #include "app/universal/stored/stored_flags.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "platform/store/object_context.h"
 
 #include <algorithm>
@@ -84,7 +85,7 @@ std::vector<DnDSkills> flaggedSkills(const Record* record) {
 
 template <class Record>
 Record* newSkillsRecord(const std::vector<DnDSkills>& skills) {
-  auto* record = CoreDataStack::viewContext().insert<Record>();
+  auto* record = viewContext().insert<Record>();
   for (const DnDSkills skill : skills) {
     if (skill == DnDSkills::any) {
       for (const auto& flag : kSkillFlags<Record>)
@@ -120,7 +121,7 @@ VLCDSkills* createVLCDSkills(const std::vector<DnDSkills>& skills) {
 }
 
 CustomPSpecialEffectStats* createCDStatsEffect(const std::vector<DnDStats>& stats) {
-  auto* record = CoreDataStack::viewContext().insert<CustomPSpecialEffectStats>();
+  auto* record = viewContext().insert<CustomPSpecialEffectStats>();
   if (stats.empty())
     for (const auto& flag : abilityFlags())
       platform::foundation::checkSucceeded((record->*flag.set)(false), "a yes-or-no flag");
@@ -146,7 +147,7 @@ std::vector<quorin::DnDArmorType> armorTypes(const CustomPSpecialEffectArmor* re
 
 CustomPSpecialEffectArmor* makeArmorProficiencyRecord(const std::vector<quorin::DnDArmorType>& types) {
   if (types.empty()) return nullptr;
-  auto* record = CoreDataStack::viewContext().insert<CustomPSpecialEffectArmor>();
+  auto* record = viewContext().insert<CustomPSpecialEffectArmor>();
   for (const ArmorFlag& flag : kArmorFlags)
     if (std::ranges::find(types, quorin::DnDArmorType(flag.type)) != types.end())
       platform::foundation::checkSucceeded((record->*flag.set)(true), "a yes-or-no flag");

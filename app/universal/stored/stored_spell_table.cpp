@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "app/universal/stored/stored_flags.h"
 #include "platform/foundation/log.h"
 #include "platform/store/fetch_request.h"
@@ -73,7 +74,7 @@ std::optional<std::int64_t> presentUnlessZero(std::int64_t count) {
 }
 
 SpellTableRow* storedRow(const VLSpellLevel& level, CustomPSpellTable& table) {
-  auto* row = CoreDataStack::viewContext().insert<SpellTableRow>();
+  auto* row = viewContext().insert<SpellTableRow>();
   platform::foundation::checkSucceeded(row->setLevel(storedInt16(level.level)),
                                        "a clamped value or link of a new spell table");
   platform::foundation::checkSucceeded(row->setCantrips(storedInt16(level.cantrips.value_or(0))),
@@ -92,7 +93,7 @@ SpellTableRow* storedRow(const VLSpellLevel& level, CustomPSpellTable& table) {
 }
 
 SpellClasses* storedCasterLists(const VLSpellTable& table, bool withoutCasterLists) {
-  auto* record = CoreDataStack::viewContext().insert<SpellClasses>();
+  auto* record = viewContext().insert<SpellClasses>();
   for (const auto& setter : kSpellClassSetters) {
     const bool listed = !withoutCasterLists &&
                         std::ranges::find(table.casterLists, DnDSpellCastingClasses(setter.spellList)) !=
@@ -136,7 +137,7 @@ std::vector<CustomPSpellLevel*> getSpellLevels(const CustomPSpellTable& table) {
   request.predicate =
       Predicate::compare(SpellTableRow::Key::parentSpellTable, Predicate::Comparison::equal, &table);
   request.sortDescriptors = {{SpellTableRow::Key::level, true}};
-  auto rows = CoreDataStack::viewContext().fetch<SpellTableRow>(request);
+  auto rows = viewContext().fetch<SpellTableRow>(request);
   if (!rows) {
     platform::foundation::log("error getting spell levels");
     return {};
@@ -155,7 +156,7 @@ std::shared_ptr<VLSpellLevel> convert(const CustomPSpellLevel& customSpellLevel)
 
 CustomPSpellTable* customSpellTable(const VLSpellTable& table, bool withoutCasterLists) {
   if (!table.castingAbility) return nullptr;
-  auto* stored = CoreDataStack::viewContext().insert<CustomPSpellTable>();
+  auto* stored = viewContext().insert<CustomPSpellTable>();
   platform::foundation::checkSucceeded(
       stored->setCastingAbility(std::string(table.castingAbility->rawValue())),
       "a clamped value or link of a new spell table");

@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "app/universal/stored_effects/linked_effect_writers.h"
 #include "app/universal/stored_effects/rule_effect_writers.h"
 #include "platform/store/object_context.h"
@@ -22,8 +23,7 @@ using AddToList = platform::foundation::Status (CustomPEffects::*)(CustomPNSpeci
 template <class Stored>
 void specialEffectsDeleteAll(const std::vector<Stored*>& records) {
   for (Stored* record : records)
-    platform::foundation::checkSucceeded(CoreDataStack::viewContext().deleteObject(record),
-                                         "dropping a new effect record");
+    platform::foundation::checkSucceeded(viewContext().deleteObject(record), "dropping a new effect record");
 }
 
 /// Converts the models in order and links what comes back; a refused model is skipped.
@@ -261,8 +261,8 @@ WritePage writerOf(CFPages page) {
 
 platform::foundation::Status replaceSpecialEffects(CustomPFeature& feature, const FeatureEffectBlock& block) {
   if (CustomPEffects* previous = feature.effects())
-    if (auto deleted = CoreDataStack::viewContext().deleteObject(previous); !deleted) return deleted;
-  auto* effects = CoreDataStack::viewContext().insert<CustomPEffects>();
+    if (auto deleted = viewContext().deleteObject(previous); !deleted) return deleted;
+  auto* effects = viewContext().insert<CustomPEffects>();
   if (auto linked = feature.setEffects(effects); !linked) return linked;
   for (const CFPages page : block.pages)
     if (const WritePage write = writerOf(page)) write(*effects, block);

@@ -48,7 +48,7 @@ const std::string kFailedLead = "The Quorin Calculator wasn't able to get your c
 /// The digit keys in the order the pad shows them, row by row; -1 is the roll key.
 constexpr std::array<std::array<int, 3>, 4> kKeyRows{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -1}}};
 
-StackView& row(StackView& column) {
+StackView& appendedRow(StackView& column) {
   auto& stack = column.arrange<StackView>();
   stack.setAxis(LayoutAxis::horizontal);
   stack.setDistribution(StackView::Distribution::fillEqually);
@@ -102,12 +102,12 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   auto& equationLabel = calculatorLabel(texts, platform::ui::TextAlignment::right);
   auto& breakdownLabel = calculatorLabel(texts, platform::ui::TextAlignment::right);
   auto& middleColumn = column(middle);
-  auto& totals = row(middleColumn);
+  auto& totals = appendedRow(middleColumn);
   auto& total = calculatorLabel(totals, platform::ui::TextAlignment::center);
   auto& maximum = calculatorLabel(totals, platform::ui::TextAlignment::center);
   auto& half = calculatorLabel(totals, platform::ui::TextAlignment::center);
   // What each number is, readable in both appearances.
-  auto& captions = row(middleColumn);
+  auto& captions = appendedRow(middleColumn);
   for (const char* caption : {"Total", "Max", "Half"}) {
     Label& named = calculatorLabel(captions, platform::ui::TextAlignment::center);
     named.setText(caption);
@@ -115,7 +115,7 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   }
 
   auto& keys = column(lower);
-  auto& top = row(keys);
+  auto& top = appendedRow(keys);
   auto& toggle = top.arrange<QuorinButton>();
   auto& special = top.arrange<QuorinButton>();
   auto& back = top.arrange<QuorinButton>();
@@ -125,7 +125,7 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   std::array<QuorinButton*, 4> operatorKeys = operators;
   platform::ui::Button* rollKey = nullptr;
   for (std::size_t line = 0; line < kKeyRows.size(); ++line) {
-    auto& keyRow = row(keys);
+    auto& keyRow = appendedRow(keys);
     for (const int tag : kKeyRows[line]) {
       if (tag >= 0) {
         digits[static_cast<std::size_t>(tag)] = &keyRow.arrange<QuorinButton>();

@@ -24,7 +24,7 @@ using quorin::DnDMonsterRaces;
 using quorin::DnDSizes;
 using CR = VLCDFilterMonsterChallengeRating;
 using Race = VLCDFilterMonsterRace;
-using Size = VLCDFilterSize;
+using SizeFilter = VLCDFilterSize;
 using Alignment = CustomPAlignment;
 
 // The 34 listed ratings; "> 30" (`greater`) is a flag of its own.
@@ -110,13 +110,13 @@ std::array<StoredFlag<Race>, 24> raceFlags() {
   return flags;
 }
 
-constexpr std::array<StoredFlag<Size>, 6> sizeTable{{
-    {&Size::tiny, &Size::setTiny},
-    {&Size::small, &Size::setSmall},
-    {&Size::medium, &Size::setMedium},
-    {&Size::large, &Size::setLarge},
-    {&Size::huge, &Size::setHuge},
-    {&Size::gargantuan, &Size::setGargantuan},
+constexpr std::array<StoredFlag<SizeFilter>, 6> sizeTable{{
+    {&SizeFilter::tiny, &SizeFilter::setTiny},
+    {&SizeFilter::small, &SizeFilter::setSmall},
+    {&SizeFilter::medium, &SizeFilter::setMedium},
+    {&SizeFilter::large, &SizeFilter::setLarge},
+    {&SizeFilter::huge, &SizeFilter::setHuge},
+    {&SizeFilter::gargantuan, &SizeFilter::setGargantuan},
 }};
 constexpr std::array<DnDSizes::Case, 6> sizeCases{DnDSizes::tiny,  DnDSizes::small, DnDSizes::medium,
                                                   DnDSizes::large, DnDSizes::huge,  DnDSizes::gargantuan};
@@ -158,8 +158,8 @@ MonsterFacts filterMonstersStoredFacts(const UVLMonster& monster) {
   if (entity == nullptr) return facts;
   facts.challengeRating = entity->challengeRating();
   facts.race = DnDMonsterRaces::actions{}.getMonsterRaceFrom(entity->race());
-  if (const Size* sizes = liveEntity(entity->sizes())) {
-    const auto chosen = chosenPositions<Size>(sizes, sizeTable);
+  if (const SizeFilter* sizes = liveEntity(entity->sizes())) {
+    const auto chosen = chosenPositions<SizeFilter>(sizes, sizeTable);
     if (!chosen.empty()) facts.size = sizeCases[chosen.front()];
   } else {
     facts.size = DnDSizes::actions{}.getSizeFrom(entity->size());
@@ -315,7 +315,7 @@ void VLFilterMonsters::save(const MonsterFilterChoices& choices) {
     platform::foundation::checkSucceeded(ratings.setGreater(choices.challengeRatings[34]), "a filter flag");
     platform::foundation::checkSucceeded(ratings.setForward(choices.challengeRatingForward), "a sort");
   }
-  if (writeSizes) writeFlags<Size>(*saved->size(), sizeTable, choices.sizes);
+  if (writeSizes) writeFlags<SizeFilter>(*saved->size(), sizeTable, choices.sizes);
   if (writeRaces) {
     writeFlags<Race>(*saved->race(), raceFlags(), choices.races);
     platform::foundation::checkSucceeded(saved->race()->setOther(choices.races[24]), "a filter flag");
@@ -362,10 +362,10 @@ std::optional<SelectedMonsterRaces> VLFilterMonsters::selectedRaces() const {
 }
 
 std::optional<SelectedSizes> VLFilterMonsters::selectedSizes() const {
-  const Size* sizes = saved ? saved->size() : nullptr;
+  const SizeFilter* sizes = saved ? saved->size() : nullptr;
   if (sizes == nullptr) return std::nullopt;
   SelectedSizes selected;
-  for (const std::size_t position : chosenPositions<Size>(sizes, sizeTable)) {
+  for (const std::size_t position : chosenPositions<SizeFilter>(sizes, sizeTable)) {
     const DnDSizes size = sizeCases[position];
     selected.names.push_back(size.proper());
     selected.sizes.push_back(size);

@@ -11,7 +11,7 @@ struct DnDLocationRow {
   std::string_view unwindSegue;
 };
 
-constexpr auto kRows = std::to_array<DnDLocationRow>({
+constexpr auto kLocationRows = std::to_array<DnDLocationRow>({
 #define DND_LOCATION_CASE(name, unwindSegue) {#name, unwindSegue},
 #include "app/content-file/dnd_location.def"
 #undef DND_LOCATION_CASE
@@ -20,13 +20,13 @@ constexpr auto kRows = std::to_array<DnDLocationRow>({
 } // namespace
 
 std::optional<std::string_view> DnDLocation::unwindSegue() const {
-  const std::string_view segue = kRows[value_].unwindSegue;
+  const std::string_view segue = kLocationRows[value_].unwindSegue;
   if (segue.empty()) return std::nullopt;
   return segue;
 }
 
 const DnDLocation::Index& DnDLocation::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kLocationRows);
   return index;
 }
 

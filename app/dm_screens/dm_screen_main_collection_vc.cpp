@@ -7,9 +7,11 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/velmora_model.h"
+#include "app/store/view_context.h"
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/creation_receiver.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
 #include "app/universal/dm_tiles/screen_tile_kind_filter.h"
@@ -56,8 +58,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr double kDefaultFontSize = 20;
 constexpr double kHiddenAlpha = 0.4;
 constexpr double kGridBottomInset = 76;
@@ -83,14 +83,6 @@ const std::array<CreateRow, 7> kCreateRows{{
     {"🗺 Compendium Group", DnDSegue::toCreateCompendiumGroupFromScreen},
 }};
 
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
-Color surface() {
-  return isDark() ? kDarkSurface : Color::white();
-}
-
 bool mixed(const std::vector<bool>& flags) {
   return std::ranges::any_of(flags, std::identity{}) && !std::ranges::all_of(flags, std::identity{});
 }
@@ -109,10 +101,6 @@ bool isHidden(const UVLDMScreenObject& entry) {
 
 void save() {
   (void)CoreDataStack::saveContext();
-}
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
 }
 
 } // namespace
@@ -136,7 +124,7 @@ void DMScreenMainCollectionVC::viewDidLoad() {
 
 void DMScreenMainCollectionVC::setUpViews() {
   platform::ui::View& root = *view();
-  root.setBackgroundColor(surface());
+  root.setBackgroundColor(screen_colors::surface());
   searchBar = &root.add<platform::ui::SearchBar>();
   searchBar->setDelegate(this);
   searchBar->setTranslucent(true);
@@ -144,7 +132,7 @@ void DMScreenMainCollectionVC::setUpViews() {
   collectionView->registerClass<NDMReferenceCell>(NDMReferenceCell::kReuseIdentifier);
   collectionView->setDataSource(this);
   collectionView->setDelegate(this);
-  collectionView->setBackgroundColor(surface());
+  collectionView->setBackgroundColor(screen_colors::surface());
   collectionView->setContentInset({0, 0, kGridBottomInset, 0});
   for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{searchBar, collectionView})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -205,7 +193,7 @@ void DMScreenMainCollectionVC::setUpBarButtons() {
   const auto item = [this](ZiVUzeri icon, void (DMScreenMainCollectionVC::*action)()) {
     auto button = std::make_shared<BarButtonItem>(ZiVUzeri(icon).template_(), BarButtonItem::Style::plain,
                                                   [this, action](BarButtonItem&) { (this->*action)(); });
-    button->setTintColor(kAppColor);
+    button->setTintColor(screen_colors::kAppPurple);
     return button;
   };
   navigationItem().setLeftBarButtonItems(
@@ -221,7 +209,7 @@ void DMScreenMainCollectionVC::viewDidAppear(bool animated) {
   ScreenController::viewDidAppear(animated);
   setOrientationLock(platform::ui::InterfaceOrientationMask::all());
   if (platform::ui::NavigationController* navigation = navigationController())
-    quorin::setAppearance(navigation->navigationBar(), surface(), kAppColor);
+    quorin::setAppearance(navigation->navigationBar(), screen_colors::surface(), screen_colors::kAppPurple);
   if (!shouldReload) return;
   shouldReload = false;
   reloadOptions();
@@ -411,8 +399,8 @@ void DMScreenMainCollectionVC::filterPressed() {
     kindNames.push_back(quorin::camelCaseToWords(kind.rawValue()));
   const auto block = [&alert](const std::string& name, const std::vector<std::string>& options,
                               const std::vector<bool>& states, bool toggleOption, bool singleSelect) {
-    alert->addFilter(name, options, std::nullopt, kAppColor, std::nullopt, states, toggleOption, false, false,
-                     singleSelect, false, nullptr, false, true);
+    alert->addFilter(name, options, std::nullopt, screen_colors::kAppPurple, std::nullopt, states,
+                     toggleOption, false, false, singleSelect, false, nullptr, false, true);
   };
   block("Alphabetical Sort", kSortOptions, previousFilterStates[0], false, true);
   block("Show Hidden", kShowHiddenOptions, previousFilterStates[1], false, true);

@@ -36,7 +36,7 @@ struct AnnouncementRow {
   Destination destination;
 };
 
-constexpr auto kRows = std::to_array<AnnouncementRow>({
+constexpr auto kAnnouncementRows = std::to_array<AnnouncementRow>({
     {"NewBatchUpdateAvailable", "Batch Updates", "newBatchUpdateAvailable - received observer in main",
      "New Batch",
      "The community has added new content that you can import into VelmoraDM. It is shared on our Discord.",
@@ -84,11 +84,11 @@ std::optional<std::string> firstTitle(const nlohmann::json& alert) {
 } // namespace
 
 std::string_view Announcement::titleMarker() const {
-  return kRows[value_].titleMarker;
+  return kAnnouncementRows[value_].titleMarker;
 }
 
 const Announcement::Index& Announcement::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kAnnouncementRows);
   return index;
 }
 
@@ -123,7 +123,7 @@ void handlePushNotification(const std::string& identifier, const nlohmann::json&
 }
 
 void showAnnouncementAlert(Announcement kind, platform::ui::ViewController& host) {
-  const AnnouncementRow& row = kRows[kind.value()];
+  const AnnouncementRow& row = kAnnouncementRows[kind.value()];
   log(std::string(row.logLine));
   if (row.destination == Destination::bookShop && !bookShopLink()) return;
   const bool isBook = row.destination == Destination::bookShop;

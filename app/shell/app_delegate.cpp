@@ -5,6 +5,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/data_migrations.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
@@ -25,8 +26,6 @@ using platform::foundation::log;
 
 AppDelegate* current = nullptr;
 
-constexpr platform::graphics::Color kAppColor{0.6862745098039216, 0.40784313725490196, 0.7529411764705882};
-
 } // namespace
 
 AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(storyboard) {
@@ -44,7 +43,7 @@ AppDelegate* AppDelegate::shared() {
 
 bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   vlo::VLO::actions().setFontFamily("Montserrat");
-  quorin::Quorin::actions().setAppBase(kAppColor);
+  quorin::Quorin::actions().setAppBase(screen_colors::kAppPurple);
   runDataMigrations();
   platform::foundation::UserDefaults::standard().set("_UIConstraintBasedLayoutLogUnsatisfiable", false);
   platform::services::UserNotificationCenter::current().setObserver(

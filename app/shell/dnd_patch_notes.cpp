@@ -19,7 +19,7 @@ struct DnDPatchNotesRow {
   std::int64_t year;
 };
 
-constexpr auto kRows = std::to_array<DnDPatchNotesRow>({
+constexpr auto kPatchNotesRows = std::to_array<DnDPatchNotesRow>({
 #define DND_PATCH_NOTES_CASE(name, month, day, year) {#name, month, day, year},
 #include "app/shell/dnd_patch_notes.def"
 #undef DND_PATCH_NOTES_CASE
@@ -111,7 +111,7 @@ constexpr auto kChanges = std::to_array<ChangeRow>({
 } // namespace
 
 PatchNoteEntry DnDPatchNotes::entry() const {
-  const DnDPatchNotesRow& row = kRows[value_];
+  const DnDPatchNotesRow& row = kPatchNotesRows[value_];
   PatchNoteEntry entry{.changes = {}, .month = row.month, .day = row.day, .year = row.year};
   for (const ChangeRow& change : kChanges)
     if (change.version == value_) entry.changes.emplace_back(change.text);
@@ -127,7 +127,7 @@ std::string DnDPatchNotes::versionText() const {
 }
 
 std::string DnDPatchNotes::dateText() const {
-  const DnDPatchNotesRow& row = kRows[value_];
+  const DnDPatchNotesRow& row = kPatchNotesRows[value_];
   return dateText(row.month, row.day, row.year);
 }
 
@@ -136,7 +136,7 @@ std::string DnDPatchNotes::dateText(std::int64_t month, std::int64_t day, std::i
 }
 
 const DnDPatchNotes::Index& DnDPatchNotes::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kPatchNotesRows);
   return index;
 }
 

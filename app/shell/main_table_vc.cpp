@@ -13,6 +13,7 @@
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/ui/tile_setup.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -47,10 +48,7 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr Color kBackTint = Color::fromRgb255(112, 45, 158);
-constexpr Color kDeleteRed = Color::fromRgb255(195, 62, 55);
 
 // A menu: the entries in turn take the five standard colours.
 struct Menu {
@@ -85,10 +83,6 @@ const std::array<DnDSegue, 4> kMainMenuSegues{DnDSegue::toCreatorFromMain, DnDSe
 void showImportMenu() {
   static bool reported = false;
   if (!std::exchange(reported, true)) log("The import menu is not built yet");
-}
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
 }
 
 } // namespace
@@ -133,7 +127,9 @@ void MainTableVC::requestReviewEveryTenthLaunch() {
 void MainTableVC::setUpNavigationBar() {
   setTitle("Campaigns");
   if (platform::ui::NavigationController* navigation = navigationController())
-    quorin::setAppearance(navigation->navigationBar(), isDark() ? kDarkSurface : Color::white(), kAppColor);
+    quorin::setAppearance(navigation->navigationBar(),
+                          screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white(),
+                          screen_colors::kAppPurple);
   setUpBarButtons();
 }
 
@@ -146,13 +142,13 @@ void MainTableVC::setUpBarButtons() {
       std::make_shared<BarButtonItem>(ZiVUzeri(ZiVUzeri::add).template_(), BarButtonItem::Style::plain,
                                       [this](BarButtonItem&) { showCreateMenu(); });
   for (const auto& button : {menuButton, addButton})
-    button->setTintColor(kAppColor);
+    button->setTintColor(screen_colors::kAppPurple);
   navigationItem().setLeftBarButtonItem(menuButton);
   navigationItem().setRightBarButtonItem(addButton);
 }
 
 void MainTableVC::setUpBackground() {
-  view()->setBackgroundColor(isDark() ? kDarkSurface : Color::white());
+  view()->setBackgroundColor(screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white());
 }
 
 void MainTableVC::viewWillAppear(bool animated) {
@@ -283,7 +279,7 @@ MainTableVC::trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView&,
         confirmDelete(campaign);
         completion(true);
       });
-  remove->setBackgroundColor(kDeleteRed);
+  remove->setBackgroundColor(screen_colors::kDeleteRed);
   return platform::ui::SwipeActionsConfiguration{{remove}};
 }
 

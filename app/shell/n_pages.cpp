@@ -15,7 +15,7 @@ struct NPagesRow {
   std::string_view subtitle;
 };
 
-constexpr auto kRows = std::to_array<NPagesRow>({
+constexpr auto kNPagesRows = std::to_array<NPagesRow>({
 #define N_PAGES_CASE(name, title, subtitle) {#name, title, subtitle},
 #include "app/shell/n_pages.def"
 #undef N_PAGES_CASE
@@ -43,17 +43,17 @@ constexpr std::array<std::string_view, 7> kOglBlocks{
 } // namespace
 
 std::string NPages::title() const {
-  const NPagesRow& row = kRows[value_];
+  const NPagesRow& row = kNPagesRows[value_];
   return row.fixedProper.empty() ? quorin::camelCaseToWords(row.rawValue) : std::string(row.fixedProper);
 }
 
 std::string NPages::subtitle() const {
-  const NPagesRow& row = kRows[value_];
+  const NPagesRow& row = kNPagesRows[value_];
   return std::string(row.subtitle.empty() ? kDefaultSubtitle : row.subtitle);
 }
 
 const NPages::Index& NPages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kNPagesRows);
   return index;
 }
 

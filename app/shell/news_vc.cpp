@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/shell/dnd_patch_notes.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_lists.h"
@@ -32,7 +33,6 @@ using quorin::ZiVUzeri;
 using vlo::VLOPageButton;
 
 constexpr Color kFallbackColor{0.9450980392156862, 0.35294117647058826, 0.1450980392156863};
-constexpr Color kDarkBackground{0.20784313725490197, 0.2549019607843137, 0.2784313725490196};
 constexpr Color kLicenceBox{0.7647058823529411, 0.7647058823529411, 0.7647058823529411};
 constexpr int kCardShade = 20;
 constexpr const char* kWelcomeSubtitle = "VelmoraDM\r\nEverything a game master needs, all in one place!";
@@ -79,7 +79,7 @@ bool isNewsPage(NPages kind) {
 }
 
 template <class Pane>
-vlo::VLOPaneRequest padded(std::unique_ptr<Pane> pane) {
+vlo::VLOPaneRequest newsPadded(std::unique_ptr<Pane> pane) {
   return {vlo::VLOPaneConstraintOptions::padded, std::move(pane)};
 }
 
@@ -269,26 +269,26 @@ vlo::VLOPaneRequest NewsVC::VLOPagesPaneFor(std::int64_t pageIndex) {
     auto pane = std::make_unique<vlo::VLOImageButtonPane>();
     pane->set(ZiVUzeri(ZiVUzeri::velmoraDM).icon());
     pane->delegate = this;
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   if (isPage(pageIndex, NPages::products)) {
     auto pane = std::make_unique<vlo::VLOImageButtonPane>();
     pane->set(productAt(productIndex).icon());
     pane->delegate = this;
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   if (isPage(pageIndex, NPages::ogl)) {
     auto pane = std::make_unique<vlo::VLOTextboxPane>();
     pane->textbox->setBackgroundColor(kLicenceBox);
     pane->textbox->setText(oglAnnouncement);
     pane->textbox->setEditable(false);
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   if (isPage(pageIndex, NPages::patchNotes)) {
     auto pane = std::make_unique<vlo::VLOReviewPane>();
     fill(*pane);
     pane->delegate = this;
-    return padded(std::move(pane));
+    return newsPadded(std::move(pane));
   }
   return {std::nullopt, nullptr};
 }
@@ -302,7 +302,7 @@ void NewsVC::VLOPagesRefresh() {
 Color NewsVC::VLOPagesBackgroundColorFor(std::int64_t pageIndex) {
   const std::optional<NPages> kind = kindAt(pageIndex);
   if (!kind || !isNewsPage(*kind)) return creationColor;
-  return isDarkMode ? kDarkBackground : Color::white();
+  return isDarkMode ? screen_colors::kDarkSurface : Color::white();
 }
 
 Color NewsVC::VLOPagesTitleColorFor(std::int64_t pageIndex) {

@@ -15,7 +15,7 @@ constexpr auto kVelmoraDM = std::to_array<SPage>(
      SPage::dmScreenVisiblityOptions, SPage::compendiumCardType});
 constexpr auto kConnect = std::to_array<SPage>(
     {SPage::discord, SPage::youtube, SPage::twitter, SPage::instagram, SPage::facebook, SPage::web});
-constexpr auto kProducts =
+constexpr auto kSPageProducts =
     std::to_array<SPage>({SPage::velmora, SPage::velmoraWeb, SPage::velmoraDice, SPage::velmoraMaps,
                           SPage::velmoraSheets, SPage::velmoraNotes, SPage::velmoraTables});
 constexpr auto kOther = std::to_array<SPage>({SPage::versionNumber});
@@ -24,10 +24,10 @@ struct Section {
   std::string_view title;
   std::span<const SPage> rows;
 };
-constexpr std::array<Section, kSettingsSectionCount> kSections{{
+constexpr std::array<Section, kSettingsSectionCount> kSPageSections{{
     {"VelmoraDM", kVelmoraDM},
     {"Connect", kConnect},
-    {"Products", kProducts},
+    {"Products", kSPageProducts},
     {"Other", kOther},
 }};
 
@@ -58,11 +58,11 @@ bool isSection(std::int64_t section) {
 } // namespace
 
 std::string_view settingsSectionTitle(std::int64_t section) {
-  return isSection(section) ? kSections.begin()[section].title : std::string_view{};
+  return isSection(section) ? kSPageSections.begin()[section].title : std::string_view{};
 }
 
 std::span<const SPage> settingsSection(std::int64_t section) {
-  return isSection(section) ? kSections.begin()[section].rows : std::span<const SPage>{};
+  return isSection(section) ? kSPageSections.begin()[section].rows : std::span<const SPage>{};
 }
 
 std::int64_t rowIndex(SPage page, std::int64_t section) {

@@ -8,7 +8,7 @@ namespace velmora {
 
 namespace {
 
-constexpr double kMargin = 20;
+constexpr double kSettingsCellMargin = 20;
 constexpr double kValueWidth = 120;
 constexpr double kLinkInset = 8;
 constexpr double kTitleSize = 17;
@@ -39,18 +39,19 @@ quorin::VLSocialMediaButton& SettingsCell::addLinkButton() {
 void SettingsCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
   const platform::graphics::Rect bounds = contentView()->bounds();
-  double trailing = bounds.width() - kMargin;
+  double trailing = bounds.width() - kSettingsCellMargin;
   if (switch_ != nullptr) {
     const platform::graphics::Size size = switch_->intrinsicContentSize();
     trailing -= size.width;
     switch_->setFrame({trailing, (bounds.height() - size.height) / 2, size.width, size.height});
-    trailing -= kMargin;
+    trailing -= kSettingsCellMargin;
   }
   value.setFrame({trailing - kValueWidth, 0, kValueWidth, bounds.height()});
   if (!value.text().empty()) trailing -= kValueWidth;
-  title.setFrame({kMargin, 0, std::max(0.0, trailing - kMargin), bounds.height()});
+  title.setFrame({kSettingsCellMargin, 0, std::max(0.0, trailing - kSettingsCellMargin), bounds.height()});
   if (link_ != nullptr)
-    link_->setFrame({kMargin, kLinkInset, bounds.width() - 2 * kMargin, bounds.height() - 2 * kLinkInset});
+    link_->setFrame({kSettingsCellMargin, kLinkInset, bounds.width() - 2 * kSettingsCellMargin,
+                     bounds.height() - 2 * kLinkInset});
 }
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "app/ui/device_model_name.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/ui/support_mail.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -42,16 +43,11 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr double kHeaderHeight = 40;
 constexpr double kHeaderAlpha = 0.875;
 constexpr double kHeaderInset = 32;
 constexpr double kHeaderTextSize = 18;
-constexpr double kDefaultFontSize = 20;
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
+constexpr double kSettingsDefaultFontSize = 20;
 
 std::string tileShapeText(bool squares) {
   return squares ? "Show Squares" : "Show Long Rectangles";
@@ -65,8 +61,8 @@ std::string cardTypeText(bool cards) {
 std::int64_t currentFontSize() {
   if (const std::optional<double> stored = getDoubleSetting(SettingsKey::optionFontSize))
     return std::llround(std::trunc(*stored));
-  saveSetting(SettingsKey::optionFontSize, kDefaultFontSize);
-  return std::llround(kDefaultFontSize);
+  saveSetting(SettingsKey::optionFontSize, kSettingsDefaultFontSize);
+  return std::llround(kSettingsDefaultFontSize);
 }
 
 } // namespace
@@ -87,11 +83,11 @@ void SettingsVC::viewDidLoad() {
   compendiumCardTypeSwitch->setOn(cards);
   compendiumCardTypeLabel->setText(cardTypeText(cards));
   versionLabel->setText("Version " + quorin::Quorin::actions().getVersion());
-  tableView()->setBackgroundColor(isDark() ? kDarkSurface : Color::white());
+  tableView()->setBackgroundColor(screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white());
 }
 
 void SettingsVC::buildRows() {
-  const Color text = isDark() ? Color::white() : Color::black();
+  const Color text = screen_colors::isDark() ? Color::white() : Color::black();
   for (std::int64_t section = 0; section < kSettingsSectionCount; ++section) {
     rows_.addSection(std::nullopt);
     for (const SPage page : settingsSection(section)) {
@@ -172,11 +168,12 @@ std::unique_ptr<platform::ui::View> SettingsVC::viewForHeaderInSection(platform:
   header->setBackgroundColor(Color::clear());
   auto& shade = header->add<platform::ui::View>(frame);
   shade.setAlpha(kHeaderAlpha);
-  shade.setBackgroundColor(isDark() ? kDarkSurface.lightened(30) : Color::white());
+  shade.setBackgroundColor(screen_colors::isDark() ? screen_colors::kDarkSurface.lightened(30)
+                                                   : Color::white());
   auto& title = header->add<platform::ui::Label>(
       platform::graphics::Rect{kHeaderInset, 0, frame.width(), kHeaderHeight});
   title.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kHeaderTextSize));
-  title.setTextColor(isDark() ? Color::white() : Color::black());
+  title.setTextColor(screen_colors::isDark() ? Color::white() : Color::black());
   title.setText(std::string(settingsSectionTitle(section)));
   return header;
 }

@@ -1,6 +1,7 @@
 #include "app/store/stored_monster_parts.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -21,10 +22,6 @@ namespace {
 constexpr auto traitType = "trait";
 constexpr auto actionType = "action";
 
-platform::store::ObjectContext& context() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 Status firstFailure(std::initializer_list<Status> statuses) {
   for (const Status& status : statuses)
     if (!status) return status;
@@ -34,13 +31,13 @@ Status firstFailure(std::initializer_list<Status> statuses) {
 // Drops records made for a write that was refused; they were never saved.
 void discard(const std::vector<platform::store::ManagedObject*>& records) {
   for (auto* record : records)
-    platform::foundation::checkSucceeded(context().deleteObject(record), "discarding a new record");
+    platform::foundation::checkSucceeded(viewContext().deleteObject(record), "discarding a new record");
 }
 
 // A new record filled by `fill`; a record that `fill` refuses is dropped again.
 template <class Record, class Fill>
 Expected<Record*> makeRecord(Fill fill) {
-  auto* record = context().insert<Record>();
+  auto* record = viewContext().insert<Record>();
   if (Status status = fill(*record); !status) {
     discard({record});
     return std::move(status).error();
@@ -53,7 +50,7 @@ template <class Owner, class Record>
 Status replaceRecord(Owner& owner, Record* (Owner::*current)() const, Status (Owner::*link)(Record*),
                      Record* fresh) {
   if (Record* old = (owner.*current)()) {
-    if (Status deleted = context().deleteObject(old); !deleted) {
+    if (Status deleted = viewContext().deleteObject(old); !deleted) {
       if (fresh) discard({fresh});
       return deleted;
     }
@@ -163,7 +160,7 @@ Status replaceActionList(const std::vector<Entry>& entries, ActionList list, Cus
     fresh.push_back(*record);
   }
   for (CustomPMonsterAction* old : (monster.*list.members)())
-    if (Status deleted = context().deleteObject(old); !deleted) {
+    if (Status deleted = viewContext().deleteObject(old); !deleted) {
       discard({fresh.begin(), fresh.end()});
       return deleted;
     }

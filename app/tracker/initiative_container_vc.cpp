@@ -2,9 +2,9 @@
 
 #include "alert/quorin_alert.h"
 #include "app/tracker/initiative_tracker_vc.h"
-#include "app/tracker/tracker_colors.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/initiative/initiative_combat.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -23,7 +23,6 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
-using namespace tracker_colors;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -37,7 +36,7 @@ struct MenuEntry {
   void (InitiativeContainerVC::*action)();
 };
 
-constexpr std::array<MenuEntry, 6> kMenu{{
+constexpr std::array<MenuEntry, 6> kInitiativeContainerMenu{{
     {"➡️ Next Turn", &InitiativeContainerVC::nextTurnPressed},
     {"➕ Add New", &InitiativeContainerVC::addButtonPressed},
     {"👥 Add Party", &InitiativeContainerVC::addPartyPressed},
@@ -64,7 +63,8 @@ void InitiativeContainerVC::receive(Session* newSession, Campaign* newCampaign) 
 void InitiativeContainerVC::viewDidLoad() {
   ScreenController::viewDidLoad();
   setTitle("Initiative");
-  view()->setBackgroundColor(quorin::Quorin::actions().isDarkMode() ? kDarkSurface : Color::white());
+  view()->setBackgroundColor(quorin::Quorin::actions().isDarkMode() ? screen_colors::kDarkSurface
+                                                                    : Color::white());
   setUpStopWatchButton();
   setNavigationBarColors();
   tableDelegate = std::make_shared<InitiativeTrackerVC>();
@@ -84,7 +84,7 @@ void InitiativeContainerVC::viewDidLoad() {
                                       [this](BarButtonItem&) { menuPressed(); });
   auto stopwatch = std::make_shared<BarButtonItem>(stopWatchButton);
   for (const auto& item : {back, add, menu})
-    item->setTintColor(kAppPurple);
+    item->setTintColor(screen_colors::kAppPurple);
   navigationItem().setLeftBarButtonItems({back, stopwatch});
   navigationItem().setRightBarButtonItems({menu, add});
 }
@@ -101,7 +101,7 @@ void InitiativeContainerVC::setUpStopWatchButton() {
   stopWatchButton->setTintColor(Color::white());
   stopWatchButton->setTitleColor(Color::white());
   stopWatchButton->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 17));
-  stopWatchButton->setBackgroundColor(kAppPurple);
+  stopWatchButton->setBackgroundColor(screen_colors::kAppPurple);
   stopWatchButton->layer().setCornerRadius(12);
   stopWatchButton->setFrame({0, 0, 96, 34});
   updateStopWatchTitle();
@@ -113,7 +113,8 @@ void InitiativeContainerVC::setNavigationBarColors() {
   platform::ui::NavigationController* navigation = navigationController();
   if (navigation == nullptr) return;
   quorin::setAppearance(navigation->navigationBar(),
-                        quorin::Quorin::actions().isDarkMode() ? kDarkSurface : Color::white(), kAppPurple);
+                        quorin::Quorin::actions().isDarkMode() ? screen_colors::kDarkSurface : Color::white(),
+                        screen_colors::kAppPurple);
 }
 
 void InitiativeContainerVC::updateStopWatchTitle() {
@@ -153,7 +154,7 @@ void InitiativeContainerVC::stopwatchPressed() {
 
 void InitiativeContainerVC::menuPressed() {
   std::vector<std::string> texts;
-  for (const MenuEntry& entry : kMenu)
+  for (const MenuEntry& entry : kInitiativeContainerMenu)
     texts.emplace_back(entry.text);
   auto& alert = makeAlert<QuorinAlert>("Menu", "What would you like to do?", QuorinAlertType::buttonList,
                                        QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
@@ -161,8 +162,8 @@ void InitiativeContainerVC::menuPressed() {
   alert.setButtonList(texts, std::nullopt);
   alert.setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> choice) {
     later([self, this, choice] {
-      if (self.expired() || !choice || *choice < 0 || *choice >= std::ssize(kMenu)) return;
-      (this->*kMenu[static_cast<std::size_t>(*choice)].action)();
+      if (self.expired() || !choice || *choice < 0 || *choice >= std::ssize(kInitiativeContainerMenu)) return;
+      (this->*kInitiativeContainerMenu[static_cast<std::size_t>(*choice)].action)();
     });
   });
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});

@@ -3,10 +3,10 @@
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_manager.h"
 #include "app/tracker/nvl_initiative_alert.h"
-#include "app/tracker/tracker_colors.h"
 #include "app/tracker/vl_add_initiative_cell.h"
 #include "app/tracker/vl_initiative_cell.h"
 #include "app/ui/content_alerts/content_card_opening.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/look/du_di_vozar.h"
@@ -29,7 +29,6 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
-using namespace tracker_colors;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
@@ -38,12 +37,7 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kDeleteRed = Color::fromRgb255(195, 62, 55);
 constexpr Color kSelfGrey = Color::fromRgb255(150, 150, 150);
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
 
 Color colorOf(const InitiativeParticipant& participant) {
   return quorin::DuDIvozar::actions().colorFrom(participant.colorIndex());
@@ -79,7 +73,8 @@ void InitiativeTrackerVC::viewDidAppear(bool animated) {
 }
 
 void InitiativeTrackerVC::setColors() {
-  const Color background = isDark() ? kDarkSurface : kLightSurface;
+  const Color background =
+      screen_colors::isDark() ? screen_colors::kDarkSurface : screen_colors::kLightSurface;
   tableView()->setBackgroundColor(background);
   view()->setBackgroundColor(background);
 }
@@ -92,7 +87,7 @@ void InitiativeTrackerVC::resort() {
 std::vector<InitiativeTrackerVC::ShownRow> InitiativeTrackerVC::rowsNow() const {
   std::vector<ShownRow> rows;
   rows.reserve(activeParticipants().size());
-  const bool dark = isDark();
+  const bool dark = screen_colors::isDark();
   for (const InitiativeParticipantPtr& participant : activeParticipants())
     rows.push_back({.participant = participant.get(),
                     .name = participant->name(),
@@ -154,9 +149,10 @@ void InitiativeTrackerVC::fill(VLInitiativeCell& cell, std::size_t row) {
   cell.initiative->setText("initiative : " + std::to_string(participant.initiative()));
   cell.setActive(participant.state());
   cell.activeIndicator->setBackgroundColor(color);
-  cell.backer->setBackgroundColor(isDark() ? kDarkSurface.lightened(15) : Color::white());
+  cell.backer->setBackgroundColor(screen_colors::isDark() ? screen_colors::kDarkSurface.lightened(15)
+                                                          : Color::white());
   for (platform::ui::Label* text : {cell.name, cell.initiative, cell.hp, cell.ac})
-    text->setTextColor(isDark() ? Color::white() : Color::black());
+    text->setTextColor(screen_colors::isDark() ? Color::white() : Color::black());
   cell.finished->setBackgroundColor(color);
   cell.heart->setImage(ZiVUzeri(ZiVUzeri::closedHeart).template_());
   cell.heart->setTintColor(color);
@@ -214,7 +210,7 @@ InitiativeTrackerVC::trailingSwipeActionsConfigurationForRowAt(platform::ui::Tab
         if (!self.expired()) promptLeaveCombat(participant);
         completion(true);
       });
-  action->setBackgroundColor(kDeleteRed);
+  action->setBackgroundColor(screen_colors::kDeleteRed);
   return platform::ui::SwipeActionsConfiguration{.actions = {action}};
 }
 
@@ -451,7 +447,7 @@ void InitiativeTrackerVC::addNPC() {
   }
   auto& picker = makeAlert<quorin::VLSearchAlert>(names, quorin::VLSearchAlert::States(monsters.size(), true),
                                                   ratings, colors, subtitles, std::nullopt);
-  picker.setBaseColor(kAppPurple);
+  picker.setBaseColor(screen_colors::kAppPurple);
   picker.set("NPCs/Monsters");
   picker.setCanSelectMultiple(false);
   picker.setDetailCompletion([self = weak_from_this(), this, monsters](std::int64_t index) {
@@ -545,7 +541,7 @@ void InitiativeTrackerVC::addEncounter() {
   auto& picker =
       makeAlert<quorin::VLSearchAlert>(names, quorin::VLSearchAlert::States(encounters.size(), true),
                                        std::vector<std::string>(encounters.size(), "E"), counts);
-  picker.setBaseColor(kAppPurple);
+  picker.setBaseColor(screen_colors::kAppPurple);
   picker.set("Encounters");
   picker.canChangeState = false;
   picker.setIndexCompletion([self = weak_from_this(), this, encounters](std::int64_t index) {

@@ -36,7 +36,7 @@ using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
-using Self = QPointer<NVLInitiativeAlert>;
+using InitiativeAlertSelf = QPointer<NVLInitiativeAlert>;
 
 QuorinAlert& reportAlert(const std::string& title, const std::string& text) {
   auto alert = std::make_unique<QuorinAlert>(title, text, QuorinAlertType::message, QuorinAlertShape::square,
@@ -53,14 +53,15 @@ NVLInitiativeAlert::NVLInitiativeAlert(InitiativeParticipantPtr participant)
   background.setAlpha(kBackgroundAlpha);
   backgroundView = &background;
   background.addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
-      [self = Self(this)](platform::ui::GestureRecognizer&) {
+      [self = InitiativeAlertSelf(this)](platform::ui::GestureRecognizer&) {
         if (self) self->dismiss();
       }));
   editor = &add<VLInitiativeCustomAlertView>(Rect{0, frame().height(), frame().width(), frame().height()});
   editor->delegate = this;
   auto& singleton = quorin::ViewTransitionSingleton::shared();
   transitionObserver_ = singleton.notificationCenter().addObserver(
-      singleton.notification, nullptr, [self = Self(this)](const platform::foundation::Notification&) {
+      singleton.notification, nullptr,
+      [self = InitiativeAlertSelf(this)](const platform::foundation::Notification&) {
         platform::ui::MainQueue::main().async([self] {
           if (self) self->viewDidTransition();
         });
@@ -106,7 +107,7 @@ void NVLInitiativeAlert::dismiss() {
         backgroundView->setAlpha(0);
         editor->setCenter(Point{bounds().midX(), bounds().height() + editor->frame().height() / 2});
       },
-      [self = Self(this)](bool) {
+      [self = InitiativeAlertSelf(this)](bool) {
         if (!self) return;
         self->removeFromSuperview();
         platform::ui::MainQueue::main().async([self] { delete self.data(); });
@@ -120,7 +121,7 @@ void NVLInitiativeAlert::viewDidTransition() {
   backgroundView->setFrame(Rect{backgroundView->frame().origin, size});
   platform::ui::Animator::shared().animate(
       0.2, 0.1, {}, [this] { editor->setCenter(backgroundView->center()); },
-      [self = Self(this)](bool) {
+      [self = InitiativeAlertSelf(this)](bool) {
         if (self) self->editor->layoutIfNeeded();
       });
 }
@@ -186,10 +187,10 @@ void NVLInitiativeAlert::showCard() {
   if (previous == nullptr) return;
   // A party character's attacks are rolled here, against a target from the tracker.
   if (const CampaignCharacter* character = previous->character())
-    return openCharacterCard(*character,
-                             {.attackHandler = [self = Self(this)](const quorin::VLMonsterAction& attack) {
-                               if (self) self->rollAttack(attack);
-                             }});
+    return openCharacterCard(*character, {.attackHandler = [self = InitiativeAlertSelf(this)](
+                                                               const quorin::VLMonsterAction& attack) {
+      if (self) self->rollAttack(attack);
+    }});
   if (previous->npc() == nullptr) return;
   showContentCard(previous->npc()->asObject(), {});
 }
@@ -238,7 +239,7 @@ void NVLInitiativeAlert::showAttackList() {
   list.set(QuorinAlertShape::padded);
   list.setButtonList(names, std::nullopt);
   list.dismissOnButtonPressed = false;
-  list.setButtonList([self = Self(this), actions](std::optional<std::int64_t> choice) {
+  list.setButtonList([self = InitiativeAlertSelf(this), actions](std::optional<std::int64_t> choice) {
     platform::ui::MainQueue::main().async([self, actions, choice] {
       if (!self || !choice || *choice < 0 || *choice >= std::ssize(actions)) return;
       self->rollAttack(actions[static_cast<std::size_t>(*choice)]);
@@ -253,10 +254,10 @@ void NVLInitiativeAlert::rollAttack(const quorin::VLMonsterAction& action) {
   if (!action.attack()) return;
   const auto tracker = delegate.lock();
   if (!tracker) return showRollSummary(action);
-  tracker->chooseAttackTarget(
-      previous.get(), [self = Self(this), action](std::size_t index, InitiativeParticipantPtr target) {
-        if (self) self->resolveAttack(action, target, index);
-      });
+  tracker->chooseAttackTarget(previous.get(), [self = InitiativeAlertSelf(this),
+                                               action](std::size_t index, InitiativeParticipantPtr target) {
+    if (self) self->resolveAttack(action, target, index);
+  });
 }
 
 void NVLInitiativeAlert::resolveAttack(const quorin::VLMonsterAction& action,

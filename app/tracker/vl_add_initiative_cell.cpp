@@ -1,6 +1,6 @@
 #include "app/tracker/vl_add_initiative_cell.h"
 
-#include "app/tracker/tracker_colors.h"
+#include "app/ui/screen_colors.h"
 #include "framework/kit/edge_pinning.h"
 #include "platform/ui/font_library.h"
 
@@ -12,7 +12,7 @@ VLAddInitiativeCell::VLAddInitiativeCell(std::string reuseIdentifier)
   titleLabel = &contentView()->add<platform::ui::Label>();
   titleLabel->setText("+ Add Participant");
   titleLabel->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", 20));
-  titleLabel->setTextColor(tracker_colors::kAppPurple);
+  titleLabel->setTextColor(screen_colors::kAppPurple);
   titleLabel->setTextAlignment(platform::ui::TextAlignment::center);
   quorin::pinEdges(*titleLabel, *contentView());
 }

@@ -12,7 +12,7 @@ namespace {
 constexpr double kIndicatorWidth = 12;
 constexpr double kIconSize = 24;
 constexpr double kButtonWidth = 72;
-constexpr double kButtonHeight = 30;
+constexpr double kInitiativeCellButtonHeight = 30;
 constexpr double kConditionsHeight = 20;
 
 platform::ui::Label& label(platform::ui::View& parent, const char* font, double size) {
@@ -83,11 +83,11 @@ void VLInitiativeCell::setUpLayout() {
       finished->trailingAnchor().constraintEqualTo(backer->trailingAnchor(), -12),
       finished->bottomAnchor().constraintEqualTo(backer->centerYAnchor(), -3),
       finished->widthAnchor().constraintEqualToConstant(kButtonWidth),
-      finished->heightAnchor().constraintEqualToConstant(kButtonHeight),
+      finished->heightAnchor().constraintEqualToConstant(kInitiativeCellButtonHeight),
       leave->trailingAnchor().constraintEqualTo(finished->trailingAnchor()),
       leave->topAnchor().constraintEqualTo(backer->centerYAnchor(), 3),
       leave->widthAnchor().constraintEqualToConstant(kButtonWidth),
-      leave->heightAnchor().constraintEqualToConstant(kButtonHeight),
+      leave->heightAnchor().constraintEqualToConstant(kInitiativeCellButtonHeight),
       ac->trailingAnchor().constraintEqualTo(finished->leadingAnchor(), -12),
       ac->centerYAnchor().constraintEqualTo(backer->centerYAnchor()),
       shield->trailingAnchor().constraintEqualTo(ac->leadingAnchor(), -4),

@@ -1,7 +1,7 @@
 #include "app/tracker/vl_initiative_custom_alert_view.h"
 
 #include "alert/quorin_alert.h"
-#include "app/tracker/tracker_colors.h"
+#include "app/ui/screen_colors.h"
 #include "app/ui/text_field_int_value.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/look/du_di_vozar.h"
@@ -21,7 +21,6 @@ namespace {
 
 using platform::foundation::log;
 using platform::graphics::Color;
-using namespace tracker_colors;
 using quorin::DnDConditions;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
@@ -32,27 +31,19 @@ using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 constexpr Color kInactiveGrey = Color::fromRgb255(195, 195, 195);
-constexpr double kFieldHeight = 44;
-constexpr double kCellSize = 42;
+constexpr double kInitiativeCustomFieldHeight = 44;
+constexpr double kInitiativeCustomCellSize = 42;
 constexpr double kFieldWidth = 110;
 
 struct ActionButton {
   const char* title;
 };
 // Only the order is fixed: close, card, finish turn, previous participant, leave combat; attacks last.
-constexpr std::array<ActionButton, 6> kActions{
+constexpr std::array<ActionButton, 6> kInitiativeCustomActions{
     {{"Close"}, {"Card"}, {"Finish Turn"}, {"Previous"}, {"Leave"}, {"Attacks"}}};
 
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
-Color textColor() {
-  return isDark() ? Color::white() : Color::black();
-}
-
 Color fieldColor() {
-  return isDark() ? kDarkSurface.lightened(30) : kLightSurface;
+  return screen_colors::isDark() ? screen_colors::kDarkSurface.lightened(30) : screen_colors::kLightSurface;
 }
 
 void onTap(platform::ui::Button& button, const void* target, std::function<void(std::int64_t)> action) {
@@ -87,23 +78,23 @@ platform::ui::TextField& VLInitiativeCustomAlertView::numberField(platform::ui::
   auto& title = column.arrange<platform::ui::Label>();
   title.setText(caption);
   title.setFont(platform::ui::FontLibrary::font("Montserrat-Medium", 13));
-  title.setTextColor(textColor());
+  title.setTextColor(screen_colors::textColor());
   auto& field = column.arrange<platform::ui::TextField>();
   field.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 20));
   field.setTextAlignment(platform::ui::TextAlignment::center);
-  field.setTextColor(textColor());
+  field.setTextColor(screen_colors::textColor());
   field.setBackgroundColor(fieldColor());
   field.layer().setCornerRadius(15);
   field.setKeyboardType(platform::ui::KeyboardType::numberPad);
   field.setDelegate(this);
-  field.heightAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
+  field.heightAnchor().constraintEqualToConstant(kInitiativeCustomFieldHeight)->setActive(true);
   field.widthAnchor().constraintEqualToConstant(kFieldWidth)->setActive(true);
   return field;
 }
 
 void VLInitiativeCustomAlertView::setUp() {
   backer = &add<platform::ui::View>();
-  backer->setBackgroundColor(isDark() ? kDarkSurface : Color::white());
+  backer->setBackgroundColor(screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white());
   backer->layer().setCornerRadius(20);
   quorin::pinEdges(*backer, *this);
   scrollview = &backer->add<platform::ui::ScrollView>();
@@ -122,19 +113,21 @@ void VLInitiativeCustomAlertView::setUp() {
 
   name = &form.arrange<platform::ui::TextField>();
   name->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 30));
-  name->setTextColor(textColor());
+  name->setTextColor(screen_colors::textColor());
   name->setBackgroundColor(fieldColor());
   name->setPlaceholder(std::string("Name"));
   name->setText("Test");
   name->setDelegate(this);
-  name->heightAnchor().constraintEqualToConstant(kFieldHeight + 8)->setActive(true);
+  name->heightAnchor().constraintEqualToConstant(kInitiativeCustomFieldHeight + 8)->setActive(true);
 
   platform::ui::StackView& numbers = row(form);
   initiativeTF = &numberField(numbers, "Initiative");
   rollInitiativeButton = &numbers.arrange<platform::ui::Button>();
   rollInitiativeButton->setImage(ZiVUzeri(ZiVUzeri::dice).template_());
-  rollInitiativeButton->setTintColor(isDark() ? Color::white() : kDarkSurface);
-  rollInitiativeButton->widthAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
+  rollInitiativeButton->setTintColor(screen_colors::isDark() ? Color::white() : screen_colors::kDarkSurface);
+  rollInitiativeButton->widthAnchor()
+      .constraintEqualToConstant(kInitiativeCustomFieldHeight)
+      ->setActive(true);
   onTap(*rollInitiativeButton, this, [this](std::int64_t) { rollInitiativeButtonPressed(); });
   armorClassTF = &numberField(numbers, "AC");
   coverStack = &numbers.arrange<platform::ui::StackView>();
@@ -151,14 +144,14 @@ void VLInitiativeCustomAlertView::setUp() {
   setUpHitPoints(form);
   conditionsLabel = &form.arrange<platform::ui::Label>();
   conditionsLabel->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 16));
-  conditionsLabel->setTextColor(textColor());
+  conditionsLabel->setTextColor(screen_colors::textColor());
   setUpConditions(form);
   setUpColors(form);
   setUpActions(form);
   updateConditionsLabel();
   updateCoverButtons(std::nullopt);
   updateCoverTitles();
-  applyColor(kAppPurple);
+  applyColor(screen_colors::kAppPurple);
 }
 
 void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) {
@@ -173,10 +166,10 @@ void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) 
     plusButtons[slot]->setImage(ZiVUzeri(ZiVUzeri::add).template_());
     mathButtons[slot] = &line.arrange<platform::ui::Button>();
     mathButtons[slot]->setTitle(std::string("±"));
-    mathButtons[slot]->setTitleColor(textColor());
+    mathButtons[slot]->setTitleColor(screen_colors::textColor());
     for (platform::ui::Button* button : {minusButtons[slot], plusButtons[slot], mathButtons[slot]}) {
       button->setTag(field);
-      button->setTintColor(isDark() ? Color::white() : kDarkSurface);
+      button->setTintColor(screen_colors::isDark() ? Color::white() : screen_colors::kDarkSurface);
       button->widthAnchor().constraintEqualToConstant(28)->setActive(true);
     }
     onTap(*minusButtons[slot], this, [this](std::int64_t tag) { minusButtonPressed(tag); });
@@ -189,7 +182,7 @@ void VLInitiativeCustomAlertView::setUpHitPoints(platform::ui::StackView& form) 
 void VLInitiativeCustomAlertView::setUpConditions(platform::ui::StackView& form) {
   auto& scroller = form.arrange<platform::ui::ScrollView>();
   scroller.setBackgroundColor(fieldColor());
-  scroller.heightAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
+  scroller.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
   auto& strip = scroller.add<platform::ui::StackView>();
   strip.setAxis(platform::ui::LayoutAxis::horizontal);
   const auto ordered = DnDConditions::actions().ordered();
@@ -198,8 +191,8 @@ void VLInitiativeCustomAlertView::setUpConditions(platform::ui::StackView& form)
     button.setImage(
         ordered[index].icon().withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate));
     button.setTag(static_cast<std::int64_t>(index));
-    button.widthAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
-    button.heightAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
+    button.widthAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
+    button.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
     onTap(button, this, [this](std::int64_t tag) { conditionTapped(static_cast<std::size_t>(tag)); });
     conditionButtons.push_back(&button);
   }
@@ -207,13 +200,14 @@ void VLInitiativeCustomAlertView::setUpConditions(platform::ui::StackView& form)
   platform::ui::LayoutConstraint::activate(
       {strip.topAnchor().constraintEqualTo(scroller.topAnchor()),
        strip.leadingAnchor().constraintEqualTo(scroller.leadingAnchor(), 8)});
-  scroller.setContentSize({kCellSize * static_cast<double>(ordered.size()) + 16, kCellSize});
+  scroller.setContentSize(
+      {kInitiativeCustomCellSize * static_cast<double>(ordered.size()) + 16, kInitiativeCustomCellSize});
 }
 
 void VLInitiativeCustomAlertView::setUpColors(platform::ui::StackView& form) {
   auto& scroller = form.arrange<platform::ui::ScrollView>();
   scroller.setBackgroundColor(fieldColor());
-  scroller.heightAnchor().constraintEqualToConstant(kCellSize)->setActive(true);
+  scroller.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize)->setActive(true);
   auto& strip = scroller.add<platform::ui::StackView>();
   strip.setAxis(platform::ui::LayoutAxis::horizontal);
   strip.setSpacing(4);
@@ -221,10 +215,10 @@ void VLInitiativeCustomAlertView::setUpColors(platform::ui::StackView& form) {
   for (std::size_t index = 0; index < palette.size(); ++index) {
     auto& button = strip.arrange<platform::ui::Button>();
     button.setBackgroundColor(palette[index]);
-    button.layer().setCornerRadius(kCellSize / 2 - 4);
+    button.layer().setCornerRadius(kInitiativeCustomCellSize / 2 - 4);
     button.setTag(static_cast<std::int64_t>(index));
-    button.widthAnchor().constraintEqualToConstant(kCellSize - 8)->setActive(true);
-    button.heightAnchor().constraintEqualToConstant(kCellSize - 8)->setActive(true);
+    button.widthAnchor().constraintEqualToConstant(kInitiativeCustomCellSize - 8)->setActive(true);
+    button.heightAnchor().constraintEqualToConstant(kInitiativeCustomCellSize - 8)->setActive(true);
     onTap(button, this, [this](std::int64_t tag) { colorTapped(static_cast<std::size_t>(tag)); });
     colorButtons.push_back(&button);
   }
@@ -232,18 +226,19 @@ void VLInitiativeCustomAlertView::setUpColors(platform::ui::StackView& form) {
   platform::ui::LayoutConstraint::activate(
       {strip.topAnchor().constraintEqualTo(scroller.topAnchor(), 4),
        strip.leadingAnchor().constraintEqualTo(scroller.leadingAnchor(), 8)});
-  scroller.setContentSize({(kCellSize - 4) * static_cast<double>(palette.size()) + 16, kCellSize});
+  scroller.setContentSize({(kInitiativeCustomCellSize - 4) * static_cast<double>(palette.size()) + 16,
+                           kInitiativeCustomCellSize});
 }
 
 void VLInitiativeCustomAlertView::setUpActions(platform::ui::StackView& form) {
   actionStack = &row(form);
   actionStack->setDistribution(platform::ui::StackView::Distribution::fillEqually);
-  for (std::size_t position = 0; position < kActions.size(); ++position) {
+  for (std::size_t position = 0; position < kInitiativeCustomActions.size(); ++position) {
     auto& button = actionStack->arrange<platform::ui::Button>();
-    button.setTitle(std::string(kActions[position].title));
+    button.setTitle(std::string(kInitiativeCustomActions[position].title));
     button.setTag(static_cast<std::int64_t>(position));
     button.layer().setCornerRadius(12);
-    button.heightAnchor().constraintEqualToConstant(kFieldHeight)->setActive(true);
+    button.heightAnchor().constraintEqualToConstant(kInitiativeCustomFieldHeight)->setActive(true);
     onTap(button, this, [this](std::int64_t tag) { actionStackButtonPressed(tag); });
     actionButtons.push_back(&button);
   }
@@ -284,13 +279,13 @@ void VLInitiativeCustomAlertView::updateCoverButtons(std::optional<Color> color)
   const Color tint = color ? *color
                      : participant != nullptr
                          ? quorin::DuDIvozar::actions().colorFrom(participant->colorIndex())
-                         : kAppPurple;
+                         : screen_colors::kAppPurple;
   const std::array<bool, 2> selected{halfCover, threeQuarter};
   for (std::size_t position = 0; position < 2; ++position) {
     platform::ui::Button* button = coverButtons[position];
     button->layer().setBorderColor(tint);
     button->layer().setBorderWidth(selected[position] ? 0 : 1);
-    button->setTitleColor(selected[position] || isDark() ? Color::white() : Color::black());
+    button->setTitleColor(selected[position] || screen_colors::isDark() ? Color::white() : Color::black());
     button->setBackgroundColor(selected[position] ? tint : Color::clear());
   }
 }
@@ -399,9 +394,10 @@ void VLInitiativeCustomAlertView::updateConditionButtons() {
   const auto ordered = DnDConditions::actions().ordered();
   for (std::size_t index = 0; index < conditionButtons.size() && index < ordered.size(); ++index) {
     const bool active = std::ranges::find(activeConditions, ordered[index]) != activeConditions.end();
-    conditionButtons[index]->setTintColor(active     ? textColor()
-                                          : isDark() ? kDarkSurface.lightened(15)
-                                                     : kInactiveGrey);
+    conditionButtons[index]->setTintColor(active ? screen_colors::textColor()
+                                          : screen_colors::isDark()
+                                              ? screen_colors::kDarkSurface.lightened(15)
+                                              : kInactiveGrey);
   }
 }
 

@@ -21,7 +21,7 @@ constexpr double kExpandMargin = 64;
 constexpr double kBottomPadding = 32;
 constexpr double kAnimationDuration = 0.2;
 constexpr double kAnimationDelay = 0.1;
-constexpr double kTitleSize = 16;
+constexpr double kDropDownTitleSize = 16;
 constexpr double kRowSize = 14;
 
 platform::ui::Button& addButton(platform::ui::View& parent, const std::string& title, std::int64_t tag,
@@ -29,7 +29,7 @@ platform::ui::Button& addButton(platform::ui::View& parent, const std::string& t
   auto& button = parent.add<platform::ui::Button>(frame);
   button.setTitle(title, platform::ui::ControlState::normal);
   button.titleLabel()->setFont(platform::ui::FontLibrary::font(
-      isTitle ? "Montserrat-SemiBold" : "Montserrat-Regular", isTitle ? kTitleSize : kRowSize));
+      isTitle ? "Montserrat-SemiBold" : "Montserrat-Regular", isTitle ? kDropDownTitleSize : kRowSize));
   button.setTag(tag);
   return button;
 }

@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 // Room between the circle and the icon.
-constexpr double kIconInset = 6;
+constexpr double kIconButtonIconInset = 6;
 
 } // namespace
 
@@ -20,7 +20,8 @@ std::unique_ptr<platform::ui::View> DetailIconButton::nib(const platform::ui::Ni
   auto root = std::make_unique<platform::ui::View>();
   auto& image = root->add<platform::ui::ImageView>();
   image.setContentMode(platform::ui::ContentMode::scaleAspectFit);
-  quorin::pinEdges(image, *root, {kIconInset, kIconInset, kIconInset, kIconInset});
+  quorin::pinEdges(image, *root,
+                   {kIconButtonIconInset, kIconButtonIconInset, kIconButtonIconInset, kIconButtonIconInset});
   auto& cover = root->add<platform::ui::Button>();
   quorin::pinEdges(cover, *root);
   if (auto* owning = owner.as<DetailIconButton>()) {

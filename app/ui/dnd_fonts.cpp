@@ -13,7 +13,7 @@ struct Row {
 };
 
 // Both bold kinds use the semi-bold face.
-constexpr std::array<Row, 6> kRows{{
+constexpr std::array<Row, 6> kFontsRows{{
     {DnDFonts::dBoldUnderline, "SemiBold", "boldUnderline"},
     {DnDFonts::dBold, "SemiBold", "bold"},
     {DnDFonts::dRegular, "Regular", "regular"},
@@ -23,8 +23,8 @@ constexpr std::array<Row, 6> kRows{{
 }};
 
 static_assert([] {
-  for (std::size_t index = 0; index < kRows.size(); ++index)
-    if (static_cast<std::size_t>(kRows[index].kind) != index) return false;
+  for (std::size_t index = 0; index < kFontsRows.size(); ++index)
+    if (static_cast<std::size_t>(kFontsRows[index].kind) != index) return false;
   return true;
 }());
 
@@ -33,7 +33,7 @@ constexpr std::string_view kFamilyPrefix = "Montserrat-";
 } // namespace
 
 std::string_view DnDFonts::faceSuffix() const {
-  return kRows[kind_].faceSuffix;
+  return kFontsRows[kind_].faceSuffix;
 }
 
 std::string DnDFonts::fontName() const {
@@ -41,7 +41,7 @@ std::string DnDFonts::fontName() const {
 }
 
 std::string_view DnDFonts::styleName() const {
-  return kRows[kind_].styleName;
+  return kFontsRows[kind_].styleName;
 }
 
 } // namespace velmora

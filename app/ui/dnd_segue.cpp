@@ -11,7 +11,7 @@ struct DnDSegueRow {
   std::string_view rawValue;
 };
 
-constexpr auto kRows = std::to_array<DnDSegueRow>({
+constexpr auto kSegueRows = std::to_array<DnDSegueRow>({
 #define DND_SEGUE_CASE(name) {#name},
 #include "app/ui/dnd_segue.def"
 #undef DND_SEGUE_CASE
@@ -20,12 +20,12 @@ constexpr auto kRows = std::to_array<DnDSegueRow>({
 } // namespace
 
 const DnDSegue::Index& DnDSegue::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSegueRows);
   return index;
 }
 
 platform::ui::SegueId<platform::ui::ViewController> DnDSegue::id() const {
-  return {kRows[value_].rawValue};
+  return {kSegueRows[value_].rawValue};
 }
 
 } // namespace velmora

@@ -9,9 +9,9 @@ namespace velmora {
 
 namespace {
 
-constexpr double kGap = 4;
+constexpr double kTextFieldGap = 4;
 // The field's caret and selection.
-const platform::graphics::Color kTint = platform::graphics::Color::fromRgb255(53, 65, 71);
+const platform::graphics::Color kTextFieldTint = platform::graphics::Color::fromRgb255(53, 65, 71);
 
 // The desktop has no Avenir Next: the font library stands in its desktop face at the same size.
 constexpr std::string_view kFace = "AvenirNext-Regular";
@@ -25,7 +25,8 @@ labeledTextField::labeledTextField(platform::graphics::Rect frame) : View(frame)
 std::unique_ptr<platform::ui::View> labeledTextField::nib(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<platform::ui::View>();
   auto& titleLabel = root->add<platform::ui::Label>(platform::graphics::Rect{0, 0, 0, kTitleHeight});
-  auto& field = root->add<PaddedTextField>(platform::graphics::Rect{0, kTitleHeight + kGap, 0, kFieldHeight});
+  auto& field =
+      root->add<PaddedTextField>(platform::graphics::Rect{0, kTitleHeight + kTextFieldGap, 0, kFieldHeight});
   titleLabel.setTranslatesAutoresizingMaskIntoConstraints(false);
   field.setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
@@ -35,7 +36,7 @@ std::unique_ptr<platform::ui::View> labeledTextField::nib(const platform::ui::Ni
       titleLabel.heightAnchor().constraintEqualToConstant(kTitleHeight),
       field.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       field.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-      field.topAnchor().constraintEqualTo(titleLabel.bottomAnchor(), kGap),
+      field.topAnchor().constraintEqualTo(titleLabel.bottomAnchor(), kTextFieldGap),
       field.heightAnchor().constraintEqualToConstant(kFieldHeight),
   });
   if (auto* control = owner.as<labeledTextField>()) {
@@ -50,7 +51,7 @@ void labeledTextField::commonInit() {
   quorin::pinEdges(*contentView, *this);
   title->setFont(platform::ui::FontLibrary::font(kFace, title->frame().height() / 2));
   textField->setFont(platform::ui::FontLibrary::font(kFace, textField->frame().height() * 0.375));
-  textField->setTintColor(kTint);
+  textField->setTintColor(kTextFieldTint);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_button_list_alert.h"
+#include "app/ui/later.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
 #include "platform/foundation/log.h"
@@ -29,7 +30,7 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-enum Row : std::int64_t {
+enum MonsterActionRow : std::int64_t {
   kTitleRow,
   kNameRow,
   kTypeRow,
@@ -48,7 +49,7 @@ constexpr const char* kNoDamage = "❌ No damage";
 
 const Color kCancelColor = Color::fromRgb255(195, 62, 55);
 const Color kMoveColor = Color::fromRgb255(51, 119, 204);
-const Color kDoneColor = Color::fromRgb255(118, 156, 71);
+const Color kMonsterActionDoneColor = Color::fromRgb255(118, 156, 71);
 
 NVLMonsterActionAlert::DicePicker& registeredDicePicker() {
   static NVLMonsterActionAlert::DicePicker picker;
@@ -77,7 +78,7 @@ bool diceWithinBounds(const quorin::VLDiceRoll& roll) {
          dice.type <= NVLMonsterActionAlert::kMostFaces;
 }
 
-std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+std::string monsterActionJoined(const std::vector<std::string>& parts, const std::string& separator) {
   std::string text;
   for (const std::string& part : parts)
     text += (text.empty() ? "" : separator) + part;
@@ -94,13 +95,6 @@ QuorinAlert* textPrompt(const std::string& title, const std::string& subtitle, Q
 }
 
 using Card = QPointer<NVLMonsterActionAlert>;
-
-/// Runs `body` on the card at a later turn of the main queue, unless the card has closed by then.
-void later(Card card, std::function<void(NVLMonsterActionAlert&)> body) {
-  platform::ui::MainQueue::main().async([card, body = std::move(body)] {
-    if (card) body(*card);
-  });
-}
 
 } // namespace
 
@@ -154,7 +148,7 @@ NVLMonsterActionAlert::currentAction() const {
                    [](const auto& roll) { return diceWithinBounds(*roll); }))
     problems.push_back("Damage dice must number 0 to " + std::to_string(kMostDice) + " with 0 to " +
                        std::to_string(kMostFaces) + " faces");
-  if (!problems.empty()) return {std::nullopt, joined(problems, "; ")};
+  if (!problems.empty()) return {std::nullopt, monsterActionJoined(problems, "; ")};
   // An edited action keeps its description: the card shows none, and its callers replace the stored
   // action with the one handed back.
   std::string description = previous ? previous->description() : std::string();
@@ -167,7 +161,7 @@ vle::VLEContent NVLMonsterActionAlert::damageContent() const {
   std::vector<std::string> texts;
   for (const auto& roll : tempDamage)
     texts.push_back(roll->standardDamageReadable());
-  return vle::simpleDictContent("Damage", texts.empty() ? kNoDamage : joined(texts, " + "));
+  return vle::simpleDictContent("Damage", texts.empty() ? kNoDamage : monsterActionJoined(texts, " + "));
 }
 
 vle::VLEKeyContent NVLMonsterActionAlert::reachRangeContent() const {
@@ -198,11 +192,12 @@ void NVLMonsterActionAlert::addRows() {
 
 void NVLMonsterActionAlert::addButtons() {
   if (isEditing)
-    addPage(std::vector<vle::VLEActionWithColors>{
-        textButton("Cancel", kCancelColor), textButton("Move", kMoveColor), textButton("Done", kDoneColor)});
+    addPage(std::vector<vle::VLEActionWithColors>{textButton("Cancel", kCancelColor),
+                                                  textButton("Move", kMoveColor),
+                                                  textButton("Done", kMonsterActionDoneColor)});
   else
     addPage(std::vector<vle::VLEActionWithColors>{textButton("Cancel", kCancelColor),
-                                                  textButton("Done", kDoneColor)});
+                                                  textButton("Done", kMonsterActionDoneColor)});
 }
 
 void NVLMonsterActionAlert::VLESheetUserInteractedWith(std::int64_t sheet, std::int64_t, std::int64_t element,

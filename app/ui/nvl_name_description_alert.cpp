@@ -16,13 +16,13 @@ using platform::graphics::Color;
 constexpr std::int64_t kNameElement = 1;
 constexpr std::int64_t kContentElement = 2;
 constexpr std::int64_t kCancelButton = 0;
-constexpr std::int64_t kSaveButton = 1;
+constexpr std::int64_t kNameDescriptionSaveButton = 1;
 constexpr double kContentBoxHeight = 200;
 
-const Color kCancelColor(0.7647058823529411, 0.24313725490196078, 0.21568627450980393);
+const Color kNameDescriptionCancelColor(0.7647058823529411, 0.24313725490196078, 0.21568627450980393);
 const Color kSaveColor(0.4627450980392157, 0.611764705882353, 0.2784313725490196);
 
-vle::VLEActionWithColors textButton(const char* title, Color background) {
+vle::VLEActionWithColors nameDescriptionTextButton(const char* title, Color background) {
   return {vle::VLEActionType{vle::VLEActionType::text{title}}, background, Color::white()};
 }
 
@@ -50,8 +50,9 @@ NVLNameDescriptionAlert* NVLNameDescriptionAlert::make(std::optional<std::string
                    vle::simpleDictContent(nameLabel, alert->previousName.value_or("")));
   sheet.addElement(0, vle::VLEElement::Kind::editableTextbox, kContentBoxHeight,
                    vle::simpleDictContent(contentLabel, alert->previousContent.value_or("")));
-  alert->addPage(std::vector<vle::VLEActionWithColors>{textButton("Cancel", kCancelColor),
-                                                       textButton("Save", kSaveColor)});
+  alert->addPage(
+      std::vector<vle::VLEActionWithColors>{nameDescriptionTextButton("Cancel", kNameDescriptionCancelColor),
+                                            nameDescriptionTextButton("Save", kSaveColor)});
   sheet.redraw(0);
   return alert.release();
 }
@@ -71,7 +72,7 @@ void NVLNameDescriptionAlert::VLESheetUserInteractedWith(std::int64_t, std::int6
   endEditing(); // the field being edited reports its final text first
   if (element != -1 || !secondaryIndex) return;
   if (*secondaryIndex == kCancelButton) dismissView();
-  if (*secondaryIndex == kSaveButton) save();
+  if (*secondaryIndex == kNameDescriptionSaveButton) save();
 }
 
 void NVLNameDescriptionAlert::save() {

@@ -17,7 +17,7 @@ using platform::graphics::Color;
 constexpr double kSubtitleSpacer = 20;
 constexpr double kBottomSpacer = 60;
 
-const Color kDoneColor(0.4627450980392157, 0.611764705882353, 0.2784313725490196);
+const Color kTableAlertDoneColor(0.4627450980392157, 0.611764705882353, 0.2784313725490196);
 
 Color alternateRowColor() {
   if (quorin::Quorin::actions().isDarkMode())
@@ -84,7 +84,7 @@ NVLTableAlert* NVLTableAlert::build(const std::string& title, const std::optiona
   }
   addSpacer(sheet, kBottomSpacer);
   alert->addPage(std::vector<vle::VLEActionWithColors>{
-      {vle::VLEActionType{vle::VLEActionType::text{"Done"}}, kDoneColor, Color::white()}});
+      {vle::VLEActionType{vle::VLEActionType::text{"Done"}}, kTableAlertDoneColor, Color::white()}});
   sheet.redraw(0);
   return alert.release();
 }

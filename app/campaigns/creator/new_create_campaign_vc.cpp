@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/campaigns/play_times/vl_play_time_edit_alert.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/support/text_helpers.h"
@@ -62,10 +63,6 @@ constexpr std::array<PageRow, CCampaignPages::kCount> kPages{{
     {"players", "Players", "Who is playing in this game?", false},
     {"review", "Review", "How does everything look?", false},
 }};
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
 
 std::optional<Page> pageAt(std::int64_t index) {
   if (index < 0 || index >= CCampaignPages::kCount) return std::nullopt;
@@ -203,7 +200,7 @@ vlo::VLOPaneRequest NewCreateCampaignVC::VLOPagesPaneFor(std::int64_t pageIndex)
   case Page::players:
   case Page::datePlayed: {
     const Color light = *kind == Page::datePlayed ? kCreationColor : kListLight;
-    auto pane = std::make_unique<vlo::VLOListPane>(isDark() ? kDark : light, false);
+    auto pane = std::make_unique<vlo::VLOListPane>(screen_colors::isDark() ? kDark : light, false);
     pane->delegate = this;
     return padded(std::move(pane));
   }
@@ -228,14 +225,14 @@ vlo::VLOPaneRequest NewCreateCampaignVC::VLOPagesPaneFor(std::int64_t pageIndex)
 }
 
 Color NewCreateCampaignVC::VLOPagesBackgroundColorFor(std::int64_t pageIndex) {
-  if (isDark()) return kDark;
+  if (screen_colors::isDark()) return kDark;
   const auto kind = pageAt(pageIndex);
   return kind && kPages[*kind].onCreationColor ? kCreationColor : Color::white();
 }
 
 Color NewCreateCampaignVC::VLOPagesTitleColorFor(std::int64_t pageIndex) {
   const auto kind = pageAt(pageIndex);
-  return isDark() || (kind && kPages[*kind].onCreationColor) ? Color::white() : Color::black();
+  return screen_colors::isDark() || (kind && kPages[*kind].onCreationColor) ? Color::white() : Color::black();
 }
 
 // On the creation colour the control is white with a black number; on the white pages (also the two
@@ -248,7 +245,7 @@ Color NewCreateCampaignVC::VLOPagePageControlColorFor(std::int64_t pageIndex) {
 std::pair<Color, Color> NewCreateCampaignVC::VLOPagePageControlHighlightColorFor(std::int64_t pageIndex) {
   const auto kind = pageAt(pageIndex);
   if (kind && kPages[*kind].onCreationColor) return {Color::black(), Color::white()};
-  return {Color::white(), isDark() ? Color::white() : Color::black()};
+  return {Color::white(), screen_colors::isDark() ? Color::white() : Color::black()};
 }
 
 std::pair<Color, Color> NewCreateCampaignVC::VLOPagesButtonColorsFor(std::int64_t pageIndex) {

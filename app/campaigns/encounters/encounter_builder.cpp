@@ -5,6 +5,8 @@
 #include "app/store/core_data_stack.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/later.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/initiative/participant_store.h"
 #include "app/universal/monsters/monster_spells.h"
 #include "app/universal/spells/spell_lists.h"
@@ -24,16 +26,11 @@ using platform::foundation::log;
 using platform::graphics::Color;
 using quorin::VLSearchAlert;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
 constexpr std::int64_t kEditName = 0;
 constexpr std::int64_t kAdd = 1;
 
 VLSearchAlert::States allOn(std::size_t count) {
   return VLSearchAlert::States(count, true);
-}
-
-void later(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
 }
 
 // The monster's picture in the image viewer, or a message that it has none.
@@ -96,7 +93,7 @@ void EncounterBuilder::editEncounter(CustomPEncounter* edited) {
   auto alert =
       std::make_unique<VLSearchAlert>(draft.labels(), allOn(draft.rows.size()), draft.challengeRatingTexts(),
                                       draft.challengeRatingColors(), draft.races(), draft.counts());
-  alert->setBaseColor(kAppColor);
+  alert->setBaseColor(screen_colors::kAppPurple);
   alert->canChangeState = false;
   alert->delegate = weak_from_this();
   const std::weak_ptr<EncounterBuilder> self = weak();
@@ -296,7 +293,7 @@ void EncounterBuilder::showMonsterPicker(PickerCompletion completion) {
   }
   auto picker = std::make_unique<VLSearchAlert>(names, allOn(monsters.size()), ratings, colors, races,
                                                 std::vector<std::int64_t>(monsters.size(), 0));
-  picker->setBaseColor(kAppColor);
+  picker->setBaseColor(screen_colors::kAppPurple);
   picker->canChangeState = false;
   picker->toggleOnNumZero = true;
   const std::weak_ptr<EncounterBuilder> self = weak();

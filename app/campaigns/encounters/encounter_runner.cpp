@@ -4,6 +4,7 @@
 #include "app/campaigns/encounters/encounter_prompts.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/encounters/encounter_difficulty.h"
 #include "app/universal/encounters/encounter_monster_values.h"
 #include "app/universal/initiative/participant_store.h"
@@ -23,8 +24,6 @@ using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertType;
-
-constexpr auto kAppColor = platform::graphics::Color::fromRgb255(175, 104, 192);
 
 std::string participantLine(const InitiativeParticipant& participant) {
   if (const CampaignCharacter* character = participant.character())
@@ -124,7 +123,7 @@ void EncounterRunner::showEncounterOptions(CustomPEncounter* encounter) {
                                                "What would you like to do?", QuorinAlertType::buttonList);
   alert.setButtonList(std::vector<std::string>{"Run", "Rename", "Edit", "Delete"}, std::nullopt);
   alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(std::vector<platform::graphics::Color>(4, kAppColor),
+  alert.setButtonList(std::vector<platform::graphics::Color>(4, screen_colors::kAppPurple),
                       std::optional<platform::graphics::Color>{});
   alert.setButtonList(std::vector<bool>(4, true));
   const SessionScreenRef screen = screen_;

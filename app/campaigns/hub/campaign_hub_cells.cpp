@@ -1,5 +1,6 @@
 #include "app/campaigns/hub/campaign_hub_cells.h"
 
+#include "app/ui/screen_colors.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/utility/quorin.h"
 #include "platform/ui/font_library.h"
@@ -16,8 +17,6 @@ using platform::ui::LayoutConstraint;
 constexpr const char* kFont = "Montserrat-Regular";
 constexpr double kInset = 16;
 constexpr double kStripeWidth = 6;
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr Color kLightAddRow = Color::fromRgb255(246, 246, 248);
 
 platform::ui::Label& addLabel(platform::ui::View& parent, double size) {
@@ -70,7 +69,7 @@ SessionCell::SessionCell(std::string reuseIdentifier) : TableViewCell(std::move(
   }
   sessionNumber = &addLabel(content, 17);
   sessionName = &addLabel(content, 17);
-  sessionNumber->setTextColor(kAppColor);
+  sessionNumber->setTextColor(screen_colors::kAppPurple);
   sessionName->setTextAlignment(platform::ui::TextAlignment::right);
   const double stripes = 2 * kStripeWidth + kInset;
   LayoutConstraint::activate({
@@ -103,13 +102,13 @@ void SessionCell::layoutSubviews() {
 
 SessionAddCell::SessionAddCell(std::string reuseIdentifier) : TableViewCell(std::move(reuseIdentifier)) {
   const bool dark = quorin::Quorin::actions().isDarkMode();
-  const Color fill = dark ? kDarkSurface.lightened(30) : kLightAddRow;
+  const Color fill = dark ? screen_colors::kDarkSurface.lightened(30) : kLightAddRow;
   setBackgroundColor(fill);
   contentView()->setBackgroundColor(fill);
   auto& label = addLabel(*contentView(), 17);
   titleLabel = &label;
   label.setText("+ Add");
-  label.setTextColor(kAppColor);
+  label.setTextColor(screen_colors::kAppPurple);
   label.setTextAlignment(platform::ui::TextAlignment::center);
   quorin::pinEdges(label, *contentView());
 }

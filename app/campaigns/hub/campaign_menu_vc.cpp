@@ -13,6 +13,7 @@
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/navigation_bar_appearance.h"
@@ -45,17 +46,7 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr const char* kSpacer = "spacer";
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
-Color surface() {
-  return isDark() ? kDarkSurface : Color::white();
-}
 
 Color colorAt(std::int64_t index) {
   return quorin::DuDIvozar::actions().colorFrom(index);
@@ -140,7 +131,7 @@ void CampaignMenuVC::reloadSessions() {
 }
 
 void CampaignMenuVC::setUp() {
-  view()->setBackgroundColor(surface());
+  view()->setBackgroundColor(screen_colors::surface());
   tableView = &view()->add<platform::ui::TableView>();
   actionStack = &view()->add<quorin::VLBottomButtonsView>();
   platform::ui::View& root = *view();
@@ -161,7 +152,7 @@ void CampaignMenuVC::setUp() {
   auto menu = std::make_shared<platform::ui::BarButtonItem>(
       ZiVUzeri(ZiVUzeri::more).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { showMenu(); });
-  menu->setTintColor(kAppColor);
+  menu->setTintColor(screen_colors::kAppPurple);
   navigationItem().setRightBarButtonItem(menu);
 }
 
@@ -188,8 +179,8 @@ void CampaignMenuVC::setUpActionStack() {
   for (const Action& action : kActions)
     icons.push_back(action.template_ ? action.icon.template_() : action.icon.icon());
   actionStack->setButtonHeight(kRowHeight);
-  actionStack->setButtonTintColor(isDark() ? Color::white() : Color::black());
-  actionStack->setButtonsFor(icons, std::vector<Color>(kActions.size(), surface()));
+  actionStack->setButtonTintColor(screen_colors::isDark() ? Color::white() : Color::black());
+  actionStack->setButtonsFor(icons, std::vector<Color>(kActions.size(), screen_colors::surface()));
   actionStack->setBacker(a, b);
   for (std::size_t index = 0; index < kActions.size(); ++index)
     actionStack->setTitleFor(static_cast<std::int64_t>(index), kActions[index].title);
@@ -205,7 +196,7 @@ void CampaignMenuVC::setUpActionStack() {
 void CampaignMenuVC::updateNavigationBar() {
   later([this] {
     if (platform::ui::NavigationController* navigation = navigationController())
-      quorin::setAppearance(navigation->navigationBar(), Color::clear(), kAppColor);
+      quorin::setAppearance(navigation->navigationBar(), Color::clear(), screen_colors::kAppPurple);
   });
 }
 
@@ -224,7 +215,7 @@ platform::ui::TableViewCell* CampaignMenuVC::cellForRowAt(platform::ui::TableVie
   if (indexPath.row < addRow()) return sessionCell(table, indexPath);
   auto& spacer = table.dequeue<platform::ui::TableViewCell>(kSpacer, indexPath);
   spacer.setSelectionStyle(platform::ui::TableViewCell::SelectionStyle::none);
-  spacer.setBackgroundColor(surface());
+  spacer.setBackgroundColor(screen_colors::surface());
   return &spacer;
 }
 
@@ -237,7 +228,7 @@ platform::ui::TableViewCell* CampaignMenuVC::bannerCell(platform::ui::TableView&
   const auto type = campaign != nullptr ? campaign->campaignType() : std::nullopt;
   const auto adventure = type ? DnDCampaign::from(*type) : std::nullopt;
   cell.subLabel->setText(adventure ? adventure->title() : "Error");
-  const Color text = isDark() ? Color::white() : Color::black();
+  const Color text = screen_colors::isDark() ? Color::white() : Color::black();
   cell.mainLabel->setTextColor(text);
   cell.subLabel->setTextColor(text);
   const auto picture = campaign != nullptr ? campaignImage(*campaign) : std::nullopt;
@@ -257,7 +248,7 @@ platform::ui::TableViewCell* CampaignMenuVC::sessionCell(platform::ui::TableView
   const Session& session = *sessions[static_cast<std::size_t>(indexPath.row - 1)];
   cell.sessionNumber->setText("Session " + std::to_string(session.num()));
   cell.sessionName->setText(session.name().value_or("None"));
-  cell.sessionName->setTextColor(isDark() ? Color::white() : Color::black());
+  cell.sessionName->setTextColor(screen_colors::isDark() ? Color::white() : Color::black());
   const std::array<Color, 2> front{colorAt(session.color2()), colorAt(session.color1())};
   std::array<Color, 2> backer{Color::clear(), Color::clear()};
   if (indexPath.row > 1) {
@@ -265,7 +256,7 @@ platform::ui::TableViewCell* CampaignMenuVC::sessionCell(platform::ui::TableView
     backer = {colorAt(above.color2()), colorAt(above.color1())};
   }
   cell.setColors(front, backer);
-  cell.setBackgroundColor(surface());
+  cell.setBackgroundColor(screen_colors::surface());
   return &cell;
 }
 

@@ -4,6 +4,8 @@
 #include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/store/core_data_stack.h"
+#include "app/ui/later.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
@@ -28,16 +30,8 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
 constexpr std::int64_t kNewEntry = 0;
 constexpr std::int64_t kSessions = 1;
-
-// Work that follows an answer runs on a later turn, and only while the journal is open.
-void later(QPointer<VLSearchJournalAlert> journal, std::function<void(VLSearchJournalAlert&)> work) {
-  platform::ui::MainQueue::main().async([journal, work = std::move(work)] {
-    if (journal) work(*journal);
-  });
-}
 
 QuorinAlert& makeAlert(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
   auto alert = std::make_unique<QuorinAlert>(title, subtitle, type, QuorinAlertShape::square,
@@ -62,7 +56,7 @@ std::unique_ptr<VLSearchJournalAlert> VLSearchJournalAlert::make(Campaign& campa
   auto journal = std::make_unique<VLSearchJournalAlert>();
   journal->campaign = &campaign;
   journal->fillRows(false);
-  journal->setBaseColor(kAppColor);
+  journal->setBaseColor(screen_colors::kAppPurple);
   const QPointer<VLSearchJournalAlert> self(journal.get());
   journal->setIndexCompletion([self](std::int64_t index) {
     later(self, [index](VLSearchJournalAlert& open) { open.openNote(index); });

@@ -1,6 +1,7 @@
 #include "app/campaigns/new_session/new_session_alert.h"
 
 #include "app/ui/cells/new_character_token_cell.h"
+#include "app/ui/screen_colors.h"
 #include "framework/kit/kit_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/utility/quorin.h"
@@ -26,9 +27,8 @@ using platform::foundation::log;
 using platform::graphics::Color;
 using platform::graphics::Rect;
 
-constexpr const char* kFont = "Montserrat-Regular";
+constexpr const char* kNewSessionFont = "Montserrat-Regular";
 constexpr Color kPurple = Color::fromRgb255(112, 45, 158);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr Color kLightGrey = Color::fromRgb255(240, 240, 240);
 constexpr double kGap = 16;
 constexpr double kHeadingHeight = 30;
@@ -37,14 +37,6 @@ constexpr double kButtonHeight = 50;
 constexpr double kFade = 0.2;
 constexpr double kSlide = 0.33;
 constexpr double kShake = 20;
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
-Color textColor() {
-  return isDark() ? Color::white() : Color::black();
-}
 
 std::size_t colorCount() {
   return quorin::DuDIvozar::constants::all().size();
@@ -74,9 +66,9 @@ NewSessionAlert::~NewSessionAlert() {
 platform::ui::Label& NewSessionAlert::addHeading(const std::string& text) {
   auto& label = dialogView->add<platform::ui::Label>();
   label.setText(text);
-  label.setFont(platform::ui::FontLibrary::font(kFont, 20));
+  label.setFont(platform::ui::FontLibrary::font(kNewSessionFont, 20));
   label.setTextAlignment(platform::ui::TextAlignment::center);
-  label.setTextColor(textColor());
+  label.setTextColor(screen_colors::textColor());
   return label;
 }
 
@@ -88,7 +80,7 @@ platform::ui::CollectionView& NewSessionAlert::addSwatchRow() {
   layout->setMinimumInteritemSpacing(0);
   auto& row = dialogView->add<platform::ui::CollectionView>(Rect{}, layout);
   // Dark swatches would stand on a light strip in a dark dialog: the strip takes the dark panel.
-  row.setBackgroundColor(isDark() ? quorin::darkPanelColor() : kLightGrey);
+  row.setBackgroundColor(screen_colors::isDark() ? quorin::darkPanelColor() : kLightGrey);
   row.layer().setCornerRadius(5);
   row.registerClass<NewCharacterTokenCell>(NewCharacterTokenCell::kReuseIdentifier);
   row.setDataSource(this);
@@ -102,7 +94,7 @@ void NewSessionAlert::build() {
   backgroundView->addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
       [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
   dialogView = &add<platform::ui::ScrollView>();
-  dialogView->setBackgroundColor(isDark() ? kDarkSurface : Color::white());
+  dialogView->setBackgroundColor(screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white());
   dialogView->layer().setCornerRadius(6);
   dialogView->setClipsToBounds(true);
   // Empty dialog space closes the dialog as the backdrop does.
@@ -113,7 +105,7 @@ void NewSessionAlert::build() {
   addHeading(kTitle).setTag(2);
   nameLTF = &dialogView->add<labeledTextField>();
   nameLTF->title->setText("Name");
-  nameLTF->title->setTextColor(textColor());
+  nameLTF->title->setTextColor(screen_colors::textColor());
   nameLTF->textField->setText("");
   nameLTF->textField->setTintColor(kPurple);
   nameLTF->textField->setBackgroundColor(kLightGrey);
@@ -125,7 +117,7 @@ void NewSessionAlert::build() {
   createButton->setTitle("Start");
   createButton->setTitleColor(Color::white());
   createButton->setBackgroundColor(kPurple);
-  createButton->titleLabel()->setFont(platform::ui::FontLibrary::font(kFont, 18));
+  createButton->titleLabel()->setFont(platform::ui::FontLibrary::font(kNewSessionFont, 18));
   createButton->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                           [this](platform::ui::Control&) { startSessionButtonPressed(); });
 }

@@ -31,7 +31,7 @@ using quorin::ZiVUzeri;
 
 constexpr double kShowBackdrop = 0.2;
 constexpr double kShowContent = 0.33;
-constexpr double kKeyboardMove = 0.2;
+constexpr double kNewNoteKeyboardMove = 0.2;
 constexpr Color kLockedName = Color::fromRgb255(195, 195, 195);
 
 std::int64_t numberOfColors() {
@@ -232,7 +232,7 @@ void QuorinMFNewNoteAlert::keyboardWillShow(const platform::foundation::Notifica
   const double keyboard =
       platform::ui::KeyboardNotifications::frameEnd(notification).value_or(Rect{}).height();
   const QPointer<QuorinMFNewNoteAlert> self(this);
-  View::animate(kKeyboardMove, 0.1, {}, [self, keyboard] {
+  View::animate(kNewNoteKeyboardMove, 0.1, {}, [self, keyboard] {
     if (!self) return;
     Rect frame = self->view->frame();
     frame.size.height = std::max(0.0, self->windowSize().height - keyboard);
@@ -242,7 +242,7 @@ void QuorinMFNewNoteAlert::keyboardWillShow(const platform::foundation::Notifica
 
 void QuorinMFNewNoteAlert::keyboardWillHide() {
   const QPointer<QuorinMFNewNoteAlert> self(this);
-  View::animate(kKeyboardMove, 0, {}, [self] {
+  View::animate(kNewNoteKeyboardMove, 0, {}, [self] {
     if (!self) return;
     Rect frame = self->view->frame();
     frame.size.height = self->windowSize().height;

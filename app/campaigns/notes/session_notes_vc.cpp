@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/ui/notes/note_text_editing.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "framework/kit/navigation_bar_appearance.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -28,7 +29,6 @@ using platform::ui::AccessoryBarItem;
 constexpr const char* kAppWillBackground = "AppWillBackground";
 
 constexpr Color kAccentPurple = Color::fromRgb255(112, 45, 158);
-constexpr Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 constexpr Color kSearchBarLight = Color::fromRgb255(253, 253, 253);
 constexpr Color kSearchFieldLight = Color::fromRgb255(240, 240, 240);
 constexpr Color kTitleColor = Color::fromRgb255(175, 104, 192);
@@ -38,12 +38,8 @@ constexpr double kSearchTextSize = 17;
 constexpr double kBodyTextSize = 15;
 constexpr double kNameButtonHeight = 44;
 
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
 Color darkField() {
-  return kDarkBackground.lightened(30);
+  return screen_colors::kDarkSurface.lightened(30);
 }
 
 void constrain(platform::ui::View& view) {
@@ -143,18 +139,19 @@ void SessionNotesVC::loadNote() {
 }
 
 void SessionNotesVC::updateColors() {
-  const bool dark = isDark();
-  view()->setBackgroundColor(dark ? kDarkBackground : Color::white());
-  textView->setBackgroundColor(dark ? kDarkBackground : Color::white());
+  const bool dark = screen_colors::isDark();
+  view()->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
+  textView->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
   textView->setTintColor(dark ? Color::white() : kAccentPurple);
   textView->setTextColor(note_text::appearanceTextColor());
 }
 
 void SessionNotesVC::setUpSearchBar() {
-  const bool dark = isDark();
+  const bool dark = screen_colors::isDark();
   searchbar->setDelegate(this);
   searchbar->setTranslucent(true);
-  searchbar->setBackgroundImage(platform::graphics::Image::filled(dark ? kDarkBackground : kSearchBarLight));
+  searchbar->setBackgroundImage(
+      platform::graphics::Image::filled(dark ? screen_colors::kDarkSurface : kSearchBarLight));
   searchbar->setTintColor(dark ? Color::white() : kDarkGray);
   searchbar->setBarTintColor(dark ? darkField() : kDarkGray);
   quorin::setSearchIconColor(*searchbar, dark ? Color::white() : kLightGray);
@@ -167,7 +164,8 @@ void SessionNotesVC::setUpNavigationBar() {
   platform::ui::NavigationController* navigation = navigationController();
   if (navigation == nullptr) return;
   const bool dark = quorin::Quorin::actions().isDarkMode();
-  quorin::setAppearance(navigation->navigationBar(), dark ? kDarkBackground : Color::white(), kTitleColor);
+  quorin::setAppearance(navigation->navigationBar(), dark ? screen_colors::kDarkSurface : Color::white(),
+                        kTitleColor);
 }
 
 void SessionNotesVC::viewDidAppear(bool animated) {

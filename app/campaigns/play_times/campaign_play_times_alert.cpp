@@ -1,6 +1,7 @@
 #include "app/campaigns/play_times/campaign_play_times_alert.h"
 
 #include "app/campaigns/play_times/vl_play_time_edit_alert.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/ui/main_queue.h"
 
@@ -15,8 +16,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr auto kAppColor = platform::graphics::Color::fromRgb255(175, 104, 192);
-
 } // namespace
 
 CampaignPlayTimesAlert::CampaignPlayTimesAlert(Campaign& campaign)
@@ -30,7 +29,8 @@ CampaignPlayTimesAlert::CampaignPlayTimesAlert(Campaign& campaign)
   setButtonListIsCounting(false);
   setButtonListShowMultiplier(false);
   setButtonListAutomaticallyTogglesState(false);
-  setButtonList(std::vector<platform::graphics::Color>(VLPlayTime::kDaysInWeek, kAppColor), std::nullopt);
+  setButtonList(std::vector<platform::graphics::Color>(VLPlayTime::kDaysInWeek, screen_colors::kAppPurple),
+                std::nullopt);
   setButtonList(rows.active);
   dismissOnButtonPressed = false;
   setButtonList([self = QPointer<CampaignPlayTimesAlert>(this)](std::optional<std::int64_t> index) {

@@ -7,6 +7,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
 #include "app/ui/maps/map_image_file.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/ui/viewers/vl_image_viewer_alert.h"
@@ -32,8 +33,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-
 std::string trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
@@ -45,7 +44,7 @@ std::string subtitleOf(const CDMSScrollableImage& tile) {
   return description.empty() ? "None" : description;
 }
 
-std::int16_t small(std::int64_t value) {
+std::int16_t sessionMapsSmall(std::int64_t value) {
   return static_cast<std::int16_t>(value);
 }
 
@@ -91,8 +90,8 @@ void SessionMenuVC::showScrollableImageTiles() {
   }
   auto list = std::make_unique<quorin::VLSearchAlert>(
       names, quorin::VLSearchAlert::States(tiles.size(), true), std::vector<std::string>(tiles.size(), "SI"),
-      std::vector<Color>(tiles.size(), kAppColor), subtitles, std::nullopt);
-  list->setBaseColor(kAppColor);
+      std::vector<Color>(tiles.size(), screen_colors::kAppPurple), subtitles, std::nullopt);
+  list->setBaseColor(screen_colors::kAppPurple);
   list->setDetailCompletion([this, tiles](std::int64_t index) {
     later([this, tiles, index] {
       if (index >= 0 && index < std::ssize(tiles)) showTileImage(*tiles[static_cast<std::size_t>(index)]);
@@ -150,9 +149,10 @@ void SessionMenuVC::createMap(const std::string& name, const platform::graphics:
   auto* tile = context.insert<CDMSScrollableImage>();
   checkSucceeded(tile->setName(name), "a map tile's name");
   checkSucceeded(tile->setImageDescription(std::string()), "a map tile's description");
-  checkSucceeded(tile->setColorIndex(small(quorin::DuDIvozar::actions().randomIndex())),
+  checkSucceeded(tile->setColorIndex(sessionMapsSmall(quorin::DuDIvozar::actions().randomIndex())),
                  "a map tile's colour");
-  checkSucceeded(tile->setIconIndex(small(ZiVUzeri::actions().randomClassIndex())), "a map tile's icon");
+  checkSucceeded(tile->setIconIndex(sessionMapsSmall(ZiVUzeri::actions().randomClassIndex())),
+                 "a map tile's icon");
   checkSucceeded(tile->setImageLocation(std::string()), "a map tile's location");
   quorin::Quorin::actions().getDataFrom(image, [tile](std::optional<platform::foundation::Data> data) {
     if (data) checkSucceeded(tile->setImageData(std::move(*data)), "a map tile's picture");

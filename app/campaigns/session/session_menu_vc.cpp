@@ -12,6 +12,7 @@
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/screen_colors.h"
 #include "app/ui/session_receiver.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -45,21 +46,15 @@ using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 using Option = SessionMenuTableOptions;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
-constexpr const char* kSpacer = "spacer";
+constexpr const char* kSessionMenuSpacer = "spacer";
 constexpr double kBannerShare = 0.4;
 
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
-
 Color background() {
-  return isDark() ? kDarkSurface : Color::white();
+  return screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white();
 }
 
 Color tint() {
-  return isDark() ? Color::white() : Color::black();
+  return screen_colors::isDark() ? Color::white() : Color::black();
 }
 
 std::array<Color, 2> pairOf(Color color) {
@@ -81,19 +76,19 @@ const char* titleOf(Option option) {
   return std::ranges::find(kSections, option, &SectionRow::option)->title;
 }
 
-const std::array<std::pair<const char*, const char*>, 3> kNotes{{
+const std::array<std::pair<const char*, const char*>, 3> kSessionMenuNotes{{
     {"Before", "Preparation notes for this session..."},
     {"During", "Fact and event tracking..."},
     {"After", "Things to remember for next time..."},
 }};
 
-struct Action {
+struct SessionMenuAction {
   const char* title;
   ZiVUzeri icon;
   bool template_;
   std::optional<DnDSegue> segue;
 };
-const std::array<Action, 6> kActions{{
+const std::array<SessionMenuAction, 6> kSessionMenuActions{{
     {"🗺 DM Screen", ZiVUzeri::fourSquare, true, DnDSegue::toScreenFromSession},
     {"📚 Compendium", ZiVUzeri::bookshelf, true, DnDSegue::toCompendiumFromSession},
     {"⚔️ Initiative Tracker", ZiVUzeri::fighter, true, DnDSegue::toInitiativeTrackerFromSession},
@@ -101,7 +96,7 @@ const std::array<Action, 6> kActions{{
     {"📓 Notes", ZiVUzeri::pencil, true, std::nullopt},
     {"⚙️ Settings", ZiVUzeri::settings, true, std::nullopt},
 }};
-constexpr std::int64_t kNotesAction = 4;
+constexpr std::int64_t kSessionMenuNotesAction = 4;
 
 std::string classesOf(const CampaignCharacter& character) {
   std::vector<std::string> classes;
@@ -117,12 +112,12 @@ SessionHeaderCell::SessionHeaderCell(std::string reuseIdentifier)
   platform::ui::View& content = *contentView();
   itemTitle = &content.add<platform::ui::Label>();
   itemTitle->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", 17));
-  itemTitle->setTextColor(kAppColor);
+  itemTitle->setTextColor(screen_colors::kAppPurple);
   expandArrow = &content.add<platform::ui::ImageView>();
   topBar = &content.add<platform::ui::View>();
   bottomBar = &content.add<platform::ui::View>();
   for (platform::ui::View* bar : {topBar, bottomBar})
-    bar->setBackgroundColor(kAppColor);
+    bar->setBackgroundColor(screen_colors::kAppPurple);
   for (platform::ui::View* part :
        std::initializer_list<platform::ui::View*>{itemTitle, expandArrow, topBar, bottomBar})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -167,7 +162,7 @@ void SessionMenuVC::viewDidLoad() {
   tableView->registerClass<SessionHeaderCell>(SessionHeaderCell::kReuseIdentifier);
   tableView->registerClass<SessionCell>(SessionCell::kReuseIdentifier);
   tableView->registerClass<SessionAddCell>(SessionAddCell::kReuseIdentifier);
-  tableView->registerClass<platform::ui::TableViewCell>(kSpacer);
+  tableView->registerClass<platform::ui::TableViewCell>(kSessionMenuSpacer);
   tableView->setBackgroundColor(Color::clear());
   tableView->setDataSource(this);
   tableView->setDelegate(this);
@@ -193,7 +188,7 @@ void SessionMenuVC::viewWillAppear(bool animated) {
   ScreenController::viewWillAppear(animated);
   later([this] {
     if (platform::ui::NavigationController* navigation = navigationController())
-      quorin::setAppearance(navigation->navigationBar(), Color::clear(), kAppColor);
+      quorin::setAppearance(navigation->navigationBar(), Color::clear(), screen_colors::kAppPurple);
   });
   reloadCharacters();
   reloadEncounters();
@@ -264,7 +259,7 @@ void SessionMenuVC::setUpNavigationBar() {
       ZiVUzeri(ZiVUzeri::add).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { showCharacters(); });
   for (const auto& item : {menu, add})
-    item->setTintColor(kAppColor);
+    item->setTintColor(screen_colors::kAppPurple);
   navigationItem().setRightBarButtonItems({menu, add});
 }
 
@@ -280,19 +275,19 @@ void SessionMenuVC::setUpActionStack() {
   const Color c2 = quorin::DuDIvozar::actions().colorFrom(session != nullptr ? session->color2() : 0);
   quorin::addGradient(*view(), std::vector<Color>{c2, c1});
   std::vector<platform::graphics::Image> icons;
-  for (const Action& action : kActions)
+  for (const SessionMenuAction& action : kSessionMenuActions)
     icons.push_back(action.template_ ? action.icon.template_() : action.icon.icon());
   actionStack->setButtonHeight(kRowHeight);
   actionStack->setButtonTintColor(tint());
-  actionStack->setButtonsFor(icons, std::vector<Color>(kActions.size(), background()));
+  actionStack->setButtonsFor(icons, std::vector<Color>(kSessionMenuActions.size(), background()));
   actionStack->setBacker(c1, c2);
-  for (std::size_t index = 0; index < kActions.size(); ++index)
-    actionStack->setTitleFor(static_cast<std::int64_t>(index), kActions[index].title);
+  for (std::size_t index = 0; index < kSessionMenuActions.size(); ++index)
+    actionStack->setTitleFor(static_cast<std::int64_t>(index), kSessionMenuActions[index].title);
   actionStack->setButtonCompletion([self = weak_from_this(), this](std::int64_t index) {
-    if (self.expired() || index < 0 || index >= std::ssize(kActions)) return;
-    const Action& action = kActions[static_cast<std::size_t>(index)];
+    if (self.expired() || index < 0 || index >= std::ssize(kSessionMenuActions)) return;
+    const SessionMenuAction& action = kSessionMenuActions[static_cast<std::size_t>(index)];
     if (action.segue) return performDeclaredSegue(*action.segue);
-    if (index != kNotesAction) return showMenu();
+    if (index != kSessionMenuNotesAction) return showMenu();
     if (campaign != nullptr) VLSearchJournalAlert::make(*campaign).release()->show();
   });
 }
@@ -307,7 +302,7 @@ std::int64_t SessionMenuVC::itemCount(Option option) const {
   case Option::characters:
     return std::ssize(characters) + 1;
   case Option::notes:
-    return std::ssize(kNotes);
+    return std::ssize(kSessionMenuNotes);
   case Option::encounters:
     return std::ssize(encounters) + 1;
   case Option::maps:
@@ -340,7 +335,7 @@ platform::ui::TableViewCell* SessionMenuVC::cellForRowAt(platform::ui::TableView
     return &banner;
   }
   if (!optionOf(indexPath.section)) {
-    auto& spacer = table.dequeue<platform::ui::TableViewCell>(kSpacer, indexPath);
+    auto& spacer = table.dequeue<platform::ui::TableViewCell>(kSessionMenuSpacer, indexPath);
     spacer.setSelectionStyle(platform::ui::TableViewCell::SelectionStyle::none);
     spacer.setBackgroundColor(background());
     return &spacer;
@@ -375,8 +370,8 @@ platform::ui::TableViewCell* SessionMenuVC::itemCell(platform::ui::TableView& ta
   std::array<Color, 2> front{};
   std::array<Color, 2> backer = pairOf(background());
   if (option == Option::notes) {
-    cell.sessionNumber->setText(kNotes[index].first);
-    cell.sessionName->setText(kNotes[index].second);
+    cell.sessionNumber->setText(kSessionMenuNotes[index].first);
+    cell.sessionName->setText(kSessionMenuNotes[index].second);
   } else {
     const std::vector<RowText>& texts = option == Option::characters   ? characterRows_
                                         : option == Option::encounters ? encounterRows_

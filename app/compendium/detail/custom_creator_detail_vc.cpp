@@ -6,6 +6,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/creation_review/creation_reviews.h"
 #include "app/ui/nvl_table_alert.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -46,8 +47,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-const Color kAppColor = Color::fromRgb255(175, 104, 192);
-const Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 constexpr double kConnectionsHeight = 80;
 
 const std::string kExport = "☁️ Export File";
@@ -91,7 +90,7 @@ constexpr std::array<KindRow, 23> kKinds{{
     {"", false, DnDSegue::toCreateCompendiumGroupFromCreatorDetail},
 }};
 
-const KindRow& rowOf(UVLType kind) {
+const KindRow& creatorDetailRowOf(UVLType kind) {
   return kKinds[static_cast<std::size_t>(kind.value())];
 }
 
@@ -216,7 +215,8 @@ void CustomCreatorDetailVC::buildLayout() {
 }
 
 void CustomCreatorDetailVC::setUpScreen() {
-  view()->setBackgroundColor(quorin::Quorin::actions().isDarkMode() ? kDarkBackground : Color::white());
+  view()->setBackgroundColor(quorin::Quorin::actions().isDarkMode() ? screen_colors::kDarkSurface
+                                                                    : Color::white());
   applyBarAppearance();
   loader = &view()->add<quorin::VLLoading>();
   loader->centerOn(*view());
@@ -226,10 +226,11 @@ void CustomCreatorDetailVC::setUpScreen() {
 void CustomCreatorDetailVC::applyBarAppearance() {
   if (platform::ui::NavigationController* navigation = navigationController())
     quorin::setAppearance(navigation->navigationBar(),
-                          quorin::Quorin::actions().isDarkMode() ? kDarkBackground : Color::white(),
-                          kAppColor);
-  if (menuButton) menuButton->setTintColor(kAppColor);
-  if (backButton) backButton->setTintColor(kAppColor);
+                          quorin::Quorin::actions().isDarkMode() ? screen_colors::kDarkSurface
+                                                                 : Color::white(),
+                          screen_colors::kAppPurple);
+  if (menuButton) menuButton->setTintColor(screen_colors::kAppPurple);
+  if (backButton) backButton->setTintColor(screen_colors::kAppPurple);
 }
 
 void CustomCreatorDetailVC::returnToList() {
@@ -239,7 +240,7 @@ void CustomCreatorDetailVC::returnToList() {
 
 void CustomCreatorDetailVC::createViews() {
   if (!customObject || pane == nullptr) return;
-  const KindRow& row = rowOf(customObject->type);
+  const KindRow& row = creatorDetailRowOf(customObject->type);
   if (*row.consoleLine != '\0') log(row.consoleLine);
   setTitleAndReview();
   loadConnections(customObject->type);
@@ -255,8 +256,8 @@ void CustomCreatorDetailVC::setTitleAndReview() {
 
 void CustomCreatorDetailVC::loadConnections(UVLType kind) {
   connections->delegate = this;
-  tempConnections =
-      customObject && rowOf(kind).listsConnections ? customObject->connections() : UVLObjectList{};
+  tempConnections = customObject && creatorDetailRowOf(kind).listsConnections ? customObject->connections()
+                                                                              : UVLObjectList{};
   connections->setConnections(tempConnections);
 }
 
@@ -439,7 +440,7 @@ std::optional<DnDSegue> CustomCreatorDetailVC::editSegue() const {
   if (!customObject || !hasStoredEntity(*customObject)) return std::nullopt;
   if (customObject->type == UVLType::feature && customObject->feature)
     return featureEditSegue(customObject->feature->type);
-  return rowOf(customObject->type).editSegue;
+  return creatorDetailRowOf(customObject->type).editSegue;
 }
 
 void CustomCreatorDetailVC::editCreation() {

@@ -9,13 +9,13 @@ namespace velmora {
 
 namespace {
 
-struct KindRow {
+struct CreationMenuKindRow {
   UVLType::Case kind;
   DnDSegue::Case segue;
 };
 
 // Creator segues in kind order.
-constexpr std::array<KindRow, 23> kCreatorSegues{{
+constexpr std::array<CreationMenuKindRow, 23> kCreatorSegues{{
     {UVLType::classObject, DnDSegue::toCreateClassFromCreator},
     {UVLType::race, DnDSegue::toCreateRaceFromCreator},
     {UVLType::background, DnDSegue::toCreateBackgroundFromCreator},
@@ -41,14 +41,14 @@ constexpr std::array<KindRow, 23> kCreatorSegues{{
     {UVLType::compendiumGroup, DnDSegue::toCreateCompendiumGroupFromCreator},
 }};
 
-struct MenuRow {
+struct CreationMenuMenuRow {
   const char* emoji;
   UVLType::Case kind;
   const char* variant;                        // null for a plain kind
   std::optional<DnDSegue::Case> variantSegue; // the variants only
 };
 
-constexpr std::array<MenuRow, 27> kMenu{{
+constexpr std::array<CreationMenuMenuRow, 27> kCreationMenuMenu{{
     {"👤", UVLType::classObject, nullptr, std::nullopt},
     {"👥", UVLType::subclass, nullptr, std::nullopt},
     {"🐺", UVLType::race, nullptr, std::nullopt},
@@ -79,7 +79,7 @@ constexpr std::array<MenuRow, 27> kMenu{{
 }};
 
 // The menu says "Roll Table" where the kind's own name is "Roll table".
-std::string menuName(const MenuRow& row) {
+std::string menuName(const CreationMenuMenuRow& row) {
   if (row.variant != nullptr) return row.variant;
   return row.kind == UVLType::rollTable ? "Roll Table" : UVLType(row.kind).proper();
 }
@@ -97,7 +97,7 @@ std::string CreationChoice::remembered() const {
 const std::vector<CreationChoice>& creationChoices() {
   static const std::vector<CreationChoice> choices = [] {
     std::vector<CreationChoice> built;
-    for (const MenuRow& row : kMenu) {
+    for (const CreationMenuMenuRow& row : kCreationMenuMenu) {
       const DnDSegue segue = row.variantSegue ? DnDSegue(*row.variantSegue) : creatorSegue(row.kind);
       built.push_back({std::string(row.emoji) + " " + menuName(row), row.kind,
                        row.variant != nullptr ? std::optional<std::string>(row.variant) : std::nullopt,
@@ -109,7 +109,7 @@ const std::vector<CreationChoice>& creationChoices() {
 }
 
 DnDSegue creatorSegue(UVLType kind) {
-  const auto found = std::ranges::find(kCreatorSegues, kind.value(), &KindRow::kind);
+  const auto found = std::ranges::find(kCreatorSegues, kind.value(), &CreationMenuKindRow::kind);
   return found->segue;
 }
 

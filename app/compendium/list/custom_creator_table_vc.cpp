@@ -4,6 +4,7 @@
 #include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/search_cell_setup.h"
 #include "app/ui/cells/empty_compendium_cell.h"
+#include "app/ui/screen_colors.h"
 #include "app/universal/features/dnd_cache.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/content_lists.h"
@@ -46,8 +47,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kPurple = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkSurface = Color::fromRgb255(53, 65, 71);
 constexpr Color kRaisedDark = Color::fromRgb255(83, 95, 101);
 constexpr Color kGuideRed = Color::fromRgb255(195, 62, 55);
 constexpr Color kGuideBlue = Color::fromRgb255(51, 119, 204);
@@ -60,10 +59,6 @@ constexpr double kBarHeight = 56;
 constexpr const char* kTileCell = "tileCell";
 constexpr const char* kExpTileCell = "expTileCell";
 constexpr const char* kFolderEmoji = "📚";
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
 
 // The kinds the kind picker offers, by row.
 constexpr std::array<DnDCompendiumTypes::Case, 5> kPickerKinds{
@@ -182,7 +177,7 @@ void CustomCreatorTableVC::buildViews() {
     // Inside the round button the icon keeps clear of the edge, which would cut its corners.
     button.setImageEdgeInsets({kIconInset, kIconInset, kIconInset, kIconInset});
     button.setTintColor(Color::white());
-    button.setBackgroundColor(kPurple);
+    button.setBackgroundColor(screen_colors::kAppPurple);
     button.widthAnchor().constraintEqualToConstant(kButtonSize)->setActive(true);
     button.addTarget(this, platform::ui::ControlEvent::touchUpInside,
                      [action = std::move(action)](platform::ui::Control&) { action(); });
@@ -215,12 +210,12 @@ void CustomCreatorTableVC::buildViews() {
   addButton = std::make_shared<platform::ui::BarButtonItem>(
       ZiVUzeri(ZiVUzeri::add).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { addButtonPressed(); });
-  addButton->setTintColor(kPurple);
+  addButton->setTintColor(screen_colors::kAppPurple);
   navigationItem().setRightBarButtonItem(addButton);
   backButton = std::make_shared<platform::ui::BarButtonItem>(
       ZiVUzeri(ZiVUzeri::back).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { backPressed(); });
-  backButton->setTintColor(kPurple);
+  backButton->setTintColor(screen_colors::kAppPurple);
   navigationItem().setLeftBarButtonItem(backButton);
   navigationItem().setTitle("Compendium");
 }
@@ -235,11 +230,11 @@ void CustomCreatorTableVC::registerCells() {
 }
 
 void CustomCreatorTableVC::applyListColors() {
-  const Color surface = isDark() ? kDarkSurface : Color::white();
+  const Color surface = screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white();
   view()->setBackgroundColor(surface);
   tableView->setBackgroundColor(surface);
-  compendiumTypeButton->setBackgroundColor(isDark() ? kRaisedDark : Color::white());
-  compendiumTypeButton->setTitleColor(kPurple);
+  compendiumTypeButton->setBackgroundColor(screen_colors::isDark() ? kRaisedDark : Color::white());
+  compendiumTypeButton->setTitleColor(screen_colors::kAppPurple);
 }
 
 void CustomCreatorTableVC::startLoading(const std::optional<std::string>& subtitle) {
@@ -447,7 +442,7 @@ void CustomCreatorTableVC::showCompendiumKindPicker() {
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setButtonList(kPickerRows, std::nullopt);
   alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(std::vector<Color>(kPickerRows.size(), kPurple), std::nullopt);
+  alert.setButtonList(std::vector<Color>(kPickerRows.size(), screen_colors::kAppPurple), std::nullopt);
   std::vector<bool> active;
   for (const DnDCompendiumTypes::Case kind : kPickerKinds)
     active.push_back(type == kind);
@@ -475,7 +470,7 @@ void CustomCreatorTableVC::filterObjects(const std::string& term) {
 
 void CustomCreatorTableVC::setViewingFolders(bool viewing, bool hideFoldersButton) {
   isViewingFolders = viewing;
-  foldersButton->setBackgroundColor(kPurple);
+  foldersButton->setBackgroundColor(screen_colors::kAppPurple);
   foldersButton->setAlpha(viewing ? 1.0 : kDimmedAlpha);
   saveBoolSetting(viewing, SettingsKey(SettingsKey::isShowingCustomCreatorFolders).key());
   filterButton->setHidden(viewing);

@@ -16,6 +16,8 @@
 #include "platform/services/share_sheet.h"
 #include "platform/ui/navigation_controller.h"
 
+#include "app/ui/screen_colors.h"
+
 #include <QPointer>
 
 namespace velmora {
@@ -31,7 +33,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kPurple = Color::fromRgb255(175, 104, 192);
 constexpr std::int64_t kToggleOption = 0;
 constexpr std::int64_t kExportAllOption = 1;
 
@@ -177,7 +178,7 @@ void CustomCreatorTableVC::batchPickerTogglePressed(quorin::VLSearchAlert& picke
       QuorinAlertType::buttonList, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   toggles.setButtonList(names, std::nullopt);
   toggles.set(QuorinAlertShape::padded);
-  toggles.setButtonList(std::vector<Color>(names.size(), kPurple), std::nullopt);
+  toggles.setButtonList(std::vector<Color>(names.size(), screen_colors::kAppPurple), std::nullopt);
   toggles.setButtonList(true, std::ssize(names));
   toggles.setButtonList(active);
   toggles.setButtonListIsCounting(false);

@@ -22,6 +22,8 @@
 #include "platform/ui/segue.h"
 #include "platform/ui/swipe_action.h"
 
+#include "app/ui/screen_colors.h"
+
 #include <QPointer>
 
 #include <array>
@@ -41,7 +43,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kDeleteRed = Color::fromRgb255(195, 62, 55);
 constexpr Color kMenuBlue = Color::fromRgb255(51, 119, 204);
 constexpr Color kCardGreen = Color::fromRgb255(118, 156, 71);
 
@@ -367,7 +368,7 @@ CustomCreatorTableVC::swipeConfiguration(platform::ui::IndexPath indexPath) {
   const auto itemNow = [this, indexPath] { return itemAt(indexPath); };
   platform::ui::SwipeActionsConfiguration configuration;
   if (object->isCustom()) {
-    configuration.actions.push_back(action("Delete", kDeleteRed, [this, itemNow] {
+    configuration.actions.push_back(action("Delete", screen_colors::kDeleteRed, [this, itemNow] {
       (void)view()->endEditing();
       if (const UVLObjectPtr now = itemNow()) confirmDelete(now);
     }));

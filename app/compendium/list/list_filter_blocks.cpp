@@ -1,5 +1,6 @@
 #include "app/compendium/list/list_filter_blocks.h"
 
+#include "app/ui/screen_colors.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/spells/spell_lists.h"
@@ -14,7 +15,6 @@ namespace {
 
 using platform::graphics::Color;
 
-constexpr Color kPurple = Color::fromRgb255(175, 104, 192);
 constexpr Color kFirstPartyOrange = Color::fromRgb255(241, 90, 37);
 // In the order of the origins: canon, Unearthed Arcana, homebrew, first party.
 const std::vector<Color> kSourceColors{Color::fromRgb255(195, 62, 55), Color::fromRgb255(51, 119, 204),
@@ -33,14 +33,14 @@ FilterBlock sortBlock(bool forward, const std::string& name = "Alphabetical Sort
           .options = directions,
           .mode = FilterBlock::Mode::sort,
           .states = std::vector<bool>{forward, !forward},
-          .color = kPurple};
+          .color = screen_colors::kAppPurple};
 }
 
 FilterBlock letterBlock(const std::optional<SelectedAlphabet>& alphabet) {
   return {.name = "Name",
           .options = filterAlphabet(),
           .selected = alphabet ? std::optional(alphabet->characters) : std::nullopt,
-          .color = kPurple};
+          .color = screen_colors::kAppPurple};
 }
 
 FilterBlock sourceBlock(const std::optional<SelectedSources>& sources) {
@@ -58,7 +58,7 @@ FilterBlock purpleChoices(const std::string& name, const std::vector<std::string
   return {.name = name,
           .options = options,
           .selected = selected,
-          .colors = std::vector<Color>(options.size(), kPurple)};
+          .colors = std::vector<Color>(options.size(), screen_colors::kAppPurple)};
 }
 
 FilterBlock spellcasterBlock(const std::vector<std::string>& selected) {
@@ -76,7 +76,7 @@ FilterBlock damageBlock(const std::vector<std::string>& selected) {
   std::vector<Color> colors;
   for (const quorin::DnDDamageTypes kind : spellDamageKinds()) {
     names.push_back(spellDamageOption(kind));
-    colors.push_back(kind.color().value_or(kPurple));
+    colors.push_back(kind.color().value_or(screen_colors::kAppPurple));
   }
   return {.name = "Damage", .options = names, .selected = selected, .colors = colors};
 }
@@ -130,7 +130,7 @@ std::vector<FilterBlock> compendiumFilterBlocks(const VLFilterCompendium& filter
           {.name = "Type",
            .options = kinds,
            .selected = chosenKinds ? std::optional(chosenKinds->labels) : std::nullopt,
-           .color = kPurple},
+           .color = screen_colors::kAppPurple},
           sourceBlock(filter.selectedSources()),
           pickerBlock("Books", books),
           pickerBlock("Tags", tags)};
@@ -153,24 +153,37 @@ std::vector<FilterBlock> equipmentFilterBlocks(const VLFilterEquipment& filter) 
           {.name = "Rarity",
            .options = rarityNames,
            .selected = rarities ? std::optional(rarities->names) : std::nullopt,
-           .color = kPurple}};
+           .color = screen_colors::kAppPurple}};
 }
 
 std::vector<FilterBlock> featureFilterBlocks(const VLFilterFeatures& filter) {
   const FeatureFilterDisplayOptions shown = filter.displayOptions();
-  return {sortBlock(shown.alphabetForward),
-          sortBlock(shown.levelForward, "Level Sort", {"1...20", "20...1"}),
-          {.name = "Type", .options = kFeatureTypes, .selected = shown.types, .color = kPurple},
-          {.name = "Level", .options = filterLevels(), .selected = shown.levels, .color = kPurple},
-          {.name = "Name", .options = filterAlphabet(), .selected = shown.alphabet, .color = kPurple},
-          sourceBlock(SelectedSources{.labels = shown.sources, .types = {}})};
+  return {
+      sortBlock(shown.alphabetForward),
+      sortBlock(shown.levelForward, "Level Sort", {"1...20", "20...1"}),
+      {.name = "Type", .options = kFeatureTypes, .selected = shown.types, .color = screen_colors::kAppPurple},
+      {.name = "Level",
+       .options = filterLevels(),
+       .selected = shown.levels,
+       .color = screen_colors::kAppPurple},
+      {.name = "Name",
+       .options = filterAlphabet(),
+       .selected = shown.alphabet,
+       .color = screen_colors::kAppPurple},
+      sourceBlock(SelectedSources{.labels = shown.sources, .types = {}})};
 }
 
 std::vector<FilterBlock> spellFilterBlocks(const SpellFilterTexts& shown) {
   return {sortBlock(shown.alphabeticalForward),
           sortBlock(shown.levelForward, "Level Sort", {"Cantrip...9", "9...Cantrip"}),
-          {.name = "Name", .options = filterAlphabet(), .selected = shown.letters, .color = kPurple},
-          {.name = "Levels", .options = spellLevelOptions(), .selected = shown.levels, .color = kPurple},
+          {.name = "Name",
+           .options = filterAlphabet(),
+           .selected = shown.letters,
+           .color = screen_colors::kAppPurple},
+          {.name = "Levels",
+           .options = spellLevelOptions(),
+           .selected = shown.levels,
+           .color = screen_colors::kAppPurple},
           schoolBlock(shown.schools),
           spellcasterBlock(shown.spellcasters),
           damageBlock(shown.damage),
@@ -183,17 +196,20 @@ FilterBlock ritualsOnlyBlock(bool ritualsOnly) {
           .options = {"Yes", "No"},
           .mode = FilterBlock::Mode::sort,
           .states = std::vector<bool>{ritualsOnly, !ritualsOnly},
-          .colors = std::vector<Color>(2, kPurple)};
+          .colors = std::vector<Color>(2, screen_colors::kAppPurple)};
 }
 
 std::vector<FilterBlock> monsterFilterBlocks(const MonsterFilterDisplayOptions& shown) {
   return {sortBlock(shown.alphabeticalForward),
           sortBlock(shown.challengeRatingForward, "Challenge Rating Sort", {"Low...High", "High...Low"}),
-          {.name = "Name", .options = filterAlphabet(), .selected = shown.alphabet, .color = kPurple},
+          {.name = "Name",
+           .options = filterAlphabet(),
+           .selected = shown.alphabet,
+           .color = screen_colors::kAppPurple},
           {.name = "Challenge Rating",
            .options = filterChallengeRatings(),
            .selected = shown.challengeRatings,
-           .color = kPurple},
+           .color = screen_colors::kAppPurple},
           purpleChoices("Race", monsterRaceOptions(), shown.races),
           purpleChoices("Size", monsterSizeOptions(), shown.sizes),
           purpleChoices("Alignment", monsterAlignmentOptions(), shown.alignments),

@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-std::string subtitleOf(const UVLObject& object) {
+std::string batchExportSubtitleOf(const UVLObject& object) {
   std::string subtitle = object.type.proper();
   if (const auto source = object.sourceType()) subtitle += " - " + source->short_();
   return subtitle;
@@ -40,7 +40,7 @@ std::vector<BatchPickerRow> batchPickerRows(const UVLObjectList& objects) {
                     .state = false,
                     .shortCode = codes[i],
                     .color = batchPickerColor(),
-                    .subtitle = subtitleOf(*objects[i])});
+                    .subtitle = batchExportSubtitleOf(*objects[i])});
   }
   return rows;
 }

@@ -68,7 +68,7 @@ bool spell(const DnDImportCustomSpell& r) {
 bool feature(const DnDImportCustomFeature& r) {
   return writeFeature(r, nullptr).ok();
 }
-bool background(const DnDImportCustomBackground& r) {
+bool importWritesBackground(const DnDImportCustomBackground& r) {
   return writeBackground(r, {}, nullptr).ok();
 }
 bool race(const DnDImportCustomRace& r) {
@@ -108,13 +108,13 @@ bool rollTable(const DnDImportRollTableDMTile& r) {
   return saveRollTableTile(nullptr, basicsOf(r, r.additionalInfo), table.get(), false, {}).ok();
 }
 
-constexpr auto kKinds = std::to_array<ImportWriteKind>({
+constexpr auto kImportWritesKinds = std::to_array<ImportWriteKind>({
     {DnDImportType::customWeapon, decodeAndWrite<DnDImportWeapon, weapon>},
     {DnDImportType::customArmor, decodeAndWrite<DnDImportArmor, armor>},
     {DnDImportType::customItem, decodeAndWrite<DnDImportItem, item>},
     {DnDImportType::customSpell, decodeAndWrite<DnDImportCustomSpell, spell>},
     {DnDImportType::customFeature, decodeAndWrite<DnDImportCustomFeature, feature>},
-    {DnDImportType::customBackground, decodeAndWrite<DnDImportCustomBackground, background>},
+    {DnDImportType::customBackground, decodeAndWrite<DnDImportCustomBackground, importWritesBackground>},
     {DnDImportType::customRace, decodeAndWrite<DnDImportCustomRace, race>},
     {DnDImportType::customSubrace, decodeAndWrite<DnDImportCustomSubrace, subrace>},
     {DnDImportType::customEldritchInvocation, decodeAndWrite<DnDImportCustomEldritchInvocation, invocation>},
@@ -131,7 +131,7 @@ constexpr auto kKinds = std::to_array<ImportWriteKind>({
 } // namespace
 
 std::span<const ImportWriteKind> importWriteKinds() {
-  return kKinds;
+  return kImportWritesKinds;
 }
 
 } // namespace velmora::record

@@ -87,7 +87,7 @@ std::optional<DnDImportArmor> armorRecord(const quorin::VLEquipment& equipment) 
 }
 
 /// A built-in class written out in full, with its subclasses and features by name.
-DnDImportCustomClass classRecord(const quorin::DnDClasses& builtIn) {
+DnDImportCustomClass recordCorpusClassRecord(const quorin::DnDClasses& builtIn) {
   DnDImportCustomClass record;
   record.name = builtIn.proper();
   record.classDescription = builtIn.classDescription();
@@ -271,7 +271,7 @@ std::vector<CorpusFile> validCorpusFiles() {
        sample(quorin::DnDEquipment::actions().getAllEquipmentWith(quorin::DnDEquipmentType::item)))
     if (auto record = itemRecord(equipment.object())) add(files, DnDImportType::customItem, *record);
   for (const auto& builtIn : quorin::DnDClasses::allCases())
-    add(files, DnDImportType::customClass, classRecord(builtIn));
+    add(files, DnDImportType::customClass, recordCorpusClassRecord(builtIn));
   for (const auto& spell : sample(quorin::DnDSpells::allCases()))
     add(files, DnDImportType::customSpell, spellRecord(spell));
   for (const auto& background : sample(quorin::DnDBackgrounds::allCases()))

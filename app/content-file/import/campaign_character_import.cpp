@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_monster_parts.h"
+#include "app/store/view_context.h"
 #include "app/store/writers/content_writer.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/spells/spell_lists.h"
@@ -27,10 +28,6 @@ using Int16Setter = Status (CampaignCharacterSpellSlots::*)(const std::int64_t&)
 
 constexpr std::size_t kSlotLevels = 9;
 constexpr std::string_view kFailed = "Failed";
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
 
 void saveWhenChanged() {
   if (viewContext().hasChanges()) CoreDataStack::saveContext();

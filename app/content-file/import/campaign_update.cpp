@@ -2,6 +2,7 @@
 
 #include "app/content-file/import/campaign_character_import.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "app/store/writers/content_writer.h"
 #include "framework/support/match_rule.h"
 
@@ -15,11 +16,7 @@ namespace {
 using platform::foundation::Error;
 using platform::foundation::Status;
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
-bool sameNameLoosely(std::string_view left, std::string_view right) {
+bool campaignUpdateSameNameLoosely(std::string_view left, std::string_view right) {
   return quorin::matchesKey(left, right, quorin::MatchRule::trimmed);
 }
 
@@ -92,7 +89,7 @@ Session* sessionFor(const DnDImportSession& recordSession, const std::vector<Ses
 
 CampaignCharacter* characterNamed(std::string_view name, const std::vector<CampaignCharacter*>& characters) {
   for (CampaignCharacter* character : characters)
-    if (sameNameLoosely(character->name().value_or(""), name)) return character;
+    if (campaignUpdateSameNameLoosely(character->name().value_or(""), name)) return character;
   return nullptr;
 }
 

@@ -106,7 +106,7 @@ std::shared_ptr<UVLFeatureContainer> builtInFeature(const std::string& name) {
   return std::make_shared<UVLFeatureContainer>(feature->featureType(), false, nullptr, feature, std::nullopt);
 }
 
-std::shared_ptr<UVLFeatureContainer> storedFeature(CustomPFeature* stored) {
+std::shared_ptr<UVLFeatureContainer> effectContentStoredFeature(CustomPFeature* stored) {
   const auto type = quorin::DnDFeatureType::actions().getFeatureTypeFrom(stored->type());
   return std::make_shared<UVLFeatureContainer>(type.value_or(quorin::DnDFeatureType::leveledFeature), true,
                                                stored, std::nullopt, std::nullopt);
@@ -186,7 +186,8 @@ platform::foundation::Status applyDecision(const PendingCarriedEffect& pending, 
     return writers.feature(*record.freeCustomFeature, previous);
   });
   if (!written) return std::move(written).error();
-  if (*written != nullptr) into.freeFeatures.push_back(featureEffect(record, storedFeature(*written)));
+  if (*written != nullptr)
+    into.freeFeatures.push_back(featureEffect(record, effectContentStoredFeature(*written)));
   return {};
 }
 

@@ -47,12 +47,12 @@ Entry itemWith(DnDFeatureGroupType type, std::optional<Payload> payload,
 }
 
 /// What an option names; a copy, since look-ups answer after the call.
-struct Option {
+struct ItemsResolutionOption {
   DnDFeatureGroupType type;
   DnDImportSelectionItem record;
 };
 
-Entry builtInFeature(DnDFeatureGroupType type, const std::string& name) {
+Entry itemsResolutionBuiltInFeature(DnDFeatureGroupType type, const std::string& name) {
   if (const auto feature = quorin::DnDFeatures::actions{}.getFeatureFrom(name))
     return VLFeatureGroupItem::withFeature(type, UVLFeat::makeFeatureContainer(*feature));
   if (const auto feat = quorin::DnDFeats::actions{}.getFeatFrom(name))
@@ -60,8 +60,8 @@ Entry builtInFeature(DnDFeatureGroupType type, const std::string& name) {
   return std::nullopt;
 }
 
-Entry builtInFeature(const Option& option) {
-  return builtInFeature(option.type, option.record.name);
+Entry itemsResolutionBuiltInFeature(const ItemsResolutionOption& option) {
+  return itemsResolutionBuiltInFeature(option.type, option.record.name);
 }
 
 Entry builtInInvocation(DnDFeatureGroupType type, const std::string& name) {
@@ -71,34 +71,34 @@ Entry builtInInvocation(DnDFeatureGroupType type, const std::string& name) {
                   &VLFeatureGroupItem::eldritchInvocation);
 }
 
-Entry builtInInvocation(const Option& option) {
+Entry builtInInvocation(const ItemsResolutionOption& option) {
   return builtInInvocation(option.type, option.record.name);
 }
 
-Entry builtInTerrain(const Option& option) {
+Entry builtInTerrain(const ItemsResolutionOption& option) {
   return itemWith(option.type, quorin::DnDTerrain::actions{}.getTerrainFrom(option.record.name),
                   &VLFeatureGroupItem::terrain);
 }
 
-Entry builtInFavoredEnemy(const Option& option) {
+Entry builtInFavoredEnemy(const ItemsResolutionOption& option) {
   return itemWith(option.type, quorin::DnDFavoredEnemies::actions{}.getFavoredEnemyFrom(option.record.name),
                   &VLFeatureGroupItem::favoredEnemy);
 }
 
-Entry builtInSpell(const Option& option) {
+Entry builtInSpell(const ItemsResolutionOption& option) {
   const auto spell = quorin::DnDSpells::actions{}.getSpellFrom(option.record.name);
   if (!spell) return std::nullopt;
   return itemWith(option.type, std::optional(UVLSpell{false, spell, nullptr}), &VLFeatureGroupItem::spell);
 }
 
-Entry builtInLanguage(const Option& option) {
+Entry builtInLanguage(const ItemsResolutionOption& option) {
   const auto language = quorin::DnDLanguages::actions{}.getLanguageFrom(option.record.name);
   if (!language) return std::nullopt;
   return itemWith(option.type, std::optional(UVLLanguage{false, language, nullptr}),
                   &VLFeatureGroupItem::language);
 }
 
-Entry builtInMonster(const Option& option) {
+Entry builtInMonster(const ItemsResolutionOption& option) {
   const auto monster = quorin::monster(option.record.name);
   if (!monster) return std::nullopt;
   VLFeatureGroupItem item{option.type};
@@ -111,7 +111,7 @@ Entry toolEntry(DnDFeatureGroupType type, std::optional<UVLEquipment> equipment)
   return itemWith(type, std::move(equipment), &VLFeatureGroupItem::equipment);
 }
 
-Entry builtInTool(const Option& option) {
+Entry builtInTool(const ItemsResolutionOption& option) {
   const auto equipment = quorin::DnDEquipment::actions{}.getEquipmentFrom(option.record.name);
   if (!equipment || equipment->type() != quorin::DnDEquipmentType::item) return std::nullopt;
   UVLEquipment tool;
@@ -120,13 +120,13 @@ Entry builtInTool(const Option& option) {
   return toolEntry(option.type, std::move(tool));
 }
 
-Entry builtInDeity(const Option& option) {
+Entry builtInDeity(const ItemsResolutionOption& option) {
   const auto deity = quorin::DnDDeity::actions{}.getDeityFrom(option.record.name);
   if (!deity) return std::nullopt;
   return itemWith(option.type, std::optional(UVLDeity{false, deity, nullptr}), &VLFeatureGroupItem::deity);
 }
 
-Entry simpleEntry(const Option& option) {
+Entry simpleEntry(const ItemsResolutionOption& option) {
   VLFeatureGroupItem item{option.type};
   item.simple = quorin::VLSimpleSelectionGroupItem(option.record.name, option.record.content.value_or(""));
   return item;
@@ -145,7 +145,7 @@ SelectionItemOutcome found(Entry entry) {
   return {.entry = std::move(entry)};
 }
 
-SelectionItemOutcome heldBack(const Option& option) {
+SelectionItemOutcome heldBack(const ItemsResolutionOption& option) {
   return {.pending = PendingSelectionItem{.type = option.type, .record = option.record}};
 }
 
@@ -154,15 +154,15 @@ SelectionItemOutcome missing() {
 }
 
 /// A carried feature named like a built-in one is that one; any other waits for a decision.
-SelectionItemOutcome carriedFeature(const Option& option) {
+SelectionItemOutcome carriedFeature(const ItemsResolutionOption& option) {
   const std::string& name = option.record.customFeatures->name;
-  if (Entry builtIn = builtInFeature(option.type, name)) return found(std::move(builtIn));
+  if (Entry builtIn = itemsResolutionBuiltInFeature(option.type, name)) return found(std::move(builtIn));
   SelectionItemOutcome outcome = heldBack(option);
   outcome.pending->storedFeature = storedNamesake(storedFeatures(), name);
   return outcome;
 }
 
-SelectionItemOutcome carriedInvocation(const Option& option) {
+SelectionItemOutcome carriedInvocation(const ItemsResolutionOption& option) {
   const std::string& name = option.record.customEldritchInvocations->name;
   if (Entry builtIn = builtInInvocation(option.type, name)) return found(std::move(builtIn));
   SelectionItemOutcome outcome = heldBack(option);
@@ -172,11 +172,11 @@ SelectionItemOutcome carriedInvocation(const Option& option) {
 
 /// Content of the name that this device lacks: held back when the option carries its record,
 /// otherwise unresolved.
-SelectionItemOutcome notStored(const Option& option, bool carried) {
+SelectionItemOutcome notStored(const ItemsResolutionOption& option, bool carried) {
   return carried ? heldBack(option) : missing();
 }
 
-void storedSpell(const Option& option, OutcomeCompletion completion) {
+void itemsResolutionStoredSpell(const ItemsResolutionOption& option, OutcomeCompletion completion) {
   getSpell(option.record.name, allSpells(true, true),
            [type = option.type, completion](std::optional<UVLSpell> spell) {
              deliver(completion,
@@ -184,7 +184,7 @@ void storedSpell(const Option& option, OutcomeCompletion completion) {
            });
 }
 
-void storedLanguage(const Option& option, OutcomeCompletion completion) {
+void itemsResolutionStoredLanguage(const ItemsResolutionOption& option, OutcomeCompletion completion) {
   UVLLanguage::getLanguage(option.record.name, [option, completion](std::optional<UVLLanguage> language) {
     deliver(completion, language
                             ? found(itemWith(option.type, std::move(language), &VLFeatureGroupItem::language))
@@ -192,7 +192,7 @@ void storedLanguage(const Option& option, OutcomeCompletion completion) {
   });
 }
 
-void storedMonster(const Option& option, OutcomeCompletion completion) {
+void itemsResolutionStoredMonster(const ItemsResolutionOption& option, OutcomeCompletion completion) {
   findMonster(option.record.name, allMonsters(), [option, completion](std::shared_ptr<UVLMonster> monster) {
     if (!monster) return deliver(completion, notStored(option, option.record.customMonster.has_value()));
     VLFeatureGroupItem item{option.type};
@@ -201,7 +201,7 @@ void storedMonster(const Option& option, OutcomeCompletion completion) {
   });
 }
 
-void storedTool(const Option& option, OutcomeCompletion completion) {
+void storedTool(const ItemsResolutionOption& option, OutcomeCompletion completion) {
   getEquipment(option.record.name, [type = option.type, completion](std::optional<UVLEquipment> equipment) {
     if (!equipment) return deliver(completion, missing());
     deliver(completion, found(toolEntry(type, std::move(equipment))));
@@ -209,7 +209,7 @@ void storedTool(const Option& option, OutcomeCompletion completion) {
 }
 
 /// A home-made deity this device does not have keeps its name rather than vanishing from the group.
-void storedDeity(const Option& option, OutcomeCompletion completion) {
+void itemsResolutionStoredDeity(const ItemsResolutionOption& option, OutcomeCompletion completion) {
   getDeity(option.record.name,
            [type = option.type, name = option.record.name, completion](const UVLObjectPtr& object) {
              VLFeatureGroupItem item{type};
@@ -224,8 +224,8 @@ void storedDeity(const Option& option, OutcomeCompletion completion) {
            });
 }
 
-using BuiltInLookup = Entry (*)(const Option&);
-using StoredLookup = void (*)(const Option&, OutcomeCompletion);
+using BuiltInLookup = Entry (*)(const ItemsResolutionOption&);
+using StoredLookup = void (*)(const ItemsResolutionOption&, OutcomeCompletion);
 
 /// How options of one kind are looked up: among the built-in content, or, for an option marked
 /// home-made, among every built-in and stored item.
@@ -236,20 +236,20 @@ struct KindLookup {
 };
 
 constexpr KindLookup lookups[] = {
-    {Kind::custom, builtInFeature, nullptr},
-    {Kind::feat, builtInFeature, nullptr},
-    {Kind::freeFeature, builtInFeature, nullptr},
-    {Kind::fightingStyle, builtInFeature, nullptr},
-    {Kind::metamagicAugment, builtInFeature, nullptr},
-    {Kind::pactBoon, builtInFeature, nullptr},
+    {Kind::custom, itemsResolutionBuiltInFeature, nullptr},
+    {Kind::feat, itemsResolutionBuiltInFeature, nullptr},
+    {Kind::freeFeature, itemsResolutionBuiltInFeature, nullptr},
+    {Kind::fightingStyle, itemsResolutionBuiltInFeature, nullptr},
+    {Kind::metamagicAugment, itemsResolutionBuiltInFeature, nullptr},
+    {Kind::pactBoon, itemsResolutionBuiltInFeature, nullptr},
     {Kind::eldritchInvocation, builtInInvocation, nullptr},
     {Kind::terrain, builtInTerrain, nullptr},
     {Kind::favoredEnemy, builtInFavoredEnemy, nullptr},
-    {Kind::spell, builtInSpell, storedSpell},
-    {Kind::language, builtInLanguage, storedLanguage},
-    {Kind::monster, builtInMonster, storedMonster},
+    {Kind::spell, builtInSpell, itemsResolutionStoredSpell},
+    {Kind::language, builtInLanguage, itemsResolutionStoredLanguage},
+    {Kind::monster, builtInMonster, itemsResolutionStoredMonster},
     {Kind::toolProficiency, builtInTool, storedTool},
-    {Kind::deity, builtInDeity, storedDeity},
+    {Kind::deity, builtInDeity, itemsResolutionStoredDeity},
     {Kind::simple, simpleEntry, nullptr},
 };
 
@@ -298,7 +298,7 @@ void resolveNext(const std::shared_ptr<GroupResolution>& state) {
   });
 }
 
-std::string matchable(std::string_view name) {
+std::string itemsResolutionMatchable(std::string_view name) {
   return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name));
 }
 
@@ -311,9 +311,9 @@ std::vector<UVLSpell> invocationSpells(const DnDImportCustomEldritchInvocation& 
       if (auto builtIn = spell.builtInSpell()) spells.push_back(std::move(*builtIn));
       continue;
     }
-    const std::string wanted = matchable(spell.customSpell->name);
+    const std::string wanted = itemsResolutionMatchable(spell.customSpell->name);
     const auto match = std::find_if(stored.begin(), stored.end(), [&](const CustomPSpell* candidate) {
-      return candidate->name() && matchable(*candidate->name()) == wanted;
+      return candidate->name() && itemsResolutionMatchable(*candidate->name()) == wanted;
     });
     if (match != stored.end()) spells.push_back(UVLSpell{true, std::nullopt, *match});
   }
@@ -321,8 +321,8 @@ std::vector<UVLSpell> invocationSpells(const DnDImportCustomEldritchInvocation& 
 }
 
 template <class Stored, class Write>
-platform::foundation::Expected<Stored*> decided(ImportDecision decision, Stored* namesake,
-                                                const Write& write) {
+platform::foundation::Expected<Stored*> itemsResolutionDecided(ImportDecision decision, Stored* namesake,
+                                                               const Write& write) {
   if (decision == ImportDecision::skip) return namesake;
   return write(decision == ImportDecision::overwrite ? namesake : nullptr);
 }
@@ -333,7 +333,7 @@ platform::foundation::Expected<Entry> decidedEntry(const PendingSelectionItem& p
   const DnDImportSelectionItem& item = pending.record;
   const DnDFeatureGroupType type = pending.type;
   if (isFeatureLike(type) && item.customFeatures) {
-    auto written = decided(decision, pending.storedFeature, [&](CustomPFeature* previous) {
+    auto written = itemsResolutionDecided(decision, pending.storedFeature, [&](CustomPFeature* previous) {
       return writeFeature(*item.customFeatures, previous);
     });
     if (!written) return std::move(written).error();
@@ -341,9 +341,10 @@ platform::foundation::Expected<Entry> decidedEntry(const PendingSelectionItem& p
   }
   if (type == Kind::eldritchInvocation && item.customEldritchInvocations) {
     const auto& carried = *item.customEldritchInvocations;
-    auto written = decided(decision, pending.storedInvocation, [&](CustomPEldritchInvocation* previous) {
-      return writeEldritchInvocation(carried, invocationSpells(carried), previous);
-    });
+    auto written =
+        itemsResolutionDecided(decision, pending.storedInvocation, [&](CustomPEldritchInvocation* previous) {
+          return writeEldritchInvocation(carried, invocationSpells(carried), previous);
+        });
     if (!written) return std::move(written).error();
     if (!*written) return Entry{};
     return itemWith(type, std::optional(UVLEldritchInvocation{true, std::nullopt, *written}),
@@ -372,7 +373,7 @@ void resolve(const DnDImportSelectionItem& item, OutcomeCompletion completion) {
   const auto type = DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(item.type);
   const KindLookup* lookup = type ? lookupOf(*type) : nullptr;
   if (!lookup) return deliver(completion, {});
-  const Option option{*type, item};
+  const ItemsResolutionOption option{*type, item};
   // Carried records decide for features and invocations; the home-made flag for the rest.
   if (isFeatureLike(*type) && item.customFeatures) return deliver(completion, carriedFeature(option));
   if (*type == Kind::eldritchInvocation && item.customEldritchInvocations)

@@ -10,17 +10,17 @@ namespace velmora {
 
 namespace {
 
-std::string matchingName(std::string_view name) {
+std::string dmTileMatchingName(std::string_view name) {
   return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
 
-UVLObjectPtr resolve(const DnDImportCompendiumGroupItem& item, const UVLObjectList& candidates) {
+UVLObjectPtr dmTileResolve(const DnDImportCompendiumGroupItem& item, const UVLObjectList& candidates) {
   const std::optional<UVLType> kind = UVLType::getTypeFrom(item.type);
   if (!kind) return nullptr;
-  const std::string wanted = matchingName(item.name);
+  const std::string wanted = dmTileMatchingName(item.name);
   for (const UVLObjectPtr& candidate : candidates) {
     if (candidate->type == *kind && candidate->isCustom() == item.isCustom &&
-        matchingName(candidate->name()) == wanted)
+        dmTileMatchingName(candidate->name()) == wanted)
       return candidate;
   }
   return nullptr;
@@ -33,7 +33,7 @@ void DnDImportCompendiumGroupDMTile::resolveItems(const UVLObjectList& candidate
   platform::ui::MainQueue::main().async([group = *this, candidates, completion = std::move(completion)] {
     UVLObjectList resolved;
     for (const DnDImportCompendiumGroupItem& item : group.items) {
-      if (UVLObjectPtr object = resolve(item, candidates)) resolved.push_back(std::move(object));
+      if (UVLObjectPtr object = dmTileResolve(item, candidates)) resolved.push_back(std::move(object));
     }
     completion(resolved);
   });

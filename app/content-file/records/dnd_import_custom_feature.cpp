@@ -61,8 +61,8 @@ std::optional<DnDImportFeat> entryOf(UVLFeatureContainer& feature, std::set<std:
   return DnDImportFeat{true, name, std::make_shared<DnDImportCustomFeature>(std::move(*record))};
 }
 
-std::vector<DnDImportFeat> entriesOf(const UVLFeatureContainerList& features,
-                                     std::set<std::string>& visited) {
+std::vector<DnDImportFeat> customFeatureEntriesOf(const UVLFeatureContainerList& features,
+                                                  std::set<std::string>& visited) {
   std::vector<DnDImportFeat> entries;
   for (const auto& feature : features)
     if (feature)
@@ -71,7 +71,7 @@ std::vector<DnDImportFeat> entriesOf(const UVLFeatureContainerList& features,
 }
 
 std::vector<DnDImportFeat> variantRecords(UVLFeatureContainer& feature, std::set<std::string>& visited) {
-  return entriesOf(feature.variants(), visited);
+  return customFeatureEntriesOf(feature.variants(), visited);
 }
 
 } // namespace
@@ -103,7 +103,7 @@ DnDImportCustomFeature builtInFeatureRecord(const UVLFeatureContainer& feature) 
 
 std::vector<DnDImportFeat> featRecords(const UVLFeatureContainerList& features) {
   std::set<std::string> visited;
-  return entriesOf(features, visited);
+  return customFeatureEntriesOf(features, visited);
 }
 
 platform::foundation::Expected<CustomPFeature*> writeFeature(const DnDImportCustomFeature& record,

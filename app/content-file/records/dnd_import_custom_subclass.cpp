@@ -11,7 +11,7 @@
 namespace velmora {
 namespace {
 
-std::vector<DnDImportCustomClass> casterClassRecords(CustomPSubclass& storedSubclass) {
+std::vector<DnDImportCustomClass> customSubclassCasterClassRecords(CustomPSubclass& storedSubclass) {
   std::vector<CustomPClass*> casters = storedSubclass.customSpellcastingClasses();
   std::ranges::stable_sort(casters, {},
                            [](const CustomPClass* caster) { return caster->name().value_or(""); });
@@ -38,7 +38,7 @@ std::optional<DnDImportCustomSubclass> DnDImportCustomSubclass::fromStored(Custo
     record.newFeatures = std::move(features);
   record.source = DnDImportSource::fromStored(storedSubclass.source());
   if (subclass.spellTable()) {
-    auto casters = casterClassRecords(storedSubclass);
+    auto casters = customSubclassCasterClassRecords(storedSubclass);
     if (!casters.empty()) record.customSpellcastingClasses = std::move(casters);
   }
   record.hasCustomSpellList = storedSubclass.hasCustomSpellList();

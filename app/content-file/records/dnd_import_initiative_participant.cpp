@@ -45,7 +45,7 @@ struct FlagField {
   Status (CDInitiativeParticipant::*store)(const bool&);
 };
 
-constexpr std::array kFlags = {
+constexpr std::array kInitiativeParticipantFlags = {
     FlagField{&DnDImportInitiativeParticipant::isCustom, &CDInitiativeParticipant::isCustom,
               &CDInitiativeParticipant::setIsCustom},
     FlagField{&DnDImportInitiativeParticipant::isCustomMonster, &CDInitiativeParticipant::isCustomMonster,
@@ -58,7 +58,7 @@ constexpr std::array kFlags = {
               &CDInitiativeParticipant::setState},
 };
 
-Status checkNumbers(const DnDImportInitiativeParticipant& record) {
+Status initiativeParticipantCheckNumbers(const DnDImportInitiativeParticipant& record) {
   WriteCheck check;
   for (const NumberField& field : kNumbers)
     check.int16(field.key, record.*field.member);
@@ -69,7 +69,7 @@ Status writeValues(const DnDImportInitiativeParticipant& record, CDInitiativePar
   for (const NumberField& field : kNumbers) {
     if (Status status = (participant.*field.store)(record.*field.member); !status) return status;
   }
-  for (const FlagField& field : kFlags) {
+  for (const FlagField& field : kInitiativeParticipantFlags) {
     if (Status status = (participant.*field.store)(record.*field.member); !status) return status;
   }
   if (Status status = participant.setName(record.name); !status) return status;
@@ -83,7 +83,7 @@ DnDImportInitiativeParticipant::fromStored(const CDInitiativeParticipant& partic
   DnDImportInitiativeParticipant record;
   for (const NumberField& field : kNumbers)
     record.*field.member = (participant.*field.stored)();
-  for (const FlagField& field : kFlags)
+  for (const FlagField& field : kInitiativeParticipantFlags)
     record.*field.member = (participant.*field.stored)();
   record.name = participant.name().value_or("");
   record.npc = participant.npc().value_or("");
@@ -93,7 +93,7 @@ DnDImportInitiativeParticipant::fromStored(const CDInitiativeParticipant& partic
 
 platform::foundation::Expected<CDInitiativeParticipant*>
 DnDImportInitiativeParticipant::insertInto(platform::store::ObjectContext& context) const {
-  if (Status fits = checkNumbers(*this); !fits) return fits.error();
+  if (Status fits = initiativeParticipantCheckNumbers(*this); !fits) return fits.error();
   auto* participant = context.insert<CDInitiativeParticipant>();
   auto* stored = context.insert<VLCDConditions>();
   const DnDImportConditions none;

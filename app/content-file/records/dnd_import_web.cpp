@@ -101,8 +101,8 @@ Stored* firstNumbered(const std::vector<Stored*>& made, std::int64_t number) {
   return found == made.end() ? nullptr : *found;
 }
 
-CampaignCharacter* characterNamed(const std::string& name,
-                                  const std::vector<CampaignCharacter*>& characters) {
+CampaignCharacter* importWebCharacterNamed(const std::string& name,
+                                           const std::vector<CampaignCharacter*>& characters) {
   const std::string wanted = quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
   for (CampaignCharacter* character : characters) {
     if (quorin::preparedForMatch(character->name().value_or(""), quorin::MatchRule::trimmed) == wanted)
@@ -145,7 +145,8 @@ private:
       fail_(token->setXPos(record.xPos));
       fail_(token->setYPos(record.yPos));
       if (record.deepWeb) fail_(token->setDeepWeb(make(*record.deepWeb)));
-      if (record.character) fail_(token->setCharacter(characterNamed(*record.character, characters_)));
+      if (record.character)
+        fail_(token->setCharacter(importWebCharacterNamed(*record.character, characters_)));
       fail_(web.addToTokens(token));
       tokens.push_back(token);
     }

@@ -20,7 +20,7 @@ namespace velmora {
 
 namespace {
 
-using namespace effect_record_slots;
+namespace record_slots = effect_record_slots;
 namespace types = platform::store::attribute_types;
 using Effects = DnDImportEffects;
 using StoredEffects = std::vector<CustomPNSpecialEffectObject*>;
@@ -88,9 +88,9 @@ std::vector<Stored*> inStoredOrder(std::vector<Stored*> members) {
 
 template <class Value, std::size_t Count, class Read, class Keep>
 void copySlots(DnDImportEffectsObject& record, const CustomPNSpecialEffectObject& stored,
-               const std::array<SlotField<Value>, Count>& slots, Read read, Keep keep) {
+               const std::array<record_slots::SlotField<Value>, Count>& slots, Read read, Keep keep) {
   for (const auto& slot : slots) {
-    auto value = read(stored.columnValue(column(slot.key)));
+    auto value = read(stored.columnValue(record_slots::column(slot.key)));
     if (keep(value)) record.*slot.field = std::move(value);
   }
 }
@@ -99,16 +99,17 @@ void copyGenericSlots(DnDImportEffectsObject& record, const CustomPNSpecialEffec
   record.type = stored.type();
   record.level = stored.level();
   copySlots(
-      record, stored, kWholes, [](const auto& value) { return std::int64_t{types::Int16::read(value)}; },
+      record, stored, record_slots::kWholes,
+      [](const auto& value) { return std::int64_t{types::Int16::read(value)}; },
       [](std::int64_t value) { return value != 0; });
   copySlots(
-      record, stored, kDecimals, [](const auto& value) { return types::Double::read(value); },
+      record, stored, record_slots::kDecimals, [](const auto& value) { return types::Double::read(value); },
       [](double value) { return value != 0.0; });
   copySlots(
-      record, stored, kFlags, [](const auto& value) { return types::Bool::read(value); },
+      record, stored, record_slots::kFlags, [](const auto& value) { return types::Bool::read(value); },
       [](bool value) { return value; });
-  for (const auto& slot : kTexts)
-    record.*slot.field = types::String::read(stored.columnValue(column(slot.key)));
+  for (const auto& slot : record_slots::kTexts)
+    record.*slot.field = types::String::read(stored.columnValue(record_slots::column(slot.key)));
 }
 
 std::optional<DnDImportNewStatsObject> statsRecord(const VLCDStatObject* stored) {
@@ -145,7 +146,8 @@ std::vector<DnDImportEffectsConnector> references(const std::vector<VLCDConnecto
   return connectorRecords(inStoredOrder(stored));
 }
 
-std::optional<DnDImportCustomFeature> featureRecordOf(CustomPFeature* stored, FeatureExportPath& path) {
+std::optional<DnDImportCustomFeature> exportedEffectsFeatureRecordOf(CustomPFeature* stored,
+                                                                     FeatureExportPath& path) {
   if (stored == nullptr || stored->isDeleted()) return std::nullopt;
   UVLFeatureContainer container;
   container.isCustom = true;
@@ -159,7 +161,7 @@ DnDImportSelectionItem selectionItemRecord(const CustomPSelectionItem& stored, F
   record.content = stored.content();
   record.type = stored.type();
   if (stored.isCustom()) record.isCustom = true;
-  record.customFeatures = featureRecordOf(stored.customFeature(), path);
+  record.customFeatures = exportedEffectsFeatureRecordOf(stored.customFeature(), path);
   // The home-made content an option names travels with it where the file has a key for it, so that
   // a device without that content can still import it.
   if (CustomPEldritchInvocation* invocation = liveEntity(stored.customInvocation()))
@@ -173,8 +175,8 @@ DnDImportSelectionItem selectionItemRecord(const CustomPSelectionItem& stored, F
 
 /// A group carried by a selection effect, with its options in stored order; none without a name,
 /// a kind or options.
-std::shared_ptr<DnDImportSelectionGroup> selectionGroupRecord(const CustomPSelectionGroup* stored,
-                                                              FeatureExportPath& path) {
+std::shared_ptr<DnDImportSelectionGroup>
+exportedEffectsSelectionGroupRecord(const CustomPSelectionGroup* stored, FeatureExportPath& path) {
   if (stored == nullptr || stored->isDeleted()) return nullptr;
   const auto name = presentText(stored->name());
   const auto type = presentText(stored->type());
@@ -210,9 +212,10 @@ DnDImportEffectsObject effectRecord(const CustomPNSpecialEffectObject& stored, u
   }
   if (extras & kEquipment) record.equipment = references(stored.equipment());
   if (extras & kLanguages) record.languages = references(stored.languages());
-  if (extras & kSelectionGroup) record.selectionGroup = selectionGroupRecord(stored.selectionGroup(), path);
+  if (extras & kSelectionGroup)
+    record.selectionGroup = exportedEffectsSelectionGroupRecord(stored.selectionGroup(), path);
   if (extras & kFreeFeature)
-    if (auto feature = featureRecordOf(stored.freeFeature(), path))
+    if (auto feature = exportedEffectsFeatureRecordOf(stored.freeFeature(), path))
       record.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(std::move(*feature));
   return record;
 }
@@ -270,7 +273,7 @@ std::optional<DnDImportEffects> effectsRecord(const CustomPEffects* stored, Feat
 
 std::optional<DnDImportSelectionGroup> customSelectionGroupRecord(const CustomPSelectionGroup& group) {
   FeatureExportPath path;
-  const auto record = selectionGroupRecord(&group, path);
+  const auto record = exportedEffectsSelectionGroupRecord(&group, path);
   if (!record) return std::nullopt;
   return *record;
 }

@@ -12,19 +12,19 @@ namespace velmora {
 
 namespace {
 
-using Record = DnDImportEffectsObject;
-using namespace effect_record_slots;
+using EffectRecordRecord = DnDImportEffectsObject;
+namespace record_slots = effect_record_slots;
 using platform::store::SqlValue;
 namespace types = platform::store::attribute_types;
 
 template <class Value, std::size_t Count, class Store>
-void place(std::vector<SqlValue>& columns, const Record& record,
-           const std::array<SlotField<Value>, Count>& slots, Store store) {
+void place(std::vector<SqlValue>& columns, const EffectRecordRecord& record,
+           const std::array<record_slots::SlotField<Value>, Count>& slots, Store store) {
   for (const auto& slot : slots) {
     const auto& value = record.*slot.field;
     if (!value) continue;
-    if (columns.size() <= column(slot.key)) columns.resize(column(slot.key) + 1);
-    columns[column(slot.key)] = store(*value);
+    if (columns.size() <= record_slots::column(slot.key)) columns.resize(record_slots::column(slot.key) + 1);
+    columns[record_slots::column(slot.key)] = store(*value);
   }
 }
 
@@ -43,10 +43,10 @@ StatSelections selectionsOf(const DnDImportNewStatsObject& stats) {
 } // namespace
 
 ImportedEffectRecordView::ImportedEffectRecordView(const DnDImportEffectsObject& record) : record_(record) {
-  place(columns_, record, kWholes, [](std::int64_t value) { return SqlValue(value); });
-  place(columns_, record, kDecimals, [](double value) { return SqlValue(value); });
-  place(columns_, record, kFlags, [](bool value) { return types::Bool::write(value); });
-  place(columns_, record, kTexts, [](const std::string& value) { return SqlValue(value); });
+  place(columns_, record, record_slots::kWholes, [](std::int64_t value) { return SqlValue(value); });
+  place(columns_, record, record_slots::kDecimals, [](double value) { return SqlValue(value); });
+  place(columns_, record, record_slots::kFlags, [](bool value) { return types::Bool::write(value); });
+  place(columns_, record, record_slots::kTexts, [](const std::string& value) { return SqlValue(value); });
 }
 
 std::optional<std::string> ImportedEffectRecordView::type() const {
@@ -85,9 +85,10 @@ std::vector<std::shared_ptr<quorin::VLDiceRoll>> ImportedEffectRecordView::dice(
 }
 
 std::vector<ConnectorName> ImportedEffectRecordView::connectors(ConnectorList list) const {
-  using References = std::optional<std::vector<DnDImportEffectsConnector>> Record::*;
-  static constexpr References kLists[] = {&Record::spells,   &Record::casters,   &Record::races,
-                                          &Record::subraces, &Record::equipment, &Record::languages};
+  using References = std::optional<std::vector<DnDImportEffectsConnector>> EffectRecordRecord::*;
+  static constexpr References kLists[] = {&EffectRecordRecord::spells,    &EffectRecordRecord::casters,
+                                          &EffectRecordRecord::races,     &EffectRecordRecord::subraces,
+                                          &EffectRecordRecord::equipment, &EffectRecordRecord::languages};
   std::vector<ConnectorName> names;
   if (const auto& references = record_.*kLists[static_cast<std::size_t>(list)])
     for (const DnDImportEffectsConnector& reference : *references)
@@ -102,7 +103,7 @@ std::optional<std::vector<std::int64_t>> ImportedEffectRecordView::spellLevels()
 
 std::optional<std::string> fieldOutOfStoredRange(const DnDImportEffectsObject& record) {
   if (record.level && !fitsStoredWhole(*record.level)) return std::string("level");
-  for (const auto& slot : kWholes)
+  for (const auto& slot : record_slots::kWholes)
     if (const auto& value = record.*slot.field; value && !fitsStoredWhole(*value))
       return std::string(slot.name);
   return std::nullopt;

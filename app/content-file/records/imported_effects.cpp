@@ -25,7 +25,7 @@ void readInto(const std::vector<DnDImportEffectsObject>& records, Block& block) 
 
 using ReadList = void (*)(const std::vector<DnDImportEffectsObject>&, Block&);
 
-struct ListRow {
+struct ImportedEffectsListRow {
   std::string_view key;
   Records Effects::*list;
   CFPages::Case page;
@@ -34,7 +34,7 @@ struct ListRow {
 };
 
 // The creator's order of effect pages.
-constexpr ListRow kLists[] = {
+constexpr ImportedEffectsListRow kImportedEffectsLists[] = {
     {"abilityScores", &Effects::abilityScores, CFPages::abilityScores,
      readInto<quorin::VLSEAbilityScore, &Block::abilityScores, readAbilityScoreEffect>},
     {"armorClasses", &Effects::armorClasses, CFPages::armorClass,
@@ -99,7 +99,7 @@ std::optional<std::string> outOfRange(const Effects& effects) {
   if (effects.duration && (*effects.duration < std::numeric_limits<std::int16_t>::min() ||
                            *effects.duration > std::numeric_limits<std::int16_t>::max()))
     return std::string("duration");
-  for (const ListRow& row : kLists)
+  for (const ImportedEffectsListRow& row : kImportedEffectsLists)
     if (const Records& records = effects.*row.list)
       for (const DnDImportEffectsObject& record : *records)
         if (const auto field = fieldOutOfStoredRange(record)) return std::string(row.key) + " " + *field;
@@ -113,7 +113,7 @@ std::vector<CFPages> effectPages(const DnDImportEffects& effects) {
   if (effects.toggeable.value_or(false)) pages.emplace_back(CFPages::toggle);
   if (effects.textbox.value_or(false)) pages.emplace_back(CFPages::textbox);
   if (effects.duration) pages.emplace_back(CFPages::duration);
-  for (const ListRow& row : kLists) {
+  for (const ImportedEffectsListRow& row : kImportedEffectsLists) {
     if (holdsRecords(effects.*row.list)) pages.emplace_back(row.page);
     if (row.key == kTablesAfter && effects.tables && !effects.tables->empty())
       pages.emplace_back(CFPages::table);
@@ -140,7 +140,7 @@ platform::foundation::Expected<FeatureEffectBlock> importedEffectBlock(const DnD
   block.hasCustomContent = effects.textbox.value_or(false);
   block.content = effects.textboxInitialValue.value_or("");
   block.duration = effects.duration.value_or(0);
-  for (const ListRow& row : kLists)
+  for (const ImportedEffectsListRow& row : kImportedEffectsLists)
     if (row.read != nullptr && holdsRecords(effects.*row.list)) row.read(*(effects.*row.list), block);
   block.tables = tableEffects(effects);
   return block;

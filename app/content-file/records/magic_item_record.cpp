@@ -17,7 +17,7 @@ std::string properOr(const std::optional<DnDMagicItemType>& kind) {
 }
 
 template <class Record>
-std::optional<std::vector<Record>> unlessEmpty(std::vector<Record> records) {
+std::optional<std::vector<Record>> itemRecordUnlessEmpty(std::vector<Record> records) {
   if (records.empty()) return std::nullopt;
   return records;
 }
@@ -40,8 +40,8 @@ void addBaseItems(const std::optional<std::vector<UVLEquipment>>& items,
       if (auto record = recordOf(*stored)) records.push_back(std::move(*record));
     }
   }
-  builtIn = unlessEmpty(std::move(names));
-  homeMade = unlessEmpty(std::move(records));
+  builtIn = itemRecordUnlessEmpty(std::move(names));
+  homeMade = itemRecordUnlessEmpty(std::move(records));
 }
 
 /// "Armor" and "Weapon" are kinds of their own; any other kind is told by the item kind.

@@ -16,7 +16,7 @@ namespace {
 using quorin::VLMonsterAction;
 
 /// Stored action sets answer in no promised order; the order they were stored in is fixed.
-std::vector<CustomPMonsterAction*> inStoredOrder(std::vector<CustomPMonsterAction*> entries) {
+std::vector<CustomPMonsterAction*> monsterRecordInStoredOrder(std::vector<CustomPMonsterAction*> entries) {
   std::erase(entries, nullptr);
   std::sort(entries.begin(), entries.end(),
             [](const auto* lhs, const auto* rhs) { return lhs->primaryKey() < rhs->primaryKey(); });
@@ -25,14 +25,14 @@ std::vector<CustomPMonsterAction*> inStoredOrder(std::vector<CustomPMonsterActio
 
 std::vector<VLMonsterAction> storedActions(const std::vector<CustomPMonsterAction*>& entries) {
   std::vector<VLMonsterAction> actions;
-  for (const CustomPMonsterAction* entry : inStoredOrder(entries))
+  for (const CustomPMonsterAction* entry : monsterRecordInStoredOrder(entries))
     if (auto action = convert(entry)) actions.push_back(std::move(*action));
   return actions;
 }
 
 std::vector<quorin::VLMonsterAttribute> storedTraits(const std::vector<CustomPMonsterAction*>& entries) {
   std::vector<quorin::VLMonsterAttribute> traits;
-  for (const CustomPMonsterAction* entry : inStoredOrder(entries))
+  for (const CustomPMonsterAction* entry : monsterRecordInStoredOrder(entries))
     traits.emplace_back(entry->name().value_or(""), entry->actionDescription().value_or(""));
   return traits;
 }

@@ -40,7 +40,7 @@ constexpr std::int64_t kLevelValueButton = 1;
 constexpr std::int64_t kHighestLevel = 20;
 
 constexpr Color kPlatformLightGrey(2.0 / 3, 2.0 / 3, 2.0 / 3);
-constexpr Color kSaveGreen(0.4627450980392157, 0.611764705882353, 0.2784313725490196, 1);
+constexpr Color kCreateFeatureSaveGreen(0.4627450980392157, 0.611764705882353, 0.2784313725490196, 1);
 
 struct Refusal {
   const char* title;
@@ -97,7 +97,7 @@ void VLEQuickCreateFeatureVC::configureSheet() {
              {{key(VLEKeys::title), std::string("Description")}});
   sheet->addPage(std::vector<vle::VLEActionWithColors>{
       {vle::VLEActionType{vle::VLEActionType::text{"Cancel"}}, kPlatformLightGrey, Color::white()},
-      {vle::VLEActionType{vle::VLEActionType::text{"Save"}}, kSaveGreen, Color::white()},
+      {vle::VLEActionType{vle::VLEActionType::text{"Save"}}, kCreateFeatureSaveGreen, Color::white()},
   });
   redraw();
 }

@@ -5,6 +5,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/later.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
@@ -25,14 +26,7 @@ using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
-using Self = QPointer<VLSearchViewDMScreenFolderOptionsAlert>;
-
-// Runs `work` on a later turn, after the alert's own handling of the tap, while it still exists.
-void later(const Self& self, std::function<void(VLSearchViewDMScreenFolderOptionsAlert&)> work) {
-  platform::ui::MainQueue::main().async([self, work = std::move(work)] {
-    if (self) work(*self);
-  });
-}
+using FolderOptionsSelf = QPointer<VLSearchViewDMScreenFolderOptionsAlert>;
 
 QuorinAlert& prompt(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
   // Shown at once; the host view owns it from then on.
@@ -66,7 +60,7 @@ VLSearchViewDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry ope
   alert->deleteFolder_ = std::move(deleteFolder);
   alert->setBaseColor(folderColor(folder));
   alert->canChangeState = false;
-  const Self self(alert.get());
+  const FolderOptionsSelf self(alert.get());
   alert->setIndexCompletion([self](std::int64_t index) {
     later(self, [index](VLSearchViewDMScreenFolderOptionsAlert& list) {
       log("index completion/toggle : " + std::to_string(index));
@@ -93,7 +87,7 @@ void VLSearchViewDMScreenFolderOptionsAlert::showFolderMenu() {
   QuorinAlert& menu =
       prompt("Edit", "What would you like to edit about this folder?", QuorinAlertType::buttonList);
   menu.setButtonList(std::vector<std::string>{"Color", "Name"}, std::nullopt);
-  const Self self(this);
+  const FolderOptionsSelf self(this);
   menu.setButtonList(QuorinAlert::NumCompletion([self](std::optional<std::int64_t> index) {
     later(self, [index](VLSearchViewDMScreenFolderOptionsAlert& list) {
       if (index == 0) list.showColorPrompt();
@@ -116,7 +110,7 @@ void VLSearchViewDMScreenFolderOptionsAlert::showNamePrompt() {
                                      QuorinAlertType::textfield, QuorinAlertShape::square,
                                      QuorinAlertTheme::light, std::nullopt)
            .release();
-  const Self self(this);
+  const FolderOptionsSelf self(this);
   alert.setTextfield([self](std::optional<std::string> text) {
     later(self, [text](VLSearchViewDMScreenFolderOptionsAlert& list) {
       log("new : " + text.value_or("nil"));
@@ -141,7 +135,7 @@ void VLSearchViewDMScreenFolderOptionsAlert::showColorPrompt() {
                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()});
   alert.setCollection(folder_->color());
   alert.dismissOnButtonPressed = false;
-  const Self self(this);
+  const FolderOptionsSelf self(this);
   alert.setButton([self, prompt = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
     later(self, [button, prompt](VLSearchViewDMScreenFolderOptionsAlert& list) {
       if (!prompt) return;
@@ -159,7 +153,7 @@ void VLSearchViewDMScreenFolderOptionsAlert::showColorPrompt() {
 void VLSearchViewDMScreenFolderOptionsAlert::showDeleteConfirmation() {
   QuorinAlert& alert =
       prompt("Delete", "Are you sure you want to delete this folder?", QuorinAlertType::message);
-  const Self self(this);
+  const FolderOptionsSelf self(this);
   alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [self](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight || !self) return;
     log("right");

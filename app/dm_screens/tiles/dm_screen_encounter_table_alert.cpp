@@ -33,7 +33,7 @@ using platform::ui::FontLibrary;
 
 namespace {
 
-using Self = QPointer<DMScreenEncounterTableAlert>;
+using EncounterTableSelf = QPointer<DMScreenEncounterTableAlert>;
 
 constexpr double kShownBackgroundAlpha = 0.66;
 constexpr double kMargin = 16;
@@ -70,7 +70,7 @@ DMScreenEncounterTableAlert::DMScreenEncounterTableAlert(const std::string& titl
   scrollView = &dialogView->add<platform::ui::ScrollView>();
   setUpRollControls(colors);
   setUpDialog(title, colors);
-  const Self self(this);
+  const EncounterTableSelf self(this);
   auto& singleton = quorin::ViewTransitionSingleton::shared();
   transitionObserver_ = singleton.notificationCenter().addObserver(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
@@ -176,7 +176,7 @@ void DMScreenEncounterTableAlert::expand() {
 void DMScreenEncounterTableAlert::rollButtonPressed() {
   platform::ui::Animator::shared().animate(
       kFadeDuration, 0, {}, [this] { resultsLabel->setAlpha(0); },
-      [self = Self(this)](bool) {
+      [self = EncounterTableSelf(this)](bool) {
         if (self) self->showResult();
       });
 }
@@ -215,7 +215,7 @@ void DMScreenEncounterTableAlert::didTappedOnBackgroundView() {
         dialogView->layer().setCornerRadius(10);
         scrollView->setFrame(Rect{Point{0, bounds().height()}, scrollView->frame().size});
       },
-      [self = Self(this)](bool) {
+      [self = EncounterTableSelf(this)](bool) {
         if (!self) return;
         self->removeFromSuperview();
         if (self->delegate != nullptr) self->delegate->tileAlertDidClose();

@@ -22,7 +22,7 @@ namespace velmora {
 
 namespace {
 
-constexpr double kInset = 4;
+constexpr double kReferenceCellInset = 4;
 constexpr double kPadding = 8;
 constexpr double kIconShare = 0.3;
 
@@ -46,8 +46,8 @@ void NDMReferenceCell::setUp() {
   platform::ui::View& content = *contentView();
   shadow = &content.add<quorin::QuorinSoftRoundShadowView>();
   backer = &content.add<quorin::QuorinSoftRoundView>();
-  pin(*shadow, content, kInset);
-  pin(*backer, content, kInset);
+  pin(*shadow, content, kReferenceCellInset);
+  pin(*backer, content, kReferenceCellInset);
 
   icon = &backer->add<platform::ui::ImageView>();
   icon->setContentMode(platform::ui::ContentMode::scaleAspectFit);

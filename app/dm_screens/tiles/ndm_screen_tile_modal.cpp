@@ -16,7 +16,7 @@ using platform::graphics::Size;
 
 constexpr Color kViolet{0.6862745098039216, 0.40784313725490196, 0.7529411764705882};
 
-Size windowSize() {
+Size tileModalWindowSize() {
   return quorin::alertHostRect().size;
 }
 
@@ -27,7 +27,7 @@ void setSize(platform::ui::View& view, Size size) {
 } // namespace
 
 NDMScreenTileModal::NDMScreenTileModal()
-    : ViewerModal(Rect{{0, 0}, windowSize()}),
+    : ViewerModal(Rect{{0, 0}, tileModalWindowSize()}),
       alertColor(quorin::Quorin::actions().getAppBaseColor().value_or(kViolet)) {
   setUpBackground();
   addTransitionObserver();
@@ -52,7 +52,7 @@ void NDMScreenTileModal::ViewDidTransitionRectToSize() {
   QPointer<NDMScreenTileModal> self = this;
   platform::ui::MainQueue::main().async([self] {
     if (!self) return;
-    const Size window = windowSize();
+    const Size window = tileModalWindowSize();
     setSize(*self, window);
     setSize(*self->backgroundView, window);
     setSize(*self->body_, window);

@@ -1,6 +1,7 @@
 #include "app/dm_screens/visibility/screen_visibility_settings_vc.h"
 
 #include "app/ui/dnd_segue.h"
+#include "app/ui/screen_colors.h"
 #include "framework/utility/quorin.h"
 #include "platform/ui/application.h"
 #include "platform/ui/font_library.h"
@@ -17,9 +18,7 @@ namespace {
 
 using platform::graphics::Color;
 
-constexpr Color kDarkSurface{0.20784313725490197, 0.2549019607843137, 0.2784313725490196};
-constexpr Color kLightSurface{0.9450980392156862, 0.9490196078431372, 0.9647058823529412};
-constexpr double kMargin = 20;
+constexpr double kVisibilitySettingsMargin = 20;
 constexpr double kTextSize = 17;
 
 // A row holding a title and, at its trailing edge, a switch.
@@ -39,9 +38,10 @@ public:
     TableViewCell::layoutSubviews();
     const platform::graphics::Rect bounds = contentView()->bounds();
     const platform::graphics::Size size = toggle.intrinsicContentSize();
-    const double switchX = bounds.width() - kMargin - size.width;
+    const double switchX = bounds.width() - kVisibilitySettingsMargin - size.width;
     toggle.setFrame({switchX, (bounds.height() - size.height) / 2, size.width, size.height});
-    title.setFrame({kMargin, 0, std::max(0.0, switchX - 2 * kMargin), bounds.height()});
+    title.setFrame({kVisibilitySettingsMargin, 0, std::max(0.0, switchX - 2 * kVisibilitySettingsMargin),
+                    bounds.height()});
   }
 };
 
@@ -58,7 +58,8 @@ public:
   void layoutSubviews() override {
     TableViewCell::layoutSubviews();
     const platform::graphics::Rect bounds = contentView()->bounds();
-    label.setFrame({kMargin, 0, std::max(0.0, bounds.width() - 2 * kMargin), bounds.height()});
+    label.setFrame({kVisibilitySettingsMargin, 0,
+                    std::max(0.0, bounds.width() - 2 * kVisibilitySettingsMargin), bounds.height()});
   }
 };
 
@@ -109,7 +110,7 @@ void ScreenVisibilitySettingsVC::viewDidLoad() {
                           [this, &cell](platform::ui::Control&) { switchToggled(cell.toggle); });
   }
   tableView()->setDataSource(&rows_);
-  tableView()->setBackgroundColor(dark ? kDarkSurface : kLightSurface);
+  tableView()->setBackgroundColor(dark ? screen_colors::kDarkSurface : screen_colors::kLightSurface);
 }
 
 void ScreenVisibilitySettingsVC::switchToggled(const platform::ui::SwitchControl& sender) {

@@ -5,6 +5,7 @@
 #include "app/store/image_controller.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/maps/map_image_file.h"
+#include "app/ui/screen_colors.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
@@ -31,7 +32,6 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kAppColor = Color::fromRgb255(175, 104, 192);
 constexpr double kZoomDelay = 0.1;
 constexpr double kMinimumZoom = 0.05;
 constexpr double kMaximumZoom = 5;
@@ -51,7 +51,7 @@ constexpr std::array<ModeRow, 3> kModes{{
     {MapAction::draw, ZiVUzeri::pencil, {MapAction::move, MapAction::erase}},
 }};
 
-const ModeRow& rowOf(MapAction mode) {
+const ModeRow& mapCoverRowOf(MapAction mode) {
   return *std::ranges::find(kModes, mode, &ModeRow::mode);
 }
 
@@ -77,7 +77,7 @@ private:
   std::weak_ptr<platform::ui::ViewController> alive_;
 };
 
-void constrain(std::initializer_list<View*> views) {
+void mapCoverConstrain(std::initializer_list<View*> views) {
   for (View* view : views)
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
 }
@@ -113,7 +113,7 @@ void MapCoverVC::layOut() {
   coverCanvas = &zoomView->add<VLCanvasView>();
   scrollview->setMinimumZoomScale(kMinimumZoom);
   scrollview->setMaximumZoomScale(kMaximumZoom);
-  constrain({scrollview});
+  mapCoverConstrain({scrollview});
   LayoutConstraint::activate({
       scrollview->topAnchor().constraintEqualTo(root.topAnchor()),
       scrollview->leadingAnchor().constraintEqualTo(root.leadingAnchor()),
@@ -127,11 +127,11 @@ void MapCoverVC::layOut() {
   auto trash = std::make_shared<platform::ui::BarButtonItem>(
       ZiVUzeri(ZiVUzeri::trash).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { trashPressed(); });
-  trash->setTintColor(kAppColor);
+  trash->setTintColor(screen_colors::kAppPurple);
   auto picture = std::make_shared<platform::ui::BarButtonItem>(
       ZiVUzeri(ZiVUzeri::camera).template_(), platform::ui::BarButtonItem::Style::plain,
       [this](platform::ui::BarButtonItem&) { mapPressed(); });
-  picture->setTintColor(kAppColor);
+  picture->setTintColor(screen_colors::kAppPurple);
   navigationItem().setRightBarButtonItems({trash, picture});
 }
 
@@ -158,11 +158,11 @@ void MapCoverVC::layOutControls() {
   mapActionTwo->setTag(2);
   for (quorin::QuorinButton* entry : {mapActionOne, mapActionTwo}) {
     mapActions->addArrangedSubview(entry);
-    constrain({entry});
+    mapCoverConstrain({entry});
     LayoutConstraint::activate({entry->widthAnchor().constraintEqualToConstant(kButtonSize),
                                 entry->heightAnchor().constraintEqualToConstant(kButtonSize)});
   }
-  constrain({activeMapAction, mapActionSizeButton, glassesButton, &blackOut, mapActions});
+  mapCoverConstrain({activeMapAction, mapActionSizeButton, glassesButton, &blackOut, mapActions});
   const auto square = [](View& view) {
     return std::vector{view.widthAnchor().constraintEqualToConstant(kButtonSize),
                        view.heightAnchor().constraintEqualToConstant(kButtonSize)};
@@ -208,12 +208,12 @@ void MapCoverVC::layOutSizePanel(View& root) {
     entry.addTarget(&root, platform::ui::ControlEvent::touchUpInside,
                     [this](platform::ui::Control& sender) { mapActionDrawColorPressed(sender.tag()); });
     colors.addArrangedSubview(&entry);
-    constrain({&entry});
+    mapCoverConstrain({&entry});
     LayoutConstraint::activate({entry.widthAnchor().constraintEqualToConstant(40),
                                 entry.heightAnchor().constraintEqualToConstant(40)});
     colorButtons[tag] = &entry;
   }
-  constrain({&panel, sliderView, mapActionSize, &colors});
+  mapCoverConstrain({&panel, sliderView, mapActionSize, &colors});
   mapActionSizeViewHeight = mapActionSize->heightAnchor().constraintEqualToConstant(kStartPen / 4);
   LayoutConstraint::activate({
       panel.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -16),
@@ -321,7 +321,7 @@ void MapCoverVC::sizePressed() {
 }
 
 void MapCoverVC::applyMode() {
-  const ModeRow& row = rowOf(mapActionIndex);
+  const ModeRow& row = mapCoverRowOf(mapActionIndex);
   activeMapAction->setImage(row.icon.template_());
   scrollview->setScrollEnabled(mapActionIndex == MapAction::move);
   coverCanvas->setUserInteractionEnabled(mapActionIndex != MapAction::move);
@@ -331,16 +331,16 @@ void MapCoverVC::applyMode() {
 
 void MapCoverVC::refreshMapActions() {
   applyMode();
-  const ModeRow& row = rowOf(mapActionIndex);
-  mapActionOne->setImage(rowOf(row.offered[0]).icon.template_());
-  mapActionTwo->setImage(rowOf(row.offered[1]).icon.template_());
+  const ModeRow& row = mapCoverRowOf(mapActionIndex);
+  mapActionOne->setImage(mapCoverRowOf(row.offered[0]).icon.template_());
+  mapActionTwo->setImage(mapCoverRowOf(row.offered[1]).icon.template_());
   for (quorin::QuorinButton* button : {activeMapAction, mapActionOne, mapActionTwo})
     button->setTintColor(Color::black());
 }
 
 void MapCoverVC::mapActionPressed(std::int64_t tag) {
   if (tag == 1 || tag == 2) {
-    mapActionIndex = rowOf(mapActionIndex).offered[static_cast<std::size_t>(tag - 1)];
+    mapActionIndex = mapCoverRowOf(mapActionIndex).offered[static_cast<std::size_t>(tag - 1)];
     applyMode();
   }
   mapActionsShowing = false;

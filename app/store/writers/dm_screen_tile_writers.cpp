@@ -17,7 +17,7 @@ using foundation::Expected;
 namespace {
 
 // Roll tables nested deeper than this are refused, as content files are.
-constexpr int kDeepestNesting = 32;
+constexpr int kScreenTileDeepestNesting = 32;
 
 // Colour, icon and page numbers that do not fit are stored as 0.
 std::int16_t fittedOrZero(std::int64_t value) {
@@ -50,7 +50,7 @@ CDMSTableRow* makeRow(std::int64_t order, bool isHeader, WriteCheck& check) {
 
 // Every row order and roll bound of the table and its nested tables fits, and the nesting ends.
 WriteCheck& checkRollTable(const VLCustomRollTable& table, int depth, WriteCheck& check) {
-  if (depth > kDeepestNesting)
+  if (depth > kScreenTileDeepestNesting)
     return check.stored(foundation::Error{"roll tables nested more than 32 deep are refused"});
   check.int16("roll table rows", static_cast<std::int64_t>(table.options.size()) + 1);
   for (const auto& option : table.options) {

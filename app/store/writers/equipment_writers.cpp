@@ -18,11 +18,11 @@ using Properties = CustomPStandardWeaponProperties;
 namespace {
 
 // The properties that are a flag alone.
-struct PropertyFlag {
+struct EquipmentWritersPropertyFlag {
   DnDWeaponProperties::Case property;
   Status (Properties::*set)(const bool&);
 };
-constexpr PropertyFlag propertyFlags[] = {
+constexpr EquipmentWritersPropertyFlag equipmentWritersPropertyFlags[] = {
     {DnDWeaponProperties::ammunition, &Properties::setAmmunition},
     {DnDWeaponProperties::finesse, &Properties::setFinesse},
     {DnDWeaponProperties::heavy, &Properties::setHeavy},
@@ -41,20 +41,21 @@ constexpr PropertyFlag propertyFlags[] = {
     {DnDWeaponProperties::twoHanded, &Properties::setTwoHanded},
 };
 
-bool lists(const StandardWeaponProperties& standard, DnDWeaponProperties::Case property) {
+bool equipmentWritersLists(const StandardWeaponProperties& standard, DnDWeaponProperties::Case property) {
   return std::ranges::find(standard.properties, DnDWeaponProperties(property)) != standard.properties.end();
 }
 
 bool storesRange(const StandardWeaponProperties& standard) {
-  return lists(standard, DnDWeaponProperties::range) && standard.normalRange && standard.maxRange;
+  return equipmentWritersLists(standard, DnDWeaponProperties::range) && standard.normalRange &&
+         standard.maxRange;
 }
 
 bool storesReload(const StandardWeaponProperties& standard) {
-  return lists(standard, DnDWeaponProperties::reload) && standard.reloadMagazine;
+  return equipmentWritersLists(standard, DnDWeaponProperties::reload) && standard.reloadMagazine;
 }
 
 bool storesVersatile(const StandardWeaponProperties& standard) {
-  return lists(standard, DnDWeaponProperties::versatile) && standard.versatileDice;
+  return equipmentWritersLists(standard, DnDWeaponProperties::versatile) && standard.versatileDice;
 }
 
 void checkRolls(WriteCheck& check, const std::vector<std::shared_ptr<quorin::VLDiceRoll>>& rolls) {
@@ -84,7 +85,7 @@ void replaceToHitAbilities(CustomPWeapon& weapon, const std::vector<quorin::DnDS
 std::optional<std::string> describedProperty(const StandardWeaponProperties& standard,
                                              DnDWeaponProperties::Case property,
                                              const std::optional<std::string>& description) {
-  if (!lists(standard, property) || !description) return std::nullopt;
+  if (!equipmentWritersLists(standard, property) || !description) return std::nullopt;
   return trimmedText(*description);
 }
 
@@ -214,8 +215,8 @@ void replaceStandardProperties(CustomPWeapon& weapon, const StandardWeaponProper
                                WriteCheck& check) {
   deleteRecord(weapon.weaponProperties(), check);
   auto* record = writerContext().insert<Properties>();
-  for (const PropertyFlag& flag : propertyFlags)
-    check.stored((record->*flag.set)(lists(standard, flag.property)));
+  for (const EquipmentWritersPropertyFlag& flag : equipmentWritersPropertyFlags)
+    check.stored((record->*flag.set)(equipmentWritersLists(standard, flag.property)));
 
   const bool range = storesRange(standard);
   check.stored(record->setRange(range));

@@ -33,7 +33,7 @@ constexpr FeatureKind featureKinds[] = {
 // An unrecognised type is kept as text and treated like a feature without a level.
 constexpr FeatureKind unknownKind{DnDFeatureType::noLevelFeature, DnDTags::typeFeature, false};
 
-FeatureKind kindOf(const std::string& typeText) {
+FeatureKind featureWriterKindOf(const std::string& typeText) {
   const auto type = DnDFeatureType::actions{}.getFeatureTypeFrom(typeText);
   if (!type) return unknownKind;
   const auto* kind = std::ranges::find(featureKinds, type->value(), &FeatureKind::type);
@@ -44,7 +44,7 @@ FeatureKind kindOf(const std::string& typeText) {
 
 Expected<CustomPFeature*> mastermind(CustomPFeature* previous, const FeatureValues& values) {
   const std::string typeText = trimmedText(values.featureType);
-  const FeatureKind kind = kindOf(typeText);
+  const FeatureKind kind = featureWriterKindOf(typeText);
   WriteCheck check;
   if (kind.storesLevel) check.int16("level", values.level);
   if (auto refused = check.source(values.source).status(); !refused) return std::move(refused).error();

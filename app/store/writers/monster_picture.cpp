@@ -1,6 +1,7 @@
 #include "app/store/writers/monster_picture.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
@@ -16,10 +17,6 @@ namespace velmora {
 namespace {
 
 constexpr double bestQuality = 1.0;
-
-platform::store::ObjectContext& context() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
 
 // The image file of a stored picture: only a url that is one plain name, as the writer makes them,
 // names a file; anything else could point outside the documents folder.
@@ -47,7 +44,7 @@ void deletePicture(Picture& picture, bool save) {
     if (!std::filesystem::remove(*file, error) || error)
       platform::foundation::log("could not delete picture " + file->string());
   }
-  if (auto deleted = context().deleteObject(&picture); !deleted) {
+  if (auto deleted = viewContext().deleteObject(&picture); !deleted) {
     platform::foundation::log(deleted.error().message);
     return;
   }
@@ -62,7 +59,7 @@ void storeMonsterPicture(CustomPMonster& monster, const std::string& monsterName
   if (Picture* old = monster.picture()) deletePicture(*old, false);
   const std::string name = newPictureName();
   writeJpeg(*jpeg, name);
-  auto* stored = context().insert<Picture>();
+  auto* stored = viewContext().insert<Picture>();
   // Texts and data on a new record: nothing to refuse.
   platform::foundation::checkSucceeded(stored->setName(monsterName), "a new picture's name");
   platform::foundation::checkSucceeded(stored->setPictureData(*jpeg), "a new picture's data");

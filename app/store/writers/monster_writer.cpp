@@ -16,10 +16,11 @@ using quorin::DnDTags;
 
 namespace {
 
-constexpr std::array<std::string_view, 6> speedFields{"speed", "climb", "fly", "hover", "burrow", "swim"};
+constexpr std::array<std::string_view, 6> monsterWriterSpeedFields{"speed", "climb",  "fly",
+                                                                   "hover", "burrow", "swim"};
 constexpr std::array<std::string_view, 6> scoreFields{"str", "dex", "con", "int", "wis", "chr"};
 
-void checkActions(WriteCheck& check, const std::vector<quorin::VLMonsterAction>& actions) {
+void monsterWriterCheckActions(WriteCheck& check, const std::vector<quorin::VLMonsterAction>& actions) {
   for (const auto& action : actions) {
     if (!action.attack()) continue;
     check.int16("toHit", action.attack()->attackBonus());
@@ -37,17 +38,17 @@ Status checkMonster(const MonsterValues& values) {
       .int16("hp", values.hitPoints)
       .int32("experiencePoints", values.experiencePoints);
   if (values.hitDice) check.dice("hpDice", *values.hitDice);
-  for (std::size_t index = 0; index < speedFields.size(); ++index)
-    check.int16(speedFields[index], values.speeds[index]);
+  for (std::size_t index = 0; index < monsterWriterSpeedFields.size(); ++index)
+    check.int16(monsterWriterSpeedFields[index], values.speeds[index]);
   for (std::size_t index = 0; index < scoreFields.size(); ++index)
     check.int16(scoreFields[index], values.abilityScores[index]);
   for (const auto* list :
        {&values.actions, &values.legendaryActions, &values.reactions, &values.bonusActions})
-    checkActions(check, *list);
+    monsterWriterCheckActions(check, *list);
   return check.source(values.source).status();
 }
 
-Status firstFailure(std::initializer_list<Status> statuses) {
+Status monsterWriterFirstFailure(std::initializer_list<Status> statuses) {
   for (const Status& status : statuses)
     if (!status) return status;
   return {};
@@ -77,7 +78,7 @@ Expected<CustomPMonster*> mastermind(CustomPMonster* previous, const MonsterValu
   check.stored(monster->setArmorClassNote(trimmedText(values.armorClassNote)));
   check.stored(monster->setHp(values.hitPoints));
   check.stored(monster->setExperiencePoints(values.experiencePoints));
-  const Status records = firstFailure({
+  const Status records = monsterWriterFirstFailure({
       setStoredSizes(values.sizes, *monster),
       setStoredAlignments(values.alignments, *monster),
       setStoredHitDice(values.hitDice.get(), *monster),

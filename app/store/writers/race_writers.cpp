@@ -21,13 +21,14 @@ using quorin::DnDTags;
 namespace {
 
 constexpr std::string_view nameListSeparator = "#####";
-constexpr std::array<std::string_view, 6> speedFields{"speed", "climb", "fly", "hover", "burrow", "swim"};
+constexpr std::array<std::string_view, 6> raceWritersSpeedFields{"speed", "climb",  "fly",
+                                                                 "hover", "burrow", "swim"};
 constexpr std::array<std::string_view, 6> bonusFields{"strBonus", "dexBonus", "conBonus",
                                                       "intBonus", "wisBonus", "chrBonus"};
 
 void checkSixes(WriteCheck& check, const RaceSpeeds& speeds, const AbilityBonuses& bonuses) {
   for (std::size_t index = 0; index < 6; ++index)
-    check.int16(speedFields[index], speeds[index]).int16(bonusFields[index], bonuses[index]);
+    check.int16(raceWritersSpeedFields[index], speeds[index]).int16(bonusFields[index], bonuses[index]);
 }
 
 template <class Owner>

@@ -20,7 +20,7 @@ using platform::store::Predicate;
 constexpr std::string_view kConnectorTypes[] = {"spell",    "class",     "race",   "subrace",
                                                 "language", "equipment", "feature"};
 
-std::string matchable(std::string_view name) {
+std::string renamedReferencesMatchable(std::string_view name) {
   return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(name));
 }
 
@@ -42,7 +42,7 @@ void renameConnectors(std::string_view type, const std::string& oldName, const s
       "VLCDConnector",
       Predicate::compare(VLCDConnector::Key::type, Predicate::Comparison::equal, std::string(type)));
   for (VLCDConnector* connector : connectors)
-    if (connector->isCustom() && matchable(connector->name().value_or("")) == oldName)
+    if (connector->isCustom() && renamedReferencesMatchable(connector->name().value_or("")) == oldName)
       check.stored(connector->setName(newName));
 }
 
@@ -54,7 +54,8 @@ void renameSubclassSpells(const std::string& oldName, const std::string& newName
       "QuorinObject",
       Predicate::compare(QuorinObject::Key::type, Predicate::Comparison::equal, std::string("spell")));
   for (QuorinObject* reference : references)
-    if (reference->subclassSpell() != nullptr && matchable(reference->name().value_or("")) == oldName)
+    if (reference->subclassSpell() != nullptr &&
+        renamedReferencesMatchable(reference->name().value_or("")) == oldName)
       check.stored(reference->setName(newName));
 }
 
@@ -63,7 +64,7 @@ void renameSubclassSpells(const std::string& oldName, const std::string& newName
 void renameReferences(NamedKind kind, const std::optional<std::string>& oldName, const std::string& newName,
                       WriteCheck& check) {
   if (!oldName || *oldName == newName) return;
-  const std::string wanted = matchable(*oldName);
+  const std::string wanted = renamedReferencesMatchable(*oldName);
   renameConnectors(kConnectorTypes[static_cast<std::size_t>(kind)], wanted, newName, check);
   if (kind == NamedKind::spell) renameSubclassSpells(wanted, newName, check);
 }

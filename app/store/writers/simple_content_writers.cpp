@@ -12,7 +12,7 @@ using quorin::DnDTags;
 
 namespace {
 
-constexpr std::string_view nameListSeparator = "#####";
+constexpr std::string_view simpleContentNameListSeparator = "#####";
 constexpr std::string_view characteristicSeparator = "##";
 
 std::string joinedCharacteristics(const std::vector<std::string>& items) {
@@ -20,8 +20,8 @@ std::string joinedCharacteristics(const std::vector<std::string>& items) {
 }
 
 // Skills records exist only for a non-empty list.
-void replaceSkills(CustomPBackground& background, const std::vector<quorin::DnDSkills>& skills,
-                   const std::vector<quorin::DnDSkills>& freeSkills, WriteCheck& check) {
+void simpleContentReplaceSkills(CustomPBackground& background, const std::vector<quorin::DnDSkills>& skills,
+                                const std::vector<quorin::DnDSkills>& freeSkills, WriteCheck& check) {
   deleteRecord(background.skills(), check);
   check.stored(background.setSkills(createCDSkillsEffect(skills)));
   deleteRecord(background.freeSkills(), check);
@@ -54,10 +54,10 @@ Expected<CustomPDeity*> mastermind(CustomPDeity* previous, const DeityValues& va
   check.stored(deity->setName(trimmedText(values.name)));
   check.stored(deity->setIsEditing(false));
   check.stored(deity->setIsGoddess(values.isGoddess));
-  check.stored(deity->setGodOf(quorin::joinedText(values.godOf, nameListSeparator)));
+  check.stored(deity->setGodOf(quorin::joinedText(values.godOf, simpleContentNameListSeparator)));
   check.stored(deity->setIsRuler(values.isRuler));
   check.stored(deity->setAlignment(trimmedText(values.alignment)));
-  check.stored(deity->setDomains(quorin::joinedText(values.domains, nameListSeparator)));
+  check.stored(deity->setDomains(quorin::joinedText(values.domains, simpleContentNameListSeparator)));
   check.stored(deity->setSymbol(trimmedText(values.symbol)));
   check.stored(deity->setColor(values.color));
   check.stored(deity->setPantheon(trimmedText(values.pantheon)));
@@ -95,7 +95,7 @@ Expected<CustomPBackground*> mastermind(CustomPBackground* previous, const Backg
   check.stored(background->setStartingGoldType(values.startingGoldDiceType));
   check.stored(background->setStartingGoldMultiplier(values.startingGoldMultiplier));
   check.stored(background->setNumChoices(values.numberOfChoices));
-  replaceSkills(*background, values.skills, values.freeSkills, check);
+  simpleContentReplaceSkills(*background, values.skills, values.freeSkills, check);
   replaceFeatures(*background, values.features, check);
   check.stored(background->setTags(tags));
   check.stored(background->setIs2024(values.is2024));

@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/ui/calculator/vl_calculator.h"
 #include "app/ui/quick_rolls/vl_quick_roll_alert.h"
+#include "app/ui/screen_colors.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/navigation_bar_appearance.h"
 #include "framework/kit/quorin_buttons.h"
@@ -20,13 +21,8 @@ namespace {
 using platform::graphics::Color;
 
 constexpr Color kTint = Color::fromRgb255(175, 104, 192);
-constexpr Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 constexpr double kCopiedAlertSeconds = 0.75;
 constexpr const char* kToggleTitle = "🎲";
-
-bool isDark() {
-  return quorin::Quorin::actions().isDarkMode();
-}
 
 } // namespace
 
@@ -93,7 +89,7 @@ void CalculatorVC::quickRollWillDismiss() {
 }
 
 void CalculatorVC::updateColors() {
-  const Color background = isDark() ? kDarkBackground : Color::white();
+  const Color background = screen_colors::isDark() ? screen_colors::kDarkSurface : Color::white();
   for (const auto& item : {navigationItem().leftBarButtonItem(), navigationItem().rightBarButtonItem()})
     if (item) item->setTintColor(kTint);
   if (platform::ui::NavigationController* navigation = navigationController())

@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/ui/dnd_fonts.h"
 #include "app/ui/program_nib.h"
+#include "app/ui/screen_colors.h"
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
@@ -30,7 +31,6 @@ using platform::ui::StackView;
 using quorin::QuorinButton;
 using quorin_alert::QuorinAlert;
 
-constexpr Color kDarkBackground = Color::fromRgb255(53, 65, 71);
 // The dark background raised by 30 on every component.
 constexpr Color kDarkBox = Color::fromRgb255(83, 95, 101);
 constexpr Color kLightBox = Color::fromRgb255(241, 242, 246);
@@ -48,7 +48,7 @@ const std::string kFailedLead = "The Quorin Calculator wasn't able to get your c
 /// The digit keys in the order the pad shows them, row by row; -1 is the roll key.
 constexpr std::array<std::array<int, 3>, 4> kKeyRows{{{7, 8, 9}, {4, 5, 6}, {1, 2, 3}, {0, -1, -1}}};
 
-StackView& row(StackView& column) {
+StackView& appendedRow(StackView& column) {
   auto& stack = column.arrange<StackView>();
   stack.setAxis(LayoutAxis::horizontal);
   stack.setDistribution(StackView::Distribution::fillEqually);
@@ -65,7 +65,7 @@ StackView& column(platform::ui::View& box) {
   return stack;
 }
 
-Label& label(StackView& stack, platform::ui::TextAlignment alignment) {
+Label& calculatorLabel(StackView& stack, platform::ui::TextAlignment alignment) {
   auto& made = stack.arrange<Label>();
   made.setTextAlignment(alignment);
   made.setNumberOfLines(0);
@@ -99,23 +99,23 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   middle.heightAnchor().constraintEqualTo(page.heightAnchor(), 0.15, 0)->setActive(true);
 
   auto& texts = column(upper);
-  auto& equationLabel = label(texts, platform::ui::TextAlignment::right);
-  auto& breakdownLabel = label(texts, platform::ui::TextAlignment::right);
+  auto& equationLabel = calculatorLabel(texts, platform::ui::TextAlignment::right);
+  auto& breakdownLabel = calculatorLabel(texts, platform::ui::TextAlignment::right);
   auto& middleColumn = column(middle);
-  auto& totals = row(middleColumn);
-  auto& total = label(totals, platform::ui::TextAlignment::center);
-  auto& maximum = label(totals, platform::ui::TextAlignment::center);
-  auto& half = label(totals, platform::ui::TextAlignment::center);
+  auto& totals = appendedRow(middleColumn);
+  auto& total = calculatorLabel(totals, platform::ui::TextAlignment::center);
+  auto& maximum = calculatorLabel(totals, platform::ui::TextAlignment::center);
+  auto& half = calculatorLabel(totals, platform::ui::TextAlignment::center);
   // What each number is, readable in both appearances.
-  auto& captions = row(middleColumn);
+  auto& captions = appendedRow(middleColumn);
   for (const char* caption : {"Total", "Max", "Half"}) {
-    Label& named = label(captions, platform::ui::TextAlignment::center);
+    Label& named = calculatorLabel(captions, platform::ui::TextAlignment::center);
     named.setText(caption);
     named.setTextColor(kCaptionGrey);
   }
 
   auto& keys = column(lower);
-  auto& top = row(keys);
+  auto& top = appendedRow(keys);
   auto& toggle = top.arrange<QuorinButton>();
   auto& special = top.arrange<QuorinButton>();
   auto& back = top.arrange<QuorinButton>();
@@ -125,7 +125,7 @@ std::unique_ptr<platform::ui::View> VLCalculator::nib(const platform::ui::NibOwn
   std::array<QuorinButton*, 4> operatorKeys = operators;
   platform::ui::Button* rollKey = nullptr;
   for (std::size_t line = 0; line < kKeyRows.size(); ++line) {
-    auto& keyRow = row(keys);
+    auto& keyRow = appendedRow(keys);
     for (const int tag : kKeyRows[line]) {
       if (tag >= 0) {
         digits[static_cast<std::size_t>(tag)] = &keyRow.arrange<QuorinButton>();
@@ -206,7 +206,7 @@ void VLCalculator::updateColors() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
   const Color box = dark ? kDarkBox : kLightBox;
   const Color text = dark ? Color::white() : Color::black();
-  contentView->setBackgroundColor(dark ? kDarkBackground : Color::white());
+  contentView->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
   for (platform::ui::View* view : std::initializer_list<platform::ui::View*>{
            lowerBox, middleBox, upperBox, divide, multiply, subtract, addition, backspaceButton, trashButton})
     view->setBackgroundColor(box);

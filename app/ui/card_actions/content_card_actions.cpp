@@ -4,6 +4,7 @@
 #include "app/ui/card_actions/monster_card_actions.h"
 #include "app/ui/content_alerts/object_selection.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/later.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/monster_spells.h"
 #include "app/universal/object/uvl_object.h"
@@ -28,10 +29,6 @@ bool isTables(const QuorinCardActions& action) {
 
 bool hasConnections(const UVLObjectPtr& object) {
   return object && !object->connections().empty();
-}
-
-void later(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
 }
 
 /// A read-only list of `objects` under `title`, each row opening its card.

@@ -14,8 +14,6 @@
 
 namespace velmora {
 
-using namespace quorin_alert;
-
 namespace {
 
 void appendFeatureTables(const UVLFeatureContainerList& features, std::vector<DetailTable>& tables) {
@@ -43,14 +41,14 @@ std::vector<DetailTable> magicItemDetailTables(const UVLMagicItem& magicItem) {
 }
 
 void showTablePicker(const std::vector<DetailTable>& tables, const CardPresenter& presenter) {
-  auto picker =
-      std::make_unique<QuorinAlert>("Tables", "What table do you want to see?", QuorinAlertType::buttonList,
-                                    QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto picker = std::make_unique<quorin_alert::QuorinAlert>(
+      "Tables", "What table do you want to see?", quorin_alert::QuorinAlertType::buttonList,
+      quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
   std::vector<std::string> titles;
   for (const DetailTable& table : tables)
     titles.push_back(table.title);
   picker->setButtonList(titles, std::nullopt);
-  if (tables.size() > 3) picker->set(QuorinAlertShape::padded);
+  if (tables.size() > 3) picker->set(quorin_alert::QuorinAlertShape::padded);
   picker->setCollection([tables, presenter](std::optional<std::int64_t> index) {
     platform::ui::MainQueue::main().async(
         [index, tables, presenter] { showDetailTable(index, tables, presenter); });
@@ -58,9 +56,10 @@ void showTablePicker(const std::vector<DetailTable>& tables, const CardPresenter
   picker->setButtonListIsCounting(false);
   picker->setButtonListAutomaticallyTogglesState(false);
   picker->dismissOnButtonPressed = false;
-  QPointer<QuorinAlert> weak = picker.get();
-  picker->setButton(QuorinAlertButtonStyle::singleIcon, {},
-                    {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, [weak](QuorinAlertButton) {
+  QPointer<quorin_alert::QuorinAlert> weak = picker.get();
+  picker->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
+                    {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
+                    [weak](quorin_alert::QuorinAlertButton) {
                       platform::ui::MainQueue::main().async([weak] {
                         if (weak) weak->dismiss();
                       });

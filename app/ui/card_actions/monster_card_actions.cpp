@@ -3,6 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/later.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/monster_spells.h"
 #include "app/universal/object/live_entity.h"
@@ -21,10 +22,6 @@ namespace velmora {
 using quorin::QuorinCardActions;
 
 namespace {
-
-void later(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
-}
 
 double challengeRating(const UVLMonster& monster) {
   if (monster.isCustom) {

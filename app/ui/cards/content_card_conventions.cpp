@@ -41,6 +41,16 @@ void hideLine(platform::ui::Label& label) {
   label.setHidden(true);
 }
 
+void hideLines(quorin::QuorinCardTopView& top, std::size_t from, std::size_t to) {
+  const auto labels = top.leftLabels();
+  for (std::size_t index = from; index < to; ++index)
+    hideLine(*labels[index]);
+}
+
+const char* customOrStandard(bool isCustom) {
+  return isCustom ? "custom" : "standard";
+}
+
 std::string tagDisplayName(const UVLTag& tag) {
   return tag.name();
 }

@@ -12,6 +12,7 @@
 #include "framework/ui/cards/quorin_card_view.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ void setStyledText(platform::ui::Label& label, std::string_view markup, const VL
 void setPlainText(platform::ui::Label& label, std::string text);
 /// Hides the label and leaves its text.
 void hideLine(platform::ui::Label& label);
+/// Hides the top's left lines `from` up to, not including, `to`.
+void hideLines(quorin::QuorinCardTopView& top, std::size_t from, std::size_t to);
+/// "custom" or "standard", for the kind line of content that is home-made or built in.
+const char* customOrStandard(bool isCustom);
 
 /// A custom tag's stored name or a built-in tag's display name, with the error names of missing
 /// ones.

@@ -108,7 +108,7 @@ void fillByKind(QuorinCardAlertView& card, const UVLObject& object) {
   platform::foundation::unreachable("a content kind without a card row");
 }
 
-bool hasPayload(const UVLObject& object) {
+bool cardPresenterHasPayload(const UVLObject& object) {
   switch (object.type.value()) {
   case UVLType::classObject:
     return object.uvlClass != nullptr;
@@ -224,7 +224,7 @@ std::unique_ptr<QuorinCardAlert> presentContentDetail(const UVLObjectPtr& object
 
 void setContentCardActions(const UVLObjectPtr& object, CardPresenter presenter, CardCompletion completion,
                            QuorinCardAlert& card) {
-  if (object == nullptr || !hasPayload(*object)) return;
+  if (object == nullptr || !cardPresenterHasPayload(*object)) return;
   if (const ContentCardActionSets::SetUp* own = ownActionSet(object->type)) {
     if (*own) (*own)(object, std::move(presenter), std::move(completion), card);
     return;

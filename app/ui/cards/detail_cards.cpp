@@ -30,16 +30,6 @@ namespace {
 
 const Color kDeityRed = Color::fromRgb255(119, 5, 3);
 
-const char* customOrStandard(bool isCustom) {
-  return isCustom ? "custom" : "standard";
-}
-
-void hideLines(QuorinCardTopView& top, std::size_t from, std::size_t to) {
-  const auto labels = top.leftLabels();
-  for (std::size_t index = from; index < to; ++index)
-    hideLine(*labels[index]);
-}
-
 // Name, kind line, badge and origin icon.
 void fillHeader(QuorinCardView& layout, const std::string& name, const std::string& subtitle,
                 const std::string& badge, Color color, std::optional<quorin::DnDSourceType> sourceType) {

@@ -56,20 +56,10 @@ void fillCard(QuorinCardAlertView& card, const KindLook& look, const std::string
   }
 }
 
-void hideLines(QuorinCardTopView& top, std::size_t from, std::size_t to) {
-  const auto labels = top.leftLabels();
-  for (std::size_t index = from; index < to; ++index)
-    hideLine(*labels[index]);
-}
-
 void clearTopExtras(QuorinCardTopView& top) {
   top.shouldShowLeftLowerLabel(false);
   top.leftLowerLabel->setText("");
   top.shouldShowStats(false);
-}
-
-const char* customOrStandard(bool isCustom) {
-  return isCustom ? "custom" : "standard";
 }
 
 // The facts of an invocation's lines, from the stored invocation or the built-in record.

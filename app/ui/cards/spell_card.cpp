@@ -79,14 +79,15 @@ SpellFacts factsOf(const UVLSpell& spell) {
   return spell.isCustom ? storedFacts(liveEntity(spell.customSpell)) : builtInFacts(spell.spell);
 }
 
-std::string casterNames(const UVLSpell& spell) {
+std::string spellCardCasterNames(const UVLSpell& spell) {
   std::vector<std::string> names;
   for (const auto& caster : spell.casterClasses())
     names.push_back(caster ? caster->name() : "error");
   return names.empty() ? "Any" : quorin::joinedText(names, ", ");
 }
 
-void fillLayout(quorin::QuorinCardView& layout, const UVLSpell& spell, const SpellFacts& facts, Color color) {
+void spellCardFillLayout(quorin::QuorinCardView& layout, const UVLSpell& spell, const SpellFacts& facts,
+                         Color color) {
   layout.resetHidden();
   const VLTextStyleGroup styles = cardLineStyles();
   quorin::QuorinCardTopView& top = *layout.topView();
@@ -104,7 +105,7 @@ void fillLayout(quorin::QuorinCardView& layout, const UVLSpell& spell, const Spe
   setStyledText(*top.leftThree, labelledLine("Range : ", facts.range), styles);
   setStyledText(*top.leftFour, labelledLine("Duration : ", facts.duration), styles);
   setStyledText(*top.leftFive, labelledLine("Components : ", facts.components), styles);
-  setStyledText(*top.leftSix, labelledLine("Classes that Know : ", casterNames(spell)), styles);
+  setStyledText(*top.leftSix, labelledLine("Classes that Know : ", spellCardCasterNames(spell)), styles);
 
   quorin::QuorinCardBottomView& bottom = *layout.bottomView();
   setPlainText(*bottom.rightOne, facts.description);
@@ -120,7 +121,7 @@ void fillSpellCard(quorin::QuorinCardAlertView& card, const UVLSpell& spell) {
   card.setActionButtons(color);
   resetCardExtras(card);
   for (quorin::QuorinCardView* layout : cardLayouts(card))
-    fillLayout(*layout, spell, facts, color);
+    spellCardFillLayout(*layout, spell, facts, color);
 }
 
 } // namespace velmora

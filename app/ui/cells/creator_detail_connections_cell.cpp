@@ -17,7 +17,7 @@ using platform::graphics::Color;
 using platform::ui::LayoutConstraint;
 
 constexpr double kCardInset = 6;
-constexpr double kPadding = 10;
+constexpr double kDetailConnectionsPadding = 10;
 constexpr double kSwatchSide = 16;
 constexpr double kIconSide = 26;
 
@@ -38,16 +38,16 @@ std::unique_ptr<platform::ui::View> buildConnectionsCell(const platform::ui::Nib
         static_cast<platform::ui::View*>(&name), static_cast<platform::ui::View*>(&type)})
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
   LayoutConstraint::activate({
-      swatch.leadingAnchor().constraintEqualTo(backer.leadingAnchor(), kPadding),
+      swatch.leadingAnchor().constraintEqualTo(backer.leadingAnchor(), kDetailConnectionsPadding),
       swatch.centerYAnchor().constraintEqualTo(backer.centerYAnchor()),
       swatch.widthAnchor().constraintEqualToConstant(kSwatchSide),
       swatch.heightAnchor().constraintEqualToConstant(kSwatchSide),
-      icon.leadingAnchor().constraintEqualTo(swatch.trailingAnchor(), kPadding),
+      icon.leadingAnchor().constraintEqualTo(swatch.trailingAnchor(), kDetailConnectionsPadding),
       icon.centerYAnchor().constraintEqualTo(backer.centerYAnchor()),
       icon.widthAnchor().constraintEqualToConstant(kIconSide),
       icon.heightAnchor().constraintEqualToConstant(kIconSide),
-      name.leadingAnchor().constraintEqualTo(icon.trailingAnchor(), kPadding),
-      backer.trailingAnchor().constraintEqualTo(name.trailingAnchor(), kPadding),
+      name.leadingAnchor().constraintEqualTo(icon.trailingAnchor(), kDetailConnectionsPadding),
+      backer.trailingAnchor().constraintEqualTo(name.trailingAnchor(), kDetailConnectionsPadding),
       name.bottomAnchor().constraintEqualTo(backer.centerYAnchor()),
       type.leadingAnchor().constraintEqualTo(name.leadingAnchor()),
       type.trailingAnchor().constraintEqualTo(name.trailingAnchor()),

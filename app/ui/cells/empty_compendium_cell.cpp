@@ -9,8 +9,8 @@ namespace velmora {
 
 namespace {
 
-constexpr double kMargin = 16;
-constexpr double kButtonHeight = 50;
+constexpr double kEmptyCompendiumMargin = 16;
+constexpr double kEmptyCompendiumButtonHeight = 50;
 
 std::unique_ptr<platform::ui::View> buildEmptyCompendiumCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<EmptyCompendiumCell>();
@@ -41,11 +41,13 @@ void EmptyCompendiumCell::awakeFromNib() {
 void EmptyCompendiumCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
   const platform::graphics::Rect bounds = contentView()->bounds();
-  const double width = bounds.width() - 2 * kMargin;
-  const platform::graphics::Rect build{kMargin, kMargin, width, kButtonHeight};
+  const double width = bounds.width() - 2 * kEmptyCompendiumMargin;
+  const platform::graphics::Rect build{kEmptyCompendiumMargin, kEmptyCompendiumMargin, width,
+                                       kEmptyCompendiumButtonHeight};
   buildButton->setFrame(build);
   buildCover->setFrame(build);
-  discordButton->setFrame({kMargin, 2 * kMargin + kButtonHeight, width, kButtonHeight});
+  discordButton->setFrame({kEmptyCompendiumMargin, 2 * kEmptyCompendiumMargin + kEmptyCompendiumButtonHeight,
+                           width, kEmptyCompendiumButtonHeight});
 }
 
 } // namespace velmora

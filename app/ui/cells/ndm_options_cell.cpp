@@ -14,16 +14,17 @@ namespace {
 using platform::graphics::Color;
 using platform::ui::LayoutConstraint;
 
-constexpr double kCardInset = 8;
-constexpr double kPadding = 14;
-constexpr double kIconSide = 28;
+constexpr double kOptionsCellCardInset = 8;
+constexpr double kOptionsCellPadding = 14;
+constexpr double kOptionsCellIconSide = 28;
 constexpr double kCardRadius = 10;
 
 std::unique_ptr<platform::ui::View> buildOptionsCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<NDMOptionsCell>();
   cell->setBackgroundColor(Color::clear());
   platform::ui::View& content = *cell->contentView();
-  const platform::graphics::EdgeInsets insets{kCardInset / 2, kCardInset, kCardInset / 2, kCardInset};
+  const platform::graphics::EdgeInsets insets{kOptionsCellCardInset / 2, kOptionsCellCardInset,
+                                              kOptionsCellCardInset / 2, kOptionsCellCardInset};
   auto& shadow = content.add<ShadowView>();
   shadow.setBackgroundColor(Color::white());
   quorin::pinEdges(shadow, content, insets);
@@ -42,17 +43,17 @@ std::unique_ptr<platform::ui::View> buildOptionsCell(const platform::ui::NibOwne
         static_cast<platform::ui::View*>(&hide)})
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
   LayoutConstraint::activate({
-      icon.leadingAnchor().constraintEqualTo(card.leadingAnchor(), kPadding),
+      icon.leadingAnchor().constraintEqualTo(card.leadingAnchor(), kOptionsCellPadding),
       icon.centerYAnchor().constraintEqualTo(card.centerYAnchor()),
-      icon.widthAnchor().constraintEqualToConstant(kIconSide),
-      icon.heightAnchor().constraintEqualToConstant(kIconSide),
-      title.leadingAnchor().constraintEqualTo(icon.trailingAnchor(), kPadding),
+      icon.widthAnchor().constraintEqualToConstant(kOptionsCellIconSide),
+      icon.heightAnchor().constraintEqualToConstant(kOptionsCellIconSide),
+      title.leadingAnchor().constraintEqualTo(icon.trailingAnchor(), kOptionsCellPadding),
       title.centerYAnchor().constraintEqualTo(card.centerYAnchor()),
-      hide.leadingAnchor().constraintEqualTo(title.trailingAnchor(), kPadding),
-      card.trailingAnchor().constraintEqualTo(hide.trailingAnchor(), kPadding),
+      hide.leadingAnchor().constraintEqualTo(title.trailingAnchor(), kOptionsCellPadding),
+      card.trailingAnchor().constraintEqualTo(hide.trailingAnchor(), kOptionsCellPadding),
       hide.centerYAnchor().constraintEqualTo(card.centerYAnchor()),
-      hide.widthAnchor().constraintEqualToConstant(kIconSide),
-      hide.heightAnchor().constraintEqualToConstant(kIconSide),
+      hide.widthAnchor().constraintEqualToConstant(kOptionsCellIconSide),
+      hide.heightAnchor().constraintEqualToConstant(kOptionsCellIconSide),
   });
   cell->shadowCard = &shadow;
   cell->backgroundCard = &card;

@@ -11,14 +11,15 @@ namespace velmora {
 
 namespace {
 
-constexpr double kInset = 8;
+constexpr double kLabelCellInset = 8;
 
 std::unique_ptr<platform::ui::View> buildLabelCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<NVLLabelCell>();
   auto& label = cell->contentView()->add<platform::ui::Label>();
   label.setNumberOfLines(0);
   label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", 15));
-  quorin::pinEdges(label, *cell->contentView(), {kInset, kInset * 2, kInset, kInset * 2});
+  quorin::pinEdges(label, *cell->contentView(),
+                   {kLabelCellInset, kLabelCellInset * 2, kLabelCellInset, kLabelCellInset * 2});
   cell->contentLabel = &label;
   cell->configureDarkMode();
   return cell;

@@ -9,13 +9,14 @@ namespace velmora {
 
 namespace {
 
-constexpr double kIconInset = 6;
+constexpr double kIconPickerIconInset = 6;
 
 std::unique_ptr<platform::ui::View> buildIconPickerCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<QMFIconPickerCell>();
   auto& icon = cell->contentView()->add<platform::ui::ImageView>();
   icon.setContentMode(platform::ui::ContentMode::scaleAspectFit);
-  quorin::pinEdges(icon, *cell->contentView(), {kIconInset, kIconInset, kIconInset, kIconInset});
+  quorin::pinEdges(icon, *cell->contentView(),
+                   {kIconPickerIconInset, kIconPickerIconInset, kIconPickerIconInset, kIconPickerIconInset});
   cell->icon = &icon;
   return cell;
 }

@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kBreak = "\r\n";
 
-std::string heading(std::string_view title) {
+std::string characterCardHeading(std::string_view title) {
   return "<boldUnderline>" + std::string(title) + "</boldUnderline>" + kBreak;
 }
 
@@ -49,7 +49,7 @@ struct CharacterCardTexts {
   std::string notes;
 };
 
-std::string subtitleOf(const CampaignCharacter& character) {
+std::string characterCardSubtitleOf(const CampaignCharacter& character) {
   const auto player = character.playerName();
   return isGiven(player) ? "player character (" + *player + ")" : "player character";
 }
@@ -58,7 +58,7 @@ CharacterCardTexts textsOf(const CampaignCharacter& character) {
   return {
       quorin::DuDIvozar::actions{}.colorFrom(character.colorIndex()),
       character.name().value_or(""),
-      subtitleOf(character),
+      characterCardSubtitleOf(character),
       statValues(character),
       totalLevelText(character),
       classesText(character),
@@ -107,7 +107,7 @@ void fillTop(quorin::QuorinCardTopView& top, const CharacterCardTexts& texts) {
   }
 }
 
-void fillLayout(quorin::QuorinCardView& layout, const CharacterCardTexts& texts) {
+void characterCardFillLayout(quorin::QuorinCardView& layout, const CharacterCardTexts& texts) {
   layout.resetHidden();
   fillTop(*layout.topView(), texts);
   const VLTextStyleGroup descriptionStyles = cardDescriptionStyles();
@@ -120,16 +120,16 @@ void fillLayout(quorin::QuorinCardView& layout, const CharacterCardTexts& texts)
 } // namespace
 
 std::string characterActionsBlock(const std::vector<quorin::VLMonsterAction>& actions) {
-  if (actions.empty()) return heading("ACTIONS") + "No actions";
+  if (actions.empty()) return characterCardHeading("ACTIONS") + "No actions";
   std::vector<std::string> lines;
   for (const quorin::VLMonsterAction& action : actions)
     lines.push_back(action.readable());
-  return heading("ACTIONS") + quorin::joinedText(lines, kBreak);
+  return characterCardHeading("ACTIONS") + quorin::joinedText(lines, kBreak);
 }
 
 std::string characterSpellsAndEquipmentBlock(const std::string& spells, const std::string& equipment) {
-  return heading("SPELLS") + quorin::nonBlank(spells, "None") + kBreak + kBreak + heading("EQUIPMENT") +
-         quorin::nonBlank(equipment, "None");
+  return characterCardHeading("SPELLS") + quorin::nonBlank(spells, "None") + kBreak + kBreak +
+         characterCardHeading("EQUIPMENT") + quorin::nonBlank(equipment, "None");
 }
 
 void fillCharacterCard(quorin::QuorinCardAlertView& card, const CampaignCharacter& character) {
@@ -137,7 +137,7 @@ void fillCharacterCard(quorin::QuorinCardAlertView& card, const CampaignCharacte
   card.setActionButtons(texts.color);
   clearLowerLabel(card);
   for (quorin::QuorinCardView* layout : cardLayouts(card))
-    fillLayout(*layout, texts);
+    characterCardFillLayout(*layout, texts);
 }
 
 } // namespace velmora

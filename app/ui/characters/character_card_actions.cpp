@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
+#include "app/ui/later.h"
 #include "app/universal/characters/campaign_character_content.h"
 #include "app/universal/initiative/attack_report.h"
 #include "app/universal/object/live_entity.h"
@@ -31,10 +32,6 @@ using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 namespace {
-
-void later(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
-}
 
 platform::ui::ViewController* presenting(const CardPresenter& presenter) {
   return presenter.lock().get();
@@ -69,7 +66,7 @@ void showContent(const CharacterCardContext& context) {
       ->showUsing(presenting(context.options.presenter));
 }
 
-void showPicture(const CharacterCardContext& context) {
+void cardActionsShowPicture(const CharacterCardContext& context) {
   if (!context.picture) return;
   auto viewer = std::make_unique<quorin::VLImageViewerAlert>(*context.picture, context.name);
   viewer->showUsing(presenting(context.options.presenter));
@@ -84,7 +81,7 @@ void handleCardAction(const QuorinCardActions& action, const CharacterCardContex
   case QuorinCardActions::fourSquare:
     return showContent(context);
   case QuorinCardActions::camera:
-    return showPicture(context);
+    return cardActionsShowPicture(context);
   case QuorinCardActions::roll:
     return showAttackPrompt(context.attacks, context.options.attackHandler, context.options.presenter);
   case QuorinCardActions::dismiss:
@@ -101,7 +98,7 @@ QuorinAlert& squareAlert(const std::string& title, const std::string& subtitle, 
   return *alert.release(); // its host owns it once shown
 }
 
-std::string rolledText(const quorin::VLMonsterAction& attack) {
+std::string cardActionsRolledText(const quorin::VLMonsterAction& attack) {
   return rollSummary(attack.attack()->rollBoth());
 }
 
@@ -195,7 +192,7 @@ void showAttackPrompt(std::vector<quorin::VLMonsterAction> attacks,
 
 void showAttackResult(const quorin::VLMonsterAction& attack, CardPresenter presenter) {
   if (!attack.attack()) return;
-  QuorinAlert& result = squareAlert(attack.name(), rolledText(attack), QuorinAlertType::message);
+  QuorinAlert& result = squareAlert(attack.name(), cardActionsRolledText(attack), QuorinAlertType::message);
   result.dismissOnButtonPressed = false;
   QPointer<QuorinAlert> weakResult = &result;
   // Set once the close is asked for: a re-roll pressed while the alert leaves changes nothing.
@@ -210,7 +207,7 @@ void showAttackResult(const quorin::VLMonsterAction& attack, CardPresenter prese
                          return weakResult->dismiss();
                        }
                        if (button == QuorinAlertButton::doubleIconRight)
-                         weakResult->set(attack.name(), rolledText(attack));
+                         weakResult->set(attack.name(), cardActionsRolledText(attack));
                      });
                    });
   result.showUsing(presenting(presenter));

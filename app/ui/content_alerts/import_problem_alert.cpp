@@ -20,7 +20,7 @@ using quorin_alert::QuorinAlertType;
 
 namespace {
 
-constexpr const char* kBreak = "\r\n\r\n";
+constexpr const char* kImportProblemBreak = "\r\n\r\n";
 
 std::unique_ptr<QuorinAlert> makeMessage(const std::string& title, const std::string& subtitle) {
   return std::make_unique<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
@@ -52,16 +52,16 @@ void contactSupport(const std::weak_ptr<platform::ui::ViewController>& presenter
 } // namespace
 
 std::string ImportProblemTexts::message(const std::string& error) {
-  return std::string("This file is not correctly formatted to import into Velmora. ") + kBreak +
-         "Please check that your device is on the latest available version of the app. " + kBreak +
-         "The error for this import file can be seen below; " + kCopy +
+  return std::string("This file is not correctly formatted to import into Velmora. ") + kImportProblemBreak +
+         "Please check that your device is on the latest available version of the app. " +
+         kImportProblemBreak + "The error for this import file can be seen below; " + kCopy +
          " puts it on your clipboard. Send this error and your file to our support email and we will help "
          "figure out why it's not working properly!" +
-         kBreak + error;
+         kImportProblemBreak + error;
 }
 
 std::string ImportProblemTexts::mailBody(const std::string& error) {
-  return deviceDescriptionText() + "\r\n" + error + kBreak + "How can we help?";
+  return deviceDescriptionText() + "\r\n" + error + kImportProblemBreak + "How can we help?";
 }
 
 void presentImportProblemAlert(std::weak_ptr<platform::ui::ViewController> presenter,

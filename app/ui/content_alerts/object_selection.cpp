@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/ui/content_alerts/content_card_opening.h"
+#include "app/ui/later.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/filters/flag_lists.h"
 #include "app/universal/object/uvl_object.h"
@@ -22,10 +23,6 @@ namespace velmora {
 using quorin::VLSearchAlert;
 
 namespace {
-
-void later(std::function<void()> work) {
-  platform::ui::MainQueue::main().async(std::move(work));
-}
 
 bool equalItems(const UVLObjectPtr& lhs, const UVLObjectPtr& rhs) {
   return lhs && rhs && *lhs == *rhs;

@@ -32,8 +32,8 @@ std::optional<std::int64_t> markBook(DnDBooks book, const std::vector<std::strin
   return row;
 }
 
-std::unique_ptr<VLSearchSourceBookAlert> makeAlert(const std::vector<std::string>& titles,
-                                                   const std::vector<bool>& states) {
+std::unique_ptr<VLSearchSourceBookAlert> sourceBookMakeAlert(const std::vector<std::string>& titles,
+                                                             const std::vector<bool>& states) {
   auto alert = std::make_unique<VLSearchSourceBookAlert>(
       titles, optionals(states), std::vector<std::string>(titles.size(), VLSearchSourceBookAlert::kBadge),
       std::vector<platform::graphics::Color>(titles.size(), kOrange), std::nullopt, std::nullopt);
@@ -57,7 +57,7 @@ VLSearchSourceBookAlert::make(const std::optional<std::vector<DnDBooks>>& select
   std::vector<bool> states(titles.size(), false);
   for (DnDBooks book : selectedBooks.value_or(std::vector<DnDBooks>()))
     markBook(book, titles, states);
-  auto alert = makeAlert(titles, states);
+  auto alert = sourceBookMakeAlert(titles, states);
   alert->canChangeState = true;
   alert->set(kTitle);
   alert->setCanSelectMultiple(true);
@@ -81,7 +81,7 @@ VLSearchSourceBookAlert::make(std::optional<DnDBooks> selectedBook,
   const std::int64_t current =
       (selectedBook ? markBook(*selectedBook, titles, states) : std::nullopt).value_or(0);
   states[static_cast<std::size_t>(current)] = true;
-  auto alert = makeAlert(titles, states);
+  auto alert = sourceBookMakeAlert(titles, states);
   alert->canChangeState = false;
   alert->setIndexCompletion([completion = std::move(completion)](std::int64_t row) {
     picker_alerts::onMainQueue([completion, row] {

@@ -20,11 +20,11 @@ using platform::graphics::Color;
 
 namespace {
 
-const Color kOrange = Color::fromRgb255(241, 90, 37);
+const Color kSpellFilterOrange = Color::fromRgb255(241, 90, 37);
 
 // The modal's nine blocks in order: alphabetical direction, level direction, letters, levels,
 // schools, spellcaster names (texts), damage kinds, ritual, origins.
-enum Block : std::size_t {
+enum SpellFilterBlock : std::size_t {
   alphabeticalForward,
   levelForward,
   letters,
@@ -39,8 +39,9 @@ enum Block : std::size_t {
 
 bool isSpellFilterAnswer(const std::vector<std::vector<bool>>& states,
                          const std::vector<std::vector<std::string>>& strings) {
-  return states.size() >= Block::count && !states[alphabeticalForward].empty() &&
-         !states[levelForward].empty() && !states[ritual].empty() && strings.size() > Block::spellcasters;
+  return states.size() >= SpellFilterBlock::count && !states[alphabeticalForward].empty() &&
+         !states[levelForward].empty() && !states[ritual].empty() &&
+         strings.size() > SpellFilterBlock::spellcasters;
 }
 
 SpellFilterChoices choicesOf(const std::vector<std::vector<bool>>& states,
@@ -56,12 +57,12 @@ SpellFilterChoices choicesOf(const std::vector<std::vector<bool>>& states,
           .sources = states[sources]};
 }
 
-Color colorOf(const UVLSpell& spell) {
-  if (!spell.isCustom) return spell.spell ? spell.spell->object().school().color() : kOrange;
+Color spellFilterColorOf(const UVLSpell& spell) {
+  if (!spell.isCustom) return spell.spell ? spell.spell->object().school().color() : kSpellFilterOrange;
   const CustomPSpell* stored = liveEntity(spell.customSpell);
-  if (stored == nullptr) return kOrange;
+  if (stored == nullptr) return kSpellFilterOrange;
   const auto school = quorin::DnDSpellSchools::actions{}.getSpellSchoolFrom(stored->school());
-  return school ? school->color() : kOrange;
+  return school ? school->color() : kSpellFilterOrange;
 }
 
 std::string casterText(const UVLClass& caster) {
@@ -122,7 +123,7 @@ void VLSearchSpellFilterAlert::refresh(const UVLObjectList& filtered) {
     values.push_back(spell.name());
     on.push_back(numberOfChoices == 1 || wasChosen(spell, previous));
     badges.push_back(spell.levelText());
-    rowColors.push_back(colorOf(spell));
+    rowColors.push_back(spellFilterColorOf(spell));
     casters.push_back(castersOf(spell));
   }
   updateSearchContentWith(std::move(values), optionals(on), std::move(badges), std::move(rowColors),

@@ -13,20 +13,20 @@ namespace velmora {
 
 namespace {
 
-const platform::graphics::Color kOrange = platform::graphics::Color::fromRgb255(241, 90, 37);
+const platform::graphics::Color kObjectAlertOrange = platform::graphics::Color::fromRgb255(241, 90, 37);
 
-bool equalItems(const UVLObjectPtr& lhs, const UVLObjectPtr& rhs) {
+bool objectAlertEqualItems(const UVLObjectPtr& lhs, const UVLObjectPtr& rhs) {
   return lhs && rhs && *lhs == *rhs;
 }
 
-std::unique_ptr<VLSearchUVLObjectAlert> makeAlert(CardPresenter parent, const UVLObjectList& objects,
-                                                  const std::vector<bool>& states) {
+std::unique_ptr<VLSearchUVLObjectAlert>
+objectAlertMakeAlert(CardPresenter parent, const UVLObjectList& objects, const std::vector<bool>& states) {
   ContentRows rows = searchListRows(objects);
   auto alert = std::make_unique<VLSearchUVLObjectAlert>(std::move(rows.titles), optionals(states),
                                                         std::move(rows.badges), std::move(rows.colors),
                                                         std::move(rows.subtitles), std::nullopt);
   alert->parent = std::move(parent);
-  alert->setBaseColor(kOrange);
+  alert->setBaseColor(kObjectAlertOrange);
   return alert;
 }
 
@@ -60,11 +60,11 @@ VLSearchUVLObjectAlert* VLSearchUVLObjectAlert::make(CardPresenter parent, const
   std::vector<bool> states(objects.size(), selected == nullptr);
   if (selected) {
     const auto first = std::find_if(objects.begin(), objects.end(), [&selected](const UVLObjectPtr& item) {
-      return equalItems(item, selected);
+      return objectAlertEqualItems(item, selected);
     });
     if (first != objects.end()) states[static_cast<std::size_t>(first - objects.begin())] = true;
   }
-  auto alert = makeAlert(std::move(parent), objects, states);
+  auto alert = objectAlertMakeAlert(std::move(parent), objects, states);
   if (showsDetail) alert->setDetailCompletion(detailAction(*alert, objects));
   alert->set(title(objects.size()));
   alert->setIndexCompletion([objects, completion = std::move(completion)](std::int64_t row) {
@@ -81,8 +81,8 @@ VLSearchUVLObjectAlert::make(CardPresenter parent, const std::optional<UVLObject
   std::vector<bool> states(objects.size(), false);
   for (std::size_t row = 0; row < objects.size(); ++row)
     for (const UVLObjectPtr& chosen : selected.value_or(UVLObjectList()))
-      if (equalItems(objects[row], chosen)) states[row] = true;
-  auto alert = makeAlert(std::move(parent), objects, states);
+      if (objectAlertEqualItems(objects[row], chosen)) states[row] = true;
+  auto alert = objectAlertMakeAlert(std::move(parent), objects, states);
   alert->setDetailCompletion(detailAction(*alert, objects));
   alert->setCanSelectMultiple(true);
   alert->set(title(objects.size()));
@@ -95,7 +95,7 @@ VLSearchUVLObjectAlert::make(CardPresenter parent, const std::optional<UVLObject
 }
 
 VLSearchUVLObjectAlert* VLSearchUVLObjectAlert::make(CardPresenter parent, const UVLObjectList& objects) {
-  auto alert = makeAlert(std::move(parent), objects, std::vector<bool>(objects.size(), true));
+  auto alert = objectAlertMakeAlert(std::move(parent), objects, std::vector<bool>(objects.size(), true));
   alert->setDetailCompletion(detailAction(*alert, objects));
   alert->setIndexCompletion(detailAction(*alert, objects));
   alert->canChangeState = false;

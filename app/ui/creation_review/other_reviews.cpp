@@ -38,16 +38,16 @@ using platform::graphics::Color;
 using quorin::nonBlank;
 using quorin::ZiVUzeri;
 
-constexpr int kDarkerBy = 20;
+constexpr int kOtherReviewsDarkerBy = 20;
 constexpr int kMonsterDarkerBy = 30;
 
-ReviewCard cardOf(std::string title, std::string kind, ZiVUzeri icon, Color color) {
+ReviewCard otherReviewsCardOf(std::string title, std::string kind, ZiVUzeri icon, Color color) {
   ReviewCard card;
   card.title = std::move(title);
   card.subtitle2 = std::move(kind);
   card.icon = icon.icon();
   card.color = color;
-  card.secondColor = color.darkened(kDarkerBy);
+  card.secondColor = color.darkened(kOtherReviewsDarkerBy);
   return card;
 }
 
@@ -92,7 +92,7 @@ std::string domainsText(const UVLDeity& deity, const CustomPDeity* stored) {
   return nonBlank(quorin::joinedText(domains, ", "), "None");
 }
 
-std::string deityName(const UVLDeity& deity, const CustomPDeity* stored) {
+std::string otherReviewsDeityName(const UVLDeity& deity, const CustomPDeity* stored) {
   if (deity.isCustom)
     return stored != nullptr ? stored->name().value_or("error - custom deity") : "error - custom deity";
   return deity.deity ? deity.deity->proper() : "error - standard deity";
@@ -105,8 +105,8 @@ std::optional<CreationReview> reviewOf(const UVLLanguage& language) {
   if (stored == nullptr) return std::nullopt;
   const auto source = getSourceFrom(stored->source());
   CreationReview review;
-  review.card = cardOf(stored->name().value_or("error - custom language"), "Language", ZiVUzeri::warlock,
-                       Color::fromRgb255(244, 163, 58));
+  review.card = otherReviewsCardOf(stored->name().value_or("error - custom language"), "Language",
+                                   ZiVUzeri::warlock, Color::fromRgb255(244, 163, 58));
   review.card.badge = sourceBadge(source);
   review.add("Description", orFallback(stored->additionalInfo(), "None"));
   review.add("Source", sourceText(source));
@@ -119,8 +119,8 @@ std::optional<CreationReview> reviewOf(const UVLSelectionGroup& group) {
   const auto source = getSourceFrom(stored->source());
   const auto type = quorin::DnDFeatureGroupType::actions{}.getFeatureGroupTypeFrom(stored->type());
   CreationReview review;
-  review.card = cardOf(stored->name().value_or("error"), "Selection Group", ZiVUzeri::defaultCharacter,
-                       Color::fromRgb255(53, 65, 71));
+  review.card = otherReviewsCardOf(stored->name().value_or("error"), "Selection Group",
+                                   ZiVUzeri::defaultCharacter, Color::fromRgb255(53, 65, 71));
   review.card.badge = sourceBadge(source);
   review.add("Type", type ? type->proper() : "error");
   review.add("Options", optionsText(group));
@@ -135,8 +135,8 @@ std::optional<CreationReview> reviewOf(const UVLEldritchInvocation& invocation) 
   const auto source = getSourceFrom(stored->source());
   const auto pact = invocation.pactFeature();
   CreationReview review;
-  review.card = cardOf(stored->name().value_or("error"), "Eldritch Invocation", ZiVUzeri::warlock,
-                       Color::fromRgb255(112, 45, 158));
+  review.card = otherReviewsCardOf(stored->name().value_or("error"), "Eldritch Invocation", ZiVUzeri::warlock,
+                                   Color::fromRgb255(112, 45, 158));
   review.card.badge = sourceBadge(source);
   review.add("Description", orFallback(stored->content(), "❌ None"));
   review.add("Level Requirement", levelRequirement(stored->level()));
@@ -156,7 +156,7 @@ std::optional<CreationReview> reviewOf(const UVLMonster& monster) {
   const auto size = monster.size();
   const auto description = stored->monsterDescription();
   CreationReview review;
-  review.card = cardOf(nonBlank(monster.name(), "None"), "Monster", ZiVUzeri::monster, color);
+  review.card = otherReviewsCardOf(nonBlank(monster.name(), "None"), "Monster", ZiVUzeri::monster, color);
   review.card.secondColor = color.darkened(kMonsterDarkerBy);
   review.add("Stats", quorin::statString(monster.stats()));
   review.add("Description", description ? nonBlank(*description, "None") : "error - description");
@@ -193,8 +193,8 @@ std::optional<CreationReview> reviewOf(const UVLDeity& deity) {
     source = sourceText(builtInSource());
   }
   CreationReview review;
-  review.card =
-      cardOf(nonBlank(deityName(deity, stored), "❌ None"), "Deity", ZiVUzeri::defaultCharacter, color);
+  review.card = otherReviewsCardOf(nonBlank(otherReviewsDeityName(deity, stored), "❌ None"), "Deity",
+                                   ZiVUzeri::defaultCharacter, color);
   review.add("God of...", deity.godOfDescription());
   review.add("Alignment", alignment ? alignment->proper() : "❌ None");
   review.add("Domains", domainsText(deity, stored));

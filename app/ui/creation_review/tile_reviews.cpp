@@ -40,7 +40,7 @@ CreationReview tileReview(const Tile& tile, std::string kind) {
 }
 
 template <class Entity>
-std::vector<Entity*> byOrder(std::vector<Entity*> entities) {
+std::vector<Entity*> tileReviewsByOrder(std::vector<Entity*> entities) {
   std::stable_sort(entities.begin(), entities.end(),
                    [](const Entity* lhs, const Entity* rhs) { return lhs->order() < rhs->order(); });
   return entities;
@@ -125,9 +125,9 @@ std::optional<CreationReview> reviewOf(const CDMSPDFLocation& tile) {
 std::optional<CreationReview> reviewOf(const CDMSGlossaryDropdown& tile) {
   CreationReview review = tileReview(tile, "Dropdown Glossary");
   review.add("Additional Information", nonBlank(tile.glossaryDescription().value_or(""), "None"));
-  const std::vector<CDMSTableRow*> rows = byOrder(tile.dropdowns());
+  const std::vector<CDMSTableRow*> rows = tileReviewsByOrder(tile.dropdowns());
   for (const CDMSTableRow* row : rows) {
-    const std::vector<CDMSTableRowEntry*> entries = byOrder(row->entries());
+    const std::vector<CDMSTableRowEntry*> entries = tileReviewsByOrder(row->entries());
     review.add(entryContent(entries, 0, "error - title"), entryContent(entries, 1, "error - content"));
   }
   if (rows.empty()) review.add("Entries", "❌ None");

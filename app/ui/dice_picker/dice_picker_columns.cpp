@@ -17,14 +17,14 @@ using quorin::VLDiceRoll;
 
 namespace {
 
-constexpr std::string_view kNone = "-";
+constexpr std::string_view kPickerColumnsNone = "-";
 constexpr std::size_t kCountColumn = 0;
 constexpr std::size_t kDieColumn = 1;
 constexpr std::size_t kModifierColumn = 2;
 constexpr std::size_t kDamageColumn = 3;
 
 std::vector<std::string> withNoneFirst(std::vector<std::string> texts) {
-  texts.insert(texts.begin(), std::string(kNone));
+  texts.insert(texts.begin(), std::string(kPickerColumnsNone));
   return texts;
 }
 
@@ -38,12 +38,13 @@ std::optional<std::string> textAt(const std::vector<std::string>& column, std::i
   return column[static_cast<std::size_t>(row)];
 }
 
-std::optional<std::int64_t> rowOf(const std::vector<std::string>& column, std::string_view text) {
+std::optional<std::int64_t> pickerColumnsRowOf(const std::vector<std::string>& column,
+                                               std::string_view text) {
   return quorin::Quorin::actions().getIndexFor(text, column);
 }
 
 std::int64_t noneDamageRow() {
-  return rowOf(damageColumn(), "None").value_or(0);
+  return pickerColumnsRowOf(damageColumn(), "None").value_or(0);
 }
 
 std::optional<DnDDamageTypes> damageAt(std::int64_t row) {
@@ -63,7 +64,7 @@ struct Reading {
 
 std::optional<std::int64_t> modifierAt(std::int64_t row) {
   const auto text = textAt(modifierColumn(), row);
-  if (!text || *text == kNone) return std::nullopt;
+  if (!text || *text == kPickerColumnsNone) return std::nullopt;
   return platform::foundation::parseInteger(text->front() == '+' ? text->substr(1) : *text);
 }
 
@@ -101,7 +102,7 @@ const std::vector<std::string>& dieColumn() {
 const std::vector<std::string>& modifierColumn() {
   static const std::vector<std::string> texts = [] {
     auto signedTexts = quorin::signedTextRange(999, -999);
-    signedTexts[static_cast<std::size_t>(kNoModifierRow)] = std::string(kNone);
+    signedTexts[static_cast<std::size_t>(kNoModifierRow)] = std::string(kPickerColumnsNone);
     return signedTexts;
   }();
   return texts;
@@ -123,14 +124,14 @@ std::vector<std::int64_t> rowsShowing(const VLDice* dice, std::optional<DnDDamag
   std::vector<std::int64_t> rows = resetRows(withDamage);
   if (dice) {
     if (dice->num >= 0 && dice->num <= kMostDice) rows[kCountColumn] = dice->num;
-    rows[kDieColumn] = rowOf(dieColumn(), "d" + std::to_string(dice->type)).value_or(0);
+    rows[kDieColumn] = pickerColumnsRowOf(dieColumn(), "d" + std::to_string(dice->type)).value_or(0);
     if (withBase && dice->base)
       rows[kModifierColumn] =
-          rowOf(modifierColumn(), quorin::signedText(*dice->base)).value_or(kNoModifierRow);
+          pickerColumnsRowOf(modifierColumn(), quorin::signedText(*dice->base)).value_or(kNoModifierRow);
   }
   if (withDamage && damage) {
     const std::string name = platform::foundation::capitalized(std::string(damage->rawValue()));
-    rows[kDamageColumn] = rowOf(damageColumn(), name).value_or(noneDamageRow());
+    rows[kDamageColumn] = pickerColumnsRowOf(damageColumn(), name).value_or(noneDamageRow());
   }
   return rows;
 }

@@ -28,7 +28,7 @@ using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
-constexpr Color kOrange = Color::fromRgb255(241, 90, 37);
+constexpr Color kTagAlertOrange = Color::fromRgb255(241, 90, 37);
 
 // The lists every handler of one picker works on, for as long as the picker lives.
 struct TagPickerLists {
@@ -56,9 +56,9 @@ using WeakPicker = QPointer<VLSearchTagAlert>;
 
 void showRows(VLSearchTagAlert& picker, const std::vector<std::string>& names,
               const std::vector<bool>& states) {
-  picker.updateSearchContentWith(names, optionals(states),
-                                 std::vector<std::string>(names.size(), VLSearchTagAlert::kBadge),
-                                 std::vector<Color>(names.size(), kOrange), std::nullopt, std::nullopt);
+  picker.updateSearchContentWith(
+      names, optionals(states), std::vector<std::string>(names.size(), VLSearchTagAlert::kBadge),
+      std::vector<Color>(names.size(), kTagAlertOrange), std::nullopt, std::nullopt);
 }
 
 // Rows from the lists: taps made so far give way to the chosen tags.
@@ -147,9 +147,9 @@ VLSearchTagAlert* VLSearchTagAlert::make(platform::ui::ViewController* presenter
   const std::vector<std::string> names = lists->names();
   auto alert = std::make_unique<VLSearchTagAlert>(
       names, optionals(rowStates(lists->all, lists->chosen)), std::vector<std::string>(names.size(), kBadge),
-      std::vector<Color>(names.size(), kOrange), std::nullopt, std::nullopt);
+      std::vector<Color>(names.size(), kTagAlertOrange), std::nullopt, std::nullopt);
   const WeakPicker picker(alert.get());
-  alert->setBaseColor(kOrange);
+  alert->setBaseColor(kTagAlertOrange);
   alert->canChangeState = true;
   alert->set(kTitle);
   if (canDelete)

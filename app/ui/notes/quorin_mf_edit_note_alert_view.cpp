@@ -1,5 +1,7 @@
 #include "app/ui/notes/quorin_mf_edit_note_alert_view.h"
 
+#include "app/ui/screen_colors.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -32,20 +34,18 @@ using platform::graphics::Color;
 using platform::ui::AccessoryBarItem;
 using platform::ui::View;
 
-const Color kDarkSurface = Color::fromRgb255(53, 65, 71);
-const Color kLightSurface = Color::fromRgb255(241, 242, 246);
 const Color kSearchBackgroundLight = Color::fromRgb255(253, 253, 253);
-const Color kSearchFieldLight = Color::fromRgb255(240, 240, 240);
-const Color kDarkGray = Color::fromRgb255(85, 85, 85);
-const Color kLightGray = Color::fromRgb255(170, 170, 170);
+const Color kEditNoteSearchFieldLight = Color::fromRgb255(240, 240, 240);
+const Color kEditNoteDarkGray = Color::fromRgb255(85, 85, 85);
+const Color kEditNoteLightGray = Color::fromRgb255(170, 170, 170);
 const Color kToolbarFallbackTint = Color::fromRgb255(241, 90, 37);
-constexpr double kSearchTextSize = 17;
+constexpr double kEditNoteSearchTextSize = 17;
 constexpr double kTitleTextSize = 20;
-constexpr double kBodyTextSize = 15;
-constexpr double kHeaderHeight = 76;
+constexpr double kEditNoteBodyTextSize = 15;
+constexpr double kEditNoteHeaderHeight = 76;
 constexpr double kIconBackerSize = 56;
-constexpr double kIconSize = 36;
-constexpr double kInset = 12;
+constexpr double kEditNoteIconSize = 36;
+constexpr double kEditNoteInset = 12;
 constexpr double kActionButtonSize = 40;
 constexpr double kActionBarWidth = 112;
 constexpr double kToolbarPasteWidth = 30;
@@ -53,7 +53,7 @@ constexpr double kToolbarDoneWidth = 50;
 // Room under the text for the action bar, and the sides of the text.
 constexpr platform::graphics::EdgeInsets kTextInsets{0, 8, 58, 8};
 
-TextColor textColorOf(const Color& color) {
+TextColor editNoteTextColorOf(const Color& color) {
   return {color.red(), color.green(), color.blue(), color.alpha()};
 }
 
@@ -68,7 +68,8 @@ AttributedString transformed(const AttributedString& text, Transform transform) 
   return result;
 }
 
-void pin(View& view, std::initializer_list<std::shared_ptr<platform::ui::LayoutConstraint>> constraints) {
+void editNotePin(View& view,
+                 std::initializer_list<std::shared_ptr<platform::ui::LayoutConstraint>> constraints) {
   view.setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate(constraints);
 }
@@ -90,61 +91,64 @@ QuorinMFEditNoteAlertView::~QuorinMFEditNoteAlertView() {
 std::unique_ptr<View> QuorinMFEditNoteAlertView::nib(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto& header = root->add<View>();
-  pin(header, {header.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-               header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-               header.topAnchor().constraintEqualTo(root->topAnchor()),
-               header.heightAnchor().constraintEqualToConstant(kHeaderHeight)});
+  editNotePin(header, {header.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                       header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                       header.topAnchor().constraintEqualTo(root->topAnchor()),
+                       header.heightAnchor().constraintEqualToConstant(kEditNoteHeaderHeight)});
   auto& iconBacker = header.add<quorin::QuorinShadowView>();
   iconBacker.layer().setCornerRadius(kIconBackerSize / 4);
-  pin(iconBacker, {iconBacker.leadingAnchor().constraintEqualTo(header.leadingAnchor(), kInset),
-                   iconBacker.centerYAnchor().constraintEqualTo(header.centerYAnchor()),
-                   iconBacker.widthAnchor().constraintEqualToConstant(kIconBackerSize),
-                   iconBacker.heightAnchor().constraintEqualToConstant(kIconBackerSize)});
+  editNotePin(iconBacker,
+              {iconBacker.leadingAnchor().constraintEqualTo(header.leadingAnchor(), kEditNoteInset),
+               iconBacker.centerYAnchor().constraintEqualTo(header.centerYAnchor()),
+               iconBacker.widthAnchor().constraintEqualToConstant(kIconBackerSize),
+               iconBacker.heightAnchor().constraintEqualToConstant(kIconBackerSize)});
   auto& iconView = iconBacker.add<platform::ui::ImageView>();
   iconView.setContentMode(platform::ui::ContentMode::scaleAspectFit);
   iconView.setTintColor(Color::white());
-  pin(iconView, {iconView.centerXAnchor().constraintEqualTo(iconBacker.centerXAnchor()),
-                 iconView.centerYAnchor().constraintEqualTo(iconBacker.centerYAnchor()),
-                 iconView.widthAnchor().constraintEqualToConstant(kIconSize),
-                 iconView.heightAnchor().constraintEqualToConstant(kIconSize)});
+  editNotePin(iconView, {iconView.centerXAnchor().constraintEqualTo(iconBacker.centerXAnchor()),
+                         iconView.centerYAnchor().constraintEqualTo(iconBacker.centerYAnchor()),
+                         iconView.widthAnchor().constraintEqualToConstant(kEditNoteIconSize),
+                         iconView.heightAnchor().constraintEqualToConstant(kEditNoteIconSize)});
   auto& iconCover = iconBacker.add<platform::ui::Button>();
   quorin::pinEdges(iconCover, iconBacker);
   auto& titleField = header.add<platform::ui::TextField>();
   titleField.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleTextSize));
   titleField.setTextColor(Color::white());
   titleField.setPlaceholder("Title");
-  pin(titleField, {titleField.leadingAnchor().constraintEqualTo(iconBacker.trailingAnchor(), kInset),
-                   titleField.trailingAnchor().constraintEqualTo(header.trailingAnchor(), -kInset),
-                   titleField.centerYAnchor().constraintEqualTo(header.centerYAnchor()),
-                   titleField.heightAnchor().constraintEqualToConstant(kIconBackerSize)});
+  editNotePin(titleField,
+              {titleField.leadingAnchor().constraintEqualTo(iconBacker.trailingAnchor(), kEditNoteInset),
+               titleField.trailingAnchor().constraintEqualTo(header.trailingAnchor(), -kEditNoteInset),
+               titleField.centerYAnchor().constraintEqualTo(header.centerYAnchor()),
+               titleField.heightAnchor().constraintEqualToConstant(kIconBackerSize)});
   auto& search = root->add<platform::ui::SearchBar>();
   search.searchTextField()->setPlaceholder("Search in note");
-  pin(search, {search.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+  editNotePin(search,
+              {search.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
                search.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
                search.topAnchor().constraintEqualTo(header.bottomAnchor()),
                search.heightAnchor().constraintEqualToConstant(platform::ui::SearchBar::defaultHeight)});
   auto& text = root->add<platform::ui::TextView>();
-  text.setFont(platform::ui::FontLibrary::font("Montserrat-Light", kBodyTextSize));
-  pin(text, {text.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
-             text.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-             text.topAnchor().constraintEqualTo(search.bottomAnchor()),
-             text.bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+  text.setFont(platform::ui::FontLibrary::font("Montserrat-Light", kEditNoteBodyTextSize));
+  editNotePin(text, {text.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                     text.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                     text.topAnchor().constraintEqualTo(search.bottomAnchor()),
+                     text.bottomAnchor().constraintEqualTo(root->bottomAnchor())});
   auto& actions = root->add<quorin::QuorinView>();
-  pin(actions, {actions.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-                actions.bottomAnchor().constraintEqualTo(root->bottomAnchor(),
-                                                         -(kTextInsets.bottom - kActionBarHeight)),
-                actions.widthAnchor().constraintEqualToConstant(kActionBarWidth),
-                actions.heightAnchor().constraintEqualToConstant(kActionBarHeight)});
+  editNotePin(actions, {actions.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
+                        actions.bottomAnchor().constraintEqualTo(root->bottomAnchor(),
+                                                                 -(kTextInsets.bottom - kActionBarHeight)),
+                        actions.widthAnchor().constraintEqualToConstant(kActionBarWidth),
+                        actions.heightAnchor().constraintEqualToConstant(kActionBarHeight)});
   auto& close = actions.add<quorin::QuorinButton>();
   auto& trash = actions.add<quorin::QuorinButton>();
   for (auto* button : {&close, &trash})
-    pin(*button, {button->centerYAnchor().constraintEqualTo(actions.centerYAnchor()),
-                  button->widthAnchor().constraintEqualToConstant(kActionButtonSize),
-                  button->heightAnchor().constraintEqualToConstant(kActionButtonSize)});
-  pin(close, {close.leadingAnchor().constraintEqualTo(actions.leadingAnchor(),
-                                                      (kActionBarHeight - kActionButtonSize) / 2)});
-  pin(trash, {trash.trailingAnchor().constraintEqualTo(actions.trailingAnchor(),
-                                                       -(kActionBarHeight - kActionButtonSize) / 2)});
+    editNotePin(*button, {button->centerYAnchor().constraintEqualTo(actions.centerYAnchor()),
+                          button->widthAnchor().constraintEqualToConstant(kActionButtonSize),
+                          button->heightAnchor().constraintEqualToConstant(kActionButtonSize)});
+  editNotePin(close, {close.leadingAnchor().constraintEqualTo(actions.leadingAnchor(),
+                                                              (kActionBarHeight - kActionButtonSize) / 2)});
+  editNotePin(trash, {trash.trailingAnchor().constraintEqualTo(actions.trailingAnchor(),
+                                                               -(kActionBarHeight - kActionButtonSize) / 2)});
   if (auto* view = owner.as<QuorinMFEditNoteAlertView>()) {
     view->backer2 = &header;
     view->backer1 = &iconBacker;
@@ -192,11 +196,12 @@ void QuorinMFEditNoteAlertView::commonInit() {
 
 void QuorinMFEditNoteAlertView::configureDarkMode() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
-  tv->setBackgroundColor(dark ? kDarkSurface : Color::white());
+  tv->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
   tv->setTintColor(dark ? Color::white() : Color::black());
   tv->setTextColor(note_text::appearanceTextColor());
-  contentView->setBackgroundColor(dark ? kDarkSurface : Color::white());
-  actionContainer->setBackgroundColor(dark ? kDarkSurface.lightened(30) : kLightSurface);
+  contentView->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
+  actionContainer->setBackgroundColor(dark ? screen_colors::kDarkSurface.lightened(30)
+                                           : screen_colors::kLightSurface);
 }
 
 void QuorinMFEditNoteAlertView::configureSearchBar() {
@@ -204,13 +209,15 @@ void QuorinMFEditNoteAlertView::configureSearchBar() {
   searchbar->setDelegate(this);
   searchbar->setTranslucent(true);
   searchbar->setBackgroundImage(
-      platform::graphics::Image::filled(dark ? kDarkSurface : kSearchBackgroundLight));
-  searchbar->setTintColor(dark ? Color::white() : kDarkGray);
-  searchbar->setBarTintColor(dark ? kDarkSurface.lightened(30) : kDarkGray);
-  quorin::setSearchIconColor(*searchbar, dark ? Color::white() : kLightGray);
-  quorin::setSearchTextAppearance(platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchTextSize),
-                                  dark ? Color::white() : Color::black());
-  quorin::setSearchFieldBackgroundColor(*searchbar, dark ? kDarkSurface.lightened(30) : kSearchFieldLight);
+      platform::graphics::Image::filled(dark ? screen_colors::kDarkSurface : kSearchBackgroundLight));
+  searchbar->setTintColor(dark ? Color::white() : kEditNoteDarkGray);
+  searchbar->setBarTintColor(dark ? screen_colors::kDarkSurface.lightened(30) : kEditNoteDarkGray);
+  quorin::setSearchIconColor(*searchbar, dark ? Color::white() : kEditNoteLightGray);
+  quorin::setSearchTextAppearance(
+      platform::ui::FontLibrary::font("Montserrat-SemiBold", kEditNoteSearchTextSize),
+      dark ? Color::white() : Color::black());
+  quorin::setSearchFieldBackgroundColor(*searchbar, dark ? screen_colors::kDarkSurface.lightened(30)
+                                                         : kEditNoteSearchFieldLight);
   tv->setTintColor(dark ? Color::white() : Color::black());
 }
 
@@ -254,7 +261,7 @@ void QuorinMFEditNoteAlertView::replaceText(const AttributedString& text) {
 }
 
 void QuorinMFEditNoteAlertView::applyTextColor(const Color& textColor) {
-  const TextColor foreground = textColorOf(textColor);
+  const TextColor foreground = editNoteTextColorOf(textColor);
   replaceText(transformed(tv->attributedText(), [&](TextAttributes& a) { a.foregroundColor = foreground; }));
 }
 

@@ -1,5 +1,7 @@
 #include "app/ui/notes/quorin_mf_new_note_alert_view.h"
 
+#include "app/ui/screen_colors.h"
+
 #include <memory>
 
 #include "app/ui/cells/qmf_color_picker_cell.h"
@@ -25,14 +27,11 @@ constexpr double kCardWidth = 340;
 constexpr double kCardHeight = 252;
 constexpr double kCardPadding = 16;
 constexpr double kRowGap = 12;
-constexpr double kFieldHeight = 40;
-constexpr double kButtonHeight = 44;
+constexpr double kNewNoteFieldHeight = 40;
+constexpr double kNewNoteButtonHeight = 44;
 constexpr double kFieldFontSize = 16;
 // Below required: a narrow screen shrinks the card.
 constexpr double kPreferredWidthPriority = 750;
-
-const Color kDarkSurface = Color::fromRgb255(53, 65, 71);
-const Color kLightSurface = Color::fromRgb255(241, 242, 246);
 
 // One row of the card, `top` points below the card's top, full width inside the padding.
 void placeRow(View& row, View& card, double top, double height) {
@@ -87,13 +86,13 @@ std::unique_ptr<View> QuorinMFNewNoteAlertView::nib(const platform::ui::NibOwner
   done.setTitleColor(Color::white());
   done.setBackgroundColor(Color::fromRgb255(175, 104, 192));
   double top = kCardPadding;
-  placeRow(name, card, top, kFieldHeight);
-  top += kFieldHeight + kRowGap;
+  placeRow(name, card, top, kNewNoteFieldHeight);
+  top += kNewNoteFieldHeight + kRowGap;
   placeRow(icons, card, top, kCellSize);
   top += kCellSize + kRowGap;
   placeRow(colors, card, top, kCellSize);
   top += kCellSize + kRowGap + kRowGap;
-  placeRow(done, card, top, kButtonHeight);
+  placeRow(done, card, top, kNewNoteButtonHeight);
   if (auto* view = owner.as<QuorinMFNewNoteAlertView>()) {
     view->backer = &background;
     view->alertBacker = &card;
@@ -132,8 +131,8 @@ void QuorinMFNewNoteAlertView::commonInit() {
 
 void QuorinMFNewNoteAlertView::configureDarkMode() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
-  alertBacker->setBackgroundColor(dark ? kDarkSurface : Color::white());
-  const Color fields = dark ? kDarkSurface.lightened(30) : kLightSurface;
+  alertBacker->setBackgroundColor(dark ? screen_colors::kDarkSurface : Color::white());
+  const Color fields = dark ? screen_colors::kDarkSurface.lightened(30) : screen_colors::kLightSurface;
   for (View* view : {static_cast<View*>(iconCV), static_cast<View*>(colorCV), static_cast<View*>(nameTF)})
     view->setBackgroundColor(fields);
   nameTF->setTextColor(dark ? Color::white() : Color::black());

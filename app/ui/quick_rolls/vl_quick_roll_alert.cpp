@@ -37,7 +37,7 @@ using quorin_alert::QuorinAlertType;
 
 namespace {
 
-using Self = QPointer<VLQuickRollAlert>;
+using QuickRollAlertSelf = QPointer<VLQuickRollAlert>;
 
 constexpr double kKeyboardTop = 44;
 constexpr double kKeyboardGap = 60;
@@ -61,13 +61,13 @@ std::optional<Option> chosen(const std::vector<Option>& options, std::optional<s
   return options[static_cast<std::size_t>(*row)];
 }
 
-platform::graphics::Size windowSize() {
+platform::graphics::Size quickRollWindowSize() {
   return quorin::alertHostRect().size;
 }
 
 } // namespace
 
-VLQuickRollAlert::VLQuickRollAlert() : VLQuickRollAlert(Rect{{0, 0}, windowSize()}) {}
+VLQuickRollAlert::VLQuickRollAlert() : VLQuickRollAlert(Rect{{0, 0}, quickRollWindowSize()}) {}
 
 VLQuickRollAlert::VLQuickRollAlert(Rect frame) : View(Rect{{0, 0}, frame.size}) {
   setUp();
@@ -89,11 +89,11 @@ void VLQuickRollAlert::setUp() {
   composer.setBackgroundColor(platform::graphics::Color::clear());
   view = &composer;
   background.addGestureRecognizer(std::make_shared<platform::ui::BackdropTapGestureRecognizer>(
-      [self = Self(this)](platform::ui::GestureRecognizer&) {
+      [self = QuickRollAlertSelf(this)](platform::ui::GestureRecognizer&) {
         if (self) self->didTappedOnBackgroundView();
       }));
   composer.delegate = this;
-  const Self self(this);
+  const QuickRollAlertSelf self(this);
   auto& singleton = quorin::ViewTransitionSingleton::shared();
   transitionObserver_ = singleton.notificationCenter().addObserver(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
@@ -154,7 +154,7 @@ void VLQuickRollAlert::dismiss() {
         view->setCenter(Point{bounds().midX(), bounds().midY() + 5});
         setAlpha(0);
       },
-      [self = Self(this)](bool) {
+      [self = QuickRollAlertSelf(this)](bool) {
         if (!self) return;
         if (self->delegate) self->delegate->quickRollDidDismiss();
         self->removeFromSuperview();
@@ -169,13 +169,13 @@ void VLQuickRollAlert::didTappedOnBackgroundView() {
 }
 
 void VLQuickRollAlert::viewDidTransition() {
-  const platform::graphics::Size size = windowSize();
+  const platform::graphics::Size size = quickRollWindowSize();
   setFrame(Rect{frame().origin, size});
   backgroundView->setFrame(Rect{backgroundView->frame().origin, size});
   view->setFrame(Rect{view->frame().origin, size});
   platform::ui::Animator::shared().animate(
       0.2, 0.1, {}, [this] { view->setCenter(backgroundView->center()); },
-      [self = Self(this)](bool) {
+      [self = QuickRollAlertSelf(this)](bool) {
         if (self) self->view->layoutIfNeeded();
       });
 }
@@ -184,7 +184,7 @@ void VLQuickRollAlert::keyboardWillShow(const platform::foundation::Notification
   // A notification without a frame leaves the composer where it is.
   const auto keyboard = platform::ui::KeyboardNotifications::frameEnd(notification);
   if (!keyboard) return;
-  const double height = windowSize().height - keyboard->height() - kKeyboardGap;
+  const double height = quickRollWindowSize().height - keyboard->height() - kKeyboardGap;
   platform::ui::Animator::shared().animate(
       0.2, 0.1, {},
       [this, height] {
@@ -208,15 +208,16 @@ void VLQuickRollAlert::statPrompt(
     const std::string& title, const std::string& subtitle,
     std::optional<std::int64_t> (VLQuickRollAlertDataSource::*modifier)(DnDStats), StatAnswer completion) {
   const std::vector<DnDStats> abilities = DnDStats::constants::all();
-  listPrompt(title, subtitle, DnDStats::constants::allNames(),
-             [self = Self(this), abilities, modifier, completion](std::optional<std::int64_t> row) {
-               picker_alerts::onMainQueue([self, abilities, modifier, completion, row] {
-                 const auto ability = chosen(abilities, row);
-                 if (!ability) return completion(std::nullopt, 0);
-                 auto* source = self ? self->dataSource : nullptr;
-                 completion(ability, source ? (source->*modifier)(*ability) : std::nullopt);
-               });
-             });
+  listPrompt(
+      title, subtitle, DnDStats::constants::allNames(),
+      [self = QuickRollAlertSelf(this), abilities, modifier, completion](std::optional<std::int64_t> row) {
+        picker_alerts::onMainQueue([self, abilities, modifier, completion, row] {
+          const auto ability = chosen(abilities, row);
+          if (!ability) return completion(std::nullopt, 0);
+          auto* source = self ? self->dataSource : nullptr;
+          completion(ability, source ? (source->*modifier)(*ability) : std::nullopt);
+        });
+      });
 }
 
 void VLQuickRollAlert::abilityModifierPrompt(StatAnswer completion) {
@@ -232,7 +233,7 @@ void VLQuickRollAlert::savingThrowPrompt(StatAnswer completion) {
 void VLQuickRollAlert::skillModifierPrompt(SkillAnswer completion) {
   const std::vector<DnDSkills> skills = DnDSkills::constants::all();
   listPrompt("Skill Modifier", "What skill modifier would you like to add?", DnDSkills::constants::allNames(),
-             [self = Self(this), skills, completion](std::optional<std::int64_t> row) {
+             [self = QuickRollAlertSelf(this), skills, completion](std::optional<std::int64_t> row) {
                picker_alerts::onMainQueue([self, skills, completion, row] {
                  const auto skill = chosen(skills, row);
                  if (!skill) return completion(std::nullopt, 0);
@@ -262,7 +263,7 @@ void VLQuickRollAlert::spellAttackBonusPrompt(SpellAttackAnswer completion) {
   for (const DnDStats ability : abilities)
     rows.push_back(ability.proper());
   listPrompt("Spell Atk Bonus", "What casting ability would you like to use?", rows,
-             [self = Self(this), abilities, completion](std::optional<std::int64_t> row) {
+             [self = QuickRollAlertSelf(this), abilities, completion](std::optional<std::int64_t> row) {
                picker_alerts::onMainQueue([self, abilities, completion, row] {
                  const auto ability = chosen(abilities, row);
                  if (!ability || !self || !self->dataSource) return;

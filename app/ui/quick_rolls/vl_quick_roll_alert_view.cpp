@@ -34,19 +34,19 @@ using quorin_alert::QuorinAlertType;
 namespace {
 
 const Color kSlate = Color::fromRgb255(53, 65, 71);
-const Color kOrange(0.9450980392156862, 0.35294117647058826, 0.1450980392156863);
-constexpr double kMargin = 16;
+const Color kQuickRollOrange(0.9450980392156862, 0.35294117647058826, 0.1450980392156863);
+constexpr double kQuickRollMargin = 16;
 constexpr double kMostBodyWidth = 520;
 constexpr double kMostBodyHeight = 620;
 constexpr double kHeadHeight = 64;
-constexpr double kButtonSize = 44;
+constexpr double kQuickRollButtonSize = 44;
 constexpr double kRollButtonWidth = 96;
 
 quorin::QuorinButton& iconButton(platform::ui::View& parent, ZiVUzeri::Case icon) {
   auto& button = parent.add<quorin::QuorinButton>();
   button.setImage(ZiVUzeri(icon).template_());
   button.setTintColor(Color::white());
-  button.setBackgroundColor(kOrange);
+  button.setBackgroundColor(kQuickRollOrange);
   return button;
 }
 
@@ -72,7 +72,7 @@ std::unique_ptr<platform::ui::View> buildComposer(const platform::ui::NibOwner& 
   auto& roll = body.add<quorin::QuorinButton>();
   roll.setTitle(" Roll ");
   roll.setTitleColor(Color::white());
-  roll.setBackgroundColor(kOrange);
+  roll.setBackgroundColor(kQuickRollOrange);
   roll.titleLabel()->setFont(FontLibrary::font("Montserrat-SemiBold", 17));
   auto& confetti = root->add<VLQuickRollParticlesView>();
   confetti.setUserInteractionEnabled(false);
@@ -174,26 +174,32 @@ void VLQuickRollAlertView::layoutSubviews() {
 }
 
 void VLQuickRollAlertView::layOutBody() {
-  const double width = std::max(0.0, std::min(bounds().width() - 2 * kMargin, kMostBodyWidth));
-  const double height = std::max(0.0, std::min(bounds().height() - 6 * kMargin, kMostBodyHeight));
+  const double width = std::max(0.0, std::min(bounds().width() - 2 * kQuickRollMargin, kMostBodyWidth));
+  const double height = std::max(0.0, std::min(bounds().height() - 6 * kQuickRollMargin, kMostBodyHeight));
   alertBacker->setFrame(
       Rect{(bounds().width() - width) / 2, (bounds().height() - height) / 2, width, height});
-  menu->setFrame(Rect{kMargin / 2, kMargin / 2, kButtonSize, kButtonSize});
-  dismissButton->setFrame(Rect{width - kButtonSize - kMargin / 2, kMargin / 2, kButtonSize, kButtonSize});
-  title->setFrame(Rect{kMargin, kMargin / 2, width - 2 * kMargin - kButtonSize, 30});
-  subtitle->setFrame(Rect{kMargin, kMargin / 2 + 30, width - 2 * kMargin - kButtonSize, 20});
-  const double bottom = height - kButtonSize - kMargin;
-  const Rect list{kMargin, kHeadHeight, width - 2 * kMargin, std::max(0.0, bottom - kHeadHeight - kMargin)};
+  menu->setFrame(
+      Rect{kQuickRollMargin / 2, kQuickRollMargin / 2, kQuickRollButtonSize, kQuickRollButtonSize});
+  dismissButton->setFrame(Rect{width - kQuickRollButtonSize - kQuickRollMargin / 2, kQuickRollMargin / 2,
+                               kQuickRollButtonSize, kQuickRollButtonSize});
+  title->setFrame(
+      Rect{kQuickRollMargin, kQuickRollMargin / 2, width - 2 * kQuickRollMargin - kQuickRollButtonSize, 30});
+  subtitle->setFrame(Rect{kQuickRollMargin, kQuickRollMargin / 2 + 30,
+                          width - 2 * kQuickRollMargin - kQuickRollButtonSize, 20});
+  const double bottom = height - kQuickRollButtonSize - kQuickRollMargin;
+  const Rect list{kQuickRollMargin, kHeadHeight, width - 2 * kQuickRollMargin,
+                  std::max(0.0, bottom - kHeadHeight - kQuickRollMargin)};
   table->setFrame(list);
   results->setFrame(list);
-  double x = kMargin;
+  double x = kQuickRollMargin;
   for (platform::ui::Button* button :
        {static_cast<platform::ui::Button*>(add), static_cast<platform::ui::Button*>(trash),
         static_cast<platform::ui::Button*>(saveRoll), static_cast<platform::ui::Button*>(reset)}) {
-    button->setFrame(Rect{x, bottom, kButtonSize, kButtonSize});
-    if (!button->isHidden()) x += kButtonSize + kMargin / 2;
+    button->setFrame(Rect{x, bottom, kQuickRollButtonSize, kQuickRollButtonSize});
+    if (!button->isHidden()) x += kQuickRollButtonSize + kQuickRollMargin / 2;
   }
-  roll->setFrame(Rect{width - kRollButtonWidth - kMargin, bottom, kRollButtonWidth, kButtonSize});
+  roll->setFrame(
+      Rect{width - kRollButtonWidth - kQuickRollMargin, bottom, kRollButtonWidth, kQuickRollButtonSize});
 }
 
 void VLQuickRollAlertView::updateButtons() {

@@ -25,13 +25,14 @@ using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
 using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
-using Kind = DnDQuickRollTypes;
+using AlertViewComponentsKind = DnDQuickRollTypes;
 
 namespace {
 
-using Self = QPointer<VLQuickRollAlertView>;
+using AlertViewComponentsSelf = QPointer<VLQuickRollAlertView>;
 
-std::shared_ptr<VLQuickRollObject> scaledComponent(Kind kind, std::optional<std::int64_t> i1,
+std::shared_ptr<VLQuickRollObject> scaledComponent(AlertViewComponentsKind kind,
+                                                   std::optional<std::int64_t> i1,
                                                    std::optional<std::int64_t> i2 = std::nullopt) {
   auto component = VLQuickRollObject::make(kind);
   component->i1 = i1;
@@ -42,15 +43,18 @@ std::shared_ptr<VLQuickRollObject> scaledComponent(Kind kind, std::optional<std:
 
 // The kinds whose add flow asks the admission rules first; the others may be added any number of
 // times (or have no add flow).
-constexpr auto kAdmittedFirst = std::to_array<Kind>(
-    {Kind::toHit, Kind::diceCheck, Kind::advantage, Kind::disadvantage, Kind::critical, Kind::skillModifier,
-     Kind::initiativeModifier, Kind::savingThrowModifier, Kind::proficiencyBonus, Kind::characterLevel});
+constexpr auto kAdmittedFirst = std::to_array<AlertViewComponentsKind>(
+    {AlertViewComponentsKind::toHit, AlertViewComponentsKind::diceCheck, AlertViewComponentsKind::advantage,
+     AlertViewComponentsKind::disadvantage, AlertViewComponentsKind::critical,
+     AlertViewComponentsKind::skillModifier, AlertViewComponentsKind::initiativeModifier,
+     AlertViewComponentsKind::savingThrowModifier, AlertViewComponentsKind::proficiencyBonus,
+     AlertViewComponentsKind::characterLevel});
 
-bool isAdmittedFirst(Kind kind) {
+bool isAdmittedFirst(AlertViewComponentsKind kind) {
   return std::ranges::find(kAdmittedFirst, kind) != kAdmittedFirst.end();
 }
 
-platform::graphics::Image cancelIcon() {
+platform::graphics::Image quickRollCancelIcon() {
   return ZiVUzeri(ZiVUzeri::cancel).icon();
 }
 
@@ -81,76 +85,76 @@ void VLQuickRollAlertView::addComponent(std::optional<DnDQuickRollTypes> kind) {
     const QuickRollAdmission admission = canAdd(*kind);
     if (!admission.allowed) return showAddFailure(admission.reason);
   }
-  const Self self(this);
+  const AlertViewComponentsSelf self(this);
   switch (kind->value()) {
-  case Kind::toHit:
-  case Kind::diceCheck:
+  case AlertViewComponentsKind::toHit:
+  case AlertViewComponentsKind::diceCheck:
     return addMainRoll(*kind);
-  case Kind::dice:
+  case AlertViewComponentsKind::dice:
     return QuorinDicePickerAlert::make(nullptr, nullptr, true, false,
                                        [self](std::shared_ptr<quorin::VLDiceRoll> roll) {
                                          // The picker answers on a later turn; invalid dice are dropped.
                                          if (self && roll && roll->dice->isValid()) self->addDice(roll);
                                        })
         ->show();
-  case Kind::advantage:
-  case Kind::disadvantage:
+  case AlertViewComponentsKind::advantage:
+  case AlertViewComponentsKind::disadvantage:
     return addAdvantageOrDisadvantage(*kind);
-  case Kind::critical:
+  case AlertViewComponentsKind::critical:
     return addCritical();
-  case Kind::abilityStatModifier:
+  case AlertViewComponentsKind::abilityStatModifier:
     if (!delegate) return;
     return delegate->abilityModifierPrompt(
         [self](std::optional<DnDStats> stat, std::optional<std::int64_t> modifier) {
           if (self) self->addAbilityModifier(stat, modifier);
         });
-  case Kind::skillModifier:
+  case AlertViewComponentsKind::skillModifier:
     if (!delegate) return;
     return delegate->skillModifierPrompt(
         [self](std::optional<DnDSkills> skill, std::optional<std::int64_t> modifier) {
           if (self) self->addSkillModifier(skill, modifier);
         });
-  case Kind::initiativeModifier: {
+  case AlertViewComponentsKind::initiativeModifier: {
     // Initiative is summed into a Dice Check only; say so rather than offer a To-Hit.
-    const auto group = rollIndex(Kind::diceCheck);
+    const auto group = rollIndex(AlertViewComponentsKind::diceCheck);
     if (!group) return showAddFailure(QuickRollAddFailure::needsDiceCheck);
     if (!delegate) return;
     auto* source = delegate->quickRollDataSource();
     return addInitiativeModifier(source ? source->initiativeModifier() : std::nullopt, *group);
   }
-  case Kind::savingThrowModifier:
+  case AlertViewComponentsKind::savingThrowModifier:
     if (!delegate) return;
     return delegate->savingThrowPrompt(
         [self](std::optional<DnDStats> stat, std::optional<std::int64_t> modifier) {
           if (self) self->addSavingThrowModifier(stat, modifier);
         });
-  case Kind::flat:
+  case AlertViewComponentsKind::flat:
     return askFlatNumber();
-  case Kind::proficiencyBonus: {
+  case AlertViewComponentsKind::proficiencyBonus: {
     if (!delegate) return;
     auto* source = delegate->quickRollDataSource();
     return addProficiencyBonus(source ? source->proficiencyBonus() : std::nullopt);
   }
-  case Kind::characterLevel: {
+  case AlertViewComponentsKind::characterLevel: {
     if (!delegate) return;
     auto* source = delegate->quickRollDataSource();
     return addCharacterLevel(source ? source->characterLevel() : std::nullopt);
   }
-  case Kind::classLevel:
+  case AlertViewComponentsKind::classLevel:
     if (!delegate) return;
     return delegate->classLevelPrompt([self](std::optional<std::pair<std::int64_t, std::string>> answer) {
       if (self && answer) self->addClassLevel(answer->first, answer->second);
     });
-  case Kind::spellLevel:
-  case Kind::spellDC:
-  case Kind::spellAttackModifier:
-  case Kind::condition:
-  case Kind::currentHitpoints:
-  case Kind::tempHitpoints:
-  case Kind::totalHitpoints:
-  case Kind::armorClass:
-  case Kind::weapon:
-  case Kind::spell:
+  case AlertViewComponentsKind::spellLevel:
+  case AlertViewComponentsKind::spellDC:
+  case AlertViewComponentsKind::spellAttackModifier:
+  case AlertViewComponentsKind::condition:
+  case AlertViewComponentsKind::currentHitpoints:
+  case AlertViewComponentsKind::tempHitpoints:
+  case AlertViewComponentsKind::totalHitpoints:
+  case AlertViewComponentsKind::armorClass:
+  case AlertViewComponentsKind::weapon:
+  case AlertViewComponentsKind::spell:
     return;
   }
 }
@@ -160,23 +164,23 @@ void VLQuickRollAlertView::addMainRoll(DnDQuickRollTypes kind) {
 }
 
 void VLQuickRollAlertView::addAdvantageOrDisadvantage(DnDQuickRollTypes kind) {
-  auto group = rollIndex(Kind::toHit);
-  if (!group) group = rollIndex(Kind::diceCheck);
+  auto group = rollIndex(AlertViewComponentsKind::toHit);
+  if (!group) group = rollIndex(AlertViewComponentsKind::diceCheck);
   if (!group) return showAddFailure(QuickRollAddFailure::needsDiceCheckOrToHit);
   addAndShow(VLQuickRollObject::make(kind, *group));
 }
 
 void VLQuickRollAlertView::addCritical() {
-  const auto group = rollIndex(Kind::toHit);
+  const auto group = rollIndex(AlertViewComponentsKind::toHit);
   if (!group) return showAddFailure(QuickRollAddFailure::needsToHit);
-  auto component = VLQuickRollObject::make(Kind::critical, *group);
+  auto component = VLQuickRollObject::make(AlertViewComponentsKind::critical, *group);
   component->i1 = 20;
   addAndShow(std::move(component));
 }
 
 void VLQuickRollAlertView::addDice(std::shared_ptr<quorin::VLDiceRoll> dice) {
   if (!getMappedObjectTypes().empty()) {
-    auto component = VLQuickRollObject::make(Kind::dice);
+    auto component = VLQuickRollObject::make(AlertViewComponentsKind::dice);
     component->d1 = std::move(dice);
     return chooseRoll(std::move(component));
   }
@@ -186,33 +190,33 @@ void VLQuickRollAlertView::addDice(std::shared_ptr<quorin::VLDiceRoll> dice) {
 void VLQuickRollAlertView::addDice(std::shared_ptr<quorin::VLDiceRoll> dice,
                                    std::optional<std::int64_t> group) {
   if (!group) return;
-  auto component = VLQuickRollObject::make(Kind::dice, *group);
+  auto component = VLQuickRollObject::make(AlertViewComponentsKind::dice, *group);
   component->d1 = std::move(dice);
   addAndShow(std::move(component));
 }
 
 void VLQuickRollAlertView::addProficiencyBonus(std::optional<std::int64_t> bonus) {
   if (!bonus) return showError("Failed to get proficiency bonus value");
-  chooseRoll(scaledComponent(Kind::proficiencyBonus, bonus));
+  chooseRoll(scaledComponent(AlertViewComponentsKind::proficiencyBonus, bonus));
 }
 
 void VLQuickRollAlertView::addCharacterLevel(std::optional<std::int64_t> level) {
   if (!level) return showError("Failed to add character level.");
-  auto component = scaledComponent(Kind::characterLevel, level);
+  auto component = scaledComponent(AlertViewComponentsKind::characterLevel, level);
   component->b1 = true;
   chooseRoll(std::move(component));
 }
 
 void VLQuickRollAlertView::addInitiativeModifier(std::optional<std::int64_t> modifier, std::int64_t group) {
   if (!modifier) return showError("Failed to get initiative bonus value");
-  auto component = scaledComponent(Kind::initiativeModifier, modifier);
+  auto component = scaledComponent(AlertViewComponentsKind::initiativeModifier, modifier);
   component->objIndex = group;
   addAndShow(std::move(component));
 }
 
 void VLQuickRollAlertView::addClassLevel(std::int64_t level, const std::optional<std::string>& className) {
   if (!className) return showError("Failed to add class level.");
-  auto component = scaledComponent(Kind::classLevel, level);
+  auto component = scaledComponent(AlertViewComponentsKind::classLevel, level);
   component->s1 = className;
   chooseRoll(std::move(component));
 }
@@ -220,19 +224,19 @@ void VLQuickRollAlertView::addClassLevel(std::int64_t level, const std::optional
 void VLQuickRollAlertView::addAbilityModifier(std::optional<DnDStats> stat,
                                               std::optional<std::int64_t> modifier) {
   if (!stat || !modifier) return showError("Failed to add ability modifier.");
-  chooseRoll(scaledComponent(Kind::abilityStatModifier, stat->index(), modifier));
+  chooseRoll(scaledComponent(AlertViewComponentsKind::abilityStatModifier, stat->index(), modifier));
 }
 
 void VLQuickRollAlertView::addSavingThrowModifier(std::optional<DnDStats> stat,
                                                   std::optional<std::int64_t> modifier) {
   if (!stat || !modifier) return showError("Failed to add saving throw modifier.");
-  chooseRoll(scaledComponent(Kind::savingThrowModifier, stat->index(), modifier));
+  chooseRoll(scaledComponent(AlertViewComponentsKind::savingThrowModifier, stat->index(), modifier));
 }
 
 void VLQuickRollAlertView::addSkillModifier(std::optional<DnDSkills> skill,
                                             std::optional<std::int64_t> modifier) {
   if (!skill || !modifier) return showError("Failed to add skill modifier.");
-  chooseRoll(scaledComponent(Kind::skillModifier, skill->index(), modifier));
+  chooseRoll(scaledComponent(AlertViewComponentsKind::skillModifier, skill->index(), modifier));
 }
 
 void VLQuickRollAlertView::askFlatNumber() {
@@ -240,11 +244,12 @@ void VLQuickRollAlertView::askFlatNumber() {
                                              QuorinAlertType::textfield, QuorinAlertShape::square,
                                              QuorinAlertTheme::light, std::nullopt);
   alert->setTextfieldPreviousNum(std::nullopt);
-  alert->setTextfieldNumCompletion([self = Self(this)](std::optional<std::int64_t> number) {
-    if (self) self->addFlatNumber(number);
-  });
+  alert->setTextfieldNumCompletion(
+      [self = AlertViewComponentsSelf(this)](std::optional<std::int64_t> number) {
+        if (self) self->addFlatNumber(number);
+      });
   alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                   {cancelIcon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                   {quickRollCancelIcon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
                    [shown = QPointer<QuorinAlert>(alert.get())](QuorinAlertButton button) {
                      if (!shown) return;
                      if (button == QuorinAlertButton::doubleIconRight) shown->dismissActions();
@@ -262,7 +267,7 @@ void VLQuickRollAlertView::addFlatNumber(std::optional<std::int64_t> number) {
   if (!number) return;
   // A saved roll keeps its numbers in 16 bits; a larger one is refused here rather than lost there.
   if (!fitsSavedRollLine(*number)) return showError(kNumberOutOfRangeMessage);
-  auto component = VLQuickRollObject::make(Kind::flat);
+  auto component = VLQuickRollObject::make(AlertViewComponentsKind::flat);
   component->i1 = number;
   chooseRoll(std::move(component));
 }
@@ -275,12 +280,12 @@ void VLQuickRollAlertView::chooseRoll(std::shared_ptr<VLQuickRollObject> compone
                                              QuorinAlertType::buttonList, QuorinAlertShape::square,
                                              QuorinAlertTheme::light, std::nullopt);
   alert->setButtonList(options, std::nullopt);
-  alert->setButtonList(
-      QuorinAlert::NumCompletion([self = Self(this), component](std::optional<std::int64_t> index) {
+  alert->setButtonList(QuorinAlert::NumCompletion(
+      [self = AlertViewComponentsSelf(this), component](std::optional<std::int64_t> index) {
         if (self) self->addToRoll(component, index);
       }));
   alert->setAllowBackgroundDismiss(false);
-  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, nullptr);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {quickRollCancelIcon()}, nullptr);
   alert.release()->show();
 }
 
@@ -316,7 +321,7 @@ platform::ui::TableViewCell* VLQuickRollAlertView::cellForRowAt(platform::ui::Ta
   cell.multiplier->removeTarget(
       this, static_cast<platform::ui::ControlEvents>(platform::ui::ControlEvent::touchUpInside));
   cell.multiplier->addTarget(this, platform::ui::ControlEvent::touchUpInside,
-                             [self = Self(this)](platform::ui::Control& sender) {
+                             [self = AlertViewComponentsSelf(this)](platform::ui::Control& sender) {
                                if (self) self->editComponentValue(sender);
                              });
   return &cell;
@@ -339,8 +344,8 @@ void VLQuickRollAlertView::showOptions(platform::ui::IndexPath indexPath) {
       "Options", "Are you sure you want to delete this quick roll item?", std::nullopt,
       QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
   alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon,
-                   {component->isOff ? "🟢 On" : "🔴 Off", "Delete"}, {cancelIcon()},
-                   [self = Self(this), component, indexPath](QuorinAlertButton button) {
+                   {component->isOff ? "🟢 On" : "🔴 Off", "Delete"}, {quickRollCancelIcon()},
+                   [self = AlertViewComponentsSelf(this), component, indexPath](QuorinAlertButton button) {
                      if (self) self->handleOption(button, component, indexPath);
                    });
   alert.release()->show();

@@ -12,13 +12,13 @@
 
 namespace velmora {
 
-using Kind = DnDQuickRollTypes;
+using QuickRollCellKind = DnDQuickRollTypes;
 using platform::ui::LayoutConstraint;
 
 namespace {
 
-constexpr double kInset = 4;
-constexpr double kButtonWidth = 64;
+constexpr double kQuickRollInset = 4;
+constexpr double kQuickRollButtonWidth = 64;
 constexpr double kOffAlpha = 0.4;
 
 std::string plain(std::int64_t value) {
@@ -27,70 +27,71 @@ std::string plain(std::int64_t value) {
 
 /// The row's title, or none when the component lacks what its kind needs (or the kind has no row
 /// of its own).
-std::optional<std::string> titleOf(const VLQuickRollObject& item) {
+std::optional<std::string> quickRollTitleOf(const VLQuickRollObject& item) {
   const auto stat = statAtIndex(item.i1);
   const auto skill = skillAtIndex(item.i1);
   switch (item.type->value()) {
-  case Kind::spellLevel:
+  case QuickRollCellKind::spellLevel:
     if (!item.i1) return std::nullopt;
     return "🔥 Cast @ Level " + plain(*item.i1);
-  case Kind::characterLevel:
+  case QuickRollCellKind::characterLevel:
     if (!item.i1) return std::nullopt;
     return "📈 Character Level (" + plain(*item.i1) + ")";
-  case Kind::classLevel:
+  case QuickRollCellKind::classLevel:
     if (!item.i1 || !item.s1) return std::nullopt;
     return "📈 " + *item.s1 + " Level (" + plain(*item.i1) + ")";
-  case Kind::dice:
+  case QuickRollCellKind::dice:
     if (!item.d1) return std::nullopt;
     return item.d1->readable();
-  case Kind::proficiencyBonus:
+  case QuickRollCellKind::proficiencyBonus:
     if (!item.i1) return std::nullopt;
     return "⭐️ Proficiency Bonus (" + quorin::signedText(*item.i1) + ")";
-  case Kind::abilityStatModifier:
+  case QuickRollCellKind::abilityStatModifier:
     if (!stat || !item.i2) return std::nullopt;
     return stat->emoji() + " " + stat->short_() + " Mod (" + quorin::signedText(*item.i2) + ")";
-  case Kind::skillModifier:
+  case QuickRollCellKind::skillModifier:
     if (!skill || !item.i2) return std::nullopt;
     return skill->emoji() + " " + skill->proper() + " Mod (" + quorin::signedText(*item.i2) + ")";
-  case Kind::initiativeModifier:
+  case QuickRollCellKind::initiativeModifier:
     if (!item.i1) return std::nullopt;
     return "⚔️ Initiative Mod (" + quorin::signedText(*item.i1) + ")";
-  case Kind::savingThrowModifier:
+  case QuickRollCellKind::savingThrowModifier:
     if (!stat || !item.i2) return std::nullopt;
     return stat->emoji() + " " + stat->short_() + " Save Mod (" + quorin::signedText(*item.i2) + ")";
-  case Kind::critical:
+  case QuickRollCellKind::critical:
     return "🥊 Critical";
-  case Kind::advantage:
+  case QuickRollCellKind::advantage:
     return "✅ Advantage";
-  case Kind::disadvantage:
+  case QuickRollCellKind::disadvantage:
     return "☠️ Disadvantage";
-  case Kind::toHit:
+  case QuickRollCellKind::toHit:
     return "🎲 d20 To-Hit";
-  case Kind::diceCheck:
+  case QuickRollCellKind::diceCheck:
     return "🎲 d20 Dice Check";
-  case Kind::flat:
+  case QuickRollCellKind::flat:
     if (!item.i1) return std::nullopt;
     return "🔢 Flat Bonus : " + plain(*item.i1);
-  case Kind::spellDC:
-  case Kind::spellAttackModifier:
-  case Kind::condition:
-  case Kind::currentHitpoints:
-  case Kind::tempHitpoints:
-  case Kind::totalHitpoints:
-  case Kind::armorClass:
-  case Kind::weapon:
-  case Kind::spell:
+  case QuickRollCellKind::spellDC:
+  case QuickRollCellKind::spellAttackModifier:
+  case QuickRollCellKind::condition:
+  case QuickRollCellKind::currentHitpoints:
+  case QuickRollCellKind::tempHitpoints:
+  case QuickRollCellKind::totalHitpoints:
+  case QuickRollCellKind::armorClass:
+  case QuickRollCellKind::weapon:
+  case QuickRollCellKind::spell:
     return std::nullopt;
   }
   return std::nullopt;
 }
 
 // The kinds whose row shows the multiplier button.
-constexpr auto kScaled = std::to_array<Kind>({Kind::characterLevel, Kind::classLevel, Kind::proficiencyBonus,
-                                              Kind::abilityStatModifier, Kind::skillModifier,
-                                              Kind::initiativeModifier, Kind::savingThrowModifier});
+constexpr auto kScaled = std::to_array<QuickRollCellKind>(
+    {QuickRollCellKind::characterLevel, QuickRollCellKind::classLevel, QuickRollCellKind::proficiencyBonus,
+     QuickRollCellKind::abilityStatModifier, QuickRollCellKind::skillModifier,
+     QuickRollCellKind::initiativeModifier, QuickRollCellKind::savingThrowModifier});
 
-bool showsMultiplier(Kind kind) {
+bool showsMultiplier(QuickRollCellKind kind) {
   return std::ranges::find(kScaled, kind) != kScaled.end();
 }
 
@@ -99,9 +100,10 @@ std::unique_ptr<platform::ui::View> buildCell(const platform::ui::NibOwner&) {
   cell->setBackgroundColor(platform::graphics::Color::clear());
   auto& stack = cell->contentView()->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::horizontal);
-  stack.setSpacing(kInset);
+  stack.setSpacing(kQuickRollInset);
   stack.setTranslatesAutoresizingMaskIntoConstraints(false);
-  quorin::pinEdges(stack, *cell->contentView(), {kInset / 2, kInset * 2, kInset / 2, kInset * 2});
+  quorin::pinEdges(stack, *cell->contentView(),
+                   {kQuickRollInset / 2, kQuickRollInset * 2, kQuickRollInset / 2, kQuickRollInset * 2});
 
   auto& titleBody = stack.arrange<quorin::QuorinView>();
   auto& title = titleBody.add<platform::ui::Label>();
@@ -116,7 +118,7 @@ std::unique_ptr<platform::ui::View> buildCell(const platform::ui::NibOwner&) {
   multiplier.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", 14));
   multiplier.setTranslatesAutoresizingMaskIntoConstraints(false);
   quorin::pinEdges(multiplier, multiplierBody);
-  LayoutConstraint::activate({multiplierBody.widthAnchor().constraintEqualToConstant(kButtonWidth)});
+  LayoutConstraint::activate({multiplierBody.widthAnchor().constraintEqualToConstant(kQuickRollButtonWidth)});
 
   cell->title = &title;
   cell->multiplier = &multiplier;
@@ -138,7 +140,7 @@ void VLQuickRollCell::prepareForReuse() {
 }
 
 void VLQuickRollCell::showMultiplier(const VLQuickRollObject& component) {
-  if (component.isKind(Kind::critical)) {
+  if (component.isKind(QuickRollCellKind::critical)) {
     multiplierBody->setHidden(!component.i1);
     if (component.i1) multiplier->setTitle(">= " + plain(*component.i1));
     return;
@@ -153,7 +155,7 @@ void VLQuickRollCell::showMultiplier(const VLQuickRollObject& component) {
 
 void VLQuickRollCell::configure(const VLQuickRollObject& component) {
   if (!component.type) return;
-  if (const auto text = titleOf(component)) {
+  if (const auto text = quickRollTitleOf(component)) {
     title->setText(*text);
     showMultiplier(component);
   }

@@ -21,14 +21,14 @@ using platform::ui::View;
 namespace {
 
 constexpr double kDimmed = 0.4;
-constexpr double kInset = 12;
-constexpr double kHeaderHeight = 28;
+constexpr double kRollResultsInset = 12;
+constexpr double kRollResultsHeaderHeight = 28;
 constexpr double kCaptionHeight = 20;
 constexpr double kTotalsHeight = 90;
 constexpr double kSmallScreenHeight = 600;
 constexpr const char* kTotalFace = "Montserrat-SemiBold";
 
-const Color kSlate(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
+const Color kRollResultsSlate(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
 const Color kPaleGrey(0.9450980392156862, 0.9490196078431372, 0.9647058823529412);
 
 Label& centredLabel(View& parent, double size) {
@@ -54,8 +54,9 @@ StackView& pairStack(View& parent, Label*& first, Label*& second, double size) {
 }
 
 void pinSides(View& view, View& container, std::vector<std::shared_ptr<LayoutConstraint>>& constraints) {
-  constraints.push_back(view.leadingAnchor().constraintEqualTo(container.leadingAnchor(), kInset));
-  constraints.push_back(view.trailingAnchor().constraintEqualTo(container.trailingAnchor(), -kInset));
+  constraints.push_back(view.leadingAnchor().constraintEqualTo(container.leadingAnchor(), kRollResultsInset));
+  constraints.push_back(
+      view.trailingAnchor().constraintEqualTo(container.trailingAnchor(), -kRollResultsInset));
 }
 
 std::unique_ptr<View> buildResultsView(const platform::ui::NibOwner& owner) {
@@ -81,8 +82,8 @@ std::unique_ptr<View> buildResultsView(const platform::ui::NibOwner& owner) {
   text.setTranslatesAutoresizingMaskIntoConstraints(false);
 
   std::vector<std::shared_ptr<LayoutConstraint>> constraints{
-      header.topAnchor().constraintEqualTo(root->topAnchor(), kInset),
-      header.heightAnchor().constraintEqualToConstant(kHeaderHeight),
+      header.topAnchor().constraintEqualTo(root->topAnchor(), kRollResultsInset),
+      header.heightAnchor().constraintEqualToConstant(kRollResultsHeaderHeight),
       headers.topAnchor().constraintEqualTo(header.bottomAnchor(), 4),
       headers.heightAnchor().constraintEqualToConstant(kCaptionHeight),
       totals.topAnchor().constraintEqualTo(headers.bottomAnchor()),
@@ -91,8 +92,8 @@ std::unique_ptr<View> buildResultsView(const platform::ui::NibOwner& owner) {
       footers.heightAnchor().constraintEqualToConstant(kCaptionHeight),
       total.topAnchor().constraintEqualTo(headers.topAnchor()),
       total.bottomAnchor().constraintEqualTo(footers.bottomAnchor()),
-      text.topAnchor().constraintEqualTo(footers.bottomAnchor(), kInset),
-      text.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kInset),
+      text.topAnchor().constraintEqualTo(footers.bottomAnchor(), kRollResultsInset),
+      text.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kRollResultsInset),
   };
   for (View* view : std::initializer_list<View*>{&header, &total, &headers, &totals, &footers, &text})
     pinSides(*view, *root, constraints);
@@ -137,8 +138,8 @@ void VLQuickRollResultsView::adjustFontsForSmallScreen() {
 
 void VLQuickRollResultsView::updateColors() {
   const bool dark = quorin::Quorin::actions().isDarkMode();
-  contentView->setBackgroundColor(dark ? kSlate.lightened(30) : Color::white());
-  results->setBackgroundColor(dark ? kSlate.lightened(60) : kPaleGrey);
+  contentView->setBackgroundColor(dark ? kRollResultsSlate.lightened(30) : Color::white());
+  results->setBackgroundColor(dark ? kRollResultsSlate.lightened(60) : kPaleGrey);
   const Color text = dark ? Color::white() : Color::black();
   for (Label* label : {headerLabel, roll1, roll, roll2, roll1Header, roll2Header, roll1Footer, roll2Footer})
     label->setTextColor(text);

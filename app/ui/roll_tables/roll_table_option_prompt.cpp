@@ -50,7 +50,7 @@ struct OptionWork {
 
 using Work = std::shared_ptr<OptionWork>;
 
-std::vector<std::string> rowsOf(const OptionWork& work) {
+std::vector<std::string> optionPromptRowsOf(const OptionWork& work) {
   std::string range = "On roll : " + std::to_string(work.lower);
   if (work.upper != work.lower) range += " - " + std::to_string(work.upper);
   const bool blank = platform::foundation::trimmingWhitespaceAndNewlines(work.result).empty();
@@ -89,7 +89,7 @@ void editRange(const Editor& editor, const Work& work, const QPointer<QuorinAler
         }
         work->lower = lower;
         work->upper = upper;
-        if (shown) shown->setButtonList(rowsOf(*work), std::nullopt);
+        if (shown) shown->setButtonList(optionPromptRowsOf(*work), std::nullopt);
       }),
       QuorinAlertType::picker, quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light,
       std::nullopt);
@@ -142,7 +142,7 @@ void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAle
                       QuorinAlert::StringCompletion([work, shown](const std::string& text) {
                         log("new : " + text);
                         work->result = text;
-                        if (shown) shown->setButtonList(rowsOf(*work), std::nullopt);
+                        if (shown) shown->setButtonList(optionPromptRowsOf(*work), std::nullopt);
                       }),
                       QuorinAlertType::textview, quorin_alert::QuorinAlertShape::square,
                       quorin_alert::QuorinAlertTheme::light, std::nullopt);
@@ -171,13 +171,14 @@ void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAle
 }
 
 void editNestedTable(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {
-  auto* nested = VLSearchCreateRollTableAlert::make(editor->parent.lock().get(), work->table.get(),
-                                                    [work, shown](std::shared_ptr<VLCustomRollTable> table) {
-                                                      if (!table) return;
-                                                      work->table = std::move(table);
-                                                      if (shown)
-                                                        shown->setButtonList(rowsOf(*work), std::nullopt);
-                                                    });
+  auto* nested =
+      VLSearchCreateRollTableAlert::make(editor->parent.lock().get(), work->table.get(),
+                                         [work, shown](std::shared_ptr<VLCustomRollTable> table) {
+                                           if (!table) return;
+                                           work->table = std::move(table);
+                                           if (shown)
+                                             shown->setButtonList(optionPromptRowsOf(*work), std::nullopt);
+                                         });
   nested->showUsing(editor->parent.lock().get());
 }
 
@@ -229,7 +230,7 @@ void showOptionPrompt(VLSearchCreateRollTableAlert& editor, std::optional<std::i
                       QuorinAlertType::buttonList);
   const QPointer<QuorinAlert> shown(alert);
   const Editor weakEditor(&editor);
-  alert->setButtonList(rowsOf(*work), std::nullopt);
+  alert->setButtonList(optionPromptRowsOf(*work), std::nullopt);
   alert->dismissOnButtonPressed = false;
   alert->setButtonList(QuorinAlert::NumCompletion([weakEditor, work, shown](std::optional<std::int64_t> row) {
     if (!row || !weakEditor) return;

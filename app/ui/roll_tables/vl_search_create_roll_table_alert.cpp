@@ -1,5 +1,6 @@
 #include "app/ui/roll_tables/vl_search_create_roll_table_alert.h"
 
+#include "app/ui/later.h"
 #include "app/ui/nvl_table_alert.h"
 #include "app/ui/roll_tables/roll_table_option_prompt.h"
 #include "app/ui/roll_tables/roll_table_prompts.h"
@@ -30,14 +31,7 @@ constexpr std::int64_t kHeaderRow = 0;
 constexpr std::int64_t kAddRow = 1;
 constexpr std::int64_t kFirstOptionRow = 2;
 
-/// Runs `work` on the editor at a later turn of the main queue, unless the editor is gone by then.
-void later(const Editor& editor, std::function<void(VLSearchCreateRollTableAlert&)> work) {
-  platform::ui::MainQueue::main().async([editor, work = std::move(work)] {
-    if (editor) work(*editor);
-  });
-}
-
-std::string joined(const std::vector<std::string>& parts, const std::string& separator) {
+std::string rollTableJoined(const std::vector<std::string>& parts, const std::string& separator) {
   std::string text;
   for (const std::string& part : parts)
     text += (text.empty() ? "" : separator) + part;
@@ -227,7 +221,7 @@ void VLSearchCreateRollTableAlert::fillMany() {
   const Editor self(this);
   prompts::askYesNo(parentController(), "Many",
                     "Do you want to add individual options for each of the following roll results?\r\n" +
-                        joined(texts, ", "),
+                        rollTableJoined(texts, ", "),
                     [self] {
                       log("right");
                       if (!self) return;
@@ -247,14 +241,15 @@ void VLSearchCreateRollTableAlert::fillFew() {
   for (std::size_t index = 0; index < runs->starts.size(); ++index)
     texts.push_back(runText(runs->starts[index], runs->ends[index]));
   const Editor self(this);
-  prompts::askYesNo(
-      parentController(), "Few",
-      "Do you want to add the following roll range options to your table?\r\n" + joined(texts, ", "), [self] {
-        log("right");
-        if (!self) return;
-        self->draft.fillWithRuns();
-        self->refreshRows();
-      });
+  prompts::askYesNo(parentController(), "Few",
+                    "Do you want to add the following roll range options to your table?\r\n" +
+                        rollTableJoined(texts, ", "),
+                    [self] {
+                      log("right");
+                      if (!self) return;
+                      self->draft.fillWithRuns();
+                      self->refreshRows();
+                    });
 }
 
 void VLSearchCreateRollTableAlert::optionButtonPressed(std::int64_t index) {
@@ -391,7 +386,7 @@ void VLSearchCreateRollTableAlert::pastedTextEntered(std::optional<std::string> 
   if (!pasted.problems.empty()) {
     prompts::showMessage(parentController(), "Error",
                          "Nothing was pasted. Please mend these lines:\r\n" +
-                             joined(pasted.problems, "\r\n"));
+                             rollTableJoined(pasted.problems, "\r\n"));
     return;
   }
   auto kept = std::make_shared<std::vector<std::shared_ptr<VLCustomRollTableOption>>>(

@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-constexpr double kInset = 5;
+constexpr double kCircularLabelInset = 5;
 
 QSizeF textSize(const std::string& text, const platform::graphics::Font& font) {
   const QFontMetricsF metrics(font.qFont());
@@ -25,7 +25,7 @@ QSizeF textSize(const std::string& text, const platform::graphics::Font& font) {
 double CircularLabel::arcRadius() const {
   const double textHeight = text().empty() ? 0 : textSize(text(), font()).height();
   const auto size = bounds().size;
-  return std::min(size.width, size.height) / 2 - textHeight + kInset;
+  return std::min(size.width, size.height) / 2 - textHeight + kCircularLabelInset;
 }
 
 void CircularLabel::draw(QPainter& painter, const platform::graphics::Rect& /*rect*/) {

@@ -6,7 +6,7 @@ namespace velmora {
 
 namespace {
 
-constexpr double kCornerRadius = 10;
+constexpr double kShadowViewCornerRadius = 10;
 constexpr double kShadowCornerRadius = 8;
 
 } // namespace
@@ -17,7 +17,7 @@ void ShadowView::layoutSubviews() {
 }
 
 void ShadowView::applyShadow() {
-  layer().setCornerRadius(kCornerRadius);
+  layer().setCornerRadius(kShadowViewCornerRadius);
   quorin::applyStandardShadow(layer());
   layer().setShadowPath(
       platform::ui::roundedRectPath(bounds(), kShadowCornerRadius, platform::ui::kAllCorners));

@@ -20,7 +20,7 @@ struct DnDCampaignRow {
   platform::graphics::Color color2;
 };
 
-constexpr auto kRows = std::to_array<DnDCampaignRow>({
+constexpr auto kCampaignRows = std::to_array<DnDCampaignRow>({
 #define DND_CAMPAIGN_CASE(name, title, cover, r1, g1, b1, r2, g2, b2)                                        \
   {#name, title, ZiVUzeri::cover, platform::graphics::Color::fromRgb255(r1, g1, b1),                         \
    platform::graphics::Color::fromRgb255(r2, g2, b2)},
@@ -40,8 +40,8 @@ std::optional<DnDCampaign> DnDCampaign::from(std::string_view name) {
   if (wanted.empty()) return std::nullopt;
   const auto& cases = allCases();
   const auto found = std::ranges::find_if(cases, [&wanted](DnDCampaign adventure) {
-    return lookupKey(adventure == custom ? std::string_view("Custom") : kRows[adventure.value()].rawValue) ==
-           wanted;
+    return lookupKey(adventure == custom ? std::string_view("Custom")
+                                         : kCampaignRows[adventure.value()].rawValue) == wanted;
   });
   if (found == cases.end()) return std::nullopt;
   return *found;
@@ -62,12 +62,12 @@ const std::string& DnDCampaign::title() const {
 }
 
 DnDCampaign::Appearance DnDCampaign::appearance() const {
-  const DnDCampaignRow& row = kRows[value_];
+  const DnDCampaignRow& row = kCampaignRows[value_];
   return {title(), row.cover, row.cover, row.color1, row.color2};
 }
 
 const DnDCampaign::Index& DnDCampaign::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCampaignRows);
   return index;
 }
 

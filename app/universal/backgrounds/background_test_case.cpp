@@ -15,7 +15,7 @@ namespace {
 
 // Punctuation and hyphens do not tell names apart: "Celebrity-Adventurer's Scion" is "Celebrity
 // Adventurers Scion".
-std::string matchingName(const std::string& name) {
+std::string testCaseMatchingName(const std::string& name) {
   using namespace platform::foundation;
   std::string words = quorin::strippingPunctuation(name);
   std::ranges::replace(words, '-', ' ');
@@ -68,7 +68,7 @@ std::string mismatch(const std::string& label, std::int64_t expected, std::int64
          " (" + name + ")";
 }
 
-std::string listText(const std::vector<std::int64_t>& numbers) {
+std::string testCaseListText(const std::vector<std::int64_t>& numbers) {
   std::vector<std::string> texts;
   for (std::int64_t number : numbers)
     texts.push_back(std::to_string(number));
@@ -82,9 +82,9 @@ std::int64_t sum(const std::vector<std::int64_t>& numbers) {
 } // namespace
 
 std::optional<BackgroundTestCase> BackgroundTestCase::named(const std::string& name) {
-  const std::string wanted = matchingName(name);
+  const std::string wanted = testCaseMatchingName(name);
   for (const BackgroundTestCase& testCase : testCases())
-    if (matchingName(testCase.displayName) == wanted) return testCase;
+    if (testCaseMatchingName(testCase.displayName) == wanted) return testCase;
   return std::nullopt;
 }
 
@@ -125,7 +125,8 @@ std::vector<std::string> BackgroundTestCase::equipmentMismatches(std::vector<std
 std::vector<std::string> BackgroundTestCase::coinMismatches(const std::vector<std::int64_t>& actual) const {
   std::vector<std::string> lines;
   if (actual != coins)
-    lines.push_back("starting gold mismatch: test " + listText(coins) + " vs actual " + listText(actual));
+    lines.push_back("starting gold mismatch: test " + testCaseListText(coins) + " vs actual " +
+                    testCaseListText(actual));
   if (sum(actual) == 0 && sum(coins) != 0) lines.push_back("⚠️ no starting gold " + displayName);
   return lines;
 }

@@ -20,20 +20,20 @@ namespace velmora {
 
 namespace {
 
-std::string lowered(const std::string& text) {
+std::string characterContentLowered(const std::string& text) {
   return platform::foundation::lowercased(text);
 }
 
 // The first item whose name, lower-cased, equals `name` lower-cased (no trimming).
 template <class Item>
 std::shared_ptr<Item> firstNamed(const std::vector<std::shared_ptr<Item>>& items, const std::string& name) {
-  const std::string wanted = lowered(name);
+  const std::string wanted = characterContentLowered(name);
   for (const auto& item : items)
-    if (item && lowered(item->name()) == wanted) return item;
+    if (item && characterContentLowered(item->name()) == wanted) return item;
   return nullptr;
 }
 
-bool isGiven(const std::optional<std::string>& text) {
+bool characterContentIsGiven(const std::optional<std::string>& text) {
   return text && !text->empty();
 }
 
@@ -60,19 +60,19 @@ void addClasses(const CampaignCharacter& character, UVLObjectList& objects) {
 
 void addRace(const CampaignCharacter& character, UVLObjectList& objects) {
   const auto race = character.race();
-  if (!isGiven(race)) return;
+  if (!characterContentIsGiven(race)) return;
   const auto found = firstNamed(UVLRace::allRaces(true, true, false), *race);
   if (!found) return;
   objects.push_back(UVLObject::make(found));
   const auto subrace = character.subrace();
-  if (!isGiven(subrace)) return;
+  if (!characterContentIsGiven(subrace)) return;
   if (const auto match = firstNamed(found->subraces(false), *subrace))
     objects.push_back(UVLObject::make(match));
 }
 
 void addBackground(const CampaignCharacter& character, UVLObjectList& objects) {
   const auto background = character.background();
-  if (!isGiven(background)) return;
+  if (!characterContentIsGiven(background)) return;
   if (const auto found = firstNamed(UVLBackground::allBackgrounds(true, true, false), *background))
     objects.push_back(UVLObject::make(found));
 }

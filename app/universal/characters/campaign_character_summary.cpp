@@ -18,12 +18,12 @@ namespace {
 
 constexpr const char* kLineBreak = "\r\n";
 
-bool isGiven(const std::optional<std::string>& text) {
+bool characterSummaryIsGiven(const std::optional<std::string>& text) {
   return text && !text->empty();
 }
 
 std::string entryText(const CampaignCharacterClassEntry& entry) {
-  std::string text = isGiven(entry.subclass) ? *entry.subclass + " " : std::string();
+  std::string text = characterSummaryIsGiven(entry.subclass) ? *entry.subclass + " " : std::string();
   return text + entry.name + " " + std::to_string(entry.level);
 }
 
@@ -154,9 +154,9 @@ std::optional<std::string> classesText(const CampaignCharacter& character) {
 std::optional<std::string> raceText(const CampaignCharacter& character) {
   const auto race = character.race();
   const auto subrace = character.subrace();
-  if (isGiven(race) && isGiven(subrace)) return *subrace + " - " + *race;
-  if (isGiven(subrace)) return subrace;
-  if (isGiven(race)) return race;
+  if (characterSummaryIsGiven(race) && characterSummaryIsGiven(subrace)) return *subrace + " - " + *race;
+  if (characterSummaryIsGiven(subrace)) return subrace;
+  if (characterSummaryIsGiven(race)) return race;
   return std::nullopt;
 }
 

@@ -35,7 +35,7 @@ std::string statsText(const std::vector<quorin::DnDStats>& stats) {
   return quorin::nonBlank(quorin::stringFromStatsArray(stats), "None");
 }
 
-std::string label(const std::string& word, bool formatted) {
+std::string classTextsLabel(const std::string& word, bool formatted) {
   return (formatted ? quorin::DnDFontTag::mediumS + word + quorin::DnDFontTag::mediumE : word) + " : ";
 }
 
@@ -114,16 +114,17 @@ std::optional<std::string> proficienciesText(const UVLClass& uvlClass, bool form
   std::vector<std::string> lines;
   if (const auto weapons = uvlClass.weaponProficiencyEffect()) {
     const std::string text = weapons->condensed(false);
-    lines.push_back(label("Weapons", formatted) +
+    lines.push_back(classTextsLabel("Weapons", formatted) +
                     (platform::foundation::trimmingWhitespaceAndNewlines(text).empty() ? "❌ ERR" : text));
   }
   if (const auto armor = uvlClass.armorProficiencies(); !armor.empty())
-    lines.push_back(label("Armor", formatted) + quorin::DnDArmorType::actions().getStringFrom(armor));
+    lines.push_back(classTextsLabel("Armor", formatted) +
+                    quorin::DnDArmorType::actions().getStringFrom(armor));
   if (const auto tools = uvlClass.freeToolProficiencies(); !tools.empty()) {
     std::vector<std::string> names;
     for (const UVLEquipment& tool : tools)
       names.push_back(tool.name());
-    lines.push_back(label("Tools", formatted) + quorin::joinedText(names, ", "));
+    lines.push_back(classTextsLabel("Tools", formatted) + quorin::joinedText(names, ", "));
   }
   if (lines.empty()) return std::nullopt;
   return quorin::joinedText(lines, "\r\n");

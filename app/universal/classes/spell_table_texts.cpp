@@ -39,7 +39,7 @@ std::string countOrDash(std::optional<std::int64_t> count, bool zeroIsDash) {
   return std::to_string(*count);
 }
 
-VLRow rowOf(const std::vector<std::string>& cells, bool isHeader, bool widenFirst) {
+VLRow spellTableRowOf(const std::vector<std::string>& cells, bool isHeader, bool widenFirst) {
   std::vector<std::shared_ptr<VLEntry>> entries;
   for (std::size_t index = 0; index < cells.size(); ++index)
     entries.push_back(std::make_shared<VLEntry>(cells[index], index == 0 && widenFirst ? VLTableSize::VL2
@@ -73,7 +73,7 @@ std::vector<VLRow> spellTableRows(const quorin::VLSpellTable& table) {
   if (!prepared) header.push_back("Sp");
   for (int slotLevel = 1; slotLevel <= 9; ++slotLevel)
     header.push_back(std::to_string(slotLevel));
-  std::vector<VLRow> rows{rowOf(header, true, prepared)};
+  std::vector<VLRow> rows{spellTableRowOf(header, true, prepared)};
   const auto levels = table.levels();
   for (std::size_t position = 0; position < levels.size(); ++position) {
     const quorin::VLSpellLevel& level = *levels[position];
@@ -81,7 +81,7 @@ std::vector<VLRow> spellTableRows(const quorin::VLSpellTable& table) {
     if (!prepared) cells.push_back(countOrDash(level.known, true));
     for (std::int64_t slotLevel = 1; slotLevel <= 9; ++slotLevel)
       cells.push_back(countOrDash(level.slots ? level.slots->countAt(slotLevel) : std::nullopt, false));
-    rows.push_back(rowOf(cells, false, prepared));
+    rows.push_back(spellTableRowOf(cells, false, prepared));
   }
   return rows;
 }

@@ -15,20 +15,20 @@ using quorin::DnDSubclasses;
 
 namespace {
 
-constexpr auto kErrorName = "error";
+constexpr auto kClassFeaturesErrorName = "error";
 
 std::shared_ptr<UVLSubclass> builtInSubclass(DnDSubclasses subclass) {
   return std::make_shared<UVLSubclass>(UVLSubclass{false, subclass, nullptr, {}});
 }
 
-std::shared_ptr<UVLSubclass> storedSubclass(CustomPSubclass* stored) {
+std::shared_ptr<UVLSubclass> classFeaturesStoredSubclass(CustomPSubclass* stored) {
   return std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, stored, {}});
 }
 
 UVLSubclass::List subclassesOfStoredClass(CustomPClass& stored) {
   UVLSubclass::List subclasses;
   for (CustomPSubclass* subclass : stored.customSubclasses())
-    subclasses.push_back(storedSubclass(subclass));
+    subclasses.push_back(classFeaturesStoredSubclass(subclass));
   for (const QuorinObject* reference : getStdSubclassesFrom(stored)) {
     const auto subclass = DnDSubclasses::actions().getSubclassFrom(reference->name());
     if (!subclass) {
@@ -57,7 +57,7 @@ UVLSubclass::List subclassesOfBuiltInClass(DnDClasses builtInClass) {
   for (const DnDSubclasses subclass : builtInClass.subclasses())
     subclasses.push_back(builtInSubclass(subclass));
   for (CustomPSubclass* stored : getCustomSubclasses())
-    if (belongsUnder(*stored, builtInClass)) subclasses.push_back(storedSubclass(stored));
+    if (belongsUnder(*stored, builtInClass)) subclasses.push_back(classFeaturesStoredSubclass(stored));
   return subclasses;
 }
 
@@ -82,7 +82,7 @@ UVLFeatureContainerList UVLClass::features() const {
     CustomPClass* stored = liveCustomClass();
     if (stored == nullptr) return {};
     containers = storedFeatureList(stored->stdFeatures(), stored->features(),
-                                   stored->name().value_or(kErrorName), UVLType::classObject);
+                                   stored->name().value_or(kClassFeaturesErrorName), UVLType::classObject);
   } else {
     if (!classSTD) return {};
     containers = builtInFeatureList(classSTD->features(), classSTD->proper(), UVLType::classObject);

@@ -15,8 +15,9 @@ using quorin::DnDTags;
 
 namespace {
 
-constexpr auto kErrorName = "error";
-constexpr platform::graphics::Color kDefaultColor = platform::graphics::Color::fromRgb255(241, 90, 37);
+constexpr auto kSubclassErrorName = "error";
+constexpr platform::graphics::Color kSubclassDefaultColor =
+    platform::graphics::Color::fromRgb255(241, 90, 37);
 
 } // namespace
 
@@ -28,9 +29,9 @@ CustomPSubclass* UVLSubclass::liveCustomSubclass() const {
 std::string UVLSubclass::name() const {
   if (isCustom) {
     const auto* stored = liveCustomSubclass();
-    return stored ? stored->name().value_or(kErrorName) : kErrorName;
+    return stored ? stored->name().value_or(kSubclassErrorName) : kSubclassErrorName;
   }
-  return subclass ? subclass->fullName() : kErrorName;
+  return subclass ? subclass->fullName() : kSubclassErrorName;
 }
 
 std::string UVLSubclass::normalizedName() const {
@@ -56,7 +57,7 @@ std::shared_ptr<UVLClass> UVLSubclass::parentClass() const {
 
 platform::graphics::Color UVLSubclass::color() const {
   const auto parent = parentClass();
-  return parent ? parent->color() : kDefaultColor;
+  return parent ? parent->color() : kSubclassDefaultColor;
 }
 
 std::vector<UVLTag> UVLSubclass::tags() const {
@@ -81,7 +82,7 @@ UVLFeatureContainerList UVLSubclass::features() const {
     CustomPSubclass* stored = liveCustomSubclass();
     if (stored == nullptr) return {};
     containers = storedFeatureList(stored->stdFeatures(), stored->features(),
-                                   stored->name().value_or(kErrorName), UVLType::subclass);
+                                   stored->name().value_or(kSubclassErrorName), UVLType::subclass);
   } else {
     if (!subclass) return {};
     containers = builtInFeatureList(subclass->features(), subclass->fullName(), UVLType::subclass);

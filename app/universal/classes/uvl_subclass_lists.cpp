@@ -14,20 +14,20 @@ using quorin::DnDSubclasses;
 
 namespace {
 
-std::shared_ptr<UVLSubclass> builtInSubclass(DnDSubclasses subclass) {
+std::shared_ptr<UVLSubclass> subclassListsBuiltInSubclass(DnDSubclasses subclass) {
   return std::make_shared<UVLSubclass>(UVLSubclass{false, subclass, nullptr, {}});
 }
 
-std::shared_ptr<UVLSubclass> storedSubclass(CustomPSubclass* stored) {
+std::shared_ptr<UVLSubclass> subclassListsStoredSubclass(CustomPSubclass* stored) {
   return std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, stored, {}});
 }
 
 UVLSubclass::List sortedSubclasses(const std::vector<CustomPSubclass*>& stored) {
   UVLSubclass::List subclasses;
   for (const DnDSubclasses subclass : DnDSubclasses::allCases())
-    subclasses.push_back(builtInSubclass(subclass));
+    subclasses.push_back(subclassListsBuiltInSubclass(subclass));
   for (CustomPSubclass* entity : stored)
-    subclasses.push_back(storedSubclass(entity));
+    subclasses.push_back(subclassListsStoredSubclass(entity));
   sortSubclassesByName(subclasses);
   return subclasses;
 }

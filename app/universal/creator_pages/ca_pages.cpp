@@ -9,11 +9,11 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct CaPagesPageRow {
   std::string_view rawValue;
 };
 
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kCaPagesRows = std::to_array<CaPagesPageRow>({
 #define CA_PAGES_CASE(name) {#name},
 #include "app/universal/creator_pages/ca_pages.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<PageRow>({
 } // namespace
 
 const CAPages::Index& CAPages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCaPagesRows);
   return index;
 }
 

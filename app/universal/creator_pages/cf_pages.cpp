@@ -7,13 +7,13 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct CfPagesPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
 };
 
 // Indexed by CFPages::Case.
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kCfPagesRows = std::to_array<CfPagesPageRow>({
 #define CF_PAGES_CASE(name, ...) {__VA_ARGS__},
 #include "app/universal/creator_pages/cf_pages.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<PageRow>({
 } // namespace
 
 const CFPages::Index& CFPages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCfPagesRows);
   return index;
 }
 

@@ -9,11 +9,11 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct ScPagePageRow {
   std::string_view rawValue;
 };
 
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kScPageRows = std::to_array<ScPagePageRow>({
 #define CUST_SC_PAGE_CASE(name) {#name},
 #include "app/universal/creator_pages/cust_sc_page.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<PageRow>({
 } // namespace
 
 const CustSCPage::Index& CustSCPage::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kScPageRows);
   return index;
 }
 

@@ -9,13 +9,13 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct CwPagesPageRow {
   std::string_view rawValue;
   std::string_view question;
 };
 
 // Indexed by CWPages::Case.
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kCwPagesRows = std::to_array<CwPagesPageRow>({
 #define CW_PAGES_CASE(name, question) {#name, question},
 #include "app/universal/creator_pages/cw_pages.def"
 });
@@ -23,7 +23,7 @@ constexpr auto kRows = std::to_array<PageRow>({
 } // namespace
 
 const CWPages::Index& CWPages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCwPagesRows);
   return index;
 }
 
@@ -36,7 +36,7 @@ std::string CWPages::title() const {
 }
 
 std::string CWPages::question() const {
-  return std::string(kRows[static_cast<std::size_t>(value())].question);
+  return std::string(kCwPagesRows[static_cast<std::size_t>(value())].question);
 }
 
 } // namespace velmora

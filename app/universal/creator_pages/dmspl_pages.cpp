@@ -9,13 +9,13 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct DmsplPagesPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
 };
 
 // Indexed by DMSPLPages::Case.
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kDmsplPagesRows = std::to_array<DmsplPagesPageRow>({
 #define DMSPL_PAGES_CASE(name, ...) {__VA_ARGS__},
 #include "app/universal/creator_pages/dmspl_pages.def"
 });
@@ -23,7 +23,7 @@ constexpr auto kRows = std::to_array<PageRow>({
 } // namespace
 
 const DMSPLPages::Index& DMSPLPages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kDmsplPagesRows);
   return index;
 }
 

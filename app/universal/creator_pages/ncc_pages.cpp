@@ -9,20 +9,20 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct NccPagesPageRow {
   std::string_view rawValue;
   std::string_view displayName;
   std::string_view question;
 };
 
-std::string capitalised(std::string_view rawValue) {
+std::string nccPagesCapitalised(std::string_view rawValue) {
   std::string text(rawValue);
   if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
   return text;
 }
 
 // Indexed by NCCPages::Case; a page without a fixed title shows its raw value capitalised.
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kNccPagesRows = std::to_array<NccPagesPageRow>({
 #define NCC_PAGES_CASE(name, title, question) {#name, title, question},
 #include "app/universal/creator_pages/ncc_pages.def"
 #undef NCC_PAGES_CASE
@@ -31,8 +31,8 @@ constexpr auto kRows = std::to_array<PageRow>({
 } // namespace
 
 const NCCPages::Index& NCCPages::caseIndex() {
-  static const Index index(kRows, [](const PageRow& row) {
-    return row.displayName.empty() ? capitalised(row.rawValue) : std::string(row.displayName);
+  static const Index index(kNccPagesRows, [](const NccPagesPageRow& row) {
+    return row.displayName.empty() ? nccPagesCapitalised(row.rawValue) : std::string(row.displayName);
   });
   return index;
 }
@@ -76,7 +76,7 @@ std::string NCCPages::title() const {
 }
 
 std::string NCCPages::question() const {
-  return std::string(kRows[static_cast<std::size_t>(value_)].question);
+  return std::string(kNccPagesRows[static_cast<std::size_t>(value_)].question);
 }
 
 } // namespace velmora

@@ -9,11 +9,11 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct TPagesPageRow {
   std::string_view rawValue;
 };
 
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kTPagesRows = std::to_array<TPagesPageRow>({
 #define T_PAGES_CASE(name) {#name},
 #include "app/universal/creator_pages/t_pages.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<PageRow>({
 } // namespace
 
 const TPages::Index& TPages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTPagesRows);
   return index;
 }
 

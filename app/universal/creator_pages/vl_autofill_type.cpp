@@ -13,14 +13,14 @@ struct AutofillRow {
   std::string_view icon;
 };
 
-constexpr auto kRows = std::to_array<AutofillRow>({
+constexpr auto kAutofillTypeRows = std::to_array<AutofillRow>({
 #define VL_AUTOFILL_TYPE_CASE(name, title, icon) {#name, title, icon},
 #include "app/universal/creator_pages/vl_autofill_type.def"
 });
 
 // One list per case, in case order.
-const std::array<std::vector<std::string>, kRows.size()>& optionLists() {
-  static const std::array<std::vector<std::string>, kRows.size()> lists{{
+const std::array<std::vector<std::string>, kAutofillTypeRows.size()>& optionLists() {
+  static const std::array<std::vector<std::string>, kAutofillTypeRows.size()> lists{{
       {"1 Action", "Bonus Action", "Reaction"},
       {"Self", "30 ft.", "60 ft.", "120 ft.", "Touch"},
       {"V", "S", "M", "V, S, M", "V, S", "V, M", "S, M"},
@@ -33,16 +33,16 @@ const std::array<std::vector<std::string>, kRows.size()>& optionLists() {
 } // namespace
 
 const VLAutofillType::Index& VLAutofillType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kAutofillTypeRows);
   return index;
 }
 
 std::string VLAutofillType::title() const {
-  return std::string(kRows[value_].title);
+  return std::string(kAutofillTypeRows[value_].title);
 }
 
 std::string VLAutofillType::icon() const {
-  return std::string(kRows[value_].icon);
+  return std::string(kAutofillTypeRows[value_].icon);
 }
 
 std::vector<std::string> VLAutofillType::options() const {

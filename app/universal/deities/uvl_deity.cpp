@@ -30,7 +30,7 @@ std::vector<UVLDeity> deitiesWith(const std::vector<CustomPDeity*>& customDeitie
   return deities;
 }
 
-std::string matchingName(std::string_view name) {
+std::string deityMatchingName(std::string_view name) {
   return preparedForMatch(name, MatchRule::trimmed);
 }
 
@@ -133,10 +133,10 @@ void getDeities(const std::vector<UVLDeity>& deities, const std::vector<std::str
   platform::ui::MainQueue::main().async([deities, names, completion = std::move(completion)] {
     std::unordered_set<std::string> wanted;
     for (const std::string& name : names)
-      wanted.insert(matchingName(name));
+      wanted.insert(deityMatchingName(name));
     std::vector<UVLDeity> kept;
     for (const UVLDeity& deity : deities) {
-      if (wanted.contains(matchingName(deity.name()))) kept.push_back(deity);
+      if (wanted.contains(deityMatchingName(deity.name()))) kept.push_back(deity);
     }
     completion(kept);
   });
@@ -149,10 +149,10 @@ void getDeity(const std::string& name, std::function<void(const UVLObjectPtr&)> 
   }
   getCustomDeities([name, completion = std::move(completion)](const std::vector<UVLDeity>& deities) mutable {
     platform::ui::MainQueue::main().async([name, deities, completion = std::move(completion)]() mutable {
-      const std::string wanted = matchingName(name);
+      const std::string wanted = deityMatchingName(name);
       std::optional<UVLDeity> found;
       for (const UVLDeity& deity : deities) {
-        if (matchingName(deity.name()) == wanted) {
+        if (deityMatchingName(deity.name()) == wanted) {
           found = deity;
           break;
         }

@@ -23,7 +23,7 @@ namespace foundation = platform::foundation;
 
 namespace {
 
-using Group = BuiltInScreenOption::Group;
+using ScreenOptionsGroup = BuiltInScreenOption::Group;
 
 constexpr std::array<std::string_view, 6> kEquipmentTableKeys{
     "donningDoffingArmorTable", "standardArmorTable",  "simpleMeleeWeapons",
@@ -62,30 +62,31 @@ std::vector<BuiltInScreenOption> makeBuiltInOptions() {
   std::vector<BuiltInScreenOption> options;
   for (DnDAppLocationTiles tile : DnDAppLocationTiles::all())
     options.push_back({tile.name(), tile.rawValue(), DnDDMScreenTileType::appLocationTile,
-                       Group::appLocations, SettingsKey::shouldShowQuickNav});
+                       ScreenOptionsGroup::appLocations, SettingsKey::shouldShowQuickNav});
   for (DnDDMScreenTableTiles table : DnDDMScreenTableTiles::allCases())
-    options.push_back(
-        {table.title(), table.tableKey(), table.tileType(), Group::referenceTables, referenceSetting(table)});
+    options.push_back({table.title(), table.tableKey(), table.tileType(), ScreenOptionsGroup::referenceTables,
+                       referenceSetting(table)});
   for (DnDDMScreenRollTableTiles table : DnDDMScreenRollTableTiles::allCases())
-    options.push_back({table.title(), table.tableKey(), DnDDMScreenTileType::rollTable, Group::rollTables,
-                       SettingsKey::shouldShowRollTables});
+    options.push_back({table.title(), table.tableKey(), DnDDMScreenTileType::rollTable,
+                       ScreenOptionsGroup::rollTables, SettingsKey::shouldShowRollTables});
   for (DnDDMScreenSimpleTextTiles tile : DnDDMScreenSimpleTextTiles::allCases())
-    options.push_back({tile.title(), tile.key(), DnDDMScreenTileType::simpleText, Group::simpleTexts,
-                       SettingsKey::shouldShowGlossaryContent});
+    options.push_back({tile.title(), tile.key(), DnDDMScreenTileType::simpleText,
+                       ScreenOptionsGroup::simpleTexts, SettingsKey::shouldShowGlossaryContent});
   for (const NamedTile& tile : kGlossaryTiles)
     options.push_back({std::string(tile.name), std::string(tile.recoveryName),
-                       DnDDMScreenTileType::dropdownGlossary, Group::glossaries,
+                       DnDDMScreenTileType::dropdownGlossary, ScreenOptionsGroup::glossaries,
                        tile.recoveryName == "weaponProperties" ? SettingsKey::shouldShowEquipmentReference
                                                                : SettingsKey::shouldShowGlossaryContent});
   options.push_back({std::string(kEncounterTile.name), std::string(kEncounterTile.recoveryName),
-                     DnDDMScreenTileType::encounterTable, Group::encounters, std::nullopt});
+                     DnDDMScreenTileType::encounterTable, ScreenOptionsGroup::encounters, std::nullopt});
   return options;
 }
 
 // A top-up adds the encounter table before the glossary dropdowns.
-int topUpRank(Group group) {
-  constexpr std::array<Group, 6> kTopUpOrder{Group::appLocations, Group::referenceTables, Group::rollTables,
-                                             Group::simpleTexts,  Group::encounters,      Group::glossaries};
+int topUpRank(ScreenOptionsGroup group) {
+  constexpr std::array<ScreenOptionsGroup, 6> kTopUpOrder{
+      ScreenOptionsGroup::appLocations, ScreenOptionsGroup::referenceTables, ScreenOptionsGroup::rollTables,
+      ScreenOptionsGroup::simpleTexts,  ScreenOptionsGroup::encounters,      ScreenOptionsGroup::glossaries};
   return static_cast<int>(std::ranges::find(kTopUpOrder, group) - kTopUpOrder.begin());
 }
 
@@ -132,7 +133,7 @@ UVLObjectList missingTiles(Screen& screen) {
   return missing;
 }
 
-void save() {
+void screenOptionsSave() {
   // A failed save is logged and reported by the stack and keeps the changes for the next one.
   static_cast<void>(CoreDataStack::saveContext());
 }
@@ -156,7 +157,7 @@ Screen* defaultScreenOptions() {
     // Past the largest stored order the remaining tiles share it rather than wrap.
     if (order < std::numeric_limits<std::int16_t>::max()) ++order;
   }
-  save();
+  screenOptionsSave();
   return screen;
 }
 
@@ -174,11 +175,12 @@ ContentCheck hasAllContentBeenCreatedFor(Screen& screen) {
     created.insert(tile->name());
   }
   for (const BuiltInScreenOption* builtIn : builtIns) {
-    if (builtIn->group == Group::referenceTables) foundation::log("creating " + builtIn->recoveryName);
+    if (builtIn->group == ScreenOptionsGroup::referenceTables)
+      foundation::log("creating " + builtIn->recoveryName);
     insertBuiltInOption(screen, *builtIn, startsHidden(*builtIn));
     created.insert(builtIn->name);
   }
-  save();
+  screenOptionsSave();
   return {false, std::move(created), "There is new content with this update!"};
 }
 

@@ -3,6 +3,7 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
+#include "app/store/view_context.h"
 #include "app/universal/object/object_duplicates.h"
 #include "app/universal/object/uvl_object.h"
 #include "framework/support/match_rule.h"
@@ -24,13 +25,9 @@ using platform::store::Predicate;
 
 namespace {
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 template <class Entity>
-std::optional<std::vector<Entity*>> fetchAll(std::optional<Predicate> predicate,
-                                             std::vector<platform::store::SortDescriptor> sort) {
+std::optional<std::vector<Entity*>> screenStoreFetchAll(std::optional<Predicate> predicate,
+                                                        std::vector<platform::store::SortDescriptor> sort) {
   FetchRequest request{std::string(Entity::entityName())};
   request.predicate = std::move(predicate);
   request.sortDescriptors = std::move(sort);
@@ -43,7 +40,7 @@ template <class Entity>
 std::vector<Entity*> fetchOrLog(std::optional<Predicate> predicate,
                                 std::vector<platform::store::SortDescriptor> sort,
                                 std::string_view failureLine) {
-  auto objects = fetchAll<Entity>(std::move(predicate), std::move(sort));
+  auto objects = screenStoreFetchAll<Entity>(std::move(predicate), std::move(sort));
   if (!objects) {
     foundation::log(failureLine);
     return {};
@@ -51,7 +48,7 @@ std::vector<Entity*> fetchOrLog(std::optional<Predicate> predicate,
   return std::move(*objects);
 }
 
-std::vector<platform::store::SortDescriptor> byOrder() {
+std::vector<platform::store::SortDescriptor> screenStoreByOrder() {
   return {{ScreenOption::Key::order, true}};
 }
 
@@ -62,7 +59,7 @@ bool linked(const foundation::Status& status) {
   return false;
 }
 
-void save() {
+void screenStoreSave() {
   // A failed save is logged and reported by the stack and keeps the changes for the next one.
   static_cast<void>(CoreDataStack::saveContext());
 }
@@ -70,7 +67,7 @@ void save() {
 // The one screen a predicate should match. Older stores made a new screen each time two matched;
 // the oldest (the store's first) is kept and the younger ones are deleted so the count stays one.
 Screen* oneScreen(const Predicate& predicate) {
-  auto screens = fetchAll<Screen>(predicate, {});
+  auto screens = screenStoreFetchAll<Screen>(predicate, {});
   if (!screens) {
     foundation::log("error getting main screen");
     return nullptr;
@@ -80,7 +77,7 @@ Screen* oneScreen(const Predicate& predicate) {
     foundation::log("repairing screens : keeping the oldest of " + std::to_string(screens->size()));
     for (auto extra = std::next(screens->begin()); extra != screens->end(); ++extra)
       linked(viewContext().deleteObject(*extra));
-    save();
+    screenStoreSave();
   }
   return screens->front();
 }
@@ -187,14 +184,14 @@ std::vector<Screen*> getAllScreens() {
 }
 
 std::vector<ScreenOption*> getScreenOptions(Screen& screen) {
-  return fetchOrLog<ScreenOption>(Predicate::format("%K == %@", {"mainScreen", &screen}), byOrder(),
-                                  "error getting main screen");
+  return fetchOrLog<ScreenOption>(Predicate::format("%K == %@", {"mainScreen", &screen}),
+                                  screenStoreByOrder(), "error getting main screen");
 }
 
 std::vector<ScreenOption*> getVisibleScreenOptions(Screen& screen) {
   return fetchOrLog<ScreenOption>(
-      Predicate::format("%K == %@ AND %K == %@", {"mainScreen", &screen, "isHidden", false}), byOrder(),
-      "error getting main screen");
+      Predicate::format("%K == %@ AND %K == %@", {"mainScreen", &screen, "isHidden", false}),
+      screenStoreByOrder(), "error getting main screen");
 }
 
 std::vector<ScreenOption*> getScreenOptions(DnDDMScreenTileType type) {
@@ -265,7 +262,7 @@ Screen* createCampaignScreen(Campaign& campaign) {
       linked(screen->addToOptions(copyScreenOption(*entry.option->screenOption)));
     }
   }
-  save();
+  screenStoreSave();
   return screen;
 }
 
@@ -352,7 +349,7 @@ void updateAllScreensWithNew(const UVLObject& option) {
     foundation::log("updateAllScreensWithNew(option:) creating : " + option.name());
     insertUserTileOption(*screen, option, std::nullopt);
   }
-  save();
+  screenStoreSave();
 }
 
 void cleanScreenOptions(Screen& screen) {
@@ -369,7 +366,7 @@ void cleanScreenOptions(Screen& screen) {
   for (const UVLDMScreenOption& repeat : repeats) {
     if (repeat.screenOption != nullptr) linked(viewContext().deleteObject(repeat.screenOption));
   }
-  save();
+  screenStoreSave();
 }
 
 void saveScreenObjectOrder(const std::vector<UVLDMScreenObject>& objects) {
@@ -389,7 +386,7 @@ void saveScreenObjectOrder(const std::vector<UVLDMScreenObject>& objects) {
   }
   if (objects.size() > kLargestOrder + 1)
     foundation::log("screen order : entries past " + std::to_string(kLargestOrder) + " keep their order");
-  save();
+  screenStoreSave();
 }
 
 } // namespace velmora

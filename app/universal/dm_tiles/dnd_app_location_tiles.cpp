@@ -9,11 +9,11 @@ namespace velmora {
 
 namespace {
 
-struct AppLocationRow {
+struct LocationTilesAppLocationRow {
   std::string_view rawValue;
 };
 
-constexpr auto kRows = std::to_array<AppLocationRow>({
+constexpr auto kLocationTilesRows = std::to_array<LocationTilesAppLocationRow>({
 #define DND_APP_LOCATION_TILE(name) {#name},
 #include "app/universal/dm_tiles/dnd_app_location_tiles.def"
 #undef DND_APP_LOCATION_TILE
@@ -22,7 +22,7 @@ constexpr auto kRows = std::to_array<AppLocationRow>({
 } // namespace
 
 const DnDAppLocationTiles::Index& DnDAppLocationTiles::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kLocationTilesRows);
   return index;
 }
 

@@ -14,7 +14,7 @@ struct SimpleTextRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<SimpleTextRow>({
+constexpr auto kTextTilesRows = std::to_array<SimpleTextRow>({
 #define DND_DM_SCREEN_SIMPLE_TEXT_TILE(name, title) {#name, title},
 #include "app/universal/dm_tiles/dnd_dm_screen_simple_text_tiles.def"
 #undef DND_DM_SCREEN_SIMPLE_TEXT_TILE
@@ -23,7 +23,7 @@ constexpr auto kRows = std::to_array<SimpleTextRow>({
 using Paragraphs = std::vector<std::string_view>;
 
 // The rules in our own short words, one list per tile in tile order.
-const std::array<Paragraphs, kRows.size()> kParagraphs{{
+const std::array<Paragraphs, kTextTilesRows.size()> kParagraphs{{
     {"With a run-up of at least 10 feet, you can leap a distance in feet up to your Strength score.",
      "From a standstill the leap covers only half of that distance."},
     {"With a run-up of at least 10 feet, you can leap up to 3 feet plus your Strength modifier.",
@@ -64,7 +64,7 @@ const std::array<Paragraphs, kRows.size()> kParagraphs{{
 } // namespace
 
 const DnDDMScreenSimpleTextTiles::Index& DnDDMScreenSimpleTextTiles::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTextTilesRows);
   return index;
 }
 

@@ -16,7 +16,7 @@ struct TileTypeRow {
   quorin::ZiVUzeri::Case icon;
 };
 
-constexpr auto kRows = std::to_array<TileTypeRow>({
+constexpr auto kTileTypeRows = std::to_array<TileTypeRow>({
 #define DND_DM_SCREEN_TILE_TYPE_CASE(name, red, green, blue, red2, green2, blue2, icon)                      \
   {#name, red, green, blue, red2, green2, blue2, quorin::ZiVUzeri::icon},
 #include "app/universal/dm_tiles/dnd_dm_screen_tile_type.def"
@@ -38,19 +38,19 @@ constexpr std::array<std::pair<std::string_view, DnDDMScreenTileType::Case>, 8> 
 } // namespace
 
 const DnDDMScreenTileType::Index& DnDDMScreenTileType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTileTypeRows);
   return index;
 }
 
 std::pair<platform::graphics::Color, platform::graphics::Color> DnDDMScreenTileType::colors() const {
-  const TileTypeRow& row = kRows[static_cast<std::size_t>(value())];
+  const TileTypeRow& row = kTileTypeRows[static_cast<std::size_t>(value())];
   using platform::graphics::Color;
   return {Color::fromRgb255(row.primaryRed, row.primaryGreen, row.primaryBlue),
           Color::fromRgb255(row.secondaryRed, row.secondaryGreen, row.secondaryBlue)};
 }
 
 quorin::ZiVUzeri DnDDMScreenTileType::icon() const {
-  return kRows[static_cast<std::size_t>(value())].icon;
+  return kTileTypeRows[static_cast<std::size_t>(value())].icon;
 }
 
 std::optional<DnDDMScreenTileType> DnDDMScreenTileType::fromString(const std::optional<std::string>& text) {

@@ -9,10 +9,10 @@ namespace velmora {
 
 namespace {
 
-constexpr int kDeepestNesting = 32;
-constexpr std::int64_t kDefaultFaces = 20;
+constexpr int kRollTableDeepestNesting = 32;
+constexpr std::int64_t kRollTableDefaultFaces = 20;
 
-std::vector<CDMSTableRow*> byOrder(std::vector<CDMSTableRow*> rows) {
+std::vector<CDMSTableRow*> rollTableByOrder(std::vector<CDMSTableRow*> rows) {
   std::ranges::stable_sort(rows, {}, [](const CDMSTableRow* row) { return row->order(); });
   return rows;
 }
@@ -24,17 +24,17 @@ std::string cellText(const CDMSTableRow& row, std::size_t position) {
 
 std::int64_t facesOf(const std::string& die) {
   std::int64_t faces = 0;
-  if (die.size() < 2 || die[0] != 'd') return kDefaultFaces;
+  if (die.size() < 2 || die[0] != 'd') return kRollTableDefaultFaces;
   const auto [end, error] = std::from_chars(die.data() + 1, die.data() + die.size(), faces);
-  return error == std::errc() && end == die.data() + die.size() ? faces : kDefaultFaces;
+  return error == std::errc() && end == die.data() + die.size() ? faces : kRollTableDefaultFaces;
 }
 
 std::shared_ptr<VLCustomRollTable> readTable(const CDMSRollTable& table, int depth,
                                              std::unordered_set<const CDMSRollTable*>& open) {
   auto model = std::make_shared<VLCustomRollTable>();
   model->name = table.name().value_or("");
-  if (depth > kDeepestNesting || !open.insert(&table).second) return model;
-  const std::vector<CDMSTableRow*> rows = byOrder(table.rows());
+  if (depth > kRollTableDeepestNesting || !open.insert(&table).second) return model;
+  const std::vector<CDMSTableRow*> rows = rollTableByOrder(table.rows());
   if (!rows.empty()) model->type = facesOf(cellText(*rows.front(), 0));
   for (std::size_t position = 1; position < rows.size(); ++position) {
     const CDMSTableRow& row = *rows[position];
@@ -57,7 +57,7 @@ std::shared_ptr<VLCustomRollTable> customRollTableFrom(const CDMSRollTable& tabl
 }
 
 std::vector<CDMSTableRow*> getTableRows(const CDMSGlossaryDropdown& glossary) {
-  return byOrder(glossary.dropdowns());
+  return rollTableByOrder(glossary.dropdowns());
 }
 
 std::vector<CDMSTableRowEntry*> sortEntriesByOrder(std::vector<CDMSTableRowEntry*> entries) {

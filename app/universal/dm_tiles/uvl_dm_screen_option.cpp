@@ -36,7 +36,7 @@ struct TileEntity {
 };
 
 template <class Entity>
-std::optional<TileEntity> describe(const Entity* entity, DnDDMScreenTileType kind) {
+std::optional<TileEntity> screenOptionDescribe(const Entity* entity, DnDDMScreenTileType kind) {
   if (entity == nullptr) return std::nullopt;
   return TileEntity{kind, entity->name(), entity->colorIndex(), entity->iconIndex()};
 }
@@ -44,13 +44,13 @@ std::optional<TileEntity> describe(const Entity* entity, DnDDMScreenTileType kin
 // The one entity that is set, in the order the tile kinds are listed.
 std::optional<TileEntity> tileEntity(const UVLDMScreenOption& option) {
   const std::array<std::optional<TileEntity>, 7> entities{
-      describe(option.customInformationTable, DnDDMScreenTileType::informationTable),
-      describe(option.customRollTable, DnDDMScreenTileType::rollTable),
-      describe(option.customSimpleText, DnDDMScreenTileType::simpleText),
-      describe(option.customGlossaryDropdown, DnDDMScreenTileType::dropdownGlossary),
-      describe(option.customScrollableImage, DnDDMScreenTileType::scrollableImage),
-      describe(option.customPDFLocation, DnDDMScreenTileType::pdfLocation),
-      describe(option.customCompendiumGroup, DnDDMScreenTileType::compendiumGroup),
+      screenOptionDescribe(option.customInformationTable, DnDDMScreenTileType::informationTable),
+      screenOptionDescribe(option.customRollTable, DnDDMScreenTileType::rollTable),
+      screenOptionDescribe(option.customSimpleText, DnDDMScreenTileType::simpleText),
+      screenOptionDescribe(option.customGlossaryDropdown, DnDDMScreenTileType::dropdownGlossary),
+      screenOptionDescribe(option.customScrollableImage, DnDDMScreenTileType::scrollableImage),
+      screenOptionDescribe(option.customPDFLocation, DnDDMScreenTileType::pdfLocation),
+      screenOptionDescribe(option.customCompendiumGroup, DnDDMScreenTileType::compendiumGroup),
   };
   for (const auto& entity : entities) {
     if (entity) return entity;
@@ -102,18 +102,18 @@ using quorin::VLRow;
 constexpr int kDeepestTiers = 32;
 constexpr const char* kTierNameError = "name error - Roll Table";
 
-std::optional<std::string> recoveryNameOf(const UVLDMScreenOption& option) {
+std::optional<std::string> screenOptionRecoveryNameOf(const UVLDMScreenOption& option) {
   return option.screenOption != nullptr ? option.screenOption->recoveryName() : std::nullopt;
 }
 
 std::optional<DnDDMScreenTableTiles> builtInTable(const UVLDMScreenOption& option) {
-  return DnDDMScreenTableTiles::matching(recoveryNameOf(option));
+  return DnDDMScreenTableTiles::matching(screenOptionRecoveryNameOf(option));
 }
 
 // The built-in roll table of a built-in roll-table option.
 std::optional<DnDDMScreenRollTableTiles> builtInRollTable(const UVLDMScreenOption& option) {
   if (option.isCustom || option.tileType() != DnDDMScreenTileType::rollTable) return std::nullopt;
-  return DnDDMScreenRollTableTiles::matching(recoveryNameOf(option));
+  return DnDDMScreenRollTableTiles::matching(screenOptionRecoveryNameOf(option));
 }
 
 VLRow fullWidthHeader(const std::string& text) {
@@ -263,7 +263,7 @@ std::vector<VLRow> UVLDMScreenOption::rollTableRows() const {
     return isCustom ? getEntryRows(customInformationTable) : builtInRows();
   if (*kind != DnDDMScreenTileType::rollTable) return {};
   if (!isCustom) {
-    const auto table = DnDDMScreenRollTableTiles::matching(recoveryNameOf(*this));
+    const auto table = DnDDMScreenRollTableTiles::matching(screenOptionRecoveryNameOf(*this));
     return table ? table->tableRows() : std::vector<VLRow>{};
   }
   return customRollTable != nullptr ? storedRollRows(*customRollTable, 0) : std::vector<VLRow>{};
@@ -293,7 +293,7 @@ std::vector<std::optional<std::string>> UVLDMScreenOption::tableDescriptions() c
     if (isCustom)
       return customSimpleText ? oneDescription(customSimpleText->content())
                               : std::vector<std::optional<std::string>>{};
-    const auto tile = DnDDMScreenSimpleTextTiles::matching(recoveryNameOf(*this));
+    const auto tile = DnDDMScreenSimpleTextTiles::matching(screenOptionRecoveryNameOf(*this));
     if (!tile) return {};
     std::vector<std::optional<std::string>> paragraphs;
     for (std::string& text : tile->texts())
@@ -327,7 +327,7 @@ std::vector<std::optional<std::string>> UVLDMScreenOption::tableDescriptions() c
 std::optional<std::vector<std::string>> UVLDMScreenOption::glossaryTitles() const {
   if (tileType() != DnDDMScreenTileType::dropdownGlossary) return std::nullopt;
   if (!isCustom) {
-    const auto tile = DnDDMScreenDropdownTile::getTileFrom(recoveryNameOf(*this));
+    const auto tile = DnDDMScreenDropdownTile::getTileFrom(screenOptionRecoveryNameOf(*this));
     return tile ? std::optional(tile->names()) : std::nullopt;
   }
   if (customGlossaryDropdown == nullptr) return std::nullopt;
@@ -342,7 +342,7 @@ std::optional<std::vector<std::string>> UVLDMScreenOption::glossaryTitles() cons
 std::optional<std::vector<std::vector<std::string>>> UVLDMScreenOption::glossaryContents() const {
   if (tileType() != DnDDMScreenTileType::dropdownGlossary) return std::nullopt;
   if (!isCustom) {
-    const auto tile = DnDDMScreenDropdownTile::getTileFrom(recoveryNameOf(*this));
+    const auto tile = DnDDMScreenDropdownTile::getTileFrom(screenOptionRecoveryNameOf(*this));
     if (!tile) return std::nullopt;
     std::vector<std::vector<std::string>> texts;
     for (const std::string& text : tile->contents())
@@ -370,7 +370,7 @@ std::optional<UVLDMScreenOption::Roll>
 UVLDMScreenOption::roll(platform::foundation::RandomSource& random) const {
   if (tileType() != DnDDMScreenTileType::rollTable) return std::nullopt;
   if (!isCustom) {
-    const auto table = DnDDMScreenRollTableTiles::matching(recoveryNameOf(*this));
+    const auto table = DnDDMScreenRollTableTiles::matching(screenOptionRecoveryNameOf(*this));
     if (!table) return std::nullopt;
     const auto rolled = table->roll(random);
     return Roll{rolled.result, rolled.roll.value_or(0), !rolled.roll.has_value()};

@@ -47,7 +47,7 @@ std::vector<std::shared_ptr<UVLClass>> builtInClasses(const std::vector<quorin::
   return wrappers;
 }
 
-std::shared_ptr<VLSESelectionGroup> selectionEffect(const quorin::VLSESelectionSTD& option) {
+std::shared_ptr<VLSESelectionGroup> inEffectsSelectionEffect(const quorin::VLSESelectionSTD& option) {
   const DnDFeatureGroupType kind = option.type;
   const bool subset = kind == DnDFeatureGroupType::custom || kind == DnDFeatureGroupType::simple;
   if (!subset && !VLSESelectionGroup::choosesFromAllOrGroup(kind)) {
@@ -128,7 +128,7 @@ std::shared_ptr<VLSESpells> spellEffect(const quorin::VLSESpellsSTD& option) {
 
 /// Each option converted in order; options that give nothing are left out.
 template <class Option, class Convert>
-auto converted(const EffectList<Option>& options, Convert convert) {
+auto inEffectsConverted(const EffectList<Option>& options, Convert convert) {
   using Effect = typename std::invoke_result_t<Convert, const Option&>::element_type;
   EffectList<Effect> effects;
   for (const auto& option : options)
@@ -140,35 +140,37 @@ auto converted(const EffectList<Option>& options, Convert convert) {
 } // namespace
 
 EffectList<VLSESelectionGroup> selectionEffects(const EffectList<quorin::VLSESelectionSTD>& options) {
-  return converted(options, selectionEffect);
+  return inEffectsConverted(options, inEffectsSelectionEffect);
 }
 
 EffectList<VLSEAttack> toHitEffects(const EffectList<quorin::VLSEAttackSTD>& options) {
-  return converted(options, [](const quorin::VLSEAttackSTD& option) { return attackEffect(option, false); });
+  return inEffectsConverted(options,
+                            [](const quorin::VLSEAttackSTD& option) { return attackEffect(option, false); });
 }
 
 EffectList<VLSEAttack> damageEffects(const EffectList<quorin::VLSEAttackSTD>& options) {
-  return converted(options, [](const quorin::VLSEAttackSTD& option) { return attackEffect(option, true); });
+  return inEffectsConverted(options,
+                            [](const quorin::VLSEAttackSTD& option) { return attackEffect(option, true); });
 }
 
 EffectList<VLSEEquipmentProficiency>
 weaponProficiencyEffects(const EffectList<quorin::VLSEEquipmentProficiencySTD>& options) {
-  return converted(
+  return inEffectsConverted(
       options, [](const auto& option) { return proficiencyEffect(option, DnDSpecialEffectType::weapon); });
 }
 
 EffectList<VLSEEquipmentProficiency>
 armorProficiencyEffects(const EffectList<quorin::VLSEEquipmentProficiencySTD>& options) {
-  return converted(options,
-                   [](const auto& option) { return proficiencyEffect(option, DnDSpecialEffectType::armor); });
+  return inEffectsConverted(
+      options, [](const auto& option) { return proficiencyEffect(option, DnDSpecialEffectType::armor); });
 }
 
 EffectList<VLSELanguage> languageEffects(const EffectList<quorin::VLSELanguageSTD>& options) {
-  return converted(options, languageEffect);
+  return inEffectsConverted(options, languageEffect);
 }
 
 EffectList<VLSESpells> spellEffects(const EffectList<quorin::VLSESpellsSTD>& options) {
-  return converted(options, spellEffect);
+  return inEffectsConverted(options, spellEffect);
 }
 
 } // namespace velmora

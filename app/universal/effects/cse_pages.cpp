@@ -8,26 +8,26 @@ namespace velmora {
 
 namespace {
 
-struct PageRow {
+struct CsePagesPageRow {
   std::string_view rawValue;
   std::string_view fixedProper;
   std::string_view question;
 };
 
 // Indexed by CSEPages::Case.
-constexpr auto kRows = std::to_array<PageRow>({
+constexpr auto kCsePagesRows = std::to_array<CsePagesPageRow>({
 #define CSE_PAGES_CASE(name, ...) {__VA_ARGS__},
 #include "app/universal/effects/cse_pages.def"
 });
 
-const PageRow& rowOf(CSEPages page) {
-  return kRows[static_cast<std::size_t>(page.value())];
+const CsePagesPageRow& csePagesRowOf(CSEPages page) {
+  return kCsePagesRows[static_cast<std::size_t>(page.value())];
 }
 
 } // namespace
 
 const CSEPages::Index& CSEPages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCsePagesRows);
   return index;
 }
 
@@ -36,7 +36,7 @@ std::string CSEPages::title() const {
 }
 
 std::string CSEPages::question() const {
-  const std::string_view question = rowOf(*this).question;
+  const std::string_view question = csePagesRowOf(*this).question;
   return question.empty() ? "How does everything look?" : std::string(question);
 }
 

@@ -12,13 +12,13 @@ using quorin::DnDSpecialEffectType;
 
 namespace {
 
-std::string nameOf(const std::shared_ptr<UVLRace>& race) {
+std::string prerequisiteNameOf(const std::shared_ptr<UVLRace>& race) {
   if (!race) return "error";
   if (race->isCustom) return storedNameOr(race->customRace, "error");
   return race->race ? race->race->proper() : "error";
 }
 
-std::string nameOf(const std::shared_ptr<UVLSubrace>& subrace) {
+std::string prerequisiteNameOf(const std::shared_ptr<UVLSubrace>& subrace) {
   if (!subrace) return "error";
   if (subrace->isCustom) return storedNameOr(subrace->customSubrace, "error");
   return subrace->subrace ? subrace->subrace->proper() : "error";
@@ -37,9 +37,9 @@ std::string VLSEPrerequisite::raceSubraceText() const {
   if (races.empty() && subraces.empty()) return "❌ Please select some prerequisite races/subraces";
   std::vector<std::string> names;
   for (const auto& race : races)
-    names.push_back(nameOf(race));
+    names.push_back(prerequisiteNameOf(race));
   for (const auto& subrace : subraces)
-    names.push_back(nameOf(subrace));
+    names.push_back(prerequisiteNameOf(subrace));
   return "This special effect requires that you be one of the following races/subraces : " +
          quorin::joinedText(names, ", ");
 }

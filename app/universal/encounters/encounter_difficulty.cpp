@@ -16,14 +16,14 @@ struct DifficultyRow {
   std::string_view description;
 };
 
-constexpr auto kRows = std::to_array<DifficultyRow>({
+constexpr auto kEncounterDifficultyRows = std::to_array<DifficultyRow>({
 #define ENCOUNTER_DIFFICULTY_CASE(name, label, description) {label, description},
 #include "app/universal/encounters/encounter_difficulty.def"
 #undef ENCOUNTER_DIFFICULTY_CASE
 });
 
-const DifficultyRow& rowOf(EncounterDifficulty difficulty) {
-  return kRows[static_cast<std::size_t>(difficulty.value())];
+const DifficultyRow& encounterDifficultyRowOf(EncounterDifficulty difficulty) {
+  return kEncounterDifficultyRows[static_cast<std::size_t>(difficulty.value())];
 }
 
 // The first row whose monster count is at least `from` holds the multiplier.
@@ -57,16 +57,17 @@ std::int64_t saturatingMultiply(std::int64_t a, std::int64_t b) {
 } // namespace
 
 const EncounterDifficulty::Index& EncounterDifficulty::caseIndex() {
-  static const Index index(kRows, [](const DifficultyRow& row) { return std::string(row.rawValue); });
+  static const Index index(kEncounterDifficultyRows,
+                           [](const DifficultyRow& row) { return std::string(row.rawValue); });
   return index;
 }
 
 std::string_view EncounterDifficulty::label() const {
-  return rowOf(*this).rawValue;
+  return encounterDifficultyRowOf(*this).rawValue;
 }
 
 std::string_view EncounterDifficulty::description() const {
-  return rowOf(*this).description;
+  return encounterDifficultyRowOf(*this).description;
 }
 
 double encounterMultiplier(std::int64_t monsterCount) {

@@ -13,7 +13,7 @@ std::string groupLabel(std::int64_t count, const std::string& name) {
 }
 
 template <class Read>
-auto column(const std::vector<EncounterRow>& rows, Read read) {
+auto encounterDraftColumn(const std::vector<EncounterRow>& rows, Read read) {
   std::vector<decltype(read(rows.front()))> values;
   values.reserve(rows.size());
   for (const EncounterRow& row : rows)
@@ -92,30 +92,32 @@ std::string EncounterDraft::saveQuestion() const {
 }
 
 std::vector<EncounterEntry> EncounterDraft::entries() const {
-  return column(rows, [](const EncounterRow& row) {
+  return encounterDraftColumn(rows, [](const EncounterRow& row) {
     return EncounterEntry{
         .name = row.label, .monster = row.monster, .count = row.count, .isGrouped = row.count > 1};
   });
 }
 
 std::vector<std::string> EncounterDraft::labels() const {
-  return column(rows, [](const EncounterRow& row) { return row.label; });
+  return encounterDraftColumn(rows, [](const EncounterRow& row) { return row.label; });
 }
 
 std::vector<std::string> EncounterDraft::races() const {
-  return column(rows, [](const EncounterRow& row) { return valuesOf(row).race; });
+  return encounterDraftColumn(rows, [](const EncounterRow& row) { return valuesOf(row).race; });
 }
 
 std::vector<std::string> EncounterDraft::challengeRatingTexts() const {
-  return column(rows, [](const EncounterRow& row) { return valuesOf(row).challengeRatingText; });
+  return encounterDraftColumn(rows,
+                              [](const EncounterRow& row) { return valuesOf(row).challengeRatingText; });
 }
 
 std::vector<platform::graphics::Color> EncounterDraft::challengeRatingColors() const {
-  return column(rows, [](const EncounterRow& row) { return valuesOf(row).challengeRatingColor; });
+  return encounterDraftColumn(rows,
+                              [](const EncounterRow& row) { return valuesOf(row).challengeRatingColor; });
 }
 
 std::vector<std::int64_t> EncounterDraft::counts() const {
-  return column(rows, [](const EncounterRow& row) { return row.count; });
+  return encounterDraftColumn(rows, [](const EncounterRow& row) { return row.count; });
 }
 
 } // namespace velmora

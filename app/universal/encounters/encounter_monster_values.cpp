@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-const CustomPMonster* storedMonster(const UVLMonster& monster) {
+const CustomPMonster* monsterValuesStoredMonster(const UVLMonster& monster) {
   if (!monster.isCustom || monster.customMonster == nullptr || monster.customMonster->isDeleted())
     return nullptr;
   return monster.customMonster;
@@ -21,7 +21,7 @@ const CustomPMonster* storedMonster(const UVLMonster& monster) {
 
 EncounterMonsterValues encounterValues(const UVLMonster& monster) {
   EncounterMonsterValues values;
-  if (const CustomPMonster* stored = storedMonster(monster)) {
+  if (const CustomPMonster* stored = monsterValuesStoredMonster(monster)) {
     values.challengeRating = stored->challengeRating();
     values.experiencePoints = stored->experiencePoints();
   } else if (!monster.isCustom && monster.monster) {

@@ -49,7 +49,7 @@ double storedWeightOr(bool isCustom, Entity* storedEntity, const std::optional<D
 }
 
 template <class Entity>
-std::optional<quorin::DnDRarity> storedRarity(Entity* storedEntity) {
+std::optional<quorin::DnDRarity> equipmentStoredRarity(Entity* storedEntity) {
   const Entity* entity = liveEntity(storedEntity);
   if (entity == nullptr) return std::nullopt;
   return quorin::DnDRarity::actions().getRarityFrom(entity->rarity());
@@ -222,18 +222,18 @@ std::optional<quorin::DnDRarity> UVLEquipment::rarity() const {
   switch (type.value()) {
   case DnDEquipmentType::weapon:
     if (!weapon) return std::nullopt;
-    return weapon->isCustom ? storedRarity(weapon->customWeapon) : quorin::DnDRarity::common;
+    return weapon->isCustom ? equipmentStoredRarity(weapon->customWeapon) : quorin::DnDRarity::common;
   case DnDEquipmentType::armor:
     if (!armor) return std::nullopt;
-    return armor->isCustom ? storedRarity(armor->customArmor) : quorin::DnDRarity::common;
+    return armor->isCustom ? equipmentStoredRarity(armor->customArmor) : quorin::DnDRarity::common;
   case DnDEquipmentType::item:
     if (!item) return std::nullopt;
-    if (item->isCustom) return storedRarity(item->customItem);
+    if (item->isCustom) return equipmentStoredRarity(item->customItem);
     if (const auto record = itemRecordOf(item->item)) return record->rarity;
     return std::nullopt;
   case DnDEquipmentType::magicItem:
     if (!magicItem) return std::nullopt;
-    if (magicItem->isCustom) return storedRarity(magicItem->customMagicItem);
+    if (magicItem->isCustom) return equipmentStoredRarity(magicItem->customMagicItem);
     if (const auto record = magicItemRecordOf(magicItem->magicItem)) return record->rarity;
     return std::nullopt;
   }

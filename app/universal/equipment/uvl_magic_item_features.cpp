@@ -51,7 +51,7 @@ UVLFeatureContainerList builtInPropertyFeatures(const quorin::VLMagicItem& recor
 }
 
 template <class Element>
-std::optional<std::vector<Element>> noneWhenEmpty(std::vector<Element> list) {
+std::optional<std::vector<Element>> itemFeaturesNoneWhenEmpty(std::vector<Element> list) {
   if (list.empty()) return std::nullopt;
   return list;
 }
@@ -80,7 +80,7 @@ std::optional<std::vector<CustomPSpell*>> UVLMagicItem::customSpellsOfFeatures()
   for (const auto& container : propertyFeatures())
     if (const auto named = container->customSpellsOfEffects())
       spells.insert(spells.end(), named->begin(), named->end());
-  return noneWhenEmpty(removeDuplicates(spells));
+  return itemFeaturesNoneWhenEmpty(removeDuplicates(spells));
 }
 
 std::optional<std::vector<CustomPFeature*>> UVLMagicItem::customFeaturesForExport() const {
@@ -91,7 +91,7 @@ std::optional<std::vector<CustomPFeature*>> UVLMagicItem::customFeaturesForExpor
     for (const auto& subFeature : container->customSubFeatures().value_or(UVLFeatureContainerList{}))
       if (subFeature->customFeature != nullptr) features.push_back(subFeature->customFeature);
   }
-  return noneWhenEmpty(std::move(features));
+  return itemFeaturesNoneWhenEmpty(std::move(features));
 }
 
 std::vector<UVLMagicItemPropertyTable> UVLMagicItem::propertyTables() const {

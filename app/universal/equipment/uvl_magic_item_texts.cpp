@@ -19,7 +19,7 @@ using quorin::DnDMagicItemType;
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kMagicItemLineBreak = "\r\n";
 constexpr std::string_view kBlankLine = "\r\n\r\n";
 
 std::string medium(const std::string& text) {
@@ -30,7 +30,7 @@ std::string propertySection(const UVLFeatureContainer& container) {
   std::string section = medium(container.name());
   if (container.type == quorin::DnDFeatureType::leveledFeature)
     if (const auto level = container.level()) section += "\r\nCharacter Level " + std::to_string(*level);
-  return section + std::string(kLineBreak) + container.description(true, false);
+  return section + std::string(kMagicItemLineBreak) + container.description(true, false);
 }
 
 std::string baseNameOf(const UVLWeapon& weapon) {
@@ -43,7 +43,7 @@ std::string baseNameOf(const UVLArmor& armor) {
 /// "Base Properties (Longsword)" in medium weight, then the base's properties or "None".
 template <class Base>
 std::string baseBlock(const Base& base, const std::string& baseProperties) {
-  return medium("Base Properties (" + baseNameOf(base) + ")") + std::string(kLineBreak) +
+  return medium("Base Properties (" + baseNameOf(base) + ")") + std::string(kMagicItemLineBreak) +
          quorin::nonBlank(baseProperties, "None");
 }
 

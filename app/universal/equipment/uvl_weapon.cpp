@@ -22,7 +22,7 @@ using quorin::DnDWeaponProperties;
 namespace {
 
 constexpr std::string_view kParagraphSeparator = "\r\n\r\n";
-constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kWeaponLineBreak = "\r\n";
 
 struct BuiltInRangeRow {
   DnDEquipment::Case weapon;
@@ -98,9 +98,10 @@ std::string headingDetail(DnDWeaponProperties property, const WeaponPropertyDeta
 std::string trailingDescription(DnDWeaponProperties property, const WeaponPropertyDetails& details) {
   switch (property.value()) {
   case DnDWeaponProperties::misfire:
-    return std::string(kLineBreak) + describedOr(details.misfireDescription, "❌ Missing Misfire Description");
+    return std::string(kWeaponLineBreak) +
+           describedOr(details.misfireDescription, "❌ Missing Misfire Description");
   case DnDWeaponProperties::special:
-    return std::string(kLineBreak) +
+    return std::string(kWeaponLineBreak) +
            describedOr(details.specialDescription, "❌ Missing Special Ability Description");
   default:
     return {};
@@ -108,7 +109,7 @@ std::string trailingDescription(DnDWeaponProperties property, const WeaponProper
 }
 
 std::string propertyParagraph(DnDWeaponProperties property, const WeaponPropertyDetails& details) {
-  return property.proper() + headingDetail(property, details) + std::string(kLineBreak) +
+  return property.proper() + headingDetail(property, details) + std::string(kWeaponLineBreak) +
          property.description() + trailingDescription(property, details);
 }
 

@@ -11,13 +11,13 @@ namespace {
 
 using Stored = CustomPStandardWeaponProperties;
 
-struct PropertyFlag {
+struct PropertyDetailsPropertyFlag {
   DnDWeaponProperties::Case property;
   bool (Stored::*isSet)() const;
 };
 
 // The order in which stored properties are listed, which is not the declaration order.
-constexpr PropertyFlag kPropertyFlags[] = {
+constexpr PropertyDetailsPropertyFlag kPropertyFlags[] = {
     {DnDWeaponProperties::ammunition, &Stored::ammunition},
     {DnDWeaponProperties::finesse, &Stored::finesse},
     {DnDWeaponProperties::heavy, &Stored::heavy},
@@ -41,7 +41,7 @@ constexpr PropertyFlag kPropertyFlags[] = {
     {DnDWeaponProperties::vex, &Stored::vex},
 };
 
-std::optional<std::int64_t> nonZero(std::int64_t value) {
+std::optional<std::int64_t> propertyDetailsNonZero(std::int64_t value) {
   return value != 0 ? std::optional<std::int64_t>(value) : std::nullopt;
 }
 
@@ -56,15 +56,15 @@ std::shared_ptr<quorin::VLDice> versatileDieOf(const Stored& stored) {
 std::optional<WeaponPropertyDetails> weaponProperties(const CustomPStandardWeaponProperties* stored) {
   if (stored == nullptr || stored->isDeleted()) return std::nullopt;
   WeaponPropertyDetails details;
-  for (const PropertyFlag& flag : kPropertyFlags)
+  for (const PropertyDetailsPropertyFlag& flag : kPropertyFlags)
     if ((stored->*flag.isSet)()) details.properties.emplace_back(flag.property);
   if (stored->versatile()) details.versatileDamage = versatileDieOf(*stored);
   if (stored->range()) {
-    details.normalRange = nonZero(stored->normalRange());
-    details.maxRange = nonZero(stored->maxRange());
+    details.normalRange = propertyDetailsNonZero(stored->normalRange());
+    details.maxRange = propertyDetailsNonZero(stored->maxRange());
   }
   if (stored->special()) details.specialDescription = stored->specialDescription();
-  if (stored->reload()) details.reloadMag = nonZero(stored->reloadMag());
+  if (stored->reload()) details.reloadMag = propertyDetailsNonZero(stored->reloadMag());
   if (stored->misfire()) details.misfireDescription = stored->misfireDescription();
   return details;
 }

@@ -12,14 +12,14 @@ using quorin::DnDSourceType;
 
 namespace {
 
-struct Row {
+struct TestCaseRow {
   std::string_view rawValue;
   DnDSourceType::Case sourceType;
   std::int64_t numberOfEffects;
 };
 
-constexpr std::array kRows{
-#define FEATURE_TEST_CASE(name, sourceType, count) Row{#name, DnDSourceType::sourceType, count},
+constexpr std::array kTestCaseRows{
+#define FEATURE_TEST_CASE(name, sourceType, count) TestCaseRow{#name, DnDSourceType::sourceType, count},
 #include "app/universal/features/feature_test_case.def"
 };
 
@@ -43,23 +43,24 @@ std::string normalForm(std::string_view text) {
 } // namespace
 
 std::string FeatureTestCase::rawValue() const {
-  return std::string(kRows[value_].rawValue);
+  return std::string(kTestCaseRows[value_].rawValue);
 }
 
 std::string FeatureTestCase::displayName() const {
   for (const auto& [fixed, name] : kFixedNames)
     if (fixed == value_) return std::string(name);
-  return platform::foundation::trimmingWhitespaceAndNewlines(quorin::readableFromKey(kRows[value_].rawValue));
+  return platform::foundation::trimmingWhitespaceAndNewlines(
+      quorin::readableFromKey(kTestCaseRows[value_].rawValue));
 }
 
 std::pair<DnDSourceType, std::int64_t> FeatureTestCase::expectedTestData() const {
-  return {DnDSourceType(kRows[value_].sourceType), kRows[value_].numberOfEffects};
+  return {DnDSourceType(kTestCaseRows[value_].sourceType), kTestCaseRows[value_].numberOfEffects};
 }
 
 std::optional<FeatureTestCase> FeatureTestCase::matching(const std::optional<std::string>& featureName) {
   if (!featureName) return std::nullopt;
   const std::string wanted = normalForm(*featureName);
-  for (std::size_t position = 0; position < kRows.size(); ++position) {
+  for (std::size_t position = 0; position < kTestCaseRows.size(); ++position) {
     const FeatureTestCase testCase(static_cast<Case>(position));
     if (normalForm(testCase.displayName()) == wanted) return testCase;
   }

@@ -32,12 +32,12 @@ const OptionKindList kMetamagicAugments{&DnDFeatures::constants::metamagicAugmen
                                         &getCustomMetamagicAugments};
 const OptionKindList kPactBoons{&DnDFeatures::constants::pactBoons, &getCustomPactBoons};
 
-void sortByName(UVLFeatureContainerList& containers) {
+void containerBuildersSortByName(UVLFeatureContainerList& containers) {
   stableSortByName(containers, [](const ContainerPtr& container) { return container->name(); });
 }
 
 void sortByLevelThenName(UVLFeatureContainerList& containers) {
-  sortByName(containers);
+  containerBuildersSortByName(containers);
   std::ranges::stable_sort(containers, {},
                            [](const ContainerPtr& container) { return container->level().value_or(0); });
 }
@@ -54,7 +54,7 @@ UVLFeatureContainerList mergedOptionKind(const std::vector<DnDFeatures>& builtIn
   for (DnDFeatures feature : builtIn)
     containers.push_back(convert(feature));
   appendConverted(containers, customFeatures);
-  sortByName(containers);
+  containerBuildersSortByName(containers);
   return containers;
 }
 

@@ -28,7 +28,7 @@ using quorin::VLSEValidity;
 
 namespace {
 
-const char* const kLineBreak = "\r\n";
+const char* const kContainerChecksLineBreak = "\r\n";
 
 VLSEValidity invalid(std::string message) {
   return {false, std::move(message)};
@@ -145,7 +145,7 @@ std::pair<bool, std::string> UVLFeatureContainer::runTest(bool requireFixture) c
   for (const CheckGroup& group : checkGroups()) {
     const std::vector<std::string> messages = group.messages(*this);
     if (!messages.empty())
-      errors.push_back(featureName + group.header + quorin::joinedText(messages, kLineBreak));
+      errors.push_back(featureName + group.header + quorin::joinedText(messages, kContainerChecksLineBreak));
   }
 
   const std::optional<FeatureTestCase> fixture = FeatureTestCase::matching(featureName);
@@ -162,7 +162,7 @@ std::pair<bool, std::string> UVLFeatureContainer::runTest(bool requireFixture) c
                        " vs actual " + std::to_string(actualCount));
   }
   if (errors.empty()) return {true, pass};
-  return {false, "❌" + featureName + " Fail\r\n" + quorin::joinedText(errors, kLineBreak)};
+  return {false, "❌" + featureName + " Fail\r\n" + quorin::joinedText(errors, kContainerChecksLineBreak)};
 }
 
 } // namespace velmora

@@ -27,12 +27,13 @@ namespace {
 using ContainerPtr = std::shared_ptr<UVLFeatureContainer>;
 
 /// One fetched list of stored features and the line that reports a feature it could not convert.
-struct StoredKind {
+struct FeatureContainerStoredKind {
   const std::vector<CustomPFeature*>& features;
   const char* failureLine;
 };
 
-void appendStored(UVLFeatureContainerList& raw, const StoredKind& kind, bool reportFailures) {
+void featureContainerAppendStored(UVLFeatureContainerList& raw, const FeatureContainerStoredKind& kind,
+                                  bool reportFailures) {
   for (CustomPFeature* stored : kind.features) {
     if (ContainerPtr container = convert(stored)) {
       raw.push_back(std::move(container));
@@ -42,13 +43,13 @@ void appendStored(UVLFeatureContainerList& raw, const StoredKind& kind, bool rep
   }
 }
 
-UVLFeatureContainerList rawFeatureList(const std::array<StoredKind, 5>& storedKinds, bool includeFeats,
-                                       const std::function<std::vector<UVLFeat>()>& feats,
+UVLFeatureContainerList rawFeatureList(const std::array<FeatureContainerStoredKind, 5>& storedKinds,
+                                       bool includeFeats, const std::function<std::vector<UVLFeat>()>& feats,
                                        bool reportFailures) {
   UVLFeatureContainerList raw;
   raw.reserve(DnDFeatures::allCases().size());
-  for (const StoredKind& kind : storedKinds)
-    appendStored(raw, kind, reportFailures);
+  for (const FeatureContainerStoredKind& kind : storedKinds)
+    featureContainerAppendStored(raw, kind, reportFailures);
   for (DnDFeatures feature : DnDFeatures::allCases())
     raw.push_back(convert(feature));
   if (!includeFeats) return raw;
@@ -81,9 +82,11 @@ UVLFeatureContainerList UVLFeatureContainer::collectAllFeatures(bool includeFeat
   const std::vector<CustomPFeature*> metamagicAugments = getCustomMetamagicAugments();
   const std::vector<CustomPFeature*> pactBoons = getCustomPactBoons();
   return rawFeatureList(
-      {StoredKind{leveled, "error allLeveled : "}, StoredKind{noLevel, "error noLevel : "},
-       StoredKind{fightingStyles, "error fightingStyle : "},
-       StoredKind{metamagicAugments, "error metamagic : "}, StoredKind{pactBoons, "error pactBoon : "}},
+      {FeatureContainerStoredKind{leveled, "error allLeveled : "},
+       FeatureContainerStoredKind{noLevel, "error noLevel : "},
+       FeatureContainerStoredKind{fightingStyles, "error fightingStyle : "},
+       FeatureContainerStoredKind{metamagicAugments, "error metamagic : "},
+       FeatureContainerStoredKind{pactBoons, "error pactBoon : "}},
       includeFeats, [] { return UVLFeat::allFeats(); }, true);
 }
 
@@ -95,8 +98,9 @@ void UVLFeatureContainer::assembleAllFeatures(const std::vector<CustomPFeature*>
                                               bool includeFeats, const std::vector<UVLFeat>& feats,
                                               const Completion& completion) {
   completion(rawFeatureList(
-      {StoredKind{leveled, ""}, StoredKind{noLevel, ""}, StoredKind{fightingStyles, ""},
-       StoredKind{metamagicAugments, ""}, StoredKind{pactBoons, ""}},
+      {FeatureContainerStoredKind{leveled, ""}, FeatureContainerStoredKind{noLevel, ""},
+       FeatureContainerStoredKind{fightingStyles, ""}, FeatureContainerStoredKind{metamagicAugments, ""},
+       FeatureContainerStoredKind{pactBoons, ""}},
       includeFeats, [&feats] { return feats; }, false));
 }
 

@@ -42,7 +42,7 @@ namespace {
 
 using StoredRelation = std::vector<CustomPNSpecialEffectObject*> (CustomPEffects::*)() const;
 
-const CustomPEffects* storedEffectsOf(const UVLFeatureContainer& container) {
+const CustomPEffects* containerPagesStoredEffectsOf(const UVLFeatureContainer& container) {
   if (!container.isCustom || container.customFeature == nullptr || container.customFeature->isDeleted())
     return nullptr;
   return container.customFeature->effects();
@@ -141,7 +141,7 @@ std::optional<std::string> paragraphs(const EffectList<Effect>& effects) {
 } // namespace
 
 std::int64_t UVLFeatureContainer::numberOfEffects() const {
-  const CustomPEffects* stored = storedEffectsOf(*this);
+  const CustomPEffects* stored = containerPagesStoredEffectsOf(*this);
   if (stored == nullptr) return 0;
   auto count = static_cast<std::int64_t>(stored->tables().size());
   for (const StoredRelation relation : kCountedRelations)
@@ -151,7 +151,7 @@ std::int64_t UVLFeatureContainer::numberOfEffects() const {
 
 std::vector<CFPages> UVLFeatureContainer::effectPages() const {
   std::vector<CFPages> pages;
-  const CustomPEffects* stored = storedEffectsOf(*this);
+  const CustomPEffects* stored = containerPagesStoredEffectsOf(*this);
   if (stored == nullptr) return pages;
   for (const PageRule& rule : pageRules())
     if (rule.holds(*stored)) pages.emplace_back(rule.page);
@@ -170,7 +170,7 @@ std::optional<EffectSections> UVLFeatureContainer::specialEffectSections() const
   for (const CFPages page : pages) {
     switch (page.value()) {
     case CFPages::toggle:
-      add(page, storedEffectsOf(*this)->toggleable()
+      add(page, containerPagesStoredEffectsOf(*this)->toggleable()
                     ? "This feature can be turned OFF/ON depending on certain circumstances."
                     : "❌ ERROR");
       break;

@@ -15,7 +15,7 @@ using quorin::DnDFeatureType;
 
 namespace {
 
-const char* const kLineBreak = "\r\n";
+const char* const kFeatureContainerLineBreak = "\r\n";
 const char* const kSectionBreak = "\r\n\r\n";
 
 std::string bold(const std::string& text, bool plain) {
@@ -29,7 +29,7 @@ void appendEffectSections(std::vector<std::string>& parts, const std::optional<E
   if (!sections) return;
   const auto& [titles, texts] = *sections;
   for (std::size_t index = 0; index < titles.size() && index < texts.size(); ++index)
-    parts.push_back(bold(titles[index], plain) + kLineBreak + texts[index]);
+    parts.push_back(bold(titles[index], plain) + kFeatureContainerLineBreak + texts[index]);
 }
 
 } // namespace
@@ -39,10 +39,10 @@ std::string UVLFeatureContainer::description(bool includeLevel, bool includeEffe
   std::string text = quorin::nonBlank(featureDescription(), "❌ None");
   const std::optional<std::int64_t> shownLevel = level();
   if (includeLevel && type == DnDFeatureType::leveledFeature && shownLevel)
-    text = "Level " + std::to_string(*shownLevel) + kLineBreak + text;
+    text = "Level " + std::to_string(*shownLevel) + kFeatureContainerLineBreak + text;
   if (includeEffects) {
     if (const std::optional<std::string> effects = specialEffectsText())
-      text += std::string(kSectionBreak) + "Special Effects" + kLineBreak + *effects;
+      text += std::string(kSectionBreak) + "Special Effects" + kFeatureContainerLineBreak + *effects;
   }
   return text;
 }
@@ -57,8 +57,9 @@ std::string UVLFeatureContainer::descriptionSections(bool includeName, bool incl
     heading = includeName ? heading + " - Level " + levelText : "Level " + levelText;
   }
   std::vector<std::string> sections;
-  sections.push_back(heading.empty() ? featureDescription()
-                                     : bold(heading, plain) + kLineBreak + featureDescription());
+  sections.push_back(heading.empty()
+                         ? featureDescription()
+                         : bold(heading, plain) + kFeatureContainerLineBreak + featureDescription());
   if (includeEffects) appendEffectSections(sections, specialEffectSections(), plain);
   return quorin::joinedText(sections, kSectionBreak);
 }

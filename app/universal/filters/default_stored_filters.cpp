@@ -1,16 +1,13 @@
 #include "app/universal/filters/default_stored_filters.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 
 namespace velmora {
 
 namespace {
 
 using platform::foundation::checkSucceeded;
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
 
 // Links and flags on records made in this call: nothing the store can refuse.
 void mustSucceed(const platform::foundation::Status& status) {

@@ -1,6 +1,7 @@
 #include "app/universal/filters/vl_filter_compendium.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "app/universal/filters/default_stored_filters.h"
 #include "app/universal/filters/vl_filter_manager.h"
 #include "app/universal/object/live_entity.h"
@@ -71,12 +72,8 @@ std::array<StoredFlag<Compendium>, 16> kindFlags() {
   return flags;
 }
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 template <class Value>
-bool contains(const std::vector<Value>& values, const Value& value) {
+bool filterCompendiumContains(const std::vector<Value>& values, const Value& value) {
   return std::ranges::find(values, value) != values.end();
 }
 
@@ -241,17 +238,18 @@ UVLObjectList VLFilterCompendium::applyFilter(const UVLObjectList& objects) cons
   std::vector<Entry> kept;
   for (const UVLObjectPtr& object : objects) {
     if (!object) continue;
-    if (byKind && !contains(kinds, object->type)) continue;
+    if (byKind && !filterCompendiumContains(kinds, object->type)) continue;
     std::string name = object->name();
     if (byLetter && !passesLetter(name, letters)) continue;
     if (bySource && !passesOrigin(object->sourceType(), sources)) continue;
     if (byBook) {
       const auto source = object->source();
-      if (!source || !source->book || !contains(chosenBooks, *source->book)) continue;
+      if (!source || !source->book || !filterCompendiumContains(chosenBooks, *source->book)) continue;
     }
     if (byTag) {
       const std::vector<UVLTag> objectTags = object->tags();
-      if (std::ranges::none_of(objectTags, [&](const UVLTag& tag) { return contains(chosenTags, tag); }))
+      if (std::ranges::none_of(objectTags,
+                               [&](const UVLTag& tag) { return filterCompendiumContains(chosenTags, tag); }))
         continue;
     }
     kept.push_back({platform::foundation::nfc(name), object});

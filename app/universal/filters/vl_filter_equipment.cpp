@@ -58,7 +58,7 @@ constexpr std::array<DnDRarity::Case, 8> rarityCases{
     DnDRarity::legendary, DnDRarity::sentient, DnDRarity::artifact, DnDRarity::varies};
 
 template <class Value>
-bool contains(const std::vector<Value>& values, const Value& value) {
+bool filterEquipmentContains(const std::vector<Value>& values, const Value& value) {
   return std::ranges::find(values, value) != values.end();
 }
 
@@ -66,10 +66,11 @@ bool passes(const UVLEquipment& entry, const EquipmentFilterSelection& selection
   if (isPartlyChosen(selection.letters.size(), 36) && !passesLetter(name, selection.letters)) return false;
   if (isPartlyChosen(selection.sources.size(), 4) && !passesOrigin(entry.sourceType(), selection.sources))
     return false;
-  if (isPartlyChosen(selection.types.size(), 4) && !contains(selection.types, entry.type)) return false;
+  if (isPartlyChosen(selection.types.size(), 4) && !filterEquipmentContains(selection.types, entry.type))
+    return false;
   if (isPartlyChosen(selection.rarities.size(), 8)) {
     const auto rarity = entry.rarity();
-    if (rarity && !contains(selection.rarities, *rarity)) return false;
+    if (rarity && !filterEquipmentContains(selection.rarities, *rarity)) return false;
   }
   return true;
 }

@@ -25,7 +25,7 @@ using Types = VLCDFilterFeatureTypes;
 using Levels = VLCDFilterFeatureLevels;
 
 // In the order of `filterFeatureTypes`.
-constexpr std::array<StoredFlag<Types>, 6> typeTable{{
+constexpr std::array<StoredFlag<Types>, 6> filterFeaturesTypeTable{{
     {&Types::level, &Types::setLevel},
     {&Types::noLevel, &Types::setNoLevel},
     {&Types::feat, &Types::setFeat},
@@ -59,7 +59,7 @@ constexpr std::array<StoredFlag<Levels>, 20> levelTable{{
 }};
 
 template <class Value>
-bool contains(const std::vector<Value>& values, const Value& value) {
+bool filterFeaturesContains(const std::vector<Value>& values, const Value& value) {
   return std::ranges::find(values, value) != values.end();
 }
 
@@ -120,7 +120,7 @@ void VLFilterFeatures::save(const FeatureFilterChoices& choices) {
     return;
   }
   if (choices.types.size() >= 6 && saved->type() != nullptr)
-    writeFlags<Types>(*saved->type(), typeTable, choices.types);
+    writeFlags<Types>(*saved->type(), filterFeaturesTypeTable, choices.types);
   if (choices.levels.size() >= 20 && saved->levels() != nullptr) {
     writeFlags<Levels>(*saved->levels(), levelTable, choices.levels);
     platform::foundation::checkSucceeded(saved->levels()->setForward(choices.levelForward), "a sort");
@@ -138,7 +138,7 @@ std::optional<SelectedFeatureTypes> VLFilterFeatures::selectedTypes() const {
   const Types* types = saved ? saved->type() : nullptr;
   if (types == nullptr) return std::nullopt;
   SelectedFeatureTypes selected;
-  for (const std::size_t position : chosenPositions<Types>(types, typeTable)) {
+  for (const std::size_t position : chosenPositions<Types>(types, filterFeaturesTypeTable)) {
     const DnDFeatureType type = filterFeatureTypes()[position];
     selected.labels.push_back(type.proper());
     selected.types.push_back(type);
@@ -222,7 +222,7 @@ void VLFilterFeatures::applyFilter(const FeatureFilterOptions& options, const UV
     if (!object || !object->feature) continue;
     const UVLFeatureContainer& feature = *object->feature;
     if (byOrigin && !passesOrigin(originOf(feature), options.sources)) continue;
-    if (byType && !contains(options.types, feature.type)) continue;
+    if (byType && !filterFeaturesContains(options.types, feature.type)) continue;
     std::string name = feature.name();
     if (byLetter && !passesLetter(name, options.alphabet)) continue;
     const std::optional<std::int64_t> level = feature.level();
@@ -230,7 +230,7 @@ void VLFilterFeatures::applyFilter(const FeatureFilterOptions& options, const UV
       platform::foundation::log("no level");
       continue;
     }
-    if (byLevel && !contains(options.levels, *level)) continue;
+    if (byLevel && !filterFeaturesContains(options.levels, *level)) continue;
     kept.push_back({level.value_or(0), platform::foundation::nfc(name), object->feature});
   }
   std::ranges::stable_sort(kept, [&options](const SortEntry& lhs, const SortEntry& rhs) {

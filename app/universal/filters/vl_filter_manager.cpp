@@ -1,6 +1,7 @@
 #include "app/universal/filters/vl_filter_manager.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/filters/default_stored_filters.h"
 #include "app/universal/object/live_entity.h"
@@ -15,10 +16,6 @@ namespace {
 
 using platform::foundation::checkSucceeded;
 using platform::store::Predicate;
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
 
 std::string spellcasterName(const UVLClass& uvlClass) {
   if (uvlClass.isCustom) {

@@ -24,7 +24,7 @@ using quorin::DnDMonsterRaces;
 using quorin::DnDSizes;
 using CR = VLCDFilterMonsterChallengeRating;
 using Race = VLCDFilterMonsterRace;
-using Size = VLCDFilterSize;
+using SizeFilter = VLCDFilterSize;
 using Alignment = CustomPAlignment;
 
 // The 34 listed ratings; "> 30" (`greater`) is a flag of its own.
@@ -110,13 +110,13 @@ std::array<StoredFlag<Race>, 24> raceFlags() {
   return flags;
 }
 
-constexpr std::array<StoredFlag<Size>, 6> sizeTable{{
-    {&Size::tiny, &Size::setTiny},
-    {&Size::small, &Size::setSmall},
-    {&Size::medium, &Size::setMedium},
-    {&Size::large, &Size::setLarge},
-    {&Size::huge, &Size::setHuge},
-    {&Size::gargantuan, &Size::setGargantuan},
+constexpr std::array<StoredFlag<SizeFilter>, 6> sizeTable{{
+    {&SizeFilter::tiny, &SizeFilter::setTiny},
+    {&SizeFilter::small, &SizeFilter::setSmall},
+    {&SizeFilter::medium, &SizeFilter::setMedium},
+    {&SizeFilter::large, &SizeFilter::setLarge},
+    {&SizeFilter::huge, &SizeFilter::setHuge},
+    {&SizeFilter::gargantuan, &SizeFilter::setGargantuan},
 }};
 constexpr std::array<DnDSizes::Case, 6> sizeCases{DnDSizes::tiny,  DnDSizes::small, DnDSizes::medium,
                                                   DnDSizes::large, DnDSizes::huge,  DnDSizes::gargantuan};
@@ -138,7 +138,7 @@ constexpr std::array<DnDAlignment::Case, 9> alignmentCases{
     DnDAlignment::lawfulEvil,    DnDAlignment::neutralEvil,    DnDAlignment::chaoticEvil};
 
 template <class Value>
-bool contains(const std::vector<Value>& values, const Value& value) {
+bool filterMonstersContains(const std::vector<Value>& values, const Value& value) {
   return std::ranges::find(values, value) != values.end();
 }
 
@@ -151,15 +151,15 @@ struct MonsterFacts {
   std::optional<quorin::DnDSourceType> origin;
 };
 
-MonsterFacts storedFacts(const UVLMonster& monster) {
+MonsterFacts filterMonstersStoredFacts(const UVLMonster& monster) {
   MonsterFacts facts;
   CustomPMonster* entity = liveEntity(monster.customMonster);
   facts.origin = filterOrigin(true, entity != nullptr, entity ? entity->source() : nullptr);
   if (entity == nullptr) return facts;
   facts.challengeRating = entity->challengeRating();
   facts.race = DnDMonsterRaces::actions{}.getMonsterRaceFrom(entity->race());
-  if (const Size* sizes = liveEntity(entity->sizes())) {
-    const auto chosen = chosenPositions<Size>(sizes, sizeTable);
+  if (const SizeFilter* sizes = liveEntity(entity->sizes())) {
+    const auto chosen = chosenPositions<SizeFilter>(sizes, sizeTable);
     if (!chosen.empty()) facts.size = sizeCases[chosen.front()];
   } else {
     facts.size = DnDSizes::actions{}.getSizeFrom(entity->size());
@@ -173,8 +173,8 @@ MonsterFacts storedFacts(const UVLMonster& monster) {
   return facts;
 }
 
-MonsterFacts factsOf(const UVLMonster& monster) {
-  if (monster.isCustom) return storedFacts(monster);
+MonsterFacts filterMonstersFactsOf(const UVLMonster& monster) {
+  if (monster.isCustom) return filterMonstersStoredFacts(monster);
   MonsterFacts facts;
   facts.origin = quorin::DnDSourceType::canon;
   if (!monster.monster) return facts;
@@ -198,25 +198,27 @@ struct RestrictingBlocks {
         rating(isPartlyChosen(options.challengeRatings.size() + (options.greaterThanThirty ? 1 : 0), 35)) {}
 };
 
-bool passes(const MonsterFilterOptions& options, const RestrictingBlocks& blocks, const std::string& name,
-            const MonsterFacts& facts) {
+bool filterMonstersPasses(const MonsterFilterOptions& options, const RestrictingBlocks& blocks,
+                          const std::string& name, const MonsterFacts& facts) {
   if (blocks.letter && !passesLetter(name, options.alphabet)) return false;
   if (blocks.origin && !passesOrigin(facts.origin, options.sources)) return false;
   if (blocks.alignment && !facts.alignments.empty() &&
-      std::ranges::none_of(facts.alignments, [&](DnDAlignment a) { return contains(options.alignments, a); }))
+      std::ranges::none_of(facts.alignments,
+                           [&](DnDAlignment a) { return filterMonstersContains(options.alignments, a); }))
     return false;
-  if (blocks.size && facts.size && !contains(options.sizes, *facts.size)) return false;
+  if (blocks.size && facts.size && !filterMonstersContains(options.sizes, *facts.size)) return false;
   if (blocks.rating) {
     const bool ratingPasses = facts.challengeRating > 30
                                   ? options.greaterThanThirty
-                                  : contains(options.challengeRatings, facts.challengeRating);
+                                  : filterMonstersContains(options.challengeRatings, facts.challengeRating);
     if (!ratingPasses) return false;
   }
-  if (blocks.race && !(facts.race ? contains(options.races, *facts.race) : options.other)) return false;
+  if (blocks.race && !(facts.race ? filterMonstersContains(options.races, *facts.race) : options.other))
+    return false;
   return true;
 }
 
-struct SortEntry {
+struct FilterMonstersSortEntry {
   double challengeRating;
   std::string name;
   std::shared_ptr<UVLMonster> monster;
@@ -313,7 +315,7 @@ void VLFilterMonsters::save(const MonsterFilterChoices& choices) {
     platform::foundation::checkSucceeded(ratings.setGreater(choices.challengeRatings[34]), "a filter flag");
     platform::foundation::checkSucceeded(ratings.setForward(choices.challengeRatingForward), "a sort");
   }
-  if (writeSizes) writeFlags<Size>(*saved->size(), sizeTable, choices.sizes);
+  if (writeSizes) writeFlags<SizeFilter>(*saved->size(), sizeTable, choices.sizes);
   if (writeRaces) {
     writeFlags<Race>(*saved->race(), raceFlags(), choices.races);
     platform::foundation::checkSucceeded(saved->race()->setOther(choices.races[24]), "a filter flag");
@@ -360,10 +362,10 @@ std::optional<SelectedMonsterRaces> VLFilterMonsters::selectedRaces() const {
 }
 
 std::optional<SelectedSizes> VLFilterMonsters::selectedSizes() const {
-  const Size* sizes = saved ? saved->size() : nullptr;
+  const SizeFilter* sizes = saved ? saved->size() : nullptr;
   if (sizes == nullptr) return std::nullopt;
   SelectedSizes selected;
-  for (const std::size_t position : chosenPositions<Size>(sizes, sizeTable)) {
+  for (const std::size_t position : chosenPositions<SizeFilter>(sizes, sizeTable)) {
     const DnDSizes size = sizeCases[position];
     selected.names.push_back(size.proper());
     selected.sizes.push_back(size);
@@ -449,20 +451,21 @@ void VLFilterMonsters::applyFilter(const std::optional<MonsterFilterOptions>& op
     return;
   }
   const RestrictingBlocks blocks(*options);
-  std::vector<SortEntry> kept;
+  std::vector<FilterMonstersSortEntry> kept;
   for (const auto& monster : monsters) {
-    const MonsterFacts facts = factsOf(*monster);
+    const MonsterFacts facts = filterMonstersFactsOf(*monster);
     std::string name = monster->name();
-    if (passes(*options, blocks, name, facts))
+    if (filterMonstersPasses(*options, blocks, name, facts))
       kept.push_back({facts.challengeRating, platform::foundation::nfc(name), monster});
   }
-  std::ranges::stable_sort(kept, [&options](const SortEntry& lhs, const SortEntry& rhs) {
-    if (lhs.challengeRating != rhs.challengeRating)
-      return options->challengeRatingForward == (lhs.challengeRating < rhs.challengeRating);
-    if (lhs.name == rhs.name) return false;
-    return options->alphabeticalForward == (lhs.name < rhs.name);
-  });
-  for (const SortEntry& entry : kept)
+  std::ranges::stable_sort(
+      kept, [&options](const FilterMonstersSortEntry& lhs, const FilterMonstersSortEntry& rhs) {
+        if (lhs.challengeRating != rhs.challengeRating)
+          return options->challengeRatingForward == (lhs.challengeRating < rhs.challengeRating);
+        if (lhs.name == rhs.name) return false;
+        return options->alphabeticalForward == (lhs.name < rhs.name);
+      });
+  for (const FilterMonstersSortEntry& entry : kept)
     objects.push_back(entry.monster->asObject());
   completion(objects);
 }

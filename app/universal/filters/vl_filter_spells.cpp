@@ -25,22 +25,22 @@ namespace {
 
 using quorin::DnDDamageTypes;
 using quorin::DnDSpellSchools;
-using Levels = VLCDFilterSpellLevels;
+using FilterSpellsLevels = VLCDFilterSpellLevels;
 using Schools = VLCDFilterSpellSchools;
 using Damage = VLCDFilterDamageType;
 
 // Cantrip, then levels 1 … 9.
-constexpr std::array<StoredFlag<Levels>, 10> levelTable{{
-    {&Levels::cantrip, &Levels::setCantrip},
-    {&Levels::one, &Levels::setOne},
-    {&Levels::two, &Levels::setTwo},
-    {&Levels::three, &Levels::setThree},
-    {&Levels::four, &Levels::setFour},
-    {&Levels::five, &Levels::setFive},
-    {&Levels::six, &Levels::setSix},
-    {&Levels::seven, &Levels::setSeven},
-    {&Levels::eight, &Levels::setEight},
-    {&Levels::nine, &Levels::setNine},
+constexpr std::array<StoredFlag<FilterSpellsLevels>, 10> filterSpellsLevelTable{{
+    {&FilterSpellsLevels::cantrip, &FilterSpellsLevels::setCantrip},
+    {&FilterSpellsLevels::one, &FilterSpellsLevels::setOne},
+    {&FilterSpellsLevels::two, &FilterSpellsLevels::setTwo},
+    {&FilterSpellsLevels::three, &FilterSpellsLevels::setThree},
+    {&FilterSpellsLevels::four, &FilterSpellsLevels::setFour},
+    {&FilterSpellsLevels::five, &FilterSpellsLevels::setFive},
+    {&FilterSpellsLevels::six, &FilterSpellsLevels::setSix},
+    {&FilterSpellsLevels::seven, &FilterSpellsLevels::setSeven},
+    {&FilterSpellsLevels::eight, &FilterSpellsLevels::setEight},
+    {&FilterSpellsLevels::nine, &FilterSpellsLevels::setNine},
 }};
 
 constexpr std::array<StoredFlag<Schools>, 8> schoolTable{{
@@ -97,7 +97,7 @@ std::string classKey(std::string_view name) {
 }
 
 template <class Value>
-bool contains(const std::vector<Value>& values, const Value& value) {
+bool filterSpellsContains(const std::vector<Value>& values, const Value& value) {
   return std::ranges::find(values, value) != values.end();
 }
 
@@ -106,15 +106,15 @@ std::string levelLabel(std::int64_t level) {
 }
 
 // What the blocks read of one spell.
-struct SpellFacts {
+struct FilterSpellsSpellFacts {
   bool hasSource = false;
   bool ritual = false;
   std::optional<DnDSpellSchools> school;
   std::optional<quorin::DnDSourceType> origin;
 };
 
-SpellFacts factsOf(const UVLSpell& spell) {
-  SpellFacts facts;
+FilterSpellsSpellFacts filterSpellsFactsOf(const UVLSpell& spell) {
+  FilterSpellsSpellFacts facts;
   if (spell.isCustom) {
     const CustomPSpell* stored = liveEntity(spell.customSpell);
     facts.origin = filterOrigin(true, stored != nullptr, stored ? stored->source() : nullptr);
@@ -162,7 +162,7 @@ std::span<const DnDSpellSchools> spellSchoolKinds() {
 const std::vector<std::string>& spellLevelOptions() {
   static const std::vector<std::string> options = [] {
     std::vector<std::string> labels;
-    for (std::int64_t level = 0; level < std::ssize(levelTable); ++level)
+    for (std::int64_t level = 0; level < std::ssize(filterSpellsLevelTable); ++level)
       labels.push_back(levelLabel(level));
     return labels;
   }();
@@ -206,10 +206,10 @@ std::optional<SelectedDamageTypes> VLFilterSpells::selectedDamageTypes() const {
 }
 
 std::optional<SelectedSpellLevels> VLFilterSpells::selectedLevels() const {
-  const Levels* levels = saved ? saved->spellLevels() : nullptr;
+  const FilterSpellsLevels* levels = saved ? saved->spellLevels() : nullptr;
   if (levels == nullptr) return std::nullopt;
   SelectedSpellLevels selected;
-  for (const std::size_t position : chosenPositions<Levels>(levels, levelTable))
+  for (const std::size_t position : chosenPositions<FilterSpellsLevels>(levels, filterSpellsLevelTable))
     selected.levels.push_back(static_cast<std::int64_t>(position));
   selected.forward = levels->forward();
   return selected;
@@ -307,7 +307,7 @@ void VLFilterSpells::saveSpellFilter(const SpellFilterChoices& choices) {
     checkSucceeded(saved->alphabetical()->setForward(choices.alphabeticalForward), "a sort");
   }
   if (writeLevels) {
-    writeFlags<Levels>(*saved->spellLevels(), levelTable, choices.levels);
+    writeFlags<FilterSpellsLevels>(*saved->spellLevels(), filterSpellsLevelTable, choices.levels);
     checkSucceeded(saved->spellLevels()->setForward(choices.levelForward), "a sort");
   }
   if (writeSchools) writeFlags<Schools>(*saved->schools(), schoolTable, choices.schools);
@@ -372,21 +372,24 @@ void VLFilterSpells::filterSpellObjects(const UVLObjectList& objects, const Comp
 }
 
 bool VLFilterSpells::spellMatches(const UVLSpell& spell, const SpellFilterSelection& selection) {
-  const SpellFacts facts = factsOf(spell);
+  const FilterSpellsSpellFacts facts = filterSpellsFactsOf(spell);
   if (selection.ritual && !(facts.hasSource && facts.ritual)) return false;
   if (isPartlyChosen(selection.letters.size(), 36) && !passesLetter(spell.name(), selection.letters))
     return false;
   if (isPartlyChosen(selection.sources.size(), 4) && !passesOrigin(facts.origin, selection.sources))
     return false;
-  if (isPartlyChosen(selection.levels.size(), 10) && !contains(selection.levels, spell.level())) return false;
+  if (isPartlyChosen(selection.levels.size(), 10) && !filterSpellsContains(selection.levels, spell.level()))
+    return false;
   if (isPartlyChosen(selection.schools.size(), 8)) {
     // A home-made spell whose school names no school passes; a built-in one always has a school.
-    const bool passes = facts.school ? contains(selection.schools, *facts.school) : spell.isCustom;
+    const bool passes =
+        facts.school ? filterSpellsContains(selection.schools, *facts.school) : spell.isCustom;
     if (!passes) return false;
   }
   if (isPartlyChosen(selection.damage.size(), 19)) {
     const std::vector<DnDDamageTypes> kinds = spell.damageTypes();
-    if (std::ranges::none_of(kinds, [&](DnDDamageTypes kind) { return contains(selection.damage, kind); }))
+    if (std::ranges::none_of(
+            kinds, [&](DnDDamageTypes kind) { return filterSpellsContains(selection.damage, kind); }))
       return false;
   }
   if (!selection.spellcasters.empty()) {

@@ -8,7 +8,7 @@ namespace velmora {
 
 namespace {
 
-constexpr const char* kBreak = "\r\n";
+constexpr const char* kAttackReportBreak = "\r\n";
 
 std::string firstBlock(const std::string& attacker, const std::string& target, const std::string& action,
                        const AttackOutcome& outcome, std::int64_t toHit, std::int64_t armorClass) {
@@ -17,10 +17,10 @@ std::string firstBlock(const std::string& attacker, const std::string& target, c
     return "❌ " + who + " attack (⚔️" + std::to_string(toHit) + " < 🛡" + std::to_string(armorClass) +
            ").";
   const std::string dealt =
-      "✅ " + who + " attack, dealing " + std::to_string(outcome.damage) + " damage." + kBreak;
+      "✅ " + who + " attack, dealing " + std::to_string(outcome.damage) + " damage." + kAttackReportBreak;
   if (outcome.remaining >= 1)
     return dealt + target + " has ♥️ " + std::to_string(outcome.remaining) + " HP remaining";
-  return dealt + kBreak + "☠️ " + target + " now has " + std::to_string(outcome.remaining) +
+  return dealt + kAttackReportBreak + "☠️ " + target + " now has " + std::to_string(outcome.remaining) +
          " HP and is unconscious.";
 }
 
@@ -34,20 +34,21 @@ AttackOutcome resolveAttack(const std::string& attacker, const InitiativePartici
   outcome.damage = outcome.hit ? rolls.damage.total : 0;
   outcome.remaining = target.hitpoints() - outcome.damage;
   const std::string defender = target.name();
-  const std::string sides = "Attacker : " + attacker + kBreak + "Defender : " + defender + " (🛡" +
-                            (armorClass >= 1 ? std::to_string(armorClass) : "None") + ")";
-  const std::string breakdown = std::string("Breakdown") + kBreak + "To-Hit : " + rolls.toHit.text + kBreak +
-                                "Damage : " + quorin::joinedText(rolls.damage.texts, kBreak);
+  const std::string sides = "Attacker : " + attacker + kAttackReportBreak + "Defender : " + defender +
+                            " (🛡" + (armorClass >= 1 ? std::to_string(armorClass) : "None") + ")";
+  const std::string breakdown = std::string("Breakdown") + kAttackReportBreak +
+                                "To-Hit : " + rolls.toHit.text + kAttackReportBreak +
+                                "Damage : " + quorin::joinedText(rolls.damage.texts, kAttackReportBreak);
   outcome.report = quorin::joinedText(
       {firstBlock(attacker, defender, actionName, outcome, rolls.toHit.total, armorClass), sides, breakdown},
-      std::string(kBreak) + kBreak);
+      std::string(kAttackReportBreak) + kAttackReportBreak);
   return outcome;
 }
 
 std::string rollSummary(const quorin::VLMonsterAttack::BothRolls& rolls) {
-  return "To-Hit : " + std::to_string(rolls.toHit.total) + kBreak + rolls.toHit.text + kBreak + kBreak +
-         "Damage : " + std::to_string(rolls.damage.total) + kBreak +
-         quorin::joinedText(rolls.damage.texts, kBreak);
+  return "To-Hit : " + std::to_string(rolls.toHit.total) + kAttackReportBreak + rolls.toHit.text +
+         kAttackReportBreak + kAttackReportBreak + "Damage : " + std::to_string(rolls.damage.total) +
+         kAttackReportBreak + quorin::joinedText(rolls.damage.texts, kAttackReportBreak);
 }
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "app/universal/initiative/participant_store.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/log.h"
@@ -13,10 +14,6 @@
 namespace velmora {
 
 namespace {
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
 
 bool precedesInTrackerOrder(const InitiativeParticipantPtr& a, const InitiativeParticipantPtr& b) {
   if (a->state() != b->state()) return a->state();

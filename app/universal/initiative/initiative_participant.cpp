@@ -3,6 +3,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_flags.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/log.h"
 
@@ -15,10 +16,6 @@ namespace velmora {
 namespace {
 
 using platform::foundation::checkSucceeded;
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
 
 // Numbers reach the row clamped, so a 16-bit set never fails.
 void written(const platform::foundation::Status& status) {

@@ -22,7 +22,7 @@ struct MonsterNumbers {
   std::int64_t armorClass = 0;
 };
 
-MonsterNumbers numbersOf(const UVLMonster* monster) {
+MonsterNumbers participantStoreNumbersOf(const UVLMonster* monster) {
   if (monster == nullptr) return {};
   return {monster->hitPoints().value_or(0), armorClassOf(*monster)};
 }
@@ -79,7 +79,7 @@ createEncounterParticipants(const std::vector<EncounterEntry>& entries,
   std::vector<CDInitiativeParticipant*> rows;
   const auto colour = [&random] { return quorin::DuDIvozar::actions{}.randomIndex(random); };
   for (const EncounterEntry& entry : entries) {
-    const MonsterNumbers numbers = numbersOf(entry.monster.get());
+    const MonsterNumbers numbers = participantStoreNumbersOf(entry.monster.get());
     const auto make = [&](const std::string& name, bool grouped, std::int64_t count,
                           std::int64_t colorIndex) {
       InitiativeParticipant participant({.name = name,

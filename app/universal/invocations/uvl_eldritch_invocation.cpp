@@ -20,9 +20,9 @@ namespace {
 const std::string errorName = "error";
 const std::string levelPrefix = "War. LVL ";
 const std::string eldritchBlast = "Eldritch Blast";
-constexpr std::int64_t noLevelRequirement = -1;
+constexpr std::int64_t eldritchInvocationNoLevelRequirement = -1;
 
-const CustomPEldritchInvocation* storedInvocation(const UVLEldritchInvocation& invocation) {
+const CustomPEldritchInvocation* eldritchInvocationStoredInvocation(const UVLEldritchInvocation& invocation) {
   return invocation.isCustom ? liveEntity(invocation.customInvocation) : nullptr;
 }
 
@@ -38,9 +38,9 @@ struct Requirements {
 };
 
 std::optional<Requirements> requirementsOf(const UVLEldritchInvocation& invocation) {
-  if (const auto* stored = storedInvocation(invocation)) {
+  if (const auto* stored = eldritchInvocationStoredInvocation(invocation)) {
     const std::int64_t level = stored->level();
-    return Requirements{level == noLevelRequirement ? std::nullopt : std::optional(level),
+    return Requirements{level == eldritchInvocationNoLevelRequirement ? std::nullopt : std::optional(level),
                         stored->requiresEldritchBlast()};
   }
   if (const auto record = builtInRecord(invocation))
@@ -51,7 +51,8 @@ std::optional<Requirements> requirementsOf(const UVLEldritchInvocation& invocati
 } // namespace
 
 std::string UVLEldritchInvocation::name() const {
-  if (const auto* stored = storedInvocation(*this)) return stored->name().value_or(errorName);
+  if (const auto* stored = eldritchInvocationStoredInvocation(*this))
+    return stored->name().value_or(errorName);
   if (const auto record = builtInRecord(*this)) return record->name();
   return errorName;
 }
@@ -68,7 +69,7 @@ std::string UVLEldritchInvocation::prerequisiteText() const {
 
 std::shared_ptr<UVLFeatureContainer> UVLEldritchInvocation::pactFeature() const {
   if (isCustom) {
-    const auto* stored = storedInvocation(*this);
+    const auto* stored = eldritchInvocationStoredInvocation(*this);
     return stored ? UVLFeatureContainer::pactBoon(stored->pact()) : nullptr;
   }
   const auto record = builtInRecord(*this);
@@ -83,7 +84,7 @@ UVLObjectPtr UVLEldritchInvocation::asObject() const {
 
 std::vector<UVLSpell> UVLEldritchInvocation::spells() const {
   std::vector<UVLSpell> spells;
-  if (const auto* stored = storedInvocation(*this)) {
+  if (const auto* stored = eldritchInvocationStoredInvocation(*this)) {
     for (CustomPSpell* spell : stored->customSpells())
       spells.push_back(UVLSpell{true, std::nullopt, spell});
     for (const QuorinObject* reference : stored->stdSpells())
@@ -97,7 +98,7 @@ std::vector<UVLSpell> UVLEldritchInvocation::spells() const {
 
 std::vector<UVLTag> UVLEldritchInvocation::tags() const {
   std::vector<UVLTag> tags;
-  if (const auto* stored = storedInvocation(*this)) {
+  if (const auto* stored = eldritchInvocationStoredInvocation(*this)) {
     tags = tagsFrom(stored->tags());
   } else if (!isCustom && invocation) {
     tags = makeTags(invocation->tags());

@@ -24,7 +24,7 @@ using quorin::DnDTags;
 
 namespace {
 
-std::string matchingName(std::string_view name) {
+std::string languageMatchingName(std::string_view name) {
   return lowercased(trimmingWhitespaceAndNewlines(name));
 }
 
@@ -126,9 +126,9 @@ void UVLLanguage::getLanguage(const std::string& name,
   getAllLanguages([name, completion = std::move(completion)](std::vector<UVLLanguage> languages) mutable {
     platform::ui::MainQueue::main().async(
         [name, languages = std::move(languages), completion = std::move(completion)] {
-          const std::string wanted = matchingName(name);
+          const std::string wanted = languageMatchingName(name);
           for (const UVLLanguage& language : languages)
-            if (nfcEquals(matchingName(language.name()), wanted)) return completion(language);
+            if (nfcEquals(languageMatchingName(language.name()), wanted)) return completion(language);
           completion(std::nullopt);
         });
   });
@@ -141,10 +141,10 @@ void UVLLanguage::getLanguages(const std::vector<std::string>& names,
         [names, languages = std::move(languages), completion = std::move(completion)] {
           std::vector<std::string> wanted;
           for (const std::string& name : names)
-            wanted.push_back(matchingName(name));
+            wanted.push_back(languageMatchingName(name));
           std::vector<UVLLanguage> found;
           for (const UVLLanguage& language : languages) {
-            const std::string key = matchingName(language.name());
+            const std::string key = languageMatchingName(language.name());
             if (std::any_of(wanted.begin(), wanted.end(),
                             [&](const std::string& name) { return nfcEquals(name, key); }))
               found.push_back(language);

@@ -32,7 +32,7 @@ UVLMonsterList monstersWith(const std::vector<CustomPMonster*>& customMonsters) 
   return monsters;
 }
 
-std::optional<foundation::Data> pictureDataOf(const UVLMonster& monster) {
+std::optional<foundation::Data> monsterListsPictureDataOf(const UVLMonster& monster) {
   if (monster.isCustom) {
     const CustomPMonster* stored = monster.customMonster;
     if (!stored || stored->isDeleted() || !stored->picture()) return std::nullopt;
@@ -99,7 +99,7 @@ std::optional<UVLMonsterList> getMonstersWithNames(const std::vector<std::string
 void loadPicture(const std::shared_ptr<UVLMonster>& monster,
                  const std::function<void(const std::optional<platform::graphics::Image>&,
                                           const std::shared_ptr<UVLMonster>&)>& completion) {
-  const auto data = monster ? pictureDataOf(*monster) : std::nullopt;
+  const auto data = monster ? monsterListsPictureDataOf(*monster) : std::nullopt;
   completion(quorin::Quorin::actions{}.getImageFrom(data), monster);
 }
 

@@ -117,7 +117,7 @@ std::vector<DnDSizes> repairSizes(CustomPMonster& monster) {
 }
 
 // The built-in stat block, built anew on every read.
-std::optional<VLMonster> recordOf(const UVLMonster& wrapper) {
+std::optional<VLMonster> monsterRecordOf(const UVLMonster& wrapper) {
   if (wrapper.isCustom || !wrapper.monster) return std::nullopt;
   return wrapper.monster->object();
 }
@@ -160,7 +160,7 @@ std::string UVLMonster::name() const {
 std::string UVLMonster::challengeRatingString() const {
   if (const CustomPMonster* entity = stored())
     return quorin::DnDMonster::actions{}.challengeRatingStringFrom(entity->challengeRating());
-  if (auto record = recordOf(*this)) return record->challengeRatingString();
+  if (auto record = monsterRecordOf(*this)) return record->challengeRatingString();
   return errorText;
 }
 
@@ -171,7 +171,7 @@ std::vector<std::int64_t> UVLMonster::movementValues() const {
     return {movement->speed(), movement->climb(),  movement->fly(),
             movement->hover(), movement->burrow(), movement->swim()};
   }
-  if (auto record = recordOf(*this)) return record->movement().values();
+  if (auto record = monsterRecordOf(*this)) return record->movement().values();
   return std::vector<std::int64_t>(6, 0);
 }
 
@@ -182,7 +182,7 @@ std::string UVLMonster::race() const {
     const auto race = quorin::DnDMonsterRaces::actions{}.getMonsterRaceFrom(text);
     return race ? race->proper() : *text;
   }
-  if (auto record = recordOf(*this)) return record->race().proper();
+  if (auto record = monsterRecordOf(*this)) return record->race().proper();
   return errorText;
 }
 
@@ -193,7 +193,7 @@ std::vector<VLMonsterAttribute> UVLMonster::traits() const {
       traits.emplace_back(orError(trait->name()), orError(trait->actionDescription()));
     return traits;
   }
-  if (auto record = recordOf(*this)) return record->monsterTraits();
+  if (auto record = monsterRecordOf(*this)) return record->monsterTraits();
   return {};
 }
 
@@ -212,7 +212,7 @@ std::optional<std::string> UVLMonster::traitsDescription() const {
 
 std::vector<VLMonsterAction> UVLMonster::actions() const {
   if (const CustomPMonster* entity = stored()) return convertAll(entity->actions());
-  if (auto record = recordOf(*this)) return record->actions();
+  if (auto record = monsterRecordOf(*this)) return record->actions();
   return {};
 }
 
@@ -223,13 +223,13 @@ std::vector<VLMonsterAction> UVLMonster::bonusActions() const {
 
 std::vector<VLMonsterAction> UVLMonster::legendaryActions() const {
   if (const CustomPMonster* entity = stored()) return convertAll(entity->legendaryActions());
-  if (auto record = recordOf(*this)) return record->legendaryActions();
+  if (auto record = monsterRecordOf(*this)) return record->legendaryActions();
   return {};
 }
 
 std::vector<VLMonsterAction> UVLMonster::reactions() const {
   if (const CustomPMonster* entity = stored()) return convertAll(entity->reactions());
-  if (auto record = recordOf(*this)) return record->reactions();
+  if (auto record = monsterRecordOf(*this)) return record->reactions();
   return {};
 }
 
@@ -268,7 +268,7 @@ std::string UVLMonster::legendaryActionDescription() const {
 std::optional<DnDAlignment> UVLMonster::alignment() const {
   if (const CustomPMonster* entity = anyStored())
     return DnDAlignment::actions{}.getAlignmentFrom(entity->alignment());
-  if (auto record = recordOf(*this); record && !record->alignments().empty())
+  if (auto record = monsterRecordOf(*this); record && !record->alignments().empty())
     return record->alignments().front();
   return std::nullopt;
 }
@@ -278,7 +278,7 @@ std::vector<DnDAlignment> UVLMonster::alignments() const {
     if (const CustomPAlignment* flags = entity->alignments(); isAlive(flags)) return toAlignments(*flags);
     return repairAlignments(*entity);
   }
-  if (auto record = recordOf(*this)) return record->alignments();
+  if (auto record = monsterRecordOf(*this)) return record->alignments();
   return {};
 }
 
@@ -292,7 +292,7 @@ std::string UVLMonster::sizeTypeAlignment() const {
 
 std::optional<std::int64_t> UVLMonster::hitPoints() const {
   if (const CustomPMonster* entity = stored()) return entity->hp();
-  if (auto record = recordOf(*this)) return record->hp();
+  if (auto record = monsterRecordOf(*this)) return record->hp();
   return std::nullopt;
 }
 
@@ -302,7 +302,7 @@ std::shared_ptr<VLDice> UVLMonster::hitDice() const {
     if (!isAlive(dice)) return nullptr;
     return std::make_shared<VLDice>(dice->num(), dice->type(), dice->base());
   }
-  if (auto record = recordOf(*this)) return record->hpDice();
+  if (auto record = monsterRecordOf(*this)) return record->hpDice();
   return nullptr;
 }
 
@@ -312,7 +312,7 @@ std::string UVLMonster::hitPointsText() const {
     const auto dice = hitDice();
     return dice ? hp + " (" + dice->readable() + ")" : hp;
   }
-  if (auto record = recordOf(*this))
+  if (auto record = monsterRecordOf(*this))
     return std::to_string(record->hp()) + " (" + record->hpDice()->readable() + ")";
   return noneText;
 }
@@ -326,7 +326,7 @@ std::string UVLMonster::speedText() const {
                                  {"burrow", values[4]},
                                  {"swim", values[5]}});
   }
-  if (auto record = recordOf(*this)) {
+  if (auto record = monsterRecordOf(*this)) {
     const auto& movement = record->movement();
     return speedLine(movement.speed(), {{"fly", movement.fly()},
                                         {"climb", movement.climb()},
@@ -339,13 +339,13 @@ std::string UVLMonster::speedText() const {
 
 std::string UVLMonster::armorClassText() const {
   if (const CustomPMonster* entity = stored()) return withNote(entity->ac(), armorClassNote());
-  if (auto record = recordOf(*this)) return withNote(record->ac(), record->acString());
+  if (auto record = monsterRecordOf(*this)) return withNote(record->ac(), record->acString());
   return noneText;
 }
 
 std::string UVLMonster::armorClassNote() const {
   if (const CustomPMonster* entity = stored()) return entity->armorClassNote().value_or("");
-  if (auto record = recordOf(*this)) return record->acString();
+  if (auto record = monsterRecordOf(*this)) return record->acString();
   return "";
 }
 
@@ -355,7 +355,8 @@ std::optional<DnDSizes> UVLMonster::size() const {
     if (!all.empty()) return all.front();
     return DnDSizes::actions{}.getSizeFrom(entity->size());
   }
-  if (auto record = recordOf(*this); record && !record->sizes().empty()) return record->sizes().front();
+  if (auto record = monsterRecordOf(*this); record && !record->sizes().empty())
+    return record->sizes().front();
   return std::nullopt;
 }
 
@@ -364,7 +365,7 @@ std::vector<DnDSizes> UVLMonster::sizes() const {
     if (const VLCDFilterSize* flags = entity->sizes(); isAlive(flags)) return toSizes(*flags);
     return repairSizes(*entity);
   }
-  if (auto record = recordOf(*this)) return record->sizes();
+  if (auto record = monsterRecordOf(*this)) return record->sizes();
   return {DnDSizes::tiny};
 }
 
@@ -374,7 +375,7 @@ std::vector<std::int64_t> UVLMonster::stats() const {
     if (!isAlive(scores)) return std::vector<std::int64_t>(6, 0);
     return {scores->str(), scores->dex(), scores->con(), scores->int_(), scores->wis(), scores->chr()};
   }
-  if (auto record = recordOf(*this)) {
+  if (auto record = monsterRecordOf(*this)) {
     const auto& scores = record->stats();
     return {scores.str(), scores.dex(), scores.con(), scores.int_(), scores.wis(), scores.chr()};
   }

@@ -25,7 +25,7 @@ namespace velmora {
 namespace {
 
 template <auto Field, class Payload>
-void append(UVLObjectList& objects, UVLType kind, Payload payload) {
+void contentListsAppend(UVLObjectList& objects, UVLType kind, Payload payload) {
   objects.push_back(objectWith<Field>(kind, std::move(payload)));
 }
 
@@ -34,16 +34,17 @@ void appendEquipment(UVLObjectList& objects, const std::vector<UVLEquipment>& eq
   for (const UVLEquipment& entry : equipment) {
     switch (entry.type.value()) {
     case quorin::DnDEquipmentType::weapon:
-      if (entry.weapon) append<&UVLObject::weapon>(objects, UVLType::weapon, *entry.weapon);
+      if (entry.weapon) contentListsAppend<&UVLObject::weapon>(objects, UVLType::weapon, *entry.weapon);
       break;
     case quorin::DnDEquipmentType::armor:
-      if (entry.armor) append<&UVLObject::armor>(objects, UVLType::armor, *entry.armor);
+      if (entry.armor) contentListsAppend<&UVLObject::armor>(objects, UVLType::armor, *entry.armor);
       break;
     case quorin::DnDEquipmentType::item:
-      if (entry.item) append<&UVLObject::item>(objects, UVLType::item, *entry.item);
+      if (entry.item) contentListsAppend<&UVLObject::item>(objects, UVLType::item, *entry.item);
       break;
     case quorin::DnDEquipmentType::magicItem:
-      if (entry.magicItem) append<&UVLObject::magicItem>(objects, UVLType::magicItem, *entry.magicItem);
+      if (entry.magicItem)
+        contentListsAppend<&UVLObject::magicItem>(objects, UVLType::magicItem, *entry.magicItem);
       break;
     }
   }
@@ -54,7 +55,7 @@ void appendTiles(UVLObjectList& objects, UVLType kind, const std::vector<Entity*
   for (Entity* tile : tiles) {
     UVLDMScreenOption option{.isCustom = true};
     option.*Field = tile;
-    append<&UVLObject::dmScreen>(objects, kind, option);
+    contentListsAppend<&UVLObject::dmScreen>(objects, kind, option);
   }
 }
 

@@ -11,7 +11,7 @@ struct DnDCompendiumTypesRow {
   std::string_view rawValue;
 };
 
-constexpr auto kRows = std::to_array<DnDCompendiumTypesRow>({
+constexpr auto kCompendiumTypesRows = std::to_array<DnDCompendiumTypesRow>({
 #define DND_COMPENDIUM_TYPE(name) {#name},
 #include "app/universal/object/dnd_compendium_types.def"
 #undef DND_COMPENDIUM_TYPE
@@ -20,7 +20,7 @@ constexpr auto kRows = std::to_array<DnDCompendiumTypesRow>({
 } // namespace
 
 const DnDCompendiumTypes::Index& DnDCompendiumTypes::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCompendiumTypesRows);
   return index;
 }
 

@@ -17,7 +17,7 @@ namespace velmora {
 
 namespace {
 
-UVLType kindOf(quorin::DnDEquipmentType type) {
+UVLType objectKindOf(quorin::DnDEquipmentType type) {
   switch (type.value()) {
   case quorin::DnDEquipmentType::weapon:
     return UVLType::weapon;
@@ -48,7 +48,7 @@ UVLObjectPtr UVLObject::make(quorin::DnDDeity builtInDeity) {
 }
 
 UVLObjectPtr UVLObject::make(const UVLEquipment& equipment) {
-  auto object = std::make_shared<UVLObject>(kindOf(equipment.type));
+  auto object = std::make_shared<UVLObject>(objectKindOf(equipment.type));
   object->weapon = equipment.weapon;
   object->armor = equipment.armor;
   object->item = equipment.item;

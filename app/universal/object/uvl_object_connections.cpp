@@ -91,7 +91,7 @@ UVLObjectList connectionsOf(const UVLObject& object) {
 }
 
 // Whether the payload of the object's own kind is there.
-bool hasPayload(const UVLObject& object) {
+bool objectConnectionsHasPayload(const UVLObject& object) {
   switch (object.type.value()) {
   case UVLType::classObject:
     return object.uvlClass != nullptr;
@@ -166,7 +166,7 @@ std::optional<UVLFeatureContainerList> featuresOf(const UVLObject& object) {
 } // namespace
 
 UVLObjectList UVLObject::connections() const {
-  if (!hasPayload(*this)) return {};
+  if (!objectConnectionsHasPayload(*this)) return {};
   return connectionsOf(*this);
 }
 

@@ -34,7 +34,7 @@ namespace {
 
 using platform::graphics::Color;
 
-constexpr Color kFallbackColor = Color::fromRgb255(241, 90, 37);
+constexpr Color kObjectKindsFallbackColor = Color::fromRgb255(241, 90, 37);
 
 // What every content payload answers alike: whether it is there, which source it reads, and the
 // stored entity's name and source when that entity is still stored.
@@ -82,7 +82,7 @@ ContentView tileView(const UVLObject& object) {
 }
 
 /// How one kind answers; the operations below read only the row of the object's kind.
-struct KindRow {
+struct ObjectKindsKindRow {
   ContentView (*view)(const UVLObject&);
   /// The name of a present payload.
   std::string (*name)(const UVLObject&, const ContentView&);
@@ -107,7 +107,7 @@ constexpr std::string_view kError = "error";
 constexpr std::string_view kEmpty = "";
 
 template <class Case>
-std::string properOr(const std::optional<Case>& builtIn, std::string_view fallback) {
+std::string objectKindsProperOr(const std::optional<Case>& builtIn, std::string_view fallback) {
   return builtIn ? builtIn->proper() : std::string(fallback);
 }
 
@@ -124,7 +124,7 @@ Color fixedColor(const UVLObject&, const ContentView&) {
 }
 
 Color spellColor(const UVLObject& object, const ContentView& view) {
-  if (!view.present) return kFallbackColor;
+  if (!view.present) return kObjectKindsFallbackColor;
   std::optional<quorin::DnDSpellSchools> school;
   if (view.isCustom) {
     if (const CustomPSpell* stored = liveEntity(object.spell->customSpell))
@@ -132,7 +132,7 @@ Color spellColor(const UVLObject& object, const ContentView& view) {
   } else if (object.spell->spell) {
     school = object.spell->spell->object().school();
   }
-  return school ? school->color() : kFallbackColor;
+  return school ? school->color() : kObjectKindsFallbackColor;
 }
 
 Color monsterColor(const UVLObject& object, const ContentView& view) {
@@ -172,22 +172,22 @@ std::optional<std::string> monsterBadge(const UVLObject& object, const ContentVi
   return object.monster->challengeRatingString();
 }
 
-const std::array<KindRow, 17>& kindRows() {
-  static const std::array<KindRow, 17> rows{{
+const std::array<ObjectKindsKindRow, 17>& kindRows() {
+  static const std::array<ObjectKindsKindRow, 17> rows{{
       // classObject
       {viewOf<&UVLObject::uvlClass, &UVLClass::customClass>,
        [](const UVLObject& object, const ContentView&) { return object.uvlClass->name(); },
        [](const UVLObject& object, const ContentView&) {
-         return object.uvlClass ? object.uvlClass->color() : kFallbackColor;
+         return object.uvlClass ? object.uvlClass->color() : kObjectKindsFallbackColor;
        },
        [](const UVLObject& object) { return object.uvlClass->tags(); }},
       // race
       {viewOf<&UVLObject::race, &UVLRace::customRace>,
        [](const UVLObject& object, const ContentView& view) {
-         return view.isCustom ? storedOr<kError>(view) : properOr(object.race->race, kError);
+         return view.isCustom ? storedOr<kError>(view) : objectKindsProperOr(object.race->race, kError);
        },
        [](const UVLObject& object, const ContentView&) {
-         return object.race ? object.race->color() : kFallbackColor;
+         return object.race ? object.race->color() : kObjectKindsFallbackColor;
        },
        [](const UVLObject& object) { return object.race->tags(); }},
       // background
@@ -234,16 +234,16 @@ const std::array<KindRow, 17>& kindRows() {
       {viewOf<&UVLObject::subclass, &UVLSubclass::customSubclass>,
        [](const UVLObject& object, const ContentView&) { return object.subclass->name(); },
        [](const UVLObject& object, const ContentView&) {
-         return object.subclass ? object.subclass->color() : kFallbackColor;
+         return object.subclass ? object.subclass->color() : kObjectKindsFallbackColor;
        },
        [](const UVLObject& object) { return object.subclass->tags(); }},
       // subrace
       {viewOf<&UVLObject::subrace, &UVLSubrace::customSubrace>,
        [](const UVLObject& object, const ContentView& view) {
-         return view.isCustom ? storedOr<kError>(view) : properOr(object.subrace->subrace, kError);
+         return view.isCustom ? storedOr<kError>(view) : objectKindsProperOr(object.subrace->subrace, kError);
        },
        [](const UVLObject& object, const ContentView&) {
-         return object.subrace ? object.subrace->color() : kFallbackColor;
+         return object.subrace ? object.subrace->color() : kObjectKindsFallbackColor;
        },
        [](const UVLObject& object) { return object.subrace->tags(); }, nullptr, false},
       // selectionGroup
@@ -276,7 +276,7 @@ const std::array<KindRow, 17>& kindRows() {
       {viewOf<&UVLObject::language, &UVLLanguage::customLanguage>,
        [](const UVLObject& object, const ContentView& view) {
          if (view.isCustom) return view.storedName.value_or("error - custom language");
-         return properOr(object.language->language, "error - standard language");
+         return objectKindsProperOr(object.language->language, "error - standard language");
        },
        fixedColor<244, 163, 58>, [](const UVLObject& object) { return object.language->tags(); }},
       // deity
@@ -293,7 +293,7 @@ const std::array<KindRow, 17>& kindRows() {
   return rows;
 }
 
-const KindRow& rowOf(UVLType kind) {
+const ObjectKindsKindRow& objectKindsRowOf(UVLType kind) {
   const auto position = static_cast<std::size_t>(kind.value());
   return kindRows()[kind.isContentKind() ? position : kindRows().size() - 1];
 }
@@ -301,36 +301,36 @@ const KindRow& rowOf(UVLType kind) {
 } // namespace
 
 std::string UVLObject::name() const {
-  const KindRow& row = rowOf(type);
+  const ObjectKindsKindRow& row = objectKindsRowOf(type);
   const ContentView view = row.view(*this);
   if (!view.present) return "error " + type.proper();
   return row.name(*this, view);
 }
 
 bool UVLObject::isCustom() const {
-  return rowOf(type).view(*this).isCustom;
+  return objectKindsRowOf(type).view(*this).isCustom;
 }
 
 std::string UVLObject::badgeText() const {
-  const KindRow& row = rowOf(type);
+  const ObjectKindsKindRow& row = objectKindsRowOf(type);
   if (row.badge == nullptr) return type.shortCode();
   return row.badge(*this, row.view(*this)).value_or(type.shortCode());
 }
 
 Color UVLObject::color() const {
-  const KindRow& row = rowOf(type);
+  const ObjectKindsKindRow& row = objectKindsRowOf(type);
   return row.color(*this, row.view(*this));
 }
 
 std::vector<UVLTag> UVLObject::tags() const {
-  const KindRow& row = rowOf(type);
+  const ObjectKindsKindRow& row = objectKindsRowOf(type);
   if (!row.view(*this).present) return {};
   return row.tags(*this);
 }
 
 std::shared_ptr<quorin::VLSource> UVLObject::source() const {
   if (!type.isContentKind()) return nullptr;
-  const KindRow& row = rowOf(type);
+  const ObjectKindsKindRow& row = objectKindsRowOf(type);
   const ContentView view = row.view(*this);
   if (!view.present) return nullptr;
   if (view.isCustom) return view.hasStored ? getSourceFrom(view.storedSource) : nullptr;
@@ -343,7 +343,7 @@ std::shared_ptr<quorin::VLSource> UVLObject::source() const {
 
 std::optional<quorin::DnDSourceType> UVLObject::sourceType() const {
   if (!type.isContentKind()) return std::nullopt;
-  const ContentView view = rowOf(type).view(*this);
+  const ContentView view = objectKindsRowOf(type).view(*this);
   if (!view.present) return std::nullopt;
   if (!view.isCustom) return quorin::DnDSourceType::canon;
   if (!view.hasStored) return std::nullopt;

@@ -19,14 +19,14 @@ struct UVLTypeRow {
   std::string_view fileKind;
 };
 
-constexpr auto kRows = std::to_array<UVLTypeRow>({
+constexpr auto kTypeRows = std::to_array<UVLTypeRow>({
 #define UVL_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "app/universal/object/uvl_type.def"
 #undef UVL_TYPE_CASE
 });
 
-const UVLTypeRow& rowOf(UVLType kind) {
-  return kRows[static_cast<std::size_t>(kind.value())];
+const UVLTypeRow& typeRowOf(UVLType kind) {
+  return kTypeRows[static_cast<std::size_t>(kind.value())];
 }
 
 // The tile-type keys that stored DM-screen options carry; PDF locations and compendium groups
@@ -59,7 +59,7 @@ const std::vector<LowercasedNames>& lowercasedNames() {
 } // namespace
 
 const UVLType::Index& UVLType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTypeRows);
   return index;
 }
 
@@ -68,11 +68,11 @@ std::string UVLType::proper() const {
 }
 
 std::string UVLType::icon() const {
-  return std::string(rowOf(*this).icon);
+  return std::string(typeRowOf(*this).icon);
 }
 
 std::string UVLType::shortCode() const {
-  return std::string(rowOf(*this).shortCode);
+  return std::string(typeRowOf(*this).shortCode);
 }
 
 bool UVLType::isContentKind() const {
@@ -80,7 +80,7 @@ bool UVLType::isContentKind() const {
 }
 
 std::optional<DnDImportType> UVLType::importType() const {
-  return DnDImportType::fromRawValue(rowOf(*this).fileKind);
+  return DnDImportType::fromRawValue(typeRowOf(*this).fileKind);
 }
 
 std::optional<UVLType> UVLType::getTypeFrom(const std::optional<std::string>& text) {

@@ -12,7 +12,7 @@ struct QuickRollTypeRow {
   std::string_view fixedProper;
 };
 
-constexpr auto kRows = std::to_array<QuickRollTypeRow>({
+constexpr auto kRollTypesRows = std::to_array<QuickRollTypeRow>({
 #define DND_QUICK_ROLL_TYPES_CASE(name, ...) {__VA_ARGS__},
 #include "app/universal/quick_rolls/dnd_quick_roll_types.def"
 });
@@ -20,7 +20,7 @@ constexpr auto kRows = std::to_array<QuickRollTypeRow>({
 } // namespace
 
 const DnDQuickRollTypes::Index& DnDQuickRollTypes::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kRollTypesRows);
   return index;
 }
 

@@ -11,16 +11,18 @@
 
 namespace velmora {
 
-using Kind = DnDQuickRollTypes;
+using RollEvaluationKind = DnDQuickRollTypes;
 using platform::foundation::RandomSource;
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kRollEvaluationLineBreak = "\r\n";
 
-constexpr auto kSummable = std::to_array<Kind>(
-    {Kind::characterLevel, Kind::classLevel, Kind::dice, Kind::proficiencyBonus, Kind::abilityStatModifier,
-     Kind::skillModifier, Kind::initiativeModifier, Kind::savingThrowModifier, Kind::flat});
+constexpr auto kSummable = std::to_array<RollEvaluationKind>(
+    {RollEvaluationKind::characterLevel, RollEvaluationKind::classLevel, RollEvaluationKind::dice,
+     RollEvaluationKind::proficiencyBonus, RollEvaluationKind::abilityStatModifier,
+     RollEvaluationKind::skillModifier, RollEvaluationKind::initiativeModifier,
+     RollEvaluationKind::savingThrowModifier, RollEvaluationKind::flat});
 
 /// No critical component: no d20 reaches it.
 constexpr std::int64_t kNoThreshold = 21;
@@ -38,13 +40,13 @@ QuickRollObjects activeComponents(const QuickRollObjects& objects, std::int64_t 
   return active;
 }
 
-const VLQuickRollObject* firstOf(const QuickRollObjects& components, Kind kind) {
+const VLQuickRollObject* firstOf(const QuickRollObjects& components, RollEvaluationKind kind) {
   const auto found =
       std::ranges::find_if(components, [kind](const auto& item) { return item->isKind(kind); });
   return found == components.end() ? nullptr : found->get();
 }
 
-bool holds(const QuickRollObjects& components, Kind kind) {
+bool holds(const QuickRollObjects& components, RollEvaluationKind kind) {
   return firstOf(components, kind) != nullptr;
 }
 
@@ -88,13 +90,13 @@ KeptDie keep(Mode mode, std::int64_t first, std::int64_t second) {
 }
 
 Mode modeOf(const QuickRollObjects& components) {
-  if (holds(components, Kind::advantage)) return Mode::advantage;
-  if (holds(components, Kind::disadvantage)) return Mode::disadvantage;
+  if (holds(components, RollEvaluationKind::advantage)) return Mode::advantage;
+  if (holds(components, RollEvaluationKind::disadvantage)) return Mode::disadvantage;
   return Mode::single;
 }
 
 std::int64_t criticalThreshold(const QuickRollObjects& components) {
-  const VLQuickRollObject* critical = firstOf(components, Kind::critical);
+  const VLQuickRollObject* critical = firstOf(components, RollEvaluationKind::critical);
   if (!critical) return kNoThreshold;
   return critical->i1.value_or(20);
 }
@@ -141,7 +143,8 @@ VLQuickRollGroupResult evaluateD20(const QuickRollObjects& objects, const QuickR
   const std::int64_t second = d20.roll(source);
   const Mode mode = modeOf(components);
   const KeptDie dice = keep(mode, first, second);
-  const bool isCritical = isAttack && holds(components, Kind::critical) && dice.kept >= threshold;
+  const bool isCritical =
+      isAttack && holds(components, RollEvaluationKind::critical) && dice.kept >= threshold;
 
   const QuickRollGroupValues values = groupValues(objects, group, false, source);
   const std::int64_t sum = sumOf(values.numbers);
@@ -149,12 +152,12 @@ VLQuickRollGroupResult evaluateD20(const QuickRollObjects& objects, const QuickR
   const D20Reading reading = isAttack ? readAttack(dice.kept, threshold, mode) : readCheck(dice.kept, mode);
 
   std::string breakdown = "Breakdown";
-  breakdown += kLineBreak;
+  breakdown += kRollEvaluationLineBreak;
   breakdown += (isAttack ? "To-Hit : " : "Dice Check : ") + reading.label;
-  breakdown += kLineBreak;
+  breakdown += kRollEvaluationLineBreak;
   breakdown +=
       "Modifier : " + quorin::nonBlank(labelsText(values), "None") + " (" + equation(values.numbers) + ")";
-  breakdown += kLineBreak;
+  breakdown += kRollEvaluationLineBreak;
   breakdown += std::to_string(total) + reading.marker + " = " + std::to_string(dice.kept) + " + " +
                std::to_string(sum);
 
@@ -174,9 +177,9 @@ VLQuickRollGroupResult evaluateSum(const QuickRollObjects& objects, const QuickR
   VLQuickRollGroupResult result;
   result.total = sumOf(values.numbers);
   result.breakdown = "Breakdown";
-  result.breakdown += kLineBreak;
+  result.breakdown += kRollEvaluationLineBreak;
   result.breakdown += labelsText(values) + " (" + equation(values.numbers) + ")";
-  result.rerollable = holds(components, Kind::dice);
+  result.rerollable = holds(components, RollEvaluationKind::dice);
   return result;
 }
 
@@ -220,8 +223,10 @@ std::optional<VLQuickRollGroupResult> evaluate(const QuickRollObjects& objects, 
                                                bool isCritical, RandomSource& source) {
   const QuickRollObjects components = activeComponents(objects, group);
   if (components.empty()) return std::nullopt;
-  if (holds(components, Kind::toHit)) return evaluateD20(objects, components, group, true, source);
-  if (holds(components, Kind::diceCheck)) return evaluateD20(objects, components, group, false, source);
+  if (holds(components, RollEvaluationKind::toHit))
+    return evaluateD20(objects, components, group, true, source);
+  if (holds(components, RollEvaluationKind::diceCheck))
+    return evaluateD20(objects, components, group, false, source);
   return evaluateSum(objects, components, group, isCritical, source);
 }
 
@@ -247,7 +252,7 @@ std::optional<QuickRollOutcome> evaluateQuickRoll(const QuickRollObjects& object
 
   const auto kinds = getUnmappedObjectTypes(objects);
   const auto isToHit = [](const std::optional<DnDQuickRollTypes>& kind) {
-    return kind && *kind == Kind::toHit;
+    return kind && *kind == RollEvaluationKind::toHit;
   };
   if (isToHit(kinds[0]))
     second = evaluated(1, first->isCritical);
@@ -257,8 +262,8 @@ std::optional<QuickRollOutcome> evaluateQuickRoll(const QuickRollObjects& object
   QuickRollOutcome outcome;
   outcome.display = QuickRollOutcome::Display::twoGroups;
   outcome.canReroll = first->rerollable || second->rerollable;
-  outcome.results = "Roll 1 " + first->breakdown + std::string(kLineBreak) + std::string(kLineBreak) +
-                    "Roll 2 " + second->breakdown;
+  outcome.results = "Roll 1 " + first->breakdown + std::string(kRollEvaluationLineBreak) +
+                    std::string(kRollEvaluationLineBreak) + "Roll 2 " + second->breakdown;
   outcome.roll1 = first->total;
   outcome.header1 = headerOf(kinds[0]);
   outcome.footer1 = first->otherTotal;

@@ -6,12 +6,12 @@
 
 namespace velmora {
 
-using Kind = DnDQuickRollTypes;
+using RollGroupsKind = DnDQuickRollTypes;
 
 namespace {
 
 bool isD20Roll(const VLQuickRollObject& component) {
-  return component.isKind(Kind::toHit) || component.isKind(Kind::diceCheck);
+  return component.isKind(RollGroupsKind::toHit) || component.isKind(RollGroupsKind::diceCheck);
 }
 
 bool isInGroup(const VLQuickRollObject& component, std::int64_t group) {
@@ -29,8 +29,8 @@ std::array<std::optional<DnDQuickRollTypes>, 2> getUnmappedObjectTypes(const Qui
   for (const auto& component : objects) {
     if (component->objIndex < 0 || component->objIndex >= kQuickRollGroupCount) continue;
     auto& kind = kinds[static_cast<std::size_t>(component->objIndex)];
-    if (component->isKind(Kind::dice) && !kind) kind = Kind::dice;
-    if (isD20Roll(*component) && (!kind || *kind == Kind::dice)) kind = component->type;
+    if (component->isKind(RollGroupsKind::dice) && !kind) kind = RollGroupsKind::dice;
+    if (isD20Roll(*component) && (!kind || *kind == RollGroupsKind::dice)) kind = component->type;
   }
   return kinds;
 }
@@ -45,7 +45,8 @@ std::vector<DnDQuickRollTypes> getMappedObjectTypes(const QuickRollObjects& obje
 std::int64_t nextFreeRollIndex(const QuickRollObjects& objects) {
   for (std::int64_t group = 0; group < kQuickRollGroupCount; ++group) {
     const bool taken = std::ranges::any_of(objects, [group](const auto& component) {
-      return isInGroup(*component, group) && (component->isKind(Kind::dice) || isD20Roll(*component));
+      return isInGroup(*component, group) &&
+             (component->isKind(RollGroupsKind::dice) || isD20Roll(*component));
     });
     if (!taken) return group;
   }

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-using Kind = DnDQuickRollTypes;
+using RollRulesKind = DnDQuickRollTypes;
 
 namespace {
 
@@ -23,50 +23,55 @@ constexpr auto kMessages = std::to_array<std::string_view>({
 
 constexpr QuickRollAdmission kAllowed{};
 
-QuickRollAdmission refused(QuickRollAddFailure reason) {
+QuickRollAdmission rollRulesRefused(QuickRollAddFailure reason) {
   return {false, reason};
 }
 
-std::vector<Kind> kindsOf(const QuickRollObjects& objects) {
-  std::vector<Kind> kinds;
+std::vector<RollRulesKind> kindsOf(const QuickRollObjects& objects) {
+  std::vector<RollRulesKind> kinds;
   for (const auto& component : objects)
     if (component->type) kinds.push_back(*component->type);
   return kinds;
 }
 
-bool holds(const std::vector<Kind>& kinds, Kind kind) {
+bool rollRulesHolds(const std::vector<RollRulesKind>& kinds, RollRulesKind kind) {
   return std::ranges::find(kinds, kind) != kinds.end();
 }
 
-QuickRollAdmission admitRollModifier(const std::vector<Kind>& kinds, Kind kind, Kind opposite) {
-  if (holds(kinds, kind)) return refused(QuickRollAddFailure::alreadyInList);
-  if (holds(kinds, opposite)) return refused(QuickRollAddFailure::onlyOneOfAdvantageAndDisadvantage);
-  if (holds(kinds, Kind::diceCheck) || holds(kinds, Kind::toHit)) return kAllowed;
-  return refused(QuickRollAddFailure::needsDiceCheckOrToHit);
+QuickRollAdmission admitRollModifier(const std::vector<RollRulesKind>& kinds, RollRulesKind kind,
+                                     RollRulesKind opposite) {
+  if (rollRulesHolds(kinds, kind)) return rollRulesRefused(QuickRollAddFailure::alreadyInList);
+  if (rollRulesHolds(kinds, opposite))
+    return rollRulesRefused(QuickRollAddFailure::onlyOneOfAdvantageAndDisadvantage);
+  if (rollRulesHolds(kinds, RollRulesKind::diceCheck) || rollRulesHolds(kinds, RollRulesKind::toHit))
+    return kAllowed;
+  return rollRulesRefused(QuickRollAddFailure::needsDiceCheckOrToHit);
 }
 
 // The first d20 roll met decides: the same kind is already there, the other kind excludes it.
-QuickRollAdmission admitD20Roll(const std::vector<Kind>& kinds, Kind kind) {
-  for (const Kind present : kinds) {
-    if (present == kind) return refused(QuickRollAddFailure::alreadyInList);
-    if (present == Kind::toHit || present == Kind::diceCheck)
-      return refused(QuickRollAddFailure::onlyOneOfDiceCheckAndToHit);
+QuickRollAdmission admitD20Roll(const std::vector<RollRulesKind>& kinds, RollRulesKind kind) {
+  for (const RollRulesKind present : kinds) {
+    if (present == kind) return rollRulesRefused(QuickRollAddFailure::alreadyInList);
+    if (present == RollRulesKind::toHit || present == RollRulesKind::diceCheck)
+      return rollRulesRefused(QuickRollAddFailure::onlyOneOfDiceCheckAndToHit);
   }
   return kAllowed;
 }
 
 int precedence(const VLQuickRollObject& component) {
-  if (component.isKind(Kind::toHit) || component.isKind(Kind::diceCheck)) return 3;
-  if (component.isKind(Kind::dice)) return 2;
-  if (component.isKind(Kind::critical) || component.isKind(Kind::advantage) ||
-      component.isKind(Kind::disadvantage))
+  if (component.isKind(RollRulesKind::toHit) || component.isKind(RollRulesKind::diceCheck)) return 3;
+  if (component.isKind(RollRulesKind::dice)) return 2;
+  if (component.isKind(RollRulesKind::critical) || component.isKind(RollRulesKind::advantage) ||
+      component.isKind(RollRulesKind::disadvantage))
     return 1;
   return 0;
 }
 
-std::vector<Kind> dependantsOf(const VLQuickRollObject& component) {
-  if (component.isKind(Kind::diceCheck)) return {Kind::advantage, Kind::disadvantage};
-  if (component.isKind(Kind::toHit)) return {Kind::critical, Kind::advantage, Kind::disadvantage};
+std::vector<RollRulesKind> dependantsOf(const VLQuickRollObject& component) {
+  if (component.isKind(RollRulesKind::diceCheck))
+    return {RollRulesKind::advantage, RollRulesKind::disadvantage};
+  if (component.isKind(RollRulesKind::toHit))
+    return {RollRulesKind::critical, RollRulesKind::advantage, RollRulesKind::disadvantage};
   return {};
 }
 
@@ -77,41 +82,43 @@ std::string_view message(QuickRollAddFailure failure) {
 }
 
 QuickRollAdmission canAdd(const QuickRollObjects& objects, DnDQuickRollTypes kind) {
-  const std::vector<Kind> kinds = kindsOf(objects);
+  const std::vector<RollRulesKind> kinds = kindsOf(objects);
   switch (kind.value()) {
-  case Kind::dice:
-  case Kind::proficiencyBonus:
-  case Kind::abilityStatModifier:
-  case Kind::skillModifier:
-  case Kind::savingThrowModifier:
+  case RollRulesKind::dice:
+  case RollRulesKind::proficiencyBonus:
+  case RollRulesKind::abilityStatModifier:
+  case RollRulesKind::skillModifier:
+  case RollRulesKind::savingThrowModifier:
     return kAllowed;
-  case Kind::critical:
-    if (holds(kinds, Kind::critical)) return refused(QuickRollAddFailure::alreadyInList);
-    return holds(kinds, Kind::toHit) ? kAllowed : refused(QuickRollAddFailure::needsToHit);
-  case Kind::advantage:
-    return admitRollModifier(kinds, Kind::advantage, Kind::disadvantage);
-  case Kind::disadvantage:
-    return admitRollModifier(kinds, Kind::disadvantage, Kind::advantage);
-  case Kind::toHit:
-  case Kind::diceCheck:
+  case RollRulesKind::critical:
+    if (rollRulesHolds(kinds, RollRulesKind::critical))
+      return rollRulesRefused(QuickRollAddFailure::alreadyInList);
+    return rollRulesHolds(kinds, RollRulesKind::toHit) ? kAllowed
+                                                       : rollRulesRefused(QuickRollAddFailure::needsToHit);
+  case RollRulesKind::advantage:
+    return admitRollModifier(kinds, RollRulesKind::advantage, RollRulesKind::disadvantage);
+  case RollRulesKind::disadvantage:
+    return admitRollModifier(kinds, RollRulesKind::disadvantage, RollRulesKind::advantage);
+  case RollRulesKind::toHit:
+  case RollRulesKind::diceCheck:
     return admitD20Roll(kinds, kind);
-  case Kind::spellLevel:
-  case Kind::characterLevel:
-  case Kind::classLevel:
-  case Kind::initiativeModifier:
-  case Kind::spellDC:
-  case Kind::spellAttackModifier:
-  case Kind::condition:
-  case Kind::currentHitpoints:
-  case Kind::tempHitpoints:
-  case Kind::totalHitpoints:
-  case Kind::armorClass:
-  case Kind::flat:
-  case Kind::weapon:
-  case Kind::spell:
-    return holds(kinds, kind) ? refused(QuickRollAddFailure::alreadyInList) : kAllowed;
+  case RollRulesKind::spellLevel:
+  case RollRulesKind::characterLevel:
+  case RollRulesKind::classLevel:
+  case RollRulesKind::initiativeModifier:
+  case RollRulesKind::spellDC:
+  case RollRulesKind::spellAttackModifier:
+  case RollRulesKind::condition:
+  case RollRulesKind::currentHitpoints:
+  case RollRulesKind::tempHitpoints:
+  case RollRulesKind::totalHitpoints:
+  case RollRulesKind::armorClass:
+  case RollRulesKind::flat:
+  case RollRulesKind::weapon:
+  case RollRulesKind::spell:
+    return rollRulesHolds(kinds, kind) ? rollRulesRefused(QuickRollAddFailure::alreadyInList) : kAllowed;
   }
-  return refused(QuickRollAddFailure::noReason);
+  return rollRulesRefused(QuickRollAddFailure::noReason);
 }
 
 void sortObjects(QuickRollObjects& objects) {
@@ -123,10 +130,10 @@ void sortObjects(QuickRollObjects& objects) {
 
 void removeWithDependants(QuickRollObjects& objects, std::size_t position) {
   if (position >= objects.size()) return;
-  const std::vector<Kind> dependants = dependantsOf(*objects[position]);
+  const std::vector<RollRulesKind> dependants = dependantsOf(*objects[position]);
   objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(position));
   std::erase_if(objects, [&dependants](const auto& component) {
-    return component->type && holds(dependants, *component->type);
+    return component->type && rollRulesHolds(dependants, *component->type);
   });
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::string_view kWhat = "a line of a saved roll";
 
-const platform::graphics::Color kOrange(0.9450980392156862, 0.35294117647058826, 0.1450980392156863);
+const platform::graphics::Color kRollLinesOrange(0.9450980392156862, 0.35294117647058826, 0.1450980392156863);
 
 std::string conditionsText(const std::optional<std::vector<std::string>>& names) {
   return names ? quorin::joinedText(*names, "#####") : std::string();
@@ -46,8 +46,8 @@ std::vector<SavedRollLine*> savedRollLines(const QuickRollObjects& objects) {
 
 std::int64_t savedRollColorIndex(const std::optional<platform::graphics::Color>& ownerColor) {
   const quorin::DuDIvozar::actions colors;
-  if (const auto index = colors.indexFrom(ownerColor.value_or(kOrange))) return *index;
-  return colors.indexFrom(kOrange).value_or(0);
+  if (const auto index = colors.indexFrom(ownerColor.value_or(kRollLinesOrange))) return *index;
+  return colors.indexFrom(kRollLinesOrange).value_or(0);
 }
 
 bool saveRoll(const std::string& name, const QuickRollObjects& objects,

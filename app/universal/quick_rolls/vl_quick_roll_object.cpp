@@ -16,7 +16,7 @@ using quorin::VLDiceRoll;
 
 namespace {
 
-using Kind = DnDQuickRollTypes;
+using RollObjectKind = DnDQuickRollTypes;
 
 /// `value` times the multiplier (1 when absent), truncated toward zero; products past the 64-bit
 /// range stop at its ends, and a product that is not a number counts as 0.
@@ -70,7 +70,7 @@ std::string multiplierText(double multiplier) {
 }
 
 VLQuickRollObject::VLQuickRollObject(const std::vector<quorin::DnDConditions>& conditions, bool apply)
-    : stArr1(std::vector<std::string>{}), b1(apply), type(Kind::condition) {
+    : stArr1(std::vector<std::string>{}), b1(apply), type(RollObjectKind::condition) {
   for (const auto& condition : conditions)
     stArr1->push_back(platform::foundation::capitalized(std::string(condition.rawValue())));
 }
@@ -85,13 +85,13 @@ std::shared_ptr<VLQuickRollObject> VLQuickRollObject::make(DnDQuickRollTypes kin
 std::optional<std::string> VLQuickRollObject::label(bool isCritical) const {
   if (!type) return std::nullopt;
   switch (type->value()) {
-  case Kind::characterLevel:
+  case RollObjectKind::characterLevel:
     if (!m1) return std::nullopt;
     return withMultiplier("Char. Level", *m1);
-  case Kind::classLevel:
+  case RollObjectKind::classLevel:
     if (!m1 || !s1) return std::nullopt;
     return withMultiplier(*s1 + " Level", *m1);
-  case Kind::dice: {
+  case RollObjectKind::dice: {
     if (!d1) return std::nullopt;
     if (!isCritical) return d1->readable();
     const VLDiceRoll doubled(doubledDice(*d1->dice), d1->type, std::nullopt, std::nullopt, std::nullopt,
@@ -99,41 +99,41 @@ std::optional<std::string> VLQuickRollObject::label(bool isCritical) const {
                              std::nullopt, std::nullopt);
     return doubled.readable();
   }
-  case Kind::proficiencyBonus:
+  case RollObjectKind::proficiencyBonus:
     return withMultiplier("Prof. Bonus", m1.value_or(1.0));
-  case Kind::abilityStatModifier: {
+  case RollObjectKind::abilityStatModifier: {
     const auto stat = statAtIndex(i1);
     return modifierLabel(stat ? std::optional(stat->short_()) : std::nullopt, m1, " Mod");
   }
-  case Kind::skillModifier: {
+  case RollObjectKind::skillModifier: {
     const auto skill = skillAtIndex(i1);
     return modifierLabel(skill ? std::optional(skill->proper()) : std::nullopt, m1, " Mod");
   }
-  case Kind::initiativeModifier:
+  case RollObjectKind::initiativeModifier:
     if (!m1) return std::nullopt;
     return withMultiplier("Initiative Mod", *m1);
-  case Kind::savingThrowModifier: {
+  case RollObjectKind::savingThrowModifier: {
     const auto stat = statAtIndex(i1);
     return modifierLabel(stat ? std::optional(stat->proper()) : std::nullopt, m1, " Save Mod");
   }
-  case Kind::flat:
+  case RollObjectKind::flat:
     if (!i1) return std::nullopt;
     return std::to_string(*i1);
-  case Kind::spellLevel:
-  case Kind::critical:
-  case Kind::spellDC:
-  case Kind::spellAttackModifier:
-  case Kind::condition:
-  case Kind::currentHitpoints:
-  case Kind::tempHitpoints:
-  case Kind::totalHitpoints:
-  case Kind::advantage:
-  case Kind::disadvantage:
-  case Kind::toHit:
-  case Kind::diceCheck:
-  case Kind::armorClass:
-  case Kind::weapon:
-  case Kind::spell:
+  case RollObjectKind::spellLevel:
+  case RollObjectKind::critical:
+  case RollObjectKind::spellDC:
+  case RollObjectKind::spellAttackModifier:
+  case RollObjectKind::condition:
+  case RollObjectKind::currentHitpoints:
+  case RollObjectKind::tempHitpoints:
+  case RollObjectKind::totalHitpoints:
+  case RollObjectKind::advantage:
+  case RollObjectKind::disadvantage:
+  case RollObjectKind::toHit:
+  case RollObjectKind::diceCheck:
+  case RollObjectKind::armorClass:
+  case RollObjectKind::weapon:
+  case RollObjectKind::spell:
     return std::nullopt;
   }
   return std::nullopt;
@@ -143,38 +143,38 @@ std::optional<std::int64_t> VLQuickRollObject::value(bool isCritical,
                                                      platform::foundation::RandomSource& source) const {
   if (!type) return std::nullopt;
   switch (type->value()) {
-  case Kind::characterLevel:
+  case RollObjectKind::characterLevel:
     if (!b1.value_or(false)) return std::nullopt;
     return scaledOptional(i1, m1);
-  case Kind::classLevel:
-  case Kind::proficiencyBonus:
-  case Kind::initiativeModifier:
+  case RollObjectKind::classLevel:
+  case RollObjectKind::proficiencyBonus:
+  case RollObjectKind::initiativeModifier:
     return scaledOptional(i1, m1);
-  case Kind::abilityStatModifier:
-  case Kind::skillModifier:
-  case Kind::savingThrowModifier:
+  case RollObjectKind::abilityStatModifier:
+  case RollObjectKind::skillModifier:
+  case RollObjectKind::savingThrowModifier:
     return scaledOptional(i2, m1);
-  case Kind::dice:
+  case RollObjectKind::dice:
     if (!d1) return std::nullopt;
     return isCritical ? d1->dice->critical(source) : d1->dice->roll(source);
-  case Kind::toHit:
-  case Kind::diceCheck:
+  case RollObjectKind::toHit:
+  case RollObjectKind::diceCheck:
     return VLDice(1, 20).roll(source);
-  case Kind::flat:
+  case RollObjectKind::flat:
     return i1;
-  case Kind::spellLevel:
-  case Kind::critical:
-  case Kind::spellDC:
-  case Kind::spellAttackModifier:
-  case Kind::condition:
-  case Kind::currentHitpoints:
-  case Kind::tempHitpoints:
-  case Kind::totalHitpoints:
-  case Kind::advantage:
-  case Kind::disadvantage:
-  case Kind::armorClass:
-  case Kind::weapon:
-  case Kind::spell:
+  case RollObjectKind::spellLevel:
+  case RollObjectKind::critical:
+  case RollObjectKind::spellDC:
+  case RollObjectKind::spellAttackModifier:
+  case RollObjectKind::condition:
+  case RollObjectKind::currentHitpoints:
+  case RollObjectKind::tempHitpoints:
+  case RollObjectKind::totalHitpoints:
+  case RollObjectKind::advantage:
+  case RollObjectKind::disadvantage:
+  case RollObjectKind::armorClass:
+  case RollObjectKind::weapon:
+  case RollObjectKind::spell:
     return std::nullopt;
   }
   return std::nullopt;

@@ -52,7 +52,7 @@ void appendEquipmentNamed(const std::optional<std::string>& text,
 
 // Older races were stored without sizes; they count as medium, and the record made here is found
 // by every later read. A failed save keeps the record for the next save.
-std::vector<DnDSizes> repairSizes(CustomPRace& race) {
+std::vector<DnDSizes> raceRepairSizes(CustomPRace& race) {
   const std::vector<DnDSizes> medium{DnDSizes::medium};
   if (setStoredSizes(medium, race)) CoreDataStack::saveContext();
   return medium;
@@ -190,7 +190,7 @@ std::vector<quorin::DnDEquipment> UVLRace::weaponProficiencies() const {
 std::vector<DnDSizes> UVLRace::sizes() const {
   if (CustomPRace* stored = isCustom ? liveEntity(customRace) : nullptr) {
     if (const VLCDFilterSize* flags = liveEntity(stored->sizes())) return toSizes(*flags);
-    return repairSizes(*stored);
+    return raceRepairSizes(*stored);
   }
   if (isCustom || !race) return {};
   return {race == DnDRaces::gnome || race == DnDRaces::halfling ? DnDSizes::small : DnDSizes::medium};

@@ -18,7 +18,7 @@ using RaceList = std::vector<std::shared_ptr<UVLRace>>;
 
 namespace {
 
-std::string matchingName(std::string_view name) {
+std::string raceListsMatchingName(std::string_view name) {
   using namespace platform::foundation;
   return nfc(trimmingWhitespaceAndNewlines(lowercased(name)));
 }
@@ -39,10 +39,10 @@ RaceList racesWith(bool includeBuiltIn, const std::vector<CustomPRace*>& stored,
   return races;
 }
 
-std::shared_ptr<UVLRace> firstNamed(const std::string& name, const RaceList& races) {
-  const std::string wanted = matchingName(name);
+std::shared_ptr<UVLRace> raceListsFirstNamed(const std::string& name, const RaceList& races) {
+  const std::string wanted = raceListsMatchingName(name);
   for (const auto& race : races)
-    if (matchingName(race->name()) == wanted) return race;
+    if (raceListsMatchingName(race->name()) == wanted) return race;
   return nullptr;
 }
 
@@ -66,7 +66,7 @@ void UVLRace::getAllRaces(bool includeBuiltIn, bool includeCustom, bool withFeat
 void UVLRace::getRace(const std::string& name, RaceList races,
                       std::function<void(std::shared_ptr<UVLRace>)> completion) {
   platform::ui::MainQueue::main().async([name, races = std::move(races), completion = std::move(completion)] {
-    completion(firstNamed(name, races));
+    completion(raceListsFirstNamed(name, races));
   });
 }
 
@@ -76,7 +76,7 @@ void UVLRace::getRaces(const std::vector<std::string>& names, RaceList races,
       [names, races = std::move(races), completion = std::move(completion)] {
         RaceList found;
         for (const std::string& name : names)
-          if (auto race = firstNamed(name, races)) found.push_back(std::move(race));
+          if (auto race = raceListsFirstNamed(name, races)) found.push_back(std::move(race));
         completion(std::move(found));
       });
 }

@@ -30,7 +30,7 @@ using SubraceList = std::vector<std::shared_ptr<UVLSubrace>>;
 
 namespace {
 
-std::string matchingName(std::string_view name) {
+std::string subraceMatchingName(std::string_view name) {
   using namespace platform::foundation;
   return nfc(lowercased(trimmingWhitespaceAndNewlines(name)));
 }
@@ -213,9 +213,9 @@ void UVLSubrace::getSubraces(const std::vector<std::string>& names,
         [names, subraces = std::move(subraces), completion = std::move(completion)] {
           SubraceList found;
           for (const std::string& name : names) {
-            const std::string wanted = matchingName(name);
+            const std::string wanted = subraceMatchingName(name);
             for (const auto& subrace : subraces)
-              if (matchingName(subrace->name()) == wanted) {
+              if (subraceMatchingName(subrace->name()) == wanted) {
                 found.push_back(subrace);
                 break;
               }

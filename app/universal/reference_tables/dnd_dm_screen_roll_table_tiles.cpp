@@ -18,8 +18,8 @@ namespace velmora {
 
 namespace {
 
-using Tile = DnDDMScreenRollTableTiles;
-using Rows = std::vector<quorin::VLRow>;
+using TableTilesTile = DnDDMScreenRollTableTiles;
+using TableTilesRows = std::vector<quorin::VLRow>;
 using platform::foundation::RandomSource;
 using quorin::VLTableSize;
 using reference_tables::row;
@@ -34,61 +34,64 @@ struct RollTableRow {
   Layout layout;
 };
 
-constexpr auto kRows = std::to_array<RollTableRow>({
+constexpr auto kRollTableTilesRows = std::to_array<RollTableRow>({
 #define DND_DM_SCREEN_ROLL_TABLE_TILE(name, title, key, faces, layout)                                       \
   {#name, title, key, faces, Layout::layout},
 #include "app/universal/reference_tables/dnd_dm_screen_roll_table_tiles.def"
 #undef DND_DM_SCREEN_ROLL_TABLE_TILE
 });
 
-const RollTableRow& rowOf(Tile table) {
-  return kRows[static_cast<std::size_t>(table.value())];
+const RollTableRow& rollTableTilesRowOf(TableTilesTile table) {
+  return kRollTableTilesRows[static_cast<std::size_t>(table.value())];
 }
 
-const Tile::Roll kError{"error", std::nullopt};
+const TableTilesTile::Roll kTableTilesError{"error", std::nullopt};
 
 // --- The contents of each table, by case.
 
 struct ChimeraTable {
-  Tile::Case table;
+  TableTilesTile::Case table;
   std::span<const ChimeraPart> (*parts)();
 };
 
 constexpr ChimeraTable kChimeraTables[] = {
-    {Tile::chimeraHead1, roll_table_contents::chimeraHead1},
-    {Tile::chimeraHead2, roll_table_contents::chimeraHead2},
-    {Tile::chimeraHead3, roll_table_contents::chimeraHead3},
-    {Tile::chimeraTail, roll_table_contents::chimeraTail},
+    {TableTilesTile::chimeraHead1, roll_table_contents::chimeraHead1},
+    {TableTilesTile::chimeraHead2, roll_table_contents::chimeraHead2},
+    {TableTilesTile::chimeraHead3, roll_table_contents::chimeraHead3},
+    {TableTilesTile::chimeraTail, roll_table_contents::chimeraTail},
 };
 
 struct NumberedTable {
-  Tile::Case table;
+  TableTilesTile::Case table;
   const char* title;
   std::span<const char* const> (*texts)();
 };
 
 constexpr NumberedTable kNumberedTables[] = {
-    {Tile::somethingHappens, "Event", roll_table_contents::somethingHappens},
-    {Tile::npcCharacteristics, "Characteristic", roll_table_contents::npcCharacteristics},
-    {Tile::npcIdeals, "Ideals", roll_table_contents::npcIdeals},
-    {Tile::npcBonds, "Bonds", roll_table_contents::npcBonds},
-    {Tile::npcFlaws, "Flaws", roll_table_contents::npcFlaws},
+    {TableTilesTile::somethingHappens, "Event", roll_table_contents::somethingHappens},
+    {TableTilesTile::npcCharacteristics, "Characteristic", roll_table_contents::npcCharacteristics},
+    {TableTilesTile::npcIdeals, "Ideals", roll_table_contents::npcIdeals},
+    {TableTilesTile::npcBonds, "Bonds", roll_table_contents::npcBonds},
+    {TableTilesTile::npcFlaws, "Flaws", roll_table_contents::npcFlaws},
 };
 
 struct MadnessTable {
-  Tile::Case table;
+  TableTilesTile::Case table;
   const char* title;
   const std::vector<rollItem2>& (*items)();
 };
 
 constexpr MadnessTable kMadnessTables[] = {
-    {Tile::shortTermMadness, "Effect (lasts 1d10 minutes)", roll_table_contents::shortTermMadnessItems},
-    {Tile::longTermMadness, "Effect (lasts 1d10 x 10 hours)", roll_table_contents::longTermMadnessItems},
-    {Tile::indefiniteMadness, "Flaw (lasts until cured)", roll_table_contents::indefiniteMadnessItems},
+    {TableTilesTile::shortTermMadness, "Effect (lasts 1d10 minutes)",
+     roll_table_contents::shortTermMadnessItems},
+    {TableTilesTile::longTermMadness, "Effect (lasts 1d10 x 10 hours)",
+     roll_table_contents::longTermMadnessItems},
+    {TableTilesTile::indefiniteMadness, "Flaw (lasts until cured)",
+     roll_table_contents::indefiniteMadnessItems},
 };
 
 template <typename Entry, std::size_t N>
-const Entry& entryOf(const Entry (&entries)[N], Tile table) {
+const Entry& tableTilesEntryOf(const Entry (&entries)[N], TableTilesTile table) {
   const auto found = std::find_if(std::begin(entries), std::end(entries),
                                   [&](const Entry& entry) { return entry.table == table.value(); });
   assert(found != std::end(entries) && "contents for every table of the layout");
@@ -97,11 +100,11 @@ const Entry& entryOf(const Entry (&entries)[N], Tile table) {
 
 // --- Rows, one builder per layout.
 
-Rows chimeraRows(Tile table) {
+TableTilesRows chimeraRows(TableTilesTile table) {
   const std::vector<VLTableSize> widths{VLTableSize::VL1, VLTableSize::VL2, VLTableSize::VL4,
                                         VLTableSize::VL5};
-  Rows rows{row({"d10", "Type", "Stat Incr.", "Features"}, widths, true)};
-  const auto parts = entryOf(kChimeraTables, table).parts();
+  TableTilesRows rows{row({"d10", "Type", "Stat Incr.", "Features"}, widths, true)};
+  const auto parts = tableTilesEntryOf(kChimeraTables, table).parts();
   for (std::size_t index = 0; index < parts.size(); ++index) {
     rows.push_back(
         row({std::to_string(index + 1), parts[index].type, parts[index].statIncrease, parts[index].features},
@@ -110,29 +113,29 @@ Rows chimeraRows(Tile table) {
   return rows;
 }
 
-Rows combinedChimeraRows(Tile) {
-  Rows rows;
+TableTilesRows combinedChimeraRows(TableTilesTile) {
+  TableTilesRows rows;
   for (const ChimeraTable& part : kChimeraTables) {
     if (!rows.empty()) rows.push_back(reference_tables::spacerRow());
-    const Rows partRows = chimeraRows(part.table);
+    const TableTilesRows partRows = chimeraRows(part.table);
     rows.insert(rows.end(), partRows.begin(), partRows.end());
   }
   return rows;
 }
 
-Rows tavernRows(Tile) {
+TableTilesRows tavernRows(TableTilesTile) {
   const std::vector<VLTableSize> widths{VLTableSize::VL2, VLTableSize::VL5, VLTableSize::VL5};
-  Rows rows{row({"d20", "First", "Second"}, widths, true)};
+  TableTilesRows rows{row({"d20", "First", "Second"}, widths, true)};
   for (const rollItem1& item : roll_table_contents::tavernNameItems()) {
     rows.push_back(row({std::to_string(item.index), item.adjective, item.noun}, widths));
   }
   return rows;
 }
 
-Rows numberedRows(Tile table) {
+TableTilesRows numberedRows(TableTilesTile table) {
   const std::vector<VLTableSize> widths{VLTableSize::VL3, VLTableSize::VL9};
-  const NumberedTable& numbered = entryOf(kNumberedTables, table);
-  Rows rows{row({"d20", numbered.title}, widths, true)};
+  const NumberedTable& numbered = tableTilesEntryOf(kNumberedTables, table);
+  TableTilesRows rows{row({"d20", numbered.title}, widths, true)};
   const auto texts = numbered.texts();
   for (std::size_t index = 0; index < texts.size(); ++index) {
     rows.push_back(row({std::to_string(index + 1), texts[index]}, widths));
@@ -141,47 +144,48 @@ Rows numberedRows(Tile table) {
 }
 
 struct MagicItemTable {
-  Tile::Case table;
+  TableTilesTile::Case table;
   DnDMagicItemRollTables::Case items;
 };
 
 constexpr MagicItemTable kMagicItemTables[] = {
-    {Tile::magicItemsA, DnDMagicItemRollTables::magicTableA},
-    {Tile::magicItemsB, DnDMagicItemRollTables::magicTableB},
-    {Tile::magicItemsC, DnDMagicItemRollTables::magicTableC},
-    {Tile::magicItemsD, DnDMagicItemRollTables::magicTableD},
-    {Tile::magicItemsE, DnDMagicItemRollTables::magicTableE},
-    {Tile::magicItemsF, DnDMagicItemRollTables::magicTableF},
-    {Tile::magicItemsG, DnDMagicItemRollTables::magicTableG},
-    {Tile::magicItemsH, DnDMagicItemRollTables::magicTableH},
-    {Tile::magicItemsI, DnDMagicItemRollTables::magicTableI},
+    {TableTilesTile::magicItemsA, DnDMagicItemRollTables::magicTableA},
+    {TableTilesTile::magicItemsB, DnDMagicItemRollTables::magicTableB},
+    {TableTilesTile::magicItemsC, DnDMagicItemRollTables::magicTableC},
+    {TableTilesTile::magicItemsD, DnDMagicItemRollTables::magicTableD},
+    {TableTilesTile::magicItemsE, DnDMagicItemRollTables::magicTableE},
+    {TableTilesTile::magicItemsF, DnDMagicItemRollTables::magicTableF},
+    {TableTilesTile::magicItemsG, DnDMagicItemRollTables::magicTableG},
+    {TableTilesTile::magicItemsH, DnDMagicItemRollTables::magicTableH},
+    {TableTilesTile::magicItemsI, DnDMagicItemRollTables::magicTableI},
 };
 
-DnDMagicItemRollTables magicItemTableOf(Tile table) {
-  return entryOf(kMagicItemTables, table).items;
+DnDMagicItemRollTables magicItemTableOf(TableTilesTile table) {
+  return tableTilesEntryOf(kMagicItemTables, table).items;
 }
 
 // The items in the heading's widths: the tables' own rows give the name eleven twelfths, wider than
 // a tile's row.
-Rows magicItemRows(Tile table) {
+TableTilesRows magicItemRows(TableTilesTile table) {
   const std::vector<VLTableSize> widths{VLTableSize::VL3, VLTableSize::VL9};
-  Rows rows{magicItemTableHeaderRow()};
+  TableTilesRows rows{magicItemTableHeaderRow()};
   for (const quorin::VLRow& item : magicItemTableOf(table).rows())
     rows.push_back(row({item.entries[0]->value(), item.entries[1]->value()}, widths));
   return rows;
 }
 
-Rows d20NameRows(Tile) {
-  Rows rows{row({"d20", "Beginning", "Middle", "End"}, std::vector<VLTableSize>(4, VLTableSize::VL3), true)};
-  const Rows body = d20NameGeneratorRows();
+TableTilesRows d20NameRows(TableTilesTile) {
+  TableTilesRows rows{
+      row({"d20", "Beginning", "Middle", "End"}, std::vector<VLTableSize>(4, VLTableSize::VL3), true)};
+  const TableTilesRows body = d20NameGeneratorRows();
   rows.insert(rows.end(), body.begin(), body.end());
   return rows;
 }
 
-Rows madnessRows(Tile table) {
+TableTilesRows madnessRows(TableTilesTile table) {
   const std::vector<VLTableSize> widths{VLTableSize::VL3, VLTableSize::VL9};
-  const MadnessTable& madness = entryOf(kMadnessTables, table);
-  Rows rows{row({"d100", madness.title}, widths, true)};
+  const MadnessTable& madness = tableTilesEntryOf(kMadnessTables, table);
+  TableTilesRows rows{row({"d100", madness.title}, widths, true)};
   for (const rollItem2& item : madness.items()) {
     rows.push_back(
         row({std::to_string(item.low) + "-" + std::to_string(item.high), item.description}, widths));
@@ -192,7 +196,7 @@ Rows madnessRows(Tile table) {
 // --- Rolls, one per layout.
 
 /// A uniform pick among the body rows actually present, whatever the die in the header says.
-std::optional<std::size_t> pickBodyRow(const Rows& rows, RandomSource& random) {
+std::optional<std::size_t> pickBodyRow(const TableTilesRows& rows, RandomSource& random) {
   if (rows.size() < 2) return std::nullopt;
   return 1 + static_cast<std::size_t>(random.uniform(rows.size() - 1));
 }
@@ -201,23 +205,23 @@ std::string cellOf(const quorin::VLRow& row, std::size_t column) {
   return column < row.entries.size() ? row.entries[column]->value() : std::string();
 }
 
-Tile::Roll rowRoll(Tile table, RandomSource& random) {
-  const Rows rows = table.tableRows();
+TableTilesTile::Roll rowRoll(TableTilesTile table, RandomSource& random) {
+  const TableTilesRows rows = table.tableRows();
   const auto picked = pickBodyRow(rows, random);
-  if (!picked || rows[*picked].entries.size() < 2) return kError;
+  if (!picked || rows[*picked].entries.size() < 2) return kTableTilesError;
   return {cellOf(rows[*picked], 1), static_cast<std::int64_t>(*picked)};
 }
 
-Tile::Roll chimeraRoll(Tile table, RandomSource& random) {
-  const Rows rows = table.tableRows();
+TableTilesTile::Roll chimeraRoll(TableTilesTile table, RandomSource& random) {
+  const TableTilesRows rows = table.tableRows();
   const auto picked = pickBodyRow(rows, random);
-  if (!picked) return kError;
+  if (!picked) return kTableTilesError;
   const quorin::VLRow& part = rows[*picked];
   return {cellOf(part, 1) + "\r\nStat Bonus : " + cellOf(part, 2) + "\r\nFeatures : " + cellOf(part, 3),
           static_cast<std::int64_t>(*picked)};
 }
 
-Tile::Roll combinedChimeraRoll(Tile, RandomSource& random) {
+TableTilesTile::Roll combinedChimeraRoll(TableTilesTile, RandomSource& random) {
   static constexpr const char* kLabels[] = {"Head 1 : ", "Head 2 : ", "Head 3 : ", "Tail : "};
   std::string result;
   for (std::size_t index = 0; index < std::size(kChimeraTables); ++index) {
@@ -227,42 +231,43 @@ Tile::Roll combinedChimeraRoll(Tile, RandomSource& random) {
   return {result, std::nullopt};
 }
 
-Tile::Roll tavernRoll(Tile, RandomSource& random) {
+TableTilesTile::Roll tavernRoll(TableTilesTile, RandomSource& random) {
   const auto& items = roll_table_contents::tavernNameItems();
   const rollItem1& first = items[random.uniform(items.size())];
   const rollItem1& second = items[random.uniform(items.size())];
   return {"The " + first.adjective + " " + second.noun, std::nullopt};
 }
 
-Tile::Roll magicItemRoll(Tile table, RandomSource& random) {
+TableTilesTile::Roll magicItemRoll(TableTilesTile table, RandomSource& random) {
   const auto [item, rolled] = magicItemTableOf(table).roll(random);
-  if (!item) return kError;
+  if (!item) return kTableTilesError;
   return {item->name, rolled};
 }
 
-Tile::Roll d20NameRoll(Tile, RandomSource& random) {
+TableTilesTile::Roll d20NameRoll(TableTilesTile, RandomSource& random) {
   return {d20GeneratedName(random), std::nullopt};
 }
 
 // Races without genders roll a generated name; the others a name from the list shown.
-Tile::Roll raceNameRoll(Tile table, RandomSource& random) {
-  if (table == Tile::genasiNames || race_name_tables::namesByGender(table)) return rowRoll(table, random);
+TableTilesTile::Roll raceNameRoll(TableTilesTile table, RandomSource& random) {
+  if (table == TableTilesTile::genasiNames || race_name_tables::namesByGender(table))
+    return rowRoll(table, random);
   return {table.randomName(std::nullopt, std::nullopt, random), std::nullopt};
 }
 
-Tile::Roll madnessRoll(Tile table, RandomSource& random) {
+TableTilesTile::Roll madnessRoll(TableTilesTile table, RandomSource& random) {
   const auto dice = table.dice();
-  if (!dice) return kError;
+  if (!dice) return kTableTilesError;
   const std::int64_t rolled = dice->roll(random);
-  for (const rollItem2& item : entryOf(kMadnessTables, table).items()) {
+  for (const rollItem2& item : tableTilesEntryOf(kMadnessTables, table).items()) {
     if (item.low <= rolled && rolled <= item.high) return {item.description, rolled};
   }
-  return kError;
+  return kTableTilesError;
 }
 
 struct LayoutBehaviour {
-  Rows (*rows)(Tile);
-  Tile::Roll (*roll)(Tile, RandomSource&);
+  TableTilesRows (*rows)(TableTilesTile);
+  TableTilesTile::Roll (*roll)(TableTilesTile, RandomSource&);
 };
 
 // In the order of `Layout`.
@@ -277,27 +282,27 @@ constexpr LayoutBehaviour kLayouts[] = {
     {madnessRows, madnessRoll},
 };
 
-const LayoutBehaviour& behaviourOf(Tile table) {
-  return kLayouts[static_cast<std::size_t>(rowOf(table).layout)];
+const LayoutBehaviour& behaviourOf(TableTilesTile table) {
+  return kLayouts[static_cast<std::size_t>(rollTableTilesRowOf(table).layout)];
 }
 
 } // namespace
 
-const Tile::Index& Tile::caseIndex() {
-  static const Index index(kRows);
+const TableTilesTile::Index& TableTilesTile::caseIndex() {
+  static const Index index(kRollTableTilesRows);
   return index;
 }
 
-std::string Tile::title() const {
+std::string TableTilesTile::title() const {
   return displayName();
 }
 
-std::string Tile::tableKey() const {
-  return std::string(rowOf(*this).tableKey);
+std::string TableTilesTile::tableKey() const {
+  return std::string(rollTableTilesRowOf(*this).tableKey);
 }
 
-std::vector<std::string> Tile::headers() const {
-  if (rowOf(*this).layout == Layout::combinedChimera) return {};
+std::vector<std::string> TableTilesTile::headers() const {
+  if (rollTableTilesRowOf(*this).layout == Layout::combinedChimera) return {};
   std::vector<std::string> titles;
   const std::vector<quorin::VLRow> rows = tableRows();
   for (const auto& entry : rows.front().entries)
@@ -305,28 +310,31 @@ std::vector<std::string> Tile::headers() const {
   return titles;
 }
 
-std::shared_ptr<quorin::VLDice> Tile::dice() const {
-  const std::int64_t faces = rowOf(*this).faces;
+std::shared_ptr<quorin::VLDice> TableTilesTile::dice() const {
+  const std::int64_t faces = rollTableTilesRowOf(*this).faces;
   if (faces == 0) return nullptr;
   return std::make_shared<quorin::VLDice>(1, faces);
 }
 
-std::optional<Tile> Tile::matching(const std::optional<std::string>& text) {
+std::optional<TableTilesTile> TableTilesTile::matching(const std::optional<std::string>& text) {
   return quorin::firstMatch(
-      allCases(), text, quorin::MatchRule::caseInsensitive, [](Tile table) { return table.title(); },
-      [](Tile table) { return table.rawValue(); }, [](Tile table) { return table.tableKey(); });
+      allCases(), text, quorin::MatchRule::caseInsensitive,
+      [](TableTilesTile table) { return table.title(); },
+      [](TableTilesTile table) { return table.rawValue(); },
+      [](TableTilesTile table) { return table.tableKey(); });
 }
 
-std::vector<quorin::VLRow> Tile::tableRows() const {
+std::vector<quorin::VLRow> TableTilesTile::tableRows() const {
   return behaviourOf(*this).rows(*this);
 }
 
-Tile::Roll Tile::roll(RandomSource& random) const {
+TableTilesTile::Roll TableTilesTile::roll(RandomSource& random) const {
   return behaviourOf(*this).roll(*this, random);
 }
 
-std::string Tile::randomName(std::optional<quorin::DnDGender> gender,
-                             std::optional<quorin::DnDGenasiType> genasiType, RandomSource& random) const {
+std::string TableTilesTile::randomName(std::optional<quorin::DnDGender> gender,
+                                       std::optional<quorin::DnDGenasiType> genasiType,
+                                       RandomSource& random) const {
   return race_name_tables::randomName(*this, gender, genasiType, random);
 }
 

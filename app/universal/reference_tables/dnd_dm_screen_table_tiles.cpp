@@ -25,21 +25,21 @@ struct TableTileRow {
   Builder build;
 };
 
-constexpr auto kRows = std::to_array<TableTileRow>({
+constexpr auto kScreenTableTilesRows = std::to_array<TableTileRow>({
 #define DND_DM_SCREEN_TABLE_TILE(name, title, key, kind, builder)                                            \
   {#name, title, key, DnDDMScreenTileType::kind, builder},
 #include "app/universal/reference_tables/dnd_dm_screen_table_tiles.def"
 #undef DND_DM_SCREEN_TABLE_TILE
 });
 
-const TableTileRow& rowOf(DnDDMScreenTableTiles table) {
-  return kRows[static_cast<std::size_t>(table.value())];
+const TableTileRow& screenTableTilesRowOf(DnDDMScreenTableTiles table) {
+  return kScreenTableTilesRows[static_cast<std::size_t>(table.value())];
 }
 
 } // namespace
 
 const DnDDMScreenTableTiles::Index& DnDDMScreenTableTiles::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kScreenTableTilesRows);
   return index;
 }
 
@@ -48,11 +48,11 @@ std::string DnDDMScreenTableTiles::title() const {
 }
 
 std::string DnDDMScreenTableTiles::tableKey() const {
-  return std::string(rowOf(*this).tableKey);
+  return std::string(screenTableTilesRowOf(*this).tableKey);
 }
 
 DnDDMScreenTileType DnDDMScreenTableTiles::tileType() const {
-  return rowOf(*this).tileType;
+  return screenTableTilesRowOf(*this).tileType;
 }
 
 std::optional<DnDDMScreenTableTiles> DnDDMScreenTableTiles::matching(const std::optional<std::string>& text) {
@@ -64,7 +64,7 @@ std::optional<DnDDMScreenTableTiles> DnDDMScreenTableTiles::matching(const std::
 }
 
 std::vector<quorin::VLRow> DnDDMScreenTableTiles::tableRows() const {
-  return rowOf(*this).build(*this);
+  return screenTableTilesRowOf(*this).build(*this);
 }
 
 } // namespace velmora

@@ -14,14 +14,14 @@ using quorin::DnDGenasiType;
 using quorin::DnDGender;
 using quorin::DnDNameGenerator;
 using quorin::VLTableSize;
-using Tile = DnDDMScreenRollTableTiles;
+using NameTablesTile = DnDDMScreenRollTableTiles;
 using Names = std::vector<std::string>;
 using Column = std::function<Names(const DnDNameGenerator&)>;
 /// A name for the gender, or, for the races without genders, for no gender.
 using NameOf = std::function<std::optional<std::string>(const DnDNameGenerator&, std::optional<DnDGender>)>;
 
 struct RaceNameTable {
-  Tile::Case table;
+  NameTablesTile::Case table;
   std::vector<std::string> headers;
   std::vector<Column> columns;
   bool byGender;
@@ -32,7 +32,7 @@ constexpr DnDGender kMale = DnDGender::male;
 constexpr DnDGender kFemale = DnDGender::female;
 
 /// Names without gender: one list under "Names".
-RaceNameTable oneList(Tile::Case table, Names (DnDNameGenerator::*all)() const,
+RaceNameTable oneList(NameTablesTile::Case table, Names (DnDNameGenerator::*all)() const,
                       std::string (DnDNameGenerator::*get)() const) {
   return {table,
           {"Names"},
@@ -42,7 +42,7 @@ RaceNameTable oneList(Tile::Case table, Names (DnDNameGenerator::*all)() const,
 }
 
 /// Names by gender: the male and female lists, then any lists shared by both.
-RaceNameTable byGender(Tile::Case table, Names (DnDNameGenerator::*all)(DnDGender) const,
+RaceNameTable byGender(NameTablesTile::Case table, Names (DnDNameGenerator::*all)(DnDGender) const,
                        std::string (DnDNameGenerator::*get)(DnDGender) const,
                        std::vector<std::pair<std::string, Names (DnDNameGenerator::*)() const>> shared = {}) {
   RaceNameTable result{table,
@@ -61,7 +61,7 @@ RaceNameTable byGender(Tile::Case table, Names (DnDNameGenerator::*all)(DnDGende
 }
 
 /// First parts and endings for each gender, from which the generator joins a name.
-RaceNameTable halves(Tile::Case table, Names (DnDNameGenerator::*all)(DnDGender, bool) const,
+RaceNameTable halves(NameTablesTile::Case table, Names (DnDNameGenerator::*all)(DnDGender, bool) const,
                      std::string (DnDNameGenerator::*get)(DnDGender) const) {
   RaceNameTable result{table,
                        {"First 1/2 \u2642", "Last 1/2 \u2642", "First 1/2 \u2640", "Last 1/2 \u2640"},
@@ -82,8 +82,8 @@ RaceNameTable halves(Tile::Case table, Names (DnDNameGenerator::*all)(DnDGender,
 const std::vector<RaceNameTable>& raceNameTables() {
   using G = DnDNameGenerator;
   static const std::vector<RaceNameTable> tables{
-      oneList(Tile::aarakocraNames, &G::allAarakocraNames, &G::getAarakocraName),
-      {Tile::genasiNames,
+      oneList(NameTablesTile::aarakocraNames, &G::allAarakocraNames, &G::getAarakocraName),
+      {NameTablesTile::genasiNames,
        {"Fire", "Water", "Earth", "Air"},
        {[](const G& names) { return names.allGenasiNames(DnDGenasiType::fire); },
         [](const G& names) { return names.allGenasiNames(DnDGenasiType::water); },
@@ -91,62 +91,63 @@ const std::vector<RaceNameTable>& raceNameTables() {
         [](const G& names) { return names.allGenasiNames(DnDGenasiType::air); }},
        false,
        nullptr},
-      oneList(Tile::kenkuNames, &G::allKenkuNames, &G::getKenkuName),
-      oneList(Tile::tabaxiNames, &G::allTabaxiNames, &G::getTabaxiName),
-      oneList(Tile::lizardfolkNames, &G::allLizardfolkNames, &G::getLizardfolkName),
-      oneList(Tile::yuanTiNames, &G::allYuanTiNames, &G::getYuanTiName),
-      {Tile::bugbearNames,
+      oneList(NameTablesTile::kenkuNames, &G::allKenkuNames, &G::getKenkuName),
+      oneList(NameTablesTile::tabaxiNames, &G::allTabaxiNames, &G::getTabaxiName),
+      oneList(NameTablesTile::lizardfolkNames, &G::allLizardfolkNames, &G::getLizardfolkName),
+      oneList(NameTablesTile::yuanTiNames, &G::allYuanTiNames, &G::getYuanTiName),
+      {NameTablesTile::bugbearNames,
        {"First", "Last"},
        {[](const G& names) { return names.allBugbearFirstNames(); },
         [](const G& names) { return names.allBugbearLastNames(); }},
        false,
        [](const G& names, std::optional<DnDGender>) { return names.getBugbearName(); }},
-      oneList(Tile::koboldNames, &G::allKoboldNames, &G::getKoboldName),
-      oneList(Tile::warforgedNames, &G::allWarforgedNames, &G::getWarforgedName),
-      oneList(Tile::kalashtarNames, &G::allKalashtarNames, &G::getKalashtarName),
-      oneList(Tile::changelingNames, &G::allChangelingNames, &G::getChangelingName),
-      oneList(Tile::viashinoNames, &G::allViashinoNames, &G::getViashinoName),
-      byGender(Tile::dwarfNames, &G::allDwarfNames, &G::getDwarfName),
-      byGender(Tile::dragonbornNames, &G::allDragonbornFirstNames, &G::getDragonbornName,
+      oneList(NameTablesTile::koboldNames, &G::allKoboldNames, &G::getKoboldName),
+      oneList(NameTablesTile::warforgedNames, &G::allWarforgedNames, &G::getWarforgedName),
+      oneList(NameTablesTile::kalashtarNames, &G::allKalashtarNames, &G::getKalashtarName),
+      oneList(NameTablesTile::changelingNames, &G::allChangelingNames, &G::getChangelingName),
+      oneList(NameTablesTile::viashinoNames, &G::allViashinoNames, &G::getViashinoName),
+      byGender(NameTablesTile::dwarfNames, &G::allDwarfNames, &G::getDwarfName),
+      byGender(NameTablesTile::dragonbornNames, &G::allDragonbornFirstNames, &G::getDragonbornName,
                {{"Last Name", &G::allDragonbornLastNames}}),
-      byGender(Tile::elfNames, &G::allElfNames, &G::getElfName),
-      byGender(Tile::gnomeNames, &G::allGnomeNames, &G::getGnomeName),
-      byGender(Tile::halflingNames, &G::allHalflingNames, &G::getHalflingName),
-      byGender(Tile::halfElfNames, &G::allHalfElfNames, &G::getHalfElfName),
-      byGender(Tile::halfOrcNames, &G::allHalfOrcNames, &G::getHalfOrcName),
-      byGender(Tile::humanNames, &G::allHumanFirstNames, &G::getHumanName,
+      byGender(NameTablesTile::elfNames, &G::allElfNames, &G::getElfName),
+      byGender(NameTablesTile::gnomeNames, &G::allGnomeNames, &G::getGnomeName),
+      byGender(NameTablesTile::halflingNames, &G::allHalflingNames, &G::getHalflingName),
+      byGender(NameTablesTile::halfElfNames, &G::allHalfElfNames, &G::getHalfElfName),
+      byGender(NameTablesTile::halfOrcNames, &G::allHalfOrcNames, &G::getHalfOrcName),
+      byGender(NameTablesTile::humanNames, &G::allHumanFirstNames, &G::getHumanName,
                {{"Last Name", &G::allHumanLastNames}}),
-      byGender(Tile::tieflingNames, &G::allTieflingNames, &G::getTieflingName),
-      byGender(Tile::aasimarNames, &G::allAasimarNames, &G::getAasimarName),
-      byGender(Tile::firbolgNames, &G::allFirbolgNames, &G::getFirbolgName),
-      byGender(Tile::goliathNames, &G::allGoliathFirstNames, &G::getGoliathName,
+      byGender(NameTablesTile::tieflingNames, &G::allTieflingNames, &G::getTieflingName),
+      byGender(NameTablesTile::aasimarNames, &G::allAasimarNames, &G::getAasimarName),
+      byGender(NameTablesTile::firbolgNames, &G::allFirbolgNames, &G::getFirbolgName),
+      byGender(NameTablesTile::goliathNames, &G::allGoliathFirstNames, &G::getGoliathName,
                {{"Middle", &G::allGoliathMiddleNames}, {"Last", &G::allGoliathLastNames}}),
-      byGender(Tile::tritonNames, &G::allTritonFirstNames, &G::getTritonName,
+      byGender(NameTablesTile::tritonNames, &G::allTritonFirstNames, &G::getTritonName,
                {{"Last Name", &G::allTritonLastNames}}),
-      byGender(Tile::tortleNames, &G::allTortleNames, &G::getTortleName),
-      byGender(Tile::githNames, &G::allGithNames, &G::getGithName),
-      byGender(Tile::hobgoblinNames, &G::allHobgoblinNames, &G::getHobgoblinName),
-      byGender(Tile::goblinNames, &G::allGoblinNames, &G::getGoblinName),
-      byGender(Tile::orcNames, &G::allOrcFirstNames, &G::getOrcName, {{"Last Name", &G::allOrcLastNames}}),
-      byGender(Tile::centaurNames, &G::allCentaurFirstNames, &G::getCentaurName,
+      byGender(NameTablesTile::tortleNames, &G::allTortleNames, &G::getTortleName),
+      byGender(NameTablesTile::githNames, &G::allGithNames, &G::getGithName),
+      byGender(NameTablesTile::hobgoblinNames, &G::allHobgoblinNames, &G::getHobgoblinName),
+      byGender(NameTablesTile::goblinNames, &G::allGoblinNames, &G::getGoblinName),
+      byGender(NameTablesTile::orcNames, &G::allOrcFirstNames, &G::getOrcName,
+               {{"Last Name", &G::allOrcLastNames}}),
+      byGender(NameTablesTile::centaurNames, &G::allCentaurFirstNames, &G::getCentaurName,
                {{"Middle", &G::alllCentaurMiddleNames}, {"Last", &G::getCentaurLastNames}}),
-      byGender(Tile::minotaurNames, &G::allMinotaurFirstNames, &G::getMinotaurName,
+      byGender(NameTablesTile::minotaurNames, &G::allMinotaurFirstNames, &G::getMinotaurName,
                {{"Last Name", &G::allMinotaurLastNames}}),
-      byGender(Tile::shifterNames, &G::allShifterNames, &G::getShifterName),
-      halves(Tile::loxodonNames, &G::allLoxodonNames, &G::getLoxodonName),
-      {Tile::simicHybridNames,
+      byGender(NameTablesTile::shifterNames, &G::allShifterNames, &G::getShifterName),
+      halves(NameTablesTile::loxodonNames, &G::allLoxodonNames, &G::getLoxodonName),
+      {NameTablesTile::simicHybridNames,
        {"Any human, elf, or vedalken name"},
        {},
        true,
        [](const G& names, std::optional<DnDGender> gender) {
          return names.getNameFor("Simic Hybrid", gender);
        }},
-      halves(Tile::veldalkenNames, &G::allVeldalkenNames, &G::getVedalkenName),
+      halves(NameTablesTile::veldalkenNames, &G::allVeldalkenNames, &G::getVedalkenName),
   };
   return tables;
 }
 
-const RaceNameTable* find(Tile table) {
+const RaceNameTable* find(NameTablesTile table) {
   const auto& tables = raceNameTables();
   const auto found = std::find_if(tables.begin(), tables.end(), [&](const RaceNameTable& candidate) {
     return candidate.table == table.value();
@@ -199,7 +200,7 @@ std::string randomName(DnDDMScreenRollTableTiles table, std::optional<quorin::Dn
   const RaceNameTable* race = find(table);
   if (!race || race->byGender != gender.has_value()) return "error";
   const DnDNameGenerator names(random);
-  if (table == Tile::genasiNames) {
+  if (table == NameTablesTile::genasiNames) {
     static constexpr DnDGenasiType kKinds[] = {DnDGenasiType::fire, DnDGenasiType::water,
                                                DnDGenasiType::earth, DnDGenasiType::air};
     return names.getGenasiName(genasiType.value_or(kKinds[random.uniform(std::size(kKinds))]));

@@ -17,7 +17,7 @@ namespace {
 using T = VLTableSize;
 using quorin::DnDCurrency;
 using quorin::VLDice;
-using Rows = std::vector<quorin::VLRow>;
+using RecordTablesRows = std::vector<quorin::VLRow>;
 
 struct ArmorRecord {
   const char* name;
@@ -45,9 +45,9 @@ constexpr ArmorRecord kArmor[] = {
     {"Shield", "", 10, "+2", std::nullopt, false, 6},
 };
 
-Rows standardArmorRows() {
+RecordTablesRows standardArmorRows() {
   const std::vector<VLTableSize> widths(4, T::VL3);
-  Rows rows{
+  RecordTablesRows rows{
       row({"Armor Type", twoLines("Cost", "Weight"), "AC", twoLines("STR req.", "Stealth")}, widths, true)};
   for (const ArmorRecord& armor : kArmor) {
     const std::string strength = armor.strength ? "Str " + std::to_string(*armor.strength) : "-";
@@ -132,22 +132,22 @@ const std::vector<WeaponTable>& weaponTables() {
   return tables;
 }
 
-std::string damageText(const WeaponRecord& weapon) {
+std::string recordTablesDamageText(const WeaponRecord& weapon) {
   const VLDice dice(weapon.num, weapon.type, weapon.base);
   // A weapon that deals no damage at all (the net) shows a dash rather than a bare letter.
   if (!dice.isValid()) return "-";
   return dice.readable() + " " + weapon.damageType;
 }
 
-Rows weaponRows(DnDDMScreenTableTiles table) {
+RecordTablesRows weaponRows(DnDDMScreenTableTiles table) {
   const std::vector<VLTableSize> widths{T::VL3, T::VL2, T::VL3, T::VL4};
-  Rows rows{row({"Weapon", twoLines("Cost", "Weight"), "Damage", "Properties"}, widths, true)};
+  RecordTablesRows rows{row({"Weapon", twoLines("Cost", "Weight"), "Damage", "Properties"}, widths, true)};
   for (const WeaponTable& weapons : weaponTables()) {
     if (weapons.table != table.value()) continue;
     for (const WeaponRecord& weapon : weapons.weapons) {
-      rows.push_back(
-          row({weapon.name, twoLines(weapon.cost, weapon.weight), damageText(weapon), weapon.properties},
-              widths));
+      rows.push_back(row({weapon.name, twoLines(weapon.cost, weapon.weight), recordTablesDamageText(weapon),
+                          weapon.properties},
+                         widths));
     }
   }
   return rows;
@@ -161,9 +161,9 @@ struct DamageBand {
 constexpr DamageBand kDamageBands[] = {
     {1, 4, 1, 2, 4}, {5, 10, 2, 4, 10}, {11, 16, 4, 10, 18}, {17, 20, 10, 18, 24}};
 
-Rows damageByLevelRows() {
+RecordTablesRows damageByLevelRows() {
   const std::vector<VLTableSize> widths(4, T::VL3);
-  Rows rows{row({"Level", "Setback", "Dangerous", "Deadly"}, widths, true)};
+  RecordTablesRows rows{row({"Level", "Setback", "Dangerous", "Deadly"}, widths, true)};
   const auto d10 = [](int count) { return std::to_string(count) + "d10"; };
   for (const DamageBand& band : kDamageBands) {
     rows.push_back(row({std::to_string(band.first) + "-" + std::to_string(band.last), d10(band.setback),
@@ -186,9 +186,9 @@ constexpr ObjectHitPointItem kObjectHitPoints[] = {
     {"Large (cart, 10-ft by 10-ft window)", 5, 1, 10, 27, 5, 10},
 };
 
-Rows objectHitPointRows() {
+RecordTablesRows objectHitPointRows() {
   const std::vector<VLTableSize> widths{T::VL6, T::VL3, T::VL3};
-  Rows rows{row({"Size", "Fragile", "Resilient"}, widths, true)};
+  RecordTablesRows rows{row({"Size", "Fragile", "Resilient"}, widths, true)};
   const auto hitPoints = [](std::int64_t average, std::int64_t num, std::int64_t faces) {
     return std::to_string(average) + " (" + VLDice(num, faces).readable() + ")";
   };
@@ -212,9 +212,9 @@ constexpr ObjectACItem kObjectArmorClasses[] = {
     {"Adamantine", 23},
 };
 
-Rows objectArmorClassRows() {
+RecordTablesRows objectArmorClassRows() {
   const std::vector<VLTableSize> widths{T::VL9, T::VL3};
-  Rows rows{row({"Substance", "AC"}, widths, true)};
+  RecordTablesRows rows{row({"Substance", "AC"}, widths, true)};
   for (const ObjectACItem& item : kObjectArmorClasses) {
     rows.push_back(row({item.substance, std::to_string(item.ac)}, widths));
   }
@@ -249,9 +249,9 @@ struct VisibilityItem {
 constexpr VisibilityItem kVisibility[] = {
     {"Clear day, no obstructions", "2 miles"}, {"Rain", "1 mile"}, {"Fog", "100 to 300 feet"}};
 
-Rows encounterDistanceRows() {
+RecordTablesRows encounterDistanceRows() {
   const std::vector<VLTableSize> widths{T::VL5, T::VL7};
-  Rows rows{row({"Terrain", "Encounter Distance"}, widths, true)};
+  RecordTablesRows rows{row({"Terrain", "Encounter Distance"}, widths, true)};
   const auto addDistances = [&](const auto& items) {
     for (const DistanceItem& item : items) {
       rows.push_back(row({item.name, distanceText(VLDice(item.num, item.type), item.feet)}, widths));
@@ -313,9 +313,9 @@ const std::vector<PriceItem>& foodDrinkLodging() {
   return items;
 }
 
-Rows foodDrinkLodgingRows() {
+RecordTablesRows foodDrinkLodgingRows() {
   const std::vector<VLTableSize> widths{T::VL5, T::VL3, T::VL4};
-  Rows rows{row({"Item", "", "Cost"}, widths, true)};
+  RecordTablesRows rows{row({"Item", "", "Cost"}, widths, true)};
   for (const PriceItem& item : foodDrinkLodging()) {
     rows.push_back(row({item.name, "", item.cost ? costText(*item.cost, item.coin) : ""}, widths));
   }
@@ -326,7 +326,7 @@ Rows foodDrinkLodgingRows() {
 
 std::vector<quorin::VLRow> recordRows(DnDDMScreenTableTiles table) {
   // The weapon lists share one builder; every other table here has its own.
-  static constexpr std::pair<DnDDMScreenTableTiles::Case, Rows (*)()> kBuilders[] = {
+  static constexpr std::pair<DnDDMScreenTableTiles::Case, RecordTablesRows (*)()> kBuilders[] = {
       {DnDDMScreenTableTiles::standardArmor, standardArmorRows},
       {DnDDMScreenTableTiles::damageByCharacterLevel, damageByLevelRows},
       {DnDDMScreenTableTiles::objectHitPoints, objectHitPointRows},

@@ -26,7 +26,7 @@ struct TableRow {
   bool consumables;
 };
 
-constexpr auto kRows = std::to_array<TableRow>({
+constexpr auto kRollTablesRows = std::to_array<TableRow>({
 #define DND_MAGIC_ITEM_ROLL_TABLE_CASE(name, raw, rows, rarity, consumables)                                 \
   {raw, rows, DnDRarity::rarity, consumables},
 #include "app/universal/roll_tables/dnd_magic_item_roll_tables.def"
@@ -99,7 +99,7 @@ std::vector<miRollItem> itemsOf(DnDMagicItemRollTables table, const std::vector<
 
 std::vector<miRollItem> buildItems(DnDMagicItemRollTables table) {
   if (table == DnDMagicItemRollTables::magicTableA) return itemsOf(table, {kTableA.begin(), kTableA.end()});
-  const std::vector<std::string> names = itemNames(kRows[table.value()]);
+  const std::vector<std::string> names = itemNames(kRollTablesRows[table.value()]);
   return itemsOf(table, evenBounds(names));
 }
 
@@ -111,7 +111,7 @@ std::string rangeText(const miRollItem& item) {
 } // namespace
 
 const DnDMagicItemRollTables::Index& DnDMagicItemRollTables::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kRollTablesRows);
   return index;
 }
 

@@ -16,7 +16,7 @@ using quorin::VLDice;
 
 namespace {
 
-std::string cleaned(std::string_view piece) {
+std::string inlineMarkersCleaned(std::string_view piece) {
   std::string trimmed = text::trimmingWhitespaceAndNewlines(piece);
   // Dice are ASCII; full case mapping is needed only for other letters, and costs far more.
   if (!std::ranges::all_of(trimmed, [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
@@ -108,7 +108,7 @@ std::string expandedPiece(const MarkerPieces& marker, const std::string& piece,
 } // namespace
 
 std::shared_ptr<VLDice> diceOnly(std::string_view piece) {
-  const std::string cleanPiece = cleaned(piece);
+  const std::string cleanPiece = inlineMarkersCleaned(piece);
   if (cleanPiece.find('d') == std::string::npos) return nullptr;
   const std::vector<std::string> parts = text::split(cleanPiece, "d");
   if (parts.size() != 2) {
@@ -125,7 +125,7 @@ std::shared_ptr<VLDice> diceOnly(std::string_view piece) {
 }
 
 std::shared_ptr<VLDice> inlineDice(std::string_view piece) {
-  const std::string cleanPiece = cleaned(piece);
+  const std::string cleanPiece = inlineMarkersCleaned(piece);
   const bool hasDie = cleanPiece.find('d') != std::string::npos;
   if (cleanPiece.find('+') != std::string::npos) {
     if (hasDie) return diceWithAddend(cleanPiece);

@@ -8,7 +8,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view kNone = "None";
+constexpr std::string_view kTableOptionNone = "None";
 
 bool isBlank(std::string_view text) {
   return platform::foundation::trimmingWhitespaceAndNewlines(text).empty();
@@ -39,9 +39,9 @@ std::string VLCustomRollTableOption::rangeText() const {
 }
 
 std::string VLCustomRollTableOption::resultText(platform::foundation::RandomSource& source) const {
-  if (!table) return isBlank(result) ? std::string(kNone) : result;
+  if (!table) return isBlank(result) ? std::string(kTableOptionNone) : result;
   std::string nested = table->roll(source).second;
-  if (isBlank(nested)) nested = kNone;
+  if (isBlank(nested)) nested = kTableOptionNone;
   if (result.empty()) return nested;
   return result + "\r\n\r\n" + nested;
 }

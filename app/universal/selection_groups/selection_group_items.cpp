@@ -18,7 +18,7 @@ namespace velmora {
 using quorin::DnDFeatureGroupType;
 using quorin::DnDFeatures;
 using quorin::DnDFeatureType;
-using Kind = DnDFeatureGroupType::Case;
+using GroupItemsKind = DnDFeatureGroupType::Case;
 using ContainerPtr = std::shared_ptr<UVLFeatureContainer>;
 
 namespace {
@@ -27,7 +27,7 @@ std::optional<std::string> entryName(const CustomPSelectionItem& entry) {
   return entry.name();
 }
 
-ContainerPtr builtInFeature(DnDFeatures feature, DnDFeatureType type) {
+ContainerPtr groupItemsBuiltInFeature(DnDFeatures feature, DnDFeatureType type) {
   return std::make_shared<UVLFeatureContainer>(type, false, nullptr, feature, std::nullopt);
 }
 
@@ -38,9 +38,9 @@ ContainerPtr builtInFeat(quorin::DnDFeats feat) {
 // The payload field that holds the container of an item of this kind: custom, feat and free
 // features share `feature`.
 ContainerPtr* containerSlot(VLFeatureGroupItem& item) {
-  if (item.type == Kind::fightingStyle) return &item.fightingStyle;
-  if (item.type == Kind::metamagicAugment) return &item.metamagicAugment;
-  if (item.type == Kind::pactBoon) return &item.pactBoon;
+  if (item.type == GroupItemsKind::fightingStyle) return &item.fightingStyle;
+  if (item.type == GroupItemsKind::metamagicAugment) return &item.metamagicAugment;
+  if (item.type == GroupItemsKind::pactBoon) return &item.pactBoon;
   return &item.feature;
 }
 
@@ -67,7 +67,7 @@ std::optional<VLFeatureGroupItem> featureEntry(DnDFeatureGroupType type, const C
   if (CustomPFeature* feature = entry.customFeature()) return withContainer(type, convert(feature));
   if (auto feature = DnDFeatures::actions{}.getFeatureFrom(entryName(entry)))
     return withContainer(type, convert(*feature));
-  if (type == Kind::fightingStyle)
+  if (type == GroupItemsKind::fightingStyle)
     platform::foundation::log(
         "failed to convert VLFeatureGroupItem(fightingStyle:) : " + entryName(entry).value_or("ERR") + " (" +
         (entry.isCustom() ? "true" : "false") + ")");
@@ -98,8 +98,8 @@ std::optional<Wrapper> wrapperOf(Stored* stored, std::optional<Case> builtIn, St
 }
 
 template <class Payload>
-std::optional<VLFeatureGroupItem> itemWith(DnDFeatureGroupType type, std::optional<Payload> payload,
-                                           std::optional<Payload> VLFeatureGroupItem::*field) {
+std::optional<VLFeatureGroupItem> groupItemsItemWith(DnDFeatureGroupType type, std::optional<Payload> payload,
+                                                     std::optional<Payload> VLFeatureGroupItem::*field) {
   if (!payload) return std::nullopt;
   VLFeatureGroupItem item{type};
   item.*field = std::move(payload);
@@ -108,30 +108,31 @@ std::optional<VLFeatureGroupItem> itemWith(DnDFeatureGroupType type, std::option
 
 std::optional<VLFeatureGroupItem> invocationEntry(DnDFeatureGroupType type,
                                                   const CustomPSelectionItem& entry) {
-  return itemWith(type,
-                  wrapperOf(entry.customInvocation(),
-                            quorin::DnDEldritchInvocations::actions{}.getInvocationFrom(entryName(entry)),
-                            &UVLEldritchInvocation::customInvocation, &UVLEldritchInvocation::invocation),
-                  &VLFeatureGroupItem::eldritchInvocation);
+  return groupItemsItemWith(
+      type,
+      wrapperOf(entry.customInvocation(),
+                quorin::DnDEldritchInvocations::actions{}.getInvocationFrom(entryName(entry)),
+                &UVLEldritchInvocation::customInvocation, &UVLEldritchInvocation::invocation),
+      &VLFeatureGroupItem::eldritchInvocation);
 }
 
 std::optional<VLFeatureGroupItem> terrainEntry(DnDFeatureGroupType type, const CustomPSelectionItem& entry) {
-  return itemWith(type, quorin::DnDTerrain::actions{}.getTerrainFrom(entryName(entry)),
-                  &VLFeatureGroupItem::terrain);
+  return groupItemsItemWith(type, quorin::DnDTerrain::actions{}.getTerrainFrom(entryName(entry)),
+                            &VLFeatureGroupItem::terrain);
 }
 
 std::optional<VLFeatureGroupItem> favoredEnemyEntry(DnDFeatureGroupType type,
                                                     const CustomPSelectionItem& entry) {
-  return itemWith(type, quorin::DnDFavoredEnemies::actions{}.getFavoredEnemyFrom(entryName(entry)),
-                  &VLFeatureGroupItem::favoredEnemy);
+  return groupItemsItemWith(type, quorin::DnDFavoredEnemies::actions{}.getFavoredEnemyFrom(entryName(entry)),
+                            &VLFeatureGroupItem::favoredEnemy);
 }
 
 std::optional<VLFeatureGroupItem> languageEntry(DnDFeatureGroupType type, const CustomPSelectionItem& entry) {
-  return itemWith(type,
-                  wrapperOf(entry.customLanguage(),
-                            quorin::DnDLanguages::actions{}.getLanguageFrom(entryName(entry)),
-                            &UVLLanguage::customLanguage, &UVLLanguage::language),
-                  &VLFeatureGroupItem::language);
+  return groupItemsItemWith(type,
+                            wrapperOf(entry.customLanguage(),
+                                      quorin::DnDLanguages::actions{}.getLanguageFrom(entryName(entry)),
+                                      &UVLLanguage::customLanguage, &UVLLanguage::language),
+                            &VLFeatureGroupItem::language);
 }
 
 // A home-made entry without its deity names one that this device does not have: it keeps its name.
@@ -142,10 +143,10 @@ std::optional<VLFeatureGroupItem> deityEntry(DnDFeatureGroupType type, const Cus
     item.simple = quorin::VLSimpleSelectionGroupItem(*name);
     return item;
   }
-  return itemWith(type,
-                  wrapperOf(entry.customDeity(), quorin::DnDDeity::actions{}.getDeityFrom(name),
-                            &UVLDeity::customDeity, &UVLDeity::deity),
-                  &VLFeatureGroupItem::deity);
+  return groupItemsItemWith(type,
+                            wrapperOf(entry.customDeity(), quorin::DnDDeity::actions{}.getDeityFrom(name),
+                                      &UVLDeity::customDeity, &UVLDeity::deity),
+                            &VLFeatureGroupItem::deity);
 }
 
 std::optional<VLFeatureGroupItem> monsterEntry(DnDFeatureGroupType type, const CustomPSelectionItem& entry) {
@@ -168,15 +169,17 @@ UVLEquipment toolEquipment(UVLItem tool) {
   return equipment;
 }
 
-std::optional<VLFeatureGroupItem> toolEntry(DnDFeatureGroupType type, const CustomPSelectionItem& entry) {
+std::optional<VLFeatureGroupItem> groupItemsToolEntry(DnDFeatureGroupType type,
+                                                      const CustomPSelectionItem& entry) {
   const auto name = entryName(entry);
   const auto builtIn = name ? quorin::DnDEquipment::actions{}.getEquipmentFrom(name) : std::nullopt;
   const auto tool = wrapperOf(entry.customTool(), builtIn, &UVLItem::customItem, &UVLItem::item);
-  return itemWith(type, tool ? std::optional(toolEquipment(*tool)) : std::nullopt,
-                  &VLFeatureGroupItem::equipment);
+  return groupItemsItemWith(type, tool ? std::optional(toolEquipment(*tool)) : std::nullopt,
+                            &VLFeatureGroupItem::equipment);
 }
 
-std::optional<VLFeatureGroupItem> simpleEntry(DnDFeatureGroupType type, const CustomPSelectionItem& entry) {
+std::optional<VLFeatureGroupItem> groupItemsSimpleEntry(DnDFeatureGroupType type,
+                                                        const CustomPSelectionItem& entry) {
   const auto name = entryName(entry);
   if (!name) return std::nullopt;
   VLFeatureGroupItem item{type};
@@ -193,38 +196,38 @@ using EntryConverter = std::optional<VLFeatureGroupItem> (*)(DnDFeatureGroupType
 
 EntryConverter entryConverter(DnDFeatureGroupType type) {
   switch (type.value()) {
-  case Kind::custom:
+  case GroupItemsKind::custom:
     return customEntry;
-  case Kind::fightingStyle:
-  case Kind::metamagicAugment:
-  case Kind::pactBoon:
+  case GroupItemsKind::fightingStyle:
+  case GroupItemsKind::metamagicAugment:
+  case GroupItemsKind::pactBoon:
     return featureEntry;
-  case Kind::feat:
+  case GroupItemsKind::feat:
     return featEntry;
-  case Kind::eldritchInvocation:
+  case GroupItemsKind::eldritchInvocation:
     return invocationEntry;
-  case Kind::terrain:
+  case GroupItemsKind::terrain:
     return terrainEntry;
-  case Kind::favoredEnemy:
+  case GroupItemsKind::favoredEnemy:
     return favoredEnemyEntry;
-  case Kind::language:
+  case GroupItemsKind::language:
     return languageEntry;
-  case Kind::monster:
+  case GroupItemsKind::monster:
     return monsterEntry;
-  case Kind::toolProficiency:
-    return toolEntry;
-  case Kind::simple:
-    return simpleEntry;
-  case Kind::deity:
+  case GroupItemsKind::toolProficiency:
+    return groupItemsToolEntry;
+  case GroupItemsKind::simple:
+    return groupItemsSimpleEntry;
+  case GroupItemsKind::deity:
     return deityEntry;
-  case Kind::spell:
-  case Kind::abilityScore:
-  case Kind::skillProficiency:
-  case Kind::skillHalfProficiency:
-  case Kind::skillExpertise:
-  case Kind::variant:
-  case Kind::freeFeature:
-  case Kind::savingThrowProficiency:
+  case GroupItemsKind::spell:
+  case GroupItemsKind::abilityScore:
+  case GroupItemsKind::skillProficiency:
+  case GroupItemsKind::skillHalfProficiency:
+  case GroupItemsKind::skillExpertise:
+  case GroupItemsKind::variant:
+  case GroupItemsKind::freeFeature:
+  case GroupItemsKind::savingThrowProficiency:
     return noEntry;
   }
   return noEntry;
@@ -247,32 +250,34 @@ std::vector<VLFeatureGroupItem> optionItems(const std::vector<quorin::DnDSelecti
 std::vector<VLFeatureGroupItem> builtInItems(DnDFeatureGroupType type,
                                              const std::vector<quorin::DnDSelectionGroupOption>& options) {
   const auto featureOfKind = [type](DnDFeatureType kind) {
-    return [type, kind](DnDFeatures feature) { return withContainer(type, builtInFeature(feature, kind)); };
+    return [type, kind](DnDFeatures feature) {
+      return withContainer(type, groupItemsBuiltInFeature(feature, kind));
+    };
   };
   switch (type.value()) {
-  case Kind::custom:
+  case GroupItemsKind::custom:
     return optionItems<DnDFeatures>(options, [type](DnDFeatures feature) {
-      return withContainer(type, builtInFeature(feature, builtInFeatureType(feature)));
+      return withContainer(type, groupItemsBuiltInFeature(feature, builtInFeatureType(feature)));
     });
-  case Kind::fightingStyle:
+  case GroupItemsKind::fightingStyle:
     return optionItems<DnDFeatures>(options, featureOfKind(DnDFeatureType::fightingStyle));
-  case Kind::metamagicAugment:
+  case GroupItemsKind::metamagicAugment:
     return optionItems<DnDFeatures>(options, featureOfKind(DnDFeatureType::metamagicAugment));
-  case Kind::pactBoon:
+  case GroupItemsKind::pactBoon:
     return optionItems<DnDFeatures>(options, featureOfKind(DnDFeatureType::pactBoon));
-  case Kind::favoredEnemy:
+  case GroupItemsKind::favoredEnemy:
     return optionItems<quorin::DnDFavoredEnemies>(options, [type](quorin::DnDFavoredEnemies enemy) {
       VLFeatureGroupItem item{type};
       item.favoredEnemy = enemy;
       return item;
     });
-  case Kind::monster:
+  case GroupItemsKind::monster:
     return optionItems<quorin::DnDMonster>(options, [type](quorin::DnDMonster monster) {
       VLFeatureGroupItem item{type};
       item.monster = std::make_shared<UVLMonster>(UVLMonster{false, monster, nullptr});
       return item;
     });
-  case Kind::toolProficiency:
+  case GroupItemsKind::toolProficiency:
     return optionItems<quorin::DnDEquipment>(options, [type](quorin::DnDEquipment equipment) {
       VLFeatureGroupItem item{type};
       UVLItem tool;
@@ -280,7 +285,7 @@ std::vector<VLFeatureGroupItem> builtInItems(DnDFeatureGroupType type,
       item.equipment = toolEquipment(std::move(tool));
       return item;
     });
-  case Kind::simple:
+  case GroupItemsKind::simple:
     return optionItems<quorin::VLSimpleSelectionGroupItem>(
         options, [type](const quorin::VLSimpleSelectionGroupItem& simple) {
           VLFeatureGroupItem item{type};
@@ -289,19 +294,19 @@ std::vector<VLFeatureGroupItem> builtInItems(DnDFeatureGroupType type,
         });
   // Kinds whose element type no built-in option holds (feats, invocations, terrains, languages,
   // deities) and kinds without items.
-  case Kind::feat:
-  case Kind::eldritchInvocation:
-  case Kind::terrain:
-  case Kind::language:
-  case Kind::deity:
-  case Kind::spell:
-  case Kind::abilityScore:
-  case Kind::skillProficiency:
-  case Kind::skillHalfProficiency:
-  case Kind::skillExpertise:
-  case Kind::variant:
-  case Kind::freeFeature:
-  case Kind::savingThrowProficiency:
+  case GroupItemsKind::feat:
+  case GroupItemsKind::eldritchInvocation:
+  case GroupItemsKind::terrain:
+  case GroupItemsKind::language:
+  case GroupItemsKind::deity:
+  case GroupItemsKind::spell:
+  case GroupItemsKind::abilityScore:
+  case GroupItemsKind::skillProficiency:
+  case GroupItemsKind::skillHalfProficiency:
+  case GroupItemsKind::skillExpertise:
+  case GroupItemsKind::variant:
+  case GroupItemsKind::freeFeature:
+  case GroupItemsKind::savingThrowProficiency:
     return {};
   }
   return {};
@@ -324,45 +329,45 @@ UVLObjectPtr payloadObject(const Payload& payload) {
 
 UVLObjectPtr objectOf(const VLFeatureGroupItem& item) {
   switch (item.type.value()) {
-  case Kind::custom:
-  case Kind::feat:
-  case Kind::freeFeature:
+  case GroupItemsKind::custom:
+  case GroupItemsKind::feat:
+  case GroupItemsKind::freeFeature:
     return featureObject(item.feature);
-  case Kind::fightingStyle:
+  case GroupItemsKind::fightingStyle:
     return featureObject(item.fightingStyle);
-  case Kind::metamagicAugment:
+  case GroupItemsKind::metamagicAugment:
     return featureObject(item.metamagicAugment);
-  case Kind::pactBoon:
+  case GroupItemsKind::pactBoon:
     return featureObject(item.pactBoon);
-  case Kind::eldritchInvocation:
+  case GroupItemsKind::eldritchInvocation:
     return payloadObject(item.eldritchInvocation);
-  case Kind::language:
+  case GroupItemsKind::language:
     return payloadObject(item.language);
-  case Kind::monster:
+  case GroupItemsKind::monster:
     return monsterObject(item.monster);
-  case Kind::toolProficiency:
+  case GroupItemsKind::toolProficiency:
     if (!item.equipment) return nullptr;
     return UVLObject::make(*item.equipment);
-  case Kind::deity:
+  case GroupItemsKind::deity:
     return payloadObject(item.deity);
-  case Kind::terrain:
-  case Kind::favoredEnemy:
-  case Kind::spell:
-  case Kind::simple:
-  case Kind::abilityScore:
-  case Kind::skillProficiency:
-  case Kind::skillHalfProficiency:
-  case Kind::skillExpertise:
-  case Kind::variant:
-  case Kind::savingThrowProficiency:
+  case GroupItemsKind::terrain:
+  case GroupItemsKind::favoredEnemy:
+  case GroupItemsKind::spell:
+  case GroupItemsKind::simple:
+  case GroupItemsKind::abilityScore:
+  case GroupItemsKind::skillProficiency:
+  case GroupItemsKind::skillHalfProficiency:
+  case GroupItemsKind::skillExpertise:
+  case GroupItemsKind::variant:
+  case GroupItemsKind::savingThrowProficiency:
     return nullptr;
   }
   return nullptr;
 }
 
 bool hasStoredContentKind(DnDFeatureGroupType type) {
-  return type == Kind::custom || type == Kind::eldritchInvocation || type == Kind::toolProficiency ||
-         type == Kind::deity;
+  return type == GroupItemsKind::custom || type == GroupItemsKind::eldritchInvocation ||
+         type == GroupItemsKind::toolProficiency || type == GroupItemsKind::deity;
 }
 
 } // namespace
@@ -392,15 +397,15 @@ std::optional<SelectionGroupContent> UVLSelectionGroup::customItemContent() cons
   if (!isCustom || !type || !hasStoredContentKind(*type)) return std::nullopt;
   SelectionGroupContent content;
   for (const VLFeatureGroupItem& item : items()) {
-    if (item.type == Kind::custom && item.feature && item.feature->customFeature)
+    if (item.type == GroupItemsKind::custom && item.feature && item.feature->customFeature)
       content.features.push_back(item.feature->customFeature);
-    if (item.type == Kind::eldritchInvocation && item.eldritchInvocation &&
+    if (item.type == GroupItemsKind::eldritchInvocation && item.eldritchInvocation &&
         item.eldritchInvocation->customInvocation)
       content.invocations.push_back(item.eldritchInvocation->customInvocation);
-    if (item.type == Kind::toolProficiency && item.equipment && item.equipment->item &&
+    if (item.type == GroupItemsKind::toolProficiency && item.equipment && item.equipment->item &&
         item.equipment->item->customItem)
       content.items.push_back(item.equipment->item->customItem);
-    if (item.type == Kind::deity && item.deity && item.deity->customDeity)
+    if (item.type == GroupItemsKind::deity && item.deity && item.deity->customDeity)
       content.deities.push_back(item.deity->customDeity);
   }
   if (content.features.empty() && content.invocations.empty() && content.items.empty() &&

@@ -19,13 +19,13 @@ using quorin::DnDTags;
 
 namespace {
 
-std::shared_ptr<UVLSelectionGroup> builtInGroup(DnDSelectionGroup group) {
+std::shared_ptr<UVLSelectionGroup> selectionGroupBuiltInGroup(DnDSelectionGroup group) {
   auto wrapper = std::make_shared<UVLSelectionGroup>();
   wrapper->selectionGroup = group;
   return wrapper;
 }
 
-std::shared_ptr<UVLSelectionGroup> storedGroup(CustomPSelectionGroup* group) {
+std::shared_ptr<UVLSelectionGroup> selectionGroupStoredGroup(CustomPSelectionGroup* group) {
   auto wrapper = std::make_shared<UVLSelectionGroup>();
   wrapper->isCustom = true;
   wrapper->customSelectionGroup = group;
@@ -34,15 +34,15 @@ std::shared_ptr<UVLSelectionGroup> storedGroup(CustomPSelectionGroup* group) {
 
 void appendBuiltInGroups(UVLSelectionGroup::List& groups) {
   for (DnDSelectionGroup group : DnDSelectionGroup::allCases())
-    groups.push_back(builtInGroup(group));
+    groups.push_back(selectionGroupBuiltInGroup(group));
 }
 
 void appendStoredGroups(UVLSelectionGroup::List& groups, const std::vector<CustomPSelectionGroup*>& stored) {
   for (CustomPSelectionGroup* group : stored)
-    groups.push_back(storedGroup(group));
+    groups.push_back(selectionGroupStoredGroup(group));
 }
 
-void sortByName(UVLSelectionGroup::List& groups) {
+void selectionGroupSortByName(UVLSelectionGroup::List& groups) {
   stableSortByName(groups, [](const std::shared_ptr<UVLSelectionGroup>& group) { return group->name(); });
 }
 
@@ -116,7 +116,7 @@ UVLSelectionGroup::List UVLSelectionGroup::allSelectionGroups(bool includeBuiltI
   List groups;
   if (includeBuiltIn) appendBuiltInGroups(groups);
   if (includeCustom) appendStoredGroups(groups, getCustomSelectionGroups());
-  sortByName(groups);
+  selectionGroupSortByName(groups);
   return groups;
 }
 
@@ -127,7 +127,7 @@ void UVLSelectionGroup::getAllSelectionGroups(bool includeBuiltIn, bool includeC
     List groups;
     if (includeCustom) appendStoredGroups(groups, stored);
     if (includeBuiltIn) appendBuiltInGroups(groups);
-    sortByName(groups);
+    selectionGroupSortByName(groups);
     completion(groups);
   });
 }

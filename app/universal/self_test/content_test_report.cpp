@@ -97,38 +97,38 @@ struct Gathered {
   UVLFeatureContainerList pactBoons = customOnly(UVLFeatureContainer::allPactBoons());
 };
 
-UVLObjectPtr objectOf(const std::shared_ptr<UVLClass>& entry) {
+UVLObjectPtr testReportObjectOf(const std::shared_ptr<UVLClass>& entry) {
   return UVLObject::make(entry);
 }
-UVLObjectPtr objectOf(const std::shared_ptr<UVLSubclass>& entry) {
+UVLObjectPtr testReportObjectOf(const std::shared_ptr<UVLSubclass>& entry) {
   return UVLObject::make(entry);
 }
-UVLObjectPtr objectOf(const std::shared_ptr<UVLRace>& entry) {
+UVLObjectPtr testReportObjectOf(const std::shared_ptr<UVLRace>& entry) {
   return UVLObject::make(entry);
 }
-UVLObjectPtr objectOf(const std::shared_ptr<UVLSubrace>& entry) {
+UVLObjectPtr testReportObjectOf(const std::shared_ptr<UVLSubrace>& entry) {
   return UVLObject::make(entry);
 }
-UVLObjectPtr objectOf(const std::shared_ptr<UVLBackground>& entry) {
+UVLObjectPtr testReportObjectOf(const std::shared_ptr<UVLBackground>& entry) {
   return UVLObject::make(entry);
 }
-UVLObjectPtr objectOf(const std::shared_ptr<UVLFeatureContainer>& entry) {
+UVLObjectPtr testReportObjectOf(const std::shared_ptr<UVLFeatureContainer>& entry) {
   return UVLObject::make(entry);
 }
-UVLObjectPtr objectOf(const UVLEquipment& entry) {
+UVLObjectPtr testReportObjectOf(const UVLEquipment& entry) {
   return UVLObject::make(entry);
 }
-UVLObjectPtr objectOf(const UVLSpell& entry) {
+UVLObjectPtr testReportObjectOf(const UVLSpell& entry) {
   return entry.asObject();
 }
-UVLObjectPtr objectOf(const UVLEldritchInvocation& entry) {
+UVLObjectPtr testReportObjectOf(const UVLEldritchInvocation& entry) {
   return entry.asObject();
 }
 
 template <class List>
 void addUnsourced(const List& list, std::vector<std::string>& names) {
   for (const auto& entry : list) {
-    const UVLObjectPtr object = objectOf(entry);
+    const UVLObjectPtr object = testReportObjectOf(entry);
     if (!object->sourceType()) names.push_back(object->name() + " (" + object->type.proper() + ")");
   }
 }

@@ -17,7 +17,7 @@ struct TestObjectRow {
   std::string_view fixedProper;
 };
 
-constexpr auto kRows = std::to_array<TestObjectRow>({
+constexpr auto kTestObjectRows = std::to_array<TestObjectRow>({
     {"artificer", ""},
     {"bloodHunter", ""},
     {"mystic", ""},
@@ -25,8 +25,8 @@ constexpr auto kRows = std::to_array<TestObjectRow>({
 });
 
 // One fixture per case, in case order.
-const std::array<DnDTestObject::Fixture, kRows.size()>& fixtures() {
-  static const std::array<DnDTestObject::Fixture, kRows.size()> all{{
+const std::array<DnDTestObject::Fixture, kTestObjectRows.size()>& fixtures() {
+  static const std::array<DnDTestObject::Fixture, kTestObjectRows.size()> all{{
       {.featureCount = 11,
        .expectedFeatures = {{1, "Artificer Tool Proficiency"},
                             {1, "Magical Tinkering"},
@@ -213,7 +213,7 @@ const std::array<DnDTestObject::Fixture, kRows.size()>& fixtures() {
 
 using Lines = std::vector<std::string>;
 
-std::string lowered(std::string_view text) {
+std::string testObjectLowered(std::string_view text) {
   return platform::foundation::lowercased(std::string(text));
 }
 
@@ -326,7 +326,7 @@ fixtureFeatureMismatches(std::int64_t expectedCount,
 }
 
 const DnDTestObject::Index& DnDTestObject::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTestObjectRows);
   return index;
 }
 
@@ -336,9 +336,9 @@ const DnDTestObject::Fixture& DnDTestObject::fixture() const {
 
 std::optional<DnDTestObject> DnDTestObject::matching(const std::optional<std::string>& name) {
   if (!name) return std::nullopt;
-  const std::string wanted = lowered(*name);
+  const std::string wanted = testObjectLowered(*name);
   for (const DnDTestObject object : allCases())
-    if (lowered(object.displayName()) == wanted) return object;
+    if (testObjectLowered(object.displayName()) == wanted) return object;
   return std::nullopt;
 }
 

@@ -19,7 +19,7 @@ struct SettingsKeyRow {
   bool defaultOn;
 };
 
-constexpr auto kRows = std::to_array<SettingsKeyRow>({
+constexpr auto kSettingsKeyRows = std::to_array<SettingsKeyRow>({
 #define SETTINGS_KEY_CASE(name, defaultOn) {#name, defaultOn},
 #include "app/universal/settings/settings_key.def"
 #undef SETTINGS_KEY_CASE
@@ -37,7 +37,7 @@ std::optional<std::int64_t> storedInteger(std::string_view key) {
   return value->get<std::int64_t>();
 }
 
-void store(std::string_view key, nlohmann::json value) {
+void settingsKeyStore(std::string_view key, nlohmann::json value) {
   UserDefaults& defaults = UserDefaults::standard();
   defaults.set(key, std::move(value));
   defaults.synchronize();
@@ -52,15 +52,15 @@ void remove(std::string_view key) {
 } // namespace
 
 std::string_view SettingsKey::key() const {
-  return kRows[value_].rawValue;
+  return kSettingsKeyRows[value_].rawValue;
 }
 
 bool SettingsKey::isDefaultOn() const {
-  return kRows[value_].defaultOn;
+  return kSettingsKeyRows[value_].defaultOn;
 }
 
 const SettingsKey::Index& SettingsKey::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSettingsKeyRows);
   return index;
 }
 
@@ -68,7 +68,7 @@ bool getBoolSetting(SettingsKey key) {
   if (const auto value = storedBool(key.key())) return *value;
   log("Error: key " + std::string(key.key()));
   if (!key.isDefaultOn()) return false;
-  store(key.key(), true);
+  settingsKeyStore(key.key(), true);
   return true;
 }
 
@@ -90,7 +90,7 @@ std::optional<double> getDoubleSetting(SettingsKey key) {
 bool isAdmin() {
   const SettingsKey key = SettingsKey::isAdmin;
   if (const auto value = storedBool(key.key())) return *value;
-  store(key.key(), false);
+  settingsKeyStore(key.key(), false);
   return false;
 }
 
@@ -99,14 +99,14 @@ bool checkFirstOpen() {
   const auto value = getOptionalBoolSetting(key);
   if (value == false) return false;
   if (!value) log("is first time opening app");
-  store(key.key(), false);
+  settingsKeyStore(key.key(), false);
   return true;
 }
 
 std::int64_t appOpenCount() {
   const SettingsKey key = SettingsKey::appOpenCount;
   if (const auto value = storedInteger(key.key())) return *value;
-  store(key.key(), 0);
+  settingsKeyStore(key.key(), 0);
   return 0;
 }
 
@@ -121,13 +121,13 @@ std::optional<std::string> getStringSetting(std::string_view key,
                                             const std::optional<std::string>& nullSave) {
   const auto value = UserDefaults::standard().object(key);
   if (value && value->is_string()) return value->get<std::string>();
-  if (nullSave) store(key, *nullSave);
+  if (nullSave) settingsKeyStore(key, *nullSave);
   return nullSave;
 }
 
 void saveStringSetting(const std::optional<std::string>& value, std::string_view key) {
   if (value)
-    store(key, *value);
+    settingsKeyStore(key, *value);
   else
     remove(key);
 }
@@ -141,15 +141,15 @@ void saveBoolSetting(std::optional<bool> value, std::string_view key) {
 }
 
 void saveSetting(SettingsKey key, double value) {
-  store(key.key(), value);
+  settingsKeyStore(key.key(), value);
 }
 
 void saveSetting(SettingsKey key, std::int64_t value) {
-  store(key.key(), value);
+  settingsKeyStore(key.key(), value);
 }
 
 void saveSetting(SettingsKey key, bool value) {
-  store(key.key(), value);
+  settingsKeyStore(key.key(), value);
 }
 
 } // namespace velmora

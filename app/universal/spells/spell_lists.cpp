@@ -19,7 +19,7 @@ using platform::foundation::lowercased;
 
 namespace {
 
-std::string nameKey(std::string_view name) {
+std::string spellListsNameKey(std::string_view name) {
   return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
 
@@ -61,7 +61,7 @@ std::vector<UVLSpell> allSpells(bool includeBuiltIn, bool includeCustom) {
 std::vector<UVLSpell> spells(const std::vector<std::string>& names) {
   std::unordered_set<std::string> wanted;
   for (const std::string& name : names)
-    wanted.insert(nameKey(name));
+    wanted.insert(spellListsNameKey(name));
   if (wanted.empty()) return {};
   return spellsWithKeys(allSpells(true, true), wanted,
                         [](const UVLSpell& spell) { return lowercased(spell.name()); });
@@ -72,7 +72,7 @@ void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLS
   platform::ui::MainQueue::main().async([names, spells, completion = std::move(completion)] {
     std::unordered_set<std::string> wanted;
     for (const std::string& name : names)
-      wanted.insert(nameKey(name));
+      wanted.insert(spellListsNameKey(name));
     completion(spellsWithKeys(spells, wanted, [](const UVLSpell& spell) { return spell.identityKey(); }));
   });
 }
@@ -80,7 +80,7 @@ void getSpellsFrom(const std::vector<std::string>& names, const std::vector<UVLS
 void getSpell(const std::string& name, const std::vector<UVLSpell>& spells,
               std::function<void(std::optional<UVLSpell>)> completion) {
   platform::ui::MainQueue::main().async([name, spells, completion = std::move(completion)] {
-    const std::string wanted = nameKey(name);
+    const std::string wanted = spellListsNameKey(name);
     const auto found = std::find_if(spells.begin(), spells.end(),
                                     [&](const UVLSpell& spell) { return spell.identityKey() == wanted; });
     completion(found == spells.end() ? std::nullopt : std::optional<UVLSpell>(*found));

@@ -16,14 +16,14 @@ using platform::foundation::trimmingWhitespaceAndNewlines;
 
 namespace {
 
-const std::string errorName = "error";
+const std::string spellErrorName = "error";
 const std::string concentrationMark = "conc";
 
-const CustomPSpell* storedSpell(const UVLSpell& spell) {
+const CustomPSpell* spellStoredSpell(const UVLSpell& spell) {
   return spell.isCustom ? liveEntity(spell.customSpell) : nullptr;
 }
 
-std::optional<quorin::DnDSpells> builtInSpell(const UVLSpell& spell) {
+std::optional<quorin::DnDSpells> spellBuiltInSpell(const UVLSpell& spell) {
   if (spell.isCustom) return std::nullopt;
   return spell.spell;
 }
@@ -35,14 +35,14 @@ bool durationNeedsConcentration(std::string_view duration) {
 } // namespace
 
 std::string UVLSpell::name() const {
-  if (const auto* stored = storedSpell(*this)) return stored->name().value_or(errorName);
-  if (const auto builtIn = builtInSpell(*this)) return builtIn->recordName();
-  return errorName;
+  if (const auto* stored = spellStoredSpell(*this)) return stored->name().value_or(spellErrorName);
+  if (const auto builtIn = spellBuiltInSpell(*this)) return builtIn->recordName();
+  return spellErrorName;
 }
 
 std::int64_t UVLSpell::level() const {
-  if (const auto* stored = storedSpell(*this)) return stored->level();
-  if (const auto builtIn = builtInSpell(*this)) return builtIn->object().level();
+  if (const auto* stored = spellStoredSpell(*this)) return stored->level();
+  if (const auto builtIn = spellBuiltInSpell(*this)) return builtIn->object().level();
   return -1;
 }
 
@@ -57,24 +57,24 @@ UVLObjectPtr UVLSpell::asObject() const {
 }
 
 std::string UVLSpell::levelText() const {
-  if (storedSpell(*this) == nullptr && !builtInSpell(*this)) return {};
+  if (spellStoredSpell(*this) == nullptr && !spellBuiltInSpell(*this)) return {};
   const std::int64_t spellLevel = level();
   return spellLevel == 0 ? "C" : std::to_string(spellLevel);
 }
 
 bool UVLSpell::isConcentration() const {
-  if (const auto* stored = storedSpell(*this))
+  if (const auto* stored = spellStoredSpell(*this))
     return stored->isConcentration() || durationNeedsConcentration(stored->duration().value_or(""));
-  if (const auto builtIn = builtInSpell(*this))
+  if (const auto builtIn = spellBuiltInSpell(*this))
     return durationNeedsConcentration(builtIn->object().duration());
   return false;
 }
 
 std::vector<UVLTag> UVLSpell::tags() const {
   std::vector<UVLTag> tags;
-  if (const auto* stored = storedSpell(*this)) {
+  if (const auto* stored = spellStoredSpell(*this)) {
     tags = tagsFrom(stored->tags());
-  } else if (const auto builtIn = builtInSpell(*this)) {
+  } else if (const auto builtIn = spellBuiltInSpell(*this)) {
     tags = makeTags(builtIn->tags());
     tags.push_back(UVLTag{false, quorin::DnDTags::hardcodedContent, nullptr});
   } else {

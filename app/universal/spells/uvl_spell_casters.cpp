@@ -24,7 +24,7 @@ namespace {
 
 const std::string spellReferenceType = "spell";
 
-std::shared_ptr<UVLClass> builtInClass(quorin::DnDClasses classCase) {
+std::shared_ptr<UVLClass> spellCastersBuiltInClass(quorin::DnDClasses classCase) {
   return std::make_shared<UVLClass>(UVLClass{false, classCase, nullptr, {}});
 }
 
@@ -37,7 +37,7 @@ ClassList homeMadeSpellCasters(const CustomPSpell& stored) {
   const auto classOf = quorin::DnDClasses::actions{};
   for (const QuorinObject* reference : stored.stdCasters())
     if (const auto classCase = classOf.getClassFrom(reference->name().value_or("")))
-      classes.push_back(builtInClass(*classCase));
+      classes.push_back(spellCastersBuiltInClass(*classCase));
   for (CustomPClass* storedClass : stored.customCasters())
     classes.push_back(homeMadeClass(storedClass));
   return classes;
@@ -47,7 +47,7 @@ ClassList builtInSpellCasters(quorin::DnDSpells spell) {
   ClassList classes;
   const quorin::VLSpell record = spell.object();
   for (const quorin::DnDSpellCastingClasses list : record.classes())
-    classes.push_back(builtInClass(list.correspondingClass()));
+    classes.push_back(spellCastersBuiltInClass(list.correspondingClass()));
   for (auto& uvlClass : customCasters(spell))
     classes.push_back(std::move(uvlClass));
   return classes;
@@ -59,7 +59,7 @@ std::string firstLetter(const std::string& name) {
 }
 
 template <class T>
-bool passes(const std::optional<std::vector<T>>& filter, const T& value) {
+bool spellCastersPasses(const std::optional<std::vector<T>>& filter, const T& value) {
   if (!filter || filter->empty()) return true;
   return std::find(filter->begin(), filter->end(), value) != filter->end();
 }
@@ -126,8 +126,8 @@ bool UVLSpell::matches(const std::optional<std::vector<quorin::DnDSpellSchools>>
   }
   if (!school) return false;
   const std::string letter = firstLetter(name());
-  return passes(schools, *school) && (letter.empty() || passes(letters, letter)) && passes(levels, level()) &&
-         castersPass(casters, *this);
+  return spellCastersPasses(schools, *school) && (letter.empty() || spellCastersPasses(letters, letter)) &&
+         spellCastersPasses(levels, level()) && castersPass(casters, *this);
 }
 
 } // namespace velmora

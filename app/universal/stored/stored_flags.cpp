@@ -1,6 +1,7 @@
 #include "app/universal/stored/stored_flags.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/view_context.h"
 #include "platform/store/object_context.h"
 
 #include <algorithm>
@@ -72,10 +73,6 @@ constexpr ArmorFlag kArmorFlags[] = {
     {quorin::DnDArmorType::heavy, &CustomPSpecialEffectArmor::heavy, &CustomPSpecialEffectArmor::setHeavy},
     {quorin::DnDArmorType::shield, &CustomPSpecialEffectArmor::shield,
      &CustomPSpecialEffectArmor::setShield}};
-
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
 
 template <class Record>
 std::vector<DnDSkills> flaggedSkills(const Record* record) {

@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "app/universal/stored/stored_flags.h"
 #include "platform/foundation/log.h"
 #include "platform/store/fetch_request.h"
@@ -22,26 +23,27 @@ using quorin::VLSpellTable;
 
 namespace {
 
-using Row = CustomPSpellLevel;
+using SpellTableRow = CustomPSpellLevel;
 using SpellClasses = CustomPSpecialEffectSpellClasses;
 
 constexpr std::size_t kRowCount = 20;
 
-struct SlotField {
-  std::int16_t (Row::*get)() const;
-  platform::foundation::Status (Row::*set)(const std::int64_t&);
+struct SpellTableSlotField {
+  std::int16_t (SpellTableRow::*get)() const;
+  platform::foundation::Status (SpellTableRow::*set)(const std::int64_t&);
 };
 
 // Spell levels 1 to 9.
-constexpr std::array<SlotField, 9> kSlotFields{{{&Row::slotOne, &Row::setSlotOne},
-                                                {&Row::slotTwo, &Row::setSlotTwo},
-                                                {&Row::slotThree, &Row::setSlotThree},
-                                                {&Row::slotFour, &Row::setSlotFour},
-                                                {&Row::slotFive, &Row::setSlotFive},
-                                                {&Row::slotSix, &Row::setSlotSix},
-                                                {&Row::slotSeven, &Row::setSlotSeven},
-                                                {&Row::slotEight, &Row::setSlotEight},
-                                                {&Row::slotNine, &Row::setSlotNine}}};
+constexpr std::array<SpellTableSlotField, 9> kSlotFields{
+    {{&SpellTableRow::slotOne, &SpellTableRow::setSlotOne},
+     {&SpellTableRow::slotTwo, &SpellTableRow::setSlotTwo},
+     {&SpellTableRow::slotThree, &SpellTableRow::setSlotThree},
+     {&SpellTableRow::slotFour, &SpellTableRow::setSlotFour},
+     {&SpellTableRow::slotFive, &SpellTableRow::setSlotFive},
+     {&SpellTableRow::slotSix, &SpellTableRow::setSlotSix},
+     {&SpellTableRow::slotSeven, &SpellTableRow::setSlotSeven},
+     {&SpellTableRow::slotEight, &SpellTableRow::setSlotEight},
+     {&SpellTableRow::slotNine, &SpellTableRow::setSlotNine}}};
 
 struct SpellClassSetter {
   DnDSpellCastingClasses::Case spellList;
@@ -58,10 +60,6 @@ constexpr SpellClassSetter kSpellClassSetters[] = {
     {DnDSpellCastingClasses::sorcerer, &SpellClasses::setSorcerer},
     {DnDSpellCastingClasses::warlock, &SpellClasses::setWarlock}};
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 // The six abilities by name, and "any" as the writer stores it, so that a table written with any
 // ability reads back.
 std::optional<DnDStats> castingAbilityFrom(const std::optional<std::string>& text) {
@@ -75,8 +73,8 @@ std::optional<std::int64_t> presentUnlessZero(std::int64_t count) {
   return count == 0 ? std::nullopt : std::optional<std::int64_t>(count);
 }
 
-Row* storedRow(const VLSpellLevel& level, CustomPSpellTable& table) {
-  auto* row = viewContext().insert<Row>();
+SpellTableRow* storedRow(const VLSpellLevel& level, CustomPSpellTable& table) {
+  auto* row = viewContext().insert<SpellTableRow>();
   platform::foundation::checkSucceeded(row->setLevel(storedInt16(level.level)),
                                        "a clamped value or link of a new spell table");
   platform::foundation::checkSucceeded(row->setCantrips(storedInt16(level.cantrips.value_or(0))),
@@ -122,7 +120,7 @@ std::shared_ptr<VLSpellTable> convert(const CustomPSpellTable* customSpellTable)
     return nullptr;
   }
   std::vector<VLSpellTable::Level> levels;
-  for (const Row* row : rows)
+  for (const SpellTableRow* row : rows)
     levels.push_back(convert(*row));
   return std::make_shared<VLSpellTable>(
       *castingAbility, customSpellTable->isPreparedCaster(), customSpellTable->isHalfCaster(),
@@ -135,10 +133,11 @@ std::shared_ptr<VLSpellTable> convert(const CustomPSpellTable* customSpellTable)
 
 std::vector<CustomPSpellLevel*> getSpellLevels(const CustomPSpellTable& table) {
   using platform::store::Predicate;
-  platform::store::FetchRequest request{std::string(Row::entityName())};
-  request.predicate = Predicate::compare(Row::Key::parentSpellTable, Predicate::Comparison::equal, &table);
-  request.sortDescriptors = {{Row::Key::level, true}};
-  auto rows = viewContext().fetch<Row>(request);
+  platform::store::FetchRequest request{std::string(SpellTableRow::entityName())};
+  request.predicate =
+      Predicate::compare(SpellTableRow::Key::parentSpellTable, Predicate::Comparison::equal, &table);
+  request.sortDescriptors = {{SpellTableRow::Key::level, true}};
+  auto rows = viewContext().fetch<SpellTableRow>(request);
   if (!rows) {
     platform::foundation::log("error getting spell levels");
     return {};

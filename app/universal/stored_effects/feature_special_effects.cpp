@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_numbers.h"
+#include "app/store/view_context.h"
 #include "app/universal/stored_effects/linked_effect_writers.h"
 #include "app/universal/stored_effects/rule_effect_writers.h"
 #include "platform/store/object_context.h"
@@ -15,16 +16,12 @@ using quorin::DnDSpecialEffectType;
 
 namespace {
 
-using Block = FeatureEffectBlock;
+using SpecialEffectsBlock = FeatureEffectBlock;
 using StoredList = std::vector<CustomPNSpecialEffectObject*> (CustomPEffects::*)() const;
 using AddToList = platform::foundation::Status (CustomPEffects::*)(CustomPNSpecialEffectObject*);
 
-platform::store::ObjectContext& viewContext() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
 template <class Stored>
-void deleteAll(const std::vector<Stored*>& records) {
+void specialEffectsDeleteAll(const std::vector<Stored*>& records) {
   for (Stored* record : records)
     platform::foundation::checkSucceeded(viewContext().deleteObject(record), "dropping a new effect record");
 }
@@ -44,7 +41,7 @@ void writeModels(CustomPEffects& effects, AddToList add, const SharedEffects<Eff
 template <class Effect, class Convert>
 void replaceList(CustomPEffects& effects, StoredList list, AddToList add, const SharedEffects<Effect>& models,
                  Convert convert) {
-  deleteAll((effects.*list)());
+  specialEffectsDeleteAll((effects.*list)());
   writeModels(effects, add, models, convert);
 }
 
@@ -54,7 +51,7 @@ template <class Effect, class Convert>
 void replaceNumberedList(CustomPEffects& effects, StoredList list, AddToList add,
                          const SharedEffects<Effect>& models, std::optional<std::int64_t> Effect::*number,
                          Convert convert) {
-  deleteAll((effects.*list)());
+  specialEffectsDeleteAll((effects.*list)());
   std::int64_t group = 0;
   for (auto& [level, members] : quorin::groupSpecialEffectsByLevel(models)) {
     for (const auto& model : members)
@@ -64,14 +61,14 @@ void replaceNumberedList(CustomPEffects& effects, StoredList list, AddToList add
   }
 }
 
-std::int64_t levelKey(const VLSESelectionGroup& selection) {
+std::int64_t specialEffectsLevelKey(const VLSESelectionGroup& selection) {
   return selection.level.value_or(0);
 }
 
 /// Choices sorted by the display name of their kind, each run of one kind by level, and numbered
 /// by their position within the run.
 void replaceSelections(CustomPEffects& effects, const SharedEffects<VLSESelectionGroup>& models) {
-  deleteAll(effects.selections());
+  specialEffectsDeleteAll(effects.selections());
   SharedEffects<VLSESelectionGroup> sorted;
   std::copy_if(models.begin(), models.end(), std::back_inserter(sorted),
                [](const auto& model) { return model; });
@@ -80,8 +77,9 @@ void replaceSelections(CustomPEffects& effects, const SharedEffects<VLSESelectio
   for (auto run = sorted.begin(); run != sorted.end();) {
     const auto end =
         std::find_if(run, sorted.end(), [&](const auto& model) { return model->type != (*run)->type; });
-    std::stable_sort(run, end,
-                     [](const auto& lhs, const auto& rhs) { return levelKey(*lhs) < levelKey(*rhs); });
+    std::stable_sort(run, end, [](const auto& lhs, const auto& rhs) {
+      return specialEffectsLevelKey(*lhs) < specialEffectsLevelKey(*rhs);
+    });
     std::int64_t position = 0;
     for (auto member = run; member != end; ++member) {
       CustomPNSpecialEffectObject* record = storedEffect(**member);
@@ -96,7 +94,7 @@ void replaceSelections(CustomPEffects& effects, const SharedEffects<VLSESelectio
 }
 
 void replaceTables(CustomPEffects& effects, const SharedEffects<quorin::VLSETable>& models) {
-  deleteAll(effects.tables());
+  specialEffectsDeleteAll(effects.tables());
   for (const auto& model : models)
     if (model)
       if (CDMSInformationTable* table = storedTable(*model))
@@ -111,7 +109,7 @@ const auto kCheckBonus = [](const quorin::VLSESpecialSavingThrow& model) {
 };
 
 using E = CustomPEffects;
-using WritePage = void (*)(E&, const Block&);
+using WritePage = void (*)(E&, const SpecialEffectsBlock&);
 
 struct PageWriter {
   CFPages::Case page;
@@ -121,118 +119,133 @@ struct PageWriter {
 // One row per page that acts; every other page of the creator is skipped.
 constexpr PageWriter kPageWriters[] = {
     {CFPages::abilityScores,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceNumberedList(e, &E::abilityScores, &E::addToAbilityScores, b.abilityScores,
                            &quorin::VLSEAbilityScore::i3, kStored);
      }},
     {CFPages::armorClass,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::armorClasses, &E::addToArmorClasses, b.armorClasses, kStored);
      }},
     {CFPages::armorProficiency,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::armorProficiencies, &E::addToArmorProficiencies, b.armorProficiencies,
                    storedEffectArmorProficiency);
      }},
     {CFPages::charges,
-     [](E& e, const Block& b) { replaceList(e, &E::charges, &E::addToCharges, b.charges, kStored); }},
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::charges, &E::addToCharges, b.charges, kStored);
+     }},
     {CFPages::concentration,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::concentrations, &E::addToConcentrations, b.concentrations, kCheckBonus);
      }},
     {CFPages::conditions,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::resistances, &E::addToResistances, b.conditions, kStored);
      }},
     {CFPages::damage,
-     [](E& e, const Block& b) { replaceList(e, &E::damage, &E::addToDamage, b.damage, storedEffectDamage); }},
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::damage, &E::addToDamage, b.damage, storedEffectDamage);
+     }},
     {CFPages::deathSavingThrows,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::deathSavingThrows, &E::addToDeathSavingThrows, b.deathSavingThrows, kCheckBonus);
      }},
     {CFPages::duration,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        platform::foundation::checkSucceeded(e.setDuration(storedInt16(b.duration)),
                                             "a clamped value or link of a new effect record");
      }},
     {CFPages::equations,
-     [](E& e, const Block& b) { replaceList(e, &E::equations, &E::addToEquations, b.equations, kStored); }},
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::equations, &E::addToEquations, b.equations, kStored);
+     }},
     {CFPages::features,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceNumberedList(e, &E::freeFeatures, &E::addToFreeFeatures, b.freeFeatures, &VLSEFeatures::i2,
                            kStored);
      }},
     {CFPages::hitpoints,
-     [](E& e, const Block& b) { replaceList(e, &E::hitpoints, &E::addToHitpoints, b.hitpoints, kStored); }},
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::hitpoints, &E::addToHitpoints, b.hitpoints, kStored);
+     }},
     {CFPages::initiative,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::initiatives, &E::addToInitiatives, b.initiatives, kStored);
      }},
     {CFPages::languages,
-     [](E& e, const Block& b) { replaceList(e, &E::languages, &E::addToLanguages, b.languages, kStored); }},
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::languages, &E::addToLanguages, b.languages, kStored);
+     }},
     {CFPages::passiveInsight,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::passiveInsights, &E::addToPassiveInsights, b.passiveInsights, kStored);
      }},
     {CFPages::passiveInvestigation,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::passiveInvestigations, &E::addToPassiveInvestigations, b.passiveInvestigations,
                    kStored);
      }},
     {CFPages::passivePerception,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::passivePerceptions, &E::addToPassivePerceptions, b.passivePerceptions, kStored);
      }},
     {CFPages::prerequisite,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::prerequisites, &E::addToPrerequisites, b.prerequisites, kStored);
      }},
     {CFPages::savingThrows,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceNumberedList(e, &E::savingThrows, &E::addToSavingThrows, b.savingThrows,
                            &quorin::VLSESavingThrow::i3, kStored);
      }},
-    {CFPages::selectionGroup, [](E& e, const Block& b) { replaceSelections(e, b.selectionGroups); }},
+    {CFPages::selectionGroup,
+     [](E& e, const SpecialEffectsBlock& b) { replaceSelections(e, b.selectionGroups); }},
     {CFPages::skills,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceNumberedList(e, &E::skills, &E::addToSkills, b.skills, &quorin::VLSESkill::i2, kStored);
      }},
     {CFPages::speed,
-     [](E& e, const Block& b) { replaceList(e, &E::speed, &E::addToSpeed, b.speeds, kStored); }},
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::speed, &E::addToSpeed, b.speeds, kStored);
+     }},
     {CFPages::spells,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceNumberedList(e, &E::spells, &E::addToSpells, b.spells, &VLSESpells::i2, kStored);
      }},
     {CFPages::spellAttackBonus,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::spellAttackBonuses, &E::addToSpellAttackBonuses, b.spellAttackBonuses, kStored);
      }},
     {CFPages::spellSaveDC,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::spellSaveDCs, &E::addToSpellSaveDCs, b.spellSaveDCs, kStored);
      }},
-    {CFPages::table, [](E& e, const Block& b) { replaceTables(e, b.tables); }},
+    {CFPages::table, [](E& e, const SpecialEffectsBlock& b) { replaceTables(e, b.tables); }},
     {CFPages::textbox,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        platform::foundation::checkSucceeded(e.setContent(b.content),
                                             "a clamped value or link of a new effect record");
        platform::foundation::checkSucceeded(e.setHasCustomContent(b.hasCustomContent),
                                             "a clamped value or link of a new effect record");
      }},
     {CFPages::toggle,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        platform::foundation::checkSucceeded(e.setToggleable(b.toggleable),
                                             "a clamped value or link of a new effect record");
      }},
     {CFPages::toolProficiency,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::toolProficiencies, &E::addToToolProficiencies, b.toolProficiencies,
                    storedEffectToolProficiency);
      }},
     {CFPages::toHit,
-     [](E& e, const Block& b) { replaceList(e, &E::toHit, &E::addToToHit, b.toHit, storedEffectToHit); }},
+     [](E& e, const SpecialEffectsBlock& b) {
+       replaceList(e, &E::toHit, &E::addToToHit, b.toHit, storedEffectToHit);
+     }},
     {CFPages::weaponProficiency,
-     [](E& e, const Block& b) {
+     [](E& e, const SpecialEffectsBlock& b) {
        replaceList(e, &E::weaponProficiencies, &E::addToWeaponProficiencies, b.weaponProficiencies,
                    storedEffectWeaponProficiency);
      }},

@@ -29,26 +29,27 @@ namespace types = platform::store::attribute_types;
 namespace {
 
 /// Names match once trimmed of white space and new lines and lower-cased.
-std::string lowered(std::string_view text) {
+std::string effectReadersLowered(std::string_view text) {
   return platform::foundation::lowercased(platform::foundation::trimmingWhitespaceAndNewlines(text));
 }
 
 /// Of the `entities` whose name equals `name` once both are lower-cased, the first by name in
 /// ascending order (so "Witch" before "witch"), whatever order the fetch gave.
 template <class Entity>
-Entity* firstNamed(const std::vector<Entity*>& entities, const std::optional<std::string>& name) {
+Entity* effectReadersFirstNamed(const std::vector<Entity*>& entities,
+                                const std::optional<std::string>& name) {
   if (!name) return nullptr;
-  const std::string wanted = lowered(*name);
+  const std::string wanted = effectReadersLowered(*name);
   Entity* first = nullptr;
   for (Entity* entity : entities)
-    if (const auto stored = entity->name(); stored && lowered(*stored) == wanted)
+    if (const auto stored = entity->name(); stored && effectReadersLowered(*stored) == wanted)
       if (first == nullptr || *stored < *first->name()) first = entity;
   return first;
 }
 
 std::optional<UVLSpell> spellFrom(const ConnectorName& connector) {
   if (connector.isCustom) {
-    CustomPSpell* stored = firstNamed(getCustomSpells(), connector.name);
+    CustomPSpell* stored = effectReadersFirstNamed(getCustomSpells(), connector.name);
     if (stored == nullptr) return std::nullopt;
     return UVLSpell{true, std::nullopt, stored};
   }
@@ -59,14 +60,14 @@ std::optional<UVLSpell> spellFrom(const ConnectorName& connector) {
 
 std::shared_ptr<UVLClass> classFrom(const ConnectorName& connector) {
   if (connector.isCustom) {
-    CustomPClass* stored = firstNamed(getCustomClasses(), connector.name);
+    CustomPClass* stored = effectReadersFirstNamed(getCustomClasses(), connector.name);
     if (stored == nullptr) return nullptr;
     return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}});
   }
   if (!connector.name) return nullptr;
-  const std::string wanted = lowered(*connector.name);
+  const std::string wanted = effectReadersLowered(*connector.name);
   for (const quorin::DnDClasses caster : quorin::DnDClasses::constants::ogl())
-    if (lowered(caster.proper()) == wanted)
+    if (effectReadersLowered(caster.proper()) == wanted)
       return std::make_shared<UVLClass>(UVLClass{false, caster, nullptr, {}});
   return nullptr;
 }
@@ -75,9 +76,9 @@ std::optional<UVLEquipment> equipmentFrom(const ConnectorName& connector) {
   if (!connector.isCustom)
     return getEquipmentFrom(quorin::DnDEquipment::actions().getEquipmentFrom(connector.name));
   if (!connector.name) return std::nullopt;
-  const std::string wanted = lowered(*connector.name);
+  const std::string wanted = effectReadersLowered(*connector.name);
   for (UVLEquipment& item : allEquipment(true, true, true, true))
-    if (isHomeMadeEquipment(item) && lowered(item.name()) == wanted) return std::move(item);
+    if (isHomeMadeEquipment(item) && effectReadersLowered(item.name()) == wanted) return std::move(item);
   return std::nullopt;
 }
 
@@ -191,7 +192,7 @@ std::shared_ptr<VLSEAttack> attackFrom(const EffectRecordView& record, bool isDa
 
 std::shared_ptr<UVLRace> raceFrom(const ConnectorName& connector) {
   if (connector.isCustom) {
-    CustomPRace* stored = firstNamed(getCustomRaces(), connector.name);
+    CustomPRace* stored = effectReadersFirstNamed(getCustomRaces(), connector.name);
     if (stored == nullptr) return nullptr;
     return std::make_shared<UVLRace>(UVLRace{true, std::nullopt, stored, {}});
   }
@@ -202,7 +203,7 @@ std::shared_ptr<UVLRace> raceFrom(const ConnectorName& connector) {
 
 std::shared_ptr<UVLSubrace> subraceFrom(const ConnectorName& connector) {
   if (connector.isCustom) {
-    CustomPSubrace* stored = firstNamed(getCustomSubraces(), connector.name);
+    CustomPSubrace* stored = effectReadersFirstNamed(getCustomSubraces(), connector.name);
     if (stored == nullptr) return nullptr;
     return std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, stored, {}});
   }

@@ -9,7 +9,7 @@ namespace velmora {
 namespace {
 
 template <class Value>
-void sortByName(std::vector<Value>& values) {
+void effectOrdersSortByName(std::vector<Value>& values) {
   std::stable_sort(values.begin(), values.end(), [](const Value& lhs, const Value& rhs) {
     return platform::foundation::nfcCompare(lhs.name(), rhs.name()) < 0;
   });
@@ -22,11 +22,11 @@ void sortSpellsByLevelThenName(std::vector<UVLSpell>& spells) {
 }
 
 void sortEquipmentByName(std::vector<UVLEquipment>& equipment) {
-  sortByName(equipment);
+  effectOrdersSortByName(equipment);
 }
 
 void sortLanguagesByName(std::vector<UVLLanguage>& languages) {
-  sortByName(languages);
+  effectOrdersSortByName(languages);
 }
 
 } // namespace velmora

@@ -12,7 +12,7 @@
 namespace velmora {
 
 using quorin::DnDSpecialEffectType;
-using Kind = DnDSpecialEffectType;
+using EffectReadersKind = DnDSpecialEffectType;
 
 namespace {
 
@@ -62,7 +62,7 @@ std::shared_ptr<Model> makeSpecialSavingThrow(const EffectRecordView& record) {
   const auto slots = kind ? effect_slots::specialSavingThrow(*kind) : std::nullopt;
   if (!slots) return nullptr;
   auto model = withLevelAndSlots(record, std::make_shared<Model>(*kind), *slots);
-  if (*kind == Kind::flatBonus) {
+  if (*kind == EffectReadersKind::flatBonus) {
     readModifierStats(record, *model);
     model->dice = record.dice();
   }
@@ -86,9 +86,10 @@ std::shared_ptr<Model> readSpellBonusEffect(const EffectRecordView& record) {
   return model;
 }
 
-bool isMovement(Kind kind) {
-  static constexpr Kind::Case kMovements[] = {Kind::speed,  Kind::swim,  Kind::fly,
-                                              Kind::burrow, Kind::climb, Kind::hover};
+bool isMovement(EffectReadersKind kind) {
+  static constexpr EffectReadersKind::Case kMovements[] = {
+      EffectReadersKind::speed,  EffectReadersKind::swim,  EffectReadersKind::fly,
+      EffectReadersKind::burrow, EffectReadersKind::climb, EffectReadersKind::hover};
   return std::find(std::begin(kMovements), std::end(kMovements), kind.value()) != std::end(kMovements);
 }
 
@@ -139,7 +140,7 @@ std::shared_ptr<quorin::VLSESavingThrow> readSavingThrowEffect(const EffectRecor
   if (!slots) return nullptr;
   auto model = withLevelAndSlots(record, std::make_shared<quorin::VLSESavingThrow>(*kind), *slots);
   model->stats = record.stats().stats;
-  if (*kind == Kind::flatBonus) readModifierStats(record, *model);
+  if (*kind == EffectReadersKind::flatBonus) readModifierStats(record, *model);
   return model;
 }
 
@@ -148,14 +149,14 @@ std::shared_ptr<quorin::VLSESkill> readSkillEffect(const EffectRecordView& recor
   const auto slots = kind ? effect_slots::skill(*kind) : std::nullopt;
   if (!slots) return nullptr;
   std::vector<quorin::DnDSkills> skills;
-  if (*kind != Kind::jackOfAllTrades) {
+  if (*kind != EffectReadersKind::jackOfAllTrades) {
     auto selected = record.skills();
     if (!selected) return nullptr;
     skills = std::move(*selected);
   }
   auto model = withLevelAndSlots(record, std::make_shared<quorin::VLSESkill>(*kind), *slots);
   model->skills = std::move(skills);
-  if (*kind == Kind::flatBonus) readModifierStats(record, *model);
+  if (*kind == EffectReadersKind::flatBonus) readModifierStats(record, *model);
   return model;
 }
 
@@ -169,7 +170,8 @@ std::shared_ptr<quorin::VLSEDeathSavingThrows> readDeathSavingThrowsEffect(const
 
 std::shared_ptr<quorin::VLSEArmorClass> readArmorClassEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
-  if (!kind || (*kind != Kind::unarmoredDefense && *kind != Kind::flatBonus)) return nullptr;
+  if (!kind || (*kind != EffectReadersKind::unarmoredDefense && *kind != EffectReadersKind::flatBonus))
+    return nullptr;
   auto model =
       withLevelAndSlots(record, std::make_shared<quorin::VLSEArmorClass>(*kind), effect_slots::armorClass());
   readFormula(record, *model);
@@ -225,11 +227,12 @@ std::shared_ptr<quorin::VLSESpellSaveDC> readSpellSaveDCEffect(const EffectRecor
 
 std::shared_ptr<quorin::VLSEInitiative> readInitiativeEffect(const EffectRecordView& record) {
   const auto kind = storedKind(record);
-  if (!kind || (*kind != Kind::flatBonus && *kind != Kind::advantage && *kind != Kind::disadvantage))
+  if (!kind || (*kind != EffectReadersKind::flatBonus && *kind != EffectReadersKind::advantage &&
+                *kind != EffectReadersKind::disadvantage))
     return nullptr;
   auto model = std::make_shared<quorin::VLSEInitiative>(storedLevel(record));
   model->type = *kind;
-  if (*kind != Kind::flatBonus) return model;
+  if (*kind != EffectReadersKind::flatBonus) return model;
   readSlots<quorin::VLSEInitiative>(record, *model, effect_slots::initiative());
   readFormula(record, *model);
   return model;
@@ -240,14 +243,16 @@ std::shared_ptr<quorin::VLSEConditions> readConditionsEffect(const EffectRecordV
   if (!kind) return nullptr;
   auto model = std::make_shared<quorin::VLSEConditions>(*kind);
   model->level = storedLevel(record);
-  if (*kind == Kind::conditionImmunity) {
+  if (*kind == EffectReadersKind::conditionImmunity) {
     model->conditions =
         storedList<quorin::DnDConditions>(textIn(record, EffectKey::s2), [](const std::string& piece) {
           return quorin::DnDConditions::actions().getConditionFrom(piece);
         });
     return model;
   }
-  if (*kind != Kind::resistance && *kind != Kind::vulnerability && *kind != Kind::immunity) return nullptr;
+  if (*kind != EffectReadersKind::resistance && *kind != EffectReadersKind::vulnerability &&
+      *kind != EffectReadersKind::immunity)
+    return nullptr;
   model->damageTypes =
       storedList<quorin::DnDDamageTypes>(textIn(record, EffectKey::s1), [](const std::string& piece) {
         return quorin::DnDDamageTypes::actions().getDamageTypeFrom(piece);

@@ -15,7 +15,7 @@
 namespace velmora {
 
 using quorin::DnDSpecialEffectType;
-using Kind = DnDSpecialEffectType;
+using RuleEffectKind = DnDSpecialEffectType;
 
 namespace {
 
@@ -39,7 +39,7 @@ void storeFormula(CustomPNSpecialEffectObject& record, const quorin::VLSEFormula
 
 /// Joins capitalised raw values with "##".
 template <class Case>
-std::string storedList(const std::vector<Case>& cases) {
+std::string ruleEffectStoredList(const std::vector<Case>& cases) {
   std::string text;
   for (const Case& entry : cases) {
     if (!text.empty()) text += "##";
@@ -65,7 +65,7 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESavingThrow& savingT
   auto* record = newRecord(savingThrow, rawType(savingThrow.type), *slots);
   platform::foundation::checkSucceeded(record->setStats(makeStatObject(savingThrow.stats, std::nullopt)),
                                        "a clamped value or link of a new effect record");
-  if (savingThrow.type == Kind::flatBonus)
+  if (savingThrow.type == RuleEffectKind::flatBonus)
     platform::foundation::checkSucceeded(
         record->setSecondaryStats(makeStatObject(savingThrow.modifierStats, savingThrow.m1Arr)),
         "a clamped value or link of a new effect record");
@@ -76,10 +76,10 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESkill& skill) {
   const auto slots = effect_slots::skill(skill.type);
   if (!slots) return nullptr;
   auto* record = newRecord(skill, rawType(skill.type), *slots);
-  if (skill.type == Kind::jackOfAllTrades) return record;
+  if (skill.type == RuleEffectKind::jackOfAllTrades) return record;
   platform::foundation::checkSucceeded(record->setSkills(makeSkillObject(skill.skills)),
                                        "a clamped value or link of a new effect record");
-  if (skill.type == Kind::flatBonus)
+  if (skill.type == RuleEffectKind::flatBonus)
     platform::foundation::checkSucceeded(
         record->setSecondaryStats(makeStatObject(skill.modifierStats, skill.m1Arr)),
         "a clamped value or link of a new effect record");
@@ -92,7 +92,7 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpecialSavingThrow& 
   if (!slots || std::find(allowedTypes.begin(), allowedTypes.end(), checkBonus.type) == allowedTypes.end())
     return nullptr;
   auto* record = newRecord(checkBonus, rawType(checkBonus.type), *slots);
-  if (checkBonus.type == Kind::flatBonus) {
+  if (checkBonus.type == RuleEffectKind::flatBonus) {
     platform::foundation::checkSucceeded(
         record->setSecondaryStats(makeStatObject(checkBonus.modifierStats, checkBonus.m1Arr)),
         "a clamped value or link of a new effect record");
@@ -169,9 +169,9 @@ CustomPNSpecialEffectObject* storedEffect(const quorin::VLSESpeed& speed) {
 
 CustomPNSpecialEffectObject* storedEffect(const quorin::VLSEConditions& conditions) {
   auto* record = newEffectRecord(conditions.level, rawType(conditions.type));
-  platform::foundation::checkSucceeded(record->setS1(storedList(conditions.damageTypes)),
+  platform::foundation::checkSucceeded(record->setS1(ruleEffectStoredList(conditions.damageTypes)),
                                        "a clamped value or link of a new effect record");
-  platform::foundation::checkSucceeded(record->setS2(storedList(conditions.conditions)),
+  platform::foundation::checkSucceeded(record->setS2(ruleEffectStoredList(conditions.conditions)),
                                        "a clamped value or link of a new effect record");
   return record;
 }

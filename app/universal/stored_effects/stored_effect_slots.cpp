@@ -6,7 +6,7 @@ namespace velmora::effect_slots {
 
 using quorin::DnDSpecialEffectType;
 using K = EffectKey;
-using Kind = DnDSpecialEffectType;
+using EffectSlotsKind = DnDSpecialEffectType;
 
 namespace {
 
@@ -120,12 +120,12 @@ constexpr SpellLevelSlot kSpellLevels[] = {{0, LevelKey::cantrip}, {1, LevelKey:
 
 template <class Model>
 struct KindLayout {
-  Kind kind;
+  EffectSlotsKind kind;
   EffectSlots<Model> slots;
 };
 
 template <class Model>
-std::optional<EffectSlots<Model>> layoutOf(Kind kind, std::span<const KindLayout<Model>> layouts) {
+std::optional<EffectSlots<Model>> layoutOf(EffectSlotsKind kind, std::span<const KindLayout<Model>> layouts) {
   for (const auto& layout : layouts)
     if (layout.kind == kind) return layout.slots;
   return std::nullopt;
@@ -133,35 +133,39 @@ std::optional<EffectSlots<Model>> layoutOf(Kind kind, std::span<const KindLayout
 
 } // namespace
 
-std::optional<EffectSlots<AS>> abilityScore(Kind type) {
-  static constexpr KindLayout<AS> kLayouts[] = {
-      {Kind::flatBonus, kAbilityValue},         {Kind::checkBonus, kAbilityValue},
-      {Kind::minimum, kAbilityValue},           {Kind::maximum, kAbilityValue},
-      {Kind::proficiency, kAbilityProficiency}, {Kind::distributePoints, kAbilityDistribution},
-      {Kind::advantage, kAbilityRoll},          {Kind::disadvantage, kAbilityRoll}};
+std::optional<EffectSlots<AS>> abilityScore(EffectSlotsKind type) {
+  static constexpr KindLayout<AS> kLayouts[] = {{EffectSlotsKind::flatBonus, kAbilityValue},
+                                                {EffectSlotsKind::checkBonus, kAbilityValue},
+                                                {EffectSlotsKind::minimum, kAbilityValue},
+                                                {EffectSlotsKind::maximum, kAbilityValue},
+                                                {EffectSlotsKind::proficiency, kAbilityProficiency},
+                                                {EffectSlotsKind::distributePoints, kAbilityDistribution},
+                                                {EffectSlotsKind::advantage, kAbilityRoll},
+                                                {EffectSlotsKind::disadvantage, kAbilityRoll}};
   return layoutOf<AS>(type, kLayouts);
 }
 
-std::optional<EffectSlots<ST>> savingThrow(Kind type) {
-  static constexpr KindLayout<ST> kLayouts[] = {{Kind::flatBonus, kSavingThrowBonus},
-                                                {Kind::select, kSavingThrowSelect},
-                                                {Kind::proficiency, kSavingThrowPlain},
-                                                {Kind::advantage, kSavingThrowPlain},
-                                                {Kind::disadvantage, kSavingThrowPlain}};
+std::optional<EffectSlots<ST>> savingThrow(EffectSlotsKind type) {
+  static constexpr KindLayout<ST> kLayouts[] = {{EffectSlotsKind::flatBonus, kSavingThrowBonus},
+                                                {EffectSlotsKind::select, kSavingThrowSelect},
+                                                {EffectSlotsKind::proficiency, kSavingThrowPlain},
+                                                {EffectSlotsKind::advantage, kSavingThrowPlain},
+                                                {EffectSlotsKind::disadvantage, kSavingThrowPlain}};
   return layoutOf<ST>(type, kLayouts);
 }
 
-std::optional<EffectSlots<SK>> skill(Kind type) {
+std::optional<EffectSlots<SK>> skill(EffectSlotsKind type) {
   static constexpr KindLayout<SK> kLayouts[] = {
-      {Kind::flatBonus, kSkillBonus},         {Kind::select, kSkillSelect},
-      {Kind::proficiency, kSkillProficiency}, {Kind::advantage, kSkillPlain},
-      {Kind::disadvantage, kSkillPlain},      {Kind::jackOfAllTrades, kSkillPlain}};
+      {EffectSlotsKind::flatBonus, kSkillBonus},         {EffectSlotsKind::select, kSkillSelect},
+      {EffectSlotsKind::proficiency, kSkillProficiency}, {EffectSlotsKind::advantage, kSkillPlain},
+      {EffectSlotsKind::disadvantage, kSkillPlain},      {EffectSlotsKind::jackOfAllTrades, kSkillPlain}};
   return layoutOf<SK>(type, kLayouts);
 }
 
-std::optional<EffectSlots<SS>> specialSavingThrow(Kind type) {
-  static constexpr KindLayout<SS> kLayouts[] = {
-      {Kind::flatBonus, kSpecialBonus}, {Kind::advantage, kSpecialRoll}, {Kind::disadvantage, kSpecialRoll}};
+std::optional<EffectSlots<SS>> specialSavingThrow(EffectSlotsKind type) {
+  static constexpr KindLayout<SS> kLayouts[] = {{EffectSlotsKind::flatBonus, kSpecialBonus},
+                                                {EffectSlotsKind::advantage, kSpecialRoll},
+                                                {EffectSlotsKind::disadvantage, kSpecialRoll}};
   return layoutOf<SS>(type, kLayouts);
 }
 

@@ -14,7 +14,7 @@ namespace velmora {
 namespace {
 
 template <class Record>
-std::vector<Record*> byOrder(std::vector<Record*> records) {
+std::vector<Record*> tableRowsByOrder(std::vector<Record*> records) {
   std::stable_sort(records.begin(), records.end(),
                    [](const Record* lhs, const Record* rhs) { return lhs->order() < rhs->order(); });
   return records;
@@ -22,23 +22,23 @@ std::vector<Record*> byOrder(std::vector<Record*> records) {
 
 quorin::VLRow rowFrom(const CDMSTableRow& row) {
   std::vector<std::shared_ptr<quorin::VLEntry>> entries;
-  for (const CDMSTableRowEntry* entry : byOrder(row.entries())) {
+  for (const CDMSTableRowEntry* entry : tableRowsByOrder(row.entries())) {
     const auto size = quorin::VLTableSize::fromRawValue(entry->size()).value_or(quorin::VLTableSize::VL1);
     entries.push_back(std::make_shared<quorin::VLEntry>(entry->content().value_or(""), size));
   }
   return quorin::VLRow(std::move(entries), row.isHeader());
 }
 
-constexpr std::size_t kDeepestNesting = 32;
+constexpr std::size_t kTableRowsDeepestNesting = 32;
 
 void appendRollTableRows(const CDMSRollTable& table, std::set<const CDMSRollTable*>& open,
                          std::vector<quorin::VLRow>& rows) {
-  if (open.size() >= kDeepestNesting || !open.insert(&table).second) return;
+  if (open.size() >= kTableRowsDeepestNesting || !open.insert(&table).second) return;
   if (table.isMultitieredTable()) {
     for (const CDMSRollTable* tier : table.multitierTables())
       if (tier != nullptr && !tier->isDeleted()) appendRollTableRows(*tier, open, rows);
   } else {
-    for (const CDMSTableRow* row : byOrder(table.rows())) {
+    for (const CDMSTableRow* row : tableRowsByOrder(table.rows())) {
       rows.push_back(rowFrom(*row));
       const CDMSRollTable* nested = row->childRollTable();
       if (nested != nullptr && !nested->isDeleted()) appendRollTableRows(*nested, open, rows);
@@ -63,7 +63,7 @@ std::vector<quorin::VLRow> getEntryRows(const CDMSInformationTable* informationT
   // them; read only through `rows`, such a table would come back empty and be dropped.
   std::vector<CDMSTableRow*> stored = informationTable->rows();
   if (stored.empty()) stored = informationTable->tableRows();
-  for (const CDMSTableRow* row : byOrder(std::move(stored)))
+  for (const CDMSTableRow* row : tableRowsByOrder(std::move(stored)))
     rows.push_back(rowFrom(*row));
   return rows;
 }

@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-std::string nameKey(std::string_view name) {
+std::string tagChoicesNameKey(std::string_view name) {
   return quorin::preparedForMatch(name, quorin::MatchRule::trimmed);
 }
 
@@ -33,10 +33,10 @@ std::vector<UVLTag> removing(const std::vector<UVLTag>& tags, const UVLTag& remo
 std::vector<bool> rowStates(const std::vector<UVLTag>& all, const std::vector<UVLTag>& chosen) {
   std::vector<std::string> keys;
   for (const UVLTag& tag : all)
-    keys.push_back(nameKey(tag.name()));
+    keys.push_back(tagChoicesNameKey(tag.name()));
   std::vector<bool> states(all.size(), false);
   for (const UVLTag& tag : chosen) {
-    const auto found = std::ranges::find(keys, nameKey(tag.name()));
+    const auto found = std::ranges::find(keys, tagChoicesNameKey(tag.name()));
     if (found != keys.end()) states[static_cast<std::size_t>(found - keys.begin())] = true;
   }
   return states;
@@ -47,8 +47,8 @@ std::optional<UVLTag> addNewTag(const std::optional<std::string>& typed, std::ve
   if (!typed) return std::nullopt;
   const std::string name = platform::foundation::trimmingWhitespaceAndNewlines(*typed);
   if (name.empty()) return std::nullopt;
-  const std::string key = nameKey(name);
-  if (std::ranges::any_of(all, [&key](const UVLTag& tag) { return nameKey(tag.name()) == key; }))
+  const std::string key = tagChoicesNameKey(name);
+  if (std::ranges::any_of(all, [&key](const UVLTag& tag) { return tagChoicesNameKey(tag.name()) == key; }))
     return std::nullopt;
   auto* stored = CoreDataStack::persistentContainer().viewContext().insert<QuorinObject>();
   // Texts on a new record: nothing to refuse.

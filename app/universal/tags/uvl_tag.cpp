@@ -20,7 +20,7 @@ using quorin::MatchRule;
 using quorin::preparedForMatch;
 
 // Lower-cased and trimmed; apostrophes count.
-std::string matchingName(std::string_view name) {
+std::string tagMatchingName(std::string_view name) {
   return preparedForMatch(name, MatchRule::trimmed);
 }
 
@@ -35,7 +35,7 @@ std::vector<UVLTag> tagsWith(const std::vector<QuorinObject*>& customTags) {
 std::unordered_set<std::string> matchingNames(const std::vector<std::string>& names) {
   std::unordered_set<std::string> keys;
   for (const std::string& name : names)
-    keys.insert(matchingName(name));
+    keys.insert(tagMatchingName(name));
   return keys;
 }
 
@@ -88,7 +88,7 @@ std::vector<UVLTag> getTagsFrom(const std::vector<std::string>& names) {
   const std::unordered_set<std::string> wanted = matchingNames(names);
   std::vector<UVLTag> taken;
   for (UVLTag& tag : known) {
-    if (wanted.contains(matchingName(tag.name()))) taken.push_back(std::move(tag));
+    if (wanted.contains(tagMatchingName(tag.name()))) taken.push_back(std::move(tag));
   }
   return taken;
 }
@@ -101,13 +101,13 @@ void createMissingCustomTags(const std::vector<std::string>& names) {
   if (names.empty()) return;
   std::unordered_set<std::string> known;
   for (const UVLTag& tag : allTags())
-    known.insert(matchingName(tag.name()));
+    known.insert(tagMatchingName(tag.name()));
 
   bool inserted = false;
   auto& context = CoreDataStack::persistentContainer().viewContext();
   for (const std::string& name : names) {
     // Inserting marks the name known, so a repeat in the same call is not stored twice.
-    if (!known.insert(matchingName(name)).second) continue;
+    if (!known.insert(tagMatchingName(name)).second) continue;
     auto* customTag = context.insert<QuorinObject>();
     // Texts on a new record: nothing to refuse.
     platform::foundation::checkSucceeded(customTag->setName(name), "a new tag's name");

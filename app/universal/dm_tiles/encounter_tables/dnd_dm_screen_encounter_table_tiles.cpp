@@ -16,7 +16,7 @@ struct EncounterTableTileRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<EncounterTableTileRow>({
+constexpr auto kEncounterTableTilesRows = std::to_array<EncounterTableTileRow>({
 #define DND_DM_SCREEN_ENCOUNTER_TABLE_TILE(name, displayName) {#name, displayName},
 #include "app/universal/dm_tiles/encounter_tables/dnd_dm_screen_encounter_table_tiles.def"
 #undef DND_DM_SCREEN_ENCOUNTER_TABLE_TILE
@@ -33,7 +33,7 @@ bool namesTable(DnDDMScreenEncounterTableTiles table, const std::string& lowered
 } // namespace
 
 const DnDDMScreenEncounterTableTiles::Index& DnDDMScreenEncounterTableTiles::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kEncounterTableTilesRows);
   return index;
 }
 

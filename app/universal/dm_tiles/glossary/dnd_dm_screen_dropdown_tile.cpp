@@ -24,7 +24,7 @@ struct DropdownTileRow {
   std::string_view fixedProper;
 };
 
-constexpr auto kRows = std::to_array<DropdownTileRow>({
+constexpr auto kDropdownTileRows = std::to_array<DropdownTileRow>({
 #define DND_DM_SCREEN_DROPDOWN_TILE(name, fixedProper) {#name, fixedProper},
 #include "app/universal/dm_tiles/glossary/dnd_dm_screen_dropdown_tile.def"
 #undef DND_DM_SCREEN_DROPDOWN_TILE
@@ -93,7 +93,7 @@ Entries movementEntries() {
   };
 }
 
-std::vector<std::string> column(const Entries& entries, bool names) {
+std::vector<std::string> dropdownTileColumn(const Entries& entries, bool names) {
   std::vector<std::string> values;
   for (const auto& [name, text] : entries)
     values.push_back(names ? name : text);
@@ -103,7 +103,7 @@ std::vector<std::string> column(const Entries& entries, bool names) {
 } // namespace
 
 const DnDDMScreenDropdownTile::Index& DnDDMScreenDropdownTile::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kDropdownTileRows);
   return index;
 }
 
@@ -114,7 +114,7 @@ std::vector<std::string> DnDDMScreenDropdownTile::names() const {
   case weaponProperties:
     return quorin::DnDWeaponProperties::actions().names();
   case resting:
-    return column(restingEntries(), true);
+    return dropdownTileColumn(restingEntries(), true);
   case damageTypes:
     return quorin::DnDDamageTypes::actions().officialNames();
   case actionsInCombat:
@@ -126,7 +126,7 @@ std::vector<std::string> DnDDMScreenDropdownTile::names() const {
   case schoolsOfMagic:
     return quorin::DnDSpellSchools::actions().allNames();
   case movement:
-    return column(movementEntries(), true);
+    return dropdownTileColumn(movementEntries(), true);
   }
   platform::foundation::unreachable("every dropdown tile has names");
 }
@@ -138,7 +138,7 @@ std::vector<std::string> DnDDMScreenDropdownTile::contents() const {
   case weaponProperties:
     return quorin::DnDWeaponProperties::actions().descriptions();
   case resting:
-    return column(restingEntries(), false);
+    return dropdownTileColumn(restingEntries(), false);
   case damageTypes:
     return quorin::DnDDamageTypes::actions().officialDescriptions();
   case actionsInCombat:
@@ -150,7 +150,7 @@ std::vector<std::string> DnDDMScreenDropdownTile::contents() const {
   case schoolsOfMagic:
     return quorin::DnDSpellSchools::actions().descriptions();
   case movement:
-    return column(movementEntries(), false);
+    return dropdownTileColumn(movementEntries(), false);
   }
   platform::foundation::unreachable("every dropdown tile has contents");
 }

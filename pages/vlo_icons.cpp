@@ -2,16 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 
 #include "pages/kit/bundle_identifier.h"
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/text.h"
 #include "platform/ui/bundle.h"
-
-#ifndef VELMORA_RESOURCE_DIR
-#error "VELMORA_RESOURCE_DIR must name the resource folder (set by pages/CMakeLists.txt)"
-#endif
 
 namespace vlo {
 
@@ -48,12 +44,11 @@ constexpr std::array<VLOIcons::Case, 11> kCampaignIcons{
     VLOIcons::dungeonOfTheMadMage,    VLOIcons::dragonHeist,
 };
 
-// The library's bundle, its images read from resources/pages (VELMORA_RESOURCE_DIR when set).
+// The library's bundle, its images read from the resource folder's pages/.
 const platform::ui::Bundle& iconBundle() {
   static platform::ui::Bundle& bundle = []() -> platform::ui::Bundle& {
-    const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
-    const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
-    return platform::ui::Bundle::registerBundle(bundleIdentifier(), resources / "pages");
+    return platform::ui::Bundle::registerBundle(bundleIdentifier(),
+                                                platform::foundation::resourceDirectory() / "pages");
   }();
   return bundle;
 }

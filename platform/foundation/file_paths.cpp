@@ -12,6 +12,10 @@
 
 #include "platform/foundation/log.h"
 
+#ifndef VELMORA_RESOURCE_DIR
+#error "VELMORA_RESOURCE_DIR must name the resource folder (set by platform/foundation/CMakeLists.txt)"
+#endif
+
 namespace platform::foundation {
 namespace {
 
@@ -57,6 +61,10 @@ std::filesystem::path dataDirectory() {
 
 std::filesystem::path documentsDirectory() {
   return created(dataDirectory() / "Documents");
+}
+
+std::filesystem::path resourceDirectory() {
+  return environmentPath("VELMORA_RESOURCE_DIR").value_or(VELMORA_RESOURCE_DIR);
 }
 
 std::optional<std::string> safeFileName(std::string_view name) {

@@ -2,17 +2,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <system_error>
 
 #include <QFont>
 #include <QGuiApplication>
 
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
-
-#ifndef VELMORA_RESOURCE_DIR
-#error "VELMORA_RESOURCE_DIR must name the resource folder (set by platform/ui/CMakeLists.txt)"
-#endif
 
 namespace platform::ui {
 namespace {
@@ -48,9 +44,7 @@ graphics::FontWeight weightOfFace(std::string_view name) {
 } // namespace
 
 std::filesystem::path FontLibrary::bundledFontsDirectory() {
-  const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
-  const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
-  return resources / "fonts";
+  return foundation::resourceDirectory() / "fonts";
 }
 
 std::vector<std::string> FontLibrary::registerFonts(const std::filesystem::path& directory) {

@@ -17,14 +17,14 @@ using platform::graphics::Rect;
 
 namespace {
 
-constexpr std::string_view kNibName = "QuorinAlertButtonCell";
+constexpr std::string_view kButtonCellNibName = "QuorinAlertButtonCell";
 constexpr double kBorderWidth = 2;
 constexpr double kMinimumContrastWithWhite = 2;
 constexpr std::int64_t kSmallestShownCount = 2;
 constexpr double kRowInset = 5;
 constexpr double kSideInset = 16;
 constexpr double kMultiplierWidth = 44;
-constexpr double kTitleFontSize = 16;
+constexpr double kButtonCellTitleFontSize = 16;
 constexpr double kMultiplierFontSize = 14;
 const Color kLightGrey = Color(2.0 / 3, 2.0 / 3, 2.0 / 3);
 
@@ -88,7 +88,8 @@ private:
 std::unique_ptr<platform::ui::View> buildCellNib(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<QuorinAlertButtonCell>();
   auto* button = new QuorinAlertRoundButton();
-  button->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleFontSize));
+  button->titleLabel()->setFont(
+      platform::ui::FontLibrary::font("Montserrat-SemiBold", kButtonCellTitleFontSize));
   auto* multiplier = new platform::ui::Label();
   multiplier->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kMultiplierFontSize));
   multiplier->setTextAlignment(platform::ui::TextAlignment::center);
@@ -114,7 +115,7 @@ QuorinAlertButtonCell::QuorinAlertButtonCell(std::string reuseIdentifier)
 QuorinAlertButtonCell::~QuorinAlertButtonCell() = default;
 
 platform::ui::Nib QuorinAlertButtonCell::nib() {
-  return libraryNib(kNibName, buildCellNib);
+  return libraryNib(kButtonCellNibName, buildCellNib);
 }
 
 void QuorinAlertButtonCell::awakeFromNib() {

@@ -18,7 +18,7 @@ using State = QuorinAlertButtonCellState;
 
 namespace {
 
-constexpr std::string_view kNibName = "QuorinAlertButtonListView";
+constexpr std::string_view kButtonListViewNibName = "QuorinAlertButtonListView";
 
 std::unique_ptr<platform::ui::View> buildListNib(const platform::ui::NibOwner& owner) {
   auto owned = std::make_unique<platform::ui::View>();
@@ -45,7 +45,7 @@ QuorinAlertButtonListView::~QuorinAlertButtonListView() {
 }
 
 void QuorinAlertButtonListView::commonInit() {
-  loadContentView(*this, kNibName, buildListNib);
+  loadContentView(*this, kButtonListViewNibName, buildListNib);
   list->registerNib(QuorinAlertButtonCell::nib(), cellIdentifier);
   list->setDelegate(this);
   list->setDataSource(this);

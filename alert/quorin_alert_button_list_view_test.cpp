@@ -37,7 +37,7 @@ public:
 };
 
 // A list of rows "a", "b", … inside a window, with a delegate that records every tap.
-class ButtonListTest : public testing::Test {
+class ButtonListTest : public ::testing::Test {
 protected:
   ButtonListTest() {
     list = &window->add<QuorinAlertButtonListView>(Rect(0, 0, 320, 500));

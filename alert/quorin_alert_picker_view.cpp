@@ -11,7 +11,7 @@ namespace quorin_alert {
 
 namespace {
 
-constexpr std::string_view kNibName = "QuorinAlertPickerView";
+constexpr std::string_view kPickerViewNibName = "QuorinAlertPickerView";
 
 std::unique_ptr<platform::ui::View> buildPickerNib(const platform::ui::NibOwner& owner) {
   auto owned = std::make_unique<platform::ui::View>();
@@ -33,7 +33,7 @@ QuorinAlertPickerView::QuorinAlertPickerView(platform::graphics::Rect frame) : V
 QuorinAlertPickerView::~QuorinAlertPickerView() = default;
 
 void QuorinAlertPickerView::commonInit() {
-  loadContentView(*this, kNibName, buildPickerNib);
+  loadContentView(*this, kPickerViewNibName, buildPickerNib);
 }
 
 void QuorinAlertPickerView::layoutSubviews() {

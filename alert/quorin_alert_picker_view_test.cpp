@@ -32,7 +32,7 @@ public:
   std::vector<std::int64_t> rows{3};
 };
 
-class PickerViewTest : public testing::Test {
+class PickerViewTest : public ::testing::Test {
 protected:
   PickerViewTest() {
     view->pickerview->setDataSource(&columns);

@@ -125,6 +125,9 @@ function(velmora_add_kit library)
   file(GLOB kit_sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/kit/*.cpp")
   list(FILTER kit_sources EXCLUDE REGEX "_test\\.cpp$")
   target_sources(${library} PRIVATE ${kit_sources})
+  # The kit's sources find the library's copies of the kit's headers first, the very files the
+  # library's own sources include: a unity batch that holds both then reads each header once.
+  target_include_directories(${library} BEFORE PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   # The kit is made of platform views.
   target_link_libraries(${library} PUBLIC platform_ui)
   velmora_kit_definitions(${library} VELMORA_KIT_NAMESPACE=${ARG_NAMESPACE})

@@ -28,7 +28,7 @@ public:
 };
 
 // A phone held upright: items are 331.5 × 633 points, on a wheel of radius 1000.
-class CircularLayoutTest : public testing::Test {
+class CircularLayoutTest : public ::testing::Test {
 protected:
   explicit CircularLayoutTest(std::int64_t count = 10) {
     cards.count = count;

@@ -66,7 +66,7 @@ void press(Button& button) {
 }
 
 // Light appearance, a fresh set of defaults, and a delegate that records every call.
-class DropDownViewTest : public testing::Test {
+class DropDownViewTest : public ::testing::Test {
 protected:
   DropDownViewTest() { platform::ui::FontLibrary::registerBundledFonts(); }
 

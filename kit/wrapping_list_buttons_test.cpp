@@ -33,7 +33,7 @@ public:
 };
 
 // A list 300 wide in a shown root, on the tablet, with the main queue under test time.
-class WrappingListButtonsTest : public testing::Test {
+class WrappingListButtonsTest : public ::testing::Test {
 protected:
   WrappingListButtonsTest() {
     view = &root->add<WrappingListButtons>(Rect(0, 0, 300, 10));

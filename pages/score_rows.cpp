@@ -18,7 +18,7 @@ namespace {
 constexpr double kCompactScreenHeight = 600;
 constexpr double kAbilityLabelSize = 20;
 constexpr double kButtonRowHeight = 60;
-constexpr double kButtonGap = 8;
+constexpr double kScoreRowsButtonGap = 8;
 constexpr double kLabelShare = 0.22;
 } // namespace
 
@@ -101,11 +101,13 @@ void ScorePaneContent::layoutSubviews() {
   for (std::size_t i = 0; i < columns.size(); ++i)
     columns[i]->setFrame({labelWidth + columnWidth * static_cast<double>(i), 0, columnWidth, rowsHeight});
   const double buttonWidth =
-      buttons.empty() ? 0 : (box.width() - kButtonGap) / static_cast<double>(buttons.size()) - kButtonGap;
+      buttons.empty()
+          ? 0
+          : (box.width() - kScoreRowsButtonGap) / static_cast<double>(buttons.size()) - kScoreRowsButtonGap;
   for (std::size_t i = 0; i < buttons.size(); ++i)
-    buttons[i]->setFrame({kButtonGap + (buttonWidth + kButtonGap) * static_cast<double>(i),
-                          rowsHeight + kButtonGap, std::max(0.0, buttonWidth),
-                          kButtonRowHeight - 2 * kButtonGap});
+    buttons[i]->setFrame({kScoreRowsButtonGap + (buttonWidth + kScoreRowsButtonGap) * static_cast<double>(i),
+                          rowsHeight + kScoreRowsButtonGap, std::max(0.0, buttonWidth),
+                          kButtonRowHeight - 2 * kScoreRowsButtonGap});
 }
 
 } // namespace vlo

@@ -17,9 +17,9 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kCardHeight = 110;
+constexpr double kPaneCardHeight = 110;
 constexpr double kCardInset = 20;
-constexpr int kSecondColorDarkening = 30;
+constexpr int kCardPaneSecondColorDarkening = 30;
 
 } // namespace
 
@@ -39,7 +39,7 @@ std::unique_ptr<View> VLOCardPane::nib(const NibOwner& owner) {
       tile.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kCardInset),
       tile.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kCardInset),
       tile.centerYAnchor().constraintEqualTo(root->centerYAnchor()),
-      tile.heightAnchor().constraintEqualToConstant(kCardHeight),
+      tile.heightAnchor().constraintEqualToConstant(kPaneCardHeight),
   });
   if (pane != nullptr) pane->card = &tile;
   return root;
@@ -51,7 +51,7 @@ void VLOCardPane::setCard(const std::optional<std::string>& title,
                           const Color& color1, const std::optional<Color>& color2) {
   card->setUp(VLOCardState::long_, title.value_or(""), subtitle1.value_or(""), subtitle2.value_or(""),
               std::vector{icon ? *icon : VLOIcons(VLOIcons::defaultCharacter).icon()});
-  card->set(color1, color2 ? *color2 : color1.darkened(kSecondColorDarkening));
+  card->set(color1, color2 ? *color2 : color1.darkened(kCardPaneSecondColorDarkening));
 }
 
 void VLOCardPane::coverPressed() {

@@ -16,7 +16,7 @@ using platform::ui::UserInterfaceIdiom;
 namespace {
 
 // Native screen heights, in pixels, of the phones with a notch.
-constexpr std::array<double, 5> kNotchedNativeHeights{2436, 2532, 2688, 1792, 2778};
+constexpr std::array<double, 5> kNotchedPhoneHeights{2436, 2532, 2688, 1792, 2778};
 
 constexpr std::array<Color, 5> kStandardColors{
     Color::fromRgb255(195, 62, 55), Color::fromRgb255(112, 45, 158), Color::fromRgb255(51, 119, 204),
@@ -45,8 +45,8 @@ bool VLO::constants::hasNotch() {
   static const bool notched = [] {
     const Device& device = Device::current();
     return device.idiom() == UserInterfaceIdiom::phone &&
-           std::ranges::find(kNotchedNativeHeights, device.nativeBounds().height()) !=
-               kNotchedNativeHeights.end();
+           std::ranges::find(kNotchedPhoneHeights, device.nativeBounds().height()) !=
+               kNotchedPhoneHeights.end();
   }();
   return notched;
 }

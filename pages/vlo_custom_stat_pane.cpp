@@ -24,9 +24,9 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOCustomStatPane";
-constexpr double kCompactLabelSize = 14;
-constexpr double kCompactResultSize = 20;
+constexpr std::string_view kCustomStatPaneNibName = "VLOCustomStatPane";
+constexpr double kCustomStatPaneCompactLabelSize = 14;
+constexpr double kCustomStatPaneCompactResultSize = 20;
 constexpr double kModeBorderWidth = 2;
 // No typed rule may freeze the program with its roll.
 constexpr std::int64_t kMostDice = 10'000;
@@ -74,7 +74,7 @@ VLOCustomStatPane::~VLOCustomStatPane() {
 }
 
 void VLOCustomStatPane::commonInit() {
-  loadContentView(*this, kNibName, buildCustomNib);
+  loadContentView(*this, kCustomStatPaneNibName, buildCustomNib);
   setUpScoreTable(*table, true);
   styleModeButtons();
   for (auto [button, icon] :
@@ -86,8 +86,8 @@ void VLOCustomStatPane::commonInit() {
   }
   update(color);
   scheduleCompactAdaptation<VLOCustomStatPane>(*this, [](VLOCustomStatPane& pane) {
-    pane.statLabelSize = kCompactLabelSize;
-    pane.statResultSize = kCompactResultSize;
+    pane.statLabelSize = kCustomStatPaneCompactLabelSize;
+    pane.statResultSize = kCustomStatPaneCompactResultSize;
     pane.statBubbleShape = false;
     pane.table->reloadData();
   });

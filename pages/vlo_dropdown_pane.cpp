@@ -12,7 +12,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLODropdownPane";
+constexpr std::string_view kDropdownPaneNibName = "VLODropdownPane";
 
 std::unique_ptr<View> buildDropdownPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLODropdownPane>();
@@ -32,7 +32,7 @@ VLODropdownPane::VLODropdownPane(platform::graphics::Rect frame) : VLOPane(frame
 }
 
 void VLODropdownPane::commonInit() {
-  loadContentView(*this, kNibName, buildDropdownPaneNib);
+  loadContentView(*this, kDropdownPaneNibName, buildDropdownPaneNib);
   const std::vector<std::string> lines{"blah 1", "blah 2", "blah 3"};
   setUpDropdown(
       {"Test 1", "Test 2", "Test 3"}, {lines, lines, lines},

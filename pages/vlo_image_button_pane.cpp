@@ -17,8 +17,8 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kCornerRadius = 15;
-constexpr double kInset = 20;
+constexpr double kImageButtonPaneCornerRadius = 15;
+constexpr double kImageButtonPaneInset = 20;
 
 } // namespace
 
@@ -33,10 +33,11 @@ std::unique_ptr<View> VLOImageButtonPane::nib(const NibOwner& owner) {
   auto& button = root->add<platform::ui::Button>();
   picture.setContentMode(platform::ui::ContentMode::scaleAspectFit);
   picture.setClipsToBounds(true);
-  picture.layer().setCornerRadius(kCornerRadius);
+  picture.layer().setCornerRadius(kImageButtonPaneCornerRadius);
   // The cover takes every touch on the picture.
   for (View* view : std::initializer_list<View*>{&picture, &button})
-    pinEdges(*view, *root, {kInset, kInset, kInset, kInset});
+    pinEdges(*view, *root,
+             {kImageButtonPaneInset, kImageButtonPaneInset, kImageButtonPaneInset, kImageButtonPaneInset});
   if (pane == nullptr) return root;
   pane->image = &picture;
   pane->cover = &button;

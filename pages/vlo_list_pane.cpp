@@ -26,13 +26,13 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kCornerRadius = 15;
+constexpr double kListPaneCornerRadius = 15;
 constexpr int kListDarkening = 10;
 constexpr double kStatusShownConstant = 44;
 constexpr double kStatusHiddenConstant = -16;
-constexpr double kStatusWidth = 160;
-constexpr double kStatusHeight = 32;
-constexpr double kStatusBottom = 6;
+constexpr double kListPaneStatusWidth = 160;
+constexpr double kListPaneStatusHeight = 32;
+constexpr double kListPaneStatusBottom = 6;
 
 } // namespace
 
@@ -41,7 +41,7 @@ VLOListPane::VLOListPane(Rect frame) : VLOPane(frame) {
   list->registerNib(
       [](const std::string& reuse) -> platform::ui::TableViewCell* { return new VLOListPaneCell(reuse); },
       cellIdentifier);
-  list->layer().setCornerRadius(kCornerRadius);
+  list->layer().setCornerRadius(kListPaneCornerRadius);
   list->setDataSource(this);
   list->setDelegate(this);
   configureDarkMode();
@@ -70,9 +70,9 @@ std::unique_ptr<View> VLOListPane::nib(const NibOwner& owner) {
       table.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
       listBottom,
       status.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
-      status.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kStatusBottom),
-      status.widthAnchor().constraintEqualToConstant(kStatusWidth),
-      status.heightAnchor().constraintEqualToConstant(kStatusHeight),
+      status.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kListPaneStatusBottom),
+      status.widthAnchor().constraintEqualToConstant(kListPaneStatusWidth),
+      status.heightAnchor().constraintEqualToConstant(kListPaneStatusHeight),
   });
   if (pane == nullptr) return root;
   pane->list = &table;
@@ -93,7 +93,7 @@ void VLOListPane::configureDarkMode() {
 void VLOListPane::layoutSubviews() {
   VLOPane::layoutSubviews();
   contentView->setFrame(bounds());
-  list->layer().setCornerRadius(kCornerRadius);
+  list->layer().setCornerRadius(kListPaneCornerRadius);
 }
 
 void VLOListPane::setColor(const Color& color) {

@@ -14,10 +14,10 @@ using platform::graphics::Rect;
 
 namespace {
 
-constexpr double kInset = 4;
-constexpr double kTextInset = 20;
+constexpr double kListPaneCellInset = 4;
+constexpr double kListPaneCellTextInset = 20;
 constexpr double kEdgeWidth = 60;
-constexpr double kTitleSize = 17;
+constexpr double kListPaneCellTitleSize = 17;
 constexpr double kSubtitleSize = 13;
 
 } // namespace
@@ -26,7 +26,8 @@ VLOListPaneCell::VLOListPaneCell(std::string reuseIdentifier) : TableViewCell(st
   View& content = *contentView();
   backer = &content.add<QuorinView>();
   title = &backer->add<platform::ui::Label>();
-  title->setFont(platform::graphics::Font::system(kTitleSize, platform::graphics::FontWeight::bold));
+  title->setFont(
+      platform::graphics::Font::system(kListPaneCellTitleSize, platform::graphics::FontWeight::bold));
   subtitle = &backer->add<platform::ui::Label>();
   subtitle->setFont(platform::graphics::Font::system(kSubtitleSize));
   rightDetail = &backer->add<platform::ui::Label>();
@@ -63,12 +64,13 @@ void VLOListPaneCell::setUp(const std::optional<std::string>& detail, const std:
 void VLOListPaneCell::layoutSubviews() {
   TableViewCell::layoutSubviews();
   const Rect area = contentView()->bounds();
-  const Rect row(kInset, kInset, area.width() - 2 * kInset, area.height() - 2 * kInset);
+  const Rect row(kListPaneCellInset, kListPaneCellInset, area.width() - 2 * kListPaneCellInset,
+                 area.height() - 2 * kListPaneCellInset);
   backer->setFrame(row);
-  const double textWidth = row.width() - kTextInset - kEdgeWidth;
-  title->setFrame(Rect(kTextInset, row.height() * 0.15, textWidth, row.height() * 0.4));
-  subtitle->setFrame(Rect(kTextInset, row.height() * 0.55, textWidth, row.height() * 0.3));
-  const Rect edge(row.width() - kEdgeWidth, 0, kEdgeWidth - kInset * 2, row.height());
+  const double textWidth = row.width() - kListPaneCellTextInset - kEdgeWidth;
+  title->setFrame(Rect(kListPaneCellTextInset, row.height() * 0.15, textWidth, row.height() * 0.4));
+  subtitle->setFrame(Rect(kListPaneCellTextInset, row.height() * 0.55, textWidth, row.height() * 0.3));
+  const Rect edge(row.width() - kEdgeWidth, 0, kEdgeWidth - kListPaneCellInset * 2, row.height());
   rightDetail->setFrame(edge);
   icon->setFrame(Rect(edge.origin.x + (edge.width() - row.height() / 2) / 2, row.height() / 4,
                       row.height() / 2, row.height() / 2));

@@ -16,7 +16,7 @@ using platform::graphics::Rect;
 
 namespace {
 
-constexpr double kInset = 5;
+constexpr double kMulticlassCellInset = 5;
 constexpr double kButtonSide = 44;
 constexpr double kButtonGap = 12;
 
@@ -45,8 +45,8 @@ void VLOMulticlassCell::layoutSubviews() {
   const double buttonY = (area.height() - kButtonSide) / 2;
   const double sideWidth = kButtonGap + kButtonSide + kButtonGap;
   minus->setFrame(Rect(kButtonGap, buttonY, kButtonSide, kButtonSide));
-  card->setFrame(
-      Rect(sideWidth, kInset, std::max(0.0, area.width() - 2 * sideWidth), area.height() - 2 * kInset));
+  card->setFrame(Rect(sideWidth, kMulticlassCellInset, std::max(0.0, area.width() - 2 * sideWidth),
+                      area.height() - 2 * kMulticlassCellInset));
   add->setFrame(Rect(area.width() - kButtonGap - kButtonSide, buttonY, kButtonSide, kButtonSide));
 }
 

@@ -29,7 +29,7 @@ namespace {
 
 constexpr double kButtonHeight = 44;
 constexpr double kButtonWidth = 300;
-constexpr double kButtonGap = 10;
+constexpr double kMulticlassPaneButtonGap = 10;
 constexpr int kSecondColorDarkening = 30;
 constexpr const char* kDistributionTitle = "Levels to Distribute : ";
 constexpr const char* kAllGiven = "\u2705";
@@ -60,8 +60,8 @@ std::unique_ptr<View> VLOMulticlassPane::nib(const NibOwner& owner) {
       classes.topAnchor().constraintEqualTo(root->topAnchor()),
       classes.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       classes.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-      button.topAnchor().constraintEqualTo(classes.bottomAnchor(), kButtonGap),
-      button.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kButtonGap),
+      button.topAnchor().constraintEqualTo(classes.bottomAnchor(), kMulticlassPaneButtonGap),
+      button.bottomAnchor().constraintEqualTo(root->bottomAnchor(), -kMulticlassPaneButtonGap),
       button.centerXAnchor().constraintEqualTo(root->centerXAnchor()),
       button.widthAnchor().constraintEqualToConstant(kButtonWidth),
       button.heightAnchor().constraintEqualToConstant(kButtonHeight),

@@ -31,10 +31,10 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLONumberFieldPane";
-constexpr double kFieldHeight = 50;
-constexpr double kFieldInset = 20;
-constexpr double kFieldFontSize = 22;
+constexpr std::string_view kNumberFieldPaneNibName = "VLONumberFieldPane";
+constexpr double kNumberFieldHeight = 50;
+constexpr double kNumberFieldInset = 20;
+constexpr double kNumberFieldFontSize = 22;
 constexpr double kLabelFontSize = 14;
 constexpr double kLabelGap = 8;
 constexpr double kPadHeightShare = 5.0 / 16;
@@ -70,8 +70,9 @@ std::unique_ptr<View> buildNumberFieldPaneNib(const platform::ui::NibOwner& owne
   auto& field = content->add<TextField>();
   field.setTranslatesAutoresizingMaskIntoConstraints(false);
   field.setTextAlignment(platform::ui::TextAlignment::center);
-  field.setFont(platform::ui::FontLibrary::font(VLO::actions{}.getMediumFontFamilyName(), kFieldFontSize));
-  field.layer().setCornerRadius(kFieldHeight / 4);
+  field.setFont(
+      platform::ui::FontLibrary::font(VLO::actions{}.getMediumFontFamilyName(), kNumberFieldFontSize));
+  field.layer().setCornerRadius(kNumberFieldHeight / 4);
   auto& label = content->add<Label>();
   label.setTranslatesAutoresizingMaskIntoConstraints(false);
   label.setTextAlignment(platform::ui::TextAlignment::center);
@@ -79,10 +80,10 @@ std::unique_ptr<View> buildNumberFieldPaneNib(const platform::ui::NibOwner& owne
   label.setFont(platform::ui::FontLibrary::font(VLO::actions{}.getRegularFontFamilyName(), kLabelFontSize));
   label.setHidden(true);
   platform::ui::LayoutConstraint::activate({
-      field.leadingAnchor().constraintEqualTo(content->leadingAnchor(), kFieldInset),
-      field.trailingAnchor().constraintEqualTo(content->trailingAnchor(), -kFieldInset),
+      field.leadingAnchor().constraintEqualTo(content->leadingAnchor(), kNumberFieldInset),
+      field.trailingAnchor().constraintEqualTo(content->trailingAnchor(), -kNumberFieldInset),
       field.centerYAnchor().constraintEqualTo(content->centerYAnchor()),
-      field.heightAnchor().constraintEqualToConstant(kFieldHeight),
+      field.heightAnchor().constraintEqualToConstant(kNumberFieldHeight),
       label.leadingAnchor().constraintEqualTo(field.leadingAnchor()),
       label.trailingAnchor().constraintEqualTo(field.trailingAnchor()),
       label.topAnchor().constraintEqualTo(field.bottomAnchor(), kLabelGap),
@@ -117,7 +118,7 @@ VLONumberFieldPane::VLONumberFieldPane(Rect frame) : VLOPane(frame) {
 VLONumberFieldPane::~VLONumberFieldPane() = default;
 
 void VLONumberFieldPane::commonInit() {
-  loadContentView(*this, kNibName, buildNumberFieldPaneNib);
+  loadContentView(*this, kNumberFieldPaneNibName, buildNumberFieldPaneNib);
   activeTextField = nullptr;
   QPointer<VLONumberFieldPane> self = this;
   textfield->addTarget(this, platform::ui::ControlEvent::editingDidBegin, [self](platform::ui::Control&) {

@@ -53,8 +53,8 @@ constexpr Color kDefaultButtonColor = Color::fromRgb255(241, 90, 37);
 constexpr double kMargin = 16;
 constexpr double kTitleHeight = 32;
 constexpr double kSubtitleHeight = 20;
-constexpr double kStatusWidth = 120;
-constexpr double kStatusHeight = 28;
+constexpr double kPageStatusWidth = 120;
+constexpr double kPageStatusHeight = 28;
 constexpr double kHeaderHeight = 108;
 constexpr double kButtonBarHeight = 50;
 constexpr double kBottomMargin = 20;
@@ -164,8 +164,8 @@ void VLOPage::layoutSubviews() {
   contentView->setFrame(area);
   title->setFrame(Rect(kMargin, kMargin, width - 2 * kMargin, kTitleHeight));
   subtitle->setFrame(Rect(kMargin, kMargin + kTitleHeight, width - 2 * kMargin, 2 * kSubtitleHeight));
-  status->setFrame(
-      Rect(width - kMargin - kStatusWidth, kHeaderHeight - kStatusHeight - 4, kStatusWidth, kStatusHeight));
+  status->setFrame(Rect(width - kMargin - kPageStatusWidth, kHeaderHeight - kPageStatusHeight - 4,
+                        kPageStatusWidth, kPageStatusHeight));
   const double barTop = area.height() - kBottomMargin - kButtonBarHeight;
   const double detailHeight = std::max(0.0, barTop - kHeaderHeight - kMargin);
   fullSizeDetail->setFrame(Rect(0, kHeaderHeight, width, detailHeight));

@@ -8,6 +8,7 @@
 #include "pages/kit/kit_colors.h"
 #include "pages/kit/quorin_buttons.h"
 #include "pages/kit/quorin_views.h"
+#include "pages/testing/kind_pane.h"
 #include "pages/vlo_page_delegate.h"
 #include "pages/vlo_pane.h"
 #include "platform/foundation/log.h"
@@ -50,14 +51,7 @@ public:
   Strings calls;
 };
 
-class KindPane : public VLOPane {
-public:
-  explicit KindPane(VLOPaneType type) : type_(type) {}
-  VLOPaneType paneType() const override { return type_; }
-
-private:
-  VLOPaneType type_;
-};
+using testing::KindPane;
 
 class VLOPageTest : public ::testing::Test {
 protected:

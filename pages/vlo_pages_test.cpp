@@ -10,6 +10,7 @@
 #include "pages/kit/quorin_buttons.h"
 #include "pages/kit/quorin_views.h"
 #include "pages/kit/view_transition_singleton.h"
+#include "pages/testing/kind_pane.h"
 #include "pages/vlo_page.h"
 #include "pages/vlo_page_control.h"
 #include "pages/vlo_pages_delegate.h"
@@ -45,18 +46,7 @@ using Strings = std::vector<std::string>;
 
 constexpr double kWidth = 400;
 
-class KindPane : public VLOPane {
-public:
-  explicit KindPane(VLOPaneType type, Strings* events = nullptr) : type_(type), events_(events) {}
-  VLOPaneType paneType() const override { return type_; }
-  void beginEditing() override {
-    if (events_ != nullptr) events_->push_back("editing " + std::to_string(tag()));
-  }
-
-private:
-  VLOPaneType type_;
-  Strings* events_;
-};
+using testing::KindPane;
 
 // Page i has background (10i, 0, 0), title colour (0, 10i, 0), buttons ((0, 0, 10i), (i, i, i)),
 // slider colour (20i, 20i, 0) and page-control texts ((0, 20i, 20i), (30i, 0, 0)).

@@ -1,3 +1,4 @@
+#include "pages/testing/kind_pane.h"
 #include "pages/vlo_pane.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,7 @@
 namespace vlo {
 namespace {
 
-class KindPane : public VLOPane {
-public:
-  explicit KindPane(VLOPaneType type) : type_(type) {}
-  VLOPaneType paneType() const override { return type_; }
-
-private:
-  VLOPaneType type_;
-};
+using testing::KindPane;
 
 TEST(VLOPaneTest, OnlyTextAndNumberPanesKeepTheirEditingDelegate) {
   VLOPaneEditingDelegate page;

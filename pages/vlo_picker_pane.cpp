@@ -18,7 +18,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOPickerPane";
+constexpr std::string_view kPickerPaneNibName = "VLOPickerPane";
 constexpr double kRowsShown = 5;
 constexpr double kFallbackFontShare = 1.0 / 12;
 
@@ -53,7 +53,7 @@ VLOPickerPane::~VLOPickerPane() {
 }
 
 void VLOPickerPane::commonInit() {
-  loadContentView(*this, kNibName, buildPickerPaneNib);
+  loadContentView(*this, kPickerPaneNibName, buildPickerPaneNib);
 }
 
 void VLOPickerPane::layoutSubviews() {

@@ -23,7 +23,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOPointBuyStatPane";
+constexpr std::string_view kPointBuyStatPaneNibName = "VLOPointBuyStatPane";
 constexpr std::int64_t kLowestScore = 8;
 constexpr std::int64_t kHighestScore = 15;
 constexpr std::int64_t kDearFrom = 13; // raising from here costs 2
@@ -80,7 +80,7 @@ VLOPointBuyStatPane::~VLOPointBuyStatPane() {
 }
 
 void VLOPointBuyStatPane::commonInit() {
-  loadContentView(*this, kNibName, buildPointBuyNib);
+  loadContentView(*this, kPointBuyStatPaneNibName, buildPointBuyNib);
   setUpScoreTable(*statTable, true);
   setUpScoreTable(*minusTable, false);
   setUpScoreTable(*plusTable, false);

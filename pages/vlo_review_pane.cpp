@@ -27,13 +27,13 @@ using platform::ui::View;
 namespace {
 
 constexpr double kCardHeight = 110;
-constexpr double kInset = 20;
+constexpr double kReviewPaneInset = 20;
 constexpr double kSpacerHeight = 12;
 constexpr double kColumnInset = 12;
 constexpr double kBoxSpacing = 12;
 constexpr double kScrollCornerRadius = 15;
 // Phones shorter than this get the smaller tile.
-constexpr double kSmallScreenHeight = 600;
+constexpr double kReviewPaneSmallScreenHeight = 600;
 
 const Color kLightScroll = Color::fromRgb255(226, 226, 226);
 const Color kLightBox = Color::fromRgb255(241, 242, 246);
@@ -91,16 +91,16 @@ std::unique_ptr<View> VLOReviewPane::nib(const NibOwner& owner) {
   auto tileHeight = tile.heightAnchor().constraintEqualToConstant(kCardHeight);
   LayoutConstraint::activate({
       tile.topAnchor().constraintEqualTo(root->topAnchor()),
-      tile.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kInset),
-      tile.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kInset),
+      tile.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kReviewPaneInset),
+      tile.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kReviewPaneInset),
       tileHeight,
       gap.topAnchor().constraintEqualTo(tile.bottomAnchor()),
       gap.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       gap.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
       gap.heightAnchor().constraintEqualToConstant(kSpacerHeight),
       scroll.topAnchor().constraintEqualTo(gap.bottomAnchor()),
-      scroll.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kInset),
-      scroll.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kInset),
+      scroll.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kReviewPaneInset),
+      scroll.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kReviewPaneInset),
       scroll.bottomAnchor().constraintEqualTo(root->bottomAnchor()),
       stack.topAnchor().constraintEqualTo(column.topAnchor(), kColumnInset),
       stack.leadingAnchor().constraintEqualTo(column.leadingAnchor(), kColumnInset),
@@ -122,7 +122,7 @@ void VLOReviewPane::colorSpacer() {
 
 void VLOReviewPane::adjustForSmallScreen() {
   const auto& device = platform::ui::Device::current();
-  if (device.model() == "iPad" || device.screenBounds().height() >= kSmallScreenHeight) return;
+  if (device.model() == "iPad" || device.screenBounds().height() >= kReviewPaneSmallScreenHeight) return;
   platform::foundation::log("SE device!");
   cardHeightConstriant->setConstant(smallScreenCardHeight);
 }

@@ -17,7 +17,7 @@ using platform::graphics::Font;
 
 namespace {
 
-constexpr std::string_view kFontFamilyKey = "defaultFontFamily";
+constexpr std::string_view kSettingsFontFamilyKey = "defaultFontFamily";
 constexpr std::string_view kAppColorRedKey = "defaultAppColorRed";
 constexpr std::string_view kAppColorGreenKey = "defaultAppColorGreen";
 constexpr std::string_view kAppColorBlueKey = "defaultAppColorBlue";
@@ -39,7 +39,7 @@ void store(std::string_view key, nlohmann::json value) {
 // The face `face` of the stored family, else the system name of that face.
 std::string familyFace(std::string_view face) {
   const std::string systemName = "System-" + std::string(face);
-  const auto family = defaults().stringForKey(kFontFamilyKey);
+  const auto family = defaults().stringForKey(kSettingsFontFamilyKey);
   if (!family) {
     foundation::log("no base font");
     return systemName;
@@ -104,7 +104,7 @@ std::optional<bool> VLO::actions::getBoolWith(std::string_view key, std::optiona
 }
 
 void VLO::actions::setFontFamily(std::string_view font) const {
-  store(kFontFamilyKey, std::string(font));
+  store(kSettingsFontFamilyKey, std::string(font));
 }
 
 std::string VLO::actions::getBoldFontFamilyName() const {

@@ -15,8 +15,8 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOStandardStatPane";
-constexpr double kCompactLabelSize = 14;
+constexpr std::string_view kStandardStatPaneNibName = "VLOStandardStatPane";
+constexpr double kStandardStatPaneCompactLabelSize = 14;
 
 std::unique_ptr<View> buildStandardNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOStandardStatPane>();
@@ -41,10 +41,10 @@ VLOStandardStatPane::~VLOStandardStatPane() {
 }
 
 void VLOStandardStatPane::commonInit() {
-  loadContentView(*this, kNibName, buildStandardNib);
+  loadContentView(*this, kStandardStatPaneNibName, buildStandardNib);
   setUpScoreTable(*table, true);
   scheduleCompactAdaptation<VLOStandardStatPane>(*this, [](VLOStandardStatPane& pane) {
-    pane.statLabelSize = kCompactLabelSize;
+    pane.statLabelSize = kStandardStatPaneCompactLabelSize;
     pane.statBubbleShape = false;
     pane.table->reloadData();
   });

@@ -15,10 +15,10 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOStatCircleCell";
+constexpr std::string_view kStatCircleCellNibName = "VLOStatCircleCell";
 constexpr double kCircleMargin = 6;
 constexpr double kCapsuleMargin = 12;
-constexpr double kTitleSize = 26;
+constexpr double kStatCircleCellTitleSize = 26;
 
 std::unique_ptr<View> buildStatCircleCellNib(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<VLOStatCircleCell>();
@@ -29,7 +29,8 @@ std::unique_ptr<View> buildStatCircleCellNib(const platform::ui::NibOwner&) {
   title.setTranslatesAutoresizingMaskIntoConstraints(false);
   title.setTextAlignment(platform::ui::TextAlignment::center);
   title.setTextColor(platform::graphics::Color::white());
-  title.setFont(platform::ui::FontLibrary::font(VLO::actions{}.getBoldFontFamilyName(), kTitleSize));
+  title.setFont(
+      platform::ui::FontLibrary::font(VLO::actions{}.getBoldFontFamilyName(), kStatCircleCellTitleSize));
   LayoutConstraint::activate({
       backer.centerXAnchor().constraintEqualTo(content.centerXAnchor()),
       backer.centerYAnchor().constraintEqualTo(content.centerYAnchor()),
@@ -54,7 +55,7 @@ VLOStatCircleCell::VLOStatCircleCell(std::string reuseIdentifier)
     : TableViewCell(std::move(reuseIdentifier)) {}
 
 void VLOStatCircleCell::registerOn(platform::ui::TableView& table) {
-  table.registerNib(libraryNib(kNibName, buildStatCircleCellNib), kReuseIdentifier);
+  table.registerNib(libraryNib(kStatCircleCellNibName, buildStatCircleCellNib), kReuseIdentifier);
 }
 
 void VLOStatCircleCell::setCircle(bool isCircle) {

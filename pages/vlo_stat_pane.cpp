@@ -13,7 +13,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOStatPane";
+constexpr std::string_view kStatPaneNibName = "VLOStatPane";
 
 // The three methods stacked in one place; only the chosen one shows.
 class StatPaneContent : public View {
@@ -50,7 +50,7 @@ VLOStatPane::~VLOStatPane() {
 }
 
 void VLOStatPane::commonInit() {
-  loadContentView(*this, kNibName, buildStatPaneNib);
+  loadContentView(*this, kStatPaneNibName, buildStatPaneNib);
   auto& transitions = ViewTransitionSingleton::shared();
   QPointer<VLOStatPane> self = this;
   transitionObserver_ = transitions.notificationCenter().addObserver(

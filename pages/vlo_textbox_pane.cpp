@@ -20,7 +20,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOTextboxPane";
+constexpr std::string_view kTextboxPaneNibName = "VLOTextboxPane";
 constexpr double kBoxInset = 20;
 constexpr double kTextInset = 8;
 constexpr double kCornerRadius = 15;
@@ -58,7 +58,7 @@ VLOTextboxPane::VLOTextboxPane(Rect frame) : VLOPane(frame) {
 VLOTextboxPane::~VLOTextboxPane() = default;
 
 void VLOTextboxPane::commonInit() {
-  loadContentView(*this, kNibName, buildTextboxPaneNib);
+  loadContentView(*this, kTextboxPaneNibName, buildTextboxPaneNib);
   textbox->setTextContainerInset({kTextInset, kTextInset, kTextInset, kTextInset});
   textbox->layer().setCornerRadius(kCornerRadius);
   textbox->setInputAccessoryView(makePaneToolbarFor(*this));

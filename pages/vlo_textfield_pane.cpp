@@ -20,13 +20,13 @@ using platform::ui::View;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLOTextfieldPane";
+constexpr std::string_view kTextfieldPaneNibName = "VLOTextfieldPane";
 constexpr double kFieldHeight = 50;
 constexpr double kFieldInset = 20;
 constexpr double kFieldFontSize = 22;
 // The field sits this far above the middle of its area; the keyboard keeps this gap below it.
 constexpr double kHalfFieldHeight = 25;
-constexpr double kKeyboardGap = 20;
+constexpr double kTextfieldPaneKeyboardGap = 20;
 
 std::unique_ptr<View> buildTextfieldPaneNib(const platform::ui::NibOwner& owner) {
   auto* pane = owner.as<VLOTextfieldPane>();
@@ -59,7 +59,7 @@ VLOTextfieldPane::VLOTextfieldPane(Rect frame) : VLOPane(frame) {
 VLOTextfieldPane::~VLOTextfieldPane() = default;
 
 void VLOTextfieldPane::commonInit() {
-  loadContentView(*this, kNibName, buildTextfieldPaneNib);
+  loadContentView(*this, kTextfieldPaneNibName, buildTextfieldPaneNib);
   textfield->setInputAccessoryView(makePaneToolbarFor(*this));
   textfield->setDelegate(this);
   colorPaneInput(*textfield);
@@ -92,8 +92,8 @@ void VLOTextfieldPane::keyboardWillShow(double keyboardHeight) {
   const auto area = pageAreaFrame(*this);
   if (!area) return;
   const double middle = area->height() / 2;
-  const double room =
-      screenHeight() - keyboardHeight - kKeyboardGap - (middle + area->minY() + kHalfFieldHeight);
+  const double room = screenHeight() - keyboardHeight - kTextfieldPaneKeyboardGap -
+                      (middle + area->minY() + kHalfFieldHeight);
   if (room >= 0) return;
   originalY = textfield->frame().minY();
   needsAdjustment = true;

@@ -8,9 +8,16 @@
 #include <optional>
 #include <vector>
 
+#include "platform/graphics/color.h"
 #include "sheets/vle_sheet_delegate.h"
 
 namespace vle::testing {
+
+/// Colours the element tests give and then look for.
+inline const platform::graphics::Color kRed(1, 0, 0);
+inline const platform::graphics::Color kBlue(0, 0, 1);
+inline const platform::graphics::Color kLightPanel = platform::graphics::Color::fromRgb255(241, 242, 246);
+inline const platform::graphics::Color kSlate = platform::graphics::Color::fromRgb255(53, 65, 71);
 
 struct Interaction {
   std::int64_t sheet;

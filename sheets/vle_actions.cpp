@@ -23,7 +23,7 @@ using platform::graphics::Color;
 
 namespace {
 
-constexpr std::string_view kFontFamilyKey = "defaultFontFamily";
+constexpr std::string_view kActionsFontFamilyKey = "defaultFontFamily";
 constexpr std::string_view kBundleNameKey = "CFBundleName";
 // The size at which a face is asked for to learn whether it is installed.
 constexpr double kProbeFontSize = 10;
@@ -34,7 +34,7 @@ constexpr std::int64_t kFirstDay = 1;
 
 std::string faceName(std::string_view face) {
   const std::string fallback = "System-" + std::string(face);
-  const auto family = VLEActions().getStringWith(kFontFamilyKey);
+  const auto family = VLEActions().getStringWith(kActionsFontFamilyKey);
   if (!family) {
     foundation::log("no base font");
     return fallback;
@@ -129,7 +129,7 @@ std::string VLEActions::getLightFontFamilyName() const {
 }
 
 void VLEActions::setFontFamily(std::string_view font) const {
-  saveString(kFontFamilyKey, font);
+  saveString(kActionsFontFamilyKey, font);
 }
 
 void VLEActions::saveString(std::string_view key, std::string_view value) const {

@@ -14,7 +14,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 16;
+constexpr double kBannerInset = 16;
 constexpr double kStatHeight = 100;
 constexpr double kStatGap = 6;
 
@@ -73,15 +73,15 @@ std::array<VLEStat*, 6> VLEBanner::statViews() const {
 void VLEBanner::layoutSubviews() {
   VLEElementView::layoutSubviews();
   const auto size = bounds().size;
-  const double statTop = std::max(kInset, size.height - kInset - kStatHeight);
-  const double portraitSide = std::max(0.0, statTop - 2 * kInset);
-  layoutPortrait({size.width / 2, kInset + portraitSide / 2}, portraitSide);
+  const double statTop = std::max(kBannerInset, size.height - kBannerInset - kStatHeight);
+  const double portraitSide = std::max(0.0, statTop - 2 * kBannerInset);
+  layoutPortrait({size.width / 2, kBannerInset + portraitSide / 2}, portraitSide);
   const auto stats = statViews();
   const double count = static_cast<double>(stats.size());
-  const double width = std::max(0.0, (size.width - 2 * kInset - (count - 1) * kStatGap) / count);
+  const double width = std::max(0.0, (size.width - 2 * kBannerInset - (count - 1) * kStatGap) / count);
   for (std::size_t index = 0; index < stats.size(); ++index)
     stats[index]->setFrame(
-        Rect(kInset + static_cast<double>(index) * (width + kStatGap), statTop, width, kStatHeight));
+        Rect(kBannerInset + static_cast<double>(index) * (width + kStatGap), statTop, width, kStatHeight));
 }
 
 void VLEBanner::portraitPressed() {

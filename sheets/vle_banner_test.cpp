@@ -15,8 +15,8 @@ using platform::graphics::Rect;
 using platform::ui::Appearance;
 using platform::ui::InterfaceStyle;
 
-const Color kRed(1, 0, 0);
-const Color kSlate = Color::fromRgb255(53, 65, 71);
+using testing::kRed;
+using testing::kSlate;
 const Color kDarkPanel = Color::fromRgb255(83, 95, 101);
 
 class BannerTest : public ::testing::Test {

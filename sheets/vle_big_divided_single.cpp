@@ -16,9 +16,9 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 12;
-constexpr double kCaptionHeight = 20;
-constexpr double kIconSide = 36;
+constexpr double kBigDividedSingleInset = 12;
+constexpr double kBigDividedSingleCaptionHeight = 20;
+constexpr double kBigDividedSingleIconSide = 36;
 
 std::unique_ptr<View> buildBigDividedSingleNib(const platform::ui::NibOwner& owner) {
   auto* view = owner.as<VLEBigDividedSingle>();
@@ -68,17 +68,18 @@ void VLEBigDividedSingle::layoutSubviews() {
   VLEElementView::layoutSubviews();
   contentView->setFrame(bounds());
   const auto size = bounds().size;
-  const Rect panel(kInset, kInset, std::max(0.0, size.width - kInset * 2),
-                   std::max(0.0, size.height - kInset * 2));
+  const Rect panel(kBigDividedSingleInset, kBigDividedSingleInset,
+                   std::max(0.0, size.width - kBigDividedSingleInset * 2),
+                   std::max(0.0, size.height - kBigDividedSingleInset * 2));
   backer->setFrame(panel);
   const double half = panel.width() / 2;
-  const double valueTop = panel.minY() + kCaptionHeight;
-  const double valueHeight = std::max(0.0, panel.height() - kCaptionHeight * 2);
-  leftLabel->setFrame(Rect(panel.minX(), panel.minY(), half, kCaptionHeight));
+  const double valueTop = panel.minY() + kBigDividedSingleCaptionHeight;
+  const double valueHeight = std::max(0.0, panel.height() - kBigDividedSingleCaptionHeight * 2);
+  leftLabel->setFrame(Rect(panel.minX(), panel.minY(), half, kBigDividedSingleCaptionHeight));
   leftValue->setFrame(Rect(panel.minX(), valueTop, half, valueHeight));
-  rightLabel->setFrame(Rect(panel.minX() + half, panel.minY(), half, kCaptionHeight));
+  rightLabel->setFrame(Rect(panel.minX() + half, panel.minY(), half, kBigDividedSingleCaptionHeight));
   rightValue->setFrame(Rect(panel.minX() + half, valueTop, half, valueHeight));
-  const double iconSide = std::min(kIconSide, valueHeight);
+  const double iconSide = std::min(kBigDividedSingleIconSide, valueHeight);
   rightIcon->setFrame(Rect(panel.minX() + half + (half - iconSide) / 2,
                            valueTop + (valueHeight - iconSide) / 2, iconSide, iconSide));
   leftButton->setFrame(Rect(panel.minX(), panel.minY(), half, panel.height()));

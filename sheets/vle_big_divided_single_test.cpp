@@ -15,7 +15,7 @@ using platform::graphics::RenderingMode;
 using platform::ui::Appearance;
 using platform::ui::InterfaceStyle;
 
-const Color kRed(1, 0, 0);
+using testing::kRed;
 
 class BigDividedSingleTest : public ::testing::Test {
 protected:

@@ -15,10 +15,10 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 8;
-constexpr double kCaptionHeight = 20;
-constexpr double kCaptionFontSize = 15;
-constexpr double kValueFontSize = 28;
+constexpr double kBigSingleViewInset = 8;
+constexpr double kBigSingleViewCaptionHeight = 20;
+constexpr double kBigSingleViewCaptionFontSize = 15;
+constexpr double kBigSingleViewValueFontSize = 28;
 
 std::unique_ptr<View> buildBigSingleNib(const platform::ui::NibOwner& owner) {
   auto* tile = owner.as<VLEBigSingleView>();
@@ -48,8 +48,10 @@ void VLEBigSingleView::commonInit() {
   cover->addTarget(this, platform::ui::ControlEvent::touchUpInside,
                    [this](platform::ui::Control&) { reportPress(); });
   const VLEActions actions;
-  subtitle->setFont(platform::ui::FontLibrary::font(actions.getLightFontFamilyName(), kCaptionFontSize));
-  title->setFont(platform::ui::FontLibrary::font(actions.getBoldFontFamilyName(), kValueFontSize));
+  subtitle->setFont(
+      platform::ui::FontLibrary::font(actions.getLightFontFamilyName(), kBigSingleViewCaptionFontSize));
+  title->setFont(
+      platform::ui::FontLibrary::font(actions.getBoldFontFamilyName(), kBigSingleViewValueFontSize));
   configureDarkMode();
 }
 
@@ -76,10 +78,12 @@ void VLEBigSingleView::layoutSubviews() {
   VLEElementView::layoutSubviews();
   contentView->setFrame(bounds());
   const auto size = bounds().size;
-  const double width = std::max(0.0, size.width - kInset * 2);
-  subtitle->setFrame(
-      Rect(kInset, std::max(0.0, size.height - kInset - kCaptionHeight), width, kCaptionHeight));
-  title->setFrame(Rect(kInset, kInset, width, std::max(0.0, subtitle->frame().minY() - kInset)));
+  const double width = std::max(0.0, size.width - kBigSingleViewInset * 2);
+  subtitle->setFrame(Rect(kBigSingleViewInset,
+                          std::max(0.0, size.height - kBigSingleViewInset - kBigSingleViewCaptionHeight),
+                          width, kBigSingleViewCaptionHeight));
+  title->setFrame(Rect(kBigSingleViewInset, kBigSingleViewInset, width,
+                       std::max(0.0, subtitle->frame().minY() - kBigSingleViewInset)));
   cover->setFrame(Rect(0, 0, size.width, size.height));
 }
 

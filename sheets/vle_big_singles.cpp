@@ -16,14 +16,14 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 12;
-constexpr double kSpacing = 12;
+constexpr double kBigSinglesInset = 12;
+constexpr double kBigSinglesSpacing = 12;
 
 StackView& addRow(View& content) {
   auto& row = content.add<StackView>();
   row.setAxis(platform::ui::LayoutAxis::horizontal);
   row.setDistribution(StackView::Distribution::fillEqually);
-  row.setSpacing(kSpacing);
+  row.setSpacing(kBigSinglesSpacing);
   return row;
 }
 
@@ -67,8 +67,8 @@ constexpr VLEKeys kThreeTileTextColors[] = {VLEKeys::leftTextColor, VLEKeys::rig
                                             VLEKeys::centerTextColor};
 
 // The caption takes the title key, the big value the content key.
-void applyTexts(std::span<VLEBigSingleView* const> tiles, std::span<const TileKeys> keys,
-                const VLEContent& content) {
+void applyTileTexts(std::span<VLEBigSingleView* const> tiles, std::span<const TileKeys> keys,
+                    const VLEContent& content) {
   for (std::size_t tile = 0; tile < keys.size(); ++tile) {
     if (const auto* caption = contentValue<std::string>(content, keys[tile].title))
       tiles[tile]->subtitle->setText(*caption);
@@ -131,8 +131,8 @@ void VLEBigSingles::layoutSubviews() {
   VLEElementView::layoutSubviews();
   contentView->setFrame(bounds());
   const auto size = bounds().size;
-  const Rect row(kInset, kInset, std::max(0.0, size.width - kInset * 2),
-                 std::max(0.0, size.height - kInset * 2));
+  const Rect row(kBigSinglesInset, kBigSinglesInset, std::max(0.0, size.width - kBigSinglesInset * 2),
+                 std::max(0.0, size.height - kBigSinglesInset * 2));
   threeStack->setFrame(row);
   oneTwoStack->setFrame(row);
   oneTwoStack->layoutIfNeeded();
@@ -163,7 +163,7 @@ void VLECellBigSingles::setUp(const VLEElement& element, const VLEContent& conte
   case 1: {
     view.setUpSingle();
     VLEBigSingleView* const tiles[] = {view.leftSingle1};
-    applyTexts(tiles, kOneTileKeys, content);
+    applyTileTexts(tiles, kOneTileKeys, content);
     if (const auto* color = contentValue<Color>(content, VLEKeys::backgroundColor))
       view.leftSingle1->contentView->setBackgroundColor(*color);
     if (const auto* color = contentValue<Color>(content, VLEKeys::textColor))
@@ -173,14 +173,14 @@ void VLECellBigSingles::setUp(const VLEElement& element, const VLEContent& conte
   case 2: {
     view.setUpDouble();
     VLEBigSingleView* const tiles[] = {view.leftSingle1, view.rightSingle1};
-    applyTexts(tiles, kTwoTileKeys, content);
+    applyTileTexts(tiles, kTwoTileKeys, content);
     applyColors(tiles, kTwoTileBackgrounds, kTwoTileTextColors, content);
     break;
   }
   case 3: {
     view.setUpThree();
     VLEBigSingleView* const tiles[] = {view.leftSingle, view.rightSingle, view.centerSingle};
-    applyTexts(tiles, kThreeTileKeys, content);
+    applyTileTexts(tiles, kThreeTileKeys, content);
     applyColors(tiles, kThreeTileBackgrounds, kThreeTileTextColors, content);
     break;
   }

@@ -14,9 +14,9 @@ using platform::graphics::Rect;
 using platform::ui::Appearance;
 using platform::ui::InterfaceStyle;
 
-const Color kRed(1, 0, 0);
-const Color kBlue(0, 0, 1);
-const Color kLightPanel = Color::fromRgb255(241, 242, 246);
+using testing::kBlue;
+using testing::kLightPanel;
+using testing::kRed;
 
 class BigSinglesTest : public ::testing::Test {
 protected:

@@ -17,15 +17,15 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kSideInset = 16;
-constexpr double kVerticalInset = 10;
-constexpr double kSpacing = 8;
+constexpr double kBubbleLineSideInset = 16;
+constexpr double kBubbleLineVerticalInset = 10;
+constexpr double kBubbleLineSpacing = 8;
 constexpr double kBubbleSide = 28;
 constexpr double kModWidth = 60;
-constexpr double kSubtitleHeight = 14;
+constexpr double kBubbleLineSubtitleHeight = 14;
 constexpr double kModFontSize = 16;
 constexpr double kNameFontSize = 15;
-constexpr double kSubtitleFontSize = 11;
+constexpr double kBubbleLineSubtitleFontSize = 11;
 constexpr std::size_t kBubbleCount = 4;
 
 std::unique_ptr<View> buildBubbleLineNib(const platform::ui::NibOwner& owner) {
@@ -35,7 +35,8 @@ std::unique_ptr<View> buildBubbleLineNib(const platform::ui::NibOwner& owner) {
   line->nameButton->titleLabel()->setFont(
       platform::ui::FontLibrary::font("Montserrat-Medium", kNameFontSize));
   line->nameSubtitle = &content->add<platform::ui::Label>();
-  line->nameSubtitle->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSubtitleFontSize));
+  line->nameSubtitle->setFont(
+      platform::ui::FontLibrary::font("Montserrat-Regular", kBubbleLineSubtitleFontSize));
   line->nameSubtitle->setUserInteractionEnabled(false);
   line->modButton = &content->add<QuorinSoftRoundShadowButton>();
   line->bubble1 = &content->add<VLEBubble>();
@@ -101,25 +102,26 @@ void VLEBubbleLine::layoutSubviews() {
   VLEElementView::layoutSubviews();
   const auto size = bounds().size;
   contentView->setFrame(bounds());
-  const double rowHeight = std::max(0.0, size.height - 2 * kVerticalInset);
-  double right = size.width - kSideInset;
+  const double rowHeight = std::max(0.0, size.height - 2 * kBubbleLineVerticalInset);
+  double right = size.width - kBubbleLineSideInset;
   const double bubbleTop = (size.height - kBubbleSide) / 2;
   const auto all = bubbles();
   for (auto it = all.rbegin(); it != all.rend(); ++it) {
     if ((*it)->isHidden()) continue;
     right -= kBubbleSide;
     (*it)->setFrame(Rect(right, bubbleTop, kBubbleSide, kBubbleSide));
-    right -= kSpacing;
+    right -= kBubbleLineSpacing;
   }
   if (!modButton->isHidden()) {
     right -= kModWidth;
-    modButton->setFrame(Rect(right, kVerticalInset, kModWidth, rowHeight));
-    right -= kSpacing;
+    modButton->setFrame(Rect(right, kBubbleLineVerticalInset, kModWidth, rowHeight));
+    right -= kBubbleLineSpacing;
   }
-  const double nameWidth = std::max(0.0, right - kSideInset);
-  nameButton->setFrame(Rect(kSideInset, kVerticalInset, nameWidth, rowHeight));
-  nameSubtitle->setFrame(Rect(kSideInset + kSpacing, size.height - kVerticalInset - kSubtitleHeight,
-                              nameWidth, kSubtitleHeight));
+  const double nameWidth = std::max(0.0, right - kBubbleLineSideInset);
+  nameButton->setFrame(Rect(kBubbleLineSideInset, kBubbleLineVerticalInset, nameWidth, rowHeight));
+  nameSubtitle->setFrame(Rect(kBubbleLineSideInset + kBubbleLineSpacing,
+                              size.height - kBubbleLineVerticalInset - kBubbleLineSubtitleHeight, nameWidth,
+                              kBubbleLineSubtitleHeight));
 }
 
 void VLEBubbleLine::setUpFor(const std::string& title, const std::string& subtitle, const std::string& mod,

@@ -16,7 +16,7 @@ using platform::ui::InterfaceStyle;
 using platform::ui::ScopedInterfaceStyle;
 
 const Color kOff{2.0 / 3, 2.0 / 3, 2.0 / 3};
-const Color kRed(1, 0, 0);
+using testing::kRed;
 
 class BubbleLineTest : public ::testing::Test {
 protected:

@@ -19,8 +19,8 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 12;
-constexpr double kFontSize = 14;
+constexpr double kDescriptionInset = 12;
+constexpr double kDescriptionFontSize = 14;
 constexpr std::array<std::string_view, 4> kWeightFaces{"Montserrat-Light", "Montserrat-Regular",
                                                        "Montserrat-Medium", "Montserrat-SemiBold"};
 
@@ -30,7 +30,7 @@ std::unique_ptr<View> buildDescriptionNib(const platform::ui::NibOwner& owner) {
   auto* content = owned.get();
   description->content = &content->add<platform::ui::Label>();
   description->content->setNumberOfLines(0);
-  description->content->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kFontSize));
+  description->content->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kDescriptionFontSize));
   description->cover = &content->add<platform::ui::Button>();
   return owned;
 }
@@ -77,15 +77,16 @@ void VLEDescription::layoutSubviews() {
   VLEElementView::layoutSubviews();
   contentView->setFrame(bounds());
   const auto size = bounds().size;
-  content->setFrame(
-      Rect(kInset, kInset, std::max(0.0, size.width - 2 * kInset), std::max(0.0, size.height - 2 * kInset)));
+  content->setFrame(Rect(kDescriptionInset, kDescriptionInset,
+                         std::max(0.0, size.width - 2 * kDescriptionInset),
+                         std::max(0.0, size.height - 2 * kDescriptionInset)));
   cover->setFrame(Rect({0, 0}, size));
 }
 
 double VLEDescription::fittingHeight(double width) const {
-  const double textWidth = std::max(0.0, width - 2 * kInset);
+  const double textWidth = std::max(0.0, width - 2 * kDescriptionInset);
   // Whole points, so that the last line is never cut short by a fraction.
-  return std::ceil(content->sizeThatFits({textWidth, 0}).height) + 2 * kInset;
+  return std::ceil(content->sizeThatFits({textWidth, 0}).height) + 2 * kDescriptionInset;
 }
 
 void VLEDescription::coverPressed() {
@@ -119,8 +120,8 @@ void VLECellDescription::setUp(const VLEContent& content) {
     label.setTextAlignment(textAlignmentFor(*alignment));
   if (const auto* weight = contentValue<std::int64_t>(content, VLEKeys::fontWeight);
       weight && *weight >= 0 && *weight < static_cast<std::int64_t>(kWeightFaces.size()))
-    label.setFont(
-        platform::ui::FontLibrary::font(kWeightFaces[static_cast<std::size_t>(*weight)], kFontSize));
+    label.setFont(platform::ui::FontLibrary::font(kWeightFaces[static_cast<std::size_t>(*weight)],
+                                                  kDescriptionFontSize));
   child->setNeedsLayout();
   child->layoutIfNeeded();
 }

@@ -16,21 +16,21 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kSideInset = 16;
-constexpr double kCaptionHeight = 24;
-constexpr double kGap = 6;
-constexpr double kCaptionFontSize = 14;
+constexpr double kEditableTextboxSideInset = 16;
+constexpr double kEditableTextboxCaptionHeight = 24;
+constexpr double kEditableTextboxGap = 6;
+constexpr double kEditableTextboxCaptionFontSize = 14;
 constexpr double kTextFontSize = 16;
-constexpr double kCornerRadius = 8;
+constexpr double kEditableTextboxCornerRadius = 8;
 constexpr double kBorderWidth = 0.5;
 constexpr Color kLightBorderColor = Color::fromRgb255(226, 226, 226);
 constexpr Color kDarkBorderColor = Color(1.0 / 3, 1.0 / 3, 1.0 / 3);
 
-std::unique_ptr<View> buildTextboxNib(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildEditableTextboxNib(const platform::ui::NibOwner& owner) {
   auto* box = owner.as<VLEEditableTextbox>();
   auto content = std::make_unique<View>();
   box->title = &content->add<platform::ui::Label>();
-  box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
+  box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kEditableTextboxCaptionFontSize));
   // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
   box->title->setTextColor(Color(0.5, 0.5, 0.5));
   box->textbox = &content->add<platform::ui::TextView>();
@@ -50,10 +50,10 @@ VLEEditableTextbox::~VLEEditableTextbox() {
 }
 
 void VLEEditableTextbox::commonInit() {
-  contentView = &loadContentView(*this, "VLEEditableTextbox", buildTextboxNib);
+  contentView = &loadContentView(*this, "VLEEditableTextbox", buildEditableTextboxNib);
   if (isDebugging) platform::foundation::log("-------------- debugging VLEEditableTextbox -------------- ");
   textbox->setTextContainerInset(platform::graphics::EdgeInsets{8, 4, 8, 4});
-  textbox->layer().setCornerRadius(kCornerRadius);
+  textbox->layer().setCornerRadius(kEditableTextboxCornerRadius);
   textbox->setInputAccessoryView(makeEditingToolbarFor(*this));
   textbox->setDelegate(this);
   configureDarkMode();
@@ -71,11 +71,12 @@ void VLEEditableTextbox::traitCollectionDidChange() {
 
 void VLEEditableTextbox::layoutSubviews() {
   VLEElementView::layoutSubviews();
-  const double width = std::max(0.0, bounds().width() - 2 * kSideInset);
-  const double boxTop = kGap + kCaptionHeight + kGap;
+  const double width = std::max(0.0, bounds().width() - 2 * kEditableTextboxSideInset);
+  const double boxTop = kEditableTextboxGap + kEditableTextboxCaptionHeight + kEditableTextboxGap;
   contentView->setFrame(bounds());
-  title->setFrame(Rect(kSideInset, kGap, width, kCaptionHeight));
-  textbox->setFrame(Rect(kSideInset, boxTop, width, std::max(0.0, bounds().height() - boxTop - kGap)));
+  title->setFrame(Rect(kEditableTextboxSideInset, kEditableTextboxGap, width, kEditableTextboxCaptionHeight));
+  textbox->setFrame(Rect(kEditableTextboxSideInset, boxTop, width,
+                         std::max(0.0, bounds().height() - boxTop - kEditableTextboxGap)));
 }
 
 void VLEEditableTextbox::textViewDidBeginEditing(platform::ui::TextView& /*view*/) {

@@ -17,23 +17,24 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kSideInset = 16;
-constexpr double kCaptionHeight = 24;
+constexpr double kEditableTextfieldSideInset = 16;
+constexpr double kEditableTextfieldCaptionHeight = 24;
 constexpr double kFieldHeight = 40;
-constexpr double kGap = 6;
-constexpr double kCaptionFontSize = 14;
+constexpr double kEditableTextfieldGap = 6;
+constexpr double kEditableTextfieldCaptionFontSize = 14;
 constexpr double kFieldFontSize = 17;
-constexpr double kCornerRadius = 8;
+constexpr double kEditableTextfieldCornerRadius = 8;
 constexpr Color kCaptionColor{0.5, 0.5, 0.5};
 
 std::unique_ptr<View> buildTextfieldNib(const platform::ui::NibOwner& owner) {
   auto* field = owner.as<VLEEditableTextfield>();
   auto content = std::make_unique<View>();
   field->title = &content->add<platform::ui::Label>();
-  field->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
+  field->title->setFont(
+      platform::ui::FontLibrary::font("Montserrat-Medium", kEditableTextfieldCaptionFontSize));
   field->textfield = &content->add<platform::ui::TextField>();
   field->textfield->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kFieldFontSize));
-  field->textfield->layer().setCornerRadius(kCornerRadius);
+  field->textfield->layer().setCornerRadius(kEditableTextfieldCornerRadius);
   // Readable on the light and the dark sheet alike; the appearance leaves the caption alone.
   field->title->setTextColor(kCaptionColor);
   return content;
@@ -75,10 +76,13 @@ void VLEEditableTextfield::traitCollectionDidChange() {
 
 void VLEEditableTextfield::layoutSubviews() {
   VLEElementView::layoutSubviews();
-  const double width = std::max(0.0, bounds().width() - 2 * kSideInset);
+  const double width = std::max(0.0, bounds().width() - 2 * kEditableTextfieldSideInset);
   contentView->setFrame(bounds());
-  title->setFrame(Rect(kSideInset, kGap, width, kCaptionHeight));
-  textfield->setFrame(Rect(kSideInset, kGap + kCaptionHeight + kGap, width, kFieldHeight));
+  title->setFrame(
+      Rect(kEditableTextfieldSideInset, kEditableTextfieldGap, width, kEditableTextfieldCaptionHeight));
+  textfield->setFrame(Rect(kEditableTextfieldSideInset,
+                           kEditableTextfieldGap + kEditableTextfieldCaptionHeight + kEditableTextfieldGap,
+                           width, kFieldHeight));
 }
 
 bool VLEEditableTextfield::textFieldShouldReturn(platform::ui::TextField& /*field*/) {

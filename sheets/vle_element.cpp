@@ -16,7 +16,7 @@ struct ElementRow {
 };
 
 // Indexed by VLEElement::Kind.
-constexpr auto kRows = std::to_array<ElementRow>({
+constexpr auto kElementRows = std::to_array<ElementRow>({
 #define VLE_ELEMENT(name, payload, height) {#name, VLEElement::Payload::payload, height},
 #include "sheets/vle_element.def"
 #undef VLE_ELEMENT
@@ -25,7 +25,7 @@ constexpr auto kRows = std::to_array<ElementRow>({
 constexpr double kTabletBannerHeight = 400;
 
 const ElementRow& rowOf(VLEElement::Kind kind) {
-  return kRows[static_cast<std::size_t>(kind)];
+  return kElementRows[static_cast<std::size_t>(kind)];
 }
 
 } // namespace

@@ -17,10 +17,10 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 8;
-constexpr double kSubtitleHeight = 16;
+constexpr double kEquipmentLineInset = 8;
+constexpr double kEquipmentLineSubtitleHeight = 16;
 // Small enough that a caption's line fits its strip under the main text.
-constexpr double kSubtitleFontSize = 12;
+constexpr double kEquipmentLineSubtitleFontSize = 12;
 // Shares of the width: title area, first content, second content.
 constexpr double kTitleShare = 0.45;
 constexpr double kContentOneShare = 0.25;
@@ -38,7 +38,7 @@ std::unique_ptr<View> buildEquipmentLineNib(const platform::ui::NibOwner& owner)
   for (Label* label : {line->subtitle, line->contentTwo, line->contentTwoSubtitle})
     label->setTextAlignment(platform::ui::TextAlignment::center);
   for (Label* caption : {line->subtitle, line->contentTwoSubtitle})
-    caption->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSubtitleFontSize));
+    caption->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kEquipmentLineSubtitleFontSize));
   line->contentTwoCover = &line->contentTwoView->add<platform::ui::Button>();
   return content;
 }
@@ -46,9 +46,9 @@ std::unique_ptr<View> buildEquipmentLineNib(const platform::ui::NibOwner& owner)
 // Places a text over an optional subtitle inside `area`'s bounds.
 void placeWithSubtitle(View& main, Label& subtitle, Rect area) {
   const double mainHeight =
-      subtitle.isHidden() ? area.height() : std::max(0.0, area.height() - kSubtitleHeight);
+      subtitle.isHidden() ? area.height() : std::max(0.0, area.height() - kEquipmentLineSubtitleHeight);
   main.setFrame(Rect(area.minX(), area.minY(), area.width(), mainHeight));
-  subtitle.setFrame(Rect(area.minX(), area.minY() + mainHeight, area.width(), kSubtitleHeight));
+  subtitle.setFrame(Rect(area.minX(), area.minY() + mainHeight, area.width(), kEquipmentLineSubtitleHeight));
 }
 
 } // namespace
@@ -93,15 +93,16 @@ void VLEEquipmentLine::layoutSubviews() {
   VLEElementView::layoutSubviews();
   contentView->setFrame(bounds());
   const auto size = bounds().size;
-  const double width = std::max(0.0, size.width - 4 * kInset);
-  const double height = std::max(0.0, size.height - 2 * kInset);
+  const double width = std::max(0.0, size.width - 4 * kEquipmentLineInset);
+  const double height = std::max(0.0, size.height - 2 * kEquipmentLineInset);
   const double titleWidth = width * kTitleShare;
   const double oneWidth = width * kContentOneShare;
-  title->setFrame(Rect(kInset, kInset, titleWidth, height));
+  title->setFrame(Rect(kEquipmentLineInset, kEquipmentLineInset, titleWidth, height));
   placeWithSubtitle(*titleButton, *subtitle, Rect(0, 0, titleWidth, height));
-  contentOne->setFrame(Rect(2 * kInset + titleWidth, kInset, oneWidth, height));
+  contentOne->setFrame(Rect(2 * kEquipmentLineInset + titleWidth, kEquipmentLineInset, oneWidth, height));
   const double twoWidth = std::max(0.0, width - titleWidth - oneWidth);
-  contentTwoView->setFrame(Rect(3 * kInset + titleWidth + oneWidth, kInset, twoWidth, height));
+  contentTwoView->setFrame(
+      Rect(3 * kEquipmentLineInset + titleWidth + oneWidth, kEquipmentLineInset, twoWidth, height));
   placeWithSubtitle(*contentTwo, *contentTwoSubtitle, Rect(0, 0, twoWidth, height));
   contentTwoCover->setFrame(Rect(0, 0, twoWidth, height));
 }

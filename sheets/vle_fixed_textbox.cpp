@@ -16,10 +16,10 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 6;
+constexpr double kFixedTextboxInset = 6;
 constexpr double kTextInset = 8;
-constexpr double kCaptionHeight = 18;
-constexpr double kCaptionFontSize = 12;
+constexpr double kFixedTextboxCaptionHeight = 18;
+constexpr double kFixedTextboxCaptionFontSize = 12;
 constexpr double kContentFontSize = 20;
 
 std::unique_ptr<View> buildFixedTextboxNib(const platform::ui::NibOwner& owner) {
@@ -27,7 +27,7 @@ std::unique_ptr<View> buildFixedTextboxNib(const platform::ui::NibOwner& owner) 
   auto root = std::make_unique<View>();
   box->backer = &root->add<VLESoftRoundView>();
   box->title = &root->add<Label>();
-  box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kCaptionFontSize));
+  box->title->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kFixedTextboxCaptionFontSize));
   box->title->setTextAlignment(platform::ui::TextAlignment::center);
   box->content = &root->add<Label>();
   box->content->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kContentFontSize));
@@ -66,13 +66,14 @@ void VLEFixedTextbox::layoutSubviews() {
   View::layoutSubviews();
   const auto size = bounds().size;
   contentView->setFrame(bounds());
-  const Rect panel(kInset, kInset, std::max(0.0, size.width - 2 * kInset),
-                   std::max(0.0, size.height - 2 * kInset));
+  const Rect panel(kFixedTextboxInset, kFixedTextboxInset, std::max(0.0, size.width - 2 * kFixedTextboxInset),
+                   std::max(0.0, size.height - 2 * kFixedTextboxInset));
   backer->setFrame(panel);
   cover->setFrame(panel);
   const double textWidth = std::max(0.0, panel.width() - 2 * kTextInset);
-  title->setFrame(Rect(panel.minX() + kTextInset, panel.minY() + kTextInset / 2, textWidth, kCaptionHeight));
-  const double contentTop = panel.minY() + kTextInset / 2 + kCaptionHeight;
+  title->setFrame(
+      Rect(panel.minX() + kTextInset, panel.minY() + kTextInset / 2, textWidth, kFixedTextboxCaptionHeight));
+  const double contentTop = panel.minY() + kTextInset / 2 + kFixedTextboxCaptionHeight;
   content->setFrame(Rect(panel.minX() + kTextInset, contentTop, textWidth,
                          std::max(0.0, panel.maxY() - contentTop - kTextInset / 2)));
 }

@@ -17,7 +17,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kSideInset = 10;
+constexpr double kFixedTextboxesSideInset = 10;
 
 std::unique_ptr<View> buildFixedTextboxesNib(const platform::ui::NibOwner& owner) {
   auto* boxes = owner.as<VLEFixedTextboxes>();
@@ -28,13 +28,13 @@ std::unique_ptr<View> buildFixedTextboxesNib(const platform::ui::NibOwner& owner
   return content;
 }
 
-TextAlignment alignmentFor(std::int64_t value) {
+TextAlignment boxAlignmentFor(std::int64_t value) {
   if (value == 2) return TextAlignment::right;
   if (value == 1) return TextAlignment::center;
   return TextAlignment::left;
 }
 
-void setText(platform::ui::Label& label, const VLEContent& content, VLEKeys key) {
+void setLabelText(platform::ui::Label& label, const VLEContent& content, VLEKeys key) {
   if (const auto* text = contentValue<std::string>(content, key)) label.setText(*text);
 }
 
@@ -75,9 +75,11 @@ void VLEFixedTextboxes::layoutSubviews() {
   for (VLEFixedTextbox* box : {leftBox, centerBox, rightBox})
     if (!box->isHidden()) shown.push_back(box);
   if (shown.empty()) return;
-  const double width = std::max(0.0, (size.width - 2 * kSideInset) / static_cast<double>(shown.size()));
+  const double width =
+      std::max(0.0, (size.width - 2 * kFixedTextboxesSideInset) / static_cast<double>(shown.size()));
   for (std::size_t index = 0; index < shown.size(); ++index)
-    shown[index]->setFrame(Rect(kSideInset + width * static_cast<double>(index), 0, width, size.height));
+    shown[index]->setFrame(
+        Rect(kFixedTextboxesSideInset + width * static_cast<double>(index), 0, width, size.height));
 }
 
 void VLEFixedTextboxes::setUpForOne() {
@@ -122,19 +124,19 @@ void VLECellFixedTextboxes::setUp(const VLEElement& element, const VLEContent& c
   switch (element.count()) {
   case 1:
     boxes.setUpForOne();
-    setText(*boxes.leftBox->title, content, VLEKeys::title);
-    setText(*boxes.leftBox->content, content, VLEKeys::content);
-    if (alignment) boxes.leftBox->content->setTextAlignment(alignmentFor(*alignment));
+    setLabelText(*boxes.leftBox->title, content, VLEKeys::title);
+    setLabelText(*boxes.leftBox->content, content, VLEKeys::content);
+    if (alignment) boxes.leftBox->content->setTextAlignment(boxAlignmentFor(*alignment));
     break;
   case 2:
     boxes.setUpForTwo();
-    setText(*boxes.leftBox->title, content, VLEKeys::leftTitle);
-    setText(*boxes.leftBox->content, content, VLEKeys::leftContent);
-    setText(*boxes.rightBox->title, content, VLEKeys::rightTitle);
-    setText(*boxes.rightBox->content, content, VLEKeys::rightContent);
+    setLabelText(*boxes.leftBox->title, content, VLEKeys::leftTitle);
+    setLabelText(*boxes.leftBox->content, content, VLEKeys::leftContent);
+    setLabelText(*boxes.rightBox->title, content, VLEKeys::rightTitle);
+    setLabelText(*boxes.rightBox->content, content, VLEKeys::rightContent);
     if (alignment) {
-      boxes.leftBox->content->setTextAlignment(alignmentFor(*alignment));
-      boxes.rightBox->content->setTextAlignment(alignmentFor(*alignment));
+      boxes.leftBox->content->setTextAlignment(boxAlignmentFor(*alignment));
+      boxes.rightBox->content->setTextAlignment(boxAlignmentFor(*alignment));
     }
     break;
   case 3:

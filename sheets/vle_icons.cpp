@@ -15,7 +15,7 @@ namespace vle {
 
 namespace {
 
-constexpr auto kRawValues = std::to_array<std::string_view>({
+constexpr auto kIconRawValues = std::to_array<std::string_view>({
 #define VLE_ICON(name) #name,
 #include "sheets/vle_icons.def"
 #undef VLE_ICON
@@ -30,12 +30,12 @@ std::filesystem::path imageFolder() {
 } // namespace
 
 std::string_view VLEIcons::rawValue() const {
-  return kRawValues[static_cast<std::size_t>(value_)];
+  return kIconRawValues[static_cast<std::size_t>(value_)];
 }
 
 std::optional<VLEIcons> VLEIcons::fromRawValue(std::string_view rawValue) {
-  for (std::size_t index = 0; index < kRawValues.size(); ++index) {
-    if (kRawValues[index] == rawValue) return VLEIcons(static_cast<Case>(index));
+  for (std::size_t index = 0; index < kIconRawValues.size(); ++index) {
+    if (kIconRawValues[index] == rawValue) return VLEIcons(static_cast<Case>(index));
   }
   return std::nullopt;
 }
@@ -43,7 +43,7 @@ std::optional<VLEIcons> VLEIcons::fromRawValue(std::string_view rawValue) {
 const std::vector<VLEIcons>& VLEIcons::allCases() {
   static const std::vector<VLEIcons> cases = [] {
     std::vector<VLEIcons> all;
-    for (std::size_t index = 0; index < kRawValues.size(); ++index)
+    for (std::size_t index = 0; index < kIconRawValues.size(); ++index)
       all.emplace_back(static_cast<Case>(index));
     return all;
   }();

@@ -11,7 +11,7 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kInset = 16;
+constexpr double kImageBannerInset = 16;
 
 std::unique_ptr<View> buildImageBannerNib(const platform::ui::NibOwner& owner) {
   return owner.as<VLEImageBanner>()->buildPortraitParts();
@@ -31,7 +31,7 @@ void VLEImageBanner::commonInit() {
 void VLEImageBanner::layoutSubviews() {
   VLEElementView::layoutSubviews();
   const auto size = bounds().size;
-  const double side = std::max(0.0, std::min(size.width, size.height) - 2 * kInset);
+  const double side = std::max(0.0, std::min(size.width, size.height) - 2 * kImageBannerInset);
   layoutPortrait({size.width / 2, size.height / 2}, side);
 }
 

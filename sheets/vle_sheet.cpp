@@ -45,9 +45,9 @@ constexpr double kActionsBottomInset = 80;
 constexpr double kActionStackHeight = 52;
 constexpr double kActionStackMargin = 16;
 constexpr double kActionSpacing = 8;
-constexpr double kIconButtonWidth = 44;
-constexpr double kActionFontSize = 17;
-constexpr EdgeInsets kTextActionInsets{0, 16, 0, 16};
+constexpr double kSheetIconButtonWidth = 44;
+constexpr double kSheetActionFontSize = 17;
+constexpr EdgeInsets kSheetTextActionInsets{0, 16, 0, 16};
 constexpr int kPagerLevels = 5;
 constexpr double kFlashDelay = 0.3;
 constexpr double kFlashDuration = 0.7;
@@ -414,12 +414,12 @@ void VLESheet::replaceActions(const std::vector<ActionButton>& buttons) {
     if (const auto* icon = std::get_if<VLEActionType::icon>(&spec.action.action)) {
       button.setImage(icon->image.withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate));
       button.setTintColor(spec.highlight);
-      button.widthAnchor().constraintEqualToConstant(kIconButtonWidth)->setActive(true);
+      button.widthAnchor().constraintEqualToConstant(kSheetIconButtonWidth)->setActive(true);
     } else if (const auto* text = std::get_if<VLEActionType::text>(&spec.action.action)) {
-      button.setContentEdgeInsets(kTextActionInsets);
+      button.setContentEdgeInsets(kSheetTextActionInsets);
       button.setTitle(text->title);
       button.setTitleColor(spec.highlight);
-      button.titleLabel()->setFont(platform::ui::FontLibrary::font(font, kActionFontSize));
+      button.titleLabel()->setFont(platform::ui::FontLibrary::font(font, kSheetActionFontSize));
     }
     actionStack->addArrangedSubview(&button);
   }

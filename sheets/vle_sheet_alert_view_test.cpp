@@ -10,6 +10,7 @@
 #include "platform/ui/testing/touch_helpers.h"
 #include "platform/ui/testing/virtual_time.h"
 #include "platform/ui/window.h"
+#include "sheets/sheet_test_support.h"
 #include "sheets/suvle_sheet_alert_view.h"
 #include "sheets/vle_loading.h"
 
@@ -20,7 +21,7 @@ using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::ui::InterfaceStyle;
 
-const Color kSlate = Color::fromRgb255(53, 65, 71);
+using testing::kSlate;
 
 class CountingDismissal : public VLESheetAlertViewDelegate, public SUVLESheetAlertViewDelegate {
 public:

@@ -47,7 +47,7 @@ namespace {
 
 constexpr double kBumpDistance = 30;
 constexpr double kPageWidthPriority = 999;
-constexpr double kTitleFontSize = 17;
+constexpr double kSheetsTitleFontSize = 17;
 constexpr double kArrowWidth = 30;
 constexpr EdgeInsets kTitleInsets{0, 5, 0, 5};
 constexpr Color kLightGrey{2.0 / 3, 2.0 / 3, 2.0 / 3};
@@ -131,7 +131,7 @@ void VLESheets::commonInit() {
     view->setClipsToBounds(false);
   configureDarkMode();
   characterName->titleLabel()->setFont(
-      platform::ui::FontLibrary::font(VLEActions().getMediumFontFamilyName(), kTitleFontSize));
+      platform::ui::FontLibrary::font(VLEActions().getMediumFontFamilyName(), kSheetsTitleFontSize));
   loader = &contentView->add<VLELoading>();
   loader->centerInSuperview();
   observeApplication();
@@ -228,7 +228,7 @@ void VLESheets::setUpSheetOn(platform::ui::ViewController* controller, bool isCa
 
   auto title = std::make_unique<VLEButton>();
   title->titleLabel()->setFont(
-      platform::ui::FontLibrary::font(VLEActions().getMediumFontFamilyName(), kTitleFontSize));
+      platform::ui::FontLibrary::font(VLEActions().getMediumFontFamilyName(), kSheetsTitleFontSize));
   styleCharacterName(*title);
   // The platform has no focused state; the highlighted one covers a pressed or focused title.
   title->setTitleColor(kLightGrey, platform::ui::ControlState::highlighted);

@@ -20,13 +20,13 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kSideInset = 16;
-constexpr double kVerticalInset = 8;
-constexpr double kSpacing = 12;
-constexpr double kIconSide = 24;
-constexpr double kSubtitleHeight = 14;
-constexpr double kTitleFontSize = 16;
-constexpr double kSubtitleFontSize = 11;
+constexpr double kSimpleButtonSideInset = 16;
+constexpr double kSimpleButtonVerticalInset = 8;
+constexpr double kSimpleButtonSpacing = 12;
+constexpr double kSimpleButtonIconSide = 24;
+constexpr double kSimpleButtonSubtitleHeight = 14;
+constexpr double kSimpleButtonTitleFontSize = 16;
+constexpr double kSimpleButtonSubtitleFontSize = 11;
 constexpr double kDefaultSizeModifier = 2;
 
 // The keys one group reads; the background and text colour keys yield to "color" and
@@ -97,11 +97,12 @@ void buildGroup(View& stack, View*& container, VLEButton*& button, ImageView*& i
   container = &stack.add<View>();
   button = &container->add<VLEButton>();
   button->setTag(tag);
-  button->titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Medium", kTitleFontSize));
+  button->titleLabel()->setFont(
+      platform::ui::FontLibrary::font("Montserrat-Medium", kSimpleButtonTitleFontSize));
   icon = &container->add<ImageView>();
   icon->setUserInteractionEnabled(false);
   subtitle = &container->add<Label>();
-  subtitle->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSubtitleFontSize));
+  subtitle->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSimpleButtonSubtitleFontSize));
   subtitle->setUserInteractionEnabled(false);
   for (View* part : {static_cast<View*>(button), static_cast<View*>(icon), static_cast<View*>(subtitle)})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -112,12 +113,12 @@ void buildGroup(View& stack, View*& container, VLEButton*& button, ImageView*& i
       button->bottomAnchor().constraintEqualTo(container->bottomAnchor()),
       icon->centerXAnchor().constraintEqualTo(container->centerXAnchor()),
       icon->centerYAnchor().constraintEqualTo(container->centerYAnchor()),
-      icon->widthAnchor().constraintEqualToConstant(kIconSide),
-      icon->heightAnchor().constraintEqualToConstant(kIconSide),
-      subtitle->leadingAnchor().constraintEqualTo(container->leadingAnchor(), kSideInset),
-      subtitle->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -kSideInset),
+      icon->widthAnchor().constraintEqualToConstant(kSimpleButtonIconSide),
+      icon->heightAnchor().constraintEqualToConstant(kSimpleButtonIconSide),
+      subtitle->leadingAnchor().constraintEqualTo(container->leadingAnchor(), kSimpleButtonSideInset),
+      subtitle->trailingAnchor().constraintEqualTo(container->trailingAnchor(), -kSimpleButtonSideInset),
       subtitle->bottomAnchor().constraintEqualTo(container->bottomAnchor(), -2),
-      subtitle->heightAnchor().constraintEqualToConstant(kSubtitleHeight),
+      subtitle->heightAnchor().constraintEqualToConstant(kSimpleButtonSubtitleHeight),
   });
 }
 
@@ -125,7 +126,7 @@ std::unique_ptr<View> buildSimpleButtonNib(const platform::ui::NibOwner& owner) 
   auto* view = owner.as<VLESimpleButton>();
   auto content = std::make_unique<View>();
   view->stack = &content->add<platform::ui::StackView>();
-  view->stack->setSpacing(kSpacing);
+  view->stack->setSpacing(kSimpleButtonSpacing);
   view->stack->setDistribution(platform::ui::StackView::Distribution::fillEqually);
   buildGroup(*view->stack, view->leftButtonView, view->leftButton, view->leftButtonIcon, view->leftSubtitle,
              0);
@@ -184,8 +185,9 @@ void VLESimpleButton::traitCollectionDidChange() {
 void VLESimpleButton::layoutSubviews() {
   VLEElementView::layoutSubviews();
   contentView->setFrame(bounds());
-  stack->setFrame(Rect(kSideInset, kVerticalInset, std::max(0.0, bounds().width() - 2 * kSideInset),
-                       std::max(0.0, bounds().height() - 2 * kVerticalInset)));
+  stack->setFrame(Rect(kSimpleButtonSideInset, kSimpleButtonVerticalInset,
+                       std::max(0.0, bounds().width() - 2 * kSimpleButtonSideInset),
+                       std::max(0.0, bounds().height() - 2 * kSimpleButtonVerticalInset)));
 }
 
 void VLESimpleButton::setUpLeftButton(const VLESimpleButtonStyle& style) {

@@ -20,9 +20,9 @@ using platform::ui::InterfaceStyle;
 using platform::ui::ScopedInterfaceStyle;
 using platform::ui::TextAlignment;
 
-const Color kLightPanel = Color::fromRgb255(241, 242, 246);
-const Color kRed(1, 0, 0);
-const Color kBlue(0, 0, 1);
+using testing::kBlue;
+using testing::kLightPanel;
+using testing::kRed;
 
 Image smallImage() {
   QImage pixels(4, 4, QImage::Format_ARGB32_Premultiplied);

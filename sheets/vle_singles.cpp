@@ -21,10 +21,10 @@ namespace {
 
 constexpr double kInset = 12;
 constexpr double kDividerWidth = 1;
-constexpr double kCaptionHeight = 20;
+constexpr double kSinglesCaptionHeight = 20;
 constexpr double kCaptionGap = 4;
-constexpr double kCaptionFontSize = 13;
-constexpr double kValueFontSize = 24;
+constexpr double kSinglesCaptionFontSize = 13;
+constexpr double kSinglesValueFontSize = 24;
 
 std::unique_ptr<View> buildSinglesNib(const platform::ui::NibOwner& owner) {
   auto* singles = owner.as<VLESingles>();
@@ -109,9 +109,9 @@ void VLESingles::commonInit() {
   configureDarkMode();
   const VLEActions actionsHelper;
   const auto captionFont =
-      platform::ui::FontLibrary::font(actionsHelper.getLightFontFamilyName(), kCaptionFontSize);
+      platform::ui::FontLibrary::font(actionsHelper.getLightFontFamilyName(), kSinglesCaptionFontSize);
   const auto valueFont =
-      platform::ui::FontLibrary::font(actionsHelper.getBoldFontFamilyName(), kValueFontSize);
+      platform::ui::FontLibrary::font(actionsHelper.getBoldFontFamilyName(), kSinglesValueFontSize);
   for (Label* caption : labels())
     caption->setFont(captionFont);
   for (VLESoftRoundButton* button : slotButtons)
@@ -209,13 +209,13 @@ void VLESingles::layoutSubviews() {
   if (visible == 0) return;
   const double gaps = static_cast<double>(visible - 1) * (kInset * 2 + kDividerWidth);
   const double slotWidth = std::max(0.0, (size.width - kInset * 2 - gaps) / static_cast<double>(visible));
-  const double buttonTop = kInset + kCaptionHeight + kCaptionGap;
+  const double buttonTop = kInset + kSinglesCaptionHeight + kCaptionGap;
   const double buttonHeight = std::max(0.0, size.height - buttonTop - kInset);
   const auto slotLabels = labels();
   const auto between = dividers();
   double left = kInset;
   for (std::size_t slot = 0; slot < visible; ++slot) {
-    slotLabels[slot]->setFrame(Rect(left, kInset, slotWidth, kCaptionHeight));
+    slotLabels[slot]->setFrame(Rect(left, kInset, slotWidth, kSinglesCaptionHeight));
     slotButtons[slot]->setFrame(Rect(left, buttonTop, slotWidth, buttonHeight));
     left += slotWidth + kInset;
     if (slot + 1 < visible) {

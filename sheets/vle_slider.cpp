@@ -19,8 +19,8 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kSideInset = 16;
-constexpr double kTopInset = 8;
+constexpr double kSliderSideInset = 16;
+constexpr double kSliderTopInset = 8;
 constexpr double kTitleHeight = 24;
 constexpr double kSubtitleHeight = 18;
 constexpr double kSliderHeight = 56;
@@ -76,11 +76,11 @@ void VLESlider::traitCollectionDidChange() {
 
 void VLESlider::layoutSubviews() {
   VLEElementView::layoutSubviews();
-  const double width = std::max(0.0, bounds().width() - 2 * kSideInset);
+  const double width = std::max(0.0, bounds().width() - 2 * kSliderSideInset);
   contentView->setFrame(bounds());
-  title->setFrame(Rect(kSideInset, kTopInset, width, kTitleHeight));
-  subtitle->setFrame(Rect(kSideInset, kTopInset + kTitleHeight, width, kSubtitleHeight));
-  const Rect track(kSideInset, kTopInset + kTitleHeight + kSubtitleHeight, width, kSliderHeight);
+  title->setFrame(Rect(kSliderSideInset, kSliderTopInset, width, kTitleHeight));
+  subtitle->setFrame(Rect(kSliderSideInset, kSliderTopInset + kTitleHeight, width, kSubtitleHeight));
+  const Rect track(kSliderSideInset, kSliderTopInset + kTitleHeight + kSubtitleHeight, width, kSliderHeight);
   slider->setFrame(track);
   cover->setFrame(track);
 }

@@ -15,7 +15,7 @@ using platform::graphics::Rect;
 using platform::ui::InterfaceStyle;
 using platform::ui::ScopedInterfaceStyle;
 
-const Color kRed(1, 0, 0);
+using testing::kRed;
 
 class SliderTest : public ::testing::Test {
 protected:

@@ -5,12 +5,12 @@
 namespace vle {
 
 namespace {
-constexpr double kSoftRadius = 8;
+constexpr double kButtonSoftRadius = 8;
 }
 
 void VLESoftRoundButton::layoutSubviews() {
   Button::layoutSubviews();
-  layer().setCornerRadius(kSoftRadius);
+  layer().setCornerRadius(kButtonSoftRadius);
   setClipsToBounds(true);
   applyStandardShadow(layer());
 }

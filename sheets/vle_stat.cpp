@@ -15,8 +15,8 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kCaptionHeight = 18;
-constexpr double kGap = 4;
+constexpr double kStatCaptionHeight = 18;
+constexpr double kCaptionToBubbleGap = 4;
 constexpr double kModShare = 0.6;
 
 std::unique_ptr<View> buildStatNib(const platform::ui::NibOwner& owner) {
@@ -59,11 +59,12 @@ void VLEStat::layoutSubviews() {
   View::layoutSubviews();
   contentView->setFrame(bounds());
   const auto size = bounds().size;
-  statLabel->setFrame(Rect(0, 0, size.width, kCaptionHeight));
-  const double room = std::max(0.0, size.height - kCaptionHeight - kGap);
+  statLabel->setFrame(Rect(0, 0, size.width, kStatCaptionHeight));
+  const double room = std::max(0.0, size.height - kStatCaptionHeight - kCaptionToBubbleGap);
   const double baseSide = std::min(size.width, room / (1 + kModShare));
   const double modSide = baseSide * kModShare;
-  baseBubble->setFrame(Rect((size.width - baseSide) / 2, kCaptionHeight + kGap, baseSide, baseSide));
+  baseBubble->setFrame(
+      Rect((size.width - baseSide) / 2, kStatCaptionHeight + kCaptionToBubbleGap, baseSide, baseSide));
   baseLabel->setFrame(Rect(0, 0, baseSide, baseSide));
   modBubble->setFrame(
       Rect((size.width - modSide) / 2, baseBubble->frame().maxY() - modSide / 4, modSide, modSide));

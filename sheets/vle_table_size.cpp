@@ -33,22 +33,22 @@ constexpr std::array<SizeRow, 16> kRows{{
     {12, "12/12 (100%)", "100%"},
 }};
 
-const SizeRow& rowOf(VLETableSize size) {
+const SizeRow& sizeRowOf(VLETableSize size) {
   return kRows[static_cast<std::size_t>(size.value())];
 }
 
 } // namespace
 
 double VLETableSize::rawValue() const {
-  return rowOf(*this).twelfths;
+  return sizeRowOf(*this).twelfths;
 }
 
 std::string_view VLETableSize::readable() const {
-  return rowOf(*this).readable;
+  return sizeRowOf(*this).readable;
 }
 
 std::string_view VLETableSize::readablePercentage() const {
-  return rowOf(*this).percentage;
+  return sizeRowOf(*this).percentage;
 }
 
 const std::vector<VLETableSize>& VLETableSize::allCases() {

@@ -20,9 +20,9 @@ namespace {
 
 constexpr double kOuterInset = 12;
 constexpr double kInnerInset = 10;
-constexpr double kTitleHeight = 20;
-constexpr double kGap = 4;
-constexpr double kFontSize = 15;
+constexpr double kTextboxTitleHeight = 20;
+constexpr double kTextboxGap = 4;
+constexpr double kTextboxFontSize = 15;
 
 std::unique_ptr<View> buildTextboxNib(const platform::ui::NibOwner& owner) {
   auto* box = owner.as<VLETextbox>();
@@ -52,8 +52,8 @@ void VLETextbox::commonInit() {
                    [this](platform::ui::Control&) { coverPressed(); });
   configureDarkMode();
   const VLEActions actions;
-  title->setFont(platform::ui::FontLibrary::font(actions.getMediumFontFamilyName(), kFontSize));
-  content->setFont(platform::ui::FontLibrary::font(actions.getLightFontFamilyName(), kFontSize));
+  title->setFont(platform::ui::FontLibrary::font(actions.getMediumFontFamilyName(), kTextboxFontSize));
+  content->setFont(platform::ui::FontLibrary::font(actions.getLightFontFamilyName(), kTextboxFontSize));
 }
 
 void VLETextbox::configureDarkMode() {
@@ -82,8 +82,8 @@ void VLETextbox::layoutSubviews() {
                  std::max(0.0, size.height - 2 * kOuterInset));
   backer->setFrame(box);
   const double left = box.minX() + kInnerInset;
-  title->setFrame(Rect(left, box.minY() + kInnerInset, textWidth(size.width), kTitleHeight));
-  const double contentTop = title->frame().maxY() + kGap;
+  title->setFrame(Rect(left, box.minY() + kInnerInset, textWidth(size.width), kTextboxTitleHeight));
+  const double contentTop = title->frame().maxY() + kTextboxGap;
   content->setFrame(
       Rect(left, contentTop, textWidth(size.width), std::max(0.0, box.maxY() - kInnerInset - contentTop)));
   cover->setFrame(box);
@@ -92,7 +92,7 @@ void VLETextbox::layoutSubviews() {
 double VLETextbox::fittingHeight(double width) const {
   // Whole points, so that the last line is never cut short by a fraction.
   const double text = std::ceil(content->sizeThatFits({textWidth(width), 0}).height);
-  return 2 * (kOuterInset + kInnerInset) + kTitleHeight + kGap + text;
+  return 2 * (kOuterInset + kInnerInset) + kTextboxTitleHeight + kTextboxGap + text;
 }
 
 void VLETextbox::coverPressed() {

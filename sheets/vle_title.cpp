@@ -16,10 +16,10 @@ using platform::ui::View;
 
 namespace {
 
-constexpr double kSideInset = 16;
+constexpr double kTitleSideInset = 16;
 constexpr double kTopLineHeight = 1;
-constexpr double kIconSide = 44;
-constexpr double kTitleFontSize = 20;
+constexpr double kTitleIconSide = 44;
+constexpr double kHeadingFontSize = 20;
 
 std::unique_ptr<View> buildTitleNib(const platform::ui::NibOwner& owner) {
   auto* title = owner.as<VLETitle>();
@@ -27,7 +27,7 @@ std::unique_ptr<View> buildTitleNib(const platform::ui::NibOwner& owner) {
   title->topLine = &content->add<View>();
   title->bottomLine = &content->add<View>();
   title->title = &content->add<platform::ui::Label>();
-  title->title->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleFontSize));
+  title->title->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kHeadingFontSize));
   title->cover = &content->add<Button>();
   title->actionStack = &content->add<platform::ui::StackView>();
   title->titleButton = &title->actionStack->add<Button>();
@@ -86,10 +86,11 @@ void VLETitle::layoutSubviews() {
   bottomLine->setFrame(Rect(0, size.height - barHeight, size.width, barHeight));
   const double middleTop = kTopLineHeight;
   const double middleHeight = std::max(0.0, size.height - barHeight - kTopLineHeight);
-  const double iconWidth = actionStack->isHidden() ? 0 : kIconSide;
-  actionStack->setFrame(Rect(size.width - kSideInset - iconWidth, middleTop, iconWidth, middleHeight));
-  const double headingWidth = std::max(0.0, size.width - kSideInset - iconWidth);
-  title->setFrame(Rect(kSideInset, middleTop, std::max(0.0, headingWidth - kSideInset), middleHeight));
+  const double iconWidth = actionStack->isHidden() ? 0 : kTitleIconSide;
+  actionStack->setFrame(Rect(size.width - kTitleSideInset - iconWidth, middleTop, iconWidth, middleHeight));
+  const double headingWidth = std::max(0.0, size.width - kTitleSideInset - iconWidth);
+  title->setFrame(
+      Rect(kTitleSideInset, middleTop, std::max(0.0, headingWidth - kTitleSideInset), middleHeight));
   cover->setFrame(Rect(0, middleTop, headingWidth, middleHeight));
 }
 

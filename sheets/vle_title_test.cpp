@@ -4,6 +4,7 @@
 
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/appearance.h"
+#include "sheets/sheet_test_support.h"
 #include "sheets/vle_content_builders.h"
 
 namespace vle {
@@ -14,7 +15,7 @@ using platform::graphics::Rect;
 using platform::ui::InterfaceStyle;
 using platform::ui::ScopedInterfaceStyle;
 
-const Color kSlate = Color::fromRgb255(53, 65, 71);
+using testing::kSlate;
 
 class TitleTest : public ::testing::Test {
 protected:

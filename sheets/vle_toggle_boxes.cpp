@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kSideInset = 16;
 constexpr double kTopInset = 12;
-constexpr double kSpacing = 16;
+constexpr double kToggleBoxesSpacing = 16;
 constexpr double kCaptionHeight = 20;
 constexpr double kCaptionFontSize = 13;
 constexpr std::int64_t kButtonsPerBox = 3;
@@ -97,12 +97,13 @@ void VLEToggleBoxes::layoutSubviews() {
   const auto size = bounds().size;
   contentView->setFrame(bounds());
   const int columns = rightToggleBox->isHidden() ? 1 : 2;
-  const double width = std::max(0.0, (size.width - 2 * kSideInset - (columns - 1) * kSpacing) / columns);
+  const double width =
+      std::max(0.0, (size.width - 2 * kSideInset - (columns - 1) * kToggleBoxesSpacing) / columns);
   const double boxHeight = std::max(0.0, size.height - 2 * kTopInset - kCaptionHeight);
   const double captionTop = kTopInset + boxHeight;
   leftToggleBox->setFrame(Rect(kSideInset, kTopInset, width, boxHeight));
   leftSubtitle->setFrame(Rect(kSideInset, captionTop, width, kCaptionHeight));
-  const double rightX = kSideInset + width + kSpacing;
+  const double rightX = kSideInset + width + kToggleBoxesSpacing;
   rightToggleBox->setFrame(Rect(rightX, kTopInset, width, boxHeight));
   rightSubtitle->setFrame(Rect(rightX, captionTop, width, kCaptionHeight));
 }

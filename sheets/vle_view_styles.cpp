@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kSoftRadius = 8;
 
-constexpr VLEViewStyle kCapsule{Radius::halfHeight, platform::ui::kAllCorners, true};
-constexpr VLEViewStyle kShadowOnly{Radius::unchanged, platform::ui::kAllCorners, true};
+constexpr VLEViewStyle kViewStylesCapsule{Radius::halfHeight, platform::ui::kAllCorners, true};
+constexpr VLEViewStyle kViewStylesShadowOnly{Radius::unchanged, platform::ui::kAllCorners, true};
 constexpr VLEViewStyle kRound{Radius::halfHeight, platform::ui::kAllCorners, false};
 constexpr VLEViewStyle kSoftRound{Radius::soft, platform::ui::kAllCorners, true};
 constexpr VLEViewStyle kTopSoftRound{Radius::soft, Corner::minXMinY | Corner::maxXMinY, true};
@@ -43,8 +43,8 @@ void VLEStyledView::layoutSubviews() {
     setClipsToBounds(true);
 }
 
-VLEView::VLEView(Rect frame) : VLEStyledView(kCapsule, frame) {}
-VLEShadowView::VLEShadowView(Rect frame) : VLEStyledView(kShadowOnly, frame) {}
+VLEView::VLEView(Rect frame) : VLEStyledView(kViewStylesCapsule, frame) {}
+VLEShadowView::VLEShadowView(Rect frame) : VLEStyledView(kViewStylesShadowOnly, frame) {}
 VLERoundView::VLERoundView(Rect frame) : VLEStyledView(kRound, frame) {}
 VLESoftRoundView::VLESoftRoundView(Rect frame) : VLEStyledView(kSoftRound, frame) {}
 VLETopSoftRoundView::VLETopSoftRoundView(Rect frame) : VLEStyledView(kTopSoftRound, frame) {}

@@ -29,6 +29,10 @@ struct KitStyle {
   KitShadow shadow = KitShadow::unchanged;
 };
 
+/// The shadowed looks that several kinds of view and control share.
+inline constexpr KitStyle kCapsuleShadow{KitCornerRadius::capsule, true, KitShadow::standard};
+inline constexpr KitStyle kSoftShadow{KitCornerRadius::soft, true, KitShadow::standard};
+
 /// The corner radius `radius` gives for a view `height` points high; 0 for `unchanged`.
 double kitCornerRadius(KitCornerRadius radius, double height);
 

@@ -34,7 +34,7 @@ public:
 };
 
 // The pad as a caller makes it: the window's width and 5/16 of its height, laid out once.
-class NumberPadTest : public testing::Test {
+class NumberPadTest : public ::testing::Test {
 protected:
   explicit NumberPadTest(Rect window = Rect(0, 0, 390, 844)) : window_(std::make_unique<View>(window)) {
     pad = &window_->add<QuorinAlertNumberPad>(padFrame(window));

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Sets the variables that choose the data folder for one test and puts them back afterwards.
-class FilePathsTest : public testing::Test {
+class FilePathsTest : public ::testing::Test {
 protected:
   void SetUp() override {
     root_ = fs::temp_directory_path() / ("velmora-paths-" + std::to_string(::getpid()));

@@ -8,17 +8,17 @@ namespace platform::foundation {
 namespace {
 
 TEST(Log, WritesToStandardErrorWithoutACapture) {
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   log("to the console");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "to the console\n");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "to the console\n");
 }
 
 TEST(Log, CaptureCollectsLinesInsteadOfPrinting) {
-  testing::internal::CaptureStderr();
+  ::testing::internal::CaptureStderr();
   LogCapture capture;
   log("first");
   log("second");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
   EXPECT_EQ(capture.lines(), (std::vector<std::string>{"first", "second"}));
   EXPECT_TRUE(capture.contains("second"));
   EXPECT_FALSE(capture.contains("sec"));

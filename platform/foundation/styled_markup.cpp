@@ -8,7 +8,7 @@ namespace platform::foundation {
 
 namespace {
 
-struct Tag {
+struct MarkupTag {
   std::string_view name;
   bool closing = false;
   std::size_t length = 0; // of the whole tag, brackets included
@@ -19,14 +19,14 @@ bool isAsciiLetter(char c) {
 }
 
 // The tag that starts at `text[0]` ('<'), if it is one.
-std::optional<Tag> tagAt(std::string_view text) {
+std::optional<MarkupTag> tagAt(std::string_view text) {
   const bool closing = text.size() > 1 && text[1] == '/';
   const std::size_t nameStart = closing ? 2 : 1;
   std::size_t end = nameStart;
   while (end < text.size() && isAsciiLetter(text[end]))
     ++end;
   if (end == nameStart || end >= text.size() || text[end] != '>') return std::nullopt;
-  return Tag{text.substr(nameStart, end - nameStart), closing, end + 1};
+  return MarkupTag{text.substr(nameStart, end - nameStart), closing, end + 1};
 }
 
 template <typename T>
@@ -42,7 +42,7 @@ public:
     std::size_t textStart = 0;
     std::size_t position = markup.find('<');
     while (position != std::string_view::npos) {
-      const std::optional<Tag> tag = tagAt(markup.substr(position));
+      const std::optional<MarkupTag> tag = tagAt(markup.substr(position));
       if (!tag) {
         position = markup.find('<', position + 1);
         continue;

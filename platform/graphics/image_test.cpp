@@ -18,7 +18,7 @@ QImage twoPixels() {
   return image;
 }
 
-class ImageBundleTest : public testing::Test {
+class ImageBundleTest : public ::testing::Test {
 protected:
   void SetUp() override {
     ASSERT_TRUE(dir_.isValid());

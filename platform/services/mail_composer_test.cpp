@@ -26,7 +26,7 @@ public:
   }
 };
 
-std::string contentOf(const std::filesystem::path& file) {
+std::string textOfFile(const std::filesystem::path& file) {
   std::ifstream stream(file);
   std::ostringstream text;
   text << stream.rdbuf();
@@ -59,7 +59,7 @@ TEST_F(MailComposerTest, WritesTheMessageAndHandsItOver) {
   ASSERT_TRUE(outcome.messageFile);
   EXPECT_EQ(*outcome.messageFile, folder_ / "QuorinDM - Import File Issue.eml");
   EXPECT_EQ(handler_->opened, std::vector{*outcome.messageFile});
-  const std::string eml = contentOf(*outcome.messageFile);
+  const std::string eml = textOfFile(*outcome.messageFile);
   EXPECT_EQ(eml.rfind("To: support@example.com\r\nSubject: QuorinDM - Import File Issue\r\n", 0), 0u);
 }
 

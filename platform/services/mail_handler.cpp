@@ -8,7 +8,7 @@
 namespace platform::services {
 namespace {
 
-std::shared_ptr<MailHandler>& replacement() {
+std::shared_ptr<MailHandler>& replacementHandler() {
   static std::shared_ptr<MailHandler> handler;
   return handler;
 }
@@ -16,13 +16,13 @@ std::shared_ptr<MailHandler>& replacement() {
 } // namespace
 
 MailHandler& MailHandler::standard() {
-  if (replacement()) return *replacement();
+  if (replacementHandler()) return *replacementHandler();
   static DesktopMailHandler desktop;
   return desktop;
 }
 
 void MailHandler::replaceStandard(std::shared_ptr<MailHandler> handler) {
-  replacement() = std::move(handler);
+  replacementHandler() = std::move(handler);
 }
 
 bool DesktopMailHandler::isAvailable() const {
@@ -34,7 +34,7 @@ bool DesktopMailHandler::open(const std::filesystem::path& messageFile) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(messageFile.string())));
 }
 
-ScopedMailHandler::ScopedMailHandler(std::shared_ptr<MailHandler> handler) : replaced_(replacement()) {
+ScopedMailHandler::ScopedMailHandler(std::shared_ptr<MailHandler> handler) : replaced_(replacementHandler()) {
   MailHandler::replaceStandard(std::move(handler));
 }
 

@@ -61,6 +61,6 @@ int main(int argc, char** argv) {
 #ifdef VELMORA_TEST_APPLICATION
   VELMORA_TEST_APPLICATION application(argc, argv);
 #endif
-  testing::InitGoogleTest(&argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -77,10 +77,6 @@ double sprung(const Spring& spring, double duration, double t) {
   return 1 - (a * std::exp(r1 * t) + (1 - a) * std::exp(r2 * t));
 }
 
-double mix(double from, double to, double p) {
-  return from + (to - from) * p;
-}
-
 QTransform mixTransforms(const QTransform& from, const QTransform& to, double p) {
   struct Parts {
     double sx, sy, angle, dx, dy;

@@ -41,6 +41,11 @@ struct Spring {
   double initialVelocity = 0;
 };
 
+/// The value `progress` of the way from `from` to `to` (0 gives `from`, 1 gives `to`).
+inline double mix(double from, double to, double progress) {
+  return from + (to - from) * progress;
+}
+
 /// Where the animator reads the time, in seconds.
 class AnimationClock {
 public:

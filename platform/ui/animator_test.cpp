@@ -18,7 +18,7 @@ using graphics::Point;
 using graphics::Rect;
 
 // A root with one child; time stands still until the test advances it.
-class AnimatorTest : public testing::Test {
+class AnimatorTest : public ::testing::Test {
 protected:
   AnimatorTest() : root(Rect(0, 0, 400, 400)), child(new View(Rect(0, 0, 100, 100))) {
     root.addSubview(child);
@@ -49,7 +49,7 @@ TEST_F(AnimatorTest, ModelChangesAtOncePresentationFollowsTheClock) {
 
   clock.advance(0.5);
   EXPECT_TRUE(nearlyEqual(child->presentedFrame(), Rect(50, 100, 75, 80), 1e-9))
-      << testing::PrintToString(child->presentedFrame());
+      << ::testing::PrintToString(child->presentedFrame());
   EXPECT_EQ(child->geometry(), QRect(50, 100, 75, 80)) << "the widget shows the presentation";
   EXPECT_TRUE(completions.empty());
 

@@ -29,8 +29,6 @@ namespace {
 
 Application* gShared = nullptr;
 
-constexpr std::string_view kDeviceOption = "--device";
-constexpr std::string_view kDeviceOptionWithValue = "--device=";
 constexpr std::string_view kQuitAfterLaunchOption = "--quit-after-launch";
 constexpr int kNoWindowStatus = 3;
 constexpr std::size_t kDeviceTokenWords = 4; // 32 bytes
@@ -76,8 +74,8 @@ std::vector<std::string> argumentsWithoutPlatformOptions(const std::vector<std::
   std::vector<std::string> files;
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string& argument = arguments[index];
-    if (argument.starts_with(kDeviceOptionWithValue) || argument == kQuitAfterLaunchOption) continue;
-    if (argument == kDeviceOption) {
+    if (argument.starts_with(Device::kOptionWithValue) || argument == kQuitAfterLaunchOption) continue;
+    if (argument == Device::kOption) {
       ++index; // and its value
       continue;
     }

@@ -24,7 +24,7 @@ namespace platform::ui {
 namespace {
 
 // A delegate that writes down what it is told and owns a window made at launch.
-class RecordingDelegate : public ApplicationDelegate {
+class RecordingApplicationDelegate : public ApplicationDelegate {
 public:
   bool didFinishLaunching(Application& application) override {
     calls.push_back("didFinishLaunching");
@@ -66,7 +66,7 @@ protected:
     dispatcher.setHandler({});
   }
 
-  RecordingDelegate delegate_;
+  RecordingApplicationDelegate delegate_;
   std::unique_ptr<Application> application_ = std::make_unique<Application>(delegate_);
 };
 

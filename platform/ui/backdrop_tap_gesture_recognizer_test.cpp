@@ -22,7 +22,7 @@ using graphics::Size;
 
 // A window with alerts stacked over its content, each a backdrop that fills the window and a body;
 // what the backdrops and the primary actions were asked to do is written down.
-class AlertKeysTest : public testing::Test {
+class AlertKeysTest : public ::testing::Test {
 protected:
   struct Alert {
     View* view = nullptr;

@@ -18,10 +18,6 @@ constexpr double kTitleFontSize = 15;
 constexpr double kPressedAlpha = 0.4;
 constexpr graphics::Color kSystemDisabledTitle = graphics::Color::fromRgb255(150, 150, 150);
 
-ControlStates bits(ControlState state) {
-  return static_cast<ControlStates>(state);
-}
-
 } // namespace
 
 Button::Button(ButtonType type, Rect frame)

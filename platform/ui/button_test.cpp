@@ -7,7 +7,7 @@
 namespace platform::ui {
 namespace {
 
-graphics::Image square(QColor color, int side = 10) {
+graphics::Image squareImage(QColor color, int side = 10) {
   QImage pixels(side, side, QImage::Format_ARGB32);
   pixels.fill(color);
   return graphics::Image(pixels);
@@ -74,7 +74,7 @@ TEST(ButtonTest, SystemTitleFollowsTheTintOfItsAncestors) {
 
 TEST(ButtonTest, IntrinsicSizeAddsImageTitleAndInsets) {
   Button button;
-  button.setImage(square(Qt::red, 20));
+  button.setImage(squareImage(Qt::red, 20));
   button.setTitle("Go");
   const graphics::Size title = button.titleLabel()->intrinsicContentSize();
   button.setContentEdgeInsets({4, 6, 4, 6});
@@ -84,7 +84,7 @@ TEST(ButtonTest, IntrinsicSizeAddsImageTitleAndInsets) {
 
 TEST(ButtonTest, LayoutCentresImageThenTitle) {
   Button button({0, 0, 200, 44});
-  button.setImage(square(Qt::red, 20));
+  button.setImage(squareImage(Qt::red, 20));
   button.setTitle("Go");
   button.layoutIfNeeded();
   const double titleWidth = button.titleLabel()->frame().width();
@@ -107,7 +107,7 @@ TEST(ButtonTest, ImageLargerThanTheContentShrinksIntoIt) {
   };
   for (const Case& c : cases) {
     Button button(c.bounds);
-    button.setImage(square(Qt::red, c.side));
+    button.setImage(squareImage(Qt::red, c.side));
     button.layoutIfNeeded();
     const graphics::Rect image = button.imageView()->frame();
     EXPECT_DOUBLE_EQ(image.width(), c.expectedSide) << c.side;
@@ -121,7 +121,7 @@ TEST(ButtonTest, ImageLargerThanTheContentShrinksIntoIt) {
 
 TEST(ButtonTest, TemplateImageIsDrawnInTheTint) {
   Button button({0, 0, 10, 10});
-  button.setImage(square(Qt::black).withRenderingMode(graphics::RenderingMode::alwaysTemplate));
+  button.setImage(squareImage(Qt::black).withRenderingMode(graphics::RenderingMode::alwaysTemplate));
   button.setTintColor(graphics::Color::fromRgb255(0, 0, 255));
   EXPECT_EQ(button.renderedImage().pixelColor(5, 5), QColor(0, 0, 255));
 }

@@ -151,7 +151,7 @@ TEST(CollectionViewFlowLayoutTest, PlacesItemsInLinesThatFillTheWidth) {
   }
 }
 
-class FlowLayoutFixture : public testing::Test {
+class FlowLayoutFixture : public ::testing::Test {
 protected:
   FlowLayoutFixture() {
     layout->setMinimumInteritemSpacing(0);

@@ -95,7 +95,7 @@ public:
   std::optional<Point> seenTarget;
 };
 
-class CustomLayoutTest : public testing::Test {
+class CustomLayoutTest : public ::testing::Test {
 protected:
   CustomLayoutTest() {
     view.registerClass<TurningCell>("card");

@@ -76,7 +76,7 @@ public:
 };
 
 // A 300 × 400 grid of 100-point squares, three to a row.
-class CollectionViewTest : public testing::Test {
+class CollectionViewTest : public ::testing::Test {
 protected:
   explicit CollectionViewTest(int count = 30) : numbers(count) {
     layout->setItemSize({100, 100});

@@ -44,6 +44,10 @@ enum class ControlState : std::uint8_t {
   selected = 1 << 2
 };
 using ControlStates = std::uint8_t;
+/// One state as its bit in a combination.
+constexpr ControlStates bits(ControlState state) {
+  return static_cast<ControlStates>(state);
+}
 constexpr ControlStates operator|(ControlState lhs, ControlState rhs) {
   return static_cast<ControlStates>(static_cast<std::uint8_t>(lhs) | static_cast<std::uint8_t>(rhs));
 }

@@ -5,9 +5,6 @@
 namespace platform::ui {
 namespace {
 
-constexpr std::string_view kDeviceOption = "--device";
-constexpr std::string_view kDeviceOptionWithValue = "--device=";
-
 Device& currentDevice() {
   static Device device = Device::tablet();
   return device;
@@ -33,8 +30,9 @@ std::optional<Device> deviceNamed(std::string_view name) {
 std::optional<std::string_view> deviceOptionValue(std::span<const std::string> arguments) {
   for (std::size_t index = 0; index < arguments.size(); ++index) {
     const std::string_view argument = arguments[index];
-    if (argument.starts_with(kDeviceOptionWithValue)) return argument.substr(kDeviceOptionWithValue.size());
-    if (argument != kDeviceOption) continue;
+    if (argument.starts_with(Device::kOptionWithValue))
+      return argument.substr(Device::kOptionWithValue.size());
+    if (argument != Device::kOption) continue;
     if (index + 1 < arguments.size()) return arguments[index + 1];
     return std::string_view();
   }

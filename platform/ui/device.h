@@ -20,6 +20,10 @@ enum class UserInterfaceIdiom : std::uint8_t { phone, pad };
 
 class Device {
 public:
+  /// The command-line option that names the device, alone before the name or with it after "=".
+  static constexpr std::string_view kOption = "--device";
+  static constexpr std::string_view kOptionWithValue = "--device=";
+
   /// A tablet: model "iPad", 1180 × 820 points (the main window's size) at 2 pixels per point.
   static Device tablet();
   /// A phone with a notch: model "iPhone", 390 × 844 points, native 1170 × 2532 pixels.

@@ -21,8 +21,9 @@ namespace {
 using graphics::Size;
 
 constexpr double kInset = 12;
-const std::string kLongText = "The dragon exhales fire in a 60-foot cone. Each creature in that area must "
-                              "make a DC 21 Dexterity saving throw, taking 63 damage on a failed save.";
+const std::string kLongFittingText =
+    "The dragon exhales fire in a 60-foot cone. Each creature in that area must "
+    "make a DC 21 Dexterity saving throw, taking 63 damage on a failed save.";
 
 Label& wrappingLabel(View& parent, const std::string& text) {
   auto& label = parent.add<Label>();
@@ -89,7 +90,7 @@ const std::vector<FittingCase>& fittingCases() {
 TEST(FittingSizeTest, KeepsTheWidthAskedForAndGivesTheContentsHeight) {
   for (const FittingCase& c : fittingCases()) {
     for (const double width : {358.0, 200.0, 700.0}) {
-      for (const std::string& text : {std::string("Fire Breath"), kLongText}) {
+      for (const std::string& text : {std::string("Fire Breath"), kLongFittingText}) {
         View card;
         const double expected = c.build(card, text, width);
         const Size fitting = card.systemLayoutSizeFitting({width, 0});
@@ -105,16 +106,17 @@ TEST(FittingSizeTest, ASelfSizingCellIsAsTallAsItsWrappedContent) {
   for (const double width : {320.0, 200.0}) {
     TableViewCell cell;
     cell.setFrame({0, 0, width, 44});
-    pinInside(wrappingLabel(*cell.contentView(), kLongText), *cell.contentView());
+    pinInside(wrappingLabel(*cell.contentView(), kLongFittingText), *cell.contentView());
     const Size fitted = cell.sizeThatFits({width, 0});
     EXPECT_EQ(fitted.width, width);
-    EXPECT_NEAR(fitted.height, wrappedHeight(kLongText, width - 2 * kInset) + 2 * kInset, 0.5) << width;
+    EXPECT_NEAR(fitted.height, wrappedHeight(kLongFittingText, width - 2 * kInset) + 2 * kInset, 0.5)
+        << width;
   }
 }
 
 TEST(FittingSizeTest, LaidOutAtTheFittedSizeTheContentFillsItExactly) {
   View card;
-  Label& label = wrappingLabel(card, kLongText);
+  Label& label = wrappingLabel(card, kLongFittingText);
   pinInside(label, card);
   card.setFrame({{0, 0}, card.systemLayoutSizeFitting({358, 0})});
   card.layoutIfNeeded();

@@ -38,7 +38,7 @@ public:
   std::vector<Touch> moves;
 };
 
-class GestureTest : public testing::Test {
+class GestureTest : public ::testing::Test {
 protected:
   GestureTest() : root(Rect(0, 0, 400, 400)), card(new TouchLog(Rect(100, 100, 100, 100))) {
     root.addSubview(card);
@@ -146,7 +146,7 @@ TEST_F(GestureTest, PanTranslationFollowsTheViewsScale) {
   card->layer().setTransform(QTransform::fromScale(2, 2));
   input::drag(root, {150, 150}, {190, 150}, 4, clock, 0.01);
   EXPECT_TRUE(nearlyEqual(pan->translationIn(card), {20, 0}))
-      << testing::PrintToString(pan->translationIn(card));
+      << ::testing::PrintToString(pan->translationIn(card));
   EXPECT_TRUE(nearlyEqual(pan->translationIn(nullptr), {40, 0}));
 }
 

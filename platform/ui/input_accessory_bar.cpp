@@ -9,7 +9,7 @@ using graphics::Size;
 
 namespace {
 
-constexpr double kSideMargin = 16;
+constexpr double kBarSideMargin = 16;
 constexpr double kItemGap = 8;
 constexpr double kItemFontSize = 17;
 constexpr graphics::Color kBarBackground = graphics::Color::fromRgb255(247, 247, 247, 0.94);
@@ -71,7 +71,7 @@ double InputAccessoryBar::contentWidth(std::size_t index) const {
 
 Size InputAccessoryBar::sizeThatFits(Size) const {
   if (bounds().width() > 0) return {bounds().width(), kHeight};
-  double total = 2 * kSideMargin;
+  double total = 2 * kBarSideMargin;
   for (std::size_t i = 0; i < items_.size(); ++i)
     total += contentWidth(i) + (i > 0 ? kItemGap : 0);
   return {total, kHeight};
@@ -82,12 +82,12 @@ void InputAccessoryBar::layoutSubviews() {
   const auto flexible = std::count_if(items_.begin(), items_.end(), [](const AccessoryBarItem& item) {
     return item.kind() == AccessoryBarItem::Kind::flexibleSpace;
   });
-  double used = 2 * kSideMargin;
+  double used = 2 * kBarSideMargin;
   for (std::size_t i = 0; i < items_.size(); ++i)
     used += contentWidth(i) + (i > 0 ? kItemGap : 0);
   const double share =
       flexible > 0 ? std::max(0.0, bounds().width() - used) / static_cast<double>(flexible) : 0;
-  double x = kSideMargin;
+  double x = kBarSideMargin;
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (i > 0) x += kItemGap;
     const double width = items_[i].kind() == AccessoryBarItem::Kind::flexibleSpace ? share : contentWidth(i);

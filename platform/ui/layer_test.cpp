@@ -23,7 +23,7 @@ QColor pixel(const QImage& image, int x, int y) {
 }
 
 // A white canvas with one card on it, rendered to an image.
-class LayerPaintTest : public testing::Test {
+class LayerPaintTest : public ::testing::Test {
 protected:
   LayerPaintTest() : canvas(Rect(0, 0, 200, 200)) {
     canvas.setBackgroundColor(Color::white());

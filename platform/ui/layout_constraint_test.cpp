@@ -94,7 +94,7 @@ TEST(LayoutConstraintTest, AnchorsPlaceAViewInItsSuperview) {
     LayoutConstraint::activate(c.make(root, *child));
     root.layoutIfNeeded();
     EXPECT_TRUE(nearlyEqual(child->frame(), c.expected, 1e-6))
-        << c.name << ": " << testing::PrintToString(child->frame());
+        << c.name << ": " << ::testing::PrintToString(child->frame());
   }
 }
 

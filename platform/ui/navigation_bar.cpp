@@ -18,7 +18,7 @@ namespace {
 
 constexpr double kEdgeMargin = 8;
 constexpr double kItemPadding = 8;
-constexpr double kDisabledAlpha = 0.35;
+constexpr double kBarItemDisabledAlpha = 0.35;
 constexpr double kTranslucentAlpha = 0.94;
 const graphics::Color kLightBar{0.97, 0.97, 0.97};
 const graphics::Color kDarkBar{0.07, 0.07, 0.07};
@@ -47,7 +47,7 @@ public:
           if (tap.state() != GestureRecognizer::State::ended) return;
           if (auto pressed = item.lock()) pressed->perform();
         }));
-    setAlpha(item_->isEnabled() ? 1 : kDisabledAlpha);
+    setAlpha(item_->isEnabled() ? 1 : kBarItemDisabledAlpha);
   }
 
   double preferredWidth() const {

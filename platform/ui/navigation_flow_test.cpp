@@ -39,7 +39,7 @@ public:
 };
 
 class ListController;
-constexpr SceneId<NavigationController> mainScene{"main"};
+constexpr SceneId<NavigationController> flowMainScene{"main"};
 constexpr SceneId<ListController> listScene{"list"};
 constexpr SceneId<RecordingViewController> detailScene{"detail"};
 constexpr SceneId<RecordingViewController> sheetScene{"sheet"};
@@ -106,8 +106,8 @@ protected:
       sheet->view()->setBackgroundColor(graphics::Color::fromRgb255(175, 104, 192));
       return sheet;
     });
-    storyboard->addNavigationScene(mainScene, listScene);
-    storyboard->setInitialScene(mainScene);
+    storyboard->addNavigationScene(flowMainScene, listScene);
+    storyboard->setInitialScene(flowMainScene);
     storyboard->addSegue(SegueDefinition::show(listScene, toDetail, detailScene));
     storyboard->addSegue(
         SegueDefinition::presentModally(detailScene, toSheet, sheetScene, ModalPresentationStyle::pageSheet));

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kDot = 7;
 constexpr double kSpacing = 9;
-constexpr double kHeight = 26;
+constexpr double kPageControlHeight = 26;
 constexpr double kSideMargin = 8;
 
 } // namespace
@@ -54,9 +54,9 @@ void PageControl::setCurrentPageIndicatorTintColor(graphics::Color color) {
 }
 
 Size PageControl::sizeForNumberOfPages(std::int64_t pages) {
-  if (pages <= 0) return {0, kHeight};
+  if (pages <= 0) return {0, kPageControlHeight};
   const auto count = static_cast<double>(pages);
-  return {2 * kSideMargin + count * kDot + (count - 1) * kSpacing, kHeight};
+  return {2 * kSideMargin + count * kDot + (count - 1) * kSpacing, kPageControlHeight};
 }
 
 Rect PageControl::indicatorRect(std::int64_t page) const {

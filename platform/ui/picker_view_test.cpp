@@ -61,7 +61,7 @@ public:
   std::vector<std::pair<std::int64_t, std::int64_t>> selections;
 };
 
-class PickerViewTest : public testing::Test {
+class PickerViewTest : public ::testing::Test {
 protected:
   void show(std::vector<std::int64_t> rows) {
     wheels.rows = std::move(rows);

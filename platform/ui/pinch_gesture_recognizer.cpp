@@ -5,7 +5,7 @@
 namespace platform::ui {
 namespace {
 
-constexpr double kHysteresis = 5;
+constexpr double kPinchHysteresis = 5;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void PinchGestureRecognizer::touchesMoved(const std::vector<Touch>& touches) {
   const double current = spread();
   changeScale(baseScale_ * current / startSpread_, touches.front().timestamp);
   if (isActive()) return setState(State::changed);
-  if (std::abs(current - startSpread_) > kHysteresis) setState(State::began);
+  if (std::abs(current - startSpread_) > kPinchHysteresis) setState(State::began);
 }
 
 void PinchGestureRecognizer::changeScale(double scale, double time) {

@@ -68,12 +68,12 @@ public:
 };
 
 class MonsterListController;
-constexpr SceneId<NavigationController> mainScene{"main"};
-constexpr SceneId<MonsterListController> listScene{"list"};
+constexpr SceneId<NavigationController> sampleMainScene{"main"};
+constexpr SceneId<MonsterListController> sampleListScene{"list"};
 constexpr SceneId<MonsterFormController> formScene{"form"};
-constexpr SceneId<ViewController> sheetScene{"sheet"};
+constexpr SceneId<ViewController> sampleSheetScene{"sheet"};
 constexpr SegueId<MonsterFormController, std::string> toForm{"toForm"};
-constexpr SegueId<ViewController> toSheet{"toSheet"};
+constexpr SegueId<ViewController> sampleToSheet{"sampleToSheet"};
 
 class MonsterListController : public ViewController,
                               private TableViewDataSource,
@@ -136,7 +136,7 @@ protected:
   void SetUp() override {
     Bundle& bundle = Bundle::registerBundle("test.sample.screen");
     storyboard = &bundle.addStoryboard(std::make_unique<Storyboard>("Sample"));
-    storyboard->addScene(listScene, [this] {
+    storyboard->addScene(sampleListScene, [this] {
       auto list = std::make_shared<MonsterListController>();
       this->list = list.get();
       return list;
@@ -146,11 +146,11 @@ protected:
       this->form = form.get();
       return form;
     });
-    storyboard->addScene(sheetScene, [] { return std::make_shared<ViewController>(); });
-    storyboard->addNavigationScene(mainScene, listScene, "main");
-    storyboard->setInitialScene(mainScene);
-    storyboard->addSegue(SegueDefinition::show(listScene, toForm, formScene));
-    storyboard->addSegue(SegueDefinition::presentModally(formScene, toSheet, sheetScene));
+    storyboard->addScene(sampleSheetScene, [] { return std::make_shared<ViewController>(); });
+    storyboard->addNavigationScene(sampleMainScene, sampleListScene, "main");
+    storyboard->setInitialScene(sampleMainScene);
+    storyboard->addSegue(SegueDefinition::show(sampleListScene, toForm, formScene));
+    storyboard->addSegue(SegueDefinition::presentModally(formScene, sampleToSheet, sampleSheetScene));
 
     window.setRootViewController(storyboard->instantiateInitialViewController());
     window.makeKeyAndVisible();
@@ -209,7 +209,7 @@ TEST_F(SampleScreenTest, ASegueCarriesTheTypedSenderAndEndsTypingInTheScreenItCo
   // A sheet over the form: what is typed no longer reaches the field under it.
   input::tap(*form->field);
   ASSERT_TRUE(input::type(" Lord"));
-  form->performSegue(toSheet);
+  form->performSegue(sampleToSheet);
   clock.advance(1);
   EXPECT_FALSE(form->field->isEditing());
   input::type("zz");

@@ -31,14 +31,14 @@ private:
   Size content_;
 };
 
-struct Screen {
+struct LayoutScreen {
   View root{Rect(0, 0, 390, 300)};
   View* card = new View;
   StackView* column = new StackView;
   std::vector<StackView*> rows;
   View* bar = new View;
 
-  Screen() {
+  LayoutScreen() {
     root.setBackgroundColor(Color::white());
     setUpCard();
     setUpRows();
@@ -98,7 +98,7 @@ struct Screen {
 };
 
 TEST(ScreenLayoutTest, FramesToThePointAndASnapshot) {
-  Screen screen;
+  LayoutScreen screen;
   screen.root.layoutIfNeeded();
   EXPECT_EQ(screen.card->frame(), Rect(16, 16, 358, 100));
   EXPECT_EQ(screen.column->frame(), Rect(12, 12, 334, 76));

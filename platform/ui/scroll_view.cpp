@@ -18,7 +18,7 @@ using graphics::Size;
 
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60;
+constexpr double kScrollFrameSeconds = 1.0 / 60;
 constexpr double kScrollAnimationSeconds = 0.3;
 // How far a flick carries: the distance is the lift-off velocity times this many seconds.
 constexpr double kDecelerationSeconds = 0.35;
@@ -32,10 +32,6 @@ constexpr double kPanHysteresis = 10;
 double easeOut(double t) {
   const double rest = 1 - t;
   return 1 - rest * rest * rest;
-}
-
-double mix(double from, double to, double t) {
-  return from + (to - from) * t;
 }
 
 } // namespace
@@ -220,7 +216,7 @@ void ScrollView::moveOffset(Point offset) {
 void ScrollView::animateOffset(Point target, double duration, std::function<void()> done) {
   stopOffsetAnimation();
   animation_ = OffsetAnimation{contentOffset(), target, Animator::shared().now(), duration, std::move(done)};
-  animation_->tick = Animator::shared().schedule(kFrameSeconds, [this] { stepOffsetAnimation(); });
+  animation_->tick = Animator::shared().schedule(kScrollFrameSeconds, [this] { stepOffsetAnimation(); });
 }
 
 void ScrollView::stepOffsetAnimation() {
@@ -237,7 +233,7 @@ void ScrollView::stepOffsetAnimation() {
   const double p = easeOut(std::max(t, 0.0));
   moveOffset({mix(animation_->from.x, animation_->to.x, p), mix(animation_->from.y, animation_->to.y, p)});
   if (animation_)
-    animation_->tick = Animator::shared().schedule(kFrameSeconds, [this] { stepOffsetAnimation(); });
+    animation_->tick = Animator::shared().schedule(kScrollFrameSeconds, [this] { stepOffsetAnimation(); });
 }
 
 void ScrollView::stopOffsetAnimation() {

@@ -28,7 +28,7 @@ using graphics::Rect;
 using graphics::Size;
 
 /// Records what the scroll view tells it; optionally snaps the resting offset or zooms a view.
-class Recorder : public ScrollViewDelegate {
+class ScrollRecorder : public ScrollViewDelegate {
 public:
   void scrollViewDidScroll(ScrollView& view) override {
     events.push_back("scroll");
@@ -72,7 +72,7 @@ public:
   double endScale = 0;
 };
 
-class ScrollViewTest : public testing::Test {
+class ScrollViewTest : public ::testing::Test {
 protected:
   ScrollViewTest() {
     window->addSubview(scroll);
@@ -82,7 +82,7 @@ protected:
   }
 
   TestClock clock;
-  Recorder recorder;
+  ScrollRecorder recorder;
   // Input goes to the window, whose coordinates stay put while the content scrolls.
   std::unique_ptr<View> window = std::make_unique<View>(Rect(0, 0, 320, 480));
   ScrollView* scroll = new ScrollView(Rect(0, 0, 320, 480)); // owned by the window

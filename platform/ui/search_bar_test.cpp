@@ -46,7 +46,7 @@ struct Recorder : SearchBarDelegate {
 };
 
 // A shown window with one search bar, so that keyboard focus really moves.
-class SearchBarTest : public testing::Test {
+class SearchBarTest : public ::testing::Test {
 protected:
   SearchBarTest() : bar(new SearchBar(Rect(0, 0, 400, SearchBar::defaultHeight))) {
     root.addSubview(bar);

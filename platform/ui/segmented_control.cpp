@@ -16,12 +16,12 @@ using graphics::Size;
 
 namespace {
 
-constexpr double kHeight = 32;
+constexpr double kSegmentedControlHeight = 32;
 constexpr double kSegmentPadding = 12;
 constexpr double kCornerRadius = 8;
 constexpr double kSelectionInset = 2;
 constexpr double kFontSize = 13;
-constexpr double kDisabledAlpha = 0.35;
+constexpr double kSegmentDisabledAlpha = 0.35;
 constexpr graphics::Color kBackground = graphics::Color::fromRgb255(118, 118, 128, 0.12);
 constexpr graphics::Color kDivider = graphics::Color::fromRgb255(142, 142, 147, 0.3);
 
@@ -146,7 +146,7 @@ Size SegmentedControl::intrinsicContentSize() const {
     else
       widest = std::max(widest, contentWidth(segment)), ++shared;
   }
-  return {fixed + widest * static_cast<double>(shared), kHeight};
+  return {fixed + widest * static_cast<double>(shared), kSegmentedControlHeight};
 }
 
 Rect SegmentedControl::segmentRect(std::int64_t index) const {
@@ -187,7 +187,7 @@ void SegmentedControl::endTracking(graphics::Point point) {
 
 void SegmentedControl::draw(QPainter& painter, const Rect& rect) {
   painter.save();
-  if (!isEnabled()) painter.setOpacity(kDisabledAlpha);
+  if (!isEnabled()) painter.setOpacity(kSegmentDisabledAlpha);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kBackground.toQColor());
   painter.drawRoundedRect(rect.toQt(), kCornerRadius, kCornerRadius);
@@ -207,7 +207,7 @@ void SegmentedControl::draw(QPainter& painter, const Rect& rect) {
                        QPointF(box.minX(), box.maxY() - box.height() / 4));
     }
     const graphics::Color titleColor = selected ? selectedTitle_ : normalTitle_;
-    painter.setOpacity(isEnabled() && segment.enabled ? 1.0 : kDisabledAlpha);
+    painter.setOpacity(isEnabled() && segment.enabled ? 1.0 : kSegmentDisabledAlpha);
     if (segment.image) {
       drawImage(painter, *segment.image, imageRect(ContentMode::center, segment.image->size(), box),
                 titleColor);

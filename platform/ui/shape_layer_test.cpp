@@ -17,7 +17,7 @@ using graphics::Color;
 using graphics::Rect;
 
 // A white 100 × 100 view with a shape layer over its top-left quarter.
-class ShapeLayerTest : public testing::Test {
+class ShapeLayerTest : public ::testing::Test {
 protected:
   ShapeLayerTest() {
     view.setBackgroundColor(Color::white());

@@ -22,10 +22,6 @@ constexpr double kDisabledAlpha = 0.5;
 constexpr graphics::Color kMaximumTrack = graphics::Color::fromRgb255(120, 120, 128, 0.2);
 constexpr graphics::Color kThumbShadow = graphics::Color::fromRgb255(0, 0, 0, 0.15);
 
-ControlStates bits(ControlState state) {
-  return static_cast<ControlStates>(state);
-}
-
 void store(std::map<ControlStates, graphics::Image>& images, std::optional<graphics::Image> image,
            ControlState state) {
   if (image)

@@ -12,9 +12,9 @@ namespace {
 using graphics::Rect;
 using graphics::Size;
 
-class Box : public View {
+class SizedBox : public View {
 public:
-  explicit Box(Size intrinsic) : intrinsic_(intrinsic) {}
+  explicit SizedBox(Size intrinsic) : intrinsic_(intrinsic) {}
   Size intrinsicContentSize() const override { return intrinsic_; }
 
 private:
@@ -31,7 +31,7 @@ struct Fixture {
     stack->setFrame(frame);
     root.addSubview(stack);
     for (Size size : sizes) {
-      boxes.push_back(new Box(size));
+      boxes.push_back(new SizedBox(size));
       stack->addArrangedSubview(boxes.back());
     }
   }
@@ -48,8 +48,8 @@ void expectFrames(const std::vector<Rect>& actual, const std::vector<Rect>& expe
   ASSERT_EQ(actual.size(), expected.size()) << name;
   for (std::size_t i = 0; i < actual.size(); ++i)
     EXPECT_TRUE(nearlyEqual(actual[i], expected[i], 1e-6))
-        << name << " #" << i << ": " << testing::PrintToString(actual[i]) << " vs "
-        << testing::PrintToString(expected[i]);
+        << name << " #" << i << ": " << ::testing::PrintToString(actual[i]) << " vs "
+        << ::testing::PrintToString(expected[i]);
 }
 
 TEST(StackViewTest, DistributionsAlongARow) {
@@ -127,7 +127,7 @@ TEST(StackViewTest, HiddenViewsTakeNoRoomAndComeBack) {
 TEST(StackViewTest, ArrangementChanges) {
   Fixture fixture(Rect(0, 0, 300, 40), {{0, 0}, {0, 0}});
   fixture.stack->setDistribution(StackView::Distribution::fillEqually);
-  auto* inserted = new Box({0, 0});
+  auto* inserted = new SizedBox({0, 0});
   fixture.stack->insertArrangedSubview(inserted, 0);
   EXPECT_EQ(fixture.stack->arrangedSubviews(),
             (std::vector<View*>{inserted, fixture.boxes[0], fixture.boxes[1]}));
@@ -148,8 +148,8 @@ TEST(StackViewTest, ArrangeMakesTypedViewsAndLaysThemOutInOrder) {
   auto& stack = root.add<StackView>();
   stack.setFrame({0, 0, 300, 40});
   stack.setSpacing(10);
-  Box& first = stack.arrange<Box>(Size{60, 20});
-  Box& second = stack.arrange<Box>(Size{40, 20});
+  SizedBox& first = stack.arrange<SizedBox>(Size{60, 20});
+  SizedBox& second = stack.arrange<SizedBox>(Size{40, 20});
   second.setContentHuggingPriority(200, LayoutAxis::horizontal);
   EXPECT_EQ(stack.arrangedSubviews(), (std::vector<View*>{&first, &second}));
   EXPECT_EQ(second.superview(), &stack);
@@ -160,7 +160,7 @@ TEST(StackViewTest, ArrangeMakesTypedViewsAndLaysThemOutInOrder) {
 
 TEST(StackViewTest, StackPlacedByConstraintsTakesItsContentSize) {
   View root(Rect(0, 0, 400, 400));
-  auto* stack = new StackView({new Box({60, 20}), new Box({40, 30})});
+  auto* stack = new StackView({new SizedBox({60, 20}), new SizedBox({40, 30})});
   stack->setTranslatesAutoresizingMaskIntoConstraints(false);
   stack->setAxis(LayoutAxis::vertical);
   stack->setSpacing(5);

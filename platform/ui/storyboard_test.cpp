@@ -30,13 +30,13 @@ public:
   }
 };
 
-constexpr SceneId<NavigationController> mainScene{"main"};
+constexpr SceneId<NavigationController> boardMainScene{"main"};
 constexpr SceneId<NavigationController> creatorNavigation{"creatorNavigation"};
-constexpr SceneId<RecordingViewController> campaignScene{"campaignVC"};
+constexpr SceneId<RecordingViewController> boardCampaignScene{"campaignVC"};
 constexpr SceneId<HubController> hubScene{"hub"};
 constexpr SceneId<RecordingViewController> sessionScene{"session"};
 constexpr SceneId<RecordingViewController> newsScene{"news"};
-constexpr SceneId<RecordingViewController> creatorScene{"creator"};
+constexpr SceneId<RecordingViewController> boardCreatorScene{"creator"};
 constexpr SceneId<RecordingViewController> bannerScene{"banner"};
 
 constexpr SegueId<HubController> toCampaignMenuFromMain{"toCampaignMenuFromMain"};
@@ -55,7 +55,7 @@ protected:
   void SetUp() override {
     Bundle& bundle = Bundle::registerBundle("test.storyboard");
     storyboard = &bundle.addStoryboard(std::make_unique<Storyboard>("Main"));
-    addRecording(campaignScene, [this](RecordingViewController& home) {
+    addRecording(boardCampaignScene, [this](RecordingViewController& home) {
       home.addUnwindAction("unwindToMain", [this](Segue& segue) {
         log.add("home.unwindToMain from " + nameOf(&segue.source()));
       });
@@ -65,19 +65,19 @@ protected:
       hub->addUnwindAction("unwindToCampaign", [this](Segue&) { log.add("hub.unwindToCampaign"); });
       return hub;
     });
-    for (auto scene : {sessionScene, newsScene, creatorScene, bannerScene})
+    for (auto scene : {sessionScene, newsScene, boardCreatorScene, bannerScene})
       addRecording(scene);
-    storyboard->addNavigationScene(mainScene, campaignScene);
-    storyboard->addNavigationScene(creatorNavigation, creatorScene);
-    storyboard->setInitialScene(mainScene);
-    storyboard->addSegue(SegueDefinition::show(campaignScene, toCampaignMenuFromMain, hubScene));
-    storyboard->addSegue(SegueDefinition::show(campaignScene, toNewsFromMain, newsScene));
+    storyboard->addNavigationScene(boardMainScene, boardCampaignScene);
+    storyboard->addNavigationScene(creatorNavigation, boardCreatorScene);
+    storyboard->setInitialScene(boardMainScene);
+    storyboard->addSegue(SegueDefinition::show(boardCampaignScene, toCampaignMenuFromMain, hubScene));
+    storyboard->addSegue(SegueDefinition::show(boardCampaignScene, toNewsFromMain, newsScene));
     storyboard->addSegue(SegueDefinition::show(hubScene, toSessionFromCampaignMenu, sessionScene));
     storyboard->addSegue(SegueDefinition::embed(hubScene, bannerScene, 7));
     storyboard->addSegue(SegueDefinition::presentModally(
-        campaignScene, toNewCampaignCreation, creatorNavigation, ModalPresentationStyle::fullScreen));
+        boardCampaignScene, toNewCampaignCreation, creatorNavigation, ModalPresentationStyle::fullScreen));
     storyboard->addSegue(SegueDefinition::unwind(hubScene, unwindToMain));
-    for (auto scene : {sessionScene, newsScene, creatorScene})
+    for (auto scene : {sessionScene, newsScene, boardCreatorScene})
       storyboard->addSegue(SegueDefinition::unwind(scene, unwindToMain));
     storyboard->addSegue(SegueDefinition::unwind(sessionScene, backToHub, "unwindToCampaign"));
     storyboard->addSegue(SegueDefinition::unwind(newsScene, toNowhere));
@@ -214,9 +214,9 @@ TEST_F(StoryboardTest, ASegueToAScreenNotBuiltYetShowsNothingAndLogsOncePerSegue
   constexpr SegueId<ViewController> toScreenFromMain{"toScreenFromMain"};
   constexpr SegueId<ViewController> toLibraryFromMain{"toLibraryFromMain"};
   storyboard->addSegue(
-      SegueDefinition::show(campaignScene, toScreenFromMain, SceneId<ViewController>{"dmScreen"}));
-  storyboard->addSegue(
-      SegueDefinition::presentModally(campaignScene, toLibraryFromMain, SceneId<ViewController>{"library"}));
+      SegueDefinition::show(boardCampaignScene, toScreenFromMain, SceneId<ViewController>{"dmScreen"}));
+  storyboard->addSegue(SegueDefinition::presentModally(boardCampaignScene, toLibraryFromMain,
+                                                       SceneId<ViewController>{"library"}));
   foundation::LogCapture capture;
   for (int attempt = 0; attempt < 3; ++attempt) {
     home().performSegue(toScreenFromMain);

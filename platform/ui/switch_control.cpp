@@ -9,9 +9,9 @@ namespace {
 
 constexpr graphics::Color kDefaultOnTint = graphics::Color::fromRgb255(52, 199, 89);
 constexpr graphics::Color kOffTrack = graphics::Color::fromRgb255(120, 120, 128, 0.16);
-constexpr graphics::Color kThumbShadow = graphics::Color::fromRgb255(0, 0, 0, 0.2);
+constexpr graphics::Color kSwitchThumbShadow = graphics::Color::fromRgb255(0, 0, 0, 0.2);
 constexpr double kThumbInset = 2;
-constexpr double kDisabledAlpha = 0.5;
+constexpr double kSwitchDisabledAlpha = 0.5;
 
 } // namespace
 
@@ -47,7 +47,7 @@ void SwitchControl::endTracking(graphics::Point point) {
 
 void SwitchControl::draw(QPainter& painter, const graphics::Rect& rect) {
   painter.save();
-  if (!isEnabled()) painter.setOpacity(kDisabledAlpha);
+  if (!isEnabled()) painter.setOpacity(kSwitchDisabledAlpha);
   const double radius = rect.height() / 2;
   painter.setPen(Qt::NoPen);
   painter.setBrush((on_ ? onTintColor() : kOffTrack).toQColor());
@@ -55,7 +55,7 @@ void SwitchControl::draw(QPainter& painter, const graphics::Rect& rect) {
   const double diameter = rect.height() - 2 * kThumbInset;
   const double x = on_ ? rect.maxX() - kThumbInset - diameter : rect.minX() + kThumbInset;
   const QRectF thumb(x, rect.minY() + kThumbInset, diameter, diameter);
-  painter.setBrush(kThumbShadow.toQColor());
+  painter.setBrush(kSwitchThumbShadow.toQColor());
   painter.drawEllipse(thumb.translated(0, 1));
   painter.setBrush(thumbTint_.toQColor());
   painter.drawEllipse(thumb);

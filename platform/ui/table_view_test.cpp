@@ -143,7 +143,7 @@ public:
   bool wrapsText = false;
 };
 
-class Recorder : public TableViewDelegate {
+class TableRecorder : public TableViewDelegate {
 public:
   std::optional<double> heightForRowAt(TableView&, IndexPath indexPath) override {
     if (rowHeights.empty()) return std::nullopt;
@@ -203,7 +203,7 @@ std::vector<std::string> numbered(int count, const std::string& prefix = "row ")
   return rows;
 }
 
-class TableViewTest : public testing::Test {
+class TableViewTest : public ::testing::Test {
 protected:
   TableViewTest() {
     TextCell::made = TextCell::reused = TextCell::measured = 0;
@@ -237,7 +237,7 @@ protected:
 
   TestClock clock;
   Rows rows;
-  Recorder recorder;
+  TableRecorder recorder;
   std::unique_ptr<View> window = std::make_unique<View>(Rect(0, 0, 320, 480));
   TableView* table = new TableView(Rect(0, 0, 320, 480)); // owned by the window
 };

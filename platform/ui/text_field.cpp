@@ -21,8 +21,8 @@ using graphics::Size;
 
 namespace {
 
-constexpr double kDefaultFontSize = 17;
-constexpr graphics::Color kPlaceholderColor = graphics::Color::fromRgb255(60, 60, 67, 0.3);
+constexpr double kFieldFontSize = 17;
+constexpr graphics::Color kFieldPlaceholderColor = graphics::Color::fromRgb255(60, 60, 67, 0.3);
 
 Qt::Alignment lineAlignment(TextAlignment alignment) {
   switch (alignment) {
@@ -74,7 +74,7 @@ private:
 };
 
 TextField::TextField(Rect frame)
-    : Control(frame), editor_(new QLineEdit(this)), font_(graphics::Font::system(kDefaultFontSize)) {
+    : Control(frame), editor_(new QLineEdit(this)), font_(graphics::Font::system(kFieldFontSize)) {
   editor_->setFrame(false);
   // Focus by click or by editing only: a window that becomes active must not start editing.
   editor_->setFocusPolicy(Qt::ClickFocus);
@@ -184,7 +184,7 @@ void TextField::applyStyle() {
   palette.setColor(QPalette::Base, Qt::transparent);
   palette.setColor(QPalette::Window, Qt::transparent);
   palette.setColor(QPalette::Text, textColor_.toQColor());
-  palette.setColor(QPalette::PlaceholderText, kPlaceholderColor.toQColor());
+  palette.setColor(QPalette::PlaceholderText, kFieldPlaceholderColor.toQColor());
   editor_->setPalette(palette);
   editor_->setEnabled(isEnabled());
 }

@@ -28,7 +28,7 @@ using graphics::Size;
 
 namespace {
 
-constexpr double kDefaultFontSize = 12;
+constexpr double kTextViewFontSize = 12;
 // Formats remembered while a text is set: enough for any note's styles, few enough to look up fast.
 constexpr std::size_t kRememberedFormats = 16;
 constexpr graphics::Color kPlaceholderColor = graphics::Color::fromRgb255(60, 60, 67, 0.3);
@@ -75,7 +75,7 @@ private:
 };
 
 TextView::TextView(Rect frame)
-    : View(frame), editor_(new Editor(this)), font_(graphics::Font::system(kDefaultFontSize)) {
+    : View(frame), editor_(new Editor(this)), font_(graphics::Font::system(kTextViewFontSize)) {
   editor_->setAcceptRichText(false); // pasted text comes in plain
   editor_->installEventFilter(this);
   editor_->setFrameShape(QFrame::NoFrame);

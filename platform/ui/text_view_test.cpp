@@ -20,7 +20,7 @@
 namespace platform::ui {
 namespace {
 
-struct RecordingDelegate : TextViewDelegate {
+struct RecordingTextViewDelegate : TextViewDelegate {
   std::vector<std::string> calls;
   bool textViewShouldBeginEditing(TextView&) override {
     calls.emplace_back("shouldBegin");
@@ -62,7 +62,7 @@ protected:
 
   View root{{0, 0, 400, 600}};
   TextView* textView;
-  RecordingDelegate delegate;
+  RecordingTextViewDelegate delegate;
 };
 
 TEST_F(TextViewTest, TapTypeAndEndEditingInOrder) {
@@ -174,7 +174,7 @@ TEST_F(TextViewTest, LeavingTheScreenWhileEditingEndsItOnceAndDestroyingItTellsN
   for (const Case& c : cases) {
     auto* notes = new TextView({20, 240, 300, 100});
     root.addSubview(notes);
-    RecordingDelegate notesDelegate;
+    RecordingTextViewDelegate notesDelegate;
     notes->setDelegate(&notesDelegate);
     ASSERT_TRUE(notes->becomeFirstResponder()) << c.name;
     input::type("hp 12");

@@ -177,7 +177,7 @@ TEST(ViewTreeTest, DeletingASubviewLeavesTheSuperview) {
   EXPECT_TRUE(root.subviews().empty());
 }
 
-class HitTestTest : public testing::Test {
+class HitTestTest : public ::testing::Test {
 public:
   void SetUp() override {
     root.setFrame(Rect(0, 0, 200, 200));

@@ -2,14 +2,10 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 
+#include "platform/foundation/file_paths.h"
 #include "platform/foundation/text.h"
-
-#ifndef VELMORA_RESOURCE_DIR
-#error "VELMORA_RESOURCE_DIR must name the resource folder (set by sheets/CMakeLists.txt)"
-#endif
 
 namespace vle {
 
@@ -22,9 +18,7 @@ constexpr auto kIconRawValues = std::to_array<std::string_view>({
 });
 
 std::filesystem::path imageFolder() {
-  const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
-  const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
-  return resources / "sheets" / "images";
+  return platform::foundation::resourceDirectory() / "sheets" / "images";
 }
 
 } // namespace

@@ -25,10 +25,10 @@ using platform::ui::View;
 namespace {
 
 constexpr double kRowHeight = 44;
-constexpr double kGap = 8;
+constexpr double kDropDownGap = 8;
 constexpr double kIconSide = 44;
 constexpr double kStripXWithIcons = 60;
-constexpr double kTitleSize = 17;
+constexpr double kDropDownTitleSize = 17;
 constexpr double kRowSize = 15;
 constexpr double kParagraphInset = 16;
 constexpr double kParagraphExtraHeight = 30;
@@ -147,7 +147,7 @@ void DropDownView::layoutSubviews() {
 }
 
 platform::graphics::Font DropDownView::titleFont() const {
-  return variantFont(variant_, "Bold", platform::graphics::FontWeight::bold, kTitleSize);
+  return variantFont(variant_, "Bold", platform::graphics::FontWeight::bold, kDropDownTitleSize);
 }
 
 platform::graphics::Font DropDownView::rowFont() const {
@@ -166,11 +166,11 @@ bool DropDownView::isSection(std::int64_t index) const {
 }
 
 double DropDownView::stripWidth() const {
-  return bounds().width() - (icons.empty() ? 2 * kGap : 3 * kGap + kIconSide);
+  return bounds().width() - (icons.empty() ? 2 * kDropDownGap : 3 * kDropDownGap + kIconSide);
 }
 
 double DropDownView::nextStripY() const {
-  return stackContainers.empty() ? kGap : stackContainers.back()->frame().maxY() + kGap;
+  return stackContainers.empty() ? kDropDownGap : stackContainers.back()->frame().maxY() + kDropDownGap;
 }
 
 void DropDownView::clearDrawing() {
@@ -219,7 +219,7 @@ void DropDownView::draw(std::vector<std::string> newTitles, std::vector<std::vec
   colors = std::move(newColors);
   for (std::size_t section = 0; section < titles.size(); ++section)
     drawSection(section, dark);
-  fitContainer(2 * kGap);
+  fitContainer(2 * kDropDownGap);
   applyContentSizeRule();
 }
 
@@ -270,13 +270,13 @@ void DropDownView::drawSection(std::size_t section, bool dark) {
 
   const bool withIcons = !icons.empty();
   const double y = nextStripY();
-  auto& iconView =
-      containerView->add<platform::ui::ImageView>(Rect(kGap, y, withIcons ? kIconSide : 0, kIconSide));
+  auto& iconView = containerView->add<platform::ui::ImageView>(
+      Rect(kDropDownGap, y, withIcons ? kIconSide : 0, kIconSide));
   if (withIcons && section < icons.size()) iconView.setImage(icons[section]);
   // Template icons take the rows' ink, so they show on the dark panel too.
   iconView.setTintColor(rowTextColor(dark));
 
-  strip.setFrame(Rect(withIcons ? kStripXWithIcons : kGap, y, width, kRowHeight));
+  strip.setFrame(Rect(withIcons ? kStripXWithIcons : kDropDownGap, y, width, kRowHeight));
   strip.layer().setCornerRadius(kRowHeight / 2);
   strip.setClipsToBounds(true);
   if (rows.empty()) {
@@ -310,14 +310,14 @@ void DropDownView::draw(std::vector<std::string> newTitles,
   storeSections(std::move(newTitles), std::move(newContent));
   for (std::size_t section = 0; section < titles.size(); ++section)
     drawParagraphSection(section, dark);
-  fitContainer(stackContainers.empty() ? 2 * kGap : 4 * kGap);
+  fitContainer(stackContainers.empty() ? 2 * kDropDownGap : 4 * kDropDownGap);
   applyContentSizeRule();
   allowMultilineContentLabels = true;
 }
 
 void DropDownView::drawParagraphSection(std::size_t section, bool dark) {
-  const double width = bounds().width() - 2 * kGap;
-  auto& strip = containerView->add<View>(Rect(kGap, nextStripY(), width, kRowHeight));
+  const double width = bounds().width() - 2 * kDropDownGap;
+  auto& strip = containerView->add<View>(Rect(kDropDownGap, nextStripY(), width, kRowHeight));
   strip.layer().setCornerRadius(kRowHeight / 2);
   strip.setClipsToBounds(true);
   strip.setTag(static_cast<std::int64_t>(section));
@@ -355,7 +355,7 @@ void DropDownView::drawParagraphSection(std::size_t section, bool dark) {
     paragraph.setTextColor(rowTextColor(dark));
     contentLabels.push_back(&paragraph);
     paragraphsEnd = paragraph.frame().maxY();
-    y = paragraphsEnd + kGap;
+    y = paragraphsEnd + kDropDownGap;
   }
   auto& contentButton = strip.add<Button>(Rect(0, kRowHeight, width, paragraphsEnd - kRowHeight));
   contentButton.setBackgroundColor(debugging ? Color::fromRgb255(200, 0, 0) : Color::clear());
@@ -389,7 +389,7 @@ void DropDownView::updateLayout() {
   }
   if (scrollView == nullptr) return;
   const double height =
-      stackContainers.empty() ? 2 * kGap : stackContainers.back()->frame().maxY() + 2 * kGap;
+      stackContainers.empty() ? 2 * kDropDownGap : stackContainers.back()->frame().maxY() + 2 * kDropDownGap;
   containerView->setFrame(Rect(0, 0, bounds().width(), height));
   scrollView->setFrame(Rect(0, 0, frame().width(), frame().height()));
   scrollView->setContentSize({bounds().width(), scrollView->contentSize().height});
@@ -398,7 +398,7 @@ void DropDownView::updateLayout() {
 
 void DropDownView::restack() {
   for (std::size_t index = 1; index < stackContainers.size(); ++index) {
-    const double y = stackContainers[index - 1]->frame().maxY() + kGap;
+    const double y = stackContainers[index - 1]->frame().maxY() + kDropDownGap;
     setY(*stackContainers[index], y);
     if (index < imageViews.size()) setY(*imageViews[index], y);
   }
@@ -444,11 +444,11 @@ void DropDownView::pressedStackTitle(Button& sender) {
       }
       setHeight(strip, opened);
       restack();
-      fitContainer(2 * kGap);
+      fitContainer(2 * kDropDownGap);
     } else {
       setHeight(strip, kRowHeight);
       restack();
-      fitContainer(4 * kGap);
+      fitContainer(4 * kDropDownGap);
     }
     applyContentSizeRule();
   });
@@ -471,7 +471,7 @@ void DropDownView::pressedStackItem(IndexPath indexPath) {
     if (delegate != nullptr) delegate->didUpdate(*this, selections);
     if (variant_.logsSelections) logSelections();
     restack();
-    fitContainer(4 * kGap);
+    fitContainer(4 * kDropDownGap);
     applyContentSizeRule();
   });
 }

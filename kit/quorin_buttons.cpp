@@ -11,9 +11,7 @@ namespace {
 using platform::graphics::Color;
 
 constexpr KitStyle kSixthShadow{KitCornerRadius::sixth, true, KitShadow::standard};
-constexpr KitStyle kCapsuleShadow{KitCornerRadius::capsule, true, KitShadow::standard};
 constexpr KitStyle kCapsuleNoShadow{KitCornerRadius::capsule, true, KitShadow::none};
-constexpr KitStyle kSoftShadow{KitCornerRadius::soft, true, KitShadow::standard};
 
 constexpr double kLightShadowOpacity = 0.15;
 

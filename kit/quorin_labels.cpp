@@ -11,7 +11,6 @@ using platform::graphics::Color;
 using platform::graphics::Rect;
 
 constexpr double kTextPadding = 8;
-constexpr KitStyle kCapsuleShadow{KitCornerRadius::capsule, true, KitShadow::standard};
 
 } // namespace
 

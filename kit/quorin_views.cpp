@@ -8,8 +8,6 @@ namespace {
 
 constexpr double kTopRoundedShare = 0.25;
 
-constexpr KitStyle kSoftShadow{KitCornerRadius::soft, true, KitShadow::standard};
-constexpr KitStyle kCapsuleShadow{KitCornerRadius::capsule, true, KitShadow::standard};
 constexpr KitStyle kShadowOnly{KitCornerRadius::unchanged, false, KitShadow::standard};
 constexpr KitStyle kCapsule{KitCornerRadius::capsule, true, KitShadow::unchanged};
 constexpr KitStyle kSoft{KitCornerRadius::soft, true, KitShadow::unchanged};

@@ -20,8 +20,8 @@ using platform::ui::Button;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLFilterBlockView";
-constexpr double kPanelInset = 8;
+constexpr std::string_view kFilterBlockNibName = "VLFilterBlockView";
+constexpr double kFilterPanelInset = 8;
 constexpr double kContentInset = 24;
 constexpr double kHeaderTop = 14;
 constexpr double kHeaderHeight = 28;
@@ -42,7 +42,8 @@ public:
   void layoutSubviews() override {
     View::layoutSubviews();
     const double width = bounds().width();
-    const Rect panel = bounds().insetBy({kPanelInset / 2, kPanelInset, kPanelInset / 2, kPanelInset});
+    const Rect panel = bounds().insetBy(
+        {kFilterPanelInset / 2, kFilterPanelInset, kFilterPanelInset / 2, kFilterPanelInset});
     block_.backer->setFrame(panel);
     block_.cover->setFrame(panel);
     std::size_t shown = 0;
@@ -121,7 +122,7 @@ VLFilterBlockView::~VLFilterBlockView() {
 }
 
 void VLFilterBlockView::loadNib() {
-  contentView = &loadContentView(*this, kNibName, buildBlockNib);
+  contentView = &loadContentView(*this, kFilterBlockNibName, buildBlockNib);
   debugLayout();
   selectAll->setHidden(false);
   deselectAll->setHidden(false);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/kit/kit_colors.h"
 #include "framework/ui/quorin_exp_search_cell.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_search_alert.h"
@@ -19,7 +20,6 @@ using platform::ui::IndexPath;
 using platform::ui::TableView;
 using RowAnimation = platform::ui::TableView::RowAnimation;
 
-constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
 // Row and option buttons get one handler each however often they are set up.
 constexpr platform::ui::ControlEvents kTouchUpInside =
     platform::ui::ControlEvents{} | platform::ui::ControlEvent::touchUpInside;
@@ -150,7 +150,7 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
   const bool dark = Quorin::actions().isDarkMode();
   // On the dark body a row colour too dark to show the detail button (the body's own grey, the
   // purples) gives a white one, as the body's other controls are.
-  const bool faint = dark && Color::contrastRatio(color, kDarkGrey) < kDetailContrast;
+  const bool faint = dark && Color::contrastRatio(color, kDarkSurfaceColor) < kDetailContrast;
   cell.setTintColor(faint ? Color::white() : color);
   cell.actionButton->setHidden(true);
 }

@@ -30,7 +30,7 @@ constexpr Rect kTitleFrame{{12, 12}, {176, 24}};
 constexpr Rect kMiddleFrame{{75, 45}, {50, 50}};
 constexpr Rect kSubtitleFrame{{12, 110}, {176, 24}};
 constexpr Rect kDoneFrame{{50, 106}, {100, 32}};
-constexpr double kTitleSize = 18;
+constexpr double kCoverTitleSize = 18;
 constexpr double kSubtitleSize = 14;
 
 constexpr Color kLightCard = Color::fromRgb255(241, 242, 246);
@@ -63,7 +63,7 @@ void LoadingCover::buildCard() {
   contentView = &card;
   card.layer().setCornerRadius(kCornerRadius);
   auto& titleLabel = card.add<platform::ui::Label>(kTitleFrame);
-  titleLabel.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleSize));
+  titleLabel.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCoverTitleSize));
   titleLabel.setTextAlignment(platform::ui::TextAlignment::center);
   auto& spinner = card.add<platform::ui::ActivityIndicator>();
   spinner.setFrame(kMiddleFrame);

@@ -180,7 +180,7 @@ const std::vector<std::vector<Choice>>& classChoices() {
 }
 
 // Fields that no alternative uses stay absent; the others hold one entry per alternative.
-std::shared_ptr<VLStartingEquipmentOption> optionOf(const Choice& choice) {
+std::shared_ptr<VLStartingEquipmentOption> startingOptionOf(const Choice& choice) {
   auto option = std::make_shared<VLStartingEquipmentOption>();
   const bool handsOut =
       std::any_of(choice.begin(), choice.end(), [](const Alternative& a) { return !a.items.empty(); });
@@ -227,7 +227,7 @@ std::int64_t DnDClasses::startingGoldMultiplier() const {
 std::vector<std::shared_ptr<VLStartingEquipmentOption>> DnDClasses::startingEquipment() const {
   std::vector<std::shared_ptr<VLStartingEquipmentOption>> options;
   for (const Choice& choice : classChoices()[static_cast<std::size_t>(value())])
-    options.push_back(optionOf(choice));
+    options.push_back(startingOptionOf(choice));
   return options;
 }
 

@@ -19,7 +19,6 @@ using platform::graphics::Color;
 using platform::ui::Label;
 using platform::ui::View;
 
-constexpr double kTextSize = 13;
 constexpr double kLineSpacing = 6;
 constexpr platform::graphics::EdgeInsets kInsets{8, 16, 16, 16};
 
@@ -47,7 +46,7 @@ std::unique_ptr<View> QuorinCardBottomView::nib(const platform::ui::NibOwner& ow
   std::array<Label*, 3> lines{};
   for (auto& line : lines) {
     line = &stack.add<Label>();
-    line->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextSize));
+    line->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kCardTextSize));
     line->setNumberOfLines(0);
     stack.addArrangedSubview(line);
   }

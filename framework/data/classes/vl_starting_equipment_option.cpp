@@ -18,7 +18,7 @@ constexpr std::string_view kError = "VLStartingEquipmentOption error";
 
 template <typename Item>
 using Lists = VLStartingEquipmentOption::Alternatives<Item>;
-using WeaponGroup = VLStartingEquipmentOption::WeaponGroup;
+using OptionWeaponGroup = VLStartingEquipmentOption::WeaponGroup;
 
 template <typename Item>
 bool holdsAlternatives(const Lists<Item>& lists) {
@@ -42,7 +42,7 @@ constexpr std::array<std::array<std::string_view, 3>, 3> kGroupPhrases{{
     {" from Any Simple Weapon", " from Any Simple Ranged Weapon", " from Any Simple Melee Weapon"},
 }};
 
-std::string_view groupPhrase(const WeaponGroup& group) {
+std::string_view groupPhrase(const OptionWeaponGroup& group) {
   std::size_t row = 0;
   if (group.first == DnDWeaponComplexity::martial) row = 1;
   if (group.first == DnDWeaponComplexity::simple) row = 2;
@@ -150,7 +150,7 @@ std::vector<std::string> VLStartingEquipmentOption::selections() const {
       case OptionPart::pick: {
         const std::vector<std::int64_t>& numbers = (*numSelectEquipment)[alternative];
         const std::vector<DnDEquipment>& items = (*selectEquipment)[alternative];
-        const std::optional<WeaponGroup>& group = (*selectWeaponGroups)[alternative];
+        const std::optional<OptionWeaponGroup>& group = (*selectWeaponGroups)[alternative];
         if (numbers.empty()) break;
         const std::string pick = "Pick " + std::to_string(numbers.front());
         if (group) {

@@ -15,7 +15,7 @@ namespace quorin {
 namespace {
 
 using E = DnDEquipment;
-using WeaponGroup = VLStartingEquipmentOption::WeaponGroup;
+using OptionWeaponGroup = VLStartingEquipmentOption::WeaponGroup;
 
 struct StartingGold {
   std::int64_t dice;
@@ -45,7 +45,7 @@ static_assert(kStartingGold.size() == static_cast<std::size_t>(DnDClasses::monk)
 struct Alternative {
   std::vector<std::pair<DnDEquipment, std::int64_t>> items;
   std::int64_t pick = 0;
-  std::optional<WeaponGroup> group;
+  std::optional<OptionWeaponGroup> group;
   std::vector<DnDEquipment> pickList;
 };
 using Choice = std::vector<Alternative>;
@@ -64,7 +64,7 @@ Alternative pickWeapon(std::int64_t count, std::optional<DnDWeaponComplexity> co
                        std::optional<DnDWeaponRange> range = std::nullopt) {
   Alternative alternative;
   alternative.pick = count;
-  alternative.group = WeaponGroup{complexity, range};
+  alternative.group = OptionWeaponGroup{complexity, range};
   return alternative;
 }
 

@@ -30,7 +30,7 @@ constexpr Level kNoSpellLevel = std::nullopt;
 
 enum class Grant : std::uint8_t {
   /// Take `pick` of the listed spells (all of them when `pick` is their number).
-  listedSpells,
+  listed,
   /// The listed spells join the class's spell list.
   expandedList,
   /// Take `pick` spells of the given spell levels from the spell lists of the classes.

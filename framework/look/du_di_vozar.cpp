@@ -161,7 +161,7 @@ const std::vector<Color>& DuDIvozar::constants::classColors() {
   return colors;
 }
 
-std::vector<Color> repeatedColor(const Color& color, std::int64_t count) {
+std::vector<Color> repeated(const Color& color, std::int64_t count) {
   if (count <= 0) return {};
   return std::vector<Color>(static_cast<std::size_t>(count), color);
 }

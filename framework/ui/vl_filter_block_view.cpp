@@ -25,7 +25,7 @@ constexpr double kFilterPanelInset = 8;
 constexpr double kContentInset = 24;
 constexpr double kHeaderTop = 14;
 constexpr double kHeaderHeight = 28;
-constexpr double kIconSide = 28;
+constexpr double kFilterIconSide = 28;
 constexpr double kIconSpacing = 6;
 constexpr double kListTop = 52;
 constexpr double kBottomInset = 20;
@@ -50,7 +50,7 @@ public:
     for (const auto* icon : block_.options->arrangedSubviews())
       shown += icon->isHidden() ? 0 : 1;
     const double iconsWidth =
-        shown == 0 ? 0 : static_cast<double>(shown) * (kIconSide + kIconSpacing) - kIconSpacing;
+        shown == 0 ? 0 : static_cast<double>(shown) * (kFilterIconSide + kIconSpacing) - kIconSpacing;
     block_.options->setFrame(Rect(width - kContentInset - iconsWidth, kHeaderTop, iconsWidth, kHeaderHeight));
     const Rect title(kContentInset, kHeaderTop,
                      std::max(0.0, width - 2 * kContentInset - iconsWidth - kIconSpacing), kHeaderHeight);

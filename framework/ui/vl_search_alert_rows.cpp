@@ -21,7 +21,7 @@ using platform::ui::TableView;
 using RowAnimation = platform::ui::TableView::RowAnimation;
 
 // Row and option buttons get one handler each however often they are set up.
-constexpr platform::ui::ControlEvents kTouchUpInside =
+constexpr platform::ui::ControlEvents kRowTouchUpInside =
     platform::ui::ControlEvents{} | platform::ui::ControlEvent::touchUpInside;
 constexpr double kBubbleContrast = 1.5;
 // Least contrast of a row's detail button against the dark body, as for any control's outline.
@@ -122,7 +122,7 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
   cell.bubble->setTitle(item.short_.value_or(""));
   cell.set(item.num);
   View& content = *cell.contentView();
-  cell.numButton->removeTarget(this, kTouchUpInside);
+  cell.numButton->removeTarget(this, kRowTouchUpInside);
   if (!item.num) {
     const bool dimmed = toggleOnNumZero || item.state == false;
     content.setAlpha(dimmed ? kDimmedAlpha : 1);
@@ -133,7 +133,7 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
     // A reused cell may still be dimmed for the row it showed before.
     content.setAlpha(toggleOnNumZero && *item.num == 0 ? kDimmedAlpha : 1);
   }
-  cell.bubble->removeTarget(this, kTouchUpInside);
+  cell.bubble->removeTarget(this, kRowTouchUpInside);
   cell.bubble->setUserInteractionEnabled(static_cast<bool>(shortCompletion));
   if (shortCompletion) {
     cell.bubble->setTag(row);

@@ -25,7 +25,7 @@ constexpr std::int64_t kNoInvocationLevel = 0;
 
 struct InvocationFacts {
   std::string_view name;
-  /// kNoLevel when there is no level prerequisite.
+  /// kNoInvocationLevel when there is no level prerequisite.
   std::int64_t level;
   bool requiresEldritchBlast;
   std::optional<DnDFeatures::Case> pact;

@@ -23,7 +23,7 @@ constexpr std::int64_t kFeatureLevel = -1;
 struct FeatureSelectionRow {
   F::Case feature;
   GroupKind::Case kind;
-  /// A level, kNoLevel or kFeatureLevel (the feature's own level at the time of the call).
+  /// A level, kNoSelectionLevel or kFeatureLevel (the feature's own level at the time of the call).
   std::int64_t level;
   std::int64_t count;
   /// 0 for the first choice of a kind, then 1, 2 … for the further ones at higher levels.

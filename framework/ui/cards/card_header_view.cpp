@@ -28,7 +28,7 @@ constexpr double kHeaderSnugPriority = 250;
 // would otherwise take whatever room a roomy measuring pass offers.
 constexpr double kCollapsePriority = 1;
 
-Label& makeLabel(View& parent, const char* font, double size) {
+Label& makeHeaderLabel(View& parent, const char* font, double size) {
   auto& label = parent.add<Label>();
   label.setFont(FontLibrary::font(font, size));
   label.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -40,8 +40,8 @@ Label& makeLabel(View& parent, const char* font, double size) {
 void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* lowerHolder) {
   auto& backing = root.add<View>();
   pinCardEdges(backing, root);
-  auto& nameLabel = makeLabel(root, "Montserrat-Bold", kNameSize);
-  auto& subtitleLabel = makeLabel(root, "Montserrat-Medium", kHeaderSubtitleSize);
+  auto& nameLabel = makeHeaderLabel(root, "Montserrat-Bold", kNameSize);
+  auto& subtitleLabel = makeHeaderLabel(root, "Montserrat-Medium", kHeaderSubtitleSize);
   auto& badge = root.add<QuorinButton>();
   badge.titleLabel()->setFont(FontLibrary::font("Montserrat-Bold", kHeaderBubbleTitleSize));
   badge.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -56,14 +56,14 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
   details.setTranslatesAutoresizingMaskIntoConstraints(false);
   std::array<Label*, 6> lines{};
   for (auto& line : lines) {
-    line = &makeLabel(details, "Montserrat-Medium", kDetailSize);
+    line = &makeHeaderLabel(details, "Montserrat-Medium", kDetailSize);
     details.addArrangedSubview(line);
   }
   auto& bar = root.add<View>();
   bar.setTranslatesAutoresizingMaskIntoConstraints(false);
   View* lowerParent = lowerHolder;
   if (lowerParent == nullptr) lowerParent = &root;
-  auto& lower = makeLabel(*lowerParent, "Montserrat-Regular", kDetailSize);
+  auto& lower = makeHeaderLabel(*lowerParent, "Montserrat-Regular", kDetailSize);
   lower.setNumberOfLines(0);
   auto& row = root.add<QuorinCardStatsView>();
   row.setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -30,8 +30,8 @@ constexpr double kDetailImageInset = 6;
 constexpr double kIconInset = 4;
 constexpr double kFolderSpacing = 8;
 
-constexpr VLFolderView::Metrics kPhoneMetrics{6, 12, 30, 17, 14};
-constexpr VLFolderView::Metrics kTabletMetrics{8, 16, 36, 20, 15};
+constexpr VLFolderView::Metrics kFolderPhoneMetrics{6, 12, 30, 17, 14};
+constexpr VLFolderView::Metrics kFolderTabletMetrics{8, 16, 36, 20, 15};
 
 std::unique_ptr<View> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
   auto* folder = nibOwner.as<VLFolderView>();
@@ -97,7 +97,7 @@ std::unique_ptr<View> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
 
 const VLFolderView::Metrics& VLFolderView::metrics() {
   const bool phone = platform::ui::Device::current().idiom() == platform::ui::UserInterfaceIdiom::phone;
-  return phone ? kPhoneMetrics : kTabletMetrics;
+  return phone ? kFolderPhoneMetrics : kFolderTabletMetrics;
 }
 
 VLFolderView::VLFolderView(Rect frame) : View(frame) {

@@ -26,9 +26,8 @@ struct KitStyle {
   KitShadow shadow = KitShadow::unchanged;
 };
 
-/// Round ends with the standard shadow.
+/// The shadowed looks that several kinds of view and control share.
 inline constexpr KitStyle kCapsuleShadow{KitCornerRadius::capsule, true, KitShadow::standard};
-/// Soft corners with the standard shadow.
 inline constexpr KitStyle kSoftShadow{KitCornerRadius::soft, true, KitShadow::standard};
 
 /// The corner radius `radius` gives for a view `height` points high; 0 for `unchanged`.

@@ -22,7 +22,9 @@ using platform::ui::Window;
 
 constexpr std::array<double, 5> kNotchedNativeHeights{2778, 2436, 2532, 2688, 1792};
 
-ViewController* topMostController() {
+} // namespace
+
+ViewController* alertHostController() {
   Window* window = Window::keyWindow();
   if (window == nullptr || window->rootViewController() == nullptr) return nullptr;
   ViewController* controller = window->rootViewController();
@@ -36,15 +38,18 @@ Window* delegateWindow() {
   return application == nullptr ? nullptr : application->delegate().window();
 }
 
-} // namespace
+platform::graphics::Size delegateWindowSize() {
+  const Window* window = delegateWindow();
+  return window == nullptr ? platform::graphics::Size{} : window->frame().size;
+}
 
 platform::ui::View* alertHostView() {
-  if (ViewController* controller = topMostController()) return controller->view();
+  if (ViewController* controller = alertHostController()) return controller->view();
   return delegateWindow();
 }
 
 Rect alertHostRect() {
-  if (ViewController* controller = topMostController()) return controller->view()->bounds();
+  if (ViewController* controller = alertHostController()) return controller->view()->bounds();
   if (Window* window = delegateWindow()) return {{0, 0}, window->frame().size};
   return {};
 }

@@ -22,7 +22,7 @@ using platform::ui::Button;
 
 namespace {
 
-constexpr double kGap = 8;
+constexpr double kButtonGap = 8;
 constexpr double kMarkedBorderWidth = 3;
 constexpr double kSmallScreenHeight = 600;
 
@@ -84,7 +84,7 @@ void WrappingListButtons::setList(std::vector<std::string> list) {
 }
 
 platform::ui::View& WrappingListButtons::startRow(double x, double y) {
-  auto& row = add<platform::ui::View>(Rect(x, y, frame().width(), buttonHeight + kGap));
+  auto& row = add<platform::ui::View>(Rect(x, y, frame().width(), buttonHeight + kButtonGap));
   row.setBackgroundColor(Color::clear());
   return row;
 }
@@ -119,8 +119,8 @@ void WrappingListButtons::redraw(const std::vector<std::string>& items) {
   platform::ui::View* row = nullptr;
   for (std::size_t index = 0; index < items.size(); ++index) {
     double buttonWidth = std::max(titleWidth(items[index], fontSize), height);
-    if (x + buttonWidth + kGap > width) {
-      y += height + kGap;
+    if (x + buttonWidth + kButtonGap > width) {
+      y += height + kButtonGap;
       x = 0;
       startsRow = true;
     } else {
@@ -139,12 +139,12 @@ void WrappingListButtons::redraw(const std::vector<std::string>& items) {
     buttons.push_back(&button);
     paint(index);
 
-    startsRow = button.frame().maxX() + kGap > width;
+    startsRow = button.frame().maxX() + kButtonGap > width;
     if (startsRow) {
       x = 0;
-      if (index + 1 < items.size()) y += height + kGap;
+      if (index + 1 < items.size()) y += height + kButtonGap;
     } else {
-      x = button.frame().maxX() + kGap;
+      x = button.frame().maxX() + kButtonGap;
     }
   }
   finishRow(*row, *buttons.back());

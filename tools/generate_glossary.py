@@ -655,7 +655,7 @@ def main():
         "// License.\n"
         "// Rows in case order: raw value, fixed display name (empty: the readable key), rules text.\n"
     )
-    body = header + f"constexpr std::array<RuleRow, {len(rows)}> kRows{{{{\n" + "\n".join(rows) + "\n}};\n"
+    body = header + f"constexpr std::array<RuleRow, {len(rows)}> kRuleRows{{{{\n" + "\n".join(rows) + "\n}};\n"
     outputs = {arguments.out: body, arguments.cases_out: cases_file()}
     if arguments.check:
         stale = [str(path) for path, text in outputs.items()

@@ -12,6 +12,16 @@
 
 namespace quorin_alert {
 
+/// The top-most presented controller of the key window; null without a key window or its root
+/// controller.
+platform::ui::ViewController* alertHostController();
+
+/// The application delegate's window; null without one.
+platform::ui::Window* delegateWindow();
+
+/// The size of the application delegate's window; zero without one.
+platform::graphics::Size delegateWindowSize();
+
 /// The view alerts are added to; null when there is none.
 platform::ui::View* alertHostView();
 

@@ -16,19 +16,15 @@ struct SpecialEffectTypeRow {
 };
 
 // Indexed by DnDSpecialEffectType::Case.
-constexpr auto kRows = std::to_array<SpecialEffectTypeRow>({
+constexpr auto kSpecialEffectTypeRows = std::to_array<SpecialEffectTypeRow>({
 #define DND_SPECIAL_EFFECT_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/effects/dnd_special_effect_type.def"
 });
 
-const SpecialEffectTypeRow& rowOf(DnDSpecialEffectType kind) {
-  return kRows[static_cast<std::size_t>(kind.value())];
-}
-
 } // namespace
 
 const DnDSpecialEffectType::Index& DnDSpecialEffectType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSpecialEffectTypeRows);
   return index;
 }
 
@@ -37,7 +33,7 @@ std::string DnDSpecialEffectType::proper() const {
 }
 
 std::string DnDSpecialEffectType::short_() const {
-  return std::string(rowOf(*this).shortLabel);
+  return std::string(caseRow(kSpecialEffectTypeRows, *this).shortLabel);
 }
 
 std::optional<DnDSpecialEffectType>
@@ -45,8 +41,8 @@ DnDSpecialEffectType::actions::getSpecialEffectTypeFrom(const std::optional<std:
   if (!string) return std::nullopt;
   // The raw value is tried before the display name of the same kind, kind by kind.
   for (DnDSpecialEffectType kind : allCases()) {
-    if (matchesKey(rowOf(kind).rawValue, *string, MatchRule::caseInsensitive) ||
-        matchesKey(rowOf(kind).displayName, *string, MatchRule::caseInsensitive)) {
+    if (matchesKey(caseRow(kSpecialEffectTypeRows, kind).rawValue, *string, MatchRule::caseInsensitive) ||
+        matchesKey(caseRow(kSpecialEffectTypeRows, kind).displayName, *string, MatchRule::caseInsensitive)) {
       return kind;
     }
   }

@@ -25,7 +25,7 @@ TEST(LevelClashTest, Levels) {
       {-1, 0, LevelClash::none, std::nullopt},
   };
   for (const ClashCase& example : cases) {
-    SCOPED_TRACE(testing::Message() << example.level.value_or(-99) << " / " << example.other.value_or(-99));
+    SCOPED_TRACE(::testing::Message() << example.level.value_or(-99) << " / " << example.other.value_or(-99));
     const LevelClash clash = levelClash(example.level, example.other);
     EXPECT_EQ(clash, example.clash);
     EXPECT_EQ(clashMessage(clash, "general", "at level"), example.message);

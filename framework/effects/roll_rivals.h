@@ -17,6 +17,14 @@
 
 namespace quorin {
 
+/// The end of the refusal of an effect that clashes with one already there.
+inline constexpr std::string_view kTryAdjusting = ". Try adjusting the effect you already have";
+
+/// An advantage or a disadvantage.
+inline bool isRollKind(DnDSpecialEffectType kind) {
+  return kind == DnDSpecialEffectType::advantage || kind == DnDSpecialEffectType::disadvantage;
+}
+
 /// `effect` is an advantage or disadvantage effect whose covered items are `effect.*items`.
 /// `comparingLine` is logged before each comparison with an opposite roll; `sharedMessage` refuses
 /// an overlap with one.
@@ -25,7 +33,6 @@ VLSEValidity rollRivalsValidity(const Effect& effect, const std::vector<std::sha
                                 Items Effect::*items, std::string_view comparingLine,
                                 std::string_view sharedMessage) {
   using Kind = DnDSpecialEffectType;
-  constexpr std::string_view kTryAdjusting = ". Try adjusting the effect you already have";
   const Kind opposite = effect.type == Kind::advantage ? Kind::disadvantage : Kind::advantage;
   const std::string stem = "You cannot have two " + effect.type.rawValue() + " special effects";
   const std::string withoutLevel = stem + std::string(kTryAdjusting);

@@ -16,14 +16,14 @@ namespace {
 
 using Kind = DnDSpecialEffectType;
 
-constexpr std::string_view kNoAbilities = "error - ability score special effect - no abilities";
-constexpr std::string_view kUnknownKind = "error - ability score special effect";
+constexpr std::string_view kNoAbilityScoreAbilities = "error - ability score special effect - no abilities";
+constexpr std::string_view kUnknownAbilityScoreKind = "error - ability score special effect";
 constexpr std::string_view kNoBonus = "error - ability score special effect - flat bonus value";
-constexpr std::string_view kNoDegree = "error - ability score special effect - prof index value";
+constexpr std::string_view kNoAbilityScoreDegree = "error - ability score special effect - prof index value";
 constexpr std::string_view kNoPoints = "error - ability score special effect - distribute points value";
 constexpr std::string_view kNoLimit = "error - ability score special effect - max/min value";
-constexpr std::string_view kNoStatsOfItsOwn = "self doesn't have any stats";
-constexpr std::string_view kRollsShareAbility =
+constexpr std::string_view kNoAbilityScoreStats = "self doesn't have any stats";
+constexpr std::string_view kRollsShareAbilityScore =
     "You cannot have an advantage and disadvantage special effect "
     "with the same ability. Try adjusting the effect you already have.";
 constexpr std::string_view kMaximumBelowMinimum =
@@ -31,28 +31,23 @@ constexpr std::string_view kMaximumBelowMinimum =
 constexpr std::string_view kMaximumAtOrBelowMinimum =
     "You cannot have a maximum score special effect that is less than or equal to a minimum score special "
     "effect.";
-constexpr std::string_view kTryAdjusting = ". Try adjusting the effect you already have";
 
 /// The names of one degree of proficiency.
-struct Degree {
+struct AbilityDegree {
   std::string_view condensed;
   std::string_view sentence;
 };
 
-constexpr std::array<Degree, 3> kDegrees{{
+constexpr std::array<AbilityDegree, 3> kAbilityDegrees{{
     {"Half proficiency", "half proficiency"},
     {"Proficiency", "proficiency"},
     {"Expertise", "expertise"},
 }};
 
 /// The degree at an index; none outside 0...2.
-const Degree* degreeAt(std::int64_t index) {
-  if (index < 0 || index >= static_cast<std::int64_t>(kDegrees.size())) return nullptr;
-  return &kDegrees[static_cast<std::size_t>(index)];
-}
-
-bool isRoll(Kind kind) {
-  return kind == Kind::advantage || kind == Kind::disadvantage;
+const AbilityDegree* abilityDegreeAt(std::int64_t index) {
+  if (index < 0 || index >= static_cast<std::int64_t>(kAbilityDegrees.size())) return nullptr;
+  return &kAbilityDegrees[static_cast<std::size_t>(index)];
 }
 
 bool isBonus(Kind kind) {
@@ -63,8 +58,8 @@ bool isLimit(Kind kind) {
   return kind == Kind::minimum || kind == Kind::maximum;
 }
 
-bool isSupported(Kind kind) {
-  return isBonus(kind) || isRoll(kind) || isLimit(kind) || kind == Kind::proficiency ||
+bool isAbilityScoreKind(Kind kind) {
+  return isBonus(kind) || isRollKind(kind) || isLimit(kind) || kind == Kind::proficiency ||
          kind == Kind::distributePoints;
 }
 
@@ -81,9 +76,9 @@ std::optional<std::string> sameAbilityClash(LevelClash clash, const std::string&
                       stem + " and level" + std::string(kTryAdjusting));
 }
 
-std::shared_ptr<VLSEAbilityScore> made(Kind kind, std::optional<std::int64_t> value,
-                                       const std::vector<DnDStats>& stats,
-                                       std::optional<std::int64_t> level) {
+std::shared_ptr<VLSEAbilityScore> madeAbilityScore(Kind kind, std::optional<std::int64_t> value,
+                                                   const std::vector<DnDStats>& stats,
+                                                   std::optional<std::int64_t> level) {
   auto effect = std::make_shared<VLSEAbilityScore>(kind);
   effect->i1 = value;
   effect->stats = stats;
@@ -98,27 +93,27 @@ VLSEAbilityScore::VLSEAbilityScore(DnDSpecialEffectType type) : type(type) {}
 std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::bonus(std::int64_t bonus,
                                                           const std::vector<DnDStats>& stats,
                                                           std::optional<std::int64_t> level) {
-  return made(Kind::flatBonus, bonus, stats, level);
+  return madeAbilityScore(Kind::flatBonus, bonus, stats, level);
 }
 
 std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::checkBonus(std::int64_t checkBonus,
                                                                const std::vector<DnDStats>& stats,
                                                                std::optional<std::int64_t> level) {
-  return made(Kind::checkBonus, checkBonus, stats, level);
+  return madeAbilityScore(Kind::checkBonus, checkBonus, stats, level);
 }
 
 std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::proficiency(std::int64_t proficiency,
                                                                 const std::vector<DnDStats>& stats,
                                                                 std::optional<std::int64_t> level) {
-  return made(Kind::proficiency, proficiency, stats, level);
+  return madeAbilityScore(Kind::proficiency, proficiency, stats, level);
 }
 
 std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::distributePoints(std::int64_t distributePoints,
                                                                      const std::vector<DnDStats>& stats,
                                                                      std::int64_t toNumberOfStats,
                                                                      std::optional<std::int64_t> level) {
-  auto effect = made(Kind::distributePoints, distributePoints,
-                     stats.empty() ? DnDStats::constants::all() : stats, level);
+  auto effect = madeAbilityScore(Kind::distributePoints, distributePoints,
+                                 stats.empty() ? DnDStats::constants::all() : stats, level);
   effect->i2 = toNumberOfStats;
   return effect;
 }
@@ -126,19 +121,19 @@ std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::distributePoints(std::int64_
 std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::isAdvantage(bool isAdvantage,
                                                                 const std::vector<DnDStats>& stats,
                                                                 std::optional<std::int64_t> level) {
-  return made(isAdvantage ? Kind::advantage : Kind::disadvantage, std::nullopt, stats, level);
+  return madeAbilityScore(isAdvantage ? Kind::advantage : Kind::disadvantage, std::nullopt, stats, level);
 }
 
 std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::minimumScore(std::int64_t minimumScore,
                                                                  const std::vector<DnDStats>& stats,
                                                                  std::optional<std::int64_t> level) {
-  return made(Kind::minimum, minimumScore, stats, level);
+  return madeAbilityScore(Kind::minimum, minimumScore, stats, level);
 }
 
 std::shared_ptr<VLSEAbilityScore> VLSEAbilityScore::maximumScore(std::int64_t maximumScore,
                                                                  const std::vector<DnDStats>& stats,
                                                                  std::optional<std::int64_t> level) {
-  return made(Kind::maximum, maximumScore, stats, level);
+  return madeAbilityScore(Kind::maximum, maximumScore, stats, level);
 }
 
 std::int64_t VLSEAbilityScore::selectionCount() const {
@@ -155,7 +150,7 @@ std::string VLSEAbilityScore::condensedDistribution(const std::string& abilities
 }
 
 std::string VLSEAbilityScore::condensed(bool includeLevel) const {
-  if (stats.empty()) return std::string(kNoAbilities);
+  if (stats.empty()) return std::string(kNoAbilityScoreAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = includeLevel ? levelSuffix(level) : std::string();
   switch (type.value()) {
@@ -164,8 +159,8 @@ std::string VLSEAbilityScore::condensed(bool includeLevel) const {
     if (!i1) return std::string(kNoBonus);
     return signedText(*i1) + " " + abilities + suffix;
   case Kind::proficiency: {
-    const Degree* degree = i1 ? degreeAt(*i1) : nullptr;
-    if (!degree) return std::string(kNoDegree);
+    const AbilityDegree* degree = i1 ? abilityDegreeAt(*i1) : nullptr;
+    if (!degree) return std::string(kNoAbilityScoreDegree);
     return std::string(degree->condensed) + " on " + abilities + " dice checks" + suffix;
   }
   case Kind::distributePoints:
@@ -180,7 +175,7 @@ std::string VLSEAbilityScore::condensed(bool includeLevel) const {
     return platform::foundation::capitalized(type.rawValue()) + " " + std::to_string(*i1) + " " + abilities +
            (includeLevel ? reachSuffix(level) : std::string());
   default:
-    return std::string(kUnknownKind);
+    return std::string(kUnknownAbilityScoreKind);
   }
 }
 
@@ -194,7 +189,7 @@ std::string VLSEAbilityScore::readableDistribution(const std::string& abilities)
 }
 
 std::string VLSEAbilityScore::readable() const {
-  if (stats.empty()) return std::string(kNoAbilities);
+  if (stats.empty()) return std::string(kNoAbilityScoreAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = levelSuffix(level);
   switch (type.value()) {
@@ -206,8 +201,8 @@ std::string VLSEAbilityScore::readable() const {
            suffix;
   }
   case Kind::proficiency: {
-    const Degree* degree = i1 ? degreeAt(*i1) : nullptr;
-    if (!degree) return std::string(kNoDegree);
+    const AbilityDegree* degree = i1 ? abilityDegreeAt(*i1) : nullptr;
+    if (!degree) return std::string(kNoAbilityScoreDegree);
     return "This feature will give you " + std::string(degree->sentence) + " on " + abilities +
            " ability score dice checks" + suffix;
   }
@@ -224,14 +219,14 @@ std::string VLSEAbilityScore::readable() const {
     return "This feature will set the " + type.rawValue() + " score possible for your " + abilities +
            " ability at " + std::to_string(*i1) + reachSuffix(level);
   default:
-    return std::string(kUnknownKind);
+    return std::string(kUnknownAbilityScoreKind);
   }
 }
 
 VLSEValidity VLSEAbilityScore::isValid() const {
-  if (stats.empty()) return {false, std::string(kNoAbilities)};
-  if (!isSupported(type)) return {false, "error - invalid ability score special effect"};
-  if (!isRoll(type) && !i1) return {false, "error - ability score special effect - i1 value"};
+  if (stats.empty()) return {false, std::string(kNoAbilityScoreAbilities)};
+  if (!isAbilityScoreKind(type)) return {false, "error - invalid ability score special effect"};
+  if (!isRollKind(type) && !i1) return {false, "error - ability score special effect - i1 value"};
   return {true, std::nullopt};
 }
 
@@ -241,10 +236,10 @@ bool VLSEAbilityScore::sharesFirstAbility(const VLSEAbilityScore& other) const {
 
 VLSEValidity
 VLSEAbilityScore::isValidWith(const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
-  if (!isSupported(type)) return {false, std::nullopt};
+  if (!isAbilityScoreKind(type)) return {false, std::nullopt};
   if (type == Kind::distributePoints) return isValidBesideDistributions(others);
-  if (isRoll(type)) return isValidBesideRolls(others);
-  if (stats.empty()) return {false, std::string(kNoStatsOfItsOwn)};
+  if (isRollKind(type)) return isValidBesideRolls(others);
+  if (stats.empty()) return {false, std::string(kNoAbilityScoreStats)};
   if (isLimit(type)) return isValidBesideLimits(others);
   return isValidBesideRivals(others);
 }
@@ -278,7 +273,8 @@ VLSEValidity VLSEAbilityScore::isValidBesideDistributions(
 
 VLSEValidity
 VLSEAbilityScore::isValidBesideRolls(const std::vector<std::shared_ptr<VLSEAbilityScore>>& others) const {
-  return rollRivalsValidity(*this, others, &VLSEAbilityScore::stats, "compare stats", kRollsShareAbility);
+  return rollRivalsValidity(*this, others, &VLSEAbilityScore::stats, "compare stats",
+                            kRollsShareAbilityScore);
 }
 
 VLSEValidity

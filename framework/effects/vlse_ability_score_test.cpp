@@ -10,7 +10,7 @@ namespace quorin {
 namespace {
 
 using Kind = DnDSpecialEffectType;
-using Effect = std::shared_ptr<VLSEAbilityScore>;
+using AbilityScoreEffect = std::shared_ptr<VLSEAbilityScore>;
 using Level = std::optional<std::int64_t>;
 using Stats = std::vector<DnDStats>;
 
@@ -18,12 +18,13 @@ constexpr DnDStats STR = DnDStats::strength;
 constexpr DnDStats DEX = DnDStats::dexterity;
 constexpr DnDStats CON = DnDStats::constitution;
 
-Effect changed(Effect effect, const std::function<void(VLSEAbilityScore&)>& change) {
+AbilityScoreEffect changedAbilityScore(AbilityScoreEffect effect,
+                                       const std::function<void(VLSEAbilityScore&)>& change) {
   change(*effect);
   return effect;
 }
 
-Effect ofKind(Kind kind, const Stats& stats, Level level) {
+AbilityScoreEffect ofKind(Kind kind, const Stats& stats, Level level) {
   auto effect = std::make_shared<VLSEAbilityScore>(kind);
   effect->stats = stats;
   effect->level = level;
@@ -40,7 +41,7 @@ TEST(VLSEAbilityScoreTest, InitialisersFillTheirFields) {
   EXPECT_TRUE(VLSEAbilityScore::bonus(1, {}, std::nullopt)->stats.empty());
 
   struct MadeCase {
-    Effect effect;
+    AbilityScoreEffect effect;
     Kind kind;
     std::optional<std::int64_t> value;
   };
@@ -69,7 +70,7 @@ TEST(VLSEAbilityScoreTest, Texts) {
   const std::string unknown = "error - ability score special effect";
   struct TextCase {
     std::string what;
-    Effect effect;
+    AbilityScoreEffect effect;
     std::string condensedWithLevel;
     std::string condensedWithoutLevel;
     std::string readable;
@@ -81,14 +82,15 @@ TEST(VLSEAbilityScoreTest, Texts) {
        "This feature will add a flat bonus of +0 to your STR ability score"},
       {"flat bonus of -1", VLSEAbilityScore::bonus(-1, {STR, DEX}, std::nullopt), "-1 STR, DEX",
        "-1 STR, DEX", "This feature will add a flat bonus of -1 to your STR, DEX ability score"},
-      {"flat bonus cleared", changed(VLSEAbilityScore::bonus(2, {STR}, 4), [](auto& e) { e.i1.reset(); }),
+      {"flat bonus cleared",
+       changedAbilityScore(VLSEAbilityScore::bonus(2, {STR}, 4), [](auto& e) { e.i1.reset(); }),
        "error - ability score special effect - flat bonus value",
        "error - ability score special effect - flat bonus value",
        "error - ability score special effect - flat bonus value"},
       {"check bonus", VLSEAbilityScore::checkBonus(1, {DnDStats::wisdom}, std::nullopt), "+1 WIS", "+1 WIS",
        "This feature will add a flat bonus of +1 to your WIS ability checks"},
       {"check bonus cleared",
-       changed(VLSEAbilityScore::checkBonus(1, {STR}, 4), [](auto& e) { e.i1.reset(); }),
+       changedAbilityScore(VLSEAbilityScore::checkBonus(1, {STR}, 4), [](auto& e) { e.i1.reset(); }),
        "error - ability score special effect - flat bonus value",
        "error - ability score special effect - flat bonus value",
        "error - ability score special effect - flat bonus value"},
@@ -125,13 +127,13 @@ TEST(VLSEAbilityScoreTest, Texts) {
        "+2 to STR", "+2 to STR",
        "This feature will give you a +2 bonus to 1 stat among the following ability score(s) : STR"},
       {"points with the count cleared",
-       changed(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
-               [](auto& e) { e.i2.reset(); }),
+       changedAbilityScore(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
+                           [](auto& e) { e.i2.reset(); }),
        "3 pts. among STR, DEX", "3 pts. among STR, DEX",
        "This feature will allow you to distribute 3 pts. among the following ability score(s) : STR, DEX"},
       {"points cleared",
-       changed(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
-               [](auto& e) { e.i1.reset(); }),
+       changedAbilityScore(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
+                           [](auto& e) { e.i1.reset(); }),
        "error - ability score special effect - distribute points value",
        "error - ability score special effect - distribute points value",
        "error - ability score special effect - distribute points value"},
@@ -148,7 +150,7 @@ TEST(VLSEAbilityScoreTest, Texts) {
        "Maximum 22 STR, CON",
        "This feature will set the maximum score possible for your STR, CON ability at 22"},
       {"maximum cleared",
-       changed(VLSEAbilityScore::maximumScore(22, {STR}, 4), [](auto& e) { e.i1.reset(); }),
+       changedAbilityScore(VLSEAbilityScore::maximumScore(22, {STR}, 4), [](auto& e) { e.i1.reset(); }),
        "error - ability score special effect - max/min value",
        "error - ability score special effect - max/min value",
        "error - ability score special effect - max/min value"},
@@ -170,7 +172,7 @@ TEST(VLSEAbilityScoreTest, SelectionCountAndValidity) {
   const VLSEValidity noValue{false, "error - ability score special effect - i1 value"};
   struct CountCase {
     std::string what;
-    Effect effect;
+    AbilityScoreEffect effect;
     std::int64_t selectionCount;
     VLSEValidity validity;
   };
@@ -180,18 +182,19 @@ TEST(VLSEAbilityScoreTest, SelectionCountAndValidity) {
       {"points with a negative count", VLSEAbilityScore::distributePoints(3, {STR}, -1, std::nullopt), 3,
        valid},
       {"points with the count cleared",
-       changed(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
-               [](auto& e) { e.i2.reset(); }),
+       changedAbilityScore(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
+                           [](auto& e) { e.i2.reset(); }),
        0, valid},
       {"points cleared",
-       changed(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
-               [](auto& e) { e.i1.reset(); }),
+       changedAbilityScore(VLSEAbilityScore::distributePoints(3, {STR, DEX}, 2, std::nullopt),
+                           [](auto& e) { e.i1.reset(); }),
        0, noValue},
       {"flat bonus", VLSEAbilityScore::bonus(2, {STR}, std::nullopt), 0, valid},
       {"flat bonus of 0", VLSEAbilityScore::bonus(0, {STR}, std::nullopt), 0, valid},
       {"degree out of range is not checked", VLSEAbilityScore::proficiency(7, {STR}, std::nullopt), 0, valid},
-      {"minimum cleared", changed(VLSEAbilityScore::minimumScore(8, {STR}, 2), [](auto& e) { e.i1.reset(); }),
-       0, noValue},
+      {"minimum cleared",
+       changedAbilityScore(VLSEAbilityScore::minimumScore(8, {STR}, 2), [](auto& e) { e.i1.reset(); }), 0,
+       noValue},
       {"advantage has no value", VLSEAbilityScore::isAdvantage(true, {STR}, std::nullopt), 0, valid},
       {"no abilities",
        VLSEAbilityScore::isAdvantage(true, {}, std::nullopt),
@@ -369,7 +372,7 @@ TEST(VLSEAbilityScoreTest, Conflicts) {
   };
   for (const ConflictCase& example : cases) {
     SCOPED_TRACE(example.what);
-    std::vector<Effect> others{nullptr};
+    std::vector<AbilityScoreEffect> others{nullptr};
     for (const Described& other : example.others)
       others.push_back(build(other));
     EXPECT_EQ(build(example.effect)->isValidWith(others), example.result);
@@ -386,9 +389,9 @@ TEST(VLSEAbilityScoreTest, AdvantageComparisonsAreLoggedAndAnEffectMeetsItself) 
 }
 
 TEST(VLSEAbilityScoreTest, GroupsByLevelKeepTheClass) {
-  const std::vector<Effect> effects{VLSEAbilityScore::bonus(1, {STR}, 4),
-                                    VLSEAbilityScore::bonus(1, {DEX}, -1),
-                                    VLSEAbilityScore::bonus(1, {CON}, std::nullopt)};
+  const std::vector<AbilityScoreEffect> effects{VLSEAbilityScore::bonus(1, {STR}, 4),
+                                                VLSEAbilityScore::bonus(1, {DEX}, -1),
+                                                VLSEAbilityScore::bonus(1, {CON}, std::nullopt)};
   const auto groups = groupSpecialEffectsByLevel(effects);
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].first, -1);

@@ -14,11 +14,10 @@ bool isArmorClassKind(DnDSpecialEffectType kind) {
   return kind == DnDSpecialEffectType::flatBonus || kind == DnDSpecialEffectType::unarmoredDefense;
 }
 
-std::shared_ptr<VLSEArmorClass> made(DnDSpecialEffectType kind, std::int64_t base,
-                                     const std::vector<DnDStats>& modifiers,
-                                     const std::vector<double>& multipliers,
-                                     std::optional<std::int64_t> level, bool hasSpecialCircumstances,
-                                     std::optional<std::string> note) {
+std::shared_ptr<VLSEArmorClass>
+madeArmorClass(DnDSpecialEffectType kind, std::int64_t base, const std::vector<DnDStats>& modifiers,
+               const std::vector<double>& multipliers, std::optional<std::int64_t> level,
+               bool hasSpecialCircumstances, std::optional<std::string> note) {
   auto effect = std::make_shared<VLSEArmorClass>(kind);
   effect->i1 = base;
   effect->stats = modifiers;
@@ -37,16 +36,16 @@ std::shared_ptr<VLSEArmorClass>
 VLSEArmorClass::base(std::int64_t base, const std::vector<DnDStats>& modifiers,
                      const std::vector<double>& multipliers, std::optional<std::int64_t> level,
                      bool hasSpecialCircumstances, std::optional<std::string> note) {
-  return made(DnDSpecialEffectType::unarmoredDefense, base, modifiers, multipliers, level,
-              hasSpecialCircumstances, std::move(note));
+  return madeArmorClass(DnDSpecialEffectType::unarmoredDefense, base, modifiers, multipliers, level,
+                        hasSpecialCircumstances, std::move(note));
 }
 
 std::shared_ptr<VLSEArmorClass>
 VLSEArmorClass::bonus(std::int64_t bonus, const std::vector<DnDStats>& modifiers,
                       const std::vector<double>& multipliers, std::optional<std::int64_t> level,
                       bool hasSpecialCircumstances, std::optional<std::string> note) {
-  return made(DnDSpecialEffectType::flatBonus, bonus, modifiers, multipliers, level, hasSpecialCircumstances,
-              std::move(note));
+  return madeArmorClass(DnDSpecialEffectType::flatBonus, bonus, modifiers, multipliers, level,
+                        hasSpecialCircumstances, std::move(note));
 }
 
 void VLSEArmorClass::setProficiencyBonus(bool proficiencyBonus, std::optional<double> multiplier) {

@@ -10,7 +10,7 @@ namespace {
 using ArmorClass = std::shared_ptr<VLSEArmorClass>;
 using Kind = DnDSpecialEffectType;
 
-constexpr std::string_view kCircumstances =
+constexpr std::string_view kArmorCircumstances =
     " (if special circumstances specified in the feature description are met)";
 
 ArmorClass barbarian(std::optional<std::int64_t> level = std::nullopt) {
@@ -55,7 +55,7 @@ TEST(VLSEArmorClassTest, ReadableTexts) {
        "When unarmored, you will have a base armor class of 10 + DEX Mod + WIS Mod @ level 1"},
       {"flat bonus at level 2 with circumstances", VLSEArmorClass::bonus(1, {}, {}, 2, true, std::nullopt),
        "This special effect will grant you a bonus armor class value of 1 @ level 2" +
-           std::string(kCircumstances)},
+           std::string(kArmorCircumstances)},
       {"proficiency term and rounding",
        [] {
          auto effect = flat(std::nullopt);

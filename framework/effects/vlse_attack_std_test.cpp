@@ -22,7 +22,7 @@ Attack toHit(std::optional<std::int64_t> level, const std::function<void(VLSEAtt
   return made;
 }
 
-std::shared_ptr<VLDiceRoll> d6Fire() {
+std::shared_ptr<VLDiceRoll> attackD6Fire() {
   return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(1, 6), DnDDamageTypes::fire, std::nullopt);
 }
 
@@ -69,11 +69,11 @@ TEST(VLSEAttackSTDTest, ReadableTexts) {
        [] {
          auto attack = VLSEAttackSTD::damageLevel(std::nullopt);
          attack->setProficiencyBonus(true, std::nullopt);
-         attack->addSingle(d6Fire());
+         attack->addSingle(attackD6Fire());
          attack->setEquipment({DnDEquipment::handCrossbow});
          return attack;
        }(),
-       "This special effect grants you a Damage bonus of PROF. BONUS + " + d6Fire()->readable() +
+       "This special effect grants you a Damage bonus of PROF. BONUS + " + attackD6Fire()->readable() +
            " with all the following weapons : Hand Crossbow"},
       {"replacing damage names the first item last",
        [] {
@@ -153,8 +153,8 @@ TEST(VLSEAttackSTDTest, SettersLeaveTheFormulaOnBadInput) {
   EXPECT_EQ(attack.equipment,
             (std::vector<DnDEquipment>{DnDEquipment::rapier, DnDEquipment::longsword, DnDEquipment::rapier}));
   EXPECT_FALSE(attack.hasDice());
-  attack.add({d6Fire(), d6Fire()});
-  attack.addSingle(d6Fire());
+  attack.add({attackD6Fire(), attackD6Fire()});
+  attack.addSingle(attackD6Fire());
   EXPECT_EQ(attack.dice.size(), 3u);
   attack.setDice({});
   EXPECT_FALSE(attack.hasDice());
@@ -167,16 +167,17 @@ TEST(VLSEAttackSTDTest, ConstantsCaptionedByKind) {
     a.setBase(1, std::nullopt);
     a.setProficiencyBonus(true, std::nullopt);
     a.setModifiers({DnDStats::strength}, {1.0});
-    a.addSingle(d6Fire());
+    a.addSingle(attackD6Fire());
   });
   const auto unrolled =
       attack->attackConstantsUsing(5, 5, std::vector<std::int64_t>{3, 0, 0, 0, 0, 0}, 3, false);
   EXPECT_EQ(unrolled.caption, "To-Hit");
   using Parts = std::vector<std::pair<std::int64_t, std::string>>;
-  EXPECT_EQ(unrolled.parts, (Parts{{1, ""},
-                                   {3, "(PROF. BONUS)"},
-                                   {3, "(STR Mod)"},
-                                   {VLSEModifier::kUnrolledDiceMarker, "(" + d6Fire()->readable() + ")"}}));
+  EXPECT_EQ(unrolled.parts,
+            (Parts{{1, ""},
+                   {3, "(PROF. BONUS)"},
+                   {3, "(STR Mod)"},
+                   {VLSEModifier::kUnrolledDiceMarker, "(" + attackD6Fire()->readable() + ")"}}));
   EXPECT_EQ(unrolled.total, 7.0);
 
   const auto rolled =

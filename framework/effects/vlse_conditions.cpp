@@ -121,26 +121,26 @@ const KindRule* ruleOf(DnDSpecialEffectType kind) {
 
 /// "Blinded", "Fire": the raw value with a capital first letter.
 template <typename Item>
-std::string nameOf(Item item) {
+std::string itemNameOf(Item item) {
   return platform::foundation::capitalized(item.rawValue());
 }
 
 template <typename Item>
-std::string namesOf(const std::vector<Item>& items) {
+std::string itemNamesOf(const std::vector<Item>& items) {
   std::vector<std::string> names;
   names.reserve(items.size());
   for (const Item& item : items)
-    names.push_back(nameOf(item));
+    names.push_back(itemNameOf(item));
   return joinedWithCommas(names);
 }
 
 /// " Fire damage", " the Prone condition", " the following conditions : Blinded, Deafened".
 template <typename Item>
-std::string listed(const std::vector<Item>& items, std::string_view singleStart, std::string_view singleEnd,
-                   std::string_view pluralStart) {
+std::string listedItems(const std::vector<Item>& items, std::string_view singleStart,
+                        std::string_view singleEnd, std::string_view pluralStart) {
   if (items.empty()) return {};
-  if (items.size() == 1) return std::string(singleStart) + nameOf(items.front()) + std::string(singleEnd);
-  return std::string(pluralStart) + namesOf(items);
+  if (items.size() == 1) return std::string(singleStart) + itemNameOf(items.front()) + std::string(singleEnd);
+  return std::string(pluralStart) + itemNamesOf(items);
 }
 
 std::shared_ptr<VLSEConditions> madeWithDamageTypes(Kind kind, const std::vector<DnDDamageTypes>& damageTypes,
@@ -214,9 +214,9 @@ std::string VLSEConditions::readable() const {
   if (!rule) return "❌ error";
   const bool listsNothing = rule->readsDamageTypes ? damageTypes.empty() : conditions.empty();
   if (listsNothing && rule->emptyListText) return std::string(*rule->emptyListText);
-  const std::string items = rule->readsDamageTypes
-                                ? listed(damageTypes, " ", " damage", " the following damage types : ")
-                                : listed(conditions, " the ", " condition", " the following conditions : ");
+  const std::string items =
+      rule->readsDamageTypes ? listedItems(damageTypes, " ", " damage", " the following damage types : ")
+                             : listedItems(conditions, " the ", " condition", " the following conditions : ");
   return "This special effect" + std::string(rule->phrase) + items + levelSuffix(level);
 }
 
@@ -248,7 +248,7 @@ VLSEValidity VLSEConditions::isValidWith(const std::vector<std::shared_ptr<VLSEC
     if (!shared) continue;
     const std::string_view end =
         clash == LevelClash::atSameLevel ? rule->sharedEndAtSameLevel : rule->sharedEndWithoutLevel;
-    return {false, std::string(rule->sharedStart) + nameOf(*shared) + std::string(end)};
+    return {false, std::string(rule->sharedStart) + itemNameOf(*shared) + std::string(end)};
   }
   return {true, std::nullopt};
 }

@@ -6,14 +6,14 @@ namespace quorin {
 namespace {
 
 using Kind = DnDSpecialEffectType;
-using Effect = std::shared_ptr<VLSEConditions>;
+using ConditionsEffect = std::shared_ptr<VLSEConditions>;
 using Level = std::optional<std::int64_t>;
 using Conditions = std::vector<DnDConditions>;
 using DamageTypes = std::vector<DnDDamageTypes>;
 
 TEST(VLSEConditionsTest, InitialisersFillOnlyTheirList) {
   struct MadeCase {
-    Effect effect;
+    ConditionsEffect effect;
     Kind kind;
     bool readsDamageTypes;
   };
@@ -48,7 +48,7 @@ TEST(VLSEConditionsTest, ReadableAndIsValid) {
   const std::string noConditions = "❌ Please select some conditions";
   struct TextCase {
     std::string what;
-    Effect effect;
+    ConditionsEffect effect;
     std::string readable;
     VLSEValidity validity;
   };
@@ -222,7 +222,7 @@ TEST(VLSEConditionsTest, Conflicts) {
   };
   for (const ConflictCase& example : cases) {
     SCOPED_TRACE(example.what);
-    std::vector<Effect> others{nullptr};
+    std::vector<ConditionsEffect> others{nullptr};
     for (const Described& other : example.others)
       others.push_back(build(other));
     EXPECT_EQ(build(example.effect)->isValidWith(others), example.result);

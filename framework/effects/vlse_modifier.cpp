@@ -1,6 +1,7 @@
 #include "framework/effects/vlse_modifier.h"
 
 #include "framework/support/saturating_math.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/decimal_text.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
@@ -59,21 +60,12 @@ std::optional<std::string> equationPiece(std::optional<double> multiplier, std::
   return std::nullopt;
 }
 
-std::string abilityName(DnDStats ability) {
+std::string abilityShortName(DnDStats ability) {
   return foundation::uppercased(ability.short_());
 }
 
 bool isOn(std::optional<bool> flag) {
   return flag.value_or(false);
-}
-
-std::string joined(const std::vector<std::string>& pieces, std::string_view separator) {
-  std::string text;
-  for (const std::string& piece : pieces) {
-    if (!text.empty()) text += separator;
-    text += piece;
-  }
-  return text;
 }
 
 } // namespace
@@ -122,7 +114,7 @@ VLSEModifier::terms(std::optional<std::int64_t> characterLevel, std::optional<st
         const std::int64_t modifier = known ? (*statModifiers)[static_cast<std::size_t>(index)] : 0;
         const double multiplier = multipliers[position];
         found.push_back({Term::Kind::ability, roundedTerm(multiplier, modifier, up),
-                         termLabel(multiplier, abilityName(abilities[position]) + " Mod")});
+                         termLabel(multiplier, abilityShortName(abilities[position]) + " Mod")});
       }
     }
   }
@@ -205,9 +197,9 @@ std::string VLSEModifier::readableEquation() const {
       if (!(multiplier > 0)) continue;
       const std::string prefix =
           multiplier == 1.0 ? std::string() : foundation::decimalText(multiplier) + "X ";
-      abilities.push_back(prefix + abilityName((*fields_.abilityScoreStats)[position]) + " Mod");
+      abilities.push_back(prefix + abilityShortName((*fields_.abilityScoreStats)[position]) + " Mod");
     }
-    if (!abilities.empty()) pieces.push_back(joined(abilities, " + "));
+    if (!abilities.empty()) pieces.push_back(joinedText(abilities, " + "));
   }
 
   if (fields_.dice && !fields_.dice->empty()) {
@@ -215,10 +207,10 @@ std::string VLSEModifier::readableEquation() const {
     for (const auto& roll : *fields_.dice) {
       if (roll) rolls.push_back(roll->readable());
     }
-    if (!rolls.empty()) pieces.push_back(joined(rolls, " + "));
+    if (!rolls.empty()) pieces.push_back(joinedText(rolls, " + "));
   }
 
-  std::string text = pieces.empty() ? std::string("0") : joined(pieces, " + ");
+  std::string text = pieces.empty() ? std::string("0") : joinedText(pieces, " + ");
   if (fields_.minimumTotalValue && *fields_.minimumTotalValue != 0) {
     text += " (min " + std::to_string(*fields_.minimumTotalValue) + ")";
   }

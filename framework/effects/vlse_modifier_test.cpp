@@ -29,7 +29,7 @@ struct Inputs {
 
 const Modifiers kModifiers = std::vector<std::int64_t>{-3, 2, 1, 0, 4, -1};
 
-std::shared_ptr<VLDiceRoll> d6Fire() {
+std::shared_ptr<VLDiceRoll> modifierD6Fire() {
   return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(1, 6), DnDDamageTypes::fire, std::nullopt);
 }
 
@@ -281,13 +281,13 @@ std::vector<FormulaCase> formulaCases() {
        std::nullopt,
        2.0},
       {"unrolled dice are marked and left out of the total",
-       {.base = 1, .dice = std::vector<std::shared_ptr<VLDiceRoll>>{d6Fire(), d6Fire()}},
+       {.base = 1, .dice = std::vector<std::shared_ptr<VLDiceRoll>>{modifierD6Fire(), modifierD6Fire()}},
        {},
-       "1 + " + d6Fire()->readable() + " + " + d6Fire()->readable(),
+       "1 + " + modifierD6Fire()->readable() + " + " + modifierD6Fire()->readable(),
        std::nullopt, // rolled: checked separately
        {{1, ""},
-        {VLSEModifier::kUnrolledDiceMarker, "(" + d6Fire()->readable() + ")"},
-        {VLSEModifier::kUnrolledDiceMarker, "(" + d6Fire()->readable() + ")"}},
+        {VLSEModifier::kUnrolledDiceMarker, "(" + modifierD6Fire()->readable() + ")"},
+        {VLSEModifier::kUnrolledDiceMarker, "(" + modifierD6Fire()->readable() + ")"}},
        std::nullopt,
        1.0},
   };
@@ -319,7 +319,7 @@ TEST(VLSEModifierTest, RolledDiceCountInTheTotal) {
   platform::foundation::ScopedRandomSource seeded(
       std::make_shared<platform::foundation::SeededRandomSource>(7));
   const VLSEModifier modifier(
-      {.base = 1, .dice = std::vector<std::shared_ptr<VLDiceRoll>>{d6Fire(), d6Fire()}});
+      {.base = 1, .dice = std::vector<std::shared_ptr<VLDiceRoll>>{modifierD6Fire(), modifierD6Fire()}});
   for (int attempt = 0; attempt < 50; ++attempt) {
     const auto result =
         modifier.calculateWithReadable(std::nullopt, std::nullopt, std::nullopt, std::nullopt, true);

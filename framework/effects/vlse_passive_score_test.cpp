@@ -11,25 +11,25 @@ namespace {
 
 /// The texts each passive effect must show.
 template <typename Effect>
-struct Expected;
+struct ExpectedPassive;
 
 template <>
-struct Expected<VLSEPassivePerception> {
+struct ExpectedPassive<VLSEPassivePerception> {
   static constexpr const char* noun = "perception";
 };
 template <>
-struct Expected<VLSEPassiveInsight> {
+struct ExpectedPassive<VLSEPassiveInsight> {
   static constexpr const char* noun = "insight";
 };
 template <>
-struct Expected<VLSEPassiveInvestigation> {
+struct ExpectedPassive<VLSEPassiveInvestigation> {
   static constexpr const char* noun = "investigation";
 };
 
 template <typename Effect>
 class VLSEPassiveScoreTest : public ::testing::Test {
 protected:
-  const std::string noun = Expected<Effect>::noun;
+  const std::string noun = ExpectedPassive<Effect>::noun;
   const std::string general =
       "You already have a special effect that gives you a flat bonus to your passive " + noun +
       ". Please try adjusting the special effects that you already have";

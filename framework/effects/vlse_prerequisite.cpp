@@ -21,7 +21,7 @@ std::string raceSubraceText(const std::vector<DnDRaces>& races, const std::vecto
          joinedText(names, ", ");
 }
 
-std::string levelText(std::optional<std::int64_t> prerequisiteLevel) {
+std::string prerequisiteLevelText(std::optional<std::int64_t> prerequisiteLevel) {
   if (!prerequisiteLevel || *prerequisiteLevel < kLowestLevel || *prerequisiteLevel > kHighestLevel)
     return "❌ Please select a valid character level.";
   return "This special effect requires that the parent of this feature is at least level " +
@@ -47,7 +47,7 @@ std::string VLSEPrerequisite::readable() const {
   case DnDSpecialEffectType::unarmed:
     return "This special effect requires that you're unarmed to gain its effects.";
   case DnDSpecialEffectType::level:
-    return levelText(prerequisiteLevel);
+    return prerequisiteLevelText(prerequisiteLevel);
   default:
     return "error";
   }

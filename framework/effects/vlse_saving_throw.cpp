@@ -15,27 +15,22 @@ namespace {
 
 using Kind = DnDSpecialEffectType;
 
-constexpr std::string_view kNoAbilities = "error - saving throw special effect - no abilities";
-constexpr std::string_view kUnknownKind = "error - saving throw special effect";
+constexpr std::string_view kNoSavingThrowAbilities = "error - saving throw special effect - no abilities";
+constexpr std::string_view kUnknownSavingThrowKind = "error - saving throw special effect";
 constexpr std::string_view kNoPick = "❌ Please select a non-zero number of saving throws to pick";
 constexpr std::string_view kPickTooMany =
     "❌ Please select a number of saving throws to pick that is less than or "
     "equal to the number of saving throws you can pick from.";
-constexpr std::string_view kNoFlatBonus =
+constexpr std::string_view kNoSavingThrowFlatBonus =
     "❌ Please select a non-zero flat bonus value for this special effect.";
-constexpr std::string_view kNoStatsOfItsOwn = "self doesn't have any stats";
-constexpr std::string_view kRollsShareAbility =
+constexpr std::string_view kNoSavingThrowStats = "self doesn't have any stats";
+constexpr std::string_view kRollsShareSavingThrow =
     "You cannot have an advantage and disadvantage special effect "
     "with the same saving throw. Try adjusting the effect you "
     "already have.";
-constexpr std::string_view kTryAdjusting = ". Try adjusting the effect you already have";
 
-bool isRoll(Kind kind) {
-  return kind == Kind::advantage || kind == Kind::disadvantage;
-}
-
-bool isSupported(Kind kind) {
-  return kind == Kind::flatBonus || kind == Kind::select || kind == Kind::proficiency || isRoll(kind);
+bool isSavingThrowKind(Kind kind) {
+  return kind == Kind::flatBonus || kind == Kind::select || kind == Kind::proficiency || isRollKind(kind);
 }
 
 /// "Advantage" from "advantage".
@@ -118,7 +113,7 @@ std::optional<std::string> VLSESavingThrow::selectProblem() const {
 }
 
 std::string VLSESavingThrow::condensed(bool includeLevel) const {
-  if (stats.empty()) return std::string(kNoAbilities);
+  if (stats.empty()) return std::string(kNoSavingThrowAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = includeLevel ? levelSuffix(level) : std::string();
   switch (type.value()) {
@@ -134,12 +129,12 @@ std::string VLSESavingThrow::condensed(bool includeLevel) const {
   case Kind::disadvantage:
     return capitalisedKind(type) + " on " + abilities + " saving throw dice checks" + suffix;
   default:
-    return std::string(kUnknownKind);
+    return std::string(kUnknownSavingThrowKind);
   }
 }
 
 std::string VLSESavingThrow::readable() const {
-  if (stats.empty()) return std::string(kNoAbilities);
+  if (stats.empty()) return std::string(kNoSavingThrowAbilities);
   const std::string abilities = shortStringFromStatsArray(stats);
   const std::string suffix = levelSuffix(level);
   switch (type.value()) {
@@ -161,17 +156,17 @@ std::string VLSESavingThrow::readable() const {
     return "This feature will give you " + type.rawValue() + " on " + abilities +
            " saving throw dice checks" + suffix;
   default:
-    return std::string(kUnknownKind);
+    return std::string(kUnknownSavingThrowKind);
   }
 }
 
 VLSEValidity VLSESavingThrow::isValid() const {
-  if (stats.empty()) return {false, std::string(kNoAbilities)};
+  if (stats.empty()) return {false, std::string(kNoSavingThrowAbilities)};
   switch (type.value()) {
   case Kind::flatBonus:
     // The proficiency flag alone does not make a bonus.
     if ((i1 && *i1 != 0) || !modifierStats.empty()) return {true, std::nullopt};
-    return {false, std::string(kNoFlatBonus)};
+    return {false, std::string(kNoSavingThrowFlatBonus)};
   case Kind::select:
     if (const auto problem = selectProblem()) return {false, *problem};
     return {true, std::nullopt};
@@ -180,19 +175,19 @@ VLSEValidity VLSESavingThrow::isValid() const {
   case Kind::disadvantage:
     return {true, std::nullopt};
   default:
-    return {false, std::string(kUnknownKind)};
+    return {false, std::string(kUnknownSavingThrowKind)};
   }
 }
 
 VLSEValidity VLSESavingThrow::isValidWith(const std::vector<std::shared_ptr<VLSESavingThrow>>& others) const {
-  if (!isSupported(type)) return {false, std::nullopt};
-  if (isRoll(type)) return isValidBesideRolls(others);
+  if (!isSavingThrowKind(type)) return {false, std::nullopt};
+  if (isRollKind(type)) return isValidBesideRolls(others);
   return isValidBesideRivals(others);
 }
 
 VLSEValidity
 VLSESavingThrow::isValidBesideRivals(const std::vector<std::shared_ptr<VLSESavingThrow>>& others) const {
-  if (stats.empty()) return {false, std::string(kNoStatsOfItsOwn)};
+  if (stats.empty()) return {false, std::string(kNoSavingThrowStats)};
   // A choice of proficiency and a proficiency share their messages.
   const std::string sort = type == Kind::flatBonus ? "flat bonus" : "proficiency";
   const std::string stem = "You cannot have two " + sort + " special effects with the same saving throw";
@@ -210,7 +205,7 @@ VLSESavingThrow::isValidBesideRivals(const std::vector<std::shared_ptr<VLSESavin
 
 VLSEValidity
 VLSESavingThrow::isValidBesideRolls(const std::vector<std::shared_ptr<VLSESavingThrow>>& others) const {
-  return rollRivalsValidity(*this, others, &VLSESavingThrow::stats, "compare stats", kRollsShareAbility);
+  return rollRivalsValidity(*this, others, &VLSESavingThrow::stats, "compare stats", kRollsShareSavingThrow);
 }
 
 std::optional<std::int64_t>

@@ -10,15 +10,15 @@ namespace quorin {
 namespace {
 
 using Kind = DnDSpecialEffectType;
-using Effect = std::shared_ptr<VLSESavingThrow>;
+using SavingThrowEffect = std::shared_ptr<VLSESavingThrow>;
 using Level = std::optional<std::int64_t>;
 using Stats = std::vector<DnDStats>;
 
 const Stats kEveryAbility{DnDStats::strength,     DnDStats::dexterity, DnDStats::constitution,
                           DnDStats::intelligence, DnDStats::wisdom,    DnDStats::charisma};
 
-Effect made(Kind kind, const Stats& stats, Level level,
-            const std::function<void(VLSESavingThrow&)>& setUp = {}) {
+SavingThrowEffect madeSavingThrow(Kind kind, const Stats& stats, Level level,
+                                  const std::function<void(VLSESavingThrow&)>& setUp = {}) {
   auto effect = std::make_shared<VLSESavingThrow>(kind);
   effect->stats = stats;
   effect->level = level;
@@ -52,7 +52,7 @@ TEST(VLSESavingThrowTest, Texts) {
   const std::string noAbilities = "error - saving throw special effect - no abilities";
   struct TextCase {
     std::string what;
-    Effect effect;
+    SavingThrowEffect effect;
     std::string condensedWithLevel;
     std::string condensedWithoutLevel;
     std::string readable;
@@ -71,24 +71,25 @@ TEST(VLSESavingThrowTest, Texts) {
       {"pick more than the pool", VLSESavingThrow::pick(3, {DnDStats::strength, DnDStats::dexterity}, 2),
        pickTooMany, pickTooMany, pickTooMany},
       {"pick none", VLSESavingThrow::pick(0, {DnDStats::strength}, 2), noPick, noPick, noPick},
-      {"pick unset", made(Kind::select, {DnDStats::strength}, std::nullopt), noPick, noPick, noPick},
+      {"pick unset", madeSavingThrow(Kind::select, {DnDStats::strength}, std::nullopt), noPick, noPick,
+       noPick},
       {"flat bonus on every ability", VLSESavingThrow::bonus(2, kEveryAbility, 5),
        "2 to any stat saving throw(s) @ level 5", "2 to any stat saving throw(s)",
        "This feature will add a flat bonus of 2 to your any stat saving throw(s) @ level 5"},
       {"flat bonus of a charisma formula with a minimum",
-       made(Kind::flatBonus, kEveryAbility, std::nullopt,
-            [](auto& e) {
-              e.setModifiers({DnDStats::charisma}, {1.0});
-              e.setMinimum(1);
-            }),
+       madeSavingThrow(Kind::flatBonus, kEveryAbility, std::nullopt,
+                       [](auto& e) {
+                         e.setModifiers({DnDStats::charisma}, {1.0});
+                         e.setMinimum(1);
+                       }),
        "CHR Mod (min 1) to any stat saving throw(s)", "CHR Mod (min 1) to any stat saving throw(s)",
        "This feature will add a flat bonus of CHR Mod (min 1) to your any stat saving throw(s)"},
       {"flat bonus with only proficiency",
-       made(Kind::flatBonus, {DnDStats::constitution}, std::nullopt,
-            [](auto& e) { e.setProficiencyBonus(true, std::nullopt); }),
+       madeSavingThrow(Kind::flatBonus, {DnDStats::constitution}, std::nullopt,
+                       [](auto& e) { e.setProficiencyBonus(true, std::nullopt); }),
        "PROF. BONUS to CON saving throw(s)", "PROF. BONUS to CON saving throw(s)",
        "This feature will add a flat bonus of PROF. BONUS to your CON saving throw(s)"},
-      {"empty flat bonus reads 0", made(Kind::flatBonus, {DnDStats::constitution}, std::nullopt),
+      {"empty flat bonus reads 0", madeSavingThrow(Kind::flatBonus, {DnDStats::constitution}, std::nullopt),
        "0 to CON saving throw(s)", "0 to CON saving throw(s)",
        "This feature will add a flat bonus of 0 to your CON saving throw(s)"},
       {"proficiency", VLSESavingThrow::proficiencyStats({DnDStats::intelligence, DnDStats::wisdom}, 1),
@@ -103,9 +104,9 @@ TEST(VLSESavingThrowTest, Texts) {
        "Disadvantage on CHR saving throw dice checks",
        "This feature will give you disadvantage on CHR saving throw dice checks @ level 6"},
       {"no abilities", VLSESavingThrow::bonus(2, {}, 3), noAbilities, noAbilities, noAbilities},
-      {"no abilities wins over an unknown kind", made(Kind::fly, {}, 3), noAbilities, noAbilities,
+      {"no abilities wins over an unknown kind", madeSavingThrow(Kind::fly, {}, 3), noAbilities, noAbilities,
        noAbilities},
-      {"unknown kind", made(Kind::jackOfAllTrades, {DnDStats::strength}, 3),
+      {"unknown kind", madeSavingThrow(Kind::jackOfAllTrades, {DnDStats::strength}, 3),
        "error - saving throw special effect", "error - saving throw special effect",
        "error - saving throw special effect"},
   };
@@ -122,19 +123,19 @@ TEST(VLSESavingThrowTest, IsValid) {
   const std::string noBonus = "❌ Please select a non-zero flat bonus value for this special effect.";
   struct ValidCase {
     std::string what;
-    Effect effect;
+    SavingThrowEffect effect;
     VLSEValidity result;
   };
   const std::vector<ValidCase> cases{
       {"flat bonus with a base", VLSESavingThrow::bonus(1, {DnDStats::strength}, std::nullopt), valid},
       {"flat bonus of 0", VLSESavingThrow::bonus(0, {DnDStats::strength}, std::nullopt), {false, noBonus}},
       {"flat bonus with only proficiency",
-       made(Kind::flatBonus, {DnDStats::strength}, std::nullopt,
-            [](auto& e) { e.setProficiencyBonus(true, 1.0); }),
+       madeSavingThrow(Kind::flatBonus, {DnDStats::strength}, std::nullopt,
+                       [](auto& e) { e.setProficiencyBonus(true, 1.0); }),
        {false, noBonus}},
       {"flat bonus with a modifier and no base",
-       made(Kind::flatBonus, {DnDStats::strength}, std::nullopt,
-            [](auto& e) { e.setModifiers({DnDStats::charisma}, {1.0}); }),
+       madeSavingThrow(Kind::flatBonus, {DnDStats::strength}, std::nullopt,
+                       [](auto& e) { e.setModifiers({DnDStats::charisma}, {1.0}); }),
        valid},
       {"select within the pool", VLSESavingThrow::pick(1, {DnDStats::strength}, std::nullopt), valid},
       {"select beyond the pool",
@@ -151,7 +152,7 @@ TEST(VLSESavingThrowTest, IsValid) {
        VLSESavingThrow::proficiencyStats({}, std::nullopt),
        {false, "error - saving throw special effect - no abilities"}},
       {"unknown kind",
-       made(Kind::speed, {DnDStats::strength}, std::nullopt),
+       madeSavingThrow(Kind::speed, {DnDStats::strength}, std::nullopt),
        {false, "error - saving throw special effect"}},
   };
   for (const ValidCase& example : cases) {
@@ -287,11 +288,11 @@ TEST(VLSESavingThrowTest, Conflicts) {
       {"unknown kind", {Kind::fly, {STR}, std::nullopt}, {}, {false, std::nullopt}},
   };
   const auto build = [](const Described& described) {
-    return made(described.kind, described.stats, described.level);
+    return madeSavingThrow(described.kind, described.stats, described.level);
   };
   for (const ConflictCase& example : cases) {
     SCOPED_TRACE(example.what);
-    std::vector<Effect> others;
+    std::vector<SavingThrowEffect> others;
     for (const Described& other : example.others)
       others.push_back(build(other));
     EXPECT_EQ(build(example.effect)->isValidWith(others), example.result);
@@ -346,17 +347,17 @@ TEST(VLSESavingThrowTest, FormulaSettersAndValue) {
 }
 
 TEST(VLSESavingThrowTest, GroupsByLevelKeepTheClass) {
-  const std::vector<Effect> effects{VLSESavingThrow::bonus(1, {DnDStats::strength}, 3),
-                                    VLSESavingThrow::bonus(2, {DnDStats::strength}, std::nullopt),
-                                    VLSESavingThrow::bonus(3, {DnDStats::strength}, 1),
-                                    VLSESavingThrow::bonus(4, {DnDStats::strength}, 3)};
+  const std::vector<SavingThrowEffect> effects{VLSESavingThrow::bonus(1, {DnDStats::strength}, 3),
+                                               VLSESavingThrow::bonus(2, {DnDStats::strength}, std::nullopt),
+                                               VLSESavingThrow::bonus(3, {DnDStats::strength}, 1),
+                                               VLSESavingThrow::bonus(4, {DnDStats::strength}, 3)};
   const auto groups = groupSpecialEffectsByLevel(effects);
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(groups[0].first, 0);
-  EXPECT_EQ(groups[0].second, std::vector<Effect>{effects[1]});
+  EXPECT_EQ(groups[0].second, std::vector<SavingThrowEffect>{effects[1]});
   EXPECT_EQ(groups[1].first, 1);
   EXPECT_EQ(groups[2].first, 3);
-  EXPECT_EQ(groups[2].second, (std::vector<Effect>{effects[0], effects[3]}));
+  EXPECT_EQ(groups[2].second, (std::vector<SavingThrowEffect>{effects[0], effects[3]}));
   EXPECT_EQ(groups[2].second.back()->i1, 4);
 }
 

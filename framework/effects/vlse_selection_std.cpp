@@ -26,7 +26,7 @@ constexpr std::size_t alternativeIndex(std::type_identity<std::variant<Alternati
 template <typename Option>
 constexpr std::size_t kOptionIndex = alternativeIndex<Option>(std::type_identity<VLSESelectionOption>{});
 
-struct SelectionRow {
+struct SelectionEffectRow {
   DnDFeatureGroupType::Case kind;
   /// After the count when choosing from every option; empty where the kind always uses its group.
   std::string_view fromAll;
@@ -36,7 +36,7 @@ struct SelectionRow {
   std::string_view fromList;
 };
 
-constexpr std::array<SelectionRow, 11> kSelectionRows{{
+constexpr std::array<SelectionEffectRow, 11> kSelectionEffectRows{{
     {DnDFeatureGroupType::fightingStyle, " from all fighting styles", kOptionIndex<DnDFeatures>,
      " from the following fighting styles : "},
     {DnDFeatureGroupType::metamagicAugment, " from all metamagic augments", kOptionIndex<DnDFeatures>,
@@ -60,10 +60,10 @@ constexpr std::array<SelectionRow, 11> kSelectionRows{{
      " from the following deities : "},
 }};
 
-const SelectionRow* rowOf(DnDFeatureGroupType kind) {
-  const auto found = std::find_if(kSelectionRows.begin(), kSelectionRows.end(),
-                                  [kind](const SelectionRow& row) { return row.kind == kind.value(); });
-  return found == kSelectionRows.end() ? nullptr : &*found;
+const SelectionEffectRow* selectionEffectRowOf(DnDFeatureGroupType kind) {
+  const auto found = std::find_if(kSelectionEffectRows.begin(), kSelectionEffectRows.end(),
+                                  [kind](const SelectionEffectRow& row) { return row.kind == kind.value(); });
+  return found == kSelectionEffectRows.end() ? nullptr : &*found;
 }
 
 std::string invocationName(const DnDEldritchInvocations& invocation) {
@@ -121,7 +121,7 @@ std::string VLSESelectionSTD::readable() const {
 
 std::string VLSESelectionSTD::readableWithOptions(
     const std::optional<std::vector<VLSESelectionOption>>& groupOptions) const {
-  const SelectionRow* row = rowOf(type);
+  const SelectionEffectRow* row = selectionEffectRowOf(type);
   if (!row) return "error";
   if (!i1) return "Please select a non-zero number of choices";
   const std::string count = "Select " + std::to_string(*i1);

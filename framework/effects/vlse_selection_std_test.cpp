@@ -7,12 +7,12 @@
 namespace quorin {
 namespace {
 
-using Group = DnDFeatureGroupType;
+using GroupType = DnDFeatureGroupType;
 using Options = std::vector<VLSESelectionOption>;
 
 using Selection = std::shared_ptr<VLSESelectionSTD>;
 
-Selection selection(Group kind, std::optional<std::int64_t> count, bool fromAll,
+Selection selection(GroupType kind, std::optional<std::int64_t> count, bool fromAll,
                     std::optional<std::int64_t> level = std::nullopt,
                     std::optional<DnDSelectionGroup> group = DnDSelectionGroup::fighterFightingStyles) {
   auto made = std::make_shared<VLSESelectionSTD>(kind);
@@ -30,8 +30,8 @@ const std::string kFighterStyleNames =
     "Archery, Defense, Dueling, Great Weapon Fighting, Protection, Two-Weapon Fighting";
 
 TEST(VLSESelectionSTDTest, StartsChoosingFromAll) {
-  const VLSESelectionSTD made(Group::feat);
-  EXPECT_EQ(made.type, Group::feat);
+  const VLSESelectionSTD made(GroupType::feat);
+  EXPECT_EQ(made.type, GroupType::feat);
   EXPECT_EQ(made.level, std::nullopt);
   EXPECT_EQ(made.i1, std::nullopt);
   EXPECT_EQ(made.i2, std::nullopt);
@@ -41,20 +41,20 @@ TEST(VLSESelectionSTDTest, StartsChoosingFromAll) {
 
 TEST(VLSESelectionSTDTest, FromAllOptionsOfTheKind) {
   struct TextCase {
-    Group kind;
+    GroupType kind;
     std::string text;
   };
   const std::vector<TextCase> cases{
-      {Group::fightingStyle, "Select 2 from all fighting styles"},
-      {Group::metamagicAugment, "Select 2 from all metamagic augments"},
-      {Group::eldritchInvocation, "Select 2 from any eldritch invocation"},
-      {Group::terrain, "Select 2 from any terrain"},
-      {Group::favoredEnemy, "Select 2 from any favored enemy"},
-      {Group::pactBoon, "Select 2 from any pact boon"},
-      {Group::feat, "Select 2 from all feats"},
-      {Group::monster, "Select 2 from all monsters"},
-      {Group::toolProficiency, "Select 2 from all tools"},
-      {Group::deity, "Select 2 from all deities"},
+      {GroupType::fightingStyle, "Select 2 from all fighting styles"},
+      {GroupType::metamagicAugment, "Select 2 from all metamagic augments"},
+      {GroupType::eldritchInvocation, "Select 2 from any eldritch invocation"},
+      {GroupType::terrain, "Select 2 from any terrain"},
+      {GroupType::favoredEnemy, "Select 2 from any favored enemy"},
+      {GroupType::pactBoon, "Select 2 from any pact boon"},
+      {GroupType::feat, "Select 2 from all feats"},
+      {GroupType::monster, "Select 2 from all monsters"},
+      {GroupType::toolProficiency, "Select 2 from all tools"},
+      {GroupType::deity, "Select 2 from all deities"},
   };
   for (const TextCase& example : cases) {
     SCOPED_TRACE(example.kind.rawValue());
@@ -63,60 +63,63 @@ TEST(VLSESelectionSTDTest, FromAllOptionsOfTheKind) {
     EXPECT_EQ(effect->readableWithOptions(Options{}), example.text);
     EXPECT_EQ(effect->readable(), example.text);
   }
-  EXPECT_EQ(selection(Group::fightingStyle, 1, true, 3, std::nullopt)->readable(),
+  EXPECT_EQ(selection(GroupType::fightingStyle, 1, true, 3, std::nullopt)->readable(),
             "Select 1 from all fighting styles @ level 3");
 }
 
 TEST(VLSESelectionSTDTest, FromTheGroupsOptions) {
   struct TextCase {
     std::string what;
-    Group kind;
+    GroupType kind;
     Options options;
     std::string text;
   };
   const std::vector<TextCase> cases{
-      {"fighting styles in the group's order", Group::fightingStyle, kFighterStyles,
+      {"fighting styles in the group's order", GroupType::fightingStyle, kFighterStyles,
        "Select 1 from the following fighting styles : " + kFighterStyleNames},
       {"metamagic augments",
-       Group::metamagicAugment,
+       GroupType::metamagicAugment,
        {DnDFeatures::defense},
        "Select 1 from the following metamagic augments : Defense"},
       {"pact boons",
-       Group::pactBoon,
+       GroupType::pactBoon,
        {DnDFeatures::pactOfTheBlade},
        "Select 1 from the following pact boons : Pact of The Blade"},
       {"eldritch invocations",
-       Group::eldritchInvocation,
+       GroupType::eldritchInvocation,
        {DnDEldritchInvocations::devilsSight, DnDEldritchInvocations::agonizingBlast,
         DnDEldritchInvocations::otherworldyLeap},
        "Select 1 from the following eldritch invocations : Devil's Sight, Agonizing Blast, Otherworldy Leap"},
       {"terrains",
-       Group::terrain,
+       GroupType::terrain,
        {DnDTerrain::arctic, DnDTerrain::theUnderdark},
        "Select 1 from the following terrains : Arctic, The Underdark"},
       {"favored enemies",
-       Group::favoredEnemy,
+       GroupType::favoredEnemy,
        {DnDFavoredEnemies::undead, DnDFavoredEnemies::darkOne, DnDFavoredEnemies::halfElf,
         DnDFavoredEnemies::halfOrc},
        "Select 1 from the following favored enemies : Undead, Dark One, Half-Elf, Half-Orc"},
-      {"feats", Group::feat, {DnDFeats::grappler}, "Select 1 from the following feats : Grappler"},
-      {"monsters", Group::monster, {DnDMonster::acolyte}, "Select 1 from the following monsters : Acolyte"},
+      {"feats", GroupType::feat, {DnDFeats::grappler}, "Select 1 from the following feats : Grappler"},
+      {"monsters",
+       GroupType::monster,
+       {DnDMonster::acolyte},
+       "Select 1 from the following monsters : Acolyte"},
       {"tools",
-       Group::toolProficiency,
+       GroupType::toolProficiency,
        {DnDEquipment::thievesTools, DnDEquipment::smithsTools},
        "Select 1 from the following tools : Thieves' Tools, " +
            DnDEquipment(DnDEquipment::smithsTools).proper()},
       {"simple items, empty names kept",
-       Group::simple,
+       GroupType::simple,
        {VLSimpleSelectionGroupItem{"Gray", ""}, VLSimpleSelectionGroupItem{"", ""},
         VLSimpleSelectionGroupItem{"Tan", "ignored"}},
        "Select 1 from the following options : Gray, , Tan"},
-      {"deities", Group::deity, {DnDDeity::arawn}, "Select 1 from the following deities : Arawn"},
-      {"no options", Group::fightingStyle, {}, "❌ This selection group has no valid options!"},
-      {"options of another kind", Group::favoredEnemy, kFighterStyles,
+      {"deities", GroupType::deity, {DnDDeity::arawn}, "Select 1 from the following deities : Arawn"},
+      {"no options", GroupType::fightingStyle, {}, "❌ This selection group has no valid options!"},
+      {"options of another kind", GroupType::favoredEnemy, kFighterStyles,
        "❌ Please pick a Favored Enemy selection group."},
       {"mixed options are refused whole",
-       Group::fightingStyle,
+       GroupType::fightingStyle,
        {DnDFeatures::archery, DnDFavoredEnemies::undead},
        "❌ Please pick a Fighting Style selection group."},
   };
@@ -166,7 +169,7 @@ TEST(VLSESelectionSTDTest, EveryBuiltInGroupReadsUnderItsOwnKind) {
     SCOPED_TRACE(group.rawValue());
     const std::string text = selection(group.type(), 2, false, std::nullopt, group)->readable();
     // `custom` groups have no selection text of their own.
-    if (group.type() == Group::custom) {
+    if (group.type() == GroupType::custom) {
       EXPECT_EQ(text, "error");
       continue;
     }
@@ -179,20 +182,20 @@ TEST(VLSESelectionSTDTest, EveryBuiltInGroupReadsUnderItsOwnKind) {
 
 TEST(VLSESelectionSTDTest, ABuiltInGroupOfAnotherKindIsRefused) {
   struct TextCase {
-    Group kind;
+    GroupType kind;
     DnDSelectionGroup group;
     std::string text;
   };
   const std::vector<TextCase> cases{
-      {Group::favoredEnemy, DnDSelectionGroup::fighterFightingStyles,
+      {GroupType::favoredEnemy, DnDSelectionGroup::fighterFightingStyles,
        "❌ Please pick a Favored Enemy selection group."},
-      {Group::fightingStyle, DnDSelectionGroup::favoredEnemies,
+      {GroupType::fightingStyle, DnDSelectionGroup::favoredEnemies,
        "❌ Please pick a Fighting Style selection group."},
-      {Group::toolProficiency, DnDSelectionGroup::bagOfTricks,
+      {GroupType::toolProficiency, DnDSelectionGroup::bagOfTricks,
        "❌ Please pick a Tool Proficiency selection group."},
-      {Group::simple, DnDSelectionGroup::rogueThievesTools, "❌ Please pick a Simple selection group."},
+      {GroupType::simple, DnDSelectionGroup::rogueThievesTools, "❌ Please pick a Simple selection group."},
       // Only the element type is checked: any group of features passes for fighting styles.
-      {Group::fightingStyle, DnDSelectionGroup::hunterMultiattackAbilities,
+      {GroupType::fightingStyle, DnDSelectionGroup::hunterMultiattackAbilities,
        "Select 1 from the following fighting styles : Volley, Whirlwind Attack"},
   };
   for (const TextCase& example : cases) {
@@ -209,21 +212,22 @@ TEST(VLSESelectionSTDTest, ErrorsComeInOrder) {
     std::string text;
   };
   const std::vector<TextCase> cases{
-      {"a kind without text", selection(Group::spell, 1, true), Options{}, "error"},
-      {"a kind without text and no count", selection(Group::spell, std::nullopt, false), Options{}, "error"},
-      {"custom has no text", selection(Group::custom, 1, false), kFighterStyles, "error"},
-      {"no count", selection(Group::fightingStyle, std::nullopt, true, 3), kFighterStyles,
+      {"a kind without text", selection(GroupType::spell, 1, true), Options{}, "error"},
+      {"a kind without text and no count", selection(GroupType::spell, std::nullopt, false), Options{},
+       "error"},
+      {"custom has no text", selection(GroupType::custom, 1, false), kFighterStyles, "error"},
+      {"no count", selection(GroupType::fightingStyle, std::nullopt, true, 3), kFighterStyles,
        "Please select a non-zero number of choices"},
-      {"no group", selection(Group::fightingStyle, 1, false, 3, std::nullopt), kFighterStyles,
+      {"no group", selection(GroupType::fightingStyle, 1, false, 3, std::nullopt), kFighterStyles,
        "❌ Please pick a Fighting Style selection group."},
       // `simple` always reads its group, whatever `b1` says.
-      {"simple without a group", selection(Group::simple, 1, true, std::nullopt, std::nullopt), Options{},
+      {"simple without a group", selection(GroupType::simple, 1, true, std::nullopt, std::nullopt), Options{},
        "❌ Please pick a Simple selection group."},
       {"options that cannot be read",
-       selection(Group::simple, 1, true, std::nullopt, DnDSelectionGroup::bagOfTricks), std::nullopt,
+       selection(GroupType::simple, 1, true, std::nullopt, DnDSelectionGroup::bagOfTricks), std::nullopt,
        "❌ Please pick a Simple selection group."},
       // A count of 0 is still a count.
-      {"a count of 0", selection(Group::feat, 0, true), Options{}, "Select 0 from all feats"},
+      {"a count of 0", selection(GroupType::feat, 0, true), Options{}, "Select 0 from all feats"},
   };
   for (const TextCase& example : cases) {
     SCOPED_TRACE(example.what);

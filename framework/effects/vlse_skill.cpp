@@ -17,10 +17,10 @@ namespace {
 using Kind = DnDSpecialEffectType;
 
 constexpr std::string_view kNoSkills = "error - skill special effect - no abilities";
-constexpr std::string_view kUnknownKind = "error - skill special effect";
+constexpr std::string_view kUnknownSkillKind = "error - skill special effect";
 constexpr std::string_view kNoSelectValue = "error - skill special effect - select value";
-constexpr std::string_view kNoDegree = "error - skill special effect - prof index value";
-constexpr std::string_view kNoFlatBonus = "error - skill special effect - flat bonus value";
+constexpr std::string_view kNoSkillDegree = "error - skill special effect - prof index value";
+constexpr std::string_view kNoSkillFlatBonus = "error - skill special effect - flat bonus value";
 constexpr std::string_view kChooseDegree = "❌ Please select a proficiency type";
 constexpr std::string_view kChooseCount = "❌ Please select the number of skills you can choose";
 constexpr std::string_view kPoolTooSmall =
@@ -29,30 +29,25 @@ constexpr std::string_view kNoSkillsOfItsOwn = "self doesn't have any skills";
 constexpr std::string_view kRollsShareSkill =
     "You cannot have an advantage and disadvantage special effect with "
     "the same skill. Try adjusting the effect you already have.";
-constexpr std::string_view kTryAdjusting = ". Try adjusting the effect you already have";
 
 /// The names of one degree of proficiency.
-struct Degree {
+struct SkillDegree {
   std::string_view singular;
   std::string_view plural;
   /// The word inside a sentence.
   std::string_view sentence;
 };
 
-constexpr std::array<Degree, 3> kDegrees{{
+constexpr std::array<SkillDegree, 3> kSkillDegrees{{
     {"Half proficiency", "Half proficiencies", "half proficiency"},
     {"Proficiency", "Proficiencies", "proficiency"},
     {"Expertise", "Expertise", "expertise"},
 }};
 
 /// The degree at an index; none when unset or outside 0...2.
-const Degree* degreeAt(std::optional<std::int64_t> index) {
-  if (!index || *index < 0 || *index >= static_cast<std::int64_t>(kDegrees.size())) return nullptr;
-  return &kDegrees[static_cast<std::size_t>(*index)];
-}
-
-bool isRoll(Kind kind) {
-  return kind == Kind::advantage || kind == Kind::disadvantage;
+const SkillDegree* skillDegreeAt(std::optional<std::int64_t> index) {
+  if (!index || *index < 0 || *index >= static_cast<std::int64_t>(kSkillDegrees.size())) return nullptr;
+  return &kSkillDegrees[static_cast<std::size_t>(*index)];
 }
 
 bool comparesFirstSkill(Kind kind) {
@@ -133,7 +128,7 @@ std::int64_t VLSESkill::selectionCount() const {
 }
 
 std::string VLSESkill::condensedSelect(const std::string& names, const std::string& suffix) const {
-  const Degree* degree = degreeAt(proficiencyIndex);
+  const SkillDegree* degree = skillDegreeAt(proficiencyIndex);
   if (!i1 || !degree) return std::string(kNoSelectValue);
   if (*i1 == static_cast<std::int64_t>(skills.size()))
     return std::string(degree->singular) + " with " + names + suffix;
@@ -155,20 +150,20 @@ std::string VLSESkill::condensed(bool includeLevel) const {
   case Kind::select:
     return condensedSelect(names, suffix);
   case Kind::proficiency: {
-    const Degree* degree = degreeAt(proficiencyIndex);
-    if (!degree) return std::string(kNoDegree);
+    const SkillDegree* degree = skillDegreeAt(proficiencyIndex);
+    if (!degree) return std::string(kNoSkillDegree);
     return std::string(degree->singular) + " on " + names + " dice checks" + suffix;
   }
   case Kind::advantage:
   case Kind::disadvantage:
     return platform::foundation::capitalized(type.rawValue()) + " on " + names + " dice checks" + suffix;
   default:
-    return std::string(kUnknownKind);
+    return std::string(kUnknownSkillKind);
   }
 }
 
 std::string VLSESkill::readableSelect(const std::string& names, const std::string& suffix) const {
-  const Degree* degree = degreeAt(proficiencyIndex);
+  const SkillDegree* degree = skillDegreeAt(proficiencyIndex);
   if (!degree) return std::string(kChooseDegree);
   if (!i1) return std::string(kChooseCount);
   const auto poolSize = static_cast<std::int64_t>(skills.size());
@@ -195,28 +190,28 @@ std::string VLSESkill::readable() const {
   case Kind::select:
     return readableSelect(names, suffix);
   case Kind::proficiency: {
-    const Degree* degree = degreeAt(proficiencyIndex);
-    if (!degree) return std::string(kNoDegree);
+    const SkillDegree* degree = skillDegreeAt(proficiencyIndex);
+    if (!degree) return std::string(kNoSkillDegree);
     return "This feature will give you " + std::string(degree->sentence) + " in " + names + suffix;
   }
   case Kind::advantage:
   case Kind::disadvantage:
     return "This feature will give you " + type.rawValue() + " on " + names + " dice checks" + suffix;
   default:
-    return std::string(kUnknownKind);
+    return std::string(kUnknownSkillKind);
   }
 }
 
 VLSEValidity VLSESkill::isValid() const {
   const VLSEValidity valid{true, std::nullopt};
   if (type == Kind::jackOfAllTrades) return valid;
-  const bool supported = comparesFirstSkill(type) || isRoll(type);
-  if (!supported) return {false, std::string(kUnknownKind)};
+  const bool supported = comparesFirstSkill(type) || isRollKind(type);
+  if (!supported) return {false, std::string(kUnknownSkillKind)};
   if (skills.empty()) return {false, std::string(kNoSkills)};
   switch (type.value()) {
   case Kind::flatBonus:
     // A base of 0 counts; modifiers do not stand in for a missing base.
-    if (!i1) return {false, std::string(kNoFlatBonus)};
+    if (!i1) return {false, std::string(kNoSkillFlatBonus)};
     return valid;
   case Kind::select:
     if (!proficiencyIndex) return {false, std::string(kChooseDegree)};
@@ -224,7 +219,7 @@ VLSEValidity VLSESkill::isValid() const {
     if (static_cast<std::int64_t>(skills.size()) < *i1) return {false, std::string(kPoolTooSmall)};
     return valid;
   case Kind::proficiency:
-    if (!proficiencyIndex) return {false, std::string(kNoDegree)};
+    if (!proficiencyIndex) return {false, std::string(kNoSkillDegree)};
     return valid;
   default:
     return valid;
@@ -234,7 +229,7 @@ VLSEValidity VLSESkill::isValid() const {
 VLSEValidity VLSESkill::isValidWith(const std::vector<std::shared_ptr<VLSESkill>>& others) const {
   if (comparesFirstSkill(type)) return isValidBesideRivals(others);
   if (type == Kind::jackOfAllTrades) return isValidBesideJacks(others);
-  if (isRoll(type)) return isValidBesideRolls(others);
+  if (isRollKind(type)) return isValidBesideRolls(others);
   return {false, std::nullopt};
 }
 

@@ -10,13 +10,14 @@ namespace quorin {
 namespace {
 
 using Kind = DnDSpecialEffectType;
-using Effect = std::shared_ptr<VLSESkill>;
+using SkillEffect = std::shared_ptr<VLSESkill>;
 using Level = std::optional<std::int64_t>;
 using Skills = std::vector<DnDSkills>;
 
 const Skills kPool{DnDSkills::athletics, DnDSkills::acrobatics, DnDSkills::stealth};
 
-Effect made(Kind kind, const Skills& skills, Level level, const std::function<void(VLSESkill&)>& setUp = {}) {
+SkillEffect madeSkill(Kind kind, const Skills& skills, Level level,
+                      const std::function<void(VLSESkill&)>& setUp = {}) {
   auto effect = std::make_shared<VLSESkill>(kind);
   effect->skills = skills;
   effect->level = level;
@@ -24,8 +25,8 @@ Effect made(Kind kind, const Skills& skills, Level level, const std::function<vo
   return effect;
 }
 
-Effect withDegree(Kind kind, const Skills& skills, std::optional<std::int64_t> degree) {
-  return made(kind, skills, std::nullopt, [degree](auto& e) { e.proficiencyIndex = degree; });
+SkillEffect withDegree(Kind kind, const Skills& skills, std::optional<std::int64_t> degree) {
+  return madeSkill(kind, skills, std::nullopt, [degree](auto& e) { e.proficiencyIndex = degree; });
 }
 
 TEST(VLSESkillTest, InitialisersFillTheirFields) {
@@ -56,7 +57,7 @@ TEST(VLSESkillTest, Texts) {
       "❌ Please select a pool of skills that is less than or equal to the number of skills you have to pick";
   struct TextCase {
     std::string what;
-    Effect effect;
+    SkillEffect effect;
     std::string condensedWithLevel;
     std::string condensedWithoutLevel;
     std::string readable;
@@ -108,11 +109,11 @@ TEST(VLSESkillTest, Texts) {
        "1 to any skill skill(s) @ level 4", "1 to any skill skill(s)",
        "This feature will add a flat bonus of 1 to your any skill skill(s) @ level 4"},
       {"flat bonus with a minimum",
-       made(Kind::flatBonus, {DnDSkills::perception}, std::nullopt,
-            [](auto& e) {
-              e.setModifiers({DnDStats::wisdom}, {0.5});
-              e.setMinimum(1);
-            }),
+       madeSkill(Kind::flatBonus, {DnDSkills::perception}, std::nullopt,
+                 [](auto& e) {
+                   e.setModifiers({DnDStats::wisdom}, {0.5});
+                   e.setMinimum(1);
+                 }),
        "0.5X WIS Mod (min 1) to Perception skill(s)", "0.5X WIS Mod (min 1) to Perception skill(s)",
        "This feature will add a flat bonus of 0.5X WIS Mod (min 1) to your Perception skill(s)"},
       {"advantage", VLSESkill::isAdvantage(true, {DnDSkills::perception}, 1),
@@ -121,13 +122,13 @@ TEST(VLSESkillTest, Texts) {
       {"disadvantage", VLSESkill::isAdvantage(false, {DnDSkills::stealth}, std::nullopt),
        "Disadvantage on Stealth dice checks", "Disadvantage on Stealth dice checks",
        "This feature will give you disadvantage on Stealth dice checks"},
-      {"jack of all trades", made(Kind::jackOfAllTrades, {}, 2), jackShort + " @ level 2", jackShort,
+      {"jack of all trades", madeSkill(Kind::jackOfAllTrades, {}, 2), jackShort + " @ level 2", jackShort,
        jackSentence + " @ level 2"},
-      {"jack of all trades given a skill", made(Kind::jackOfAllTrades, {DnDSkills::arcana}, 2),
+      {"jack of all trades given a skill", madeSkill(Kind::jackOfAllTrades, {DnDSkills::arcana}, 2),
        "error - skill special effect", "error - skill special effect", "error - skill special effect"},
       {"no skills", VLSESkill::bonus(1, {}, 2), "error - skill special effect - no abilities",
        "error - skill special effect - no abilities", "error - skill special effect - no abilities"},
-      {"unknown kind", made(Kind::maximum, {DnDSkills::arcana}, 2), "error - skill special effect",
+      {"unknown kind", madeSkill(Kind::maximum, {DnDSkills::arcana}, 2), "error - skill special effect",
        "error - skill special effect", "error - skill special effect"},
   };
   for (const TextCase& example : cases) {
@@ -143,16 +144,16 @@ TEST(VLSESkillTest, IsValid) {
   const VLSEValidity noSkills{false, "error - skill special effect - no abilities"};
   struct ValidCase {
     std::string what;
-    Effect effect;
+    SkillEffect effect;
     VLSEValidity result;
   };
   const std::vector<ValidCase> cases{
-      {"jack of all trades", made(Kind::jackOfAllTrades, {}, std::nullopt), valid},
-      {"jack of all trades given a skill", made(Kind::jackOfAllTrades, {DnDSkills::arcana}, 2), valid},
+      {"jack of all trades", madeSkill(Kind::jackOfAllTrades, {}, std::nullopt), valid},
+      {"jack of all trades given a skill", madeSkill(Kind::jackOfAllTrades, {DnDSkills::arcana}, 2), valid},
       {"flat bonus of 0", VLSESkill::bonus(0, {DnDSkills::arcana}, std::nullopt), valid},
       {"flat bonus without a base",
-       made(Kind::flatBonus, {DnDSkills::arcana}, std::nullopt,
-            [](auto& e) { e.setModifiers({DnDStats::intelligence}, {1.0}); }),
+       madeSkill(Kind::flatBonus, {DnDSkills::arcana}, std::nullopt,
+                 [](auto& e) { e.setModifiers({DnDStats::intelligence}, {1.0}); }),
        {false, "error - skill special effect - flat bonus value"}},
       {"flat bonus without skills", VLSESkill::bonus(1, {}, std::nullopt), noSkills},
       {"select", VLSESkill::pick(2, 1, kPool, std::nullopt), valid},
@@ -174,7 +175,7 @@ TEST(VLSESkillTest, IsValid) {
        {false, "error - skill special effect - prof index value"}},
       {"advantage", VLSESkill::isAdvantage(true, {DnDSkills::arcana}, std::nullopt), valid},
       {"disadvantage without skills", VLSESkill::isAdvantage(false, {}, std::nullopt), noSkills},
-      {"unknown kind", made(Kind::climb, {}, std::nullopt), {false, "error - skill special effect"}},
+      {"unknown kind", madeSkill(Kind::climb, {}, std::nullopt), {false, "error - skill special effect"}},
   };
   for (const ValidCase& example : cases) {
     SCOPED_TRACE(example.what);
@@ -290,13 +291,13 @@ TEST(VLSESkillTest, Conflicts) {
       {"unknown kind", {Kind::fly, {arcana}, 3}, {}, {false, std::nullopt}},
   };
   const auto build = [](const Described& described) {
-    auto effect = made(described.kind, described.skills, described.level);
+    auto effect = madeSkill(described.kind, described.skills, described.level);
     effect->proficiencyIndex = described.degree;
     return effect;
   };
   for (const ConflictCase& example : cases) {
     SCOPED_TRACE(example.what);
-    std::vector<Effect> others{nullptr};
+    std::vector<SkillEffect> others{nullptr};
     for (const Described& other : example.others)
       others.push_back(build(other));
     EXPECT_EQ(build(example.effect)->isValidWith(others), example.result);
@@ -332,13 +333,13 @@ TEST(VLSESkillTest, FormulaKeepsItsMinimumInI3) {
 }
 
 TEST(VLSESkillTest, GroupsByLevelKeepTheClass) {
-  const std::vector<Effect> effects{VLSESkill::bonus(1, kPool, 2), VLSESkill::bonus(2, kPool, std::nullopt),
-                                    VLSESkill::bonus(3, kPool, 2)};
+  const std::vector<SkillEffect> effects{
+      VLSESkill::bonus(1, kPool, 2), VLSESkill::bonus(2, kPool, std::nullopt), VLSESkill::bonus(3, kPool, 2)};
   const auto groups = groupSpecialEffectsByLevel(effects);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].first, 0);
   EXPECT_EQ(groups[1].first, 2);
-  EXPECT_EQ(groups[1].second, (std::vector<Effect>{effects[0], effects[2]}));
+  EXPECT_EQ(groups[1].second, (std::vector<SkillEffect>{effects[0], effects[2]}));
 }
 
 } // namespace

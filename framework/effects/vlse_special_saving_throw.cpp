@@ -1,5 +1,6 @@
 #include "framework/effects/vlse_special_saving_throw.h"
 
+#include "framework/effects/roll_rivals.h"
 #include "framework/effects/vlse_formula_setters.h"
 #include "platform/foundation/text.h"
 
@@ -10,10 +11,6 @@ namespace quorin {
 namespace {
 
 using Kind = DnDSpecialEffectType;
-
-bool isRoll(Kind kind) {
-  return kind == Kind::advantage || kind == Kind::disadvantage;
-}
 
 } // namespace
 
@@ -50,7 +47,7 @@ VLSEModifier VLSESpecialSavingThrow::modifier() const {
 
 std::string VLSESpecialSavingThrow::condensed(bool includeLevel) const {
   const std::string suffix = includeLevel ? levelSuffix(level) : std::string();
-  if (isRoll(type))
+  if (isRollKind(type))
     return platform::foundation::capitalized(type.rawValue()) + std::string(texts_.shortRoll) + suffix;
   if (type == Kind::flatBonus)
     return modifier().readableEquation() + std::string(texts_.shortFlatBonus) + suffix;
@@ -59,7 +56,7 @@ std::string VLSESpecialSavingThrow::condensed(bool includeLevel) const {
 
 std::string VLSESpecialSavingThrow::readable() const {
   const std::string suffix = levelSuffix(level);
-  if (isRoll(type))
+  if (isRollKind(type))
     return "This feature will give you " + type.rawValue() + std::string(texts_.sentenceRoll) + suffix;
   if (type == Kind::flatBonus) {
     return "This feature will add a flat bonus of " + modifier().readableEquation() +
@@ -69,7 +66,7 @@ std::string VLSESpecialSavingThrow::readable() const {
 }
 
 VLSEValidity VLSESpecialSavingThrow::isValid() const {
-  if (isRoll(type)) return {true, std::nullopt};
+  if (isRollKind(type)) return {true, std::nullopt};
   if (type != Kind::flatBonus) return {false, std::string(texts_.unknownKind)};
   // Dice alone do not make a bonus.
   if ((i1 && *i1 != 0) || !modifierStats.empty()) return {true, std::nullopt};
@@ -88,9 +85,9 @@ VLSEValidity VLSESpecialSavingThrow::isValidBeside(
             "You cannot have two flat bonus special effects with the same level. Try adjusting the effect "
             "you already have"};
   }
-  if (isRoll(type)) {
+  if (isRollKind(type)) {
     const bool clashes = std::any_of(others.begin(), others.end(),
-                                     [](const auto& other) { return other && isRoll(other->type); });
+                                     [](const auto& other) { return other && isRollKind(other->type); });
     if (!clashes) return {true, std::nullopt};
     return {false,
             "You can only have one advantage or one disadvantage special effect. Try adjusting the effect "

@@ -13,7 +13,7 @@ namespace {
 using Kind = DnDSpecialEffectType;
 using Level = std::optional<std::int64_t>;
 
-std::shared_ptr<VLDiceRoll> d4() {
+std::shared_ptr<VLDiceRoll> specialD4() {
   return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(1, 4), DnDDamageTypes::none, std::nullopt);
 }
 
@@ -38,11 +38,11 @@ TEST(VLSESpecialSavingThrowTest, Texts) {
     std::string readable;
   };
   auto withDie = VLSEConcentration::bonus(1, std::nullopt);
-  withDie->dice = {d4()};
+  withDie->dice = {specialD4()};
   // Invalid on its own, yet the die still shows in the texts.
   auto onlyDie = std::make_shared<VLSEDeathSavingThrows>(Kind::flatBonus);
-  onlyDie->dice = {d4()};
-  const std::string die = d4()->readable();
+  onlyDie->dice = {specialD4()};
+  const std::string die = specialD4()->readable();
   const std::vector<TextCase> cases{
       {"concentration advantage", VLSEConcentration::isAdvantage(true, std::nullopt),
        "Advantage on concentration dice checks", "Advantage on concentration dice checks",
@@ -79,7 +79,7 @@ TEST(VLSESpecialSavingThrowTest, IsValid) {
   const VLSEValidity valid{true, std::nullopt};
   const VLSEValidity noBonus{false, "❌ Please select a non-zero flat bonus value for this special effect."};
   auto onlyDie = std::make_shared<VLSEDeathSavingThrows>(Kind::flatBonus);
-  onlyDie->dice = {d4()};
+  onlyDie->dice = {specialD4()};
   auto onlyModifier = std::make_shared<VLSEDeathSavingThrows>(Kind::flatBonus);
   onlyModifier->setModifiers({DnDStats::constitution}, {1.0});
   struct ValidCase {
@@ -172,7 +172,7 @@ TEST(VLSESpecialSavingThrowTest, FlatBonusRollsItsDice) {
   platform::foundation::SeededRandomSource seeded(5);
   VLSEConcentration effect(Kind::flatBonus);
   effect.i1 = 2;
-  effect.dice = {d4()};
+  effect.dice = {specialD4()};
   for (int attempt = 0; attempt < 20; ++attempt) {
     const auto value = effect.flatBonusUsing(1, 1, std::nullopt, 2, seeded);
     ASSERT_TRUE(value);

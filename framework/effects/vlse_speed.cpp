@@ -11,7 +11,7 @@ namespace quorin {
 
 namespace {
 
-struct SpeedRow {
+struct SpeedEffectRow {
   DnDSpecialEffectType::Case kind;
   std::string_view tag;
   /// In the base and bonus sentences.
@@ -22,7 +22,7 @@ struct SpeedRow {
   std::size_t valueIndex;
 };
 
-constexpr std::array<SpeedRow, 6> kSpeedRows{{
+constexpr std::array<SpeedEffectRow, 6> kSpeedEffectRows{{
     {DnDSpecialEffectType::speed, "SPD", "walking speed", "walking speed", 0},
     {DnDSpecialEffectType::swim, "SWM", "swimming speed", "swimming speed", 5},
     {DnDSpecialEffectType::fly, "FLY", "flying speed", "flying speed", 2},
@@ -35,11 +35,11 @@ constexpr std::string_view kCircumstances =
     " (if special circumstances specified in the feature description are met)";
 constexpr std::string_view kNoValuesLine = "VLSESpeed speedType no valid values";
 
-const SpeedRow* rowOf(std::optional<DnDSpecialEffectType> kind) {
+const SpeedEffectRow* speedEffectRowOf(std::optional<DnDSpecialEffectType> kind) {
   if (!kind) return nullptr;
-  const auto found = std::find_if(kSpeedRows.begin(), kSpeedRows.end(),
-                                  [kind](const SpeedRow& row) { return row.kind == kind->value(); });
-  return found == kSpeedRows.end() ? nullptr : &*found;
+  const auto found = std::find_if(kSpeedEffectRows.begin(), kSpeedEffectRows.end(),
+                                  [kind](const SpeedEffectRow& row) { return row.kind == kind->value(); });
+  return found == kSpeedEffectRows.end() ? nullptr : &*found;
 }
 
 std::optional<std::int64_t> nonZero(std::optional<std::int64_t> value) {
@@ -131,7 +131,7 @@ void VLSESpeed::setHasSpecialCircumstances(bool hasSpecialCircumstances, std::op
 }
 
 std::string VLSESpeed::condensed(bool includeLevel) const {
-  const SpeedRow* row = rowOf(type);
+  const SpeedEffectRow* row = speedEffectRowOf(type);
   if (!row) return "❌ error";
   std::string text(row->tag);
   if (i1) {
@@ -139,7 +139,7 @@ std::string VLSESpeed::condensed(bool includeLevel) const {
   } else if (i2) {
     text += " " + signedText(*i2) + " FT.";
   } else {
-    const SpeedRow* sameAs = rowOf(s1);
+    const SpeedEffectRow* sameAs = speedEffectRowOf(s1);
     if (!sameAs) return "❌ error";
     text += " = " + std::string(sameAs->tag);
   }
@@ -150,9 +150,9 @@ std::string VLSESpeed::condensed(bool includeLevel) const {
 
 std::string VLSESpeed::readable() const {
   std::string text = "This special effect";
-  const SpeedRow* row = rowOf(type);
+  const SpeedEffectRow* row = speedEffectRowOf(type);
   if (s1) {
-    const SpeedRow* sameAs = rowOf(s1);
+    const SpeedEffectRow* sameAs = speedEffectRowOf(s1);
     if (!row || !sameAs) return "❌ error";
     text +=
         " gives you a " + std::string(row->sameAsName) + " equal to your " + std::string(sameAs->sameAsName);
@@ -175,7 +175,7 @@ std::string VLSESpeed::readable() const {
 
 VLSEValidity VLSESpeed::isValid() const {
   if (!i1 && !i2) return {false, "No valid speed constant"};
-  if (!rowOf(type)) return {false, "Invalid speed type"};
+  if (!speedEffectRowOf(type)) return {false, "Invalid speed type"};
   return {true, std::nullopt};
 }
 
@@ -201,7 +201,7 @@ getMaxValueFromSpeedEffects(const std::vector<std::shared_ptr<VLSESpeed>>& effec
   std::optional<std::pair<std::int64_t, DnDSpecialEffectType>> best;
   for (const auto& effect : effects) {
     if (!effect || effect->type != type || !effect->s1 || *effect->s1 == type) continue;
-    const SpeedRow* sameAs = rowOf(effect->s1);
+    const SpeedEffectRow* sameAs = speedEffectRowOf(effect->s1);
     if (!sameAs || sameAs->valueIndex >= values.size()) continue;
     const std::optional<std::int64_t> value = values[sameAs->valueIndex];
     if (!value) continue;

@@ -13,7 +13,7 @@ namespace {
 using Speed = std::shared_ptr<VLSESpeed>;
 using Kind = DnDSpecialEffectType;
 
-constexpr std::string_view kCircumstances =
+constexpr std::string_view kSpeedCircumstances =
     " (if special circumstances specified in the feature description are met)";
 
 Speed withFields(Kind kind, const std::function<void(VLSESpeed&)>& setUp) {
@@ -72,7 +72,8 @@ TEST(VLSESpeedTest, ReadableTexts) {
       {"walking penalty", VLSESpeed::speed(std::nullopt, -5, std::nullopt, false, std::nullopt),
        "This special effect applies a -5 ft. walking speed penalty"},
       {"burrowing at a level with circumstances", VLSESpeed::burrow(20, std::nullopt, 3, true, std::nullopt),
-       "This special effect gives a base burrowing speed of 20 ft. @ level 3" + std::string(kCircumstances)},
+       "This special effect gives a base burrowing speed of 20 ft. @ level 3" +
+           std::string(kSpeedCircumstances)},
       {"flying", VLSESpeed::fly(60, std::nullopt, std::nullopt, false, std::nullopt),
        "This special effect gives a base flying speed of 60 ft."},
       {"climbing bonus", VLSESpeed::climb(std::nullopt, 10, 5, false, std::nullopt),
@@ -135,7 +136,7 @@ TEST(VLSESpeedTest, CondensedTexts) {
       {"same as", sameAs(Kind::hover, Kind::speed), false, "HOV = SPD"},
       {"same as burrow", sameAs(Kind::fly, Kind::burrow), false, "FLY = BUR"},
       {"circumstances", VLSESpeed::burrow(20, std::nullopt, 3, true, std::nullopt), false,
-       "BUR 20 FT." + std::string(kCircumstances)},
+       "BUR 20 FT." + std::string(kSpeedCircumstances)},
       {"base wins over same as",
        withFields(Kind::climb,
                   [](auto& s) {

@@ -10,10 +10,10 @@ namespace {
 
 /// The sentence prefix and caption each spell bonus must show, and its labelled evaluation.
 template <typename Effect>
-struct Expected;
+struct ExpectedBonus;
 
 template <>
-struct Expected<VLSESpellAttackBonus> {
+struct ExpectedBonus<VLSESpellAttackBonus> {
   static constexpr const char* prefix =
       "This special effect gives you the following bonus to your spell attack rolls: ";
   static constexpr const char* caption = "Spell Attack Bonus";
@@ -22,7 +22,7 @@ struct Expected<VLSESpellAttackBonus> {
   }
 };
 template <>
-struct Expected<VLSESpellSaveDC> {
+struct ExpectedBonus<VLSESpellSaveDC> {
   static constexpr const char* prefix =
       "This special effect gives you the following bonus to your spell save DC : ";
   static constexpr const char* caption = "Spell Save DC";
@@ -34,13 +34,13 @@ struct Expected<VLSESpellSaveDC> {
 template <typename Effect>
 class VLSESpellBonusTest : public ::testing::Test {
 protected:
-  const std::string prefix = Expected<Effect>::prefix;
+  const std::string prefix = ExpectedBonus<Effect>::prefix;
 };
 
 using SpellBonuses = ::testing::Types<VLSESpellAttackBonus, VLSESpellSaveDC>;
 TYPED_TEST_SUITE(VLSESpellBonusTest, SpellBonuses);
 
-std::shared_ptr<VLDiceRoll> d4() {
+std::shared_ptr<VLDiceRoll> bonusD4() {
   return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(1, 4), DnDDamageTypes::none, std::nullopt);
 }
 
@@ -54,16 +54,16 @@ TYPED_TEST(VLSESpellBonusTest, ProficiencyAlone) {
 TYPED_TEST(VLSESpellBonusTest, BaseMultiplierAndDiceTakeNoPart) {
   TypeParam effect(6);
   effect.setBase(1, 3.0);
-  effect.addSingle(d4());
-  effect.add({d4()});
+  effect.addSingle(bonusD4());
+  effect.add({bonusD4()});
   EXPECT_TRUE(effect.hasDice());
   EXPECT_EQ(effect.d1, 3.0);
   EXPECT_EQ(effect.readable(), this->prefix + "1 @ level 6");
   EXPECT_EQ(effect.flatBonusUsing(5, 5, std::nullopt, 3), 1);
 
   effect.setModifiers({DnDStats::intelligence}, {1.0});
-  const auto result = Expected<TypeParam>::constants(effect, true);
-  EXPECT_EQ(result.caption, Expected<TypeParam>::caption);
+  const auto result = ExpectedBonus<TypeParam>::constants(effect, true);
+  EXPECT_EQ(result.caption, ExpectedBonus<TypeParam>::caption);
   using Parts = std::vector<std::pair<std::int64_t, std::string>>;
   EXPECT_EQ(result.parts, (Parts{{1, ""}, {3, "(INT Mod)"}}));
   EXPECT_EQ(result.total, 4.0);

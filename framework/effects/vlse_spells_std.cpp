@@ -20,7 +20,7 @@ constexpr std::string_view kCountAbovePool =
     "❌ Number of spell choices is greater than the number of selected spells";
 
 template <typename Item, typename Name>
-std::string joined(const std::vector<Item>& items, std::string_view separator, Name name) {
+std::string joinedItems(const std::vector<Item>& items, std::string_view separator, Name name) {
   std::string text;
   for (const Item& item : items) {
     if (!text.empty()) text += separator;
@@ -30,8 +30,9 @@ std::string joined(const std::vector<Item>& items, std::string_view separator, N
 }
 
 /// "Cantrip/1": the levels joined by "/", with the first character 0 read as a cantrip.
-std::string levelText(const std::vector<std::int64_t>& levels) {
-  std::string text = joined(levels, "/", [](std::int64_t spellLevel) { return std::to_string(spellLevel); });
+std::string spellLevelsText(const std::vector<std::int64_t>& levels) {
+  std::string text =
+      joinedItems(levels, "/", [](std::int64_t spellLevel) { return std::to_string(spellLevel); });
   if (const auto zero = text.find('0'); zero != std::string::npos) text.replace(zero, 1, "Cantrip");
   return text;
 }
@@ -79,7 +80,8 @@ std::string VLSESpellsSTD::readable() const {
 std::string VLSESpellsSTD::readableExpansion() const {
   if (customSpells.empty()) return std::string(kNoSpells);
   return "This feature expands your spell list with the following spell(s) : " +
-         joined(customSpells, ", ", [](DnDSpells spell) { return spell.recordName(); }) + levelSuffix(level);
+         joinedItems(customSpells, ", ", [](DnDSpells spell) { return spell.recordName(); }) +
+         levelSuffix(level);
 }
 
 std::string VLSESpellsSTD::readableChoiceByParameters() const {
@@ -87,16 +89,17 @@ std::string VLSESpellsSTD::readableChoiceByParameters() const {
   std::vector<std::string> lines;
   if (!casters.empty()) {
     lines.push_back(
-        joined(casters, "/", [](DnDClasses caster) { return readableFromKey(caster.rawValue()); }) +
+        joinedItems(casters, "/", [](DnDClasses caster) { return readableFromKey(caster.rawValue()); }) +
         " spell list(s)");
   }
-  if (!levels.empty()) lines.push_back("Levels: " + levelText(levels));
+  if (!levels.empty()) lines.push_back("Levels: " + spellLevelsText(levels));
   if (!schools.empty()) {
     lines.push_back("Schools: " +
-                    joined(schools, "/", [](DnDSpellSchools school) { return school.proper(); }));
+                    joinedItems(schools, "/", [](DnDSpellSchools school) { return school.proper(); }));
   }
   std::string text = "Choose " + std::to_string(*i1) + " spell(s)";
-  if (!lines.empty()) text += " with the following parameters:\r\n" + joined(lines, "\r\n", std::identity());
+  if (!lines.empty())
+    text += " with the following parameters:\r\n" + joinedItems(lines, "\r\n", std::identity());
   return text + levelSuffix(level);
 }
 
@@ -105,7 +108,7 @@ std::string VLSESpellsSTD::readableChoiceOfNamed() const {
   const auto poolSize = static_cast<std::int64_t>(customSpells.size());
   if (poolSize < *i1) return std::string(kCountAbovePool);
   if (*i1 < 1) return std::string(kZeroCount);
-  const std::string names = joined(customSpells, ", ", [](DnDSpells spell) { return spell.proper(); });
+  const std::string names = joinedItems(customSpells, ", ", [](DnDSpells spell) { return spell.proper(); });
   const std::string text = poolSize == *i1 ? names : "Choose " + std::to_string(*i1) + " from " + names;
   return text + levelSuffix(level);
 }

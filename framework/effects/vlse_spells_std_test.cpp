@@ -8,9 +8,9 @@ namespace quorin {
 namespace {
 
 using Kind = DnDSpecialEffectType;
-using Effect = std::shared_ptr<VLSESpellsSTD>;
+using SpellsEffect = std::shared_ptr<VLSESpellsSTD>;
 
-Effect changed(Effect effect, const std::function<void(VLSESpellsSTD&)>& change) {
+SpellsEffect changedSpells(SpellsEffect effect, const std::function<void(VLSESpellsSTD&)>& change) {
   change(*effect);
   return effect;
 }
@@ -49,7 +49,7 @@ TEST(VLSESpellsSTDTest, Readable) {
   const std::vector<DnDClasses> clericWizard{DnDClasses::cleric, DnDClasses::wizard};
   struct TextCase {
     std::string what;
-    Effect effect;
+    SpellsEffect effect;
     std::string text;
   };
   const std::vector<TextCase> cases{
@@ -79,22 +79,23 @@ TEST(VLSESpellsSTDTest, Readable) {
        "❌ Number of spell choices is greater than the number of selected spells"},
       {"choose none of them", VLSESpellsSTD::pick(0, pair, 4), "❌ Number of spell choices is 0"},
       {"choose from nothing", VLSESpellsSTD::pick(1, {}, 4), "❌ No spells selected"},
-      {"choice count cleared", changed(VLSESpellsSTD::pick(1, pair, 4), [](auto& e) { e.i1.reset(); }),
+      {"choice count cleared", changedSpells(VLSESpellsSTD::pick(1, pair, 4), [](auto& e) { e.i1.reset(); }),
        "❌ Number of spell choices is nil"},
       {"expansion names the records", VLSESpellsSTD::expandUsingSpells(renamed, 3),
        "This feature expands your spell list with the following spell(s) : Acid Arrow, Hunter’s Mark @ level "
        "3"},
       {"empty expansion at a level", VLSESpellsSTD::expandUsingSpells({}, 3), "❌ No spells selected"},
-      {"another kind", changed(VLSESpellsSTD::pick(1, pair, 4), [](auto& e) { e.type = Kind::proficiency; }),
+      {"another kind",
+       changedSpells(VLSESpellsSTD::pick(1, pair, 4), [](auto& e) { e.type = Kind::proficiency; }),
        "❌ No special effect type selected"},
-      {"no kind", changed(VLSESpellsSTD::expandUsingSpells(pair, 4), [](auto& e) { e.type.reset(); }),
+      {"no kind", changedSpells(VLSESpellsSTD::expandUsingSpells(pair, 4), [](auto& e) { e.type.reset(); }),
        "❌ No special effect type selected"},
       {"an expansion read as a choice",
-       changed(VLSESpellsSTD::expandUsingSpells(pair, std::nullopt),
-               [](auto& e) {
-                 e.type = Kind::select;
-                 e.i1 = 1;
-               }),
+       changedSpells(VLSESpellsSTD::expandUsingSpells(pair, std::nullopt),
+                     [](auto& e) {
+                       e.type = Kind::select;
+                       e.i1 = 1;
+                     }),
        "Choose 1 from " + names},
   };
   for (const TextCase& example : cases) {

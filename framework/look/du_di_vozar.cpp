@@ -20,7 +20,7 @@ struct ColorRow {
 };
 
 // Indexed by DuDIvozar::Case.
-constexpr auto kRows = std::to_array<ColorRow>({
+constexpr auto kColorRows = std::to_array<ColorRow>({
 #define DU_DI_VOZAR_CASE(name, ...) {__VA_ARGS__},
 #include "framework/look/du_di_vozar.def"
 });
@@ -87,12 +87,8 @@ constexpr std::array<KeyOverride, 4> kKeyOverrides{{
 // The colour of a negative or unknown colour index.
 constexpr Color kFallback = Color::fromRgb255(240, 240, 240);
 
-const ColorRow& rowOf(DuDIvozar color) {
-  return kRows[static_cast<std::size_t>(color.value())];
-}
-
 template <std::size_t N>
-std::vector<Color> colorsOf(const std::array<DuDIvozar::Case, N>& cases) {
+std::vector<Color> colorsOfCases(const std::array<DuDIvozar::Case, N>& cases) {
   std::vector<Color> colors;
   colors.reserve(N);
   for (DuDIvozar::Case entry : cases)
@@ -103,12 +99,12 @@ std::vector<Color> colorsOf(const std::array<DuDIvozar::Case, N>& cases) {
 } // namespace
 
 const DuDIvozar::Index& DuDIvozar::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kColorRows);
   return index;
 }
 
 Color DuDIvozar::color() const {
-  const ColorRow& row = rowOf(*this);
+  const ColorRow& row = caseRow(kColorRows, *this);
   return Color::fromRgb255(row.red, row.green, row.blue);
 }
 
@@ -147,7 +143,8 @@ std::optional<Color> DuDIvozar::actions::getColorFrom(const std::optional<std::s
   }
   // The text itself, not its lower-cased form, must occur: "Dwarf" names nothing.
   for (DuDIvozar candidate : allCases()) {
-    if (platform::foundation::lowercased(rowOf(candidate).rawValue).find(*string) != std::string::npos) {
+    if (platform::foundation::lowercased(caseRow(kColorRows, candidate).rawValue).find(*string) !=
+        std::string::npos) {
       return candidate.color();
     }
   }
@@ -155,12 +152,12 @@ std::optional<Color> DuDIvozar::actions::getColorFrom(const std::optional<std::s
 }
 
 const std::vector<Color>& DuDIvozar::constants::all() {
-  static const std::vector<Color> colors = colorsOf(kIndexed);
+  static const std::vector<Color> colors = colorsOfCases(kIndexed);
   return colors;
 }
 
 const std::vector<Color>& DuDIvozar::constants::classColors() {
-  static const std::vector<Color> colors = colorsOf(kClassColors);
+  static const std::vector<Color> colors = colorsOfCases(kClassColors);
   return colors;
 }
 

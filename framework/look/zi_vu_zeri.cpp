@@ -27,7 +27,7 @@ struct IconRow {
 };
 
 // Indexed by ZiVUzeri::Case.
-constexpr auto kRows = std::to_array<IconRow>({
+constexpr auto kIconRows = std::to_array<IconRow>({
 #define ZI_VU_ZERI_CASE(name, raw, image) {raw},
 #include "framework/look/zi_vu_zeri.def"
 #undef ZI_VU_ZERI_CASE
@@ -60,11 +60,11 @@ constexpr std::array<ZiVUzeri::Case, 11> kCampaignIcons{
 constexpr std::string_view kMissingImage = "ZiVUzeri.icon() error";
 constexpr std::string_view kWebIconSuffix = "Icon";
 
-std::string_view rawValueOf(ZiVUzeri icon) {
-  return kRows[static_cast<std::size_t>(icon.value())].rawValue;
+std::string_view iconRawValueOf(ZiVUzeri icon) {
+  return kIconRows[static_cast<std::size_t>(icon.value())].rawValue;
 }
 
-std::string properOf(const IconRow& row) {
+std::string iconProperOf(const IconRow& row) {
   for (const ProperOverride& entry : kProperOverrides) {
     if (entry.rawValue == row.rawValue) return std::string(entry.proper);
   }
@@ -83,11 +83,11 @@ std::filesystem::path imageFolder() {
 }
 
 template <std::size_t N>
-std::vector<ZiVUzeri> listOf(const std::array<ZiVUzeri::Case, N>& cases) {
+std::vector<ZiVUzeri> iconListOf(const std::array<ZiVUzeri::Case, N>& cases) {
   return std::vector<ZiVUzeri>(cases.begin(), cases.end());
 }
 
-std::optional<ZiVUzeri> entryAt(const std::vector<ZiVUzeri>& list, std::int64_t position) {
+std::optional<ZiVUzeri> iconAt(const std::vector<ZiVUzeri>& list, std::int64_t position) {
   if (position < 0 || position >= static_cast<std::int64_t>(list.size())) return std::nullopt;
   return list[static_cast<std::size_t>(position)];
 }
@@ -95,7 +95,7 @@ std::optional<ZiVUzeri> entryAt(const std::vector<ZiVUzeri>& list, std::int64_t 
 } // namespace
 
 const ZiVUzeri::Index& ZiVUzeri::caseIndex() {
-  static const Index index(kRows, properOf);
+  static const Index index(kIconRows, iconProperOf);
   return index;
 }
 
@@ -118,7 +118,7 @@ Image ZiVUzeri::icon() const {
   const std::filesystem::path folder = imageFolder();
   const std::lock_guard lock(guard);
   if (const auto found = decoded.find({folder, value_}); found != decoded.end()) return found->second;
-  if (auto image = Image::named(rawValueOf(*this), folder))
+  if (auto image = Image::named(iconRawValueOf(*this), folder))
     return decoded.emplace(std::pair{folder, value_}, *image).first->second;
   platform::foundation::log(kMissingImage);
   return Image();
@@ -136,7 +136,7 @@ std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFrom(const std::optional<std::
   if (!string) return std::nullopt;
   for (ZiVUzeri icon : allCases()) {
     if (matchesKey(icon.proper(), *string, MatchRule::caseInsensitive) ||
-        matchesKey(rawValueOf(icon), *string, MatchRule::caseInsensitive)) {
+        matchesKey(iconRawValueOf(icon), *string, MatchRule::caseInsensitive)) {
       return icon;
     }
   }
@@ -144,15 +144,15 @@ std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFrom(const std::optional<std::
 }
 
 std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFromClassIndex(std::int64_t classIndex) const {
-  return entryAt(constants::classIcons(), classIndex);
+  return iconAt(constants::classIcons(), classIndex);
 }
 
 std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFromExpandedIndex(std::int64_t expandedIndex) const {
-  return entryAt(constants::expandedList(), expandedIndex);
+  return iconAt(constants::expandedList(), expandedIndex);
 }
 
 std::optional<ZiVUzeri> ZiVUzeri::actions::getIconFromCampaignIndex(std::int64_t campaignIndex) const {
-  return entryAt(constants::campaignIcons(), campaignIndex);
+  return iconAt(constants::campaignIcons(), campaignIndex);
 }
 
 std::int64_t ZiVUzeri::actions::randomClassIndex(platform::foundation::RandomSource& source) const {
@@ -165,18 +165,18 @@ std::string ZiVUzeri::actions::getWebIconNameFrom(std::int64_t index) const {
 }
 
 const std::vector<ZiVUzeri>& ZiVUzeri::constants::classIcons() {
-  static const std::vector<ZiVUzeri> icons = listOf(kClassIcons);
+  static const std::vector<ZiVUzeri> icons = iconListOf(kClassIcons);
   return icons;
 }
 
 const std::vector<ZiVUzeri>& ZiVUzeri::constants::campaignIcons() {
-  static const std::vector<ZiVUzeri> icons = listOf(kCampaignIcons);
+  static const std::vector<ZiVUzeri> icons = iconListOf(kCampaignIcons);
   return icons;
 }
 
 const std::vector<ZiVUzeri>& ZiVUzeri::constants::expandedList() {
   static const std::vector<ZiVUzeri> icons = [] {
-    std::vector<ZiVUzeri> built = listOf(kClassIcons);
+    std::vector<ZiVUzeri> built = iconListOf(kClassIcons);
     built.insert(built.end(), kCampaignIcons.begin(), kCampaignIcons.end());
     return built;
   }();

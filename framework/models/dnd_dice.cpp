@@ -24,7 +24,7 @@ struct DiceRow {
 };
 
 // Indexed by DnDDice::Case.
-constexpr auto kRows = std::to_array<DiceRow>({
+constexpr auto kDiceRows = std::to_array<DiceRow>({
 #define DND_DICE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/models/dnd_dice.def"
 });
@@ -32,10 +32,6 @@ constexpr auto kRows = std::to_array<DiceRow>({
 // A player's usual set: d4 to d20, without d2, d3 and d100.
 constexpr std::array<DnDDice::Case, 6> kStandardSet{DnDDice::d4,  DnDDice::d6,  DnDDice::d8,
                                                     DnDDice::d10, DnDDice::d12, DnDDice::d20};
-
-const DiceRow& rowOf(DnDDice dice) {
-  return kRows[static_cast<std::size_t>(dice.caseValue())];
-}
 
 template <typename Value, typename Make>
 std::vector<Value> mapped(const std::vector<DnDDice>& dice, Make make) {
@@ -66,7 +62,7 @@ bool holdsMoreThanOneDie(std::string_view text) {
   return std::count(text.begin(), text.end(), 'd') > 1;
 }
 
-bool contains(std::string_view text, std::string_view part) {
+bool containsText(std::string_view text, std::string_view part) {
   return text.find(part) != std::string_view::npos;
 }
 
@@ -76,7 +72,7 @@ std::vector<std::string> signedPieces(std::string_view clean) {
   std::vector<std::string> pieces;
   for (const std::string& rawTerm : foundation::split(clean, "+")) {
     const std::string term = foundation::trimmingWhitespaceAndNewlines(rawTerm);
-    if (!contains(term, "-")) {
+    if (!containsText(term, "-")) {
       pieces.push_back(term);
       continue;
     }
@@ -104,7 +100,7 @@ std::shared_ptr<VLDice> parseSum(std::string_view clean) {
   std::shared_ptr<VLDice> dice;
   std::int64_t total = 0;
   for (const std::string& piece : signedPieces(clean)) {
-    if (contains(piece, "d")) {
+    if (containsText(piece, "d")) {
       // The expression cannot subtract dice, so a dice term after a minus is read without its sign.
       // Kept, the sign would send the term back into this sum for ever.
       dice = parseDiceText(withoutLeadingMinus(piece));
@@ -130,20 +126,20 @@ std::shared_ptr<VLDice> parseDiceText(std::string_view text) {
     return nullptr;
   }
   const std::string clean = cleanDiceText(text);
-  if (contains(clean, "+") || contains(clean, "-")) return parseSum(clean);
-  if (contains(clean, "d")) return parseCountAndFaces(clean);
+  if (containsText(clean, "+") || containsText(clean, "-")) return parseSum(clean);
+  if (containsText(clean, "d")) return parseCountAndFaces(clean);
   return std::make_shared<VLDice>(0, 0, foundation::parseInteger(clean));
 }
 
 } // namespace
 
 const DnDDice::Index& DnDDice::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kDiceRows);
   return index;
 }
 
 std::int64_t DnDDice::value() const {
-  return rowOf(*this).value;
+  return caseRow(kDiceRows, *this).value;
 }
 
 std::optional<std::int64_t> DnDDice::roll(platform::foundation::RandomSource& source) const {
@@ -151,7 +147,7 @@ std::optional<std::int64_t> DnDDice::roll(platform::foundation::RandomSource& so
 }
 
 platform::graphics::Image DnDDice::icon() const {
-  return ZiVUzeri(rowOf(*this).icon).template_();
+  return ZiVUzeri(caseRow(kDiceRows, *this).icon).template_();
 }
 
 std::vector<std::int64_t> DnDDice::actions::standardDiceValues() const {
@@ -194,7 +190,7 @@ const std::vector<DnDDice>& DnDDice::constants::hitDice() {
   static const std::vector<DnDDice> list = [] {
     std::vector<DnDDice> built;
     for (DnDDice dice : allCases()) {
-      if (rowOf(dice).hitDie) built.push_back(dice);
+      if (caseRow(kDiceRows, dice).hitDie) built.push_back(dice);
     }
     return built;
   }();

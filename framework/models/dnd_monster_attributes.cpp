@@ -13,7 +13,7 @@ struct AttributeRow {
 };
 
 // Indexed by DnDMonsterAttributes::Case.
-constexpr auto kRows = std::to_array<AttributeRow>({
+constexpr auto kAttributeRows = std::to_array<AttributeRow>({
 #define DND_MONSTER_ATTRIBUTES_CASE(name, ...) {__VA_ARGS__},
 #include "framework/models/dnd_monster_attributes.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<AttributeRow>({
 } // namespace
 
 const DnDMonsterAttributes::Index& DnDMonsterAttributes::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kAttributeRows);
   return index;
 }
 

@@ -8,33 +8,29 @@ namespace quorin {
 
 namespace {
 
-struct RaceRow {
+struct MonsterRaceRow {
   std::string_view rawValue;
   std::string_view displayName;
 };
 
 // Indexed by DnDMonsterRaces::Case.
-constexpr auto kRows = std::to_array<RaceRow>({
+constexpr auto kMonsterRaceRows = std::to_array<MonsterRaceRow>({
 #define DND_MONSTER_RACES_CASE(name, ...) {__VA_ARGS__},
 #include "framework/models/dnd_monster_races.def"
 });
 
-const RaceRow& rowOf(DnDMonsterRaces race) {
-  return kRows[race.value()];
-}
-
-struct ParseKey {
+struct RaceParseKey {
   std::string_view key;
   DnDMonsterRaces race;
 };
 
 // Each type's display name, then its raw value, type by type in declaration order.
-const std::vector<ParseKey>& parseKeys() {
-  static const std::vector<ParseKey> keys = [] {
-    std::vector<ParseKey> built;
+const std::vector<RaceParseKey>& raceParseKeys() {
+  static const std::vector<RaceParseKey> keys = [] {
+    std::vector<RaceParseKey> built;
     for (DnDMonsterRaces race : DnDMonsterRaces::allCases()) {
-      built.push_back({rowOf(race).displayName, race});
-      built.push_back({rowOf(race).rawValue, race});
+      built.push_back({caseRow(kMonsterRaceRows, race).displayName, race});
+      built.push_back({caseRow(kMonsterRaceRows, race).rawValue, race});
     }
     return built;
   }();
@@ -44,7 +40,7 @@ const std::vector<ParseKey>& parseKeys() {
 } // namespace
 
 const DnDMonsterRaces::Index& DnDMonsterRaces::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kMonsterRaceRows);
   return index;
 }
 
@@ -58,16 +54,16 @@ std::optional<std::int64_t> DnDMonsterRaces::index() const {
 
 std::vector<std::string> DnDMonsterRaces::actions::allNames() const {
   std::vector<std::string> names;
-  names.reserve(kRows.size());
-  for (const RaceRow& row : kRows)
+  names.reserve(kMonsterRaceRows.size());
+  for (const MonsterRaceRow& row : kMonsterRaceRows)
     names.emplace_back(row.displayName);
   return names;
 }
 
 std::optional<DnDMonsterRaces>
 DnDMonsterRaces::actions::getMonsterRaceFrom(const std::optional<std::string>& string) const {
-  const auto match =
-      firstMatch(parseKeys(), string, MatchRule::trimmed, [](const ParseKey& key) { return key.key; });
+  const auto match = firstMatch(raceParseKeys(), string, MatchRule::trimmed,
+                                [](const RaceParseKey& key) { return key.key; });
   if (!match) return std::nullopt;
   return match->race;
 }

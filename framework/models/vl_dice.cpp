@@ -152,4 +152,8 @@ nlohmann::json VLDice::encode() const {
   return dict();
 }
 
+std::shared_ptr<VLDice> diceOrEmpty(std::shared_ptr<VLDice> dice) {
+  return dice ? std::move(dice) : std::make_shared<VLDice>();
+}
+
 } // namespace quorin

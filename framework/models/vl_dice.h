@@ -91,4 +91,7 @@ public:
   nlohmann::json encode() const;
 };
 
+/// `dice`, or new empty dice when there are none.
+std::shared_ptr<VLDice> diceOrEmpty(std::shared_ptr<VLDice> dice);
+
 } // namespace quorin

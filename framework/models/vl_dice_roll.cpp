@@ -108,10 +108,6 @@ std::string withStandardDamage(const std::optional<std::int64_t>& standardDamage
 }
 
 /// Rolls always hold a dice expression; a null one becomes an empty expression.
-std::shared_ptr<VLDice> diceOrEmpty(std::shared_ptr<VLDice> dice) {
-  return dice ? std::move(dice) : std::make_shared<VLDice>();
-}
-
 } // namespace
 
 VLDiceRoll::VLDiceRoll(std::shared_ptr<VLDice> dice, DnDDamageTypes type,

@@ -37,13 +37,13 @@ private:
   std::deque<std::uint64_t> faces_;
 };
 
-struct Fields {
+struct DiceFields {
   std::int64_t num;
   std::int64_t type;
   Base base;
 };
 
-void expectFields(const std::shared_ptr<VLDice>& dice, const Fields& expected) {
+void expectFields(const std::shared_ptr<VLDice>& dice, const DiceFields& expected) {
   ASSERT_NE(dice, nullptr);
   EXPECT_EQ(dice->num, expected.num);
   EXPECT_EQ(dice->type, expected.type);
@@ -62,7 +62,7 @@ TEST(VLDiceTest, InitialisersFillTheFields) {
 
 TEST(VLDiceTest, ReadableTexts) {
   struct Case {
-    Fields dice;
+    DiceFields dice;
     std::string readable;
     std::string zeroReadable;
     std::string readableCritical;
@@ -97,7 +97,7 @@ TEST(VLDiceTest, ReadableTexts) {
 
 TEST(VLDiceTest, MaxAndValidity) {
   struct Case {
-    Fields dice;
+    DiceFields dice;
     std::int64_t max;
     bool valid;
   };
@@ -125,7 +125,7 @@ TEST(VLDiceTest, MaxAndValidity) {
 
 TEST(VLDiceTest, RollsStayWithinTheirRange) {
   struct Case {
-    Fields dice;
+    DiceFields dice;
     std::int64_t lowest;
     std::int64_t highest;
     std::int64_t criticalLowest;
@@ -280,14 +280,14 @@ TEST(VLDiceTest, DictionaryFormLeavesAnAbsentBaseOut) {
 TEST(VLDiceTest, DictionaryFormIsReadBack) {
   struct Case {
     Json dictionary;
-    std::optional<Fields> expected;
+    std::optional<DiceFields> expected;
   };
   const std::vector<Case> cases{
-      {{{"num", 2}, {"type", 6}, {"base", 3}}, Fields{2, 6, 3}},
-      {{{"num", 2}, {"type", 6}}, Fields{2, 6, std::nullopt}},
-      {{{"num", 2}, {"type", 6}, {"base", "3"}}, Fields{2, 6, std::nullopt}},
-      {{{"num", 2}, {"type", 6}, {"base", 3.5}}, Fields{2, 6, std::nullopt}},
-      {{{"num", -1}, {"type", 0}, {"base", 0}}, Fields{-1, 0, 0}},
+      {{{"num", 2}, {"type", 6}, {"base", 3}}, DiceFields{2, 6, 3}},
+      {{{"num", 2}, {"type", 6}}, DiceFields{2, 6, std::nullopt}},
+      {{{"num", 2}, {"type", 6}, {"base", "3"}}, DiceFields{2, 6, std::nullopt}},
+      {{{"num", 2}, {"type", 6}, {"base", 3.5}}, DiceFields{2, 6, std::nullopt}},
+      {{{"num", -1}, {"type", 0}, {"base", 0}}, DiceFields{-1, 0, 0}},
       {Json::object(), std::nullopt},
       {{{"type", 6}}, std::nullopt},
       {{{"num", 2}}, std::nullopt},
@@ -311,8 +311,8 @@ TEST(VLDiceTest, DictionaryFormIsReadBack) {
 }
 
 TEST(VLDiceTest, KeyedRecordRoundTrips) {
-  const std::vector<Fields> cases{{2, 6, 3}, {2, 6, std::nullopt}, {0, 0, 0}, {kLeast, kMost, -7}};
-  for (const Fields& fields : cases) {
+  const std::vector<DiceFields> cases{{2, 6, 3}, {2, 6, std::nullopt}, {0, 0, 0}, {kLeast, kMost, -7}};
+  for (const DiceFields& fields : cases) {
     const VLDice dice(fields.num, fields.type, fields.base);
     const Json record = dice.encode();
     // A record crosses files as text.

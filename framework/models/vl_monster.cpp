@@ -1,20 +1,11 @@
 #include "framework/models/vl_monster.h"
 
 #include "framework/data/monsters/dnd_monster.h"
+#include "framework/support/text_helpers.h"
 
 #include <utility>
 
 namespace quorin {
-
-namespace {
-
-constexpr std::string_view kLineBreak = "\r\n";
-
-std::shared_ptr<VLDice> diceOrEmpty(std::shared_ptr<VLDice> dice) {
-  return dice ? std::move(dice) : std::make_shared<VLDice>();
-}
-
-} // namespace
 
 VLMonster::VLMonster(std::string name, double challengeRating, std::int64_t experiencePoints,
                      std::vector<DnDSizes> sizes, DnDMonsterRaces race, std::vector<DnDAlignment> alignments,
@@ -36,21 +27,21 @@ std::string VLMonster::challengeRatingString() const {
 
 std::string VLMonster::attributesString() const {
   std::string text = "Attributes";
-  text += kLineBreak;
+  text += kTextLineBreak;
   for (const VLMonsterAttribute& trait : monsterTraits_) {
     text += trait.cleanReadable();
-    text += kLineBreak;
+    text += kTextLineBreak;
   }
   return text;
 }
 
 std::string VLMonster::actionsString() const {
   std::string text = "Actions";
-  text += kLineBreak;
+  text += kTextLineBreak;
   for (const VLMonsterAction& action : actions_) {
     text += action.cleanReadable();
-    text += kLineBreak;
-    text += kLineBreak;
+    text += kTextLineBreak;
+    text += kTextLineBreak;
   }
   return text;
 }

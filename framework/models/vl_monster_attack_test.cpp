@@ -13,7 +13,7 @@ namespace {
 using platform::foundation::LogCapture;
 using platform::foundation::RandomSource;
 using platform::foundation::SeededRandomSource;
-using Kind = DnDMonsterAttackType;
+using AttackKind = DnDMonsterAttackType;
 using Shape = DnDMonsterAttackShape;
 using Damage = DnDDamageTypes;
 
@@ -36,7 +36,7 @@ private:
   std::deque<std::uint64_t> faces_;
 };
 
-struct ExpectedRoll {
+struct ExpectedAttackRoll {
   std::int64_t num;
   std::int64_t type;
   std::optional<std::int64_t> base;
@@ -44,12 +44,12 @@ struct ExpectedRoll {
   std::int64_t standardDamage;
 };
 
-void expectRolls(const VLMonsterAttack& attack, const std::vector<ExpectedRoll>& expected,
-                 const std::string& label) {
+void expectAttackRolls(const VLMonsterAttack& attack, const std::vector<ExpectedAttackRoll>& expected,
+                       const std::string& label) {
   ASSERT_EQ(attack.damage().size(), expected.size()) << label;
   for (std::size_t position = 0; position < expected.size(); ++position) {
     const VLDiceRoll& roll = *attack.damage()[position];
-    const ExpectedRoll& want = expected[position];
+    const ExpectedAttackRoll& want = expected[position];
     EXPECT_EQ(roll.dice->num, want.num) << label << " roll " << position;
     EXPECT_EQ(roll.dice->type, want.type) << label << " roll " << position;
     EXPECT_EQ(roll.dice->base, want.base) << label << " roll " << position;
@@ -75,12 +75,12 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
     std::string reach;
     std::string range;
     DnDMonsterAttackShape shape;
-    std::vector<ExpectedRoll> rolls;
+    std::vector<ExpectedAttackRoll> rolls;
     std::string extra;
   };
   const std::vector<Case> cases{
       {"Melee Weapon Attack: +4 to hit, reach 5 ft., one target. Hit: 5 (1d6 + 2) piercing damage.",
-       Kind::melee,
+       AttackKind::melee,
        4,
        "5 ft.",
        "",
@@ -90,7 +90,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
       {"Ranged Weapon Attack: +6 to hit, range 150/600 ft., one target. Hit: 7 (1d8 + 3) piercing damage "
        "plus 7 "
        "(2d6) poison damage.",
-       Kind::ranged,
+       AttackKind::ranged,
        6,
        "",
        "150/600 ft.",
@@ -100,7 +100,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
       {"Melee Weapon Attack: +4 to hit, reach 5 ft., one target. Hit: 7 (1d8 + 3) piercing damage, and the "
        "target "
        "must succeed on a DC 13 Constitution saving throw or be poisoned for 1 minute.",
-       Kind::melee,
+       AttackKind::melee,
        4,
        "5 ft.",
        "",
@@ -108,7 +108,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        {{1, 8, 3, Damage::piercing, 7}},
        ", and the target must succeed on a DC 13 Constitution saving throw or be poisoned for 1 minute."},
       {"Melee Weapon Attack: +1 to hit, reach 5 ft., one target. Hit: 1 piercing damage.",
-       Kind::melee,
+       AttackKind::melee,
        1,
        "5 ft.",
        "",
@@ -117,7 +117,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        ""},
       {"Ranged Spell Attack: -1 to hit, range 120 ft., one creature. Hit: 7 (2d6) fire damage. The target "
        "ignites.",
-       Kind::rangedSpell,
+       AttackKind::rangedSpell,
        -1,
        "",
        "120 ft.",
@@ -128,7 +128,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
       {"Melee or Ranged Weapon Attack: +5 to hit, reach 5 ft. or range 20/60 ft., one target. Hit: 4 (1d4 + "
        "2) "
        "piercing damage.",
-       Kind::either,
+       AttackKind::either,
        5,
        "",
        "reach 5 ft. or  20/60 ft.",
@@ -136,7 +136,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        {{1, 4, 2, Damage::piercing, 4}},
        ""},
       {"Melee Spell Attack: +12 to hit, reach 5 ft., one creature. Hit: 10 (3d6) cold damage.",
-       Kind::meleeSpell,
+       AttackKind::meleeSpell,
        12,
        "5 ft.",
        "",
@@ -144,7 +144,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        {{3, 6, std::nullopt, Damage::cold, 10}},
        ""},
       {"Melee Weapon Attack: +5 to hit, reach 10 ft., one or two targets. Hit: 7 (2d6) fire damage.",
-       Kind::melee,
+       AttackKind::melee,
        5,
        "10 ft.",
        "",
@@ -153,7 +153,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        ""},
       {"Melee Weapon Attack: +5 to hit, reach 10 ft., one or two targets. Hit: 7 (2d6) fire damage. Then one "
        "creature. Is freed.",
-       Kind::melee,
+       AttackKind::melee,
        5,
        "10 ft.",
        "",
@@ -162,7 +162,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        ". Then one creature. Is freed."},
       // Damage pieces that cannot be read are skipped; the attack remains.
       {"Melee Weapon Attack: +3 to hit, reach 5 ft., one target. Hit: 7 (2d6) damage.",
-       Kind::melee,
+       AttackKind::melee,
        3,
        "5 ft.",
        "",
@@ -170,7 +170,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        {},
        ""},
       {"Melee Weapon Attack: +3 to hit, reach 5 ft., one target. Hit: 4d6 fire damage.",
-       Kind::melee,
+       AttackKind::melee,
        3,
        "5 ft.",
        "",
@@ -180,7 +180,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
       {"Melee Weapon Attack: +3 to hit, reach 5 ft., one target. Hit: 7 (2d6) sparkle damage plus 7 (2d6) "
        "fire "
        "damage.",
-       Kind::melee,
+       AttackKind::melee,
        3,
        "5 ft.",
        "",
@@ -188,7 +188,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        {{2, 6, std::nullopt, Damage::fire, 7}},
        ""},
       {"Melee Weapon Attack: +3 to hit, reach 5 ft., one target. Hit: 9 (2d6+1d4) fire damage.",
-       Kind::melee,
+       AttackKind::melee,
        3,
        "5 ft.",
        "",
@@ -197,7 +197,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        ""},
       // Without damage the first sentence is taken for the damage clause and dropped.
       {"Melee Weapon Attack: +3 to hit, reach 5 ft., one target. Hit: The target is grappled.",
-       Kind::melee,
+       AttackKind::melee,
        3,
        "5 ft.",
        "",
@@ -205,7 +205,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        {},
        ""},
       {"Melee Weapon Attack: +3 to hit, reach 5 ft., one target. Hit: The target is grappled. It is pulled.",
-       Kind::melee,
+       AttackKind::melee,
        3,
        "5 ft.",
        "",
@@ -214,7 +214,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
        ". It is pulled."},
       // Kinds read by raw value too, and a "+0" bonus.
       {"either Attack: +0 to hit, reach 5 ft., one target. Hit: 2 (1d4) slashing damage.",
-       Kind::either,
+       AttackKind::either,
        0,
        "5 ft.",
        "",
@@ -230,7 +230,7 @@ TEST(VLMonsterAttackTest, ParsesStatBlockWording) {
     EXPECT_EQ(attack->reach(), attackCase.reach) << attackCase.text;
     EXPECT_EQ(attack->range(), attackCase.range) << attackCase.text;
     EXPECT_EQ(attack->shape(), attackCase.shape) << attackCase.text;
-    expectRolls(*attack, attackCase.rolls, attackCase.text);
+    expectAttackRolls(*attack, attackCase.rolls, attackCase.text);
     EXPECT_EQ(attack->additionalDescription(), attackCase.extra) << attackCase.text;
   }
 }
@@ -270,30 +270,31 @@ TEST(VLMonsterAttackTest, ReadableWritesStatBlockWording) {
     std::string readable;
   };
   const std::vector<Case> cases{
-      {VLMonsterAttack(Kind::melee, 4, "5 ft.", "", Shape::singleTarget,
+      {VLMonsterAttack(AttackKind::melee, 4, "5 ft.", "", Shape::singleTarget,
                        {damageRoll(1, 6, 2, Damage::piercing, 5)}, ""),
        "Melee Weapon Attack: +4 to hit, reach 5 ft., single target. Hit: 5 (1d6 + 2 Piercing Damage)"},
-      {VLMonsterAttack(Kind::rangedSpell, -1, "", "120 ft.", Shape::singleTarget, {}, ""),
+      {VLMonsterAttack(AttackKind::rangedSpell, -1, "", "120 ft.", Shape::singleTarget, {}, ""),
        "Ranged Spell Attack: -1 to hit, range 120 ft., single target. Hit: "},
-      {VLMonsterAttack(Kind::either, 0, "5 ft.", "20/60 ft.", Shape::multiTarget, {}, ""),
+      {VLMonsterAttack(AttackKind::either, 0, "5 ft.", "20/60 ft.", Shape::multiTarget, {}, ""),
        "Melee or Ranged Attack: +0 to hit, reach 5 ft., range 20/60 ft., multi target. Hit: "},
-      {VLMonsterAttack(Kind::meleeSpell, 7, "5 ft.", "", Shape::singleTarget,
+      {VLMonsterAttack(AttackKind::meleeSpell, 7, "5 ft.", "", Shape::singleTarget,
                        {damageRoll(3, 6, std::nullopt, Damage::cold, std::nullopt)}, ""),
        "Melee Spell Attack: +7 to hit, reach 5 ft., single target. Hit: 3d6 Cold Damage"},
       {VLMonsterAttack(
-           Kind::ranged, 6, "", "150/600 ft.", Shape::singleTarget,
+           AttackKind::ranged, 6, "", "150/600 ft.", Shape::singleTarget,
            {damageRoll(1, 8, 3, Damage::piercing, 7), damageRoll(2, 6, std::nullopt, Damage::poison, 7)}, ""),
        "Ranged Weapon Attack: +6 to hit, range 150/600 ft., single target. Hit: 7 (1d8 + 3 Piercing Damage) "
        "+ 7 "
        "(2d6 Poison Damage)"},
-      {VLMonsterAttack(Kind::melee, 5, "10 ft.", "", Shape::singleTarget, {}, "The target is grappled."),
+      {VLMonsterAttack(AttackKind::melee, 5, "10 ft.", "", Shape::singleTarget, {},
+                       "The target is grappled."),
        "Melee Weapon Attack: +5 to hit, reach 10 ft., single target. Hit: The target is grappled."},
-      {VLMonsterAttack(Kind::melee, 5, "5 ft.", "", Shape::singleTarget,
+      {VLMonsterAttack(AttackKind::melee, 5, "5 ft.", "", Shape::singleTarget,
                        {damageRoll(0, 0, 1, Damage::piercing, 1)}, ", and the target is poisoned."),
        "Melee Weapon Attack: +5 to hit, reach 5 ft., single target. Hit: 1 (1 Piercing Damage) , and the "
        "target is "
        "poisoned."},
-      {VLMonsterAttack(Kind::magic, 2, "", "", Shape::singleTarget, {}, ""),
+      {VLMonsterAttack(AttackKind::magic, 2, "", "", Shape::singleTarget, {}, ""),
        "Magic Attack: +2 to hit, single target. Hit: "},
   };
   for (const Case& readable : cases) {
@@ -312,7 +313,7 @@ TEST(VLMonsterAttackTest, ParsedAttackReadsBackInStatBlockWording) {
 }
 
 TEST(VLMonsterAttackTest, NullDamageEntriesAreLeftOut) {
-  const VLMonsterAttack attack(Kind::melee, 1, "5 ft.", "", Shape::singleTarget,
+  const VLMonsterAttack attack(AttackKind::melee, 1, "5 ft.", "", Shape::singleTarget,
                                {nullptr, damageRoll(1, 4, std::nullopt, Damage::fire, 2), nullptr}, "");
   ASSERT_EQ(attack.damage().size(), 1u);
   EXPECT_EQ(attack.rollDamage(true).texts.size(), 1u);
@@ -333,7 +334,7 @@ TEST(VLMonsterAttackTest, RollToHitMarksNaturalOneAndTwenty) {
       {13, 0, 13, "13 = 13 + 0", false},
   };
   for (const Case& roll : cases) {
-    const VLMonsterAttack attack(Kind::melee, roll.bonus, "5 ft.", "", Shape::singleTarget, {}, "");
+    const VLMonsterAttack attack(AttackKind::melee, roll.bonus, "5 ft.", "", Shape::singleTarget, {}, "");
     ScriptedFaces source({roll.face});
     const VLMonsterAttack::ToHitRoll result = attack.rollToHit(source);
     EXPECT_EQ(result.total, roll.total) << roll.text;
@@ -343,7 +344,7 @@ TEST(VLMonsterAttackTest, RollToHitMarksNaturalOneAndTwenty) {
 }
 
 TEST(VLMonsterAttackTest, RollToHitOverManyDrawsStaysOnTheDie) {
-  const VLMonsterAttack attack(Kind::ranged, 3, "", "80 ft.", Shape::singleTarget, {}, "");
+  const VLMonsterAttack attack(AttackKind::ranged, 3, "", "80 ft.", Shape::singleTarget, {}, "");
   SeededRandomSource source(2024);
   bool sawCritical = false;
   bool sawSkull = false;
@@ -365,7 +366,7 @@ TEST(VLMonsterAttackTest, RollToHitOverManyDrawsStaysOnTheDie) {
 
 TEST(VLMonsterAttackTest, RollDamageDoublesDiceButNotTheFlatNumberOnACritical) {
   const VLMonsterAttack attack(
-      Kind::melee, 5, "5 ft.", "", Shape::singleTarget,
+      AttackKind::melee, 5, "5 ft.", "", Shape::singleTarget,
       {damageRoll(2, 6, 3, Damage::fire, 10), damageRoll(0, 0, 1, Damage::piercing, 1)}, "");
 
   ScriptedFaces normalFaces({6, 5});
@@ -388,14 +389,14 @@ TEST(VLMonsterAttackTest, RollDamageDoublesDiceButNotTheFlatNumberOnACritical) {
 }
 
 TEST(VLMonsterAttackTest, RollDamageWithoutDamageGivesNothing) {
-  const VLMonsterAttack attack(Kind::melee, 5, "5 ft.", "", Shape::singleTarget, {}, "It is grappled.");
+  const VLMonsterAttack attack(AttackKind::melee, 5, "5 ft.", "", Shape::singleTarget, {}, "It is grappled.");
   const VLMonsterAttack::DamageRoll roll = attack.rollDamage(true);
   EXPECT_EQ(roll.total, 0);
   EXPECT_TRUE(roll.texts.empty());
 }
 
 TEST(VLMonsterAttackTest, RollBothMakesTheDamageCriticalOnANatural20) {
-  const VLMonsterAttack attack(Kind::melee, 2, "5 ft.", "", Shape::singleTarget,
+  const VLMonsterAttack attack(AttackKind::melee, 2, "5 ft.", "", Shape::singleTarget,
                                {damageRoll(1, 8, std::nullopt, Damage::slashing, 4)}, "");
   ScriptedFaces critical({20, 8, 7});
   const VLMonsterAttack::BothRolls hit = attack.rollBoth(critical);

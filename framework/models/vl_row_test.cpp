@@ -9,7 +9,7 @@
 namespace quorin {
 namespace {
 
-std::shared_ptr<VLEntry> cell(std::string value, VLTableSize size = VLTableSize::VL4) {
+std::shared_ptr<VLEntry> entryCell(std::string value, VLTableSize size = VLTableSize::VL4) {
   return std::make_shared<VLEntry>(std::move(value), size);
 }
 
@@ -39,14 +39,14 @@ TEST(VLRowTest, ReadableJoinsNonEmptyCellTexts) {
   for (const Case& c : cases) {
     std::vector<std::shared_ptr<VLEntry>> entries;
     for (const std::string& value : c.values)
-      entries.push_back(cell(value));
+      entries.push_back(entryCell(value));
     const VLRow row(entries, false);
     EXPECT_EQ(row.readable(), c.expected);
   }
 }
 
 TEST(VLRowTest, SizesFollowTheCellsAndCopiesShareThem) {
-  VLRow row({cell("a", VLTableSize::VL1_5), cell("b", VLTableSize::VL10_5)}, true);
+  VLRow row({entryCell("a", VLTableSize::VL1_5), entryCell("b", VLTableSize::VL10_5)}, true);
   EXPECT_TRUE(row.isHeader);
   EXPECT_EQ(row.sizes(), (std::vector<VLTableSize>{VLTableSize::VL1_5, VLTableSize::VL10_5}));
   EXPECT_TRUE(VLRow({}, false).sizes().empty());

@@ -11,7 +11,6 @@
 namespace quorin {
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
 constexpr std::string_view kPagePrefix = "pg. ";
 
 constexpr std::string_view kDefaultBookKey = "CCDSourceBook";
@@ -60,7 +59,7 @@ std::string VLSource::readable() const {
     lines.push_back(std::string(kPagePrefix) + std::to_string(*page));
   }
   if (link) lines.push_back(*link);
-  return joinedText(lines, kLineBreak);
+  return joinedText(lines, kTextLineBreak);
 }
 
 std::string VLSource::description() const {

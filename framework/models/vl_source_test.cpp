@@ -15,8 +15,8 @@ using platform::foundation::LogCapture;
 using platform::foundation::ScopedUserDefaults;
 using Page = std::optional<std::int64_t>;
 using Text = std::optional<std::string>;
-using Book = std::optional<DnDBooks>;
-using Type = std::optional<DnDSourceType>;
+using MaybeBook = std::optional<DnDBooks>;
+using MaybeSourceType = std::optional<DnDSourceType>;
 
 TEST(VLSourceTest, InitialisersNormaliseOnlyAZeroPage) {
   struct Case {
@@ -47,11 +47,11 @@ TEST(VLSourceTest, InitialisersNormaliseOnlyAZeroPage) {
 
 TEST(VLSourceTest, ReadableJoinsOriginPlaceAndLink) {
   struct Case {
-    Book book;
+    MaybeBook book;
     Page page;
     Text customName;
     Text link;
-    Type type;
+    MaybeSourceType type;
     std::string expected;
   };
   const std::vector<Case> cases{
@@ -97,7 +97,7 @@ TEST(VLSourceTest, ReadableTreatsAZeroPageSetDirectlyAsNoPageAndIgnoresEndPage) 
 
 TEST(VLSourceTest, OriginQueries) {
   struct Case {
-    Type type;
+    MaybeSourceType type;
     bool homebrew;
     bool quorin;
   };

@@ -9,28 +9,28 @@ namespace quorin {
 
 namespace {
 
-using Part = std::optional<std::string>;
+using LevelPart = std::optional<std::string>;
 
-Part numberPart(std::string_view prefix, const std::optional<std::int64_t>& count) {
+LevelPart numberPart(std::string_view prefix, const std::optional<std::int64_t>& count) {
   if (!count) return std::nullopt;
   return std::string(prefix) + std::to_string(*count);
 }
 
 /// The present parts joined by `separator`; absent parts leave no separator behind.
-Part joinedParts(const Part& first, const Part& second, std::string_view separator) {
+LevelPart joinedParts(const LevelPart& first, const LevelPart& second, std::string_view separator) {
   if (!first) return second;
   if (!second) return first;
   return *first + std::string(separator) + *second;
 }
 
 struct LevelParts {
-  Part cantrip;
-  Part known;
-  Part slot;
+  LevelPart cantrip;
+  LevelPart known;
+  LevelPart slot;
 };
 
 LevelParts partsOf(const VLSpellLevel& level) {
-  Part slot;
+  LevelPart slot;
   if (level.slots) {
     const std::string slotText = level.slots->readable();
     if (!slotText.empty()) slot = "Slots - " + slotText;
@@ -38,7 +38,7 @@ LevelParts partsOf(const VLSpellLevel& level) {
   return {numberPart("Ctrp - ", level.cantrips), numberPart("Sp - ", level.known), slot};
 }
 
-std::string orNone(const Part& content) {
+std::string orNone(const LevelPart& content) {
   return nonBlank(content.value_or(""), "None");
 }
 

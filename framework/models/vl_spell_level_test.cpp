@@ -14,17 +14,18 @@ namespace quorin {
 namespace {
 
 using Count = std::optional<std::int64_t>;
-constexpr Count none = std::nullopt;
+constexpr Count noLevelCount = std::nullopt;
 
-std::shared_ptr<VLSpellSlot> slotsOf(Count one, Count two = none) {
-  return std::make_shared<VLSpellSlot>(one, two, none, none, none, none, none, none, none);
+std::shared_ptr<VLSpellSlot> slotsOf(Count one, Count two = noLevelCount) {
+  return std::make_shared<VLSpellSlot>(one, two, noLevelCount, noLevelCount, noLevelCount, noLevelCount,
+                                       noLevelCount, noLevelCount, noLevelCount);
 }
 
 TEST(VLSpellLevelTest, NewLevelHasAnEmptySlotRecord) {
   const VLSpellLevel level(7);
   EXPECT_EQ(level.level, 7);
-  EXPECT_EQ(level.cantrips, none);
-  EXPECT_EQ(level.known, none);
+  EXPECT_EQ(level.cantrips, noLevelCount);
+  EXPECT_EQ(level.known, noLevelCount);
   ASSERT_NE(level.slots, nullptr);
   EXPECT_EQ(level.slots->readable(), "");
   EXPECT_EQ(level.contentReadable(), "None");
@@ -44,13 +45,14 @@ TEST(VLSpellLevelTest, ContentTextsJoinThePartsThatArePresent) {
       {3, 4, slotsOf(4, 2), "Ctrp - 3, Sp - 4, Slots - L1 (4), L2 (2)",
        "Ctrp - 3, Sp - 4\r\nSlots - L1 (4), L2 (2)", "Ctrp - 3, Slots - L1 (4), L2 (2)",
        "Ctrp - 3\r\nSlots - L1 (4), L2 (2)"},
-      {none, none, std::make_shared<VLSpellSlot>(), "None", "None", "None", "None"},
-      {none, none, nullptr, "None", "None", "None", "None"},
+      {noLevelCount, noLevelCount, std::make_shared<VLSpellSlot>(), "None", "None", "None", "None"},
+      {noLevelCount, noLevelCount, nullptr, "None", "None", "None", "None"},
       // 0 is a value in its own right.
-      {0, none, nullptr, "Ctrp - 0", "Ctrp - 0", "Ctrp - 0", "Ctrp - 0"},
-      {none, 0, nullptr, "Sp - 0", "Sp - 0", "None", "None"},
-      {none, none, slotsOf(0), "Slots - L1 (0)", "Slots - L1 (0)", "Slots - L1 (0)", "Slots - L1 (0)"},
-      {none, 2, slotsOf(2), "Sp - 2, Slots - L1 (2)", "Sp - 2\r\nSlots - L1 (2)", "Slots - L1 (2)",
+      {0, noLevelCount, nullptr, "Ctrp - 0", "Ctrp - 0", "Ctrp - 0", "Ctrp - 0"},
+      {noLevelCount, 0, nullptr, "Sp - 0", "Sp - 0", "None", "None"},
+      {noLevelCount, noLevelCount, slotsOf(0), "Slots - L1 (0)", "Slots - L1 (0)", "Slots - L1 (0)",
+       "Slots - L1 (0)"},
+      {noLevelCount, 2, slotsOf(2), "Sp - 2, Slots - L1 (2)", "Sp - 2\r\nSlots - L1 (2)", "Slots - L1 (2)",
        "Slots - L1 (2)"},
       {2, 5, nullptr, "Ctrp - 2, Sp - 5", "Ctrp - 2, Sp - 5", "Ctrp - 2", "Ctrp - 2"},
   };

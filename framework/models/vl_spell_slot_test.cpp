@@ -9,8 +9,8 @@
 namespace quorin {
 namespace {
 
-using Count = VLSpellSlot::Count;
-constexpr Count none = std::nullopt;
+using SlotCount = VLSpellSlot::Count;
+constexpr SlotCount noSlotCount = std::nullopt;
 
 TEST(VLSpellSlotTest, EmptyRecordHasNoSlots) {
   const VLSpellSlot slots;
@@ -21,23 +21,31 @@ TEST(VLSpellSlotTest, EmptyRecordHasNoSlots) {
 
 TEST(VLSpellSlotTest, CountsGiveStatesArrayAndText) {
   struct Case {
-    std::array<Count, 9> counts;
+    std::array<SlotCount, 9> counts;
     std::array<bool, 9> states;
     std::array<std::int64_t, 9> array;
     std::string readable;
   };
   const std::vector<Case> cases{
-      {{4, 3, 2, none, none, none, none, none, none},
+      {{4, 3, 2, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount},
        {true, true, true},
        {4, 3, 2},
        "L1 (4), L2 (3), L3 (2)"},
       // 0 is shown but grants nothing.
-      {{0, none, none, none, none, none, none, none, none}, {}, {}, "L1 (0)"},
-      {{none, 2, none, 1, none, none, none, none, 1},
+      {{0, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount,
+        noSlotCount},
+       {},
+       {},
+       "L1 (0)"},
+      {{noSlotCount, 2, noSlotCount, 1, noSlotCount, noSlotCount, noSlotCount, noSlotCount, 1},
        {false, true, false, true, false, false, false, false, true},
        {0, 2, 0, 1, 0, 0, 0, 0, 1},
        "L2 (2), L4 (1), L9 (1)"},
-      {{-1, none, none, none, none, none, none, none, none}, {true}, {-1}, "L1 (-1)"},
+      {{-1, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount, noSlotCount,
+        noSlotCount},
+       {true},
+       {-1},
+       "L1 (-1)"},
       {{4, 3, 3, 3, 3, 2, 1, 1, 1},
        {true, true, true, true, true, true, true, true, true},
        {4, 3, 3, 3, 3, 2, 1, 1, 1},

@@ -93,7 +93,7 @@ std::int64_t slotTotal(const VLSpellSlot& slots) {
 }
 
 /// "Wisdom", or none without a casting ability.
-std::optional<std::string> abilityName(const std::optional<DnDStats>& ability) {
+std::optional<std::string> castingAbilityName(const std::optional<DnDStats>& ability) {
   if (!ability) return std::nullopt;
   return ability->proper();
 }
@@ -156,7 +156,7 @@ void VLSpellTable::setSlotLevel(std::int64_t level, std::int64_t slotLevel, Coun
 }
 
 std::string VLSpellTable::readable() const {
-  const std::optional<std::string> ability = abilityName(castingAbility);
+  const std::optional<std::string> ability = castingAbilityName(castingAbility);
   std::string text = ability ? "Casting Ability : " + *ability : "❌ Casting Ability : None";
   text += "\r\n\r\n";
   if (!isPreparedCaster) {
@@ -201,7 +201,7 @@ std::int64_t VLSpellTable::spellcastingStartLevel() const {
 }
 
 std::string VLSpellTable::characteristicsString() const {
-  const std::optional<std::string> ability = abilityName(castingAbility);
+  const std::optional<std::string> ability = castingAbilityName(castingAbility);
   const std::string modifier = ability.value_or("spellcasting ability") + " mod";
   std::string text = "Spellcasting Ability : " + ability.value_or("None") + "\r\n\r\n";
   const std::string prepared = "\r\n# Prepared Spells : " + modifier + " + class level";

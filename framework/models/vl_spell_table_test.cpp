@@ -15,7 +15,7 @@ namespace {
 using platform::foundation::LogCapture;
 using Count = std::optional<std::int64_t>;
 using Slots = std::array<std::int64_t, 9>;
-constexpr Count none = std::nullopt;
+constexpr Count noTableCount = std::nullopt;
 
 // The full caster's slots at character levels 1 to 20.
 const std::array<Slots, 20> kFullCasterSlots{{
@@ -80,7 +80,7 @@ std::shared_ptr<VLSpellTable> fixedCaster() {
   return table;
 }
 
-std::vector<std::string> cellsOf(const VLRow& row) {
+std::vector<std::string> tableCellsOf(const VLRow& row) {
   std::vector<std::string> cells;
   for (const auto& entry : row.entries)
     cells.push_back(entry->value());
@@ -100,8 +100,8 @@ TEST(VLSpellTableTest, NewTableIsEmpty) {
   ASSERT_EQ(levels.size(), 20u);
   for (std::size_t position = 0; position < levels.size(); ++position) {
     EXPECT_EQ(levels[position]->level, static_cast<std::int64_t>(position + 1));
-    EXPECT_EQ(levels[position]->cantrips, none);
-    EXPECT_EQ(levels[position]->known, none);
+    EXPECT_EQ(levels[position]->cantrips, noTableCount);
+    EXPECT_EQ(levels[position]->known, noTableCount);
     ASSERT_NE(levels[position]->slots, nullptr);
     EXPECT_EQ(levels[position]->slots->readable(), "");
   }
@@ -129,13 +129,13 @@ TEST(VLSpellTableTest, RowsOfANewTableAreAHeaderAndTwentyDashedRows) {
   const auto rows = VLSpellTable().rows();
   ASSERT_EQ(rows.size(), 21u);
   EXPECT_TRUE(rows[0].isHeader);
-  EXPECT_EQ(cellsOf(rows[0]),
+  EXPECT_EQ(tableCellsOf(rows[0]),
             (std::vector<std::string>{"L", "C", "Sp", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
   for (std::size_t position = 1; position < rows.size(); ++position) {
     EXPECT_FALSE(rows[position].isHeader);
     std::vector<std::string> expected(12, "-");
     expected[0] = std::to_string(position);
-    EXPECT_EQ(cellsOf(rows[position]), expected);
+    EXPECT_EQ(tableCellsOf(rows[position]), expected);
   }
   for (const VLRow& row : rows)
     EXPECT_EQ(row.sizes(), std::vector<VLTableSize>(12, VLTableSize::VL1));
@@ -153,7 +153,7 @@ TEST(VLSpellTableTest, SettingCarriesForwardAndClearingClearsLaterLevels) {
   VLSpellTable table;
   table.setCantrips(3, 2);
   std::vector<Count> expected(20, 2);
-  expected[0] = expected[1] = none;
+  expected[0] = expected[1] = noTableCount;
   EXPECT_EQ(cantripsOf(table), expected);
 
   // A smaller count changes only its own level; later levels keep their larger count.
@@ -167,14 +167,14 @@ TEST(VLSpellTableTest, SettingCarriesForwardAndClearingClearsLaterLevels) {
     expected[position] = 4;
   EXPECT_EQ(cantripsOf(table), expected);
 
-  table.setCantrips(5, none);
+  table.setCantrips(5, noTableCount);
   for (std::size_t position = 4; position < 20; ++position)
-    expected[position] = none;
+    expected[position] = noTableCount;
   EXPECT_EQ(cantripsOf(table), expected);
 
   table.setKnown(20, 7);
   EXPECT_EQ(table.knownAt(20), 7);
-  EXPECT_EQ(table.knownAt(19), none);
+  EXPECT_EQ(table.knownAt(19), noTableCount);
   table.setKnown(1, 0);
   EXPECT_EQ(table.knownAt(1), 0);
   EXPECT_EQ(table.knownAt(19), 0);
@@ -187,7 +187,7 @@ TEST(VLSpellTableTest, SettingOutOfRangeChangesNothing) {
     SCOPED_TRACE(level);
     auto table = fullCaster();
     const std::string before = table->readable();
-    for (const Count& value : {Count(9), none}) {
+    for (const Count& value : {Count(9), noTableCount}) {
       table->setCantrips(level, value);
       table->setKnown(level, value);
       table->setSlotLevel(level, 1, value);
@@ -199,7 +199,7 @@ TEST(VLSpellTableTest, SettingOutOfRangeChangesNothing) {
     auto table = fullCaster();
     const std::string before = table->readable();
     table->setSlotLevel(1, slotLevel, 9);
-    table->setSlotLevel(1, slotLevel, none);
+    table->setSlotLevel(1, slotLevel, noTableCount);
     EXPECT_EQ(table->readable(), before);
   }
 }
@@ -213,7 +213,7 @@ TEST(VLSpellTableTest, SlotsSkipLevelsWithoutASlotRecord) {
   EXPECT_EQ(capture.lines(), (std::vector<std::string>{"no spells for 3", "no spells for 3"}));
   for (std::int64_t level : {3, 4, 6, 8, 20})
     EXPECT_EQ(table.levels()[static_cast<std::size_t>(level - 1)]->slots->two, 2);
-  EXPECT_EQ(table.two->slots->two, none);
+  EXPECT_EQ(table.two->slots->two, noTableCount);
 
   capture.clear();
   table.setSlotLevel(5, 1, 1);
@@ -221,7 +221,7 @@ TEST(VLSpellTableTest, SlotsSkipLevelsWithoutASlotRecord) {
   EXPECT_EQ(table.six->slots->one, 1);
 
   // The rows show a level without a slot record as dashes.
-  EXPECT_EQ(cellsOf(table.rows()[5]),
+  EXPECT_EQ(tableCellsOf(table.rows()[5]),
             (std::vector<std::string>{"5", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}));
 }
 
@@ -239,7 +239,7 @@ TEST(VLSpellTableTest, FullCasterFilledLevelByLevel) {
     std::vector<std::string> expected{std::to_string(level), std::to_string(cantrips[position]), "-"};
     for (std::int64_t count : slots)
       expected.push_back(count == 0 ? "-" : std::to_string(count));
-    EXPECT_EQ(cellsOf(rows[position + 1]), expected);
+    EXPECT_EQ(tableCellsOf(rows[position + 1]), expected);
 
     EXPECT_EQ(table->cantripsAt(level), cantrips[position]);
     EXPECT_EQ(table->maxSlotLevelAt(level), highest[position]);
@@ -264,7 +264,7 @@ TEST(VLSpellTableTest, FullCasterFilledLevelByLevel) {
 
 TEST(VLSpellTableTest, FixedCasterShowsAndReportsKnownCounts) {
   auto table = fixedCaster();
-  EXPECT_EQ(cellsOf(table->rows()[4]),
+  EXPECT_EQ(tableCellsOf(table->rows()[4]),
             (std::vector<std::string>{"4", "5", "5", "2", "-", "-", "-", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(table->knownAt(11), 12);
   EXPECT_NE(table->readable().find("\r\nLevel 4 - Ctrp - 5, Sp - 5\r\nSlots - L1 (2)"), std::string::npos);
@@ -275,8 +275,8 @@ TEST(VLSpellTableTest, FixedCasterShowsAndReportsKnownCounts) {
   // Known counts are hidden and not reported once the class prepares, but the differences still
   // read them.
   table->isPreparedCaster = true;
-  EXPECT_EQ(cellsOf(table->rows()[4])[2], "-");
-  EXPECT_EQ(table->knownAt(11), none);
+  EXPECT_EQ(tableCellsOf(table->rows()[4])[2], "-");
+  EXPECT_EQ(table->knownAt(11), noTableCount);
   EXPECT_EQ(table->knownDifferenceBetween(1, 20), 13);
   EXPECT_EQ(table->readable().find("Sp - "), std::string::npos);
 }
@@ -286,13 +286,13 @@ TEST(VLSpellTableTest, ZeroCountsAreShownButGrantNothing) {
   table.setSlotLevel(1, 1, 0);
   table.setCantrips(1, 0);
   table.setKnown(1, 0);
-  EXPECT_EQ(cellsOf(table.rows()[1]),
+  EXPECT_EQ(tableCellsOf(table.rows()[1]),
             (std::vector<std::string>{"1", "-", "-", "0", "-", "-", "-", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(table.one->slots->readable(), "L1 (0)");
   EXPECT_FALSE(table.one->slots->states()[0]);
   EXPECT_NE(table.readable().find("\r\nLevel 1 - Ctrp - 0, Sp - 0\r\nSlots - L1 (0)\r\n"), std::string::npos);
   EXPECT_TRUE(table.isEmptyAtSlot(1));
-  EXPECT_EQ(table.maxSlotLevelAt(1), none);
+  EXPECT_EQ(table.maxSlotLevelAt(1), noTableCount);
 
   table.castingAbility = DnDStats::wisdom;
   table.isPreparedCaster = true;
@@ -504,7 +504,7 @@ TEST(VLSpellTableTest, DifferencesCountOnlyGains) {
   table.setCantrips(5, 3);
   table.six->cantrips = 1;
   for (std::int64_t level = 7; level <= 20; ++level)
-    table.levels()[static_cast<std::size_t>(level - 1)]->cantrips = none;
+    table.levels()[static_cast<std::size_t>(level - 1)]->cantrips = noTableCount;
   table.one->known = 4;
   table.two->known = 6;
 
@@ -551,9 +551,9 @@ TEST(VLSpellTableTest, LevelQueriesOutOfRangeGiveTheEmptyAnswer) {
   const auto table = fixedCaster();
   for (std::int64_t level : {-1, 0, 21, 100}) {
     SCOPED_TRACE(level);
-    EXPECT_EQ(table->cantripsAt(level), none);
-    EXPECT_EQ(table->knownAt(level), none);
-    EXPECT_EQ(table->maxSlotLevelAt(level), none);
+    EXPECT_EQ(table->cantripsAt(level), noTableCount);
+    EXPECT_EQ(table->knownAt(level), noTableCount);
+    EXPECT_EQ(table->maxSlotLevelAt(level), noTableCount);
     EXPECT_EQ(table->getContentReadableForLevel(level, false), "None");
     EXPECT_EQ(table->getContentReadableForLevel(level, true), "None");
   }
@@ -571,7 +571,7 @@ TEST(VLSpellTableTest, LevelQueriesOutOfRangeGiveTheEmptyAnswer) {
 TEST(VLSpellTableTest, MemberwiseTableKeepsEveryArgument) {
   std::vector<VLSpellTable::Level> given;
   for (std::int64_t level = 1; level <= 20; ++level)
-    given.push_back(std::make_shared<VLSpellLevel>(level, level, none, nullptr));
+    given.push_back(std::make_shared<VLSpellLevel>(level, level, noTableCount, nullptr));
   given[6] = nullptr; // becomes an empty level 7
   const VLSpellTable table(
       DnDStats::charisma, true, true, false, true, true, {DnDSpells::acidSplash, DnDSpells::absorbElements},
@@ -590,9 +590,9 @@ TEST(VLSpellTableTest, MemberwiseTableKeepsEveryArgument) {
   }
   ASSERT_NE(levels[6], nullptr);
   EXPECT_EQ(levels[6]->level, 7);
-  EXPECT_EQ(levels[6]->cantrips, none);
+  EXPECT_EQ(levels[6]->cantrips, noTableCount);
   EXPECT_EQ(table.cantripsAt(20), 20);
-  EXPECT_EQ(cellsOf(table.rows()[3]),
+  EXPECT_EQ(tableCellsOf(table.rows()[3]),
             (std::vector<std::string>{"3", "3", "-", "-", "-", "-", "-", "-", "-", "-", "-", "-"}));
 }
 

@@ -15,7 +15,7 @@ namespace {
 using Rolls = std::optional<std::vector<std::shared_ptr<VLDiceRoll>>>;
 
 /// The fields of a record, with the plainest values unless a case sets them.
-struct Fields {
+struct SpellFields {
   std::string name = "Spark";
   DnDSpellSchools school = DnDSpellSchools::evocation;
   std::vector<DnDSpellCastingClasses> classes{};
@@ -34,7 +34,7 @@ struct Fields {
   std::int64_t appliedDamageIndex = 0;
 };
 
-VLSpell makeSpell(const Fields& f) {
+VLSpell makeSpell(const SpellFields& f) {
   return VLSpell(f.name, f.school, f.classes, f.level, f.castingTime, f.range, f.components, f.duration,
                  f.damage, f.officialDescription, f.additionalInfo, f.source, f.ogl, f.isRitual, f.isHomebrew,
                  f.appliedDamageIndex);
@@ -51,7 +51,7 @@ TEST(VLSpellTest, PlainestRecordHasOnlyTheFixedParts) {
 }
 
 TEST(VLSpellTest, FullRecordShowsEveryPartInOrder) {
-  Fields f;
+  SpellFields f;
   f.name = "Fireball";
   f.level = 3;
   f.castingTime = "1 action";
@@ -80,22 +80,22 @@ TEST(VLSpellTest, FullRecordShowsEveryPartInOrder) {
 TEST(VLSpellTest, ReadablePartsFollowTheirFields) {
   struct Case {
     std::string name;
-    Fields fields;
+    SpellFields fields;
     std::string part;
   };
   const auto emptySource = std::make_shared<VLSource>();
   const std::vector<Case> cases{
       {"an empty damage list still has damage",
-       Fields{.damage = Rolls(std::vector<std::shared_ptr<VLDiceRoll>>{})},
+       SpellFields{.damage = Rolls(std::vector<std::shared_ptr<VLDiceRoll>>{})},
        "\r\n\r\nClasses That Know : None\r\n\r\nDamage : Has Damage\r\n\r\nHomebrew"},
-      {"a source without text reads None", Fields{.source = emptySource},
+      {"a source without text reads None", SpellFields{.source = emptySource},
        "\r\n\r\nSource: None\r\n\r\nHomebrew : No"},
-      {"blank texts are shown", Fields{.range = " ", .duration = "\t"},
+      {"blank texts are shown", SpellFields{.range = " ", .duration = "\t"},
        "\r\n\r\nRange :  \r\n\r\nDuration : \t\r\n"},
-      {"a spell level in decimal", Fields{.level = 9}, "\r\n\r\nLevel : 9\r\n"},
-      {"one class", Fields{.classes = {DnDSpellCastingClasses::ranger}},
+      {"a spell level in decimal", SpellFields{.level = 9}, "\r\n\r\nLevel : 9\r\n"},
+      {"one class", SpellFields{.classes = {DnDSpellCastingClasses::ranger}},
        "\r\n\r\nClasses That Know : Ranger\r\n"},
-      {"the school's display name", Fields{.school = DnDSpellSchools::transmutation},
+      {"the school's display name", SpellFields{.school = DnDSpellSchools::transmutation},
        "School : Transmutation\r\n"},
   };
   for (const Case& c : cases) {
@@ -107,7 +107,7 @@ TEST(VLSpellTest, ReadablePartsFollowTheirFields) {
 }
 
 TEST(VLSpellTest, FieldsAreKeptAndCopiesShareRollsAndSource) {
-  Fields f;
+  SpellFields f;
   f.damage = Rolls(std::vector{fireRoll()});
   f.source = std::make_shared<VLSource>(DnDBooks::playersHandbook, DnDSourceType::canon);
   f.ogl = true;
@@ -118,7 +118,7 @@ TEST(VLSpellTest, FieldsAreKeptAndCopiesShareRollsAndSource) {
   EXPECT_EQ(spell.school(), DnDSpellSchools::evocation);
 
   // Neither shows in the text.
-  Fields plain = f;
+  SpellFields plain = f;
   plain.ogl = false;
   plain.appliedDamageIndex = 1;
   EXPECT_EQ(makeSpell(plain).readable(), spell.readable());

@@ -7,35 +7,31 @@ namespace quorin {
 
 namespace {
 
-struct SizeRow {
+struct TableSizeRow {
   double rawValue;
   std::string_view readable;
   std::string_view percentage;
 };
 
 // Indexed by VLTableSize::Case.
-constexpr auto kRows = std::to_array<SizeRow>({
+constexpr auto kTableSizeRows = std::to_array<TableSizeRow>({
 #define VL_TABLE_SIZE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/models/vl_table_size.def"
 });
 
-const SizeRow& rowOf(VLTableSize size) {
-  return kRows[size.value()];
-}
-
 } // namespace
 
 const VLTableSize::Index& VLTableSize::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTableSizeRows);
   return index;
 }
 
 std::string VLTableSize::readable() const {
-  return std::string(rowOf(*this).readable);
+  return std::string(caseRow(kTableSizeRows, *this).readable);
 }
 
 std::string VLTableSize::readablePercentage() const {
-  return std::string(rowOf(*this).percentage);
+  return std::string(caseRow(kTableSizeRows, *this).percentage);
 }
 
 std::optional<VLTableSize> VLTableSize::actions::getTableSizeFrom(double size) const {

@@ -23,14 +23,10 @@ struct AlignmentRow {
 
 // The nine standard descriptions are the open rules text of the System Reference Document 5.1
 // (CC-BY-4.0), without the abbreviation in brackets after the opening words.
-constexpr auto kRows = std::to_array<AlignmentRow>({
+constexpr auto kAlignmentRows = std::to_array<AlignmentRow>({
 #define DND_ALIGNMENT_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_alignment.def"
 });
-
-const AlignmentRow& rowOf(DnDAlignment alignment) {
-  return kRows[alignment.value()];
-}
 
 struct SummaryGroup {
   std::array<DnDAlignment::Case, 3> members;
@@ -51,13 +47,13 @@ constexpr std::array<SummaryGroup, 5> kSummaryGroups{{
 
 constexpr std::size_t kStandardCount = 9;
 
-bool contains(const std::vector<DnDAlignment>& list, DnDAlignment alignment) {
+bool listHoldsAlignment(const std::vector<DnDAlignment>& list, DnDAlignment alignment) {
   return std::find(list.begin(), list.end(), alignment) != list.end();
 }
 
 bool containsAll(const std::vector<DnDAlignment>& list, const SummaryGroup& group) {
   return std::all_of(group.members.begin(), group.members.end(),
-                     [&](DnDAlignment member) { return contains(list, member); });
+                     [&](DnDAlignment member) { return listHoldsAlignment(list, member); });
 }
 
 void removeAll(std::vector<DnDAlignment>& list, const SummaryGroup& group) {
@@ -69,7 +65,7 @@ void removeAll(std::vector<DnDAlignment>& list, const SummaryGroup& group) {
 } // namespace
 
 const DnDAlignment::Index& DnDAlignment::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kAlignmentRows);
   return index;
 }
 
@@ -77,16 +73,16 @@ std::string DnDAlignment::proper() const {
   return displayName();
 }
 std::string DnDAlignment::readable() const {
-  return std::string(rowOf(*this).readable);
+  return std::string(caseRow(kAlignmentRows, *this).readable);
 }
 std::string DnDAlignment::short_() const {
-  return std::string(rowOf(*this).shortName);
+  return std::string(caseRow(kAlignmentRows, *this).shortName);
 }
 std::int64_t DnDAlignment::index() const {
   return static_cast<std::int64_t>(value_);
 }
 std::string DnDAlignment::alignmentDescription() const {
-  return std::string(rowOf(*this).description);
+  return std::string(caseRow(kAlignmentRows, *this).description);
 }
 
 const std::vector<DnDAlignment>& DnDAlignment::constants::all() {
@@ -142,8 +138,8 @@ DnDAlignment::actions::getAlignmentsFrom(const std::optional<std::string>& text)
 std::string DnDAlignment::actions::getReadableFrom(const std::vector<DnDAlignment>& alignments) const {
   if (alignments.empty()) return "Unaligned";
   if (alignments.size() == kStandardCount) return "Any Alignment";
-  if (contains(alignments, any)) return "Any Alignment";
-  if (contains(alignments, unaligned)) return "Unaligned";
+  if (listHoldsAlignment(alignments, any)) return "Any Alignment";
+  if (listHoldsAlignment(alignments, unaligned)) return "Unaligned";
 
   std::vector<std::string> pieces;
   std::vector<DnDAlignment> left = alignments;

@@ -5,10 +5,10 @@
 namespace quorin {
 namespace {
 
-using A = DnDAlignment;
-using List = std::vector<DnDAlignment>;
+using Alignment = DnDAlignment;
+using Alignments = std::vector<DnDAlignment>;
 
-std::string namesOf(const std::optional<List>& list) {
+std::string alignmentNamesOf(const std::optional<Alignments>& list) {
   if (!list) return "<none>";
   std::string text;
   for (DnDAlignment alignment : *list)
@@ -26,40 +26,41 @@ TEST(DnDAlignmentTest, CaseTable) {
     std::int64_t index;
   };
   const std::vector<Row> rows{
-      {A::lawfulGood, "lawfulGood", "Lawful Good", "lawful good", "LG", 0},
-      {A::neutralGood, "neutralGood", "Neutral Good", "neutral good", "NG", 1},
-      {A::chaoticGood, "chaoticGood", "Chaotic Good", "chaotic good", "CG", 2},
-      {A::lawfulNeutral, "lawfulNeutral", "Lawful Neutral", "lawful neutral", "LN", 3},
-      {A::neutralNeutral, "neutralNeutral", "True Neutral", "true neutral", "TN", 4},
-      {A::chaoticNeutral, "chaoticNeutral", "Chaotic Neutral", "chaotic neutral", "CN", 5},
-      {A::lawfulEvil, "lawfulEvil", "Lawful Evil", "lawful evil", "LE", 6},
-      {A::neutralEvil, "neutralEvil", "Neutral Evil", "neutral evil", "NE", 7},
-      {A::chaoticEvil, "chaoticEvil", "Chaotic Evil", "chaotic evil", "CE", 8},
-      {A::unaligned, "unaligned", "Unaligned", "unaligned", "UA", 9},
-      {A::any, "any", "Any Alignment", "any alignment", "AA", 10},
+      {Alignment::lawfulGood, "lawfulGood", "Lawful Good", "lawful good", "LG", 0},
+      {Alignment::neutralGood, "neutralGood", "Neutral Good", "neutral good", "NG", 1},
+      {Alignment::chaoticGood, "chaoticGood", "Chaotic Good", "chaotic good", "CG", 2},
+      {Alignment::lawfulNeutral, "lawfulNeutral", "Lawful Neutral", "lawful neutral", "LN", 3},
+      {Alignment::neutralNeutral, "neutralNeutral", "True Neutral", "true neutral", "TN", 4},
+      {Alignment::chaoticNeutral, "chaoticNeutral", "Chaotic Neutral", "chaotic neutral", "CN", 5},
+      {Alignment::lawfulEvil, "lawfulEvil", "Lawful Evil", "lawful evil", "LE", 6},
+      {Alignment::neutralEvil, "neutralEvil", "Neutral Evil", "neutral evil", "NE", 7},
+      {Alignment::chaoticEvil, "chaoticEvil", "Chaotic Evil", "chaotic evil", "CE", 8},
+      {Alignment::unaligned, "unaligned", "Unaligned", "unaligned", "UA", 9},
+      {Alignment::any, "any", "Any Alignment", "any alignment", "AA", 10},
   };
-  ASSERT_EQ(A::allCases().size(), rows.size());
+  ASSERT_EQ(Alignment::allCases().size(), rows.size());
   for (std::size_t position = 0; position < rows.size(); ++position) {
     const Row& row = rows[position];
-    EXPECT_EQ(A::allCases()[position], row.alignment) << row.raw;
+    EXPECT_EQ(Alignment::allCases()[position], row.alignment) << row.raw;
     EXPECT_EQ(row.alignment.rawValue(), row.raw);
     EXPECT_EQ(row.alignment.proper(), row.proper);
     EXPECT_EQ(row.alignment.readable(), row.readable);
     EXPECT_EQ(row.alignment.short_(), row.short_);
     EXPECT_EQ(row.alignment.index(), row.index);
-    EXPECT_EQ(A::fromRawValue(row.raw), row.alignment);
+    EXPECT_EQ(Alignment::fromRawValue(row.raw), row.alignment);
   }
-  EXPECT_EQ(A::fromRawValue("LawfulGood"), std::nullopt);
-  EXPECT_EQ(A::fromRawValue("lawful good"), std::nullopt);
-  EXPECT_EQ(A::fromRawValue("neutral"), std::nullopt);
+  EXPECT_EQ(Alignment::fromRawValue("LawfulGood"), std::nullopt);
+  EXPECT_EQ(Alignment::fromRawValue("lawful good"), std::nullopt);
+  EXPECT_EQ(Alignment::fromRawValue("neutral"), std::nullopt);
 }
 
 TEST(DnDAlignmentTest, ListsAndNames) {
-  EXPECT_EQ(A::constants::all(), A::allCases());
-  EXPECT_EQ(A::constants::std(),
-            (List{A::lawfulGood, A::neutralGood, A::chaoticGood, A::lawfulNeutral, A::neutralNeutral,
-                  A::chaoticNeutral, A::lawfulEvil, A::neutralEvil, A::chaoticEvil}));
-  const std::vector<std::string> names = A::actions().names();
+  EXPECT_EQ(Alignment::constants::all(), Alignment::allCases());
+  EXPECT_EQ(Alignment::constants::std(),
+            (Alignments{Alignment::lawfulGood, Alignment::neutralGood, Alignment::chaoticGood,
+                        Alignment::lawfulNeutral, Alignment::neutralNeutral, Alignment::chaoticNeutral,
+                        Alignment::lawfulEvil, Alignment::neutralEvil, Alignment::chaoticEvil}));
+  const std::vector<std::string> names = Alignment::actions().names();
   ASSERT_EQ(names.size(), 11u);
   EXPECT_EQ(names.front(), "Lawful Good");
   EXPECT_EQ(names[4], "True Neutral");
@@ -68,12 +69,12 @@ TEST(DnDAlignmentTest, ListsAndNames) {
 
 TEST(DnDAlignmentTest, Descriptions) {
   EXPECT_EQ(
-      A(A::chaoticEvil).alignmentDescription(),
+      Alignment(Alignment::chaoticEvil).alignmentDescription(),
       "Chaotic evil creatures act with arbitrary violence, spurred by their greed, hatred, or bloodlust. "
       "Demons, red dragons, and orcs are chaotic evil.");
-  EXPECT_EQ(A(A::any).alignmentDescription(), "");
-  for (DnDAlignment alignment : A::allCases()) {
-    if (alignment == A::any) continue;
+  EXPECT_EQ(Alignment(Alignment::any).alignmentDescription(), "");
+  for (DnDAlignment alignment : Alignment::allCases()) {
+    if (alignment == Alignment::any) continue;
     const std::string description = alignment.alignmentDescription();
     EXPECT_FALSE(description.empty()) << alignment.rawValue();
     // One paragraph, no abbreviation left in brackets.
@@ -84,10 +85,12 @@ TEST(DnDAlignmentTest, Descriptions) {
 }
 
 TEST(DnDAlignmentTest, RemoveKeepsOrderAndOtherDuplicates) {
-  const List from{A::lawfulGood, A::chaoticEvil, A::lawfulGood, A::any, A::chaoticEvil};
-  EXPECT_EQ(A::actions().remove(A::lawfulGood, from), (List{A::chaoticEvil, A::any, A::chaoticEvil}));
-  EXPECT_EQ(A::actions().remove(A::neutralGood, from), from);
-  EXPECT_EQ(A::actions().remove(A::any, {}), List{});
+  const Alignments from{Alignment::lawfulGood, Alignment::chaoticEvil, Alignment::lawfulGood, Alignment::any,
+                        Alignment::chaoticEvil};
+  EXPECT_EQ(Alignment::actions().remove(Alignment::lawfulGood, from),
+            (Alignments{Alignment::chaoticEvil, Alignment::any, Alignment::chaoticEvil}));
+  EXPECT_EQ(Alignment::actions().remove(Alignment::neutralGood, from), from);
+  EXPECT_EQ(Alignment::actions().remove(Alignment::any, {}), Alignments{});
 }
 
 TEST(DnDAlignmentTest, GetAlignmentFrom) {
@@ -96,16 +99,16 @@ TEST(DnDAlignmentTest, GetAlignmentFrom) {
     std::optional<DnDAlignment> expected;
   };
   const std::vector<Case> cases{
-      {"lawful good", A::lawfulGood},
-      {"lawfulgood", A::lawfulGood},
-      {"Lawful Good", A::lawfulGood},
-      {"  TYPICALLY lawful good", A::lawfulGood},
-      {"typically chaotic evil\r\n", A::chaoticEvil},
-      {"true neutral", A::neutralNeutral},
-      {"neutralneutral", A::neutralNeutral},
-      {"any", A::any},
-      {"any alignment", A::any},
-      {"Unaligned", A::unaligned},
+      {"lawful good", Alignment::lawfulGood},
+      {"lawfulgood", Alignment::lawfulGood},
+      {"Lawful Good", Alignment::lawfulGood},
+      {"  TYPICALLY lawful good", Alignment::lawfulGood},
+      {"typically chaotic evil\r\n", Alignment::chaoticEvil},
+      {"true neutral", Alignment::neutralNeutral},
+      {"neutralneutral", Alignment::neutralNeutral},
+      {"any", Alignment::any},
+      {"any alignment", Alignment::any},
+      {"Unaligned", Alignment::unaligned},
       // "typically" goes, the blanks around it stay.
       {"lawful typically good", std::nullopt},
       {"typically neutral", std::nullopt},
@@ -117,23 +120,25 @@ TEST(DnDAlignmentTest, GetAlignmentFrom) {
       {std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(A::actions().getAlignmentFrom(c.text), c.expected) << c.text.value_or("<none>");
+    EXPECT_EQ(Alignment::actions().getAlignmentFrom(c.text), c.expected) << c.text.value_or("<none>");
   }
 }
 
 TEST(DnDAlignmentTest, GetAlignmentsFrom) {
   struct Case {
     std::optional<std::string> text;
-    std::optional<List> expected;
+    std::optional<Alignments> expected;
   };
   const std::vector<Case> cases{
-      {"typically neutral", List{A::neutralEvil, A::neutralNeutral, A::neutralGood}},
-      {"  Typically Neutral ", List{A::neutralEvil, A::neutralNeutral, A::neutralGood}},
-      {"Typically Chaotic Evil", List{A::chaoticEvil}},
-      {"lawful neutral", List{A::lawfulNeutral}},
-      {"Any Alignment", A::constants::std()},
-      {"any", A::constants::std()},
-      {"unaligned", List{}},
+      {"typically neutral",
+       Alignments{Alignment::neutralEvil, Alignment::neutralNeutral, Alignment::neutralGood}},
+      {"  Typically Neutral ",
+       Alignments{Alignment::neutralEvil, Alignment::neutralNeutral, Alignment::neutralGood}},
+      {"Typically Chaotic Evil", Alignments{Alignment::chaoticEvil}},
+      {"lawful neutral", Alignments{Alignment::lawfulNeutral}},
+      {"Any Alignment", Alignment::constants::std()},
+      {"any", Alignment::constants::std()},
+      {"unaligned", Alignments{}},
       {"pirate", std::nullopt},
       {"any non-good alignment", std::nullopt},
       // Summaries do not parse back.
@@ -141,52 +146,56 @@ TEST(DnDAlignmentTest, GetAlignmentsFrom) {
       {std::nullopt, std::nullopt},
   };
   for (const Case& c : cases) {
-    const auto result = A::actions().getAlignmentsFrom(c.text);
-    EXPECT_EQ(result, c.expected) << c.text.value_or("<none>") << " gave " << namesOf(result);
+    const auto result = Alignment::actions().getAlignmentsFrom(c.text);
+    EXPECT_EQ(result, c.expected) << c.text.value_or("<none>") << " gave " << alignmentNamesOf(result);
   }
 }
 
 TEST(DnDAlignmentTest, GetReadableFrom) {
   struct Case {
-    List alignments;
+    Alignments alignments;
     std::string expected;
   };
-  List eightWithoutChaoticEvil = A::constants::std();
+  Alignments eightWithoutChaoticEvil = Alignment::constants::std();
   eightWithoutChaoticEvil.pop_back();
-  List eightPlusUnaligned = eightWithoutChaoticEvil;
-  eightPlusUnaligned.push_back(A::unaligned);
+  Alignments eightPlusUnaligned = eightWithoutChaoticEvil;
+  eightPlusUnaligned.push_back(Alignment::unaligned);
 
   const std::vector<Case> cases{
       {{}, "Unaligned"},
-      {A::constants::std(), "Any Alignment"},
-      {List(9, A::lawfulGood), "Any Alignment"},
+      {Alignment::constants::std(), "Any Alignment"},
+      {Alignments(9, Alignment::lawfulGood), "Any Alignment"},
       {eightPlusUnaligned, "Any Alignment"},
-      {{A::unaligned, A::any}, "Any Alignment"},
-      {{A::lawfulGood, A::unaligned}, "Unaligned"},
-      {{A::any}, "Any Alignment"},
-      {{A::lawfulEvil, A::neutralEvil, A::chaoticEvil}, "Any Evil alignment"},
-      {{A::neutralEvil, A::neutralNeutral, A::neutralGood}, "Typically neutral"},
-      {{A::neutralGood, A::neutralNeutral, A::neutralEvil, A::lawfulGood}, "Typically neutral, Lawful Good"},
-      {{A::lawfulGood, A::neutralGood, A::chaoticGood, A::lawfulNeutral},
+      {{Alignment::unaligned, Alignment::any}, "Any Alignment"},
+      {{Alignment::lawfulGood, Alignment::unaligned}, "Unaligned"},
+      {{Alignment::any}, "Any Alignment"},
+      {{Alignment::lawfulEvil, Alignment::neutralEvil, Alignment::chaoticEvil}, "Any Evil alignment"},
+      {{Alignment::neutralEvil, Alignment::neutralNeutral, Alignment::neutralGood}, "Typically neutral"},
+      {{Alignment::neutralGood, Alignment::neutralNeutral, Alignment::neutralEvil, Alignment::lawfulGood},
+       "Typically neutral, Lawful Good"},
+      {{Alignment::lawfulGood, Alignment::neutralGood, Alignment::chaoticGood, Alignment::lawfulNeutral},
        "Any Good alignment, Lawful Neutral"},
-      {{A::lawfulEvil, A::neutralEvil, A::chaoticEvil, A::lawfulGood, A::lawfulNeutral},
+      {{Alignment::lawfulEvil, Alignment::neutralEvil, Alignment::chaoticEvil, Alignment::lawfulGood,
+        Alignment::lawfulNeutral},
        "Any Lawful alignment, Any Evil alignment"},
-      {{A::lawfulNeutral, A::lawfulGood}, "Lawful Neutral, Lawful Good"},
-      {{A::lawfulGood, A::lawfulGood}, "Lawful Good, Lawful Good"},
+      {{Alignment::lawfulNeutral, Alignment::lawfulGood}, "Lawful Neutral, Lawful Good"},
+      {{Alignment::lawfulGood, Alignment::lawfulGood}, "Lawful Good, Lawful Good"},
       {eightWithoutChaoticEvil,
        "Typically neutral, Any Good alignment, Any Lawful alignment, Chaotic Neutral"},
-      {{A::lawfulGood, A::neutralGood, A::chaoticGood, A::lawfulNeutral, A::chaoticNeutral, A::lawfulEvil,
-        A::neutralEvil, A::chaoticEvil},
+      {{Alignment::lawfulGood, Alignment::neutralGood, Alignment::chaoticGood, Alignment::lawfulNeutral,
+        Alignment::chaoticNeutral, Alignment::lawfulEvil, Alignment::neutralEvil, Alignment::chaoticEvil},
        "Any Good alignment, Any Lawful alignment, Any Chaotic alignment, Any Evil alignment"},
-      {{A::chaoticEvil, A::lawfulEvil, A::chaoticEvil, A::neutralEvil, A::neutralNeutral},
+      {{Alignment::chaoticEvil, Alignment::lawfulEvil, Alignment::chaoticEvil, Alignment::neutralEvil,
+        Alignment::neutralNeutral},
        "Any Evil alignment, True Neutral"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(A::actions().getReadableFrom(c.alignments), c.expected) << namesOf(c.alignments);
+    EXPECT_EQ(Alignment::actions().getReadableFrom(c.alignments), c.expected)
+        << alignmentNamesOf(c.alignments);
 }
 
 TEST(DnDAlignmentTest, TypicallyNeutralRoundTrips) {
-  const A::actions actions;
+  const Alignment::actions actions;
   EXPECT_EQ(actions.getReadableFrom(actions.getAlignmentsFrom("typically neutral").value()),
             "Typically neutral");
   EXPECT_EQ(actions.getReadableFrom(actions.getAlignmentsFrom("any alignment").value()), "Any Alignment");

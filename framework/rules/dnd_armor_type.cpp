@@ -16,7 +16,7 @@ struct ArmorTypeRow {
   std::string_view shortName;
 };
 
-constexpr auto kRows = std::to_array<ArmorTypeRow>({
+constexpr auto kArmorTypeRows = std::to_array<ArmorTypeRow>({
 #define DND_ARMOR_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_armor_type.def"
 });
@@ -24,7 +24,7 @@ constexpr auto kRows = std::to_array<ArmorTypeRow>({
 } // namespace
 
 const DnDArmorType::Index& DnDArmorType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kArmorTypeRows);
   return index;
 }
 
@@ -34,7 +34,7 @@ std::string DnDArmorType::proper() const {
 
 std::vector<std::string> DnDArmorType::actions::allNames() const {
   std::vector<std::string> names;
-  for (const ArmorTypeRow& row : kRows)
+  for (const ArmorTypeRow& row : kArmorTypeRows)
     names.emplace_back(row.shortName);
   return names;
 }

@@ -45,7 +45,7 @@ constexpr std::string_view kDungeonMastersTool = "Dungeon Master's Tool";
 constexpr std::string_view kNewest = "Newest";
 
 // Indexed by DnDBooks::Case. The titles are stored forms: keep them letter for letter.
-constexpr auto kRows = std::to_array<BookRow>({
+constexpr auto kBookRows = std::to_array<BookRow>({
 #define DND_BOOKS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_books.def"
 });
@@ -54,14 +54,10 @@ constexpr auto kRows = std::to_array<BookRow>({
 constexpr std::string_view kMisspeltApocalypseTitle = "Princes of the Apocalyse";
 constexpr std::string_view kMisspeltApocalypseKey = "princesOfTheApocalyse";
 
-const BookRow& rowOf(DnDBooks book) {
-  return kRows[static_cast<std::size_t>(book.value())];
-}
-
 } // namespace
 
 const DnDBooks::Index& DnDBooks::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kBookRows);
   return index;
 }
 
@@ -70,15 +66,15 @@ std::string DnDBooks::proper() const {
 }
 
 std::string DnDBooks::subtitle() const {
-  return std::string(rowOf(*this).subtitle);
+  return std::string(caseRow(kBookRows, *this).subtitle);
 }
 
 std::string DnDBooks::short_() const {
-  return std::string(rowOf(*this).short_);
+  return std::string(caseRow(kBookRows, *this).short_);
 }
 
 platform::graphics::Image DnDBooks::cover() const {
-  return ZiVUzeri(rowOf(*this).cover).icon();
+  return ZiVUzeri(caseRow(kBookRows, *this).cover).icon();
 }
 
 platform::graphics::Image DnDBooks::icon() const {
@@ -86,13 +82,13 @@ platform::graphics::Image DnDBooks::icon() const {
 }
 
 std::vector<platform::graphics::Color> DnDBooks::colors() const {
-  const CoverColors& colors = rowOf(*this).colors;
+  const CoverColors& colors = caseRow(kBookRows, *this).colors;
   return {DuDIvozar(colors.top).color(), DuDIvozar(colors.bottom).color().darkened(colors.bottomDarkenedBy)};
 }
 
 std::vector<std::string> DnDBooks::actions::allNames() const {
   std::vector<std::string> names;
-  names.reserve(kRows.size());
+  names.reserve(kBookRows.size());
   for (DnDBooks book : constants::all())
     names.push_back(book.proper());
   return names;

@@ -207,9 +207,9 @@ TEST(DnDBooksTest, EveryTitleAndRawValueReadsBack) {
   }
 }
 
-using Rgb = std::array<int, 3>;
+using BookRgb = std::array<int, 3>;
 
-Rgb rgbOf(const platform::graphics::Color& color) {
+BookRgb bookRgbOf(const platform::graphics::Color& color) {
   return {color.red255(), color.green255(), color.blue255()};
 }
 
@@ -217,9 +217,9 @@ Rgb rgbOf(const platform::graphics::Color& color) {
 // Baldur's Gate to the Mad Mage (the lower one 30 darker), purple for the two Dungeon Master's
 // books, red for everything else.
 TEST(DnDBooksTest, HeaderColoursByGroup) {
-  const std::pair<Rgb, Rgb> blue{{51, 119, 204}, {21, 89, 174}};
-  const std::pair<Rgb, Rgb> purple{{112, 45, 158}, {74, 52, 161}};
-  const std::pair<Rgb, Rgb> red{{182, 36, 13}, {195, 62, 55}};
+  const std::pair<BookRgb, BookRgb> blue{{51, 119, 204}, {21, 89, 174}};
+  const std::pair<BookRgb, BookRgb> purple{{112, 45, 158}, {74, 52, 161}};
+  const std::pair<BookRgb, BookRgb> red{{182, 36, 13}, {195, 62, 55}};
   const auto expectedFor = [&](Book book, std::size_t position) {
     if (book == Book::vanRichtensGuideToRavenloft || book == Book::candlekeepMysteries) return blue;
     if (position >= 21 && position <= 34) return blue;
@@ -233,8 +233,8 @@ TEST(DnDBooksTest, HeaderColoursByGroup) {
     const std::vector<platform::graphics::Color> colors = book.colors();
     ASSERT_EQ(colors.size(), 2u) << book.rawValue();
     const auto [top, bottom] = expectedFor(book, position);
-    EXPECT_EQ(rgbOf(colors[0]), top) << book.rawValue();
-    EXPECT_EQ(rgbOf(colors[1]), bottom) << book.rawValue();
+    EXPECT_EQ(bookRgbOf(colors[0]), top) << book.rawValue();
+    EXPECT_EQ(bookRgbOf(colors[1]), bottom) << book.rawValue();
     EXPECT_EQ(colors[0].alpha(), 1.0) << book.rawValue();
     EXPECT_EQ(colors[1].alpha(), 1.0) << book.rawValue();
   }

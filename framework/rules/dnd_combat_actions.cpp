@@ -19,20 +19,17 @@ struct CombatActionRow {
   std::string_view description;
 };
 
-constexpr auto kRows = std::to_array<CombatActionRow>({
+constexpr auto kCombatActionRows = std::to_array<CombatActionRow>({
 #define DND_COMBAT_ACTIONS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_combat_actions.def"
 });
 
-const CombatActionRow& rowOf(DnDCombatActions action) {
-  return kRows[action.value()];
-}
-
 // Name order: ascending by display name, so "Use a …" comes before "Use an …".
-std::vector<DnDCombatActions> inNameOrder() {
+std::vector<DnDCombatActions> actionsInNameOrder() {
   std::vector<DnDCombatActions> sorted = DnDCombatActions::allCases();
   std::stable_sort(sorted.begin(), sorted.end(), [](DnDCombatActions lhs, DnDCombatActions rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).displayName, rowOf(rhs).displayName) < 0;
+    return platform::foundation::nfcCompare(caseRow(kCombatActionRows, lhs).displayName,
+                                            caseRow(kCombatActionRows, rhs).displayName) < 0;
   });
   return sorted;
 }
@@ -40,7 +37,7 @@ std::vector<DnDCombatActions> inNameOrder() {
 } // namespace
 
 const DnDCombatActions::Index& DnDCombatActions::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCombatActionRows);
   return index;
 }
 
@@ -49,7 +46,7 @@ std::string DnDCombatActions::name() const {
 }
 
 std::string DnDCombatActions::description() const {
-  return std::string(rowOf(*this).description);
+  return std::string(caseRow(kCombatActionRows, *this).description);
 }
 
 const std::vector<DnDCombatActions>& DnDCombatActions::constants::all() {
@@ -64,14 +61,14 @@ DnDCombatActions::actions::getCombatActionsFrom(const std::optional<std::string>
 
 std::vector<std::string> DnDCombatActions::actions::names() const {
   std::vector<std::string> names;
-  for (DnDCombatActions action : inNameOrder())
+  for (DnDCombatActions action : actionsInNameOrder())
     names.push_back(action.name());
   return names;
 }
 
 std::vector<std::string> DnDCombatActions::actions::descriptions() const {
   std::vector<std::string> descriptions;
-  for (DnDCombatActions action : inNameOrder())
+  for (DnDCombatActions action : actionsInNameOrder())
     descriptions.push_back(action.description());
   return descriptions;
 }

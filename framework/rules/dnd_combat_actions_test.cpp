@@ -7,7 +7,7 @@
 namespace quorin {
 namespace {
 
-using A = DnDCombatActions;
+using CombatAction = DnDCombatActions;
 
 TEST(DnDCombatActionsTest, DeclarationOrderRawValuesNamesAndParagraphCounts) {
   struct Row {
@@ -31,24 +31,25 @@ TEST(DnDCombatActionsTest, DeclarationOrderRawValuesNamesAndParagraphCounts) {
       {"grapple", "Grapple", 4},
       {"shove", "Shove", 2},
   };
-  ASSERT_EQ(A::allCases().size(), rows.size());
-  EXPECT_EQ(A::constants::all(), A::allCases());
+  ASSERT_EQ(CombatAction::allCases().size(), rows.size());
+  EXPECT_EQ(CombatAction::constants::all(), CombatAction::allCases());
   for (std::size_t position = 0; position < rows.size(); ++position) {
     const Row& row = rows[position];
-    const DnDCombatActions action = A::allCases()[position];
+    const DnDCombatActions action = CombatAction::allCases()[position];
     EXPECT_EQ(action.rawValue(), row.raw);
     EXPECT_EQ(action.name(), row.name);
-    EXPECT_EQ(A::fromRawValue(row.raw), action);
+    EXPECT_EQ(CombatAction::fromRawValue(row.raw), action);
     EXPECT_EQ(platform::foundation::split(action.description(), "\r\n\r\n").size(), row.paragraphs)
         << row.raw;
   }
-  EXPECT_EQ(DnDCombatActions(A::attack).description(), "You make a melee or ranged weapon attack.");
-  EXPECT_EQ(A::fromRawValue("Attack"), std::nullopt);
+  EXPECT_EQ(DnDCombatActions(CombatAction::attack).description(),
+            "You make a melee or ranged weapon attack.");
+  EXPECT_EQ(CombatAction::fromRawValue("Attack"), std::nullopt);
 }
 
 TEST(DnDCombatActionsTest, ReadyPutsEachLetteredItemOnALineOfItsOwn) {
   const std::vector<std::string> paragraphs =
-      platform::foundation::split(DnDCombatActions(A::ready).description(), "\r\n\r\n");
+      platform::foundation::split(DnDCombatActions(CombatAction::ready).description(), "\r\n\r\n");
   ASSERT_EQ(paragraphs.size(), 2u);
   const std::vector<std::string> lines = platform::foundation::split(paragraphs[0], "\r\n");
   ASSERT_EQ(lines.size(), 3u);
@@ -62,13 +63,13 @@ TEST(DnDCombatActionsTest, GetCombatActionsFromAcceptsDisplayNamesInAnyCase) {
     std::optional<DnDCombatActions> expected;
   };
   const std::vector<Case> cases{
-      {"cast a spell", A::castSpell},
-      {"CAST A SPELL", A::castSpell},
-      {"Cast a Spell", A::castSpell},
-      {"DASH", A::dash},
-      {"use an object", A::object},
-      {"Use A Magic Item", A::magicItem},
-      {"grapple", A::grapple},
+      {"cast a spell", CombatAction::castSpell},
+      {"CAST A SPELL", CombatAction::castSpell},
+      {"Cast a Spell", CombatAction::castSpell},
+      {"DASH", CombatAction::dash},
+      {"use an object", CombatAction::object},
+      {"Use A Magic Item", CombatAction::magicItem},
+      {"grapple", CombatAction::grapple},
       {"castSpell", std::nullopt},
       {"magicItem", std::nullopt},
       {"object", std::nullopt},
@@ -80,20 +81,22 @@ TEST(DnDCombatActionsTest, GetCombatActionsFromAcceptsDisplayNamesInAnyCase) {
       {std::nullopt, std::nullopt},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(A::actions().getCombatActionsFrom(test.text), test.expected) << test.text.value_or("<none>");
+    EXPECT_EQ(CombatAction::actions().getCombatActionsFrom(test.text), test.expected)
+        << test.text.value_or("<none>");
   }
 }
 
 TEST(DnDCombatActionsTest, NamesAndDescriptionsFollowTheNameOrder) {
-  const std::vector<std::string> names = A::actions().names();
+  const std::vector<std::string> names = CombatAction::actions().names();
   EXPECT_EQ(names, (std::vector<std::string>{"Attack", "Cast a Spell", "Dash", "Disengage", "Dodge",
                                              "Grapple", "Help", "Hide", "Ready", "Search", "Shove",
                                              "Use a Magic Item", "Use a Special Ability", "Use an Object"}));
-  const std::vector<std::string> descriptions = A::actions().descriptions();
+  const std::vector<std::string> descriptions = CombatAction::actions().descriptions();
   ASSERT_EQ(descriptions.size(), 14u);
-  EXPECT_EQ(descriptions.front(), DnDCombatActions(A::attack).description());
+  EXPECT_EQ(descriptions.front(), DnDCombatActions(CombatAction::attack).description());
   for (std::size_t position = 0; position < names.size(); ++position) {
-    EXPECT_EQ(descriptions[position], A::actions().getCombatActionsFrom(names[position])->description())
+    EXPECT_EQ(descriptions[position],
+              CombatAction::actions().getCombatActionsFrom(names[position])->description())
         << names[position];
   }
 }

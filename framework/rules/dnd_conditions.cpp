@@ -155,19 +155,16 @@ struct ConditionRow {
   std::span<const std::string_view> description;
 };
 
-constexpr auto kRows = std::to_array<ConditionRow>({
+constexpr auto kConditionRows = std::to_array<ConditionRow>({
 #define DND_CONDITIONS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_conditions.def"
 });
 
-const ConditionRow& rowOf(DnDConditions condition) {
-  return kRows[condition.value()];
-}
-
 // The condition order: ascending by raw value, equal conditions keeping their given order.
 std::vector<DnDConditions> inConditionOrder(std::vector<DnDConditions> conditions) {
   std::stable_sort(conditions.begin(), conditions.end(), [](DnDConditions lhs, DnDConditions rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).rawValue, rowOf(rhs).rawValue) < 0;
+    return platform::foundation::nfcCompare(caseRow(kConditionRows, lhs).rawValue,
+                                            caseRow(kConditionRows, rhs).rawValue) < 0;
   });
   return conditions;
 }
@@ -175,7 +172,7 @@ std::vector<DnDConditions> inConditionOrder(std::vector<DnDConditions> condition
 } // namespace
 
 const DnDConditions::Index& DnDConditions::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kConditionRows);
   return index;
 }
 
@@ -184,11 +181,11 @@ std::string DnDConditions::name() const {
 }
 
 platform::graphics::Image DnDConditions::icon() const {
-  return ZiVUzeri(rowOf(*this).icon).icon();
+  return ZiVUzeri(caseRow(kConditionRows, *this).icon).icon();
 }
 
 std::vector<std::string> DnDConditions::description() const {
-  const auto& paragraphs = rowOf(*this).description;
+  const auto& paragraphs = caseRow(kConditionRows, *this).description;
   return {paragraphs.begin(), paragraphs.end()};
 }
 
@@ -200,7 +197,7 @@ const std::vector<DnDConditions>& DnDConditions::constants::canApply() {
   static const std::vector<DnDConditions> applicable = [] {
     std::vector<DnDConditions> conditions;
     for (DnDConditions condition : allCases()) {
-      if (rowOf(condition).canApply) conditions.push_back(condition);
+      if (caseRow(kConditionRows, condition).canApply) conditions.push_back(condition);
     }
     return conditions;
   }();

@@ -12,9 +12,9 @@
 namespace quorin {
 namespace {
 
-using C = DnDConditions;
+using Condition = DnDConditions;
 
-std::vector<std::string> rawValuesOf(const std::vector<DnDConditions>& conditions) {
+std::vector<std::string> conditionRawValuesOf(const std::vector<DnDConditions>& conditions) {
   std::vector<std::string> raws;
   for (DnDConditions condition : conditions)
     raws.push_back(condition.rawValue());
@@ -50,14 +50,14 @@ TEST(DnDConditionsTest, DeclarationOrderRawValuesNamesAndParagraphCounts) {
       {"madness", "Madness", 5},
       {"stressed", "Stressed", 2},
   };
-  ASSERT_EQ(C::allCases().size(), rows.size());
-  EXPECT_EQ(C::constants::all(), C::allCases());
+  ASSERT_EQ(Condition::allCases().size(), rows.size());
+  EXPECT_EQ(Condition::constants::all(), Condition::allCases());
   for (std::size_t position = 0; position < rows.size(); ++position) {
     const Row& row = rows[position];
-    const DnDConditions condition = C::allCases()[position];
+    const DnDConditions condition = Condition::allCases()[position];
     EXPECT_EQ(condition.rawValue(), row.raw);
     EXPECT_EQ(condition.name(), row.name);
-    EXPECT_EQ(C::fromRawValue(row.raw), condition);
+    EXPECT_EQ(Condition::fromRawValue(row.raw), condition);
     const std::vector<std::string> paragraphs = condition.description();
     EXPECT_EQ(paragraphs.size(), row.paragraphs) << row.raw;
     for (const std::string& paragraph : paragraphs) {
@@ -68,9 +68,9 @@ TEST(DnDConditionsTest, DeclarationOrderRawValuesNamesAndParagraphCounts) {
 }
 
 TEST(DnDConditionsTest, RawValuesAreCaseSensitive) {
-  EXPECT_EQ(C::fromRawValue("blinded"), C::blinded);
-  EXPECT_EQ(C::fromRawValue("Blinded"), std::nullopt);
-  EXPECT_EQ(C::fromRawValue("blinded "), std::nullopt);
+  EXPECT_EQ(Condition::fromRawValue("blinded"), Condition::blinded);
+  EXPECT_EQ(Condition::fromRawValue("Blinded"), std::nullopt);
+  EXPECT_EQ(Condition::fromRawValue("blinded "), std::nullopt);
 }
 
 TEST(DnDConditionsTest, GetConditionFromIgnoresLetterCaseOnly) {
@@ -79,19 +79,28 @@ TEST(DnDConditionsTest, GetConditionFromIgnoresLetterCaseOnly) {
     std::optional<DnDConditions> expected;
   };
   const std::vector<Case> cases{
-      {"BLINDED", C::blinded},     {"Blinded", C::blinded}, {"blinded", C::blinded},
-      {"StReSsEd", C::stressed},   {"ablaze", C::ablaze},   {" blinded", std::nullopt},
-      {"blinded\n", std::nullopt}, {"deaf", std::nullopt},  {"DEAF", std::nullopt},
-      {"exhausted", std::nullopt}, {"", std::nullopt},      {std::nullopt, std::nullopt},
+      {"BLINDED", Condition::blinded},
+      {"Blinded", Condition::blinded},
+      {"blinded", Condition::blinded},
+      {"StReSsEd", Condition::stressed},
+      {"ablaze", Condition::ablaze},
+      {" blinded", std::nullopt},
+      {"blinded\n", std::nullopt},
+      {"deaf", std::nullopt},
+      {"DEAF", std::nullopt},
+      {"exhausted", std::nullopt},
+      {"", std::nullopt},
+      {std::nullopt, std::nullopt},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(C::actions().getConditionFrom(test.text), test.expected) << test.text.value_or("<none>");
+    EXPECT_EQ(Condition::actions().getConditionFrom(test.text), test.expected)
+        << test.text.value_or("<none>");
   }
 }
 
 TEST(DnDConditionsTest, EveryDisplayNameReadsBackToItsCondition) {
-  for (DnDConditions condition : C::allCases()) {
-    EXPECT_EQ(C::actions().getConditionFrom(condition.name()), condition) << condition.rawValue();
+  for (DnDConditions condition : Condition::allCases()) {
+    EXPECT_EQ(Condition::actions().getConditionFrom(condition.name()), condition) << condition.rawValue();
   }
 }
 
@@ -101,14 +110,14 @@ TEST(DnDConditionsTest, OrderedSortsByRawValueAndLeavesTheDeclaredListsAlone) {
       "exhaustion", "frightened", "grappled", "incapacitated", "invisible", "madness",  "paralyzed",
       "petrified",  "poisoned",   "prone",    "restrained",    "stressed",  "stunned",  "unconscious",
   };
-  EXPECT_EQ(rawValuesOf(C::actions().ordered()), expected);
-  EXPECT_EQ(C::allCases()[17], C::exhaustion);
-  EXPECT_EQ(C::constants::all().back(), C::stressed);
+  EXPECT_EQ(conditionRawValuesOf(Condition::actions().ordered()), expected);
+  EXPECT_EQ(Condition::allCases()[17], Condition::exhaustion);
+  EXPECT_EQ(Condition::constants::all().back(), Condition::stressed);
 }
 
 TEST(DnDConditionsTest, NamesAndDescriptionsAreParallel) {
-  const std::vector<std::string> names = C::actions().names();
-  const std::vector<std::string> descriptions = C::actions().descriptions();
+  const std::vector<std::string> names = Condition::actions().names();
+  const std::vector<std::string> descriptions = Condition::actions().descriptions();
   ASSERT_EQ(names.size(), 21u);
   ASSERT_EQ(descriptions.size(), 21u);
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 3),
@@ -123,7 +132,7 @@ TEST(DnDConditionsTest, NamesAndDescriptionsAreParallel) {
             "Level 4 - Hit point maximum halved\r\n\r\nLevel 5 - Speed reduced to 0\r\n\r\nLevel 6 - Death");
 
   for (std::size_t position = 0; position < names.size(); ++position) {
-    const DnDConditions condition = *C::actions().getConditionFrom(names[position]);
+    const DnDConditions condition = *Condition::actions().getConditionFrom(names[position]);
     const std::vector<std::string> paragraphs = condition.description();
     EXPECT_TRUE(descriptions[position].starts_with(paragraphs.front())) << names[position];
     EXPECT_TRUE(descriptions[position].ends_with(paragraphs.back())) << names[position];
@@ -131,11 +140,11 @@ TEST(DnDConditionsTest, NamesAndDescriptionsAreParallel) {
 }
 
 TEST(DnDConditionsTest, ASingleParagraphDescriptionIsUnchanged) {
-  const std::vector<std::string> names = C::actions().names();
+  const std::vector<std::string> names = Condition::actions().names();
   const auto poisoned = std::find(names.begin(), names.end(), "Poisoned");
   ASSERT_NE(poisoned, names.end());
-  EXPECT_EQ(C::actions().descriptions()[poisoned - names.begin()],
-            DnDConditions(C::poisoned).description().front());
+  EXPECT_EQ(Condition::actions().descriptions()[poisoned - names.begin()],
+            DnDConditions(Condition::poisoned).description().front());
 }
 
 TEST(DnDConditionsTest, StringFromSortsRawValuesAndKeepsDuplicates) {
@@ -144,44 +153,46 @@ TEST(DnDConditionsTest, StringFromSortsRawValuesAndKeepsDuplicates) {
     std::string expected;
   };
   const std::vector<Case> cases{
-      {{C::prone, C::blinded}, "blinded, prone"},
-      {{C::prone, C::blinded, C::prone}, "blinded, prone, prone"},
-      {{C::unconscious, C::exhaustion, C::deafened}, "deafened, exhaustion, unconscious"},
-      {{C::stunned}, "stunned"},
+      {{Condition::prone, Condition::blinded}, "blinded, prone"},
+      {{Condition::prone, Condition::blinded, Condition::prone}, "blinded, prone, prone"},
+      {{Condition::unconscious, Condition::exhaustion, Condition::deafened},
+       "deafened, exhaustion, unconscious"},
+      {{Condition::stunned}, "stunned"},
       {{}, ""},
   };
   for (const Case& test : cases) {
-    EXPECT_EQ(C::actions().stringFrom(test.conditions), test.expected);
+    EXPECT_EQ(Condition::actions().stringFrom(test.conditions), test.expected);
   }
 }
 
 TEST(DnDConditionsTest, StringArrayFromKeepsTheGivenOrder) {
-  EXPECT_EQ(C::actions().stringArrayFrom({C::stunned, C::ablaze}),
+  EXPECT_EQ(Condition::actions().stringArrayFrom({Condition::stunned, Condition::ablaze}),
             (std::vector<std::string>{"Stunned", "Ablaze"}));
-  EXPECT_EQ(C::actions().stringArrayFrom({C::prone, C::blinded, C::prone}),
+  EXPECT_EQ(Condition::actions().stringArrayFrom({Condition::prone, Condition::blinded, Condition::prone}),
             (std::vector<std::string>{"Prone", "Blinded", "Prone"}));
-  EXPECT_TRUE(C::actions().stringArrayFrom({}).empty());
+  EXPECT_TRUE(Condition::actions().stringArrayFrom({}).empty());
 }
 
 TEST(DnDConditionsTest, RemoveDropsEveryOccurrenceAndLeavesTheInputAlone) {
-  const std::vector<DnDConditions> list{C::prone, C::blinded, C::prone};
-  EXPECT_EQ(C::actions().remove(C::prone, list), (std::vector<DnDConditions>{C::blinded}));
-  EXPECT_EQ(C::actions().remove(C::madness, list), list);
+  const std::vector<DnDConditions> list{Condition::prone, Condition::blinded, Condition::prone};
+  EXPECT_EQ(Condition::actions().remove(Condition::prone, list),
+            (std::vector<DnDConditions>{Condition::blinded}));
+  EXPECT_EQ(Condition::actions().remove(Condition::madness, list), list);
   EXPECT_EQ(list.size(), 3u);
-  EXPECT_TRUE(C::actions().remove(C::prone, {}).empty());
+  EXPECT_TRUE(Condition::actions().remove(Condition::prone, {}).empty());
 }
 
 TEST(DnDConditionsTest, CanApplyIsEveryConditionButBloodiedAndExhaustionInDeclarationOrder) {
   std::vector<DnDConditions> expected;
-  for (DnDConditions condition : C::allCases()) {
-    if (condition != C::bloodied && condition != C::exhaustion) expected.push_back(condition);
+  for (DnDConditions condition : Condition::allCases()) {
+    if (condition != Condition::bloodied && condition != Condition::exhaustion) expected.push_back(condition);
   }
-  EXPECT_EQ(C::constants::canApply().size(), 19u);
-  EXPECT_EQ(C::constants::canApply(), expected);
+  EXPECT_EQ(Condition::constants::canApply().size(), 19u);
+  EXPECT_EQ(Condition::constants::canApply(), expected);
 }
 
 TEST(DnDConditionsTest, StressedKeepsItsThreeWaysOfRecoveryInOneParagraph) {
-  const std::vector<std::string> paragraphs = DnDConditions(C::stressed).description();
+  const std::vector<std::string> paragraphs = DnDConditions(Condition::stressed).description();
   ASSERT_EQ(paragraphs.size(), 2u);
   EXPECT_EQ(platform::foundation::split(paragraphs[1], "\r\n\r\n").size(), 3u);
 }
@@ -189,29 +200,29 @@ TEST(DnDConditionsTest, StressedKeepsItsThreeWaysOfRecoveryInOneParagraph) {
 // Icons are compared by their pixels with the image of the expected icon.
 TEST(DnDConditionsTest, EachConditionShowsItsOwnSymbol) {
   const std::vector<std::pair<DnDConditions, ZiVUzeri>> rows{
-      {C::ablaze, ZiVUzeri::flame},
-      {C::asleep, ZiVUzeri::asleep},
-      {C::blinded, ZiVUzeri::blinded},
-      {C::bloodied, ZiVUzeri::bloodied},
-      {C::charmed, ZiVUzeri::charmed},
-      {C::deafened, ZiVUzeri::deaf},
-      {C::frightened, ZiVUzeri::frightened},
-      {C::grappled, ZiVUzeri::grappled},
-      {C::incapacitated, ZiVUzeri::incapacitated},
-      {C::invisible, ZiVUzeri::invisible},
-      {C::paralyzed, ZiVUzeri::paralyzed},
-      {C::petrified, ZiVUzeri::petrified},
-      {C::poisoned, ZiVUzeri::poisoned},
-      {C::prone, ZiVUzeri::prone},
-      {C::restrained, ZiVUzeri::restrained},
-      {C::stunned, ZiVUzeri::stunned},
-      {C::unconscious, ZiVUzeri::unconscious},
-      {C::exhaustion, ZiVUzeri::exhaustion},
-      {C::diseased, ZiVUzeri::diseased},
-      {C::madness, ZiVUzeri::madness},
-      {C::stressed, ZiVUzeri::stressed},
+      {Condition::ablaze, ZiVUzeri::flame},
+      {Condition::asleep, ZiVUzeri::asleep},
+      {Condition::blinded, ZiVUzeri::blinded},
+      {Condition::bloodied, ZiVUzeri::bloodied},
+      {Condition::charmed, ZiVUzeri::charmed},
+      {Condition::deafened, ZiVUzeri::deaf},
+      {Condition::frightened, ZiVUzeri::frightened},
+      {Condition::grappled, ZiVUzeri::grappled},
+      {Condition::incapacitated, ZiVUzeri::incapacitated},
+      {Condition::invisible, ZiVUzeri::invisible},
+      {Condition::paralyzed, ZiVUzeri::paralyzed},
+      {Condition::petrified, ZiVUzeri::petrified},
+      {Condition::poisoned, ZiVUzeri::poisoned},
+      {Condition::prone, ZiVUzeri::prone},
+      {Condition::restrained, ZiVUzeri::restrained},
+      {Condition::stunned, ZiVUzeri::stunned},
+      {Condition::unconscious, ZiVUzeri::unconscious},
+      {Condition::exhaustion, ZiVUzeri::exhaustion},
+      {Condition::diseased, ZiVUzeri::diseased},
+      {Condition::madness, ZiVUzeri::madness},
+      {Condition::stressed, ZiVUzeri::stressed},
   };
-  ASSERT_EQ(rows.size(), C::allCases().size());
+  ASSERT_EQ(rows.size(), Condition::allCases().size());
   platform::foundation::LogCapture log;
   std::vector<QImage> seen;
   for (const auto& [condition, symbol] : rows) {

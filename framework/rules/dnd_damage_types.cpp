@@ -25,7 +25,7 @@ struct DamageTypeRow {
 };
 
 // Indexed by DnDDamageTypes::Case.
-constexpr auto kRows = std::to_array<DamageTypeRow>({
+constexpr auto kDamageTypeRows = std::to_array<DamageTypeRow>({
 #define DND_DAMAGE_TYPES_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_damage_types.def"
 });
@@ -35,22 +35,19 @@ constexpr std::array<DnDDamageTypes::Case, 5> kNonTraditional{
     DnDDamageTypes::none, DnDDamageTypes::additional, DnDDamageTypes::hitpoints, DnDDamageTypes::charges,
     DnDDamageTypes::elemental};
 
-const DamageTypeRow& rowOf(DnDDamageTypes type) {
-  return kRows[static_cast<std::size_t>(type.value())];
-}
-
-std::vector<DnDDamageTypes> sortedByDisplayName(std::vector<DnDDamageTypes> types) {
+std::vector<DnDDamageTypes> damageTypesByName(std::vector<DnDDamageTypes> types) {
   std::stable_sort(types.begin(), types.end(), [](DnDDamageTypes lhs, DnDDamageTypes rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).displayName, rowOf(rhs).displayName) < 0;
+    return platform::foundation::nfcCompare(caseRow(kDamageTypeRows, lhs).displayName,
+                                            caseRow(kDamageTypeRows, rhs).displayName) < 0;
   });
   return types;
 }
 
 template <typename Keep>
-std::vector<DnDDamageTypes> casesWhere(Keep keep) {
+std::vector<DnDDamageTypes> damageTypesWhere(Keep keep) {
   std::vector<DnDDamageTypes> kept;
   for (DnDDamageTypes type : DnDDamageTypes::allCases()) {
-    if (keep(rowOf(type))) kept.push_back(type);
+    if (keep(caseRow(kDamageTypeRows, type))) kept.push_back(type);
   }
   return kept;
 }
@@ -66,7 +63,7 @@ std::vector<std::string> displayNames(const std::vector<DnDDamageTypes>& types) 
 } // namespace
 
 const DnDDamageTypes::Index& DnDDamageTypes::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kDamageTypeRows);
   return index;
 }
 
@@ -75,13 +72,13 @@ std::string DnDDamageTypes::proper() const {
 }
 
 std::optional<std::string> DnDDamageTypes::description() const {
-  const auto& description = rowOf(*this).description;
+  const auto& description = caseRow(kDamageTypeRows, *this).description;
   if (!description) return std::nullopt;
   return std::string(*description);
 }
 
 std::optional<platform::graphics::Color> DnDDamageTypes::color() const {
-  const auto& color = rowOf(*this).color;
+  const auto& color = caseRow(kDamageTypeRows, *this).color;
   if (!color) return std::nullopt;
   return DuDIvozar(*color).color();
 }
@@ -128,19 +125,19 @@ std::vector<DnDDamageTypes> DnDDamageTypes::actions::remove(DnDDamageTypes damag
 }
 
 const std::vector<DnDDamageTypes>& DnDDamageTypes::constants::all() {
-  static const std::vector<DnDDamageTypes> list = sortedByDisplayName(allCases());
+  static const std::vector<DnDDamageTypes> list = damageTypesByName(allCases());
   return list;
 }
 
 const std::vector<DnDDamageTypes>& DnDDamageTypes::constants::officialDamageTypes() {
   static const std::vector<DnDDamageTypes> list =
-      casesWhere([](const DamageTypeRow& row) { return row.description.has_value(); });
+      damageTypesWhere([](const DamageTypeRow& row) { return row.description.has_value(); });
   return list;
 }
 
 const std::vector<DnDDamageTypes>& DnDDamageTypes::constants::officialSpellDamageTypes() {
   static const std::vector<DnDDamageTypes> list =
-      sortedByDisplayName(casesWhere([](const DamageTypeRow& row) { return row.spellDamage; }));
+      damageTypesByName(damageTypesWhere([](const DamageTypeRow& row) { return row.spellDamage; }));
   return list;
 }
 

@@ -11,7 +11,7 @@ namespace {
 using Type = DnDDamageTypes;
 using Types = std::vector<DnDDamageTypes>;
 
-bool contains(const Types& list, DnDDamageTypes type) {
+bool containsType(const Types& list, DnDDamageTypes type) {
   return std::find(list.begin(), list.end(), type) != list.end();
 }
 
@@ -72,9 +72,9 @@ TEST(DnDDamageTypesTest, AllIsInDisplayNameOrderAndGivesIndex) {
 TEST(DnDDamageTypesTest, OfficialTypesHaveDescriptionsInDeclarationOrder) {
   const Types& official = Type::constants::officialDamageTypes();
   ASSERT_EQ(official.size(), 14u);
-  EXPECT_TRUE(contains(official, Type::physical));
-  EXPECT_FALSE(contains(official, Type::healing));
-  EXPECT_FALSE(contains(official, Type::none));
+  EXPECT_TRUE(containsType(official, Type::physical));
+  EXPECT_FALSE(containsType(official, Type::healing));
+  EXPECT_FALSE(containsType(official, Type::none));
   EXPECT_EQ(official.back(), Type::slashing);
 
   const auto names = Type::actions().officialNames();
@@ -95,7 +95,7 @@ TEST(DnDDamageTypesTest, DescriptionOnlyForOfficialTypes) {
   EXPECT_EQ(Type(Type::physical).description(), "Bludgeoning, slashing, piercing");
   EXPECT_EQ(Type(Type::lightning).description(), "Natural Lightning/Electricity and electric magic");
   for (DnDDamageTypes type : Type::allCases()) {
-    EXPECT_EQ(type.description().has_value(), contains(Type::constants::officialDamageTypes(), type))
+    EXPECT_EQ(type.description().has_value(), containsType(Type::constants::officialDamageTypes(), type))
         << type.rawValue();
   }
   EXPECT_EQ(Type(Type::healing).description(), std::nullopt);
@@ -109,8 +109,8 @@ TEST(DnDDamageTypesTest, SpellAndNonTraditionalLists) {
       Type::force,    Type::healing,    Type::hitpoints,   Type::lightning, Type::necrotic,  Type::physical,
       Type::piercing, Type::poison,     Type::psychic,     Type::radiant,   Type::slashing,  Type::thunder};
   EXPECT_EQ(spell, expectedSpell);
-  EXPECT_FALSE(contains(spell, Type::none));
-  EXPECT_FALSE(contains(spell, Type::charges));
+  EXPECT_FALSE(containsType(spell, Type::none));
+  EXPECT_FALSE(containsType(spell, Type::charges));
 
   EXPECT_EQ(Type::constants::nonTraditionalDamageTypes(),
             (Types{Type::none, Type::additional, Type::hitpoints, Type::charges, Type::elemental}));

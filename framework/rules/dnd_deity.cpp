@@ -42,7 +42,7 @@ constexpr auto CE = DnDAlignment::chaoticEvil;
 // The four historical pantheons are open rules content of the System Reference Document 5.1
 // (CC-BY-4.0); the holy symbols of the Forgotten Realms deities are our own short descriptions.
 // The texts are kept as stored elsewhere, spelling included ("moutains").
-constexpr auto kRows = std::to_array<DeityRow>({
+constexpr auto kDeityRows = std::to_array<DeityRow>({
 #define DND_DEITY_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_deity.def"
 });
@@ -63,10 +63,6 @@ constexpr std::array<PantheonRange, 5> kPantheons{{
 
 constexpr std::array<DnDDeity::Case, 3> kRulers{DnDDeity::theDaghdha, DnDDeity::zeus, DnDDeity::rehorakhty};
 
-const DeityRow& rowOf(DnDDeity deity) {
-  return kRows[deity.value()];
-}
-
 std::vector<std::string> presentTexts(const Texts& texts) {
   std::vector<std::string> result;
   for (std::string_view text : texts) {
@@ -78,7 +74,7 @@ std::vector<std::string> presentTexts(const Texts& texts) {
 } // namespace
 
 const DnDDeity::Index& DnDDeity::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kDeityRows);
   return index;
 }
 
@@ -91,7 +87,7 @@ std::string DnDDeity::proper() const {
 }
 
 bool DnDDeity::isGoddess() const {
-  return rowOf(*this).title == Title::goddess;
+  return caseRow(kDeityRows, *this).title == Title::goddess;
 }
 
 bool DnDDeity::isRuler() const {
@@ -99,19 +95,19 @@ bool DnDDeity::isRuler() const {
 }
 
 DnDAlignment DnDDeity::alignment() const {
-  return rowOf(*this).alignment;
+  return caseRow(kDeityRows, *this).alignment;
 }
 
 std::vector<std::string> DnDDeity::godOf() const {
-  return presentTexts(rowOf(*this).godOf);
+  return presentTexts(caseRow(kDeityRows, *this).godOf);
 }
 
 std::vector<std::string> DnDDeity::domains() const {
-  return presentTexts(rowOf(*this).domains);
+  return presentTexts(caseRow(kDeityRows, *this).domains);
 }
 
 std::string DnDDeity::symbol() const {
-  return std::string(rowOf(*this).symbol);
+  return std::string(caseRow(kDeityRows, *this).symbol);
 }
 
 std::string DnDDeity::pantheon() const {

@@ -9,28 +9,28 @@
 namespace quorin {
 namespace {
 
-using D = DnDDeity;
+using Deity = DnDDeity;
 using Texts = std::vector<std::string>;
 
 TEST(DnDDeityTest, CountOrderAndRawValues) {
-  const auto& all = D::allCases();
+  const auto& all = Deity::allCases();
   ASSERT_EQ(all.size(), 101u);
-  EXPECT_EQ(D::constants::all(), all);
-  EXPECT_EQ(all[0], D::theDaghdha);
-  EXPECT_EQ(all[14], D::zeus);
-  EXPECT_EQ(all[33], D::rehorakhty);
-  EXPECT_EQ(all[47], D::odin);
-  EXPECT_EQ(all[67], D::auril);
-  EXPECT_EQ(all[100], D::waukeen);
+  EXPECT_EQ(Deity::constants::all(), all);
+  EXPECT_EQ(all[0], Deity::theDaghdha);
+  EXPECT_EQ(all[14], Deity::zeus);
+  EXPECT_EQ(all[33], Deity::rehorakhty);
+  EXPECT_EQ(all[47], Deity::odin);
+  EXPECT_EQ(all[67], Deity::auril);
+  EXPECT_EQ(all[100], Deity::waukeen);
 
   std::set<std::string> raws;
   for (DnDDeity deity : all) {
     raws.insert(deity.rawValue());
-    EXPECT_EQ(D::fromRawValue(deity.rawValue()), deity);
+    EXPECT_EQ(Deity::fromRawValue(deity.rawValue()), deity);
   }
   EXPECT_EQ(raws.size(), 101u);
-  EXPECT_EQ(D::fromRawValue("Zeus"), std::nullopt);
-  EXPECT_EQ(D::fromRawValue("The Daghdha"), std::nullopt);
+  EXPECT_EQ(Deity::fromRawValue("Zeus"), std::nullopt);
+  EXPECT_EQ(Deity::fromRawValue("The Daghdha"), std::nullopt);
 }
 
 TEST(DnDDeityTest, Facts) {
@@ -44,103 +44,121 @@ TEST(DnDDeityTest, Facts) {
     std::string pantheon;
   };
   const std::vector<Row> rows{
-      {D::theDaghdha,
+      {Deity::theDaghdha,
        "The Daghdha",
        false,
        DnDAlignment::chaoticGood,
        {"weather", "crops"},
        {"Nature", "Trickery"},
        "Celtic"},
-      {D::dunatis,
+      {Deity::dunatis,
        "Dunatis",
        false,
        DnDAlignment::neutralNeutral,
        {"moutains", "peaks"},
        {"Nature"},
        "Celtic"},
-      {D::manannanMacLir,
+      {Deity::manannanMacLir,
        "Manannan mac Lir",
        false,
        DnDAlignment::lawfulNeutral,
        {"oceans", "sea creatures"},
        {"Nature", "Tempest"},
        "Celtic"},
-      {D::mathMathonwy,
+      {Deity::mathMathonwy,
        "Math Mathonwy",
        false,
        DnDAlignment::neutralEvil,
        {"magic"},
        {"Knowledge"},
        "Celtic"},
-      {D::silvanus,
+      {Deity::silvanus,
        "Silvanus",
        false,
        DnDAlignment::neutralNeutral,
        {"nature", "forest"},
        {"Nature"},
        "Celtic"},
-      {D::zeus, "Zeus", false, DnDAlignment::neutralNeutral, {"sky"}, {"Tempest"}, "Greek"},
-      {D::apollo,
+      {Deity::zeus, "Zeus", false, DnDAlignment::neutralNeutral, {"sky"}, {"Tempest"}, "Greek"},
+      {Deity::apollo,
        "Apollo",
        false,
        DnDAlignment::chaoticGood,
        {"light", "music", "healing"},
        {"Knowledge", "Life", "Light"},
        "Greek"},
-      {D::hephaestus,
+      {Deity::hephaestus,
        "Hephaestus",
        false,
        DnDAlignment::neutralGood,
        {"smithing", "crafting"},
        {"Knowledge"},
        "Greek"},
-      {D::tyche, "Tyche", true, DnDAlignment::neutralNeutral, {"good fortune"}, {"Trickery"}, "Greek"},
-      {D::rehorakhty, "Re-Horakhty", false, DnDAlignment::lawfulGood, {"sun"}, {"Life", "Light"}, "Egyptian"},
-      {D::set,
+      {Deity::tyche, "Tyche", true, DnDAlignment::neutralNeutral, {"good fortune"}, {"Trickery"}, "Greek"},
+      {Deity::rehorakhty,
+       "Re-Horakhty",
+       false,
+       DnDAlignment::lawfulGood,
+       {"sun"},
+       {"Life", "Light"},
+       "Egyptian"},
+      {Deity::set,
        "Set",
        false,
        DnDAlignment::chaoticEvil,
        {"darkness", "desert storms"},
        {"Death", "Tempest", "Trickery"},
        "Egyptian"},
-      {D::thoth,
+      {Deity::thoth,
        "Thoth",
        false,
        DnDAlignment::neutralNeutral,
        {"knowledge", "wisdom"},
        {"Knowledge"},
        "Egyptian"},
-      {D::odin,
+      {Deity::odin,
        "Odin",
        false,
        DnDAlignment::neutralGood,
        {"knowledge", "war"},
        {"Knowledge", "War"},
        "Norse"},
-      {D::skadi, "Skadi", false, DnDAlignment::neutralNeutral, {"earth", "mountains"}, {"Nature"}, "Norse"},
-      {D::uller, "Uller", false, DnDAlignment::chaoticNeutral, {"hunting", "winter"}, {"Nature"}, "Norse"},
-      {D::auril,
+      {Deity::skadi,
+       "Skadi",
+       false,
+       DnDAlignment::neutralNeutral,
+       {"earth", "mountains"},
+       {"Nature"},
+       "Norse"},
+      {Deity::uller,
+       "Uller",
+       false,
+       DnDAlignment::chaoticNeutral,
+       {"hunting", "winter"},
+       {"Nature"},
+       "Norse"},
+      {Deity::auril,
        "Auril",
        true,
        DnDAlignment::neutralEvil,
        {"winter"},
        {"Nature", "Tempest"},
        "Forgotten Realms"},
-      {D::selune,
+      {Deity::selune,
        "Sel\u00FBne",
        true,
        DnDAlignment::chaoticGood,
        {"the moon"},
        {"Knowledge", "Life"},
        "Forgotten Realms"},
-      {D::torm,
+      {Deity::torm,
        "Torm",
        false,
        DnDAlignment::lawfulGood,
        {"courage", "self-sacrifice"},
        {"War"},
        "Forgotten Realms"},
-      {D::waukeen,
+      {Deity::waukeen,
        "Waukeen",
        true,
        DnDAlignment::neutralNeutral,
@@ -162,7 +180,7 @@ TEST(DnDDeityTest, Facts) {
 TEST(DnDDeityTest, PantheonsFollowPositions) {
   const std::vector<std::pair<std::size_t, std::string>> firstPositions{
       {0, "Celtic"}, {14, "Greek"}, {33, "Egyptian"}, {47, "Norse"}, {67, "Forgotten Realms"}};
-  const auto& all = D::allCases();
+  const auto& all = Deity::allCases();
   for (std::size_t position = 0; position < all.size(); ++position) {
     std::string expected;
     for (const auto& [first, name] : firstPositions) {
@@ -178,9 +196,9 @@ TEST(DnDDeityTest, WholeListInvariants) {
   std::vector<std::string> rulers;
   std::size_t goddesses = 0;
   std::size_t longestSymbol = 0;
-  DnDDeity longest = D::theDaghdha;
+  DnDDeity longest = Deity::theDaghdha;
   std::map<std::string, std::vector<std::string>> bySymbol;
-  for (DnDDeity deity : D::allCases()) {
+  for (DnDDeity deity : Deity::allCases()) {
     SCOPED_TRACE(deity.rawValue());
     if (deity.isGoddess()) ++goddesses;
     if (deity.isRuler()) rulers.push_back(deity.rawValue());
@@ -215,8 +233,8 @@ TEST(DnDDeityTest, WholeListInvariants) {
   }
   EXPECT_EQ(goddesses, 35u);
   EXPECT_EQ(rulers, (Texts{"theDaghdha", "zeus", "rehorakhty"}));
-  EXPECT_FALSE(D(D::skadi).isGoddess());
-  EXPECT_EQ(longest, D::mystra);
+  EXPECT_FALSE(Deity(Deity::skadi).isGoddess());
+  EXPECT_EQ(longest, Deity::mystra);
   for (const auto& [symbol, owners] : bySymbol) {
     if (symbol == "Cat") {
       EXPECT_EQ(owners, (Texts{"bast", "frigga"}));
@@ -227,12 +245,12 @@ TEST(DnDDeityTest, WholeListInvariants) {
 }
 
 TEST(DnDDeityTest, QuotedSymbols) {
-  EXPECT_EQ(D(D::theDaghdha).symbol(), "Bubbling cauldron or shield");
-  EXPECT_EQ(D(D::waukeen).symbol(), "Upright coin with Waukeen's profile facing left");
-  EXPECT_EQ(D(D::mystra).symbol(),
+  EXPECT_EQ(Deity(Deity::theDaghdha).symbol(), "Bubbling cauldron or shield");
+  EXPECT_EQ(Deity(Deity::waukeen).symbol(), "Upright coin with Waukeen's profile facing left");
+  EXPECT_EQ(Deity(Deity::mystra).symbol(),
             "Circle of seven stars, or nine stars encircling a flowing red mist, or a single star");
-  EXPECT_EQ(D(D::frigga).symbol(), "Cat");
-  EXPECT_EQ(D(D::bast).symbol(), "Cat");
+  EXPECT_EQ(Deity(Deity::frigga).symbol(), "Cat");
+  EXPECT_EQ(Deity(Deity::bast).symbol(), "Cat");
 }
 
 TEST(DnDDeityTest, ReadableTexts) {
@@ -242,24 +260,24 @@ TEST(DnDDeityTest, ReadableTexts) {
     std::string fullName;
   };
   const std::vector<Case> cases{
-      {D::theDaghdha, "god of weather and crops, ruler ofthe gods",
+      {Deity::theDaghdha, "god of weather and crops, ruler ofthe gods",
        "The Daghdha, god of weather and crops, ruler ofthe gods"},
-      {D::belenus, "god of sun, light, and warmth", "Belenus, god of sun, light, and warmth"},
-      {D::apollo, "god of light, music, and healing", "Apollo, god of light, music, and healing"},
-      {D::mystra, "goddess of magic", "Mystra, goddess of magic"},
-      {D::zeus, "god of sky, ruler ofthe gods", "Zeus, god of sky, ruler ofthe gods"},
-      {D::rehorakhty, "god of sun, ruler ofthe gods", "Re-Horakhty, god of sun, ruler ofthe gods"},
-      {D::selune, "goddess of the moon", "Sel\u00FBne, goddess of the moon"},
-      {D::isis, "goddess of fertility and magic", "Isis, goddess of fertility and magic"},
-      {D::hercules, "god of strength and adventure", "Hercules, god of strength and adventure"},
-      {D::manannanMacLir, "god of oceans and sea creatures",
+      {Deity::belenus, "god of sun, light, and warmth", "Belenus, god of sun, light, and warmth"},
+      {Deity::apollo, "god of light, music, and healing", "Apollo, god of light, music, and healing"},
+      {Deity::mystra, "goddess of magic", "Mystra, goddess of magic"},
+      {Deity::zeus, "god of sky, ruler ofthe gods", "Zeus, god of sky, ruler ofthe gods"},
+      {Deity::rehorakhty, "god of sun, ruler ofthe gods", "Re-Horakhty, god of sun, ruler ofthe gods"},
+      {Deity::selune, "goddess of the moon", "Sel\u00FBne, goddess of the moon"},
+      {Deity::isis, "goddess of fertility and magic", "Isis, goddess of fertility and magic"},
+      {Deity::hercules, "god of strength and adventure", "Hercules, god of strength and adventure"},
+      {Deity::manannanMacLir, "god of oceans and sea creatures",
        "Manannan mac Lir, god of oceans and sea creatures"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(c.deity.readableGodOf(), c.readableGodOf) << c.deity.rawValue();
     EXPECT_EQ(c.deity.fullName(), c.fullName) << c.deity.rawValue();
   }
-  for (DnDDeity deity : D::allCases()) {
+  for (DnDDeity deity : Deity::allCases()) {
     const bool saysRuler = deity.fullName().find(", ruler ofthe gods") != std::string::npos;
     EXPECT_EQ(saysRuler, deity.isRuler()) << deity.rawValue();
   }
@@ -271,16 +289,16 @@ TEST(DnDDeityTest, GetDeityFromIgnoresCaseOnly) {
     std::optional<DnDDeity> expected;
   };
   const std::vector<Case> cases{
-      {"Selune", D::selune},
-      {"sel\u00FBne", D::selune},
-      {"SEL\u00DBNE", D::selune},
-      {"re-horakhty", D::rehorakhty},
-      {"rehorakhty", D::rehorakhty},
-      {"The Daghdha", D::theDaghdha},
-      {"thedaghdha", D::theDaghdha},
-      {"Manannan Mac Lir", D::manannanMacLir},
-      {"manannanmaclir", D::manannanMacLir},
-      {"WAUKEEN", D::waukeen},
+      {"Selune", Deity::selune},
+      {"sel\u00FBne", Deity::selune},
+      {"SEL\u00DBNE", Deity::selune},
+      {"re-horakhty", Deity::rehorakhty},
+      {"rehorakhty", Deity::rehorakhty},
+      {"The Daghdha", Deity::theDaghdha},
+      {"thedaghdha", Deity::theDaghdha},
+      {"Manannan Mac Lir", Deity::manannanMacLir},
+      {"manannanmaclir", Deity::manannanMacLir},
+      {"WAUKEEN", Deity::waukeen},
       {"Daghdha", std::nullopt},
       {" Zeus", std::nullopt},
       {"Zeus ", std::nullopt},
@@ -289,11 +307,11 @@ TEST(DnDDeityTest, GetDeityFromIgnoresCaseOnly) {
       {"", std::nullopt},
       {std::nullopt, std::nullopt},
   };
-  const D::actions actions;
+  const Deity::actions actions;
   for (const Case& c : cases) {
     EXPECT_EQ(actions.getDeityFrom(c.text), c.expected) << c.text.value_or("<none>");
   }
-  for (DnDDeity deity : D::allCases())
+  for (DnDDeity deity : Deity::allCases())
     EXPECT_EQ(actions.getDeityFrom(deity.proper()), deity);
 }
 

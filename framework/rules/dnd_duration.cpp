@@ -12,19 +12,15 @@ struct DurationRow {
   std::string_view symbol;
 };
 
-constexpr auto kRows = std::to_array<DurationRow>({
+constexpr auto kDurationRows = std::to_array<DurationRow>({
 #define DND_DURATION_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_duration.def"
 });
 
-const DurationRow& rowOf(DnDDuration duration) {
-  return kRows[duration.value()];
-}
-
 } // namespace
 
 const DnDDuration::Index& DnDDuration::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kDurationRows);
   return index;
 }
 
@@ -33,7 +29,7 @@ std::string DnDDuration::proper() const {
 }
 
 std::string DnDDuration::symbol() const {
-  return std::string(rowOf(*this).symbol);
+  return std::string(caseRow(kDurationRows, *this).symbol);
 }
 
 std::int64_t DnDDuration::index() const {

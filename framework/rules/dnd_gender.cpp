@@ -10,7 +10,7 @@ struct GenderRow {
   std::string_view rawValue;
 };
 
-constexpr auto kRows = std::to_array<GenderRow>({
+constexpr auto kGenderRows = std::to_array<GenderRow>({
 #define DND_GENDER_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_gender.def"
 });
@@ -18,7 +18,7 @@ constexpr auto kRows = std::to_array<GenderRow>({
 } // namespace
 
 const DnDGender::Index& DnDGender::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kGenderRows);
   return index;
 }
 

@@ -16,28 +16,24 @@ struct AttackShapeRow {
 };
 
 // Indexed by DnDMonsterAttackShape::Case.
-constexpr auto kRows = std::to_array<AttackShapeRow>({
+constexpr auto kAttackShapeRows = std::to_array<AttackShapeRow>({
 #define DND_MONSTER_ATTACK_SHAPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_monster_attack_shape.def"
 });
 
-const AttackShapeRow& rowOf(DnDMonsterAttackShape shape) {
-  return kRows[static_cast<std::size_t>(shape.value())];
-}
-
-struct ParseKey {
+struct ShapeParseKey {
   std::string_view key;
   DnDMonsterAttackShape shape;
 };
 
 // Each shape's display name, raw value and label, shape by shape in declaration order.
-const std::vector<ParseKey>& parseKeys() {
-  static const std::vector<ParseKey> keys = [] {
-    std::vector<ParseKey> built;
+const std::vector<ShapeParseKey>& shapeParseKeys() {
+  static const std::vector<ShapeParseKey> keys = [] {
+    std::vector<ShapeParseKey> built;
     for (DnDMonsterAttackShape shape : DnDMonsterAttackShape::allCases()) {
-      built.push_back({rowOf(shape).displayName, shape});
-      built.push_back({rowOf(shape).rawValue, shape});
-      built.push_back({rowOf(shape).short_, shape});
+      built.push_back({caseRow(kAttackShapeRows, shape).displayName, shape});
+      built.push_back({caseRow(kAttackShapeRows, shape).rawValue, shape});
+      built.push_back({caseRow(kAttackShapeRows, shape).short_, shape});
     }
     return built;
   }();
@@ -47,7 +43,7 @@ const std::vector<ParseKey>& parseKeys() {
 } // namespace
 
 const DnDMonsterAttackShape::Index& DnDMonsterAttackShape::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kAttackShapeRows);
   return index;
 }
 
@@ -56,14 +52,14 @@ std::string DnDMonsterAttackShape::proper() const {
 }
 
 std::string DnDMonsterAttackShape::short_() const {
-  return std::string(rowOf(*this).short_);
+  return std::string(caseRow(kAttackShapeRows, *this).short_);
 }
 
 std::optional<DnDMonsterAttackShape>
 DnDMonsterAttackShape::actions::getTargetTypeFrom(const std::optional<std::string>& string) const {
   // Not trimmed: a blank around the word is no match.
-  const auto match = firstMatch(parseKeys(), string, MatchRule::caseInsensitive,
-                                [](const ParseKey& key) { return key.key; });
+  const auto match = firstMatch(shapeParseKeys(), string, MatchRule::caseInsensitive,
+                                [](const ShapeParseKey& key) { return key.key; });
   if (!match) return std::nullopt;
   return match->shape;
 }

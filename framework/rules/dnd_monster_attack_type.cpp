@@ -15,7 +15,7 @@ struct AttackTypeRow {
 };
 
 // Indexed by DnDMonsterAttackType::Case.
-constexpr auto kRows = std::to_array<AttackTypeRow>({
+constexpr auto kAttackTypeRows = std::to_array<AttackTypeRow>({
 #define DND_MONSTER_ATTACK_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_monster_attack_type.def"
 });
@@ -25,22 +25,18 @@ constexpr std::array<DnDMonsterAttackType::Case, 6> kStandard{
     DnDMonsterAttackType::melee,       DnDMonsterAttackType::meleeSpell,       DnDMonsterAttackType::ranged,
     DnDMonsterAttackType::rangedSpell, DnDMonsterAttackType::meleeRangedSpell, DnDMonsterAttackType::magic};
 
-const AttackTypeRow& rowOf(DnDMonsterAttackType kind) {
-  return kRows[static_cast<std::size_t>(kind.value())];
-}
-
-struct ParseKey {
+struct AttackTypeParseKey {
   std::string_view key;
   DnDMonsterAttackType kind;
 };
 
 // Each kind's display name, then its raw value, kind by kind in declaration order.
-const std::vector<ParseKey>& parseKeys() {
-  static const std::vector<ParseKey> keys = [] {
-    std::vector<ParseKey> built;
+const std::vector<AttackTypeParseKey>& attackTypeParseKeys() {
+  static const std::vector<AttackTypeParseKey> keys = [] {
+    std::vector<AttackTypeParseKey> built;
     for (DnDMonsterAttackType kind : DnDMonsterAttackType::allCases()) {
-      built.push_back({rowOf(kind).displayName, kind});
-      built.push_back({rowOf(kind).rawValue, kind});
+      built.push_back({caseRow(kAttackTypeRows, kind).displayName, kind});
+      built.push_back({caseRow(kAttackTypeRows, kind).rawValue, kind});
     }
     return built;
   }();
@@ -50,7 +46,7 @@ const std::vector<ParseKey>& parseKeys() {
 } // namespace
 
 const DnDMonsterAttackType::Index& DnDMonsterAttackType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kAttackTypeRows);
   return index;
 }
 
@@ -60,8 +56,8 @@ std::string DnDMonsterAttackType::proper() const {
 
 std::optional<DnDMonsterAttackType>
 DnDMonsterAttackType::actions::getAttackTypeFrom(const std::optional<std::string>& string) const {
-  const auto match =
-      firstMatch(parseKeys(), string, MatchRule::trimmed, [](const ParseKey& key) { return key.key; });
+  const auto match = firstMatch(attackTypeParseKeys(), string, MatchRule::trimmed,
+                                [](const AttackTypeParseKey& key) { return key.key; });
   if (!match) return std::nullopt;
   return match->kind;
 }

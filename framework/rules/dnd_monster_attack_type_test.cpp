@@ -7,7 +7,7 @@
 namespace quorin {
 namespace {
 
-using Kind = DnDMonsterAttackType;
+using AttackKind = DnDMonsterAttackType;
 using Kinds = std::vector<DnDMonsterAttackType>;
 
 TEST(DnDMonsterAttackTypeTest, CasesRawValuesAndNames) {
@@ -17,42 +17,42 @@ TEST(DnDMonsterAttackTypeTest, CasesRawValuesAndNames) {
     std::string proper;
   };
   const std::vector<Row> rows{
-      {Kind::melee, "melee", "Melee"},
-      {Kind::ranged, "ranged", "Ranged"},
-      {Kind::magic, "magic", "Magic"},
-      {Kind::rangedSpell, "rangedSpell", "Ranged Spell"},
-      {Kind::meleeSpell, "meleeSpell", "Melee Spell"},
-      {Kind::meleeRangedSpell, "meleeRangedSpell", "Melee or Ranged Spell"},
-      {Kind::either, "either", "Melee or Ranged"},
-      {Kind::touch, "touch", "Touch"},
-      {Kind::error, "error", "Error"},
+      {AttackKind::melee, "melee", "Melee"},
+      {AttackKind::ranged, "ranged", "Ranged"},
+      {AttackKind::magic, "magic", "Magic"},
+      {AttackKind::rangedSpell, "rangedSpell", "Ranged Spell"},
+      {AttackKind::meleeSpell, "meleeSpell", "Melee Spell"},
+      {AttackKind::meleeRangedSpell, "meleeRangedSpell", "Melee or Ranged Spell"},
+      {AttackKind::either, "either", "Melee or Ranged"},
+      {AttackKind::touch, "touch", "Touch"},
+      {AttackKind::error, "error", "Error"},
   };
   Kinds declared;
   for (const auto& row : rows) {
     declared.push_back(row.kind);
     EXPECT_EQ(row.kind.rawValue(), row.rawValue);
     EXPECT_EQ(row.kind.proper(), row.proper);
-    EXPECT_EQ(Kind::fromRawValue(row.rawValue), row.kind);
+    EXPECT_EQ(AttackKind::fromRawValue(row.rawValue), row.kind);
   }
-  EXPECT_EQ(Kind::allCases(), declared);
+  EXPECT_EQ(AttackKind::allCases(), declared);
 }
 
 TEST(DnDMonsterAttackTypeTest, RawValueIsExact) {
   for (const char* text : {"Melee", "melee ", "Melee or Ranged", "rangedspell", ""}) {
-    EXPECT_EQ(Kind::fromRawValue(text), std::nullopt) << text;
+    EXPECT_EQ(AttackKind::fromRawValue(text), std::nullopt) << text;
   }
-  EXPECT_EQ(Kind::fromRawValue("melee"), Kind::melee);
+  EXPECT_EQ(AttackKind::fromRawValue("melee"), AttackKind::melee);
 }
 
 TEST(DnDMonsterAttackTypeTest, StandardListIsThePickerOrder) {
-  const Kinds& standard = Kind::constants::standard();
+  const Kinds& standard = AttackKind::constants::standard();
   ASSERT_EQ(standard.size(), 6u);
   std::vector<std::string> names;
   for (DnDMonsterAttackType kind : standard)
     names.push_back(kind.proper());
   EXPECT_EQ(names, (std::vector<std::string>{"Melee", "Melee Spell", "Ranged", "Ranged Spell",
                                              "Melee or Ranged Spell", "Magic"}));
-  for (DnDMonsterAttackType excluded : {Kind::either, Kind::touch, Kind::error}) {
+  for (DnDMonsterAttackType excluded : {AttackKind::either, AttackKind::touch, AttackKind::error}) {
     EXPECT_EQ(std::find(standard.begin(), standard.end(), excluded), standard.end()) << excluded.rawValue();
   }
 }
@@ -63,16 +63,16 @@ TEST(DnDMonsterAttackTypeTest, ParserTrimsAndTriesNameThenRawValue) {
     std::optional<DnDMonsterAttackType> expected;
   };
   const std::vector<ParseCase> cases{
-      {"Melee or Ranged", Kind::either},
-      {" MELEE OR RANGED SPELL ", Kind::meleeRangedSpell},
-      {"rangedspell", Kind::rangedSpell},
-      {"Ranged Spell", Kind::rangedSpell},
-      {"meleeRangedSpell", Kind::meleeRangedSpell},
-      {"either", Kind::either},
-      {"  Touch ", Kind::touch},
-      {"\n\tmelee\r\n", Kind::melee},
-      {"error", Kind::error},
-      {"MAGIC", Kind::magic},
+      {"Melee or Ranged", AttackKind::either},
+      {" MELEE OR RANGED SPELL ", AttackKind::meleeRangedSpell},
+      {"rangedspell", AttackKind::rangedSpell},
+      {"Ranged Spell", AttackKind::rangedSpell},
+      {"meleeRangedSpell", AttackKind::meleeRangedSpell},
+      {"either", AttackKind::either},
+      {"  Touch ", AttackKind::touch},
+      {"\n\tmelee\r\n", AttackKind::melee},
+      {"error", AttackKind::error},
+      {"MAGIC", AttackKind::magic},
       {"Melee Weapon", std::nullopt},
       {"weapon", std::nullopt},
       {"spell", std::nullopt},
@@ -81,7 +81,7 @@ TEST(DnDMonsterAttackTypeTest, ParserTrimsAndTriesNameThenRawValue) {
       {std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Kind::actions().getAttackTypeFrom(c.text), c.expected) << c.text.value_or("<no text>");
+    EXPECT_EQ(AttackKind::actions().getAttackTypeFrom(c.text), c.expected) << c.text.value_or("<no text>");
   }
 }
 

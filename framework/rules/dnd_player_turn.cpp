@@ -12,19 +12,15 @@ struct PlayerTurnRow {
   std::string_view description;
 };
 
-constexpr auto kRows = std::to_array<PlayerTurnRow>({
+constexpr auto kPlayerTurnRows = std::to_array<PlayerTurnRow>({
 #define DND_PLAYER_TURN_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_player_turn.def"
 });
 
-const PlayerTurnRow& rowOf(DnDPlayerTurn part) {
-  return kRows[part.value()];
-}
-
 } // namespace
 
 const DnDPlayerTurn::Index& DnDPlayerTurn::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kPlayerTurnRows);
   return index;
 }
 
@@ -33,7 +29,7 @@ std::string DnDPlayerTurn::name() const {
 }
 
 std::string DnDPlayerTurn::description() const {
-  return std::string(rowOf(*this).description);
+  return std::string(caseRow(kPlayerTurnRows, *this).description);
 }
 
 } // namespace quorin

@@ -43,19 +43,16 @@ struct PoisonRow {
   std::span<const std::string_view> description;
 };
 
-constexpr auto kRows = std::to_array<PoisonRow>({
+constexpr auto kPoisonRows = std::to_array<PoisonRow>({
 #define DND_POISON_TYPES_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_poison_types.def"
 });
 
-const PoisonRow& rowOf(DnDPoisonTypes poison) {
-  return kRows[poison.value()];
-}
-
-std::vector<DnDPoisonTypes> inNameOrder() {
+std::vector<DnDPoisonTypes> poisonsInNameOrder() {
   std::vector<DnDPoisonTypes> sorted = DnDPoisonTypes::allCases();
   std::stable_sort(sorted.begin(), sorted.end(), [](DnDPoisonTypes lhs, DnDPoisonTypes rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).displayName, rowOf(rhs).displayName) < 0;
+    return platform::foundation::nfcCompare(caseRow(kPoisonRows, lhs).displayName,
+                                            caseRow(kPoisonRows, rhs).displayName) < 0;
   });
   return sorted;
 }
@@ -63,7 +60,7 @@ std::vector<DnDPoisonTypes> inNameOrder() {
 } // namespace
 
 const DnDPoisonTypes::Index& DnDPoisonTypes::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kPoisonRows);
   return index;
 }
 
@@ -72,20 +69,20 @@ std::string DnDPoisonTypes::name() const {
 }
 
 std::vector<std::string> DnDPoisonTypes::description() const {
-  const auto& paragraphs = rowOf(*this).description;
+  const auto& paragraphs = caseRow(kPoisonRows, *this).description;
   return {paragraphs.begin(), paragraphs.end()};
 }
 
 std::vector<std::string> DnDPoisonTypes::actions::names() const {
   std::vector<std::string> names;
-  for (DnDPoisonTypes poison : inNameOrder())
+  for (DnDPoisonTypes poison : poisonsInNameOrder())
     names.push_back(poison.name());
   return names;
 }
 
 std::vector<std::string> DnDPoisonTypes::actions::descriptions() const {
   std::vector<std::string> descriptions;
-  for (DnDPoisonTypes poison : inNameOrder()) {
+  for (DnDPoisonTypes poison : poisonsInNameOrder()) {
     descriptions.push_back(joinedText(poison.description(), "\r\n\r\n"));
   }
   return descriptions;

@@ -22,16 +22,13 @@ struct RuleRow {
 // Indexed by DnDRules::Case; written by tools/generate_glossary.py.
 #include "framework/rules/dnd_rules_texts.inc"
 
-static_assert(kRows.size() == static_cast<std::size_t>(DnDRules::planesOfExistance) + 1, "one row per case");
-
-const RuleRow& rowOf(DnDRules rule) {
-  return kRows[static_cast<std::size_t>(rule.value())];
-}
+static_assert(kRuleRows.size() == static_cast<std::size_t>(DnDRules::planesOfExistance) + 1,
+              "one row per case");
 
 } // namespace
 
 const DnDRules::Index& DnDRules::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kRuleRows);
   return index;
 }
 
@@ -40,7 +37,7 @@ std::string DnDRules::proper() const {
 }
 
 std::string DnDRules::content() const {
-  return std::string(rowOf(*this).content);
+  return std::string(caseRow(kRuleRows, *this).content);
 }
 
 std::vector<std::string> DnDRules::keywords() const {

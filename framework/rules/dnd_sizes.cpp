@@ -13,7 +13,7 @@ struct SizeRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<SizeRow>({
+constexpr auto kSizeRows = std::to_array<SizeRow>({
 #define DND_SIZES_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_sizes.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<SizeRow>({
 } // namespace
 
 const DnDSizes::Index& DnDSizes::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSizeRows);
   return index;
 }
 

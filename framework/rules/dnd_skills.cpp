@@ -18,16 +18,12 @@ struct SkillRow {
   std::string_view emoji;
 };
 
-constexpr auto kRows = std::to_array<SkillRow>({
+constexpr auto kSkillRows = std::to_array<SkillRow>({
 #define DND_SKILLS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_skills.def"
 });
 
 constexpr std::int64_t kSkillCount = 18;
-
-const SkillRow& rowOf(DnDSkills skill) {
-  return kRows[skill.value()];
-}
 
 bool holdsEverySkill(const std::vector<DnDSkills>& skills) {
   return std::ranges::all_of(DnDSkills::constants::all(), [&](DnDSkills skill) {
@@ -38,7 +34,7 @@ bool holdsEverySkill(const std::vector<DnDSkills>& skills) {
 } // namespace
 
 const DnDSkills::Index& DnDSkills::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSkillRows);
   return index;
 }
 
@@ -46,14 +42,14 @@ std::string DnDSkills::proper() const {
   return displayName();
 }
 std::int64_t DnDSkills::index() const {
-  return rowOf(*this).index;
+  return caseRow(kSkillRows, *this).index;
 }
 std::string DnDSkills::emoji() const {
-  return std::string(rowOf(*this).emoji);
+  return std::string(caseRow(kSkillRows, *this).emoji);
 }
 
 std::optional<DnDStats> DnDSkills::relatedStat() const {
-  const auto related = rowOf(*this).relatedStat;
+  const auto related = caseRow(kSkillRows, *this).relatedStat;
   if (!related) return std::nullopt;
   return DnDStats(*related);
 }

@@ -22,19 +22,15 @@ struct SourceTypeRow {
 };
 
 // Indexed by DnDSourceType::Case.
-constexpr auto kRows = std::to_array<SourceTypeRow>({
+constexpr auto kSourceTypeRows = std::to_array<SourceTypeRow>({
 #define DND_SOURCE_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_source_type.def"
 });
 
-const SourceTypeRow& rowOf(DnDSourceType type) {
-  return kRows[static_cast<std::size_t>(type.value())];
-}
-
 } // namespace
 
 const DnDSourceType::Index& DnDSourceType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSourceTypeRows);
   return index;
 }
 
@@ -43,15 +39,15 @@ std::string DnDSourceType::proper() const {
 }
 
 std::string DnDSourceType::short_() const {
-  return std::string(rowOf(*this).short_);
+  return std::string(caseRow(kSourceTypeRows, *this).short_);
 }
 
 platform::graphics::Color DnDSourceType::color() const {
-  return DuDIvozar(rowOf(*this).color).color();
+  return DuDIvozar(caseRow(kSourceTypeRows, *this).color).color();
 }
 
 platform::graphics::Image DnDSourceType::icon() const {
-  return ZiVUzeri(rowOf(*this).icon).icon();
+  return ZiVUzeri(caseRow(kSourceTypeRows, *this).icon).icon();
 }
 
 std::vector<std::string> DnDSourceType::actions::names() const {

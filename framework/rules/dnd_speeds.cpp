@@ -15,19 +15,15 @@ struct SpeedRow {
   std::string_view short_;
 };
 
-constexpr auto kRows = std::to_array<SpeedRow>({
+constexpr auto kSpeedRows = std::to_array<SpeedRow>({
 #define DND_SPEEDS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_speeds.def"
 });
 
-const SpeedRow& rowOf(DnDSpeeds speed) {
-  return kRows[speed.value()];
-}
-
 } // namespace
 
 const DnDSpeeds::Index& DnDSpeeds::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSpeedRows);
   return index;
 }
 
@@ -36,7 +32,7 @@ std::string DnDSpeeds::proper() const {
 }
 
 std::string DnDSpeeds::short_() const {
-  return std::string(rowOf(*this).short_);
+  return std::string(caseRow(kSpeedRows, *this).short_);
 }
 
 // The raw value is the key, so "Walking" and the abbreviations name nothing; a blank text can never

@@ -19,20 +19,17 @@ struct SpellComponentRow {
 };
 
 // Indexed by DnDSpellComponents::Case.
-constexpr auto kRows = std::to_array<SpellComponentRow>({
+constexpr auto kSpellComponentRows = std::to_array<SpellComponentRow>({
 #define DND_SPELL_COMPONENTS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_spell_components.def"
 });
-
-const SpellComponentRow& rowOf(DnDSpellComponents component) {
-  return kRows[static_cast<std::size_t>(component.value())];
-}
 
 const std::vector<DnDSpellComponents>& byDisplayName() {
   static const std::vector<DnDSpellComponents> sorted = [] {
     std::vector<DnDSpellComponents> list = DnDSpellComponents::constants::all();
     std::stable_sort(list.begin(), list.end(), [](DnDSpellComponents lhs, DnDSpellComponents rhs) {
-      return platform::foundation::nfcCompare(rowOf(lhs).displayName, rowOf(rhs).displayName) < 0;
+      return platform::foundation::nfcCompare(caseRow(kSpellComponentRows, lhs).displayName,
+                                              caseRow(kSpellComponentRows, rhs).displayName) < 0;
     });
     return list;
   }();
@@ -42,7 +39,7 @@ const std::vector<DnDSpellComponents>& byDisplayName() {
 } // namespace
 
 const DnDSpellComponents::Index& DnDSpellComponents::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSpellComponentRows);
   return index;
 }
 
@@ -52,7 +49,7 @@ std::string DnDSpellComponents::proper() const {
 
 std::vector<std::string> DnDSpellComponents::description() const {
   std::vector<std::string> paragraphs;
-  for (std::string_view paragraph : rowOf(*this).paragraphs) {
+  for (std::string_view paragraph : caseRow(kSpellComponentRows, *this).paragraphs) {
     if (!paragraph.empty()) paragraphs.emplace_back(paragraph);
   }
   return paragraphs;

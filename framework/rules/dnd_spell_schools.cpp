@@ -22,19 +22,15 @@ struct SpellSchoolRow {
 
 // Indexed by DnDSpellSchools::Case. The paragraphs are material taken from the System Reference
 // Document 5.1 by Wizards of the Coast LLC (CC-BY-4.0); evocation keeps this app's own wording.
-constexpr auto kRows = std::to_array<SpellSchoolRow>({
+constexpr auto kSpellSchoolRows = std::to_array<SpellSchoolRow>({
 #define DND_SPELL_SCHOOLS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_spell_schools.def"
 });
 
-const SpellSchoolRow& rowOf(DnDSpellSchools school) {
-  return kRows[static_cast<std::size_t>(school.value())];
-}
-
 } // namespace
 
 const DnDSpellSchools::Index& DnDSpellSchools::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSpellSchoolRows);
   return index;
 }
 
@@ -43,12 +39,12 @@ std::string DnDSpellSchools::proper() const {
 }
 
 platform::graphics::Color DnDSpellSchools::color() const {
-  return DuDIvozar(rowOf(*this).color).color();
+  return DuDIvozar(caseRow(kSpellSchoolRows, *this).color).color();
 }
 
 std::vector<std::string> DnDSpellSchools::description() const {
   std::vector<std::string> paragraphs;
-  for (std::string_view paragraph : rowOf(*this).paragraphs) {
+  for (std::string_view paragraph : caseRow(kSpellSchoolRows, *this).paragraphs) {
     if (!paragraph.empty()) paragraphs.emplace_back(paragraph);
   }
   return paragraphs;
@@ -64,11 +60,12 @@ std::vector<std::string> DnDSpellSchools::actions::allNames() const {
 std::vector<std::string> DnDSpellSchools::actions::descriptions() const {
   std::vector<DnDSpellSchools> byName = constants::all();
   std::stable_sort(byName.begin(), byName.end(), [](DnDSpellSchools lhs, DnDSpellSchools rhs) {
-    return platform::foundation::nfcCompare(rowOf(lhs).displayName, rowOf(rhs).displayName) < 0;
+    return platform::foundation::nfcCompare(caseRow(kSpellSchoolRows, lhs).displayName,
+                                            caseRow(kSpellSchoolRows, rhs).displayName) < 0;
   });
   std::vector<std::string> firstParagraphs;
   for (DnDSpellSchools school : byName)
-    firstParagraphs.emplace_back(rowOf(school).paragraphs.front());
+    firstParagraphs.emplace_back(caseRow(kSpellSchoolRows, school).paragraphs.front());
   return firstParagraphs;
 }
 

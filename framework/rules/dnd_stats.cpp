@@ -21,16 +21,12 @@ struct StatRow {
   std::string_view emoji;
 };
 
-constexpr auto kRows = std::to_array<StatRow>({
+constexpr auto kStatRows = std::to_array<StatRow>({
 #define DND_STATS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_stats.def"
 });
 
 constexpr std::size_t kScoreListSize = 6;
-
-const StatRow& rowOf(DnDStats stat) {
-  return kRows[stat.value()];
-}
 
 std::string upperShort(DnDStats stat) {
   return platform::foundation::uppercased(stat.short_());
@@ -82,7 +78,7 @@ std::string scoreEntry(std::size_t position, std::int64_t score) {
 } // namespace
 
 const DnDStats::Index& DnDStats::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kStatRows);
   return index;
 }
 
@@ -90,13 +86,13 @@ std::string DnDStats::proper() const {
   return displayName();
 }
 std::string DnDStats::short_() const {
-  return std::string(rowOf(*this).short_);
+  return std::string(caseRow(kStatRows, *this).short_);
 }
 std::int64_t DnDStats::index() const {
-  return rowOf(*this).index;
+  return caseRow(kStatRows, *this).index;
 }
 std::string DnDStats::emoji() const {
-  return std::string(rowOf(*this).emoji);
+  return std::string(caseRow(kStatRows, *this).emoji);
 }
 
 std::vector<DnDSkills> DnDStats::skills() const {

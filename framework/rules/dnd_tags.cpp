@@ -13,7 +13,7 @@ struct TagRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<TagRow>({
+constexpr auto kTagRows = std::to_array<TagRow>({
 #define DND_TAGS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_tags.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<TagRow>({
 } // namespace
 
 const DnDTags::Index& DnDTags::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTagRows);
   return index;
 }
 

@@ -13,7 +13,7 @@ struct TerrainRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<TerrainRow>({
+constexpr auto kTerrainRows = std::to_array<TerrainRow>({
 #define DND_TERRAIN_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_terrain.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<TerrainRow>({
 } // namespace
 
 const DnDTerrain::Index& DnDTerrain::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kTerrainRows);
   return index;
 }
 

@@ -13,7 +13,7 @@ struct ComplexityRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<ComplexityRow>({
+constexpr auto kComplexityRows = std::to_array<ComplexityRow>({
 #define DND_WEAPON_COMPLEXITY_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_weapon_complexity.def"
 });
@@ -21,7 +21,7 @@ constexpr auto kRows = std::to_array<ComplexityRow>({
 } // namespace
 
 const DnDWeaponComplexity::Index& DnDWeaponComplexity::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kComplexityRows);
   return index;
 }
 

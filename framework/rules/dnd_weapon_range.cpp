@@ -15,7 +15,7 @@ struct RangeRow {
   ZiVUzeri::Case icon;
 };
 
-constexpr auto kRows = std::to_array<RangeRow>({
+constexpr auto kRangeRows = std::to_array<RangeRow>({
 #define DND_WEAPON_RANGE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/rules/dnd_weapon_range.def"
 });
@@ -23,7 +23,7 @@ constexpr auto kRows = std::to_array<RangeRow>({
 } // namespace
 
 const DnDWeaponRange::Index& DnDWeaponRange::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kRangeRows);
   return index;
 }
 
@@ -32,7 +32,7 @@ std::string DnDWeaponRange::proper() const {
 }
 
 platform::graphics::Image DnDWeaponRange::icon() const {
-  return ZiVUzeri(kRows[static_cast<std::size_t>(value_)].icon).icon();
+  return ZiVUzeri(kRangeRows[static_cast<std::size_t>(value_)].icon).icon();
 }
 
 std::optional<DnDWeaponRange>

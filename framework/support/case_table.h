@@ -28,6 +28,12 @@ constexpr typename Enumeration::Case caseOf(const Enumeration& item) {
   }
 }
 
+/// The row of a case in its enumeration's table of rows, which holds one row per case in case order.
+template <typename Rows, typename Enumeration>
+constexpr const auto& caseRow(const Rows& rows, const Enumeration& item) {
+  return rows[static_cast<std::size_t>(caseOf(item))];
+}
+
 /// Base of every enumeration: `rawValue()`, `fromRawValue()`, `allCases()` and the display name
 /// come from one table of rows, so the case list is written once. An enumeration's `.def` file holds
 /// one row per case (case, raw value, display name, data columns); the header makes `enum Case`
@@ -36,7 +42,7 @@ constexpr typename Enumeration::Case caseOf(const Enumeration& item) {
 ///
 /// `Enumeration` declares `enum Case` with values 0 … N-1 and, as a friend of this base,
 /// `static const Index& caseIndex();`, which its source file defines as
-/// `static const Index index(kRows); return index;` over rows of static storage. Raw values are
+/// `static const Index index(kStatRows); return index;` over rows of static storage. Raw values are
 /// texts, or numbers when `RawValue` is `double`.
 template <typename Enumeration, typename RawValue = std::string>
 class CaseTable {

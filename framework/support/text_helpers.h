@@ -12,6 +12,9 @@
 
 namespace quorin {
 
+/// The line break of the rules texts and of the texts made from them.
+inline constexpr std::string_view kTextLineBreak = "\r\n";
+
 /// Display words of a camel-case key: a blank before every upper-case letter, then word
 /// capitalisation ("savingThrows" → "Saving Throws", "HP" → " H P").
 std::string readableFromKey(std::string_view key);

@@ -22,7 +22,7 @@ using platform::ui::IndexPath;
 
 namespace {
 
-constexpr std::string_view kNibName = "MLButtonList";
+constexpr std::string_view kButtonListNibName = "MLButtonList";
 constexpr double kTitleMargin = 40;
 
 // The collection view fills the content view; the list's height is carried by a constraint on it.
@@ -45,7 +45,7 @@ void MLButtonListDelegate::MLButtonListPressedLastItem(MLButtonList&, const std:
 void MLButtonListDelegate::MLButtonListRequestReload(MLButtonList&, double) {}
 
 MLButtonList::MLButtonList(platform::graphics::Rect frame) : View(frame) {
-  loadContentView(*this, kNibName, buildListNib);
+  loadContentView(*this, kButtonListNibName, buildListNib);
   collectionView->setFrame(contentView->bounds());
   collectionView->setDelegate(this);
   collectionView->setDataSource(this);

@@ -23,10 +23,10 @@ using platform::graphics::Rect;
 using platform::ui::IndexPath;
 using Strings = std::vector<std::string>;
 
-const Color kRed = Color::fromRgb255(200, 0, 0);
-const Color kBlue = Color::fromRgb255(0, 0, 200);
+const Color kListRed = Color::fromRgb255(200, 0, 0);
+const Color kListBlue = Color::fromRgb255(0, 0, 200);
 
-class RecordingDelegate : public MLButtonListDelegate {
+class RecordingListDelegate : public MLButtonListDelegate {
 public:
   void MLButtonListPressed(MLButtonList& list, const std::string& item, std::int64_t index) override {
     events.push_back(item + "@" + std::to_string(index) +
@@ -39,7 +39,7 @@ public:
 };
 
 // A list 200 wide and one row high in a shown root, with the main queue under test time.
-class MLButtonListTest : public testing::Test {
+class MLButtonListTest : public ::testing::Test {
 protected:
   MLButtonListTest() {
     platform::ui::FontLibrary::registerBundledFonts();
@@ -61,7 +61,7 @@ protected:
   platform::ui::input::VirtualTime time;
   std::unique_ptr<platform::ui::View> root = std::make_unique<platform::ui::View>(Rect(0, 0, 400, 400));
   MLButtonList* list = nullptr;
-  RecordingDelegate delegate;
+  RecordingListDelegate delegate;
 };
 
 TEST_F(MLButtonListTest, ATagIsItsTitlePlusFortyWideAtMostTheViewsWidth) {
@@ -97,18 +97,19 @@ TEST_F(MLButtonListTest, TheLayoutsHeightGoesToTheConstraintAndAReloadIsAskedOnl
 }
 
 TEST_F(MLButtonListTest, ColoursFollowSetUpAndTapsFollowTheSelectionRules) {
-  list->setUp({"Fire", "Cold", "Acid"}, std::nullopt, std::vector{kRed, kBlue}, {true, true, false}, true);
-  EXPECT_EQ(cellAt(0).button->backgroundColor(), kRed);
-  EXPECT_EQ(cellAt(1).button->backgroundColor(), kBlue);
+  list->setUp({"Fire", "Cold", "Acid"}, std::nullopt, std::vector{kListRed, kListBlue}, {true, true, false},
+              true);
+  EXPECT_EQ(cellAt(0).button->backgroundColor(), kListRed);
+  EXPECT_EQ(cellAt(1).button->backgroundColor(), kListBlue);
   EXPECT_EQ(cellAt(2).button->backgroundColor(), Color::fromRgb255(195, 195, 195));
   EXPECT_EQ(cellAt(0).label->text(), "Fire");
 
   // Neither colour nor colours keeps the colours; a colour drops them.
   list->setUp({"Fire", "Cold", "Acid"}, std::nullopt, std::nullopt, {true, true, true}, true);
-  EXPECT_EQ(cellAt(1).button->backgroundColor(), kBlue);
-  list->setUp({"Fire", "Cold", "Acid"}, kRed, std::vector{kBlue}, {true, false}, true);
+  EXPECT_EQ(cellAt(1).button->backgroundColor(), kListBlue);
+  list->setUp({"Fire", "Cold", "Acid"}, kListRed, std::vector{kListBlue}, {true, false}, true);
   EXPECT_EQ(list->getStates(), (std::vector{true, true, true})) << "wrong count: all on";
-  EXPECT_EQ(cellAt(1).button->backgroundColor(), kRed);
+  EXPECT_EQ(cellAt(1).button->backgroundColor(), kListRed);
 
   LogCapture log;
   list->setUp({}, std::nullopt, std::nullopt, {}, true);

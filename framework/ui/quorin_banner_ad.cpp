@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
 #include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -25,8 +26,8 @@ constexpr double kFadeOut = 0.1;
 constexpr double kFadeIn = 0.2;
 constexpr double kFadeInDelay = 0.3;
 constexpr double kStripRadius = 25;
-constexpr double kTitleSize = 17;
-constexpr double kInset = 16;
+constexpr double kBannerTitleSize = 17;
+constexpr double kBannerInset = 16;
 constexpr double kIconSize = 30;
 constexpr double kGroupSize = 44;
 
@@ -52,25 +53,18 @@ constexpr DefaultEntry kDefaultEntries[] = {
 };
 const QuorinBannerAd::ColorPair kOrange{Color::fromRgb255(241, 90, 37), Color::fromRgb255(182, 36, 13)};
 
-QuorinBannerAd::ColorPair colorsOf(VLSocialMediaPlatform platform) {
+QuorinBannerAd::ColorPair bannerColorsOf(VLSocialMediaPlatform platform) {
   const auto both = platform.colors();
   if (!platform::foundation::check(both.size() == 2, "a product of the maker has two colours"))
     return kOrange;
   return {both[0], both[1]};
 }
 
-void fade(View* view, double alpha, double duration, double delay,
-          platform::ui::Animator::Completion done = {}) {
+void fadeBannerView(View* view, double alpha, double duration, double delay,
+                    platform::ui::Animator::Completion done = {}) {
   View::animate(
       duration, delay, AnimationOptions{.curve = AnimationCurve::linear},
       [view, alpha] { view->setAlpha(alpha); }, std::move(done));
-}
-
-template <class T>
-T& place(View& parent) {
-  auto& view = parent.add<T>();
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  return view;
 }
 
 void pin(View& view, View& container) {
@@ -86,34 +80,34 @@ std::unique_ptr<View> buildBanner(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* banner = owner.as<QuorinBannerAd>();
   if (!platform::foundation::check(banner != nullptr, "the banner's nib is loaded for a banner")) return root;
-  auto& strip = place<View>(*root);
+  auto& strip = addConstrained<View>(*root);
   pin(strip, *root);
-  auto& row = place<platform::ui::StackView>(strip);
+  auto& row = addConstrained<platform::ui::StackView>(strip);
   row.setAxis(platform::ui::LayoutAxis::horizontal);
-  row.setSpacing(kInset / 2);
+  row.setSpacing(kBannerInset / 2);
   row.setAlignment(platform::ui::StackView::Alignment::center);
   auto& image = row.add<platform::ui::ImageView>();
   row.addArrangedSubview(&image);
   auto& text = row.add<platform::ui::Label>();
   row.addArrangedSubview(&text);
-  text.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleSize));
+  text.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kBannerTitleSize));
   text.setTextColor(Color::white());
-  auto& press = place<platform::ui::Button>(*root);
+  auto& press = addConstrained<platform::ui::Button>(*root);
   pin(press, *root);
-  auto& group = place<platform::ui::Button>(*root);
+  auto& group = addConstrained<platform::ui::Button>(*root);
   group.setImage(
       ZiVUzeri(ZiVUzeri::more).icon().withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate));
   group.setTintColor(Color::white());
   LayoutConstraint::activate({
-      row.leadingAnchor().constraintEqualTo(strip.leadingAnchor(), kInset),
+      row.leadingAnchor().constraintEqualTo(strip.leadingAnchor(), kBannerInset),
       row.centerYAnchor().constraintEqualTo(strip.centerYAnchor()),
       image.widthAnchor().constraintEqualToConstant(kIconSize),
       image.heightAnchor().constraintEqualToConstant(kIconSize),
-      root->trailingAnchor().constraintEqualTo(group.trailingAnchor(), kInset / 2),
+      root->trailingAnchor().constraintEqualTo(group.trailingAnchor(), kBannerInset / 2),
       group.centerYAnchor().constraintEqualTo(root->centerYAnchor()),
       group.widthAnchor().constraintEqualToConstant(kGroupSize),
       group.heightAnchor().constraintEqualToConstant(kGroupSize),
-      group.leadingAnchor().constraintGreaterThanOrEqualTo(row.trailingAnchor(), kInset / 2),
+      group.leadingAnchor().constraintGreaterThanOrEqualTo(row.trailingAnchor(), kBannerInset / 2),
   });
   QPointer<QuorinBannerAd> target = banner;
   press.addTarget(banner, platform::ui::ControlEvent::touchUpInside, [target](platform::ui::Control&) {
@@ -137,7 +131,7 @@ QuorinBannerAd::QuorinBannerAd(Rect frame) : View(frame) {
   for (const DefaultEntry& entry : kDefaultEntries) {
     adTitles.emplace_back(entry.title);
     adIcons.push_back(ZiVUzeri(entry.icon).icon());
-    colors.push_back(entry.colours == VLSocialMediaPlatform::none ? kOrange : colorsOf(entry.colours));
+    colors.push_back(entry.colours == VLSocialMediaPlatform::none ? kOrange : bannerColorsOf(entry.colours));
   }
   setUpBanner();
 }
@@ -155,7 +149,7 @@ bool QuorinBannerAd::acceptsPlatform(VLSocialMediaPlatform platform) {
 void QuorinBannerAd::setUpBanner() {
   loadContentView(*this, "QuorinBannerAd", buildBanner);
   QPointer<QuorinBannerAd> self = this;
-  fade(gradiant, 0, kFadeOut, 0, [self](bool) {
+  fadeBannerView(gradiant, 0, kFadeOut, 0, [self](bool) {
     if (self) self->showAd(0);
   });
   startCarousel();
@@ -177,7 +171,7 @@ platform::ui::RepeatingTimer::Next QuorinBannerAd::advanceCarousel() {
 
 void QuorinBannerAd::changeOver(std::int64_t index) {
   QPointer<QuorinBannerAd> self = this;
-  fade(gradiant, 0, kFadeOut, 0, [self, index](bool) {
+  fadeBannerView(gradiant, 0, kFadeOut, 0, [self, index](bool) {
     if (self) self->showAd(index);
   });
 }
@@ -191,7 +185,7 @@ void QuorinBannerAd::showAd(std::int64_t index) {
   contentView->layoutIfNeeded();
   removeGradientLayers(*gradiant);
   addGradient(*gradiant, colors[at].first, colors[at].second);
-  fade(gradiant, 1, kFadeIn, kFadeInDelay);
+  fadeBannerView(gradiant, 1, kFadeIn, kFadeInDelay);
 }
 
 void QuorinBannerAd::setUp(const std::vector<Ad>& ads) {
@@ -203,7 +197,7 @@ void QuorinBannerAd::setUp(const std::vector<Ad>& ads) {
     titles.push_back(ad.title);
     if (!acceptsPlatform(ad.platform)) continue;
     icons.push_back(ad.platform.icon());
-    pairs.push_back(colorsOf(ad.platform));
+    pairs.push_back(bannerColorsOf(ad.platform));
   }
   if (titles.size() != icons.size() || titles.size() != pairs.size()) return;
   adTitles = std::move(titles);

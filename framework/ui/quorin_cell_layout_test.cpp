@@ -17,7 +17,7 @@ using platform::graphics::Size;
 using platform::ui::CollectionView;
 using platform::ui::CollectionViewCell;
 using platform::ui::IndexPath;
-using Alignment = QuorinCellLayout::LayoutAlignment;
+using LayoutAlignment = QuorinCellLayout::LayoutAlignment;
 
 // Items of given sizes; records every content height the layout reports.
 class Tags : public platform::ui::CollectionViewDataSource, public QuorinCellLayoutDelegate {
@@ -43,7 +43,7 @@ struct Placed {
   std::unique_ptr<CollectionView> view;
 };
 
-Placed place(Tags& tags, Alignment alignment, double width) {
+Placed place(Tags& tags, LayoutAlignment alignment, double width) {
   Placed placed{std::make_shared<QuorinCellLayout>(alignment, &tags, 38), nullptr};
   placed.view = std::make_unique<CollectionView>(Rect(0, 0, width, 300), placed.layout);
   placed.view->registerClass<CollectionViewCell>("tag");
@@ -61,13 +61,13 @@ std::vector<Point> originsOf(const QuorinCellLayout& layout) {
 
 TEST(QuorinCellLayoutTest, RowsWrapAtTheWidthAndShiftByAlignment) {
   struct Case {
-    Alignment alignment;
+    LayoutAlignment alignment;
     std::vector<Point> origins;
   };
   const std::vector<Case> cases{
-      {Alignment::left, {{0, 0}, {80, 0}, {0, 30}}},
-      {Alignment::center, {{20, 0}, {100, 0}, {60, 30}}},
-      {Alignment::right, {{40, 0}, {120, 0}, {120, 30}}},
+      {LayoutAlignment::left, {{0, 0}, {80, 0}, {0, 30}}},
+      {LayoutAlignment::center, {{20, 0}, {100, 0}, {60, 30}}},
+      {LayoutAlignment::right, {{40, 0}, {120, 0}, {120, 30}}},
   };
   for (const auto& c : cases) {
     Tags tags;
@@ -84,7 +84,7 @@ TEST(QuorinCellLayoutTest, RowsWrapAtTheWidthAndShiftByAlignment) {
 TEST(QuorinCellLayoutTest, AnItemWiderThanTheViewKeepsItsWidthAndTheNextWrapsBelow) {
   Tags tags;
   tags.sizes = {{250, 30}, {50, 20}, {50, 20}};
-  auto placed = place(tags, Alignment::left, 200);
+  auto placed = place(tags, LayoutAlignment::left, 200);
   EXPECT_EQ(originsOf(*placed.layout), (std::vector<Point>{{0, 0}, {0, 30}, {50, 30}}));
   EXPECT_EQ(placed.layout->layoutInfoList[0].layoutAttribute->frame().width(), 250);
   EXPECT_EQ(tags.heights, std::vector<double>{50});
@@ -97,7 +97,7 @@ TEST(QuorinCellLayoutTest, AnItemWiderThanTheViewKeepsItsWidthAndTheNextWrapsBel
 
 TEST(QuorinCellLayoutTest, NoItemsOrNoDelegateGiveAnEmptyLayout) {
   Tags tags;
-  auto placed = place(tags, Alignment::center, 200);
+  auto placed = place(tags, LayoutAlignment::center, 200);
   EXPECT_TRUE(tags.heights.empty());
   EXPECT_FALSE(placed.layout->layoutAttributesForElements(Rect(0, 0, 200, 300)).has_value());
   EXPECT_EQ(placed.layout->collectionViewContentSize(), Size(200, 0));
@@ -112,8 +112,8 @@ TEST(QuorinCellLayoutTest, NoItemsOrNoDelegateGiveAnEmptyLayout) {
 }
 
 TEST(QuorinCellLayoutTest, AlignmentRawValues) {
-  EXPECT_EQ(QuorinCellLayout::alignmentFromRawValue(1), Alignment::center);
-  EXPECT_EQ(QuorinCellLayout::alignmentFromRawValue(2), Alignment::right);
+  EXPECT_EQ(QuorinCellLayout::alignmentFromRawValue(1), LayoutAlignment::center);
+  EXPECT_EQ(QuorinCellLayout::alignmentFromRawValue(2), LayoutAlignment::right);
   EXPECT_FALSE(QuorinCellLayout::alignmentFromRawValue(3).has_value());
   EXPECT_FALSE(QuorinCellLayout::alignmentFromRawValue(-1).has_value());
 }

@@ -13,7 +13,7 @@ struct BoxTypeRow {
   std::string_view fixedProper;
 };
 
-constexpr auto kRows = std::to_array<BoxTypeRow>({
+constexpr auto kBoxTypeRows = std::to_array<BoxTypeRow>({
 #define QUORIN_MF_BOX_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/ui/quorin_mf_box_type.def"
 });
@@ -22,7 +22,7 @@ constexpr auto kRows = std::to_array<BoxTypeRow>({
 
 const QuorinMFBoxType::Index& QuorinMFBoxType::caseIndex() {
   // A camel-case raw value is one word: only its first letter stays upper case.
-  static const Index index(kRows, [](const BoxTypeRow& row) {
+  static const Index index(kBoxTypeRows, [](const BoxTypeRow& row) {
     return row.fixedProper.empty() ? platform::foundation::capitalized(row.rawValue)
                                    : std::string(row.fixedProper);
   });

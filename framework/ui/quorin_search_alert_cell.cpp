@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "framework/kit/edge_pinning.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
 #include "framework/utility/quorin.h"
@@ -29,17 +30,10 @@ constexpr double kCountHeight = 34;
 constexpr double kTextGap = 8;
 constexpr double kExpandedTextInset = 8;
 constexpr double kCompactTitleLift = 2;
-constexpr double kTitleSize = 16;
-constexpr double kSubtitleSize = 12;
-constexpr double kBubbleTitleSize = 13;
+constexpr double kCellTitleSize = 16;
+constexpr double kCellSubtitleSize = 12;
+constexpr double kCellBubbleTitleSize = 13;
 constexpr double kHangingPriority = 999;
-
-template <class T>
-T& place(platform::ui::View& parent, Rect frame = {}) {
-  auto& view = parent.add<T>(frame);
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  return view;
-}
 
 } // namespace
 
@@ -56,17 +50,18 @@ QuorinSearchAlertCell::~QuorinSearchAlertCell() {
 
 void QuorinSearchAlertCell::buildRow(QuorinSearchAlertCell& cell, bool expanded) {
   View& content = *cell.contentView();
-  auto& rowBacker = place<QuorinSoftRoundShadowView>(content);
-  auto& count = place<QuorinSoftRoundShadowButton>(content, Rect{{0, 0}, {kCountWidth, kCountHeight}});
-  auto& shortLabel = place<QuorinButton>(rowBacker);
-  auto& name = place<platform::ui::Label>(rowBacker);
-  auto& second = place<platform::ui::Label>(rowBacker);
-  auto& action = place<platform::ui::Button>(rowBacker);
-  name.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleSize));
-  second.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kSubtitleSize));
+  auto& rowBacker = addConstrained<QuorinSoftRoundShadowView>(content);
+  auto& count =
+      addConstrained<QuorinSoftRoundShadowButton>(content, Rect{{0, 0}, {kCountWidth, kCountHeight}});
+  auto& shortLabel = addConstrained<QuorinButton>(rowBacker);
+  auto& name = addConstrained<platform::ui::Label>(rowBacker);
+  auto& second = addConstrained<platform::ui::Label>(rowBacker);
+  auto& action = addConstrained<platform::ui::Button>(rowBacker);
+  name.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCellTitleSize));
+  second.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kCellSubtitleSize));
   second.setNumberOfLines(expanded ? 0 : 1);
-  shortLabel.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kBubbleTitleSize));
-  count.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleSize));
+  shortLabel.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kCellBubbleTitleSize));
+  count.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCellTitleSize));
   action.setHidden(true);
   count.setHidden(true);
 

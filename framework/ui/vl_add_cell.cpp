@@ -7,7 +7,7 @@ namespace quorin {
 
 namespace {
 
-constexpr double kInset = 8;
+constexpr double kCellInset = 8;
 
 std::unique_ptr<platform::ui::View> buildAddCell(const platform::ui::NibOwner&) {
   auto cell = std::make_unique<VLAddCell>();
@@ -15,10 +15,10 @@ std::unique_ptr<platform::ui::View> buildAddCell(const platform::ui::NibOwner&) 
   auto& face = content.add<VLAddCellView>();
   face.setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
-      face.leadingAnchor().constraintEqualTo(content.leadingAnchor(), kInset),
-      content.trailingAnchor().constraintEqualTo(face.trailingAnchor(), kInset),
-      face.topAnchor().constraintEqualTo(content.topAnchor(), kInset / 2),
-      content.bottomAnchor().constraintEqualTo(face.bottomAnchor(), kInset / 2),
+      face.leadingAnchor().constraintEqualTo(content.leadingAnchor(), kCellInset),
+      content.trailingAnchor().constraintEqualTo(face.trailingAnchor(), kCellInset),
+      face.topAnchor().constraintEqualTo(content.topAnchor(), kCellInset / 2),
+      content.bottomAnchor().constraintEqualTo(face.bottomAnchor(), kCellInset / 2),
   });
   cell->view = &face;
   return cell;

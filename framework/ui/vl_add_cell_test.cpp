@@ -15,7 +15,7 @@ namespace {
 
 using platform::graphics::Color;
 
-std::vector<std::shared_ptr<platform::ui::GradientLayer>> gradients(platform::ui::View& view) {
+std::vector<std::shared_ptr<platform::ui::GradientLayer>> cellGradients(platform::ui::View& view) {
   std::vector<std::shared_ptr<platform::ui::GradientLayer>> found;
   for (const auto& sublayer : view.layer().sublayers())
     if (auto gradient = std::dynamic_pointer_cast<platform::ui::GradientLayer>(sublayer))
@@ -52,7 +52,7 @@ TEST(VLAddCell, TheAddFaceFollowsTheAppearanceAtEachLayoutWithOneGradient) {
     platform::ui::ScopedInterfaceStyle style(c.style);
     face.setNeedsLayout();
     face.layoutIfNeeded();
-    const auto layers = gradients(*face.charBackground);
+    const auto layers = cellGradients(*face.charBackground);
     ASSERT_EQ(layers.size(), 1U);
     // The gradient lists its right-hand colour first.
     EXPECT_EQ(layers.front()->colors(), (std::vector<Color>{c.right, c.left}));

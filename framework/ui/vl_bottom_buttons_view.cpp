@@ -38,18 +38,11 @@ constexpr double kMenuInset = 16;
 constexpr double kTitleFontSize = 15;
 
 // Every fade of the bar: 0.2 s, linear, without delay.
-void fade(View* view, double alpha, platform::ui::Animator::Completion completion = {}) {
+void fadeBottomView(View* view, double alpha, platform::ui::Animator::Completion completion = {}) {
   View::animate(
       VLBottomButtonsView::kFade, 0,
       platform::ui::AnimationOptions{.curve = platform::ui::AnimationCurve::linear},
       [view, alpha] { view->setAlpha(alpha); }, std::move(completion));
-}
-
-template <class T>
-T& place(View& parent) {
-  auto& view = parent.add<T>();
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  return view;
 }
 
 Color surface(bool dark) {
@@ -61,9 +54,9 @@ std::unique_ptr<View> buildBar(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* bar = owner.as<VLBottomButtonsView>();
   if (!platform::foundation::check(bar != nullptr, "the bottom bar's nib is loaded for the bar")) return root;
-  auto& shadow = place<QuorinView>(*root);
-  auto& backer = place<QuorinRoundView>(*root);
-  auto& scroll = place<platform::ui::ScrollView>(backer);
+  auto& shadow = addConstrained<QuorinView>(*root);
+  auto& backer = addConstrained<QuorinRoundView>(*root);
+  auto& scroll = addConstrained<platform::ui::ScrollView>(backer);
   scroll.setShowsHorizontalScrollIndicator(false);
   auto& row = scroll.add<platform::ui::StackView>();
   row.setAxis(platform::ui::LayoutAxis::horizontal);
@@ -104,12 +97,12 @@ VLBottomButtonsView::VLBottomButtonsView(const std::vector<Image>& icons, const 
 // The title and the menu stand above the bar: as the bar's own subviews (not the nib root's) they
 // take touches there.
 void VLBottomButtonsView::buildTitleAndMenu() {
-  auto& title = place<QuorinView>(*this);
+  auto& title = addConstrained<QuorinView>(*this);
   title.setAlpha(0);
-  auto& label = place<platform::ui::Label>(title);
+  auto& label = addConstrained<platform::ui::Label>(title);
   label.setTextAlignment(platform::ui::TextAlignment::center);
   label.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kTitleFontSize));
-  auto& menu = place<platform::ui::StackView>(*this);
+  auto& menu = addConstrained<platform::ui::StackView>(*this);
   menu.setAxis(platform::ui::LayoutAxis::vertical);
   menu.setSpacing(kMenuSpacing);
   menu.setAlpha(0);
@@ -237,12 +230,12 @@ void VLBottomButtonsView::setMenuOptionPress(MenuOptionCompletion newCompletion)
 
 void VLBottomButtonsView::lowerButtonAlphasExcept(std::int64_t index) {
   for (QuorinButton* button : buttons())
-    if (button->tag() != index) fade(button, kDimmedAlpha);
+    if (button->tag() != index) fadeBottomView(button, kDimmedAlpha);
 }
 
 void VLBottomButtonsView::increaseButtonAlphas() {
   for (QuorinButton* button : buttons())
-    fade(button, 1);
+    fadeBottomView(button, 1);
 }
 
 QuorinButton& VLBottomButtonsView::addButton(const Image& icon, const Color& color, std::size_t index) {
@@ -314,7 +307,7 @@ void VLBottomButtonsView::setStateForButton(std::int64_t index, std::optional<bo
   QuorinButton* button = buttonAt(index);
   if (button == nullptr) return;
   if (enabled) button->setEnabled(*enabled);
-  if (alpha) fade(button, *alpha);
+  if (alpha) fadeBottomView(button, *alpha);
   if (!hidden) return;
   button->setHidden(*hidden);
   fitRow();
@@ -377,7 +370,7 @@ void VLBottomButtonsView::buttonLongPressed(platform::ui::GestureRecognizer& sen
       return;
     }
     QPointer<VLBottomButtonsView> self = this;
-    fade(titleView, 0, [self](bool) {
+    fadeBottomView(titleView, 0, [self](bool) {
       if (!self) return;
       self->titleView->layoutIfNeeded();
       self->extraStackTop->setConstant(0);
@@ -402,12 +395,12 @@ void VLBottomButtonsView::showTitleAndMenu(QuorinButton& button) {
     lowerButtonAlphasExcept(button.tag());
     buildMenu(*menuOptions[tag]);
     extraStackTop->setConstant(menuTopConstant());
-    fade(extraStack, 1);
-    fade(titleView, 1);
+    fadeBottomView(extraStack, 1);
+    fadeBottomView(titleView, 1);
     return;
   }
   extraStackTop->setConstant(kTitleOnlyTop);
-  fade(titleView, 1);
+  fadeBottomView(titleView, 1);
 }
 
 void VLBottomButtonsView::buildMenu(const std::vector<std::string>& options) {
@@ -448,9 +441,9 @@ void VLBottomButtonsView::dismissMenu() {
   }
   increaseButtonAlphas();
   isMenuActive = false;
-  fade(titleView, 0);
+  fadeBottomView(titleView, 0);
   QPointer<VLBottomButtonsView> self = this;
-  fade(extraStack, 0, [self](bool) {
+  fadeBottomView(extraStack, 0, [self](bool) {
     if (!self) return;
     self->extraStack->layoutIfNeeded();
     self->extraStackTop->setConstant(0);

@@ -24,7 +24,7 @@ using platform::graphics::Rect;
 using platform::graphics::Size;
 using platform::ui::Device;
 
-const Color kRed = Color::fromRgb255(200, 30, 30);
+const Color kButtonsRed = Color::fromRgb255(200, 30, 30);
 
 // Icons told apart by their width: icon i is 20 + i points wide.
 std::vector<Image> icons(int count) {
@@ -34,7 +34,7 @@ std::vector<Image> icons(int count) {
   return list;
 }
 
-struct RecordingDelegate : VLBottomButtonsViewDelegate {
+struct RecordingButtonsDelegate : VLBottomButtonsViewDelegate {
   std::vector<double> offsets;
   void bottomButtonsViewDidScroll(double offset) override { offsets.push_back(offset); }
 };
@@ -49,7 +49,7 @@ struct BottomBarFixture : ::testing::Test {
   VLBottomButtonsView bar{Rect{{0, 0}, {390, 84}}};
 
   void SetUp() override {
-    bar.setButtonsFor(icons(4), std::vector<Color>(4, kRed));
+    bar.setButtonsFor(icons(4), std::vector<Color>(4, kButtonsRed));
     bar.setTitleFor(0, "Party");
     bar.setMenuOptionsFor(0, {"Add", "Edit", "Remove"});
     bar.setTitleFor(1, "Notes");
@@ -88,7 +88,7 @@ TEST_F(BottomBarFixture, TheIconConstructorSpansTheScreenBottomOnEveryDevice) {
   for (const Device& kind : {Device::phone(), Device::tablet()}) {
     platform::ui::ScopedDevice scoped(kind);
     std::vector<std::int64_t> taps;
-    VLBottomButtonsView made(icons(3), kRed, [&taps](std::int64_t index) { taps.push_back(index); });
+    VLBottomButtonsView made(icons(3), kButtonsRed, [&taps](std::int64_t index) { taps.push_back(index); });
     const Rect screen = kind.screenBounds();
     EXPECT_EQ(made.frame(), Rect(0, screen.height() - 84, screen.width(), 84));
     ASSERT_EQ(made.actionStack->arrangedSubviews().size(), 3u);
@@ -97,7 +97,7 @@ TEST_F(BottomBarFixture, TheIconConstructorSpansTheScreenBottomOnEveryDevice) {
     auto* last = dynamic_cast<QuorinButton*>(made.actionStack->arrangedSubviews()[2]);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(last->tag(), 2);
-    EXPECT_EQ(last->backgroundColor(), kRed);
+    EXPECT_EQ(last->backgroundColor(), kButtonsRed);
     EXPECT_EQ(last->tintColor(), Color::white());
     EXPECT_EQ(last->currentImage()->renderingMode(), platform::graphics::RenderingMode::alwaysTemplate);
     EXPECT_TRUE(last->gestureRecognizers().empty()) << "one colour for all: no holds";
@@ -131,7 +131,7 @@ TEST_F(BottomBarFixture, ButtonsAreSquaresOfTheGivenHeightInAPaddedRow) {
 
 TEST_F(BottomBarFixture, AnEmptyIconListKeepsTheRow) {
   bar.setButtonsFor({}, std::vector<Color>{});
-  bar.setButtonsFor({}, kRed);
+  bar.setButtonsFor({}, kButtonsRed);
   EXPECT_EQ(bar.actionStack->arrangedSubviews().size(), 4u);
   EXPECT_EQ(bar.titles[0], "Party");
   EXPECT_TRUE(bar.menuOptions[1].has_value());
@@ -285,9 +285,9 @@ TEST_F(BottomBarFixture, PerButtonStateIgnoresIndexesPastTheRow) {
 }
 
 TEST_F(BottomBarFixture, SettingTheOffsetKeepsItFromTheDelegateForHalfASecond) {
-  RecordingDelegate delegate;
+  RecordingButtonsDelegate delegate;
   bar.delegate = &delegate;
-  bar.setButtonsFor(icons(12), std::vector<Color>(12, kRed));
+  bar.setButtonsFor(icons(12), std::vector<Color>(12, kButtonsRed));
   bar.layoutIfNeeded();
   platform::foundation::LogCapture log;
   bar.setOffsetTo(120);
@@ -303,7 +303,7 @@ TEST_F(BottomBarFixture, SettingTheOffsetKeepsItFromTheDelegateForHalfASecond) {
 }
 
 TEST_F(BottomBarFixture, TheBackerIsPlainOrAGradient) {
-  bar.setBacker(kRed, Color::black());
+  bar.setBacker(kButtonsRed, Color::black());
   time.runUntilIdle();
   auto gradient = existingGradientLayer(*bar.backer);
   ASSERT_NE(gradient, nullptr);

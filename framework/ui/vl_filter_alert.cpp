@@ -18,7 +18,7 @@ using platform::graphics::Rect;
 
 namespace {
 
-constexpr double kMargin = 16;
+constexpr double kFilterMargin = 16;
 constexpr double kButtonHeight = 44;
 constexpr double kBlockSpacing = 8;
 
@@ -31,17 +31,19 @@ public:
     View::layoutSubviews();
     const double width = bounds().width();
     const double height = bounds().height();
-    const double buttonsTop = std::max(0.0, height - kButtonHeight - kMargin);
-    alert_.resetButton->setFrame(Rect(kMargin, buttonsTop, kButtonHeight, kButtonHeight));
-    alert_.actionButton->setFrame(Rect(2 * kMargin + kButtonHeight, buttonsTop,
-                                       std::max(0.0, width - 3 * kMargin - kButtonHeight), kButtonHeight));
-    alert_.scrollview->setFrame(Rect(0, 0, width, std::max(0.0, buttonsTop - kMargin / 2)));
-    const double stackWidth = std::max(0.0, width - 2 * kMargin);
+    const double buttonsTop = std::max(0.0, height - kButtonHeight - kFilterMargin);
+    alert_.resetButton->setFrame(Rect(kFilterMargin, buttonsTop, kButtonHeight, kButtonHeight));
+    alert_.actionButton->setFrame(Rect(2 * kFilterMargin + kButtonHeight, buttonsTop,
+                                       std::max(0.0, width - 3 * kFilterMargin - kButtonHeight),
+                                       kButtonHeight));
+    alert_.scrollview->setFrame(Rect(0, 0, width, std::max(0.0, buttonsTop - kFilterMargin / 2)));
+    const double stackWidth = std::max(0.0, width - 2 * kFilterMargin);
     double stackHeight = 0;
     for (const auto* block : alert_.stack->arrangedSubviews())
       stackHeight += block->sizeThatFits({stackWidth, 0}).height + kBlockSpacing;
-    alert_.stack->setFrame(Rect(kMargin, kMargin, stackWidth, std::max(0.0, stackHeight - kBlockSpacing)));
-    alert_.scrollview->setContentSize({width, alert_.stack->frame().maxY() + kMargin});
+    alert_.stack->setFrame(
+        Rect(kFilterMargin, kFilterMargin, stackWidth, std::max(0.0, stackHeight - kBlockSpacing)));
+    alert_.scrollview->setContentSize({width, alert_.stack->frame().maxY() + kFilterMargin});
   }
 
 private:

@@ -63,7 +63,7 @@ public:
 class KeptBlockDelegate : public VLFilterBlockDelegate {};
 
 // A screen on display presents the sheet the way the app does, then adds its blocks.
-class VLFilterAlertTest : public testing::Test {
+class VLFilterAlertTest : public ::testing::Test {
 protected:
   VLFilterAlertTest() {
     screen->view()->setFrame({0, 0, 820, 1180});

@@ -20,12 +20,12 @@ using platform::ui::Button;
 
 namespace {
 
-constexpr std::string_view kNibName = "VLFilterBlockView";
-constexpr double kPanelInset = 8;
+constexpr std::string_view kFilterBlockNibName = "VLFilterBlockView";
+constexpr double kFilterPanelInset = 8;
 constexpr double kContentInset = 24;
 constexpr double kHeaderTop = 14;
 constexpr double kHeaderHeight = 28;
-constexpr double kIconSide = 28;
+constexpr double kFilterIconSide = 28;
 constexpr double kIconSpacing = 6;
 constexpr double kListTop = 52;
 constexpr double kBottomInset = 20;
@@ -42,14 +42,15 @@ public:
   void layoutSubviews() override {
     View::layoutSubviews();
     const double width = bounds().width();
-    const Rect panel = bounds().insetBy({kPanelInset / 2, kPanelInset, kPanelInset / 2, kPanelInset});
+    const Rect panel = bounds().insetBy(
+        {kFilterPanelInset / 2, kFilterPanelInset, kFilterPanelInset / 2, kFilterPanelInset});
     block_.backer->setFrame(panel);
     block_.cover->setFrame(panel);
     std::size_t shown = 0;
     for (const auto* icon : block_.options->arrangedSubviews())
       shown += icon->isHidden() ? 0 : 1;
     const double iconsWidth =
-        shown == 0 ? 0 : static_cast<double>(shown) * (kIconSide + kIconSpacing) - kIconSpacing;
+        shown == 0 ? 0 : static_cast<double>(shown) * (kFilterIconSide + kIconSpacing) - kIconSpacing;
     block_.options->setFrame(Rect(width - kContentInset - iconsWidth, kHeaderTop, iconsWidth, kHeaderHeight));
     const Rect title(kContentInset, kHeaderTop,
                      std::max(0.0, width - 2 * kContentInset - iconsWidth - kIconSpacing), kHeaderHeight);
@@ -121,7 +122,7 @@ VLFilterBlockView::~VLFilterBlockView() {
 }
 
 void VLFilterBlockView::loadNib() {
-  contentView = &loadContentView(*this, kNibName, buildBlockNib);
+  contentView = &loadContentView(*this, kFilterBlockNibName, buildBlockNib);
   debugLayout();
   selectAll->setHidden(false);
   deselectAll->setHidden(false);

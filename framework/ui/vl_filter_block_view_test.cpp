@@ -34,7 +34,7 @@ public:
 };
 
 // A block 360 wide in a shown root, light appearance, fresh defaults.
-class VLFilterBlockViewTest : public testing::Test {
+class VLFilterBlockViewTest : public ::testing::Test {
 protected:
   VLFilterBlockViewTest() {
     block = &root->add<VLFilterBlockView>(Rect(0, 0, 360, 200));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "framework/kit/kit_colors.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/ui/search_bar_styling.h"
 #include "framework/utility/quorin.h"
@@ -25,7 +26,6 @@ using platform::graphics::Rect;
 using platform::graphics::Size;
 using platform::ui::MainQueue;
 
-constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
 // Row and option buttons get one handler each however often they are set up.
 constexpr platform::ui::ControlEvents kTouchUpInside =
     platform::ui::ControlEvents{} | platform::ui::ControlEvent::touchUpInside;
@@ -40,12 +40,12 @@ constexpr double kOptionGap = 16;
 constexpr std::size_t kOptionCount = 3;
 
 template <class T>
-std::optional<T> entryAt(const std::optional<std::vector<T>>& list, std::size_t position) {
+std::optional<T> optionalEntryAt(const std::optional<std::vector<T>>& list, std::size_t position) {
   if (!list || position >= list->size()) return std::nullopt;
   return (*list)[position];
 }
 
-Rect initialFrame() {
+Rect searchAlertFrame() {
   return Rect({0, 0}, searchModalHostSize());
 }
 
@@ -56,7 +56,7 @@ VLSearchAlert::VLSearchAlert(Rect frame) : VLSearchModal(frame) {
   view = &add<VLSearchAlertView>();
 }
 
-VLSearchAlert::VLSearchAlert() : VLSearchAlert(initialFrame()) {
+VLSearchAlert::VLSearchAlert() : VLSearchAlert(searchAlertFrame()) {
   commonInit();
 }
 
@@ -158,7 +158,7 @@ void VLSearchAlert::configureDarkMode() {
   const bool dark = Quorin::actions().isDarkMode();
   setSearchTextAppearance(platform::ui::FontLibrary::font("Montserrat-Medium", kSearchTextSize),
                           dark ? Color::white() : Color::black());
-  view->searchBar->setBackgroundColor(dark ? Color::white() : kDarkGrey);
+  view->searchBar->setBackgroundColor(dark ? Color::white() : kDarkSurfaceColor);
 }
 
 // Flags.
@@ -186,11 +186,11 @@ void VLSearchAlert::createSearchItems() {
   for (std::size_t i = 0; i < all.size(); ++i) {
     VLSearchAlertItem item;
     item.name = all[i];
-    item.short_ = entryAt(shorts, i);
-    item.state = entryAt(states, i).value_or(std::nullopt);
+    item.short_ = optionalEntryAt(shorts, i);
+    item.state = optionalEntryAt(states, i).value_or(std::nullopt);
     item.color = i < colors.size() ? colors[i] : alertColor;
-    item.subtitle = entryAt(subtitles, i);
-    item.num = entryAt(numbers, i);
+    item.subtitle = optionalEntryAt(subtitles, i);
+    item.num = optionalEntryAt(numbers, i);
     item.index = static_cast<std::int64_t>(i);
     item.searchName = platform::foundation::lowercased(item.name);
     if (item.subtitle) item.searchSubtitle = platform::foundation::lowercased(*item.subtitle);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "framework/kit/kit_colors.h"
 #include "framework/ui/quorin_exp_search_cell.h"
 #include "framework/ui/quorin_search_cell.h"
 #include "framework/ui/vl_search_alert.h"
@@ -19,9 +20,8 @@ using platform::ui::IndexPath;
 using platform::ui::TableView;
 using RowAnimation = platform::ui::TableView::RowAnimation;
 
-constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
 // Row and option buttons get one handler each however often they are set up.
-constexpr platform::ui::ControlEvents kTouchUpInside =
+constexpr platform::ui::ControlEvents kRowTouchUpInside =
     platform::ui::ControlEvents{} | platform::ui::ControlEvent::touchUpInside;
 constexpr double kBubbleContrast = 1.5;
 // Least contrast of a row's detail button against the dark body, as for any control's outline.
@@ -122,7 +122,7 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
   cell.bubble->setTitle(item.short_.value_or(""));
   cell.set(item.num);
   View& content = *cell.contentView();
-  cell.numButton->removeTarget(this, kTouchUpInside);
+  cell.numButton->removeTarget(this, kRowTouchUpInside);
   if (!item.num) {
     const bool dimmed = toggleOnNumZero || item.state == false;
     content.setAlpha(dimmed ? kDimmedAlpha : 1);
@@ -133,7 +133,7 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
     // A reused cell may still be dimmed for the row it showed before.
     content.setAlpha(toggleOnNumZero && *item.num == 0 ? kDimmedAlpha : 1);
   }
-  cell.bubble->removeTarget(this, kTouchUpInside);
+  cell.bubble->removeTarget(this, kRowTouchUpInside);
   cell.bubble->setUserInteractionEnabled(static_cast<bool>(shortCompletion));
   if (shortCompletion) {
     cell.bubble->setTag(row);
@@ -150,7 +150,7 @@ void VLSearchAlert::dress(QuorinSearchAlertCell& cell, std::int64_t row, const V
   const bool dark = Quorin::actions().isDarkMode();
   // On the dark body a row colour too dark to show the detail button (the body's own grey, the
   // purples) gives a white one, as the body's other controls are.
-  const bool faint = dark && Color::contrastRatio(color, kDarkGrey) < kDetailContrast;
+  const bool faint = dark && Color::contrastRatio(color, kDarkSurfaceColor) < kDetailContrast;
   cell.setTintColor(faint ? Color::white() : color);
   cell.actionButton->setHidden(true);
 }

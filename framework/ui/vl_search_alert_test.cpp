@@ -31,12 +31,12 @@ using platform::graphics::Size;
 using platform::ui::IndexPath;
 using platform::ui::TableView;
 using platform::ui::TableViewCell;
-using States = VLSearchAlert::States;
+using SearchStates = VLSearchAlert::States;
 
 // The rows of the picker as a caller fills them.
-struct Lists {
+struct SearchLists {
   std::vector<std::string> values = {};
-  std::optional<States> states = std::nullopt;
+  std::optional<SearchStates> states = std::nullopt;
   std::optional<std::vector<std::string>> shorts = std::nullopt;
   std::optional<std::vector<Color>> colors = std::nullopt;
   std::optional<std::vector<std::string>> subtitles = std::nullopt;
@@ -60,7 +60,7 @@ protected:
       if (alert && alert->superview() == nullptr) delete alert.data();
   }
 
-  VLSearchAlert& make(Lists lists) {
+  VLSearchAlert& make(SearchLists lists) {
     auto* alert =
         new VLSearchAlert(std::move(lists.values), std::move(lists.states), std::move(lists.shorts),
                           std::move(lists.colors), std::move(lists.subtitles), std::move(lists.numbers));
@@ -68,7 +68,7 @@ protected:
     return *alert;
   }
 
-  VLSearchAlert& shown(Lists lists) {
+  VLSearchAlert& shown(SearchLists lists) {
     VLSearchAlert& alert = make(std::move(lists));
     alert.show();
     settle();
@@ -127,7 +127,7 @@ protected:
 };
 
 // A host that shows its own empty row and answers count editors when the test says so.
-struct RecordingDelegate : VLSearchAlertDelegate {
+struct RecordingSearchDelegate : VLSearchAlertDelegate {
   platform::ui::TableViewCell* VLSearchAlertEmptyCell(VLSearchAlert&, TableView& tableView,
                                                       IndexPath indexPath) override {
     ++emptyRowsMade;
@@ -153,13 +153,13 @@ platform::ui::Nib plainCellNib() {
 
 TEST_F(SearchAlertFixture, OnlyTheNamesSetTheRowsAndMissingEntriesStayAbsent) {
   VLSearchAlert& alert = shown({.values = {"Orc", "Goblin", "Troll"},
-                                .states = States{true, std::nullopt},
+                                .states = SearchStates{true, std::nullopt},
                                 .shorts = std::vector<std::string>{"O", "G", "T", "X"},
                                 .colors = std::vector<Color>{Color(0, 0, 1)},
                                 .subtitles = std::vector<std::string>{"green"},
                                 .numbers = std::vector<std::int64_t>{1, 2, 3, 4, 5}});
   EXPECT_EQ(rowCount(alert), 3);
-  EXPECT_EQ(alert.getStates(), (States{true, std::nullopt, std::nullopt}));
+  EXPECT_EQ(alert.getStates(), (SearchStates{true, std::nullopt, std::nullopt}));
   EXPECT_EQ(alert.getNumbers(), (std::vector<std::optional<std::int64_t>>{1, 2, 3}));
   EXPECT_EQ(row(alert, 0).bubble->backgroundColor(), Color(0, 0, 1));
   EXPECT_EQ(row(alert, 1).bubble->backgroundColor(), alert.alertColor);
@@ -215,7 +215,7 @@ TEST_F(SearchAlertFixture, ASearchWithoutMatchShowsTheEmptyRowOnlyWhenOneIsRegis
   };
   for (const Case& c : cases) {
     VLSearchAlert& alert = shown({.values = {"Orc", "Goblin"}});
-    auto host = std::make_shared<RecordingDelegate>();
+    auto host = std::make_shared<RecordingSearchDelegate>();
     if (c.withDelegate) alert.delegate = host;
     alert.view->table->registerNib(plainCellNib(), "nothingFound");
     if (c.registered) alert.registerEmptyCell(plainCellNib(), "emptyCell");
@@ -243,7 +243,7 @@ TEST_F(SearchAlertFixture, SingleChoiceReportsTheItemAndClosesWithoutTheDismissC
   int dismissed = 0;
   alert.setIndexCompletion([&chosen](std::int64_t index) { chosen.push_back(index); });
   alert.setDismissCompletion([&dismissed] { ++dismissed; });
-  auto host = std::make_shared<RecordingDelegate>();
+  auto host = std::make_shared<RecordingSearchDelegate>();
   alert.delegate = host;
   alert.didSelectRowAt(table(alert), {0, 1});
   EXPECT_EQ(chosen, std::vector<std::int64_t>{1});
@@ -257,13 +257,13 @@ TEST_F(SearchAlertFixture, SingleChoiceReportsTheItemAndClosesWithoutTheDismissC
 TEST_F(SearchAlertFixture, TapsOnAShownScreenReachRowsAndRowButtons) {
   window.setHidden(false);
   VLSearchAlert& alert = shown({.values = {"Orc", "Goblin"},
-                                .states = States{false, false},
+                                .states = SearchStates{false, false},
                                 .numbers = std::vector<std::int64_t>{2, 5}});
-  auto host = std::make_shared<RecordingDelegate>();
+  auto host = std::make_shared<RecordingSearchDelegate>();
   alert.delegate = host;
   alert.setCanSelectMultiple(true);
   platform::ui::input::tap(*cell(alert, 1));
-  EXPECT_EQ(alert.getStates(), (States{false, true}));
+  EXPECT_EQ(alert.getStates(), (SearchStates{false, true}));
   settle(0.5);
   platform::ui::input::tap(*row(alert, 0).numButton);
   EXPECT_EQ(host->asked, std::vector<std::int64_t>{2});
@@ -291,7 +291,7 @@ TEST_F(SearchAlertFixture, MultipleChoiceFlipsStatesOrCountsOfTheTappedRow) {
   };
   for (const Case& c : cases) {
     VLSearchAlert& alert = shown({.values = {"Orc", "Goblin"},
-                                  .states = States{c.state, false},
+                                  .states = SearchStates{c.state, false},
                                   .numbers = c.count ? std::optional(std::vector<std::int64_t>{*c.count})
                                                      : std::optional(std::vector<std::int64_t>())});
     alert.setCanSelectMultiple(true);
@@ -313,11 +313,12 @@ TEST_F(SearchAlertFixture, MultipleChoiceFlipsStatesOrCountsOfTheTappedRow) {
 }
 
 TEST_F(SearchAlertFixture, TapsWhileFilteringChangeTheMatchAndItsRow) {
-  VLSearchAlert& alert = shown({.values = {"Orc", "Goblin", "Troll"}, .states = States{false, false, false}});
+  VLSearchAlert& alert =
+      shown({.values = {"Orc", "Goblin", "Troll"}, .states = SearchStates{false, false, false}});
   alert.setCanSelectMultiple(true);
   type(alert, "troll");
   tapRow(alert, 0);
-  EXPECT_EQ(alert.getStates(), (States{false, false, true}));
+  EXPECT_EQ(alert.getStates(), (SearchStates{false, false, true}));
   EXPECT_EQ(row(alert, 0).contentView()->alpha(), 1);
 }
 
@@ -325,9 +326,9 @@ TEST_F(SearchAlertFixture, TapsWhileFilteringChangeTheMatchAndItsRow) {
 // answers must change the item the user meant, not whatever now stands at that position.
 TEST_F(SearchAlertFixture, AfterRowsMoveChangesReachTheItemTheyNameNotTheOneAtItsOldPlace) {
   VLSearchAlert& alert = shown({.values = {"Orc", "Goblin", "Troll"},
-                                .states = States{false, false, false},
+                                .states = SearchStates{false, false, false},
                                 .numbers = std::vector<std::int64_t>{1, 2, 3}});
-  auto host = std::make_shared<RecordingDelegate>();
+  auto host = std::make_shared<RecordingSearchDelegate>();
   alert.delegate = host;
   std::vector<std::pair<std::int64_t, std::int64_t>> moves;
   alert.setReorderCompletion([&moves](std::int64_t from, std::int64_t to) { moves.emplace_back(from, to); });
@@ -343,11 +344,11 @@ TEST_F(SearchAlertFixture, AfterRowsMoveChangesReachTheItemTheyNameNotTheOneAtIt
 
   tapRow(alert, 0); // Goblin
   EXPECT_EQ(chosen, std::vector<std::int64_t>{1});
-  EXPECT_EQ(alert.getStates(), (States{true, false, false}));
+  EXPECT_EQ(alert.getStates(), (SearchStates{true, false, false}));
 
   alert.update(true, 0, true); // Orc, now the last row
-  EXPECT_EQ(alert.getStates(), (States{true, false, true}));
-  EXPECT_EQ(alert.states, (States{true, false, false}));
+  EXPECT_EQ(alert.getStates(), (SearchStates{true, false, true}));
+  EXPECT_EQ(alert.states, (SearchStates{true, false, false}));
   settle();
 
   press(*row(alert, 1).numButton); // Troll's count
@@ -379,9 +380,10 @@ TEST_F(SearchAlertFixture, RowsCannotMoveWhileFiltering) {
 
 // A count answer arrives after the editor closes; taps made meanwhile must survive it.
 TEST_F(SearchAlertFixture, ACountAnswerChangesOnlyTheCountOfThePressedRow) {
-  VLSearchAlert& alert = shown(
-      {.values = {"Orc", "Goblin"}, .states = States{false, false}, .numbers = std::vector<std::int64_t>{4}});
-  auto host = std::make_shared<RecordingDelegate>();
+  VLSearchAlert& alert = shown({.values = {"Orc", "Goblin"},
+                                .states = SearchStates{false, false},
+                                .numbers = std::vector<std::int64_t>{4}});
+  auto host = std::make_shared<RecordingSearchDelegate>();
   alert.delegate = host;
   alert.setCanSelectMultiple(true);
   press(*row(alert, 0).numButton);
@@ -421,7 +423,7 @@ TEST_F(SearchAlertFixture, RowsAreDimmedByStateOrByCount) {
   VLSearchAlert& alert = shown({.values = {"Orc"}});
   for (const Case& c : cases) {
     alert.toggleOnNumZero = c.byCount;
-    alert.updateSearchContentWith({"Orc"}, States{c.state}, std::nullopt, std::nullopt, std::nullopt,
+    alert.updateSearchContentWith({"Orc"}, SearchStates{c.state}, std::nullopt, std::nullopt, std::nullopt,
                                   c.count ? std::optional(std::vector<std::int64_t>{*c.count})
                                           : std::nullopt);
     settle();
@@ -523,7 +525,7 @@ TEST_F(SearchAlertFixture, ClosingControlsRunTheirCompletions) {
       {"confirm replaced", false, true, true, true, 0, false},
   };
   for (const Case& c : cases) {
-    VLSearchAlert& alert = shown({.values = {"Orc"}, .states = States{true}});
+    VLSearchAlert& alert = shown({.values = {"Orc"}, .states = SearchStates{true}});
     QPointer<VLSearchAlert> watched = &alert;
     int dismissed = 0;
     int replaced = 0;
@@ -532,7 +534,7 @@ TEST_F(SearchAlertFixture, ClosingControlsRunTheirCompletions) {
     alert.setStatesCompletion([&reported](const std::vector<bool>&) { reported = true; });
     if (c.cancelCompletion) alert.setCancelCompletion([&replaced] { ++replaced; });
     if (c.confirmCompletion) alert.setConfirmCompletion([&replaced] { ++replaced; });
-    auto host = std::make_shared<RecordingDelegate>();
+    auto host = std::make_shared<RecordingSearchDelegate>();
     alert.delegate = host;
     press(c.pressConfirm ? *alert.view->confirm : *alert.view->cancel);
     settle();
@@ -562,7 +564,7 @@ TEST_F(SearchAlertFixture, ConfirmWithoutAStatesCompletionStillReportsCounts) {
 }
 
 TEST_F(SearchAlertFixture, ABackgroundTapClosesWithoutResults) {
-  VLSearchAlert& alert = shown({.values = {"Orc"}, .states = States{true}});
+  VLSearchAlert& alert = shown({.values = {"Orc"}, .states = SearchStates{true}});
   QPointer<VLSearchAlert> watched = &alert;
   int dismissed = 0;
   bool reported = false;
@@ -646,7 +648,7 @@ TEST_F(SearchAlertFixture, DismissLeavesDelegateAndCompletionsAlone) {
   QPointer<VLSearchAlert> watched = &alert;
   int dismissed = 0;
   alert.setDismissCompletion([&dismissed] { ++dismissed; });
-  auto host = std::make_shared<RecordingDelegate>();
+  auto host = std::make_shared<RecordingSearchDelegate>();
   alert.delegate = host;
   alert.dismiss();
   EXPECT_FALSE(alert.delegate.expired());

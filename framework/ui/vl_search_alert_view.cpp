@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "framework/kit/edge_pinning.h"
+#include "framework/kit/kit_colors.h"
 #include "framework/kit/library_nib.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/quorin_views.h"
@@ -27,30 +29,22 @@ using platform::ui::LayoutConstraint;
 using platform::ui::View;
 
 constexpr Color kDefaultButtonColor = Color::fromRgb255(241, 90, 37);
-constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr Color kSearchFieldLight = Color::fromRgb255(240, 240, 240);
 constexpr Color kPlatformLightGrey = Color(2.0 / 3, 2.0 / 3, 2.0 / 3);
-constexpr double kSearchTextSize = 17;
-constexpr double kTitleSize = 20;
+constexpr double kSearchFieldTextSize = 17;
+constexpr double kSearchTitleSize = 20;
 
 // The body's layout, in points.
 constexpr double kPanelSide = 16;
 constexpr double kPanelTop = 24;
-constexpr double kPanelInset = 12;
+constexpr double kSearchPanelInset = 12;
 constexpr double kRoundButton = 44;
 constexpr double kGap = 8;
 constexpr double kOptionHeight = 52;
 constexpr double kOptionSpacing = 12;
 
-template <class T>
-T& place(View& parent) {
-  auto& view = parent.add<T>();
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  return view;
-}
-
-QuorinButton& roundButton(View& parent, ZiVUzeri::Case icon) {
-  auto& button = place<QuorinButton>(parent);
+QuorinButton& roundSearchButton(View& parent, ZiVUzeri::Case icon) {
+  auto& button = addConstrained<QuorinButton>(parent);
   button.setImage(ZiVUzeri(icon).icon().withRenderingMode(platform::graphics::RenderingMode::alwaysTemplate));
   button.setTintColor(Color::white());
   button.setBackgroundColor(kDefaultButtonColor);
@@ -58,22 +52,22 @@ QuorinButton& roundButton(View& parent, ZiVUzeri::Case icon) {
 }
 
 void buildHeader(VLSearchAlertView& body, QuorinSoftRoundView& panel) {
-  auto& cancel = roundButton(panel, ZiVUzeri::cancel);
-  auto& confirm = roundButton(panel, ZiVUzeri::checkmark);
+  auto& cancel = roundSearchButton(panel, ZiVUzeri::cancel);
+  auto& confirm = roundSearchButton(panel, ZiVUzeri::checkmark);
   confirm.setHidden(true);
-  auto& title = place<platform::ui::Label>(panel);
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kTitleSize));
+  auto& title = addConstrained<platform::ui::Label>(panel);
+  title.setFont(platform::ui::FontLibrary::font("Montserrat-Bold", kSearchTitleSize));
   title.setTextAlignment(platform::ui::TextAlignment::center);
   // Room for a title given in two lines, such as the encounter picker's.
   title.setNumberOfLines(2);
-  auto& bar = place<platform::ui::SearchBar>(panel);
-  auto& table = place<platform::ui::TableView>(panel);
+  auto& bar = addConstrained<platform::ui::SearchBar>(panel);
+  auto& table = addConstrained<platform::ui::TableView>(panel);
   LayoutConstraint::activate({
-      cancel.leadingAnchor().constraintEqualTo(panel.leadingAnchor(), kPanelInset),
-      cancel.topAnchor().constraintEqualTo(panel.topAnchor(), kPanelInset),
+      cancel.leadingAnchor().constraintEqualTo(panel.leadingAnchor(), kSearchPanelInset),
+      cancel.topAnchor().constraintEqualTo(panel.topAnchor(), kSearchPanelInset),
       cancel.widthAnchor().constraintEqualToConstant(kRoundButton),
       cancel.heightAnchor().constraintEqualToConstant(kRoundButton),
-      panel.trailingAnchor().constraintEqualTo(confirm.trailingAnchor(), kPanelInset),
+      panel.trailingAnchor().constraintEqualTo(confirm.trailingAnchor(), kSearchPanelInset),
       confirm.topAnchor().constraintEqualTo(cancel.topAnchor()),
       confirm.widthAnchor().constraintEqualToConstant(kRoundButton),
       confirm.heightAnchor().constraintEqualToConstant(kRoundButton),
@@ -87,7 +81,7 @@ void buildHeader(VLSearchAlertView& body, QuorinSoftRoundView& panel) {
       table.topAnchor().constraintEqualTo(bar.bottomAnchor()),
       table.leadingAnchor().constraintEqualTo(panel.leadingAnchor()),
       table.trailingAnchor().constraintEqualTo(panel.trailingAnchor()),
-      panel.bottomAnchor().constraintEqualTo(table.bottomAnchor(), kPanelInset),
+      panel.bottomAnchor().constraintEqualTo(table.bottomAnchor(), kSearchPanelInset),
   });
   body.cancel = &cancel;
   body.confirm = &confirm;
@@ -97,9 +91,9 @@ void buildHeader(VLSearchAlertView& body, QuorinSoftRoundView& panel) {
 }
 
 void buildOptions(VLSearchAlertView& body, View& root, QuorinSoftRoundView& panel) {
-  auto& area = place<View>(root);
+  auto& area = addConstrained<View>(root);
   area.setClipsToBounds(true);
-  auto& stack = place<platform::ui::StackView>(area);
+  auto& stack = addConstrained<platform::ui::StackView>(area);
   stack.setAxis(platform::ui::LayoutAxis::horizontal);
   stack.setDistribution(platform::ui::StackView::Distribution::fillEqually);
   stack.setSpacing(kOptionSpacing);
@@ -111,7 +105,8 @@ void buildOptions(VLSearchAlertView& body, View& root, QuorinSoftRoundView& pane
     option.setHidden(true);
     option.setBackgroundColor(kDefaultButtonColor);
     option.setTitleColor(Color::white());
-    option.titleLabel()->setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchTextSize));
+    option.titleLabel()->setFont(
+        platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchFieldTextSize));
     options[static_cast<std::size_t>(tag)] = &option;
   }
   body.optionStackSpacing = area.heightAnchor().constraintEqualToConstant(0);
@@ -133,12 +128,12 @@ void buildOptions(VLSearchAlertView& body, View& root, QuorinSoftRoundView& pane
   body.option3 = options[2];
 }
 
-std::unique_ptr<View> buildBody(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildSearchBody(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* body = owner.as<VLSearchAlertView>();
   if (!platform::foundation::check(body != nullptr, "the search alert's nib is loaded for its body"))
     return root;
-  auto& panel = place<QuorinSoftRoundView>(*root);
+  auto& panel = addConstrained<QuorinSoftRoundView>(*root);
   LayoutConstraint::activate({
       panel.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kPanelSide),
       root->trailingAnchor().constraintEqualTo(panel.trailingAnchor(), kPanelSide),
@@ -172,7 +167,7 @@ VLSearchAlertView::~VLSearchAlertView() {
 }
 
 void VLSearchAlertView::commonInit() {
-  loadContentView(*this, "VLSearchAlertView", buildBody);
+  loadContentView(*this, "VLSearchAlertView", buildSearchBody);
   if (isDebugging) platform::foundation::log("-------------- debugging VLSearchAlertView -------------- ");
   table->registerNib(QuorinSearchCell::nib(), "tileCell");
   table->registerNib(QuorinExpSearchCell::nib(), "expTileCell");
@@ -181,15 +176,15 @@ void VLSearchAlertView::commonInit() {
 
 void VLSearchAlertView::configureDarkMode() {
   const bool dark = Quorin::actions().isDarkMode();
-  const Color panel = dark ? kDarkGrey : Color::white();
-  const Color field = dark ? kDarkGrey.lightened(30) : kSearchFieldLight;
+  const Color panel = dark ? kDarkSurfaceColor : Color::white();
+  const Color field = dark ? kDarkSurfaceColor.lightened(30) : kSearchFieldLight;
   backer->setBackgroundColor(panel);
   table->setBackgroundColor(panel);
   searchBar->setBackgroundImage(Image::filled(panel));
   searchBar->setBarTintColor(field);
   setSearchFieldBackgroundColor(*searchBar, field);
   setSearchIconColor(*searchBar, dark ? Color::white() : kPlatformLightGrey);
-  setSearchTextAppearance(platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchTextSize),
+  setSearchTextAppearance(platform::ui::FontLibrary::font("Montserrat-SemiBold", kSearchFieldTextSize),
                           dark ? Color::white() : Color::black());
   title->setTextColor(dark ? Color::white() : Color::black());
 }

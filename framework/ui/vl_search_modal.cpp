@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "framework/kit/alert_host.h"
 #include "framework/ui/vl_search_alert_view.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
@@ -19,29 +20,16 @@ using platform::graphics::Rect;
 using platform::ui::ViewController;
 using platform::ui::Window;
 
-ViewController* keyWindowTopController() {
-  const Window* window = Window::keyWindow();
-  if (window == nullptr) return nullptr;
-  return platform::ui::topMostViewController(window->rootViewController());
-}
-
-Window* delegateWindow() {
-  const platform::ui::Application* application = platform::ui::Application::shared();
-  return application == nullptr ? nullptr : application->delegate().window();
-}
-
 } // namespace
 
 ViewController* searchModalHost() {
-  if (ViewController* controller = keyWindowTopController()) return controller;
+  if (ViewController* controller = alertHostController()) return controller;
   const Window* window = delegateWindow();
   return window == nullptr ? nullptr : window->rootViewController();
 }
 
 platform::graphics::Size searchModalHostSize() {
-  if (ViewController* controller = keyWindowTopController()) return controller->view()->bounds().size;
-  if (const Window* window = delegateWindow()) return window->frame().size;
-  return {};
+  return alertHostRect().size;
 }
 
 void VLSearchModal::show() {

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "framework/kit/gradient_operations.h"
+#include "framework/kit/kit_colors.h"
 #include "framework/kit/library_nib.h"
 #include "framework/kit/quorin_buttons.h"
 #include "platform/foundation/log.h"
@@ -17,11 +18,10 @@ using platform::graphics::Color;
 using platform::graphics::Rect;
 using platform::ui::View;
 
-constexpr double kTitleSize = 17;
-constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
+constexpr double kSocialTitleSize = 17;
 
 platform::graphics::Font titleFont() {
-  return platform::ui::FontLibrary::font("Montserrat-Medium", kTitleSize);
+  return platform::ui::FontLibrary::font("Montserrat-Medium", kSocialTitleSize);
 }
 
 } // namespace
@@ -81,7 +81,7 @@ void VLSocialMediaButton::setIcon(const platform::graphics::Image& icon) {
 
 void VLSocialMediaButton::setColors(const std::vector<Color>& colors) {
   if (colors.empty()) {
-    button->setBackgroundColor(kDarkGrey);
+    button->setBackgroundColor(kDarkSurfaceColor);
     return;
   }
   if (colors.size() == 1) {

@@ -6,6 +6,7 @@
 
 #include <QUrl>
 
+#include "framework/kit/kit_colors.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
@@ -29,12 +30,11 @@ struct PlatformRow {
 // The store's app pages, in their web form: a desktop has no store app to hand "itms-apps" to.
 constexpr std::string_view kStoreScheme = "https";
 constexpr std::string_view kStoreHost = "apps.apple.com";
-constexpr Color kDarkGrey = Color::fromRgb255(53, 65, 71);
 constexpr int kWebLightening = 30;
 
 const std::vector<PlatformRow>& rows() {
 #define RGB(red, green, blue) Color::fromRgb255(red, green, blue)
-#define WEB_GREY kDarkGrey.lightened(kWebLightening)
+#define WEB_GREY kDarkSurfaceColor.lightened(kWebLightening)
 #define ICON(name) ZiVUzeri::name
 #define NO_ICON std::nullopt
 #define VL_SOCIAL_MEDIA_PLATFORM(name, title, icon, kind, link, ...)                                         \
@@ -50,38 +50,38 @@ const std::vector<PlatformRow>& rows() {
   return table;
 }
 
-const PlatformRow& rowOf(VLSocialMediaPlatform platform) {
+const PlatformRow& platformRowOf(VLSocialMediaPlatform platform) {
   return rows()[platform.value()];
 }
 
 } // namespace
 
 std::string VLSocialMediaPlatform::rawValue() const {
-  return std::string(rowOf(*this).title);
+  return std::string(platformRowOf(*this).title);
 }
 
 platform::graphics::Image VLSocialMediaPlatform::icon() const {
-  const auto& icon = rowOf(*this).icon;
+  const auto& icon = platformRowOf(*this).icon;
   if (!icon) return {};
   const ZiVUzeri image(*icon);
   return value_ == web ? image.template_() : image.icon();
 }
 
 std::vector<Color> VLSocialMediaPlatform::colors() const {
-  return rowOf(*this).colors;
+  return platformRowOf(*this).colors;
 }
 
 std::string VLSocialMediaPlatform::link() const {
-  return std::string(rowOf(*this).link);
+  return std::string(platformRowOf(*this).link);
 }
 
 bool VLSocialMediaPlatform::isStoreApp() const {
-  const LinkKind kind = rowOf(*this).kind;
+  const LinkKind kind = platformRowOf(*this).kind;
   return kind == LinkKind::storeApp || kind == LinkKind::storeAppSolid;
 }
 
 bool VLSocialMediaPlatform::drawsGradient() const {
-  const LinkKind kind = rowOf(*this).kind;
+  const LinkKind kind = platformRowOf(*this).kind;
   return value_ == instagram || kind == LinkKind::storeApp || kind == LinkKind::webApp;
 }
 

@@ -20,10 +20,10 @@ using platform::graphics::Rect;
 
 const Color kOrange = Color::fromRgb255(241, 90, 37);
 const Color kGrey = Color::fromRgb255(195, 195, 195);
-const Color kRed = Color::fromRgb255(200, 0, 0);
-const Color kBlue = Color::fromRgb255(0, 0, 200);
+const Color kZavRed = Color::fromRgb255(200, 0, 0);
+const Color kZavBlue = Color::fromRgb255(0, 0, 200);
 
-class RecordingDelegate : public ZAVButtonListDelegate {
+class RecordingZavDelegate : public ZAVButtonListDelegate {
 public:
   void ZAVButtonListPressed(ZAVButtonList& list, const std::string& item, std::int64_t index) override {
     presses.push_back(item + "@" + std::to_string(index) + " on:" + std::to_string(list.states[index]));
@@ -32,7 +32,7 @@ public:
 };
 
 // A list 300 wide inside a shown root, so that taps reach its tags.
-class ZAVButtonListTest : public testing::Test {
+class ZAVButtonListTest : public ::testing::Test {
 protected:
   ZAVButtonListTest() {
     list = &root->add<ZAVButtonList>(Rect(0, 0, 300, 100));
@@ -52,19 +52,19 @@ protected:
 
   std::unique_ptr<platform::ui::View> root = std::make_unique<platform::ui::View>(Rect(0, 0, 300, 400));
   ZAVButtonList* list = nullptr;
-  RecordingDelegate delegate;
+  RecordingZavDelegate delegate;
 };
 
 TEST_F(ZAVButtonListTest, SetUpRepeatsColoursPrefersOneColourAndFixesStatesOfTheWrongLength) {
-  list->setUp({"a", "b", "c", "d", "e"}, std::nullopt, std::vector{kRed, kBlue},
+  list->setUp({"a", "b", "c", "d", "e"}, std::nullopt, std::vector{kZavRed, kZavBlue},
               {true, true, true, true, false}, true);
   list->layoutTags();
-  EXPECT_EQ(backgrounds(), (std::vector{kRed, kBlue, kRed, kBlue, kGrey}));
+  EXPECT_EQ(backgrounds(), (std::vector{kZavRed, kZavBlue, kZavRed, kZavBlue, kGrey}));
 
-  list->setUp({"a", "b", "c"}, kBlue, std::vector{kRed}, {true, false}, false);
+  list->setUp({"a", "b", "c"}, kZavBlue, std::vector{kZavRed}, {true, false}, false);
   list->layoutTags();
   EXPECT_EQ(list->states, (std::vector{true, true, true})) << "two states for three titles: all on";
-  EXPECT_EQ(backgrounds(), (std::vector{kBlue, kBlue, kBlue}));
+  EXPECT_EQ(backgrounds(), (std::vector{kZavBlue, kZavBlue, kZavBlue}));
   EXPECT_EQ(list->subviews().size(), 3u) << "surplus tag buttons leave";
 
   // No titles: the colours change, titles and states stay.
@@ -158,14 +158,14 @@ TEST_F(ZAVButtonListTest, TapsFollowTheSelectionRules) {
 }
 
 TEST_F(ZAVButtonListTest, ToggleAllIsIgnoredInSingleSelectionAndRecoloursOtherwise) {
-  list->setUp({"Fire", "Cold"}, kRed, std::nullopt, {false, false}, true);
+  list->setUp({"Fire", "Cold"}, kZavRed, std::nullopt, {false, false}, true);
   list->singleToggle = true;
   list->toggleAll(true);
   EXPECT_EQ(list->states, (std::vector{false, false}));
   list->singleToggle = false;
   list->toggleAll(true);
   EXPECT_EQ(list->states, (std::vector{true, true}));
-  EXPECT_EQ(backgrounds(), (std::vector{kRed, kRed}));
+  EXPECT_EQ(backgrounds(), (std::vector{kZavRed, kZavRed}));
 }
 
 TEST(ZAVButtonListCellTest, TheRowGrowsWithTheRowsItsTagsNeed) {

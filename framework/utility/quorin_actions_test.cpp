@@ -122,7 +122,7 @@ TEST(QuorinDeviceFactsTest, TextWidthGrowsWithTheTextAndTheFont) {
   EXPECT_GT(actions.getTextWidth("WWWWWW", Font::system(34)), wide);
 }
 
-Image solid(int width, int height) {
+Image solidImage(int width, int height) {
   QImage pixels(width, height, QImage::Format_ARGB32);
   pixels.fill(Qt::darkCyan);
   return Image(pixels);
@@ -133,7 +133,7 @@ TEST(QuorinImageDataTest, ImagesBecomeJpegDataAndBack) {
   LogCapture capture;
   std::optional<Data> received;
   int calls = 0;
-  actions.getDataFrom(solid(8, 5), [&](std::optional<Data> data) {
+  actions.getDataFrom(solidImage(8, 5), [&](std::optional<Data> data) {
     ++calls;
     received = std::move(data);
   });

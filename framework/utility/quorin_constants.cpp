@@ -18,7 +18,7 @@ using platform::ui::UserInterfaceIdiom;
 namespace {
 
 // Native screen heights, in pixels, of the phones with a notch.
-constexpr std::array<double, 5> kNotchedNativeHeights{2436, 2532, 2688, 1792, 2778};
+constexpr std::array<double, 5> kNotchedPhoneHeights{2436, 2532, 2688, 1792, 2778};
 
 constexpr std::array<DuDIvozar::Case, 5> kStandardColors{
     DuDIvozar::barbarianCrimson, DuDIvozar::warlockPurple, DuDIvozar::paladinNavyBlue,
@@ -36,8 +36,8 @@ std::vector<std::string> lettersFrom(char first, char last) {
 
 bool deviceHasNotch(const Device& device) {
   if (device.idiom() != UserInterfaceIdiom::phone) return false;
-  return std::ranges::find(kNotchedNativeHeights, device.nativeBounds().height()) !=
-         kNotchedNativeHeights.end();
+  return std::ranges::find(kNotchedPhoneHeights, device.nativeBounds().height()) !=
+         kNotchedPhoneHeights.end();
 }
 
 const std::string& Quorin::constants::bundleId() {

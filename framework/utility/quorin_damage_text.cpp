@@ -24,9 +24,9 @@ constexpr std::int64_t kMostDice = 50;
 constexpr std::int64_t kModifierBound = 50;
 constexpr std::int64_t kNoModifierPosition = kModifierBound;
 
-enum Column : std::size_t { countColumn, dieColumn, damageTypeColumn, modifierColumn };
+enum DamageColumn : std::size_t { countColumn, dieColumn, damageTypeColumn, modifierColumn };
 
-std::vector<std::string> wordsOf(std::string_view text) {
+std::vector<std::string> damageWordsOf(std::string_view text) {
   std::vector<std::string> words = foundation::split(text, " ");
   std::erase_if(words, [](const std::string& word) { return word.empty(); });
   return words;
@@ -58,7 +58,7 @@ std::optional<std::int64_t> damageTypePosition(const std::string& word, bool ign
 
 std::vector<std::int64_t> Quorin::actions::getDamageTypeIndices(std::string_view damageTypeString) const {
   std::vector<std::int64_t> positions{0, 0, 0, kNoModifierPosition};
-  const std::vector<std::string> words = wordsOf(damageTypeString);
+  const std::vector<std::string> words = damageWordsOf(damageTypeString);
   if (words.size() != 3 && words.size() != 4) return positions;
   const bool hasModifier = words.size() == 4;
   foundation::log("split count " + std::to_string(words.size()) +
@@ -84,7 +84,7 @@ std::shared_ptr<VLDiceRoll> Quorin::actions::getDiceRollFrom(std::string_view da
                                         std::nullopt);
   }
   const std::vector<std::int64_t> positions = getDamageTypeIndices(damageTypeString);
-  const auto at = [&positions](Column column) { return static_cast<std::size_t>(positions[column]); };
+  const auto at = [&positions](DamageColumn column) { return static_cast<std::size_t>(positions[column]); };
   const std::int64_t faces = DnDDice::actions().standardDiceValues()[at(dieColumn)];
   const DnDDamageTypes type = DnDDamageTypes::constants::officialDamageTypes()[at(damageTypeColumn)];
   auto dice =

@@ -32,7 +32,7 @@ bool runMainQueueUntil(Predicate done) {
   return done();
 }
 
-Image solid(int width, int height, Qt::GlobalColor color) {
+Image solidPicture(int width, int height, Qt::GlobalColor color) {
   QImage pixels(width, height, QImage::Format_ARGB32);
   pixels.fill(color);
   return Image(pixels);
@@ -77,8 +77,8 @@ struct Received {
 };
 
 const std::vector<Image>& threeSizes() {
-  static const std::vector<Image> images{solid(300, 200, Qt::red), solid(100, 400, Qt::green),
-                                         solid(612, 792, Qt::blue)};
+  static const std::vector<Image> images{solidPicture(300, 200, Qt::red), solidPicture(100, 400, Qt::green),
+                                         solidPicture(612, 792, Qt::blue)};
   return images;
 }
 
@@ -106,7 +106,7 @@ TEST(QuorinPdfTest, IncrementalBuildLogsEachStepAndHandsOverTheWholeDocument) {
     std::vector<std::string> lines;
   };
   const std::vector<Case> cases{
-      {{solid(50, 60, Qt::red)}, {"starting document (1)"}},
+      {{solidPicture(50, 60, Qt::red)}, {"starting document (1)"}},
       {threeSizes(), {"starting document (3)", "continuing document (2)", "continuing document (1)"}},
   };
   for (const Case& c : cases) {
@@ -127,7 +127,7 @@ TEST(QuorinPdfTest, IncrementalBuildEndsWithNothingForNoImagesOrAPageWithoutSize
   const std::vector<std::vector<Image>> cases{
       {},
       {Image()},
-      {solid(20, 20, Qt::red), Image(), solid(20, 20, Qt::blue)},
+      {solidPicture(20, 20, Qt::red), Image(), solidPicture(20, 20, Qt::blue)},
   };
   for (const auto& images : cases) {
     LogCapture capture;
@@ -179,7 +179,7 @@ TEST_F(SavePdfTest, WritesNameDotPdfAndReplacesItOnTheNextSave) {
   expectPagesMatch(pageSizes(document), threeSizes());
   document.close();
 
-  const auto onePage = Quorin::actions().createPDFFrom({solid(10, 20, Qt::red)});
+  const auto onePage = Quorin::actions().createPDFFrom({solidPicture(10, 20, Qt::red)});
   ASSERT_TRUE(onePage);
   const auto [savedAgain, sameUrl] = Quorin::actions().savePDF(*onePage, "Map notes");
   EXPECT_TRUE(savedAgain);

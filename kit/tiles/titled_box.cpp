@@ -19,7 +19,7 @@ using platform::ui::LayoutConstraint;
 using platform::ui::View;
 
 constexpr double kInset = 12;
-constexpr double kTitleSize = 14;
+constexpr double kBoxTitleSize = 14;
 constexpr double kContentSize = 12;
 
 } // namespace
@@ -36,7 +36,7 @@ std::unique_ptr<View> TitledBox::nib(const platform::ui::NibOwner& owner) {
   auto& backing = root->add<QuorinStdGryView>();
   pinEdges(backing, *root);
   auto& titleLabel = backing.add<Label>();
-  titleLabel.setFont(FontLibrary::font("Montserrat-SemiBold", kTitleSize));
+  titleLabel.setFont(FontLibrary::font("Montserrat-SemiBold", kBoxTitleSize));
   auto& contentLabel = backing.add<Label>();
   contentLabel.setFont(FontLibrary::font("Montserrat-Regular", kContentSize));
   contentLabel.setNumberOfLines(0);

@@ -15,15 +15,16 @@ struct BackgroundRow {
 };
 
 // Indexed by DnDBackgrounds::Case.
-constexpr auto kRows = std::to_array<BackgroundRow>({
+constexpr auto kBackgroundRows = std::to_array<BackgroundRow>({
 #include "framework/data/backgrounds/dnd_backgrounds_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDBackgrounds::acolyte) + 1, "one row per case");
+static_assert(kBackgroundRows.size() == static_cast<std::size_t>(DnDBackgrounds::acolyte) + 1,
+              "one row per case");
 
 } // namespace
 
 const DnDBackgrounds::Index& DnDBackgrounds::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kBackgroundRows);
   return index;
 }
 

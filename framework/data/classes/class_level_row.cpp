@@ -10,16 +10,16 @@ namespace {
 constexpr std::int64_t kLevels = 20;
 
 // Twenty rows per class, in case order.
-constexpr auto kRows = std::to_array<ClassLevelRow>({
+constexpr auto kClassLevelRows = std::to_array<ClassLevelRow>({
 #include "framework/data/classes/dnd_class_levels.inc"
 });
-static_assert(kRows.size() == (static_cast<std::size_t>(DnDClasses::monk) + 1) * kLevels,
+static_assert(kClassLevelRows.size() == (static_cast<std::size_t>(DnDClasses::monk) + 1) * kLevels,
               "twenty rows per class");
 
 constexpr bool rowsAreInOrder() {
-  for (std::size_t index = 0; index < kRows.size(); ++index) {
-    if (static_cast<std::size_t>(kRows[index].owner) != index / kLevels) return false;
-    if (kRows[index].level != static_cast<std::int64_t>(index % kLevels) + 1) return false;
+  for (std::size_t index = 0; index < kClassLevelRows.size(); ++index) {
+    if (static_cast<std::size_t>(kClassLevelRows[index].owner) != index / kLevels) return false;
+    if (kClassLevelRows[index].level != static_cast<std::int64_t>(index % kLevels) + 1) return false;
   }
   return true;
 }
@@ -29,7 +29,8 @@ static_assert(rowsAreInOrder(), "rows by class in case order, then by level");
 
 const ClassLevelRow* ClassLevelRow::of(DnDClasses item, std::int64_t level) {
   if (level < 1 || level > kLevels) return nullptr;
-  return &kRows[static_cast<std::size_t>(item.value()) * kLevels + static_cast<std::size_t>(level - 1)];
+  return &kClassLevelRows[static_cast<std::size_t>(item.value()) * kLevels +
+                          static_cast<std::size_t>(level - 1)];
 }
 
 } // namespace quorin

@@ -17,26 +17,22 @@ struct CurseRow {
   std::string_view recoveryName;
 };
 
-constexpr auto kRows = std::to_array<CurseRow>({
+constexpr auto kCurseRows = std::to_array<CurseRow>({
 #define DND_BLOOD_CURSES_CASE(name, raw, shown, shortName, recovery, ...) {raw, shown, shortName, recovery},
 #include "framework/data/classes/dnd_blood_curses.def"
 });
 
-const CurseRow& rowOf(DnDBloodCurses curse) {
-  return kRows[static_cast<std::size_t>(curse.value())];
-}
-
 } // namespace
 
 const DnDBloodCurses::Index& DnDBloodCurses::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCurseRows);
   return index;
 }
 
 std::vector<std::string> DnDBloodCurses::actions::allNames() const {
   std::vector<std::string> names;
   for (DnDBloodCurses curse : constants::all())
-    names.emplace_back(rowOf(curse).shortProper);
+    names.emplace_back(caseRow(kCurseRows, curse).shortProper);
   return names;
 }
 
@@ -44,9 +40,9 @@ std::optional<DnDBloodCurses>
 DnDBloodCurses::actions::getBloodCurseFrom(const std::optional<std::string>& string) const {
   return catalogue::firstMatchOfAny(
       constants::all(), string, MatchRule::caseInsensitive,
-      [](DnDBloodCurses curse) { return std::string(rowOf(curse).displayName); },
-      [](DnDBloodCurses curse) { return std::string(rowOf(curse).shortProper); },
-      [](DnDBloodCurses curse) { return std::string(rowOf(curse).recoveryName); });
+      [](DnDBloodCurses curse) { return std::string(caseRow(kCurseRows, curse).displayName); },
+      [](DnDBloodCurses curse) { return std::string(caseRow(kCurseRows, curse).shortProper); },
+      [](DnDBloodCurses curse) { return std::string(caseRow(kCurseRows, curse).recoveryName); });
 }
 
 const std::vector<DnDBloodCurses>& DnDBloodCurses::constants::all() {

@@ -18,56 +18,52 @@ struct RiteRow {
   RiteKind kind;
 };
 
-constexpr auto kRows = std::to_array<RiteRow>({
+constexpr auto kRiteRows = std::to_array<RiteRow>({
 #define DND_BLOOD_HUNTER_RITES_CASE(name, raw, shown, kind, damage) {raw, shown, RiteKind::kind},
 #include "framework/data/classes/dnd_blood_hunter_rites.def"
 });
 
-const RiteRow& rowOf(DnDBloodHunterRites rite) {
-  return kRows[static_cast<std::size_t>(rite.value())];
-}
-
-std::string nameOf(DnDBloodHunterRites rite) {
-  return std::string(rowOf(rite).displayName);
+std::string riteNameOf(DnDBloodHunterRites rite) {
+  return std::string(caseRow(kRiteRows, rite).displayName);
 }
 
 std::vector<DnDBloodHunterRites> ritesOfKind(RiteKind kind) {
   std::vector<DnDBloodHunterRites> rites;
   for (DnDBloodHunterRites rite : DnDBloodHunterRites::allCases()) {
-    if (rowOf(rite).kind == kind) rites.push_back(rite);
+    if (caseRow(kRiteRows, rite).kind == kind) rites.push_back(rite);
   }
   return rites;
 }
 
-std::vector<std::string> namesOf(const std::vector<DnDBloodHunterRites>& rites) {
+std::vector<std::string> riteNamesOf(const std::vector<DnDBloodHunterRites>& rites) {
   std::vector<std::string> names;
   for (DnDBloodHunterRites rite : rites)
-    names.push_back(nameOf(rite));
+    names.push_back(riteNameOf(rite));
   return names;
 }
 
 } // namespace
 
 const DnDBloodHunterRites::Index& DnDBloodHunterRites::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kRiteRows);
   return index;
 }
 
 std::vector<std::string> DnDBloodHunterRites::actions::allNames() const {
-  return namesOf(constants::all());
+  return riteNamesOf(constants::all());
 }
 
 std::vector<std::string> DnDBloodHunterRites::actions::allPrimalNames() const {
-  return namesOf(constants::allPrimal());
+  return riteNamesOf(constants::allPrimal());
 }
 
 std::vector<std::string> DnDBloodHunterRites::actions::allEsotericNames() const {
-  return namesOf(constants::allEsoteric());
+  return riteNamesOf(constants::allEsoteric());
 }
 
 std::optional<DnDBloodHunterRites>
 DnDBloodHunterRites::actions::getBloodHunterRitesFrom(const std::optional<std::string>& string) const {
-  return catalogue::firstMatchOfAny(constants::all(), string, MatchRule::caseInsensitive, nameOf,
+  return catalogue::firstMatchOfAny(constants::all(), string, MatchRule::caseInsensitive, riteNameOf,
                                     [](DnDBloodHunterRites rite) { return rite.rawValue(); });
 }
 

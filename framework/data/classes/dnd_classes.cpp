@@ -32,20 +32,16 @@ struct ClassRow {
 };
 
 // Indexed by DnDClasses::Case.
-constexpr auto kRows = std::to_array<ClassRow>({
+constexpr auto kClassRows = std::to_array<ClassRow>({
 #include "framework/data/classes/dnd_classes_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDClasses::monk) + 1, "one row per case");
-
-const ClassRow& rowOf(DnDClasses item) {
-  return kRows[static_cast<std::size_t>(item.value())];
-}
+static_assert(kClassRows.size() == static_cast<std::size_t>(DnDClasses::monk) + 1, "one row per case");
 
 // Indexed by DnDClasses::Case.
-constexpr auto kDescriptions = std::to_array<std::string_view>({
+constexpr auto kClassDescriptions = std::to_array<std::string_view>({
 #include "framework/data/classes/dnd_class_descriptions.inc"
 });
-static_assert(kDescriptions.size() == kRows.size(), "one description per case");
+static_assert(kClassDescriptions.size() == kClassRows.size(), "one description per case");
 
 // The rules facts of a class that are not per level.
 struct ClassRules {
@@ -282,7 +278,7 @@ const ClassRules& rulesOf(DnDClasses item) {
 } // namespace
 
 const DnDClasses::Index& DnDClasses::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kClassRows);
   return index;
 }
 
@@ -291,7 +287,7 @@ std::string DnDClasses::proper() const {
 }
 
 std::string DnDClasses::short_() const {
-  return std::string(rowOf(*this).short_);
+  return std::string(caseRow(kClassRows, *this).short_);
 }
 
 std::vector<DnDSubclasses> DnDClasses::subclasses() const {
@@ -313,7 +309,7 @@ platform::graphics::Color DnDClasses::color() const {
 }
 
 std::string DnDClasses::classDescription() const {
-  return std::string(kDescriptions[static_cast<std::size_t>(value())]);
+  return std::string(kClassDescriptions[static_cast<std::size_t>(value())]);
 }
 
 std::vector<DnDTags> DnDClasses::tags() const {
@@ -426,8 +422,9 @@ const std::vector<DnDClasses>& DnDClasses::constants::all() {
 const std::vector<DnDClasses>& DnDClasses::constants::ogl() {
   static const std::vector<DnDClasses> list = [] {
     std::vector<DnDClasses> sorted = allCases();
-    std::sort(sorted.begin(), sorted.end(),
-              [](DnDClasses lhs, DnDClasses rhs) { return rowOf(lhs).rawValue < rowOf(rhs).rawValue; });
+    std::sort(sorted.begin(), sorted.end(), [](DnDClasses lhs, DnDClasses rhs) {
+      return caseRow(kClassRows, lhs).rawValue < caseRow(kClassRows, rhs).rawValue;
+    });
     return sorted;
   }();
   return list;

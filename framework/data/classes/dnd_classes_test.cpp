@@ -81,7 +81,7 @@ TEST(DnDClassesTest, EachClassHasItsOneSubclass) {
 using C = DnDClasses;
 using S = DnDStats;
 using K = DnDSkills;
-using A = DnDArmorType;
+using Armor = DnDArmorType;
 using E = DnDEquipment;
 
 TEST(DnDClassesTest, IdentityAndProgression) {
@@ -215,21 +215,21 @@ TEST(DnDClassesTest, ArmourAndWeapons) {
     std::vector<DnDEquipment> other;
   };
   const std::vector<Row> rows = {
-      {C::barbarian, {A::light, A::medium, A::shield}, all, {}},
-      {C::bard, {A::light}, simple, finesse},
+      {C::barbarian, {Armor::light, Armor::medium, Armor::shield}, all, {}},
+      {C::bard, {Armor::light}, simple, finesse},
       {C::druid,
-       {A::light, A::medium, A::shield},
+       {Armor::light, Armor::medium, Armor::shield},
        {},
        {E::club, E::dagger, E::dart, E::javelin, E::mace, E::quarterstaff, E::scimitar, E::sickle, E::sling,
         E::spear}},
-      {C::cleric, {A::light, A::medium, A::shield}, simple, {}},
-      {C::paladin, {A::light, A::medium, A::heavy, A::shield}, all, {}},
-      {C::rogue, {A::light}, simple, finesse},
-      {C::ranger, {A::light, A::medium, A::shield}, all, {}},
-      {C::warlock, {A::light}, simple, {}},
+      {C::cleric, {Armor::light, Armor::medium, Armor::shield}, simple, {}},
+      {C::paladin, {Armor::light, Armor::medium, Armor::heavy, Armor::shield}, all, {}},
+      {C::rogue, {Armor::light}, simple, finesse},
+      {C::ranger, {Armor::light, Armor::medium, Armor::shield}, all, {}},
+      {C::warlock, {Armor::light}, simple, {}},
       {C::wizard, {}, {}, arcane},
       {C::sorcerer, {}, {}, arcane},
-      {C::fighter, {A::light, A::medium, A::heavy, A::shield}, all, {}},
+      {C::fighter, {Armor::light, Armor::medium, Armor::heavy, Armor::shield}, all, {}},
       {C::monk, {}, simple, {E::shortsword}},
   };
   ASSERT_EQ(rows.size(), C::allCases().size());

@@ -18,10 +18,10 @@ struct InvocationRow {
 };
 
 // Indexed by DnDEldritchInvocations::Case.
-constexpr auto kRows = std::to_array<InvocationRow>({
+constexpr auto kInvocationRows = std::to_array<InvocationRow>({
 #include "framework/data/classes/dnd_eldritch_invocations_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDEldritchInvocations::witchSight) + 1,
+static_assert(kInvocationRows.size() == static_cast<std::size_t>(DnDEldritchInvocations::witchSight) + 1,
               "one row per case");
 
 // Older spellings that stored selection groups may still carry.
@@ -31,7 +31,7 @@ constexpr std::array<std::string_view, 2> kOldThiefOfFiveFatesNames{"theifOfFive
 } // namespace
 
 const DnDEldritchInvocations::Index& DnDEldritchInvocations::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kInvocationRows);
   return index;
 }
 

@@ -18,25 +18,21 @@ struct FavoredEnemyRow {
 };
 
 // Indexed by DnDFavoredEnemies::Case.
-constexpr auto kRows = std::to_array<FavoredEnemyRow>({
+constexpr auto kFavoredEnemyRows = std::to_array<FavoredEnemyRow>({
 #include "framework/data/classes/dnd_favored_enemies_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDFavoredEnemies::troglodyte) + 1,
+static_assert(kFavoredEnemyRows.size() == static_cast<std::size_t>(DnDFavoredEnemies::troglodyte) + 1,
               "one row per case");
 
-const FavoredEnemyRow& rowOf(DnDFavoredEnemies kind) {
-  return kRows[static_cast<std::size_t>(kind.value())];
-}
-
-std::vector<DnDFavoredEnemies> casesWhere(bool humanoid) {
+std::vector<DnDFavoredEnemies> enemiesWhere(bool humanoid) {
   std::vector<DnDFavoredEnemies> kinds;
   for (DnDFavoredEnemies kind : DnDFavoredEnemies::allCases()) {
-    if (rowOf(kind).isHumanoid == humanoid) kinds.push_back(kind);
+    if (caseRow(kFavoredEnemyRows, kind).isHumanoid == humanoid) kinds.push_back(kind);
   }
   return kinds;
 }
 
-std::vector<std::string> namesOf(const std::vector<DnDFavoredEnemies>& kinds) {
+std::vector<std::string> enemyNamesOf(const std::vector<DnDFavoredEnemies>& kinds) {
   std::vector<std::string> names;
   for (DnDFavoredEnemies kind : kinds)
     names.push_back(kind.proper());
@@ -46,7 +42,7 @@ std::vector<std::string> namesOf(const std::vector<DnDFavoredEnemies>& kinds) {
 } // namespace
 
 const DnDFavoredEnemies::Index& DnDFavoredEnemies::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kFavoredEnemyRows);
   return index;
 }
 
@@ -55,7 +51,7 @@ std::string DnDFavoredEnemies::proper() const {
 }
 
 std::vector<std::string> DnDFavoredEnemies::actions::stdNames() const {
-  return namesOf(constants::all());
+  return enemyNamesOf(constants::all());
 }
 
 std::vector<std::string> DnDFavoredEnemies::actions::names() const {
@@ -70,12 +66,12 @@ DnDFavoredEnemies::actions::getFavoredEnemyFrom(const std::optional<std::string>
 }
 
 const std::vector<DnDFavoredEnemies>& DnDFavoredEnemies::constants::all() {
-  static const std::vector<DnDFavoredEnemies> list = casesWhere(false);
+  static const std::vector<DnDFavoredEnemies> list = enemiesWhere(false);
   return list;
 }
 
 const std::vector<DnDFavoredEnemies>& DnDFavoredEnemies::constants::humanoids() {
-  static const std::vector<DnDFavoredEnemies> list = casesWhere(true);
+  static const std::vector<DnDFavoredEnemies> list = enemiesWhere(true);
   return list;
 }
 

@@ -16,19 +16,16 @@ struct GroupTypeRow {
 };
 
 // Indexed by DnDFeatureGroupType::Case.
-constexpr auto kRows = std::to_array<GroupTypeRow>({
+constexpr auto kGroupTypeRows = std::to_array<GroupTypeRow>({
 #include "framework/data/classes/dnd_feature_group_type_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDFeatureGroupType::deity) + 1, "one row per case");
-
-const GroupTypeRow& rowOf(DnDFeatureGroupType kind) {
-  return kRows[static_cast<std::size_t>(kind.value())];
-}
+static_assert(kGroupTypeRows.size() == static_cast<std::size_t>(DnDFeatureGroupType::deity) + 1,
+              "one row per case");
 
 } // namespace
 
 const DnDFeatureGroupType::Index& DnDFeatureGroupType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kGroupTypeRows);
   return index;
 }
 
@@ -37,7 +34,7 @@ std::string DnDFeatureGroupType::proper() const {
 }
 
 std::string DnDFeatureGroupType::plural() const {
-  return std::string(rowOf(*this).plural);
+  return std::string(caseRow(kGroupTypeRows, *this).plural);
 }
 
 std::vector<std::string> DnDFeatureGroupType::actions::names() const {

@@ -20,14 +20,10 @@ struct FeatureTypeRow {
   int blue;
 };
 
-constexpr auto kRows = std::to_array<FeatureTypeRow>({
+constexpr auto kFeatureTypeRows = std::to_array<FeatureTypeRow>({
 #define DND_FEATURE_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/classes/dnd_feature_type.def"
 });
-
-const FeatureTypeRow& rowOf(DnDFeatureType type) {
-  return kRows[static_cast<std::size_t>(type.value())];
-}
 
 // Names that stored features used for the first two kinds before the kinds had their own names.
 struct OlderName {
@@ -40,7 +36,7 @@ constexpr std::array<OlderName, 2> kOlderNames{
 } // namespace
 
 const DnDFeatureType::Index& DnDFeatureType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kFeatureTypeRows);
   return index;
 }
 
@@ -49,11 +45,11 @@ std::string DnDFeatureType::proper() const {
 }
 
 std::string DnDFeatureType::short_() const {
-  return std::string(rowOf(*this).shortLabel);
+  return std::string(caseRow(kFeatureTypeRows, *this).shortLabel);
 }
 
 platform::graphics::Color DnDFeatureType::color() const {
-  const FeatureTypeRow& row = rowOf(*this);
+  const FeatureTypeRow& row = caseRow(kFeatureTypeRows, *this);
   return platform::graphics::Color::fromRgb255(row.red, row.green, row.blue);
 }
 

@@ -28,24 +28,20 @@ struct FeatureRow {
 };
 
 // Indexed by DnDFeatures::Case.
-constexpr auto kRows = std::to_array<FeatureRow>({
+constexpr auto kFeatureRows = std::to_array<FeatureRow>({
 #include "framework/data/classes/dnd_features_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDFeatures::twinned) + 1, "one row per case");
-
-const FeatureRow& rowOf(DnDFeatures feature) {
-  return kRows[static_cast<std::size_t>(feature.value())];
-}
+static_assert(kFeatureRows.size() == static_cast<std::size_t>(DnDFeatures::twinned) + 1, "one row per case");
 
 // Older spellings of the life domain's channel divinity that stored records may still carry.
 constexpr std::array<std::string_view, 2> kOldPreserveLifeNames{"channelDivinityPerserveLife",
                                                                 "Channel Divinity Perserve Life"};
 
-std::string properOf(DnDFeatures feature) {
+std::string featureProperOf(DnDFeatures feature) {
   return feature.proper();
 }
 
-std::string rawValueOf(DnDFeatures feature) {
+std::string featureRawValueOf(DnDFeatures feature) {
   return feature.rawValue();
 }
 
@@ -78,7 +74,7 @@ bool comesBefore(DnDFeatures first, DnDFeatures second) {
 } // namespace
 
 const DnDFeatures::Index& DnDFeatures::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kFeatureRows);
   return index;
 }
 
@@ -87,13 +83,13 @@ std::string DnDFeatures::proper() const {
 }
 
 std::optional<std::int64_t> DnDFeatures::level() const {
-  if (rowOf(*this).level < 0) return std::nullopt;
-  return rowOf(*this).level;
+  if (caseRow(kFeatureRows, *this).level < 0) return std::nullopt;
+  return caseRow(kFeatureRows, *this).level;
 }
 
 std::vector<FeatureParent> DnDFeatures::parents() const {
   std::vector<FeatureParent> owners;
-  for (const std::optional<FeatureParent>& owner : rowOf(*this).owners) {
+  for (const std::optional<FeatureParent>& owner : caseRow(kFeatureRows, *this).owners) {
     if (owner) owners.push_back(*owner);
   }
   return owners;
@@ -133,25 +129,26 @@ DnDFeatures::actions::getFeatureFrom(const std::optional<std::string>& string) c
     if (matchesKey(oldName, *string, MatchRule::caseInsensitive))
       return DnDFeatures(channelDivinityPreserveLife);
   }
-  return catalogue::firstMatchOfAny(allCases(), string, MatchRule::caseInsensitive, properOf, rawValueOf);
+  return catalogue::firstMatchOfAny(allCases(), string, MatchRule::caseInsensitive, featureProperOf,
+                                    featureRawValueOf);
 }
 
 std::optional<DnDFeatures>
 DnDFeatures::actions::getFightingStyleFrom(const std::optional<std::string>& string) const {
-  return catalogue::firstMatchOfAny(constants::fightingStyles(), string, MatchRule::caseInsensitive, properOf,
-                                    rawValueOf);
+  return catalogue::firstMatchOfAny(constants::fightingStyles(), string, MatchRule::caseInsensitive,
+                                    featureProperOf, featureRawValueOf);
 }
 
 std::optional<DnDFeatures>
 DnDFeatures::actions::getPactBoonFrom(const std::optional<std::string>& string) const {
-  return catalogue::firstMatchOfAny(constants::pactBoons(), string, MatchRule::caseInsensitive, properOf,
-                                    rawValueOf);
+  return catalogue::firstMatchOfAny(constants::pactBoons(), string, MatchRule::caseInsensitive,
+                                    featureProperOf, featureRawValueOf);
 }
 
 std::optional<DnDFeatures>
 DnDFeatures::actions::getMetamagicAugmentFrom(const std::optional<std::string>& string) const {
   return catalogue::firstMatchOfAny(constants::metamagicAugments(), string, MatchRule::caseInsensitive,
-                                    properOf);
+                                    featureProperOf);
 }
 
 const std::vector<DnDFeatures>& DnDFeatures::constants::fightingStyles() {

@@ -13,15 +13,15 @@ struct LevelRow {
   std::int64_t expThreshold;
 };
 
-constexpr auto kRows = std::to_array<LevelRow>({
+constexpr auto kLevelRows = std::to_array<LevelRow>({
 #define DND_LEVELS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/classes/dnd_levels.def"
 });
-static_assert(kRows.size() == 20, "twenty levels");
+static_assert(kLevelRows.size() == 20, "twenty levels");
 
 constexpr bool thresholdsRise() {
-  for (std::size_t index = 1; index < kRows.size(); ++index) {
-    if (kRows[index].expThreshold <= kRows[index - 1].expThreshold) return false;
+  for (std::size_t index = 1; index < kLevelRows.size(); ++index) {
+    if (kLevelRows[index].expThreshold <= kLevelRows[index - 1].expThreshold) return false;
   }
   return true;
 }
@@ -32,7 +32,7 @@ constexpr double kPercent = 100.0;
 } // namespace
 
 const DnDLevels::Index& DnDLevels::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kLevelRows);
   return index;
 }
 
@@ -41,11 +41,11 @@ std::int64_t DnDLevels::value() const {
 }
 
 std::int64_t DnDLevels::expThreshold() const {
-  return kRows[static_cast<std::size_t>(caseValue())].expThreshold;
+  return kLevelRows[static_cast<std::size_t>(caseValue())].expThreshold;
 }
 
 std::optional<DnDLevels> DnDLevels::actions::getLevelFrom(std::int64_t value) const {
-  if (value < 1 || value > static_cast<std::int64_t>(kRows.size())) return std::nullopt;
+  if (value < 1 || value > static_cast<std::int64_t>(kLevelRows.size())) return std::nullopt;
   return allCases()[static_cast<std::size_t>(value - 1)];
 }
 

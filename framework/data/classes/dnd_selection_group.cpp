@@ -17,15 +17,11 @@ struct SelectionGroupRow {
 };
 
 // Indexed by DnDSelectionGroup::Case.
-constexpr auto kRows = std::to_array<SelectionGroupRow>({
+constexpr auto kSelectionGroupRows = std::to_array<SelectionGroupRow>({
 #include "framework/data/classes/dnd_selection_group_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDSelectionGroup::damageTypes) + 1,
+static_assert(kSelectionGroupRows.size() == static_cast<std::size_t>(DnDSelectionGroup::damageTypes) + 1,
               "one row per case");
-
-const SelectionGroupRow& rowOf(DnDSelectionGroup group) {
-  return kRows[static_cast<std::size_t>(group.value())];
-}
 
 using Options = std::vector<DnDSelectionGroupOption>;
 
@@ -49,8 +45,8 @@ Options plainItems(std::initializer_list<const char*> names) {
 using F = DnDFeatures;
 using E = DnDEquipment;
 
-// Indexed by DnDSelectionGroup::Case, like kRows.
-constexpr std::array<Options (*)(), kRows.size()> kOptions{
+// Indexed by DnDSelectionGroup::Case, like kSelectionGroupRows.
+constexpr std::array<Options (*)(), kSelectionGroupRows.size()> kOptions{
     [] {
       return plainItems({"Gray", "Rust", "Tan"});
     },
@@ -111,7 +107,7 @@ constexpr std::array<Options (*)(), kRows.size()> kOptions{
 } // namespace
 
 const DnDSelectionGroup::Index& DnDSelectionGroup::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSelectionGroupRows);
   return index;
 }
 
@@ -120,7 +116,7 @@ std::string DnDSelectionGroup::proper() const {
 }
 
 DnDFeatureGroupType DnDSelectionGroup::type() const {
-  return rowOf(*this).type;
+  return caseRow(kSelectionGroupRows, *this).type;
 }
 
 std::vector<DnDSelectionGroupOption> DnDSelectionGroup::options() const {

@@ -20,19 +20,16 @@ struct SubclassRow {
 };
 
 // Indexed by DnDSubclasses::Case.
-constexpr auto kRows = std::to_array<SubclassRow>({
+constexpr auto kSubclassRows = std::to_array<SubclassRow>({
 #include "framework/data/classes/dnd_subclasses_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDSubclasses::evocation) + 1, "one row per case");
-
-const SubclassRow& rowOf(DnDSubclasses item) {
-  return kRows[static_cast<std::size_t>(item.value())];
-}
+static_assert(kSubclassRows.size() == static_cast<std::size_t>(DnDSubclasses::evocation) + 1,
+              "one row per case");
 
 } // namespace
 
 const DnDSubclasses::Index& DnDSubclasses::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSubclassRows);
   return index;
 }
 
@@ -41,11 +38,11 @@ std::string DnDSubclasses::proper() const {
 }
 
 std::string DnDSubclasses::fullName() const {
-  return std::string(rowOf(*this).fullName);
+  return std::string(caseRow(kSubclassRows, *this).fullName);
 }
 
 DnDClasses DnDSubclasses::parent() const {
-  return rowOf(*this).parent;
+  return caseRow(kSubclassRows, *this).parent;
 }
 
 std::int64_t DnDSubclasses::unlockLevel() const {

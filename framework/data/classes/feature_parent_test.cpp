@@ -15,7 +15,7 @@ namespace {
 using testing::rawValuesOf;
 using Raws = std::vector<std::string>;
 
-std::vector<std::string> namesOf(const std::vector<FeatureParent>& parents) {
+std::vector<std::string> parentNamesOf(const std::vector<FeatureParent>& parents) {
   std::vector<std::string> names;
   for (const FeatureParent& parent : parents)
     names.push_back(parent.proper());
@@ -40,13 +40,14 @@ TEST(FeatureParentTest, OwnersAnswerWithTheirDisplayName) {
 }
 
 TEST(FeatureParentTest, ParentsFollowTheCatalogue) {
-  EXPECT_EQ(namesOf(DnDFeatures(DnDFeatures::level5ExtraAttack).parents()),
+  EXPECT_EQ(parentNamesOf(DnDFeatures(DnDFeatures::level5ExtraAttack).parents()),
             (Raws{"Barbarian", "Ranger", "Fighter", "Paladin", "Monk"}));
-  EXPECT_EQ(namesOf(DnDFeatures(DnDFeatures::fireDamageResistance).parents()),
+  EXPECT_EQ(parentNamesOf(DnDFeatures(DnDFeatures::fireDamageResistance).parents()),
             (Raws{"Brass Dragonborn", "Gold Dragonborn", "Red Dragonborn"}));
-  EXPECT_EQ(namesOf(DnDFeatures(DnDFeatures::feyAncestry).parents()), (Raws{"Elf", "Half-Elf"}));
-  EXPECT_EQ(namesOf(DnDFeatures(DnDFeatures::chooseDeity).parents()), (Raws{"Life"}));
-  EXPECT_EQ(namesOf(DnDFeatures(DnDFeatures::robeOfStarsProperties).parents()), (Raws{"Robe Of Stars"}));
+  EXPECT_EQ(parentNamesOf(DnDFeatures(DnDFeatures::feyAncestry).parents()), (Raws{"Elf", "Half-Elf"}));
+  EXPECT_EQ(parentNamesOf(DnDFeatures(DnDFeatures::chooseDeity).parents()), (Raws{"Life"}));
+  EXPECT_EQ(parentNamesOf(DnDFeatures(DnDFeatures::robeOfStarsProperties).parents()),
+            (Raws{"Robe Of Stars"}));
   for (DnDFeatures unowned :
        {DnDFeatures::darkvision, DnDFeatures::hordeBreaker, DnDFeatures::favoredEnemy,
         DnDFeatures::newImprovedFavoredEnemy, DnDFeatures::carpetOfFlyingProperties, DnDFeatures::archery,

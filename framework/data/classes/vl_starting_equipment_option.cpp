@@ -18,7 +18,7 @@ constexpr std::string_view kError = "VLStartingEquipmentOption error";
 
 template <typename Item>
 using Lists = VLStartingEquipmentOption::Alternatives<Item>;
-using WeaponGroup = VLStartingEquipmentOption::WeaponGroup;
+using OptionWeaponGroup = VLStartingEquipmentOption::WeaponGroup;
 
 template <typename Item>
 bool holdsAlternatives(const Lists<Item>& lists) {
@@ -42,7 +42,7 @@ constexpr std::array<std::array<std::string_view, 3>, 3> kGroupPhrases{{
     {" from Any Simple Weapon", " from Any Simple Ranged Weapon", " from Any Simple Melee Weapon"},
 }};
 
-std::string_view groupPhrase(const WeaponGroup& group) {
+std::string_view groupPhrase(const OptionWeaponGroup& group) {
   std::size_t row = 0;
   if (group.first == DnDWeaponComplexity::martial) row = 1;
   if (group.first == DnDWeaponComplexity::simple) row = 2;
@@ -70,7 +70,7 @@ void appendCounted(std::vector<std::string>& parts, const std::vector<std::optio
   }
 }
 
-enum class Part { coins, pick, items };
+enum class OptionPart { coins, pick, items };
 
 struct Row {
   // The lists that must all be present with one entry per alternative.
@@ -78,7 +78,7 @@ struct Row {
   bool counts = false;
   bool freeItems = false;
   bool pick = false;
-  std::vector<Part> parts;
+  std::vector<OptionPart> parts;
 };
 
 } // namespace
@@ -106,20 +106,20 @@ std::vector<std::string> VLStartingEquipmentOption::selections() const {
   const bool hasCoins = holdsAlternatives(relatedCurrency) && holdsAlternatives(relatedCount);
   Row row;
   if (hasCoins) {
-    row = {true, true, hasItems, hasPick, {Part::coins}};
-    if (hasPick) row.parts.push_back(Part::pick);
-    if (hasItems) row.parts.push_back(Part::items);
+    row = {true, true, hasItems, hasPick, {OptionPart::coins}};
+    if (hasPick) row.parts.push_back(OptionPart::pick);
+    if (hasItems) row.parts.push_back(OptionPart::items);
     if (hasPick && !hasItems) log("currency, select");
     if (hasItems && !hasPick) log("currency, equipment");
   } else if (hasPick) {
-    row = {false, hasItems, hasItems, true, {Part::pick}};
+    row = {false, hasItems, hasItems, true, {OptionPart::pick}};
     if (hasItems) {
-      row.parts.push_back(Part::items);
+      row.parts.push_back(OptionPart::items);
     } else {
       log("select");
     }
   } else if (hasItems) {
-    row = {false, true, true, false, {Part::items}};
+    row = {false, true, true, false, {OptionPart::items}};
   } else {
     log("none");
     return {};
@@ -139,18 +139,18 @@ std::vector<std::string> VLStartingEquipmentOption::selections() const {
   std::vector<std::string> entries;
   for (std::size_t alternative = 0; alternative < count; ++alternative) {
     std::vector<std::string> parts;
-    for (Part part : row.parts) {
+    for (OptionPart part : row.parts) {
       switch (part) {
-      case Part::coins:
+      case OptionPart::coins:
         appendCounted(parts, (*relatedCurrency)[alternative], (*relatedCount)[alternative],
                       [](DnDCurrency coin, std::int64_t amount) {
                         return std::to_string(amount) + " " + coin.short_();
                       });
         break;
-      case Part::pick: {
+      case OptionPart::pick: {
         const std::vector<std::int64_t>& numbers = (*numSelectEquipment)[alternative];
         const std::vector<DnDEquipment>& items = (*selectEquipment)[alternative];
-        const std::optional<WeaponGroup>& group = (*selectWeaponGroups)[alternative];
+        const std::optional<OptionWeaponGroup>& group = (*selectWeaponGroups)[alternative];
         if (numbers.empty()) break;
         const std::string pick = "Pick " + std::to_string(numbers.front());
         if (group) {
@@ -161,7 +161,7 @@ std::vector<std::string> VLStartingEquipmentOption::selections() const {
         }
         break;
       }
-      case Part::items:
+      case OptionPart::items:
         appendCounted(parts, (*freeEquipment)[alternative], (*relatedCount)[alternative],
                       [](DnDEquipment item, std::int64_t quantity) {
                         return quantity < 2 ? item.proper() : std::to_string(quantity) + " " + item.proper();

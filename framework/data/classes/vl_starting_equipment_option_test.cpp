@@ -11,12 +11,12 @@ using Option = VLStartingEquipmentOption;
 using E = DnDEquipment;
 using platform::foundation::LogCapture;
 using Items = Option::Alternatives<std::optional<DnDEquipment>>;
-using Counts = Option::Alternatives<std::optional<std::int64_t>>;
+using CountAlternatives = Option::Alternatives<std::optional<std::int64_t>>;
 using Coins = Option::Alternatives<std::optional<DnDCurrency>>;
 using Numbers = Option::Alternatives<std::int64_t>;
 using Picks = Option::Alternatives<DnDEquipment>;
 using Groups = std::optional<std::vector<std::optional<Option::WeaponGroup>>>;
-using Texts = Option::Alternatives<std::optional<std::string>>;
+using TextAlternatives = Option::Alternatives<std::optional<std::string>>;
 
 // One missing group per alternative.
 Groups noGroups(std::size_t alternatives) {
@@ -30,7 +30,7 @@ Option::WeaponGroup group(std::optional<DnDWeaponComplexity> complexity,
 
 TEST(VLStartingEquipmentOptionTest, CoinsOnly) {
   const Option option(std::nullopt, std::nullopt, std::nullopt, std::nullopt, Coins{{{DnDCurrency::gold}}},
-                      Counts{{{15}}}, std::nullopt);
+                      CountAlternatives{{{15}}}, std::nullopt);
   EXPECT_EQ(option.selections(), (std::vector<std::string>{"15 gp"}));
   EXPECT_EQ(option.readable(), "15 gp");
   EXPECT_EQ(option.getCurrencyAt(0), (std::vector<DnDCurrency>{DnDCurrency::gold}));
@@ -39,8 +39,8 @@ TEST(VLStartingEquipmentOptionTest, CoinsOnly) {
 
 TEST(VLStartingEquipmentOptionTest, FreeTextsStandForTheWholeOption) {
   const Option option(Items{{{E::dagger}, {E::club}}}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                      Counts{{{1}, {1}}},
-                      Texts{{{"Prayer book", std::nullopt, "candle"}, {}, {"Prayer wheel"}}});
+                      CountAlternatives{{{1}, {1}}},
+                      TextAlternatives{{{"Prayer book", std::nullopt, "candle"}, {}, {"Prayer wheel"}}});
   LogCapture capture;
   EXPECT_EQ(option.selections(), (std::vector<std::string>{"Prayer book and candle", "Prayer wheel"}));
   EXPECT_TRUE(capture.contains("array is empty"));
@@ -96,7 +96,7 @@ TEST(VLStartingEquipmentOptionTest, QuantityShowsFromTwo) {
       {2, "2 Dagger"}, {10, "10 Dagger"}, {1, "Dagger"}, {0, "Dagger"}};
   for (const auto& [quantity, text] : rows) {
     const Option option(Items{{{E::dagger}}}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                        Counts{{{quantity}}}, std::nullopt);
+                        CountAlternatives{{{quantity}}}, std::nullopt);
     EXPECT_EQ(option.readable(), text);
   }
 }
@@ -104,7 +104,7 @@ TEST(VLStartingEquipmentOptionTest, QuantityShowsFromTwo) {
 TEST(VLStartingEquipmentOptionTest, PickThenTwoItems) {
   const Option option(Items{{{}, {E::lightCrossbow, E::crossbowBolts}}}, Numbers{{{1}, {}}}, Picks{{{}, {}}},
                       Groups{{group(DnDWeaponComplexity::simple, std::nullopt), std::nullopt}}, std::nullopt,
-                      Counts{{{}, {1, 1}}}, std::nullopt);
+                      CountAlternatives{{{}, {1, 1}}}, std::nullopt);
   EXPECT_EQ(option.readable(), "Pick 1 from Any Simple Weapon or Light Crossbow and Crossbow Bolts");
 }
 
@@ -119,7 +119,7 @@ TEST(VLStartingEquipmentOptionTest, NoContent) {
 TEST(VLStartingEquipmentOptionTest, ListsThatDoNotLineUpGiveNothing) {
   // Three alternatives of items, two of counts.
   const Option items(Items{{{E::dagger}, {E::club}, {E::mace}}}, std::nullopt, std::nullopt, std::nullopt,
-                     std::nullopt, Counts{{{1}, {1}}}, std::nullopt);
+                     std::nullopt, CountAlternatives{{{1}, {1}}}, std::nullopt);
   EXPECT_TRUE(items.selections().empty());
   EXPECT_FALSE(items.getFreeEquipmentAt(0).has_value());
   // A pick without its weapon-group list.
@@ -130,7 +130,7 @@ TEST(VLStartingEquipmentOptionTest, ListsThatDoNotLineUpGiveNothing) {
 
 TEST(VLStartingEquipmentOptionTest, MissingEntryIsLoggedAndLeftOut) {
   const Option option(Items{{{E::dagger, std::nullopt, E::club}}}, std::nullopt, std::nullopt, std::nullopt,
-                      std::nullopt, Counts{{{2, 1, 1}}}, std::nullopt);
+                      std::nullopt, CountAlternatives{{{2, 1, 1}}}, std::nullopt);
   LogCapture capture;
   EXPECT_EQ(option.readable(), "2 Dagger and Club");
   EXPECT_TRUE(capture.contains("VLStartingEquipmentOption error"));
@@ -138,7 +138,8 @@ TEST(VLStartingEquipmentOptionTest, MissingEntryIsLoggedAndLeftOut) {
 
 TEST(VLStartingEquipmentOptionTest, CoinsBeforeItems) {
   const Option option(Items{{{E::dagger, std::nullopt}}}, std::nullopt, std::nullopt, std::nullopt,
-                      Coins{{{std::nullopt, DnDCurrency::silver}}}, Counts{{{1, 5}}}, std::nullopt);
+                      Coins{{{std::nullopt, DnDCurrency::silver}}}, CountAlternatives{{{1, 5}}},
+                      std::nullopt);
   LogCapture capture;
   EXPECT_EQ(option.readable(), "5 sp and Dagger");
   EXPECT_TRUE(capture.contains("currency, equipment"));
@@ -148,7 +149,7 @@ TEST(VLStartingEquipmentOptionTest, CoinsBeforeItems) {
 
 TEST(VLStartingEquipmentOptionTest, FreeEquipmentQueries) {
   const Option option(Items{{{E::dagger, std::nullopt, E::club, E::mace}, {}}}, std::nullopt, std::nullopt,
-                      std::nullopt, std::nullopt, Counts{{{2, 1, 0, 1, 4}, {1}}}, std::nullopt);
+                      std::nullopt, std::nullopt, CountAlternatives{{{2, 1, 0, 1, 4}, {1}}}, std::nullopt);
   // The placeholder and the quantity of 0 drop out of both lists alike; the fifth count has no item.
   EXPECT_EQ(option.getFreeEquipmentAt(0), (std::vector<DnDEquipment>{E::dagger, E::mace}));
   EXPECT_EQ(option.getFreeEquipmentQtyAt(0), (std::vector<std::int64_t>{2, 1}));

@@ -21,16 +21,12 @@ struct CurrencyRow {
   std::int64_t copperValue;
 };
 
-constexpr auto kRows = std::to_array<CurrencyRow>({
+constexpr auto kCurrencyRows = std::to_array<CurrencyRow>({
 #define DND_CURRENCY_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/equipment/dnd_currency.def"
 });
 
-static_assert(kRows.size() == DnDCurrency::kPurseSlots, "a purse holds one slot per coin");
-
-const CurrencyRow& rowOf(DnDCurrency coin) {
-  return kRows[static_cast<std::size_t>(coin.value())];
-}
+static_assert(kCurrencyRows.size() == DnDCurrency::kPurseSlots, "a purse holds one slot per coin");
 
 // A misspelling common enough in typed and imported texts to be read as the coin.
 constexpr std::string_view kPlatinumMisspelt = "platnum";
@@ -55,7 +51,7 @@ Purse firstSlots(const Purse& purse) {
 // Each coin into the next larger one in turn, so copper can end up as platinum.
 Purse madeUp(Purse purse) {
   for (std::size_t slot = 0; slot + 1 < DnDCurrency::kPurseSlots; ++slot) {
-    const std::int64_t ratio = kRows[slot + 1].copperValue / kRows[slot].copperValue;
+    const std::int64_t ratio = kCurrencyRows[slot + 1].copperValue / kCurrencyRows[slot].copperValue;
     purse[slot + 1] = saturatingAdd(purse[slot + 1], purse[slot] / ratio);
     purse[slot] %= ratio;
   }
@@ -65,7 +61,7 @@ Purse madeUp(Purse purse) {
 Purse madeDown(const Purse& purse) {
   std::int64_t copper = 0;
   for (std::size_t slot = 0; slot < DnDCurrency::kPurseSlots; ++slot) {
-    copper = saturatingAdd(copper, saturatingMultiply(purse[slot], kRows[slot].copperValue));
+    copper = saturatingAdd(copper, saturatingMultiply(purse[slot], kCurrencyRows[slot].copperValue));
   }
   return {copper, 0, 0, 0, 0};
 }
@@ -74,7 +70,7 @@ std::string readable(const Purse& purse, bool includeZeroes) {
   std::vector<std::string> amounts;
   for (std::size_t slot = DnDCurrency::kPurseSlots; slot-- > 0;) {
     if (purse[slot] == 0 && !includeZeroes) continue;
-    amounts.push_back(std::to_string(purse[slot]) + " " + std::string(kRows[slot].shortCode));
+    amounts.push_back(std::to_string(purse[slot]) + " " + std::string(kCurrencyRows[slot].shortCode));
   }
   return joinedText(amounts, ", ");
 }
@@ -82,7 +78,7 @@ std::string readable(const Purse& purse, bool includeZeroes) {
 } // namespace
 
 const DnDCurrency::Index& DnDCurrency::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCurrencyRows);
   return index;
 }
 
@@ -91,11 +87,11 @@ std::string DnDCurrency::proper() const {
 }
 
 std::string DnDCurrency::short_() const {
-  return std::string(rowOf(*this).shortCode);
+  return std::string(caseRow(kCurrencyRows, *this).shortCode);
 }
 
 std::int64_t DnDCurrency::copperValue() const {
-  return rowOf(*this).copperValue;
+  return caseRow(kCurrencyRows, *this).copperValue;
 }
 
 std::optional<std::pair<std::int64_t, std::int64_t>>
@@ -177,7 +173,7 @@ std::optional<bool> DnDCurrency::actions::scale(const Purse& pouch1, const Purse
 
 namespace {
 
-std::string without(std::string_view word, std::string_view characters) {
+std::string withoutCharacters(std::string_view word, std::string_view characters) {
   std::string kept;
   for (char character : word) {
     if (characters.find(character) == std::string_view::npos) kept += character;
@@ -190,15 +186,15 @@ std::optional<std::int64_t> countIn(std::string_view word) {
   using platform::foundation::parseInteger;
   if (auto number = parseInteger(word)) return number;
   if (word.find('(') != std::string_view::npos && word.find(')') != std::string_view::npos) {
-    const std::string bare = without(word, "()");
+    const std::string bare = withoutCharacters(word, "()");
     if (!bare.empty()) return parseInteger(bare);
     return std::nullopt;
   }
-  if (word.find_first_of("xX") != std::string_view::npos) return parseInteger(without(word, "xX"));
+  if (word.find_first_of("xX") != std::string_view::npos) return parseInteger(withoutCharacters(word, "xX"));
   return std::nullopt;
 }
 
-std::vector<std::string_view> wordsOf(std::string_view text) {
+std::vector<std::string_view> wordViewsOf(std::string_view text) {
   std::vector<std::string_view> words;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -214,7 +210,7 @@ std::vector<std::string_view> wordsOf(std::string_view text) {
 std::vector<std::pair<std::int64_t, DnDCurrency>>
 DnDCurrency::actions::getCurrencyFromFluff(const std::optional<std::string>& fluff) const {
   if (!fluff) return {};
-  const std::vector<std::string_view> words = wordsOf(*fluff);
+  const std::vector<std::string_view> words = wordViewsOf(*fluff);
   if (words.size() < 2) return {};
   std::vector<std::int64_t> numbers;
   std::vector<DnDCurrency> coins;

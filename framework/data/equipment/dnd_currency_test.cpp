@@ -14,8 +14,8 @@ namespace {
 
 using Coin = DnDCurrency;
 using Purse = DnDCurrency::Purse;
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kSmallest = std::numeric_limits<std::int64_t>::min();
 
 TEST(DnDCurrencyTest, CoinsCarryTheirNamesCodesAndValues) {
   struct Row {
@@ -59,9 +59,10 @@ TEST(DnDCurrencyTest, ConvertChangesDownWholeAndUpWithARemainder) {
       {Coin::copper, -7, Coin::gold, std::pair<std::int64_t, std::int64_t>{0, -7}},
       {Coin::silver, 5, Coin::silver, std::nullopt},
       // A product beyond the 64-bit range stops at its end.
-      {Coin::platinum, kMax / 100, Coin::copper, std::pair<std::int64_t, std::int64_t>{kMax, 0}},
-      {Coin::platinum, kMin / 100, Coin::copper, std::pair<std::int64_t, std::int64_t>{kMin, 0}},
-      {Coin::copper, kMin, Coin::platinum, std::pair<std::int64_t, std::int64_t>{kMin / 1000, kMin % 1000}},
+      {Coin::platinum, kLargest / 100, Coin::copper, std::pair<std::int64_t, std::int64_t>{kLargest, 0}},
+      {Coin::platinum, kSmallest / 100, Coin::copper, std::pair<std::int64_t, std::int64_t>{kSmallest, 0}},
+      {Coin::copper, kSmallest, Coin::platinum,
+       std::pair<std::int64_t, std::int64_t>{kSmallest / 1000, kSmallest % 1000}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.from.rawValue() + " " + std::to_string(test.amount) + " to " + test.to.rawValue());
@@ -88,7 +89,7 @@ TEST(DnDCurrencyTest, ChangeUpCarriesEachCoinIntoTheNextInTurn) {
       {{10, 20, 30, 40}, {10, 20, 30, 40}},
       {{}, {}},
       // The largest slot stops at the end of the range instead of wrapping.
-      {{0, 0, 0, 100, kMax}, {0, 0, 0, 0, kMax}},
+      {{0, 0, 0, 100, kLargest}, {0, 0, 0, 0, kLargest}},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(::testing::PrintToString(test.purse));
@@ -104,9 +105,10 @@ TEST(DnDCurrencyTest, ChangeDownGivesEverythingInCopper) {
             (Purse{100, 0, 0, 0, 0}));
   EXPECT_EQ(Coin::actions().changeDown(Purse{3, 0, 0, 0, 2, 99}), (Purse{2003, 0, 0, 0, 0}));
   EXPECT_EQ(Coin::actions().changeDown(Purse{3, 4}), (Purse{3, 4}));
-  EXPECT_EQ(Coin::actions().changeDown(Purse{0, 0, 0, 0, kMax / 1000 + 1}), (Purse{kMax, 0, 0, 0, 0}));
-  EXPECT_EQ(Coin::actions().changeDown(Purse{kMax, 1, 0, 0, 0}), (Purse{kMax, 0, 0, 0, 0}));
-  EXPECT_EQ(Coin::actions().changeDown(Purse{kMin, 0, -1, 0, 0}), (Purse{kMin, 0, 0, 0, 0}));
+  EXPECT_EQ(Coin::actions().changeDown(Purse{0, 0, 0, 0, kLargest / 1000 + 1}),
+            (Purse{kLargest, 0, 0, 0, 0}));
+  EXPECT_EQ(Coin::actions().changeDown(Purse{kLargest, 1, 0, 0, 0}), (Purse{kLargest, 0, 0, 0, 0}));
+  EXPECT_EQ(Coin::actions().changeDown(Purse{kSmallest, 0, -1, 0, 0}), (Purse{kSmallest, 0, 0, 0, 0}));
 }
 
 TEST(DnDCurrencyTest, ScaleComparesWorthLargestCoinFirst) {

@@ -23,10 +23,10 @@ struct EquipmentRow {
 };
 
 // Indexed by DnDEquipment::Case.
-constexpr auto kRows = std::to_array<EquipmentRow>({
+constexpr auto kEquipmentRows = std::to_array<EquipmentRow>({
 #include "framework/data/equipment/dnd_equipment_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(E::shieldPlusThree) + 1, "one row per case");
+static_assert(kEquipmentRows.size() == static_cast<std::size_t>(E::shieldPlusThree) + 1, "one row per case");
 
 // Misspellings that older records and typed lists still carry, already in matching form.
 struct Misspelling {
@@ -41,13 +41,13 @@ constexpr std::array<Misspelling, 4> kMisspellings{{
 }};
 
 template <std::size_t Count>
-std::vector<DnDEquipment> listOf(const std::array<E::Case, Count>& items) {
+std::vector<DnDEquipment> equipmentListOf(const std::array<E::Case, Count>& items) {
   return std::vector<DnDEquipment>(items.begin(), items.end());
 }
 
 template <std::size_t Count>
 std::vector<DnDEquipment> listByName(const std::array<E::Case, Count>& items) {
-  std::vector<DnDEquipment> sorted = listOf(items);
+  std::vector<DnDEquipment> sorted = equipmentListOf(items);
   std::stable_sort(sorted.begin(), sorted.end(), [](DnDEquipment lhs, DnDEquipment rhs) {
     return platform::foundation::nfcCompare(lhs.proper(), rhs.proper()) < 0;
   });
@@ -164,7 +164,7 @@ constexpr std::array<E::Case, 5> kArcaneCasterWeapons{E::dagger, E::dart, E::sli
 } // namespace
 
 const DnDEquipment::Index& DnDEquipment::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kEquipmentRows);
   return index;
 }
 
@@ -257,14 +257,14 @@ const std::vector<DnDEquipment>& DnDEquipment::constants::tools() {
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::gamingSets() {
-  static const std::vector<DnDEquipment> list =
-      listOf(std::array<E::Case, 4>{E::diceSet, E::playingCardSet, E::threeDragonAnteSet, E::dragonchessSet});
+  static const std::vector<DnDEquipment> list = equipmentListOf(
+      std::array<E::Case, 4>{E::diceSet, E::playingCardSet, E::threeDragonAnteSet, E::dragonchessSet});
   return list;
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::swords() {
   static const std::vector<DnDEquipment> list =
-      listOf(std::array<E::Case, 3>{E::longsword, E::shortsword, E::greatsword});
+      equipmentListOf(std::array<E::Case, 3>{E::longsword, E::shortsword, E::greatsword});
   return list;
 }
 
@@ -274,37 +274,37 @@ const std::vector<DnDEquipment>& DnDEquipment::constants::instruments() {
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::bardWeapons() {
-  static const std::vector<DnDEquipment> list = listOf(kBardWeapons);
+  static const std::vector<DnDEquipment> list = equipmentListOf(kBardWeapons);
   return list;
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::clericWarlockWeapons() {
-  static const std::vector<DnDEquipment> list = listOf(kClericWarlockWeapons);
+  static const std::vector<DnDEquipment> list = equipmentListOf(kClericWarlockWeapons);
   return list;
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::druidWeapons() {
-  static const std::vector<DnDEquipment> list = listOf(kDruidWeapons);
+  static const std::vector<DnDEquipment> list = equipmentListOf(kDruidWeapons);
   return list;
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::wizardWeapons() {
-  static const std::vector<DnDEquipment> list = listOf(kArcaneCasterWeapons);
+  static const std::vector<DnDEquipment> list = equipmentListOf(kArcaneCasterWeapons);
   return list;
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::monkWeapons() {
-  static const std::vector<DnDEquipment> list = listOf(kMonkWeapons);
+  static const std::vector<DnDEquipment> list = equipmentListOf(kMonkWeapons);
   return list;
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::rogueWeapons() {
-  static const std::vector<DnDEquipment> list = listOf(kRogueWeapons);
+  static const std::vector<DnDEquipment> list = equipmentListOf(kRogueWeapons);
   return list;
 }
 
 const std::vector<DnDEquipment>& DnDEquipment::constants::sorcererWeapons() {
-  static const std::vector<DnDEquipment> list = listOf(kArcaneCasterWeapons);
+  static const std::vector<DnDEquipment> list = equipmentListOf(kArcaneCasterWeapons);
   return list;
 }
 

@@ -22,19 +22,15 @@ struct EquipmentTypeRow {
   int blue;
 };
 
-constexpr auto kRows = std::to_array<EquipmentTypeRow>({
+constexpr auto kEquipmentTypeRows = std::to_array<EquipmentTypeRow>({
 #define DND_EQUIPMENT_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/equipment/dnd_equipment_type.def"
 });
 
-const EquipmentTypeRow& rowOf(DnDEquipmentType kind) {
-  return kRows[static_cast<std::size_t>(kind.value())];
-}
-
 } // namespace
 
 const DnDEquipmentType::Index& DnDEquipmentType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kEquipmentTypeRows);
   return index;
 }
 
@@ -43,19 +39,19 @@ std::string DnDEquipmentType::proper() const {
 }
 
 std::string DnDEquipmentType::short_() const {
-  return std::string(rowOf(*this).shortLetter);
+  return std::string(caseRow(kEquipmentTypeRows, *this).shortLetter);
 }
 
 std::string DnDEquipmentType::plural() const {
-  return std::string(rowOf(*this).plural);
+  return std::string(caseRow(kEquipmentTypeRows, *this).plural);
 }
 
 std::string DnDEquipmentType::emoji() const {
-  return std::string(rowOf(*this).emoji);
+  return std::string(caseRow(kEquipmentTypeRows, *this).emoji);
 }
 
 platform::graphics::Color DnDEquipmentType::color() const {
-  const EquipmentTypeRow& row = rowOf(*this);
+  const EquipmentTypeRow& row = caseRow(kEquipmentTypeRows, *this);
   return platform::graphics::Color::fromRgb255(row.red, row.green, row.blue);
 }
 

@@ -12,12 +12,12 @@
 namespace quorin {
 namespace {
 
-using Kind = DnDEquipmentType;
+using EquipmentKind = DnDEquipmentType;
 using platform::graphics::RenderingMode;
 
 TEST(DnDEquipmentTypeTest, KindsCarryTheirTextsAndColours) {
   struct Row {
-    Kind kind;
+    EquipmentKind kind;
     const char* raw;
     const char* proper;
     const char* shortLetter;
@@ -28,16 +28,16 @@ TEST(DnDEquipmentTypeTest, KindsCarryTheirTextsAndColours) {
     int blue;
   };
   const std::vector<Row> rows{
-      {Kind::weapon, "weapon", "Weapon", "W", "Weapons", "\u2694\uFE0F", 213, 82, 55},
-      {Kind::armor, "armor", "Armor", "A", "Armor", "\U0001F6E1", 53, 115, 195},
-      {Kind::item, "item", "Item", "I", "Items", "\U0001F392", 107, 152, 63},
-      {Kind::magicItem, "magicItem", "Magic Item", "M", "Magic Items", "\U0001F52E", 108, 194, 243},
+      {EquipmentKind::weapon, "weapon", "Weapon", "W", "Weapons", "\u2694\uFE0F", 213, 82, 55},
+      {EquipmentKind::armor, "armor", "Armor", "A", "Armor", "\U0001F6E1", 53, 115, 195},
+      {EquipmentKind::item, "item", "Item", "I", "Items", "\U0001F392", 107, 152, 63},
+      {EquipmentKind::magicItem, "magicItem", "Magic Item", "M", "Magic Items", "\U0001F52E", 108, 194, 243},
   };
-  ASSERT_EQ(Kind::allCases().size(), rows.size());
+  ASSERT_EQ(EquipmentKind::allCases().size(), rows.size());
   for (std::size_t position = 0; position < rows.size(); ++position) {
     const Row& row = rows[position];
     SCOPED_TRACE(row.raw);
-    EXPECT_EQ(Kind::allCases()[position], row.kind);
+    EXPECT_EQ(EquipmentKind::allCases()[position], row.kind);
     EXPECT_EQ(row.kind.rawValue(), row.raw);
     EXPECT_EQ(row.kind.proper(), row.proper);
     EXPECT_EQ(row.kind.short_(), row.shortLetter);
@@ -49,34 +49,40 @@ TEST(DnDEquipmentTypeTest, KindsCarryTheirTextsAndColours) {
     EXPECT_DOUBLE_EQ(color.blue(), row.blue / 255.0);
     EXPECT_DOUBLE_EQ(color.alpha(), 1.0);
   }
-  EXPECT_DOUBLE_EQ(Kind(Kind::weapon).color().red(), 0.8352941176470589);
+  EXPECT_DOUBLE_EQ(EquipmentKind(EquipmentKind::weapon).color().red(), 0.8352941176470589);
   // The shield emoji is the bare code point: no variation selector follows it.
-  EXPECT_EQ(Kind(Kind::armor).emoji().size(), 4U);
+  EXPECT_EQ(EquipmentKind(EquipmentKind::armor).emoji().size(), 4U);
 }
 
 TEST(DnDEquipmentTypeTest, ReadingAKindTrimsAndIgnoresLetterCase) {
   struct Case {
     std::optional<std::string> text;
-    std::optional<Kind> expected;
+    std::optional<EquipmentKind> expected;
   };
   const std::vector<Case> cases{
-      {"  WEAPON\n", Kind::weapon},   {"Weapon", Kind::weapon},          {"weapons", std::nullopt},
-      {"magicItem", Kind::magicItem}, {" magic item ", Kind::magicItem}, {"MAGICITEM", Kind::magicItem},
-      {"Magic Items", std::nullopt},  {"Magic-Item", std::nullopt},      {"", std::nullopt},
+      {"  WEAPON\n", EquipmentKind::weapon},
+      {"Weapon", EquipmentKind::weapon},
+      {"weapons", std::nullopt},
+      {"magicItem", EquipmentKind::magicItem},
+      {" magic item ", EquipmentKind::magicItem},
+      {"MAGICITEM", EquipmentKind::magicItem},
+      {"Magic Items", std::nullopt},
+      {"Magic-Item", std::nullopt},
+      {"", std::nullopt},
       {std::nullopt, std::nullopt},
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.text.value_or("(none)"));
-    EXPECT_EQ(Kind::actions().getEquipmentTypeFrom(test.text), test.expected);
+    EXPECT_EQ(EquipmentKind::actions().getEquipmentTypeFrom(test.text), test.expected);
   }
-  EXPECT_EQ(Kind::fromRawValue("Weapon"), std::nullopt);
+  EXPECT_EQ(EquipmentKind::fromRawValue("Weapon"), std::nullopt);
 }
 
 TEST(DnDEquipmentTypeTest, FavouriteAndInsertAreTemplateIcons) {
   platform::foundation::LogCapture log;
   const auto filled = ZiVUzeri(ZiVUzeri::filledStar).icon().pixels();
   const auto empty = ZiVUzeri(ZiVUzeri::star).icon().pixels();
-  for (Kind kind : Kind::allCases()) {
+  for (EquipmentKind kind : EquipmentKind::allCases()) {
     SCOPED_TRACE(kind.rawValue());
     EXPECT_EQ(kind.favorite(true).pixels(), filled);
     EXPECT_EQ(kind.favorite(false).pixels(), empty);
@@ -84,10 +90,10 @@ TEST(DnDEquipmentTypeTest, FavouriteAndInsertAreTemplateIcons) {
     EXPECT_EQ(kind.favorite(false).renderingMode(), RenderingMode::alwaysTemplate);
   }
   EXPECT_NE(filled, empty);
-  const auto& insert = Kind::constants::insert();
+  const auto& insert = EquipmentKind::constants::insert();
   EXPECT_EQ(insert.pixels(), ZiVUzeri(ZiVUzeri::insert).icon().pixels());
   EXPECT_EQ(insert.renderingMode(), RenderingMode::alwaysTemplate);
-  EXPECT_EQ(&insert, &Kind::constants::insert());
+  EXPECT_EQ(&insert, &EquipmentKind::constants::insert());
   EXPECT_TRUE(log.lines().empty());
 }
 

@@ -16,7 +16,7 @@ struct MagicItemTypeRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<MagicItemTypeRow>({
+constexpr auto kMagicItemTypeRows = std::to_array<MagicItemTypeRow>({
 #define DND_MAGIC_ITEM_TYPE_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/equipment/dnd_magic_item_type.def"
 });
@@ -24,7 +24,7 @@ constexpr auto kRows = std::to_array<MagicItemTypeRow>({
 } // namespace
 
 const DnDMagicItemType::Index& DnDMagicItemType::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kMagicItemTypeRows);
   return index;
 }
 

@@ -15,7 +15,7 @@ struct RarityRow {
   std::string_view displayName;
 };
 
-constexpr auto kRows = std::to_array<RarityRow>({
+constexpr auto kRarityRows = std::to_array<RarityRow>({
 #define DND_RARITY_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/equipment/dnd_rarity.def"
 });
@@ -23,7 +23,7 @@ constexpr auto kRows = std::to_array<RarityRow>({
 } // namespace
 
 const DnDRarity::Index& DnDRarity::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kRarityRows);
   return index;
 }
 

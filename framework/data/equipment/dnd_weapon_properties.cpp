@@ -15,12 +15,12 @@ struct WeaponPropertyRow {
   std::string_view description;
 };
 
-constexpr auto kRows = std::to_array<WeaponPropertyRow>({
+constexpr auto kWeaponPropertyRows = std::to_array<WeaponPropertyRow>({
 #define DND_WEAPON_PROPERTIES_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/equipment/dnd_weapon_properties.def"
 });
 
-std::vector<DnDWeaponProperties> sortedByDisplayName() {
+std::vector<DnDWeaponProperties> propertiesByName() {
   std::vector<DnDWeaponProperties> properties = DnDWeaponProperties::constants::all();
   std::stable_sort(
       properties.begin(), properties.end(),
@@ -31,7 +31,7 @@ std::vector<DnDWeaponProperties> sortedByDisplayName() {
 template <typename Text>
 std::vector<std::string> sortedTexts(Text text) {
   std::vector<std::string> texts;
-  for (DnDWeaponProperties property : sortedByDisplayName())
+  for (DnDWeaponProperties property : propertiesByName())
     texts.push_back(std::invoke(text, property));
   return texts;
 }
@@ -39,7 +39,7 @@ std::vector<std::string> sortedTexts(Text text) {
 } // namespace
 
 const DnDWeaponProperties::Index& DnDWeaponProperties::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kWeaponPropertyRows);
   return index;
 }
 
@@ -48,7 +48,7 @@ std::string DnDWeaponProperties::proper() const {
 }
 
 std::string DnDWeaponProperties::description() const {
-  return std::string(kRows[static_cast<std::size_t>(value_)].description);
+  return std::string(kWeaponPropertyRows[static_cast<std::size_t>(value_)].description);
 }
 
 std::vector<std::string> DnDWeaponProperties::actions::names() const {

@@ -26,14 +26,10 @@ struct FactionRow {
 };
 
 // Indexed by DnDFactions::Case.
-constexpr auto kRows = std::to_array<FactionRow>({
+constexpr auto kFactionRows = std::to_array<FactionRow>({
 #define DND_FACTIONS_CASE(name, ...) {__VA_ARGS__},
 #include "framework/data/factions/dnd_factions.def"
 });
-
-const FactionRow& rowOf(DnDFactions faction) {
-  return kRows[static_cast<std::size_t>(faction.value())];
-}
 
 /// The program's own images, where the faction emblems live.
 std::filesystem::path programImageFolder() {
@@ -45,7 +41,7 @@ std::filesystem::path programImageFolder() {
 } // namespace
 
 const DnDFactions::Index& DnDFactions::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kFactionRows);
   return index;
 }
 
@@ -54,7 +50,7 @@ std::string DnDFactions::proper() const {
 }
 
 platform::graphics::Image DnDFactions::icon() const {
-  const std::string_view name = rowOf(*this).iconName;
+  const std::string_view name = caseRow(kFactionRows, *this).iconName;
   if (name.empty()) return platform::graphics::Image();
   return platform::graphics::Image::named(name, programImageFolder()).value_or(platform::graphics::Image());
 }

@@ -14,15 +14,15 @@ struct FeatRow {
 };
 
 // Indexed by DnDFeats::Case.
-constexpr auto kRows = std::to_array<FeatRow>({
+constexpr auto kFeatRows = std::to_array<FeatRow>({
 #include "framework/data/feats/dnd_feats_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDFeats::grappler) + 1, "one row per case");
+static_assert(kFeatRows.size() == static_cast<std::size_t>(DnDFeats::grappler) + 1, "one row per case");
 
 } // namespace
 
 const DnDFeats::Index& DnDFeats::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kFeatRows);
   return index;
 }
 

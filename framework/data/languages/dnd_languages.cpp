@@ -21,16 +21,13 @@ struct LanguageRow {
 };
 
 // Indexed by DnDLanguages::Case.
-constexpr auto kRows = std::to_array<LanguageRow>({
+constexpr auto kLanguageRows = std::to_array<LanguageRow>({
 #include "framework/data/languages/dnd_languages_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDLanguages::anyTwoChoices) + 1, "one row per case");
+static_assert(kLanguageRows.size() == static_cast<std::size_t>(DnDLanguages::anyTwoChoices) + 1,
+              "one row per case");
 
-const LanguageRow& rowOf(DnDLanguages language) {
-  return kRows[static_cast<std::size_t>(language.value())];
-}
-
-std::vector<std::string> namesOf(const std::vector<DnDLanguages>& languages) {
+std::vector<std::string> languageNamesOf(const std::vector<DnDLanguages>& languages) {
   std::vector<std::string> names;
   for (DnDLanguages language : languages)
     names.push_back(language.proper());
@@ -40,7 +37,7 @@ std::vector<std::string> namesOf(const std::vector<DnDLanguages>& languages) {
 } // namespace
 
 const DnDLanguages::Index& DnDLanguages::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kLanguageRows);
   return index;
 }
 
@@ -53,7 +50,7 @@ std::vector<std::string> DnDLanguages::actions::allNames() const {
 }
 
 std::string DnDLanguages::actions::stringFrom(const std::vector<DnDLanguages>& languages) const {
-  return joinedText(namesOf(languages), ", ");
+  return joinedText(languageNamesOf(languages), ", ");
 }
 
 std::optional<DnDLanguages>
@@ -67,10 +64,10 @@ const std::vector<DnDLanguages>& DnDLanguages::constants::standard() {
   static const std::vector<DnDLanguages> list = [] {
     std::vector<DnDLanguages> ordered;
     for (DnDLanguages language : allCases()) {
-      if (rowOf(language).standardPosition >= 0) ordered.push_back(language);
+      if (caseRow(kLanguageRows, language).standardPosition >= 0) ordered.push_back(language);
     }
     std::sort(ordered.begin(), ordered.end(), [](DnDLanguages lhs, DnDLanguages rhs) {
-      return rowOf(lhs).standardPosition < rowOf(rhs).standardPosition;
+      return caseRow(kLanguageRows, lhs).standardPosition < caseRow(kLanguageRows, rhs).standardPosition;
     });
     return ordered;
   }();

@@ -19,10 +19,11 @@ struct MonsterRow {
 };
 
 // Indexed by DnDMonster::Case.
-constexpr auto kRows = std::to_array<MonsterRow>({
+constexpr auto kMonsterRows = std::to_array<MonsterRow>({
 #include "framework/data/monsters/dnd_monster_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDMonster::triceratops) + 1, "one row per case");
+static_assert(kMonsterRows.size() == static_cast<std::size_t>(DnDMonster::triceratops) + 1,
+              "one row per case");
 
 struct RatingBand {
   double from;
@@ -91,7 +92,7 @@ void appendRun(std::vector<DnDMonster>& list, DnDMonster::Case first, DnDMonster
 } // namespace
 
 const DnDMonster::Index& DnDMonster::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kMonsterRows);
   return index;
 }
 

@@ -73,12 +73,12 @@ std::vector<std::string> copied(List list) {
   return std::vector<std::string>(list.begin(), list.end());
 }
 
-std::string pick(List list, RandomSource& random) {
+std::string pickName(List list, RandomSource& random) {
   return std::string(list[random.uniform(list.size())]);
 }
 
 std::string draw(GenderedList lists, DnDGender gender, RandomSource& random) {
-  return pick(lists.of(gender), random);
+  return pickName(lists.of(gender), random);
 }
 
 DnDGender randomGender(RandomSource& random) {
@@ -230,36 +230,36 @@ std::optional<bool> DnDNameGenerator::hasMaleFemaleGeneratorFor(const std::strin
 }
 
 std::string DnDNameGenerator::getAarakocraName() const {
-  return pick(kAarakocra, *random_);
+  return pickName(kAarakocra, *random_);
 }
 
 std::string DnDNameGenerator::getGenasiName(DnDGenasiType type) const {
-  return pick(genasiList(type), *random_);
+  return pickName(genasiList(type), *random_);
 }
 
 std::string DnDNameGenerator::getKenkuName() const {
-  return pick(kKenku, *random_);
+  return pickName(kKenku, *random_);
 }
 
 std::string DnDNameGenerator::getTabaxiName() const {
-  return pick(kTabaxi, *random_);
+  return pickName(kTabaxi, *random_);
 }
 
 std::string DnDNameGenerator::getLizardfolkName() const {
-  return pick(kLizardfolk, *random_);
+  return pickName(kLizardfolk, *random_);
 }
 
 std::string DnDNameGenerator::getYuanTiName() const {
-  return pick(kYuanTi, *random_);
+  return pickName(kYuanTi, *random_);
 }
 
 std::string DnDNameGenerator::getBugbearName() const {
-  const std::string first = pick(kBugbearFirst, *random_);
-  return first + " " + pick(kBugbearLast, *random_);
+  const std::string first = pickName(kBugbearFirst, *random_);
+  return first + " " + pickName(kBugbearLast, *random_);
 }
 
 std::string DnDNameGenerator::getKoboldName() const {
-  return pick(kKobold, *random_);
+  return pickName(kKobold, *random_);
 }
 
 std::string DnDNameGenerator::getWarforgedName() const {
@@ -272,15 +272,15 @@ std::string DnDNameGenerator::getWarforgedName() const {
 }
 
 std::string DnDNameGenerator::getKalashtarName() const {
-  return pick(kKalashtar, *random_);
+  return pickName(kKalashtar, *random_);
 }
 
 std::string DnDNameGenerator::getChangelingName() const {
-  return pick(kChangeling, *random_);
+  return pickName(kChangeling, *random_);
 }
 
 std::string DnDNameGenerator::getViashinoName() const {
-  return pick(kViashino, *random_);
+  return pickName(kViashino, *random_);
 }
 
 std::string DnDNameGenerator::getDwarfName(DnDGender gender) const {
@@ -289,7 +289,7 @@ std::string DnDNameGenerator::getDwarfName(DnDGender gender) const {
 
 std::string DnDNameGenerator::getDragonbornName(DnDGender gender) const {
   const std::string first = draw(kDragonborn, gender, *random_);
-  return first + " " + pick(kDragonbornClan, *random_);
+  return first + " " + pickName(kDragonbornClan, *random_);
 }
 
 std::string DnDNameGenerator::getElfName(DnDGender gender) const {
@@ -314,7 +314,7 @@ std::string DnDNameGenerator::getHalfOrcName(DnDGender gender) const {
 
 std::string DnDNameGenerator::getHumanName(DnDGender gender) const {
   const std::string first = draw(kHuman, gender, *random_);
-  return first + " " + pick(kHumanLast, *random_);
+  return first + " " + pickName(kHumanLast, *random_);
 }
 
 std::string DnDNameGenerator::getTieflingName(DnDGender gender) const {
@@ -331,13 +331,13 @@ std::string DnDNameGenerator::getFirbolgName(DnDGender gender) const {
 
 std::string DnDNameGenerator::getGoliathName(DnDGender gender) const {
   const std::string first = draw(kGoliath, gender, *random_);
-  const std::string middle = pick(kGoliathMiddle, *random_);
-  return first + " " + middle + " " + pick(kGoliathLast, *random_);
+  const std::string middle = pickName(kGoliathMiddle, *random_);
+  return first + " " + middle + " " + pickName(kGoliathLast, *random_);
 }
 
 std::string DnDNameGenerator::getTritonName(DnDGender gender) const {
   const std::string first = draw(kTriton, gender, *random_);
-  return first + " " + pick(kTritonLast, *random_);
+  return first + " " + pickName(kTritonLast, *random_);
 }
 
 std::string DnDNameGenerator::getTortleName(DnDGender gender) const {
@@ -358,18 +358,18 @@ std::string DnDNameGenerator::getGoblinName(DnDGender gender) const {
 
 std::string DnDNameGenerator::getOrcName(DnDGender gender) const {
   const std::string first = draw(kOrc, gender, *random_);
-  return first + " " + pick(kOrcLast, *random_);
+  return first + " " + pickName(kOrcLast, *random_);
 }
 
 std::string DnDNameGenerator::getCentaurName(DnDGender gender) const {
   const std::string first = draw(kCentaur, gender, *random_);
-  const std::string middle = pick(kCentaurMiddle, *random_);
-  return first + ", " + middle + " " + pick(kCentaurLast, *random_);
+  const std::string middle = pickName(kCentaurMiddle, *random_);
+  return first + ", " + middle + " " + pickName(kCentaurLast, *random_);
 }
 
 std::string DnDNameGenerator::getMinotaurName(DnDGender gender) const {
   const std::string first = draw(kMinotaur, gender, *random_);
-  return first + " " + pick(kMinotaurLast, *random_);
+  return first + " " + pickName(kMinotaurLast, *random_);
 }
 
 std::string DnDNameGenerator::getShifterName(DnDGender gender) const {

@@ -13,7 +13,7 @@ namespace {
 
 using platform::foundation::SeededRandomSource;
 
-bool contains(const std::vector<std::string>& list, const std::string& name) {
+bool containsName(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
@@ -147,20 +147,20 @@ TEST_F(DnDNameGeneratorTest, RaceKeysAreExact) {
 TEST_F(DnDNameGeneratorTest, ComposedNames) {
   const auto human = words(*names.getNameFor("Human Variant", DnDGender::female));
   ASSERT_EQ(human.size(), 2u);
-  EXPECT_TRUE(contains(names.allHumanFirstNames(DnDGender::female), human[0]));
-  EXPECT_TRUE(contains(names.allHumanLastNames(), human[1]));
+  EXPECT_TRUE(containsName(names.allHumanFirstNames(DnDGender::female), human[0]));
+  EXPECT_TRUE(containsName(names.allHumanLastNames(), human[1]));
 
   const auto goliath = names.getGoliathName(DnDGender::male);
   const auto firstEnd = goliath.find(' ');
   const auto middleEnd = goliath.find(' ', firstEnd + 1);
   ASSERT_NE(middleEnd, std::string::npos);
-  EXPECT_TRUE(contains(names.allGoliathFirstNames(DnDGender::male), goliath.substr(0, firstEnd)));
-  EXPECT_TRUE(contains(names.allGoliathLastNames(), goliath.substr(middleEnd + 1)));
+  EXPECT_TRUE(containsName(names.allGoliathFirstNames(DnDGender::male), goliath.substr(0, firstEnd)));
+  EXPECT_TRUE(containsName(names.allGoliathLastNames(), goliath.substr(middleEnd + 1)));
 
   const auto centaur = names.getCentaurName(DnDGender::female);
   const auto comma = centaur.find(", ");
   ASSERT_NE(comma, std::string::npos);
-  EXPECT_TRUE(contains(names.allCentaurFirstNames(DnDGender::female), centaur.substr(0, comma)));
+  EXPECT_TRUE(containsName(names.allCentaurFirstNames(DnDGender::female), centaur.substr(0, comma)));
 
   for (int draw = 0; draw < 200; ++draw) {
     const std::string loxodon = names.getLoxodonName(DnDGender::female);
@@ -176,12 +176,12 @@ TEST_F(DnDNameGeneratorTest, ComposedNames) {
 TEST_F(DnDNameGeneratorTest, GenderOnlyMattersWhereTheRaceHasIt) {
   std::set<std::string> dwarves;
   for (int draw = 0; draw < 400; ++draw) {
-    EXPECT_TRUE(contains(names.allKoboldNames(), *names.getNameFor("Kobold", DnDGender::female)));
+    EXPECT_TRUE(containsName(names.allKoboldNames(), *names.getNameFor("Kobold", DnDGender::female)));
     dwarves.insert(*names.getNameFor("Dwarf", std::nullopt));
   }
   const auto inList = [&dwarves](const std::vector<std::string>& list) {
     return std::count_if(dwarves.begin(), dwarves.end(),
-                         [&list](const std::string& name) { return contains(list, name); });
+                         [&list](const std::string& name) { return containsName(list, name); });
   };
   EXPECT_GT(inList(names.allDwarfNames(DnDGender::male)), 20);
   EXPECT_GT(inList(names.allDwarfNames(DnDGender::female)), 20);
@@ -191,9 +191,9 @@ TEST_F(DnDNameGeneratorTest, SimicHybridBorrowsThreeRaces) {
   int human = 0, elf = 0, vedalken = 0;
   for (int draw = 0; draw < 900; ++draw) {
     const std::string name = *names.getNameFor("Simic Hybrid", DnDGender::male);
-    if (words(name).size() == 2 && contains(names.allHumanLastNames(), words(name)[1])) {
+    if (words(name).size() == 2 && containsName(names.allHumanLastNames(), words(name)[1])) {
       ++human;
-    } else if (contains(names.allElfNames(DnDGender::male), name)) {
+    } else if (containsName(names.allElfNames(DnDGender::male), name)) {
       ++elf;
     } else {
       ++vedalken;

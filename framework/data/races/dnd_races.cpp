@@ -18,15 +18,15 @@ struct RaceRow {
 };
 
 // Indexed by DnDRaces::Case.
-constexpr auto kRows = std::to_array<RaceRow>({
+constexpr auto kRaceRows = std::to_array<RaceRow>({
 #include "framework/data/races/dnd_races_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDRaces::tiefling) + 1, "one row per case");
+static_assert(kRaceRows.size() == static_cast<std::size_t>(DnDRaces::tiefling) + 1, "one row per case");
 
 } // namespace
 
 const DnDRaces::Index& DnDRaces::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kRaceRows);
   return index;
 }
 

@@ -17,19 +17,16 @@ struct SubraceRow {
 };
 
 // Indexed by DnDSubraces::Case.
-constexpr auto kRows = std::to_array<SubraceRow>({
+constexpr auto kSubraceRows = std::to_array<SubraceRow>({
 #include "framework/data/races/dnd_subraces_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDSubraces::lightfoot) + 1, "one row per case");
-
-const SubraceRow& rowOf(DnDSubraces subrace) {
-  return kRows[static_cast<std::size_t>(subrace.value())];
-}
+static_assert(kSubraceRows.size() == static_cast<std::size_t>(DnDSubraces::lightfoot) + 1,
+              "one row per case");
 
 } // namespace
 
 const DnDSubraces::Index& DnDSubraces::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSubraceRows);
   return index;
 }
 
@@ -38,7 +35,7 @@ std::string DnDSubraces::proper() const {
 }
 
 std::optional<DnDRaces> DnDSubraces::race() const {
-  return DnDRaces(rowOf(*this).race);
+  return DnDRaces(caseRow(kSubraceRows, *this).race);
 }
 
 std::optional<DnDSubraces>

@@ -18,20 +18,16 @@ struct CastingClassRow {
 };
 
 // Indexed by DnDSpellCastingClasses::Case.
-constexpr auto kRows = std::to_array<CastingClassRow>({
+constexpr auto kCastingClassRows = std::to_array<CastingClassRow>({
 #include "framework/data/spells/dnd_spell_casting_classes_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDSpellCastingClasses::ranger) + 1,
+static_assert(kCastingClassRows.size() == static_cast<std::size_t>(DnDSpellCastingClasses::ranger) + 1,
               "one row per case");
-
-const CastingClassRow& rowOf(DnDSpellCastingClasses list) {
-  return kRows[static_cast<std::size_t>(list.value())];
-}
 
 } // namespace
 
 const DnDSpellCastingClasses::Index& DnDSpellCastingClasses::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kCastingClassRows);
   return index;
 }
 
@@ -40,11 +36,11 @@ std::string DnDSpellCastingClasses::proper() const {
 }
 
 std::string DnDSpellCastingClasses::short_() const {
-  return std::string(rowOf(*this).short_);
+  return std::string(caseRow(kCastingClassRows, *this).short_);
 }
 
 DnDClasses DnDSpellCastingClasses::correspondingClass() const {
-  return rowOf(*this).correspondingClass;
+  return caseRow(kCastingClassRows, *this).correspondingClass;
 }
 
 std::vector<std::string> DnDSpellCastingClasses::actions::allNames() const {

@@ -19,14 +19,10 @@ struct SpellRow {
 };
 
 // Indexed by DnDSpells::Case.
-constexpr auto kRows = std::to_array<SpellRow>({
+constexpr auto kSpellRows = std::to_array<SpellRow>({
 #include "framework/data/spells/dnd_spells_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDSpells::zoneOfTruth) + 1, "one row per case");
-
-const SpellRow& rowOf(DnDSpells spell) {
-  return kRows[static_cast<std::size_t>(spell.value())];
-}
+static_assert(kSpellRows.size() == static_cast<std::size_t>(DnDSpells::zoneOfTruth) + 1, "one row per case");
 
 /// Other names under which users and older files know a spell; they are tried before the
 /// catalogue walk, so they win over any other spell's names.
@@ -82,7 +78,7 @@ std::optional<DnDSpells> spellByAlias(const std::string& prepared) {
 } // namespace
 
 const DnDSpells::Index& DnDSpells::caseIndex() {
-  static const Index index(kRows);
+  static const Index index(kSpellRows);
   return index;
 }
 
@@ -91,7 +87,8 @@ std::string DnDSpells::proper() const {
 }
 
 std::string DnDSpells::recordName() const {
-  return catalogue::displayName(rowOf(*this).rawValue, rowOf(*this).fixedRecordName);
+  return catalogue::displayName(caseRow(kSpellRows, *this).rawValue,
+                                caseRow(kSpellRows, *this).fixedRecordName);
 }
 
 std::optional<DnDSpells> spell(std::string_view text) {

@@ -53,7 +53,7 @@ std::vector<std::shared_ptr<Option>> acolyteEquipment() {
   };
 }
 
-std::string entryAt(const std::vector<std::string>& table, RandomSource& random) {
+std::string randomEntryOf(const std::vector<std::string>& table, RandomSource& random) {
   if (table.empty()) return "error";
   return table[random.uniform(table.size())];
 }
@@ -99,7 +99,7 @@ std::vector<DnDTags> DnDBackgrounds::tags() const {
 }
 
 std::string DnDBackgrounds::randomPersonalityTrait(RandomSource& random) const {
-  return entryAt(personalityTraits(), random);
+  return randomEntryOf(personalityTraits(), random);
 }
 
 std::string DnDBackgrounds::randomPersonalityTrait() const {
@@ -107,7 +107,7 @@ std::string DnDBackgrounds::randomPersonalityTrait() const {
 }
 
 std::string DnDBackgrounds::randomIdeal(RandomSource& random) const {
-  return entryAt(ideals(), random);
+  return randomEntryOf(ideals(), random);
 }
 
 std::string DnDBackgrounds::randomIdeal() const {
@@ -115,7 +115,7 @@ std::string DnDBackgrounds::randomIdeal() const {
 }
 
 std::string DnDBackgrounds::randomBond(RandomSource& random) const {
-  return entryAt(bonds(), random);
+  return randomEntryOf(bonds(), random);
 }
 
 std::string DnDBackgrounds::randomBond() const {
@@ -123,7 +123,7 @@ std::string DnDBackgrounds::randomBond() const {
 }
 
 std::string DnDBackgrounds::randomFlaw(RandomSource& random) const {
-  return entryAt(flaws(), random);
+  return randomEntryOf(flaws(), random);
 }
 
 std::string DnDBackgrounds::randomFlaw() const {

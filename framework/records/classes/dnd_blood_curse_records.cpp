@@ -20,7 +20,7 @@ struct CurseFacts {
   std::string_view amplifyDescription;
 };
 
-constexpr auto kFacts = std::to_array<CurseFacts>({
+constexpr auto kCurseFacts = std::to_array<CurseFacts>({
 #define DND_BLOOD_CURSES_CASE(name, raw, ...) {__VA_ARGS__},
 #include "framework/data/classes/dnd_blood_curses.def"
 });
@@ -28,7 +28,7 @@ constexpr auto kFacts = std::to_array<CurseFacts>({
 } // namespace
 
 VLBloodCurse DnDBloodCurses::object() const {
-  const CurseFacts& facts = kFacts[static_cast<std::size_t>(value())];
+  const CurseFacts& facts = kCurseFacts[static_cast<std::size_t>(value())];
   return VLBloodCurse({
       .name = std::string(facts.name),
       .description = std::string(facts.description),

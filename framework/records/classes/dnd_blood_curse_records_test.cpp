@@ -7,27 +7,28 @@
 namespace quorin {
 namespace {
 
-using C = DnDBloodCurses;
+using Curse = DnDBloodCurses;
 
 TEST(DnDBloodCurseRecordsTest, Names) {
   struct Names {
-    C curse;
+    Curse curse;
     const char* name;
     const char* shortProper;
     const char* recoveryName;
   };
   const Names cases[] = {
-      {C::binding, "Blood Curse of Binding", "Binding", "bloodCurseOfBinding"},
-      {C::eyeless, "Blood Curse of the Eyeless", "Eyeless", "bloodCurseOfTheEyeless"},
-      {C::fallenPuppet, "Blood Curse of the Fallen Puppet", "Fallen Puppet", "bloodCurseOfTheFallenPuppet"},
-      {C::fendingRite, "Blood Curse of the Fending Rite", "Fending Rite", "bloodCurseOfTheFendingRite"},
-      {C::marked, "Blood Curse of the Marked", "Marked", "bloodCurseOfTheMarked"},
-      {C::mutualSuffering, "Blood Curse of Mutual Suffering", "Mutual Suffering",
+      {Curse::binding, "Blood Curse of Binding", "Binding", "bloodCurseOfBinding"},
+      {Curse::eyeless, "Blood Curse of the Eyeless", "Eyeless", "bloodCurseOfTheEyeless"},
+      {Curse::fallenPuppet, "Blood Curse of the Fallen Puppet", "Fallen Puppet",
+       "bloodCurseOfTheFallenPuppet"},
+      {Curse::fendingRite, "Blood Curse of the Fending Rite", "Fending Rite", "bloodCurseOfTheFendingRite"},
+      {Curse::marked, "Blood Curse of the Marked", "Marked", "bloodCurseOfTheMarked"},
+      {Curse::mutualSuffering, "Blood Curse of Mutual Suffering", "Mutual Suffering",
        "bloodCurseOfMutualSuffering"},
-      {C::purgation, "Blood Curse of Purgation", "Purgation", "bloodCurseOfPurgation"},
-      {C::spellSunder, "Blood Curse of Spell Sunder", "Spell Sunder", "bloodCurseOfSpellSunder"},
+      {Curse::purgation, "Blood Curse of Purgation", "Purgation", "bloodCurseOfPurgation"},
+      {Curse::spellSunder, "Blood Curse of Spell Sunder", "Spell Sunder", "bloodCurseOfSpellSunder"},
   };
-  ASSERT_EQ(std::size(cases), C::allCases().size());
+  ASSERT_EQ(std::size(cases), Curse::allCases().size());
   for (const Names& names : cases) {
     SCOPED_TRACE(names.name);
     const VLBloodCurse record = names.curse.object();
@@ -37,12 +38,12 @@ TEST(DnDBloodCurseRecordsTest, Names) {
     EXPECT_EQ(record.option(), names.curse);
     // Every name of the record reads back to its curse.
     for (const std::string& name : {record.name(), record.shortProper(), record.recoveryName()})
-      EXPECT_EQ(C::actions().getBloodCurseFrom(name), names.curse) << name;
+      EXPECT_EQ(Curse::actions().getBloodCurseFrom(name), names.curse) << name;
   }
 }
 
 TEST(DnDBloodCurseRecordsTest, TextsAreSingleParagraphsOfRulesLength) {
-  for (C curse : C::allCases()) {
+  for (Curse curse : Curse::allCases()) {
     const VLBloodCurse record = curse.object();
     for (const std::string& text : {record.description(), record.amplifyDescription()}) {
       SCOPED_TRACE(curse.rawValue() + ": " + text);
@@ -56,19 +57,19 @@ TEST(DnDBloodCurseRecordsTest, TextsAreSingleParagraphsOfRulesLength) {
 
 TEST(DnDBloodCurseRecordsTest, TextsCoverTheirEffect) {
   struct About {
-    C curse;
+    Curse curse;
     const char* description;
     const char* amplified;
   };
   const About cases[] = {
-      {C::binding, "Strength saving throw", "end of each of its turns"},
-      {C::eyeless, "disadvantage", "next attack roll"},
-      {C::fallenPuppet, "weapon attack", "Wisdom modifier"},
-      {C::fendingRite, "Dexterity saving throw", "within 5 feet"},
-      {C::marked, "doubled", "resistance"},
-      {C::mutualSuffering, "half the damage", "necrotic damage does not reduce it"},
-      {C::purgation, "poison", "paralyzed"},
-      {C::spellSunder, "disadvantage", "10 + the spell's level"},
+      {Curse::binding, "Strength saving throw", "end of each of its turns"},
+      {Curse::eyeless, "disadvantage", "next attack roll"},
+      {Curse::fallenPuppet, "weapon attack", "Wisdom modifier"},
+      {Curse::fendingRite, "Dexterity saving throw", "within 5 feet"},
+      {Curse::marked, "doubled", "resistance"},
+      {Curse::mutualSuffering, "half the damage", "necrotic damage does not reduce it"},
+      {Curse::purgation, "poison", "paralyzed"},
+      {Curse::spellSunder, "disadvantage", "10 + the spell's level"},
   };
   for (const About& about : cases) {
     SCOPED_TRACE(about.curse.rawValue());

@@ -18,7 +18,7 @@ struct RiteFacts {
   DnDDamageTypes::Case damageType;
 };
 
-constexpr auto kFacts = std::to_array<RiteFacts>({
+constexpr auto kRiteFacts = std::to_array<RiteFacts>({
 #define DND_BLOOD_HUNTER_RITES_CASE(name, raw, shown, kind, damage)                                          \
   {shown, VLBloodHunterRite::DnDRiteType::kind, DnDDamageTypes::damage},
 #include "framework/data/classes/dnd_blood_hunter_rites.def"
@@ -27,7 +27,7 @@ constexpr auto kFacts = std::to_array<RiteFacts>({
 } // namespace
 
 VLBloodHunterRite DnDBloodHunterRites::object() const {
-  const RiteFacts& facts = kFacts[static_cast<std::size_t>(value())];
+  const RiteFacts& facts = kRiteFacts[static_cast<std::size_t>(value())];
   const DnDDamageTypes damage = facts.damageType;
   return VLBloodHunterRite(std::string(facts.name), facts.riteType, damage,
                            "Your rite damage is " + damage.rawValue() + " type.", *this);

@@ -8,28 +8,28 @@ namespace quorin {
 namespace {
 
 using R = DnDBloodHunterRites;
-using Kind = VLBloodHunterRite::DnDRiteType;
+using RiteKind = VLBloodHunterRite::DnDRiteType;
 
 TEST(DnDBloodHunterRiteRecordsTest, Records) {
   struct Record {
     R rite;
     const char* name;
-    Kind kind;
+    RiteKind kind;
     DnDDamageTypes damage;
     const char* description;
   };
   const Record cases[] = {
-      {R::riteOfTheFlame, "Rite of the Flame", Kind::primal, DnDDamageTypes::fire,
+      {R::riteOfTheFlame, "Rite of the Flame", RiteKind::primal, DnDDamageTypes::fire,
        "Your rite damage is fire type."},
-      {R::riteOfTheFrozen, "Rite of the Frozen", Kind::primal, DnDDamageTypes::cold,
+      {R::riteOfTheFrozen, "Rite of the Frozen", RiteKind::primal, DnDDamageTypes::cold,
        "Your rite damage is cold type."},
-      {R::riteOfTheStorm, "Rite of the Storm", Kind::primal, DnDDamageTypes::lightning,
+      {R::riteOfTheStorm, "Rite of the Storm", RiteKind::primal, DnDDamageTypes::lightning,
        "Your rite damage is lightning type."},
-      {R::riteOfTheRoar, "Rite of the Roar", Kind::esoteric, DnDDamageTypes::thunder,
+      {R::riteOfTheRoar, "Rite of the Roar", RiteKind::esoteric, DnDDamageTypes::thunder,
        "Your rite damage is thunder type."},
-      {R::riteOfTheOracle, "Rite of the Oracle", Kind::esoteric, DnDDamageTypes::psychic,
+      {R::riteOfTheOracle, "Rite of the Oracle", RiteKind::esoteric, DnDDamageTypes::psychic,
        "Your rite damage is psychic type."},
-      {R::riteOfTheDead, "Rite of the Dead", Kind::esoteric, DnDDamageTypes::necrotic,
+      {R::riteOfTheDead, "Rite of the Dead", RiteKind::esoteric, DnDDamageTypes::necrotic,
        "Your rite damage is necrotic type."},
   };
   ASSERT_EQ(std::size(cases), R::allCases().size());
@@ -46,9 +46,9 @@ TEST(DnDBloodHunterRiteRecordsTest, Records) {
 
 TEST(DnDBloodHunterRiteRecordsTest, KindListsMatchTheRecords) {
   for (R rite : R::constants::allPrimal())
-    EXPECT_EQ(rite.object().riteType(), Kind::primal) << rite.rawValue();
+    EXPECT_EQ(rite.object().riteType(), RiteKind::primal) << rite.rawValue();
   for (R rite : R::constants::allEsoteric())
-    EXPECT_EQ(rite.object().riteType(), Kind::esoteric) << rite.rawValue();
+    EXPECT_EQ(rite.object().riteType(), RiteKind::esoteric) << rite.rawValue();
   // The parser reads every record's name back.
   for (R rite : R::allCases())
     EXPECT_EQ(R::actions().getBloodHunterRitesFrom(rite.object().name()), rite);

@@ -308,7 +308,7 @@ std::int64_t pactSlotLevel(const ClassLevelRow& row) {
 
 using CellText = std::string (*)(const ClassLevelRow&);
 
-struct Column {
+struct LevelColumn {
   std::string_view title;
   VLTableSize size = VLTableSize::VL1;
   CellText text = nullptr;
@@ -376,7 +376,7 @@ std::string sneakAttack(const ClassLevelRow& row) {
   return std::to_string(row.sneakAttackDice) + "d6";
 }
 
-constexpr std::array<Column, 9> kFullCasterSlots{{
+constexpr std::array<LevelColumn, 9> kFullCasterSlots{{
     {"1st", VLTableSize::VL1, slotCount<1>},
     {"2nd", VLTableSize::VL1, slotCount<2>},
     {"3rd", VLTableSize::VL1, slotCount<3>},
@@ -388,7 +388,7 @@ constexpr std::array<Column, 9> kFullCasterSlots{{
     {"9th", VLTableSize::VL1, slotCount<9>},
 }};
 
-constexpr std::array<Column, 5> halfCasterSlots(VLTableSize size) {
+constexpr std::array<LevelColumn, 5> halfCasterSlots(VLTableSize size) {
   return {{{"1st", size, slotCount<1>},
            {"2nd", size, slotCount<2>},
            {"3rd", size, slotCount<3>},
@@ -398,9 +398,9 @@ constexpr std::array<Column, 5> halfCasterSlots(VLTableSize size) {
 
 // Columns in front of a block of slot columns.
 template <std::size_t Leading, std::size_t Slots>
-constexpr std::array<Column, Leading + Slots> joined(const std::array<Column, Leading>& leading,
-                                                     const std::array<Column, Slots>& slots) {
-  std::array<Column, Leading + Slots> columns{};
+constexpr std::array<LevelColumn, Leading + Slots>
+joinedColumns(const std::array<LevelColumn, Leading>& leading, const std::array<LevelColumn, Slots>& slots) {
+  std::array<LevelColumn, Leading + Slots> columns{};
   for (std::size_t index = 0; index < Leading; ++index)
     columns[index] = leading[index];
   for (std::size_t index = 0; index < Slots; ++index)
@@ -408,39 +408,43 @@ constexpr std::array<Column, Leading + Slots> joined(const std::array<Column, Le
   return columns;
 }
 
-constexpr std::array<Column, 3> kFeatureColumns{{
+constexpr std::array<LevelColumn, 3> kFeatureColumns{{
     {"Level", VLTableSize::VL2, levelNumber},
     {"Prof. Bonus", VLTableSize::VL3, proficiencyBonus},
     {"Features", VLTableSize::VL7, nullptr},
 }};
-constexpr std::array<Column, 4> kRogueFeatureColumns{{
+constexpr std::array<LevelColumn, 4> kRogueFeatureColumns{{
     {"Level", VLTableSize::VL2, levelNumber},
     {"Prof. Bonus", VLTableSize::VL2, proficiencyBonus},
     {"Sneak Attack", VLTableSize::VL2, sneakAttack},
     {"Features", VLTableSize::VL6, nullptr},
 }};
 
-constexpr std::array<Column, 3> kBarbarianColumns{{
+constexpr std::array<LevelColumn, 3> kBarbarianColumns{{
     {"Level", VLTableSize::VL2, levelNumber},
     {"Rages", VLTableSize::VL5, rages},
     {"Rage Damage", VLTableSize::VL5, rageDamage},
 }};
-constexpr auto kBardColumns = joined(std::array<Column, 3>{{{"LVL", VLTableSize::VL1, levelNumber},
-                                                            {"C.", VLTableSize::VL1, cantrips},
-                                                            {"S.", VLTableSize::VL1, known}}},
-                                     kFullCasterSlots);
-constexpr auto kDruidColumns = joined(
-    std::array<Column, 2>{{{"LVL", VLTableSize::VL1, levelNumber}, {"Cntrps", VLTableSize::VL2, cantrips}}},
+constexpr auto kBardColumns =
+    joinedColumns(std::array<LevelColumn, 3>{{{"LVL", VLTableSize::VL1, levelNumber},
+                                              {"C.", VLTableSize::VL1, cantrips},
+                                              {"S.", VLTableSize::VL1, known}}},
+                  kFullCasterSlots);
+constexpr auto kDruidColumns =
+    joinedColumns(std::array<LevelColumn, 2>{{{"LVL", VLTableSize::VL1, levelNumber},
+                                              {"Cntrps", VLTableSize::VL2, cantrips}}},
+                  kFullCasterSlots);
+constexpr auto kClericColumns = joinedColumns(
+    std::array<LevelColumn, 2>{{{"LVL", VLTableSize::VL1, levelNumber}, {"Cp.", VLTableSize::VL2, cantrips}}},
     kFullCasterSlots);
-constexpr auto kClericColumns = joined(
-    std::array<Column, 2>{{{"LVL", VLTableSize::VL1, levelNumber}, {"Cp.", VLTableSize::VL2, cantrips}}},
-    kFullCasterSlots);
-constexpr auto kPaladinColumns = joined(std::array<Column, 1>{{{"Level", VLTableSize::VL2, levelNumber}}},
-                                        halfCasterSlots(VLTableSize::VL2));
-constexpr auto kRangerColumns = joined(std::array<Column, 2>{{{"Level", VLTableSize::VL3, levelOrdinal},
-                                                              {"Spells Known", VLTableSize::VL4, known}}},
-                                       halfCasterSlots(VLTableSize::VL1));
-constexpr std::array<Column, 6> kWarlockColumns{{
+constexpr auto kPaladinColumns =
+    joinedColumns(std::array<LevelColumn, 1>{{{"Level", VLTableSize::VL2, levelNumber}}},
+                  halfCasterSlots(VLTableSize::VL2));
+constexpr auto kRangerColumns =
+    joinedColumns(std::array<LevelColumn, 2>{{{"Level", VLTableSize::VL3, levelOrdinal},
+                                              {"Spells Known", VLTableSize::VL4, known}}},
+                  halfCasterSlots(VLTableSize::VL1));
+constexpr std::array<LevelColumn, 6> kWarlockColumns{{
     {"Level", VLTableSize::VL2, levelNumber},
     {"Cantrips", VLTableSize::VL2, cantrips},
     {"Spells", VLTableSize::VL2, known},
@@ -448,14 +452,15 @@ constexpr std::array<Column, 6> kWarlockColumns{{
     {"Slot Level", VLTableSize::VL2, pactSlotLevelText},
     {"Invocations", VLTableSize::VL2, invocations},
 }};
-constexpr auto kWizardColumns = joined(
-    std::array<Column, 2>{{{"LVL", VLTableSize::VL1, levelNumber}, {"C.", VLTableSize::VL2, cantrips}}},
+constexpr auto kWizardColumns = joinedColumns(
+    std::array<LevelColumn, 2>{{{"LVL", VLTableSize::VL1, levelNumber}, {"C.", VLTableSize::VL2, cantrips}}},
     kFullCasterSlots);
-constexpr auto kSorcererColumns = joined(std::array<Column, 3>{{{"LVL", VLTableSize::VL1, levelNumber},
-                                                                {"C.", VLTableSize::VL1, cantrips},
-                                                                {"Sp.", VLTableSize::VL1, known}}},
-                                         kFullCasterSlots);
-constexpr std::array<Column, 4> kMonkColumns{{
+constexpr auto kSorcererColumns =
+    joinedColumns(std::array<LevelColumn, 3>{{{"LVL", VLTableSize::VL1, levelNumber},
+                                              {"C.", VLTableSize::VL1, cantrips},
+                                              {"Sp.", VLTableSize::VL1, known}}},
+                  kFullCasterSlots);
+constexpr std::array<LevelColumn, 4> kMonkColumns{{
     {"Level", VLTableSize::VL2, levelOrdinal},
     {"Martial Arts", VLTableSize::VL3, martialArts},
     {"Ki Points", VLTableSize::VL3, kiPoints},
@@ -464,7 +469,7 @@ constexpr std::array<Column, 4> kMonkColumns{{
 
 struct SecondBlock {
   std::string_view title;
-  std::span<const Column> columns;
+  std::span<const LevelColumn> columns;
 };
 
 // Indexed by DnDClasses::Case; the fighter and the rogue have no second block.
@@ -484,24 +489,24 @@ constexpr auto kSecondBlocks = std::to_array<SecondBlock>({
 });
 static_assert(kSecondBlocks.size() == static_cast<std::size_t>(DnDClasses::monk) + 1, "one row per case");
 
-VLRow headerRow(std::span<const Column> columns) {
+VLRow headerRow(std::span<const LevelColumn> columns) {
   std::vector<std::shared_ptr<VLEntry>> cells;
-  for (const Column& column : columns)
+  for (const LevelColumn& column : columns)
     cells.push_back(std::make_shared<VLEntry>(std::string(column.title), column.size));
   return VLRow(std::move(cells), true);
 }
 
 // A column without a text function is the features column.
-VLRow levelRow(std::span<const Column> columns, const ClassLevelRow& row, std::string_view features) {
+VLRow levelRow(std::span<const LevelColumn> columns, const ClassLevelRow& row, std::string_view features) {
   std::vector<std::shared_ptr<VLEntry>> cells;
-  for (const Column& column : columns) {
+  for (const LevelColumn& column : columns) {
     std::string text = column.text ? column.text(row) : std::string(features);
     cells.push_back(std::make_shared<VLEntry>(std::move(text), column.size));
   }
   return VLRow(std::move(cells), false);
 }
 
-void appendBlock(std::vector<VLRow>& rows, DnDClasses item, std::span<const Column> columns,
+void appendBlock(std::vector<VLRow>& rows, DnDClasses item, std::span<const LevelColumn> columns,
                  const Features& features) {
   rows.push_back(headerRow(columns));
   for (std::int64_t level = 1; level <= 20; ++level) {
@@ -516,7 +521,8 @@ std::vector<VLRow> DnDClasses::classTableRows() const {
   const auto index = static_cast<std::size_t>(value());
   const Features& features = kFeatures[index];
   std::vector<VLRow> rows;
-  appendBlock(rows, *this, *this == rogue ? std::span<const Column>(kRogueFeatureColumns) : kFeatureColumns,
+  appendBlock(rows, *this,
+              *this == rogue ? std::span<const LevelColumn>(kRogueFeatureColumns) : kFeatureColumns,
               features);
   const SecondBlock& second = kSecondBlocks[index];
   if (second.columns.empty()) return rows;

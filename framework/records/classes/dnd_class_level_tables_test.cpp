@@ -12,10 +12,10 @@ namespace quorin {
 namespace {
 
 using C = DnDClasses;
-using T = VLTableSize;
+using TableSize = VLTableSize;
 
 // A feature text and the levels that show it, as the rules tables list them.
-struct Listed {
+struct ListedLevels {
   std::vector<std::int64_t> levels;
   std::string text;
 };
@@ -23,8 +23,8 @@ struct Listed {
 const std::string kAsi = "Ability Score Improvement";
 const std::vector<std::int64_t> kStandardAsi{4, 8, 12, 16, 19};
 
-const std::map<std::string, std::vector<Listed>>& featureLists() {
-  static const std::map<std::string, std::vector<Listed>> lists{
+const std::map<std::string, std::vector<ListedLevels>>& featureLists() {
+  static const std::map<std::string, std::vector<ListedLevels>> lists{
       {"barbarian",
        {{{1}, "Rage, Unarmored Defense"},
         {{2}, "Reckless Attack, Danger Sense"},
@@ -185,7 +185,7 @@ const std::map<std::string, std::vector<Listed>>& featureLists() {
 // The twenty texts of a class; fails the test when a level is listed twice or not at all.
 std::vector<std::string> featureTexts(C item) {
   std::vector<std::optional<std::string>> byLevel(20);
-  for (const Listed& listed : featureLists().at(item.rawValue())) {
+  for (const ListedLevels& listed : featureLists().at(item.rawValue())) {
     for (std::int64_t level : listed.levels) {
       auto& slot = byLevel[static_cast<std::size_t>(level - 1)];
       EXPECT_FALSE(slot.has_value()) << item.rawValue() << " level " << level << " listed twice";
@@ -205,7 +205,7 @@ using Texts = std::vector<std::string>;
 // A column of a block: its title, width and twenty texts.
 struct Column {
   std::string title;
-  T size;
+  TableSize size;
   Texts values;
 };
 
@@ -248,11 +248,11 @@ std::vector<Column> fullCasterSlots() {
   const std::vector<std::string> titles{"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th"};
   std::vector<Column> columns;
   for (std::size_t index = 0; index < titles.size(); ++index)
-    columns.push_back({titles[index], T::VL1, csv(values[index])});
+    columns.push_back({titles[index], TableSize::VL1, csv(values[index])});
   return columns;
 }
 
-std::vector<Column> halfCasterSlots(T size) {
+std::vector<Column> halfCasterSlots(TableSize size) {
   return {{"1st", size, csv("-,2,3,3,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4")},
           {"2nd", size, csv("-,-,-,-,2,2,3,3,3,3,3,3,3,3,3,3,3,3,3,3")},
           {"3rd", size, csv("-,-,-,-,-,-,-,-,2,2,3,3,3,3,3,3,3,3,3,3")},
@@ -275,53 +275,54 @@ std::map<std::string, SecondBlock> secondBlocks() {
   return {
       {"barbarian",
        {"Barbarian Rage",
-        {{"Level", T::VL2, levels},
-         {"Rages", T::VL5, csv("2,2,3,3,3,4,4,4,4,4,4,5,5,5,5,5,6,6,6,Unlimited")},
-         {"Rage Damage", T::VL5, bands({{"+2", 8}, {"+3", 7}, {"+4", 5}})}}}},
+        {{"Level", TableSize::VL2, levels},
+         {"Rages", TableSize::VL5, csv("2,2,3,3,3,4,4,4,4,4,4,5,5,5,5,5,6,6,6,Unlimited")},
+         {"Rage Damage", TableSize::VL5, bands({{"+2", 8}, {"+3", 7}, {"+4", 5}})}}}},
       {"bard",
        {"Bard Spells",
-        withSlots({{"LVL", T::VL1, levels},
-                   {"C.", T::VL1, bands({{"2", 3}, {"3", 6}, {"4", 11}})},
-                   {"S.", T::VL1, csv("4,5,6,7,8,9,10,11,12,14,15,15,16,18,19,19,20,22,22,22")}},
+        withSlots({{"LVL", TableSize::VL1, levels},
+                   {"C.", TableSize::VL1, bands({{"2", 3}, {"3", 6}, {"4", 11}})},
+                   {"S.", TableSize::VL1, csv("4,5,6,7,8,9,10,11,12,14,15,15,16,18,19,19,20,22,22,22")}},
                   fullCasterSlots())}},
       {"druid",
-       {"Druid Spells",
-        withSlots({{"LVL", T::VL1, levels}, {"Cntrps", T::VL2, bands({{"2", 3}, {"3", 6}, {"4", 11}})}},
-                  fullCasterSlots())}},
+       {"Druid Spells", withSlots({{"LVL", TableSize::VL1, levels},
+                                   {"Cntrps", TableSize::VL2, bands({{"2", 3}, {"3", 6}, {"4", 11}})}},
+                                  fullCasterSlots())}},
       {"cleric",
-       {"Cleric Spells",
-        withSlots({{"LVL", T::VL1, levels}, {"Cp.", T::VL2, bands({{"3", 3}, {"4", 6}, {"5", 11}})}},
-                  fullCasterSlots())}},
-      {"paladin", {"Paladin Spells", withSlots({{"Level", T::VL2, levels}}, halfCasterSlots(T::VL2))}},
+       {"Cleric Spells", withSlots({{"LVL", TableSize::VL1, levels},
+                                    {"Cp.", TableSize::VL2, bands({{"3", 3}, {"4", 6}, {"5", 11}})}},
+                                   fullCasterSlots())}},
+      {"paladin",
+       {"Paladin Spells", withSlots({{"Level", TableSize::VL2, levels}}, halfCasterSlots(TableSize::VL2))}},
       {"ranger",
        {"Ranger Spells",
-        withSlots({{"Level", T::VL3, ordinals()},
-                   {"Spells Known", T::VL4, csv("-,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,10,10,11,11")}},
-                  halfCasterSlots(T::VL1))}},
+        withSlots({{"Level", TableSize::VL3, ordinals()},
+                   {"Spells Known", TableSize::VL4, csv("-,2,3,3,4,4,5,5,6,6,7,7,8,8,9,9,10,10,11,11")}},
+                  halfCasterSlots(TableSize::VL1))}},
       {"warlock",
        {"Warlock Spells",
-        {{"Level", T::VL2, levels},
-         {"Cantrips", T::VL2, bands({{"2", 3}, {"3", 6}, {"4", 11}})},
-         {"Spells", T::VL2, csv("2,3,4,5,6,7,8,9,10,10,11,11,12,12,13,13,14,14,15,15")},
-         {"Slots", T::VL2, csv("1,2,2,2,2,2,2,2,2,2,3,3,3,3,3,3,4,4,4,4")},
-         {"Slot Level", T::VL2, bands({{"1st", 2}, {"2nd", 2}, {"3rd", 2}, {"4th", 2}, {"5th", 12}})},
-         {"Invocations", T::VL2, csv("-,2,2,2,3,3,4,4,5,5,5,6,6,6,7,7,7,8,8,8")}}}},
+        {{"Level", TableSize::VL2, levels},
+         {"Cantrips", TableSize::VL2, bands({{"2", 3}, {"3", 6}, {"4", 11}})},
+         {"Spells", TableSize::VL2, csv("2,3,4,5,6,7,8,9,10,10,11,11,12,12,13,13,14,14,15,15")},
+         {"Slots", TableSize::VL2, csv("1,2,2,2,2,2,2,2,2,2,3,3,3,3,3,3,4,4,4,4")},
+         {"Slot Level", TableSize::VL2, bands({{"1st", 2}, {"2nd", 2}, {"3rd", 2}, {"4th", 2}, {"5th", 12}})},
+         {"Invocations", TableSize::VL2, csv("-,2,2,2,3,3,4,4,5,5,5,6,6,6,7,7,7,8,8,8")}}}},
       {"wizard",
-       {"Wizard Spells",
-        withSlots({{"LVL", T::VL1, levels}, {"C.", T::VL2, bands({{"3", 3}, {"4", 6}, {"5", 11}})}},
-                  fullCasterSlots())}},
+       {"Wizard Spells", withSlots({{"LVL", TableSize::VL1, levels},
+                                    {"C.", TableSize::VL2, bands({{"3", 3}, {"4", 6}, {"5", 11}})}},
+                                   fullCasterSlots())}},
       {"sorcerer",
        {"Sorcerer Spells",
-        withSlots({{"LVL", T::VL1, levels},
-                   {"C.", T::VL1, bands({{"4", 3}, {"5", 6}, {"6", 11}})},
-                   {"Sp.", T::VL1, csv("2,3,4,5,6,7,8,9,10,11,12,12,13,13,14,14,15,15,15,15")}},
+        withSlots({{"LVL", TableSize::VL1, levels},
+                   {"C.", TableSize::VL1, bands({{"4", 3}, {"5", 6}, {"6", 11}})},
+                   {"Sp.", TableSize::VL1, csv("2,3,4,5,6,7,8,9,10,11,12,12,13,13,14,14,15,15,15,15")}},
                   fullCasterSlots())}},
       {"monk",
        {"Monk Abilities",
-        {{"Level", T::VL2, ordinals()},
-         {"Martial Arts", T::VL3, bands({{"1d4", 4}, {"1d6", 6}, {"1d8", 6}, {"1d10", 4}})},
-         {"Ki Points", T::VL3, withDash(numbers(2, 20))},
-         {"Unarmored Movement", T::VL4,
+        {{"Level", TableSize::VL2, ordinals()},
+         {"Martial Arts", TableSize::VL3, bands({{"1d4", 4}, {"1d6", 6}, {"1d8", 6}, {"1d10", 4}})},
+         {"Ki Points", TableSize::VL3, withDash(numbers(2, 20))},
+         {"Unarmored Movement", TableSize::VL4,
           bands(
               {{"-", 1}, {"+10 ft.", 4}, {"+15 ft.", 4}, {"+20 ft.", 4}, {"+25 ft.", 4}, {"+30 ft.", 3}})}}}},
   };
@@ -368,9 +369,9 @@ std::vector<Column> featureBlock(C item) {
   const Texts features = featureTexts(item);
   const Texts proficiency = bands({{"+2", 4}, {"+3", 4}, {"+4", 4}, {"+5", 4}, {"+6", 4}});
   if (item == C::rogue) {
-    return {{"Level", T::VL2, numbers(1, 20)},
-            {"Prof. Bonus", T::VL2, proficiency},
-            {"Sneak Attack", T::VL2,
+    return {{"Level", TableSize::VL2, numbers(1, 20)},
+            {"Prof. Bonus", TableSize::VL2, proficiency},
+            {"Sneak Attack", TableSize::VL2,
              bands({{"1d6", 2},
                     {"2d6", 2},
                     {"3d6", 2},
@@ -381,11 +382,11 @@ std::vector<Column> featureBlock(C item) {
                     {"8d6", 2},
                     {"9d6", 2},
                     {"10d6", 2}})},
-            {"Features", T::VL6, features}};
+            {"Features", TableSize::VL6, features}};
   }
-  return {{"Level", T::VL2, numbers(1, 20)},
-          {"Prof. Bonus", T::VL3, proficiency},
-          {"Features", T::VL7, features}};
+  return {{"Level", TableSize::VL2, numbers(1, 20)},
+          {"Prof. Bonus", TableSize::VL3, proficiency},
+          {"Features", TableSize::VL7, features}};
 }
 
 TEST(DnDClassLevelTablesTest, FeatureBlockOfEveryClass) {
@@ -411,11 +412,11 @@ TEST(DnDClassLevelTablesTest, SecondBlockOfTenClasses) {
     for (std::size_t spacer : {21u, 22u}) {
       EXPECT_FALSE(rows[spacer].isHeader);
       EXPECT_EQ(cellTexts(rows[spacer]), (std::vector<std::string>{""}));
-      EXPECT_EQ(rows[spacer].entries.front()->size(), T::VL12);
+      EXPECT_EQ(rows[spacer].entries.front()->size(), TableSize::VL12);
     }
     EXPECT_TRUE(rows[23].isHeader);
     EXPECT_EQ(cellTexts(rows[23]), (std::vector<std::string>{block->second.title}));
-    EXPECT_EQ(rows[23].entries.front()->size(), T::VL12);
+    EXPECT_EQ(rows[23].entries.front()->size(), TableSize::VL12);
     expectBlock(rows, 24, block->second.columns);
   }
 }
@@ -470,7 +471,7 @@ TEST(DnDClassLevelTablesTest, EachCallGivesNewCells) {
   std::vector<VLRow> first = C(C::bard).classTableRows();
   const std::vector<VLRow> second = C(C::bard).classTableRows();
   EXPECT_NE(first[1].entries[0], second[1].entries[0]);
-  first[1].entries[0] = std::make_shared<VLEntry>("changed", T::VL2);
+  first[1].entries[0] = std::make_shared<VLEntry>("changed", TableSize::VL2);
   EXPECT_EQ(second[1].entries[0]->value(), "1");
   EXPECT_EQ(C(C::bard).classTableRows()[1].entries[0]->value(), "1");
 }

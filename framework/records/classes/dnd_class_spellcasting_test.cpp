@@ -135,7 +135,7 @@ TEST(DnDClassSpellcastingTest, EachTableIsNew) {
   EXPECT_FALSE(second->spells.empty());
 }
 
-std::vector<std::string> texts(const VLRow& row) {
+std::vector<std::string> spellcastingTexts(const VLRow& row) {
   std::vector<std::string> values;
   for (const auto& entry : row.entries)
     values.push_back(entry->value());
@@ -146,7 +146,8 @@ TEST(DnDClassSpellcastingTest, MulticlassSlotTable) {
   const std::vector<VLRow>& rows = C::constants::multiclassingCastingTable();
   ASSERT_EQ(rows.size(), 21u);
   EXPECT_TRUE(rows[0].isHeader);
-  EXPECT_EQ(texts(rows[0]), (std::vector<std::string>{"Level", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+  EXPECT_EQ(spellcastingTexts(rows[0]),
+            (std::vector<std::string>{"Level", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
   for (std::size_t index = 0; index < rows.size(); ++index) {
     double width = 0;
     for (VLTableSize size : rows[index].sizes())
@@ -155,9 +156,12 @@ TEST(DnDClassSpellcastingTest, MulticlassSlotTable) {
     EXPECT_EQ(rows[index].entries.front()->size(), VLTableSize::VL3);
     EXPECT_EQ(rows[index].isHeader, index == 0);
   }
-  EXPECT_EQ(texts(rows[1]), (std::vector<std::string>{"1", "2", "-", "-", "-", "-", "-", "-", "-", "-"}));
-  EXPECT_EQ(texts(rows[18]), (std::vector<std::string>{"18", "4", "3", "3", "3", "3", "1", "1", "1", "1"}));
-  EXPECT_EQ(texts(rows[20]), (std::vector<std::string>{"20", "4", "3", "3", "3", "3", "2", "2", "1", "1"}));
+  EXPECT_EQ(spellcastingTexts(rows[1]),
+            (std::vector<std::string>{"1", "2", "-", "-", "-", "-", "-", "-", "-", "-"}));
+  EXPECT_EQ(spellcastingTexts(rows[18]),
+            (std::vector<std::string>{"18", "4", "3", "3", "3", "3", "1", "1", "1", "1"}));
+  EXPECT_EQ(spellcastingTexts(rows[20]),
+            (std::vector<std::string>{"20", "4", "3", "3", "3", "3", "2", "2", "1", "1"}));
   EXPECT_EQ(&rows, &C::constants::multiclassingCastingTable());
 }
 

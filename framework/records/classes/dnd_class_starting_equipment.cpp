@@ -15,7 +15,7 @@ namespace quorin {
 namespace {
 
 using E = DnDEquipment;
-using WeaponGroup = VLStartingEquipmentOption::WeaponGroup;
+using OptionWeaponGroup = VLStartingEquipmentOption::WeaponGroup;
 
 struct StartingGold {
   std::int64_t dice;
@@ -45,7 +45,7 @@ static_assert(kStartingGold.size() == static_cast<std::size_t>(DnDClasses::monk)
 struct Alternative {
   std::vector<std::pair<DnDEquipment, std::int64_t>> items;
   std::int64_t pick = 0;
-  std::optional<WeaponGroup> group;
+  std::optional<OptionWeaponGroup> group;
   std::vector<DnDEquipment> pickList;
 };
 using Choice = std::vector<Alternative>;
@@ -64,7 +64,7 @@ Alternative pickWeapon(std::int64_t count, std::optional<DnDWeaponComplexity> co
                        std::optional<DnDWeaponRange> range = std::nullopt) {
   Alternative alternative;
   alternative.pick = count;
-  alternative.group = WeaponGroup{complexity, range};
+  alternative.group = OptionWeaponGroup{complexity, range};
   return alternative;
 }
 
@@ -180,7 +180,7 @@ const std::vector<std::vector<Choice>>& classChoices() {
 }
 
 // Fields that no alternative uses stay absent; the others hold one entry per alternative.
-std::shared_ptr<VLStartingEquipmentOption> optionOf(const Choice& choice) {
+std::shared_ptr<VLStartingEquipmentOption> startingOptionOf(const Choice& choice) {
   auto option = std::make_shared<VLStartingEquipmentOption>();
   const bool handsOut =
       std::any_of(choice.begin(), choice.end(), [](const Alternative& a) { return !a.items.empty(); });
@@ -227,7 +227,7 @@ std::int64_t DnDClasses::startingGoldMultiplier() const {
 std::vector<std::shared_ptr<VLStartingEquipmentOption>> DnDClasses::startingEquipment() const {
   std::vector<std::shared_ptr<VLStartingEquipmentOption>> options;
   for (const Choice& choice : classChoices()[static_cast<std::size_t>(value())])
-    options.push_back(optionOf(choice));
+    options.push_back(startingOptionOf(choice));
   return options;
 }
 

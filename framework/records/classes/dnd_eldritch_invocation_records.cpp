@@ -17,15 +17,15 @@ namespace quorin {
 
 namespace {
 
-constexpr auto kDescriptions = std::to_array<std::string_view>({
+constexpr auto kInvocationDescriptions = std::to_array<std::string_view>({
 #include "framework/data/classes/dnd_eldritch_invocation_texts.inc"
 });
 
-constexpr std::int64_t kNoLevel = 0;
+constexpr std::int64_t kNoInvocationLevel = 0;
 
 struct InvocationFacts {
   std::string_view name;
-  /// kNoLevel when there is no level prerequisite.
+  /// kNoInvocationLevel when there is no level prerequisite.
   std::int64_t level;
   bool requiresEldritchBlast;
   std::optional<DnDFeatures::Case> pact;
@@ -34,48 +34,48 @@ struct InvocationFacts {
 };
 
 using F = DnDFeatures;
-using S = DnDSpells;
+using Sp = DnDSpells;
 constexpr bool kBlast = true;
 constexpr bool kLongRest = true;
 
 // Indexed by DnDEldritchInvocations::Case.
-constexpr auto kFacts = std::to_array<InvocationFacts>({
-    {"Agonizing Blast", kNoLevel, kBlast, {}, S::eldritchBlast, false},
-    {"Armor of Shadows", kNoLevel, false, {}, S::mageArmor, false},
-    {"Ascendant Step", 9, false, {}, S::levitate, false},
-    {"Beast Speech", kNoLevel, false, {}, S::speakWithAnimals, false},
-    {"Beguiling Influence", kNoLevel, false, {}, {}, false},
-    {"Bewitching Whispers", 7, false, {}, S::compulsion, kLongRest},
-    {"Book of Ancient Secrets", kNoLevel, false, F::pactOfTheTome, {}, false},
-    {"Chains of Carceri", 15, false, F::pactOfTheChain, S::holdMonster, kLongRest},
-    {"Devil's Sight", kNoLevel, false, {}, {}, false},
-    {"Dreadful Word", 7, false, {}, S::confusion, kLongRest},
-    {"Eldritch Sight", kNoLevel, false, {}, {}, false},
-    {"Eldritch Spear", kNoLevel, kBlast, {}, S::eldritchBlast, false},
-    {"Eyes of The Rune Keeper", kNoLevel, false, {}, {}, false},
-    {"Fiendish Vigor", kNoLevel, false, {}, S::falseLife, false},
-    {"Gaze of Two Minds", kNoLevel, false, {}, {}, false},
+constexpr auto kInvocationFacts = std::to_array<InvocationFacts>({
+    {"Agonizing Blast", kNoInvocationLevel, kBlast, {}, Sp::eldritchBlast, false},
+    {"Armor of Shadows", kNoInvocationLevel, false, {}, Sp::mageArmor, false},
+    {"Ascendant Step", 9, false, {}, Sp::levitate, false},
+    {"Beast Speech", kNoInvocationLevel, false, {}, Sp::speakWithAnimals, false},
+    {"Beguiling Influence", kNoInvocationLevel, false, {}, {}, false},
+    {"Bewitching Whispers", 7, false, {}, Sp::compulsion, kLongRest},
+    {"Book of Ancient Secrets", kNoInvocationLevel, false, F::pactOfTheTome, {}, false},
+    {"Chains of Carceri", 15, false, F::pactOfTheChain, Sp::holdMonster, kLongRest},
+    {"Devil's Sight", kNoInvocationLevel, false, {}, {}, false},
+    {"Dreadful Word", 7, false, {}, Sp::confusion, kLongRest},
+    {"Eldritch Sight", kNoInvocationLevel, false, {}, {}, false},
+    {"Eldritch Spear", kNoInvocationLevel, kBlast, {}, Sp::eldritchBlast, false},
+    {"Eyes of The Rune Keeper", kNoInvocationLevel, false, {}, {}, false},
+    {"Fiendish Vigor", kNoInvocationLevel, false, {}, Sp::falseLife, false},
+    {"Gaze of Two Minds", kNoInvocationLevel, false, {}, {}, false},
     {"Lifedrinker", 12, false, F::pactOfTheBlade, {}, false},
-    {"Mask of Many Faces", kNoLevel, false, {}, S::disguiseSelf, false},
-    {"Master of Myriad Forms", 15, false, {}, S::alterSelf, false},
-    {"Minions of Chaos", 9, false, {}, S::conjureElemental, kLongRest},
-    {"Mire The Mind", 5, false, {}, S::slow, kLongRest},
-    {"Misty Visions", kNoLevel, false, {}, {}, false},
+    {"Mask of Many Faces", kNoInvocationLevel, false, {}, Sp::disguiseSelf, false},
+    {"Master of Myriad Forms", 15, false, {}, Sp::alterSelf, false},
+    {"Minions of Chaos", 9, false, {}, Sp::conjureElemental, kLongRest},
+    {"Mire The Mind", 5, false, {}, Sp::slow, kLongRest},
+    {"Misty Visions", kNoInvocationLevel, false, {}, {}, false},
     {"One With Shadows", 5, false, {}, {}, false},
-    {"Otherworldly Leap", 9, false, {}, S::jump, false},
-    {"Repelling Blast", kNoLevel, kBlast, {}, S::eldritchBlast, false},
-    {"Sculpter Of Flesh", 7, false, {}, S::polymorph, kLongRest},
-    {"Sign of Ill Omen", 5, false, {}, S::bestowCurse, kLongRest},
-    {"Thief of Five Fates", kNoLevel, false, {}, S::bane, kLongRest},
+    {"Otherworldly Leap", 9, false, {}, Sp::jump, false},
+    {"Repelling Blast", kNoInvocationLevel, kBlast, {}, Sp::eldritchBlast, false},
+    {"Sculpter Of Flesh", 7, false, {}, Sp::polymorph, kLongRest},
+    {"Sign of Ill Omen", 5, false, {}, Sp::bestowCurse, kLongRest},
+    {"Thief of Five Fates", kNoInvocationLevel, false, {}, Sp::bane, kLongRest},
     {"Thirsting Blade", 5, false, F::pactOfTheBlade, {}, false},
-    {"Visions of Distant Realms", 15, false, {}, S::arcaneEye, false},
-    {"Voice Of The Chain Master", kNoLevel, false, F::pactOfTheChain, {}, false},
-    {"Whispers Of The Grave", 9, false, {}, S::speakWithDead, false},
+    {"Visions of Distant Realms", 15, false, {}, Sp::arcaneEye, false},
+    {"Voice Of The Chain Master", kNoInvocationLevel, false, F::pactOfTheChain, {}, false},
+    {"Whispers Of The Grave", 9, false, {}, Sp::speakWithDead, false},
     {"Witch Sight", 15, false, {}, {}, false},
 });
-static_assert(kFacts.size() == static_cast<std::size_t>(DnDEldritchInvocations::witchSight) + 1,
+static_assert(kInvocationFacts.size() == static_cast<std::size_t>(DnDEldritchInvocations::witchSight) + 1,
               "one row per case");
-static_assert(kDescriptions.size() == kFacts.size(), "one text per case");
+static_assert(kInvocationDescriptions.size() == kInvocationFacts.size(), "one text per case");
 
 template <typename Value>
 std::optional<Value> presentWhen(bool present, Value value) {
@@ -126,11 +126,11 @@ bool meetsPact(const VLEldritchInvocation& record, std::optional<DnDFeatures> pa
 
 VLEldritchInvocation DnDEldritchInvocations::object() const {
   const auto position = static_cast<std::size_t>(value());
-  const InvocationFacts& facts = kFacts[position];
+  const InvocationFacts& facts = kInvocationFacts[position];
   return VLEldritchInvocation({
       .name = std::string(facts.name),
-      .description = std::string(kDescriptions[position]),
-      .prereqLevel = presentWhen(facts.level != kNoLevel, facts.level),
+      .description = std::string(kInvocationDescriptions[position]),
+      .prereqLevel = presentWhen(facts.level != kNoInvocationLevel, facts.level),
       .requiresEldritchBlast = presentWhen(facts.requiresEldritchBlast, true),
       .prereqPact = facts.pact ? std::optional<DnDFeatures>(*facts.pact) : std::nullopt,
       .relevantSpell = facts.spell ? std::optional<DnDSpells>(*facts.spell) : std::nullopt,
@@ -163,7 +163,7 @@ const std::vector<DnDEldritchInvocations>& DnDEldritchInvocations::constants::og
     std::vector<DnDEldritchInvocations> invocations = allCases();
     std::stable_sort(invocations.begin(), invocations.end(),
                      [](DnDEldritchInvocations left, DnDEldritchInvocations right) {
-                       return kFacts[left.value()].name < kFacts[right.value()].name;
+                       return kInvocationFacts[left.value()].name < kInvocationFacts[right.value()].name;
                      });
     return invocations;
   }();

@@ -13,7 +13,7 @@ namespace quorin {
 namespace {
 
 using I = DnDEldritchInvocations;
-using List = std::vector<DnDEldritchInvocations>;
+using Invocations = std::vector<DnDEldritchInvocations>;
 
 TEST(DnDEldritchInvocationRecordsTest, Prerequisites) {
   struct Facts {
@@ -50,7 +50,7 @@ TEST(DnDEldritchInvocationRecordsTest, Prerequisites) {
 }
 
 TEST(DnDEldritchInvocationRecordsTest, FlagsAreTrueOrAbsent) {
-  List eldritchBlast, longRest;
+  Invocations eldritchBlast, longRest;
   for (I invocation : I::allCases()) {
     SCOPED_TRACE(invocation.rawValue());
     const VLEldritchInvocation record = invocation.object();
@@ -60,9 +60,10 @@ TEST(DnDEldritchInvocationRecordsTest, FlagsAreTrueOrAbsent) {
     if (record.requiresEldritchBlast()) eldritchBlast.push_back(invocation);
     if (record.longRest()) longRest.push_back(invocation);
   }
-  EXPECT_EQ(eldritchBlast, (List{I::agonizingBlast, I::eldritchSpear, I::repellingBlast}));
-  EXPECT_EQ(longRest, (List{I::bewitchingWhispers, I::chainsOfCarceri, I::dreadfulWord, I::minionsOfChaos,
-                            I::mireTheMind, I::sculpterOfFlesh, I::signOfIllOmen, I::thiefOfFiveFates}));
+  EXPECT_EQ(eldritchBlast, (Invocations{I::agonizingBlast, I::eldritchSpear, I::repellingBlast}));
+  EXPECT_EQ(longRest,
+            (Invocations{I::bewitchingWhispers, I::chainsOfCarceri, I::dreadfulWord, I::minionsOfChaos,
+                         I::mireTheMind, I::sculpterOfFlesh, I::signOfIllOmen, I::thiefOfFiveFates}));
 }
 
 // Stored selection-group items name built-in invocations by record name.
@@ -106,21 +107,21 @@ TEST(DnDEldritchInvocationRecordsTest, Descriptions) {
 }
 
 TEST(DnDEldritchInvocationRecordsTest, AvailableForRequirements) {
-  const List noPrerequisite{I::armorOfShadows, I::beastSpeech,     I::beguilingInfluence,
-                            I::devilsSight,    I::eldritchSight,   I::eyesOfTheRuneKeeper,
-                            I::fiendishVigor,  I::gazeOfTwoMinds,  I::maskOfManyFaces,
-                            I::mistyVisions,   I::thiefOfFiveFates};
-  const auto without = [](const List& excluded) {
-    List kept;
+  const Invocations noPrerequisite{I::armorOfShadows, I::beastSpeech,     I::beguilingInfluence,
+                                   I::devilsSight,    I::eldritchSight,   I::eyesOfTheRuneKeeper,
+                                   I::fiendishVigor,  I::gazeOfTwoMinds,  I::maskOfManyFaces,
+                                   I::mistyVisions,   I::thiefOfFiveFates};
+  const auto without = [](const Invocations& excluded) {
+    Invocations kept;
     for (I invocation : I::allCases()) {
       if (std::find(excluded.begin(), excluded.end(), invocation) == excluded.end())
         kept.push_back(invocation);
     }
     return kept;
   };
-  const auto with = [&](List added) {
-    List all = without({});
-    List kept;
+  const auto with = [&](Invocations added) {
+    Invocations all = without({});
+    Invocations kept;
     for (I invocation : all) {
       const bool listed =
           std::find(added.begin(), added.end(), invocation) != added.end() ||
@@ -134,7 +135,7 @@ TEST(DnDEldritchInvocationRecordsTest, AvailableForRequirements) {
     std::int64_t level;
     bool eldritchBlast;
     std::optional<DnDFeatures> pact;
-    List expected;
+    Invocations expected;
   };
   const Requirements cases[] = {
       {"everything but other pacts", 20, true, DnDFeatures::pactOfTheBlade,
@@ -229,7 +230,7 @@ TEST(DnDEldritchInvocationRecordsTest, KeywordsAndTags) {
 }
 
 TEST(DnDEldritchInvocationRecordsTest, SortedByRecordName) {
-  const List& sorted = I::constants::ogl();
+  const Invocations& sorted = I::constants::ogl();
   ASSERT_EQ(sorted.size(), 32u);
   EXPECT_TRUE(std::is_sorted(sorted.begin(), sorted.end(),
                              [](I left, I right) { return left.object().name() < right.object().name(); }));

@@ -52,18 +52,19 @@ std::string propertyEntry(DnDEquipment weapon, DnDWeaponProperties property) {
   return property.proper() + "\r\n" + property.description();
 }
 
-bool contains(const std::vector<DnDEquipment>& list, DnDEquipment item) {
+bool listHoldsItem(const std::vector<DnDEquipment>& list, DnDEquipment item) {
   return std::find(list.begin(), list.end(), item) != list.end();
 }
 
 /// Every member of the group is in the list; an empty list completes nothing.
 bool completes(const std::vector<DnDEquipment>& list, const std::vector<DnDEquipment>& group) {
   if (list.empty()) return false;
-  return std::all_of(group.begin(), group.end(), [&](DnDEquipment member) { return contains(list, member); });
+  return std::all_of(group.begin(), group.end(),
+                     [&](DnDEquipment member) { return listHoldsItem(list, member); });
 }
 
 void drop(std::vector<DnDEquipment>& list, const std::vector<DnDEquipment>& group) {
-  std::erase_if(list, [&](DnDEquipment item) { return contains(group, item); });
+  std::erase_if(list, [&](DnDEquipment item) { return listHoldsItem(group, item); });
 }
 
 std::optional<WeaponGroup> groupOf(DnDEquipment item) {

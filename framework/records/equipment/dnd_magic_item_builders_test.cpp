@@ -13,8 +13,8 @@ namespace quorin {
 namespace {
 
 using E = DnDEquipment;
-using R = DnDRarity;
-using Kind = DnDMagicItemType;
+using Rarity = DnDRarity;
+using MagicItemKind = DnDMagicItemType;
 using testing::rawValuesOf;
 
 std::shared_ptr<VLMagicItem> magicOf(E item) {
@@ -30,22 +30,23 @@ TEST(DnDMagicItemBuildersTest, VariantsTieABonusAndRarityToTheirBase) {
   struct Row {
     E item;
     std::string name;
-    Kind kind;
-    R rarity;
+    MagicItemKind kind;
+    Rarity rarity;
     std::int64_t bonus;
     E base;
   };
   const Row rows[] = {
-      {E::battleaxePlusOne, "Battleaxe +1", Kind::weapon, R::uncommon, 1, E::battleaxe},
-      {E::clubPlusTwo, "Club +2", Kind::weapon, R::rare, 2, E::club},
-      {E::lightHammerPlusTwo, "Light Hammer +2", Kind::weapon, R::rare, 2, E::lightHammer},
-      {E::longswordPlusThree, "Longsword +3", Kind::weapon, R::veryRare, 3, E::longsword},
-      {E::netPlusThree, "Net +3", Kind::weapon, R::veryRare, 3, E::net},
-      {E::paddedPlusOne, "Padded +1", Kind::armor, R::rare, 1, E::padded},
-      {E::studdedLeatherPlusOne, "Studded Leather +1", Kind::armor, R::rare, 1, E::studdedLeather},
-      {E::platePlusThree, "Plate +3", Kind::armor, R::legendary, 3, E::plate},
-      {E::shieldPlusOne, "Shield +1", Kind::armor, R::rare, 1, E::shield},
-      {E::shieldPlusTwo, "Shield +2", Kind::armor, R::veryRare, 2, E::shield},
+      {E::battleaxePlusOne, "Battleaxe +1", MagicItemKind::weapon, Rarity::uncommon, 1, E::battleaxe},
+      {E::clubPlusTwo, "Club +2", MagicItemKind::weapon, Rarity::rare, 2, E::club},
+      {E::lightHammerPlusTwo, "Light Hammer +2", MagicItemKind::weapon, Rarity::rare, 2, E::lightHammer},
+      {E::longswordPlusThree, "Longsword +3", MagicItemKind::weapon, Rarity::veryRare, 3, E::longsword},
+      {E::netPlusThree, "Net +3", MagicItemKind::weapon, Rarity::veryRare, 3, E::net},
+      {E::paddedPlusOne, "Padded +1", MagicItemKind::armor, Rarity::rare, 1, E::padded},
+      {E::studdedLeatherPlusOne, "Studded Leather +1", MagicItemKind::armor, Rarity::rare, 1,
+       E::studdedLeather},
+      {E::platePlusThree, "Plate +3", MagicItemKind::armor, Rarity::legendary, 3, E::plate},
+      {E::shieldPlusOne, "Shield +1", MagicItemKind::armor, Rarity::rare, 1, E::shield},
+      {E::shieldPlusTwo, "Shield +2", MagicItemKind::armor, Rarity::veryRare, 2, E::shield},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.item.rawValue());
@@ -96,33 +97,33 @@ TEST(DnDMagicItemBuildersTest, EachBuilderAnswersOnlyForItsBlock) {
 TEST(DnDMagicItemBuildersTest, KindsRaritiesAndFlagsOfTheRules) {
   struct Row {
     E item;
-    Kind kind;
-    R rarity;
+    MagicItemKind kind;
+    Rarity rarity;
     bool attunement;
     bool wondrous;
   };
   const Row rows[] = {
-      {E::adamantineArmor, Kind::armor, R::uncommon, false, false},
-      {E::armorOfResistance, Kind::armor, R::rare, false, true},
-      {E::plateArmorOfEtherealness, Kind::armor, R::legendary, true, false},
-      {E::shieldPlus, Kind::armor, R::varies, false, false},
-      {E::armorPlus, Kind::magical, R::varies, false, true},
-      {E::weaponPlus, Kind::weapon, R::uncommon, false, false},
-      {E::ammunitionPlus, Kind::weapon, R::varies, false, false},
-      {E::ringOfInvisibility, Kind::magical, R::legendary, true, false},
-      {E::wandOfBinding, Kind::magical, R::rare, true, false},
-      {E::berserkerAxe, Kind::magical, R::rare, true, true},
-      {E::giantSlayer, Kind::magical, R::rare, false, true},
-      {E::holyAvenger, Kind::magical, R::legendary, false, true},
-      {E::potionOfHealing, Kind::potion, R::common, false, false},
-      {E::potionOfStormGiantStrength, Kind::potion, R::legendary, false, false},
-      {E::ringOfThreeWishes, Kind::ring, R::legendary, false, false},
-      {E::rodOfAbsorption, Kind::rod, R::veryRare, true, true},
-      {E::spellScroll, Kind::scroll, R::varies, false, false},
-      {E::staffOfThePython, Kind::staff, R::uncommon, true, false},
-      {E::wandOfWarMagePlus, Kind::wand, R::uncommon, true, false},
-      {E::flameTongue, Kind::weapon, R::rare, true, true},
-      {E::vorpalSword, Kind::weapon, R::legendary, true, false},
+      {E::adamantineArmor, MagicItemKind::armor, Rarity::uncommon, false, false},
+      {E::armorOfResistance, MagicItemKind::armor, Rarity::rare, false, true},
+      {E::plateArmorOfEtherealness, MagicItemKind::armor, Rarity::legendary, true, false},
+      {E::shieldPlus, MagicItemKind::armor, Rarity::varies, false, false},
+      {E::armorPlus, MagicItemKind::magical, Rarity::varies, false, true},
+      {E::weaponPlus, MagicItemKind::weapon, Rarity::uncommon, false, false},
+      {E::ammunitionPlus, MagicItemKind::weapon, Rarity::varies, false, false},
+      {E::ringOfInvisibility, MagicItemKind::magical, Rarity::legendary, true, false},
+      {E::wandOfBinding, MagicItemKind::magical, Rarity::rare, true, false},
+      {E::berserkerAxe, MagicItemKind::magical, Rarity::rare, true, true},
+      {E::giantSlayer, MagicItemKind::magical, Rarity::rare, false, true},
+      {E::holyAvenger, MagicItemKind::magical, Rarity::legendary, false, true},
+      {E::potionOfHealing, MagicItemKind::potion, Rarity::common, false, false},
+      {E::potionOfStormGiantStrength, MagicItemKind::potion, Rarity::legendary, false, false},
+      {E::ringOfThreeWishes, MagicItemKind::ring, Rarity::legendary, false, false},
+      {E::rodOfAbsorption, MagicItemKind::rod, Rarity::veryRare, true, true},
+      {E::spellScroll, MagicItemKind::scroll, Rarity::varies, false, false},
+      {E::staffOfThePython, MagicItemKind::staff, Rarity::uncommon, true, false},
+      {E::wandOfWarMagePlus, MagicItemKind::wand, Rarity::uncommon, true, false},
+      {E::flameTongue, MagicItemKind::weapon, Rarity::rare, true, true},
+      {E::vorpalSword, MagicItemKind::weapon, Rarity::legendary, true, false},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.item.rawValue());
@@ -138,7 +139,7 @@ TEST(DnDMagicItemBuildersTest, KindsRaritiesAndFlagsOfTheRules) {
     const auto magic = magicOf(item);
     ++perKind[magic->type.rawValue()];
     EXPECT_FALSE(magic->itemDescription.empty()) << item.rawValue();
-    EXPECT_TRUE(magic->type != Kind::ammunition) << item.rawValue();
+    EXPECT_TRUE(magic->type != MagicItemKind::ammunition) << item.rawValue();
   }
   const std::map<std::string, std::size_t> expected{{"armor", 14}, {"magical", 133}, {"potion", 29},
                                                     {"ring", 21},  {"rod", 6},       {"scroll", 1},
@@ -174,14 +175,14 @@ TEST(DnDMagicItemBuildersTest, FurtherValues) {
   EXPECT_EQ(healing->roll->front()->readable(), "2d4 + 2 Hitpoints");
 
   const auto supreme = magicOf(E::potionOfSupremeHealing);
-  EXPECT_TRUE(supreme->rarity == R::veryRare);
+  EXPECT_TRUE(supreme->rarity == Rarity::veryRare);
   EXPECT_FALSE(supreme->cost.has_value());
   EXPECT_EQ(supreme->roll->front()->dice->num, 10);
   EXPECT_EQ(supreme->roll->front()->dice->base, 20);
 
   const auto ammunition = magicOf(E::ammunitionPlusTwo);
   EXPECT_EQ(ammunition->proper, "Ammunition +2");
-  EXPECT_TRUE(ammunition->rarity == R::rare);
+  EXPECT_TRUE(ammunition->rarity == Rarity::rare);
   EXPECT_EQ(ammunition->magicBonus, 2);
   EXPECT_FALSE(ammunition->equipment.has_value());
   EXPECT_EQ(magicOf(E::ammunitionPlus)->proper, "Ammunition Plus");

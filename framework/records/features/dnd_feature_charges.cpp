@@ -27,7 +27,7 @@ using F = DnDFeatures;
 using Level = std::optional<std::int64_t>;
 using S = DnDStats;
 
-constexpr Level kNoLevel = std::nullopt;
+constexpr Level kNoChargeLevel = std::nullopt;
 
 /// When spent charges come back (the charges' reset index).
 enum Reset : std::int64_t { shortOrLongRest = 0, longRest = 1, noReset = 2, nextDawn = 3 };
@@ -113,7 +113,7 @@ void addClassCharges(std::vector<ChargeRow>& table) {
   };
   for (const auto& [feature, level, reset] : onceEach)
     addSteps(table, feature, reset, {{level, 1}});
-  table.push_back({.feature = F::arcaneRecovery, .level = kNoLevel, .count = 1, .reset = nextDawn});
+  table.push_back({.feature = F::arcaneRecovery, .level = kNoChargeLevel, .count = 1, .reset = nextDawn});
 }
 
 struct ItemCharges {
@@ -174,7 +174,8 @@ void addItemCharges(std::vector<ChargeRow>& table) {
   };
   for (const ItemCharges& group : groups) {
     for (DnDFeatures feature : group.features)
-      table.push_back({.feature = feature, .level = kNoLevel, .count = group.count, .reset = group.reset});
+      table.push_back(
+          {.feature = feature, .level = kNoChargeLevel, .count = group.count, .reset = group.reset});
   }
   // The one item whose charges start at a level.
   table.push_back({.feature = F::robeOfStarsProperties, .level = 1, .count = 6, .reset = noReset});
@@ -327,18 +328,18 @@ void addItemEquations(std::vector<EquationRow>& table) {
   table.insert(
       table.end(),
       {
-          roll(F::wandOfWonderProperties, "Recharge", kNoLevel, {1, 6, 1, D::charges}),
-          roll(F::wandOfWonderProperties, "Last Charge", kNoLevel, {1, 20, std::nullopt, D::none}),
-          roll(F::amuletOfThePlanesProperties, "Roll", kNoLevel, {1, 100, std::nullopt, D::none}),
+          roll(F::wandOfWonderProperties, "Recharge", kNoChargeLevel, {1, 6, 1, D::charges}),
+          roll(F::wandOfWonderProperties, "Last Charge", kNoChargeLevel, {1, 20, std::nullopt, D::none}),
+          roll(F::amuletOfThePlanesProperties, "Roll", kNoChargeLevel, {1, 100, std::nullopt, D::none}),
           roll(F::tridentOfFishCommandProperties, "Daily Recharge", 1, {1, 3, std::nullopt, D::charges}),
           roll(F::swordOfSharpnessProperties, "Additional Damage", 1, {4, 6, std::nullopt, D::slashing}),
           roll(F::swordOfSharpnessProperties, "Sever Ability", 1, {1, 20, std::nullopt, D::none}),
-          roll(F::luckBladeWish, "Charges", kNoLevel, {1, 4, -1, D::charges}),
+          roll(F::luckBladeWish, "Charges", kNoChargeLevel, {1, 4, -1, D::charges}),
           roll(F::robeOfStarsProperties, "Daily Charges", 1, {1, 6, std::nullopt, D::charges}),
           // The base is there, and zero.
-          roll(F::bagOfTricksProperties, "Creature", kNoLevel, {1, 8, 0, D::none}),
-          roll(F::deckOfIllusionsProperties, "Number of Missing Cards", kNoLevel, {1, 20, -1, D::none}),
-          roll(F::iounStoneProperties, "Hover Distance", kNoLevel, {1, 3, std::nullopt, D::none}),
+          roll(F::bagOfTricksProperties, "Creature", kNoChargeLevel, {1, 8, 0, D::none}),
+          roll(F::deckOfIllusionsProperties, "Number of Missing Cards", kNoChargeLevel, {1, 20, -1, D::none}),
+          roll(F::iounStoneProperties, "Hover Distance", kNoChargeLevel, {1, 3, std::nullopt, D::none}),
       });
 }
 

@@ -13,7 +13,7 @@ namespace quorin {
 namespace {
 
 using F = DnDFeatures;
-using Kind = DnDFeatureGroupType;
+using GroupKind = DnDFeatureGroupType;
 using Group = DnDSelectionGroup;
 using Selections = std::vector<std::shared_ptr<VLSESelectionSTD>>;
 
@@ -101,7 +101,7 @@ TEST(DnDFeatureSelectionsTest, EldritchInvocationsAddUpToEight) {
   std::vector<std::int64_t> levels, further;
   std::int64_t total = 0;
   for (const auto& selection : selections) {
-    EXPECT_EQ(selection->type, Kind::eldritchInvocation);
+    EXPECT_EQ(selection->type, GroupKind::eldritchInvocation);
     EXPECT_TRUE(selection->b1);
     levels.push_back(*selection->level);
     further.push_back(*selection->i2);
@@ -118,7 +118,7 @@ TEST(DnDFeatureSelectionsTest, SourceIsAllOrAGroup) {
     for (const auto& selection : feature.selectionOptions().value_or(Selections{})) {
       SCOPED_TRACE(feature.rawValue());
       EXPECT_TRUE(selection->i2.has_value());
-      EXPECT_EQ(selection->b1, !selection->selectionGroup || selection->type == Kind::simple);
+      EXPECT_EQ(selection->b1, !selection->selectionGroup || selection->type == GroupKind::simple);
       if (selection->selectionGroup) {
         // A group offers the kind of item the record chooses.
         EXPECT_EQ(selection->selectionGroup->type(), selection->type);

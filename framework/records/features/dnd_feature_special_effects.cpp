@@ -40,7 +40,7 @@ using Level = std::optional<std::int64_t>;
 using S = DnDStats;
 using T = DnDSpecialEffectType;
 
-constexpr Level kNoLevel = std::nullopt;
+constexpr Level kNoEffectLevel = std::nullopt;
 
 // The order in which the effects list every ability: wisdom before intelligence.
 const std::vector<DnDStats>& allSix() {
@@ -64,10 +64,10 @@ const std::vector<SavingThrowRow>& savingThrowRows() {
       {F::auraOfProtection, T::flatBonus, 6, allSix(), 0, 1},
       {F::slipperyMind, T::proficiency, 15, {S::wisdom}, std::nullopt, std::nullopt},
       {F::diamondSoul, T::proficiency, 14, allSix(), std::nullopt, std::nullopt},
-      {F::cloakOfProtectionProperties, T::flatBonus, kNoLevel, allSix(), 1, std::nullopt},
-      {F::ringOfProtectionProperties, T::flatBonus, kNoLevel, allSix(), 1, std::nullopt},
-      {F::stoneOfGoodLuckProperties, T::flatBonus, kNoLevel, allSix(), 1, std::nullopt},
-      {F::robeOfStarsProperties, T::flatBonus, kNoLevel, allSix(), 1, std::nullopt},
+      {F::cloakOfProtectionProperties, T::flatBonus, kNoEffectLevel, allSix(), 1, std::nullopt},
+      {F::ringOfProtectionProperties, T::flatBonus, kNoEffectLevel, allSix(), 1, std::nullopt},
+      {F::stoneOfGoodLuckProperties, T::flatBonus, kNoEffectLevel, allSix(), 1, std::nullopt},
+      {F::robeOfStarsProperties, T::flatBonus, kNoEffectLevel, allSix(), 1, std::nullopt},
   };
   return rows;
 }
@@ -95,7 +95,7 @@ struct InitiativeRow {
 const std::vector<InitiativeRow>& initiativeRows() {
   static const std::vector<InitiativeRow> rows{
       {F::feralInstinct, 7, T::advantage, std::nullopt},
-      {F::stoneOfGoodLuckProperties, kNoLevel, T::flatBonus, 1},
+      {F::stoneOfGoodLuckProperties, kNoEffectLevel, T::flatBonus, 1},
   };
   return rows;
 }
@@ -138,8 +138,8 @@ const std::vector<AbilityScoreRow>& abilityScoreRows() {
         {F::manualOfQuicknessOfActionProperties, S::dexterity},
     };
     for (const auto& [feature, ability] : books) {
-      table.push_back({feature, maximum, 22, {ability}, kNoLevel});
-      table.push_back({feature, bonus, 2, {ability}, kNoLevel});
+      table.push_back({feature, maximum, 22, {ability}, kNoEffectLevel});
+      table.push_back({feature, bonus, 2, {ability}, kNoEffectLevel});
     }
     const std::pair<DnDFeatures, std::int64_t> giantStrength[] = {
         {F::potionOfHillGiantStrengthProperties, 21},  {F::beltOfHillGiantStrengthProperties, 21},
@@ -150,21 +150,21 @@ const std::vector<AbilityScoreRow>& abilityScoreRows() {
         {F::potionOfStormGiantStrengthProperties, 29}, {F::beltOfStormGiantStrengthProperties, 29},
     };
     for (const auto& [feature, score] : giantStrength)
-      table.push_back({feature, minimum, score, {S::strength}, kNoLevel});
+      table.push_back({feature, minimum, score, {S::strength}, kNoEffectLevel});
     table.insert(table.end(),
                  {
-                     {F::amuletOfHeathProperties, minimum, 19, {S::constitution}, kNoLevel},
-                     {F::gauntletsOfOgrePowerProperties, minimum, 19, {S::strength}, kNoLevel},
-                     {F::headbandOfIntellectProperties, minimum, 19, {S::intelligence}, kNoLevel},
-                     {F::stoneOfGoodLuckProperties, checkBonus, 1, allSix(), kNoLevel},
-                     {F::beltOfDwarvenkindProperties, bonus, 2, {S::constitution}, kNoLevel},
+                     {F::amuletOfHeathProperties, minimum, 19, {S::constitution}, kNoEffectLevel},
+                     {F::gauntletsOfOgrePowerProperties, minimum, 19, {S::strength}, kNoEffectLevel},
+                     {F::headbandOfIntellectProperties, minimum, 19, {S::intelligence}, kNoEffectLevel},
+                     {F::stoneOfGoodLuckProperties, checkBonus, 1, allSix(), kNoEffectLevel},
+                     {F::beltOfDwarvenkindProperties, bonus, 2, {S::constitution}, kNoEffectLevel},
                  });
     return table;
   }();
   return rows;
 }
 
-struct SkillRow {
+struct FeatureSkillRow {
   DnDFeatures feature;
   DnDSpecialEffectType type;
   Level level;
@@ -179,8 +179,8 @@ struct SkillRow {
 constexpr std::int64_t kProficiency = 1;
 constexpr std::int64_t kExpertise = 2;
 
-const std::vector<SkillRow>& skillRows() {
-  static const std::vector<SkillRow> rows{
+const std::vector<FeatureSkillRow>& skillRows() {
+  static const std::vector<FeatureSkillRow> rows{
       {F::bonusProficiencies, T::select, 3, kProficiency, 3, true, 0},
       {F::jackOfAllTrades, T::jackOfAllTrades, 2, std::nullopt, std::nullopt, false, 0},
       {F::bardExpertise, T::select, 3, kExpertise, 2, false, 0},
@@ -191,12 +191,12 @@ const std::vector<SkillRow>& skillRows() {
       {F::rogueExpertise1, T::select, 6, kExpertise, 2, false, 1},
       {F::rogueExpertise2, T::select, 1, kExpertise, 2, false, 0},
       {F::rogueExpertise2, T::select, 6, kExpertise, 1, false, 1},
-      {F::stoneOfGoodLuckProperties, T::flatBonus, kNoLevel, std::nullopt, 1, true, 0},
+      {F::stoneOfGoodLuckProperties, T::flatBonus, kNoEffectLevel, std::nullopt, 1, true, 0},
   };
   return rows;
 }
 
-std::shared_ptr<VLSESkill> skillOf(const SkillRow& row) {
+std::shared_ptr<VLSESkill> skillOf(const FeatureSkillRow& row) {
   auto effect = std::make_shared<VLSESkill>(row.type);
   effect->level = row.level;
   effect->proficiencyIndex = row.proficiencyIndex;
@@ -227,7 +227,7 @@ const std::vector<ResistanceRow>& resistanceRows() {
     };
     std::vector<ResistanceRow> table;
     for (const auto& [feature, damageType] : resistances)
-      table.push_back({feature, T::resistance, kNoLevel, {damageType}, {}});
+      table.push_back({feature, T::resistance, kNoEffectLevel, {damageType}, {}});
     table.push_back({F::purityOfBody, T::immunity, 10, {D::poison}, {}});
     table.push_back({F::purityOfBody, T::conditionImmunity, 10, {}, {DnDConditions::diseased}});
     return table;
@@ -243,13 +243,13 @@ std::shared_ptr<VLSEConditions> resistanceOf(const ResistanceRow& row) {
   return effect;
 }
 
-struct LanguageRow {
+struct FeatureLanguageRow {
   DnDFeatures feature;
   DnDLanguages language;
 };
 
-const std::vector<LanguageRow>& languageRows() {
-  static const std::vector<LanguageRow> rows{
+const std::vector<FeatureLanguageRow>& languageRows() {
+  static const std::vector<FeatureLanguageRow> rows{
       {F::dragonAncestor, DnDLanguages::draconic},
       {F::druidic, DnDLanguages::druidic},
       {F::thievesCant, DnDLanguages::thievesCant},
@@ -257,14 +257,14 @@ const std::vector<LanguageRow>& languageRows() {
   return rows;
 }
 
-std::shared_ptr<VLSELanguageSTD> languageOf(const LanguageRow& row) {
+std::shared_ptr<VLSELanguageSTD> languageOf(const FeatureLanguageRow& row) {
   auto effect = std::make_shared<VLSELanguageSTD>();
   effect->level = 1;
   effect->languages = {row.language};
   return effect;
 }
 
-struct SpeedRow {
+struct FeatureSpeedRow {
   DnDFeatures feature;
   DnDSpecialEffectType type;
   std::optional<std::int64_t> speed;
@@ -273,9 +273,9 @@ struct SpeedRow {
   bool hasSpecialCircumstances;
 };
 
-const std::vector<SpeedRow>& speedRows() {
-  static const std::vector<SpeedRow> rows = [] {
-    std::vector<SpeedRow> table{
+const std::vector<FeatureSpeedRow>& speedRows() {
+  static const std::vector<FeatureSpeedRow> rows = [] {
+    std::vector<FeatureSpeedRow> table{
         {F::dragonWings, T::fly, 30, std::nullopt, 14, true},
         {F::fastMovement, T::speed, std::nullopt, 10, 5, false},
     };
@@ -287,7 +287,7 @@ const std::vector<SpeedRow>& speedRows() {
   return rows;
 }
 
-std::shared_ptr<VLSESpeed> speedOf(const SpeedRow& row) {
+std::shared_ptr<VLSESpeed> speedOf(const FeatureSpeedRow& row) {
   const auto make = row.type == T::fly ? &VLSESpeed::fly : &VLSESpeed::speed;
   return make(row.speed, row.bonus, row.level, row.hasSpecialCircumstances, std::nullopt);
 }
@@ -337,10 +337,10 @@ const std::vector<ArmorClassRow>& armorClassBonusRows() {
   // The cloak and the ring apply from the feature's own level, which neither has.
   static const std::vector<ArmorClassRow> rows{
       {F::defensiveTactics, 4, {}, 7, true},
-      {F::bracersOfDefenseProperties, 2, {}, kNoLevel, true},
+      {F::bracersOfDefenseProperties, 2, {}, kNoEffectLevel, true},
       {F::cloakOfProtectionProperties, 1, {}, F(F::cloakOfProtectionProperties).level(), false},
       {F::ringOfProtectionProperties, 1, {}, F(F::ringOfProtectionProperties).level(), false},
-      {F::defense, 1, {}, kNoLevel, false},
+      {F::defense, 1, {}, kNoEffectLevel, false},
   };
   return rows;
 }
@@ -366,13 +366,17 @@ struct ProficiencyRow {
 const std::vector<ProficiencyRow>& weaponProficiencyRows() {
   using E = DnDEquipment;
   static const std::vector<ProficiencyRow> rows{
-      {F::elfWeaponTraining, T::weapon, kNoLevel, {E::longsword, E::shortsword, E::shortbow, E::longbow}, {}},
+      {F::elfWeaponTraining,
+       T::weapon,
+       kNoEffectLevel,
+       {E::longsword, E::shortsword, E::shortbow, E::longbow},
+       {}},
       {F::dwarvenCombatTraining,
        T::weapon,
-       kNoLevel,
+       kNoEffectLevel,
        {E::battleaxe, E::handaxe, E::lightHammer, E::warhammer},
        {}},
-      {F::bracersOfArcheryProperties, T::weapon, kNoLevel, {E::longbow, E::shortbow}, {}},
+      {F::bracersOfArcheryProperties, T::weapon, kNoEffectLevel, {E::longbow, E::shortbow}, {}},
   };
   return rows;
 }
@@ -412,7 +416,7 @@ const std::vector<DamageRow>& damageRows() {
       {F::martialArts, 11, true, {E::unarmedStrike}, 1, 8, std::nullopt, D::bludgeoning},
       {F::martialArts, 17, true, {E::unarmedStrike}, 1, 10, std::nullopt, D::bludgeoning},
       // A flat 2: no dice, only a base.
-      {F::bracersOfArcheryProperties, kNoLevel, false, {E::longbow, E::shortbow}, 0, 0, 2, D::piercing},
+      {F::bracersOfArcheryProperties, kNoEffectLevel, false, {E::longbow, E::shortbow}, 0, 0, 2, D::piercing},
   };
   return rows;
 }
@@ -437,7 +441,10 @@ const std::vector<ToHitRow>& toHitRows() {
   using C = DnDWeaponComplexity;
   using R = DnDWeaponRange;
   static const std::vector<ToHitRow> rows{
-      {F::archery, kNoLevel, 2, {{C::firearm, R::ranged}, {C::martial, R::ranged}, {C::simple, R::ranged}}},
+      {F::archery,
+       kNoEffectLevel,
+       2,
+       {{C::firearm, R::ranged}, {C::martial, R::ranged}, {C::simple, R::ranged}}},
   };
   return rows;
 }

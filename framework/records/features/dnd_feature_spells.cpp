@@ -26,7 +26,7 @@ using F = DnDFeatures;
 using Level = std::optional<std::int64_t>;
 using Sp = DnDSpells;
 
-constexpr Level kNoLevel = std::nullopt;
+constexpr Level kNoSpellLevel = std::nullopt;
 
 enum class Grant : std::uint8_t {
   /// Take `pick` of the listed spells (all of them when `pick` is their number).
@@ -37,7 +37,7 @@ enum class Grant : std::uint8_t {
   byClassList,
 };
 
-struct SpellRow {
+struct FeatureSpellRow {
   DnDFeatures feature;
   Grant grant;
   Level level;
@@ -48,22 +48,24 @@ struct SpellRow {
   std::int64_t highestSpellLevel;
 };
 
-SpellRow listed(DnDFeatures feature, Level level, std::int64_t pick, std::vector<DnDSpells> spells) {
+FeatureSpellRow listedSpells(DnDFeatures feature, Level level, std::int64_t pick,
+                             std::vector<DnDSpells> spells) {
   return {feature, Grant::listed, level, pick, std::move(spells), {}, 0, 0};
 }
 
-SpellRow byClassList(DnDFeatures feature, Level level, std::int64_t pick, std::vector<DnDClasses> classes,
-                     std::int64_t lowestSpellLevel, std::int64_t highestSpellLevel) {
+FeatureSpellRow byClassList(DnDFeatures feature, Level level, std::int64_t pick,
+                            std::vector<DnDClasses> classes, std::int64_t lowestSpellLevel,
+                            std::int64_t highestSpellLevel) {
   return {feature,          Grant::byClassList, level, pick, {}, std::move(classes),
           lowestSpellLevel, highestSpellLevel};
 }
 
-SpellRow byEveryClassList(DnDFeatures feature, Level level, std::int64_t pick, std::int64_t lowestSpellLevel,
-                          std::int64_t highestSpellLevel) {
+FeatureSpellRow byEveryClassList(DnDFeatures feature, Level level, std::int64_t pick,
+                                 std::int64_t lowestSpellLevel, std::int64_t highestSpellLevel) {
   return byClassList(feature, level, pick, DnDClasses::constants::all(), lowestSpellLevel, highestSpellLevel);
 }
 
-void addSubclassLists(std::vector<SpellRow>& table) {
+void addSubclassLists(std::vector<FeatureSpellRow>& table) {
   table.push_back({F::theFiendExpandedSpellList,
                    Grant::expandedList,
                    1,
@@ -75,44 +77,44 @@ void addSubclassLists(std::vector<SpellRow>& table) {
                    0});
   table.insert(table.end(),
                {
-                   listed(F::devotionOathSpells, 3, 2, {Sp::protectionFromEvilAndGood, Sp::sanctuary}),
-                   listed(F::devotionOathSpells, 5, 2, {Sp::lesserRestoration, Sp::zoneOfTruth}),
-                   listed(F::devotionOathSpells, 9, 2, {Sp::beaconOfHope, Sp::dispelMagic}),
-                   listed(F::devotionOathSpells, 13, 2, {Sp::freedomOfMovement, Sp::guardianOfFaith}),
-                   listed(F::devotionOathSpells, 17, 2, {Sp::commune, Sp::flameStrike}),
+                   listedSpells(F::devotionOathSpells, 3, 2, {Sp::protectionFromEvilAndGood, Sp::sanctuary}),
+                   listedSpells(F::devotionOathSpells, 5, 2, {Sp::lesserRestoration, Sp::zoneOfTruth}),
+                   listedSpells(F::devotionOathSpells, 9, 2, {Sp::beaconOfHope, Sp::dispelMagic}),
+                   listedSpells(F::devotionOathSpells, 13, 2, {Sp::freedomOfMovement, Sp::guardianOfFaith}),
+                   listedSpells(F::devotionOathSpells, 17, 2, {Sp::commune, Sp::flameStrike}),
                });
   // Every terrain's circle spells in one list per level, so a spell of two terrains stays twice.
   table.insert(
       table.end(),
       {
-          listed(F::landCircleSpells, 3, 2,
-                 {Sp::holdPerson, Sp::spikeGrowth, Sp::mirrorImage, Sp::mistyStep, Sp::barkskin,
-                  Sp::spiderClimb, Sp::invisibility, Sp::passWithoutTrace, Sp::spiderClimb, Sp::darkness,
-                  Sp::melfsAcidArrow, Sp::web}),
-          listed(F::landCircleSpells, 5, 2,
-                 {Sp::sleetStorm, Sp::slow, Sp::waterBreathing, Sp::waterWalk, Sp::createFoodAndWater,
-                  Sp::protectionFromEnergy, Sp::callLightning, Sp::plantGrowth, Sp::daylight, Sp::haste,
-                  Sp::lightningBolt, Sp::meldIntoStone, Sp::stinkingCloud, Sp::gaseousForm}),
-          listed(F::landCircleSpells, 7, 2,
-                 {Sp::freedomOfMovement, Sp::iceStorm, Sp::controlWater, Sp::freedomOfMovement, Sp::blight,
-                  Sp::hallucinatoryTerrain, Sp::divination, Sp::stoneShape, Sp::stoneskin, Sp::locateCreature,
-                  Sp::greaterInvisibility}),
-          listed(F::landCircleSpells, 9, 2,
-                 {Sp::communeWithNature, Sp::coneOfCold, Sp::conjureElemental, Sp::scrying, Sp::insectPlague,
-                  Sp::wallOfStone, Sp::communeWithNature, Sp::treeStride, Sp::dream, Sp::insectPlague,
-                  Sp::passwall, Sp::cloudkill}),
+          listedSpells(F::landCircleSpells, 3, 2,
+                       {Sp::holdPerson, Sp::spikeGrowth, Sp::mirrorImage, Sp::mistyStep, Sp::barkskin,
+                        Sp::spiderClimb, Sp::invisibility, Sp::passWithoutTrace, Sp::spiderClimb,
+                        Sp::darkness, Sp::melfsAcidArrow, Sp::web}),
+          listedSpells(F::landCircleSpells, 5, 2,
+                       {Sp::sleetStorm, Sp::slow, Sp::waterBreathing, Sp::waterWalk, Sp::createFoodAndWater,
+                        Sp::protectionFromEnergy, Sp::callLightning, Sp::plantGrowth, Sp::daylight, Sp::haste,
+                        Sp::lightningBolt, Sp::meldIntoStone, Sp::stinkingCloud, Sp::gaseousForm}),
+          listedSpells(F::landCircleSpells, 7, 2,
+                       {Sp::freedomOfMovement, Sp::iceStorm, Sp::controlWater, Sp::freedomOfMovement,
+                        Sp::blight, Sp::hallucinatoryTerrain, Sp::divination, Sp::stoneShape, Sp::stoneskin,
+                        Sp::locateCreature, Sp::greaterInvisibility}),
+          listedSpells(F::landCircleSpells, 9, 2,
+                       {Sp::communeWithNature, Sp::coneOfCold, Sp::conjureElemental, Sp::scrying,
+                        Sp::insectPlague, Sp::wallOfStone, Sp::communeWithNature, Sp::treeStride, Sp::dream,
+                        Sp::insectPlague, Sp::passwall, Sp::cloudkill}),
       });
   table.insert(table.end(),
                {
-                   listed(F::lifeDomainSpells, 1, 2, {Sp::bless, Sp::cureWounds}),
-                   listed(F::lifeDomainSpells, 3, 2, {Sp::lesserRestoration, Sp::spiritualWeapon}),
-                   listed(F::lifeDomainSpells, 5, 2, {Sp::beaconOfHope, Sp::revivify}),
-                   listed(F::lifeDomainSpells, 7, 2, {Sp::deathWard, Sp::guardianOfFaith}),
-                   listed(F::lifeDomainSpells, 9, 2, {Sp::massCureWounds, Sp::raiseDead}),
+                   listedSpells(F::lifeDomainSpells, 1, 2, {Sp::bless, Sp::cureWounds}),
+                   listedSpells(F::lifeDomainSpells, 3, 2, {Sp::lesserRestoration, Sp::spiritualWeapon}),
+                   listedSpells(F::lifeDomainSpells, 5, 2, {Sp::beaconOfHope, Sp::revivify}),
+                   listedSpells(F::lifeDomainSpells, 7, 2, {Sp::deathWard, Sp::guardianOfFaith}),
+                   listedSpells(F::lifeDomainSpells, 9, 2, {Sp::massCureWounds, Sp::raiseDead}),
                });
 }
 
-void addWizardChoices(std::vector<SpellRow>& table) {
+void addWizardChoices(std::vector<FeatureSpellRow>& table) {
   const std::vector<DnDClasses> wizard{DnDClasses::wizard};
   // Six spells at level 1, two more at every level after.
   for (std::int64_t level = 1; level <= 20; ++level)
@@ -122,24 +124,25 @@ void addWizardChoices(std::vector<SpellRow>& table) {
   table.push_back(byClassList(F::signatureSpells, 20, 2, wizard, 3, 3));
 }
 
-const std::vector<SpellRow>& spellRows() {
-  static const std::vector<SpellRow> rows = [] {
-    std::vector<SpellRow> table{
+const std::vector<FeatureSpellRow>& spellRows() {
+  static const std::vector<FeatureSpellRow> rows = [] {
+    std::vector<FeatureSpellRow> table{
         byEveryClassList(F::additionalMagicialSecrets, 6, 2, 0, 3),
-        listed(F::tranquility, 11, 1, {Sp::sanctuary}),
-        listed(F::purityOfSpirit, 9, 1, {Sp::protectionFromEvilAndGood}),
+        listedSpells(F::tranquility, 11, 1, {Sp::sanctuary}),
+        listedSpells(F::purityOfSpirit, 9, 1, {Sp::protectionFromEvilAndGood}),
         byClassList(F::bonusCantrip, 2, 1, {DnDClasses::druid}, 0, 0),
         byClassList(F::highElfCantrip, 1, 1, {DnDClasses::wizard}, 0, 0),
-        listed(F::infernalLegacyThaumaturgy, kNoLevel, 1, {Sp::thaumaturgy}),
-        listed(F::infernalLegacyHellishRebuke, 3, 1, {Sp::hellishRebuke}),
-        listed(F::infernalLegacyDarkness, 5, 1, {Sp::darkness}),
+        listedSpells(F::infernalLegacyThaumaturgy, kNoSpellLevel, 1, {Sp::thaumaturgy}),
+        listedSpells(F::infernalLegacyHellishRebuke, 3, 1, {Sp::hellishRebuke}),
+        listedSpells(F::infernalLegacyDarkness, 5, 1, {Sp::darkness}),
         byEveryClassList(F::magicalSecrets, 10, 2, 0, 5),
         byEveryClassList(F::magicalSecrets, 14, 2, 0, 7),
         byEveryClassList(F::magicalSecrets, 18, 2, 0, 9),
-        listed(F::emptyBody, 18, 2, {Sp::invisibility, Sp::astralProjection}),
-        listed(F::ringOfShootingStarsProperties, kNoLevel, 3, {Sp::dancingLights, Sp::light, Sp::faerieFire}),
-        listed(F::tridentOfFishCommandProperties, kNoLevel, 1, {Sp::dominateBeast}),
-        listed(F::robeOfStarsProperties, kNoLevel, 1, {Sp::magicMissile}),
+        listedSpells(F::emptyBody, 18, 2, {Sp::invisibility, Sp::astralProjection}),
+        listedSpells(F::ringOfShootingStarsProperties, kNoSpellLevel, 3,
+                     {Sp::dancingLights, Sp::light, Sp::faerieFire}),
+        listedSpells(F::tridentOfFishCommandProperties, kNoSpellLevel, 1, {Sp::dominateBeast}),
+        listedSpells(F::robeOfStarsProperties, kNoSpellLevel, 1, {Sp::magicMissile}),
         byEveryClassList(F::pactOfTheTome, 3, 3, 0, 0),
     };
     addSubclassLists(table);
@@ -163,7 +166,7 @@ std::vector<std::int64_t> spellLevelsFrom(std::int64_t lowest, std::int64_t high
   return levels;
 }
 
-std::shared_ptr<VLSESpellsSTD> spellEffectOf(const SpellRow& row) {
+std::shared_ptr<VLSESpellsSTD> spellEffectOf(const FeatureSpellRow& row) {
   switch (row.grant) {
   case Grant::listed:
     return VLSESpellsSTD::pick(row.pick, row.spells, row.level);
@@ -194,7 +197,8 @@ std::optional<DnDStats> castingAbilityOf(DnDFeatures feature) {
   return std::nullopt;
 }
 
-std::shared_ptr<VLSpellOption> optionOf(const VLSESpellsSTD& effect, std::optional<DnDStats> castingAbility) {
+std::shared_ptr<VLSpellOption> spellOptionOf(const VLSESpellsSTD& effect,
+                                             std::optional<DnDStats> castingAbility) {
   const std::int64_t pick = *effect.i1;
   if (!effect.isCustom) {
     return std::make_shared<VLSpellOption>(effect.level, std::nullopt, pick, effect.casters, effect.levels,
@@ -221,7 +225,7 @@ bool isChoice(const std::shared_ptr<VLSESpellsSTD>& effect) {
 DnDFeatures::Effects<VLSESpellsSTD> DnDFeatures::spellEffects() const {
   std::vector<std::shared_ptr<VLSESpellsSTD>> effects;
   std::int64_t index = 0;
-  for (const SpellRow& row : spellRows()) {
+  for (const FeatureSpellRow& row : spellRows()) {
     if (row.feature != *this) continue;
     auto effect = spellEffectOf(row);
     if (row.grant != Grant::expandedList) effect->i2 = index;
@@ -244,7 +248,7 @@ std::optional<std::vector<std::shared_ptr<VLSpellOption>>> DnDFeatures::spellOpt
   std::vector<std::shared_ptr<VLSpellOption>> options;
   for (const auto& choice : choices) {
     if (!choice->i1) continue;
-    if (auto option = optionOf(*choice, castingAbility)) options.push_back(std::move(option));
+    if (auto option = spellOptionOf(*choice, castingAbility)) options.push_back(std::move(option));
   }
   if (options.empty()) return std::nullopt;
   return options;

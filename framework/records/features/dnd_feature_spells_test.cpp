@@ -40,14 +40,14 @@ TEST(DnDFeatureSpellsTest, TwentyFiveFeaturesGrantSpells) {
 }
 
 // An explicit list: (level, pick, spells).
-struct Listed {
+struct ListedSpells {
   std::optional<std::int64_t> level;
   std::int64_t pick;
   std::vector<DnDSpells> spells;
 };
 
 TEST(DnDFeatureSpellsTest, ExplicitLists) {
-  const std::pair<F, std::vector<Listed>> cases[] = {
+  const std::pair<F, std::vector<ListedSpells>> cases[] = {
       {F::tranquility, {{11, 1, {Sp::sanctuary}}}},
       {F::purityOfSpirit, {{9, 1, {Sp::protectionFromEvilAndGood}}}},
       {F::infernalLegacyThaumaturgy, {{std::nullopt, 1, {Sp::thaumaturgy}}}},

@@ -26,7 +26,7 @@ namespace {
 using F = DnDFeatures;
 using Cells = std::vector<std::string_view>;
 
-struct Column {
+struct FeatureColumn {
   std::string_view header;
   VLTableSize size;
 };
@@ -35,7 +35,7 @@ struct TableDefinition {
   DnDFeatures feature;
   std::string_view name;
   std::string_view additionalInformation;
-  std::vector<Column> columns;
+  std::vector<FeatureColumn> columns;
   std::vector<Cells> body;
 };
 
@@ -67,7 +67,7 @@ std::vector<Cells> bagOfTricks(const std::array<std::string_view, 8>& creatures)
 }
 
 std::vector<TableDefinition> magicItemTables() {
-  const std::vector<Column> bagColumns{{"d8", VLTableSize::VL3}, {"Creature", VLTableSize::VL9}};
+  const std::vector<FeatureColumn> bagColumns{{"d8", VLTableSize::VL3}, {"Creature", VLTableSize::VL9}};
   return {
       {F::wandOfWonderProperties,
        "Wand of Wonder Effects",
@@ -161,7 +161,7 @@ const std::vector<TableDefinition>& tableDefinitions() {
   return definitions;
 }
 
-VLRow rowOf(const std::vector<Column>& columns, const Cells& cells, bool isHeader) {
+VLRow tableRowOf(const std::vector<FeatureColumn>& columns, const Cells& cells, bool isHeader) {
   std::vector<std::shared_ptr<VLEntry>> entries;
   for (std::size_t column = 0; column < columns.size(); ++column)
     entries.push_back(std::make_shared<VLEntry>(std::string(cells[column]), columns[column].size));
@@ -170,11 +170,11 @@ VLRow rowOf(const std::vector<Column>& columns, const Cells& cells, bool isHeade
 
 std::shared_ptr<VLSETable> tableOf(const TableDefinition& definition) {
   Cells headers;
-  for (const Column& column : definition.columns)
+  for (const FeatureColumn& column : definition.columns)
     headers.push_back(column.header);
-  std::vector<VLRow> rows{rowOf(definition.columns, headers, true)};
+  std::vector<VLRow> rows{tableRowOf(definition.columns, headers, true)};
   for (const Cells& cells : definition.body)
-    rows.push_back(rowOf(definition.columns, cells, false));
+    rows.push_back(tableRowOf(definition.columns, cells, false));
   return std::make_shared<VLSETable>(std::string(definition.name),
                                      std::string(definition.additionalInformation), std::move(rows));
 }

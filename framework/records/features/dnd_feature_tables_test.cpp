@@ -20,7 +20,7 @@ using testing::tallyOverAllFeatures;
 using F = DnDFeatures;
 using Z = VLTableSize;
 
-std::vector<std::string> cellsOf(const VLRow& row) {
+std::vector<std::string> featureCellsOf(const VLRow& row) {
   std::vector<std::string> cells;
   for (const auto& entry : row.entries)
     cells.push_back(entry->value());
@@ -105,7 +105,7 @@ TEST(DnDFeatureTablesTest, NamesColumnsAndSizes) {
     EXPECT_EQ(table.additionalInfo->size(), c.informationLength);
     ASSERT_EQ(table.rows.size(), c.bodyRows + 1);
     EXPECT_TRUE(table.rows[0].isHeader);
-    EXPECT_EQ(cellsOf(table.rows[0]), c.headers);
+    EXPECT_EQ(featureCellsOf(table.rows[0]), c.headers);
     for (std::size_t i = 0; i < table.rows.size(); ++i) {
       EXPECT_EQ(table.rows[i].sizes(), c.sizes) << i;
       EXPECT_EQ(table.rows[i].isHeader, i == 0) << i;
@@ -140,7 +140,7 @@ TEST(DnDFeatureTablesTest, ShortBodyCells) {
     const auto table = feature.tableOptions().value()[index];
     Rows rows;
     for (std::size_t i = 1; i < table->rows.size(); ++i)
-      rows.push_back(cellsOf(table->rows[i]));
+      rows.push_back(featureCellsOf(table->rows[i]));
     return rows;
   };
   EXPECT_EQ(
@@ -190,8 +190,8 @@ TEST(DnDFeatureTablesTest, RollRangesAndProse) {
   EXPECT_EQ(apparatus->rows[10].entries[2]->value(), "The rear hatch closes and seals.");
 
   const auto amulet = F(F::amuletOfThePlanesProperties).tableOptions().value()[0];
-  EXPECT_EQ(cellsOf(amulet->rows[1])[0], "1-60");
-  EXPECT_EQ(cellsOf(amulet->rows[2])[0], "61-100");
+  EXPECT_EQ(featureCellsOf(amulet->rows[1])[0], "1-60");
+  EXPECT_EQ(featureCellsOf(amulet->rows[2])[0], "61-100");
   EXPECT_NE(amulet->additionalInfo->find("DC 15 Intelligence check"), std::string::npos);
 
   const auto slots = F(F::fontOfMagic).tableOptions().value()[0];

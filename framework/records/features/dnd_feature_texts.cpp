@@ -30,8 +30,6 @@ constexpr auto kTexts = std::to_array<FeatureTextRow>({
 });
 static_assert(kTexts.size() == static_cast<std::size_t>(DnDFeatures::twinned) + 1, "one text per case");
 
-constexpr std::string_view kLineBreak = "\r\n";
-
 constexpr std::array<DnDFeatures::Case, 7> kDarkvisionTraits{
     DnDFeatures::dwarvenDarkvision, DnDFeatures::elvenDarkvision,   DnDFeatures::gnomishDarkvision,
     DnDFeatures::halfElfDarkvision, DnDFeatures::halfOrcDarkvision, DnDFeatures::tieflingDarkvision,
@@ -57,7 +55,7 @@ std::string DnDFeatures::description() const {
 std::string DnDFeatures::readable() const {
   std::string block = proper();
   if (const std::optional<std::int64_t> gained = level()) block += " - Level " + std::to_string(*gained);
-  block += kLineBreak;
+  block += kTextLineBreak;
   block += description();
   return block;
 }
@@ -76,7 +74,7 @@ std::vector<DnDTags> DnDFeatures::tags() const {
 std::string DnDFeatures::actions::getReadableStringFor(const std::vector<DnDFeatures>& features) const {
   std::string joined;
   for (std::size_t position = 0; position < features.size(); ++position) {
-    if (position > 0) (joined += kLineBreak) += kLineBreak;
+    if (position > 0) (joined += kTextLineBreak) += kTextLineBreak;
     joined += features[position].readable();
   }
   return joined;

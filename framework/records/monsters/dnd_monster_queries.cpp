@@ -4,6 +4,7 @@
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/models/vl_dice.h"
 #include "framework/models/vl_monster.h"
+#include "framework/support/text_helpers.h"
 #include "platform/foundation/text.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace quorin {
 
 namespace {
 
-constexpr std::string_view kLineBreak = "\r\n";
-
 /// Lower-cased words of a text with spaces, or the whole text lower-cased.
 void appendWords(std::vector<std::string>& words, std::string_view text) {
   if (text.find(' ') == std::string_view::npos) {
@@ -31,7 +30,7 @@ void appendWords(std::vector<std::string>& words, std::string_view text) {
 }
 
 /// The score's modifier, rounded down, with "+" only from 1 up.
-std::string modifierText(std::int64_t score) {
+std::string scoreModifierText(std::int64_t score) {
   const std::int64_t difference = score - 10;
   const std::int64_t modifier = difference >= 0 ? difference / 2 : -((-difference + 1) / 2);
   return (modifier >= 1 ? "+" : "") + std::to_string(modifier);
@@ -63,16 +62,17 @@ std::string DnDMonster::beastString() const {
   const std::array<Score, 3> physical{{{"STR ", stats.str()}, {"DEX ", stats.dex()}, {"CON ", stats.con()}}};
   std::string text = record.name() + " - CR " + record.challengeRatingString();
   for (const Score& score : physical) {
-    text += kLineBreak;
-    text += std::string(score.label) + std::to_string(score.value) + " (" + modifierText(score.value) + ")";
+    text += kTextLineBreak;
+    text +=
+        std::string(score.label) + std::to_string(score.value) + " (" + scoreModifierText(score.value) + ")";
   }
-  text += std::string(kLineBreak) + std::string(kLineBreak) + "HP : " + std::to_string(record.hp()) + " (" +
-          record.hpDice()->readable() + ")";
-  text += std::string(kLineBreak) + "AC : " + std::to_string(record.ac()) + std::string(kLineBreak) +
-          std::string(kLineBreak);
+  text += std::string(kTextLineBreak) + std::string(kTextLineBreak) + "HP : " + std::to_string(record.hp()) +
+          " (" + record.hpDice()->readable() + ")";
+  text += std::string(kTextLineBreak) + "AC : " + std::to_string(record.ac()) + std::string(kTextLineBreak) +
+          std::string(kTextLineBreak);
   text += record.attributesString();
   if (!record.actions().empty())
-    text += std::string(kLineBreak) + std::string(kLineBreak) + record.actionsString();
+    text += std::string(kTextLineBreak) + std::string(kTextLineBreak) + record.actionsString();
   return text;
 }
 

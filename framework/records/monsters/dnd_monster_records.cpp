@@ -19,10 +19,11 @@ namespace quorin {
 
 namespace {
 
-constexpr auto kRows = std::to_array<MonsterRecordRow>({
+constexpr auto kMonsterRecordRows = std::to_array<MonsterRecordRow>({
 #include "framework/data/monsters/dnd_monster_record_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDMonster::triceratops) + 1, "one row per case");
+static_assert(kMonsterRecordRows.size() == static_cast<std::size_t>(DnDMonster::triceratops) + 1,
+              "one row per case");
 
 constexpr auto kTraits = std::to_array<MonsterTraitRow>({
 #include "framework/data/monsters/dnd_monster_record_traits.inc"
@@ -32,7 +33,7 @@ constexpr auto kActions = std::to_array<MonsterActionRow>({
 #include "framework/data/monsters/dnd_monster_record_actions.inc"
 });
 
-constexpr auto kRolls = std::to_array<MonsterRollRow>({
+constexpr auto kMonsterRolls = std::to_array<MonsterRollRow>({
 #include "framework/data/monsters/dnd_monster_record_rolls.inc"
 });
 
@@ -42,7 +43,7 @@ std::shared_ptr<VLDice> makeDice(std::int64_t num, std::int64_t faces, std::int6
   return std::make_shared<VLDice>(num, faces, flat);
 }
 
-std::shared_ptr<VLDiceRoll> makeRoll(const MonsterRollRow& row) {
+std::shared_ptr<VLDiceRoll> makeMonsterRoll(const MonsterRollRow& row) {
   return std::make_shared<VLDiceRoll>(makeDice(row.num, row.faces, row.base, row.hasBase), row.type,
                                       row.standardDamage);
 }
@@ -52,7 +53,7 @@ std::optional<VLMonsterAttack> makeAttack(const MonsterActionRow& row) {
   std::vector<std::shared_ptr<VLDiceRoll>> damage;
   damage.reserve(row.rollCount);
   for (const MonsterRollRow& roll : monsterRollRows(row))
-    damage.push_back(makeRoll(roll));
+    damage.push_back(makeMonsterRoll(roll));
   return VLMonsterAttack(row.attackType, row.attackBonus, std::string(row.reach), std::string(row.range),
                          row.shape, std::move(damage), std::string(row.additionalDescription));
 }
@@ -76,7 +77,7 @@ std::vector<VLMonsterAttribute> makeTraits(std::span<const MonsterTraitRow> rows
 } // namespace
 
 const MonsterRecordRow& monsterRecordRow(DnDMonster monster) {
-  return kRows[static_cast<std::size_t>(monster.value())];
+  return kMonsterRecordRows[static_cast<std::size_t>(monster.value())];
 }
 
 std::span<const MonsterTraitRow> monsterTraitRows(const MonsterRecordRow& row) {
@@ -98,7 +99,7 @@ std::span<const MonsterActionRow> monsterReactionRows(const MonsterRecordRow& ro
 }
 
 std::span<const MonsterRollRow> monsterRollRows(const MonsterActionRow& row) {
-  return std::span<const MonsterRollRow>(kRolls).subspan(row.firstRoll, row.rollCount);
+  return std::span<const MonsterRollRow>(kMonsterRolls).subspan(row.firstRoll, row.rollCount);
 }
 
 VLMonster DnDMonster::object() const {

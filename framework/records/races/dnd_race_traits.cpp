@@ -50,10 +50,10 @@ struct RaceTraits {
 };
 
 using L = DnDLanguages;
-using T = DnDTags;
+using Tag = DnDTags;
 
 // Indexed by DnDRaces::Case; built on first use.
-const std::vector<RaceTraits>& traitsTable() {
+const std::vector<RaceTraits>& raceTraitsTable() {
   static const std::vector<RaceTraits> table{
       {.size = DnDSizes::medium,
        .speed = 30,
@@ -62,7 +62,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {2, 0, 0, 0, 0, 1},
        .freeSkills = {},
        .freeLanguages = {L::common, L::draconic},
-       .tags = {T::abilityBonusStrength, T::abilityBonusCharisma},
+       .tags = {Tag::abilityBonusStrength, Tag::abilityBonusCharisma},
        .heightRule = HeightRule::baseAndAFoot,
        .baseHeight = 6,
        .baseWeight = 250,
@@ -75,7 +75,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {0, 0, 2, 0, 0, 0},
        .freeSkills = {},
        .freeLanguages = {L::common, L::dwarvish},
-       .tags = {T::abilityBonusConstitution, T::darkvision},
+       .tags = {Tag::abilityBonusConstitution, Tag::darkvision},
        .heightRule = HeightRule::baseAndAFoot,
        .baseHeight = 4,
        .baseWeight = 150,
@@ -88,7 +88,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {0, 2, 0, 0, 0, 0},
        .freeSkills = {DnDSkills::perception},
        .freeLanguages = {L::common, L::elvish},
-       .tags = {T::abilityBonusDexterity, T::darkvision},
+       .tags = {Tag::abilityBonusDexterity, Tag::darkvision},
        .heightRule = HeightRule::baseAndAFoot,
        .baseHeight = 5,
        .baseWeight = 140,
@@ -101,7 +101,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {0, 0, 0, 2, 0, 0},
        .freeSkills = {},
        .freeLanguages = {L::common, L::gnomish},
-       .tags = {T::abilityBonusIntelligence, T::darkvision},
+       .tags = {Tag::abilityBonusIntelligence, Tag::darkvision},
        .heightRule = HeightRule::baseAndAFoot,
        .baseHeight = 3,
        .baseWeight = 40,
@@ -114,7 +114,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {0, 0, 0, 0, 0, 2},
        .freeSkills = {},
        .freeLanguages = {L::common, L::elvish},
-       .tags = {T::abilityBonusCharisma, T::abilityBonusAny, T::darkvision},
+       .tags = {Tag::abilityBonusCharisma, Tag::abilityBonusAny, Tag::darkvision},
        .heightRule = HeightRule::baseAndAFoot,
        .baseHeight = 5,
        .baseWeight = 150,
@@ -127,7 +127,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {2, 0, 1, 0, 0, 0},
        .freeSkills = {DnDSkills::intimidation},
        .freeLanguages = {L::common, L::orc},
-       .tags = {T::abilityBonusStrength, T::abilityBonusConstitution, T::darkvision},
+       .tags = {Tag::abilityBonusStrength, Tag::abilityBonusConstitution, Tag::darkvision},
        .heightRule = HeightRule::fiveOrSixFeet,
        .baseHeight = 5,
        .baseWeight = 200,
@@ -140,7 +140,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {0, 2, 0, 0, 0, 0},
        .freeSkills = {},
        .freeLanguages = {L::common, L::halfling},
-       .tags = {T::abilityBonusDexterity},
+       .tags = {Tag::abilityBonusDexterity},
        .heightRule = HeightRule::halfling,
        .baseHeight = 3,
        .baseWeight = 40,
@@ -153,7 +153,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {1, 1, 1, 1, 1, 1},
        .freeSkills = {},
        .freeLanguages = {L::common},
-       .tags = {T::abilityBonusAny},
+       .tags = {Tag::abilityBonusAny},
        .heightRule = HeightRule::baseAndAFoot,
        .baseHeight = 5,
        .baseWeight = 150,
@@ -166,7 +166,7 @@ const std::vector<RaceTraits>& traitsTable() {
        .statBonuses = {0, 0, 0, 1, 0, 2},
        .freeSkills = {},
        .freeLanguages = {L::common, L::infernal},
-       .tags = {T::abilityBonusIntelligence, T::abilityBonusCharisma, T::darkvision},
+       .tags = {Tag::abilityBonusIntelligence, Tag::abilityBonusCharisma, Tag::darkvision},
        .heightRule = HeightRule::baseAndAFoot,
        .baseHeight = 5,
        .baseWeight = 150,
@@ -177,35 +177,36 @@ const std::vector<RaceTraits>& traitsTable() {
   return table;
 }
 
-constexpr std::string_view kDescriptions[] = {
+constexpr std::string_view kRaceDescriptions[] = {
 #include "framework/data/races/dnd_race_descriptions.inc"
 };
-static_assert(std::size(kDescriptions) == static_cast<std::size_t>(DnDRaces::tiefling) + 1, "one per race");
+static_assert(std::size(kRaceDescriptions) == static_cast<std::size_t>(DnDRaces::tiefling) + 1,
+              "one per race");
 
-const RaceTraits& traitsOf(DnDRaces race) {
-  return traitsTable()[static_cast<std::size_t>(race.value())];
+const RaceTraits& raceTraitsOf(DnDRaces race) {
+  return raceTraitsTable()[static_cast<std::size_t>(race.value())];
 }
 
 } // namespace
 
 DnDSizes DnDRaces::size() const {
-  return traitsOf(*this).size;
+  return raceTraitsOf(*this).size;
 }
 
 std::optional<std::int64_t> DnDRaces::speed() const {
-  return traitsOf(*this).speed;
+  return raceTraitsOf(*this).speed;
 }
 
 std::int64_t DnDRaces::lowAge() const {
-  return traitsOf(*this).lowAge;
+  return raceTraitsOf(*this).lowAge;
 }
 
 std::int64_t DnDRaces::highAge() const {
-  return traitsOf(*this).highAge;
+  return raceTraitsOf(*this).highAge;
 }
 
 std::vector<std::int64_t> DnDRaces::freeStatBonuses() const {
-  const auto& bonuses = traitsOf(*this).statBonuses;
+  const auto& bonuses = raceTraitsOf(*this).statBonuses;
   return std::vector<std::int64_t>(bonuses.begin(), bonuses.end());
 }
 
@@ -219,7 +220,7 @@ std::vector<std::shared_ptr<VLSEAbilityScore>> DnDRaces::distributePointObjects(
 }
 
 std::vector<DnDSkills> DnDRaces::freeSkills() const {
-  return traitsOf(*this).freeSkills;
+  return raceTraitsOf(*this).freeSkills;
 }
 
 std::int64_t DnDRaces::numSkills() const {
@@ -232,11 +233,11 @@ std::vector<DnDSkills> DnDRaces::selectSkills() const {
 }
 
 std::vector<DnDLanguages> DnDRaces::freeLanguages() const {
-  return traitsOf(*this).freeLanguages;
+  return raceTraitsOf(*this).freeLanguages;
 }
 
 std::vector<DnDTags> DnDRaces::tags() const {
-  return traitsOf(*this).tags;
+  return raceTraitsOf(*this).tags;
 }
 
 std::shared_ptr<VLSource> DnDRaces::source() const {
@@ -244,7 +245,7 @@ std::shared_ptr<VLSource> DnDRaces::source() const {
 }
 
 std::string DnDRaces::raceDescription() const {
-  return std::string(kDescriptions[static_cast<std::size_t>(value())]);
+  return std::string(kRaceDescriptions[static_cast<std::size_t>(value())]);
 }
 
 platform::graphics::Color DnDRaces::color() const {
@@ -266,7 +267,7 @@ std::int64_t DnDRaces::randomAge() const {
 }
 
 std::pair<std::int64_t, std::int64_t> DnDRaces::randomHeight(RandomSource& random) const {
-  const RaceTraits& traits = traitsOf(*this);
+  const RaceTraits& traits = raceTraitsOf(*this);
   switch (traits.heightRule) {
   case HeightRule::baseAndAFoot: {
     const auto inches = static_cast<std::int64_t>(random.uniform(13));
@@ -292,7 +293,7 @@ std::pair<std::int64_t, std::int64_t> DnDRaces::randomHeight() const {
 }
 
 std::int64_t DnDRaces::randomWeight(RandomSource& random) const {
-  const RaceTraits& traits = traitsOf(*this);
+  const RaceTraits& traits = raceTraitsOf(*this);
   return traits.baseWeight + random.uniformInRange(traits.lightest, traits.heaviest);
 }
 

@@ -17,7 +17,7 @@ struct SubraceTraits {
 };
 
 // Indexed by DnDSubraces::Case; built on first use.
-const std::vector<SubraceTraits>& traitsTable() {
+const std::vector<SubraceTraits>& subraceTraitsTable() {
   static const std::vector<SubraceTraits> table = [] {
     // The ten dragonborn ancestries differ only in their breath, which their features carry.
     const SubraceTraits ancestry{{0, 0, 0, 0, 0, 0}, {}};
@@ -41,18 +41,18 @@ const std::vector<SubraceTraits>& traitsTable() {
   return table;
 }
 
-const SubraceTraits& traitsOf(DnDSubraces subrace) {
-  return traitsTable()[static_cast<std::size_t>(subrace.value())];
+const SubraceTraits& subraceTraitsOf(DnDSubraces subrace) {
+  return subraceTraitsTable()[static_cast<std::size_t>(subrace.value())];
 }
 
 } // namespace
 
 std::vector<std::int64_t> DnDSubraces::freeStatBonuses() const {
-  return traitsOf(*this).statBonuses;
+  return subraceTraitsOf(*this).statBonuses;
 }
 
 std::vector<DnDTags> DnDSubraces::tags() const {
-  return traitsOf(*this).tags;
+  return subraceTraitsOf(*this).tags;
 }
 
 std::int64_t DnDSubraces::numSelectLanguages() const {

@@ -16,9 +16,9 @@ namespace quorin {
 namespace {
 
 using Casters = std::optional<std::vector<DnDSpellCastingClasses>>;
-using Schools = std::optional<std::vector<DnDSpellSchools>>;
+using MaybeSchools = std::optional<std::vector<DnDSpellSchools>>;
 using Levels = std::optional<std::vector<std::int64_t>>;
-using Damage = std::optional<std::vector<DnDDamageTypes>>;
+using DamageList = std::optional<std::vector<DnDDamageTypes>>;
 
 bool holds(const std::vector<DnDSpells>& spells, DnDSpells spell) {
   return std::find(spells.begin(), spells.end(), spell) != spells.end();
@@ -93,13 +93,14 @@ TEST(DnDSpellQueriesTest, EmptyFiltersRejectEverySpell) {
   EXPECT_TRUE(
       actions.getSpellsWith(std::nullopt, std::nullopt, Levels(std::vector<std::int64_t>{}), std::nullopt)
           .empty());
-  EXPECT_TRUE(
-      actions.getSpellsWith(std::nullopt, Schools(std::vector<DnDSpellSchools>{}), std::nullopt, std::nullopt)
-          .empty());
-  EXPECT_TRUE(
-      actions
-          .getOGLSpellsWith(std::nullopt, Schools(std::vector<DnDSpellSchools>{}), std::nullopt, std::nullopt)
-          .empty());
+  EXPECT_TRUE(actions
+                  .getSpellsWith(std::nullopt, MaybeSchools(std::vector<DnDSpellSchools>{}), std::nullopt,
+                                 std::nullopt)
+                  .empty());
+  EXPECT_TRUE(actions
+                  .getOGLSpellsWith(std::nullopt, MaybeSchools(std::vector<DnDSpellSchools>{}), std::nullopt,
+                                    std::nullopt)
+                  .empty());
 }
 
 TEST(DnDSpellQueriesTest, LevelsCasterAndSchoolFilters) {
@@ -114,8 +115,8 @@ TEST(DnDSpellQueriesTest, LevelsCasterAndSchoolFilters) {
           .getSpellsWith(Casters{{DnDSpellCastingClasses::wizard}}, std::nullopt, Levels{{0}}, std::nullopt)
           .size(),
       29u);
-  const auto evocations =
-      actions.getSpellsWith(std::nullopt, Schools{{DnDSpellSchools::evocation}}, std::nullopt, std::nullopt);
+  const auto evocations = actions.getSpellsWith(std::nullopt, MaybeSchools{{DnDSpellSchools::evocation}},
+                                                std::nullopt, std::nullopt);
   EXPECT_TRUE(holds(evocations, DnDSpells::fireball));
   EXPECT_FALSE(holds(evocations, DnDSpells::aid));
 }
@@ -123,14 +124,14 @@ TEST(DnDSpellQueriesTest, LevelsCasterAndSchoolFilters) {
 TEST(DnDSpellQueriesTest, DamageFilterDiffersForOpenContent) {
   const DnDSpells::actions actions;
   const auto fire =
-      actions.getSpellsWith(std::nullopt, std::nullopt, std::nullopt, Damage{{DnDDamageTypes::fire}});
+      actions.getSpellsWith(std::nullopt, std::nullopt, std::nullopt, DamageList{{DnDDamageTypes::fire}});
   EXPECT_TRUE(holds(fire, DnDSpells::fireBolt));
   EXPECT_TRUE(holds(fire, DnDSpells::fireball));
   EXPECT_FALSE(holds(fire, DnDSpells::aid));
 
   platform::foundation::LogCapture capture;
   const auto openFire =
-      actions.getOGLSpellsWith(std::nullopt, std::nullopt, std::nullopt, Damage{{DnDDamageTypes::fire}});
+      actions.getOGLSpellsWith(std::nullopt, std::nullopt, std::nullopt, DamageList{{DnDDamageTypes::fire}});
   EXPECT_TRUE(holds(openFire, DnDSpells::fireball));
   EXPECT_TRUE(holds(openFire, DnDSpells::aid));
   EXPECT_FALSE(holds(openFire, DnDSpells::coneOfCold));
@@ -138,7 +139,7 @@ TEST(DnDSpellQueriesTest, DamageFilterDiffersForOpenContent) {
 
   capture.clear();
   const auto noneWanted = actions.getOGLSpellsWith(std::nullopt, std::nullopt, std::nullopt,
-                                                   Damage(std::vector<DnDDamageTypes>{}));
+                                                   DamageList(std::vector<DnDDamageTypes>{}));
   // Control water now carries its open-data roll, so it no longer passes a filter wanting no damage.
   EXPECT_EQ(noneWanted.size(), 235u);
   EXPECT_EQ(capture.lines().size(), 84u);

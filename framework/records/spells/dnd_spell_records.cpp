@@ -19,12 +19,13 @@ namespace quorin {
 
 namespace {
 
-constexpr auto kRows = std::to_array<SpellRecordRow>({
+constexpr auto kSpellRecordRows = std::to_array<SpellRecordRow>({
 #include "framework/data/spells/dnd_spell_record_rows.inc"
 });
-static_assert(kRows.size() == static_cast<std::size_t>(DnDSpells::zoneOfTruth) + 1, "one row per case");
+static_assert(kSpellRecordRows.size() == static_cast<std::size_t>(DnDSpells::zoneOfTruth) + 1,
+              "one row per case");
 
-constexpr auto kRolls = std::to_array<SpellRollRow>({
+constexpr auto kSpellRolls = std::to_array<SpellRollRow>({
 #include "framework/data/spells/dnd_spell_record_rolls.inc"
 });
 
@@ -37,7 +38,7 @@ std::optional<std::int64_t> presentUnlessZero(std::int8_t value) {
   return value;
 }
 
-std::shared_ptr<VLDiceRoll> makeRoll(const SpellRollRow& row) {
+std::shared_ptr<VLDiceRoll> makeSpellRoll(const SpellRollRow& row) {
   std::optional<std::int64_t> base;
   if (row.hasBase) base = row.base;
   auto dice = std::make_shared<VLDice>(row.num, row.faces, base);
@@ -52,11 +53,11 @@ std::shared_ptr<VLDiceRoll> makeRoll(const SpellRollRow& row) {
 } // namespace
 
 const SpellRecordRow& spellRecordRow(DnDSpells spell) {
-  return kRows[static_cast<std::size_t>(spell.value())];
+  return kSpellRecordRows[static_cast<std::size_t>(spell.value())];
 }
 
 std::span<const SpellRollRow> spellRollRows(const SpellRecordRow& row) {
-  return std::span<const SpellRollRow>(kRolls).subspan(row.firstRoll, row.rollCount);
+  return std::span<const SpellRollRow>(kSpellRolls).subspan(row.firstRoll, row.rollCount);
 }
 
 std::span<const DnDSpellCastingClasses> spellClassRows(const SpellRecordRow& row) {
@@ -71,7 +72,7 @@ VLSpell DnDSpells::object() const {
     damage.emplace();
     damage->reserve(row.rollCount);
     for (const SpellRollRow& roll : spellRollRows(row))
-      damage->push_back(makeRoll(roll));
+      damage->push_back(makeSpellRoll(roll));
   }
   return VLSpell(recordName(), row.school,
                  std::vector<DnDSpellCastingClasses>(classRows.begin(), classRows.end()), row.level,

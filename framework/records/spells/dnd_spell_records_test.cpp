@@ -217,7 +217,7 @@ TEST(DnDSpellRecordsTest, OpenContentFlagMatchesTheOpenList) {
   EXPECT_EQ(listed.size(), 319u);
 }
 
-struct ExpectedRoll {
+struct ExpectedSpellRoll {
   std::int64_t num;
   std::int64_t faces;
   std::optional<std::int64_t> base;
@@ -226,7 +226,7 @@ struct ExpectedRoll {
   std::optional<std::int64_t> slotLevel;
 };
 
-void expectRolls(const VLSpell& record, const std::vector<ExpectedRoll>& expected) {
+void expectSpellRolls(const VLSpell& record, const std::vector<ExpectedSpellRoll>& expected) {
   ASSERT_TRUE(record.damage());
   ASSERT_EQ(record.damage()->size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -241,9 +241,9 @@ void expectRolls(const VLSpell& record, const std::vector<ExpectedRoll>& expecte
   }
 }
 
-std::vector<ExpectedRoll> slotTiers(std::int64_t first, std::int64_t firstCount, std::int64_t faces,
-                                    const char* type, bool markFirst) {
-  std::vector<ExpectedRoll> rolls;
+std::vector<ExpectedSpellRoll> slotTiers(std::int64_t first, std::int64_t firstCount, std::int64_t faces,
+                                         const char* type, bool markFirst) {
+  std::vector<ExpectedSpellRoll> rolls;
   for (std::int64_t slot = first; slot <= 9; ++slot) {
     const bool marked = markFirst || slot != first;
     rolls.push_back({firstCount + slot - first, faces, std::nullopt, type, std::nullopt,
@@ -431,30 +431,32 @@ TEST(DnDSpellRecordsTest, TellingRows) {
 }
 
 TEST(DnDSpellRecordsTest, RollsOfTellingRows) {
-  expectRolls(DnDSpells(DnDSpells::fireball).object(), slotTiers(3, 8, 6, "fire", true));
-  expectRolls(DnDSpells(DnDSpells::cureWounds).object(), slotTiers(1, 1, 8, "healing", false));
-  expectRolls(DnDSpells(DnDSpells::massCureWounds).object(), slotTiers(5, 3, 8, "healing", false));
-  expectRolls(DnDSpells(DnDSpells::fireBolt).object(),
-              {{1, 10, std::nullopt, "fire", std::nullopt, std::nullopt},
-               {2, 10, std::nullopt, "fire", 5, std::nullopt},
-               {3, 10, std::nullopt, "fire", 11, std::nullopt},
-               {4, 10, std::nullopt, "fire", 17, std::nullopt}});
-  std::vector<ExpectedRoll> acidArrow;
+  expectSpellRolls(DnDSpells(DnDSpells::fireball).object(), slotTiers(3, 8, 6, "fire", true));
+  expectSpellRolls(DnDSpells(DnDSpells::cureWounds).object(), slotTiers(1, 1, 8, "healing", false));
+  expectSpellRolls(DnDSpells(DnDSpells::massCureWounds).object(), slotTiers(5, 3, 8, "healing", false));
+  expectSpellRolls(DnDSpells(DnDSpells::fireBolt).object(),
+                   {{1, 10, std::nullopt, "fire", std::nullopt, std::nullopt},
+                    {2, 10, std::nullopt, "fire", 5, std::nullopt},
+                    {3, 10, std::nullopt, "fire", 11, std::nullopt},
+                    {4, 10, std::nullopt, "fire", 17, std::nullopt}});
+  std::vector<ExpectedSpellRoll> acidArrow;
   for (std::int64_t slot = 2; slot <= 9; ++slot) {
     acidArrow.push_back({slot + 2, 4, std::nullopt, "acid", std::nullopt, slot});
     acidArrow.push_back({slot, 4, std::nullopt, "acid", std::nullopt, slot});
   }
-  expectRolls(DnDSpells(DnDSpells::melfsAcidArrow).object(), acidArrow);
-  expectRolls(DnDSpells(DnDSpells::heal).object(), {{0, 0, 70, "healing", std::nullopt, std::nullopt}});
-  expectRolls(DnDSpells(DnDSpells::armorOfAgathys).object(), {{0, 0, 5, "cold", std::nullopt, std::nullopt}});
-  expectRolls(DnDSpells(DnDSpells::magicMissile).object(), {{1, 4, 1, "force", std::nullopt, std::nullopt}});
-  expectRolls(DnDSpells(DnDSpells::wrathfulSmite).object(),
-              {{1, 6, std::nullopt, "psychic", std::nullopt, 1}});
-  expectRolls(DnDSpells(DnDSpells::chaosBolt).object(),
-              {{2, 8, std::nullopt, "elemental", std::nullopt, std::nullopt},
-               {1, 6, std::nullopt, "elemental", std::nullopt, std::nullopt}});
-  expectRolls(DnDSpells(DnDSpells::controlWater).object(),
-              {{2, 8, std::nullopt, "bludgeoning", std::nullopt, std::nullopt}});
+  expectSpellRolls(DnDSpells(DnDSpells::melfsAcidArrow).object(), acidArrow);
+  expectSpellRolls(DnDSpells(DnDSpells::heal).object(), {{0, 0, 70, "healing", std::nullopt, std::nullopt}});
+  expectSpellRolls(DnDSpells(DnDSpells::armorOfAgathys).object(),
+                   {{0, 0, 5, "cold", std::nullopt, std::nullopt}});
+  expectSpellRolls(DnDSpells(DnDSpells::magicMissile).object(),
+                   {{1, 4, 1, "force", std::nullopt, std::nullopt}});
+  expectSpellRolls(DnDSpells(DnDSpells::wrathfulSmite).object(),
+                   {{1, 6, std::nullopt, "psychic", std::nullopt, 1}});
+  expectSpellRolls(DnDSpells(DnDSpells::chaosBolt).object(),
+                   {{2, 8, std::nullopt, "elemental", std::nullopt, std::nullopt},
+                    {1, 6, std::nullopt, "elemental", std::nullopt, std::nullopt}});
+  expectSpellRolls(DnDSpells(DnDSpells::controlWater).object(),
+                   {{2, 8, std::nullopt, "bludgeoning", std::nullopt, std::nullopt}});
   const VLSpell alarm = DnDSpells(DnDSpells::alarm).object();
   EXPECT_FALSE(alarm.damage().has_value());
   EXPECT_EQ(alarm.additionalInfo(), "");

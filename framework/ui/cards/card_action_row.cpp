@@ -10,8 +10,8 @@ namespace {
 
 using platform::ui::LayoutConstraint;
 
-constexpr double kSpacing = 8;
-constexpr double kInset = 6;
+constexpr double kRowSpacing = 8;
+constexpr double kRowInset = 6;
 
 } // namespace
 
@@ -21,16 +21,16 @@ CardActionRow makeCardActionRow(platform::ui::View& parent,
   auto& container = parent.add<QuorinView>();
   auto& stack = container.add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::horizontal);
-  stack.setSpacing(kSpacing);
+  stack.setSpacing(kRowSpacing);
   container.setTranslatesAutoresizingMaskIntoConstraints(false);
   stack.setTranslatesAutoresizingMaskIntoConstraints(false);
   LayoutConstraint::activate({
       container.centerXAnchor().constraintEqualTo(parent.centerXAnchor()),
       container.heightAnchor().constraintEqualToConstant(kCardActionRowHeight),
-      stack.leadingAnchor().constraintEqualTo(container.leadingAnchor(), kInset * 2),
-      stack.trailingAnchor().constraintEqualTo(container.trailingAnchor(), -kInset * 2),
-      stack.topAnchor().constraintEqualTo(container.topAnchor(), kInset),
-      stack.bottomAnchor().constraintEqualTo(container.bottomAnchor(), -kInset),
+      stack.leadingAnchor().constraintEqualTo(container.leadingAnchor(), kRowInset * 2),
+      stack.trailingAnchor().constraintEqualTo(container.trailingAnchor(), -kRowInset * 2),
+      stack.topAnchor().constraintEqualTo(container.topAnchor(), kRowInset),
+      stack.bottomAnchor().constraintEqualTo(container.bottomAnchor(), -kRowInset),
   });
   for (std::size_t index = 0; index < row.buttons.size(); ++index) {
     auto& button = stack.add<QuorinButton>();

@@ -15,21 +15,20 @@ using platform::ui::LayoutConstraint;
 using platform::ui::StackView;
 using platform::ui::View;
 
-constexpr double kMargin = 16;
 constexpr double kBubbleSide = 56;
 constexpr double kSubbubbleSide = 28;
 constexpr double kSubbubbleImageSide = 24;
 constexpr double kBarHeight = 2;
 constexpr double kNameSize = 22;
-constexpr double kSubtitleSize = 15;
+constexpr double kHeaderSubtitleSize = 15;
 constexpr double kDetailSize = 13;
-constexpr double kBubbleTitleSize = 18;
-constexpr double kSnugPriority = 250;
+constexpr double kHeaderBubbleTitleSize = 18;
+constexpr double kHeaderSnugPriority = 250;
 // Below every other wish: a stack whose arranged views are all hidden has no height of its own and
 // would otherwise take whatever room a roomy measuring pass offers.
 constexpr double kCollapsePriority = 1;
 
-Label& makeLabel(View& parent, const char* font, double size) {
+Label& makeHeaderLabel(View& parent, const char* font, double size) {
   auto& label = parent.add<Label>();
   label.setFont(FontLibrary::font(font, size));
   label.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -41,10 +40,10 @@ Label& makeLabel(View& parent, const char* font, double size) {
 void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* lowerHolder) {
   auto& backing = root.add<View>();
   pinCardEdges(backing, root);
-  auto& nameLabel = makeLabel(root, "Montserrat-Bold", kNameSize);
-  auto& subtitleLabel = makeLabel(root, "Montserrat-Medium", kSubtitleSize);
+  auto& nameLabel = makeHeaderLabel(root, "Montserrat-Bold", kNameSize);
+  auto& subtitleLabel = makeHeaderLabel(root, "Montserrat-Medium", kHeaderSubtitleSize);
   auto& badge = root.add<QuorinButton>();
-  badge.titleLabel()->setFont(FontLibrary::font("Montserrat-Bold", kBubbleTitleSize));
+  badge.titleLabel()->setFont(FontLibrary::font("Montserrat-Bold", kHeaderBubbleTitleSize));
   badge.setTranslatesAutoresizingMaskIntoConstraints(false);
   auto& smallBadge = root.add<QuorinButton>();
   smallBadge.titleLabel()->setFont(FontLibrary::font("Montserrat-Medium", kDetailSize));
@@ -57,14 +56,14 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
   details.setTranslatesAutoresizingMaskIntoConstraints(false);
   std::array<Label*, 6> lines{};
   for (auto& line : lines) {
-    line = &makeLabel(details, "Montserrat-Medium", kDetailSize);
+    line = &makeHeaderLabel(details, "Montserrat-Medium", kDetailSize);
     details.addArrangedSubview(line);
   }
   auto& bar = root.add<View>();
   bar.setTranslatesAutoresizingMaskIntoConstraints(false);
   View* lowerParent = lowerHolder;
   if (lowerParent == nullptr) lowerParent = &root;
-  auto& lower = makeLabel(*lowerParent, "Montserrat-Regular", kDetailSize);
+  auto& lower = makeHeaderLabel(*lowerParent, "Montserrat-Regular", kDetailSize);
   lower.setNumberOfLines(0);
   auto& row = root.add<QuorinCardStatsView>();
   row.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -73,19 +72,19 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
   auto collapsedDetails = details.heightAnchor().constraintEqualToConstant(0);
   collapsedDetails->setPriority(kCollapsePriority);
   auto snugBar = bar.topAnchor().constraintEqualTo(details.bottomAnchor(), 8);
-  snugBar->setPriority(kSnugPriority);
+  snugBar->setPriority(kHeaderSnugPriority);
   auto spacing = row.topAnchor().constraintEqualTo(
       lowerHolder != nullptr ? lowerHolder->bottomAnchor() : lower.bottomAnchor(), kStatsSpacing);
   auto height = row.heightAnchor().constraintEqualToConstant(kStatsHeight);
   LayoutConstraint::activate({
-      nameLabel.topAnchor().constraintEqualTo(root.topAnchor(), kMargin),
-      nameLabel.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
+      nameLabel.topAnchor().constraintEqualTo(root.topAnchor(), kCardMargin),
+      nameLabel.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kCardMargin),
       nameLabel.trailingAnchor().constraintEqualTo(badge.leadingAnchor(), -8),
       subtitleLabel.topAnchor().constraintEqualTo(nameLabel.bottomAnchor(), 2),
       subtitleLabel.leadingAnchor().constraintEqualTo(nameLabel.leadingAnchor()),
       subtitleLabel.trailingAnchor().constraintEqualTo(nameLabel.trailingAnchor()),
-      badge.topAnchor().constraintEqualTo(root.topAnchor(), kMargin),
-      badge.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMargin),
+      badge.topAnchor().constraintEqualTo(root.topAnchor(), kCardMargin),
+      badge.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kCardMargin),
       badge.widthAnchor().constraintEqualToConstant(kBubbleSide),
       badge.heightAnchor().constraintEqualToConstant(kBubbleSide),
       smallBadge.topAnchor().constraintEqualTo(badge.bottomAnchor(), 6),
@@ -97,18 +96,18 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
       badgeImage.widthAnchor().constraintEqualToConstant(kSubbubbleImageSide),
       badgeImage.heightAnchor().constraintEqualToConstant(kSubbubbleImageSide),
       details.topAnchor().constraintEqualTo(subtitleLabel.bottomAnchor(), 8),
-      details.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
+      details.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kCardMargin),
       details.trailingAnchor().constraintEqualTo(badgeImage.leadingAnchor(), -8),
       bar.topAnchor().constraintGreaterThanOrEqualTo(details.bottomAnchor(), 8),
       bar.topAnchor().constraintGreaterThanOrEqualTo(smallBadge.bottomAnchor(), 8),
       snugBar,
       collapsedDetails,
-      bar.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
-      bar.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMargin),
+      bar.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kCardMargin),
+      bar.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kCardMargin),
       bar.heightAnchor().constraintEqualToConstant(kBarHeight),
-      row.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
-      row.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMargin),
-      row.bottomAnchor().constraintEqualTo(root.bottomAnchor(), -kMargin),
+      row.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kCardMargin),
+      row.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kCardMargin),
+      row.bottomAnchor().constraintEqualTo(root.bottomAnchor(), -kCardMargin),
       spacing,
       height,
   });
@@ -119,14 +118,14 @@ void CardHeaderView::buildHeader(View& root, CardHeaderView* header, StackView* 
     lowerHolder->addArrangedSubview(&lower);
     LayoutConstraint::activate({
         lowerHolder->topAnchor().constraintEqualTo(bar.bottomAnchor(), 8),
-        lowerHolder->leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
-        lowerHolder->trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMargin),
+        lowerHolder->leadingAnchor().constraintEqualTo(root.leadingAnchor(), kCardMargin),
+        lowerHolder->trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kCardMargin),
     });
   } else {
     LayoutConstraint::activate({
         lower.topAnchor().constraintEqualTo(bar.bottomAnchor(), 8),
-        lower.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kMargin),
-        lower.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kMargin),
+        lower.leadingAnchor().constraintEqualTo(root.leadingAnchor(), kCardMargin),
+        lower.trailingAnchor().constraintEqualTo(root.trailingAnchor(), -kCardMargin),
     });
   }
   if (header == nullptr) return;

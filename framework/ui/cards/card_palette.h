@@ -23,6 +23,13 @@ inline constexpr platform::graphics::Color kCardDarkRaised =
 inline constexpr platform::graphics::Color kCardAccent = platform::graphics::Color::fromRgb255(241, 90, 37);
 /// Corner radius of the vertical and horizontal cards and of the card cell's container.
 inline constexpr double kCardCornerRadius = 25;
+/// The space between a card's edges and its content.
+inline constexpr double kCardMargin = 16;
+/// The text size of a card's running text.
+inline constexpr double kCardTextSize = 13;
+/// The title size and spacing of the stack of sections on the vertical and horizontal cards.
+inline constexpr double kCardStackTitleSize = 15;
+inline constexpr double kCardStackSpacing = 8;
 
 /// White on a colour whose contrast with white exceeds 1.5, black on lighter ones; white without
 /// a colour.

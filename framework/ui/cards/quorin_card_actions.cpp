@@ -30,7 +30,7 @@ constexpr double kStandardInsets = 5;
 constexpr double kWideInsets = 8;
 
 // One row per case, in declaration order.
-constexpr std::array<ActionRow, 23> kRows{{
+constexpr std::array<ActionRow, 23> kActionRows{{
     {QuorinCardActions::text, "text", IconSource::none, ZiVUzeri::add, kStandardInsets},
     {QuorinCardActions::sword, "sword", IconSource::framework, ZiVUzeri::sword, kWideInsets},
     {QuorinCardActions::armor, "armor", IconSource::framework, ZiVUzeri::armor, kStandardInsets},
@@ -58,13 +58,13 @@ constexpr std::array<ActionRow, 23> kRows{{
 }};
 
 static_assert([] {
-  for (std::size_t index = 0; index < kRows.size(); ++index)
-    if (static_cast<std::size_t>(kRows[index].value) != index) return false;
+  for (std::size_t index = 0; index < kActionRows.size(); ++index)
+    if (static_cast<std::size_t>(kActionRows[index].value) != index) return false;
   return true;
 }());
 
-const ActionRow& rowOf(QuorinCardActions::Case value) {
-  return kRows[static_cast<std::size_t>(value)];
+const ActionRow& actionRowOf(QuorinCardActions::Case value) {
+  return kActionRows[static_cast<std::size_t>(value)];
 }
 
 } // namespace
@@ -77,11 +77,11 @@ QuorinCardActions QuorinCardActions::titled(std::string title) {
 
 std::string QuorinCardActions::proper() const {
   if (value_ == text) return "text (" + title_ + ")";
-  return std::string(rowOf(value_).proper);
+  return std::string(actionRowOf(value_).proper);
 }
 
 Image QuorinCardActions::icon() const {
-  const ActionRow& row = rowOf(value_);
+  const ActionRow& row = actionRowOf(value_);
   switch (row.source) {
   case IconSource::none:
     return Image();
@@ -97,7 +97,7 @@ Image QuorinCardActions::icon() const {
 }
 
 double QuorinCardActions::insets() const {
-  return rowOf(value_).insets;
+  return actionRowOf(value_).insets;
 }
 
 } // namespace quorin

@@ -4,9 +4,11 @@
 
 #include <QPointer>
 
+#include "framework/kit/alert_host.h"
 #include "framework/kit/quorin_buttons.h"
 #include "framework/kit/view_transition_singleton.h"
 #include "framework/ui/cards/card_palette.h"
+#include "framework/ui/vl_search_modal.h"
 #include "platform/ui/application.h"
 #include "platform/ui/application_delegate.h"
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
@@ -34,35 +36,6 @@ using platform::ui::Window;
 constexpr double kRelayoutDuration = 0.2;
 constexpr double kRelayoutDelay = 0.1;
 
-Window* delegateWindow() {
-  Application* application = Application::shared();
-  return application == nullptr ? nullptr : application->delegate().window();
-}
-
-// The top-most controller of the key window.
-ViewController* topMostController() {
-  Window* window = Window::keyWindow();
-  return window == nullptr ? nullptr : platform::ui::topMostViewController(window->rootViewController());
-}
-
-// Where the alert goes: the top-most controller, else the delegate window's root controller.
-ViewController* hostController() {
-  if (ViewController* controller = topMostController()) return controller;
-  Window* window = delegateWindow();
-  return window == nullptr ? nullptr : window->rootViewController();
-}
-
-Rect initialFrame() {
-  if (ViewController* controller = topMostController()) return controller->view()->bounds();
-  if (Window* window = delegateWindow()) return {{0, 0}, window->frame().size};
-  return {};
-}
-
-Size windowSize() {
-  Window* window = delegateWindow();
-  return window == nullptr ? Size{} : window->frame().size;
-}
-
 bool lyingFlat() {
   Application* application = Application::shared();
   if (application == nullptr) return false;
@@ -80,7 +53,7 @@ bool isSplitScreen() {
   return window->frame().size != device.screenBounds().size;
 }
 
-QuorinCardAlert::QuorinCardAlert() : QuorinCardAlert(initialFrame()) {}
+QuorinCardAlert::QuorinCardAlert() : QuorinCardAlert(alertHostRect()) {}
 
 QuorinCardAlert::QuorinCardAlert(Rect frame) : View(frame) {
   setUpAlert();
@@ -133,7 +106,7 @@ void QuorinCardAlert::removeTransitionObserver() {
 }
 
 void QuorinCardAlert::applyLayoutMode() {
-  const Size window = windowSize();
+  const Size window = delegateWindowSize();
   if (isSplitScreen() || window.width < window.height)
     view->switchToVertical();
   else
@@ -227,7 +200,7 @@ void QuorinCardAlert::secondaryActionPressed(const QuorinCardActions& type) {
 }
 
 void QuorinCardAlert::show() {
-  ViewController* host = hostController();
+  ViewController* host = searchModalHost();
   if (host == nullptr) {
     presentOn(nullptr, {}, true);
     return;
@@ -306,7 +279,7 @@ void QuorinCardAlert::ViewDidTransitionRectToSize() {
 }
 
 void QuorinCardAlert::relayoutForSize() {
-  const Size window = windowSize();
+  const Size window = delegateWindowSize();
   if (lyingFlat()) return;
   setFrame(Rect{frame().origin, window});
   const Size size = frame().size;

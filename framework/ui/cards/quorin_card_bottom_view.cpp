@@ -19,8 +19,7 @@ using platform::graphics::Color;
 using platform::ui::Label;
 using platform::ui::View;
 
-constexpr double kTextSize = 13;
-constexpr double kLineSpacing = 6;
+constexpr double kBottomLineSpacing = 6;
 constexpr platform::graphics::EdgeInsets kInsets{8, 16, 16, 16};
 
 } // namespace
@@ -35,7 +34,7 @@ std::unique_ptr<View> QuorinCardBottomView::nib(const platform::ui::NibOwner& ow
   auto root = std::make_unique<View>();
   auto& stack = root->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
-  stack.setSpacing(kLineSpacing);
+  stack.setSpacing(kBottomLineSpacing);
   // The lines decide the bar's height; a taller bar leaves room below them.
   stack.setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
@@ -47,7 +46,7 @@ std::unique_ptr<View> QuorinCardBottomView::nib(const platform::ui::NibOwner& ow
   std::array<Label*, 3> lines{};
   for (auto& line : lines) {
     line = &stack.add<Label>();
-    line->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextSize));
+    line->setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kCardTextSize));
     line->setNumberOfLines(0);
     stack.addArrangedSubview(line);
   }
@@ -68,7 +67,7 @@ double QuorinCardBottomView::fittingHeight(double width) {
     height += label->sizeThatFits({lineWidth, std::numeric_limits<double>::max()}).height;
     ++shown;
   }
-  return height + kLineSpacing * std::max(0, shown - 1);
+  return height + kBottomLineSpacing * std::max(0, shown - 1);
 }
 
 void QuorinCardBottomView::updateColors() {

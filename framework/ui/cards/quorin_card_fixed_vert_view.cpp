@@ -18,9 +18,6 @@ using platform::graphics::Rect;
 using platform::graphics::Size;
 using platform::ui::View;
 
-constexpr double kMargin = 16;
-constexpr double kTextSize = 13;
-
 } // namespace
 
 QuorinCardFixedVertView::QuorinCardFixedVertView(Rect frame) : View(frame) {
@@ -39,7 +36,7 @@ std::unique_ptr<View> QuorinCardFixedVertView::nib(const platform::ui::NibOwner&
       header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
   });
   auto& label = root->add<platform::ui::Label>();
-  label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kTextSize));
+  label.setFont(platform::ui::FontLibrary::font("Montserrat-Regular", kCardTextSize));
   label.setNumberOfLines(0);
   if (auto* card = owner.as<QuorinCardFixedVertView>()) {
     card->topView = &header;
@@ -51,9 +48,9 @@ std::unique_ptr<View> QuorinCardFixedVertView::nib(const platform::ui::NibOwner&
 void QuorinCardFixedVertView::layoutSubviews() {
   View::layoutSubviews();
   contentView->layoutIfNeeded();
-  const double width = std::max(0.0, bounds().size.width - 2 * kMargin);
+  const double width = std::max(0.0, bounds().size.width - 2 * kCardMargin);
   const Size fitted = bottomLabel->sizeThatFits({width, std::numeric_limits<double>::max()});
-  bottomLabel->setFrame(Rect{{kMargin, topView->frame().maxY() + kMargin}, fitted});
+  bottomLabel->setFrame(Rect{{kCardMargin, topView->frame().maxY() + kCardMargin}, fitted});
 }
 
 void QuorinCardFixedVertView::setUpVertForEmpty() {

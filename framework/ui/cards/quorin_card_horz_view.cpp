@@ -21,10 +21,6 @@ using platform::ui::LayoutConstraint;
 using platform::ui::ScrollView;
 using platform::ui::View;
 
-constexpr double kMargin = 16;
-constexpr double kStackTitleSize = 15;
-constexpr double kStackSpacing = 8;
-
 // The icons the first five primary buttons carry until the card alert configures them.
 constexpr std::array<ZiVUzeri::Case, 5> kDefaultIcons{ZiVUzeri::trash, ZiVUzeri::add, ZiVUzeri::dice,
                                                       ZiVUzeri::cancel, ZiVUzeri::key};
@@ -54,10 +50,10 @@ std::unique_ptr<View> QuorinCardHorzView::nib(const platform::ui::NibOwner& owne
   auto& bottom = left.add<QuorinCardBottomView>();
   auto& holder = right.add<View>();
   auto& title = holder.add<platform::ui::Label>();
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kStackTitleSize));
+  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCardStackTitleSize));
   auto& stack = holder.add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
-  stack.setSpacing(kStackSpacing);
+  stack.setSpacing(kCardStackSpacing);
   for (View* view : std::initializer_list<View*>{&header, &left, &right, &title, &stack})
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
   auto secondary = makeCardActionRow(*root, [card](Button& sender) {
@@ -82,13 +78,13 @@ std::unique_ptr<View> QuorinCardHorzView::nib(const platform::ui::NibOwner& owne
       right.topAnchor().constraintEqualTo(header.bottomAnchor()),
       right.leadingAnchor().constraintEqualTo(left.trailingAnchor()),
       right.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
-      title.topAnchor().constraintEqualTo(holder.topAnchor(), kStackSpacing),
-      title.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), kMargin),
-      title.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -kMargin),
-      stack.topAnchor().constraintEqualTo(title.bottomAnchor(), kStackSpacing),
-      stack.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), kMargin),
-      stack.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -kMargin),
-      stack.bottomAnchor().constraintLessThanOrEqualTo(holder.bottomAnchor(), -kMargin),
+      title.topAnchor().constraintEqualTo(holder.topAnchor(), kCardStackSpacing),
+      title.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), kCardMargin),
+      title.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -kCardMargin),
+      stack.topAnchor().constraintEqualTo(title.bottomAnchor(), kCardStackSpacing),
+      stack.leadingAnchor().constraintEqualTo(holder.leadingAnchor(), kCardMargin),
+      stack.trailingAnchor().constraintEqualTo(holder.trailingAnchor(), -kCardMargin),
+      stack.bottomAnchor().constraintLessThanOrEqualTo(holder.bottomAnchor(), -kCardMargin),
       root->bottomAnchor().constraintEqualTo(secondary.container->bottomAnchor(), kActionBottom),
       actionBottom,
       leftBottom,
@@ -145,7 +141,7 @@ void QuorinCardHorzView::fitScrollContents() {
   fitContent(*leftScrollview, *bottomView_, bottomView_->fittingHeight(leftWidth));
   const double rightWidth = rightScrollview->bounds().size.width;
   fitContent(*rightScrollview, *stackHolder_,
-             cardContentHeight(*stackHolder_, rightWidth, *cardStack, kMargin));
+             cardContentHeight(*stackHolder_, rightWidth, *cardStack, kCardMargin));
 }
 
 void QuorinCardHorzView::horzButtonActionPressed(Button& sender) {

@@ -23,7 +23,7 @@ constexpr std::size_t kAbilityCount = 6;
 constexpr double kCellRadius = 8;
 constexpr double kCellSpacing = 6;
 constexpr platform::graphics::EdgeInsets kCellInsets{4, 2, 4, 2};
-constexpr double kTitleSize = 10;
+constexpr double kStatsTitleSize = 10;
 constexpr double kScoreSize = 16;
 constexpr double kModifierSize = 12;
 
@@ -54,7 +54,7 @@ std::unique_ptr<View> QuorinCardStatView::nib(const platform::ui::NibOwner& owne
   stack.setAxis(platform::ui::LayoutAxis::vertical);
   stack.setDistribution(StackView::Distribution::fillEqually);
   pinCardEdges(stack, *root, kCellInsets);
-  auto& titleLabel = addCentredLabel(stack, "Montserrat-Medium", kTitleSize);
+  auto& titleLabel = addCentredLabel(stack, "Montserrat-Medium", kStatsTitleSize);
   auto& baseLabel = addCentredLabel(stack, "Montserrat-SemiBold", kScoreSize);
   auto& modLabel = addCentredLabel(stack, "Montserrat-Medium", kModifierSize);
   if (auto* cell = owner.as<QuorinCardStatView>()) {

@@ -5,8 +5,8 @@
 namespace quorin {
 namespace {
 
-std::vector<std::string> texts(const QuorinCardStatsView& row,
-                               platform::ui::Label* QuorinCardStatView::*label) {
+std::vector<std::string> statTexts(const QuorinCardStatsView& row,
+                                   platform::ui::Label* QuorinCardStatView::*label) {
   std::vector<std::string> found;
   for (const QuorinCardStatView* cell : row.cells())
     found.push_back((cell->*label)->text());
@@ -15,7 +15,7 @@ std::vector<std::string> texts(const QuorinCardStatsView& row,
 
 TEST(QuorinCardStatsViewTest, CellsAreTitledBeforeAnyDataIsSet) {
   QuorinCardStatsView row({{0, 0}, {360, 60}});
-  EXPECT_EQ(texts(row, &QuorinCardStatView::title),
+  EXPECT_EQ(statTexts(row, &QuorinCardStatView::title),
             (std::vector<std::string>{"STR", "DEX", "CON", "INT", "WIS", "CHR"}));
 }
 
@@ -31,26 +31,26 @@ TEST(QuorinCardStatsViewTest, ScoresShowTheirFlooredModifiers) {
   };
   for (const Case& c : cases) {
     row.setUpFor(c.scores);
-    EXPECT_EQ(texts(row, &QuorinCardStatView::mod), c.mods);
+    EXPECT_EQ(statTexts(row, &QuorinCardStatView::mod), c.mods);
     std::vector<std::string> scores;
     for (std::int64_t score : c.scores)
       scores.push_back(std::to_string(score));
-    EXPECT_EQ(texts(row, &QuorinCardStatView::base), scores);
+    EXPECT_EQ(statTexts(row, &QuorinCardStatView::base), scores);
   }
 }
 
 TEST(QuorinCardStatsViewTest, ListsOfAnotherLengthChangeNothing) {
   QuorinCardStatsView row;
   row.setUpFor({10, 12, 14, 16, 18, 20});
-  const auto scores = texts(row, &QuorinCardStatView::base);
-  const auto mods = texts(row, &QuorinCardStatView::mod);
+  const auto scores = statTexts(row, &QuorinCardStatView::base);
+  const auto mods = statTexts(row, &QuorinCardStatView::mod);
   for (const std::vector<std::int64_t>& wrong :
        {std::vector<std::int64_t>{1, 2, 3, 4, 5}, std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7},
         std::vector<std::int64_t>{}}) {
     row.setUpFor(wrong);
     row.setUpForMods(wrong);
-    EXPECT_EQ(texts(row, &QuorinCardStatView::base), scores);
-    EXPECT_EQ(texts(row, &QuorinCardStatView::mod), mods);
+    EXPECT_EQ(statTexts(row, &QuorinCardStatView::base), scores);
+    EXPECT_EQ(statTexts(row, &QuorinCardStatView::mod), mods);
   }
 }
 
@@ -58,9 +58,9 @@ TEST(QuorinCardStatsViewTest, ModifiersReplaceOnlyTheModifierTexts) {
   QuorinCardStatsView row;
   row.setUpFor({18, 14, 12, 10, 8, 6});
   row.setUpForMods({0, -3, 2, 11, -1, 5});
-  EXPECT_EQ(texts(row, &QuorinCardStatView::mod),
+  EXPECT_EQ(statTexts(row, &QuorinCardStatView::mod),
             (std::vector<std::string>{"+0", "-3", "+2", "+11", "-1", "+5"}));
-  EXPECT_EQ(texts(row, &QuorinCardStatView::base),
+  EXPECT_EQ(statTexts(row, &QuorinCardStatView::base),
             (std::vector<std::string>{"18", "14", "12", "10", "8", "6"}));
 }
 

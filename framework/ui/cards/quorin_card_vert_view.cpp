@@ -14,10 +14,7 @@ using platform::graphics::Color;
 using platform::ui::LayoutConstraint;
 using platform::ui::View;
 
-constexpr double kMargin = 16;
-constexpr double kStackTitleSize = 15;
-constexpr double kStackSpacing = 8;
-constexpr double kSnugPriority = 200;
+constexpr double kVertSnugPriority = 200;
 
 } // namespace
 
@@ -31,27 +28,27 @@ std::unique_ptr<View> QuorinCardVertView::nib(const platform::ui::NibOwner& owne
   auto root = std::make_unique<View>();
   auto& header = root->add<QuorinCardTopView>();
   auto& title = root->add<platform::ui::Label>();
-  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kStackTitleSize));
+  title.setFont(platform::ui::FontLibrary::font("Montserrat-SemiBold", kCardStackTitleSize));
   auto& stack = root->add<platform::ui::StackView>();
   stack.setAxis(platform::ui::LayoutAxis::vertical);
-  stack.setSpacing(kStackSpacing);
+  stack.setSpacing(kCardStackSpacing);
   auto& bottom = root->add<QuorinCardBottomView>();
   for (View* view : std::initializer_list<View*>{&header, &title, &stack, &bottom})
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
   // The stack is as high as its buttons, however tall the card.
   auto snugStack = stack.heightAnchor().constraintEqualToConstant(0);
-  snugStack->setPriority(kSnugPriority);
+  snugStack->setPriority(kVertSnugPriority);
   LayoutConstraint::activate({
       header.topAnchor().constraintEqualTo(root->topAnchor()),
       header.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       header.trailingAnchor().constraintEqualTo(root->trailingAnchor()),
       title.topAnchor().constraintEqualTo(header.bottomAnchor()),
-      title.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kMargin),
-      title.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kMargin),
-      stack.topAnchor().constraintEqualTo(title.bottomAnchor(), kStackSpacing),
-      stack.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kMargin),
-      stack.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kMargin),
-      bottom.topAnchor().constraintEqualTo(stack.bottomAnchor(), kStackSpacing),
+      title.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kCardMargin),
+      title.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kCardMargin),
+      stack.topAnchor().constraintEqualTo(title.bottomAnchor(), kCardStackSpacing),
+      stack.leadingAnchor().constraintEqualTo(root->leadingAnchor(), kCardMargin),
+      stack.trailingAnchor().constraintEqualTo(root->trailingAnchor(), -kCardMargin),
+      bottom.topAnchor().constraintEqualTo(stack.bottomAnchor(), kCardStackSpacing),
       snugStack,
       bottom.leadingAnchor().constraintEqualTo(root->leadingAnchor()),
       bottom.trailingAnchor().constraintEqualTo(root->trailingAnchor()),

@@ -31,7 +31,7 @@ constexpr double kTitleHeight = 16;
 constexpr double kBaseSide = 44;
 constexpr double kModHeight = 22;
 constexpr double kModWidth = 34;
-constexpr double kTitleSize = 12;
+constexpr double kStatTitleSize = 12;
 constexpr double kBaseSize = 18;
 constexpr double kModSize = 11;
 
@@ -46,7 +46,7 @@ std::string scoreText(std::int64_t value) {
   return value == QuorinMFStat::kMissingValue ? "-" : std::to_string(value);
 }
 
-std::string modifierText(std::int64_t value) {
+std::string statModifierText(std::int64_t value) {
   return value == QuorinMFStat::kMissingValue ? "-" : signedText(value);
 }
 
@@ -62,7 +62,7 @@ QuorinMFStat::QuorinMFStat(platform::graphics::Rect frame) : View(frame) {
 std::unique_ptr<View> QuorinMFStat::nib(const platform::ui::NibOwner& owner) {
   auto* widget = owner.as<QuorinMFStat>();
   auto root = std::make_unique<View>();
-  auto& title = addLabel(*root, "Montserrat-SemiBold", kTitleSize);
+  auto& title = addLabel(*root, "Montserrat-SemiBold", kStatTitleSize);
   auto& baseCircle = root->add<QuorinRoundView>();
   auto& modCircle = root->add<QuorinRoundView>();
   auto& base = addLabel(baseCircle, "Montserrat-SemiBold", kBaseSize);
@@ -147,7 +147,7 @@ void QuorinMFStat::setUpFor(DnDStats newStat, std::int64_t total, std::optional<
 
 void QuorinMFStat::setUpFor(DnDStats newStat, std::int64_t base, std::int64_t mod,
                             std::optional<bool> newShowingBase, std::optional<Color> titleColor) {
-  showTexts(newStat, scoreText(base), modifierText(mod), newShowingBase, titleColor);
+  showTexts(newStat, scoreText(base), statModifierText(mod), newShowingBase, titleColor);
 }
 
 void QuorinMFStat::statPressed() {

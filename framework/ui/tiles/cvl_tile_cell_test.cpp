@@ -13,7 +13,7 @@ namespace {
 using platform::graphics::Color;
 using platform::graphics::Rect;
 
-constexpr Color kSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
+constexpr Color kCellSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
 
 std::unique_ptr<CVLTileCell> makeItem() {
   return CVLTileCell::nib().instantiateAs<CVLTileCell>();
@@ -26,7 +26,7 @@ TEST(CVLTileCellTest, AReusedItemComesBackWithWhiteTextAndNoBadgeOrSpinner) {
   auto cell = makeItem();
   ASSERT_NE(cell, nullptr);
   ASSERT_NE(cell->card, nullptr);
-  EXPECT_EQ(cell->card->longTitle->textColor(), kSlate);
+  EXPECT_EQ(cell->card->longTitle->textColor(), kCellSlate);
   cell->card->set(
       std::optional<platform::graphics::Image>(platform::graphics::Image::filled(Color::white())));
   cell->card->skeletonLoader->startAnimating();
@@ -36,7 +36,7 @@ TEST(CVLTileCellTest, AReusedItemComesBackWithWhiteTextAndNoBadgeOrSpinner) {
   EXPECT_FALSE(cell->card->skeletonLoader->isAnimating());
   for (const auto* label : {cell->card->shortTitle, cell->card->mediumSublabel1, cell->card->longTitle})
     EXPECT_EQ(label->textColor(), Color::white());
-  EXPECT_EQ(cell->card->shadow->backgroundColor(), kSlate);
+  EXPECT_EQ(cell->card->shadow->backgroundColor(), kCellSlate);
 }
 
 TEST(CVLTileCellTest, TheTileLeavesRoomForItsShadow) {

@@ -28,10 +28,10 @@ constexpr const char* kNoContent = "empty";
 constexpr double kDetailSide = 32;
 constexpr double kDetailImageInset = 6;
 constexpr double kIconInset = 4;
-constexpr double kSpacing = 8;
+constexpr double kFolderSpacing = 8;
 
-constexpr VLFolderView::Metrics kPhoneMetrics{6, 12, 30, 17, 14};
-constexpr VLFolderView::Metrics kTabletMetrics{8, 16, 36, 20, 15};
+constexpr VLFolderView::Metrics kFolderPhoneMetrics{6, 12, 30, 17, 14};
+constexpr VLFolderView::Metrics kFolderTabletMetrics{8, 16, 36, 20, 15};
 
 std::unique_ptr<View> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
   auto* folder = nibOwner.as<VLFolderView>();
@@ -45,7 +45,7 @@ std::unique_ptr<View> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
   // A hidden icon frame collapses, so the title moves to the panel's edge.
   auto& header = root->add<platform::ui::StackView>();
   header.setAxis(platform::ui::LayoutAxis::horizontal);
-  header.setSpacing(kSpacing);
+  header.setSpacing(kFolderSpacing);
   header.setTranslatesAutoresizingMaskIntoConstraints(false);
   auto& wrapper = header.add<View>();
   header.addArrangedSubview(&wrapper);
@@ -71,13 +71,13 @@ std::unique_ptr<View> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
       header.leadingAnchor().constraintEqualTo(panel.leadingAnchor(), metrics.margin),
       header.topAnchor().constraintEqualTo(panel.topAnchor(), metrics.margin),
       header.heightAnchor().constraintEqualToConstant(metrics.iconSide),
-      header.trailingAnchor().constraintEqualTo(detail.leadingAnchor(), -kSpacing),
+      header.trailingAnchor().constraintEqualTo(detail.leadingAnchor(), -kFolderSpacing),
       wrapper.widthAnchor().constraintEqualToConstant(metrics.iconSide),
       detail.widthAnchor().constraintEqualToConstant(kDetailSide),
       detail.heightAnchor().constraintEqualToConstant(kDetailSide),
       detail.centerYAnchor().constraintEqualTo(header.centerYAnchor()),
       detailPlace,
-      tags.topAnchor().constraintEqualTo(header.bottomAnchor(), kSpacing),
+      tags.topAnchor().constraintEqualTo(header.bottomAnchor(), kFolderSpacing),
       tags.leadingAnchor().constraintEqualTo(panel.leadingAnchor(), metrics.margin),
       tags.trailingAnchor().constraintEqualTo(panel.trailingAnchor(), -metrics.margin),
       tags.bottomAnchor().constraintLessThanOrEqualTo(panel.bottomAnchor(), -metrics.margin),
@@ -97,7 +97,7 @@ std::unique_ptr<View> buildFolderNib(const platform::ui::NibOwner& nibOwner) {
 
 const VLFolderView::Metrics& VLFolderView::metrics() {
   const bool phone = platform::ui::Device::current().idiom() == platform::ui::UserInterfaceIdiom::phone;
-  return phone ? kPhoneMetrics : kTabletMetrics;
+  return phone ? kFolderPhoneMetrics : kFolderTabletMetrics;
 }
 
 VLFolderView::VLFolderView(Rect frame) : View(frame) {

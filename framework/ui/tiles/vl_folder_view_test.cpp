@@ -21,7 +21,7 @@ using platform::graphics::Rect;
 using platform::ui::InterfaceStyle;
 using Strings = std::vector<std::string>;
 
-constexpr Color kSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
+constexpr Color kFolderSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
 constexpr Color kLightPanel = Color(0.9450980392156862, 0.9490196078431372, 0.9647058823529412);
 
 class RecordingFolderDelegate : public VLFolderViewDelegate {
@@ -122,7 +122,7 @@ TEST_F(VLFolderViewTest, TitleIconAndColour) {
   folder->setTitle(std::nullopt, Color::black());
   EXPECT_EQ(folder->title->text(), "❌ None");
   EXPECT_EQ(folder->title->textColor(), Color::black());
-  folder->setTitle("Tomb of Annihilation", kSlate);
+  folder->setTitle("Tomb of Annihilation", kFolderSlate);
   EXPECT_EQ(folder->title->text(), "Tomb of Annihilation");
 
   ASSERT_TRUE(folder->icon->image());
@@ -142,10 +142,10 @@ TEST_F(VLFolderViewTest, TitleIconAndColour) {
   for (InterfaceStyle mode : {InterfaceStyle::light, InterfaceStyle::dark}) {
     platform::ui::Appearance::current().setStyle(mode);
     folder->setColor(std::nullopt);
-    EXPECT_EQ(folder->backer->backgroundColor(), kSlate);
+    EXPECT_EQ(folder->backer->backgroundColor(), kFolderSlate);
   }
   folder->configureDarkMode();
-  EXPECT_EQ(folder->backer->backgroundColor(), kSlate.lightened(30));
+  EXPECT_EQ(folder->backer->backgroundColor(), kFolderSlate.lightened(30));
 }
 
 TEST_F(VLFolderViewTest, TheLookFollowsTheAppearance) {
@@ -154,8 +154,8 @@ TEST_F(VLFolderViewTest, TheLookFollowsTheAppearance) {
     Color panel;
     Color title;
   };
-  for (const Case& c : {Case{InterfaceStyle::dark, kSlate.lightened(30), Color::white()},
-                        Case{InterfaceStyle::light, kLightPanel, kSlate}}) {
+  for (const Case& c : {Case{InterfaceStyle::dark, kFolderSlate.lightened(30), Color::white()},
+                        Case{InterfaceStyle::light, kLightPanel, kFolderSlate}}) {
     platform::ui::Appearance::current().setStyle(c.style);
     EXPECT_EQ(folder->backer->backgroundColor(), c.panel);
     EXPECT_EQ(folder->title->textColor(), c.title);

@@ -18,7 +18,7 @@ using platform::ui::IndexPath;
 using platform::ui::InterfaceStyle;
 using platform::ui::TableView;
 
-constexpr Color kSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
+constexpr Color kTileCellSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
 
 class TileRows : public platform::ui::TableViewDataSource {
 public:
@@ -46,8 +46,8 @@ TEST(VLTileCellTest, AReusedRowComesBackWithoutBadgeOrSpinnerInTheCurrentLook) {
   cell->prepareForReuse();
   EXPECT_TRUE(cell->card->badge->isHidden());
   EXPECT_FALSE(cell->card->skeletonLoader->isAnimating());
-  EXPECT_EQ(cell->card->shadow->backgroundColor(), kSlate);
-  EXPECT_EQ(cell->card->mediumTitle->textColor(), kSlate);
+  EXPECT_EQ(cell->card->shadow->backgroundColor(), kTileCellSlate);
+  EXPECT_EQ(cell->card->mediumTitle->textColor(), kTileCellSlate);
 }
 
 TEST(VLTileCellTest, TheTileSitsInsetInTheRowAndASelectedRowLooksUnselected) {

@@ -13,10 +13,10 @@ using platform::graphics::Image;
 using platform::graphics::Rect;
 using platform::ui::ImageView;
 using platform::ui::View;
-using State = VLCardIconState;
+using IconState = VLCardIconState;
 
 // Images told apart by their one pixel's red value.
-std::vector<Image> images(int count, int firstRed = 1) {
+std::vector<Image> iconImages(int count, int firstRed = 1) {
   std::vector<Image> list;
   for (int index = 0; index < count; ++index)
     list.push_back(Image::filled(Color::fromRgb255(firstRed + index, 0, 0)));
@@ -39,12 +39,12 @@ std::vector<bool> shown(const VLTileIconView& view) {
 
 TEST(VLTileIconViewTest, EachArrangementShowsExactlyItsContainer) {
   struct Case {
-    State state;
+    IconState state;
     std::size_t container; // position in `shown`
   };
-  const std::vector<Case> cases{{State::one, 0},  {State::two, 1},          {State::three, 2},
-                                {State::four, 3}, {State::five, 4},         {State::six, 5},
-                                {State::many, 5}, {State::characterIcon, 6}};
+  const std::vector<Case> cases{{IconState::one, 0},  {IconState::two, 1},          {IconState::three, 2},
+                                {IconState::four, 3}, {IconState::five, 4},         {IconState::six, 5},
+                                {IconState::many, 5}, {IconState::characterIcon, 6}};
   VLTileIconView view(Rect(0, 0, 60, 60));
   for (const Case& c : cases) {
     view.set(c.state);
@@ -56,15 +56,15 @@ TEST(VLTileIconViewTest, EachArrangementShowsExactlyItsContainer) {
 
 TEST(VLTileIconViewTest, ImagesGoToTheMainViewFirstAndStayWhenTooFewAreGiven) {
   VLTileIconView view(Rect(0, 0, 60, 60));
-  view.setUp(State::four, images(4, 10));
+  view.setUp(IconState::four, iconImages(4, 10));
   EXPECT_EQ(reds({view.icon_four_m, view.icon_four_one, view.icon_four_two, view.icon_four_three}),
             (std::vector<int>{10, 11, 12, 13}));
   // Three images cannot fill four places: the arrangement shows with the images it had.
-  view.setUp(State::four, images(3, 50));
+  view.setUp(IconState::four, iconImages(3, 50));
   EXPECT_FALSE(view.four->isHidden());
-  EXPECT_EQ(reds(view.imageViews(State::four)), (std::vector<int>{10, 11, 12, 13}));
+  EXPECT_EQ(reds(view.imageViews(IconState::four)), (std::vector<int>{10, 11, 12, 13}));
   // `many` fills the six places with the first six of a longer list.
-  view.setUp(State::many, images(9, 20));
+  view.setUp(IconState::many, iconImages(9, 20));
   EXPECT_FALSE(view.six->isHidden());
   EXPECT_EQ(reds({view.icon_six_m, view.icon_six_one, view.icon_six_two, view.icon_six_three,
                   view.icon_six_four, view.icon_six_five}),
@@ -74,22 +74,23 @@ TEST(VLTileIconViewTest, ImagesGoToTheMainViewFirstAndStayWhenTooFewAreGiven) {
 TEST(VLTileIconViewTest, NoTwoImagesOfAnArrangementOverlapAndAllStayInTheSquare) {
   VLTileIconView view(Rect(0, 0, 90, 60));
   view.layoutIfNeeded();
-  for (const State state : {State::one, State::two, State::three, State::four, State::five, State::six}) {
-    const std::vector<ImageView*> images = view.imageViews(state);
+  for (const IconState state :
+       {IconState::one, IconState::two, IconState::three, IconState::four, IconState::five, IconState::six}) {
+    const std::vector<ImageView*> iconImages = view.imageViews(state);
     const Rect square = view.container(state)->frame();
     EXPECT_EQ(square, Rect(15, 0, 60, 60));
-    for (std::size_t index = 0; index < images.size(); ++index) {
-      const Rect frame = images[index]->frame();
+    for (std::size_t index = 0; index < iconImages.size(); ++index) {
+      const Rect frame = iconImages[index]->frame();
       EXPECT_TRUE(frame.width() > 0 && frame.maxX() <= 60 + 1e-9 && frame.maxY() <= 60 + 1e-9 &&
                   frame.minX() >= 0 && frame.minY() >= 0)
-          << images.size() << " images, number " << index;
-      for (std::size_t other = index + 1; other < images.size(); ++other) {
-        const Rect next = images[other]->frame();
+          << iconImages.size() << " images, number " << index;
+      for (std::size_t other = index + 1; other < iconImages.size(); ++other) {
+        const Rect next = iconImages[other]->frame();
         constexpr double kTouching = 1e-9; // shares of the side meet at rounded points
         const bool apart = frame.maxX() <= next.minX() + kTouching ||
                            next.maxX() <= frame.minX() + kTouching ||
                            frame.maxY() <= next.minY() + kTouching || next.maxY() <= frame.minY() + kTouching;
-        EXPECT_TRUE(apart) << images.size() << " images: " << index << " and " << other;
+        EXPECT_TRUE(apart) << iconImages.size() << " images: " << index << " and " << other;
       }
     }
   }
@@ -98,13 +99,14 @@ TEST(VLTileIconViewTest, NoTwoImagesOfAnArrangementOverlapAndAllStayInTheSquare)
 TEST(VLTileIconViewTest, CountingPicksTheArrangementAndAnEmptyListChangesNothing) {
   struct Case {
     int count;
-    State expected;
+    IconState expected;
   };
-  const std::vector<Case> cases{{1, State::one},  {2, State::two}, {3, State::three}, {4, State::four},
-                                {5, State::five}, {6, State::six}, {9, State::six}};
+  const std::vector<Case> cases{{1, IconState::one},  {2, IconState::two},  {3, IconState::three},
+                                {4, IconState::four}, {5, IconState::five}, {6, IconState::six},
+                                {9, IconState::six}};
   for (const Case& c : cases) {
     VLTileIconView view(Rect(0, 0, 60, 60));
-    view.setUp(images(c.count, 100));
+    view.setUp(iconImages(c.count, 100));
     EXPECT_FALSE(view.container(c.expected)->isHidden()) << c.count;
     std::vector<int> expectedReds;
     for (std::size_t index = 0; index < view.imageViews(c.expected).size(); ++index)
@@ -112,18 +114,18 @@ TEST(VLTileIconViewTest, CountingPicksTheArrangementAndAnEmptyListChangesNothing
     EXPECT_EQ(reds(view.imageViews(c.expected)), expectedReds) << c.count;
   }
   VLTileIconView view(Rect(0, 0, 60, 60));
-  view.setUp(State::three, images(3));
+  view.setUp(IconState::three, iconImages(3));
   const std::vector<bool> before = shown(view);
   view.setUp(std::vector<Image>{});
   EXPECT_EQ(shown(view), before);
-  EXPECT_EQ(reds(view.imageViews(State::three)), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(reds(view.imageViews(IconState::three)), (std::vector<int>{1, 2, 3}));
 }
 
 TEST(VLTileIconViewTest, TheCharacterPictureIsLeftToTheHostAndThePlaceholderIsARealImage) {
   VLTileIconView view(Rect(0, 0, 60, 60));
   const Image portrait = Image::filled(Color::fromRgb255(7, 7, 7));
   view.icon_ci->setImage(portrait);
-  view.setUp(State::characterIcon, images(2));
+  view.setUp(IconState::characterIcon, iconImages(2));
   EXPECT_FALSE(view.charImage->isHidden());
   ASSERT_TRUE(view.icon_ci->image());
   EXPECT_EQ(view.icon_ci->image()->pixels(), portrait.pixels());

@@ -24,12 +24,12 @@ using platform::graphics::Rect;
 using platform::ui::View;
 using State = VLCardState;
 
-constexpr Color kRed = Color::fromRgb255(200, 30, 30);
-constexpr Color kBlue = Color::fromRgb255(30, 30, 200);
+constexpr Color kTileRed = Color::fromRgb255(200, 30, 30);
+constexpr Color kTileBlue = Color::fromRgb255(30, 30, 200);
 constexpr Color kGreen = Color::fromRgb255(30, 200, 30);
-constexpr Color kSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
+constexpr Color kTileSlate = Color(0.20784313725490197, 0.2549019607843137, 0.2784313725490196);
 
-std::vector<std::shared_ptr<platform::ui::GradientLayer>> gradients(View& view) {
+std::vector<std::shared_ptr<platform::ui::GradientLayer>> tileGradients(View& view) {
   std::vector<std::shared_ptr<platform::ui::GradientLayer>> found;
   for (const auto& sublayer : view.layer().sublayers())
     if (auto gradient = std::dynamic_pointer_cast<platform::ui::GradientLayer>(sublayer))
@@ -37,7 +37,7 @@ std::vector<std::shared_ptr<platform::ui::GradientLayer>> gradients(View& view) 
   return found;
 }
 
-std::vector<Image> images(int count) {
+std::vector<Image> tileImages(int count) {
   std::vector<Image> list;
   for (int index = 0; index < count; ++index)
     list.push_back(Image::filled(Color::fromRgb255(index + 1, 0, 0)));
@@ -91,7 +91,7 @@ TEST_F(VLTileViewTest, TextsGoToTheGivenStateOnlyAndTheOneCallSetUpEndsWhite) {
 
   platform::ui::ScopedInterfaceStyle dark(platform::ui::InterfaceStyle::dark);
   tile.configureDarkMode();
-  EXPECT_EQ(tile.longTitle->textColor(), kSlate);
+  EXPECT_EQ(tile.longTitle->textColor(), kTileSlate);
   tile.setUp(State::long_, std::nullopt, std::nullopt, std::nullopt, std::nullopt);
   EXPECT_EQ(tile.longTitle->text(), "");
   EXPECT_EQ(tile.longSublabel1->text(), "");
@@ -104,7 +104,7 @@ TEST_F(VLTileViewTest, TextsGoToTheGivenStateOnlyAndTheOneCallSetUpEndsWhite) {
 
 TEST_F(VLTileViewTest, IconCountsPickTheArrangementOrThePlaceholder) {
   VLTileIconView& icons = *tile.icon;
-  icons.setUp(VLCardIconState::three, images(3));
+  icons.setUp(VLCardIconState::three, tileImages(3));
   tile.setUp(State::medium, "A", "B", "C", std::nullopt);
   EXPECT_FALSE(icons.three->isHidden()) << "no list leaves the icons alone";
 
@@ -123,9 +123,9 @@ TEST_F(VLTileViewTest, IconCountsPickTheArrangementOrThePlaceholder) {
   for (const Case& c : cases) {
     icons.setUp(VLCardIconState::characterIcon, {});
     if (c.oneCall)
-      tile.setUp(State::medium, "A", "B", "C", images(c.count));
+      tile.setUp(State::medium, "A", "B", "C", tileImages(c.count));
     else
-      tile.set(images(c.count));
+      tile.set(tileImages(c.count));
     EXPECT_FALSE(icons.container(c.expected)->isHidden()) << c.count;
     EXPECT_TRUE(icons.charImage->isHidden()) << c.count;
     const auto* first = icons.imageViews(c.expected).front();
@@ -141,16 +141,16 @@ TEST_F(VLTileViewTest, TheSpinnerTurnsUntilTheTileHasAColour) {
     layOut(tile);
     EXPECT_TRUE(tile.skeletonLoader->isAnimating()) << pass;
   }
-  tile.set(std::nullopt, kBlue);
+  tile.set(std::nullopt, kTileBlue);
   EXPECT_FALSE(tile.skeletonLoader->isAnimating());
   layOut(tile);
   EXPECT_FALSE(tile.skeletonLoader->isAnimating());
-  EXPECT_EQ(tile.backer->backgroundColor(), kBlue);
+  EXPECT_EQ(tile.backer->backgroundColor(), kTileBlue);
   // No colour keeps what the tile had.
   tile.set(std::nullopt, std::nullopt);
   EXPECT_TRUE(tile.skeletonLoader->isAnimating());
-  EXPECT_EQ(tile.color2, kBlue);
-  EXPECT_EQ(tile.backer->backgroundColor(), kBlue);
+  EXPECT_EQ(tile.color2, kTileBlue);
+  EXPECT_EQ(tile.backer->backgroundColor(), kTileBlue);
 }
 
 // Until its colour comes, a tile draws its white texts on grey, never white on white.
@@ -182,13 +182,13 @@ TEST_F(VLTileViewTest, ATileWithoutColourDrawsItsTextsOnGreyInEitherLook) {
 
 TEST_F(VLTileViewTest, TwoColoursMakeOneGradientAndOneColourMakesNone) {
   layOut(tile);
-  tile.set(kRed, kBlue);
-  tile.set(kGreen, kBlue);
+  tile.set(kTileRed, kTileBlue);
+  tile.set(kGreen, kTileBlue);
   layOut(tile);
-  auto layers = gradients(*tile.backer);
+  auto layers = tileGradients(*tile.backer);
   ASSERT_EQ(layers.size(), 1U);
   // Listed from the right edge: color2 on the right, color1 on the left.
-  EXPECT_EQ(layers.front()->colors(), (std::vector<Color>{kBlue, kGreen}));
+  EXPECT_EQ(layers.front()->colors(), (std::vector<Color>{kTileBlue, kGreen}));
   EXPECT_EQ(layers.front()->frame(), Rect(0, 0, 320, 90));
 
   // A single colour after a pair draws that colour alone, also after the next layout pass.
@@ -197,11 +197,11 @@ TEST_F(VLTileViewTest, TwoColoursMakeOneGradientAndOneColourMakesNone) {
     std::optional<Color> color2;
     Color shown;
   };
-  for (const Case& c : {Case{kRed, std::nullopt, kRed}, Case{std::nullopt, kGreen, kGreen}}) {
-    tile.set(kRed, kBlue);
+  for (const Case& c : {Case{kTileRed, std::nullopt, kTileRed}, Case{std::nullopt, kGreen, kGreen}}) {
+    tile.set(kTileRed, kTileBlue);
     tile.set(c.color1, c.color2);
     layOut(tile);
-    EXPECT_TRUE(gradients(*tile.backer).empty());
+    EXPECT_TRUE(tileGradients(*tile.backer).empty());
     EXPECT_EQ(tile.backer->backgroundColor(), c.shown);
     EXPECT_EQ(tile.color1, c.color1);
     EXPECT_EQ(tile.color2, c.color2);
@@ -210,7 +210,7 @@ TEST_F(VLTileViewTest, TwoColoursMakeOneGradientAndOneColourMakesNone) {
 
 TEST_F(VLTileViewTest, TheBadgeShowsOnlyWithAnImage) {
   EXPECT_TRUE(tile.badge->isHidden());
-  const Image star = Image::filled(kRed);
+  const Image star = Image::filled(kTileRed);
   tile.set(std::optional<Image>(star));
   EXPECT_FALSE(tile.badge->isHidden());
   ASSERT_TRUE(tile.badge->image());
@@ -227,7 +227,7 @@ TEST_F(VLTileViewTest, DarkAndLightLooks) {
     Color spinner;
   };
   const std::vector<Case> cases{
-      {platform::ui::InterfaceStyle::dark, kSlate, kSlate, Color::white()},
+      {platform::ui::InterfaceStyle::dark, kTileSlate, kTileSlate, Color::white()},
       {platform::ui::InterfaceStyle::light, Color::white(), Color::white(), Color(1.0 / 3, 1.0 / 3, 1.0 / 3)},
   };
   for (const Case& c : cases) {
@@ -289,7 +289,7 @@ TEST(VLTileViewGeometryTest, PhoneAndTabletTiles) {
     platform::ui::ScopedDevice device(c.device);
     platform::foundation::ScopedUserDefaults defaults;
     VLTileView tile(Rect(0, 0, 300, 80));
-    tile.set(kRed, kBlue);
+    tile.set(kTileRed, kTileBlue);
     layOut(tile);
     EXPECT_DOUBLE_EQ(tile.backer->layer().cornerRadius(), 15);
     EXPECT_TRUE(tile.backer->clipsToBounds());

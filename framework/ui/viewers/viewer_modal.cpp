@@ -16,9 +16,8 @@ namespace quorin {
 using platform::graphics::Point;
 using platform::graphics::Rect;
 
-platform::ui::Window* delegateWindow() {
-  const platform::ui::Application* application = platform::ui::Application::shared();
-  return application == nullptr ? nullptr : application->delegate().window();
+void setViewSize(platform::ui::View& view, platform::graphics::Size size) {
+  view.setFrame(Rect{view.frame().origin, size});
 }
 
 ViewerModal::ViewerModal(Rect frame) : View(frame), backgroundView(&add<View>()) {}

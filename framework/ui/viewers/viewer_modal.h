@@ -55,7 +55,7 @@ private:
   platform::foundation::ObserverToken transitionObserver_;
 };
 
-/// The window of the application delegate; null without one.
-platform::ui::Window* delegateWindow();
+/// Gives `view` the size `size`, keeping its origin.
+void setViewSize(platform::ui::View& view, platform::graphics::Size size);
 
 } // namespace quorin

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "framework/kit/alert_host.h"
 #include "framework/ui/vl_search_modal.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/presentation.h"
@@ -21,26 +22,11 @@ using platform::ui::ViewController;
 constexpr double kBodyResize = 0.2;
 constexpr double kBodyResizeDelay = 0.1;
 
-ViewController* keyWindowTopController() {
-  const platform::ui::Window* window = platform::ui::Window::keyWindow();
-  return window == nullptr ? nullptr : platform::ui::topMostViewController(window->rootViewController());
-}
-
-// The top-most screen's bounds, else the delegate window's size at the origin, else empty.
-Rect initialFrame() {
-  if (ViewController* controller = keyWindowTopController()) return controller->view()->bounds();
-  return Rect{{0, 0}, searchModalHostSize()};
-}
-
-void setSize(View& view, Size size) {
-  view.setFrame(Rect{view.frame().origin, size});
-}
-
 } // namespace
 
 VLImageViewerAlert::VLImageViewerAlert(std::vector<Image> pictures, const std::optional<std::string>& title,
                                        std::optional<std::int64_t> startIndex)
-    : ViewerModal(initialFrame()), images(std::move(pictures)) {
+    : ViewerModal(alertHostRect()), images(std::move(pictures)) {
   const auto count = static_cast<std::int64_t>(images.size());
   if (startIndex && *startIndex >= 0 && *startIndex < count) viewingIndex = *startIndex;
   setUpViewer(title);
@@ -56,7 +42,7 @@ VLImageViewerAlert::VLImageViewerAlert(std::vector<Image> pictures, const std::o
 }
 
 VLImageViewerAlert::VLImageViewerAlert(const Image& image, const std::optional<std::string>& title)
-    : ViewerModal(initialFrame()) {
+    : ViewerModal(alertHostRect()) {
   setUpViewer(title);
   view->image->setImage(image);
 }
@@ -149,11 +135,11 @@ void VLImageViewerAlert::ViewDidTransitionRectToSize() {
     const Size size = searchModalHostSize();
     View::animate(0, 0, {}, [self, size] {
       if (!self) return;
-      setSize(*self, size);
-      setSize(*self->backgroundView, self->frame().size);
+      setViewSize(*self, size);
+      setViewSize(*self->backgroundView, self->frame().size);
     });
     View::animate(kBodyResize, kBodyResizeDelay, {}, [self] {
-      if (self) setSize(*self->view, self->frame().size);
+      if (self) setViewSize(*self->view, self->frame().size);
     });
   });
 }

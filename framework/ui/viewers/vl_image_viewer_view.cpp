@@ -24,7 +24,7 @@ using platform::ui::View;
 
 constexpr double kTitleInset = 12;
 
-QuorinButton& roundButton(View& parent, ZiVUzeri::Case icon, bool hidden) {
+QuorinButton& roundViewerButton(View& parent, ZiVUzeri::Case icon, bool hidden) {
   auto& button = parent.add<QuorinButton>();
   button.setImage(ZiVUzeri(icon).template_());
   button.setTintColor(Color::white());
@@ -32,7 +32,7 @@ QuorinButton& roundButton(View& parent, ZiVUzeri::Case icon, bool hidden) {
   return button;
 }
 
-std::unique_ptr<View> buildBody(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildImageViewerBody(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* body = owner.as<VLImageViewerView>();
   if (!platform::foundation::check(body != nullptr, "the image viewer's nib is loaded for its body"))
@@ -51,12 +51,12 @@ std::unique_ptr<View> buildBody(const platform::ui::NibOwner& owner) {
   body->image = &picture;
   body->titleBacker = &backer;
   body->title = &title;
-  body->dismissButton = &roundButton(*root, ZiVUzeri::cancel, false);
-  body->deleteButton = &roundButton(*root, ZiVUzeri::trash, true);
-  body->infoButton = &roundButton(*root, ZiVUzeri::information, true);
-  body->editButton = &roundButton(*root, ZiVUzeri::pencil, true);
-  body->leftButton = &roundButton(*root, ZiVUzeri::leftArrow, true);
-  body->rightButton = &roundButton(*root, ZiVUzeri::rightArrow, true);
+  body->dismissButton = &roundViewerButton(*root, ZiVUzeri::cancel, false);
+  body->deleteButton = &roundViewerButton(*root, ZiVUzeri::trash, true);
+  body->infoButton = &roundViewerButton(*root, ZiVUzeri::information, true);
+  body->editButton = &roundViewerButton(*root, ZiVUzeri::pencil, true);
+  body->leftButton = &roundViewerButton(*root, ZiVUzeri::leftArrow, true);
+  body->rightButton = &roundViewerButton(*root, ZiVUzeri::rightArrow, true);
   return root;
 }
 
@@ -77,7 +77,7 @@ VLImageViewerView::~VLImageViewerView() {
 }
 
 void VLImageViewerView::commonInit() {
-  contentView = &loadContentView(*this, "VLImageViewerView", buildBody);
+  contentView = &loadContentView(*this, "VLImageViewerView", buildImageViewerBody);
   const std::array<std::pair<QuorinButton*, void (VLImageViewerView::*)()>, 4> actions{{
       {dismissButton, &VLImageViewerView::dismissButtonPressed},
       {deleteButton, &VLImageViewerView::trashButtonPressed},

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "framework/kit/alert_host.h"
 #include "framework/ui/vl_search_modal.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/view_controller.h"
@@ -17,15 +18,6 @@ using platform::ui::View;
 
 Rect hostBounds() {
   return Rect{{0, 0}, searchModalHostSize()};
-}
-
-Size windowSize() {
-  const platform::ui::Window* window = delegateWindow();
-  return window == nullptr ? Size{} : window->frame().size;
-}
-
-void setSize(View& view, Size size) {
-  view.setFrame(Rect{view.frame().origin, size});
 }
 
 std::vector<VLRow> demonstrationTable() {
@@ -97,12 +89,12 @@ void VLTableAlert::ViewDidTransitionRectToSize() {
   QPointer<VLTableAlert> self = this;
   platform::ui::MainQueue::main().async([self] {
     if (!self) return;
-    const Size window = windowSize();
+    const Size window = delegateWindowSize();
     View::animate(0, 0, {}, [self, window] {
       if (!self) return;
-      setSize(*self, window);
-      setSize(*self->backgroundView, self->frame().size);
-      setSize(*self->view, window);
+      setViewSize(*self, window);
+      setViewSize(*self->backgroundView, self->frame().size);
+      setViewSize(*self->view, window);
     });
   });
 }

@@ -27,7 +27,7 @@ using platform::graphics::Size;
 using platform::ui::Device;
 using platform::ui::View;
 
-using Texts = std::vector<std::optional<std::string>>;
+using MaybeTexts = std::vector<std::optional<std::string>>;
 using Tables = std::vector<std::optional<std::vector<VLRow>>>;
 
 VLRow cells(const std::vector<std::string>& values) {
@@ -67,7 +67,7 @@ struct TableAlertFixture : ::testing::Test {
   void SetUp() override { platform::ui::FontLibrary::registerBundledFonts(); }
   void useDevice(const Device& kind) { program.use(kind); }
   // Shown and settled; the host frees it when it closes.
-  QPointer<VLTableAlert> shownAlert(const Texts& texts, const Tables& tables) {
+  QPointer<VLTableAlert> shownAlert(const MaybeTexts& texts, const Tables& tables) {
     QPointer<VLTableAlert> alert = new VLTableAlert("Fighter", texts, tables);
     alert->show();
     time.advance(0.5);
@@ -78,7 +78,7 @@ struct TableAlertFixture : ::testing::Test {
 TEST_F(TableAlertFixture, ItemsAreTextsOrTablesInOrder) {
   struct Case {
     const char* name;
-    Texts texts;
+    MaybeTexts texts;
     Tables tables;
     std::string kinds;
     double spacing;

@@ -3,6 +3,7 @@
 #include <limits>
 #include <memory>
 
+#include "framework/kit/edge_pinning.h"
 #include "framework/kit/kit_colors.h"
 #include "framework/kit/library_nib.h"
 #include "framework/look/zi_vu_zeri.h"
@@ -23,16 +24,9 @@ using platform::graphics::Rect;
 using platform::ui::LayoutConstraint;
 using platform::ui::View;
 
-template <class T>
-T& place(View& parent) {
-  auto& view = parent.add<T>();
-  view.setTranslatesAutoresizingMaskIntoConstraints(false);
-  return view;
-}
-
 void buildCard(VLTableAlertView& body, View& root) {
   const VLTableAlertView::Metrics& m = VLTableAlertView::metrics();
-  auto& backer = place<QuorinSoftRoundView>(root);
+  auto& backer = addConstrained<QuorinSoftRoundView>(root);
   auto widest = backer.widthAnchor().constraintEqualTo(root.widthAnchor(), 1, -2 * m.side);
   widest->setPriority(750);
   LayoutConstraint::activate({
@@ -42,11 +36,11 @@ void buildCard(VLTableAlertView& body, View& root) {
       backer.topAnchor().constraintEqualTo(root.topAnchor(), m.top),
       root.bottomAnchor().constraintEqualTo(backer.bottomAnchor(), m.bottom),
   });
-  auto& close = place<QuorinButton>(backer);
-  auto& title = place<platform::ui::Label>(backer);
+  auto& close = addConstrained<QuorinButton>(backer);
+  auto& title = addConstrained<platform::ui::Label>(backer);
   title.setFont(platform::ui::FontLibrary::font("Montserrat-Bold", m.titleSize));
   title.setNumberOfLines(2);
-  auto& scroll = place<platform::ui::ScrollView>(backer);
+  auto& scroll = addConstrained<platform::ui::ScrollView>(backer);
   LayoutConstraint::activate({
       backer.trailingAnchor().constraintEqualTo(close.trailingAnchor(), m.inset),
       close.topAnchor().constraintEqualTo(backer.topAnchor(), m.inset),
@@ -70,7 +64,7 @@ void buildCard(VLTableAlertView& body, View& root) {
   body.stack = &column;
 }
 
-std::unique_ptr<View> buildBody(const platform::ui::NibOwner& owner) {
+std::unique_ptr<View> buildTableAlertBody(const platform::ui::NibOwner& owner) {
   auto root = std::make_unique<View>();
   auto* body = owner.as<VLTableAlertView>();
   if (!platform::foundation::check(body != nullptr, "the table alert's nib is loaded for its body"))
@@ -101,7 +95,7 @@ VLTableAlertView::VLTableAlertView(Rect frame) : View(frame) {
 }
 
 void VLTableAlertView::commonInit() {
-  contentView = &loadContentView(*this, "VLTableAlertView", buildBody);
+  contentView = &loadContentView(*this, "VLTableAlertView", buildTableAlertBody);
   contentView->addGestureRecognizer(std::make_shared<platform::ui::TapGestureRecognizer>(
       [this](platform::ui::GestureRecognizer&) { didTappedOnBackgroundView(); }));
   button->setImage(ZiVUzeri(ZiVUzeri::cancel).template_());

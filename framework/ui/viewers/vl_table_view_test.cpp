@@ -36,13 +36,13 @@ std::vector<StackView*> rowStacks(VLTableView& table) {
   return platform::ui::subviewsOf<StackView>(table);
 }
 
-Label& cell(VLTableView& table, std::size_t row, std::size_t column) {
+Label& cellLabel(VLTableView& table, std::size_t row, std::size_t column) {
   auto* label = dynamic_cast<Label*>(rowStacks(table)[row]->arrangedSubviews()[column]);
   EXPECT_NE(label, nullptr);
   return *label;
 }
 
-struct RecordingDelegate : VLTableViewDelegate {
+struct RecordingTableDelegate : VLTableViewDelegate {
   std::vector<double> diffs;
   int layouts = 0;
   void didRedraw(double diff) override { diffs.push_back(diff); }
@@ -88,7 +88,7 @@ TEST_F(TableViewFixture, RowColoursAlternateAndBlankRowsRestartTheAlternation) {
       view.add(rowOf(values));
     view.redraw();
     for (std::size_t row = 0; row < c.colours.size(); ++row)
-      EXPECT_EQ(cell(view, row, 0).backgroundColor(), c.colours[row]) << c.name << ", row " << row;
+      EXPECT_EQ(cellLabel(view, row, 0).backgroundColor(), c.colours[row]) << c.name << ", row " << row;
   }
 }
 
@@ -96,15 +96,15 @@ TEST_F(TableViewFixture, DarkTablesUseTheSlateColours) {
   platform::ui::ScopedInterfaceStyle dark(platform::ui::InterfaceStyle::dark);
   VLTableView view(Rect{{0, 0}, {300, 0}}, {rowOf({"A"}), rowOf({"B"})});
   EXPECT_EQ(view.backgroundColor(), Color::fromRgb255(53, 65, 71));
-  EXPECT_EQ(cell(view, 0, 0).backgroundColor(), Color::fromRgb255(113, 125, 131));
-  EXPECT_EQ(cell(view, 1, 0).backgroundColor(), Color::fromRgb255(68, 80, 86));
-  EXPECT_EQ(cell(view, 0, 0).textColor(), Color::white());
+  EXPECT_EQ(cellLabel(view, 0, 0).backgroundColor(), Color::fromRgb255(113, 125, 131));
+  EXPECT_EQ(cellLabel(view, 1, 0).backgroundColor(), Color::fromRgb255(68, 80, 86));
+  EXPECT_EQ(cellLabel(view, 0, 0).textColor(), Color::white());
 }
 
 TEST_F(TableViewFixture, RowsGrowToTheirWrappedTextAndReportTheExtraHeight) {
   const std::string longText(400, 'w');
   VLTableView view(Rect{{0, 0}, {200, 0}});
-  RecordingDelegate delegate;
+  RecordingTableDelegate delegate;
   view.delegate = &delegate;
   view.add(rowOf({"Header"}, true));
   view.add(rowOf({"", ""}));
@@ -124,21 +124,21 @@ TEST_F(TableViewFixture, RowsGrowToTheirWrappedTextAndReportTheExtraHeight) {
   EXPECT_EQ(view.contentHeight(), stacks[2]->frame().maxY());
   EXPECT_EQ(view.frame().height(), view.contentHeight());
 
-  EXPECT_EQ(cell(view, 0, 0).font().fontName(), "Montserrat-Bold") << "header rows are bold";
-  EXPECT_EQ(cell(view, 2, 0).font().fontName(), "Montserrat-Regular");
-  EXPECT_EQ(cell(view, 2, 0).font().pointSize(), 14);
-  EXPECT_EQ(cell(view, 2, 0).numberOfLines(), 0);
+  EXPECT_EQ(cellLabel(view, 0, 0).font().fontName(), "Montserrat-Bold") << "header rows are bold";
+  EXPECT_EQ(cellLabel(view, 2, 0).font().fontName(), "Montserrat-Regular");
+  EXPECT_EQ(cellLabel(view, 2, 0).font().pointSize(), 14);
+  EXPECT_EQ(cellLabel(view, 2, 0).numberOfLines(), 0);
 }
 
 TEST_F(TableViewFixture, FixedRowsKeepOneLineAndAddNothing) {
   VLTableView view(Rect{{0, 0}, {200, 0}});
-  RecordingDelegate delegate;
+  RecordingTableDelegate delegate;
   view.delegate = &delegate;
   view.shouldAdjustRowHeightForContents = false;
   view.rows = std::vector<VLRow>{rowOf({std::string(400, 'w'), "x"}), rowOf({"A"})};
   view.redraw();
   EXPECT_EQ(rowStacks(view)[0]->frame().height(), 24);
-  EXPECT_EQ(cell(view, 0, 0).numberOfLines(), 1);
+  EXPECT_EQ(cellLabel(view, 0, 0).numberOfLines(), 1);
   EXPECT_EQ(view.contentHeight(), 48);
   EXPECT_EQ(delegate.diffs, std::vector<double>{0});
 }
@@ -152,16 +152,16 @@ TEST_F(TableViewFixture, CellsTakeTheirTwelfthsOfTheWidth) {
   view.redraw();
   view.layoutIfNeeded();
   rowStacks(view)[0]->layoutIfNeeded();
-  EXPECT_EQ(cell(view, 0, 0).frame().minX(), 0);
-  EXPECT_EQ(cell(view, 0, 0).frame().width(), 60);
-  EXPECT_EQ(cell(view, 0, 1).frame().width(), 90);
-  EXPECT_EQ(cell(view, 0, 2).frame().minX(), 150);
+  EXPECT_EQ(cellLabel(view, 0, 0).frame().minX(), 0);
+  EXPECT_EQ(cellLabel(view, 0, 0).frame().width(), 60);
+  EXPECT_EQ(cellLabel(view, 0, 1).frame().width(), 90);
+  EXPECT_EQ(cellLabel(view, 0, 2).frame().minX(), 150);
 }
 
 TEST_F(TableViewFixture, RedrawWithoutRowsKeepsTheDrawingAndAddStartsAList) {
   platform::foundation::LogCapture log;
   VLTableView view(Rect{{0, 0}, {200, 0}});
-  RecordingDelegate delegate;
+  RecordingTableDelegate delegate;
   view.delegate = &delegate;
   view.redraw();
   EXPECT_TRUE(view.subviews().empty());

@@ -37,7 +37,7 @@ run: build-release
 	./$(RELEASE_DIR)/app/VelmoraDM
 
 configure-test: deps
-	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON
+	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON -DVELMORA_WERROR=ON -DVELMORA_UNITY=ON
 
 build-test: configure-test
 	cmake --build $(TEST_DIR) -j $(JOBS)

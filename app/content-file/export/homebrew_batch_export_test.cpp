@@ -21,7 +21,7 @@ namespace {
 
 using testing::ScopedStore;
 
-UVLObjectPtr storedSpellObject(ScopedStore& store, const std::string& name) {
+UVLObjectPtr homebrewSpellObject(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(stored->setName(name).ok());
   auto object = std::make_shared<UVLObject>(UVLType::spell);
@@ -38,14 +38,14 @@ UVLObjectPtr builtInSpellObject() {
   return object;
 }
 
-std::string contentsOf(const std::filesystem::path& path) {
+std::string exportedContents(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(HomebrewBatchExportTest, PickersOfferHomeMadeObjectsUnlessAllAreAsked) {
   ScopedStore store;
-  const auto homeMade = storedSpellObject(store, "Ember Lance");
+  const auto homeMade = homebrewSpellObject(store, "Ember Lance");
   const auto builtIn = builtInSpellObject();
   const UVLObjectList all = {builtIn, homeMade};
   EXPECT_EQ(batchExportObjects(all, false), UVLObjectList{homeMade});
@@ -56,7 +56,7 @@ TEST(HomebrewBatchExportTest, PickersOfferHomeMadeObjectsUnlessAllAreAsked) {
 
 TEST(HomebrewBatchExportTest, ARowShowsTheNameKindAndSource) {
   ScopedStore store;
-  const auto rows = batchPickerRows({storedSpellObject(store, "Ember Lance"), builtInSpellObject()});
+  const auto rows = batchPickerRows({homebrewSpellObject(store, "Ember Lance"), builtInSpellObject()});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].value, "Ember Lance");
   EXPECT_FALSE(rows[0].state);
@@ -69,10 +69,10 @@ TEST(HomebrewBatchExportTest, ARowShowsTheNameKindAndSource) {
 TEST(HomebrewBatchExportTest, OneObjectIsExportedAsABatchFile) {
   ScopedStore store;
   DnDImportSingleton::shared() = {};
-  const auto file = exportBatch({storedSpellObject(store, "Ember Lance")}, std::nullopt, true, true);
+  const auto file = exportBatch({homebrewSpellObject(store, "Ember Lance")}, std::nullopt, true, true);
   ASSERT_TRUE(file);
   EXPECT_TRUE(file->filename().string().starts_with("vadUroZiruBatch_batch_")) << *file;
-  const auto batch = DnDImporter::parseBatch(contentsOf(*file));
+  const auto batch = DnDImporter::parseBatch(exportedContents(*file));
   ASSERT_TRUE(batch.record) << *batch.error;
   ASSERT_EQ(batch.record->spells.size(), 1u);
   EXPECT_EQ(batch.record->spells[0].name, "Ember Lance");

@@ -15,7 +15,7 @@ using record::testing::expectRefused;
 using record::testing::expectRoundTrip;
 using Options = std::vector<DnDImportScreenOption>;
 
-const DnDImportScreenOption dice{false, true, false, "Dice", 2, "diceRoller", "dice"};
+const DnDImportScreenOption diceOption{false, true, false, "Dice", 2, "diceRoller", "dice"};
 const DnDImportScreenOption myTable{true, false, true, "Loot", 0, "Loot-7", "informationTable"};
 
 TEST(ScreenRecords, EveryFieldReadsBackAndEmptyListsStayLists) {

@@ -20,7 +20,7 @@ using testing::KindFixture;
 using testing::kindFixtures;
 using testing::ScopedStore;
 
-std::string rgb(const platform::graphics::Color& color) {
+std::string presentedRgb(const platform::graphics::Color& color) {
   return std::to_string(color.red255()) + "," + std::to_string(color.green255()) + "," +
          std::to_string(color.blue255());
 }
@@ -75,7 +75,7 @@ TEST_F(ContentCardPresenterTest, TilesAndMissingPayloadsGiveAnEmptyCard) {
     SCOPED_TRACE(kind.rawValue());
     const auto card = presentContentDetail(std::make_shared<UVLObject>(kind), {}, true);
     EXPECT_EQ(headerOf(*card->view->horz), headerOf(*blank.view->horz));
-    EXPECT_EQ(rgb(*card->view->color), rgb(*blank.view->color));
+    EXPECT_EQ(presentedRgb(*card->view->color), presentedRgb(*blank.view->color));
     EXPECT_EQ(card->view->actions, newCardActions());
   }
 }
@@ -157,10 +157,10 @@ TEST_F(ContentCardPresenterTest, AccentColoursByKind) {
   for (const Case& one : cases) {
     SCOPED_TRACE(one.object->type.rawValue());
     const auto card = presentContentDetail(one.object, {}, false);
-    EXPECT_EQ(rgb(*card->view->color), one.color);
+    EXPECT_EQ(presentedRgb(*card->view->color), one.color);
   }
-  EXPECT_EQ(rgb(*makeCardAlert(*cases[0].object->equipment())->view->color), "213,82,55");
-  EXPECT_EQ(rgb(*makeCardAlert(*cases[3].object->deity)->view->color), "119,5,3");
+  EXPECT_EQ(presentedRgb(*makeCardAlert(*cases[0].object->equipment())->view->color), "213,82,55");
+  EXPECT_EQ(presentedRgb(*makeCardAlert(*cases[3].object->deity)->view->color), "119,5,3");
 }
 
 // Browsing rows carry the object's own subtitle, picker entries the kind's display name.
@@ -173,7 +173,7 @@ TEST_F(ContentCardPresenterTest, RowsAndEntriesInListOrder) {
   EXPECT_EQ(rows.badges, (std::vector<std::string>{"3", "1/4"}));
   EXPECT_EQ(entries.subtitles, (std::vector<std::string>{"Spell", "Monster"}));
   EXPECT_EQ(rows.subtitles, (std::vector<std::string>{objects[0]->subtitle(), objects[1]->subtitle()}));
-  EXPECT_EQ(rgb(rows.colors[0]), rgb(objects[0]->color()));
+  EXPECT_EQ(presentedRgb(rows.colors[0]), presentedRgb(objects[0]->color()));
   EXPECT_EQ(pickerEntry(*objects[1]), (ContentRow{"Goblin", "1/4", objects[1]->color(), "Monster"}));
 }
 

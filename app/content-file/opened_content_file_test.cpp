@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 using record::testing::committedPath;
 using record::testing::contentsOf;
 
-std::string validCorpusFile(const std::string& name) {
-  return contentsOf(committedPath("app/content-file/fuzz/corpus/valid") / name);
-}
+using velmora::record::testing::corpusFile;
 
 void write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -36,8 +34,8 @@ TEST(OpenedContentFileTest, ReadsContentFilesAndRefusesTheRestByName) {
     std::optional<DnDImportType> kind;
     std::string error; // after the quoted file name
   };
-  const std::string monster = validCorpusFile("customMonster-blank.json");
-  const std::string campaign = validCorpusFile("campaign-blank.json");
+  const std::string monster = corpusFile("customMonster-blank.json");
+  const std::string campaign = corpusFile("campaign-blank.json");
   const std::vector<Case> cases{
       {"Goblin.quorin", [&](const fs::path& path) { write(path, monster); }, DnDImportType::customMonster,
        ""},
@@ -76,7 +74,7 @@ TEST(OpenedContentFileTest, ReadsContentFilesAndRefusesTheRestByName) {
 TEST(OpenedContentFileTest, KeepsWhatItReadWhenTheFileChangesOrGoes) {
   QTemporaryDir folder;
   const fs::path path = fs::path(folder.path().toStdString()) / "Goblin.quorin";
-  const std::string monster = validCorpusFile("customMonster-blank.json");
+  const std::string monster = corpusFile("customMonster-blank.json");
   write(path, monster);
   const auto opened = OpenedContentFile::read(path);
   ASSERT_TRUE(opened);

@@ -1,5 +1,6 @@
 #include "app/content-file/export/dnd_importer.h"
 
+#include "app/content-file/codec/testing/committed_file.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
@@ -29,10 +30,7 @@ Date localDate(std::int64_t year, std::int64_t month, std::int64_t day, std::int
   return quorin::Quorin::actions{}.createDateFrom(year, month, day, hour, minute);
 }
 
-std::string fileContents(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using velmora::record::testing::contentsOf;
 
 class ContentFileWriterTest : public ::testing::Test {
 protected:
@@ -123,14 +121,14 @@ TEST_F(ContentFileWriterTest, NeverReplacesAnExistingFileUnlessTheCallerSaysSo) 
   EXPECT_EQ(documents(), (std::vector<std::string>{"Hoard_batch_11-28-2023_9-5 2.quorin",
                                                    "Hoard_batch_11-28-2023_9-5 3.quorin",
                                                    "Hoard_batch_11-28-2023_9-5.quorin"}));
-  EXPECT_EQ(fileContents(*first), "first");
-  EXPECT_EQ(fileContents(*second), "second");
-  EXPECT_EQ(fileContents(*third), "third");
+  EXPECT_EQ(contentsOf(*first), "first");
+  EXPECT_EQ(contentsOf(*second), "second");
+  EXPECT_EQ(contentsOf(*third), "third");
 
   const auto replaced = write("again", ExistingFile::replace);
   ASSERT_TRUE(replaced);
   EXPECT_EQ(*replaced, *first);
-  EXPECT_EQ(fileContents(*first), "again");
+  EXPECT_EQ(contentsOf(*first), "again");
   EXPECT_EQ(documents().size(), 3u);
 }
 

@@ -1,5 +1,6 @@
 #include "app/content-file/export/homebrew_batch_export.h"
 
+#include "app/content-file/codec/testing/committed_file.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/store/testing/scoped_store.h"
@@ -38,10 +39,7 @@ UVLObjectPtr builtInSpellObject() {
   return object;
 }
 
-std::string exportedContents(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using velmora::record::testing::contentsOf;
 
 TEST(HomebrewBatchExportTest, PickersOfferHomeMadeObjectsUnlessAllAreAsked) {
   ScopedStore store;
@@ -72,7 +70,7 @@ TEST(HomebrewBatchExportTest, OneObjectIsExportedAsABatchFile) {
   const auto file = exportBatch({homebrewSpellObject(store, "Ember Lance")}, std::nullopt, true, true);
   ASSERT_TRUE(file);
   EXPECT_TRUE(file->filename().string().starts_with("vadUroZiruBatch_batch_")) << *file;
-  const auto batch = DnDImporter::parseBatch(exportedContents(*file));
+  const auto batch = DnDImporter::parseBatch(contentsOf(*file));
   ASSERT_TRUE(batch.record) << *batch.error;
   ASSERT_EQ(batch.record->spells.size(), 1u);
   EXPECT_EQ(batch.record->spells[0].name, "Ember Lance");

@@ -19,9 +19,9 @@ const DnDImportScreenOption diceOption{false, true, false, "Dice", 2, "diceRolle
 const DnDImportScreenOption myTable{true, false, true, "Loot", 0, "Loot-7", "informationTable"};
 
 TEST(ScreenRecords, EveryFieldReadsBackAndEmptyListsStayLists) {
-  expectRoundTrip(DnDImportScreen{
-      Options{dice}, std::vector<DnDImportScreenFolder>{{3, 1, "Combat", 0, Options{myTable, dice}},
-                                                        {0, 2, "Empty", 1, std::nullopt}}});
+  expectRoundTrip(DnDImportScreen{Options{diceOption}, std::vector<DnDImportScreenFolder>{
+                                                           {3, 1, "Combat", 0, Options{myTable, diceOption}},
+                                                           {0, 2, "Empty", 1, std::nullopt}}});
   expectRoundTrip(DnDImportPlayTime{5, 7, true, 30, false});
 
   const auto bare = record::decodeFile<DnDImportScreen>(

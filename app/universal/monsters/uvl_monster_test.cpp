@@ -42,6 +42,7 @@ UVLMonster homeMadeMonster(CustomPMonster* monster) {
 }
 
 using velmora::testing::viewContext;
+
 CustomPMonsterAction* storedAction(const std::string& name, std::optional<std::string> attackType,
                                    std::optional<std::string> targetType) {
   auto* action = viewContext().insert<CustomPMonsterAction>();
@@ -275,7 +276,8 @@ TEST(UVLMonster, StoredActionsBecomeAttacksOnlyWithKnownKindAndShape) {
   EXPECT_FALSE(plain->attack());
   EXPECT_EQ(plain->description(), "Odd text");
 
-  EXPECT_FALSE(convert(nullptr));
+  const CustomPMonsterAction* noAction = nullptr;
+  EXPECT_FALSE(convert(noAction));
   auto sorted = namesOf(homeMadeMonster(stored).actions());
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"Claw", "Odd"}));

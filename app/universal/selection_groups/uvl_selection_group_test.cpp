@@ -21,6 +21,7 @@ namespace velmora {
 namespace {
 
 using velmora::testing::namesOf;
+
 TEST(UVLSelectionGroupTest, NamesAndTagsOfEachSource) {
   testing::ScopedStore store;
   auto* stored = store.context().insert<CustomPSelectionGroup>();
@@ -28,11 +29,10 @@ TEST(UVLSelectionGroupTest, NamesAndTagsOfEachSource) {
   EXPECT_TRUE(stored->setTags("Darkvision").ok());
   auto* unnamed = store.context().insert<CustomPSelectionGroup>();
 
-  const UVLSelectionGroup homeMadeSelectionGroup{true, std::nullopt, stored};
+  const UVLSelectionGroup homeMade{true, std::nullopt, stored};
   EXPECT_EQ(homeMade.name(), "Boons");
   EXPECT_EQ(namesOf(homeMade.tags()), (std::vector<std::string>{"Darkvision", "Type: Selection Group"}));
-  const UVLSelectionGroup builtInSelectionGroup{false, quorin::DnDSelectionGroup::rangerFightingStyles,
-                                                nullptr};
+  const UVLSelectionGroup builtIn{false, quorin::DnDSelectionGroup::rangerFightingStyles, nullptr};
   EXPECT_EQ(builtIn.name(), "Ranger Fighting Styles");
   EXPECT_EQ(namesOf(builtIn.tags()),
             (std::vector<std::string>{"Hardcoded Content", "Type: Selection Group"}));
@@ -77,6 +77,7 @@ using velmora::testing::ScopedStore;
 using GroupKind = DnDFeatureGroupType::Case;
 
 using velmora::testing::viewContext;
+
 UVLSelectionGroup builtInSelectionGroup(std::optional<DnDSelectionGroup> group) {
   UVLSelectionGroup wrapper;
   wrapper.selectionGroup = group;

@@ -22,12 +22,7 @@ using namespace velmora;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
-// A store whose writes fail at once while another connection holds the lock.
-platform::store::PersistentContainer::Options failingFast() {
-  platform::store::PersistentContainer::Options options;
-  options.busyTimeout = std::chrono::milliseconds(0);
-  return options;
-}
+using velmora::testing::failingFast;
 
 template <class Entity>
 std::vector<std::string> storedNames(const std::vector<Entity*>& objects) {

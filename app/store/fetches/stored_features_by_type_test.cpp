@@ -20,12 +20,7 @@ using quorin::DnDFeatureType;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
-// A store whose writes fail at once while another connection holds the lock.
-platform::store::PersistentContainer::Options failingFastOnBusy() {
-  platform::store::PersistentContainer::Options options;
-  options.busyTimeout = std::chrono::milliseconds(0);
-  return options;
-}
+using velmora::testing::failingFast;
 
 std::vector<std::string> featureNames(const std::vector<CustomPFeature*>& features) {
   std::vector<std::string> names;
@@ -118,7 +113,7 @@ TEST(StoredFeaturesByType, FailedFetchWritesTheKindLineAndGivesEmptyList) {
   for (const FeatureKindFetch& kind : featureKindFetches()) {
     const std::string raw = kind.type.rawValue();
     SCOPED_TRACE(raw);
-    ScopedStore store(failingFastOnBusy());
+    ScopedStore store(failingFast());
     insertTypedFeature(store, "Stored", raw);
     ASSERT_TRUE(CoreDataStack::saveContext());
     insertTypedFeature(store, "Pending", raw); // must be written before the read, which the lock prevents
@@ -141,7 +136,7 @@ TEST(StoredFeaturesByType, FailedFetchWritesTheKindLineAndGivesEmptyList) {
 }
 
 TEST(StoredFeaturesByType, FailedFeatFetchStillCallsTheFeatHandler) {
-  ScopedStore store(failingFastOnBusy());
+  ScopedStore store(failingFast());
   insertTypedFeature(store, "Alert", "feat");
   ASSERT_TRUE(CoreDataStack::saveContext());
   insertTypedFeature(store, "Lucky", "feat");
@@ -156,7 +151,7 @@ TEST(StoredFeaturesByType, FailedFeatFetchStillCallsTheFeatHandler) {
 }
 
 TEST(StoredFeaturesByType, CustomFetchLogsTheGivenMessage) {
-  ScopedStore store(failingFastOnBusy());
+  ScopedStore store(failingFast());
   insertTypedFeature(store, "Stored", "pactBoon");
   ASSERT_TRUE(CoreDataStack::saveContext());
   insertTypedFeature(store, "Pending", "pactBoon");

@@ -205,10 +205,10 @@ TEST(UVLSubclassLists, NamesDesignateSubclassesInTheirOwnOrder) {
 
 TEST(UVLSubclassSpellcasting, OnlyHomeMadeSubclassesWithATableCast) {
   ScopedStore store;
-  const auto builtInSubclass = builtInSubclass(DnDSubclasses::evocation);
-  EXPECT_EQ(builtInSubclass->spellTable(), nullptr);
-  EXPECT_TRUE(builtInSubclass->spellcastingClasses().empty());
-  EXPECT_FALSE(builtInSubclass->spellTableRows());
+  const auto evocation = builtInSubclass(DnDSubclasses::evocation);
+  EXPECT_EQ(evocation->spellTable(), nullptr);
+  EXPECT_TRUE(evocation->spellcastingClasses().empty());
+  EXPECT_FALSE(evocation->spellTableRows());
 
   quorin::VLSpellTable model;
   model.castingAbility = quorin::DnDStats::intelligence;

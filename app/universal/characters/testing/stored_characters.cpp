@@ -3,7 +3,6 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_flags.h"
 #include "app/store/stored_monster_parts.h"
-#include "app/store/testing/stored_records.h"
 #include "app/universal/stored/stored_flags.h"
 #include "framework/models/vl_monster_action.h"
 
@@ -15,13 +14,17 @@ namespace {
 
 using platform::foundation::checkSucceeded;
 
+platform::store::ObjectContext& context() {
+  return CoreDataStack::persistentContainer().viewContext();
+}
+
 void must(const platform::foundation::Status& status) {
   checkSucceeded(status, "storing a test character");
 }
 
 void addClasses(CampaignCharacter& character, const std::vector<CharacterClassLine>& classes) {
   for (const CharacterClassLine& line : classes) {
-    auto* stored = viewContext().insert<CampaignCharacterClass>();
+    auto* stored = context().insert<CampaignCharacterClass>();
     must(stored->setName(line.name));
     must(stored->setLevel(line.level));
     must(stored->setSubclass(line.subclass));
@@ -31,7 +34,7 @@ void addClasses(CampaignCharacter& character, const std::vector<CharacterClassLi
 
 void addScores(CampaignCharacter& character, const std::vector<std::int64_t>& scores) {
   if (scores.size() != 6) return;
-  auto* stats = viewContext().insert<CampaignCharacterStats>();
+  auto* stats = context().insert<CampaignCharacterStats>();
   must(stats->setStr(scores[0]));
   must(stats->setDex(scores[1]));
   must(stats->setCon(scores[2]));
@@ -43,7 +46,7 @@ void addScores(CampaignCharacter& character, const std::vector<std::int64_t>& sc
 
 void addProficiencies(CampaignCharacter& character, const CharacterDraft& draft) {
   if (draft.savingThrows) {
-    auto* saves = viewContext().insert<VLCDStats>();
+    auto* saves = context().insert<VLCDStats>();
     updateCDStats(saves, *draft.savingThrows);
     must(character.setSavingThrows(saves));
   }
@@ -52,7 +55,7 @@ void addProficiencies(CampaignCharacter& character, const CharacterDraft& draft)
 }
 
 QuorinObject* reference(const std::string& name, const char* type) {
-  auto* object = viewContext().insert<QuorinObject>();
+  auto* object = context().insert<QuorinObject>();
   must(object->setName(name));
   must(object->setRecoveryName(name));
   must(object->setType(std::string(type)));
@@ -74,7 +77,7 @@ void addReferences(CampaignCharacter& character, const CharacterDraft& draft) {
 } // namespace
 
 CampaignCharacter* insertCharacter(const CharacterDraft& draft) {
-  auto* character = viewContext().insert<CampaignCharacter>();
+  auto* character = context().insert<CampaignCharacter>();
   must(character->setName(draft.name));
   must(character->setPlayerName(draft.playerName));
   must(character->setRace(draft.race));
@@ -167,7 +170,7 @@ void setSpellSlots(CampaignCharacter& character, std::int64_t level, std::int64_
   if (level < 1 || level > 3) return;
   Slots* slots = character.spellSlots();
   if (slots == nullptr) {
-    slots = viewContext().insert<Slots>();
+    slots = context().insert<Slots>();
     must(character.setSpellSlots(slots));
   }
   const LevelSetters& setters = kSetters[static_cast<std::size_t>(level - 1)];

@@ -21,9 +21,7 @@ namespace fs = std::filesystem;
 using record::testing::committedPath;
 using record::testing::contentsOf;
 
-std::string corpusFile(const std::string& name) {
-  return contentsOf(committedPath("app/content-file/fuzz/corpus/valid") / name);
-}
+using velmora::record::testing::corpusFile;
 
 void write(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;

@@ -20,7 +20,7 @@ using velmora::CoreDataManager;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
-std::vector<std::optional<std::string>> namesOf(const std::vector<Campaign*>& campaigns) {
+std::vector<std::optional<std::string>> campaignNames(const std::vector<Campaign*>& campaigns) {
   std::vector<std::optional<std::string>> names;
   for (const Campaign* campaign : campaigns)
     names.push_back(campaign->userDefinedName());
@@ -35,10 +35,10 @@ TEST(CoreDataManager, FetchesCampaignsByNameInCodePointOrder) {
   // Unnamed first, then code-point order ("Á" after every ASCII letter); both "A" are listed.
   const std::vector<std::optional<std::string>> expected{std::nullopt, "A", "A", "B", "a", "b", "Á"};
 
-  EXPECT_EQ(namesOf(CoreDataManager::fetchCampaigns()), expected); // unsaved inserts are seen
+  EXPECT_EQ(campaignNames(CoreDataManager::fetchCampaigns()), expected); // unsaved inserts are seen
   ASSERT_TRUE(velmora::CoreDataStack::saveContext());
   store.reopen();
-  EXPECT_EQ(namesOf(CoreDataManager::fetchCampaigns()), expected);
+  EXPECT_EQ(campaignNames(CoreDataManager::fetchCampaigns()), expected);
 }
 
 TEST(CoreDataManager, FailedFetchLogsAndGivesNoCampaigns) {

@@ -44,7 +44,7 @@ TEST(HtmlData, IsAWholeDocumentThatReadsBackToTheSameTextAndStyling) {
 
 using platform::foundation::Data;
 
-Data bytes(const std::string& text) {
+Data htmlBytes(const std::string& text) {
   return Data(text.begin(), text.end());
 }
 
@@ -80,7 +80,8 @@ private:
 };
 
 TEST(HtmlData, ImportedNotesReadBackWithTheirLettersUnchanged) {
-  const auto text = velmora::attributedStringFromHTML(bytes("<p>Caf\u00e9 na\u00efve <b>r\u00f4le</b></p>"));
+  const auto text =
+      velmora::attributedStringFromHTML(htmlBytes("<p>Caf\u00e9 na\u00efve <b>r\u00f4le</b></p>"));
   ASSERT_TRUE(text);
   EXPECT_EQ(text->string(), "Caf\u00e9 na\u00efve r\u00f4le");
 }
@@ -116,7 +117,7 @@ TEST(HtmlData, HostileImportedNotesLoadNothingAndKeepOnlyText) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.html.substr(0, 80));
     platform::foundation::LogCapture log;
-    const auto text = velmora::attributedStringFromHTML(bytes(c.html));
+    const auto text = velmora::attributedStringFromHTML(htmlBytes(c.html));
     platform::ui::MainQueue::main().runUntilIdle();
     EXPECT_EQ(text ? std::optional(text->string()) : std::nullopt, c.text);
     EXPECT_EQ(!text, log.lines().size() == 1 && log.lines()[0].starts_with("error: "));

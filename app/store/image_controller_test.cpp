@@ -19,14 +19,14 @@ using platform::graphics::Image;
 using velmora::ImageController;
 namespace fs = std::filesystem;
 
-Image picture(QColor color) {
+Image filledPicture(QColor color) {
   QImage pixels(4, 3, QImage::Format_ARGB32);
   pixels.fill(color);
   pixels.setPixelColor(0, 0, Qt::white);
   return Image(pixels);
 }
 
-void touch(const fs::path& path) {
+void touchPicture(const fs::path& path) {
   std::ofstream(path) << "x";
 }
 
@@ -49,7 +49,7 @@ TEST(ImageControllerNames, AreTheSecondsWithTheirPointsMadeDashes) {
 
 TEST_F(ImageControllerTest, ASavedPictureLoadsBackUnderItsName) {
   LogCapture console;
-  const auto name = ImageController().saveImage(picture(Qt::red));
+  const auto name = ImageController().saveImage(filledPicture(Qt::red));
   ASSERT_TRUE(name.has_value());
   EXPECT_TRUE(name->ends_with(".png"));
   EXPECT_EQ(name->find('.'), name->size() - 4) << *name; // no point before the extension
@@ -78,14 +78,14 @@ TEST_F(ImageControllerTest, LoadingAMissingNameSaysWhereItLooked) {
 }
 
 TEST_F(ImageControllerTest, AFileThatIsNoPictureDoesNotLoad) {
-  touch(documents / "2-5.png");
+  touchPicture(documents / "2-5.png");
   LogCapture console;
   EXPECT_EQ(ImageController().loadImage("2-5.png"), std::nullopt);
   EXPECT_EQ(console.lines(), std::vector<std::string>{"UIImage could not be created."});
 }
 
 TEST_F(ImageControllerTest, DeletingRemovesTheFileAndALaterLoadFindsNothing) {
-  const auto name = ImageController().saveImage(picture(Qt::blue));
+  const auto name = ImageController().saveImage(filledPicture(Qt::blue));
   ASSERT_TRUE(name.has_value());
   LogCapture console;
   ImageController().deleteImage(*name);
@@ -97,7 +97,7 @@ TEST_F(ImageControllerTest, DeletingRemovesTheFileAndALaterLoadFindsNothing) {
 }
 
 TEST_F(ImageControllerTest, DeletingAMissingNameNamesTheFileUrlAndRemovesNothing) {
-  touch(documents / "keep.png");
+  touchPicture(documents / "keep.png");
   LogCapture console;
   ImageController().deleteImage("3-5.png");
   EXPECT_EQ(console.lines(), std::vector<std::string>{"Image does not exist at path: file://" +
@@ -108,7 +108,7 @@ TEST_F(ImageControllerTest, DeletingAMissingNameNamesTheFileUrlAndRemovesNothing
 TEST_F(ImageControllerTest, NamesThatAreNotOnePlainFileNameReachNoFile) {
   const fs::path outside = documents.parent_path() / "outside.png";
   fs::create_directories(documents / "sub");
-  const Image red = picture(Qt::red);
+  const Image red = filledPicture(Qt::red);
   for (const fs::path& file : {outside, documents / "sub" / "inner.png", documents / "subinner.png"})
     ASSERT_TRUE(red.pixels().save(QString::fromStdString(file.string()), "PNG"));
 

@@ -41,7 +41,7 @@ VLMonsterAction biteWithToHit(std::int64_t toHit) {
                       {damageRoll(2, 6, DnDDamageTypes::piercing, 3, 10)}, "The target is grappled."));
 }
 
-std::vector<std::string> namesOf(const std::vector<CustomPMonsterAction*>& actions) {
+std::vector<std::string> sortedActionNames(const std::vector<CustomPMonsterAction*>& actions) {
   std::vector<std::string> names;
   for (const auto* action : actions)
     names.push_back(action->name().value_or("<none>"));
@@ -137,11 +137,11 @@ TEST(StoredMonsterParts, TraitsAndTheFourActionListsReplaceOnlyTheirOwnMembers) 
   ASSERT_TRUE(setStoredTraits({{"Amphibious", "Breathes"}}, *monster));
   ASSERT_TRUE(setStoredReactions({}, *monster));
 
-  EXPECT_EQ(namesOf(monster->monsterTraits()), std::vector<std::string>{"Amphibious"});
-  EXPECT_EQ(namesOf(monster->actions()), std::vector<std::string>{"Bite"});
-  EXPECT_EQ(namesOf(monster->legendaryActions()), std::vector<std::string>{"Detect"});
+  EXPECT_EQ(sortedActionNames(monster->monsterTraits()), std::vector<std::string>{"Amphibious"});
+  EXPECT_EQ(sortedActionNames(monster->actions()), std::vector<std::string>{"Bite"});
+  EXPECT_EQ(sortedActionNames(monster->legendaryActions()), std::vector<std::string>{"Detect"});
   EXPECT_TRUE(monster->reactions().empty());
-  EXPECT_EQ(namesOf(monster->bonusActions()), std::vector<std::string>{"Dash"});
+  EXPECT_EQ(sortedActionNames(monster->bonusActions()), std::vector<std::string>{"Dash"});
   EXPECT_EQ(storedCount<CustomPMonsterAction>(), 4u); // the replaced ones are deleted, not unlinked
   EXPECT_EQ(monster->monsterTraits().front()->type(), "trait");
   EXPECT_EQ(monster->monsterTraits().front()->actionDescription(), "Breathes");
@@ -223,7 +223,7 @@ TEST(StoredMonsterParts, ValuesOutsideSixteenBitsAreRefusedAndTheOldRecordsStay)
   EXPECT_EQ(monster->hpDice()->type(), 8);
   EXPECT_EQ(monster->movement()->swim(), 0);
   EXPECT_EQ(monster->stats()->con(), 10);
-  EXPECT_EQ(namesOf(monster->actions()), std::vector<std::string>{"Bite"});
+  EXPECT_EQ(sortedActionNames(monster->actions()), std::vector<std::string>{"Bite"});
   EXPECT_EQ(monster->actions().front()->toHit(), 4);
   EXPECT_EQ(storedCount<CustomPMonsterAction>(), actions); // nothing half-made is left behind
   EXPECT_EQ(storedCount<VLCDDamageDice>(), damages);

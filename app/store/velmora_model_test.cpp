@@ -628,7 +628,7 @@ TEST(EquipmentAndMonsterEntities, WidthsAndAttackDamageReadBack) {
 
 // ---- Delete rules -------------------------------------------------------------------------------
 
-std::size_t countOf(ObjectContext& context, const std::string& entity) {
+std::size_t entityCount(ObjectContext& context, const std::string& entity) {
   auto objects = context.fetch(platform::store::FetchRequest(entity));
   return objects ? objects->size() : std::numeric_limits<std::size_t>::max();
 }
@@ -943,7 +943,7 @@ TEST(VelmoraModel, DeleteRulesRemoveOwnedRecordsAndKeepIndependentContent) {
     ASSERT_TRUE(store.context().save().ok());
     store.reopen();
     for (const auto& [entity, count] : test.remaining)
-      EXPECT_EQ(countOf(store.context(), entity), count) << entity;
+      EXPECT_EQ(entityCount(store.context(), entity), count) << entity;
     EXPECT_TRUE(store.context().isConsistent());
   }
 }

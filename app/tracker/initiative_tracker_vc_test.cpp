@@ -7,6 +7,7 @@
 
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/tracker/initiative_tracker_vc.h"
@@ -35,12 +36,7 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string> namesOf(const std::vector<InitiativeParticipantPtr>& participants) {
-  std::vector<std::string> names;
-  for (const auto& participant : participants)
-    names.push_back(participant->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 class InitiativeScreenTest : public platform::ui::testing::ScreenTest {
 protected:

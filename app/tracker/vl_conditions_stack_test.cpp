@@ -9,10 +9,10 @@
 namespace velmora {
 namespace {
 
-using Conditions = quorin::DnDConditions;
+using Condition = quorin::DnDConditions;
 
-std::vector<Conditions> shownIcons(const VLConditionsStack& stack) {
-  std::vector<Conditions> shown;
+std::vector<Condition> shownIcons(const VLConditionsStack& stack) {
+  std::vector<Condition> shown;
   for (std::size_t index = 0; index < VLConditionsStack::kIconCount; ++index)
     if (!stack.icons[index]->isHidden()) shown.push_back(VLConditionsStack::iconOrder()[index]);
   return shown;
@@ -21,23 +21,22 @@ std::vector<Conditions> shownIcons(const VLConditionsStack& stack) {
 TEST(VLConditionsStack, ShowsIconsThatFitACountBeyondAndNoneForNone) {
   VLConditionsStack stack({0, 0, 100, 20}); // five square icons fit
   struct Case {
-    std::vector<Conditions> conditions;
+    std::vector<Condition> conditions;
     std::string text;
     bool textShown;
-    std::vector<Conditions> icons;
+    std::vector<Condition> icons;
   };
   const std::vector<Case> cases{
       {{}, "conditions : none", true, {}},
-      {{Conditions::prone, Conditions::asleep}, "", false, {Conditions::asleep, Conditions::prone}},
-      {{Conditions::deafened, Conditions::ablaze}, "", false, {Conditions::ablaze, Conditions::deafened}},
-      {{Conditions::prone, Conditions::prone}, "", false, {Conditions::prone}},
-      {{Conditions::prone, Conditions::asleep, Conditions::blinded, Conditions::charmed, Conditions::stunned},
+      {{Condition::prone, Condition::asleep}, "", false, {Condition::asleep, Condition::prone}},
+      {{Condition::deafened, Condition::ablaze}, "", false, {Condition::ablaze, Condition::deafened}},
+      {{Condition::prone, Condition::prone}, "", false, {Condition::prone}},
+      {{Condition::prone, Condition::asleep, Condition::blinded, Condition::charmed, Condition::stunned},
        "",
        false,
-       {Conditions::asleep, Conditions::charmed, Conditions::stunned, Conditions::prone,
-        Conditions::blinded}},
-      {{Conditions::prone, Conditions::asleep, Conditions::blinded, Conditions::charmed, Conditions::stunned,
-        Conditions::madness},
+       {Condition::asleep, Condition::charmed, Condition::stunned, Condition::prone, Condition::blinded}},
+      {{Condition::prone, Condition::asleep, Condition::blinded, Condition::charmed, Condition::stunned,
+        Condition::madness},
        "conditions : 6",
        true,
        {}},
@@ -56,9 +55,9 @@ TEST(VLConditionsStack, ShowsIconsThatFitACountBeyondAndNoneForNone) {
 }
 
 TEST(VLConditionsStack, EveryConditionHasExactlyOneIcon) {
-  std::vector<Conditions> order = VLConditionsStack::iconOrder();
-  ASSERT_EQ(order.size(), Conditions::constants::all().size());
-  for (const Conditions& condition : Conditions::constants::all())
+  std::vector<Condition> order = VLConditionsStack::iconOrder();
+  ASSERT_EQ(order.size(), Condition::constants::all().size());
+  for (const Condition& condition : Condition::constants::all())
     EXPECT_EQ(std::ranges::count(order, condition), 1) << condition.rawValue();
 }
 

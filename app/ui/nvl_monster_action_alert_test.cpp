@@ -37,7 +37,7 @@ std::shared_ptr<VLDiceRoll> roll(std::int64_t num, std::int64_t faces, std::int6
   return std::make_shared<VLDiceRoll>(std::make_shared<VLDice>(num, faces, base), type, standard);
 }
 
-VLMonsterAction bite(std::int64_t toHit = 4, std::vector<std::shared_ptr<VLDiceRoll>> damage = {}) {
+VLMonsterAction shownBite(std::int64_t toHit = 4, std::vector<std::shared_ptr<VLDiceRoll>> damage = {}) {
   return VLMonsterAction("Bite", "",
                          VLMonsterAttack(DnDMonsterAttackType::melee, toHit, "5 ft.", "",
                                          DnDMonsterAttackShape::singleTarget, std::move(damage),
@@ -170,7 +170,7 @@ TEST_F(MonsterActionAlert, ValuesOutsideWhatCanBeRolledAreRefusedWithTheirReason
       {"negative count", 3, roll(-2, 6, 0, DnDDamageTypes::fire),
        "Damage dice must number 0 to 10000 with 0 to 1000000 faces"},
   };
-  open(bite());
+  open(shownBite());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     card->tempToHit = c.toHit;
@@ -218,7 +218,7 @@ TEST_F(MonsterActionAlert, TheButtonsFollowWhetherAMoveIsOffered) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.withAction) + std::to_string(c.withMove));
-    open(c.withAction ? std::optional(bite()) : std::nullopt, c.withMove);
+    open(c.withAction ? std::optional(shownBite()) : std::nullopt, c.withMove);
     EXPECT_EQ(card->isEditing, c.withAction && c.withMove);
     for (const char* title : c.shown)
       EXPECT_TRUE(shows(title)) << title;
@@ -227,7 +227,7 @@ TEST_F(MonsterActionAlert, TheButtonsFollowWhetherAMoveIsOffered) {
     card->dismissView();
     settle();
   }
-  open(bite(), true);
+  open(shownBite(), true);
   const Button* move = findSubview<Button>(*card, [](const Button& b) { return b.currentTitle() == "Move"; });
   ASSERT_NE(move, nullptr);
   EXPECT_EQ(move->backgroundColor(), Color::fromRgb255(51, 119, 204));
@@ -238,18 +238,18 @@ TEST_F(MonsterActionAlert, TheButtonsFollowWhetherAMoveIsOffered) {
 }
 
 TEST_F(MonsterActionAlert, DoneNeverMovesAndCancelNeverAnswers) {
-  open(bite(), true);
+  open(shownBite(), true);
   press("Done");
   EXPECT_EQ(events, std::vector<std::string>{"completion"});
   events.clear();
-  open(bite(), true);
+  open(shownBite(), true);
   press("Cancel");
   EXPECT_TRUE(events.empty());
   EXPECT_FALSE(isOpen());
 }
 
 TEST_F(MonsterActionAlert, AnEditedActionKeepsEveryFieldAndItsExtraInfo) {
-  open(bite(-3, {roll(1, 6, 2, DnDDamageTypes::piercing, 5)}));
+  open(shownBite(-3, {roll(1, 6, 2, DnDDamageTypes::piercing, 5)}));
   for (const char* text : {"Bite", "Melee", "-3", "5 ft.", "The target is grappled."})
     EXPECT_TRUE(shows(text)) << text;
   pressRow(8);
@@ -280,7 +280,7 @@ TEST_F(MonsterActionAlert, TheToHitPickerOpensOnTheBonusOrOnZeroWhenNotOffered) 
   } cases[] = {{150, 100}, {-3, 97}, {-100, 0}, {100, 200}, {-101, 100}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bonus);
-    open(bite(c.bonus));
+    open(shownBite(c.bonus));
     pressRow(3);
     QuorinAlert* picker = prompt("To-Hit");
     ASSERT_NE(picker, nullptr);
@@ -292,7 +292,7 @@ TEST_F(MonsterActionAlert, TheToHitPickerOpensOnTheBonusOrOnZeroWhenNotOffered) 
 }
 
 TEST_F(MonsterActionAlert, APickedBonusIsShownSignedAndSaved) {
-  open(bite(150));
+  open(shownBite(150));
   pressRow(3);
   QuorinAlert* picker = prompt("To-Hit");
   ASSERT_NE(picker, nullptr);
@@ -317,7 +317,7 @@ TEST_F(MonsterActionAlert, TargetTogglesBackAfterTwoPresses) {
 }
 
 TEST_F(MonsterActionAlert, DamageRowsJoinAndRemovingEveryRollKeepsTheListOpen) {
-  open(bite(4, {roll(1, 6, 2, DnDDamageTypes::piercing, 5), roll(2, 8, 0, DnDDamageTypes::fire, 9)}));
+  open(shownBite(4, {roll(1, 6, 2, DnDDamageTypes::piercing, 5), roll(2, 8, 0, DnDDamageTypes::fire, 9)}));
   const std::string both =
       card->tempDamage[0]->standardDamageReadable() + " + " + card->tempDamage[1]->standardDamageReadable();
   EXPECT_TRUE(shows(both));
@@ -342,7 +342,7 @@ TEST_F(MonsterActionAlert, TheDamageRowWithoutRollsOpensTheDicePickerThenTheList
 }
 
 TEST_F(MonsterActionAlert, AddDiceAppendsAPickedRollAndNoRollChangesNothing) {
-  open(bite(4, {roll(1, 6, 2, DnDDamageTypes::piercing)}));
+  open(shownBite(4, {roll(1, 6, 2, DnDDamageTypes::piercing)}));
   pressRow(7); // the picker closes without a roll
   EXPECT_EQ(card->tempDamage.size(), 1u);
   pickedRolls = {roll(1, 4, 0, DnDDamageTypes::poison)};
@@ -354,7 +354,7 @@ TEST_F(MonsterActionAlert, AddDiceAppendsAPickedRollAndNoRollChangesNothing) {
 }
 
 TEST_F(MonsterActionAlert, AnAnswerArrivingAfterTheCardClosedChangesNothing) {
-  open(bite());
+  open(shownBite());
   pressRow(1);
   QPointer<QuorinAlert> name(prompt("Name"));
   ASSERT_FALSE(name.isNull());

@@ -22,14 +22,14 @@ using platform::graphics::Color;
 using platform::ui::Button;
 using platform::ui::findSubview;
 using velmora::NVLNameDescriptionAlert;
-using Texts = std::pair<std::string, std::string>;
+using NameAndDescription = std::pair<std::string, std::string>;
 
 class NameDescriptionAlert : public platform::ui::testing::ScreenTest {
 protected:
   void open(std::optional<std::string> name, std::optional<std::string> content) {
-    alert = NVLNameDescriptionAlert::make(std::move(name), std::move(content), "Edit Simple Option", "Name",
-                                          "Content",
-                                          [this](std::optional<Texts> texts) { answers.push_back(texts); });
+    alert = NVLNameDescriptionAlert::make(
+        std::move(name), std::move(content), "Edit Simple Option", "Name", "Content",
+        [this](std::optional<NameAndDescription> texts) { answers.push_back(texts); });
     alert->showUsing(root());
     settle();
   }
@@ -43,7 +43,7 @@ protected:
   bool showsRefusal() { return shows(NVLNameDescriptionAlert::kMissingNameMessage); }
 
   QPointer<NVLNameDescriptionAlert> alert;
-  std::vector<std::optional<Texts>> answers;
+  std::vector<std::optional<NameAndDescription>> answers;
 };
 
 TEST_F(NameDescriptionAlert, ShowsTheValuesBeingEditedAndSavesThemUntouched) {
@@ -59,7 +59,8 @@ TEST_F(NameDescriptionAlert, ShowsTheValuesBeingEditedAndSavesThemUntouched) {
   snapshot("editing");
 
   press("Save");
-  EXPECT_EQ(answers, (std::vector<std::optional<Texts>>{Texts{"Torch", "Sheds light."}}));
+  EXPECT_EQ(answers,
+            (std::vector<std::optional<NameAndDescription>>{NameAndDescription{"Torch", "Sheds light."}}));
   EXPECT_FALSE(isOpen());
 }
 
@@ -70,7 +71,8 @@ TEST_F(NameDescriptionAlert, TypedTextsComeBackTrimmedInsideBlanksKept) {
   tap(contentBox());
   type("\n 50 feet. ");
   press("Save");
-  EXPECT_EQ(answers, (std::vector<std::optional<Texts>>{Texts{"Rope  of Hemp", "50 feet."}}));
+  EXPECT_EQ(answers, (std::vector<std::optional<NameAndDescription>>{
+                         NameAndDescription{"Rope  of Hemp", "50 feet."}}));
 }
 
 TEST_F(NameDescriptionAlert, CancelAndTheBackdropNeverAnswer) {

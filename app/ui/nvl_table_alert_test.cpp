@@ -20,7 +20,7 @@ using platform::graphics::Color;
 using velmora::NVLTableAlert;
 using vle::VLEElement;
 
-vle::VLERow row(const std::string& text, bool isHeader = false) {
+vle::VLERow alertRow(const std::string& text, bool isHeader = false) {
   return {{std::make_shared<vle::VLEEntry>(text, vle::VLETableSize::VL12)}, isHeader};
 }
 
@@ -48,8 +48,9 @@ protected:
 };
 
 TEST_F(TableAlert, EveryOtherRowFromTheFirstIsShaded) {
-  show(NVLTableAlert::make("Wild Magic", std::string("You rolled 7"),
-                           std::vector<vle::VLERow>{row("1"), row("2"), row("3"), row("4"), row("5")}));
+  show(NVLTableAlert::make(
+      "Wild Magic", std::string("You rolled 7"),
+      std::vector<vle::VLERow>{alertRow("1"), alertRow("2"), alertRow("3"), alertRow("4"), alertRow("5")}));
   EXPECT_EQ(layout(*alert),
             (std::vector<std::string>{"title", "description", "spacer", "tableRow 1*", "tableRow 2",
                                       "tableRow 3*", "tableRow 4", "tableRow 5*", "spacer"}));
@@ -66,15 +67,15 @@ TEST_F(TableAlert, AnEmptySubtitleAndNoRowsLeaveTitleSpacerAndButton) {
   EXPECT_EQ(layout(*alert), (std::vector<std::string>{"title", "spacer"}));
   alert->dismissView();
   settle();
-  show(NVLTableAlert::make("Empty", std::nullopt, std::vector<vle::VLERow>{row("a")}));
+  show(NVLTableAlert::make("Empty", std::nullopt, std::vector<vle::VLERow>{alertRow("a")}));
   EXPECT_EQ(layout(*alert), (std::vector<std::string>{"title", "tableRow a*", "spacer"}));
 }
 
 TEST_F(TableAlert, SectionsShadeFromTheirOwnFirstRow) {
   const std::vector<NVLTableAlert::Section> sections{
-      {std::string("Arms"), std::nullopt, {row("a"), row("b")}},
-      {std::string(), std::string("Text"), {row("c")}},
-      {std::nullopt, std::nullopt, {row("d"), row("e"), row("f")}}};
+      {std::string("Arms"), std::nullopt, {alertRow("a"), alertRow("b")}},
+      {std::string(), std::string("Text"), {alertRow("c")}},
+      {std::nullopt, std::nullopt, {alertRow("d"), alertRow("e"), alertRow("f")}}};
   show(NVLTableAlert::make("Kit", std::nullopt, sections));
   EXPECT_EQ(layout(*alert),
             (std::vector<std::string>{"title", "title", "tableRow a*", "tableRow b", "title", "description",
@@ -82,7 +83,7 @@ TEST_F(TableAlert, SectionsShadeFromTheirOwnFirstRow) {
 }
 
 TEST_F(TableAlert, OnlyDoneCloses) {
-  show(NVLTableAlert::make("Roll", std::nullopt, std::vector<vle::VLERow>{row("x")}));
+  show(NVLTableAlert::make("Roll", std::nullopt, std::vector<vle::VLERow>{alertRow("x")}));
   platform::foundation::LogCapture console;
   alert->VLESheetUserInteractedWith(0, 0, 1, std::nullopt);
   settle();

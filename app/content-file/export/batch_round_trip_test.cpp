@@ -116,7 +116,7 @@ UVLObjectPtr writeLanguageOf(const DnDImportBatch& b) {
 UVLObjectPtr writeDeityOf(const DnDImportBatch& b) {
   return written(UVLType::deity, writeDeity(b.deities->at(0), nullptr));
 }
-UVLEquipment homeMadeWeapon(CustomPWeapon* stored) {
+UVLEquipment homeMadeWeaponOf(CustomPWeapon* stored) {
   UVLEquipment equipment;
   equipment.type = quorin::DnDEquipmentType::weapon;
   equipment.weapon = UVLWeapon{true, std::nullopt, stored};
@@ -143,7 +143,7 @@ UVLObjectPtr writeMagicItemOf(const DnDImportBatch& b) {
   for (const DnDImportWeapon& weapon : record.customWeapons.value_or(std::vector<DnDImportWeapon>{})) {
     const auto stored = writeWeapon(weapon, nullptr);
     EXPECT_TRUE(stored) << stored.error().message;
-    if (stored) baseItems.push_back(homeMadeWeapon(*stored));
+    if (stored) baseItems.push_back(homeMadeWeaponOf(*stored));
   }
   return written(UVLType::magicItem, writeMagicItem(record, properties, baseItems, nullptr));
 }
@@ -260,7 +260,7 @@ UVLObjectPtr storedMagicItem(testing::ScopedStore&) {
   values.baseItems = std::vector<UVLEquipment>{
       *getEquipmentFrom(
           quorin::DnDEquipment::actions{}.getAllEquipmentWith(quorin::DnDEquipmentType::weapon).front()),
-      homeMadeWeapon(*weapon)};
+      homeMadeWeaponOf(*weapon)};
   values.tagNames = std::vector<std::string>{"Sea"};
   return written(UVLType::magicItem, mastermind(nullptr, values));
 }
@@ -313,49 +313,56 @@ fromSeed(const char* kind, UVLObjectPtr (*writeBack)(const DnDImportBatch&)) {
   };
 }
 
-using B = DnDImportBatch;
+using ImportBatch = DnDImportBatch;
 
 const std::vector<KindCase>& kindCases() {
   static const std::vector<KindCase> cases = {
       {UVLType::classObject, storedClass, nullptr},
-      {UVLType::race, fromSeed<DnDImportCustomRace, &B::races>("customRace", writeRaceOf), writeRaceOf},
+      {UVLType::race, fromSeed<DnDImportCustomRace, &ImportBatch::races>("customRace", writeRaceOf),
+       writeRaceOf},
       {UVLType::background,
-       fromSeed<DnDImportCustomBackground, &B::backgrounds>("customBackground", writeBackgroundOf),
+       fromSeed<DnDImportCustomBackground, &ImportBatch::backgrounds>("customBackground", writeBackgroundOf),
        writeBackgroundOf},
-      {UVLType::weapon, fromSeed<DnDImportWeapon, &B::weapons>("customWeapon", writeWeaponOf), writeWeaponOf},
-      {UVLType::armor, fromSeed<DnDImportArmor, &B::armor>("customArmor", writeArmorOf), writeArmorOf},
-      {UVLType::item, fromSeed<DnDImportItem, &B::items>("customItem", writeItemOf), writeItemOf},
-      {UVLType::spell, fromSeed<DnDImportCustomSpell, &B::spells>("customSpell", writeSpellOf), writeSpellOf},
-      {UVLType::feature, fromSeed<DnDImportCustomFeature, &B::feats>("customFeature", writeFeatureOf),
+      {UVLType::weapon, fromSeed<DnDImportWeapon, &ImportBatch::weapons>("customWeapon", writeWeaponOf),
+       writeWeaponOf},
+      {UVLType::armor, fromSeed<DnDImportArmor, &ImportBatch::armor>("customArmor", writeArmorOf),
+       writeArmorOf},
+      {UVLType::item, fromSeed<DnDImportItem, &ImportBatch::items>("customItem", writeItemOf), writeItemOf},
+      {UVLType::spell, fromSeed<DnDImportCustomSpell, &ImportBatch::spells>("customSpell", writeSpellOf),
+       writeSpellOf},
+      {UVLType::feature,
+       fromSeed<DnDImportCustomFeature, &ImportBatch::feats>("customFeature", writeFeatureOf),
        writeFeatureOf},
       {UVLType::subclass, storedSubclass, nullptr},
-      {UVLType::subrace, fromSeed<DnDImportCustomSubrace, &B::subraces>("customSubrace", writeSubraceOf),
+      {UVLType::subrace,
+       fromSeed<DnDImportCustomSubrace, &ImportBatch::subraces>("customSubrace", writeSubraceOf),
        writeSubraceOf},
       {UVLType::selectionGroup, storedSelectionGroup, nullptr},
       {UVLType::eldritchInvocation,
-       fromSeed<DnDImportCustomEldritchInvocation, &B::invocations>("customEldritchInvocation",
-                                                                    writeInvocationOf),
+       fromSeed<DnDImportCustomEldritchInvocation, &ImportBatch::invocations>("customEldritchInvocation",
+                                                                              writeInvocationOf),
        writeInvocationOf},
-      {UVLType::language, fromSeed<DnDImportCustomLanguage, &B::languages>("customLanguage", writeLanguageOf),
+      {UVLType::language,
+       fromSeed<DnDImportCustomLanguage, &ImportBatch::languages>("customLanguage", writeLanguageOf),
        writeLanguageOf},
-      {UVLType::deity, fromSeed<DnDImportCustomDeity, &B::deities>("customDeity", writeDeityOf),
+      {UVLType::deity, fromSeed<DnDImportCustomDeity, &ImportBatch::deities>("customDeity", writeDeityOf),
        writeDeityOf},
       {UVLType::magicItem, storedMagicItem, writeMagicItemOf},
       {UVLType::monster, storedMonster, writeMonsterOf},
       {UVLType::dropdownGlossary,
-       fromSeed<DnDImportGlossaryDropdownDMTile, &B::glossaryDropdowns>("glossaryDropdownDMS",
-                                                                        writeGlossaryOf),
+       fromSeed<DnDImportGlossaryDropdownDMTile, &ImportBatch::glossaryDropdowns>("glossaryDropdownDMS",
+                                                                                  writeGlossaryOf),
        writeGlossaryOf},
       {UVLType::rollTable,
-       fromSeed<DnDImportRollTableDMTile, &B::rollTables>("rollTableDMS", writeRollTableOf),
+       fromSeed<DnDImportRollTableDMTile, &ImportBatch::rollTables>("rollTableDMS", writeRollTableOf),
        writeRollTableOf},
       {UVLType::informationTable,
-       fromSeed<DnDImportInformationTableDMTile, &B::informationTables>("informationTableDMS",
-                                                                        writeInformationTableOf),
+       fromSeed<DnDImportInformationTableDMTile, &ImportBatch::informationTables>("informationTableDMS",
+                                                                                  writeInformationTableOf),
        writeInformationTableOf},
       {UVLType::scrollableImage, storedScrollableImage, nullptr},
       {UVLType::simpleText,
-       fromSeed<DnDImportSimpleTextDMTile, &B::simpleTexts>("simpleTextDMS", writeSimpleTextOf),
+       fromSeed<DnDImportSimpleTextDMTile, &ImportBatch::simpleTexts>("simpleTextDMS", writeSimpleTextOf),
        writeSimpleTextOf},
       {UVLType::compendiumGroup, storedCompendiumGroup, nullptr},
   };

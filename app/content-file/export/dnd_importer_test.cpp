@@ -1,5 +1,6 @@
 #include "app/content-file/export/dnd_importer.h"
 
+#include "app/content-file/codec/testing/committed_file.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/content-file/records/dnd_import_campaign.h"
 #include "app/content-file/records/dnd_import_dm_character_info.h"
@@ -29,10 +30,7 @@ Date localDate(std::int64_t year, std::int64_t month, std::int64_t day, std::int
   return quorin::Quorin::actions{}.createDateFrom(year, month, day, hour, minute);
 }
 
-std::string contentsOf(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using velmora::record::testing::contentsOf;
 
 class ContentFileWriterTest : public ::testing::Test {
 protected:

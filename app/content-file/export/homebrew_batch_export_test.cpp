@@ -1,5 +1,6 @@
 #include "app/content-file/export/homebrew_batch_export.h"
 
+#include "app/content-file/codec/testing/committed_file.h"
 #include "app/content-file/export/dnd_importer.h"
 #include "app/content-file/records/dnd_import_batch.h"
 #include "app/store/testing/scoped_store.h"
@@ -21,7 +22,7 @@ namespace {
 
 using testing::ScopedStore;
 
-UVLObjectPtr storedSpellObject(ScopedStore& store, const std::string& name) {
+UVLObjectPtr homebrewSpellObject(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(stored->setName(name).ok());
   auto object = std::make_shared<UVLObject>(UVLType::spell);
@@ -38,14 +39,11 @@ UVLObjectPtr builtInSpellObject() {
   return object;
 }
 
-std::string contentsOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using velmora::record::testing::contentsOf;
 
 TEST(HomebrewBatchExportTest, PickersOfferHomeMadeObjectsUnlessAllAreAsked) {
   ScopedStore store;
-  const auto homeMade = storedSpellObject(store, "Ember Lance");
+  const auto homeMade = homebrewSpellObject(store, "Ember Lance");
   const auto builtIn = builtInSpellObject();
   const UVLObjectList all = {builtIn, homeMade};
   EXPECT_EQ(batchExportObjects(all, false), UVLObjectList{homeMade});
@@ -56,7 +54,7 @@ TEST(HomebrewBatchExportTest, PickersOfferHomeMadeObjectsUnlessAllAreAsked) {
 
 TEST(HomebrewBatchExportTest, ARowShowsTheNameKindAndSource) {
   ScopedStore store;
-  const auto rows = batchPickerRows({storedSpellObject(store, "Ember Lance"), builtInSpellObject()});
+  const auto rows = batchPickerRows({homebrewSpellObject(store, "Ember Lance"), builtInSpellObject()});
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].value, "Ember Lance");
   EXPECT_FALSE(rows[0].state);
@@ -69,7 +67,7 @@ TEST(HomebrewBatchExportTest, ARowShowsTheNameKindAndSource) {
 TEST(HomebrewBatchExportTest, OneObjectIsExportedAsABatchFile) {
   ScopedStore store;
   DnDImportSingleton::shared() = {};
-  const auto file = exportBatch({storedSpellObject(store, "Ember Lance")}, std::nullopt, true, true);
+  const auto file = exportBatch({homebrewSpellObject(store, "Ember Lance")}, std::nullopt, true, true);
   ASSERT_TRUE(file);
   EXPECT_TRUE(file->filename().string().starts_with("vadUroZiruBatch_batch_")) << *file;
   const auto batch = DnDImporter::parseBatch(contentsOf(*file));

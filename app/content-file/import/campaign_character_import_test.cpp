@@ -54,7 +54,7 @@ DnDImportDMCharacterInfo mira() {
   return record;
 }
 
-std::vector<std::string> referenceNames(const std::vector<QuorinObject*>& references) {
+std::vector<std::string> namesOfReferences(const std::vector<QuorinObject*>& references) {
   std::vector<std::string> names;
   for (const QuorinObject* reference : references)
     names.push_back(reference->name().value_or(""));
@@ -102,9 +102,9 @@ TEST(SaveImportedCharacter, WritesEveryPartOfTheRecordIntoANewCharacter) {
   ASSERT_EQ(stored.skills().size(), 1u);
   EXPECT_TRUE(stored.skills()[0]->arcana());
   EXPECT_FALSE(stored.skills()[0]->history());
-  EXPECT_EQ(referenceNames(stored.equipment()), std::vector<std::string>{"Longsword"})
+  EXPECT_EQ(namesOfReferences(stored.equipment()), std::vector<std::string>{"Longsword"})
       << "the same item named twice, in other case and with blanks, is referenced once";
-  EXPECT_EQ(referenceNames(stored.spells()), (std::vector<std::string>{"Fireball", "Magic Missile"}));
+  EXPECT_EQ(namesOfReferences(stored.spells()), (std::vector<std::string>{"Fireball", "Magic Missile"}));
   ASSERT_EQ(stored.actions().size(), 1u);
   EXPECT_EQ(stored.actions()[0]->name(), "Staff");
   ASSERT_NE(stored.spellSlots(), nullptr);

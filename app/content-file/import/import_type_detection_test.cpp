@@ -21,9 +21,7 @@ std::string kindNamedBy(const std::string& fileName) {
   return fileName.substr(0, fileName.find('-'));
 }
 
-std::string corpusFile(const std::string& name) {
-  return contentsOf(committedPath("app/content-file/fuzz/corpus/valid") / name);
-}
+using velmora::record::testing::corpusFile;
 
 std::vector<std::string> partsOf(const std::string& report) {
   std::vector<std::string> parts;

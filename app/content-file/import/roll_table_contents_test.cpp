@@ -14,7 +14,7 @@ namespace {
 using namespace velmora;
 using platform::foundation::LogCapture;
 
-DnDImportTableRow row(std::vector<std::string> cells, std::int64_t start = 0, std::int64_t end = 0) {
+DnDImportTableRow contentsRow(std::vector<std::string> cells, std::int64_t start = 0, std::int64_t end = 0) {
   DnDImportTableRow made;
   for (std::string& cell : cells)
     made.entries.push_back({static_cast<std::int64_t>(made.entries.size()), std::move(cell), 6.0});
@@ -23,8 +23,8 @@ DnDImportTableRow row(std::vector<std::string> cells, std::int64_t start = 0, st
   return made;
 }
 
-std::shared_ptr<DnDImportRollTableDMTile> tile(std::string name,
-                                               std::vector<std::vector<DnDImportTableRow>> tables) {
+std::shared_ptr<DnDImportRollTableDMTile> contentsTile(std::string name,
+                                                       std::vector<std::vector<DnDImportTableRow>> tables) {
   auto made = std::make_shared<DnDImportRollTableDMTile>();
   made->name = std::move(name);
   made->rollTables = std::move(tables);
@@ -54,7 +54,7 @@ TEST(RollTableContents, HeaderDieTextIsReadLiterally) {
                                                                 {"d99999999999999999999", 20},
                                                                 {"dd10", 20}};
   for (const auto& [text, faces] : cases) {
-    const auto contents = rollTableContents({row({text, "Loot"})});
+    const auto contents = rollTableContents({contentsRow({text, "Loot"})});
     EXPECT_EQ(contents.dice->type, faces) << text;
     EXPECT_EQ(contents.name, "Loot");
     EXPECT_TRUE(contents.options.empty());
@@ -62,15 +62,16 @@ TEST(RollTableContents, HeaderDieTextIsReadLiterally) {
 }
 
 TEST(RollTableContents, RowsBecomeOptionsWithNestedTables) {
-  auto inner = row({"7-8", "Gems"}, 7, 8);
-  inner.rollTable = tile("Gem kinds", {{row({"d4", "ignored header name"}), row({"1", "Ruby"}, 1, 1)}});
-  auto outer = row({"9", "Coins"}, 9, 9);
-  outer.rollTable = tile("Pouch", {{row({"d8", "Pouch header"}), inner}});
-  auto empty = row({"10", "Nothing"}, 10, 10);
-  empty.rollTable = tile("No tables", {});
+  auto inner = contentsRow({"7-8", "Gems"}, 7, 8);
+  inner.rollTable = contentsTile(
+      "Gem kinds", {{contentsRow({"d4", "ignored header name"}), contentsRow({"1", "Ruby"}, 1, 1)}});
+  auto outer = contentsRow({"9", "Coins"}, 9, 9);
+  outer.rollTable = contentsTile("Pouch", {{contentsRow({"d8", "Pouch header"}), inner}});
+  auto empty = contentsRow({"10", "Nothing"}, 10, 10);
+  empty.rollTable = contentsTile("No tables", {});
 
-  const auto contents =
-      rollTableContents({row({"d10", "Hoard"}), row({"ignored", "Dust"}, 1, 6), outer, empty});
+  const auto contents = rollTableContents(
+      {contentsRow({"d10", "Hoard"}), contentsRow({"ignored", "Dust"}, 1, 6), outer, empty});
   EXPECT_EQ(contents.dice->type, 10);
   EXPECT_EQ(contents.name, "Hoard");
   ASSERT_EQ(contents.options.size(), 3u);
@@ -96,8 +97,8 @@ TEST(RollTableContents, RowsBecomeOptionsWithNestedTables) {
 
 TEST(RollTableContents, RowsWithFewerThanTwoCellsAreSkippedAndLogged) {
   LogCapture log;
-  const auto contents =
-      rollTableContents({row({"d6", "Weather"}), row({"1"}, 1, 1), row({"2", "Rain"}, 2, 2), row({}, 3, 3)});
+  const auto contents = rollTableContents({contentsRow({"d6", "Weather"}), contentsRow({"1"}, 1, 1),
+                                           contentsRow({"2", "Rain"}, 2, 2), contentsRow({}, 3, 3)});
   ASSERT_EQ(contents.options.size(), 1u);
   EXPECT_EQ(contents.options[0]->result, "Rain");
   EXPECT_EQ(log.lines(),
@@ -105,7 +106,7 @@ TEST(RollTableContents, RowsWithFewerThanTwoCellsAreSkippedAndLogged) {
                                       "roll table row 4 has fewer than two cells and is skipped"}));
 
   log.clear();
-  const auto headless = rollTableContents({row({"d6"}), row({"1", "Sun"}, 1, 1)});
+  const auto headless = rollTableContents({contentsRow({"d6"}), contentsRow({"1", "Sun"}, 1, 1)});
   EXPECT_EQ(headless.dice->type, 20);
   EXPECT_EQ(headless.name, "Result");
   ASSERT_EQ(headless.options.size(), 1u);

@@ -130,7 +130,7 @@ TEST_F(SelectionItemsResolutionTest, AHomeMadeDeityMissingHereKeepsItsNameAndIsR
 }
 
 template <class Entity>
-std::size_t storedCount() {
+std::size_t storedResolutionCount() {
   auto all = CoreDataStack::persistentContainer().viewContext().fetch<Entity>(
       platform::store::FetchRequest(std::string(Entity::entityName())));
   return all ? all->size() : 0;
@@ -171,11 +171,11 @@ TEST_F(SelectionItemsResolutionTest, CarriedFeaturesAndInvocationsWaitForADecisi
                 {.name = "x",
                  .type = "eldritchInvocation",
                  .customEldritchInvocations = DnDImportCustomEldritchInvocation{.name = builtInInvocation}}}};
-  const std::size_t features = storedCount<CustomPFeature>();
+  const std::size_t features = storedResolutionCount<CustomPFeature>();
 
   auto result = resolved(group);
-  EXPECT_EQ(storedCount<CustomPFeature>(), features) << "resolving writes nothing";
-  EXPECT_EQ(storedCount<CustomPEldritchInvocation>(), 0u);
+  EXPECT_EQ(storedResolutionCount<CustomPFeature>(), features) << "resolving writes nothing";
+  EXPECT_EQ(storedResolutionCount<CustomPEldritchInvocation>(), 0u);
   ASSERT_EQ(result.entries.size(), 2u) << "carried content named like built-in content is that content";
   EXPECT_EQ(result.entryOptions, (std::vector<std::size_t>{1, 4}));
   EXPECT_FALSE(result.entries[1].eldritchInvocation->isCustom);
@@ -187,12 +187,13 @@ TEST_F(SelectionItemsResolutionTest, CarriedFeaturesAndInvocationsWaitForADecisi
 
   // Overwriting writes over the namesake; keeping both writes beside it; skipping keeps the namesake.
   ASSERT_TRUE(applyDecision(result.pending[1], ImportDecision::overwrite, result).ok());
-  EXPECT_EQ(storedCount<CustomPFeature>(), features);
+  EXPECT_EQ(storedResolutionCount<CustomPFeature>(), features);
   EXPECT_EQ((*stored)->featureDescription(), "New pull.");
   ASSERT_TRUE(applyDecision(result.pending[2], ImportDecision::keepBoth, result).ok());
-  EXPECT_EQ(storedCount<CustomPEldritchInvocation>(), 1u);
+  EXPECT_EQ(storedResolutionCount<CustomPEldritchInvocation>(), 1u);
   ASSERT_TRUE(applyDecision(result.pending[0], ImportDecision::skip, result).ok());
-  EXPECT_EQ(storedCount<CustomPFeature>(), features) << "nothing stored of that name, nothing written";
+  EXPECT_EQ(storedResolutionCount<CustomPFeature>(), features)
+      << "nothing stored of that name, nothing written";
 
   EXPECT_EQ(result.entryOptions, (std::vector<std::size_t>{1, 2, 3, 4}))
       << "decided entries take their place";
@@ -221,7 +222,7 @@ TEST_F(SelectionItemsResolutionTest, HomeMadeContentMissingHereIsHeldBackWhenCar
 
   auto result = resolved(group);
   EXPECT_TRUE(result.entries.empty());
-  EXPECT_EQ(storedCount<CustomPMonster>(), 0u);
+  EXPECT_EQ(storedResolutionCount<CustomPMonster>(), 0u);
   EXPECT_EQ(result.unresolved, (std::vector<UnresolvedSelectionItem>{{"monster", "Sea Serpent"},
                                                                      {"language", "Tidal Cant"},
                                                                      {"toolProficiency", "Net Loom"},

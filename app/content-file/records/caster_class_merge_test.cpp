@@ -1,5 +1,6 @@
 #include "app/content-file/records/caster_class_merge.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "platform/ui/main_queue.h"
@@ -17,16 +18,11 @@ using quorin::DnDClasses;
 using velmora::testing::ScopedStore;
 using Names = std::vector<std::string>;
 
-std::shared_ptr<UVLClass> builtIn(DnDClasses::Case value) {
+std::shared_ptr<UVLClass> builtInCaster(DnDClasses::Case value) {
   return std::make_shared<UVLClass>(UVLClass{false, DnDClasses(value), nullptr, {}});
 }
 
-Names namesOf(const UVLClass::List& classes) {
-  Names names;
-  for (const auto& uvlClass : classes)
-    names.push_back(uvlClass->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(MergeCasterClasses, AddsEachNameOnceAfterWhatTheListHolds) {
   ScopedStore store;
@@ -44,13 +40,13 @@ TEST(MergeCasterClasses, AddsEachNameOnceAfterWhatTheListHolds) {
     Names expected;
   };
   const std::vector<Case> cases{
-      {"nothing found keeps the list", {builtIn(DnDClasses::wizard)}, {}, {"Wizard"}},
+      {"nothing found keeps the list", {builtInCaster(DnDClasses::wizard)}, {}, {"Wizard"}},
       {"found classes follow in order",
-       {builtIn(DnDClasses::cleric)},
-       {homeMadeWitch, builtIn(DnDClasses::bard)},
+       {builtInCaster(DnDClasses::cleric)},
+       {homeMadeWitch, builtInCaster(DnDClasses::bard)},
        {"Cleric", " witch\n", "Bard"}},
       {"a name already held differs only in case and blanks",
-       {builtIn(DnDClasses::wizard)},
+       {builtInCaster(DnDClasses::wizard)},
        {homeMadeWizard, homeMadeWitch},
        {"Wizard", " witch\n"}},
       {"repeats within the found list count once", {}, {homeMadeWitch, homeMadeWitch}, {" witch\n"}},

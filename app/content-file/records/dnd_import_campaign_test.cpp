@@ -13,17 +13,17 @@ using namespace velmora;
 using record::testing::expectRefused;
 using record::testing::expectRoundTrip;
 
-constexpr const char* requiredOnly = R"({"name": "Ashfall", "type": "custom", "customCampaignName": "Ash",
+constexpr const char* requiredCampaign = R"({"name": "Ashfall", "type": "custom", "customCampaignName": "Ash",
   "color1": 1, "color2": 2, "icon": 3, "createdDate": 0})";
 
 std::string with(const char* key, const char* value) {
-  auto json = nlohmann::json::parse(requiredOnly);
+  auto json = nlohmann::json::parse(requiredCampaign);
   json[key] = nlohmann::json::parse(value);
   return json.dump();
 }
 
 TEST(CampaignRecord, EveryFieldReadsBackAndOnlyTheSevenRequiredKeysAreNeeded) {
-  DnDImportCampaign full = *record::decodeFile<DnDImportCampaign>(requiredOnly);
+  DnDImportCampaign full = *record::decodeFile<DnDImportCampaign>(requiredCampaign);
   full.createdDate = record::decodeFile<DnDImportCampaign>(with("createdDate", "-86400.5"))->createdDate;
   full.playTimes = std::vector<DnDImportPlayTime>{};
   full.notes = std::vector<DnDImportNote>{DnDImportNote{.name = "Lore"}};
@@ -40,11 +40,11 @@ TEST(CampaignRecord, EveryFieldReadsBackAndOnlyTheSevenRequiredKeysAreNeeded) {
   full.necessaryContent = content;
   expectRoundTrip(full);
 
-  const auto bare = record::decodeFile<DnDImportCampaign>(requiredOnly);
+  const auto bare = record::decodeFile<DnDImportCampaign>(requiredCampaign);
   ASSERT_TRUE(bare.ok()) << bare.error().message;
   EXPECT_FALSE(bare->playTimes || bare->notes || bare->screen || bare->sessions || bare->web ||
                bare->characters || bare->necessaryContent);
-  EXPECT_EQ(record::encode(*bare), nlohmann::json::parse(requiredOnly));
+  EXPECT_EQ(record::encode(*bare), nlohmann::json::parse(requiredCampaign));
   const auto emptyList = record::decodeFile<DnDImportCampaign>(with("playTimes", "[]"));
   ASSERT_TRUE(emptyList.ok());
   EXPECT_EQ(record::encode(*emptyList)["playTimes"], nlohmann::json::array())
@@ -71,7 +71,7 @@ TEST(CampaignRecord, BadFilesAreRefusedAtTheFirstFailingKey) {
   };
   for (const Case& c : cases)
     expectRefused<DnDImportCampaign>(c.file, c.failingKey);
-  auto missing = nlohmann::json::parse(requiredOnly);
+  auto missing = nlohmann::json::parse(requiredCampaign);
   missing.erase("customCampaignName");
   expectRefused<DnDImportCampaign>(missing.dump(), "customCampaignName");
 }

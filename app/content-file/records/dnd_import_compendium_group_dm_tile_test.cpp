@@ -16,7 +16,7 @@ namespace {
 
 using testing::ScopedStore;
 
-UVLObjectPtr spellObject(const UVLSpell& spell) {
+UVLObjectPtr tileSpellObject(const UVLSpell& spell) {
   auto object = std::make_shared<UVLObject>(UVLType::spell);
   object->spell = spell;
   return object;
@@ -27,7 +27,7 @@ protected:
   ResolveItemsTest() {
     auto* stored = store_.context().insert<CustomPSpell>();
     EXPECT_TRUE(stored->setName("Fireball").ok());
-    homeMadeFireball = spellObject(UVLSpell{true, std::nullopt, stored});
+    homeMadeFireball = tileSpellObject(UVLSpell{true, std::nullopt, stored});
     candidates = {std::make_shared<UVLObject>(UVLType::deity), builtInFireball, homeMadeFireball, bolt};
   }
 
@@ -47,8 +47,8 @@ protected:
   }
 
   ScopedStore store_;
-  const UVLObjectPtr builtInFireball = spellObject(UVLSpell{false, quorin::DnDSpells::fireball, nullptr});
-  const UVLObjectPtr bolt = spellObject(UVLSpell{false, quorin::DnDSpells::fireBolt, nullptr});
+  const UVLObjectPtr builtInFireball = tileSpellObject(UVLSpell{false, quorin::DnDSpells::fireball, nullptr});
+  const UVLObjectPtr bolt = tileSpellObject(UVLSpell{false, quorin::DnDSpells::fireBolt, nullptr});
   UVLObjectPtr homeMadeFireball;
   UVLObjectList candidates;
 };

@@ -10,9 +10,9 @@
 #include "app/universal/features/testing/feature_cache_fixture.h"
 #include "app/universal/features/uvl_feature_container.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,7 +122,10 @@ TEST_F(BackgroundFeatureRecords, ExportWritesItsFeaturesBuiltInAndHomeMade) {
   std::vector<std::string> names;
   for (const DnDImportFeat& entry : *record.features)
     names.push_back((entry.isCustom ? "home-made " : "built-in ") + entry.name);
-  EXPECT_THAT(names, ::testing::UnorderedElementsAre("home-made Tide Sense", "built-in " + builtIn->name()));
+  std::vector<std::string> expected{"home-made Tide Sense", "built-in " + builtIn->name()};
+  std::sort(names.begin(), names.end()); // in any order
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
 }
 
 TEST(BackgroundRecord, NumbersTheStoreCannotHoldRefuseTheBackground) {

@@ -14,12 +14,12 @@ using record::testing::expectRefused;
 using record::testing::expectRoundTrip;
 
 /// The smallest valid character: every required key, none of the optional ones.
-nlohmann::json requiredOnly() {
+nlohmann::json requiredCustomCharacter() {
   return record::encode(DnDImportCustomCharacter{});
 }
 
 std::string requiredOnlyWith(const std::string& key, const nlohmann::json& value) {
-  auto json = requiredOnly();
+  auto json = requiredCustomCharacter();
   if (value.is_discarded())
     json.erase(key);
   else
@@ -86,26 +86,26 @@ TEST(DnDImportCustomCharacter, EveryFieldReadsBackAndOnlyTheRequiredKeysAreNeede
   EXPECT_EQ(record::encode(full).size(), 88u) << "every key is written";
   EXPECT_EQ(record::decodeFile<DnDImportCustomCharacter>(record::encodeFile(full))->carriedWeightBase, 0.25);
 
-  const auto bare = record::decodeFile<DnDImportCustomCharacter>(requiredOnly().dump());
+  const auto bare = record::decodeFile<DnDImportCustomCharacter>(requiredCustomCharacter().dump());
   ASSERT_TRUE(bare.ok()) << bare.error().message;
   EXPECT_EQ(record::encode(*bare).size(), 66u);
   EXPECT_FALSE(bare->expPointsCustomThreshold || bare->pictureData || bare->companions);
 
-  auto nullsAndStrangers = requiredOnly();
+  auto nullsAndStrangers = requiredCustomCharacter();
   for (const char* key : {"expPointsCustomThreshold", "pictureData", "companions", "settings"})
     nullsAndStrangers[key] = nullptr;
   nullsAndStrangers["classIcon"] = 3;
   const auto read = record::decodeFile<DnDImportCustomCharacter>(nullsAndStrangers.dump());
   ASSERT_TRUE(read.ok()) << read.error().message;
-  EXPECT_EQ(record::encode(*read), requiredOnly()) << "no null and no unknown key is written back";
+  EXPECT_EQ(record::encode(*read), requiredCustomCharacter()) << "no null and no unknown key is written back";
 }
 
 TEST(DnDImportCustomCharacter, BadFilesAreRefusedAtTheFirstFailingKey) {
   const nlohmann::json gone = nlohmann::json::value_t::discarded;
-  auto thresholdWithoutEyes = requiredOnly();
+  auto thresholdWithoutEyes = requiredCustomCharacter();
   thresholdWithoutEyes["expPointsCustomThreshold"] = 300;
   thresholdWithoutEyes.erase("eyes");
-  auto capitalStrength = requiredOnly();
+  auto capitalStrength = requiredCustomCharacter();
   capitalStrength["Str"] = 10;
   capitalStrength.erase("str");
   struct Case {

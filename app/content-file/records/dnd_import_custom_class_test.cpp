@@ -2,6 +2,7 @@
 
 #include "app/content-file/codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_custom_subclass.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "platform/foundation/log.h"
@@ -29,12 +30,7 @@ using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
 using Numbers = std::vector<std::int64_t>;
 
-Names namesOf(const UVLClass::List& classes) {
-  Names names;
-  for (const auto& uvlClass : classes)
-    names.push_back(uvlClass->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 ClassValues alchemist() {
   ClassValues values;
@@ -67,7 +63,7 @@ ClassValues alchemist() {
   return values;
 }
 
-CustomPClass* storedClass(const ClassValues& values) {
+CustomPClass* storedClassOf(const ClassValues& values) {
   auto written = mastermind(nullptr, values);
   EXPECT_TRUE(written.ok());
   return written ? *written : nullptr;
@@ -103,7 +99,7 @@ TEST(DnDImportCustomClass, AStoredClassComesBackUnchangedThroughItsRecord) {
   const quorin::VLSource source(std::nullopt, 7, "Ashen Codex", std::nullopt);
   ClassValues values = alchemist();
   values.source = &source;
-  CustomPClass* original = storedClass(values);
+  CustomPClass* original = storedClassOf(values);
   ASSERT_NE(original, nullptr);
   const auto record = DnDImportCustomClass::fromStored(*original, DnDImportCustomClass::Parts::complete);
   ASSERT_TRUE(record);
@@ -129,7 +125,7 @@ TEST(DnDImportCustomClass, AStoredClassComesBackUnchangedThroughItsRecord) {
   ClassValues importedValues = record->toClassValues();
   const auto importedSource = record->source->toSource();
   importedValues.source = importedSource.get();
-  CustomPClass* imported = storedClass(importedValues);
+  CustomPClass* imported = storedClassOf(importedValues);
   ASSERT_NE(imported, nullptr);
   EXPECT_EQ(DnDImportCustomClass::fromStored(*imported, DnDImportCustomClass::Parts::complete), record);
   EXPECT_EQ(imported->tags(), "Craft#####Homebrew"); // the tags are read back, not dropped
@@ -161,7 +157,7 @@ TEST(DnDImportCustomClass, AClassWithoutANameGivesNoRecord) {
 
 TEST(DnDImportCustomClass, SubclassesListHomeMadeOnesFirstThenBuiltInOnesByName) {
   ScopedStore store;
-  CustomPClass* stored = storedClass(alchemist());
+  CustomPClass* stored = storedClassOf(alchemist());
   ASSERT_NE(stored, nullptr);
   for (const char* name : {"Way of the Open Hand", "College of Lore"}) {
     auto* reference = store.context().insert<QuorinObject>();
@@ -203,11 +199,11 @@ TEST(DnDImportCustomClass, SubclassesListHomeMadeOnesFirstThenBuiltInOnesByName)
 
 TEST(DnDImportCustomClass, AClassListsItsOwnSpellsOrItsHomeMadeCasterClassesReduced) {
   ScopedStore store;
-  CustomPClass* witch = storedClass(alchemist());
+  CustomPClass* witch = storedClassOf(alchemist());
   ASSERT_NE(witch, nullptr);
   ClassValues values = alchemist();
   values.name = "Artificer";
-  CustomPClass* artificer = storedClass(values);
+  CustomPClass* artificer = storedClassOf(values);
   ASSERT_NE(artificer, nullptr);
   auto* homeMadeSpell = store.context().insert<CustomPSpell>();
   ASSERT_TRUE(homeMadeSpell->setName(std::string("Ember Lance")));

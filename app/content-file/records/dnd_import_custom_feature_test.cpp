@@ -23,7 +23,7 @@ using velmora::record::testing::expectRefused;
 constexpr const char* plainFeature =
     R"({"type": "leveledFeature", "name": "Ember Step", "level": 3, "featureDescription": "Sparks."})";
 
-DnDImportCustomFeature named(const std::string& name) {
+DnDImportCustomFeature namedRecord(const std::string& name) {
   DnDImportCustomFeature feature;
   feature.type = "noLevelFeature";
   feature.name = name;
@@ -32,7 +32,7 @@ DnDImportCustomFeature named(const std::string& name) {
 
 // A feature whose variants hold variants, `depth` features deep.
 DnDImportCustomFeature withVariants(int depth) {
-  DnDImportCustomFeature feature = named("Level " + std::to_string(depth));
+  DnDImportCustomFeature feature = namedRecord("Level " + std::to_string(depth));
   if (depth > 0)
     feature.variants =
         std::vector{DnDImportFeat{true, "Level " + std::to_string(depth - 1),
@@ -52,8 +52,8 @@ TEST(CustomFeatureRecord, EqualityAndHashingGoByTheLowerCasedNameAlone) {
       {"Ember Step", "Ember Stride", false},
   };
   for (const Case& c : cases) {
-    DnDImportCustomFeature lhs = named(c.lhs);
-    DnDImportCustomFeature rhs = named(c.rhs);
+    DnDImportCustomFeature lhs = namedRecord(c.lhs);
+    DnDImportCustomFeature rhs = namedRecord(c.rhs);
     rhs.level = 7;
     rhs.type = "feat";
     EXPECT_EQ(lhs == rhs, c.equal) << c.lhs << " / " << c.rhs;
@@ -144,9 +144,9 @@ TEST(FeatRecord, AnEntryIsHomeMadeOnlyWithItsFlagAndItsRecord) {
       {true, true, true}, {true, false, false}, {false, true, false}, {false, false, false}};
   const std::string builtInName = DnDFeatures::allCases().front().proper();
   for (const Case& c : cases) {
-    const DnDImportFeat entry{c.isCustom, builtInName,
-                              c.carriesRecord ? std::make_shared<DnDImportCustomFeature>(named(builtInName))
-                                              : nullptr};
+    const DnDImportFeat entry{
+        c.isCustom, builtInName,
+        c.carriesRecord ? std::make_shared<DnDImportCustomFeature>(namedRecord(builtInName)) : nullptr};
     EXPECT_EQ(entry.homeMadeFeature() != nullptr, c.homeMade);
     EXPECT_EQ(builtInFeature(entry) == nullptr, c.homeMade);
   }
@@ -157,7 +157,7 @@ TEST(FeatRecord, AnEntryIsHomeMadeOnlyWithItsFlagAndItsRecord) {
 class StoredFeatureRecord : public velmora::testing::FeatureCacheTest {};
 
 TEST_F(StoredFeatureRecord, ComesBackUnchangedThroughItsRecord) {
-  DnDImportCustomFeature original = named("Cinder Ward");
+  DnDImportCustomFeature original = namedRecord("Cinder Ward");
   original.type = "leveledFeature";
   original.level = 5;
   original.featureDescription = "Ash shields you.";
@@ -182,7 +182,7 @@ TEST_F(StoredFeatureRecord, ComesBackUnchangedThroughItsRecord) {
 }
 
 TEST_F(StoredFeatureRecord, ALevelTheStoreCannotHoldRefusesTheFeature) {
-  DnDImportCustomFeature feature = named("Far Reach");
+  DnDImportCustomFeature feature = namedRecord("Far Reach");
   feature.type = "leveledFeature";
   feature.level = 70000;
   const auto stored = writeFeature(feature, nullptr);
@@ -192,7 +192,7 @@ TEST_F(StoredFeatureRecord, ALevelTheStoreCannotHoldRefusesTheFeature) {
 
 /// Grants the built-in "Rage" and carries the home-made "Thunder Step", which waits for a decision.
 DnDImportCustomFeature stormSoul() {
-  DnDImportCustomFeature feature = named("Storm Soul");
+  DnDImportCustomFeature feature = namedRecord("Storm Soul");
   feature.newEffects = DnDImportEffects{};
   feature.newEffects->toggeable = true;
   feature.newEffects->textbox = true;
@@ -205,7 +205,7 @@ DnDImportCustomFeature stormSoul() {
   carried.level = 5;
   carried.i2 = 1;
   carried.b1 = true;
-  carried.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(named("Thunder Step"));
+  carried.freeCustomFeature = std::make_shared<DnDImportCustomFeature>(namedRecord("Thunder Step"));
   feature.newEffects->freeFeatures = std::vector{rage, carried};
   return feature;
 }

@@ -2,6 +2,7 @@
 
 #include "app/content-file/codec/testing/record_expectations.h"
 #include "app/content-file/records/dnd_import_spell.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -25,14 +26,9 @@ using velmora::testing::ScopedStore;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
 
-Names namesOf(const UVLClass::List& classes) {
-  Names names;
-  for (const auto& uvlClass : classes)
-    names.push_back(uvlClass->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
-CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
+CustomPClass* casterClass(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(name));
   return stored;
@@ -91,7 +87,7 @@ TEST(DnDImportCustomSpell, AStoredSpellWithoutTextsWritesTheFallbacks) {
 
 TEST(DnDImportCustomSpell, AStoredSpellComesBackUnchangedThroughItsRecord) {
   ScopedStore store;
-  CustomPClass* witch = storedClass(store, "witch");
+  CustomPClass* witch = casterClass(store, "witch");
   const quorin::VLSource source(std::nullopt, 12, "Ashen Codex", std::nullopt);
   SpellValues values =
       emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}}, UVLClass{true, std::nullopt, witch, {}},
@@ -169,8 +165,8 @@ TEST(DnDImportCustomSpell, NumbersThatDoNotFitTheStoreRefuseTheSpell) {
 
 TEST(DnDImportCustomSpell, NamedCastersJoinOnceByTrimmedCaseFreeName) {
   ScopedStore store;
-  storedClass(store, "  Witch ");
-  storedClass(store, "Alchemist");
+  casterClass(store, "  Witch ");
+  casterClass(store, "Alchemist");
   struct Case {
     const char* what;
     std::optional<Names> allCasterNames;

@@ -33,7 +33,7 @@ SubclassValues mutagenist(std::optional<UVLClass> parent) {
   return values;
 }
 
-CustomPSubclass* storedSubclass(const SubclassValues& values) {
+CustomPSubclass* storedSubclassOf(const SubclassValues& values) {
   auto written = mastermind(nullptr, values);
   EXPECT_TRUE(written.ok());
   return written ? *written : nullptr;
@@ -50,7 +50,7 @@ TEST(DnDImportCustomSubclass, AStoredSubclassComesBackUnchangedThroughItsRecord)
   originalValues.spellcasting.spellTable->castingAbility = DnDStats::wisdom;
   originalValues.spellcasting.spellTable->isThirdCaster = true;
   originalValues.spellcasting.spellTable->setCantrips(3, 2);
-  CustomPSubclass* original = storedSubclass(originalValues);
+  CustomPSubclass* original = storedSubclassOf(originalValues);
   ASSERT_NE(original, nullptr);
   const auto record = DnDImportCustomSubclass::fromStored(*original);
   ASSERT_TRUE(record);
@@ -73,7 +73,7 @@ TEST(DnDImportCustomSubclass, AStoredSubclassComesBackUnchangedThroughItsRecord)
   const auto importedSource = record->source->toSource();
   values.source = importedSource.get();
   EXPECT_TRUE(values.spellcasting.isSpellCaster);
-  CustomPSubclass* imported = storedSubclass(values);
+  CustomPSubclass* imported = storedSubclassOf(values);
   ASSERT_NE(imported, nullptr);
   EXPECT_EQ(DnDImportCustomSubclass::fromStored(*imported), record);
 }
@@ -81,7 +81,7 @@ TEST(DnDImportCustomSubclass, AStoredSubclassComesBackUnchangedThroughItsRecord)
 TEST(DnDImportCustomSubclass, ASubclassWithoutNameOrClassGivesNoRecord) {
   ScopedStore store;
   platform::foundation::LogCapture log;
-  CustomPSubclass* orphan = storedSubclass(mutagenist(std::nullopt));
+  CustomPSubclass* orphan = storedSubclassOf(mutagenist(std::nullopt));
   ASSERT_NE(orphan, nullptr);
   EXPECT_FALSE(DnDImportCustomSubclass::fromStored(*orphan));
   auto* nameless = store.context().insert<CustomPSubclass>();
@@ -98,7 +98,7 @@ TEST(DnDImportCustomSubclass, ASpellcasterListsItsSpellsOrItsHomeMadeCasterClass
   values.spellcasting.spellTable = std::make_shared<quorin::VLSpellTable>();
   values.spellcasting.spellTable->castingAbility = DnDStats::intelligence;
   values.spellcasting.spellcastingClasses = {UVLClass{true, std::nullopt, witch, {}}};
-  auto record = DnDImportCustomSubclass::fromStored(*storedSubclass(values));
+  auto record = DnDImportCustomSubclass::fromStored(*storedSubclassOf(values));
   ASSERT_TRUE(record && record->customSpellcastingClasses);
   ASSERT_EQ(record->customSpellcastingClasses->size(), 1u);
   EXPECT_EQ(record->customSpellcastingClasses->front().name, "Witch");
@@ -109,7 +109,7 @@ TEST(DnDImportCustomSubclass, ASpellcasterListsItsSpellsOrItsHomeMadeCasterClass
   values.spellcasting.spellcastingClasses.clear();
   values.spellcasting.hasCustomSpellList = true;
   values.spellcasting.customSpellList = std::vector<UVLSpell>{UVLSpell{false, DnDSpells::fireball, nullptr}};
-  record = DnDImportCustomSubclass::fromStored(*storedSubclass(values));
+  record = DnDImportCustomSubclass::fromStored(*storedSubclassOf(values));
   ASSERT_TRUE(record && record->customSpellList);
   EXPECT_FALSE(record->customSpellcastingClasses); // none could be written
   ASSERT_EQ(record->customSpellList->size(), 1u);

@@ -15,13 +15,13 @@ using record::testing::expectRefused;
 using record::testing::expectRoundTrip;
 using Options = std::vector<DnDImportScreenOption>;
 
-const DnDImportScreenOption dice{false, true, false, "Dice", 2, "diceRoller", "dice"};
+const DnDImportScreenOption diceOption{false, true, false, "Dice", 2, "diceRoller", "dice"};
 const DnDImportScreenOption myTable{true, false, true, "Loot", 0, "Loot-7", "informationTable"};
 
 TEST(ScreenRecords, EveryFieldReadsBackAndEmptyListsStayLists) {
-  expectRoundTrip(DnDImportScreen{
-      Options{dice}, std::vector<DnDImportScreenFolder>{{3, 1, "Combat", 0, Options{myTable, dice}},
-                                                        {0, 2, "Empty", 1, std::nullopt}}});
+  expectRoundTrip(DnDImportScreen{Options{diceOption}, std::vector<DnDImportScreenFolder>{
+                                                           {3, 1, "Combat", 0, Options{myTable, diceOption}},
+                                                           {0, 2, "Empty", 1, std::nullopt}}});
   expectRoundTrip(DnDImportPlayTime{5, 7, true, 30, false});
 
   const auto bare = record::decodeFile<DnDImportScreen>(

@@ -11,7 +11,7 @@ using namespace velmora;
 using velmora::record::testing::expectRefused;
 using velmora::record::testing::expectRoundTrip;
 
-DnDImportCustomMonster reefCrab() {
+DnDImportCustomMonster reefCrabWithGroups() {
   DnDImportCustomMonster monster;
   monster.name = "Reef Crab";
   monster.race = "Beast";
@@ -38,7 +38,7 @@ DnDImportSelectionGroup fullGroup() {
                  .customFeatures = feature,
                  .customEldritchInvocations =
                      DnDImportCustomEldritchInvocation{.name = "Sea Sight", .level = 5},
-                 .customMonster = reefCrab(),
+                 .customMonster = reefCrabWithGroups(),
                  .customLanguage = DnDImportCustomLanguage{"Brine", "", std::nullopt, false, std::nullopt}},
                 {.name = "Tell a story", .content = "Around the fire.", .type = "simple"}},
       .tags = "Sea#####Gifts"};

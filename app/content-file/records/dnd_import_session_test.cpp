@@ -110,7 +110,7 @@ TEST(SessionRecord, AStoredSessionWithoutTextsExportsEmptyTexts) {
   EXPECT_FALSE(exported.initiativeParticipants || exported.encounters || exported.imageData);
 }
 
-constexpr const char* requiredOnly = R"({"afterNote": "", "beforeNote": "", "duringNote": "", "color1": 1,
+constexpr const char* requiredSession = R"({"afterNote": "", "beforeNote": "", "duringNote": "", "color1": 1,
   "color2": 2, "name": "Ambush", "num": 4, "time": 0})";
 
 TEST(SessionRecord, EveryFieldReadsBackAndOnlyTheEightRequiredKeysAreNeeded) {
@@ -123,16 +123,16 @@ TEST(SessionRecord, EveryFieldReadsBackAndOnlyTheEightRequiredKeysAreNeeded) {
   full.characters = std::vector<DnDImportDMCharacterInfo>{mira};
   record::testing::expectRoundTrip(full);
 
-  const auto bare = record::decodeFile<DnDImportSession>(requiredOnly);
+  const auto bare = record::decodeFile<DnDImportSession>(requiredSession);
   ASSERT_TRUE(bare.ok()) << bare.error().message;
   EXPECT_FALSE(bare->afterNoteAttributed || bare->initiativeParticipants || bare->screen || bare->characters);
-  EXPECT_EQ(record::encode(*bare), nlohmann::json::parse(requiredOnly));
+  EXPECT_EQ(record::encode(*bare), nlohmann::json::parse(requiredSession));
 }
 
 TEST(SessionRecord, BadFilesAreRefusedAtTheFirstFailingKey) {
   for (const char* key :
        {"afterNote", "beforeNote", "duringNote", "color1", "color2", "name", "num", "time"}) {
-    auto json = nlohmann::json::parse(requiredOnly);
+    auto json = nlohmann::json::parse(requiredSession);
     json.erase(key);
     record::testing::expectRefused<DnDImportSession>(json.dump(), key);
   }
@@ -148,7 +148,7 @@ TEST(SessionRecord, BadFilesAreRefusedAtTheFirstFailingKey) {
       {"characters", R"([{"name": "Mira"}])", "characters[0].level"},
   };
   for (const Case& c : cases) {
-    auto json = nlohmann::json::parse(requiredOnly);
+    auto json = nlohmann::json::parse(requiredSession);
     json[c.key] = nlohmann::json::parse(c.value);
     record::testing::expectRefused<DnDImportSession>(json.dump(), c.failingKey);
   }

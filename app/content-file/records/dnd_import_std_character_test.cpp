@@ -15,12 +15,12 @@ using record::testing::expectRefused;
 using record::testing::expectRoundTrip;
 
 /// The smallest valid character: every required key, none of the optional ones.
-nlohmann::json requiredOnly() {
+nlohmann::json requiredStdCharacter() {
   return record::encode(DnDImportSTDCharacter{});
 }
 
-std::string requiredOnlyWith(const std::string& key, const nlohmann::json& value) {
-  auto json = requiredOnly();
+std::string requiredStdCharacterWith(const std::string& key, const nlohmann::json& value) {
+  auto json = requiredStdCharacter();
   if (value.is_discarded())
     json.erase(key);
   else
@@ -37,7 +37,7 @@ DnDImporterCompanion wolf() {
   return companion;
 }
 
-DnDImportSTDCharacter everyFieldSet() {
+DnDImportSTDCharacter everyStdFieldSet() {
   DnDImportSTDCharacter c;
   c.str = 8;
   c.intelligence = 18;
@@ -111,7 +111,7 @@ DnDImportSTDCharacter everyFieldSet() {
 }
 
 TEST(DnDImportSTDCharacter, EveryFieldReadsBackAndOnlyTheRequiredKeysAreNeeded) {
-  const DnDImportSTDCharacter full = everyFieldSet();
+  const DnDImportSTDCharacter full = everyStdFieldSet();
   expectRoundTrip(full);
   EXPECT_EQ(record::encode(full).size(), 91u) << "every key is written";
   const auto back = record::decodeFile<DnDImportSTDCharacter>(record::encodeFile(full));
@@ -120,24 +120,24 @@ TEST(DnDImportSTDCharacter, EveryFieldReadsBackAndOnlyTheRequiredKeysAreNeeded) 
   EXPECT_EQ(back->customRacialAbilityScoreIncreases, full.customRacialAbilityScoreIncreases);
   EXPECT_EQ(back->pictureData, full.pictureData);
 
-  const auto bare = record::decodeFile<DnDImportSTDCharacter>(requiredOnly().dump());
+  const auto bare = record::decodeFile<DnDImportSTDCharacter>(requiredStdCharacter().dump());
   ASSERT_TRUE(bare.ok()) << bare.error().message;
   EXPECT_EQ(record::encode(*bare).size(), 60u);
   EXPECT_FALSE(bare->subrace || bare->pictureData || bare->trackingFeatures || bare->webExtension);
 
-  auto nullsAndStrangers = requiredOnly();
+  auto nullsAndStrangers = requiredStdCharacter();
   for (const char* key : {"subrace", "pictureData", "trackingFeatures", "companions", "exhaustion"})
     nullsAndStrangers[key] = nullptr;
   nullsAndStrangers["favouriteColour"] = "blue";
   nullsAndStrangers["carriedWeightBase"] = 0;
   const auto read = record::decodeFile<DnDImportSTDCharacter>(nullsAndStrangers.dump());
   ASSERT_TRUE(read.ok()) << read.error().message;
-  EXPECT_EQ(record::encode(*read), requiredOnly()) << "no null and no unknown key is written back";
+  EXPECT_EQ(record::encode(*read), requiredStdCharacter()) << "no null and no unknown key is written back";
 }
 
 TEST(DnDImportSTDCharacter, BadFilesAreRefusedAtTheFirstFailingKey) {
   const nlohmann::json gone = nlohmann::json::value_t::discarded;
-  auto capitalStrength = requiredOnly();
+  auto capitalStrength = requiredStdCharacter();
   capitalStrength["Str"] = capitalStrength["str"];
   capitalStrength.erase("str");
   struct Case {
@@ -146,32 +146,32 @@ TEST(DnDImportSTDCharacter, BadFilesAreRefusedAtTheFirstFailingKey) {
   };
   const Case cases[] = {
       {capitalStrength.dump(), "str"},
-      {requiredOnlyWith("successInt", gone), "successInt"},
-      {requiredOnlyWith("race", gone), "race"},
-      {requiredOnlyWith("feats", gone), "feats"},
-      {requiredOnlyWith("feats", nullptr), "feats"},
-      {requiredOnlyWith("level", 12.5), "level"},
-      {requiredOnlyWith("intelligence", "12"), "intelligence"},
-      {requiredOnlyWith("inspiration", 1), "inspiration"},
-      {requiredOnlyWith("carriedWeightBase", "heavy"), "carriedWeightBase"},
-      {requiredOnlyWith("pictureData", "not base64!"), "pictureData"},
-      {requiredOnlyWith("spells", nlohmann::json::object()), "spells"},
-      {requiredOnlyWith("customRacialAbilityScoreIncreases", {{1, 2}, {0.5}}),
+      {requiredStdCharacterWith("successInt", gone), "successInt"},
+      {requiredStdCharacterWith("race", gone), "race"},
+      {requiredStdCharacterWith("feats", gone), "feats"},
+      {requiredStdCharacterWith("feats", nullptr), "feats"},
+      {requiredStdCharacterWith("level", 12.5), "level"},
+      {requiredStdCharacterWith("intelligence", "12"), "intelligence"},
+      {requiredStdCharacterWith("inspiration", 1), "inspiration"},
+      {requiredStdCharacterWith("carriedWeightBase", "heavy"), "carriedWeightBase"},
+      {requiredStdCharacterWith("pictureData", "not base64!"), "pictureData"},
+      {requiredStdCharacterWith("spells", nlohmann::json::object()), "spells"},
+      {requiredStdCharacterWith("customRacialAbilityScoreIncreases", {{1, 2}, {0.5}}),
        "customRacialAbilityScoreIncreases[1][0]"},
-      {requiredOnlyWith("trackingFeatures", {{{"charges", 1}, {"name", "Ki"}, {"isCustom", false}}}),
+      {requiredStdCharacterWith("trackingFeatures", {{{"charges", 1}, {"name", "Ki"}, {"isCustom", false}}}),
        "trackingFeatures[0].isFeat"},
-      {requiredOnlyWith("companion", {{"name", "Grey"}}), "companion.race"},
-      {requiredOnlyWith("webExtension",
-                        {{"color1", 1}, {"color2", 2}, {"icon", ""}, {"classes", {{{"name", "Bard"}}}}}),
+      {requiredStdCharacterWith("companion", {{"name", "Grey"}}), "companion.race"},
+      {requiredStdCharacterWith(
+           "webExtension", {{"color1", 1}, {"color2", 2}, {"icon", ""}, {"classes", {{{"name", "Bard"}}}}}),
        "webExtension.classes[0].level"},
-      {requiredOnlyWith("concentrationSpell", {{"name", "Haste"}, {"type", "spell"}}),
+      {requiredStdCharacterWith("concentrationSpell", {{"name", "Haste"}, {"type", "spell"}}),
        "concentrationSpell.isCustom"},
   };
   for (const Case& c : cases)
     expectRefused<DnDImportSTDCharacter>(c.file, c.failingKey);
 
   // The optional subrace may be missing where the required feats that follow it may not.
-  EXPECT_TRUE(record::decodeFile<DnDImportSTDCharacter>(requiredOnlyWith("subrace", gone)).ok());
+  EXPECT_TRUE(record::decodeFile<DnDImportSTDCharacter>(requiredStdCharacterWith("subrace", gone)).ok());
 }
 
 TEST(DnDImportSTDCharacter, TrackedFeaturesNestedPastTheLimitRefuseTheCharacter) {
@@ -187,7 +187,7 @@ TEST(DnDImportSTDCharacter, TrackedFeaturesNestedPastTheLimitRefuseTheCharacter)
     feature = {
         {"charges", 0}, {"name", "Deep"}, {"isCustom", true}, {"isFeat", false}, {"selections", {choice}}};
   }
-  auto character = requiredOnly();
+  auto character = requiredStdCharacter();
   character["trackingFeatures"] = {feature};
   const auto result = record::decodeFile<DnDImportSTDCharacter>(character.dump());
   ASSERT_FALSE(result.ok());

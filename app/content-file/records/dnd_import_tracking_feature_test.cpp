@@ -15,7 +15,7 @@ using record::testing::expectRoundTrip;
 
 constexpr const char* kBare = R"({"charges": 2, "name": "Rage", "isCustom": false, "isFeat": false})";
 
-nlohmann::json selection(const nlohmann::json& child = nullptr) {
+nlohmann::json selectionJson(const nlohmann::json& child = nullptr) {
   nlohmann::json json = {{"choiceIndex", 1}, {"isCustomFeature", false}, {"level", 3},
                          {"name", "Totem"},  {"specialEffectIndex", 0},  {"type", "select"}};
   if (!child.is_null()) json["childTracking"] = child;
@@ -23,11 +23,11 @@ nlohmann::json selection(const nlohmann::json& child = nullptr) {
 }
 
 /// `levels` features, each but the last leading to the next through one choice.
-nlohmann::json chainOf(int levels) {
+nlohmann::json levelChainOf(int levels) {
   nlohmann::json feature = nlohmann::json::parse(kBare);
   for (int level = 1; level < levels; ++level) {
     nlohmann::json parent = nlohmann::json::parse(kBare);
-    parent["selections"] = nlohmann::json::array({selection(feature)});
+    parent["selections"] = nlohmann::json::array({selectionJson(feature)});
     feature = std::move(parent);
   }
   return feature;
@@ -100,7 +100,7 @@ TEST(DnDImportTrackingFeature, BadFilesAreRefusedAtTheFirstFailingKey) {
   };
   auto choiceWithout = [](const char* key, const nlohmann::json& value) {
     auto json = nlohmann::json::parse(kBare);
-    auto choice = selection();
+    auto choice = selectionJson();
     if (value.is_discarded())
       choice.erase(key);
     else
@@ -138,14 +138,14 @@ TEST(DnDImportTrackingFeature, BadFilesAreRefusedAtTheFirstFailingKey) {
 
 TEST(DnDImportTrackingFeature, ChainsOfFeaturesStopAtTheNestingLimit) {
   // Reached through JSON already in memory, where the file reader's own check did not run.
-  const auto deepest = record::decode<DnDImportTrackingFeature>(chainOf(record::maximumNesting));
+  const auto deepest = record::decode<DnDImportTrackingFeature>(levelChainOf(record::maximumNesting));
   int levels = 1;
   for (const DnDImportTrackingFeature* feature = &deepest; feature->selections; ++levels)
     feature = (*feature->selections)[0].childTracking.get();
   EXPECT_EQ(levels, record::maximumNesting);
 
   try {
-    (void)record::decode<DnDImportTrackingFeature>(chainOf(record::maximumNesting + 1));
+    (void)record::decode<DnDImportTrackingFeature>(levelChainOf(record::maximumNesting + 1));
     ADD_FAILURE() << "a chain past the limit was read";
   } catch (const quorin::DecodingError& error) {
     const std::string message = error.what();
@@ -153,9 +153,9 @@ TEST(DnDImportTrackingFeature, ChainsOfFeaturesStopAtTheNestingLimit) {
     EXPECT_EQ(message.rfind("selections[0].childTracking.", 0), 0u) << message;
   }
   // The failed read leaves nothing behind: a shallow chain still reads afterwards.
-  EXPECT_NO_THROW((void)record::decode<DnDImportTrackingFeature>(chainOf(record::maximumNesting)));
+  EXPECT_NO_THROW((void)record::decode<DnDImportTrackingFeature>(levelChainOf(record::maximumNesting)));
 
-  const auto fromFile = record::decodeFile<DnDImportTrackingFeature>(chainOf(100).dump());
+  const auto fromFile = record::decodeFile<DnDImportTrackingFeature>(levelChainOf(100).dump());
   ASSERT_FALSE(fromFile.ok());
   EXPECT_NE(fromFile.error().message.find("deeper than 32 levels"), std::string::npos);
 }

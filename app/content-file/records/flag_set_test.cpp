@@ -9,6 +9,7 @@
 #include "app/content-file/records/dnd_import_skills.h"
 #include "app/content-file/records/dnd_import_spell_caster_classes.h"
 #include "app/content-file/records/dnd_import_stats.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 
@@ -27,12 +28,7 @@ using record::encode;
 using record::testing::expectRefused;
 using record::testing::expectRoundTrip;
 
-std::vector<std::string> namesOf(const UVLClass::List& classes) {
-  std::vector<std::string> names;
-  for (const auto& uvlClass : classes)
-    names.push_back(uvlClass->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(FlagSetRecords, AlignmentsSetOnlyWhatIsListedUnlessAnyIs) {
   const json allNine = {{"lawfulGood", true},    {"neutralGood", true},    {"chaoticGood", true},

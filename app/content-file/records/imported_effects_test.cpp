@@ -26,7 +26,7 @@ using velmora::testing::fireRoll;
 using velmora::testing::homeMadeWeapon;
 using velmora::testing::ScopedStore;
 using velmora::testing::setFormula;
-using Kind = quorin::DnDSpecialEffectType;
+using EffectKind = quorin::DnDSpecialEffectType;
 using B = FeatureEffectBlock;
 
 template <class Model>
@@ -93,7 +93,7 @@ std::vector<RuleKind> everyRuleKind(FeatureEffectBlock& block) {
   return {
       ruleKind(block, CFPages::abilityScores, &B::abilityScores,
                {quorin::VLSEAbilityScore::bonus(2, {DnDStats::strength, DnDStats::constitution}, 4),
-                std::make_shared<quorin::VLSEAbilityScore>(Kind::advantage)}),
+                std::make_shared<quorin::VLSEAbilityScore>(EffectKind::advantage)}),
       ruleKind(block, CFPages::armorClass, &B::armorClasses,
                {withFormula(quorin::VLSEArmorClass::bonus(1, {DnDStats::dexterity}, {1.0}, 2, true,
                                                           std::string("with a shield"))),
@@ -121,11 +121,12 @@ std::vector<RuleKind> everyRuleKind(FeatureEffectBlock& block) {
       ruleKind(block, CFPages::savingThrows, &B::savingThrows,
                {savingThrow, quorin::VLSESavingThrow::pick(1, {DnDStats::wisdom, DnDStats::charisma}, 6)}),
       ruleKind(block, CFPages::skills, &B::skills,
-               {skill, std::make_shared<quorin::VLSESkill>(Kind::jackOfAllTrades),
+               {skill, std::make_shared<quorin::VLSESkill>(EffectKind::jackOfAllTrades),
                 quorin::VLSESkill::pick(2, 1, {quorin::DnDSkills::history, quorin::DnDSkills::nature}, 3)}),
-      ruleKind(block, CFPages::speed, &B::speeds,
-               {quorin::VLSESpeed::speed(35, 5, 2, true, std::string("in light armour")),
-                std::make_shared<quorin::VLSESpeed>(Kind::swim, Kind::speed, 3, false, std::nullopt)}),
+      ruleKind(
+          block, CFPages::speed, &B::speeds,
+          {quorin::VLSESpeed::speed(35, 5, 2, true, std::string("in light armour")),
+           std::make_shared<quorin::VLSESpeed>(EffectKind::swim, EffectKind::speed, 3, false, std::nullopt)}),
       ruleKind(block, CFPages::spellAttackBonus, &B::spellAttackBonuses,
                {withFormula(std::make_shared<quorin::VLSESpellAttackBonus>(2))}),
       ruleKind(block, CFPages::spellSaveDC, &B::spellSaveDCs,
@@ -135,7 +136,7 @@ std::vector<RuleKind> everyRuleKind(FeatureEffectBlock& block) {
 }
 
 template <class Stored>
-Stored* named(ScopedStore& store, const std::string& name) {
+Stored* namedImported(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<Stored>();
   EXPECT_TRUE(stored->setName(name));
   return stored;
@@ -152,53 +153,55 @@ std::shared_ptr<VLSEAttack> attack(std::shared_ptr<VLSEAttack> model, ScopedStor
 
 /// The kinds that name other content: what they name is in the store they are imported into.
 std::vector<RuleKind> everyLinkedKind(FeatureEffectBlock& block, ScopedStore& store) {
-  auto weapons = std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, 1);
+  auto weapons = std::make_shared<VLSEEquipmentProficiency>(EffectKind::weapon, 1);
   weapons->weaponCombinations = {{quorin::DnDWeaponComplexity::simple, quorin::DnDWeaponRange::ranged}};
   weapons->equipment = {homeMadeWeapon(store, "Storm Pike")};
-  auto armor = std::make_shared<VLSEEquipmentProficiency>(Kind::armor, 3);
+  auto armor = std::make_shared<VLSEEquipmentProficiency>(EffectKind::armor, 3);
   armor->armorTypeFlags = {quorin::DnDArmorType::light, quorin::DnDArmorType::shield};
-  auto tools = std::make_shared<VLSEEquipmentProficiency>(Kind::tool, std::nullopt);
+  auto tools = std::make_shared<VLSEEquipmentProficiency>(EffectKind::tool, std::nullopt);
   tools->equipment = {builtInEquipment(quorin::DnDEquipment::thievesTools),
                       builtInEquipment(quorin::DnDEquipment::smithsTools)};
-  auto races = std::make_shared<VLSEPrerequisite>(Kind::raceSubrace, 4);
-  races->races = {
-      std::make_shared<UVLRace>(UVLRace{true, std::nullopt, named<CustomPRace>(store, "Stoneborn"), {}})};
+  auto races = std::make_shared<VLSEPrerequisite>(EffectKind::raceSubrace, 4);
+  races->races = {std::make_shared<UVLRace>(
+      UVLRace{true, std::nullopt, namedImported<CustomPRace>(store, "Stoneborn"), {}})};
   races->subraces = {
       std::make_shared<UVLSubrace>(UVLSubrace{false, quorin::DnDSubraces::hillDwarf, nullptr, {}}),
       std::make_shared<UVLSubrace>(
-          UVLSubrace{true, std::nullopt, named<CustomPSubrace>(store, "Deepkin"), {}})};
-  auto levelRequired = std::make_shared<VLSEPrerequisite>(Kind::level, std::nullopt);
+          UVLSubrace{true, std::nullopt, namedImported<CustomPSubrace>(store, "Deepkin"), {}})};
+  auto levelRequired = std::make_shared<VLSEPrerequisite>(EffectKind::level, std::nullopt);
   levelRequired->prerequisiteLevel = 5;
   auto spells = std::make_shared<VLSESpells>(true);
-  spells->type = Kind::select;
+  spells->type = EffectKind::select;
   spells->level = 5;
   spells->i1 = 2;
   spells->isAlwaysPrepared = true;
   spells->customSpells = {UVLSpell{false, quorin::DnDSpells::light, nullptr},
-                          UVLSpell{true, std::nullopt, named<CustomPSpell>(store, "Ash Veil")}};
+                          UVLSpell{true, std::nullopt, namedImported<CustomPSpell>(store, "Ash Veil")}};
   auto expanded = std::make_shared<VLSESpells>(true);
-  expanded->type = Kind::expandedSpellList;
-  expanded->customSpells = {UVLSpell{true, std::nullopt, named<CustomPSpell>(store, "Cinder Rain")}};
+  expanded->type = EffectKind::expandedSpellList;
+  expanded->customSpells = {UVLSpell{true, std::nullopt, namedImported<CustomPSpell>(store, "Cinder Rain")}};
   auto classSpells = std::make_shared<VLSESpells>(
       3,
       std::vector<std::shared_ptr<UVLClass>>{
           std::make_shared<UVLClass>(UVLClass{false, quorin::DnDClasses::wizard, nullptr, {}}),
-          std::make_shared<UVLClass>(UVLClass{true, std::nullopt, named<CustomPClass>(store, "Witch"), {}})},
+          std::make_shared<UVLClass>(
+              UVLClass{true, std::nullopt, namedImported<CustomPClass>(store, "Witch"), {}})},
       std::vector<quorin::DnDSpellSchools>{quorin::DnDSpellSchools::evocation,
                                            quorin::DnDSpellSchools::illusion},
       std::vector<std::int64_t>{0, 3}, 1);
   auto language = std::make_shared<VLSELanguage>(
-      4,
-      std::vector<UVLLanguage>{UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr},
-                               UVLLanguage{true, std::nullopt, named<CustomPLanguage>(store, "Aarakocran")}});
+      4, std::vector<UVLLanguage>{
+             UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr},
+             UVLLanguage{true, std::nullopt, namedImported<CustomPLanguage>(store, "Aarakocran")}});
   auto damage = attack(VLSEAttack::damage(2), store);
   damage->doesReplaceDamage = true;
   return {
       ruleKind(block, CFPages::armorProficiency, &B::armorProficiencies, {armor}),
       ruleKind(block, CFPages::damage, &B::damage, {damage}),
       ruleKind(block, CFPages::languages, &B::languages, {language}),
-      ruleKind(block, CFPages::prerequisite, &B::prerequisites,
-               {races, levelRequired, std::make_shared<VLSEPrerequisite>(Kind::unarmoredBesidesShield, 2)}),
+      ruleKind(
+          block, CFPages::prerequisite, &B::prerequisites,
+          {races, levelRequired, std::make_shared<VLSEPrerequisite>(EffectKind::unarmoredBesidesShield, 2)}),
       ruleKind(block, CFPages::spells, &B::spells, {spells, expanded, classSpells}),
       ruleKind(block, CFPages::toolProficiency, &B::toolProficiencies, {tools}),
       ruleKind(block, CFPages::toHit, &B::toHit, {attack(VLSEAttack::toHit(1), store)}),
@@ -206,7 +209,7 @@ std::vector<RuleKind> everyLinkedKind(FeatureEffectBlock& block, ScopedStore& st
   };
 }
 
-CustomPFeature* storedFeature(ScopedStore& store, const std::string& name) {
+CustomPFeature* importedFeature(ScopedStore& store, const std::string& name) {
   auto* feature = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(feature->setName(name));
   EXPECT_TRUE(feature->setType(std::string("leveledFeature")));
@@ -225,7 +228,7 @@ DnDImportEffects exportedAndReadBack(const CustomPFeature& feature) {
 
 TEST(ImportedEffects, EveryKindExportedAndImportedAgainEqualsTheStoredOne) {
   ScopedStore store;
-  CustomPFeature* feature = storedFeature(store, "Everything");
+  CustomPFeature* feature = importedFeature(store, "Everything");
   FeatureEffectBlock block;
   std::vector<RuleKind> kinds = everyRuleKind(block);
   for (RuleKind& linked : everyLinkedKind(block, store))
@@ -266,7 +269,7 @@ TEST(ImportedEffects, ANameMatchingSeveralHomeMadeItemsTakesTheFirstInAscendingO
   };
   const DnDImportEffectsConnector witch{"WITCH", "", true};
   const Case cases[] = {
-      {"spell", [](ScopedStore& s, const std::string& name) { named<CustomPSpell>(s, name); },
+      {"spell", [](ScopedStore& s, const std::string& name) { namedImported<CustomPSpell>(s, name); },
        [&](DnDImportEffects& e) {
          DnDImportEffectsObject record;
          record.type = "expandedSpellList";
@@ -274,7 +277,7 @@ TEST(ImportedEffects, ANameMatchingSeveralHomeMadeItemsTakesTheFirstInAscendingO
          e.spells = {record};
        },
        [](const FeatureEffectBlock& b) { return b.spells.at(0)->customSpells.at(0).name(); }},
-      {"class", [](ScopedStore& s, const std::string& name) { named<CustomPClass>(s, name); },
+      {"class", [](ScopedStore& s, const std::string& name) { namedImported<CustomPClass>(s, name); },
        [&](DnDImportEffects& e) {
          DnDImportEffectsObject record;
          record.type = "select";
@@ -283,7 +286,7 @@ TEST(ImportedEffects, ANameMatchingSeveralHomeMadeItemsTakesTheFirstInAscendingO
          e.spells = {record};
        },
        [](const FeatureEffectBlock& b) { return b.spells.at(0)->casters.at(0)->name(); }},
-      {"race", [](ScopedStore& s, const std::string& name) { named<CustomPRace>(s, name); },
+      {"race", [](ScopedStore& s, const std::string& name) { namedImported<CustomPRace>(s, name); },
        [&](DnDImportEffects& e) {
          DnDImportEffectsObject record;
          record.type = "raceSubrace";
@@ -291,7 +294,7 @@ TEST(ImportedEffects, ANameMatchingSeveralHomeMadeItemsTakesTheFirstInAscendingO
          e.prerequisites = {record};
        },
        [](const FeatureEffectBlock& b) { return b.prerequisites.at(0)->races.at(0)->name(); }},
-      {"subrace", [](ScopedStore& s, const std::string& name) { named<CustomPSubrace>(s, name); },
+      {"subrace", [](ScopedStore& s, const std::string& name) { namedImported<CustomPSubrace>(s, name); },
        [&](DnDImportEffects& e) {
          DnDImportEffectsObject record;
          record.type = "raceSubrace";
@@ -315,7 +318,7 @@ TEST(ImportedEffects, ANameMatchingSeveralHomeMadeItemsTakesTheFirstInAscendingO
 
 TEST(ImportedEffects, ARacePrerequisiteKeepsItsLevelAndNamesThatMatchNothingAreLeftOut) {
   ScopedStore store;
-  named<CustomPRace>(store, "Stoneborn");
+  namedImported<CustomPRace>(store, "Stoneborn");
   DnDImportEffectsObject record;
   record.type = "raceSubrace";
   record.level = 6;

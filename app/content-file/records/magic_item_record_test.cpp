@@ -17,7 +17,7 @@ namespace {
 // Writing magic items refreshes the shared feature cache, which must not outlive the store.
 class MagicItemRecord : public testing::FeatureCacheTest {};
 
-CustomPMagicItem* storedMagicItem(const std::string& name, quorin::DnDMagicItemType kind,
+CustomPMagicItem* magicItemRecord(const std::string& name, quorin::DnDMagicItemType kind,
                                   std::optional<std::vector<UVLEquipment>> baseItems) {
   MagicItemValues values;
   values.name = name;
@@ -42,10 +42,10 @@ TEST_F(MagicItemRecord, KindsRarityAndCoinGoByDisplayNameAndBuiltInBasesByName) 
   const auto builtInWeapon = getEquipmentFrom(
       quorin::DnDEquipment::actions{}.getAllEquipmentWith(quorin::DnDEquipmentType::weapon).front());
   ASSERT_TRUE(builtInWeapon);
-  CustomPMagicItem* wand = storedMagicItem("Wand of Tides", quorin::DnDMagicItemType::wand, std::nullopt);
-  CustomPMagicItem* blade = storedMagicItem("Tide Blade", quorin::DnDMagicItemType::weapon,
+  CustomPMagicItem* wand = magicItemRecord("Wand of Tides", quorin::DnDMagicItemType::wand, std::nullopt);
+  CustomPMagicItem* blade = magicItemRecord("Tide Blade", quorin::DnDMagicItemType::weapon,
                                             std::vector<UVLEquipment>{*builtInWeapon});
-  CustomPMagicItem* bare = storedMagicItem("Bare Blade", quorin::DnDMagicItemType::weapon, std::nullopt);
+  CustomPMagicItem* bare = magicItemRecord("Bare Blade", quorin::DnDMagicItemType::weapon, std::nullopt);
   ASSERT_TRUE(wand && blade && bare);
 
   EXPECT_EQ(kindsOf(magicItemRecord(*wand)),

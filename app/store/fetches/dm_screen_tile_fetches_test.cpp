@@ -18,7 +18,7 @@ namespace {
 using testing::ScopedStore;
 
 template <class Entity>
-std::vector<std::string> namesOf(const std::vector<Entity*>& tiles) {
+std::vector<std::string> tileNames(const std::vector<Entity*>& tiles) {
   std::vector<std::string> names;
   for (const Entity* tile : tiles)
     names.push_back(tile->name().value_or("<none>"));
@@ -39,17 +39,19 @@ void insertTile(ScopedStore& store, const std::string& name) {
 const std::vector<TileFetch>& tileFetches() {
   static const std::vector<TileFetch> fetches{
       {"error getting cd info tables", insertTile<CDMSInformationTable>,
-       [] { return namesOf(fetchInformationTables()); }},
-      {"error getting cd roll tables", insertTile<CDMSRollTable>, [] { return namesOf(fetchRollTables()); }},
-      {"error getting cd simpletext", insertTile<CDMSSimpleText>, [] { return namesOf(fetchSimpleTexts()); }},
+       [] { return tileNames(fetchInformationTables()); }},
+      {"error getting cd roll tables", insertTile<CDMSRollTable>,
+       [] { return tileNames(fetchRollTables()); }},
+      {"error getting cd simpletext", insertTile<CDMSSimpleText>,
+       [] { return tileNames(fetchSimpleTexts()); }},
       {"error getting cd dropdown glossaries", insertTile<CDMSGlossaryDropdown>,
-       [] { return namesOf(fetchGlossaryDropdowns()); }},
+       [] { return tileNames(fetchGlossaryDropdowns()); }},
       {"error getting cd scrollable images", insertTile<CDMSScrollableImage>,
-       [] { return namesOf(getCustomScrollableImages()); }},
+       [] { return tileNames(getCustomScrollableImages()); }},
       {"error getting cd pdf locations", insertTile<CDMSPDFLocation>,
-       [] { return namesOf(fetchPDFLocations()); }},
+       [] { return tileNames(fetchPDFLocations()); }},
       {"error getting cd compendium groups", insertTile<CDMSCompendiumGroup>,
-       [] { return namesOf(getCustomCompendiumGroups()); }},
+       [] { return tileNames(getCustomCompendiumGroups()); }},
   };
   return fetches;
 }
@@ -77,8 +79,8 @@ TEST(DMScreenTileFetches, TablesThatBelongToOtherContentAreLeftOut) {
   EXPECT_TRUE(nested->setName("Nested").ok());
   EXPECT_TRUE(nested->setParentRow(store.context().insert<CDMSTableRow>()).ok());
 
-  EXPECT_EQ(namesOf(fetchInformationTables()), std::vector<std::string>{"Own"});
-  EXPECT_EQ(namesOf(fetchRollTables()), std::vector<std::string>{"Own roll"});
+  EXPECT_EQ(tileNames(fetchInformationTables()), std::vector<std::string>{"Own"});
+  EXPECT_EQ(tileNames(fetchRollTables()), std::vector<std::string>{"Own roll"});
 }
 
 TEST(DMScreenTileFetches, FailedFetchWritesItsLineAndGivesEmptyList) {

@@ -22,15 +22,10 @@ using namespace velmora;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
-// A store whose writes fail at once while another connection holds the lock.
-platform::store::PersistentContainer::Options failingFast() {
-  platform::store::PersistentContainer::Options options;
-  options.busyTimeout = std::chrono::milliseconds(0);
-  return options;
-}
+using velmora::testing::failingFast;
 
 template <class Entity>
-std::vector<std::string> namesOf(const std::vector<Entity*>& objects) {
+std::vector<std::string> storedNames(const std::vector<Entity*>& objects) {
   std::vector<std::string> names;
   for (const Entity* object : objects)
     names.push_back(object->name().value_or("<none>"));
@@ -61,28 +56,31 @@ const std::vector<KindFetch>& kindFetches() {
   static const std::vector<KindFetch> fetches{
       {"getCustomTags()",
        [](ScopedStore& store, const std::string& name) { insertReference(store, name, "tag"); },
-       [] { return namesOf(getCustomTags()); }, true},
+       [] { return storedNames(getCustomTags()); }, true},
       {"getCustomBackgrounds()", insertEntity<CustomPBackground>,
-       [] { return namesOf(getCustomBackgrounds()); }, false},
-      {"getCustomWeapons()", insertEntity<CustomPWeapon>, [] { return namesOf(getCustomWeapons()); }, false},
-      {"getCustomArmor()", insertEntity<CustomPArmor>, [] { return namesOf(getCustomArmor()); }, false},
-      {"getCustomItems()", insertEntity<CustomPItem>, [] { return namesOf(getCustomItems()); }, false},
-      {"getCustomMagicItems()", insertEntity<CustomPMagicItem>, [] { return namesOf(getCustomMagicItems()); },
+       [] { return storedNames(getCustomBackgrounds()); }, false},
+      {"getCustomWeapons()", insertEntity<CustomPWeapon>, [] { return storedNames(getCustomWeapons()); },
        false},
-      {"getCustomSubclasses()", insertEntity<CustomPSubclass>, [] { return namesOf(getCustomSubclasses()); },
+      {"getCustomArmor()", insertEntity<CustomPArmor>, [] { return storedNames(getCustomArmor()); }, false},
+      {"getCustomItems()", insertEntity<CustomPItem>, [] { return storedNames(getCustomItems()); }, false},
+      {"getCustomMagicItems()", insertEntity<CustomPMagicItem>,
+       [] { return storedNames(getCustomMagicItems()); }, false},
+      {"getCustomSubclasses()", insertEntity<CustomPSubclass>,
+       [] { return storedNames(getCustomSubclasses()); }, false},
+      {"getCustomClasses()", insertEntity<CustomPClass>, [] { return storedNames(getCustomClasses()); },
        false},
-      {"getCustomClasses()", insertEntity<CustomPClass>, [] { return namesOf(getCustomClasses()); }, false},
-      {"getCustomRaces()", insertEntity<CustomPRace>, [] { return namesOf(getCustomRaces()); }, false},
-      {"getCustomSpells()", insertEntity<CustomPSpell>, [] { return namesOf(getCustomSpells()); }, false},
+      {"getCustomRaces()", insertEntity<CustomPRace>, [] { return storedNames(getCustomRaces()); }, false},
+      {"getCustomSpells()", insertEntity<CustomPSpell>, [] { return storedNames(getCustomSpells()); }, false},
       {"getCustomEldritchInvocations()", insertEntity<CustomPEldritchInvocation>,
-       [] { return namesOf(getCustomEldritchInvocations()); }, true},
-      {"getCustomSubraces()", insertEntity<CustomPSubrace>, [] { return namesOf(getCustomSubraces()); },
+       [] { return storedNames(getCustomEldritchInvocations()); }, true},
+      {"getCustomSubraces()", insertEntity<CustomPSubrace>, [] { return storedNames(getCustomSubraces()); },
        false},
-      {"getCustomLanguages()", insertEntity<CustomPLanguage>, [] { return namesOf(getCustomLanguages()); },
+      {"getCustomLanguages()", insertEntity<CustomPLanguage>,
+       [] { return storedNames(getCustomLanguages()); }, true},
+      {"getting monsters", insertEntity<CustomPMonster>, [] { return storedNames(getCustomMonsters()); },
        true},
-      {"getting monsters", insertEntity<CustomPMonster>, [] { return namesOf(getCustomMonsters()); }, true},
       {"custom selection group", insertEntity<CustomPSelectionGroup>,
-       [] { return namesOf(getCustomSelectionGroups()); }, true},
+       [] { return storedNames(getCustomSelectionGroups()); }, true},
   };
   return fetches;
 }
@@ -138,7 +136,7 @@ TEST(StoredContentFetches, MonstersWithACompletionArriveOnALaterTurnOfTheMainQue
     EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName(name).ok());
   std::vector<std::vector<std::string>> delivered;
   getCustomMonsters(
-      [&](const std::vector<CustomPMonster*>& monsters) { delivered.push_back(namesOf(monsters)); });
+      [&](const std::vector<CustomPMonster*>& monsters) { delivered.push_back(storedNames(monsters)); });
   EXPECT_TRUE(delivered.empty());
   EXPECT_TRUE(store.context().insert<CustomPMonster>()->setName("Zombie").ok()); // fetched when the block
                                                                                  // runs, not before
@@ -155,7 +153,7 @@ TEST(StoredContentFetches, TagsLeaveOutReferencesOfOtherTypes) {
   insertReference(store, "Longsword", "Tag"); // the type is compared exactly
   insertReference(store, "Unnamed type", "");
 
-  EXPECT_EQ(namesOf(getCustomTags()), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(storedNames(getCustomTags()), (std::vector<std::string>{"a", "b"}));
 }
 
 TEST(StoredContentFetches, StdSubracesAreTheRaceOwnSubraceReferencesAToZ) {
@@ -172,10 +170,10 @@ TEST(StoredContentFetches, StdSubracesAreTheRaceOwnSubraceReferencesAToZ) {
   ASSERT_TRUE(race->addToSubraces(homeMadeSubrace));
 
   const std::vector<std::string> expected{"Hill Dwarf", "Mountain Dwarf"};
-  EXPECT_EQ(namesOf(getStdSubracesFrom(*race)), expected);
-  EXPECT_EQ(namesOf(getStdSubracesFrom(*otherRace)), std::vector<std::string>{"Lightfoot"});
+  EXPECT_EQ(storedNames(getStdSubracesFrom(*race)), expected);
+  EXPECT_EQ(storedNames(getStdSubracesFrom(*otherRace)), std::vector<std::string>{"Lightfoot"});
   ASSERT_TRUE(CoreDataStack::saveContext());
-  EXPECT_EQ(namesOf(getStdSubracesFrom(*race)), expected);
+  EXPECT_EQ(storedNames(getStdSubracesFrom(*race)), expected);
 }
 
 TEST(StoredContentFetches, StdSubclassesAreTheClassOwnSubclassReferencesAToZ) {
@@ -187,8 +185,8 @@ TEST(StoredContentFetches, StdSubclassesAreTheClassOwnSubclassReferencesAToZ) {
   ASSERT_TRUE(customClass->addToStdSubclasses(insertReference(store, "Rage", "feature")));
   ASSERT_TRUE(otherClass->addToStdSubclasses(insertReference(store, "Lore", "subclass")));
 
-  EXPECT_EQ(namesOf(getStdSubclassesFrom(*customClass)), (std::vector<std::string>{"Champion", "thief"}));
-  EXPECT_EQ(namesOf(getStdSubclassesFrom(*otherClass)), std::vector<std::string>{"Lore"});
+  EXPECT_EQ(storedNames(getStdSubclassesFrom(*customClass)), (std::vector<std::string>{"Champion", "thief"}));
+  EXPECT_EQ(storedNames(getStdSubclassesFrom(*otherClass)), std::vector<std::string>{"Lore"});
 }
 
 TEST(StoredContentFetches, FailedStdSubraceFetchWritesItsLine) {

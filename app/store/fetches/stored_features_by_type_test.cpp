@@ -20,34 +20,29 @@ using quorin::DnDFeatureType;
 using velmora::testing::ScopedStore;
 using velmora::testing::WriteLock;
 
-// A store whose writes fail at once while another connection holds the lock.
-platform::store::PersistentContainer::Options failingFast() {
-  platform::store::PersistentContainer::Options options;
-  options.busyTimeout = std::chrono::milliseconds(0);
-  return options;
-}
+using velmora::testing::failingFast;
 
-std::vector<std::string> namesOf(const std::vector<CustomPFeature*>& features) {
+std::vector<std::string> featureNames(const std::vector<CustomPFeature*>& features) {
   std::vector<std::string> names;
   for (const CustomPFeature* feature : features)
     names.push_back(feature->name().value_or("<none>"));
   return names;
 }
 
-void insertFeature(ScopedStore& store, const std::string& name, const std::string& type) {
+void insertTypedFeature(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* feature = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(feature->setName(name).ok());
   EXPECT_TRUE(feature->setType(type).ok());
 }
 
-struct KindFetch {
+struct FeatureKindFetch {
   DnDFeatureType type;
   std::function<std::vector<CustomPFeature*>()> fetch;
   std::string failureLine;
 };
 
-const std::vector<KindFetch>& kindFetches() {
-  static const std::vector<KindFetch> fetches{
+const std::vector<FeatureKindFetch>& featureKindFetches() {
+  static const std::vector<FeatureKindFetch> fetches{
       {DnDFeatureType::leveledFeature, getCustomLeveledFeatures, "error getting leveledFeature features"},
       {DnDFeatureType::noLevelFeature, getCustomNoLevelFeatures, "error getting noLevelFeature features"},
       {DnDFeatureType::feat, [] { return getCustomFeats(); }, "error getting feat features"},
@@ -63,28 +58,28 @@ std::vector<std::string> viaHandler(DnDFeatureType type, int& calls) {
   std::vector<std::string> names;
   getCustomFeatures(type, [&](const std::vector<CustomPFeature*>& features) {
     ++calls;
-    names = namesOf(features);
+    names = featureNames(features);
   });
   return names;
 }
 
 // Every kind stored twice (out of order, one name repeated) plus types no kind has.
 void storeEveryKind(ScopedStore& store) {
-  for (const KindFetch& kind : kindFetches()) {
+  for (const FeatureKindFetch& kind : featureKindFetches()) {
     const std::string raw = kind.type.rawValue();
-    insertFeature(store, "Zealot " + raw, raw);
-    insertFeature(store, "Archer " + raw, raw);
-    insertFeature(store, "Archer " + raw, raw);
+    insertTypedFeature(store, "Zealot " + raw, raw);
+    insertTypedFeature(store, "Archer " + raw, raw);
+    insertTypedFeature(store, "Archer " + raw, raw);
   }
-  insertFeature(store, "Archer classfeature", "classfeature"); // an older name, not a stored raw value
-  insertFeature(store, "Archer Feat", "Feat");
-  insertFeature(store, "Archer empty", "");
+  insertTypedFeature(store, "Archer classfeature", "classfeature"); // an older name, not a stored raw value
+  insertTypedFeature(store, "Archer Feat", "Feat");
+  insertTypedFeature(store, "Archer empty", "");
 }
 
 TEST(StoredFeaturesByType, EmptyStoreGivesEmptyListsAndStillCallsHandlers) {
   ScopedStore store;
   platform::foundation::LogCapture log;
-  for (const KindFetch& kind : kindFetches()) {
+  for (const FeatureKindFetch& kind : featureKindFetches()) {
     EXPECT_TRUE(kind.fetch().empty()) << kind.type.rawValue();
     int calls = 0;
     EXPECT_TRUE(viaHandler(kind.type, calls).empty());
@@ -99,29 +94,29 @@ TEST(StoredFeaturesByType, EachKindFindsOnlyItsOwnFeaturesByNameAscending) {
   ASSERT_TRUE(CoreDataStack::saveContext());
   store.reopen();
 
-  for (const KindFetch& kind : kindFetches()) {
+  for (const FeatureKindFetch& kind : featureKindFetches()) {
     const std::string raw = kind.type.rawValue();
     SCOPED_TRACE(raw);
     const std::vector<std::string> expected{"Archer " + raw, "Archer " + raw, "Zealot " + raw};
-    EXPECT_EQ(namesOf(kind.fetch()), expected);
-    EXPECT_EQ(namesOf(fetchCustomFeatures(raw, "unused")), expected);
+    EXPECT_EQ(featureNames(kind.fetch()), expected);
+    EXPECT_EQ(featureNames(fetchCustomFeatures(raw, "unused")), expected);
     int calls = 0;
     EXPECT_EQ(viaHandler(kind.type, calls), expected);
     EXPECT_EQ(calls, 1);
   }
   std::vector<std::string> feats;
-  getCustomFeats([&](const std::vector<CustomPFeature*>& features) { feats = namesOf(features); });
+  getCustomFeats([&](const std::vector<CustomPFeature*>& features) { feats = featureNames(features); });
   EXPECT_EQ(feats, (std::vector<std::string>{"Archer feat", "Archer feat", "Zealot feat"}));
 }
 
 TEST(StoredFeaturesByType, FailedFetchWritesTheKindLineAndGivesEmptyList) {
-  for (const KindFetch& kind : kindFetches()) {
+  for (const FeatureKindFetch& kind : featureKindFetches()) {
     const std::string raw = kind.type.rawValue();
     SCOPED_TRACE(raw);
     ScopedStore store(failingFast());
-    insertFeature(store, "Stored", raw);
+    insertTypedFeature(store, "Stored", raw);
     ASSERT_TRUE(CoreDataStack::saveContext());
-    insertFeature(store, "Pending", raw); // must be written before the read, which the lock prevents
+    insertTypedFeature(store, "Pending", raw); // must be written before the read, which the lock prevents
     platform::foundation::LogCapture log;
     WriteLock lock(store.path());
     ASSERT_TRUE(lock.isHeld());
@@ -142,9 +137,9 @@ TEST(StoredFeaturesByType, FailedFetchWritesTheKindLineAndGivesEmptyList) {
 
 TEST(StoredFeaturesByType, FailedFeatFetchStillCallsTheFeatHandler) {
   ScopedStore store(failingFast());
-  insertFeature(store, "Alert", "feat");
+  insertTypedFeature(store, "Alert", "feat");
   ASSERT_TRUE(CoreDataStack::saveContext());
-  insertFeature(store, "Lucky", "feat");
+  insertTypedFeature(store, "Lucky", "feat");
   platform::foundation::LogCapture log;
   WriteLock lock(store.path());
   ASSERT_TRUE(lock.isHeld());
@@ -157,9 +152,9 @@ TEST(StoredFeaturesByType, FailedFeatFetchStillCallsTheFeatHandler) {
 
 TEST(StoredFeaturesByType, CustomFetchLogsTheGivenMessage) {
   ScopedStore store(failingFast());
-  insertFeature(store, "Stored", "pactBoon");
+  insertTypedFeature(store, "Stored", "pactBoon");
   ASSERT_TRUE(CoreDataStack::saveContext());
-  insertFeature(store, "Pending", "pactBoon");
+  insertTypedFeature(store, "Pending", "pactBoon");
   platform::foundation::LogCapture log;
   WriteLock lock(store.path());
   ASSERT_TRUE(lock.isHeld());

@@ -1,7 +1,7 @@
 #pragma once
 
 // Reading back what writers stored, for their tests: every record of an entity after a save, and
-// the stored tag objects.
+// the stored tag objects; and the view context they are read from.
 
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
@@ -15,10 +15,15 @@
 
 namespace velmora::testing {
 
+/// The view context of the test's store, where tests insert what they read back.
+inline platform::store::ObjectContext& viewContext() {
+  return CoreDataStack::persistentContainer().viewContext();
+}
+
 template <class Entity>
 std::vector<Entity*> storedRecords() {
-  auto objects = CoreDataStack::persistentContainer().viewContext().fetch<Entity>(
-      platform::store::FetchRequest{std::string(Entity::entityName())});
+  auto objects =
+      viewContext().fetch<Entity>(platform::store::FetchRequest{std::string(Entity::entityName())});
   EXPECT_TRUE(objects.ok());
   return objects ? *objects : std::vector<Entity*>{};
 }

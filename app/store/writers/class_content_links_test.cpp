@@ -54,7 +54,7 @@ CustomPSpell* homeMadeSpell(ScopedStore& store, const std::string& name, const N
   return spell;
 }
 
-Names spellNames(const CustomPClass& customClass) {
+Names classSpellNames(const CustomPClass& customClass) {
   Names names;
   for (const CustomPSpell* spell : customClass.spells())
     names.push_back(spell->name().value_or(""));
@@ -107,7 +107,7 @@ TEST(ReplaceStoredSpells, FollowingListsLinksEveryHomeMadeSpellThoseClassesCast)
     EXPECT_TRUE(check.ok());
 
     EXPECT_TRUE(log.contains("was a spell caster, updating table"));
-    EXPECT_EQ(spellNames(*setUp.customClass), testCase.linkedSpells);
+    EXPECT_EQ(classSpellNames(*setUp.customClass), testCase.linkedSpells);
     EXPECT_TRUE(setUp.customClass->customSpellcastingClasses().empty());
     EXPECT_FALSE(setUp.customClass->hasCustomSpellList());
     ASSERT_NE(setUp.customClass->spellTable(), nullptr);
@@ -129,7 +129,7 @@ TEST(ReplaceStoredSpells, FollowedHomeMadeClassesAreLinkedAndNameTheSpellsTheyCa
   EXPECT_TRUE(check.ok());
 
   EXPECT_EQ(setUp.customClass->customSpellcastingClasses(), std::vector<CustomPClass*>{artificer});
-  EXPECT_EQ(spellNames(*setUp.customClass), (Names{"Glue", "Tinker"})) << "Glue lists no caster";
+  EXPECT_EQ(classSpellNames(*setUp.customClass), (Names{"Glue", "Tinker"})) << "Glue lists no caster";
 }
 
 TEST(ReplaceStoredSpells, AnOwnListLinksHomeMadeSpellsAndNamesBuiltInOnes) {
@@ -146,7 +146,7 @@ TEST(ReplaceStoredSpells, AnOwnListLinksHomeMadeSpellsAndNamesBuiltInOnes) {
   EXPECT_EQ(referenceNames("spell"), (Names{"Acid Arrow", "Fireball", "error"}));
   for (const QuorinObject* reference : setUp.customClass->stdSpells())
     EXPECT_EQ(reference->recoveryName(), std::nullopt) << "found again by name";
-  EXPECT_EQ(spellNames(*setUp.customClass), Names{"Glue"});
+  EXPECT_EQ(classSpellNames(*setUp.customClass), Names{"Glue"});
   EXPECT_TRUE(setUp.customClass->hasCustomSpellList());
   EXPECT_TRUE(getSpellCastingClasses(setUp.customClass->spellTable()->casterLists()).empty());
 

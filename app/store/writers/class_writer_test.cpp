@@ -28,7 +28,7 @@ using velmora::testing::storedCount;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
 
-ClassValues alchemist() {
+ClassValues alchemistClass() {
   ClassValues values;
   values.name = " Alchemist\n";
   values.description = " Brews. ";
@@ -57,7 +57,7 @@ ClassValues alchemist() {
 TEST(ClassWriter, WhatGoesInComesBackAndOnlyListedRecordsAreMade) {
   ScopedStore store;
   platform::foundation::LogCapture log;
-  CustomPClass* stored = *mastermind(nullptr, alchemist());
+  CustomPClass* stored = *mastermind(nullptr, alchemistClass());
   EXPECT_TRUE(log.contains("mastermind classObject (NEW):  Alchemist\n"));
   store.reopen();
 
@@ -92,7 +92,7 @@ TEST(ClassWriter, RewritingDropsFreeSkillsAndLanguagesAndLinksSubclassesOnlyWhen
   auto* subclass = store.context().insert<CustomPSubclass>();
   EXPECT_TRUE(subclass->setName("Mutagenist").ok());
   EXPECT_TRUE(subclass->setStdClassName("Wizard").ok());
-  ClassValues values = alchemist();
+  ClassValues values = alchemistClass();
   values.subclasses = std::vector<UVLSubclass>{UVLSubclass{true, std::nullopt, subclass, {}}};
   CustomPClass* stored = *mastermind(nullptr, values);
   EXPECT_EQ(subclass->customClass(), stored);
@@ -139,8 +139,8 @@ TEST(ClassWriter, NumbersOutsideTheirFieldsRefuseTheWholeWrite) {
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.field);
     ScopedStore store;
-    CustomPClass* stored = *mastermind(nullptr, alchemist());
-    ClassValues values = alchemist();
+    CustomPClass* stored = *mastermind(nullptr, alchemistClass());
+    ClassValues values = alchemistClass();
     values.name = "Renamed";
     values.savingThrows.clear();
     testCase.spoil(values);

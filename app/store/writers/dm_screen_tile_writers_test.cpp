@@ -22,7 +22,7 @@ using testing::ScopedStore;
 using testing::storedCount;
 using testing::storedRecords;
 
-TileBasics named(const std::string& name) {
+TileBasics namedTile(const std::string& name) {
   return {name, "", 0, 0};
 }
 
@@ -54,7 +54,7 @@ std::shared_ptr<VLCustomRollTableOption> option(std::int64_t lower, std::optiona
   return std::make_shared<VLCustomRollTableOption>(lower, upper, result, std::move(nested));
 }
 
-platform::graphics::Image picture() {
+platform::graphics::Image tilePicture() {
   QImage pixels(4, 3, QImage::Format_RGB32);
   pixels.fill(Qt::red);
   return platform::graphics::Image(pixels);
@@ -107,19 +107,19 @@ TEST(DMScreenTileWriters, TablesAndGlossariesReplaceTheirRowsWholesale) {
   const std::vector<quorin::VLRow> three{{{cell("Name", 6), cell("Cost", 6)}, true},
                                          {{cell("Rope", 4.5), cell("1 gp", 7.5)}, false},
                                          {{cell("Lamp", 6), cell("5 sp", 6)}, false}};
-  CDMSInformationTable* table = saved(saveInformationTableTile(nullptr, named("Gear"), three));
+  CDMSInformationTable* table = saved(saveInformationTableTile(nullptr, namedTile("Gear"), three));
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(storedCount<CDMSTableRow>(), 3u);
   const std::vector<quorin::VLRow> one{{{cell("Only", 12)}, false}};
-  EXPECT_EQ(saved(saveInformationTableTile(table, named("Gear"), one)), table);
+  EXPECT_EQ(saved(saveInformationTableTile(table, namedTile("Gear"), one)), table);
   ASSERT_EQ(table->rows().size(), 1u);
   EXPECT_EQ(storedCount<CDMSTableRow>(), 1u);
   EXPECT_EQ(storedCount<CDMSTableRowEntry>(), 1u);
   EXPECT_EQ(cells(*table->rows()[0]), std::vector<std::string>{"Only"});
   EXPECT_EQ(table->rows()[0]->entries()[0]->size(), 12.0);
 
-  CDMSGlossaryDropdown* glossary = saved(
-      saveGlossaryDropdownTile(nullptr, named("Terms"), {{"Prone", "On the ground"}, {"Grappled", "Held"}}));
+  CDMSGlossaryDropdown* glossary = saved(saveGlossaryDropdownTile(
+      nullptr, namedTile("Terms"), {{"Prone", "On the ground"}, {"Grappled", "Held"}}));
   ASSERT_NE(glossary, nullptr);
   const auto rows = rowsByOrder<CDMSGlossaryDropdown>(glossary->dropdowns());
   ASSERT_EQ(rows.size(), 2u);
@@ -132,7 +132,7 @@ TEST(DMScreenTileWriters, ARollTableStoresAHeaderAndOneRowPerRangeWithNestedTabl
   auto nested = std::make_shared<VLCustomRollTable>("Weather", 4, std::vector{option(1, 4, "Rain")});
   const VLCustomRollTable table("Events", 6,
                                 {option(3, 5, "Storm", nested), option(6, std::nullopt, "Calm")});
-  CDMSRollTable* stored = saved(saveRollTableTile(nullptr, named("Events"), &table, false, {}));
+  CDMSRollTable* stored = saved(saveRollTableTile(nullptr, namedTile("Events"), &table, false, {}));
   ASSERT_NE(stored, nullptr);
   const auto rows = rowsByOrder<CDMSRollTable>(stored->rows());
   ASSERT_EQ(rows.size(), 3u);
@@ -152,18 +152,19 @@ TEST(DMScreenTileWriters, ARollTableStoresAHeaderAndOneRowPerRangeWithNestedTabl
 TEST(DMScreenTileWriters, TiersAreLinkedInOrderAndUnlinkedWhenTheTableBecomesSingle) {
   ScopedStore store;
   const VLCustomRollTable small("Small", 4, {option(1, 4, "Mouse")});
-  CDMSRollTable* a = saved(saveRollTableTile(nullptr, named("A"), &small, false, {}));
-  CDMSRollTable* b = saved(saveRollTableTile(nullptr, named("B"), &small, false, {}));
+  CDMSRollTable* a = saved(saveRollTableTile(nullptr, namedTile("A"), &small, false, {}));
+  CDMSRollTable* b = saved(saveRollTableTile(nullptr, namedTile("B"), &small, false, {}));
   UVLDMScreenOption tierA, tierB;
   tierA.customRollTable = a;
   tierB.customRollTable = b;
-  CDMSRollTable* combined = saved(saveRollTableTile(nullptr, named("Both"), nullptr, true, {tierB, tierA}));
+  CDMSRollTable* combined =
+      saved(saveRollTableTile(nullptr, namedTile("Both"), nullptr, true, {tierB, tierA}));
   ASSERT_NE(combined, nullptr);
   EXPECT_TRUE(combined->isMultitieredTable());
   EXPECT_TRUE(combined->rows().empty());
   EXPECT_EQ(combined->multitierTables(), (std::vector<CDMSRollTable*>{b, a}));
 
-  EXPECT_EQ(saved(saveRollTableTile(combined, named("Both"), &small, false, {})), combined);
+  EXPECT_EQ(saved(saveRollTableTile(combined, namedTile("Both"), &small, false, {})), combined);
   EXPECT_FALSE(combined->isMultitieredTable());
   EXPECT_TRUE(combined->multitierTables().empty());
   EXPECT_TRUE(a->parentTables().empty());
@@ -173,7 +174,7 @@ TEST(DMScreenTileWriters, TiersAreLinkedInOrderAndUnlinkedWhenTheTableBecomesSin
 TEST(DMScreenTileWriters, RollBoundsThatDoNotFitRefuseTheWholeWrite) {
   ScopedStore store;
   const VLCustomRollTable fine("Fine", 4, {option(1, 4, "Mouse")});
-  CDMSRollTable* stored = saved(saveRollTableTile(nullptr, named("Kept"), &fine, false, {}));
+  CDMSRollTable* stored = saved(saveRollTableTile(nullptr, namedTile("Kept"), &fine, false, {}));
   ASSERT_NE(stored, nullptr);
   auto tooDeep = std::make_shared<VLCustomRollTable>("Deep", 4, std::vector{option(1, 4, "End")});
   for (int level = 0; level < 40; ++level)
@@ -185,7 +186,7 @@ TEST(DMScreenTileWriters, RollBoundsThatDoNotFitRefuseTheWholeWrite) {
   };
   for (const VLCustomRollTable& table : cases) {
     SCOPED_TRACE(table.name);
-    const auto result = saveRollTableTile(stored, named("Changed"), &table, false, {});
+    const auto result = saveRollTableTile(stored, namedTile("Changed"), &table, false, {});
     EXPECT_FALSE(result.ok());
     EXPECT_EQ(stored->name(), "Kept");
     EXPECT_EQ(stored->rows().size(), 2u);
@@ -198,7 +199,7 @@ TEST(DMScreenTileWriters, PicturesAreStoredLaterAndABadOneKeepsTheOldPicture) {
   ScopedStore store;
   auto& queue = platform::ui::MainQueue::main();
   CDMSPDFLocation* location =
-      saved(savePDFLocationTile(nullptr, named("Map"), {1, 2, 3, 4, 2, 40000}, picture(), nullptr));
+      saved(savePDFLocationTile(nullptr, namedTile("Map"), {1, 2, 3, 4, 2, 40000}, tilePicture(), nullptr));
   ASSERT_NE(location, nullptr);
   EXPECT_EQ(location->pageNumber(), 0);
   EXPECT_FALSE(location->snapshotData());
@@ -208,15 +209,15 @@ TEST(DMScreenTileWriters, PicturesAreStoredLaterAndABadOneKeepsTheOldPicture) {
   const auto first = location->snapshotData();
 
   platform::foundation::LogCapture log;
-  EXPECT_EQ(saved(savePDFLocationTile(location, named("Map"), {}, platform::graphics::Image(), nullptr)),
+  EXPECT_EQ(saved(savePDFLocationTile(location, namedTile("Map"), {}, platform::graphics::Image(), nullptr)),
             location);
   queue.runUntilIdle();
   EXPECT_EQ(location->snapshotData(), first);
-  EXPECT_EQ(saved(savePDFLocationTile(location, named("Map"), {}, std::nullopt, nullptr)), location);
+  EXPECT_EQ(saved(savePDFLocationTile(location, namedTile("Map"), {}, std::nullopt, nullptr)), location);
   queue.runUntilIdle();
   EXPECT_EQ(location->snapshotData(), first);
 
-  CDMSScrollableImage* image = saved(saveScrollableImageTile(nullptr, named("Art"), "", picture()));
+  CDMSScrollableImage* image = saved(saveScrollableImageTile(nullptr, namedTile("Art"), "", tilePicture()));
   ASSERT_NE(image, nullptr);
   EXPECT_FALSE(image->imageData());
   queue.runUntilIdle();
@@ -230,10 +231,10 @@ TEST(DMScreenTileWriters, ACompendiumGroupReplacesItsItems) {
     return object;
   };
   CDMSCompendiumGroup* group = saved(saveCompendiumGroupTile(
-      nullptr, named("Group"), {item(UVLType::simpleText), item(UVLType::rollTable)}));
+      nullptr, namedTile("Group"), {item(UVLType::simpleText), item(UVLType::rollTable)}));
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->items().size(), 2u);
-  EXPECT_EQ(saved(saveCompendiumGroupTile(group, named("Group"), {item(UVLType::rollTable)})), group);
+  EXPECT_EQ(saved(saveCompendiumGroupTile(group, namedTile("Group"), {item(UVLType::rollTable)})), group);
   ASSERT_EQ(group->items().size(), 1u);
   EXPECT_EQ(storedCount<CDMSCompendiumGroupItem>(), 1u);
   EXPECT_EQ(group->items()[0]->type(), "rollTable");

@@ -36,7 +36,7 @@ using velmora::testing::storedCount;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
 
-UVLEquipment builtIn(const std::string& name) {
+UVLEquipment builtInEquipmentNamed(const std::string& name) {
   auto equipment = getEquipmentFrom(DnDEquipment::actions().getEquipmentFrom(name));
   EXPECT_TRUE(equipment) << name;
   return equipment ? *equipment : UVLEquipment{};
@@ -258,7 +258,8 @@ TEST(MagicItemWriter, BaseItemsFollowTheKindAndAreReplacedOnRewrite) {
   values.magicBonus = 2;
   values.propertyFeatures = {homeMadeFeature(property)};
   values.baseKind = DnDMagicItemType::armor;
-  values.baseItems = std::vector<UVLEquipment>{builtIn("Plate"), homeMade, builtIn("Longsword")};
+  values.baseItems =
+      std::vector<UVLEquipment>{builtInEquipmentNamed("Plate"), homeMade, builtInEquipmentNamed("Longsword")};
   CustomPMagicItem* magicItem = *mastermind(nullptr, values);
 
   const UVLMagicItem read{true, std::nullopt, magicItem};

@@ -101,7 +101,7 @@ TEST_F(FeatureWriter, TheCachedContainerShowsTheNewVersion) {
   drain();
 }
 
-CustomPFeature* storedFeature(DnDCache& cache, velmora::testing::ScopedStore& store) {
+CustomPFeature* writtenFeature(DnDCache& cache, velmora::testing::ScopedStore& store) {
   cache.clearFeatureCache("reopening"); // the cache holds the store's objects
   store.reopen();
   const auto features = storedRecords<CustomPFeature>();
@@ -134,7 +134,7 @@ TEST_F(FeatureWriter, StoresTheEffectBlockAndReplacesItOnTheNextWrite) {
   const auto speeds = fieldsOf(values.effects->speeds);
   const auto tables = fieldsOf(values.effects->tables);
 
-  CustomPFeature* feature = storedFeature(cache, store);
+  CustomPFeature* feature = writtenFeature(cache, store);
   ASSERT_NE(feature, nullptr);
   ASSERT_NE(feature->effects(), nullptr);
   EXPECT_EQ(feature->effects()->duration(), 4);
@@ -151,7 +151,7 @@ TEST_F(FeatureWriter, StoresTheEffectBlockAndReplacesItOnTheNextWrite) {
   rewrite.effects->speeds = {quorin::VLSESpeed::fly(30, std::nullopt, 3, false, std::nullopt)};
   ASSERT_TRUE(mastermind(feature, rewrite));
   const auto flying = fieldsOf(rewrite.effects->speeds);
-  feature = storedFeature(cache, store);
+  feature = writtenFeature(cache, store);
   ASSERT_NE(feature, nullptr);
   EXPECT_EQ(fieldsOf(containerOf(feature).getSpeedEffects()), flying);
   EXPECT_TRUE(containerOf(feature).getAbilityScoreEffects().empty());
@@ -171,7 +171,7 @@ TEST_F(FeatureWriter, AWriteWithoutEffectsKeepsTheStoredEffects) {
 
   FeatureValues fieldsOnly{"Gale Step", "Now with a description", "leveledFeature", 3, nullptr, {}, {}};
   ASSERT_TRUE(mastermind(feature, fieldsOnly));
-  feature = storedFeature(cache, store);
+  feature = writtenFeature(cache, store);
   ASSERT_NE(feature, nullptr);
   EXPECT_EQ(feature->featureDescription(), "Now with a description");
   EXPECT_EQ(fieldsOf(containerOf(feature).getSpeedEffects()), speeds);
@@ -187,7 +187,7 @@ TEST_F(FeatureWriter, ARefusedWriteKeepsTheStoredEffects) {
 
   FeatureValues refused{"Gale Step", "", "leveledFeature", 40000, nullptr, {}, {}};
   ASSERT_FALSE(mastermind(feature, refused));
-  feature = storedFeature(cache, store);
+  feature = writtenFeature(cache, store);
   ASSERT_NE(feature, nullptr);
   EXPECT_EQ(fieldsOf(containerOf(feature).getSpeedEffects()), speeds);
 }

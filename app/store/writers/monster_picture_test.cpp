@@ -27,11 +27,11 @@ std::vector<Picture*> storedPictures() {
       platform::store::FetchRequest{"Picture"});
 }
 
-std::filesystem::path fileOf(const std::string& url) {
+std::filesystem::path pictureFileOf(const std::string& url) {
   return platform::foundation::documentsDirectory() / (url + ".jpg");
 }
 
-platform::foundation::Data fileBytes(const std::filesystem::path& path) {
+platform::foundation::Data pictureFileBytes(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -48,7 +48,7 @@ MonsterWithPicture monsterWithPicture(ScopedStore& store) {
   EXPECT_TRUE(picture->setUrl("OLD-PICTURE").ok());
   EXPECT_TRUE(picture->setName("Ogre").ok());
   EXPECT_TRUE(monster->setPicture(picture));
-  std::ofstream(fileOf("OLD-PICTURE")) << "old";
+  std::ofstream(pictureFileOf("OLD-PICTURE")) << "old";
   EXPECT_TRUE(CoreDataStack::saveContext());
   return {monster, picture};
 }
@@ -74,7 +74,7 @@ TEST(MonsterPicture, StoredPictureStaysUnlessAChangedPictureIsGiven) {
     runMainQueue();
     EXPECT_EQ(monster->picture(), picture);
     EXPECT_EQ(storedPictures().size(), 1u);
-    EXPECT_TRUE(std::filesystem::exists(fileOf("OLD-PICTURE")));
+    EXPECT_TRUE(std::filesystem::exists(pictureFileOf("OLD-PICTURE")));
   }
 }
 
@@ -94,8 +94,8 @@ TEST(MonsterPicture, ReplacedPictureLeavesOneRecordWhoseFileIsNamedByItsUrl) {
   EXPECT_EQ(url.size(), 36u);
   ASSERT_TRUE(picture->pictureData());
   EXPECT_TRUE(Image::fromData(*picture->pictureData()).has_value());
-  EXPECT_EQ(fileBytes(fileOf(url)), *picture->pictureData());
-  EXPECT_FALSE(std::filesystem::exists(fileOf("OLD-PICTURE")));
+  EXPECT_EQ(pictureFileBytes(pictureFileOf(url)), *picture->pictureData());
+  EXPECT_FALSE(std::filesystem::exists(pictureFileOf("OLD-PICTURE")));
 
   store.reopen(); // the link was saved
   EXPECT_EQ(storedPictures().size(), 1u);
@@ -110,13 +110,13 @@ TEST(MonsterPicture, PictureThatCannotBeEncodedKeepsTheOldOne) {
 
   EXPECT_EQ(monster->picture(), old);
   EXPECT_EQ(storedPictures().size(), 1u);
-  EXPECT_TRUE(std::filesystem::exists(fileOf("OLD-PICTURE")));
+  EXPECT_TRUE(std::filesystem::exists(pictureFileOf("OLD-PICTURE")));
 }
 
 TEST(MonsterPicture, DeletingRemovesOnlyAFileNamedByAPlainStemInTheDocuments) {
   ScopedStore store;
   const auto outside = store.folder() / "keep.jpg";
-  const auto inside = fileOf("INSIDE");
+  const auto inside = pictureFileOf("INSIDE");
   for (const auto& [url, file, removed] : std::vector<std::tuple<std::string, std::filesystem::path, bool>>{
            {"INSIDE", inside, true},
            {"../keep", outside, false},
@@ -138,7 +138,7 @@ TEST(MonsterPicture, DeletingSavesOnlyWhenAsked) {
     Picture* picture = monsterWithPicture(store).picture;
 
     deletePicture(*picture, save);
-    EXPECT_FALSE(std::filesystem::exists(fileOf("OLD-PICTURE")));
+    EXPECT_FALSE(std::filesystem::exists(pictureFileOf("OLD-PICTURE")));
     EXPECT_TRUE(storedPictures().empty());
     EXPECT_EQ(store.context().hasChanges(), !save);
 

@@ -39,7 +39,7 @@ using velmora::testing::storedCount;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
 
-VLMonsterAction bite(std::int64_t toHit, std::int64_t diceCount) {
+VLMonsterAction biteAction(std::int64_t toHit, std::int64_t diceCount) {
   return VLMonsterAction("Bite", "",
                          VLMonsterAttack(DnDMonsterAttackType::melee, toHit, "5 ft.", "",
                                          DnDMonsterAttackShape::singleTarget,
@@ -72,7 +72,7 @@ MonsterValues marshWyrm() {
   values.experiencePoints = 100000;
   values.skills = {DnDSkills::stealth, DnDSkills::perception};
   values.traits = {VLMonsterAttribute("Amphibious", "Breathes air and water.")};
-  values.actions = {bite(6, 2), VLMonsterAction("Roar", "All flee.", std::nullopt)};
+  values.actions = {biteAction(6, 2), VLMonsterAction("Roar", "All flee.", std::nullopt)};
   values.legendaryActions = {VLMonsterAction("Tail", "Swipe.", std::nullopt)};
   values.legendaryActionDescription = " Three per round. ";
   values.reactions = {VLMonsterAction("Dive", "Submerges.", std::nullopt)};
@@ -139,7 +139,7 @@ TEST(MonsterWriter, RewritingReplacesEveryRecordOnceAndLinksTheNewPictureOnTheNe
   ASSERT_NE(monster->picture(), nullptr);
   EXPECT_EQ(monster->picture()->name(), "  Marsh Wyrm ") << "the picture keeps the name as typed";
 
-  values.actions = {bite(7, 3)};
+  values.actions = {biteAction(7, 3)};
   values.skills = {};
   values.pictureChanged = false;
   ASSERT_EQ(*mastermind(monster, values), monster);
@@ -173,8 +173,8 @@ TEST(MonsterWriter, EachNumberOutsideItsFieldRefusesTheWholeWrite) {
       {"wis", [](MonsterValues& v) { v.abilityScores[4] = -32769; }},
       {"hpDice.type",
        [](MonsterValues& v) { v.hitDice = std::make_shared<VLDice>(1, 1 << 16, std::nullopt); }},
-      {"toHit", [](MonsterValues& v) { v.reactions.push_back(bite(1 << 15, 1)); }},
-      {"damageDice.num", [](MonsterValues& v) { v.bonusActions.push_back(bite(1, 1 << 15)); }},
+      {"toHit", [](MonsterValues& v) { v.reactions.push_back(biteAction(1 << 15, 1)); }},
+      {"damageDice.num", [](MonsterValues& v) { v.bonusActions.push_back(biteAction(1, 1 << 15)); }},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.field);

@@ -27,7 +27,7 @@ using velmora::testing::storedCount;
 using velmora::testing::storedRecords;
 using Names = std::vector<std::string>;
 
-RaceValues marshfolk() {
+RaceValues marshfolkValues() {
   RaceValues values;
   values.name = " Marshfolk ";
   values.description = " Reed dwellers. ";
@@ -50,7 +50,7 @@ TEST(RaceWriter, WhatGoesInComesBackThroughTheUniversalRace) {
   ScopedStore store;
   auto* homeMadeLanguage = store.context().insert<CustomPLanguage>();
   EXPECT_TRUE(homeMadeLanguage->setName("Croak").ok());
-  RaceValues values = marshfolk();
+  RaceValues values = marshfolkValues();
   values.languages.push_back(UVLLanguage{true, std::nullopt, homeMadeLanguage});
   ASSERT_TRUE(mastermind(nullptr, values));
   store.reopen();
@@ -94,7 +94,7 @@ TEST(RaceWriter, RewritingReplacesRecordsAndSubraceListsLinkOnlyWhenGiven) {
   auto* subrace = store.context().insert<CustomPSubrace>();
   EXPECT_TRUE(subrace->setName("Bog Kin").ok());
   EXPECT_TRUE(subrace->setRaceName("Elf").ok());
-  RaceValues values = marshfolk();
+  RaceValues values = marshfolkValues();
   values.subraces = std::vector<UVLSubrace>{UVLSubrace{true, std::nullopt, subrace, {}}};
   CustomPRace* race = *mastermind(nullptr, values);
   EXPECT_EQ(subrace->customRace(), race);
@@ -136,8 +136,8 @@ TEST(RaceWriter, NumbersOutsideTheirFieldsRefuseTheWholeWrite) {
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.field);
     ScopedStore store;
-    CustomPRace* race = *mastermind(nullptr, marshfolk());
-    RaceValues values = marshfolk();
+    CustomPRace* race = *mastermind(nullptr, marshfolkValues());
+    RaceValues values = marshfolkValues();
     values.name = "Renamed";
     values.skills.clear();
     testCase.spoil(values);
@@ -152,7 +152,7 @@ TEST(RaceWriter, NumbersOutsideTheirFieldsRefuseTheWholeWrite) {
 
 TEST(SubraceWriter, ParentsSkillsAndSelectionsAreStoredAsTheirRulesSay) {
   ScopedStore store;
-  CustomPRace* parent = *mastermind(nullptr, marshfolk());
+  CustomPRace* parent = *mastermind(nullptr, marshfolkValues());
   SubraceValues values;
   values.name = " Bog Kin ";
   values.description = " Muddy. ";
@@ -213,7 +213,7 @@ TEST(SubraceWriter, TheParentIsRecordedInTheFormOfItsKind) {
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     ScopedStore store;
-    CustomPRace* homeMade = *mastermind(nullptr, marshfolk());
+    CustomPRace* homeMade = *mastermind(nullptr, marshfolkValues());
     SubraceValues values;
     values.name = "Kin";
     values.parentRace = UVLRace{false, quorin::DnDRaces::elf, nullptr, {}};

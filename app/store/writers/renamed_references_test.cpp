@@ -43,13 +43,13 @@ Entity* (*kind())() {
   return nullptr;
 }
 
-struct KindCase {
+struct RenamedKind {
   const char* name;
   const char* connectorType;
   WriteThenRename rename;
 };
 
-std::vector<KindCase> everyKind() {
+std::vector<RenamedKind> everyKind() {
   return {
       {"spell", "spell", through(SpellValues{}, kind<CustomPSpell>())},
       {"class", "class", through(ClassValues{}, kind<CustomPClass>())},
@@ -70,7 +70,7 @@ std::string nameOf(const VLCDConnector* connector) {
 // Each reference an effect keeps to the renamed item follows it; references to built-in content,
 // to other kinds and to other names keep theirs, and all of it is in the store after the one save.
 TEST(RenamedReferences, RenamingHomeMadeContentRenamesTheConnectorsThatNameIt) {
-  for (const KindCase& kindCase : everyKind()) {
+  for (const RenamedKind& kindCase : everyKind()) {
     SCOPED_TRACE(kindCase.name);
     ScopedStore store;
     makeConnector(kindCase.connectorType, "Ember Lance", true);

@@ -39,7 +39,7 @@ Names sortedNames(const Values& values) {
   return names;
 }
 
-SpellValues emberLance(std::vector<UVLClass> casters) {
+SpellValues emberLanceValues(std::vector<UVLClass> casters) {
   SpellValues values;
   values.name = " Ember Lance\n";
   values.school = " Evocation ";
@@ -62,8 +62,8 @@ SpellValues emberLance(std::vector<UVLClass> casters) {
 TEST(SpellWriter, WhatGoesInComesBackThroughTheUniversalSpell) {
   ScopedStore store;
   CustomPClass* witch = insertNamed<CustomPClass>("Witch");
-  ASSERT_TRUE(mastermind(nullptr, emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}},
-                                              UVLClass{true, std::nullopt, witch, {}}})));
+  ASSERT_TRUE(mastermind(nullptr, emberLanceValues({UVLClass{false, DnDClasses::wizard, nullptr, {}},
+                                                    UVLClass{true, std::nullopt, witch, {}}})));
   store.reopen();
 
   const auto spells = storedRecords<CustomPSpell>();
@@ -96,8 +96,8 @@ TEST(SpellWriter, WhatGoesInComesBackThroughTheUniversalSpell) {
 TEST(SpellWriter, UpdateReplacesDiceAndReferencesButOnlyUnlinksHomeMadeClasses) {
   ScopedStore store;
   CustomPClass* witch = insertNamed<CustomPClass>("Witch");
-  SpellValues values =
-      emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}}, UVLClass{true, std::nullopt, witch, {}}});
+  SpellValues values = emberLanceValues(
+      {UVLClass{false, DnDClasses::wizard, nullptr, {}}, UVLClass{true, std::nullopt, witch, {}}});
   CustomPSpell* spell = *mastermind(nullptr, values);
   values.damageDice = {damageRoll(1, 4, DnDDamageTypes::fire), damageRoll(2, 4, DnDDamageTypes::fire)};
   values.casterClasses = {UVLClass{false, DnDClasses::sorcerer, nullptr, {}}};
@@ -133,8 +133,8 @@ TEST(SpellWriter, EachNumberOutsideItsFieldRefusesTheWholeWrite) {
     SCOPED_TRACE(testCase.field);
     ScopedStore store;
     CustomPSpell* spell =
-        *mastermind(nullptr, emberLance({UVLClass{false, DnDClasses::wizard, nullptr, {}}}));
-    SpellValues values = emberLance({});
+        *mastermind(nullptr, emberLanceValues({UVLClass{false, DnDClasses::wizard, nullptr, {}}}));
+    SpellValues values = emberLanceValues({});
     values.name = "Renamed";
     testCase.spoil(values);
 

@@ -32,7 +32,7 @@ const QuorinCardActions kSpells = QuorinCardActions::spells;
 const QuorinCardActions kConnections = QuorinCardActions::fourSquare;
 const QuorinCardActions kDismiss = QuorinCardActions::dismiss;
 
-UVLClass builtInClass(DnDClasses::Case which) {
+UVLClass builtInCardClass(DnDClasses::Case which) {
   UVLClass uvlClass;
   uvlClass.classSTD = which;
   return uvlClass;
@@ -69,10 +69,10 @@ TEST_F(CardActionsTest, AClassOffersItsSpellsConnectionsAndAlwaysItsTables) {
     Actions expected;
   } cases[] = {
       {"caster with subclasses",
-       builtInClass(DnDClasses::wizard),
+       builtInCardClass(DnDClasses::wizard),
        {kSpells, kConnections, tablesAction(), kDismiss}},
       {"no caster with subclasses",
-       builtInClass(DnDClasses::fighter),
+       builtInCardClass(DnDClasses::fighter),
        {kConnections, tablesAction(), kDismiss}},
       {"no caster, nothing connected", homeMade, {tablesAction(), kDismiss}},
   };
@@ -86,7 +86,7 @@ TEST_F(CardActionsTest, AClassOffersItsSpellsConnectionsAndAlwaysItsTables) {
 }
 
 TEST_F(CardActionsTest, ConnectionsListTheClassFirstThenWhatItLeadsTo) {
-  const UVLClass wizard = builtInClass(DnDClasses::wizard);
+  const UVLClass wizard = builtInCardClass(DnDClasses::wizard);
   setClassCardActions(wizard, presenter(), {}, card);
   press(kConnections);
   auto* list = findVisible<VLSearchUVLObjectAlert>();
@@ -102,7 +102,7 @@ TEST_F(CardActionsTest, ConnectionsListTheClassFirstThenWhatItLeadsTo) {
 TEST_F(CardActionsTest, ACallersCompletionTakesTheConnectionsButtonAndNothingElseHappens) {
   int calls = 0;
   setClassCardActions(
-      builtInClass(DnDClasses::wizard), presenter(), [&calls] { ++calls; }, card);
+      builtInCardClass(DnDClasses::wizard), presenter(), [&calls] { ++calls; }, card);
   press(kConnections);
   press(kConnections);
   press(kDismiss);
@@ -111,7 +111,7 @@ TEST_F(CardActionsTest, ACallersCompletionTakesTheConnectionsButtonAndNothingEls
 }
 
 TEST_F(CardActionsTest, ClassSpellsAreListedByLevel) {
-  setClassCardActions(builtInClass(DnDClasses::wizard), presenter(), {}, card);
+  setClassCardActions(builtInCardClass(DnDClasses::wizard), presenter(), {}, card);
   press(kSpells);
   auto* list = findVisible<quorin::VLSearchAlert>();
   ASSERT_NE(list, nullptr);
@@ -170,7 +170,7 @@ TEST_F(CardActionsTest, AMagicItemListsItsPropertiesAtOnceUnlessTheCallerTakesTh
 }
 
 TEST_F(CardActionsTest, ABuiltInSubclassNeverOffersSpells) {
-  for (const auto& subclass : builtInClass(DnDClasses::wizard).subclasses(false)) {
+  for (const auto& subclass : builtInCardClass(DnDClasses::wizard).subclasses(false)) {
     quorin::QuorinCardAlert subclassCard;
     setSubclassCardActions(*subclass, presenter(), {}, subclassCard);
     EXPECT_EQ(std::ranges::count(subclassCard.view->actions, kSpells), 0) << subclass->name();

@@ -25,7 +25,7 @@ using quorin::QuorinCardActions;
 using testing::ScopedStore;
 using Actions = std::vector<QuorinCardActions>;
 
-std::shared_ptr<UVLMonster> builtIn(DnDMonster::Case which) {
+std::shared_ptr<UVLMonster> builtInMonsterPtr(DnDMonster::Case which) {
   auto monster = std::make_shared<UVLMonster>();
   monster->monster = which;
   return monster;
@@ -59,8 +59,8 @@ TEST_F(MonsterCardActionsTest, OnlySpellcastersOfferSpells) {
     std::shared_ptr<UVLMonster> monster;
     Actions expected;
   } cases[] = {
-      {builtIn(DnDMonster::goblin), {QuorinCardActions::camera, QuorinCardActions::dismiss}},
-      {builtIn(DnDMonster::mage),
+      {builtInMonsterPtr(DnDMonster::goblin), {QuorinCardActions::camera, QuorinCardActions::dismiss}},
+      {builtInMonsterPtr(DnDMonster::mage),
        {QuorinCardActions::spells, QuorinCardActions::camera, QuorinCardActions::dismiss}},
       {homeMade("Mudling", 1), {QuorinCardActions::camera, QuorinCardActions::dismiss}},
   };
@@ -77,7 +77,8 @@ TEST_F(MonsterCardActionsTest, WithoutAPictureTheCameraExplainsHowToAddOne) {
     const char* title;
     const char* message;
   } cases[] = {
-      {builtIn(DnDMonster::goblin), MonsterPictureTexts::kBuiltInTitle, MonsterPictureTexts::kBuiltInMessage},
+      {builtInMonsterPtr(DnDMonster::goblin), MonsterPictureTexts::kBuiltInTitle,
+       MonsterPictureTexts::kBuiltInMessage},
       {homeMade("Mudling", 1), MonsterPictureTexts::kCustomTitle, MonsterPictureTexts::kCustomMessage},
   };
   for (const auto& c : cases) {
@@ -121,7 +122,7 @@ TEST_F(MonsterCardActionsTest, TheCardFindsAStoredPictureForAHomeMadeAndABuiltIn
   auto* imported = store.context().insert<Picture>();
   ASSERT_TRUE(imported->setName("Goblin").ok());
   ASSERT_TRUE(imported->setPictureData(*png).ok());
-  for (const auto& monster : {mudling, builtIn(DnDMonster::goblin)}) {
+  for (const auto& monster : {mudling, builtInMonsterPtr(DnDMonster::goblin)}) {
     quorin::QuorinCardAlert card;
     presentCardActions(monster, presenter(), card);
     press(card, QuorinCardActions::camera);
@@ -135,7 +136,7 @@ TEST_F(MonsterCardActionsTest, TheCardFindsAStoredPictureForAHomeMadeAndABuiltIn
 
 TEST_F(MonsterCardActionsTest, SpellsAreSearchedOncePerCard) {
   platform::foundation::LogCapture log;
-  const auto mage = builtIn(DnDMonster::mage);
+  const auto mage = builtInMonsterPtr(DnDMonster::mage);
   const auto searches = [&log] {
     return std::ranges::count_if(log.lines(),
                                  [](const std::string& line) { return line.starts_with("Mage spells: "); });

@@ -1,6 +1,7 @@
 #include "app/ui/cards/content_card_presenter.h"
 
 #include "app/store/testing/scoped_store.h"
+#include "app/ui/cards/testing/shown_card.h"
 #include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/object/testing/object_kind_fixtures.h"
 #include "framework/ui/cards/quorin_card_alert_view.h"
@@ -20,10 +21,7 @@ using testing::KindFixture;
 using testing::kindFixtures;
 using testing::ScopedStore;
 
-std::string rgb(const platform::graphics::Color& color) {
-  return std::to_string(color.red255()) + "," + std::to_string(color.green255()) + "," +
-         std::to_string(color.blue255());
-}
+using velmora::testing::rgbText;
 
 // What a reader sees of one layout's header: name, kind line, badge.
 std::vector<std::string> headerOf(const QuorinCardView& layout) {
@@ -75,7 +73,7 @@ TEST_F(ContentCardPresenterTest, TilesAndMissingPayloadsGiveAnEmptyCard) {
     SCOPED_TRACE(kind.rawValue());
     const auto card = presentContentDetail(std::make_shared<UVLObject>(kind), {}, true);
     EXPECT_EQ(headerOf(*card->view->horz), headerOf(*blank.view->horz));
-    EXPECT_EQ(rgb(*card->view->color), rgb(*blank.view->color));
+    EXPECT_EQ(rgbText(*card->view->color), rgbText(*blank.view->color));
     EXPECT_EQ(card->view->actions, newCardActions());
   }
 }
@@ -157,10 +155,10 @@ TEST_F(ContentCardPresenterTest, AccentColoursByKind) {
   for (const Case& one : cases) {
     SCOPED_TRACE(one.object->type.rawValue());
     const auto card = presentContentDetail(one.object, {}, false);
-    EXPECT_EQ(rgb(*card->view->color), one.color);
+    EXPECT_EQ(rgbText(*card->view->color), one.color);
   }
-  EXPECT_EQ(rgb(*makeCardAlert(*cases[0].object->equipment())->view->color), "213,82,55");
-  EXPECT_EQ(rgb(*makeCardAlert(*cases[3].object->deity)->view->color), "119,5,3");
+  EXPECT_EQ(rgbText(*makeCardAlert(*cases[0].object->equipment())->view->color), "213,82,55");
+  EXPECT_EQ(rgbText(*makeCardAlert(*cases[3].object->deity)->view->color), "119,5,3");
 }
 
 // Browsing rows carry the object's own subtitle, picker entries the kind's display name.
@@ -173,7 +171,7 @@ TEST_F(ContentCardPresenterTest, RowsAndEntriesInListOrder) {
   EXPECT_EQ(rows.badges, (std::vector<std::string>{"3", "1/4"}));
   EXPECT_EQ(entries.subtitles, (std::vector<std::string>{"Spell", "Monster"}));
   EXPECT_EQ(rows.subtitles, (std::vector<std::string>{objects[0]->subtitle(), objects[1]->subtitle()}));
-  EXPECT_EQ(rgb(rows.colors[0]), rgb(objects[0]->color()));
+  EXPECT_EQ(rgbText(rows.colors[0]), rgbText(objects[0]->color()));
   EXPECT_EQ(pickerEntry(*objects[1]), (ContentRow{"Goblin", "1/4", objects[1]->color(), "Monster"}));
 }
 

@@ -48,7 +48,7 @@ UVLEquipment withoutPayload(DnDEquipmentType type) {
   return equipment;
 }
 
-UVLEquipment builtIn(DnDEquipmentType type, DnDEquipment record) {
+UVLEquipment builtInEquipmentOfType(DnDEquipmentType type, DnDEquipment record) {
   UVLEquipment equipment = withoutPayload(type);
   switch (type.value()) {
   case DnDEquipmentType::weapon:
@@ -73,7 +73,7 @@ UVLEquipment homeMadeMagicItem(CustomPMagicItem* stored) {
   return equipment;
 }
 
-struct Case {
+struct CardCase {
   const char* what;
   UVLEquipment equipment;
   std::string subtitle;
@@ -96,33 +96,33 @@ TEST(EquipmentCardTest, EachKindShowsItsLinesInTheirSlots) {
   ASSERT_TRUE(blade->setName("Bare Blade").ok());
   ASSERT_TRUE(blade->setBaseType("weapon").ok());
 
-  const std::vector<Case> cases{
+  const std::vector<CardCase> cases{
       {"martial melee weapon",
-       builtIn(DnDEquipmentType::weapon, DnDEquipment::longsword),
+       builtInEquipmentOfType(DnDEquipmentType::weapon, DnDEquipment::longsword),
        "martial melee",
        "W",
        {"1d8", "Weight : ", "Cost : ", "To-Hit : ", "Rarity : Common", std::nullopt},
        true},
       {"armor",
-       builtIn(DnDEquipmentType::armor, DnDEquipment::chainMail),
+       builtInEquipmentOfType(DnDEquipmentType::armor, DnDEquipment::chainMail),
        "Heavy Armor",
        "A",
        {"Armor Class : 16", "Weight : ", "Cost : ", "Rarity : ", std::nullopt, std::nullopt},
        true},
       {"item",
-       builtIn(DnDEquipmentType::item, DnDEquipment::backpack),
+       builtInEquipmentOfType(DnDEquipmentType::item, DnDEquipment::backpack),
        "item",
        "I",
        {std::nullopt, "Weight : ", "Cost : ", "Rarity : ", std::nullopt, std::nullopt},
        true},
       {"magical built-in item",
-       builtIn(DnDEquipmentType::magicItem, DnDEquipment::bagOfHolding),
+       builtInEquipmentOfType(DnDEquipmentType::magicItem, DnDEquipment::bagOfHolding),
        "magic item",
        "M",
        {"Item Type : Magical Item", std::nullopt, "Weight : ", std::nullopt, "Rarity : ", std::nullopt},
        true},
       {"weapon item with a base weapon",
-       builtIn(DnDEquipmentType::magicItem, DnDEquipment::longswordPlusOne),
+       builtInEquipmentOfType(DnDEquipmentType::magicItem, DnDEquipment::longswordPlusOne),
        "magic item",
        "M",
        {"Weapon : ", "1d8", std::nullopt, std::nullopt, "Rarity : ", std::nullopt},
@@ -141,7 +141,7 @@ TEST(EquipmentCardTest, EachKindShowsItsLinesInTheirSlots) {
        {"Item Type : Weapon", std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
        false},
   };
-  for (const Case& one : cases) {
+  for (const CardCase& one : cases) {
     SCOPED_TRACE(one.what);
     const auto card = makeCardAlert(one.equipment);
     for (const quorin::QuorinCardView* layout : {static_cast<quorin::QuorinCardView*>(card->view->horz),
@@ -166,7 +166,7 @@ TEST(EquipmentCardTest, EachKindShowsItsLinesInTheirSlots) {
 // a blank line apart; a magic item without its payload writes nothing past its header.
 TEST(EquipmentCardTest, FooterAndMissingPayloads) {
   ScopedStore store;
-  const auto card = makeCardAlert(builtIn(DnDEquipmentType::weapon, DnDEquipment::longsword));
+  const auto card = makeCardAlert(builtInEquipmentOfType(DnDEquipmentType::weapon, DnDEquipment::longsword));
   const std::string footer = card->view->horz->bottomView()->rightThree->text();
   EXPECT_NE(footer.find("\r\n\r\nTags: "), std::string::npos) << footer;
 

@@ -19,7 +19,7 @@ using testing::rgbText;
 using testing::ScopedStore;
 using testing::ShownLayout;
 
-UVLMonster builtIn(quorin::DnDMonster monster) {
+UVLMonster builtInMonsterCard(quorin::DnDMonster monster) {
   UVLMonster wrapper;
   wrapper.monster = monster;
   return wrapper;
@@ -29,7 +29,7 @@ UVLMonster builtIn(quorin::DnDMonster monster) {
 // its description on its own line with a blank line before the actions.
 TEST(MonsterCardTest, ActionSectionsInTheirOrder) {
   ScopedStore store;
-  const UVLMonster dragon = builtIn(quorin::DnDMonster::adultRedDragon);
+  const UVLMonster dragon = builtInMonsterCard(quorin::DnDMonster::adultRedDragon);
   const std::string sections = monsterActionSections(dragon);
   const auto actions = sections.find("<boldUnderline>ACTIONS</boldUnderline>\r\n");
   const auto legendary = sections.find("<boldUnderline>LEGENDARY ACTIONS</boldUnderline>\r\n" +
@@ -39,7 +39,7 @@ TEST(MonsterCardTest, ActionSectionsInTheirOrder) {
   EXPECT_LT(actions, legendary);
   EXPECT_EQ(sections.find("BONUS ACTIONS"), std::string::npos);
 
-  const std::string goblin = monsterActionSections(builtIn(quorin::DnDMonster::goblin));
+  const std::string goblin = monsterActionSections(builtInMonsterCard(quorin::DnDMonster::goblin));
   EXPECT_EQ(goblin.find("LEGENDARY"), std::string::npos);
   EXPECT_EQ(goblin.rfind("<boldUnderline>ACTIONS</boldUnderline>\r\n<medium>", 0), 0u) << goblin;
   EXPECT_TRUE(monsterActionSections(UVLMonster{}).empty());
@@ -49,7 +49,7 @@ TEST(MonsterCardTest, ActionSectionsInTheirOrder) {
 // both layouts; a stored monster whose record is gone takes the colour of rating 0.
 TEST(MonsterCardTest, HeaderAndColours) {
   ScopedStore store;
-  const UVLMonster goblin = builtIn(quorin::DnDMonster::goblin);
+  const UVLMonster goblin = builtInMonsterCard(quorin::DnDMonster::goblin);
   const auto card = makeCardAlert(goblin);
   const ShownLayout shown = testing::shownCard(*card->view);
   EXPECT_EQ(shown.name, "Goblin");

@@ -3,6 +3,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/cards/content_card_presenter.h"
+#include "app/ui/cards/testing/shown_card.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "framework/rules/dnd_spell_schools.h"
 
@@ -17,10 +18,7 @@ namespace {
 
 using testing::ScopedStore;
 
-std::string rgb(const platform::graphics::Color& color) {
-  return std::to_string(color.red255()) + "," + std::to_string(color.green255()) + "," +
-         std::to_string(color.blue255());
-}
+using velmora::testing::rgbText;
 
 struct Shown {
   std::string name;
@@ -40,7 +38,7 @@ Shown shownOf(const UVLSpell& spell) {
     shown.lines.push_back(label->isHidden() ? std::nullopt : std::optional(label->text()));
   shown.description = card->view->vert->bottomView()->rightOne->text();
   shown.information = card->view->vert->bottomView()->rightTwo->text();
-  shown.color = rgb(*card->view->color);
+  shown.color = rgbText(*card->view->color);
   EXPECT_EQ(top.name->text(), card->view->horz->topView()->name->text());
   return shown;
 }
@@ -53,7 +51,7 @@ TEST(SpellCardTest, BuiltInAndHomeMadeSpells) {
   EXPECT_EQ(fireball.name, "Fireball");
   EXPECT_EQ(fireball.subtitle, "Evocation");
   EXPECT_EQ(fireball.badge, "3");
-  EXPECT_EQ(fireball.color, rgb(quorin::DnDSpellSchools(quorin::DnDSpellSchools::evocation).color()));
+  EXPECT_EQ(fireball.color, rgbText(quorin::DnDSpellSchools(quorin::DnDSpellSchools::evocation).color()));
   ASSERT_TRUE(fireball.lines[0]);
   EXPECT_NE(fireball.lines[0]->find("8d6"), std::string::npos) << *fireball.lines[0];
   EXPECT_EQ(fireball.lines[1], "Casting Time : 1 action");

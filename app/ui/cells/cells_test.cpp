@@ -29,10 +29,10 @@ using quorin::VLEntry;
 using quorin::VLTableSize;
 using velmora::NVLTableCell;
 
-using Entries = std::vector<std::shared_ptr<VLEntry>>;
+using EntryList = std::vector<std::shared_ptr<VLEntry>>;
 
-Entries entries(const std::vector<std::pair<std::string, VLTableSize>>& cells) {
-  Entries made;
+EntryList entries(const std::vector<std::pair<std::string, VLTableSize>>& cells) {
+  EntryList made;
   for (const auto& [value, size] : cells)
     made.push_back(std::make_shared<VLEntry>(value, size));
   return made;

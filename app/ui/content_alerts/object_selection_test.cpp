@@ -24,7 +24,7 @@ using quorin::VLSearchAlert;
 using States = VLSearchAlert::States;
 using testing::ScopedStore;
 
-UVLObjectPtr builtIn(DnDSpells spell) {
+UVLObjectPtr builtInSelectableSpell(DnDSpells spell) {
   return UVLSpell{false, spell, nullptr}.asObject();
 }
 
@@ -52,7 +52,8 @@ protected:
   ScopedStore store;
   QPointer<VLSearchAlert> alert;
   std::vector<UVLObjectList> answers;
-  const UVLObjectList objects{builtIn(DnDSpells::fireball), builtIn(DnDSpells::fireBolt), homeMade("Ward"),
+  const UVLObjectList objects{builtInSelectableSpell(DnDSpells::fireball),
+                              builtInSelectableSpell(DnDSpells::fireBolt), homeMade("Ward"),
                               homeMade("Alarm")};
 };
 
@@ -66,7 +67,7 @@ TEST_F(ObjectSelectionTest, RowsNameTheKindAndStartMarkedByModeAndSelection) {
       {0, {}, States(4, false)},
       {3, {}, States(4, false)},
       {1, {homeMade("  WARD\n")}, States{false, false, true, false}},
-      {0, {builtIn(DnDSpells::fireball), homeMade("alarm")}, States{true, false, false, true}},
+      {0, {builtInSelectableSpell(DnDSpells::fireball), homeMade("alarm")}, States{true, false, false, true}},
   };
   for (const auto& c : cases) {
     VLSearchAlert& shown = choose(c.quantity, objects, c.selected);

@@ -23,10 +23,10 @@ using States = quorin::VLSearchAlert::States;
 using testing::ScopedStore;
 
 using Blocks = std::vector<std::vector<bool>>;
-using Texts = std::vector<std::vector<std::string>>;
+using TextTable = std::vector<std::vector<std::string>>;
 
 // The nine blocks of the spell filter modal with nothing narrowed, levels as given.
-Blocks answer(std::vector<bool> levels = std::vector<bool>(10, false)) {
+Blocks levelAnswer(std::vector<bool> levels = std::vector<bool>(10, false)) {
   return {{true},
           {true},
           std::vector<bool>(36),
@@ -38,7 +38,7 @@ Blocks answer(std::vector<bool> levels = std::vector<bool>(10, false)) {
           std::vector<bool>(4)};
 }
 
-const Texts kNoCasters(6);
+const TextTable kNoCasters(6);
 
 bool hasMainManager() {
   auto manager = fetchMainFilterManager();
@@ -66,7 +66,7 @@ protected:
     return spell;
   }
 
-  void answerWith(const Blocks& states, const Texts& strings = kNoCasters) {
+  void answerWith(const Blocks& states, const TextTable& strings = kNoCasters) {
     picker->VLFilterAlertFinishedWith(0, states, strings);
     settle();
   }
@@ -91,7 +91,7 @@ TEST_F(SpellFilterAlertTest, TheFirstAnswerCreatesTheStoredFilterSavesItAndRefre
 
   std::vector<bool> levels(10, false);
   levels[0] = levels[3] = true; // cantrips and third level
-  answerWith(answer(levels));
+  answerWith(levelAnswer(levels));
 
   EXPECT_TRUE(hasMainManager());
   const auto savedLevels = storedFilter().selectedLevels();
@@ -112,7 +112,7 @@ TEST_F(SpellFilterAlertTest, TheFirstAnswerCreatesTheStoredFilterSavesItAndRefre
   snapshot("filtered");
 
   // Widening works from the whole pool again, not from the rows on view.
-  answerWith(answer());
+  answerWith(levelAnswer());
   EXPECT_EQ(picker->currentPool.size(), 4U);
   EXPECT_EQ(picker->shorts, (std::vector<std::string>{"C", "2", "3", "3"}));
   EXPECT_EQ(picker->colors.at(1), DnDSpellSchools(DnDSpellSchools::abjuration).color());
@@ -135,7 +135,7 @@ TEST_F(SpellFilterAlertTest, RowsAreOnForOneChoiceOrForTheSpellsChosenBefore) {
     picker->startingPool = {lance, fireball};
     picker->numberOfChoices = c.choices;
     picker->previous = c.previous;
-    answerWith(answer());
+    answerWith(levelAnswer());
     EXPECT_EQ(picker->all, (std::vector<std::string>{"Fireball", "Frost Lance"}));
     EXPECT_EQ(picker->getStates(), c.expected) << c.choices << " " << c.previous.size();
   }
@@ -145,12 +145,12 @@ TEST_F(SpellFilterAlertTest, AnAnswerOfAnotherShapeChangesNeitherTheFilterNorThe
   picker->startingPool = {UVLSpell{false, DnDSpells::fireball, nullptr}};
   std::vector<bool> cantrips(10, false);
   cantrips[0] = true;
-  Blocks eightBlocks = answer(cantrips);
+  Blocks eightBlocks = levelAnswer(cantrips);
   eightBlocks.pop_back();
-  Blocks noRitual = answer(cantrips);
+  Blocks noRitual = levelAnswer(cantrips);
   noRitual[7].clear();
   for (const auto& [states, strings] : {std::pair{eightBlocks, kNoCasters}, std::pair{noRitual, kNoCasters},
-                                        std::pair{answer(cantrips), Texts(5)}}) {
+                                        std::pair{levelAnswer(cantrips), TextTable(5)}}) {
     answerWith(states, strings);
     EXPECT_TRUE(picker->all.empty());
     EXPECT_TRUE(picker->currentPool.empty());
@@ -160,7 +160,7 @@ TEST_F(SpellFilterAlertTest, AnAnswerOfAnotherShapeChangesNeitherTheFilterNorThe
 
 TEST_F(SpellFilterAlertTest, AnEmptyPoolLeavesNoRows) {
   picker->updateSearchContentWith({"stale"}, States{true}, std::vector<std::string>{"1"});
-  answerWith(answer());
+  answerWith(levelAnswer());
   EXPECT_TRUE(picker->all.empty());
   EXPECT_TRUE(picker->currentPool.empty());
 }

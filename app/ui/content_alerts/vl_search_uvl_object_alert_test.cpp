@@ -24,7 +24,7 @@ using quorin::DnDSpells;
 using States = quorin::VLSearchAlert::States;
 using testing::ScopedStore;
 
-UVLObjectPtr builtIn(DnDSpells spell) {
+UVLObjectPtr builtInSearchedSpell(DnDSpells spell) {
   return UVLSpell{false, spell, nullptr}.asObject();
 }
 
@@ -57,8 +57,8 @@ protected:
 };
 
 TEST_F(UVLObjectAlertTest, RowsShowEachItemUnderTheCountOfTheWholeList) {
-  const UVLObjectList objects{builtIn(DnDSpells::fireball), builtIn(DnDSpells::fireBolt),
-                              homeMade("Frost Lance")};
+  const UVLObjectList objects{builtInSearchedSpell(DnDSpells::fireball),
+                              builtInSearchedSpell(DnDSpells::fireBolt), homeMade("Frost Lance")};
   VLSearchUVLObjectAlert& shown = show(VLSearchUVLObjectAlert::make(root().weak_from_this(), objects));
   EXPECT_TRUE(shows("Compendium (3)"));
   EXPECT_EQ(shown.all, (std::vector<std::string>{"Fireball", "Fire Bolt", "Frost Lance"}));
@@ -73,14 +73,15 @@ TEST_F(UVLObjectAlertTest, RowsShowEachItemUnderTheCountOfTheWholeList) {
 }
 
 TEST_F(UVLObjectAlertTest, SingleChoiceMarksTheFirstEqualItemOnlyAndATapPicksEvenADimmedRow) {
-  const UVLObjectList objects{homeMade("Ward"), homeMade(" WARD "), builtIn(DnDSpells::fireball)};
+  const UVLObjectList objects{homeMade("Ward"), homeMade(" WARD "),
+                              builtInSearchedSpell(DnDSpells::fireball)};
   const struct {
     UVLObjectPtr selected;
     States expected;
   } cases[] = {
       {nullptr, States(3, true)},
       {homeMade("ward"), States{true, false, false}},
-      {builtIn(DnDSpells::fireBolt), States(3, false)},
+      {builtInSearchedSpell(DnDSpells::fireBolt), States(3, false)},
   };
   for (const auto& c : cases) {
     picked.clear();
@@ -96,8 +97,8 @@ TEST_F(UVLObjectAlertTest, SingleChoiceMarksTheFirstEqualItemOnlyAndATapPicksEve
 }
 
 TEST_F(UVLObjectAlertTest, AFilteredTapPicksTheItemOfThatRow) {
-  const UVLObjectList objects{builtIn(DnDSpells::fireball), builtIn(DnDSpells::fireBolt),
-                              homeMade("Frost Lance")};
+  const UVLObjectList objects{builtInSearchedSpell(DnDSpells::fireball),
+                              builtInSearchedSpell(DnDSpells::fireBolt), homeMade("Frost Lance")};
   VLSearchUVLObjectAlert& shown = show(VLSearchUVLObjectAlert::make(
       root().weak_from_this(), nullptr, objects, [this](const UVLObjectPtr& item) { picked.push_back(item); },
       true));
@@ -139,7 +140,8 @@ TEST_F(UVLObjectAlertTest, MultipleChoiceMarksEqualItemsOfTheSameKindAndConfirms
 }
 
 TEST_F(UVLObjectAlertTest, BrowsingOpensACardPerTapAndNeverChangesARow) {
-  const UVLObjectList objects{builtIn(DnDSpells::fireball), builtIn(DnDSpells::fireBolt)};
+  const UVLObjectList objects{builtInSearchedSpell(DnDSpells::fireball),
+                              builtInSearchedSpell(DnDSpells::fireBolt)};
   VLSearchUVLObjectAlert& shown = show(VLSearchUVLObjectAlert::make(root().weak_from_this(), objects));
   tapRow(*alert, 1);
   EXPECT_EQ(cardsShown(), 1U);
@@ -152,8 +154,8 @@ TEST_F(UVLObjectAlertTest, BrowsingOpensACardPerTapAndNeverChangesARow) {
 
 TEST_F(UVLObjectAlertTest, ADetailTapAfterTheParentHasGoneShowsTheCardOnTheTopMostScreen) {
   auto parent = std::make_shared<platform::ui::ViewController>();
-  VLSearchUVLObjectAlert& shown =
-      show(VLSearchUVLObjectAlert::make(parent, nullptr, {builtIn(DnDSpells::fireball)}, {}, true));
+  VLSearchUVLObjectAlert& shown = show(
+      VLSearchUVLObjectAlert::make(parent, nullptr, {builtInSearchedSpell(DnDSpells::fireball)}, {}, true));
   parent.reset();
   shown.accessoryButtonTappedForRowWith(*shown.view->table, {0, 0});
   settle();

@@ -43,7 +43,7 @@ protected:
   QPointer<QuorinDicePickerAlert> shown;
 };
 
-std::int64_t damageRow(std::string_view name) {
+std::int64_t pickerDamageRow(std::string_view name) {
   const auto& column = dice_picker::damageColumn();
   return std::find(column.begin(), column.end(), name) - column.begin();
 }
@@ -80,7 +80,7 @@ TEST_F(DicePicker, TheDamageFormLeavesTheBaseOutAndAnswersTheDamageKind) {
   auto& alert =
       show(QuorinDicePickerAlert::make(std::make_shared<VLDice>(1, 8, 2), DnDDamageTypes::slashing,
                                        [&](std::shared_ptr<VLDiceRoll> roll) { answers.push_back(roll); }));
-  EXPECT_EQ(rows(), (Rows{1, 5, dice_picker::kNoModifierRow, damageRow("Slashing")}));
+  EXPECT_EQ(rows(), (Rows{1, 5, dice_picker::kNoModifierRow, pickerDamageRow("Slashing")}));
   ASSERT_NE(alert.roll, nullptr);
   EXPECT_EQ(alert.roll->type, DnDDamageTypes::slashing);
   snapshot("damage");
@@ -95,8 +95,8 @@ TEST_F(DicePicker, WithOptionsTheAverageDamageRidesOnTheAnswer) {
   std::vector<std::shared_ptr<VLDiceRoll>> answers;
   auto& alert = show(QuorinDicePickerAlert::make(
       &root(), nullptr, true, true, [&](std::shared_ptr<VLDiceRoll> roll) { answers.push_back(roll); }));
-  EXPECT_EQ(rows(), (Rows{0, 0, dice_picker::kNoModifierRow, damageRow("None")}));
-  select({3, 5, 1001, damageRow("Fire")});
+  EXPECT_EQ(rows(), (Rows{0, 0, dice_picker::kNoModifierRow, pickerDamageRow("None")}));
+  select({3, 5, 1001, pickerDamageRow("Fire")});
   snapshot("options");
   press(QuorinAlertButton::doubleTextRightIconLeftText);
   ASSERT_TRUE(shows("Average Damage"));
@@ -138,9 +138,9 @@ TEST_F(DicePicker, WithOptionsResetReturnsToNoneAndNoEntryGivesZeroAverage) {
   answers.clear();
   show(QuorinDicePickerAlert::make(&root(), given, true, true,
                                    [&](std::shared_ptr<VLDiceRoll> roll) { answers.push_back(roll); }));
-  EXPECT_EQ(rows(), (Rows{2, 4, 1000, damageRow("Cold")}));
+  EXPECT_EQ(rows(), (Rows{2, 4, 1000, pickerDamageRow("Cold")}));
   press(QuorinAlertButton::doubleTextRightIconRightText);
-  EXPECT_EQ(rows(), (Rows{0, 0, dice_picker::kNoModifierRow, damageRow("None")}));
+  EXPECT_EQ(rows(), (Rows{0, 0, dice_picker::kNoModifierRow, pickerDamageRow("None")}));
   press(QuorinAlertButton::doubleTextRightIconIcon);
   settle();
   ASSERT_EQ(answers.size(), 1u);

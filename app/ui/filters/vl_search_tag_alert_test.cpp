@@ -2,6 +2,7 @@
 
 #include "alert/quorin_alert.h"
 #include "alert/quorin_alert_button_view.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/ui/content_alerts/testing/search_alert_test.h"
@@ -24,12 +25,7 @@ using States = quorin::VLSearchAlert::States;
 using Tags = std::vector<UVLTag>;
 using Names = std::vector<std::string>;
 
-Names namesOf(const Tags& tags) {
-  Names names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 class TagAlertTest : public testing::SearchAlertTest {
 protected:

@@ -23,8 +23,8 @@
 namespace velmora {
 namespace {
 
-std::shared_ptr<VLCustomRollTableOption> option(std::int64_t lower, std::optional<std::int64_t> upper,
-                                                std::string result) {
+std::shared_ptr<VLCustomRollTableOption> tableOption(std::int64_t lower, std::optional<std::int64_t> upper,
+                                                     std::string result) {
   return std::make_shared<VLCustomRollTableOption>(lower, upper, std::move(result), nullptr);
 }
 
@@ -59,8 +59,8 @@ private:
 TEST_F(RollTableEditorTest, ANewTableAsksForContentBeforeItIsHandedBack) {
   VLSearchCreateRollTableAlert& editor = open(nullptr);
   EXPECT_TRUE(shows("1d20 - Result"));
-  EXPECT_TRUE(shows("Table Header - 20 total option(s)"));
-  EXPECT_TRUE(shows("Add option(s)"));
+  EXPECT_TRUE(shows("Table Header - 20 total tableOption(s)"));
+  EXPECT_TRUE(shows("Add tableOption(s)"));
   snapshot("new");
   editor.confirmTable();
   settle();
@@ -69,7 +69,7 @@ TEST_F(RollTableEditorTest, ANewTableAsksForContentBeforeItIsHandedBack) {
 }
 
 TEST_F(RollTableEditorTest, GapsAreRefusedAndAFullTableIsACopy) {
-  const VLCustomRollTable given("Loot", 4, {option(1, 2, "Gold"), option(3, std::nullopt, "Gems")});
+  const VLCustomRollTable given("Loot", 4, {tableOption(1, 2, "Gold"), tableOption(3, std::nullopt, "Gems")});
   VLSearchCreateRollTableAlert& editor = open(&given);
   EXPECT_TRUE(shows("1d4 - Loot"));
   EXPECT_TRUE(shows("1 - 2"));
@@ -80,7 +80,7 @@ TEST_F(RollTableEditorTest, GapsAreRefusedAndAFullTableIsACopy) {
 
   // An accepted edit reaches the working copy only.
   editor.draft.tempOptions[0]->result = "Silver";
-  editor.draft.tempOptions.push_back(option(4, std::nullopt, "Rope"));
+  editor.draft.tempOptions.push_back(tableOption(4, std::nullopt, "Rope"));
   editor.refreshRows();
   EXPECT_EQ(given.options[0]->result, "Gold");
   ASSERT_EQ(given.options.size(), 2u);
@@ -97,7 +97,7 @@ TEST_F(RollTableEditorTest, GapsAreRefusedAndAFullTableIsACopy) {
 }
 
 TEST_F(RollTableEditorTest, CancellingLeavesTheGivenTableAsItWas) {
-  const VLCustomRollTable given("Loot", 2, {option(1, 2, "Gold")});
+  const VLCustomRollTable given("Loot", 2, {tableOption(1, 2, "Gold")});
   VLSearchCreateRollTableAlert& editor = open(&given);
   editor.draft.tempOptions[0]->result = "Nothing";
   editor.draft.tempOptions[0]->upper = 1;
@@ -110,7 +110,7 @@ TEST_F(RollTableEditorTest, CancellingLeavesTheGivenTableAsItWas) {
 
 TEST_F(RollTableEditorTest, TheOptionPromptsRowsAddAndEditOptions) {
   using quorin_alert::QuorinAlertButton;
-  const VLCustomRollTable given("Loot", 4, {option(1, 2, "Gold")});
+  const VLCustomRollTable given("Loot", 4, {tableOption(1, 2, "Gold")});
   VLSearchCreateRollTableAlert& editor = open(&given);
 
   // A new option: the "New Option" list, then the rows of the "Custom" prompt.

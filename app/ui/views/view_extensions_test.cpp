@@ -39,7 +39,7 @@ int shapes(const View& view) {
 }
 
 // The colour of the pixel at `x` (points from the left) halfway down a 100-point-wide rendering.
-QColor colorAt(View& view, int x) {
+QColor pixelColorAt(View& view, int x) {
   return view.renderedImage().pixelColor(x, static_cast<int>(view.bounds().size.height / 2));
 }
 
@@ -84,7 +84,7 @@ TEST(ViewExtensions, AGradientGoesBehindEverythingAddedBeforeOrAfter) {
 
   auto& cover = view.add<View>(Rect(0, 0, 10, 20));
   cover.setBackgroundColor(kGreen);
-  EXPECT_TRUE(near(colorAt(view, 5), Qt::green)); // a later subview lies above the gradient
+  EXPECT_TRUE(near(pixelColorAt(view, 5), Qt::green)); // a later subview lies above the gradient
 }
 
 TEST(ViewExtensions, AListGradientStartsAtTheRightEdgeAndIsSolidPastItsSpan) {
@@ -93,10 +93,10 @@ TEST(ViewExtensions, AListGradientStartsAtTheRightEdgeAndIsSolidPastItsSpan) {
   const auto gradient = velmora::existingGradientLayer(view);
   ASSERT_NE(gradient, nullptr);
   EXPECT_EQ(gradient->locations(), (std::vector<double>{0, 0.625}));
-  EXPECT_TRUE(near(colorAt(view, 99), Qt::red));
-  EXPECT_TRUE(near(colorAt(view, 30), Qt::blue)); // beyond 62.5 % from the right: solid
-  EXPECT_TRUE(near(colorAt(view, 2), Qt::blue));
-  const QColor blend = colorAt(view, 70);
+  EXPECT_TRUE(near(pixelColorAt(view, 99), Qt::red));
+  EXPECT_TRUE(near(pixelColorAt(view, 30), Qt::blue)); // beyond 62.5 % from the right: solid
+  EXPECT_TRUE(near(pixelColorAt(view, 2), Qt::blue));
+  const QColor blend = pixelColorAt(view, 70);
   EXPECT_GT(blend.red(), 20);
   EXPECT_GT(blend.blue(), 20);
 }
@@ -112,11 +112,11 @@ TEST(ViewExtensions, ATwoColourGradientFillsTheLeftAndRightFifths) {
   View view(Rect(0, 0, 100, 10));
   velmora::addGradient(view, kRed, kBlue);
   for (const int x : {1, 10, 18})
-    EXPECT_TRUE(near(colorAt(view, x), Qt::red)) << x;
+    EXPECT_TRUE(near(pixelColorAt(view, x), Qt::red)) << x;
   for (const int x : {82, 90, 98})
-    EXPECT_TRUE(near(colorAt(view, x), Qt::blue)) << x;
-  EXPECT_FALSE(near(colorAt(view, 50), Qt::red));
-  EXPECT_FALSE(near(colorAt(view, 50), Qt::blue));
+    EXPECT_TRUE(near(pixelColorAt(view, x), Qt::blue)) << x;
+  EXPECT_FALSE(near(pixelColorAt(view, 50), Qt::red));
+  EXPECT_FALSE(near(pixelColorAt(view, 50), Qt::blue));
 }
 
 TEST(ViewExtensions, FrameChangesTouchOnlyTheGivenValues) {

@@ -29,7 +29,7 @@ using velmora::CanvasViewDelegate;
 using velmora::VLCanvasView;
 
 const QColor kOpaqueBlack(0, 0, 0, 255);
-const QColor kRed(255, 0, 0, 255);
+const QColor kCanvasRed(255, 0, 0, 255);
 
 class RecordingDelegate : public CanvasViewDelegate {
 public:
@@ -144,7 +144,7 @@ TEST_F(CanvasTest, DrawingLeavesALineInTheColourAndWidthWithRoundEnds) {
                                 {{183, 50}, true}, {{100, 43}, false},  {{100, 57}, false},
                                 {{12, 50}, false}, {{16, 45}, false}};
   for (const Case& c : cases)
-    EXPECT_EQ(drawnAt(canvas, c.point) == kRed, c.red) << c.point.x << ", " << c.point.y;
+    EXPECT_EQ(drawnAt(canvas, c.point) == kCanvasRed, c.red) << c.point.x << ", " << c.point.y;
   EXPECT_EQ(drawnAt(canvas, {100, 80}).alpha(), 0);
 }
 
@@ -155,7 +155,7 @@ TEST_F(CanvasTest, WithoutADelegateTheCanvasDrawsWithTheDrawingWidthAndColour) {
   canvas.eraserLineWidth = 60;
   EXPECT_DOUBLE_EQ(canvas.currentLineWidth(), 10);
   drag(canvas, {20, 50}, {180, 50});
-  EXPECT_EQ(drawnAt(canvas, {100, 50}), kRed);
+  EXPECT_EQ(drawnAt(canvas, {100, 50}), kCanvasRed);
   EXPECT_EQ(drawnAt(canvas, {100, 60}).alpha(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include "app/universal/backgrounds/uvl_background.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -34,18 +35,13 @@ CustomPBackground* storedBackground(ScopedStore& store, std::optional<std::strin
   return background;
 }
 
-UVLBackground homeMade(CustomPBackground* background) {
+UVLBackground homeMadeBackground(CustomPBackground* background) {
   return UVLBackground{true, std::nullopt, background, {}};
 }
 
 const UVLBackground acolyte{false, DnDBackgrounds(DnDBackgrounds::acolyte), nullptr, {}};
 
-Names namesOf(const std::vector<std::shared_ptr<UVLBackground>>& backgrounds) {
-  Names names;
-  for (const auto& background : backgrounds)
-    names.push_back(background->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLBackground, TheBuiltInAcolyte) {
   EXPECT_EQ(acolyte.name(), "Acolyte");
@@ -75,7 +71,7 @@ TEST(UVLBackground, MissingPayloadFallsBack) {
   CustomPBackground* deleted = storedBackground(store, "Gone");
   EXPECT_TRUE(store.context().deleteObject(deleted).ok());
   const UVLBackground noCase{false, std::nullopt, nullptr, {}};
-  for (const UVLBackground& background : {noCase, homeMade(nullptr), homeMade(deleted)}) {
+  for (const UVLBackground& background : {noCase, homeMadeBackground(nullptr), homeMadeBackground(deleted)}) {
     EXPECT_EQ(background.name(), "error");
     EXPECT_TRUE(background.tags().empty());
     EXPECT_TRUE(background.features().empty());
@@ -83,9 +79,9 @@ TEST(UVLBackground, MissingPayloadFallsBack) {
     EXPECT_EQ(background.skillsText(), "None");
   }
   EXPECT_EQ(noCase.startingCurrency(), std::nullopt);
-  EXPECT_EQ(homeMade(deleted).startingCurrency(), Coins(5, 0));
+  EXPECT_EQ(homeMadeBackground(deleted).startingCurrency(), Coins(5, 0));
   EXPECT_TRUE(noCase.source());
-  EXPECT_FALSE(homeMade(deleted).source());
+  EXPECT_FALSE(homeMadeBackground(deleted).source());
 }
 
 TEST(UVLBackground, UnnamedStoredBackgroundIsErrorAndSoIsItsFeaturesParent) {
@@ -94,9 +90,9 @@ TEST(UVLBackground, UnnamedStoredBackgroundIsErrorAndSoIsItsFeaturesParent) {
   auto* feature = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(feature->setName("Wanderer").ok());
   EXPECT_TRUE(stored->addToCustFeatures(feature).ok());
-  EXPECT_EQ(homeMade(stored).name(), "error");
-  ASSERT_EQ(homeMade(stored).features().size(), 1u);
-  EXPECT_EQ(homeMade(stored).features()[0]->parentName, "error");
+  EXPECT_EQ(homeMadeBackground(stored).name(), "error");
+  ASSERT_EQ(homeMadeBackground(stored).features().size(), 1u);
+  EXPECT_EQ(homeMadeBackground(stored).features()[0]->parentName, "error");
 }
 
 TEST(UVLBackground, SkillsText) {
@@ -119,26 +115,26 @@ TEST(UVLBackground, SkillsText) {
     EXPECT_TRUE(stored->setFreeSkills(createCDSkillsEffect(c.free)).ok());
     EXPECT_TRUE(stored->setSkills(createCDSkillsEffect(c.choices)).ok());
     EXPECT_TRUE(stored->setNumChoices(c.count).ok());
-    EXPECT_EQ(homeMade(stored).skillsText(), c.text);
+    EXPECT_EQ(homeMadeBackground(stored).skillsText(), c.text);
   }
 }
 
 TEST(UVLBackground, StoredListsAndEquipment) {
   ScopedStore store;
   CustomPBackground* stored = storedBackground(store, "Sailor");
-  EXPECT_EQ(homeMade(stored).startingEquipmentText(), "None");
-  EXPECT_EQ(homeMade(stored).startingCurrency(), Coins(5, 0));
+  EXPECT_EQ(homeMadeBackground(stored).startingEquipmentText(), "None");
+  EXPECT_EQ(homeMadeBackground(stored).startingCurrency(), Coins(5, 0));
   EXPECT_TRUE(stored->setStartingEquipment("").ok());
-  EXPECT_EQ(homeMade(stored).startingEquipmentText(), "");
+  EXPECT_EQ(homeMadeBackground(stored).startingEquipmentText(), "");
   EXPECT_TRUE(stored->setStartingEquipment("A belaying pin##A pouch with 10 gold##5 silver").ok());
-  EXPECT_EQ(homeMade(stored).startingEquipmentText(),
+  EXPECT_EQ(homeMadeBackground(stored).startingEquipmentText(),
             "1. A belaying pin\r\n2. A pouch with 10 gold\r\n3. 5 silver");
-  EXPECT_EQ(homeMade(stored).startingCurrency(), (Coins{0, 5, 0, 10, 0}));
+  EXPECT_EQ(homeMadeBackground(stored).startingCurrency(), (Coins{0, 5, 0, 10, 0}));
   EXPECT_TRUE(stored->setBonds("Ship##Crew").ok());
-  EXPECT_EQ(homeMade(stored).bonds(), (Names{"Ship", "Crew"}));
+  EXPECT_EQ(homeMadeBackground(stored).bonds(), (Names{"Ship", "Crew"}));
   EXPECT_TRUE(stored->setFlaws("Rum").ok());
-  EXPECT_EQ(homeMade(stored).flaws(), Names{"Rum"});
-  EXPECT_TRUE(homeMade(stored).ideals().empty());
+  EXPECT_EQ(homeMadeBackground(stored).flaws(), Names{"Rum"});
+  EXPECT_TRUE(homeMadeBackground(stored).ideals().empty());
 }
 
 TEST(UVLBackground, FeaturesSortedByNameUnknownReferencesLeftOut) {
@@ -157,7 +153,7 @@ TEST(UVLBackground, FeaturesSortedByNameUnknownReferencesLeftOut) {
   }
   platform::foundation::LogCapture log;
   Names names;
-  for (const auto& feature : homeMade(stored).features())
+  for (const auto& feature : homeMadeBackground(stored).features())
     names.push_back(feature->name());
   EXPECT_EQ(names, (Names{"Discovery", "Shelter of the Faithful", "Zen"}));
   EXPECT_TRUE(log.contains("failed to find"));
@@ -165,8 +161,10 @@ TEST(UVLBackground, FeaturesSortedByNameUnknownReferencesLeftOut) {
 
 TEST(UVLBackground, EqualByLowerCasedNameOnly) {
   ScopedStore store;
-  EXPECT_EQ(homeMade(storedBackground(store, "Sage")), homeMade(storedBackground(store, "sage")));
-  EXPECT_FALSE(homeMade(storedBackground(store, "Sage")) == homeMade(storedBackground(store, "Sage ")));
+  EXPECT_EQ(homeMadeBackground(storedBackground(store, "Sage")),
+            homeMadeBackground(storedBackground(store, "sage")));
+  EXPECT_FALSE(homeMadeBackground(storedBackground(store, "Sage")) ==
+               homeMadeBackground(storedBackground(store, "Sage ")));
 }
 
 TEST(UVLBackground, ListsOrderEqualNamesByTheirSourceFirst) {
@@ -208,15 +206,15 @@ TEST(UVLBackground, AsObjectCarriesTheBackground) {
 TEST(UVLBackground, DetailTextSections) {
   ScopedStore store;
   CustomPBackground* stored = storedBackground(store, "Sailor");
-  EXPECT_EQ(homeMade(stored).descriptionSections(true),
+  EXPECT_EQ(homeMadeBackground(stored).descriptionSections(true),
             "Starting Equipment\r\nNone\r\n\r\nAdditional Information\r\nNone");
   EXPECT_TRUE(stored->setStartingEquipment("").ok());
   EXPECT_TRUE(stored->setBonds("Ship##Crew").ok());
   EXPECT_TRUE(stored->setBgDescription("Salt.").ok());
   EXPECT_EQ(
-      homeMade(stored).descriptionSections(false),
+      homeMadeBackground(stored).descriptionSections(false),
       "<medium>Bonds</medium>\r\n1. Ship\r\n2. Crew\r\n\r\n<medium>Additional Information</medium>\r\nSalt.");
-  EXPECT_EQ(homeMade(nullptr).descriptionSections(true),
+  EXPECT_EQ(homeMadeBackground(nullptr).descriptionSections(true),
             "Starting Equipment\r\nNone\r\n\r\nAdditional Information\r\nNone");
   EXPECT_EQ((UVLBackground{false, std::nullopt, nullptr, {}}).descriptionSections(true),
             "Starting Equipment\r\nNone");
@@ -232,7 +230,7 @@ TEST(UVLBackground, SelfTestOfTheAcolytePasses) {
 
 TEST(UVLBackground, SelfTestWithoutARecordSaysSo) {
   ScopedStore store;
-  EXPECT_EQ(homeMade(storedBackground(store, "Sailor")).runTest(),
+  EXPECT_EQ(homeMadeBackground(storedBackground(store, "Sailor")).runTest(),
             (std::pair<bool, std::string>{false, "❌ No test for Sailor (background)"}));
 }
 
@@ -241,8 +239,8 @@ TEST(UVLBackground, SelfTestCountsEachKindOfCoin) {
   // A home-made background under the acolyte's name with fifteen coins of the wrong kind.
   CustomPBackground* stored = storedBackground(store, "Acolyte");
   EXPECT_TRUE(stored->setStartingEquipment("A purse of 15 silver").ok());
-  ASSERT_EQ(homeMade(stored).startingCurrency(), (Coins{0, 15, 0, 0, 0}));
-  const auto [passed, report] = homeMade(stored).runTest();
+  ASSERT_EQ(homeMadeBackground(stored).startingCurrency(), (Coins{0, 15, 0, 0, 0}));
+  const auto [passed, report] = homeMadeBackground(stored).runTest();
   EXPECT_FALSE(passed);
   EXPECT_TRUE(report.starts_with("❌ Acolyte Fail\r\n"));
   EXPECT_NE(report.find("starting gold mismatch: test [0, 0, 0, 15, 0] vs actual [0, 15, 0, 0, 0]"),
@@ -258,12 +256,12 @@ TEST(UVLBackground, SummaryAndExportOfAHomeMadeBackground) {
   EXPECT_TRUE(feature->setName("Discovery").ok());
   EXPECT_TRUE(feature->setLevel(2).ok());
   EXPECT_TRUE(stored->addToCustFeatures(feature).ok());
-  const ContentSummary summary = homeMade(stored).contentSummary();
+  const ContentSummary summary = homeMadeBackground(stored).contentSummary();
   EXPECT_EQ(summary.name, "Hermit");
   EXPECT_EQ(summary.features, (std::vector<std::pair<std::int64_t, std::string>>{{2, "Discovery"}}));
   EXPECT_FALSE(summary.subCount || summary.subNames);
-  EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
-  EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
+  EXPECT_FALSE(homeMadeBackground(stored).customFeaturesForExport());
+  EXPECT_FALSE(homeMadeBackground(stored).customSpellsOfFeatures());
   EXPECT_FALSE(acolyte.customSpellsOfFeatures());
 }
 

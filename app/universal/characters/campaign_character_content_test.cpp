@@ -24,7 +24,7 @@ std::vector<std::string> described(const UVLObjectList& objects) {
   return texts;
 }
 
-std::vector<std::string> names(const std::vector<quorin::VLMonsterAction>& actions) {
+std::vector<std::string> actionNames(const std::vector<quorin::VLMonsterAction>& actions) {
   std::vector<std::string> texts;
   for (const auto& action : actions)
     texts.push_back(action.name());
@@ -95,10 +95,10 @@ TEST(CampaignCharacterContent, ActionsSortByNameAndOnlyAttacksCanBeRolled) {
   EXPECT_TRUE(odd->setAttackType(std::string("psionic")));
   EXPECT_TRUE(hero->addToActions(odd));
 
-  EXPECT_EQ(names(getActions(*hero)),
+  EXPECT_EQ(actionNames(getActions(*hero)),
             (std::vector<std::string>{"Arcane Ward", "Longsword", "Psionic Lash", "bite"}))
       << "capitals sort first";
-  EXPECT_EQ(names(attackActions(*hero)), (std::vector<std::string>{"Longsword", "bite"}));
+  EXPECT_EQ(actionNames(attackActions(*hero)), (std::vector<std::string>{"Longsword", "bite"}));
   EXPECT_TRUE(attackActions(*insertCharacter({})).empty());
 }
 

@@ -19,7 +19,7 @@ struct ClassRow {
   std::optional<std::string> subclass;
 };
 
-CampaignCharacter* character(ScopedStore& store, const std::vector<ClassRow>& classes) {
+CampaignCharacter* characterWithClasses(ScopedStore& store, const std::vector<ClassRow>& classes) {
   auto* made = store.context().insert<CampaignCharacter>();
   for (const auto& row : classes) {
     auto* entry = store.context().insert<CampaignCharacterClass>();
@@ -33,18 +33,19 @@ CampaignCharacter* character(ScopedStore& store, const std::vector<ClassRow>& cl
 
 TEST(CampaignCharacterSummary, ClassesJoinCleanlyAndLevelsAddUp) {
   ScopedStore store;
-  const auto* hero = character(store, {{"Fighter", 5, "Champion"}, {"Wizard", 2, std::nullopt}});
+  const auto* hero = characterWithClasses(store, {{"Fighter", 5, "Champion"}, {"Wizard", 2, std::nullopt}});
   EXPECT_EQ(totalLevelText(*hero), "7");
   const auto text = classesText(*hero);
   ASSERT_TRUE(text.has_value());
   // The store's set has no order of its own; no stray blanks either way.
   EXPECT_TRUE(*text == "Champion Fighter 5, Wizard 2" || *text == "Wizard 2, Champion Fighter 5") << *text;
 
-  const auto* nobody = character(store, {});
+  const auto* nobody = characterWithClasses(store, {});
   EXPECT_EQ(totalLevelText(*nobody), "C");
   EXPECT_EQ(classesText(*nobody), std::nullopt);
-  EXPECT_EQ(totalLevelText(*character(store, {{"Rogue", 0, ""}})), "C");
-  EXPECT_EQ(classesText(*character(store, {{"Rogue", 3, ""}})), "Rogue 3") << "an empty subclass is left out";
+  EXPECT_EQ(totalLevelText(*characterWithClasses(store, {{"Rogue", 0, ""}})), "C");
+  EXPECT_EQ(classesText(*characterWithClasses(store, {{"Rogue", 3, ""}})), "Rogue 3")
+      << "an empty subclass is left out";
 }
 
 TEST(CampaignCharacterSummary, RaceTextsAndScores) {
@@ -60,13 +61,13 @@ TEST(CampaignCharacterSummary, RaceTextsAndScores) {
                                 {"", std::nullopt, std::nullopt},
                                 {std::nullopt, std::nullopt, std::nullopt}};
   for (const auto& test : cases) {
-    auto* hero = character(store, {});
+    auto* hero = characterWithClasses(store, {});
     EXPECT_TRUE(hero->setRace(test.race));
     EXPECT_TRUE(hero->setSubrace(test.subrace));
     EXPECT_EQ(raceText(*hero), test.text);
   }
 
-  auto* hero = character(store, {});
+  auto* hero = characterWithClasses(store, {});
   EXPECT_EQ(statValues(*hero), std::vector<std::int64_t>(6, 0));
   auto* stats = store.context().insert<CampaignCharacterStats>();
   EXPECT_TRUE(stats->setStr(15));

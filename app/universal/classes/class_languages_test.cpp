@@ -1,5 +1,6 @@
 #include "app/universal/classes/class_languages.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 
@@ -13,12 +14,7 @@ namespace {
 using namespace velmora;
 using velmora::testing::ScopedStore;
 
-std::vector<std::string> namesOf(const std::vector<UVLLanguage>& languages) {
-  std::vector<std::string> names;
-  for (const UVLLanguage& language : languages)
-    names.push_back(language.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(ClassLanguages, HomeMadeThenBuiltInLanguagesNamesThatAreNoLanguageDropped) {
   ScopedStore store;

@@ -15,7 +15,7 @@ namespace {
 using namespace velmora;
 using velmora::testing::ScopedStore;
 
-CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
+CustomPClass* textedClass(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(name).ok());
   return stored;
@@ -54,7 +54,7 @@ TEST(ClassTexts, AHomeMadeClassListsItsFeaturesByLevel) {
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     ScopedStore store;
-    CustomPClass* stored = storedClass(store, "Witch");
+    CustomPClass* stored = textedClass(store, "Witch");
     ASSERT_TRUE(stored->setAbScoreLevels(std::string("4")).ok());
     feature(store, *stored, "Hex", testCase.type, testCase.level);
     const auto rows = classTableRows(UVLClass{true, std::nullopt, stored, {}});
@@ -85,7 +85,7 @@ TEST(ClassTexts, StartingEquipmentAndTheLastSection) {
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     ScopedStore store;
-    CustomPClass* stored = storedClass(store, "Witch");
+    CustomPClass* stored = textedClass(store, "Witch");
     ASSERT_TRUE(stored->setStartingEquipment(testCase.stored).ok());
     const UVLClass uvlClass{true, std::nullopt, stored, {}};
     EXPECT_EQ(startingEquipmentText(uvlClass), testCase.text);
@@ -100,7 +100,7 @@ TEST(ClassTexts, StartingEquipmentAndTheLastSection) {
 
 TEST(ClassTexts, AHomeMadeCasterSummarisesItsSpellcasting) {
   ScopedStore store;
-  CustomPClass* stored = storedClass(store, "Witch");
+  CustomPClass* stored = textedClass(store, "Witch");
   quorin::VLSpellTable table;
   table.castingAbility = quorin::DnDStats::wisdom;
   table.isPreparedCaster = true;

@@ -1,5 +1,6 @@
 #include "app/universal/classes/feature_list_contents.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/effects/vlse_features.h"
@@ -25,7 +26,7 @@ UVLSpell builtInSpell(quorin::DnDSpells spell) {
   return UVLSpell{false, spell, nullptr};
 }
 
-UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
+UVLSpell homeMadeListedSpell(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(stored->setName(name).ok());
   return UVLSpell{true, std::nullopt, stored};
@@ -38,8 +39,8 @@ std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<U
   return effect;
 }
 
-std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
-                                                     std::int64_t level) {
+std::shared_ptr<UVLFeatureContainer> homeMadeListedFeature(ScopedStore& store, const std::string& name,
+                                                           std::int64_t level) {
   auto* stored = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(stored->setName(name).ok());
   EXPECT_TRUE(stored->setLevel(level).ok());
@@ -47,21 +48,19 @@ std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const s
                                                std::nullopt);
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLSpell>& spells) {
-  return spellNames(spells);
-}
+using velmora::testing::namesOf;
 
 TEST(FeatureListContents, ExpandedSpellsDropRepeatsWithinAFeatureOnly) {
   ScopedStore store;
   const UVLSpell fireBolt = builtInSpell(quorin::DnDSpells::allCases().front());
-  const UVLSpell hex = homeMadeSpell(store, "Hex Bolt");
-  const UVLSpell hexAgain = homeMadeSpell(store, " hex bolt");
-  const UVLSpell chosen = homeMadeSpell(store, "Chosen Spell");
-  auto first = homeMadeFeature(store, "First", 1);
+  const UVLSpell hex = homeMadeListedSpell(store, "Hex Bolt");
+  const UVLSpell hexAgain = homeMadeListedSpell(store, " hex bolt");
+  const UVLSpell chosen = homeMadeListedSpell(store, "Chosen Spell");
+  auto first = homeMadeListedFeature(store, "First", 1);
   first->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex, fireBolt}),
                          spellEffect(DnDSpecialEffectType::select, {chosen}),
                          spellEffect(DnDSpecialEffectType::expandedSpellList, {hexAgain})};
-  auto second = homeMadeFeature(store, "Second", 3);
+  auto second = homeMadeListedFeature(store, "Second", 3);
   second->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex})};
   const UVLFeatureContainerList features{first, second};
 
@@ -71,17 +70,17 @@ TEST(FeatureListContents, ExpandedSpellsDropRepeatsWithinAFeatureOnly) {
 
 TEST(FeatureListContents, CustomSpellsAreTheStoredSpellsOfTheEffectsOnce) {
   ScopedStore store;
-  const UVLSpell hex = homeMadeSpell(store, "Hex Bolt");
-  const UVLSpell ward = homeMadeSpell(store, "Ward");
-  auto first = homeMadeFeature(store, "First", 1);
+  const UVLSpell hex = homeMadeListedSpell(store, "Hex Bolt");
+  const UVLSpell ward = homeMadeListedSpell(store, "Ward");
+  auto first = homeMadeListedFeature(store, "First", 1);
   first->spellEffects = {
       spellEffect(DnDSpecialEffectType::select, {hex, builtInSpell(quorin::DnDSpells::allCases().front())})};
-  auto second = homeMadeFeature(store, "Second", 2);
+  auto second = homeMadeListedFeature(store, "Second", 2);
   second->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {ward, hex})};
   const auto spells = customSpellsOfEffects({first, second});
   EXPECT_EQ(spells, (std::vector<CustomPSpell*>{hex.customSpell, ward.customSpell}));
 
-  auto onlyBuiltIn = homeMadeFeature(store, "Third", 2);
+  auto onlyBuiltIn = homeMadeListedFeature(store, "Third", 2);
   onlyBuiltIn->spellEffects = {
       spellEffect(DnDSpecialEffectType::select, {builtInSpell(quorin::DnDSpells::allCases().front())})};
   EXPECT_TRUE(customSpellsOfEffects({onlyBuiltIn}).empty());
@@ -90,11 +89,11 @@ TEST(FeatureListContents, CustomSpellsAreTheStoredSpellsOfTheEffectsOnce) {
 
 TEST(FeatureListContents, PulledInFeaturesAreTheHomeMadeFeaturesGrantedByHomeMadeFeatures) {
   ScopedStore store;
-  auto granted = homeMadeFeature(store, "Granted", 1);
-  auto alsoGranted = homeMadeFeature(store, "Also Granted", 2);
+  auto granted = homeMadeListedFeature(store, "Granted", 1);
+  auto alsoGranted = homeMadeListedFeature(store, "Also Granted", 2);
   auto builtIn = std::make_shared<UVLFeatureContainer>(DnDFeatureType::leveledFeature, false, nullptr,
                                                        quorin::DnDFeatures::rage, std::nullopt);
-  auto granting = homeMadeFeature(store, "Granting", 1);
+  auto granting = homeMadeListedFeature(store, "Granting", 1);
   granting->freeFeatureEffects = {std::make_shared<VLSEFeatures>(1, granted, std::nullopt),
                                   std::make_shared<VLSEFeatures>(1, builtIn, std::nullopt),
                                   std::make_shared<VLSEFeatures>(1, nullptr, std::nullopt)};
@@ -107,8 +106,8 @@ TEST(FeatureListContents, PulledInFeaturesAreTheHomeMadeFeaturesGrantedByHomeMad
 
 TEST(FeatureListContents, TheSummaryListsLevelAndNameInFeatureOrder) {
   ScopedStore store;
-  auto zeal = homeMadeFeature(store, "Zeal", 3);
-  auto aura = homeMadeFeature(store, "Aura", 3);
+  auto zeal = homeMadeListedFeature(store, "Zeal", 3);
+  auto aura = homeMadeListedFeature(store, "Aura", 3);
   auto feat =
       std::make_shared<UVLFeatureContainer>(DnDFeatureType::feat, true, nullptr, std::nullopt, std::nullopt);
   const auto summary = featureSummary("Test", {zeal, aura, feat}, 0).features;

@@ -1,5 +1,6 @@
 #include "app/universal/classes/uvl_class.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_subclass.h"
@@ -27,14 +28,14 @@ using velmora::testing::ScopedStore;
 
 using NameAndLevel = std::pair<std::string, std::optional<std::int64_t>>;
 
-QuorinObject* reference(ScopedStore& store, const std::string& name, const std::string& type) {
+QuorinObject* featureReference(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* stored = store.context().insert<QuorinObject>();
   EXPECT_TRUE(stored->setName(name).ok());
   EXPECT_TRUE(stored->setType(type).ok());
   return stored;
 }
 
-CustomPFeature* storedFeature(ScopedStore& store, const std::string& name, std::int64_t level) {
+CustomPFeature* leveledFeature(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* stored = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(stored->setName(name).ok());
   EXPECT_TRUE(stored->setLevel(level).ok());
@@ -48,12 +49,7 @@ std::vector<NameAndLevel> namesAndLevels(const UVLFeatureContainerList& containe
   return result;
 }
 
-std::vector<std::string> namesOf(const UVLSubclass::List& subclasses) {
-  std::vector<std::string> names;
-  for (const auto& subclass : subclasses)
-    names.push_back(subclass->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 // A home-made class holding references to Stonecunning (no level), Rage (level 1) and a name of no
 // feature, and stored features at levels 0, 2 and 3.
@@ -61,10 +57,10 @@ CustomPClass* classWithFeatures(ScopedStore& store) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(std::string("Witch")).ok());
   for (const std::string name : {"Rage", "Not a feature", "stonecunning"})
-    EXPECT_TRUE(stored->addToStdFeatures(reference(store, name, "feature")).ok());
+    EXPECT_TRUE(stored->addToStdFeatures(featureReference(store, name, "feature")).ok());
   for (auto [name, level] :
        std::vector<std::pair<std::string, std::int64_t>>{{"Zeal", 3}, {"Aura", 3}, {"Zeal", 2}, {"Brew", 0}})
-    EXPECT_TRUE(stored->addToFeatures(storedFeature(store, name, level)).ok());
+    EXPECT_TRUE(stored->addToFeatures(leveledFeature(store, name, level)).ok());
   return stored;
 }
 
@@ -163,7 +159,7 @@ TEST(UVLClassSubclasses, HomeMadeClassesListTheirStoredAndNamedBuiltInSubclasses
   EXPECT_TRUE(coven->setIsCustomClass(true).ok());
   ASSERT_TRUE(witch->addToCustomSubclasses(coven).ok());
   for (const std::string name : {"Thief", "Not a subclass"})
-    ASSERT_TRUE(witch->addToStdSubclasses(reference(store, name, "subclass")).ok());
+    ASSERT_TRUE(witch->addToStdSubclasses(featureReference(store, name, "subclass")).ok());
   platform::foundation::LogCapture log;
   const UVLClass homeMade{true, std::nullopt, witch, {}};
   EXPECT_EQ(namesOf(homeMade.subclasses(false)), (std::vector<std::string>{"Coven", "Thief"}));
@@ -175,7 +171,7 @@ TEST(UVLClassSubclasses, WithFeaturesEachSubclassCachesItsFeaturesUnderItsName) 
   auto* stored = store.context().insert<CustomPSubclass>();
   EXPECT_TRUE(stored->setName(std::string("Circle of Spores")).ok());
   EXPECT_TRUE(stored->setStdClassName(std::string("druid")).ok());
-  ASSERT_TRUE(stored->addToFeatures(storedFeature(store, "Halo of Spores", 2)).ok());
+  ASSERT_TRUE(stored->addToFeatures(leveledFeature(store, "Halo of Spores", 2)).ok());
   const auto subclasses = UVLClass({false, DnDClasses::druid, nullptr, {}}).subclasses(true);
   ASSERT_EQ(subclasses.size(), 2u);
   for (const auto& subclass : subclasses) {
@@ -201,9 +197,9 @@ TEST(UVLSubclassFeatures, BuiltInAndStoredSubclassesListTheirOwnFeatures) {
 
   auto* stored = store.context().insert<CustomPSubclass>();
   EXPECT_TRUE(stored->setName(std::string("Coven")).ok());
-  ASSERT_TRUE(stored->addToStdFeatures(reference(store, "Frenzy", "feature")).ok());
-  ASSERT_TRUE(stored->addToStdFeatures(reference(store, "Nothing known", "feature")).ok());
-  ASSERT_TRUE(stored->addToFeatures(storedFeature(store, "Hex Ward", 1)).ok());
+  ASSERT_TRUE(stored->addToStdFeatures(featureReference(store, "Frenzy", "feature")).ok());
+  ASSERT_TRUE(stored->addToStdFeatures(featureReference(store, "Nothing known", "feature")).ok());
+  ASSERT_TRUE(stored->addToFeatures(leveledFeature(store, "Hex Ward", 1)).ok());
   platform::foundation::LogCapture log;
   const UVLSubclass coven{true, std::nullopt, stored, {}};
   EXPECT_EQ(namesAndLevels(coven.features()),

@@ -1,5 +1,6 @@
 #include "app/universal/classes/uvl_class.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -18,12 +19,7 @@ using namespace velmora;
 using quorin::DnDClasses;
 using velmora::testing::ScopedStore;
 
-std::vector<std::string> namesOf(const UVLClass::List& classes) {
-  std::vector<std::string> names;
-  for (const auto& uvlClass : classes)
-    names.push_back(uvlClass->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 void storeClasses(ScopedStore& store, const std::vector<std::string>& names) {
   for (const std::string& name : names)

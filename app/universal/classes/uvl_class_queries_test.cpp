@@ -19,7 +19,7 @@ using namespace velmora;
 using quorin::DnDClasses;
 using velmora::testing::ScopedStore;
 
-CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
+CustomPClass* queriedClass(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(name).ok());
   return stored;
@@ -29,7 +29,7 @@ CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
 // default.
 TEST(UVLClassQueries, WithoutItsSourceEveryQueryGivesItsDefault) {
   ScopedStore store;
-  CustomPClass* gone = storedClass(store, "Gone");
+  CustomPClass* gone = queriedClass(store, "Gone");
   ASSERT_TRUE(gone->setHitDice(10).ok());
   ASSERT_TRUE(store.context().save().ok());
   ASSERT_TRUE(store.context().deleteObject(gone).ok());
@@ -164,7 +164,7 @@ TEST(UVLClassQueries, AHomeMadeClassReadsItsStoredTexts) {
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     ScopedStore store;
-    CustomPClass* stored = storedClass(store, "Witch");
+    CustomPClass* stored = queriedClass(store, "Witch");
     testCase.store(*stored);
     testCase.expect(UVLClass{true, std::nullopt, stored, {}});
   }
@@ -172,7 +172,7 @@ TEST(UVLClassQueries, AHomeMadeClassReadsItsStoredTexts) {
 
 TEST(UVLClassQueries, ToolsFollowTheBuiltInClassWhateverTheFlagSays) {
   ScopedStore store;
-  CustomPClass* stored = storedClass(store, "Witch");
+  CustomPClass* stored = queriedClass(store, "Witch");
   ASSERT_TRUE(stored->setToolProficiencies(std::string("Thieves' Tools")).ok());
   const UVLClass mixed{true, DnDClasses(DnDClasses::wizard), stored, {}};
   const UVLClass wizard{false, DnDClasses(DnDClasses::wizard), nullptr, {}};

@@ -26,8 +26,8 @@ using quorin::DnDFeatureType;
 using quorin::DnDSpecialEffectType;
 using velmora::testing::ScopedStore;
 
-std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
-                                                     std::int64_t level) {
+std::shared_ptr<UVLFeatureContainer> homeMadeSummaryFeature(ScopedStore& store, const std::string& name,
+                                                            std::int64_t level) {
   auto* stored = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(stored->setName(name).ok());
   EXPECT_TRUE(stored->setLevel(level).ok());
@@ -35,14 +35,14 @@ std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const s
                                                std::nullopt);
 }
 
-UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
+UVLSpell homeMadeSummarySpell(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(stored->setName(name).ok());
   EXPECT_TRUE(stored->setSchool(std::string("Evocation")).ok());
   return UVLSpell{true, std::nullopt, stored};
 }
 
-std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<UVLSpell> spells) {
+std::shared_ptr<VLSESpells> summarySpellEffect(DnDSpecialEffectType type, std::vector<UVLSpell> spells) {
   auto effect = std::make_shared<VLSESpells>(true);
   effect->type = type;
   effect->customSpells = std::move(spells);
@@ -72,15 +72,15 @@ TEST(UVLClassSummary, AHomeMadeClassWithItsOwnSpellListCountsItsSpells) {
   ScopedStore store;
   auto* witch = store.context().insert<CustomPClass>();
   EXPECT_TRUE(witch->setName(std::string("Witch")).ok());
-  const UVLSpell hex = homeMadeSpell(store, "Witch Hex");
+  const UVLSpell hex = homeMadeSummarySpell(store, "Witch Hex");
   ASSERT_TRUE(hex.customSpell->addToCustomCasters(witch).ok());
   UVLClass homeMade{true, std::nullopt, witch, {}};
   EXPECT_FALSE(homeMade.contentSummary().customSpellListCount); // no custom list: absent, not zero
 
   EXPECT_TRUE(witch->setHasCustomSpellList(true).ok());
-  auto feature = homeMadeFeature(store, "Brew", 1);
-  feature->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex}),
-                           spellEffect(DnDSpecialEffectType::select, {hex})};
+  auto feature = homeMadeSummaryFeature(store, "Brew", 1);
+  feature->spellEffects = {summarySpellEffect(DnDSpecialEffectType::expandedSpellList, {hex}),
+                           summarySpellEffect(DnDSpecialEffectType::select, {hex})};
   homeMade.cacheFeatures = {feature};
   const auto summary = homeMade.contentSummary();
   const auto available = homeMade.availableSpells(std::nullopt);
@@ -107,12 +107,12 @@ TEST(UVLClassExports, OnlyHomeMadeClassesNameWhatTheirFeaturesPullIn) {
   EXPECT_FALSE(homeMade.customSpellsOfFeatures());
   EXPECT_FALSE(homeMade.customFeaturesForExport());
 
-  const UVLSpell hex = homeMadeSpell(store, "Witch Hex");
-  const UVLSpell ward = homeMadeSpell(store, "Ward");
-  auto granted = homeMadeFeature(store, "Familiar", 2);
-  auto brew = homeMadeFeature(store, "Brew", 1);
-  brew->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex, ward}),
-                        spellEffect(DnDSpecialEffectType::select, {hex})};
+  const UVLSpell hex = homeMadeSummarySpell(store, "Witch Hex");
+  const UVLSpell ward = homeMadeSummarySpell(store, "Ward");
+  auto granted = homeMadeSummaryFeature(store, "Familiar", 2);
+  auto brew = homeMadeSummaryFeature(store, "Brew", 1);
+  brew->spellEffects = {summarySpellEffect(DnDSpecialEffectType::expandedSpellList, {hex, ward}),
+                        summarySpellEffect(DnDSpecialEffectType::select, {hex})};
   brew->freeFeatureEffects = {std::make_shared<VLSEFeatures>(2, granted, std::nullopt)};
   homeMade.cacheFeatures = {brew, granted};
   EXPECT_EQ(homeMade.customSpellsOfFeatures(),
@@ -133,7 +133,7 @@ TEST(UVLClassSelfTest, AClassWithoutAFixtureFailsAtOnce) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(std::string("Tidecaller")).ok());
   UVLClass tidecaller{true, std::nullopt, stored, {}};
-  tidecaller.cacheFeatures = {homeMadeFeature(store, "Undertow", 1)};
+  tidecaller.cacheFeatures = {homeMadeSummaryFeature(store, "Undertow", 1)};
   EXPECT_EQ(runTest(tidecaller), (std::pair<bool, std::string>{false, "❌ No test for Tidecaller (class)"}));
 }
 
@@ -144,7 +144,8 @@ TEST(UVLClassSelfTest, TheSummaryAndEachFailingFeatureAddOneLine) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(std::string("ARTIFICER")).ok());
   UVLClass artificer{true, std::nullopt, stored, {}};
-  artificer.cacheFeatures = {homeMadeFeature(store, "Undertow", 1), convert(quorin::DnDFeatures::rage)};
+  artificer.cacheFeatures = {homeMadeSummaryFeature(store, "Undertow", 1),
+                             convert(quorin::DnDFeatures::rage)};
 
   const auto [passed, report] = runTest(artificer);
   EXPECT_FALSE(passed);

@@ -22,7 +22,8 @@ using namespace velmora;
 using quorin::DnDClasses;
 using velmora::testing::ScopedStore;
 
-CustomPClass* storedClass(ScopedStore& store, std::optional<std::string> name, std::int64_t colorIndex = 0) {
+CustomPClass* storedColouredClass(ScopedStore& store, std::optional<std::string> name,
+                                  std::int64_t colorIndex = 0) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(std::move(name)).ok());
   EXPECT_TRUE(stored->setColorIndex(colorIndex).ok());
@@ -30,7 +31,7 @@ CustomPClass* storedClass(ScopedStore& store, std::optional<std::string> name, s
 }
 
 CustomPClass* deletedClass(ScopedStore& store) {
-  auto* stored = storedClass(store, "Gone", 4);
+  auto* stored = storedColouredClass(store, "Gone", 4);
   EXPECT_TRUE(store.context().save().ok());
   EXPECT_TRUE(store.context().deleteObject(stored).ok());
   return stored;
@@ -40,7 +41,7 @@ const platform::graphics::Color kLightGrey = platform::graphics::Color::fromRgb2
 
 TEST(UVLClass, NameAndColourComeFromTheSourceTheFlagSelects) {
   ScopedStore store;
-  CustomPClass* witch = storedClass(store, "Witch", 5);
+  CustomPClass* witch = storedColouredClass(store, "Witch", 5);
   struct Case {
     const char* label;
     UVLClass uvlClass;
@@ -59,7 +60,7 @@ TEST(UVLClass, NameAndColourComeFromTheSourceTheFlagSelects) {
        DnDClasses(DnDClasses::wizard).color()},
       {"home-made flag ignores the case", {true, DnDClasses::wizard, nullptr, {}}, "error", kLightGrey},
       {"home-made without a name",
-       {true, std::nullopt, storedClass(store, std::nullopt, 5), {}},
+       {true, std::nullopt, storedColouredClass(store, std::nullopt, 5), {}},
        "error",
        quorin::DuDIvozar::actions().colorFrom(5)},
       {"deleted entity", {true, std::nullopt, deletedClass(store), {}}, "error", kLightGrey},
@@ -74,9 +75,9 @@ TEST(UVLClass, NameAndColourComeFromTheSourceTheFlagSelects) {
 
 TEST(UVLClass, NamesThatDifferInBlanksAndCaseAreEqualAndHashAlike) {
   ScopedStore store;
-  const UVLClass padded{true, std::nullopt, storedClass(store, "  Wizard\n"), {}};
+  const UVLClass padded{true, std::nullopt, storedColouredClass(store, "  Wizard\n"), {}};
   const UVLClass builtIn{false, DnDClasses::wizard, nullptr, {}};
-  const UVLClass lower{true, std::nullopt, storedClass(store, "wizard"), {}};
+  const UVLClass lower{true, std::nullopt, storedColouredClass(store, "wizard"), {}};
   const UVLClass other{false, DnDClasses::warlock, nullptr, {}};
   EXPECT_EQ(padded, builtIn);
   EXPECT_EQ(lower, padded);
@@ -91,7 +92,7 @@ TEST(UVLClass, ListContainsAClassOfTheSameNameFromEitherSource) {
     return std::make_shared<UVLClass>(UVLClass{false, classCase, nullptr, {}});
   };
   const auto homeMade = [&](std::optional<std::string> name) {
-    return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedClass(store, name), {}});
+    return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedColouredClass(store, name), {}});
   };
   const std::vector<std::shared_ptr<UVLClass>> classes{builtIn(DnDClasses::wizard), homeMade("  Witch\n"),
                                                        nullptr};
@@ -114,14 +115,15 @@ TEST(UVLClass, SpellTableComesFromTheStoreOrTheRules) {
   quorin::VLSpellTable model;
   model.castingAbility = quorin::DnDStats::charisma;
   model.isHalfCaster = true;
-  CustomPClass* caster = storedClass(store, "Hexblade");
+  CustomPClass* caster = storedColouredClass(store, "Hexblade");
   ASSERT_TRUE(caster->setSpellTable(customSpellTable(model, false)).ok());
   const auto table = UVLClass({true, std::nullopt, caster, {}}).spellTable();
   ASSERT_NE(table, nullptr);
   EXPECT_EQ(table->castingAbility, quorin::DnDStats::charisma);
   EXPECT_TRUE(table->isHalfCaster);
 
-  EXPECT_EQ(UVLClass({true, std::nullopt, storedClass(store, "Fighter II"), {}}).spellTable(), nullptr);
+  EXPECT_EQ(UVLClass({true, std::nullopt, storedColouredClass(store, "Fighter II"), {}}).spellTable(),
+            nullptr);
   ASSERT_TRUE(store.context().save().ok());
   ASSERT_TRUE(store.context().deleteObject(caster).ok());
   EXPECT_EQ(UVLClass({true, std::nullopt, caster, {}}).spellTable(), nullptr);
@@ -147,10 +149,10 @@ TEST(UVLClass, CasterClassesFollowTheSpellTable) {
   quorin::VLSpellTable model;
   model.castingAbility = quorin::DnDStats::wisdom;
   model.casterLists = {quorin::DnDSpellCastingClasses::wizard};
-  CustomPClass* witch = storedClass(store, "Witch");
+  CustomPClass* witch = storedColouredClass(store, "Witch");
   ASSERT_TRUE(witch->setSpellTable(customSpellTable(model, false)).ok());
   for (const std::string name : {"Hedge Mage", "Alchemist"})
-    ASSERT_TRUE(witch->addToCustomSpellcastingClasses(storedClass(store, name)).ok());
+    ASSERT_TRUE(witch->addToCustomSpellcastingClasses(storedColouredClass(store, name)).ok());
   const auto casters = UVLClass({true, std::nullopt, witch, {}}).casterClasses();
   ASSERT_EQ(casters.size(), 3u);
   EXPECT_EQ(casters[0]->name(), "Wizard");
@@ -159,12 +161,12 @@ TEST(UVLClass, CasterClassesFollowTheSpellTable) {
   EXPECT_EQ(storedNames, (std::vector<std::string>{"Alchemist", "Hedge Mage"}));
 
   // Stored casters without a table of its own count for nothing.
-  CustomPClass* noTable = storedClass(store, "Plain");
-  ASSERT_TRUE(noTable->addToCustomSpellcastingClasses(storedClass(store, "Helper")).ok());
+  CustomPClass* noTable = storedColouredClass(store, "Plain");
+  ASSERT_TRUE(noTable->addToCustomSpellcastingClasses(storedColouredClass(store, "Helper")).ok());
   EXPECT_TRUE(UVLClass({true, std::nullopt, noTable, {}}).casterClasses().empty());
 }
 
-CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
+CustomPSpell* classSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* spell = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(spell->setName(name).ok());
   EXPECT_TRUE(spell->setLevel(level).ok());
@@ -185,12 +187,12 @@ bool holds(const std::vector<std::string>& names, const std::string& name) {
 
 TEST(UVLClass, AvailableSpellsAreThoseOfItsCasterListsOrItselfAndThoseOfNoCaster) {
   ScopedStore store;
-  CustomPClass* witch = storedClass(store, "Witch");
-  storedSpell(store, "Aaa Lone Bolt", 1); // names no caster class
-  ASSERT_TRUE(storedSpell(store, "Witch Hex", 0)->addToCustomCasters(witch).ok());
+  CustomPClass* witch = storedColouredClass(store, "Witch");
+  classSpell(store, "Aaa Lone Bolt", 1); // names no caster class
+  ASSERT_TRUE(classSpell(store, "Witch Hex", 0)->addToCustomCasters(witch).ok());
   auto* wizardReference = store.context().insert<QuorinObject>();
   EXPECT_TRUE(wizardReference->setName(std::string("Wizard")).ok());
-  ASSERT_TRUE(storedSpell(store, "Wizard Ward", 1)->addToStdCasters(wizardReference).ok());
+  ASSERT_TRUE(classSpell(store, "Wizard Ward", 1)->addToStdCasters(wizardReference).ok());
 
   const auto barbarian =
       spellNamesOf(UVLClass({false, DnDClasses::barbarian, nullptr, {}}).availableSpells(std::nullopt));
@@ -223,7 +225,7 @@ TEST(UVLClass, AvailableSpellsAreThoseOfItsCasterListsOrItselfAndThoseOfNoCaster
 
 TEST(UVLClass, TagsAreTheStoredOrRulesTagsThenTheKindTag) {
   ScopedStore store;
-  CustomPClass* stored = storedClass(store, "Ash Knight");
+  CustomPClass* stored = storedColouredClass(store, "Ash Knight");
   EXPECT_TRUE(stored->setTags("Darkvision#####unknown").ok());
   const auto names = [](const UVLClass& wrapper) {
     std::vector<std::string> result;

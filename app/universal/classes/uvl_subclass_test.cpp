@@ -1,6 +1,7 @@
 #include "app/universal/classes/uvl_subclass.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
@@ -32,47 +33,35 @@ using velmora::testing::ScopedStore;
 
 const platform::graphics::Color kOrange = platform::graphics::Color::fromRgb255(241, 90, 37);
 
-CustomPSubclass* storedSubclass(ScopedStore& store, std::optional<std::string> name,
-                                std::optional<std::string> stdClassName = std::nullopt) {
+CustomPSubclass* namedSubclass(ScopedStore& store, std::optional<std::string> name,
+                               std::optional<std::string> stdClassName = std::nullopt) {
   auto* stored = store.context().insert<CustomPSubclass>();
   EXPECT_TRUE(stored->setName(std::move(name)).ok());
   EXPECT_TRUE(stored->setStdClassName(std::move(stdClassName)).ok());
   return stored;
 }
 
-std::shared_ptr<UVLSubclass> homeMade(CustomPSubclass* stored) {
+std::shared_ptr<UVLSubclass> homeMadeSubclass(CustomPSubclass* stored) {
   return std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, stored, {}});
 }
 
-std::shared_ptr<UVLSubclass> builtIn(DnDSubclasses subclass) {
+std::shared_ptr<UVLSubclass> builtInSubclass(DnDSubclasses subclass) {
   return std::make_shared<UVLSubclass>(UVLSubclass{false, subclass, nullptr, {}});
 }
 
-std::vector<std::string> namesOf(const UVLSubclass::List& subclasses) {
-  std::vector<std::string> names;
-  for (const auto& subclass : subclasses)
-    names.push_back(subclass->name());
-  return names;
-}
-
-std::vector<std::string> tagNames(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const auto& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLSubclass, ParentNameAndColourFollowTheParent) {
   ScopedStore store;
   auto* parentClass = store.context().insert<CustomPClass>();
   EXPECT_TRUE(parentClass->setName(std::string("Witch")).ok());
   EXPECT_TRUE(parentClass->setColorIndex(7).ok());
-  auto* underHomeMade = storedSubclass(store, "Coven", "Wizard"); // the flag wins over the class name
+  auto* underHomeMade = namedSubclass(store, "Coven", "Wizard"); // the flag wins over the class name
   EXPECT_TRUE(underHomeMade->setIsCustomClass(true).ok());
   EXPECT_TRUE(underHomeMade->setCustomClass(parentClass).ok());
-  auto* orphaned = storedSubclass(store, "Lost Coven");
+  auto* orphaned = namedSubclass(store, "Lost Coven");
   EXPECT_TRUE(orphaned->setIsCustomClass(true).ok());
-  auto* deleted = storedSubclass(store, "Gone", "wizard");
+  auto* deleted = namedSubclass(store, "Gone", "wizard");
   ASSERT_TRUE(store.context().save().ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
 
@@ -84,20 +73,20 @@ TEST(UVLSubclass, ParentNameAndColourFollowTheParent) {
     platform::graphics::Color color;
   };
   const std::vector<Case> cases{
-      {"built-in", builtIn(DnDSubclasses::openHand), "Way of the Open Hand", "Monk",
+      {"built-in", builtInSubclass(DnDSubclasses::openHand), "Way of the Open Hand", "Monk",
        DnDClasses(DnDClasses::monk).color()},
-      {"home-made parent", homeMade(underHomeMade), "Coven", "Witch",
+      {"home-made parent", homeMadeSubclass(underHomeMade), "Coven", "Witch",
        quorin::DuDIvozar::actions().colorFrom(7)},
-      {"empty parent relation", homeMade(orphaned), "Lost Coven", std::nullopt, kOrange},
-      {"built-in parent by raw value", homeMade(storedSubclass(store, "Bladesinging", "wIzArD")),
+      {"empty parent relation", homeMadeSubclass(orphaned), "Lost Coven", std::nullopt, kOrange},
+      {"built-in parent by raw value", homeMadeSubclass(namedSubclass(store, "Bladesinging", "wIzArD")),
        "Bladesinging", "Wizard", DnDClasses(DnDClasses::wizard).color()},
-      {"built-in parent by display name", homeMade(storedSubclass(store, "Swarmkeeper", "RANGER")),
+      {"built-in parent by display name", homeMadeSubclass(namedSubclass(store, "Swarmkeeper", "RANGER")),
        "Swarmkeeper", "Ranger", DnDClasses(DnDClasses::ranger).color()},
-      {"unknown class name", homeMade(storedSubclass(store, "Odd", "Artificer")), "Odd", std::nullopt,
+      {"unknown class name", homeMadeSubclass(namedSubclass(store, "Odd", "Artificer")), "Odd", std::nullopt,
        kOrange},
-      {"no name", homeMade(storedSubclass(store, std::nullopt, "Wizard")), "error", "Wizard",
+      {"no name", homeMadeSubclass(namedSubclass(store, std::nullopt, "Wizard")), "error", "Wizard",
        DnDClasses(DnDClasses::wizard).color()},
-      {"deleted", homeMade(deleted), "error", std::nullopt, kOrange},
+      {"deleted", homeMadeSubclass(deleted), "error", std::nullopt, kOrange},
       {"neither kind", std::make_shared<UVLSubclass>(), "error", std::nullopt, kOrange},
   };
   for (const Case& c : cases) {
@@ -111,16 +100,16 @@ TEST(UVLSubclass, ParentNameAndColourFollowTheParent) {
 
 TEST(UVLSubclass, TagsEndWithTheSubclassKind) {
   ScopedStore store;
-  const auto fiendTags = tagNames(builtIn(DnDSubclasses::theFiend)->tags());
+  const auto fiendTags = namesOf(builtInSubclass(DnDSubclasses::theFiend)->tags());
   ASSERT_GE(fiendTags.size(), 2u);
   EXPECT_EQ(fiendTags[fiendTags.size() - 2], DnDTags(DnDTags::hardcodedContent).proper());
   EXPECT_EQ(fiendTags.back(), DnDTags(DnDTags::typeSubclass).proper());
 
-  EXPECT_EQ(tagNames(homeMade(storedSubclass(store, "Plain"))->tags()),
+  EXPECT_EQ(namesOf(homeMadeSubclass(namedSubclass(store, "Plain"))->tags()),
             std::vector<std::string>{DnDTags(DnDTags::typeSubclass).proper()});
-  auto* tagged = storedSubclass(store, "Tagged");
+  auto* tagged = namedSubclass(store, "Tagged");
   EXPECT_TRUE(tagged->setTags(std::string("Darkvision#####no such tag")).ok());
-  EXPECT_EQ(tagNames(homeMade(tagged)->tags()),
+  EXPECT_EQ(namesOf(homeMadeSubclass(tagged)->tags()),
             (std::vector<std::string>{DnDTags(DnDTags::darkvision).proper(),
                                       DnDTags(DnDTags::typeSubclass).proper()}));
 
@@ -130,14 +119,15 @@ TEST(UVLSubclass, TagsEndWithTheSubclassKind) {
 
 TEST(UVLSubclass, EqualityComparesNamesLowerCasedAndTrimmed) {
   ScopedStore store;
-  const auto padded = homeMade(storedSubclass(store, " the fiend\n"));
-  EXPECT_EQ(*padded, *builtIn(DnDSubclasses::theFiend));
-  EXPECT_EQ(std::hash<UVLSubclass>{}(*padded), std::hash<UVLSubclass>{}(*builtIn(DnDSubclasses::theFiend)));
-  EXPECT_FALSE(*padded == *builtIn(DnDSubclasses::thief));
+  const auto padded = homeMadeSubclass(namedSubclass(store, " the fiend\n"));
+  EXPECT_EQ(*padded, *builtInSubclass(DnDSubclasses::theFiend));
+  EXPECT_EQ(std::hash<UVLSubclass>{}(*padded),
+            std::hash<UVLSubclass>{}(*builtInSubclass(DnDSubclasses::theFiend)));
+  EXPECT_FALSE(*padded == *builtInSubclass(DnDSubclasses::thief));
 }
 
 TEST(UVLSubclass, AsObjectCarriesTheSubclass) {
-  const auto object = builtIn(DnDSubclasses::lore)->asObject();
+  const auto object = builtInSubclass(DnDSubclasses::lore)->asObject();
   EXPECT_EQ(object->type, UVLType::subclass);
   ASSERT_NE(object->subclass, nullptr);
   EXPECT_EQ(object->subclass->subclass, DnDSubclasses::lore);
@@ -145,9 +135,9 @@ TEST(UVLSubclass, AsObjectCarriesTheSubclass) {
 
 TEST(UVLSubclassLists, AllSubclassesMixBothKindsInOneCaseSensitiveNameOrder) {
   ScopedStore store;
-  storedSubclass(store, "Alchemist", "Wizard");
-  storedSubclass(store, "arcane archer", "Fighter");
-  storedSubclass(store, "Zealot", "Barbarian");
+  namedSubclass(store, "Alchemist", "Wizard");
+  namedSubclass(store, "arcane archer", "Fighter");
+  namedSubclass(store, "Zealot", "Barbarian");
   const auto names = namesOf(UVLSubclass::allSubclasses());
   ASSERT_EQ(names.size(), DnDSubclasses::allCases().size() + 3);
   EXPECT_EQ(names.front(), "Alchemist");
@@ -158,7 +148,7 @@ TEST(UVLSubclassLists, AllSubclassesMixBothKindsInOneCaseSensitiveNameOrder) {
 
 TEST(UVLSubclassLists, TheCompletionListArrivesOnALaterTurn) {
   ScopedStore store;
-  storedSubclass(store, "Alchemist", "Wizard");
+  namedSubclass(store, "Alchemist", "Wizard");
   std::optional<std::vector<std::string>> delivered;
   UVLSubclass::getCustomSubclasses([&](const UVLSubclass::List& list) { delivered = namesOf(list); });
   EXPECT_FALSE(delivered);
@@ -171,9 +161,9 @@ TEST(UVLSubclassLists, AFailedFetchStillDeliversTheBuiltInSubclasses) {
   platform::store::PersistentContainer::Options failingFast;
   failingFast.busyTimeout = std::chrono::milliseconds(0);
   ScopedStore store(failingFast);
-  storedSubclass(store, "Alchemist", "Wizard");
+  namedSubclass(store, "Alchemist", "Wizard");
   ASSERT_TRUE(CoreDataStack::saveContext());
-  storedSubclass(store, "Pending", "Wizard"); // must be written before the read, which the lock prevents
+  namedSubclass(store, "Pending", "Wizard"); // must be written before the read, which the lock prevents
   velmora::testing::WriteLock lock(store.path());
   ASSERT_TRUE(lock.isHeld());
   platform::foundation::LogCapture log;
@@ -215,23 +205,23 @@ TEST(UVLSubclassLists, NamesDesignateSubclassesInTheirOwnOrder) {
 
 TEST(UVLSubclassSpellcasting, OnlyHomeMadeSubclassesWithATableCast) {
   ScopedStore store;
-  const auto builtInSubclass = builtIn(DnDSubclasses::evocation);
-  EXPECT_EQ(builtInSubclass->spellTable(), nullptr);
-  EXPECT_TRUE(builtInSubclass->spellcastingClasses().empty());
-  EXPECT_FALSE(builtInSubclass->spellTableRows());
+  const auto evocation = builtInSubclass(DnDSubclasses::evocation);
+  EXPECT_EQ(evocation->spellTable(), nullptr);
+  EXPECT_TRUE(evocation->spellcastingClasses().empty());
+  EXPECT_FALSE(evocation->spellTableRows());
 
   quorin::VLSpellTable model;
   model.castingAbility = quorin::DnDStats::intelligence;
   model.isThirdCaster = true;
   model.casterLists = {quorin::DnDSpellCastingClasses::wizard};
-  auto* caster = storedSubclass(store, "Arcane Trickster II", "Rogue");
+  auto* caster = namedSubclass(store, "Arcane Trickster II", "Rogue");
   ASSERT_TRUE(caster->setSpellTable(customSpellTable(model, false)).ok());
   for (const std::string name : {"Witch", "Alchemist"}) {
     auto* stored = store.context().insert<CustomPClass>();
     EXPECT_TRUE(stored->setName(name).ok());
     ASSERT_TRUE(caster->addToCustomSpellcastingClasses(stored).ok());
   }
-  const auto homeMadeCaster = homeMade(caster);
+  const auto homeMadeCaster = homeMadeSubclass(caster);
   const auto classes = homeMadeCaster->spellcastingClasses();
   ASSERT_EQ(classes.size(), 3u);
   EXPECT_EQ(classes[0]->name(), "Wizard");
@@ -244,10 +234,10 @@ TEST(UVLSubclassSpellcasting, OnlyHomeMadeSubclassesWithATableCast) {
   EXPECT_EQ(rows->size(), 21u);
 
   // A table that does not convert counts as none.
-  auto* broken = storedSubclass(store, "Broken", "Rogue");
+  auto* broken = namedSubclass(store, "Broken", "Rogue");
   ASSERT_TRUE(broken->setSpellTable(store.context().insert<CustomPSpellTable>()).ok());
-  EXPECT_TRUE(homeMade(broken)->spellcastingClasses().empty());
-  EXPECT_FALSE(homeMade(broken)->spellTableRows());
+  EXPECT_TRUE(homeMadeSubclass(broken)->spellcastingClasses().empty());
+  EXPECT_FALSE(homeMadeSubclass(broken)->spellTableRows());
 
   ASSERT_TRUE(store.context().save().ok());
   ASSERT_TRUE(store.context().deleteObject(caster).ok());

@@ -1,5 +1,6 @@
 #include "app/universal/classes/uvl_subclass.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
@@ -26,7 +27,7 @@ using quorin::DnDSpecialEffectType;
 using quorin::DnDSubclasses;
 using velmora::testing::ScopedStore;
 
-CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
+CustomPSpell* subclassSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* spell = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(spell->setName(name).ok());
   EXPECT_TRUE(spell->setLevel(level).ok());
@@ -49,11 +50,11 @@ CustomPSubclass* castingSubclass(ScopedStore& store, const std::string& name,
   return stored;
 }
 
-std::shared_ptr<UVLSubclass> homeMade(CustomPSubclass* stored) {
+std::shared_ptr<UVLSubclass> homeMadeSubclassShown(CustomPSubclass* stored) {
   return std::make_shared<UVLSubclass>(UVLSubclass{true, std::nullopt, stored, {}});
 }
 
-std::shared_ptr<UVLSubclass> builtIn(DnDSubclasses subclass) {
+std::shared_ptr<UVLSubclass> builtInSubclassShown(DnDSubclasses subclass) {
   return std::make_shared<UVLSubclass>(UVLSubclass{false, subclass, nullptr, {}});
 }
 
@@ -71,22 +72,17 @@ std::shared_ptr<UVLFeatureContainer> expandingFeature(ScopedStore& store, Custom
   return feature;
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLSpell>& spells) {
-  std::vector<std::string> names;
-  for (const auto& spell : spells)
-    names.push_back(spell.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
-std::vector<std::string> paragraphs(const std::string& text) {
+std::vector<std::string> textParagraphs(const std::string& text) {
   return platform::foundation::split(text, "\r\n\r\n");
 }
 
 TEST(UVLSubclassSpells, ACustomSpellListHoldsTheNamedSpellsAndTheExpandedOnesByLevel) {
   ScopedStore store;
-  storedSpell(store, "Moon Lance", 2);
-  storedSpell(store, "Star Dust", 0);
-  CustomPSpell* extra = storedSpell(store, "Tide Call", 1);
+  subclassSpell(store, "Moon Lance", 2);
+  subclassSpell(store, "Star Dust", 0);
+  CustomPSpell* extra = subclassSpell(store, "Tide Call", 1);
   auto* stored = castingSubclass(store, "Circle of Tides", {});
   EXPECT_TRUE(stored->setHasCustomSpellList(true).ok());
   for (const std::string name : {" moon lance", "STAR DUST", "No Such Spell"}) {
@@ -94,12 +90,12 @@ TEST(UVLSubclassSpells, ACustomSpellListHoldsTheNamedSpellsAndTheExpandedOnesByL
     EXPECT_TRUE(reference->setName(name).ok());
     ASSERT_TRUE(stored->addToSpells(reference).ok());
   }
-  auto subclass = homeMade(stored);
+  auto subclass = homeMadeSubclassShown(stored);
   subclass->cacheFeatures = {expandingFeature(store, extra)};
 
   EXPECT_EQ(namesOf(subclass->spells()), (std::vector<std::string>{"Star Dust", "Tide Call", "Moon Lance"}));
   EXPECT_EQ(namesOf(subclass->expandedSpells()), std::vector<std::string>{"Tide Call"});
-  const auto lines = paragraphs(subclass->spellTableText().value_or(""));
+  const auto lines = textParagraphs(subclass->spellTableText().value_or(""));
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[1], "Caster Type : Prepared, Half\r# Prepared Spells : Wisdom mod + class level x 1/2");
   EXPECT_EQ(lines[2], "Custom Spell List : 3 spell(s)");
@@ -116,14 +112,15 @@ TEST(UVLSubclassSpells, ACustomSpellListHoldsTheNamedSpellsAndTheExpandedOnesByL
 
 TEST(UVLSubclassSpells, WithoutCasterListsEverySpellIsOnTheList) {
   ScopedStore store;
-  CustomPSpell* extra = storedSpell(store, "Tide Call", 1);
-  auto subclass = homeMade(castingSubclass(store, "Circle of Tides", {}));
+  CustomPSpell* extra = subclassSpell(store, "Tide Call", 1);
+  auto subclass = homeMadeSubclassShown(castingSubclass(store, "Circle of Tides", {}));
   subclass->cacheFeatures = {expandingFeature(store, extra)};
   EXPECT_EQ(subclass->spells().size(), allSpells(true, true).size() + 1);
-  EXPECT_EQ(paragraphs(subclass->spellTableText().value_or(""))[2], "Caster List(s) : None");
+  EXPECT_EQ(textParagraphs(subclass->spellTableText().value_or(""))[2], "Caster List(s) : None");
 
-  auto wizardly = homeMade(castingSubclass(store, "Arcane Circle", {quorin::DnDSpellCastingClasses::wizard}));
-  EXPECT_EQ(paragraphs(wizardly->spellTableText().value_or(""))[2], "Caster List(s) : Wizard");
+  auto wizardly = homeMadeSubclassShown(
+      castingSubclass(store, "Arcane Circle", {quorin::DnDSpellCastingClasses::wizard}));
+  EXPECT_EQ(textParagraphs(wizardly->spellTableText().value_or(""))[2], "Caster List(s) : Wizard");
   for (const auto& spell : wizardly->spells()) {
     const auto casters = spell.casterClasses();
     const bool wizardOrNone =
@@ -134,7 +131,7 @@ TEST(UVLSubclassSpells, WithoutCasterListsEverySpellIsOnTheList) {
 
 TEST(UVLSubclassSpells, BuiltInSubclassesOnlyHaveTheirExpandedSpells) {
   ScopedStore store;
-  auto fiend = builtIn(DnDSubclasses::theFiend);
+  auto fiend = builtInSubclassShown(DnDSubclasses::theFiend);
   EXPECT_FALSE(fiend->spellTableText());
   EXPECT_FALSE(fiend->spellTableRows());
   EXPECT_TRUE(fiend->spellcastingClasses().empty());
@@ -150,7 +147,7 @@ TEST(UVLSubclassSpells, BuiltInSubclassesOnlyHaveTheirExpandedSpells) {
 
 TEST(UVLSubclassTexts, DetailTablesStartWithTheSpellTableThenNamedFeatureTables) {
   ScopedStore store;
-  auto subclass = homeMade(castingSubclass(store, "Circle of Tides", {}));
+  auto subclass = homeMadeSubclassShown(castingSubclass(store, "Circle of Tides", {}));
   auto* stored = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(stored->setName(std::string("Tide Table")).ok());
   auto feature = std::make_shared<UVLFeatureContainer>(DnDFeatureType::noLevelFeature, true, stored,
@@ -169,7 +166,7 @@ TEST(UVLSubclassTexts, DetailTablesStartWithTheSpellTableThenNamedFeatureTables)
   EXPECT_EQ(tables[1].title, "Tides");
   EXPECT_EQ(tables[1].text, "High and low");
   EXPECT_EQ(tables[1].rows.size(), 1u);
-  for (const auto& table : builtIn(DnDSubclasses::berserker)->detailTables())
+  for (const auto& table : builtInSubclassShown(DnDSubclasses::berserker)->detailTables())
     EXPECT_FALSE(table.title.ends_with(" Spell Table"));
 }
 
@@ -178,16 +175,18 @@ TEST(UVLSubclassTexts, TheDescriptionEndsWithSpellsAndAdditionalInformation) {
   const std::string pointer =
       "<medium>Spells</medium>\r\nSubclass of caster class. See the Class Spellcasting "
       "Table for more information";
-  EXPECT_TRUE(builtIn(DnDSubclasses::evocation)->descriptionSections(false).ends_with(pointer));
-  EXPECT_EQ(builtIn(DnDSubclasses::berserker)->descriptionSections(true).find("Spells"), std::string::npos);
+  EXPECT_TRUE(builtInSubclassShown(DnDSubclasses::evocation)->descriptionSections(false).ends_with(pointer));
+  EXPECT_EQ(builtInSubclassShown(DnDSubclasses::berserker)->descriptionSections(true).find("Spells"),
+            std::string::npos);
 
   auto* blank = store.context().insert<CustomPSubclass>();
   EXPECT_TRUE(blank->setName(std::string("Quiet")).ok());
   EXPECT_TRUE(blank->setScDescription(std::string("  \n")).ok());
-  EXPECT_EQ(homeMade(blank)->descriptionSections(false), "<medium>Additional Information</medium>\r\nNone");
-  EXPECT_EQ(homeMade(blank)->descriptionSections(true), "Additional Information\r\nNone");
+  EXPECT_EQ(homeMadeSubclassShown(blank)->descriptionSections(false),
+            "<medium>Additional Information</medium>\r\nNone");
+  EXPECT_EQ(homeMadeSubclassShown(blank)->descriptionSections(true), "Additional Information\r\nNone");
 
-  auto caster = homeMade(castingSubclass(store, "Circle of Tides", {}));
+  auto caster = homeMadeSubclassShown(castingSubclass(store, "Circle of Tides", {}));
   EXPECT_TRUE(caster->customSubclass->setScDescription(std::string("Moon-bound druids.")).ok());
   EXPECT_EQ(caster->descriptionSections(true), "Spells\r\n" + *caster->spellTableText() +
                                                    "\r\n\r\nAdditional Information\r\nMoon-bound druids.");

@@ -1,6 +1,7 @@
 #include "app/universal/deities/uvl_deity.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
@@ -32,23 +33,11 @@ UVLDeity custom(CustomPDeity* entity) {
   return UVLDeity{true, std::nullopt, entity};
 }
 
-UVLDeity builtIn(DnDDeity deity) {
+UVLDeity builtInDeity(DnDDeity deity) {
   return UVLDeity{false, deity, nullptr};
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLDeity>& deities) {
-  std::vector<std::string> names;
-  for (const UVLDeity& deity : deities)
-    names.push_back(deity.name());
-  return names;
-}
-
-std::vector<std::string> tagNames(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 // Runs the main queue one turn at a time until `done`; gives the number of turns.
 int turnsUntil(const bool& done) {
@@ -63,7 +52,7 @@ int turnsUntil(const bool& done) {
 TEST(UVLDeityTest, OnlyTheThreeRulersEndTheirTitleAsRulers) {
   std::vector<DnDDeity> rulers;
   for (const DnDDeity deity : DnDDeity::allCases()) {
-    if (builtIn(deity).godOfDescription().ends_with(", ruler of the gods")) rulers.push_back(deity);
+    if (builtInDeity(deity).godOfDescription().ends_with(", ruler of the gods")) rulers.push_back(deity);
   }
   EXPECT_EQ(rulers, (std::vector<DnDDeity>{DnDDeity::theDaghdha, DnDDeity::zeus, DnDDeity::rehorakhty}));
 }
@@ -85,9 +74,9 @@ TEST(UVLDeityTest, TitleLinesReadGodOrGoddessOfWhatTheyRule) {
     UVLDeity deity;
     std::string title;
   } cases[] = {
-      {builtIn(DnDDeity::brigantia), "goddess of rivers and livestock"},
-      {builtIn(DnDDeity::hathor), "goddess of love, music, and motherhood"},
-      {builtIn(DnDDeity::theDaghdha), "god of weather and crops, ruler of the gods"},
+      {builtInDeity(DnDDeity::brigantia), "goddess of rivers and livestock"},
+      {builtInDeity(DnDDeity::hathor), "goddess of love, music, and motherhood"},
+      {builtInDeity(DnDDeity::theDaghdha), "god of weather and crops, ruler of the gods"},
       {custom(twoThings), "goddess of rivers and rain"},
       {custom(nothing), "god"},
       {custom(rulerOfNothing), "god, ruler of the gods"},
@@ -131,12 +120,12 @@ TEST(UVLDeityTest, ReadsAlignmentPantheonAndTagsOfEitherSource) {
   EXPECT_EQ(custom(unreadable).alignment(), std::nullopt);
   EXPECT_EQ(custom(unreadable).pantheon(), "");
   EXPECT_EQ(custom(stored).pantheon(), "River folk");
-  EXPECT_EQ(builtIn(DnDDeity::zeus).pantheon(), "Greek");
-  EXPECT_EQ(builtIn(DnDDeity::zeus).alignment(), DnDDeity(DnDDeity::zeus).alignment());
+  EXPECT_EQ(builtInDeity(DnDDeity::zeus).pantheon(), "Greek");
+  EXPECT_EQ(builtInDeity(DnDDeity::zeus).alignment(), DnDDeity(DnDDeity::zeus).alignment());
 
-  EXPECT_EQ(tagNames(custom(stored).tags()), (std::vector<std::string>{"Darkvision", "Type: Deity"}));
-  EXPECT_EQ(tagNames(custom(unreadable).tags()), std::vector<std::string>{"Type: Deity"});
-  EXPECT_EQ(tagNames(builtIn(DnDDeity::zeus).tags()),
+  EXPECT_EQ(namesOf(custom(stored).tags()), (std::vector<std::string>{"Darkvision", "Type: Deity"}));
+  EXPECT_EQ(namesOf(custom(unreadable).tags()), std::vector<std::string>{"Type: Deity"});
+  EXPECT_EQ(namesOf(builtInDeity(DnDDeity::zeus).tags()),
             (std::vector<std::string>{"Hardcoded Content", "Type: Deity"}));
 }
 
@@ -144,11 +133,11 @@ TEST(UVLDeityTest, EqualityIgnoresCaseButNotBlanksWhileHashesIgnoreBoth) {
   ScopedStore store;
   const UVLDeity trailing = custom(storeDeity(store, "Zeus "));
   const UVLDeity lower = custom(storeDeity(store, "zeus"));
-  EXPECT_EQ(lower, builtIn(DnDDeity::zeus));
-  EXPECT_NE(trailing, builtIn(DnDDeity::zeus));
+  EXPECT_EQ(lower, builtInDeity(DnDDeity::zeus));
+  EXPECT_NE(trailing, builtInDeity(DnDDeity::zeus));
   const std::hash<UVLDeity> hash;
-  EXPECT_EQ(hash(trailing), hash(builtIn(DnDDeity::zeus)));
-  EXPECT_EQ(hash(lower), hash(builtIn(DnDDeity::zeus)));
+  EXPECT_EQ(hash(trailing), hash(builtInDeity(DnDDeity::zeus)));
+  EXPECT_EQ(hash(lower), hash(builtInDeity(DnDDeity::zeus)));
 }
 
 TEST(UVLDeityTest, AllDeitiesMergeBuiltInAndStoredByName) {
@@ -234,7 +223,7 @@ TEST(UVLDeityTest, LookUpByNameIgnoresCaseAndBlanksAndTakesThreeTurns) {
 }
 
 TEST(UVLDeityTest, AsObjectHoldsOnlyTheDeity) {
-  const UVLObjectPtr object = builtIn(DnDDeity::zeus).asObject();
+  const UVLObjectPtr object = builtInDeity(DnDDeity::zeus).asObject();
   EXPECT_EQ(object->type, UVLType::deity);
   EXPECT_EQ(object->deity->deity, DnDDeity::zeus);
   EXPECT_FALSE(object->spell);

@@ -21,7 +21,7 @@ using platform::foundation::LogCapture;
 using testing::ScopedStore;
 using testing::storedCount;
 
-void check(const platform::foundation::Status& status) {
+void checkStored(const platform::foundation::Status& status) {
   ASSERT_TRUE(status.ok()) << status.error().message;
 }
 
@@ -31,19 +31,19 @@ protected:
 
   Screen* screen(bool isMain) {
     auto* screen = context().insert<Screen>();
-    check(screen->setIsMain(isMain));
+    checkStored(screen->setIsMain(isMain));
     return screen;
   }
 
   ScreenOption* builtIn(Screen* screen, const std::string& name, const std::string& type, std::int16_t order,
                         bool hidden = false) {
     auto* option = context().insert<ScreenOption>();
-    check(option->setName(name));
-    check(option->setType(type));
-    check(option->setRecoveryName(name));
-    check(option->setOrder(order));
-    check(option->setIsHidden(hidden));
-    check(option->setMainScreen(screen));
+    checkStored(option->setName(name));
+    checkStored(option->setType(type));
+    checkStored(option->setRecoveryName(name));
+    checkStored(option->setOrder(order));
+    checkStored(option->setIsHidden(hidden));
+    checkStored(option->setMainScreen(screen));
     return option;
   }
 
@@ -51,21 +51,21 @@ protected:
   std::pair<CDMSSimpleText*, ScreenOption*> userText(Screen* screen, const std::string& name,
                                                      std::int16_t order = 0) {
     auto* text = context().insert<CDMSSimpleText>();
-    check(text->setName(name));
+    checkStored(text->setName(name));
     if (screen == nullptr) return {text, nullptr};
     auto* option = builtIn(screen, name, "simpleText", order);
-    check(option->setIsCustom(true));
-    check(option->setIsUserCreated(true));
-    check(option->setCustomSimpleText(text));
+    checkStored(option->setIsCustom(true));
+    checkStored(option->setIsUserCreated(true));
+    checkStored(option->setCustomSimpleText(text));
     return {text, option};
   }
 
   ScreenFolder* folder(Screen* screen, const std::string& name, std::int16_t order, bool hidden = false) {
     auto* folder = context().insert<ScreenFolder>();
-    check(folder->setName(name));
-    check(folder->setOrder(order));
-    check(folder->setIsHidden(hidden));
-    check(screen->addToFolders(folder));
+    checkStored(folder->setName(name));
+    checkStored(folder->setOrder(order));
+    checkStored(folder->setIsHidden(hidden));
+    checkStored(screen->addToFolders(folder));
     return folder;
   }
 
@@ -122,9 +122,9 @@ TEST_F(DMScreenStoreTest, ACampaignKeepsOneScreenCopiedFromTheMainScreen) {
   auto [text, textOption] = userText(main, "Notes", 1);
   builtIn(main, "Cover", "informationTable", 0, true);
   ScreenFolder* tools = folder(main, "Tools", 2);
-  check(tools->setColor(4));
+  checkStored(tools->setColor(4));
   for (const char* name : {"Falling", "Light", "Potions"})
-    check(tools->addToOptions(builtIn(main, name, "simpleText", 3)));
+    checkStored(tools->addToOptions(builtIn(main, name, "simpleText", 3)));
   auto* campaign = context().insert<Campaign>();
   EXPECT_EQ(getScreen(*campaign), nullptr);
 
@@ -159,8 +159,8 @@ TEST_F(DMScreenStoreTest, EntriesAreLooseOptionsAndFoldersInOrder) {
   builtIn(main, "Hidden", "rollTable", 1, true);
   ScreenFolder* shown = folder(main, "Shown", 1);
   folder(main, "Put away", 0, true);
-  check(shown->addToOptions(builtIn(main, "Inside", "rollTable", 0, true)));
-  check(shown->addToOptions(builtIn(main, "Also inside", "rollTable", 5)));
+  checkStored(shown->addToOptions(builtIn(main, "Inside", "rollTable", 0, true)));
+  checkStored(shown->addToOptions(builtIn(main, "Also inside", "rollTable", 5)));
 
   EXPECT_EQ(names(getScreenObjects(*main)),
             (std::vector<std::string>{"Put away", "Hidden", "Shown", "Second"}));
@@ -180,7 +180,7 @@ TEST_F(DMScreenStoreTest, OptionsThatCannotBeReadAsTilesAreLeftOutWithALine) {
   Screen* main = screen(true);
   builtIn(main, "Cover", "informationTable", 0);
   ScreenOption* broken = builtIn(main, "Lost", "noSuchKind", 1);
-  check(broken->setIsUserCreated(true));
+  checkStored(broken->setIsUserCreated(true));
 
   LogCapture log;
   EXPECT_EQ(getUniversalScreenOptions(*main).size(), 1u);
@@ -206,11 +206,11 @@ TEST_F(DMScreenStoreTest, ANewTileReachesEveryCampaignScreenOnce) {
   Screen* without = screen(false);
   auto [text, option] = userText(withTile, "Notes ");
   auto [other, folded] = userText(inFolder, "notes");
-  check(folder(inFolder, "Box", 0)->addToOptions(folded));
+  checkStored(folder(inFolder, "Box", 0)->addToOptions(folded));
   auto [_, broken] = userText(unreadable, "Renamed");
-  check(broken->setType("noSuchKind"));
-  check(broken->setCustomSimpleText(text));
-  check(text->setName("Notes"));
+  checkStored(broken->setType("noSuchKind"));
+  checkStored(broken->setCustomSimpleText(text));
+  checkStored(text->setName("Notes"));
 
   LogCapture log;
   updateAllScreensWithNew(tileObject(text));
@@ -277,24 +277,24 @@ TEST(DMScreenStoreDeletion, DeletingAFolderOrATileLeavesNoBrokenOptions) {
     ScopedStore store;
     auto& context = store.context();
     auto* main = context.insert<Screen>();
-    check(main->setIsMain(true));
+    checkStored(main->setIsMain(true));
     auto* text = context.insert<CDMSSimpleText>();
-    check(text->setName("Notes"));
+    checkStored(text->setName("Notes"));
     auto* box = context.insert<ScreenFolder>();
-    check(main->addToFolders(box));
+    checkStored(main->addToFolders(box));
     auto* option = context.insert<ScreenOption>();
-    check(option->setIsCustom(true));
-    check(option->setIsUserCreated(true));
-    check(option->setType("simpleText"));
-    check(option->setCustomSimpleText(text));
-    check(option->setMainScreen(main));
-    check(box->addToOptions(option));
+    checkStored(option->setIsCustom(true));
+    checkStored(option->setIsUserCreated(true));
+    checkStored(option->setType("simpleText"));
+    checkStored(option->setCustomSimpleText(text));
+    checkStored(option->setMainScreen(main));
+    checkStored(box->addToOptions(option));
     createCampaignScreen(*context.insert<Campaign>());
     ASSERT_EQ(text->screenOptions().size(), 2u);
 
     platform::store::ManagedObject* deleted = box;
     if (!deleteFolder) deleted = text;
-    check(context.deleteObject(deleted));
+    checkStored(context.deleteObject(deleted));
     ASSERT_TRUE(CoreDataStack::saveContext());
     EXPECT_TRUE(context.isConsistent());
     store.reopen();

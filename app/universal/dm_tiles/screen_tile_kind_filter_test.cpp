@@ -15,7 +15,7 @@ namespace velmora {
 namespace {
 
 using testing::ScopedStore;
-using Kind = DnDDMScreenTileType;
+using TileKind = DnDDMScreenTileType;
 
 // Entries live as long as the store that holds their option or folder.
 class ScreenTileKindFilter : public ::testing::Test {
@@ -42,9 +42,9 @@ protected:
   ScopedStore store_;
 };
 
-std::vector<std::string> rawValues(const std::vector<Kind>& kinds) {
+std::vector<std::string> rawValues(const std::vector<TileKind>& kinds) {
   std::vector<std::string> raws;
-  for (Kind kind : kinds)
+  for (TileKind kind : kinds)
     raws.push_back(kind.rawValue());
   return raws;
 }
@@ -77,13 +77,13 @@ TEST_F(ScreenTileKindFilter, ClassTablesPassAsInformationTables) {
   const UVLDMScreenObject classTable = tile("Bard", "bardClass");
   const UVLDMScreenObject rolls = tile("Weather", "rollTable");
   struct Case {
-    std::vector<Kind> selected;
+    std::vector<TileKind> selected;
     bool classTablePasses;
     bool rollTablePasses;
   };
   const Case cases[] = {
-      {{Kind::rollTable}, false, true},
-      {{Kind::informationTable}, true, false},
+      {{TileKind::rollTable}, false, true},
+      {{TileKind::informationTable}, true, false},
       {{}, false, false},
   };
   for (const Case& c : cases) {
@@ -174,10 +174,10 @@ TEST_F(ScreenTileKindFilter, OrderIsStrictWeakOverMixedEntries) {
 }
 
 TEST(ScreenTileKindPositions, ListedKindsInFilterOrderClassTablesAsInformationOthersLast) {
-  EXPECT_EQ(filterListPosition(Kind::appLocationTile), 0);
-  EXPECT_EQ(filterListPosition(Kind::compendiumGroup), 8);
-  EXPECT_EQ(filterListPosition(Kind::rogueClass), filterListPosition(Kind::informationTable));
-  EXPECT_EQ(filterListPosition(Kind::monsterGroup), 100);
+  EXPECT_EQ(filterListPosition(TileKind::appLocationTile), 0);
+  EXPECT_EQ(filterListPosition(TileKind::compendiumGroup), 8);
+  EXPECT_EQ(filterListPosition(TileKind::rogueClass), filterListPosition(TileKind::informationTable));
+  EXPECT_EQ(filterListPosition(TileKind::monsterGroup), 100);
   EXPECT_EQ(filterableTileKinds().size(), 9u);
 }
 

@@ -29,7 +29,7 @@ ScreenOption* storeOption(ScopedStore& store, const std::string& name, const std
   return option;
 }
 
-std::string rgb(const Color& color) {
+std::string optionRgb(const Color& color) {
   return std::to_string(color.red255()) + "," + std::to_string(color.green255()) + "," +
          std::to_string(color.blue255());
 }
@@ -54,8 +54,8 @@ TEST(DnDDMScreenTileTypeTest, ReadsOlderKeysExactlyAndRawValuesLoosely) {
     EXPECT_EQ(DnDDMScreenTileType::fromString(text), kind) << text.value_or("<none>");
   EXPECT_EQ(DnDDMScreenTileType::allCases().size(), 25u);
   const auto [primary, secondary] = DnDDMScreenTileType(DnDDMScreenTileType::compendiumGroup).colors();
-  EXPECT_EQ(rgb(primary), "179,48,92");
-  EXPECT_EQ(rgb(secondary), "179,48,92");
+  EXPECT_EQ(optionRgb(primary), "179,48,92");
+  EXPECT_EQ(optionRgb(secondary), "179,48,92");
 }
 
 TEST(UVLDMScreenOptionTest, StoredOptionsBecomeStandardOrUserTiles) {
@@ -127,21 +127,21 @@ TEST(UVLDMScreenOptionTest, ColoursComeFromTheIndexTheKindOrTheAppColour) {
   const Color first = quorin::DuDIvozar::actions{}.colorFrom(0);
 
   const auto custom = UVLDMScreenOption{.isCustom = true, .customInformationTable = table}.colors();
-  EXPECT_EQ(rgb(custom.first), rgb(indexed));
-  EXPECT_EQ(rgb(custom.second), rgb(indexed.darkened(50)));
-  EXPECT_EQ(rgb(UVLDMScreenOption{true}.colors().first), rgb(first));
+  EXPECT_EQ(optionRgb(custom.first), optionRgb(indexed));
+  EXPECT_EQ(optionRgb(custom.second), optionRgb(indexed.darkened(50)));
+  EXPECT_EQ(optionRgb(UVLDMScreenOption{true}.colors().first), optionRgb(first));
 
   const auto roll = UVLDMScreenOption{false, rollOption}.colors();
-  EXPECT_EQ(rgb(roll.first), "81,148,39");
-  EXPECT_EQ(rgb(roll.second), "82,119,40");
+  EXPECT_EQ(optionRgb(roll.first), "81,148,39");
+  EXPECT_EQ(optionRgb(roll.second), "82,119,40");
 
   platform::foundation::LogCapture log;
   const auto unknown = UVLDMScreenOption{false, unknownOption}.colors();
   EXPECT_TRUE(log.lines().empty() || !log.contains("screen is nil"));
   const auto missing = UVLDMScreenOption{false}.colors();
   EXPECT_TRUE(log.contains("screen is nil"));
-  EXPECT_EQ(rgb(unknown.first), rgb(missing.first));
-  EXPECT_EQ(rgb(unknown.second), rgb(missing.first.darkened(50)));
+  EXPECT_EQ(optionRgb(unknown.first), optionRgb(missing.first));
+  EXPECT_EQ(optionRgb(unknown.second), optionRgb(missing.first.darkened(50)));
 }
 
 TEST(UVLDMScreenOptionTest, EqualByTrimmedNameAndTileKind) {

@@ -19,8 +19,8 @@ using namespace velmora;
 using quorin::DnDFeatureGroupType;
 using quorin::DnDSpecialEffectType;
 
-std::shared_ptr<quorin::VLSESelectionSTD> selection(DnDFeatureGroupType::Case kind, bool fromAll,
-                                                    std::optional<quorin::DnDSelectionGroup> group) {
+std::shared_ptr<quorin::VLSESelectionSTD> builtInSelection(DnDFeatureGroupType::Case kind, bool fromAll,
+                                                           std::optional<quorin::DnDSelectionGroup> group) {
   auto option = std::make_shared<quorin::VLSESelectionSTD>(kind);
   option->b1 = fromAll;
   option->selectionGroup = group;
@@ -31,11 +31,11 @@ std::shared_ptr<quorin::VLSESelectionSTD> selection(DnDFeatureGroupType::Case ki
 TEST(BuiltInEffects, SelectionsNeedAGroupOrAllOptionsOfAHandledKind) {
   platform::foundation::LogCapture log;
   const auto effects = selectionEffects({
-      selection(DnDFeatureGroupType::custom, true, std::nullopt),
-      selection(DnDFeatureGroupType::fightingStyle, false, std::nullopt),
-      selection(DnDFeatureGroupType::abilityScore, true, std::nullopt),
-      selection(DnDFeatureGroupType::terrain, true, quorin::DnDSelectionGroup::favoredEnemies),
-      selection(DnDFeatureGroupType::simple, true, quorin::DnDSelectionGroup::bagOfTricks),
+      builtInSelection(DnDFeatureGroupType::custom, true, std::nullopt),
+      builtInSelection(DnDFeatureGroupType::fightingStyle, false, std::nullopt),
+      builtInSelection(DnDFeatureGroupType::abilityScore, true, std::nullopt),
+      builtInSelection(DnDFeatureGroupType::terrain, true, quorin::DnDSelectionGroup::favoredEnemies),
+      builtInSelection(DnDFeatureGroupType::simple, true, quorin::DnDSelectionGroup::bagOfTricks),
   });
   ASSERT_EQ(effects.size(), 3u);
   EXPECT_EQ(effects[0]->type, DnDFeatureGroupType::fightingStyle);

@@ -18,7 +18,7 @@ using quorin::DnDWeaponRange;
 using velmora::UVLEquipment;
 using velmora::VLSEEquipmentProficiency;
 
-UVLEquipment weapon(DnDEquipment::Case item) {
+UVLEquipment proficientWeapon(DnDEquipment::Case item) {
   UVLEquipment equipment;
   equipment.type = quorin::DnDEquipmentType::weapon;
   equipment.weapon = velmora::UVLWeapon{false, DnDEquipment(item), nullptr};
@@ -38,8 +38,8 @@ TEST(VLSEEquipmentProficiency, WeaponGroupsWithAWeaponAndTheShortForm) {
   VLSEEquipmentProficiency effect(DnDSpecialEffectType::weapon, 2);
   effect.weaponCombinations = {{DnDWeaponComplexity::simple, DnDWeaponRange::melee},
                                {DnDWeaponComplexity::simple, DnDWeaponRange::ranged}};
-  effect.equipment = {weapon(DnDEquipment::longsword)};
-  const std::string listed = "All Simple Weapons, " + weapon(DnDEquipment::longsword).name();
+  effect.equipment = {proficientWeapon(DnDEquipment::longsword)};
+  const std::string listed = "All Simple Weapons, " + proficientWeapon(DnDEquipment::longsword).name();
   EXPECT_EQ(effect.readable(), "This special effect grants you proficiency with the following equipment : " +
                                    listed + " @ level 2");
   EXPECT_EQ(effect.condensed(false), listed);
@@ -76,11 +76,11 @@ TEST(VLSEEquipmentProficiency, ArmorCategoriesDoNotCountForWeapons) {
   VLSEEquipmentProficiency effect(DnDSpecialEffectType::weapon, std::nullopt);
   effect.armorTypeFlags = {DnDArmorType::heavy};
   EXPECT_FALSE(effect.isValid().first);
-  effect.equipment = {weapon(DnDEquipment::dagger)};
+  effect.equipment = {proficientWeapon(DnDEquipment::dagger)};
   EXPECT_TRUE(effect.isValid().first);
   EXPECT_EQ(effect.readable(),
             "This special effect grants you proficiency with all the following weapons : " +
-                weapon(DnDEquipment::dagger).name());
+                proficientWeapon(DnDEquipment::dagger).name());
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using quorin::DnDSelectionGroup;
 using velmora::UVLSelectionGroup;
 using velmora::VLSESelectionGroup;
 
-std::shared_ptr<UVLSelectionGroup> builtIn(DnDSelectionGroup::Case group) {
+std::shared_ptr<UVLSelectionGroup> builtInGroupPtr(DnDSelectionGroup::Case group) {
   auto wrapper = std::make_shared<UVLSelectionGroup>();
   wrapper->selectionGroup = DnDSelectionGroup(group);
   return wrapper;
@@ -31,7 +31,7 @@ std::shared_ptr<VLSESelectionGroup> effect(DnDFeatureGroupType::Case kind, std::
   return made;
 }
 
-std::string itemNames(const UVLSelectionGroup& group) {
+std::string joinedItemNames(const UVLSelectionGroup& group) {
   std::vector<std::string> names;
   for (const auto& item : group.items())
     names.push_back(item.name());
@@ -49,18 +49,18 @@ TEST(VLSESelectionGroup, ABuiltInFightingStyleGroupListsItsOptions) {
   velmora::testing::ScopedStore store;
   auto chosen = effect(DnDFeatureGroupType::fightingStyle, std::nullopt, 1, false);
   EXPECT_EQ(chosen->readable(), "❌ Please pick a Fighting Style selection group.");
-  chosen->group = builtIn(DnDSelectionGroup::fighterFightingStyles);
-  const std::string names = itemNames(*chosen->group);
+  chosen->group = builtInGroupPtr(DnDSelectionGroup::fighterFightingStyles);
+  const std::string names = joinedItemNames(*chosen->group);
   ASSERT_FALSE(names.empty());
   EXPECT_EQ(chosen->readable(), "Select 1 from the following fighting styles : " + names);
 }
 
 TEST(VLSESelectionGroup, AGroupSubsetNamesItsGroup) {
   velmora::testing::ScopedStore store;
-  const auto group = builtIn(DnDSelectionGroup::bagOfTricks);
+  const auto group = builtInGroupPtr(DnDSelectionGroup::bagOfTricks);
   const auto simple = VLSESelectionGroup::makeSimple(group, 2, 4);
   EXPECT_EQ(simple->readable(),
-            "Select 2 from the " + group->name() + " subset : " + itemNames(*group) + " @ level 4");
+            "Select 2 from the " + group->name() + " subset : " + joinedItemNames(*group) + " @ level 4");
   EXPECT_EQ(VLSESelectionGroup::makeCustom(nullptr, 1, std::nullopt)->readable(),
             "❌ Please pick a selection group.");
 }
@@ -79,7 +79,7 @@ TEST(VLSESelectionGroup, EnoughOptionsCountsTheKindOrTheGroup) {
   EXPECT_TRUE(effect(DnDFeatureGroupType::terrain, std::nullopt, terrains, true)->hasEnoughOptions());
   EXPECT_FALSE(effect(DnDFeatureGroupType::terrain, std::nullopt, terrains + 1, true)->hasEnoughOptions());
 
-  const auto group = builtIn(DnDSelectionGroup::fighterFightingStyles);
+  const auto group = builtInGroupPtr(DnDSelectionGroup::fighterFightingStyles);
   const auto count = static_cast<std::int64_t>(group->items().size());
   auto fromGroup = effect(DnDFeatureGroupType::fightingStyle, std::nullopt, count, false);
   fromGroup->group = group;

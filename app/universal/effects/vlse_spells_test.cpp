@@ -21,8 +21,8 @@ UVLSpell spell(DnDSpells::Case item) {
   return UVLSpell{false, DnDSpells(item), nullptr};
 }
 
-std::shared_ptr<VLSESpells> named(std::vector<UVLSpell> spells, std::int64_t pick,
-                                  std::optional<std::int64_t> level) {
+std::shared_ptr<VLSESpells> namedSpellChoice(std::vector<UVLSpell> spells, std::int64_t pick,
+                                             std::optional<std::int64_t> level) {
   auto effect = std::make_shared<VLSESpells>(true);
   effect->type = DnDSpecialEffectType::select;
   effect->customSpells = std::move(spells);
@@ -33,17 +33,21 @@ std::shared_ptr<VLSESpells> named(std::vector<UVLSpell> spells, std::int64_t pic
 
 TEST(VLSESpells, AChoiceOfEveryListedSpellNamesThemAlone) {
   const std::string two = spell(DnDSpells::fireball).name() + ", " + spell(DnDSpells::shield).name();
-  EXPECT_EQ(named({spell(DnDSpells::fireball), spell(DnDSpells::shield)}, 2, std::nullopt)->readable(), two);
-  EXPECT_EQ(named({spell(DnDSpells::fireball), spell(DnDSpells::shield), spell(DnDSpells::light)}, 2, 5)
-                ->readable(),
-            "Choose 2 from " + two + ", " + spell(DnDSpells::light).name() + " @ level 5");
+  EXPECT_EQ(
+      namedSpellChoice({spell(DnDSpells::fireball), spell(DnDSpells::shield)}, 2, std::nullopt)->readable(),
+      two);
+  EXPECT_EQ(
+      namedSpellChoice({spell(DnDSpells::fireball), spell(DnDSpells::shield), spell(DnDSpells::light)}, 2, 5)
+          ->readable(),
+      "Choose 2 from " + two + ", " + spell(DnDSpells::light).name() + " @ level 5");
 }
 
 TEST(VLSESpells, ChoiceMessagesComeInTheirOrder) {
-  EXPECT_EQ(named({}, 0, std::nullopt)->readable(), "❌ No spells selected");
-  EXPECT_EQ(named({spell(DnDSpells::light)}, 2, std::nullopt)->readable(),
+  EXPECT_EQ(namedSpellChoice({}, 0, std::nullopt)->readable(), "❌ No spells selected");
+  EXPECT_EQ(namedSpellChoice({spell(DnDSpells::light)}, 2, std::nullopt)->readable(),
             "❌ Number of spell choices is greater than the number of selected spells");
-  EXPECT_EQ(named({spell(DnDSpells::light)}, 0, std::nullopt)->readable(), "❌ Number of spell choices is 0");
+  EXPECT_EQ(namedSpellChoice({spell(DnDSpells::light)}, 0, std::nullopt)->readable(),
+            "❌ Number of spell choices is 0");
   VLSESpells byParameters(std::nullopt, {}, {}, {}, 0);
   EXPECT_EQ(byParameters.readable(), "❌ Number of spell choices is 0");
   byParameters.i1 = std::nullopt;
@@ -85,7 +89,7 @@ TEST(VLSESpells, OneExpansionPerLevel) {
                                  "special effect that you already have."));
   expansion->level = 3;
   EXPECT_TRUE(expansion->isValidWith({other}).first);
-  const auto choiceAtThree = named({}, 1, 3);
+  const auto choiceAtThree = namedSpellChoice({}, 1, 3);
   EXPECT_EQ(expansion->isValidWith({choiceAtThree}),
             quorin::VLSEValidity(false,
                                  "You already have a spell list expansion special effect at this level. "
@@ -96,8 +100,9 @@ TEST(VLSESpells, ASpellNamedInAnotherListedEffectClashesWhateverItsCase) {
   velmora::testing::ScopedStore store;
   auto* stored = store.context().insert<velmora::CustomPSpell>();
   ASSERT_TRUE(stored->setName(std::string("  FIREBALL ")));
-  const auto mine = named({spell(DnDSpells::light), UVLSpell{true, std::nullopt, stored}}, 1, std::nullopt);
-  const auto listed = named({spell(DnDSpells::fireball)}, 1, std::nullopt);
+  const auto mine =
+      namedSpellChoice({spell(DnDSpells::light), UVLSpell{true, std::nullopt, stored}}, 1, std::nullopt);
+  const auto listed = namedSpellChoice({spell(DnDSpells::fireball)}, 1, std::nullopt);
   EXPECT_EQ(mine->isValidWith({listed}),
             quorin::VLSEValidity(false, "You already have the   FIREBALL  spell in another special effect"));
   listed->isCustom = false; // spells of a choice by parameters never clash
@@ -106,9 +111,9 @@ TEST(VLSESpells, ASpellNamedInAnotherListedEffectClashesWhateverItsCase) {
 }
 
 TEST(VLSESpells, GroupsByLevelInInputOrder) {
-  const auto first = named({}, 1, 2);
-  const auto unleveled = named({}, 1, std::nullopt);
-  const auto second = named({}, 1, 2);
+  const auto first = namedSpellChoice({}, 1, 2);
+  const auto unleveled = namedSpellChoice({}, 1, std::nullopt);
+  const auto second = namedSpellChoice({}, 1, 2);
   const auto groups = VLSESpells::groupedByLevel({first, unleveled, second});
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].first, 0);

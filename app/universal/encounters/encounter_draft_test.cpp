@@ -15,13 +15,14 @@ namespace {
 using namespace velmora;
 using velmora::testing::ScopedStore;
 
-std::shared_ptr<UVLMonster> builtIn(quorin::DnDMonster::Case which) {
+std::shared_ptr<UVLMonster> builtInEncounterMonster(quorin::DnDMonster::Case which) {
   return std::make_shared<UVLMonster>(
       UVLMonster{.isCustom = false, .monster = quorin::DnDMonster(which), .customMonster = nullptr});
 }
 
-std::shared_ptr<UVLMonster> homeMade(ScopedStore& store, const std::string& name, double rating,
-                                     std::int64_t xp, const std::string& race) {
+std::shared_ptr<UVLMonster> homeMadeEncounterMonster(ScopedStore& store, const std::string& name,
+                                                     double rating, std::int64_t xp,
+                                                     const std::string& race) {
   auto* entity = store.context().insert<CustomPMonster>();
   EXPECT_TRUE(entity->setName(name));
   EXPECT_TRUE(entity->setChallengeRating(rating));
@@ -32,7 +33,7 @@ std::shared_ptr<UVLMonster> homeMade(ScopedStore& store, const std::string& name
 }
 
 TEST(EncounterDraftRows, AddingLabelsRowsByGroupingAndNumbersEachAdditionFromOne) {
-  const auto bat = builtIn(quorin::DnDMonster::bat);
+  const auto bat = builtInEncounterMonster(quorin::DnDMonster::bat);
   struct Case {
     const char* what;
     std::vector<std::pair<std::int64_t, bool>> additions; // count, grouped
@@ -56,7 +57,7 @@ TEST(EncounterDraftRows, AddingLabelsRowsByGroupingAndNumbersEachAdditionFromOne
 
 TEST(EncounterDraftRows, ClearedLabelsNameTheRowsOwnPosition) {
   EncounterDraft draft;
-  draft.add({{builtIn(quorin::DnDMonster::bat), 5}}, false);
+  draft.add({{builtInEncounterMonster(quorin::DnDMonster::bat), 5}}, false);
   draft.setCounts({1, 1, 3, 1, 1});
   ASSERT_TRUE(draft.rename(0, std::string("Leader")));
   ASSERT_TRUE(draft.rename(1, std::string()));
@@ -70,11 +71,11 @@ TEST(EncounterDraftRows, ClearedLabelsNameTheRowsOwnPosition) {
 }
 
 TEST(EncounterDraftRows, CountsReadBackSurviveAddingAndDeletingRows) {
-  const auto bat = builtIn(quorin::DnDMonster::bat);
+  const auto bat = builtInEncounterMonster(quorin::DnDMonster::bat);
   EncounterDraft draft;
   draft.add({{bat, 2}}, false);
   draft.setCounts({3, 0});
-  draft.add({{builtIn(quorin::DnDMonster::goblin), 4}}, true);
+  draft.add({{builtInEncounterMonster(quorin::DnDMonster::goblin), 4}}, true);
   EXPECT_EQ(draft.counts(), (std::vector<std::int64_t>{3, 0, 4}));
   ASSERT_TRUE(draft.remove(1));
   EXPECT_EQ(draft.labels(), (std::vector<std::string>{"Bat 1", "(4) Goblin"}));
@@ -88,8 +89,8 @@ TEST(EncounterDraftRows, CountsReadBackSurviveAddingAndDeletingRows) {
 
 TEST(EncounterDraftRows, SavingIsRefusedWithoutANameOrMonstersAndAsksWithEveryRow) {
   EncounterDraft draft;
-  draft.add({{builtIn(quorin::DnDMonster::bat), 4}}, true);
-  draft.add({{builtIn(quorin::DnDMonster::goblin), 1}}, true);
+  draft.add({{builtInEncounterMonster(quorin::DnDMonster::bat), 4}}, true);
+  draft.add({{builtInEncounterMonster(quorin::DnDMonster::goblin), 1}}, true);
   EXPECT_EQ(draft.refusal()->first, "Name");
   draft.name = "Cave";
   EXPECT_EQ(draft.refusal(), std::nullopt);
@@ -115,12 +116,13 @@ TEST(EncounterDraftRows, ANewEncounterIsNamedAfterTheSessionsEncounters) {
 
 TEST(EncounterMonsterValuesTest, BuiltInHomeMadeAndUnresolvedMonsters) {
   ScopedStore store;
-  const EncounterMonsterValues goblin = encounterValues(*builtIn(quorin::DnDMonster::goblin));
+  const EncounterMonsterValues goblin = encounterValues(*builtInEncounterMonster(quorin::DnDMonster::goblin));
   EXPECT_EQ(goblin.challengeRating, 0.25);
   EXPECT_EQ(goblin.experiencePoints, 50);
   EXPECT_EQ(goblin.challengeRatingText, "1/4");
   EXPECT_EQ(goblin.name, "Goblin");
-  const EncounterMonsterValues boss = encounterValues(*homeMade(store, "Boss", 3, 700, "goblinoid"));
+  const EncounterMonsterValues boss =
+      encounterValues(*homeMadeEncounterMonster(store, "Boss", 3, 700, "goblinoid"));
   EXPECT_EQ(boss.challengeRating, 3);
   EXPECT_EQ(boss.experiencePoints, 700);
   EXPECT_EQ(boss.race, "Goblinoid");
@@ -135,10 +137,11 @@ TEST(EncounterMonsterValuesTest, BuiltInHomeMadeAndUnresolvedMonsters) {
 
 TEST(EncounterMonsterValuesTest, OrderedByRatingKeepingNameOrderWithinARating) {
   ScopedStore store;
-  const UVLMonsterList byName{homeMade(store, "Aardvark", 0.25, 50, "beast"),
-                              builtIn(quorin::DnDMonster::bat), homeMade(store, "Mite", 0.125, 25, "beast"),
-                              builtIn(quorin::DnDMonster::goblin),
-                              homeMade(store, "Zombie Rat", 0, 10, "undead")};
+  const UVLMonsterList byName{homeMadeEncounterMonster(store, "Aardvark", 0.25, 50, "beast"),
+                              builtInEncounterMonster(quorin::DnDMonster::bat),
+                              homeMadeEncounterMonster(store, "Mite", 0.125, 25, "beast"),
+                              builtInEncounterMonster(quorin::DnDMonster::goblin),
+                              homeMadeEncounterMonster(store, "Zombie Rat", 0, 10, "undead")};
   std::vector<std::string> names;
   for (const auto& monster : byChallengeRating(byName))
     names.push_back(monster->name());

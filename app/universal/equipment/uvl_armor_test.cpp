@@ -1,5 +1,6 @@
 #include "app/universal/equipment/uvl_armor.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -19,11 +20,11 @@ using quorin::DnDCurrency;
 using quorin::DnDEquipment;
 using testing::ScopedStore;
 
-UVLArmor builtIn(DnDEquipment armor) {
+UVLArmor builtInArmor(DnDEquipment armor) {
   return UVLArmor{false, armor, nullptr};
 }
 
-UVLArmor custom(CustomPArmor* entity) {
+UVLArmor customArmor(CustomPArmor* entity) {
   return UVLArmor{true, std::nullopt, entity};
 }
 
@@ -35,19 +36,7 @@ CustomPArmor* storeArmor(ScopedStore& store, const std::optional<std::string>& n
   return armor;
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
-
-std::vector<std::string> namesOf(const std::vector<UVLArmor>& armor) {
-  std::vector<std::string> names;
-  for (const UVLArmor& each : armor)
-    names.push_back(each.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLArmorTest, HomeMadeArmorClassFollowsTheStoredBonusAndDexterityIndex) {
   ScopedStore store;
@@ -75,7 +64,7 @@ TEST(UVLArmorTest, HomeMadeArmorClassFollowsTheStoredBonusAndDexterityIndex) {
     EXPECT_TRUE(entity->setDexBonusTypeIndex(c.dexIndex).ok());
     EXPECT_TRUE(entity->setHasBonusAC(c.hasBonus).ok());
     EXPECT_TRUE(entity->setBonusAC(c.bonus).ok());
-    const UVLArmor armor = custom(entity);
+    const UVLArmor armor = customArmor(entity);
     SCOPED_TRACE(c.text.value_or("<none>"));
     EXPECT_EQ(armor.armorClassText(), c.text);
     EXPECT_EQ(armor.baseAC(), c.baseAC);
@@ -105,7 +94,7 @@ TEST(UVLArmorTest, BuiltInArmorClassFollowsTheCaseAndTheShieldAddsTwo) {
       {DnDEquipment::shield, "+2", 0},
   };
   for (const auto& c : cases) {
-    const UVLArmor armor = builtIn(c.armor);
+    const UVLArmor armor = builtInArmor(c.armor);
     SCOPED_TRACE(c.armor.rawValue());
     EXPECT_EQ(armor.armorClassText(), c.text);
     EXPECT_EQ(armor.dexBonusTypeIndex(), c.dexIndex);
@@ -113,11 +102,11 @@ TEST(UVLArmorTest, BuiltInArmorClassFollowsTheCaseAndTheShieldAddsTwo) {
     EXPECT_EQ(armor.bonusAC().has_value(), c.armor == DnDEquipment::shield);
     EXPECT_GT(armor.costValue(), 0);
   }
-  EXPECT_EQ(builtIn(DnDEquipment::shield).bonusAC(), 2);
-  EXPECT_EQ(builtIn(DnDEquipment::plate).armorClassTextWith(1), "19");
-  EXPECT_EQ(builtIn(DnDEquipment::shield).armorClassTextWith(2), "+4");
-  EXPECT_EQ(builtIn(DnDEquipment::plate).strengthRequirement(), 15);
-  EXPECT_EQ(builtIn(DnDEquipment::leather).strengthRequirement(), std::nullopt);
+  EXPECT_EQ(builtInArmor(DnDEquipment::shield).bonusAC(), 2);
+  EXPECT_EQ(builtInArmor(DnDEquipment::plate).armorClassTextWith(1), "19");
+  EXPECT_EQ(builtInArmor(DnDEquipment::shield).armorClassTextWith(2), "+4");
+  EXPECT_EQ(builtInArmor(DnDEquipment::plate).strengthRequirement(), 15);
+  EXPECT_EQ(builtInArmor(DnDEquipment::leather).strengthRequirement(), std::nullopt);
 }
 
 TEST(UVLArmorTest, HomeMadePropertiesNameStealthAndStrengthTwoLineBreaksApart) {
@@ -126,21 +115,21 @@ TEST(UVLArmorTest, HomeMadePropertiesNameStealthAndStrengthTwoLineBreaksApart) {
   EXPECT_TRUE(both->setHasStealthDisadvantage(true).ok());
   EXPECT_TRUE(both->setHasStrengthRequirement(true).ok());
   EXPECT_TRUE(both->setStrengthRequirement(15).ok());
-  EXPECT_EQ(custom(both).properties(),
+  EXPECT_EQ(customArmor(both).properties(),
             "Stealth Disadvantage : This armor has disadvantage on stealth skill checks.\r\n\r\n"
             "Strength Requirement : This armor requires 15 Strength to wield");
 
   CustomPArmor* zeroStrength = storeArmor(store, "Zero");
   EXPECT_TRUE(zeroStrength->setHasStrengthRequirement(true).ok());
-  EXPECT_EQ(custom(zeroStrength).strengthRequirement(), 0);
-  EXPECT_EQ(custom(zeroStrength).properties(),
+  EXPECT_EQ(customArmor(zeroStrength).strengthRequirement(), 0);
+  EXPECT_EQ(customArmor(zeroStrength).properties(),
             "Strength Requirement : This armor requires 0 Strength to wield");
 
   CustomPArmor* unflagged = storeArmor(store, "Unflagged");
   EXPECT_TRUE(unflagged->setStrengthRequirement(13).ok());
-  EXPECT_EQ(custom(unflagged).strengthRequirement(), std::nullopt);
-  EXPECT_EQ(custom(unflagged).properties(), "No properties");
-  EXPECT_EQ(custom(nullptr).properties(), "No properties");
+  EXPECT_EQ(customArmor(unflagged).strengthRequirement(), std::nullopt);
+  EXPECT_EQ(customArmor(unflagged).properties(), "No properties");
+  EXPECT_EQ(customArmor(nullptr).properties(), "No properties");
 }
 
 TEST(UVLArmorTest, StoredCostAndTypeTextsFallBackToCopperAndNone) {
@@ -161,9 +150,9 @@ TEST(UVLArmorTest, StoredCostAndTypeTextsFallBackToCopperAndNone) {
     EXPECT_TRUE(entity->setCostValue(40).ok());
     EXPECT_TRUE(entity->setCostType(c.costType).ok());
     EXPECT_TRUE(entity->setType(c.type).ok());
-    EXPECT_EQ(custom(entity).costCurrency(), c.currency) << c.costType.value_or("<none>");
-    EXPECT_EQ(custom(entity).armorType(), c.armorType) << c.type.value_or("<none>");
-    EXPECT_EQ(custom(entity).costValue(), 40);
+    EXPECT_EQ(customArmor(entity).costCurrency(), c.currency) << c.costType.value_or("<none>");
+    EXPECT_EQ(customArmor(entity).armorType(), c.armorType) << c.type.value_or("<none>");
+    EXPECT_EQ(customArmor(entity).costValue(), 40);
   }
 }
 
@@ -173,8 +162,8 @@ TEST(UVLArmorTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
   EXPECT_TRUE(deleted->setAc(15).ok());
   EXPECT_TRUE(deleted->setCostType("gp").ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
-  const UVLArmor cases[] = {custom(nullptr), custom(deleted), UVLArmor{false, std::nullopt, nullptr},
-                            builtIn(DnDEquipment::dagger)};
+  const UVLArmor cases[] = {customArmor(nullptr), customArmor(deleted),
+                            UVLArmor{false, std::nullopt, nullptr}, builtInArmor(DnDEquipment::dagger)};
   for (const UVLArmor& armor : cases) {
     EXPECT_EQ(armor.costValue(), 0);
     EXPECT_EQ(armor.costCurrency(), DnDCurrency::copper);
@@ -187,8 +176,8 @@ TEST(UVLArmorTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
     EXPECT_EQ(armor.armorClassText(), std::nullopt);
     EXPECT_TRUE(armor.tags().empty());
   }
-  EXPECT_EQ(builtIn(DnDEquipment::dagger).properties(), "");
-  EXPECT_EQ(custom(deleted).name(), "");
+  EXPECT_EQ(builtInArmor(DnDEquipment::dagger).properties(), "");
+  EXPECT_EQ(customArmor(deleted).name(), "");
 }
 
 TEST(UVLArmorTest, TagsAreTheStoredOnesThenTheKindOrTheBuiltInPair) {
@@ -198,9 +187,9 @@ TEST(UVLArmorTest, TagsAreTheStoredOnesThenTheKindOrTheBuiltInPair) {
   EXPECT_TRUE(tag->setType("tag").ok());
   CustomPArmor* tagged = storeArmor(store, "Tagged");
   EXPECT_TRUE(tagged->setTags("Homebrew#####No Such Tag").ok());
-  EXPECT_EQ(namesOf(custom(tagged).tags()), (std::vector<std::string>{"Homebrew", "Type: Armor"}));
-  EXPECT_EQ(namesOf(custom(storeArmor(store, "Plain")).tags()), std::vector<std::string>{"Type: Armor"});
-  EXPECT_EQ(namesOf(builtIn(DnDEquipment::plate).tags()),
+  EXPECT_EQ(namesOf(customArmor(tagged).tags()), (std::vector<std::string>{"Homebrew", "Type: Armor"}));
+  EXPECT_EQ(namesOf(customArmor(storeArmor(store, "Plain")).tags()), std::vector<std::string>{"Type: Armor"});
+  EXPECT_EQ(namesOf(builtInArmor(DnDEquipment::plate).tags()),
             (std::vector<std::string>{"Hardcoded Content", "Type: Armor"}));
 }
 

@@ -34,7 +34,7 @@ UVLEquipment storedItem(CustomPItem* entity) {
   return equipment;
 }
 
-UVLEquipment storedMagicItem(CustomPMagicItem* entity) {
+UVLEquipment magicItemEquipment(CustomPMagicItem* entity) {
   UVLEquipment equipment;
   equipment.type = DnDEquipmentType::magicItem;
   equipment.magicItem = UVLMagicItem{true, std::nullopt, entity};
@@ -118,10 +118,10 @@ TEST(UVLEquipmentTest, StoredCoinTextsThatNameNoCoinAreReportedForItemsAndMagicI
 
   platform::foundation::LogCapture log;
   EXPECT_EQ(storedItem(item).costText(), std::nullopt);
-  EXPECT_EQ(storedMagicItem(magicItem).currency(), std::nullopt);
+  EXPECT_EQ(magicItemEquipment(magicItem).currency(), std::nullopt);
   EXPECT_EQ(storedWeapon(weapon).costText(), std::nullopt);
   EXPECT_EQ(storedItem(nullptr).currency(), std::nullopt);
-  EXPECT_EQ(storedMagicItem(nullptr).costText(), std::nullopt);
+  EXPECT_EQ(magicItemEquipment(nullptr).costText(), std::nullopt);
   EXPECT_EQ(log.lines(),
             (std::vector<std::string>{"failed cost type getter : buttons", "failed cost type getter : empty",
                                       "failed custom item cast"}));
@@ -203,7 +203,7 @@ TEST(UVLEquipmentTest, EqualityIgnoresCaseBlanksAndOriginButNotKind) {
 
   auto* magicItem = store.context().insert<CustomPMagicItem>();
   EXPECT_TRUE(magicItem->setName("Longsword").ok());
-  const UVLEquipment magic = storedMagicItem(magicItem);
+  const UVLEquipment magic = magicItemEquipment(magicItem);
   EXPECT_FALSE(magic == builtIn);
   EXPECT_EQ(std::hash<UVLEquipment>{}(magic), std::hash<UVLEquipment>{}(builtIn));
   const std::unordered_set<UVLEquipment> set{stored, builtIn, magic};

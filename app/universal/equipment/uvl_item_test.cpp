@@ -1,5 +1,6 @@
 #include "app/universal/equipment/uvl_item.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -19,15 +20,15 @@ using quorin::DnDCurrency;
 using quorin::DnDEquipment;
 using testing::ScopedStore;
 
-UVLItem builtIn(DnDEquipment item) {
+UVLItem builtInItem(DnDEquipment item) {
   return UVLItem{false, item, nullptr};
 }
 
-UVLItem custom(CustomPItem* entity) {
+UVLItem customItem(CustomPItem* entity) {
   return UVLItem{true, std::nullopt, entity};
 }
 
-CustomPItem* storeItem(ScopedStore& store, const std::optional<std::string>& name) {
+CustomPItem* storeCustomItem(ScopedStore& store, const std::optional<std::string>& name) {
   auto* item = store.context().insert<CustomPItem>();
   if (name) {
     EXPECT_TRUE(item->setName(*name).ok());
@@ -45,12 +46,7 @@ void addDice(ScopedStore& store, CustomPItem* item, std::int64_t num, std::int64
   EXPECT_TRUE(item->addToDamageDice(dice).ok());
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 std::vector<std::string> rollTexts(const UVLItem& item) {
   std::vector<std::string> texts;
@@ -61,61 +57,61 @@ std::vector<std::string> rollTexts(const UVLItem& item) {
 
 TEST(UVLItemTest, StoredDiceComeLargestMaximumFirstAndJoinIntoTheDamageText) {
   ScopedStore store;
-  CustomPItem* item = storeItem(store, "Alchemy Jug");
+  CustomPItem* item = storeCustomItem(store, "Alchemy Jug");
   addDice(store, item, 1, 4, "Acid");
   addDice(store, item, 1, 12, "Fire");
   addDice(store, item, 1, 6, "Cold");
-  EXPECT_EQ(rollTexts(custom(item)),
+  EXPECT_EQ(rollTexts(customItem(item)),
             (std::vector<std::string>{"1d12 Fire Damage", "1d6 Cold Damage", "1d4 Acid Damage"}));
-  EXPECT_EQ(custom(item).damageText(), "1d12 Fire Damage + 1d6 Cold Damage + 1d4 Acid Damage");
+  EXPECT_EQ(customItem(item).damageText(), "1d12 Fire Damage + 1d6 Cold Damage + 1d4 Acid Damage");
 
-  EXPECT_EQ(custom(storeItem(store, "Rope")).damageText(), std::nullopt);
-  EXPECT_EQ(builtIn(DnDEquipment::acidVial).damageText(), "2d6 Acid Damage");
-  EXPECT_EQ(builtIn(DnDEquipment::abacus).damageText(), std::nullopt);
+  EXPECT_EQ(customItem(storeCustomItem(store, "Rope")).damageText(), std::nullopt);
+  EXPECT_EQ(builtInItem(DnDEquipment::acidVial).damageText(), "2d6 Acid Damage");
+  EXPECT_EQ(builtInItem(DnDEquipment::abacus).damageText(), std::nullopt);
 }
 
 TEST(UVLItemTest, CostCurrencyWeightAndPropertiesFromEitherSource) {
   ScopedStore store;
-  CustomPItem* priced = storeItem(store, "Lantern");
+  CustomPItem* priced = storeCustomItem(store, "Lantern");
   EXPECT_TRUE(priced->setCostValue(12).ok());
   EXPECT_TRUE(priced->setCostType("sp").ok());
   EXPECT_TRUE(priced->setWeight(1.5).ok());
   EXPECT_TRUE(priced->setProperties("Sheds light.").ok());
   EXPECT_TRUE(priced->setIsTool(true).ok());
-  EXPECT_EQ(custom(priced).costValue(), 12);
-  EXPECT_EQ(custom(priced).costCurrency(), DnDCurrency::silver);
-  EXPECT_EQ(custom(priced).weight(), 1.5);
-  EXPECT_EQ(custom(priced).properties(), "Sheds light.");
-  EXPECT_TRUE(custom(priced).isTool());
+  EXPECT_EQ(customItem(priced).costValue(), 12);
+  EXPECT_EQ(customItem(priced).costCurrency(), DnDCurrency::silver);
+  EXPECT_EQ(customItem(priced).weight(), 1.5);
+  EXPECT_EQ(customItem(priced).properties(), "Sheds light.");
+  EXPECT_TRUE(customItem(priced).isTool());
 
   for (const std::optional<std::string>& costType :
        {std::optional<std::string>("shells"), std::optional<std::string>()}) {
-    CustomPItem* unpriced = storeItem(store, "Shell");
+    CustomPItem* unpriced = storeCustomItem(store, "Shell");
     EXPECT_TRUE(unpriced->setCostType(costType).ok());
-    EXPECT_EQ(custom(unpriced).costCurrency(), DnDCurrency::copper) << costType.value_or("<none>");
-    EXPECT_EQ(custom(unpriced).properties(), "");
+    EXPECT_EQ(customItem(unpriced).costCurrency(), DnDCurrency::copper) << costType.value_or("<none>");
+    EXPECT_EQ(customItem(unpriced).properties(), "");
   }
 
-  const UVLItem abacus = builtIn(DnDEquipment::abacus);
+  const UVLItem abacus = builtInItem(DnDEquipment::abacus);
   EXPECT_EQ(abacus.costValue(), 2);
   EXPECT_EQ(abacus.costCurrency(), DnDCurrency::gold);
   EXPECT_EQ(abacus.weight(), 2);
   EXPECT_FALSE(abacus.isTool());
-  EXPECT_TRUE(builtIn(DnDEquipment::thievesTools).isTool());
-  EXPECT_EQ(builtIn(DnDEquipment::landVehicles).costValue(), 0);
-  EXPECT_NE(builtIn(DnDEquipment::acidVial).properties().find("splash the contents"), std::string::npos);
+  EXPECT_TRUE(builtInItem(DnDEquipment::thievesTools).isTool());
+  EXPECT_EQ(builtInItem(DnDEquipment::landVehicles).costValue(), 0);
+  EXPECT_NE(builtInItem(DnDEquipment::acidVial).properties().find("splash the contents"), std::string::npos);
 }
 
 TEST(UVLItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
   ScopedStore store;
-  CustomPItem* deleted = storeItem(store, "Gone");
+  CustomPItem* deleted = storeCustomItem(store, "Gone");
   EXPECT_TRUE(deleted->setIsTool(true).ok());
   EXPECT_TRUE(deleted->setCostValue(5).ok());
   EXPECT_TRUE(deleted->setProperties("Text").ok());
   addDice(store, deleted, 1, 6, "Fire");
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
-  const UVLItem cases[] = {custom(nullptr), custom(deleted), UVLItem{false, std::nullopt, nullptr},
-                           builtIn(DnDEquipment::longsword), builtIn(DnDEquipment::plate)};
+  const UVLItem cases[] = {customItem(nullptr), customItem(deleted), UVLItem{false, std::nullopt, nullptr},
+                           builtInItem(DnDEquipment::longsword), builtInItem(DnDEquipment::plate)};
   for (const UVLItem& item : cases) {
     EXPECT_FALSE(item.isTool());
     EXPECT_TRUE(item.damageDice().empty());
@@ -130,10 +126,10 @@ TEST(UVLItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
 
 TEST(UVLItemTest, TagsEndWithTheKindTags) {
   ScopedStore store;
-  CustomPItem* plain = storeItem(store, "Plain");
+  CustomPItem* plain = storeCustomItem(store, "Plain");
   EXPECT_TRUE(plain->setTags("").ok());
-  EXPECT_EQ(namesOf(custom(plain).tags()), std::vector<std::string>{"Type: Item"});
-  EXPECT_EQ(namesOf(builtIn(DnDEquipment::abacus).tags()),
+  EXPECT_EQ(namesOf(customItem(plain).tags()), std::vector<std::string>{"Type: Item"});
+  EXPECT_EQ(namesOf(builtInItem(DnDEquipment::abacus).tags()),
             (std::vector<std::string>{"Hardcoded Content", "Type: Item"}));
 }
 
@@ -141,8 +137,8 @@ TEST(UVLItemTest, ListsHoldEveryBuiltInItemAndTheStoredOnesSortedWithTheirOwnTie
   ScopedStore store;
   const std::size_t builtInCount = UVLItem::allItems().size();
   EXPECT_EQ(builtInCount, 201u);
-  CustomPItem* abacus = storeItem(store, "Abacus");
-  storeItem(store, "zither");
+  CustomPItem* abacus = storeCustomItem(store, "Abacus");
+  storeCustomItem(store, "zither");
 
   const auto all = UVLItem::allItems();
   ASSERT_EQ(all.size(), builtInCount + 2);

@@ -1,5 +1,6 @@
 #include "app/universal/equipment/uvl_magic_item.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
@@ -27,11 +28,11 @@ using quorin::DnDFeatureType;
 using quorin::DnDMagicItemType;
 using testing::ScopedStore;
 
-UVLMagicItem builtIn(DnDEquipment item) {
+UVLMagicItem builtInMagicItem(DnDEquipment item) {
   return UVLMagicItem{false, item, nullptr};
 }
 
-UVLMagicItem custom(CustomPMagicItem* entity) {
+UVLMagicItem customMagicItem(CustomPMagicItem* entity) {
   return UVLMagicItem{true, std::nullopt, entity};
 }
 
@@ -45,26 +46,14 @@ CustomPMagicItem* storeMagicItem(ScopedStore& store, const std::optional<std::st
   return item;
 }
 
-QuorinObject* reference(ScopedStore& store, const std::string& name, const std::string& type) {
+QuorinObject* itemReference(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* object = store.context().insert<QuorinObject>();
   EXPECT_TRUE(object->setName(name).ok());
   EXPECT_TRUE(object->setType(type).ok());
   return object;
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLEquipment>& equipment) {
-  std::vector<std::string> names;
-  for (const UVLEquipment& each : equipment)
-    names.push_back(each.name());
-  return names;
-}
-
-std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLMagicItemTest, HomeMadeNamesCarryTheMagicBonus) {
   ScopedStore store;
@@ -82,12 +71,12 @@ TEST(UVLMagicItemTest, HomeMadeNamesCarryTheMagicBonus) {
   for (const auto& c : cases) {
     CustomPMagicItem* item = storeMagicItem(store, c.name);
     EXPECT_TRUE(item->setMagicBonus(c.bonus).ok());
-    EXPECT_EQ(custom(item).name(), c.shown);
-    EXPECT_EQ(custom(item).magicBonus(), c.bonus);
+    EXPECT_EQ(customMagicItem(item).name(), c.shown);
+    EXPECT_EQ(customMagicItem(item).magicBonus(), c.bonus);
   }
-  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).name(), "Longsword +1");
-  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).magicBonus(), 1);
-  EXPECT_EQ(builtIn(DnDEquipment::plate).name(), "Plate");
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::longswordPlusOne).name(), "Longsword +1");
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::longswordPlusOne).magicBonus(), 1);
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::plate).name(), "Plate");
 }
 
 TEST(UVLMagicItemTest, KindsNarrowToWeaponArmorOrMagical) {
@@ -109,13 +98,13 @@ TEST(UVLMagicItemTest, KindsNarrowToWeaponArmorOrMagical) {
     CustomPMagicItem* item = storeMagicItem(store, "Kind", c.baseType);
     EXPECT_TRUE(item->setBaseItemType(c.baseItemType).ok());
     SCOPED_TRACE(c.baseType.value_or("<none>"));
-    EXPECT_EQ(custom(item).baseType(), c.kind);
-    EXPECT_EQ(custom(item).itemType(), c.itemType);
+    EXPECT_EQ(customMagicItem(item).baseType(), c.kind);
+    EXPECT_EQ(customMagicItem(item).itemType(), c.itemType);
   }
-  EXPECT_EQ(builtIn(DnDEquipment::potionOfHealing).baseType(), DnDMagicItemType::magical);
-  EXPECT_EQ(builtIn(DnDEquipment::potionOfHealing).itemType(), DnDMagicItemType::potion);
-  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).baseType(), DnDMagicItemType::weapon);
-  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).itemType(), std::nullopt);
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::potionOfHealing).baseType(), DnDMagicItemType::magical);
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::potionOfHealing).itemType(), DnDMagicItemType::potion);
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::longswordPlusOne).baseType(), DnDMagicItemType::weapon);
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::longswordPlusOne).itemType(), std::nullopt);
 }
 
 TEST(UVLMagicItemTest, BaseItemsOfAHomeMadeItemAreItsStoredAndNamedBasesByName) {
@@ -126,50 +115,51 @@ TEST(UVLMagicItemTest, BaseItemsOfAHomeMadeItemAreItsStoredAndNamedBasesByName) 
   EXPECT_TRUE(zweihander->setName("Zweihander").ok());
   EXPECT_TRUE(zweihander->setWeight(7).ok());
   EXPECT_TRUE(sword->addToBaseWeapons(zweihander).ok());
-  EXPECT_TRUE(sword->addToStdBaseItems(reference(store, "Dagger", "weapon")).ok());
-  ASSERT_TRUE(custom(sword).baseWeaponItems());
-  EXPECT_EQ(namesOf(*custom(sword).baseWeaponItems()), (std::vector<std::string>{"Dagger", "Zweihander"}));
-  EXPECT_EQ(custom(sword).firstBaseWeapon()->weapon, DnDEquipment(DnDEquipment::dagger));
-  EXPECT_EQ(custom(sword).weight(), 1);
-  EXPECT_EQ(custom(sword).baseArmorItems(), std::nullopt);
+  EXPECT_TRUE(sword->addToStdBaseItems(itemReference(store, "Dagger", "weapon")).ok());
+  ASSERT_TRUE(customMagicItem(sword).baseWeaponItems());
+  EXPECT_EQ(namesOf(*customMagicItem(sword).baseWeaponItems()),
+            (std::vector<std::string>{"Dagger", "Zweihander"}));
+  EXPECT_EQ(customMagicItem(sword).firstBaseWeapon()->weapon, DnDEquipment(DnDEquipment::dagger));
+  EXPECT_EQ(customMagicItem(sword).weight(), 1);
+  EXPECT_EQ(customMagicItem(sword).baseArmorItems(), std::nullopt);
 
   EXPECT_TRUE(sword->setIsAnyVariant(true).ok());
-  EXPECT_EQ(custom(sword).baseWeaponItems(), std::nullopt);
-  EXPECT_EQ(custom(sword).firstBaseWeapon(), std::nullopt);
-  EXPECT_EQ(custom(sword).weight(), 9);
+  EXPECT_EQ(customMagicItem(sword).baseWeaponItems(), std::nullopt);
+  EXPECT_EQ(customMagicItem(sword).firstBaseWeapon(), std::nullopt);
+  EXPECT_EQ(customMagicItem(sword).weight(), 9);
 
   CustomPMagicItem* mail = storeMagicItem(store, "Mithral", "armor");
-  EXPECT_TRUE(mail->addToStdBaseItems(reference(store, "Chain Mail", "armor")).ok());
-  EXPECT_TRUE(mail->addToStdBaseItems(reference(store, "No Such Armor", "armor")).ok());
+  EXPECT_TRUE(mail->addToStdBaseItems(itemReference(store, "Chain Mail", "armor")).ok());
+  EXPECT_TRUE(mail->addToStdBaseItems(itemReference(store, "No Such Armor", "armor")).ok());
   EXPECT_TRUE(mail->addToStdBaseItems(store.context().insert<QuorinObject>()).ok());
-  ASSERT_TRUE(custom(mail).baseArmorItems());
-  EXPECT_EQ(namesOf(*custom(mail).baseArmorItems()), std::vector<std::string>{"Chain Mail"});
-  EXPECT_EQ(custom(mail).baseWeaponItems(), std::nullopt);
-  EXPECT_EQ(custom(mail).weight(), 55);
+  ASSERT_TRUE(customMagicItem(mail).baseArmorItems());
+  EXPECT_EQ(namesOf(*customMagicItem(mail).baseArmorItems()), std::vector<std::string>{"Chain Mail"});
+  EXPECT_EQ(customMagicItem(mail).baseWeaponItems(), std::nullopt);
+  EXPECT_EQ(customMagicItem(mail).weight(), 55);
 
   CustomPMagicItem* bare = storeMagicItem(store, "Bare", "armor");
   EXPECT_TRUE(bare->setWeight(4).ok());
-  EXPECT_EQ(custom(bare).baseArmorItems(), std::nullopt);
-  EXPECT_EQ(custom(bare).weight(), 4);
+  EXPECT_EQ(customMagicItem(bare).baseArmorItems(), std::nullopt);
+  EXPECT_EQ(customMagicItem(bare).weight(), 4);
 }
 
 TEST(UVLMagicItemTest, BaseItemsOfABuiltInItemComeFromItsRecordByName) {
-  const auto bases = builtIn(DnDEquipment::longswordPlusOne).baseWeaponItems();
+  const auto bases = builtInMagicItem(DnDEquipment::longswordPlusOne).baseWeaponItems();
   ASSERT_TRUE(bases);
   EXPECT_EQ(namesOf(*bases), std::vector<std::string>{"Longsword"});
-  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).firstBaseWeapon()->weapon,
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::longswordPlusOne).firstBaseWeapon()->weapon,
             DnDEquipment(DnDEquipment::longsword));
-  const auto armor = builtIn(DnDEquipment::adamantineArmor).baseArmorItems();
+  const auto armor = builtInMagicItem(DnDEquipment::adamantineArmor).baseArmorItems();
   ASSERT_TRUE(armor);
   EXPECT_TRUE(std::ranges::is_sorted(namesOf(*armor)));
-  EXPECT_EQ(builtIn(DnDEquipment::potionOfHealing).baseWeaponItems(), std::nullopt);
+  EXPECT_EQ(builtInMagicItem(DnDEquipment::potionOfHealing).baseWeaponItems(), std::nullopt);
 }
 
 TEST(UVLMagicItemTest, PropertyFeaturesNameTheItemAsTheirParent) {
   ScopedStore store;
   const auto record =
       std::get<std::shared_ptr<quorin::VLMagicItem>>(DnDEquipment(DnDEquipment::amuletOfThePlanes).object());
-  const auto builtInFeatures = builtIn(DnDEquipment::amuletOfThePlanes).propertyFeatures();
+  const auto builtInFeatures = builtInMagicItem(DnDEquipment::amuletOfThePlanes).propertyFeatures();
   ASSERT_EQ(builtInFeatures.size(), record->properties->size());
   for (std::size_t index = 0; index < builtInFeatures.size(); ++index) {
     EXPECT_EQ(builtInFeatures[index]->feature, (*record->properties)[index]);
@@ -177,13 +167,13 @@ TEST(UVLMagicItemTest, PropertyFeaturesNameTheItemAsTheirParent) {
     EXPECT_EQ(builtInFeatures[index]->parentName, "Amulet Of The Planes");
     EXPECT_EQ(builtInFeatures[index]->parentType, UVLType::magicItem);
   }
-  EXPECT_TRUE(builtIn(DnDEquipment::longswordPlusOne).propertyFeatures().empty());
+  EXPECT_TRUE(builtInMagicItem(DnDEquipment::longswordPlusOne).propertyFeatures().empty());
 
   CustomPMagicItem* item = storeMagicItem(store, "Crown");
   EXPECT_TRUE(item->setMagicBonus(1).ok());
-  EXPECT_TRUE(item->addToStdProperties(reference(store, "Rage", "feature")).ok());
-  EXPECT_TRUE(item->addToStdProperties(reference(store, "Darkvision", "feature")).ok());
-  EXPECT_TRUE(item->addToStdProperties(reference(store, "Not A Feature", "feature")).ok());
+  EXPECT_TRUE(item->addToStdProperties(itemReference(store, "Rage", "feature")).ok());
+  EXPECT_TRUE(item->addToStdProperties(itemReference(store, "Darkvision", "feature")).ok());
+  EXPECT_TRUE(item->addToStdProperties(itemReference(store, "Not A Feature", "feature")).ok());
   auto* leveled = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(leveled->setName("Beacon").ok());
   EXPECT_TRUE(leveled->setLevel(3).ok());
@@ -192,7 +182,7 @@ TEST(UVLMagicItemTest, PropertyFeaturesNameTheItemAsTheirParent) {
   EXPECT_TRUE(item->addToCustomProperties(leveled).ok());
   EXPECT_TRUE(item->addToCustomProperties(unleveled).ok());
   platform::foundation::LogCapture log;
-  const auto features = custom(item).propertyFeatures();
+  const auto features = customMagicItem(item).propertyFeatures();
   EXPECT_EQ(log.lines(), std::vector<std::string>{"failed to find"});
   std::vector<std::pair<std::string, DnDFeatureType>> shapes;
   for (const auto& feature : features) {
@@ -216,22 +206,22 @@ TEST(UVLMagicItemTest, StoredValuesAndTheirFallbacks) {
   EXPECT_TRUE(item->setAdditionalInformation("Warm.").ok());
   EXPECT_TRUE(item->setIsContainer(true).ok());
   EXPECT_TRUE(item->setTags("").ok());
-  EXPECT_EQ(custom(item).costValue(), 300);
-  EXPECT_EQ(custom(item).costCurrency(), DnDCurrency::platinum);
-  EXPECT_TRUE(custom(item).requiresAttunement());
-  EXPECT_EQ(custom(item).rarity(), quorin::DnDRarity::veryRare);
-  EXPECT_EQ(custom(item).additionalInformation(), "Warm.");
-  EXPECT_TRUE(custom(item).isContainer());
-  EXPECT_EQ(namesOf(custom(item).tags()), std::vector<std::string>{"Type: Magic Item"});
+  EXPECT_EQ(customMagicItem(item).costValue(), 300);
+  EXPECT_EQ(customMagicItem(item).costCurrency(), DnDCurrency::platinum);
+  EXPECT_TRUE(customMagicItem(item).requiresAttunement());
+  EXPECT_EQ(customMagicItem(item).rarity(), quorin::DnDRarity::veryRare);
+  EXPECT_EQ(customMagicItem(item).additionalInformation(), "Warm.");
+  EXPECT_TRUE(customMagicItem(item).isContainer());
+  EXPECT_EQ(namesOf(customMagicItem(item).tags()), std::vector<std::string>{"Type: Magic Item"});
   EXPECT_TRUE(item->setCurrency("beads").ok());
   EXPECT_TRUE(item->setRarity("legendaryish").ok());
-  EXPECT_EQ(custom(item).costCurrency(), DnDCurrency::copper);
-  EXPECT_EQ(custom(item).rarity(), quorin::DnDRarity::common);
+  EXPECT_EQ(customMagicItem(item).costCurrency(), DnDCurrency::copper);
+  EXPECT_EQ(customMagicItem(item).rarity(), quorin::DnDRarity::common);
 
-  EXPECT_EQ(namesOf(builtIn(DnDEquipment::bagOfHolding).tags()),
+  EXPECT_EQ(namesOf(builtInMagicItem(DnDEquipment::bagOfHolding).tags()),
             (std::vector<std::string>{"Hardcoded Content", "Type: Magic Item"}));
-  EXPECT_TRUE(builtIn(DnDEquipment::bagOfHolding).isContainer());
-  EXPECT_FALSE(builtIn(DnDEquipment::bagOfHolding).additionalInformation().empty());
+  EXPECT_TRUE(builtInMagicItem(DnDEquipment::bagOfHolding).isContainer());
+  EXPECT_FALSE(builtInMagicItem(DnDEquipment::bagOfHolding).additionalInformation().empty());
 }
 
 TEST(UVLMagicItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
@@ -240,10 +230,10 @@ TEST(UVLMagicItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
   EXPECT_TRUE(deleted->setCost(5).ok());
   EXPECT_TRUE(deleted->setWeight(2).ok());
   EXPECT_TRUE(deleted->setAttunement(true).ok());
-  EXPECT_TRUE(deleted->addToStdBaseItems(reference(store, "Dagger", "weapon")).ok());
+  EXPECT_TRUE(deleted->addToStdBaseItems(itemReference(store, "Dagger", "weapon")).ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
-  const UVLMagicItem cases[] = {custom(nullptr), custom(deleted), UVLMagicItem{},
-                                builtIn(DnDEquipment::plate)};
+  const UVLMagicItem cases[] = {customMagicItem(nullptr), customMagicItem(deleted), UVLMagicItem{},
+                                builtInMagicItem(DnDEquipment::plate)};
   for (const UVLMagicItem& item : cases) {
     EXPECT_EQ(item.baseType(), std::nullopt);
     EXPECT_EQ(item.itemType(), std::nullopt);
@@ -259,8 +249,8 @@ TEST(UVLMagicItemTest, MissingDeletedOrForeignSourcesGiveTheFallbacks) {
     EXPECT_EQ(item.firstBaseArmor(), std::nullopt);
     EXPECT_TRUE(item.propertyFeatures().empty());
   }
-  EXPECT_EQ(custom(deleted).name(), "");
-  EXPECT_TRUE(custom(deleted).tags().empty());
+  EXPECT_EQ(customMagicItem(deleted).name(), "");
+  EXPECT_TRUE(customMagicItem(deleted).tags().empty());
 }
 
 TEST(UVLMagicItemTest, ListsPutEqualNamesInGatheringOrderAndDeliverLater) {

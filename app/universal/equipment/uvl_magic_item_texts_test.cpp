@@ -17,11 +17,11 @@ namespace {
 using quorin::DnDEquipment;
 using testing::ScopedStore;
 
-UVLMagicItem builtIn(DnDEquipment item) {
+UVLMagicItem builtInMagicItemShown(DnDEquipment item) {
   return UVLMagicItem{false, item, nullptr};
 }
 
-UVLMagicItem custom(CustomPMagicItem* entity) {
+UVLMagicItem customMagicItemShown(CustomPMagicItem* entity) {
   return UVLMagicItem{true, std::nullopt, entity};
 }
 
@@ -82,53 +82,54 @@ protected:
 
 TEST_F(UVLMagicItemTextsTest, PropertySectionsNameEachFeatureAndOnlyLeveledOnesTheirLevel) {
   CustomPMagicItem* item = storeMagicItem("magical", 0);
-  EXPECT_EQ(custom(item).propertyFeaturesText(), "");
+  EXPECT_EQ(customMagicItemShown(item).propertyFeaturesText(), "");
   addTwoProperties(item);
-  EXPECT_EQ(custom(item).propertyFeaturesText(),
+  EXPECT_EQ(customMagicItemShown(item).propertyFeaturesText(),
             "<medium>Beacon</medium>\r\nCharacter Level 3\r\nLevel 3\r\nShines.\r\n\r\n"
             "<medium>Darkvision</medium>\r\n" +
                 darkvisionText());
-  EXPECT_EQ(custom(item).properties(), custom(item).propertyFeaturesText());
+  EXPECT_EQ(customMagicItemShown(item).properties(), customMagicItemShown(item).propertyFeaturesText());
 }
 
 TEST_F(UVLMagicItemTextsTest, HomeMadeItemsShowTheirFirstBaseBeforeTheirFeatures) {
   CustomPMagicItem* sword = storeMagicItem("weapon", 1);
   EXPECT_TRUE(sword->addToBaseWeapons(storeWeapon("Zweihander", {})).ok());
-  EXPECT_EQ(custom(sword).baseItemProperties(), "No properties");
-  EXPECT_EQ(custom(sword).properties(), "<medium>Base Properties (Zweihander)</medium>\r\nNo properties");
+  EXPECT_EQ(customMagicItemShown(sword).baseItemProperties(), "No properties");
+  EXPECT_EQ(customMagicItemShown(sword).properties(),
+            "<medium>Base Properties (Zweihander)</medium>\r\nNo properties");
   addTwoProperties(sword);
-  EXPECT_EQ(custom(sword).properties(),
+  EXPECT_EQ(customMagicItemShown(sword).properties(),
             "<medium>Base Properties (Zweihander)</medium>\r\nNo properties\r\n\r\n" +
-                custom(sword).propertyFeaturesText());
+                customMagicItemShown(sword).propertyFeaturesText());
 
   CustomPMagicItem* mail = storeMagicItem("armor", 1);
   auto* plate = store.context().insert<QuorinObject>();
   EXPECT_TRUE(plate->setName("Plate").ok());
   EXPECT_TRUE(mail->addToStdBaseItems(plate).ok());
-  EXPECT_EQ(custom(mail).properties(),
+  EXPECT_EQ(customMagicItemShown(mail).properties(),
             "<medium>Base Properties (Plate)</medium>\r\n" + DnDEquipment(DnDEquipment::plate).properties());
 
   CustomPMagicItem* anyArmor = storeMagicItem("armor", 1);
   EXPECT_TRUE(anyArmor->setIsAnyVariant(true).ok());
   EXPECT_TRUE(anyArmor->addToStdBaseItems(plate).ok());
-  EXPECT_EQ(custom(anyArmor).properties(), "");
-  EXPECT_EQ(custom(anyArmor).baseItemProperties(), std::nullopt);
-  EXPECT_EQ(custom(storeMagicItem("potion", 0)).baseItemProperties(), "");
-  EXPECT_EQ(custom(storeMagicItem("nothing", 0)).baseItemProperties(), std::nullopt);
+  EXPECT_EQ(customMagicItemShown(anyArmor).properties(), "");
+  EXPECT_EQ(customMagicItemShown(anyArmor).baseItemProperties(), std::nullopt);
+  EXPECT_EQ(customMagicItemShown(storeMagicItem("potion", 0)).baseItemProperties(), "");
+  EXPECT_EQ(customMagicItemShown(storeMagicItem("nothing", 0)).baseItemProperties(), std::nullopt);
 }
 
 TEST_F(UVLMagicItemTextsTest, BuiltInItemsShowTheirOnlyBaseAndTheirDescription) {
   const auto venom =
       std::get<std::shared_ptr<quorin::VLMagicItem>>(DnDEquipment(DnDEquipment::daggerOfVenom).object());
-  EXPECT_EQ(builtIn(DnDEquipment::daggerOfVenom).properties(),
+  EXPECT_EQ(builtInMagicItemShown(DnDEquipment::daggerOfVenom).properties(),
             DnDEquipment(DnDEquipment::dagger).readableProperties() + "\r\n\r\n" + venom->itemDescription);
   const auto adamantine =
       std::get<std::shared_ptr<quorin::VLMagicItem>>(DnDEquipment(DnDEquipment::adamantineArmor).object());
   ASSERT_GT(adamantine->equipment->size(), 1u);
-  EXPECT_EQ(builtIn(DnDEquipment::adamantineArmor).properties(), adamantine->itemDescription);
-  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).properties(),
+  EXPECT_EQ(builtInMagicItemShown(DnDEquipment::adamantineArmor).properties(), adamantine->itemDescription);
+  EXPECT_EQ(builtInMagicItemShown(DnDEquipment::longswordPlusOne).properties(),
             DnDEquipment(DnDEquipment::longsword).readableProperties());
-  EXPECT_EQ(builtIn(DnDEquipment::plate).properties(), "");
+  EXPECT_EQ(builtInMagicItemShown(DnDEquipment::plate).properties(), "");
   EXPECT_EQ(UVLMagicItem{}.properties(), "");
 }
 
@@ -145,16 +146,20 @@ TEST_F(UVLMagicItemTextsTest, DamageAddsTheBonusToTheBaseWeaponsRolls) {
   for (const auto& c : cases) {
     CustomPMagicItem* item = storeMagicItem("weapon", c.bonus);
     EXPECT_TRUE(item->addToBaseWeapons(flaming).ok());
-    EXPECT_EQ(custom(item).damageText(std::nullopt), c.text) << c.bonus;
+    EXPECT_EQ(customMagicItemShown(item).damageText(std::nullopt), c.text) << c.bonus;
   }
   CustomPMagicItem* item = storeMagicItem("weapon", 1);
-  EXPECT_EQ(custom(item).damageText(std::nullopt), std::nullopt);
-  EXPECT_EQ(custom(item).damageText(UVLWeapon{false, DnDEquipment::longsword, nullptr}),
+  EXPECT_EQ(customMagicItemShown(item).damageText(std::nullopt), std::nullopt);
+  EXPECT_EQ(customMagicItemShown(item).damageText(UVLWeapon{false, DnDEquipment::longsword, nullptr}),
             "1d8 Slashing Damage + 1");
-  EXPECT_EQ(custom(item).damageText(UVLWeapon{false, DnDEquipment::net, nullptr}), std::nullopt);
-  EXPECT_EQ(custom(item).damageText(UVLWeapon{true, std::nullopt, storeWeapon("Blank", {})}), std::nullopt);
-  EXPECT_EQ(builtIn(DnDEquipment::longswordPlusOne).damageText(std::nullopt), "1d8 Slashing Damage + 1");
-  EXPECT_EQ(custom(storeMagicItem("armor", 1)).damageText(UVLWeapon{false, DnDEquipment::longsword, nullptr}),
+  EXPECT_EQ(customMagicItemShown(item).damageText(UVLWeapon{false, DnDEquipment::net, nullptr}),
+            std::nullopt);
+  EXPECT_EQ(customMagicItemShown(item).damageText(UVLWeapon{true, std::nullopt, storeWeapon("Blank", {})}),
+            std::nullopt);
+  EXPECT_EQ(builtInMagicItemShown(DnDEquipment::longswordPlusOne).damageText(std::nullopt),
+            "1d8 Slashing Damage + 1");
+  EXPECT_EQ(customMagicItemShown(storeMagicItem("armor", 1))
+                .damageText(UVLWeapon{false, DnDEquipment::longsword, nullptr}),
             std::nullopt);
 }
 
@@ -172,15 +177,16 @@ TEST_F(UVLMagicItemTextsTest, ArmourClassAddsTheBonusToTheBaseArmor) {
   for (const auto& c : cases) {
     CustomPMagicItem* item = storeMagicItem("armor", c.bonus);
     EXPECT_TRUE(item->addToBaseArmor(c.armor).ok());
-    EXPECT_EQ(custom(item).armorClassText(std::nullopt), c.text);
+    EXPECT_EQ(customMagicItemShown(item).armorClassText(std::nullopt), c.text);
   }
   CustomPMagicItem* item = storeMagicItem("armor", 2);
-  EXPECT_EQ(custom(item).armorClassText(UVLArmor{false, DnDEquipment::shield, nullptr}), "+4");
-  EXPECT_EQ(builtIn(DnDEquipment::platePlusOne).armorClassText(std::nullopt), "19");
-  EXPECT_EQ(builtIn(DnDEquipment::shieldPlusOne).armorClassText(std::nullopt), "+3");
-  EXPECT_EQ(custom(storeMagicItem("weapon", 1)).armorClassText(UVLArmor{false, DnDEquipment::plate, nullptr}),
+  EXPECT_EQ(customMagicItemShown(item).armorClassText(UVLArmor{false, DnDEquipment::shield, nullptr}), "+4");
+  EXPECT_EQ(builtInMagicItemShown(DnDEquipment::platePlusOne).armorClassText(std::nullopt), "19");
+  EXPECT_EQ(builtInMagicItemShown(DnDEquipment::shieldPlusOne).armorClassText(std::nullopt), "+3");
+  EXPECT_EQ(customMagicItemShown(storeMagicItem("weapon", 1))
+                .armorClassText(UVLArmor{false, DnDEquipment::plate, nullptr}),
             std::nullopt);
-  EXPECT_EQ(custom(item).armorClassText(std::nullopt), std::nullopt);
+  EXPECT_EQ(customMagicItemShown(item).armorClassText(std::nullopt), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "app/universal/equipment/uvl_weapon.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/tags/uvl_tag.h"
@@ -21,11 +22,11 @@ using quorin::DnDEquipment;
 using quorin::DnDWeaponProperties;
 using testing::ScopedStore;
 
-UVLWeapon builtIn(DnDEquipment weapon) {
+UVLWeapon builtInWeapon(DnDEquipment weapon) {
   return UVLWeapon{false, weapon, nullptr};
 }
 
-UVLWeapon custom(CustomPWeapon* entity) {
+UVLWeapon customWeapon(CustomPWeapon* entity) {
   return UVLWeapon{true, std::nullopt, entity};
 }
 
@@ -48,21 +49,16 @@ std::string rules(DnDWeaponProperties property) {
   return property.description();
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLWeaponTest, HomeMadePropertyParagraphsCarryTheirNumbersOrMarkWhatIsMissing) {
   ScopedStore store;
   CustomPWeapon* none = storeWeapon(store, "Bare");
-  EXPECT_EQ(custom(none).propertiesText(), "No properties");
-  EXPECT_EQ(custom(none).customPropertiesText(), std::nullopt);
+  EXPECT_EQ(customWeapon(none).propertiesText(), "No properties");
+  EXPECT_EQ(customWeapon(none).customPropertiesText(), std::nullopt);
   storeProperties(store, none);
-  EXPECT_EQ(custom(none).customPropertiesText(), "");
-  EXPECT_EQ(custom(none).propertiesText(), "No properties");
+  EXPECT_EQ(customWeapon(none).customPropertiesText(), "");
+  EXPECT_EQ(customWeapon(none).propertiesText(), "No properties");
 
   CustomPWeapon* thrown = storeWeapon(store, "Boomerang");
   auto* thrownProperties = storeProperties(store, thrown);
@@ -70,11 +66,12 @@ TEST(UVLWeaponTest, HomeMadePropertyParagraphsCarryTheirNumbersOrMarkWhatIsMissi
   EXPECT_TRUE(thrownProperties->setThrown(true).ok());
   EXPECT_TRUE(thrownProperties->setNormalRange(20).ok());
   EXPECT_TRUE(thrownProperties->setMaxRange(0).ok());
-  EXPECT_EQ(custom(thrown).propertiesText(), "Range (❌ ft./ ❌ ft.)\r\n" + rules(DnDWeaponProperties::range) +
-                                                 "\r\n\r\nThrown\r\n" + rules(DnDWeaponProperties::thrown));
+  EXPECT_EQ(customWeapon(thrown).propertiesText(),
+            "Range (❌ ft./ ❌ ft.)\r\n" + rules(DnDWeaponProperties::range) + "\r\n\r\nThrown\r\n" +
+                rules(DnDWeaponProperties::thrown));
   EXPECT_TRUE(thrownProperties->setMaxRange(60).ok());
-  EXPECT_EQ(custom(thrown).propertyDetails()->maxRange, 60);
-  EXPECT_TRUE(custom(thrown).propertiesText().starts_with("Range (20 ft./ 60 ft.)\r\n"));
+  EXPECT_EQ(customWeapon(thrown).propertyDetails()->maxRange, 60);
+  EXPECT_TRUE(customWeapon(thrown).propertiesText().starts_with("Range (20 ft./ 60 ft.)\r\n"));
 
   CustomPWeapon* gun = storeWeapon(store, "Musket");
   auto* gunProperties = storeProperties(store, gun);
@@ -88,7 +85,7 @@ TEST(UVLWeaponTest, HomeMadePropertyParagraphsCarryTheirNumbersOrMarkWhatIsMissi
   EXPECT_TRUE(gunProperties->setVersatileNum(1).ok());
   EXPECT_TRUE(gunProperties->setVersatileType(10).ok());
   EXPECT_TRUE(gunProperties->setTwoHanded(true).ok());
-  EXPECT_EQ(custom(gun).propertiesText(),
+  EXPECT_EQ(customWeapon(gun).propertiesText(),
             "Special\r\n" + rules(DnDWeaponProperties::special) + "\r\nLoud.\r\n\r\n" + "Misfire\r\n" +
                 rules(DnDWeaponProperties::misfire) + "\r\n❌ Missing Misfire Description\r\n\r\n" +
                 "Reload (6)\r\n" + rules(DnDWeaponProperties::reload) + "\r\n\r\n" + "Two-Handed\r\n" +
@@ -98,7 +95,7 @@ TEST(UVLWeaponTest, HomeMadePropertyParagraphsCarryTheirNumbersOrMarkWhatIsMissi
   EXPECT_TRUE(gunProperties->setReloadMag(0).ok());
   EXPECT_TRUE(gunProperties->setVersatileType(0).ok());
   EXPECT_TRUE(gunProperties->setSpecialDescription(std::nullopt).ok());
-  const std::string missing = custom(gun).propertiesText();
+  const std::string missing = customWeapon(gun).propertiesText();
   EXPECT_NE(missing.find("Reload (❌)\r\n"), std::string::npos);
   EXPECT_NE(missing.find("Versatile (❌ 🎲)\r\n"), std::string::npos);
   EXPECT_NE(missing.find("\r\n❌ Missing Special Ability Description"), std::string::npos);
@@ -116,7 +113,7 @@ TEST(UVLWeaponTest, StoredPropertyDetailsKeepOnlyWhatTheFlagsAllow) {
   EXPECT_TRUE(stored->setVersatileType(8).ok());
   EXPECT_TRUE(stored->setVex(true).ok());
   EXPECT_TRUE(stored->setAmmunition(true).ok());
-  const auto details = custom(weapon).propertyDetails();
+  const auto details = customWeapon(weapon).propertyDetails();
   ASSERT_TRUE(details);
   EXPECT_EQ(details->properties,
             (std::vector<DnDWeaponProperties>{DnDWeaponProperties::ammunition, DnDWeaponProperties::vex}));
@@ -127,26 +124,26 @@ TEST(UVLWeaponTest, StoredPropertyDetailsKeepOnlyWhatTheFlagsAllow) {
 }
 
 TEST(UVLWeaponTest, BuiltInPropertyDetailsTakeRangesAndSpecialTextsByCase) {
-  const auto javelin = builtIn(DnDEquipment::javelin).propertyDetails();
+  const auto javelin = builtInWeapon(DnDEquipment::javelin).propertyDetails();
   ASSERT_TRUE(javelin);
   EXPECT_EQ(javelin->normalRange, 30);
   EXPECT_EQ(javelin->maxRange, 120);
   EXPECT_EQ(javelin->specialDescription, std::nullopt);
-  const auto longbow = builtIn(DnDEquipment::longbow).propertyDetails();
+  const auto longbow = builtInWeapon(DnDEquipment::longbow).propertyDetails();
   EXPECT_EQ(longbow->normalRange, std::nullopt);
   EXPECT_EQ(longbow->maxRange, std::nullopt);
-  const auto net = builtIn(DnDEquipment::net).propertyDetails();
+  const auto net = builtInWeapon(DnDEquipment::net).propertyDetails();
   EXPECT_EQ(net->normalRange, 5);
   EXPECT_EQ(net->maxRange, 15);
   EXPECT_TRUE(net->specialDescription->starts_with("A Large or smaller creature hit by a net is Restrained"));
-  EXPECT_TRUE(builtIn(DnDEquipment::lance)
+  EXPECT_TRUE(builtInWeapon(DnDEquipment::lance)
                   .propertyDetails()
                   ->specialDescription->ends_with("when you aren't mounted."));
-  EXPECT_EQ(builtIn(DnDEquipment::longsword).propertyDetails()->versatileDamage->readable(), "1d10");
-  EXPECT_EQ(builtIn(DnDEquipment::longsword).customPropertiesText(), std::nullopt);
-  EXPECT_EQ(builtIn(DnDEquipment::longsword).propertiesText(),
+  EXPECT_EQ(builtInWeapon(DnDEquipment::longsword).propertyDetails()->versatileDamage->readable(), "1d10");
+  EXPECT_EQ(builtInWeapon(DnDEquipment::longsword).customPropertiesText(), std::nullopt);
+  EXPECT_EQ(builtInWeapon(DnDEquipment::longsword).propertiesText(),
             DnDEquipment(DnDEquipment::longsword).readableProperties());
-  EXPECT_EQ(builtIn(DnDEquipment::abacus).propertyDetails(), std::nullopt);
+  EXPECT_EQ(builtInWeapon(DnDEquipment::abacus).propertyDetails(), std::nullopt);
 }
 
 TEST(UVLWeaponTest, DamageDiceAndAbilitiesFromEitherSource) {
@@ -160,17 +157,18 @@ TEST(UVLWeaponTest, DamageDiceAndAbilitiesFromEitherSource) {
     EXPECT_TRUE(dice->setDamageType("Piercing").ok());
     EXPECT_TRUE(weapon->addToDamageDice(dice).ok());
   }
-  EXPECT_EQ(custom(weapon).damageText(), "2d6 Piercing Damage + 1d8 Piercing Damage + 1d4 Piercing Damage");
-  EXPECT_EQ(custom(weapon).toHitAbilitiesText(), "None");
+  EXPECT_EQ(customWeapon(weapon).damageText(),
+            "2d6 Piercing Damage + 1d8 Piercing Damage + 1d4 Piercing Damage");
+  EXPECT_EQ(customWeapon(weapon).toHitAbilitiesText(), "None");
   auto* abilities = store.context().insert<CustomPSpecialEffectStats>();
   EXPECT_TRUE(abilities->setDexterity(true).ok());
   EXPECT_TRUE(abilities->setStrength(true).ok());
   EXPECT_TRUE(weapon->setToHitAbilities(abilities).ok());
-  EXPECT_EQ(custom(weapon).toHitAbilitiesText(), "STR/DEX");
+  EXPECT_EQ(customWeapon(weapon).toHitAbilitiesText(), "STR/DEX");
 
-  EXPECT_EQ(builtIn(DnDEquipment::longsword).damageText(), "1d8 Slashing Damage");
-  EXPECT_EQ(builtIn(DnDEquipment::net).damageText(), std::nullopt);
-  EXPECT_EQ(builtIn(DnDEquipment::dagger).toHitAbilitiesText(), "STR/DEX");
+  EXPECT_EQ(builtInWeapon(DnDEquipment::longsword).damageText(), "1d8 Slashing Damage");
+  EXPECT_EQ(builtInWeapon(DnDEquipment::net).damageText(), std::nullopt);
+  EXPECT_EQ(builtInWeapon(DnDEquipment::dagger).toHitAbilitiesText(), "STR/DEX");
   EXPECT_EQ(UVLWeapon{}.toHitAbilitiesText(), "");
 }
 
@@ -181,18 +179,18 @@ TEST(UVLWeaponTest, StoredTextsThatNameNothingFallBack) {
   EXPECT_TRUE(weapon->setRange("far").ok());
   EXPECT_TRUE(weapon->setRarity("mythic").ok());
   EXPECT_TRUE(weapon->setCostType("buttons").ok());
-  EXPECT_EQ(custom(weapon).complexity(), std::nullopt);
-  EXPECT_EQ(custom(weapon).range(), std::nullopt);
-  EXPECT_EQ(custom(weapon).rarity(), quorin::DnDRarity::common);
-  EXPECT_EQ(custom(weapon).costCurrency(), DnDCurrency::copper);
+  EXPECT_EQ(customWeapon(weapon).complexity(), std::nullopt);
+  EXPECT_EQ(customWeapon(weapon).range(), std::nullopt);
+  EXPECT_EQ(customWeapon(weapon).rarity(), quorin::DnDRarity::common);
+  EXPECT_EQ(customWeapon(weapon).costCurrency(), DnDCurrency::copper);
   EXPECT_TRUE(weapon->setComplexity("Martial").ok());
   EXPECT_TRUE(weapon->setRange("ranged").ok());
   EXPECT_TRUE(weapon->setRarity("rare").ok());
   EXPECT_TRUE(weapon->setCostType("ep").ok());
-  EXPECT_EQ(custom(weapon).complexity(), quorin::DnDWeaponComplexity::martial);
-  EXPECT_EQ(custom(weapon).range(), quorin::DnDWeaponRange::ranged);
-  EXPECT_EQ(custom(weapon).rarity(), quorin::DnDRarity::rare);
-  EXPECT_EQ(custom(weapon).costCurrency(), DnDCurrency::electrum);
+  EXPECT_EQ(customWeapon(weapon).complexity(), quorin::DnDWeaponComplexity::martial);
+  EXPECT_EQ(customWeapon(weapon).range(), quorin::DnDWeaponRange::ranged);
+  EXPECT_EQ(customWeapon(weapon).rarity(), quorin::DnDRarity::rare);
+  EXPECT_EQ(customWeapon(weapon).costCurrency(), DnDCurrency::electrum);
 }
 
 TEST(UVLWeaponTest, MissingOrDeletedWeaponsGiveTheFallbacks) {
@@ -202,7 +200,7 @@ TEST(UVLWeaponTest, MissingOrDeletedWeaponsGiveTheFallbacks) {
   EXPECT_TRUE(deleted->setRange("melee").ok());
   EXPECT_TRUE(storeProperties(store, deleted)->setFinesse(true).ok());
   ASSERT_TRUE(store.context().deleteObject(deleted).ok());
-  for (const UVLWeapon& weapon : {custom(nullptr), custom(deleted), UVLWeapon{}}) {
+  for (const UVLWeapon& weapon : {customWeapon(nullptr), customWeapon(deleted), UVLWeapon{}}) {
     EXPECT_EQ(weapon.name(), "");
     EXPECT_TRUE(weapon.tags().empty());
     EXPECT_EQ(weapon.range(), std::nullopt);
@@ -219,10 +217,11 @@ TEST(UVLWeaponTest, MissingOrDeletedWeaponsGiveTheFallbacks) {
 
 TEST(UVLWeaponTest, BuiltInWeaponsAreCommonAndTaggedAsHardcodedWeapons) {
   ScopedStore store;
-  const UVLWeapon dagger = builtIn(DnDEquipment::dagger);
+  const UVLWeapon dagger = builtInWeapon(DnDEquipment::dagger);
   EXPECT_EQ(dagger.rarity(), quorin::DnDRarity::common);
   EXPECT_EQ(namesOf(dagger.tags()), (std::vector<std::string>{"Hardcoded Content", "Type: Weapon"}));
-  EXPECT_EQ(namesOf(custom(storeWeapon(store, "Plain")).tags()), std::vector<std::string>{"Type: Weapon"});
+  EXPECT_EQ(namesOf(customWeapon(storeWeapon(store, "Plain")).tags()),
+            std::vector<std::string>{"Type: Weapon"});
   EXPECT_EQ(dagger.costValue(), 2);
   EXPECT_EQ(dagger.costCurrency(), DnDCurrency::gold);
   EXPECT_EQ(dagger.weight(), 1);

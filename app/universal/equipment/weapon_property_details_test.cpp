@@ -17,7 +17,7 @@ using quorin::DnDWeaponProperties;
 using Stored = CustomPStandardWeaponProperties;
 using velmora::testing::ScopedStore;
 
-struct Expected {
+struct ExpectedDetails {
   std::vector<DnDWeaponProperties> properties{};
   std::optional<std::string> versatileDamage{};
   std::optional<std::int64_t> normalRange{};
@@ -32,7 +32,7 @@ TEST(WeaponPropertyDetails, OnlyFlaggedPropertiesBringTheirValues) {
   struct Case {
     const char* name;
     std::function<void(Stored&)> store;
-    Expected details;
+    ExpectedDetails details;
   };
   const std::vector<Case> cases{
       {"range with no maximum",

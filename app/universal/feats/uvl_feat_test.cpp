@@ -15,7 +15,7 @@ using quorin::DnDFeatures;
 using quorin::DnDFeatureType;
 using velmora::testing::insertFeature;
 
-std::vector<std::string> namesOf(const std::vector<UVLFeat>& feats) {
+std::vector<std::string> featNames(const std::vector<UVLFeat>& feats) {
   std::vector<std::string> names;
   for (const UVLFeat& feat : feats)
     names.push_back(feat.name() + (feat.isCustom ? " (stored)" : ""));
@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(FeatTest, WithoutStoredFeatsOnlyTheBuiltInFeatIsListed) {
-  EXPECT_EQ(namesOf(UVLFeat::allFeats()), std::vector<std::string>{"Grappler"});
+  EXPECT_EQ(featNames(UVLFeat::allFeats()), std::vector<std::string>{"Grappler"});
 }
 
 TEST_F(FeatTest, StoredFeatsJoinInCaseSensitiveNameOrderAfterAnEqualBuiltInName) {
@@ -38,7 +38,7 @@ TEST_F(FeatTest, StoredFeatsJoinInCaseSensitiveNameOrderAfterAnEqualBuiltInName)
   insertFeature("alert", "feat");
   insertFeature("Athlete", "feat");
   insertFeature("Archer", "fightingStyle");
-  EXPECT_EQ(namesOf(UVLFeat::allFeats()),
+  EXPECT_EQ(featNames(UVLFeat::allFeats()),
             (std::vector<std::string>{"Athlete (stored)", "GRAPPLER  (stored)", "Grappler",
                                       "Grappler (stored)", "alert (stored)"}));
 }
@@ -56,7 +56,7 @@ TEST_F(FeatTest, NamesFallBackAndCompareNormalised) {
 TEST_F(FeatTest, TheAsynchronousListArrivesOnALaterTurn) {
   CustomPFeature* stored = insertFeature("Brawler", "feat");
   std::optional<std::vector<std::string>> delivered;
-  UVLFeat::allFeats({stored}, [&](const std::vector<UVLFeat>& feats) { delivered = namesOf(feats); });
+  UVLFeat::allFeats({stored}, [&](const std::vector<UVLFeat>& feats) { delivered = featNames(feats); });
   EXPECT_FALSE(delivered);
   platform::ui::MainQueue::main().runUntilIdle();
   EXPECT_EQ(delivered, (std::vector<std::string>{"Brawler (stored)", "Grappler"}));

@@ -19,7 +19,7 @@ using quorin::DnDSpecialEffectType;
 using velmora::testing::insertFeature;
 
 /// "kind: name" of each object, in order.
-std::vector<std::string> labelsOf(const UVLObjectList& objects) {
+std::vector<std::string> connectionLabelsOf(const UVLObjectList& objects) {
   std::vector<std::string> labels;
   for (const UVLObjectPtr& object : objects)
     labels.push_back(object->type.rawValue() + ": " + object->name());
@@ -85,7 +85,7 @@ TEST_F(FeatureConnections, HoldersComeFirstAndEffectContentOnce) {
   container->freeFeatureEffects = {std::make_shared<VLSEFeatures>(1, nullptr, std::nullopt),
                                    std::make_shared<VLSEFeatures>(2, granted, std::nullopt)};
 
-  const std::vector<std::string> labels = labelsOf(container->connectedObjects());
+  const std::vector<std::string> labels = connectionLabelsOf(container->connectedObjects());
   // The two classes of one name are both held; the race and subrace too.
   EXPECT_EQ(std::ranges::count(labels, std::string("classObject: Tempest")), 2);
   EXPECT_EQ(std::ranges::count(labels, std::string("race: Stormborn")), 1);
@@ -97,7 +97,7 @@ TEST_F(FeatureConnections, HoldersComeFirstAndEffectContentOnce) {
 }
 
 TEST_F(FeatureConnections, BuiltInFeaturesListTheirOwners) {
-  const std::vector<std::string> rage = labelsOf(convert(DnDFeatures::rage)->connectedObjects());
+  const std::vector<std::string> rage = connectionLabelsOf(convert(DnDFeatures::rage)->connectedObjects());
   ASSERT_FALSE(rage.empty());
   EXPECT_EQ(rage.front(), "classObject: Barbarian");
 

@@ -34,7 +34,7 @@ struct StoredFeature {
   std::shared_ptr<UVLFeatureContainer> container;
 };
 
-StoredFeature storedFeature(ScopedStore& store, const std::string& name) {
+StoredFeature storedEffectFeature(ScopedStore& store, const std::string& name) {
   auto* feature = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(feature->setName(name));
   EXPECT_TRUE(feature->setType(std::string("leveledFeature")));
@@ -62,7 +62,7 @@ std::vector<std::optional<std::int64_t>> levels(const EffectList<Effect>& effect
 
 TEST(FeatureEffectLists, UnreadableStoredEffectsAreLeftOutAndTheRestSortedByLevel) {
   ScopedStore store;
-  auto stored = storedFeature(store, "Stone Skin");
+  auto stored = storedEffectFeature(store, "Stone Skin");
   ASSERT_TRUE(stored.effects->addToAbilityScores(
       storedEffect(*quorin::VLSEAbilityScore::bonus(1, {DnDStats::strength}, 5))));
   ASSERT_TRUE(stored.effects->addToAbilityScores(unreadable(store, "notAKind")));
@@ -76,7 +76,7 @@ TEST(FeatureEffectLists, UnreadableStoredEffectsAreLeftOutAndTheRestSortedByLeve
 
 TEST(FeatureEffectLists, OneUnreadableEffectNoLongerEmptiesItsWholeList) {
   ScopedStore store;
-  auto stored = storedFeature(store, "Cold Blood");
+  auto stored = storedEffectFeature(store, "Cold Blood");
   ASSERT_TRUE(stored.effects->addToResistances(
       storedEffect(*quorin::VLSEConditions::damageResistance({quorin::DnDDamageTypes::cold}, 3))));
   ASSERT_TRUE(stored.effects->addToResistances(unreadable(store, "notAKind")));
@@ -90,7 +90,7 @@ TEST(FeatureEffectLists, OneUnreadableEffectNoLongerEmptiesItsWholeList) {
 
 TEST(FeatureEffectLists, AnUnreadableSelectionIsNamedOnTheConsole) {
   ScopedStore store;
-  auto stored = storedFeature(store, "Chooser");
+  auto stored = storedEffectFeature(store, "Chooser");
   auto* fromAll = store.context().insert<CustomPNSpecialEffectObject>();
   ASSERT_TRUE(fromAll->setType(std::string("terrain")));
   ASSERT_TRUE(fromAll->setB1(true));
@@ -106,7 +106,7 @@ TEST(FeatureEffectLists, AnUnreadableSelectionIsNamedOnTheConsole) {
 
 TEST(FeatureEffectLists, AFilledListIsAnsweredAsItIsUntilCachedAgain) {
   ScopedStore store;
-  auto stored = storedFeature(store, "Grower");
+  auto stored = storedEffectFeature(store, "Grower");
   ASSERT_TRUE(stored.effects->addToAbilityScores(
       storedEffect(*quorin::VLSEAbilityScore::bonus(1, {DnDStats::dexterity}, 1))));
   stored.container->cacheEffects();
@@ -122,7 +122,7 @@ TEST(FeatureEffectLists, AFilledListIsAnsweredAsItIsUntilCachedAgain) {
 
 TEST(FeatureEffectLists, ClearingEmptiesOnlyTheListsThatCachingFills) {
   ScopedStore store;
-  auto stored = storedFeature(store, "Cleared");
+  auto stored = storedEffectFeature(store, "Cleared");
   stored.container->abilityScoresEffects = {quorin::VLSEAbilityScore::bonus(1, {DnDStats::dexterity}, 1)};
   stored.container->languageEffects = {std::make_shared<VLSELanguage>()};
   stored.container->isCached = true;
@@ -134,7 +134,7 @@ TEST(FeatureEffectLists, ClearingEmptiesOnlyTheListsThatCachingFills) {
 
 TEST(FeatureEffectLists, ConcentrationKeepsItsOwnKindsAndALevelBelowOneIsNone) {
   ScopedStore store;
-  auto stored = storedFeature(store, "Focus");
+  auto stored = storedEffectFeature(store, "Focus");
   const std::vector<quorin::DnDSpecialEffectType> kinds{quorin::DnDSpecialEffectType::advantage};
   ASSERT_TRUE(stored.effects->addToConcentrations(
       storedEffect(*quorin::VLSEConcentration::isAdvantage(true, 1), kinds)));
@@ -148,7 +148,7 @@ TEST(FeatureEffectLists, ConcentrationKeepsItsOwnKindsAndALevelBelowOneIsNone) {
 
 TEST(FeatureEffectLists, StoredTablesWithoutRowsAreLeftOutAndNamelessOnesComeFirst) {
   ScopedStore store;
-  auto stored = storedFeature(store, "Tables");
+  auto stored = storedEffectFeature(store, "Tables");
   const auto addTable = [&](std::optional<std::string> name, bool withRow) {
     auto* table = store.context().insert<CDMSInformationTable>();
     EXPECT_TRUE(table->setName(name));

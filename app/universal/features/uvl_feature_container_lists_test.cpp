@@ -30,7 +30,8 @@ std::size_t distinctBuiltInNames() {
   return names.size();
 }
 
-std::shared_ptr<UVLFeatureContainer> named(const UVLFeatureContainerList& list, const std::string& name) {
+std::shared_ptr<UVLFeatureContainer> containerNamed(const UVLFeatureContainerList& list,
+                                                    const std::string& name) {
   const auto found =
       std::ranges::find_if(list, [&](const auto& container) { return container->name() == name; });
   return found == list.end() ? nullptr : *found;
@@ -125,12 +126,12 @@ TEST_F(AllFeatures, TheListArrivesLaterAndIsCachedPerKind) {
   const auto withoutFeats = fetched(false);
   ASSERT_TRUE(withoutFeats);
   EXPECT_EQ(namesOf(*withoutFeats), namesOf(UVLFeatureContainer::allFeatures(false)));
-  EXPECT_FALSE(named(*withoutFeats, "Grappler"));
+  EXPECT_FALSE(containerNamed(*withoutFeats, "Grappler"));
 
   // A list cached without feats used to be handed to a caller asking for feats.
   const auto withFeats = fetched(true);
   ASSERT_TRUE(withFeats);
-  EXPECT_TRUE(named(*withFeats, "Grappler"));
+  EXPECT_TRUE(containerNamed(*withFeats, "Grappler"));
   EXPECT_EQ(
       std::ranges::count(log.lines(), std::string("DnDCache.current: caching feature containers (false)")),
       1);

@@ -18,12 +18,12 @@ namespace {
 using namespace velmora;
 using velmora::testing::ScopedStore;
 
-struct StoredFeature {
+struct PagedFeature {
   CustomPEffects* effects;
   std::shared_ptr<UVLFeatureContainer> container;
 };
 
-StoredFeature storedFeature(ScopedStore& store) {
+PagedFeature pagedFeature(ScopedStore& store) {
   auto* feature = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(feature->setName(std::string("Stored")));
   EXPECT_TRUE(feature->setType(std::string("leveledFeature")));
@@ -33,7 +33,7 @@ StoredFeature storedFeature(ScopedStore& store) {
                                                          feature, std::nullopt, std::nullopt)};
 }
 
-std::vector<std::string> rawValues(const std::vector<CFPages>& pages) {
+std::vector<std::string> pageRawValues(const std::vector<CFPages>& pages) {
   std::vector<std::string> values;
   for (const CFPages page : pages)
     values.push_back(page.rawValue());
@@ -54,10 +54,10 @@ TEST(FeatureEffectPages, ABuiltInFeatureHasNone) {
 
 TEST(FeatureEffectPages, ConcentrationIsAPageButNotACountedEffect) {
   ScopedStore store;
-  auto stored = storedFeature(store);
+  auto stored = pagedFeature(store);
   ASSERT_TRUE(stored.effects->addToConcentrations(storedEffect(
       *quorin::VLSEConcentration::isAdvantage(true, 1), {quorin::DnDSpecialEffectType::advantage})));
-  EXPECT_EQ(rawValues(stored.container->effectPages()), std::vector<std::string>{"concentration"});
+  EXPECT_EQ(pageRawValues(stored.container->effectPages()), std::vector<std::string>{"concentration"});
   EXPECT_EQ(stored.container->numberOfEffects(), 0);
   EXPECT_EQ(stored.container->specialEffectSections(), EffectSections{});
   EXPECT_EQ(stored.container->specialEffectsText(), std::nullopt);
@@ -65,12 +65,12 @@ TEST(FeatureEffectPages, ConcentrationIsAPageButNotACountedEffect) {
 
 TEST(FeatureEffectPages, ToggleDurationAndSkillsInPageOrder) {
   ScopedStore store;
-  auto stored = storedFeature(store);
+  auto stored = pagedFeature(store);
   ASSERT_TRUE(stored.effects->setToggleable(true));
   ASSERT_TRUE(stored.effects->setDuration(2));
   ASSERT_TRUE(stored.effects->addToSkills(skill(3)));
   ASSERT_TRUE(stored.effects->addToSkills(skill(1)));
-  EXPECT_EQ(rawValues(stored.container->effectPages()),
+  EXPECT_EQ(pageRawValues(stored.container->effectPages()),
             (std::vector<std::string>{"toggle", "duration", "skills"}));
   EXPECT_EQ(stored.container->numberOfEffects(), 2);
 
@@ -90,12 +90,13 @@ TEST(FeatureEffectPages, ToggleDurationAndSkillsInPageOrder) {
 
 TEST(FeatureEffectPages, UnreadableRecordsCountAndListTheirPageWithoutASection) {
   ScopedStore store;
-  auto stored = storedFeature(store);
+  auto stored = pagedFeature(store);
   auto* unreadable = store.context().insert<CustomPNSpecialEffectObject>();
   ASSERT_TRUE(stored.effects->addToSpells(unreadable));
   ASSERT_TRUE(stored.effects->addToResistances(
       storedEffect(*quorin::VLSEConditions::damageResistance({quorin::DnDDamageTypes::fire}, std::nullopt))));
-  EXPECT_EQ(rawValues(stored.container->effectPages()), (std::vector<std::string>{"spells", "conditions"}));
+  EXPECT_EQ(pageRawValues(stored.container->effectPages()),
+            (std::vector<std::string>{"spells", "conditions"}));
   EXPECT_EQ(stored.container->numberOfEffects(), 2);
   const auto sections = stored.container->specialEffectSections();
   ASSERT_TRUE(sections);

@@ -5,6 +5,7 @@
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/filters/filter_option_lists.h"
+#include "app/universal/filters/testing/chosen_flags.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "platform/foundation/log.h"
@@ -22,12 +23,7 @@ namespace {
 using quorin::DnDBooks;
 using testing::ScopedStore;
 
-std::vector<bool> only(std::size_t count, std::size_t chosen) {
-  std::vector<bool> flags(count, false);
-  flags[chosen] = true;
-  return flags;
-}
-
+using velmora::testing::only;
 VLFilterCompendium bound() {
   VLFilterCompendium filter;
   filter.apply({}, [](const UVLObjectList&) {});

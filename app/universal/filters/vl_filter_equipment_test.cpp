@@ -1,10 +1,12 @@
 #include "app/universal/filters/vl_filter_equipment.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/equipment/equipment_lists.h"
 #include "app/universal/equipment/uvl_equipment.h"
+#include "app/universal/filters/testing/chosen_flags.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
@@ -22,12 +24,7 @@ using quorin::DnDEquipmentType;
 using quorin::DnDRarity;
 using testing::ScopedStore;
 
-std::vector<bool> only(std::size_t count, std::size_t chosen) {
-  std::vector<bool> flags(count, false);
-  flags[chosen] = true;
-  return flags;
-}
-
+using velmora::testing::only;
 EquipmentFilterChoices noneChosen() {
   return {true, std::vector<bool>(36), std::vector<bool>(4), std::vector<bool>(4), std::vector<bool>(8)};
 }
@@ -107,12 +104,7 @@ TEST(VLFilterEquipmentTest, ALostRarityRecordIsReplacedWithoutWritingTheOtherBlo
   EXPECT_TRUE(filter.simplifiedFilters()->rarities.empty());
 }
 
-std::vector<std::string> namesOf(const UVLObjectList& objects) {
-  std::vector<std::string> names;
-  for (const UVLObjectPtr& object : objects)
-    names.push_back(object->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(VLFilterEquipmentTest, BlocksNarrowTheBuiltInEquipment) {
   ScopedStore store;

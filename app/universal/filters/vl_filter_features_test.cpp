@@ -6,6 +6,7 @@
 #include "app/universal/features/testing/stored_features.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/filters/filter_option_lists.h"
+#include "app/universal/filters/testing/chosen_flags.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
 #include "platform/foundation/log.h"
@@ -23,18 +24,13 @@ namespace {
 using quorin::DnDFeatureType;
 using testing::ScopedStore;
 
-std::vector<bool> only(std::size_t count, std::size_t chosen) {
-  std::vector<bool> flags(count, false);
-  flags[chosen] = true;
-  return flags;
-}
-
-FeatureFilterChoices noneChosen() {
+using velmora::testing::only;
+FeatureFilterChoices noFeatureChosen() {
   return {
       std::vector<bool>(6), std::vector<bool>(4), std::vector<bool>(36), true, std::vector<bool>(20), true};
 }
 
-VLFilterFeatures loaded() {
+VLFilterFeatures loadedFeatureFilter() {
   VLFilterFeatures filter;
   filter.getMainFilterManager(UVLObjectList{}, [](const UVLObjectList&) {});
   return filter;
@@ -42,18 +38,18 @@ VLFilterFeatures loaded() {
 
 TEST(VLFilterFeaturesTest, EveryKindAndLevelFlagReadsBackAsItsOption) {
   ScopedStore store;
-  VLFilterFeatures filter = loaded();
+  VLFilterFeatures filter = loadedFeatureFilter();
   const std::vector<std::string> kinds{"Leveled",        "No Level",          "Feat",
                                        "Fighting Style", "Metamagic Augment", "Pact Boon"};
   for (std::size_t position = 0; position < kinds.size(); ++position) {
-    FeatureFilterChoices choices = noneChosen();
+    FeatureFilterChoices choices = noFeatureChosen();
     choices.types = only(6, position);
     filter.save(choices);
     EXPECT_EQ(filter.displayOptions().types, std::vector<std::string>{kinds[position]});
     EXPECT_EQ(filter.filterOptions().types, std::vector<DnDFeatureType>{filterFeatureTypes()[position]});
   }
   for (std::size_t position = 0; position < 20; ++position) {
-    FeatureFilterChoices choices = noneChosen();
+    FeatureFilterChoices choices = noFeatureChosen();
     choices.levels = only(20, position);
     choices.levelForward = false;
     filter.save(choices);
@@ -64,7 +60,7 @@ TEST(VLFilterFeaturesTest, EveryKindAndLevelFlagReadsBackAsItsOption) {
     EXPECT_TRUE(filter.isActive());
   }
   for (std::size_t position = 0; position < 36; ++position) {
-    FeatureFilterChoices choices = noneChosen();
+    FeatureFilterChoices choices = noFeatureChosen();
     choices.alphabet = only(36, position);
     filter.save(choices);
     EXPECT_EQ(filter.displayOptions().alphabet, std::vector<std::string>{filterAlphabet()[position]});
@@ -80,16 +76,16 @@ TEST(VLFilterFeaturesTest, UnloadedFilterReadsEmptyAndOnlyLogsASave) {
   EXPECT_TRUE(filter.displayOptions().alphabetForward && filter.displayOptions().levelForward);
   EXPECT_FALSE(filter.isActive());
   platform::foundation::LogCapture log;
-  filter.save(noneChosen());
+  filter.save(noFeatureChosen());
   EXPECT_EQ(log.lines(), std::vector<std::string>{"no compendium filter set"});
 }
 
 TEST(VLFilterFeaturesTest, AMissingOriginRecordRefusesTheWholeSave) {
   ScopedStore store;
-  VLFilterFeatures filter = loaded();
+  VLFilterFeatures filter = loadedFeatureFilter();
   ASSERT_TRUE(store.context().deleteObject(filter.saved->sources()).ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
-  FeatureFilterChoices choices = noneChosen();
+  FeatureFilterChoices choices = noFeatureChosen();
   choices.types = only(6, 2);
   choices.levels = only(20, 0);
   platform::foundation::LogCapture log;
@@ -103,15 +99,15 @@ TEST(VLFilterFeaturesTest, AMissingOriginRecordRefusesTheWholeSave) {
 TEST(VLFilterFeaturesTest, AShortLetterListStillSavesTheOtherBlocks) {
   ScopedStore store;
   {
-    VLFilterFeatures filter = loaded();
-    FeatureFilterChoices choices = noneChosen();
+    VLFilterFeatures filter = loadedFeatureFilter();
+    FeatureFilterChoices choices = noFeatureChosen();
     choices.types = only(6, 2);
     choices.sources = only(4, 1);
     choices.alphabet = std::vector<bool>(35, true);
     filter.save(choices);
   }
   store.reopen();
-  VLFilterFeatures filter = loaded();
+  VLFilterFeatures filter = loadedFeatureFilter();
   EXPECT_EQ(filter.displayOptions().types, std::vector<std::string>{"Feat"});
   EXPECT_EQ(filter.displayOptions().sources, std::vector<std::string>{"Unearthed Arcana"});
   EXPECT_TRUE(filter.displayOptions().alphabet.empty());

@@ -4,6 +4,7 @@
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/filters/filter_option_lists.h"
+#include "app/universal/filters/testing/chosen_flags.h"
 #include "app/universal/monsters/testing/stored_monsters.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/object/uvl_object.h"
@@ -23,13 +24,8 @@ namespace {
 
 using testing::ScopedStore;
 
-std::vector<bool> only(std::size_t count, std::size_t chosen) {
-  std::vector<bool> flags(count, false);
-  flags[chosen] = true;
-  return flags;
-}
-
-MonsterFilterChoices noneChosen() {
+using velmora::testing::only;
+MonsterFilterChoices noMonsterChosen() {
   return {true,
           true,
           std::vector<bool>(36),
@@ -40,7 +36,7 @@ MonsterFilterChoices noneChosen() {
           std::vector<bool>(4)};
 }
 
-VLFilterMonsters loaded() {
+VLFilterMonsters loadedMonsterFilter() {
   VLFilterMonsters filter;
   filter.getMainFilterManager([](const UVLObjectList&) {});
   return filter;
@@ -88,10 +84,10 @@ std::vector<Block> blocks() {
 
 TEST(VLFilterMonstersTest, EveryFlagOfEveryBlockReadsBackAsTheOptionItWasWrittenFor) {
   ScopedStore store;
-  VLFilterMonsters filter = loaded();
+  VLFilterMonsters filter = loadedMonsterFilter();
   for (const Block& block : blocks()) {
     for (std::size_t position = 0; position < block.options.size(); ++position) {
-      MonsterFilterChoices choices = noneChosen();
+      MonsterFilterChoices choices = noMonsterChosen();
       choices.*block.flags = only(block.options.size(), position);
       filter.save(choices);
       const auto display = filter.displayOptions();
@@ -106,8 +102,8 @@ TEST(VLFilterMonstersTest, EveryFlagOfEveryBlockReadsBackAsTheOptionItWasWritten
 TEST(VLFilterMonstersTest, ChoicesAndDirectionsSurviveARestart) {
   ScopedStore store;
   {
-    VLFilterMonsters filter = loaded();
-    MonsterFilterChoices choices = noneChosen();
+    VLFilterMonsters filter = loadedMonsterFilter();
+    MonsterFilterChoices choices = noMonsterChosen();
     choices.alphabeticalForward = false;
     choices.challengeRatingForward = false;
     choices.sizes = only(6, 4);
@@ -115,7 +111,7 @@ TEST(VLFilterMonstersTest, ChoicesAndDirectionsSurviveARestart) {
     filter.save(choices);
   }
   store.reopen();
-  VLFilterMonsters filter = loaded();
+  VLFilterMonsters filter = loadedMonsterFilter();
   const auto options = filter.filterOptions();
   ASSERT_TRUE(options.has_value());
   EXPECT_FALSE(options->alphabeticalForward);
@@ -127,11 +123,11 @@ TEST(VLFilterMonstersTest, ChoicesAndDirectionsSurviveARestart) {
 
 TEST(VLFilterMonstersTest, ASaveRefusedForAMissingRecordWritesNothing) {
   ScopedStore store;
-  VLFilterMonsters filter = loaded();
+  VLFilterMonsters filter = loadedMonsterFilter();
   ASSERT_TRUE(store.context().deleteObject(filter.saved->size()).ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
 
-  MonsterFilterChoices choices = noneChosen();
+  MonsterFilterChoices choices = noMonsterChosen();
   choices.sources = only(4, 0);
   choices.alphabet = only(36, 0);
   choices.sizes = only(6, 0);
@@ -146,8 +142,8 @@ TEST(VLFilterMonstersTest, ASaveRefusedForAMissingRecordWritesNothing) {
 
 TEST(VLFilterMonstersTest, AShortFlagListLeavesItsBlockAlone) {
   ScopedStore store;
-  VLFilterMonsters filter = loaded();
-  MonsterFilterChoices choices = noneChosen();
+  VLFilterMonsters filter = loadedMonsterFilter();
+  MonsterFilterChoices choices = noMonsterChosen();
   choices.races = only(25, 24);
   filter.save(choices);
   choices.races = std::vector<bool>(24, true);
@@ -163,7 +159,7 @@ TEST(VLFilterMonstersTest, NothingOrEverythingChosenIsInactiveWhateverTheDirecti
   EXPECT_FALSE(unloaded.isActive());
   EXPECT_FALSE(unloaded.displayOptions().has_value());
 
-  VLFilterMonsters filter = loaded();
+  VLFilterMonsters filter = loadedMonsterFilter();
   MonsterFilterChoices everything{false,
                                   false,
                                   std::vector<bool>(36, true),
@@ -174,7 +170,7 @@ TEST(VLFilterMonstersTest, NothingOrEverythingChosenIsInactiveWhateverTheDirecti
                                   std::vector<bool>(4, true)};
   filter.save(everything);
   EXPECT_FALSE(filter.isActive());
-  MonsterFilterChoices none = noneChosen();
+  MonsterFilterChoices none = noMonsterChosen();
   none.alphabeticalForward = false;
   filter.save(none);
   EXPECT_FALSE(filter.isActive());
@@ -211,8 +207,8 @@ UVLMonsterList monstersOf(const std::vector<MonsterRow>& rows) {
   return monsters;
 }
 
-std::vector<std::string> namesAfter(const std::optional<MonsterFilterOptions>& options,
-                                    const UVLMonsterList& monsters) {
+std::vector<std::string> monsterNamesAfter(const std::optional<MonsterFilterOptions>& options,
+                                           const UVLMonsterList& monsters) {
   std::vector<std::string> names;
   VLFilterMonsters::applyFilter(options, monsters, [&names](const UVLObjectList& objects) {
     for (const UVLObjectPtr& object : objects)
@@ -293,10 +289,10 @@ TEST(VLFilterMonstersTest, BlocksKeepExactlyTheMonstersTheyShould) {
   for (const Case& testCase : cases) {
     MonsterFilterOptions options;
     testCase.choose(options);
-    EXPECT_EQ(namesAfter(options, monsters), testCase.kept) << testCase.label;
+    EXPECT_EQ(monsterNamesAfter(options, monsters), testCase.kept) << testCase.label;
   }
   // Without a stored filter every monster is handed on in its order.
-  EXPECT_EQ(namesAfter(std::nullopt, monsters),
+  EXPECT_EQ(monsterNamesAfter(std::nullopt, monsters),
             (std::vector<std::string>{"ant", "Bone Lord", "Odd Thing", "9 Heads", "Éclair"}));
 }
 
@@ -309,12 +305,12 @@ TEST(VLFilterMonstersTest, BuiltInMonstersAreCanonAndFilteredByTheirOwnFacts) {
     monsters.push_back(wrapper);
   }
   MonsterFilterOptions options;
-  EXPECT_EQ(namesAfter(options, monsters), (std::vector<std::string>{"Goblin", "Tarrasque"}));
+  EXPECT_EQ(monsterNamesAfter(options, monsters), (std::vector<std::string>{"Goblin", "Tarrasque"}));
   options.sources = {quorin::DnDSourceType::homebrew};
-  EXPECT_TRUE(namesAfter(options, monsters).empty());
+  EXPECT_TRUE(monsterNamesAfter(options, monsters).empty());
   options.sources.clear();
   options.sizes = {quorin::DnDSizes::gargantuan};
-  EXPECT_EQ(namesAfter(options, monsters), std::vector<std::string>{"Tarrasque"});
+  EXPECT_EQ(monsterNamesAfter(options, monsters), std::vector<std::string>{"Tarrasque"});
 }
 
 TEST(VLFilterMonstersTest, FilteringNeverWritesToTheStore) {
@@ -324,22 +320,22 @@ TEST(VLFilterMonstersTest, FilteringNeverWritesToTheStore) {
   MonsterFilterOptions options;
   options.sizes = {quorin::DnDSizes::medium};
   options.alignments = {quorin::DnDAlignment::lawfulGood};
-  EXPECT_EQ(namesAfter(options, monsters), std::vector<std::string>{"Wolf"});
+  EXPECT_EQ(monsterNamesAfter(options, monsters), std::vector<std::string>{"Wolf"});
   EXPECT_FALSE(store.context().hasChanges());
 }
 
 TEST(VLFilterMonstersTest, AnIncompleteStoredFilterIsReplacedAndOtherFiltersKeepTheirs) {
   ScopedStore store;
-  VLFilterMonsters filter = loaded();
+  VLFilterMonsters filter = loadedMonsterFilter();
   VLCDFilterManager* manager = filter.saved->manager();
   ASSERT_TRUE(manager->features()->type()->setFeat(true).ok());
-  MonsterFilterChoices choices = noneChosen();
+  MonsterFilterChoices choices = noMonsterChosen();
   choices.sizes = only(6, 2);
   filter.save(choices);
   ASSERT_TRUE(store.context().deleteObject(filter.saved->race()).ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
 
-  VLFilterMonsters again = loaded();
+  VLFilterMonsters again = loadedMonsterFilter();
   ASSERT_NE(again.saved, nullptr);
   EXPECT_NE(again.saved->race(), nullptr);
   EXPECT_TRUE(again.displayOptions()->sizes.empty());

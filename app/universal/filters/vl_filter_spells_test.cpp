@@ -1,10 +1,12 @@
 #include "app/universal/filters/vl_filter_spells.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/filters/filter_option_lists.h"
+#include "app/universal/filters/testing/chosen_flags.h"
 #include "app/universal/object/uvl_object.h"
 #include "app/universal/spells/uvl_spell.h"
 #include "platform/foundation/log.h"
@@ -22,13 +24,8 @@ using quorin::DnDDamageTypes;
 using quorin::DnDSpellSchools;
 using testing::ScopedStore;
 
-std::vector<bool> only(std::size_t count, std::size_t chosen) {
-  std::vector<bool> flags(count, false);
-  flags[chosen] = true;
-  return flags;
-}
-
-SpellFilterChoices noneChosen() {
+using velmora::testing::only;
+SpellFilterChoices noSpellChosen() {
   return {true,
           true,
           std::vector<bool>(36),
@@ -40,7 +37,7 @@ SpellFilterChoices noneChosen() {
           std::vector<bool>(4)};
 }
 
-VLFilterSpells bound() {
+VLFilterSpells boundSpellFilter() {
   VLFilterSpells filter;
   filter.bind();
   return filter;
@@ -48,12 +45,12 @@ VLFilterSpells bound() {
 
 TEST(VLFilterSpellsTest, EveryDamageFlagIsReadBackAsTheKindItWasWrittenFor) {
   ScopedStore store;
-  VLFilterSpells filter = bound();
+  VLFilterSpells filter = boundSpellFilter();
   const auto kinds = spellDamageKinds();
   ASSERT_EQ(kinds.size(), 19U);
   EXPECT_EQ(kinds.back(), DnDDamageTypes::none);
   for (std::size_t position = 0; position < kinds.size(); ++position) {
-    SpellFilterChoices choices = noneChosen();
+    SpellFilterChoices choices = noSpellChosen();
     choices.damage = only(19, position);
     filter.saveSpellFilter(choices);
     const auto selected = filter.selectedDamageTypes();
@@ -70,9 +67,9 @@ TEST(VLFilterSpellsTest, EveryDamageFlagIsReadBackAsTheKindItWasWrittenFor) {
 
 TEST(VLFilterSpellsTest, LevelSchoolAndLetterFlagsReadBackInOptionOrder) {
   ScopedStore store;
-  VLFilterSpells filter = bound();
+  VLFilterSpells filter = boundSpellFilter();
   for (std::size_t position = 0; position < 10; ++position) {
-    SpellFilterChoices choices = noneChosen();
+    SpellFilterChoices choices = noSpellChosen();
     choices.levels = only(10, position);
     filter.saveSpellFilter(choices);
     EXPECT_EQ(filter.selectedLevels()->levels,
@@ -81,12 +78,12 @@ TEST(VLFilterSpellsTest, LevelSchoolAndLetterFlagsReadBackInOptionOrder) {
   const std::vector<std::string> schools{"Abjuration", "Conjuration", "Divination", "Enchantment",
                                          "Evocation",  "Illusion",    "Necromancy", "Transmutation"};
   for (std::size_t position = 0; position < schools.size(); ++position) {
-    SpellFilterChoices choices = noneChosen();
+    SpellFilterChoices choices = noSpellChosen();
     choices.schools = only(8, position);
     filter.saveSpellFilter(choices);
     EXPECT_EQ(filter.selectedSchools()->names, std::vector<std::string>{schools[position]});
   }
-  SpellFilterChoices choices = noneChosen();
+  SpellFilterChoices choices = noSpellChosen();
   choices.alphabetical = only(36, 35);
   choices.levels = only(10, 0);
   filter.saveSpellFilter(choices);
@@ -96,11 +93,11 @@ TEST(VLFilterSpellsTest, LevelSchoolAndLetterFlagsReadBackInOptionOrder) {
 
 TEST(VLFilterSpellsTest, ASaveRefusedForAMissingRecordWritesNothing) {
   ScopedStore store;
-  VLFilterSpells filter = bound();
+  VLFilterSpells filter = boundSpellFilter();
   ASSERT_TRUE(store.context().deleteObject(filter.saved->schools()).ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
   const std::size_t casters = filter.saved->spellcasters().size();
-  SpellFilterChoices choices = noneChosen();
+  SpellFilterChoices choices = noSpellChosen();
   choices.alphabetical = only(36, 0);
   choices.levels = only(10, 3);
   choices.ritual = true;
@@ -115,7 +112,7 @@ TEST(VLFilterSpellsTest, ASaveRefusedForAMissingRecordWritesNothing) {
 
 TEST(VLFilterSpellsTest, ReadingLeavesAStaleClassNameStoredAndTheNextSaveReplacesIt) {
   ScopedStore store;
-  VLFilterSpells filter = bound();
+  VLFilterSpells filter = boundSpellFilter();
   auto* stale = store.context().insert<VLCDFilterSpellcasters>();
   ASSERT_TRUE(stale->setName("Gone Class").ok());
   ASSERT_TRUE(stale->setManager(filter.saved).ok());
@@ -126,11 +123,11 @@ TEST(VLFilterSpellsTest, ReadingLeavesAStaleClassNameStoredAndTheNextSaveReplace
   EXPECT_EQ(std::ranges::find(selected->names, "Gone Class"), selected->names.end());
   EXPECT_FALSE(store.context().hasChanges());
 
-  SpellFilterChoices choices = noneChosen();
+  SpellFilterChoices choices = noSpellChosen();
   choices.spellcasters = {"Wizard"};
   filter.saveSpellFilter(choices);
   store.reopen();
-  VLFilterSpells again = bound();
+  VLFilterSpells again = boundSpellFilter();
   std::vector<std::string> names;
   for (const VLCDFilterSpellcasters* record : again.saved->spellcasters())
     names.push_back(record->name().value_or(""));
@@ -143,13 +140,13 @@ TEST(VLFilterSpellsTest, AFreshFilterChoosesEveryCasterAndIsActive) {
   VLFilterSpells unbound;
   EXPECT_FALSE(unbound.isActive());
   platform::foundation::LogCapture log;
-  unbound.saveSpellFilter(noneChosen());
+  unbound.saveSpellFilter(noSpellChosen());
   EXPECT_EQ(log.lines(), std::vector<std::string>{"no spell filter set, save local"});
 
-  VLFilterSpells filter = bound();
+  VLFilterSpells filter = boundSpellFilter();
   EXPECT_TRUE(filter.selectedSpellcasters()->anyChosen);
   EXPECT_TRUE(filter.isActive());
-  filter.saveSpellFilter(noneChosen());
+  filter.saveSpellFilter(noSpellChosen());
   EXPECT_FALSE(filter.isActive());
 }
 
@@ -179,12 +176,7 @@ std::vector<UVLSpell> spellsOf(const std::vector<SpellRow>& rows) {
   return spells;
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLSpell>& spells) {
-  std::vector<std::string> names;
-  for (const UVLSpell& spell : spells)
-    names.push_back(spell.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(VLFilterSpellsTest, BlocksKeepExactlyTheSpellsTheyShould) {
   ScopedStore store;
@@ -266,8 +258,8 @@ TEST(VLFilterSpellsTest, OnlySpellObjectsAreFilteredAndWithoutABindingTheListCom
                              [&handedBack](const UVLObjectList& result) { handedBack = result.size(); });
   EXPECT_EQ(handedBack, 3U);
 
-  VLFilterSpells filter = bound();
-  filter.saveSpellFilter(noneChosen());
+  VLFilterSpells filter = boundSpellFilter();
+  filter.saveSpellFilter(noSpellChosen());
   std::vector<std::string> names;
   filter.filterSpellObjects(objects, [&names](const UVLObjectList& result) {
     for (const UVLObjectPtr& object : result)

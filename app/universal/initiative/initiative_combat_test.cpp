@@ -1,6 +1,7 @@
 #include "app/universal/initiative/initiative_combat.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
 #include "app/universal/roll_tables/testing/scripted_faces.h"
@@ -27,12 +28,7 @@ using velmora::testing::ScopedStore;
 using velmora::testing::ScriptedFaces;
 using velmora::testing::storedRecords;
 
-std::vector<std::string> namesOf(const std::vector<InitiativeParticipantPtr>& participants) {
-  std::vector<std::string> names;
-  for (const auto& participant : participants)
-    names.push_back(participant->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 class InitiativeCombatTest : public ::testing::Test {
 protected:

@@ -25,9 +25,9 @@ using velmora::UVLMonster;
 using velmora::VLCDConditions;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedRecords;
-using Conditions = quorin::DnDConditions;
+using Condition = quorin::DnDConditions;
 
-std::shared_ptr<UVLMonster> builtIn(quorin::DnDMonster monster) {
+std::shared_ptr<UVLMonster> builtInNpc(quorin::DnDMonster monster) {
   auto npc = std::make_shared<UVLMonster>();
   npc->monster = monster;
   return npc;
@@ -62,7 +62,7 @@ TEST_F(InitiativeParticipantTest, ComesBackFromTheStoreWithEveryValueAndAbsentNu
                               .initiative = 17,
                               .colorIndex = 4,
                               .state = true,
-                              .conditions = {Conditions::prone, Conditions::asleep, Conditions::prone},
+                              .conditions = {Condition::prone, Condition::asleep, Condition::prone},
                               .hitpoints = 9,
                               .isGrouped = true,
                               .groupCount = 3},
@@ -82,7 +82,7 @@ TEST_F(InitiativeParticipantTest, ComesBackFromTheStoreWithEveryValueAndAbsentNu
   EXPECT_TRUE(back.isGrouped());
   EXPECT_EQ(back.groupCount(), 3);
   // A repeated condition is one flag, read back once in the store's order.
-  EXPECT_EQ(back.conditions(), (std::vector<Conditions>{Conditions::asleep, Conditions::prone}));
+  EXPECT_EQ(back.conditions(), (std::vector<Condition>{Condition::asleep, Condition::prone}));
   EXPECT_EQ(back.armorClass(), 0);
   EXPECT_EQ(back.totalHitpoints(), 0);
   EXPECT_EQ(back.tempHitpoints(), 0);
@@ -100,8 +100,8 @@ TEST_F(InitiativeParticipantTest, EveryChangeIsWrittenThroughAndSavedAtOnce) {
   participant.setTotalHitpoints(30);
   participant.setCover(2);
   participant.setColorIndex(7);
-  participant.setConditions({Conditions::blinded});
-  participant.setConditions({Conditions::charmed, Conditions::stunned});
+  participant.setConditions({Condition::blinded});
+  participant.setConditions({Condition::charmed, Condition::stunned});
   EXPECT_FALSE(store_.context().hasChanges());
   EXPECT_EQ(storedRecords<VLCDConditions>().size(), 1U); // the replaced flags record is gone
 
@@ -115,7 +115,7 @@ TEST_F(InitiativeParticipantTest, EveryChangeIsWrittenThroughAndSavedAtOnce) {
   EXPECT_EQ(back[0]->totalHitpoints(), 30);
   EXPECT_EQ(back[0]->effectiveArmorClass(), 21);
   EXPECT_EQ(back[0]->colorIndex(), 7);
-  EXPECT_EQ(back[0]->conditions(), (std::vector<Conditions>{Conditions::charmed, Conditions::stunned}));
+  EXPECT_EQ(back[0]->conditions(), (std::vector<Condition>{Condition::charmed, Condition::stunned}));
   ASSERT_NE(back[0]->character(), nullptr);
   EXPECT_EQ(back[0]->character()->hp(), 8);
   EXPECT_EQ(back[0]->character()->ac(), 16);
@@ -232,7 +232,7 @@ TEST_F(InitiativeParticipantTest, EqualityComparesKindAndDisplayName) {
   InitiativeParticipant first({.name = "Rook"}, nullptr);
   InitiativeParticipant second({.name = "Rook"}, nullptr);
   InitiativeParticipant pc({.name = "", .character = &hero}, nullptr);
-  InitiativeParticipant monster({.name = "Rook", .npc = builtIn(quorin::DnDMonster::goblin)}, nullptr);
+  InitiativeParticipant monster({.name = "Rook", .npc = builtInNpc(quorin::DnDMonster::goblin)}, nullptr);
   EXPECT_TRUE(first == second);
   EXPECT_FALSE(first == pc);
   EXPECT_FALSE(first == monster);
@@ -240,7 +240,7 @@ TEST_F(InitiativeParticipantTest, EqualityComparesKindAndDisplayName) {
 }
 
 TEST_F(InitiativeParticipantTest, StoredCopiesAreMadeOnlyWhereAsked) {
-  InitiativeParticipant goblin({.name = "", .npc = builtIn(quorin::DnDMonster::goblin), .hitpoints = 7},
+  InitiativeParticipant goblin({.name = "", .npc = builtInNpc(quorin::DnDMonster::goblin), .hitpoints = 7},
                                &session());
   const auto rowsBefore = storedRecords<CDInitiativeParticipant>().size();
   EXPECT_EQ(goblin.createStoredRow(), nullptr);
@@ -255,7 +255,7 @@ TEST_F(InitiativeParticipantTest, StoredCopiesAreMadeOnlyWhereAsked) {
 }
 
 TEST_F(InitiativeParticipantTest, HitPointsComeFromTheMonsterThroughTheRandomSource) {
-  InitiativeParticipant goblin({.name = "", .npc = builtIn(quorin::DnDMonster::goblin)}, &session());
+  InitiativeParticipant goblin({.name = "", .npc = builtInNpc(quorin::DnDMonster::goblin)}, &session());
   goblin.useAverageHitPoints();
   EXPECT_EQ(goblin.hitpoints(), 7);
   EXPECT_EQ(goblin.cd()->totalHP(), 7);

@@ -25,7 +25,7 @@ using velmora::testing::ScopedStore;
 using velmora::testing::ScriptedFaces;
 using velmora::testing::storedRecords;
 
-std::shared_ptr<UVLMonster> goblin() {
+std::shared_ptr<UVLMonster> goblinNpc() {
   auto npc = std::make_shared<UVLMonster>();
   npc->monster = quorin::DnDMonster::goblin;
   return npc;
@@ -49,7 +49,7 @@ TEST(ParticipantStore, ReplacingASessionsRowsStoresTheNewOnesAndTheRemoval) {
   auto* session = store.context().insert<Session>();
   InitiativeParticipant({.name = "Old"}, session);
   std::vector<velmora::InitiativeParticipantPtr> fresh{std::make_shared<InitiativeParticipant>(
-      InitiativeParticipant::Fields{.name = "", .npc = goblin(), .hitpoints = 7}, nullptr)};
+      InitiativeParticipant::Fields{.name = "", .npc = goblinNpc(), .hitpoints = 7}, nullptr)};
   velmora::replaceStoredParticipants(*session, fresh);
   EXPECT_FALSE(store.context().hasChanges());
   store.reopen();
@@ -74,9 +74,9 @@ TEST(ParticipantStore, EncounterLinesBecomeRowsByCountAndGrouping) {
   ScriptedFaces dice({5, 11, 12, 13, 20, 4, 9, 2, 3});
   platform::foundation::LogCapture log;
   const auto rows = velmora::createEncounterParticipants(
-      {{.name = "Raiders", .monster = goblin(), .count = 3, .isGrouped = false},
-       {.name = "Pack", .monster = goblin(), .count = 3, .isGrouped = true},
-       {.name = "Nobody", .monster = goblin(), .count = 0},
+      {{.name = "Raiders", .monster = goblinNpc(), .count = 3, .isGrouped = false},
+       {.name = "Pack", .monster = goblinNpc(), .count = 3, .isGrouped = true},
+       {.name = "Nobody", .monster = goblinNpc(), .count = 0},
        {.name = "Moth", .monster = moth, .count = 1}},
       dice);
   ASSERT_EQ(rows.size(), 5U);

@@ -25,28 +25,28 @@ using I = quorin::DnDEldritchInvocations;
 using Invocations = std::vector<UVLEldritchInvocation>;
 using velmora::testing::ScopedStore;
 
-UVLEldritchInvocation builtIn(std::optional<quorin::DnDEldritchInvocations> invocation) {
+UVLEldritchInvocation builtInInvocation(std::optional<quorin::DnDEldritchInvocations> invocation) {
   return UVLEldritchInvocation{false, invocation, nullptr};
 }
 
-UVLEldritchInvocation homeMade(CustomPEldritchInvocation* stored) {
+UVLEldritchInvocation homeMadeInvocation(CustomPEldritchInvocation* stored) {
   return UVLEldritchInvocation{true, std::nullopt, stored};
 }
 
-CustomPEldritchInvocation* storedInvocation(ScopedStore& store, const std::string& name) {
+CustomPEldritchInvocation* namedInvocation(ScopedStore& store, const std::string& name) {
   auto* invocation = store.context().insert<CustomPEldritchInvocation>();
   EXPECT_TRUE(invocation->setName(name).ok());
   return invocation;
 }
 
-std::vector<std::string> described(const Invocations& invocations) {
+std::vector<std::string> describedInvocations(const Invocations& invocations) {
   std::vector<std::string> names;
   for (const UVLEldritchInvocation& invocation : invocations)
     names.push_back(invocation.name() + (invocation.isCustom ? " (home-made)" : ""));
   return names;
 }
 
-std::vector<std::string> spellNames(const std::vector<UVLSpell>& spells) {
+std::vector<std::string> invocationSpellNames(const std::vector<UVLSpell>& spells) {
   std::vector<std::string> names;
   for (const UVLSpell& spell : spells)
     names.push_back(spell.name() + (spell.isCustom ? " (home-made)" : ""));
@@ -57,18 +57,18 @@ std::vector<std::string> spellNames(const std::vector<UVLSpell>& spells) {
 std::vector<std::string> sortedBuiltInNames() {
   std::vector<std::string> names;
   for (const I invocation : I::allCases())
-    names.push_back(builtIn(invocation).name());
+    names.push_back(builtInInvocation(invocation).name());
   std::sort(names.begin(), names.end());
   return names;
 }
 
 TEST(UVLEldritchInvocation, MissingSourceGivesTheFallbacks) {
   ScopedStore store;
-  CustomPEldritchInvocation* deleted = storedInvocation(store, "Gone");
+  CustomPEldritchInvocation* deleted = namedInvocation(store, "Gone");
   ASSERT_TRUE(store.context().deleteObject(deleted));
   for (const UVLEldritchInvocation& invocation :
-       {homeMade(nullptr), homeMade(deleted), UVLEldritchInvocation{true, I::agonizingBlast, nullptr},
-        builtIn(std::nullopt)}) {
+       {homeMadeInvocation(nullptr), homeMadeInvocation(deleted),
+        UVLEldritchInvocation{true, I::agonizingBlast, nullptr}, builtInInvocation(std::nullopt)}) {
     EXPECT_EQ(invocation.name(), "error");
     EXPECT_TRUE(invocation.spells().empty());
     EXPECT_TRUE(invocation.tags().empty());
@@ -77,20 +77,20 @@ TEST(UVLEldritchInvocation, MissingSourceGivesTheFallbacks) {
 
 TEST(UVLEldritchInvocation, EqualByLowerCasedNameHashedByTrimmedName) {
   ScopedStore store;
-  const auto agonizing = builtIn(I::agonizingBlast);
-  const auto shouting = homeMade(storedInvocation(store, "AGONIZING BLAST"));
-  const auto spaced = homeMade(storedInvocation(store, "Agonizing Blast "));
+  const auto agonizing = builtInInvocation(I::agonizingBlast);
+  const auto shouting = homeMadeInvocation(namedInvocation(store, "AGONIZING BLAST"));
+  const auto spaced = homeMadeInvocation(namedInvocation(store, "Agonizing Blast "));
   const std::hash<UVLEldritchInvocation> hash;
   EXPECT_EQ(agonizing, shouting);
   EXPECT_EQ(hash(agonizing), hash(shouting));
   EXPECT_FALSE(agonizing == spaced);
   EXPECT_EQ(hash(agonizing), hash(spaced));
-  EXPECT_FALSE(agonizing == builtIn(I::armorOfShadows));
+  EXPECT_FALSE(agonizing == builtInInvocation(I::armorOfShadows));
 }
 
 TEST(UVLEldritchInvocation, SpellsComeFromTheSelectedSource) {
   ScopedStore store;
-  CustomPEldritchInvocation* stored = storedInvocation(store, "Star Call");
+  CustomPEldritchInvocation* stored = namedInvocation(store, "Star Call");
   auto* homeMadeSpell = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(homeMadeSpell->setName("Starfall").ok());
   ASSERT_TRUE(stored->addToCustomSpells(homeMadeSpell));
@@ -102,20 +102,21 @@ TEST(UVLEldritchInvocation, SpellsComeFromTheSelectedSource) {
     }
     ASSERT_TRUE(stored->addToStdSpells(reference));
   }
-  EXPECT_EQ(spellNames(homeMade(stored).spells()),
+  EXPECT_EQ(invocationSpellNames(homeMadeInvocation(stored).spells()),
             (std::vector<std::string>{"Arcane Hand", "Fireball", "Starfall (home-made)"}));
-  const std::vector<UVLSpell> storedOrder = homeMade(stored).spells();
+  const std::vector<UVLSpell> storedOrder = homeMadeInvocation(stored).spells();
   ASSERT_EQ(storedOrder.size(), 3u);
   EXPECT_TRUE(storedOrder.front().isCustom); // home-made spells come first
 
-  EXPECT_EQ(spellNames(builtIn(I::chainsOfCarceri).spells()), std::vector<std::string>{"Hold Monster"});
-  EXPECT_TRUE(builtIn(I::devilsSight).spells().empty());
-  EXPECT_TRUE(homeMade(storedInvocation(store, "Bare")).spells().empty());
+  EXPECT_EQ(invocationSpellNames(builtInInvocation(I::chainsOfCarceri).spells()),
+            std::vector<std::string>{"Hold Monster"});
+  EXPECT_TRUE(builtInInvocation(I::devilsSight).spells().empty());
+  EXPECT_TRUE(homeMadeInvocation(namedInvocation(store, "Bare")).spells().empty());
 }
 
 TEST(UVLEldritchInvocation, TagsEndWithTheKindTag) {
   ScopedStore store;
-  CustomPEldritchInvocation* stored = storedInvocation(store, "Tagged");
+  CustomPEldritchInvocation* stored = namedInvocation(store, "Tagged");
   EXPECT_TRUE(stored->setTags("Darkvision#####no such tag").ok());
   const auto kinds = [](const std::vector<UVLTag>& tags) {
     std::vector<DnDTags> cases;
@@ -123,16 +124,16 @@ TEST(UVLEldritchInvocation, TagsEndWithTheKindTag) {
       cases.push_back(*tag.tag);
     return cases;
   };
-  EXPECT_EQ(kinds(homeMade(stored).tags()),
+  EXPECT_EQ(kinds(homeMadeInvocation(stored).tags()),
             (std::vector<DnDTags>{DnDTags::darkvision, DnDTags::typeEldritchInvocation}));
-  EXPECT_EQ(kinds(homeMade(storedInvocation(store, "Plain")).tags()),
+  EXPECT_EQ(kinds(homeMadeInvocation(namedInvocation(store, "Plain")).tags()),
             std::vector<DnDTags>{DnDTags::typeEldritchInvocation});
-  EXPECT_EQ(kinds(builtIn(I::witchSight).tags()),
+  EXPECT_EQ(kinds(builtInInvocation(I::witchSight).tags()),
             (std::vector<DnDTags>{DnDTags::hardcodedContent, DnDTags::typeEldritchInvocation}));
 }
 
 TEST(UVLEldritchInvocation, AsObjectCarriesTheInvocationOnly) {
-  const UVLObjectPtr object = builtIn(I::witchSight).asObject();
+  const UVLObjectPtr object = builtInInvocation(I::witchSight).asObject();
   EXPECT_EQ(object->type, UVLType::eldritchInvocation);
   ASSERT_TRUE(object->invocation);
   EXPECT_EQ(object->invocation->invocation, I::witchSight);
@@ -141,11 +142,12 @@ TEST(UVLEldritchInvocation, AsObjectCarriesTheInvocationOnly) {
 
 TEST(EldritchInvocationLists, WithoutStoredOnesBothListsAreTheBuiltInsByName) {
   ScopedStore store;
-  EXPECT_EQ(described(allEldritchInvocations()), sortedBuiltInNames());
+  EXPECT_EQ(describedInvocations(allEldritchInvocations()), sortedBuiltInNames());
   EXPECT_EQ(sortedBuiltInNames().size(), 32u);
 
   std::optional<std::vector<std::string>> delivered;
-  getCustomEldritchInvocations([&](Invocations invocations) { delivered = described(invocations); });
+  getCustomEldritchInvocations(
+      [&](Invocations invocations) { delivered = describedInvocations(invocations); });
   EXPECT_FALSE(delivered);
   platform::ui::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, sortedBuiltInNames());
@@ -154,23 +156,25 @@ TEST(EldritchInvocationLists, WithoutStoredOnesBothListsAreTheBuiltInsByName) {
 TEST(EldritchInvocationLists, StoredOnesJoinTheBuiltInsAfterThoseOfTheSameName) {
   ScopedStore store;
   for (const std::string name : {"Witch Sight", "Aardvark Gaze", "zeal"})
-    storedInvocation(store, name);
+    namedInvocation(store, name);
   std::vector<std::string> expected = sortedBuiltInNames();
   expected.insert(expected.begin(), "Aardvark Gaze (home-made)");
   expected.insert(std::find(expected.begin(), expected.end(), "Witch Sight") + 1, "Witch Sight (home-made)");
   expected.push_back("zeal (home-made)");
-  EXPECT_EQ(described(allEldritchInvocations()), expected);
+  EXPECT_EQ(describedInvocations(allEldritchInvocations()), expected);
 
   std::optional<std::vector<std::string>> delivered;
-  getCustomEldritchInvocations([&](Invocations invocations) { delivered = described(invocations); });
+  getCustomEldritchInvocations(
+      [&](Invocations invocations) { delivered = describedInvocations(invocations); });
   platform::ui::MainQueue::main().runDueTasks();
   EXPECT_EQ(delivered, expected);
 }
 
 TEST(EldritchInvocationLists, SelectKeepsTheNamedOnesInListOrder) {
   ScopedStore store;
-  const Invocations list{builtIn(I::witchSight), homeMade(storedInvocation(store, " agonizing blast")),
-                         builtIn(I::agonizingBlast), builtIn(I::devilsSight)};
+  const Invocations list{builtInInvocation(I::witchSight),
+                         homeMadeInvocation(namedInvocation(store, " agonizing blast")),
+                         builtInInvocation(I::agonizingBlast), builtInInvocation(I::devilsSight)};
   struct Case {
     std::vector<std::string> names;
     std::vector<std::string> selected;
@@ -184,7 +188,7 @@ TEST(EldritchInvocationLists, SelectKeepsTheNamedOnesInListOrder) {
   for (const Case& example : cases) {
     std::optional<std::vector<std::string>> delivered;
     selectEldritchInvocations(example.names, list,
-                              [&](Invocations selected) { delivered = described(selected); });
+                              [&](Invocations selected) { delivered = describedInvocations(selected); });
     EXPECT_FALSE(delivered);
     platform::ui::MainQueue::main().runDueTasks();
     EXPECT_EQ(delivered, example.selected) << ::testing::PrintToString(example.names);
@@ -194,13 +198,13 @@ TEST(EldritchInvocationLists, SelectKeepsTheNamedOnesInListOrder) {
 TEST(UVLEldritchInvocation, PrerequisitesJoinLevelPactAndEldritchBlast) {
   ScopedStore store;
   const auto stored = [&](std::int16_t level, std::optional<std::string> pact, bool eldritchBlast) {
-    CustomPEldritchInvocation* invocation = storedInvocation(store, "Home-made");
+    CustomPEldritchInvocation* invocation = namedInvocation(store, "Home-made");
     EXPECT_TRUE(invocation->setLevel(level).ok());
     if (pact) {
       EXPECT_TRUE(invocation->setPact(*pact).ok());
     }
     EXPECT_TRUE(invocation->setRequiresEldritchBlast(eldritchBlast).ok());
-    return homeMade(invocation);
+    return homeMadeInvocation(invocation);
   };
   struct Case {
     std::string label;
@@ -214,12 +218,12 @@ TEST(UVLEldritchInvocation, PrerequisitesJoinLevelPactAndEldritchBlast) {
       {"pact found trimmed, ignoring case", stored(-1, "  PACT OF THE TOME\n", false), "Pact of The Tome"},
       {"pact that names no pact boon", stored(7, "Pact of the Teapot", true), "War. LVL 7, Eldritch Blast"},
       {"blank pact", stored(-1, "", true), "Eldritch Blast"},
-      {"built-in level and pact", builtIn(I::chainsOfCarceri), "War. LVL 15, Pact of The Chain"},
-      {"built-in pact only", builtIn(I::bookOfAncientSecrets), "Pact of The Tome"},
-      {"built-in Eldritch Blast", builtIn(I::agonizingBlast), "Eldritch Blast"},
-      {"built-in without prerequisites", builtIn(I::devilsSight), ""},
-      {"no source", builtIn(std::nullopt), ""},
-      {"no stored invocation", homeMade(nullptr), ""},
+      {"built-in level and pact", builtInInvocation(I::chainsOfCarceri), "War. LVL 15, Pact of The Chain"},
+      {"built-in pact only", builtInInvocation(I::bookOfAncientSecrets), "Pact of The Tome"},
+      {"built-in Eldritch Blast", builtInInvocation(I::agonizingBlast), "Eldritch Blast"},
+      {"built-in without prerequisites", builtInInvocation(I::devilsSight), ""},
+      {"no source", builtInInvocation(std::nullopt), ""},
+      {"no stored invocation", homeMadeInvocation(nullptr), ""},
   };
   for (const Case& example : cases)
     EXPECT_EQ(example.invocation.prerequisiteText(), example.text) << example.label;
@@ -227,13 +231,13 @@ TEST(UVLEldritchInvocation, PrerequisitesJoinLevelPactAndEldritchBlast) {
 
 TEST(UVLEldritchInvocation, PactFeatureIsThePactBoonContainer) {
   ScopedStore store;
-  const auto pact = builtIn(I::thirstingBlade).pactFeature();
+  const auto pact = builtInInvocation(I::thirstingBlade).pactFeature();
   ASSERT_TRUE(pact);
   EXPECT_EQ(pact->type, quorin::DnDFeatureType::pactBoon);
   EXPECT_EQ(pact->feature, quorin::DnDFeatures::pactOfTheBlade);
-  EXPECT_FALSE(builtIn(I::witchSight).pactFeature());
-  EXPECT_FALSE(builtIn(std::nullopt).pactFeature());
-  EXPECT_FALSE(homeMade(storedInvocation(store, "No pact")).pactFeature());
+  EXPECT_FALSE(builtInInvocation(I::witchSight).pactFeature());
+  EXPECT_FALSE(builtInInvocation(std::nullopt).pactFeature());
+  EXPECT_FALSE(homeMadeInvocation(namedInvocation(store, "No pact")).pactFeature());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/universal/languages/uvl_language.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
@@ -22,7 +23,8 @@ using quorin::DnDLanguages;
 using quorin::DnDTags;
 using testing::ScopedStore;
 
-UVLLanguage stored(ScopedStore& store, const std::string& name, std::optional<std::string> tags = {}) {
+UVLLanguage storedLanguage(ScopedStore& store, const std::string& name,
+                           std::optional<std::string> tags = {}) {
   auto* entity = store.context().insert<CustomPLanguage>();
   EXPECT_TRUE(entity->setName(name).ok());
   if (tags) {
@@ -31,12 +33,7 @@ UVLLanguage stored(ScopedStore& store, const std::string& name, std::optional<st
   return UVLLanguage{true, std::nullopt, entity};
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLLanguage>& languages) {
-  std::vector<std::string> names;
-  for (const UVLLanguage& language : languages)
-    names.push_back(language.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 std::vector<std::optional<DnDTags>> builtInTagsOf(const std::vector<UVLTag>& tags) {
   std::vector<std::optional<DnDTags>> cases;
@@ -69,7 +66,7 @@ TEST(UVLLanguage, NamesFallBackPerSide) {
 
 TEST(UVLLanguage, DeletedEntityFallsBack) {
   ScopedStore store;
-  UVLLanguage language = stored(store, "Gith");
+  UVLLanguage language = storedLanguage(store, "Gith");
   EXPECT_TRUE(store.context().deleteObject(language.customLanguage).ok());
   EXPECT_EQ(language.name(), "error - custom language");
   EXPECT_TRUE(language.tags().empty());
@@ -78,18 +75,18 @@ TEST(UVLLanguage, DeletedEntityFallsBack) {
 TEST(UVLLanguage, EqualityIgnoresCaseButNotBlanksAndHashingTrims) {
   ScopedStore store;
   const UVLLanguage builtIn{false, DnDLanguages(DnDLanguages::elvish), nullptr};
-  EXPECT_EQ(stored(store, "elvish"), builtIn);
-  EXPECT_NE(stored(store, " Elvish"), builtIn);
-  EXPECT_EQ(std::hash<UVLLanguage>{}(stored(store, " ELVISH\n")), std::hash<UVLLanguage>{}(builtIn));
-  std::unordered_set<UVLLanguage> set{builtIn, stored(store, "ELVISH")};
+  EXPECT_EQ(storedLanguage(store, "elvish"), builtIn);
+  EXPECT_NE(storedLanguage(store, " Elvish"), builtIn);
+  EXPECT_EQ(std::hash<UVLLanguage>{}(storedLanguage(store, " ELVISH\n")), std::hash<UVLLanguage>{}(builtIn));
+  std::unordered_set<UVLLanguage> set{builtIn, storedLanguage(store, "ELVISH")};
   EXPECT_EQ(set.size(), 1u);
 }
 
 TEST(UVLLanguage, TagsEndWithTheKindTag) {
   ScopedStore store;
-  EXPECT_EQ(builtInTagsOf(stored(store, "Gith", "").tags()),
+  EXPECT_EQ(builtInTagsOf(storedLanguage(store, "Gith", "").tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::typeLanguage}));
-  EXPECT_EQ(builtInTagsOf(stored(store, "Gith").tags()),
+  EXPECT_EQ(builtInTagsOf(storedLanguage(store, "Gith").tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::typeLanguage}));
   const std::vector<UVLTag> builtIn = UVLLanguage{false, DnDLanguages(DnDLanguages::common), nullptr}.tags();
   ASSERT_GE(builtIn.size(), 2u);
@@ -113,8 +110,8 @@ TEST(UVLLanguage, AllLanguagesAreTheStandardOnesSortedThenStoredOnesAmongThem) {
   ASSERT_EQ(standard.size(), 26u);
   EXPECT_TRUE(std::is_sorted(standard.begin(), standard.end()));
 
-  stored(store, "abyssal");
-  stored(store, "Elvish");
+  storedLanguage(store, "abyssal");
+  storedLanguage(store, "Elvish");
   const std::vector<UVLLanguage> all = UVLLanguage::allLanguages();
   ASSERT_EQ(all.size(), 28u);
   EXPECT_EQ(all.back().name(), "abyssal"); // small letters sort after every capital
@@ -128,7 +125,7 @@ TEST(UVLLanguage, AllLanguagesAreTheStandardOnesSortedThenStoredOnesAmongThem) {
 
 TEST(UVLLanguage, AllLanguagesLaterArriveOnALaterTurnWithTheSameList) {
   ScopedStore store;
-  stored(store, "Gith");
+  storedLanguage(store, "Gith");
   std::optional<std::vector<std::string>> delivered;
   UVLLanguage::getAllLanguages([&](std::vector<UVLLanguage> languages) { delivered = namesOf(languages); });
   EXPECT_FALSE(delivered);

@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/monsters/testing/stored_monsters.h"
 #include "platform/foundation/log.h"
@@ -22,15 +23,12 @@ using quorin::DnDMonster;
 using velmora::testing::insertMonster;
 using velmora::testing::ScopedStore;
 
-platform::store::ObjectContext& context() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
-void runMainQueue() {
+using velmora::testing::viewContext;
+void runMonsterQueue() {
   platform::ui::MainQueue::main().runUntilIdle();
 }
 
-std::vector<std::string> namesOf(const UVLMonsterList& monsters) {
+std::vector<std::string> monsterNames(const UVLMonsterList& monsters) {
   std::vector<std::string> names;
   for (const auto& monster : monsters)
     names.push_back(monster->name() + (monster->isCustom ? " (home-made)" : ""));
@@ -57,10 +55,10 @@ TEST(MonsterLists, AllMonstersAreSortedByNameWithBuiltInFirstOnTies) {
   EXPECT_EQ(all.front()->name(), "AAA Doom");
 
   UVLMonsterList delivered;
-  allMonsters({context().insert<CustomPMonster>()},
+  allMonsters({viewContext().insert<CustomPMonster>()},
               [&](const UVLMonsterList& monsters) { delivered = monsters; });
   EXPECT_TRUE(delivered.empty()); // never within the call
-  runMainQueue();
+  runMonsterQueue();
   ASSERT_EQ(delivered.size(), DnDMonster::allCases().size() + 1);
   EXPECT_EQ(delivered.back()->name(), "error"); // an unnamed stored monster sorts by its fallback name
 }
@@ -82,7 +80,7 @@ TEST(MonsterLists, FindAndGetMatchNamesLowerCasedAndTrimmed) {
       found = std::move(monster);
     });
     EXPECT_FALSE(called);
-    runMainQueue();
+    runMonsterQueue();
     ASSERT_TRUE(called);
     EXPECT_EQ(found ? found->name() : "", c.found) << c.name;
     if (found) {
@@ -93,12 +91,12 @@ TEST(MonsterLists, FindAndGetMatchNamesLowerCasedAndTrimmed) {
   UVLMonsterList got;
   getMonsters({"dire wolf", " WOLF ", "wolf", "nobody"}, all,
               [&](const UVLMonsterList& monsters) { got = monsters; });
-  runMainQueue();
-  EXPECT_EQ(namesOf(got), (std::vector<std::string>{"Dire Wolf", "Wolf", "Wolf (home-made)"}));
+  runMonsterQueue();
+  EXPECT_EQ(monsterNames(got), (std::vector<std::string>{"Dire Wolf", "Wolf", "Wolf (home-made)"}));
 
   bool calledForEmpty = false;
   getMonsters({"wolf"}, {}, [&](const UVLMonsterList& monsters) { calledForEmpty = monsters.empty(); });
-  runMainQueue();
+  runMonsterQueue();
   EXPECT_TRUE(calledForEmpty);
 }
 
@@ -115,7 +113,7 @@ TEST(MonsterLists, MonstersWithNamesKeepTheNamesOrderAndRepeats) {
   log.clear();
   const auto found = getMonstersWithNames({"WOLF", "aboleth", " wolf", "wolf"});
   ASSERT_TRUE(found);
-  EXPECT_EQ(namesOf(*found), (std::vector<std::string>{"Wolf", "Aboleth", "Wolf"}));
+  EXPECT_EQ(monsterNames(*found), (std::vector<std::string>{"Wolf", "Aboleth", "Wolf"}));
   EXPECT_EQ(log.lines(), std::vector<std::string>{"getMonstersWithNames mismatch : 4 vs 3"});
 
   log.clear();
@@ -129,14 +127,14 @@ TEST(MonsterLists, PicturesOfHomeMadeAndBuiltInMonsters) {
   ASSERT_TRUE(png);
 
   auto* stored = insertMonster("Painted");
-  auto* own = context().insert<Picture>();
+  auto* own = viewContext().insert<Picture>();
   ASSERT_TRUE(own->setPictureData(*png));
   ASSERT_TRUE(stored->setPicture(own));
-  auto* wolfPicture = context().insert<Picture>();
+  auto* wolfPicture = viewContext().insert<Picture>();
   ASSERT_TRUE(wolfPicture->setName("Wolf"));
   ASSERT_TRUE(wolfPicture->setPictureData(*png));
   auto* broken = insertMonster("Broken");
-  auto* junk = context().insert<Picture>();
+  auto* junk = viewContext().insert<Picture>();
   ASSERT_TRUE(junk->setPictureData(platform::foundation::Data{1, 2, 3}));
   ASSERT_TRUE(broken->setPicture(junk));
 

@@ -1,7 +1,9 @@
 #include "app/universal/monsters/monster_spells.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/monsters/testing/stored_monsters.h"
 #include "platform/foundation/log.h"
@@ -21,29 +23,21 @@ using quorin::DnDSpells;
 using velmora::testing::insertMonster;
 using velmora::testing::ScopedStore;
 
-platform::store::ObjectContext& context() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
-
-UVLSpell builtInSpell(DnDSpells spell) {
+using velmora::testing::viewContext;
+UVLSpell builtInMonsterSpell(DnDSpells spell) {
   UVLSpell wrapper;
   wrapper.spell = spell;
   return wrapper;
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLSpell>& spells) {
-  std::vector<std::string> names;
-  for (const UVLSpell& spell : spells)
-    names.push_back(spell.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 // A home-made monster whose traits are the given (name, description) pairs.
 std::shared_ptr<UVLMonster> caster(const std::string& name,
                                    const std::vector<std::pair<std::string, std::string>>& traits) {
   auto* monster = insertMonster(name);
   for (const auto& [traitName, description] : traits) {
-    auto* trait = context().insert<CustomPMonsterAction>();
+    auto* trait = viewContext().insert<CustomPMonsterAction>();
     EXPECT_TRUE(trait->setName(traitName));
     EXPECT_TRUE(trait->setActionDescription(description));
     EXPECT_TRUE(monster->addToMonsterTraits(trait));
@@ -51,8 +45,8 @@ std::shared_ptr<UVLMonster> caster(const std::string& name,
   return std::make_shared<UVLMonster>(UVLMonster{true, std::nullopt, monster});
 }
 
-std::vector<UVLSpell> spellsOf(const std::shared_ptr<UVLMonster>& monster,
-                               const std::vector<UVLSpell>& from) {
+std::vector<UVLSpell> monsterSpellsOf(const std::shared_ptr<UVLMonster>& monster,
+                                      const std::vector<UVLSpell>& from) {
   auto box = std::make_shared<SpellBox>();
   std::vector<UVLSpell> delivered;
   bool called = false;
@@ -67,9 +61,10 @@ std::vector<UVLSpell> spellsOf(const std::shared_ptr<UVLMonster>& monster,
   return delivered;
 }
 
-const std::vector<UVLSpell> someSpells{builtInSpell(DnDSpells::shield), builtInSpell(DnDSpells::magicMissile),
-                                       builtInSpell(DnDSpells::light), builtInSpell(DnDSpells::fireBolt),
-                                       builtInSpell(DnDSpells::sacredFlame)};
+const std::vector<UVLSpell> someSpells{
+    builtInMonsterSpell(DnDSpells::shield), builtInMonsterSpell(DnDSpells::magicMissile),
+    builtInMonsterSpell(DnDSpells::light), builtInMonsterSpell(DnDSpells::fireBolt),
+    builtInMonsterSpell(DnDSpells::sacredFlame)};
 
 TEST(MonsterSpells, SpellsListedInSpellcastingEntriesOnceEachByLevelAndName) {
   ScopedStore store;
@@ -79,7 +74,7 @@ TEST(MonsterSpells, SpellsListedInSpellcastingEntriesOnceEachByLevelAndName) {
                        {"Innate Spellcasting", "Innately:\n1/day: shield"},
                        {"Keen Smell", "Not a spell list:\nsacred flame"}});
   LogCapture log;
-  EXPECT_EQ(namesOf(spellsOf(witch, someSpells)),
+  EXPECT_EQ(namesOf(monsterSpellsOf(witch, someSpells)),
             (std::vector<std::string>{"Fire Bolt", "Light", "Magic Missile", "Shield"}));
   // Shield is found once per entry before repeats are removed.
   EXPECT_EQ(log.lines(), std::vector<std::string>{"Witch spells: 5"});
@@ -88,14 +83,15 @@ TEST(MonsterSpells, SpellsListedInSpellcastingEntriesOnceEachByLevelAndName) {
 TEST(MonsterSpells, NamesAreComparedAsWritten) {
   ScopedStore store;
   const auto shouting = caster("Shouter", {{"Spellcasting", "Casts:\nCantrips: Fire Bolt, light"}});
-  EXPECT_EQ(namesOf(spellsOf(shouting, someSpells)), std::vector<std::string>{"Light"});
+  EXPECT_EQ(namesOf(monsterSpellsOf(shouting, someSpells)), std::vector<std::string>{"Light"});
 }
 
 TEST(MonsterSpells, MonstersWithoutSpellcastingDeliverNothing) {
   ScopedStore store;
   LogCapture log;
   EXPECT_TRUE(
-      spellsOf(std::make_shared<UVLMonster>(UVLMonster{false, quorin::DnDMonster::wolf, nullptr}), someSpells)
+      monsterSpellsOf(std::make_shared<UVLMonster>(UVLMonster{false, quorin::DnDMonster::wolf, nullptr}),
+                      someSpells)
           .empty());
   EXPECT_EQ(log.lines(), std::vector<std::string>{"Wolf spells: 0"});
 }
@@ -103,9 +99,9 @@ TEST(MonsterSpells, MonstersWithoutSpellcastingDeliverNothing) {
 TEST(MonsterSpells, BuiltInCasterFindsItsSpells) {
   std::vector<UVLSpell> every;
   for (DnDSpells spell : DnDSpells::allCases())
-    every.push_back(builtInSpell(spell));
-  const auto spells =
-      spellsOf(std::make_shared<UVLMonster>(UVLMonster{false, quorin::DnDMonster::lich, nullptr}), every);
+    every.push_back(builtInMonsterSpell(spell));
+  const auto spells = monsterSpellsOf(
+      std::make_shared<UVLMonster>(UVLMonster{false, quorin::DnDMonster::lich, nullptr}), every);
   ASSERT_FALSE(spells.empty());
   EXPECT_EQ(spells.front().level(), 0);
   EXPECT_TRUE(std::ranges::is_sorted(
@@ -113,8 +109,9 @@ TEST(MonsterSpells, BuiltInCasterFindsItsSpells) {
 }
 
 TEST(MonsterSpells, SortIsStableByLevelThenName) {
-  std::vector<UVLSpell> spells{builtInSpell(DnDSpells::shield), builtInSpell(DnDSpells::light),
-                               builtInSpell(DnDSpells::magicMissile), builtInSpell(DnDSpells::fireBolt)};
+  std::vector<UVLSpell> spells{builtInMonsterSpell(DnDSpells::shield), builtInMonsterSpell(DnDSpells::light),
+                               builtInMonsterSpell(DnDSpells::magicMissile),
+                               builtInMonsterSpell(DnDSpells::fireBolt)};
   sortSpellsByLevelAndName(spells);
   EXPECT_EQ(namesOf(spells), (std::vector<std::string>{"Fire Bolt", "Light", "Magic Missile", "Shield"}));
 }

@@ -2,7 +2,9 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_monster_parts.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/monsters/testing/stored_monsters.h"
 #include "app/universal/object/uvl_object.h"
@@ -31,21 +33,19 @@ using velmora::testing::ScopedStore;
 
 using Speeds = std::vector<std::int64_t>;
 
-UVLMonster builtIn(std::optional<DnDMonster> monster) {
+UVLMonster builtInMonster(std::optional<DnDMonster> monster) {
   return UVLMonster{false, monster, nullptr};
 }
 
-UVLMonster homeMade(CustomPMonster* monster) {
+UVLMonster homeMadeMonster(CustomPMonster* monster) {
   return UVLMonster{true, std::nullopt, monster};
 }
 
-platform::store::ObjectContext& context() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
+using velmora::testing::viewContext;
 
 CustomPMonsterAction* storedAction(const std::string& name, std::optional<std::string> attackType,
                                    std::optional<std::string> targetType) {
-  auto* action = context().insert<CustomPMonsterAction>();
+  auto* action = viewContext().insert<CustomPMonsterAction>();
   EXPECT_TRUE(action->setName(name));
   EXPECT_TRUE(action->setActionDescription(name + " text"));
   if (attackType) {
@@ -58,11 +58,11 @@ CustomPMonsterAction* storedAction(const std::string& name, std::optional<std::s
 }
 
 void addDamage(CustomPMonsterAction& action, const std::string& damageType, bool withDice) {
-  auto* damage = context().insert<VLCDDamageDice>();
+  auto* damage = viewContext().insert<VLCDDamageDice>();
   EXPECT_TRUE(damage->setDamageType(damageType));
   EXPECT_TRUE(damage->setStandardDamage(7));
   if (withDice) {
-    auto* dice = context().insert<VLCDDice>();
+    auto* dice = viewContext().insert<VLCDDice>();
     EXPECT_TRUE(dice->setNum(2));
     EXPECT_TRUE(dice->setType(6));
     EXPECT_TRUE(dice->setBase(0));
@@ -71,12 +71,7 @@ void addDamage(CustomPMonsterAction& action, const std::string& damageType, bool
   EXPECT_TRUE(action.addToDamageDice(damage));
 }
 
-std::vector<std::string> namesOf(const std::vector<VLMonsterAction>& actions) {
-  std::vector<std::string> names;
-  for (const auto& action : actions)
-    names.push_back(action.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLMonster, BuiltInStatBlockTexts) {
   struct Case {
@@ -97,7 +92,7 @@ TEST(UVLMonster, BuiltInStatBlockTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const UVLMonster monster = builtIn(c.monster);
+    const UVLMonster monster = builtInMonster(c.monster);
     EXPECT_EQ(monster.name(), c.name);
     EXPECT_EQ(monster.sizeTypeAlignment(), c.line);
     EXPECT_EQ(monster.challengeRatingString(), c.challenge);
@@ -109,7 +104,7 @@ TEST(UVLMonster, BuiltInStatBlockTexts) {
 }
 
 TEST(UVLMonster, BuiltInValuesComeFromTheStatBlock) {
-  const UVLMonster dragon = builtIn(DnDMonster::youngBlueDragon);
+  const UVLMonster dragon = builtInMonster(DnDMonster::youngBlueDragon);
   EXPECT_EQ(dragon.movementValues(), (Speeds{40, -1, 80, -1, 20, -1}));
   EXPECT_EQ(dragon.stats(), (Speeds{21, 10, 19, 14, 13, 17}));
   EXPECT_EQ(dragon.hitPoints(), 152);
@@ -123,10 +118,10 @@ TEST(UVLMonster, BuiltInValuesComeFromTheStatBlock) {
   EXPECT_TRUE(dragon.legendaryActions().empty());
   EXPECT_TRUE(dragon.traitsDescription().has_value());
   EXPECT_FALSE(dragon.isSpellcaster());
-  EXPECT_TRUE(builtIn(DnDMonster::lich).isSpellcaster());
+  EXPECT_TRUE(builtInMonster(DnDMonster::lich).isSpellcaster());
 
   // Traits first, as plain actions, then the other lists in their fixed order.
-  const UVLMonster adult = builtIn(DnDMonster::adultBlueDragon);
+  const UVLMonster adult = builtInMonster(DnDMonster::adultBlueDragon);
   const auto all = adult.allActions();
   const auto traits = adult.traits();
   ASSERT_FALSE(adult.legendaryActions().empty());
@@ -141,7 +136,7 @@ TEST(UVLMonster, BuiltInValuesComeFromTheStatBlock) {
 }
 
 TEST(UVLMonster, WrapperWithoutSourceAnswersTheFallbacks) {
-  for (const UVLMonster& monster : {builtIn(std::nullopt), homeMade(nullptr)}) {
+  for (const UVLMonster& monster : {builtInMonster(std::nullopt), homeMadeMonster(nullptr)}) {
     EXPECT_EQ(monster.name(), "error");
     EXPECT_EQ(monster.race(), "error");
     EXPECT_EQ(monster.challengeRatingString(), "error");
@@ -171,7 +166,7 @@ TEST(UVLMonster, DexterityModifierRoundsDown) {
   for (const auto& [dexterity, modifier] : cases) {
     auto* stored = insertMonster("Scorer");
     ASSERT_TRUE(setStoredStats({10, dexterity, 10, 10, 10, 10}, *stored));
-    EXPECT_EQ(homeMade(stored).dexterityModifier(), modifier) << dexterity;
+    EXPECT_EQ(homeMadeMonster(stored).dexterityModifier(), modifier) << dexterity;
   }
 }
 
@@ -182,14 +177,14 @@ TEST(UVLMonster, HomeMadeChallengeRatingTexts) {
   for (const auto& [rating, text] : cases) {
     auto* stored = insertMonster("Rated");
     ASSERT_TRUE(stored->setChallengeRating(rating));
-    EXPECT_EQ(homeMade(stored).challengeRatingString(), text) << rating;
+    EXPECT_EQ(homeMadeMonster(stored).challengeRatingString(), text) << rating;
   }
 }
 
 TEST(UVLMonster, HomeMadeSpeedsInTheirOwnOrder) {
   ScopedStore store;
   auto* stored = insertMonster("Swimmer");
-  const UVLMonster monster = homeMade(stored);
+  const UVLMonster monster = homeMadeMonster(stored);
   EXPECT_EQ(monster.movementValues(), Speeds(6, -1));
   EXPECT_EQ(monster.speedText(), "immobile");
 
@@ -207,8 +202,8 @@ TEST(UVLMonster, HomeMadeSpeedsInTheirOwnOrder) {
 
 TEST(UVLMonster, HomeMadeTextsAndMissingValues) {
   ScopedStore store;
-  auto* stored = context().insert<CustomPMonster>();
-  const UVLMonster monster = homeMade(stored);
+  auto* stored = viewContext().insert<CustomPMonster>();
+  const UVLMonster monster = homeMadeMonster(stored);
   EXPECT_EQ(monster.name(), "error");
   EXPECT_EQ(monster.race(), "error");
   EXPECT_EQ(monster.armorClassNote(), "");
@@ -237,7 +232,7 @@ TEST(UVLMonster, HomeMadeTextsAndMissingValues) {
 TEST(UVLMonster, LegendaryActionSentenceUnlessStored) {
   ScopedStore store;
   auto* stored = insertMonster("Bog King");
-  const UVLMonster monster = homeMade(stored);
+  const UVLMonster monster = homeMadeMonster(stored);
   const std::string standard =
       "The Bog King can take 3 legendary actions, choosing from the options below. Only one "
       "legendary action option can be used at a time and only at the end of another "
@@ -281,8 +276,9 @@ TEST(UVLMonster, StoredActionsBecomeAttacksOnlyWithKnownKindAndShape) {
   EXPECT_FALSE(plain->attack());
   EXPECT_EQ(plain->description(), "Odd text");
 
-  EXPECT_FALSE(convert(nullptr));
-  auto sorted = namesOf(homeMade(stored).actions());
+  const CustomPMonsterAction* noAction = nullptr;
+  EXPECT_FALSE(convert(noAction));
+  auto sorted = namesOf(homeMadeMonster(stored).actions());
   std::sort(sorted.begin(), sorted.end());
   EXPECT_EQ(sorted, (std::vector<std::string>{"Claw", "Odd"}));
 }
@@ -294,7 +290,7 @@ TEST(UVLMonster, HomeMadeListsAndSpellcasting) {
   ASSERT_TRUE(stored->addToBonusActions(storedAction("Hop", std::nullopt, std::nullopt)));
   ASSERT_TRUE(stored->addToReactions(storedAction("Parry", std::nullopt, std::nullopt)));
   ASSERT_TRUE(stored->addToLegendaryActions(storedAction("Cackle", std::nullopt, std::nullopt)));
-  const UVLMonster monster = homeMade(stored);
+  const UVLMonster monster = homeMadeMonster(stored);
   EXPECT_EQ(namesOf(monster.allActions()),
             (std::vector<std::string>{" Innate SPELLCASTING ", "Hop", "Parry", "Cackle"}));
   EXPECT_TRUE(monster.isSpellcaster());
@@ -304,7 +300,7 @@ TEST(UVLMonster, HomeMadeListsAndSpellcasting) {
   EXPECT_EQ(monster.traitsDescription(), traitLine + "\r\n\r\nLives in a hut.");
   auto* plain = insertMonster("Plain");
   ASSERT_TRUE(plain->setMonsterDescription("Only words."));
-  EXPECT_EQ(homeMade(plain).traitsDescription(), "Only words.");
+  EXPECT_EQ(homeMadeMonster(plain).traitsDescription(), "Only words.");
 }
 
 TEST(UVLMonster, AlignmentTextIsRepairedIntoFlagsOnce) {
@@ -329,13 +325,13 @@ TEST(UVLMonster, AlignmentTextIsRepairedIntoFlagsOnce) {
       ASSERT_TRUE(stored->setAlignment(*c.text));
     }
     ASSERT_TRUE(CoreDataStack::saveContext());
-    const UVLMonster monster = homeMade(stored);
+    const UVLMonster monster = homeMadeMonster(stored);
     {
       LogCapture log;
       EXPECT_EQ(monster.alignments(), c.alignments);
       EXPECT_EQ(log.lines(), std::vector<std::string>{c.line});
     }
-    EXPECT_FALSE(context().hasChanges()); // saved
+    EXPECT_FALSE(viewContext().hasChanges()); // saved
     ASSERT_TRUE(stored->alignments());
     LogCapture later;
     EXPECT_EQ(monster.alignments(), c.alignments);
@@ -347,7 +343,7 @@ TEST(UVLMonster, SizeTextIsRepairedIntoFlagsOnce) {
   ScopedStore store;
   auto* stored = insertMonster("Big");
   ASSERT_TRUE(stored->setSize("Large"));
-  const UVLMonster monster = homeMade(stored);
+  const UVLMonster monster = homeMadeMonster(stored);
   {
     LogCapture log;
     EXPECT_EQ(monster.sizes(), std::vector<DnDSizes>{DnDSizes::large});
@@ -357,12 +353,12 @@ TEST(UVLMonster, SizeTextIsRepairedIntoFlagsOnce) {
   EXPECT_EQ(monster.size(), DnDSizes::large);
   EXPECT_EQ(monster.size(), DnDSizes::large);
   EXPECT_TRUE(later.lines().empty());
-  EXPECT_FALSE(context().hasChanges());
+  EXPECT_FALSE(viewContext().hasChanges());
 
   auto* unknown = insertMonster("Blob");
   ASSERT_TRUE(unknown->setSize("enormous-ish"));
   LogCapture log;
-  EXPECT_FALSE(homeMade(unknown).size());
+  EXPECT_FALSE(homeMadeMonster(unknown).size());
   EXPECT_EQ(log.lines(), std::vector<std::string>{"creating new empty size"});
   ASSERT_TRUE(unknown->sizes());
   EXPECT_TRUE(toSizes(*unknown->sizes()).empty());
@@ -374,17 +370,17 @@ TEST(UVLMonster, SizeTypeAlignmentOfHomeMadeMonsters) {
   ASSERT_TRUE(stored->setRace("Monstrosity"));
   ASSERT_TRUE(setStoredAlignments({DnDAlignment::chaoticNeutral}, *stored));
   ASSERT_TRUE(setStoredSizes({DnDSizes::medium, DnDSizes::large}, *stored));
-  EXPECT_EQ(homeMade(stored).sizeTypeAlignment(), "chaotic neutral, medium/large monstrosity");
+  EXPECT_EQ(homeMadeMonster(stored).sizeTypeAlignment(), "chaotic neutral, medium/large monstrosity");
   ASSERT_TRUE(setStoredSizes({}, *stored));
-  EXPECT_EQ(homeMade(stored).sizeTypeAlignment(), "chaotic neutral,  monstrosity");
+  EXPECT_EQ(homeMadeMonster(stored).sizeTypeAlignment(), "chaotic neutral,  monstrosity");
 }
 
 TEST(UVLMonster, DeletedEntityFallsBack) {
   ScopedStore store;
   auto* stored = insertMonster("Gone");
   ASSERT_TRUE(setStoredSizes({DnDSizes::huge}, *stored));
-  ASSERT_TRUE(context().deleteObject(stored));
-  const UVLMonster monster = homeMade(stored);
+  ASSERT_TRUE(viewContext().deleteObject(stored));
+  const UVLMonster monster = homeMadeMonster(stored);
   EXPECT_EQ(monster.name(), "error");
   EXPECT_EQ(monster.sizes(), std::vector<DnDSizes>{DnDSizes::tiny});
   EXPECT_TRUE(monster.alignments().empty());
@@ -393,9 +389,9 @@ TEST(UVLMonster, DeletedEntityFallsBack) {
 
 TEST(UVLMonster, EqualityAndHashFollowTheNormalisedName) {
   ScopedStore store;
-  const UVLMonster wolf = builtIn(DnDMonster::wolf);
-  const UVLMonster shouted = homeMade(insertMonster("  WOLF\n"));
-  const UVLMonster other = homeMade(insertMonster("Dire Wolf"));
+  const UVLMonster wolf = builtInMonster(DnDMonster::wolf);
+  const UVLMonster shouted = homeMadeMonster(insertMonster("  WOLF\n"));
+  const UVLMonster other = homeMadeMonster(insertMonster("Dire Wolf"));
   EXPECT_EQ(wolf, shouted);
   EXPECT_EQ(wolf.hashValue(), shouted.hashValue());
   EXPECT_NE(wolf, other);
@@ -404,7 +400,7 @@ TEST(UVLMonster, EqualityAndHashFollowTheNormalisedName) {
 }
 
 TEST(UVLMonster, AsObjectCarriesTheMonsterAlone) {
-  const auto object = builtIn(DnDMonster::wolf).asObject();
+  const auto object = builtInMonster(DnDMonster::wolf).asObject();
   ASSERT_TRUE(object);
   EXPECT_EQ(object->type, UVLType::monster);
   ASSERT_TRUE(object->monster);
@@ -417,7 +413,7 @@ TEST(UVLMonster, AsObjectCarriesTheMonsterAlone) {
 
 namespace {
 
-std::vector<std::optional<quorin::DnDTags>> builtInTagsOf(const std::vector<UVLTag>& tags) {
+std::vector<std::optional<quorin::DnDTags>> builtInMonsterTags(const std::vector<UVLTag>& tags) {
   std::vector<std::optional<quorin::DnDTags>> cases;
   for (const UVLTag& tag : tags)
     cases.push_back(tag.isCustom ? std::nullopt : tag.tag);
@@ -429,31 +425,31 @@ TEST(UVLMonster, TagsAndSources) {
   ScopedStore store;
   auto* stored = insertMonster("Tagged");
   ASSERT_TRUE(stored->setTags("Darkvision#####No Such Tag"));
-  auto* source = context().insert<VLCDSource>();
+  auto* source = viewContext().insert<VLCDSource>();
   ASSERT_TRUE(source->setSourceType("homebrew"));
   ASSERT_TRUE(stored->setSource(source));
 
-  EXPECT_EQ(builtInTagsOf(homeMade(stored).tags()),
+  EXPECT_EQ(builtInMonsterTags(homeMadeMonster(stored).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::darkvision, DnDTags::typeMonster}));
-  EXPECT_EQ(builtInTagsOf(homeMade(insertMonster("Untagged")).tags()),
+  EXPECT_EQ(builtInMonsterTags(homeMadeMonster(insertMonster("Untagged")).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::typeMonster}));
-  EXPECT_EQ(builtInTagsOf(builtIn(DnDMonster::wolf).tags()),
+  EXPECT_EQ(builtInMonsterTags(builtInMonster(DnDMonster::wolf).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::hardcodedContent, DnDTags::typeMonster}));
-  EXPECT_TRUE(builtIn(std::nullopt).tags().empty());
-  EXPECT_TRUE(homeMade(nullptr).tags().empty());
+  EXPECT_TRUE(builtInMonster(std::nullopt).tags().empty());
+  EXPECT_TRUE(homeMadeMonster(nullptr).tags().empty());
 
-  EXPECT_EQ(homeMade(stored).sourceType(), quorin::DnDSourceType::homebrew);
-  const auto canon = builtIn(DnDMonster::wolf).source();
+  EXPECT_EQ(homeMadeMonster(stored).sourceType(), quorin::DnDSourceType::homebrew);
+  const auto canon = builtInMonster(DnDMonster::wolf).source();
   ASSERT_TRUE(canon);
   EXPECT_EQ(canon->book, quorin::DnDBooks::systemReferenceDocument);
-  EXPECT_EQ(builtIn(DnDMonster::wolf).sourceType(), quorin::DnDSourceType::canon);
-  EXPECT_FALSE(builtIn(std::nullopt).source());
-  EXPECT_FALSE(homeMade(nullptr).sourceType());
+  EXPECT_EQ(builtInMonster(DnDMonster::wolf).sourceType(), quorin::DnDSourceType::canon);
+  EXPECT_FALSE(builtInMonster(std::nullopt).source());
+  EXPECT_FALSE(homeMadeMonster(nullptr).sourceType());
 }
 
 TEST(UVLMonster, EveryBuiltInNameIsTheNameItsStatBlockCarries) {
   for (const DnDMonster monster : DnDMonster::allCases())
-    EXPECT_EQ(builtIn(monster).name(), monster.object().name()) << monster.rawValue();
+    EXPECT_EQ(builtInMonster(monster).name(), monster.object().name()) << monster.rawValue();
 }
 
 } // namespace

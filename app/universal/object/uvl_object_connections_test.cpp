@@ -44,13 +44,13 @@ std::vector<std::string> repeated(const std::string& kind, std::size_t count) {
 }
 
 template <class Entity>
-Entity* stored(ScopedStore& store, const std::string& name) {
+Entity* storedEntity(ScopedStore& store, const std::string& name) {
   auto* entity = store.context().insert<Entity>();
   EXPECT_TRUE(entity->setName(name).ok());
   return entity;
 }
 
-UVLObjectPtr builtInClass(quorin::DnDClasses::Case builtIn) {
+UVLObjectPtr builtInClassObject(quorin::DnDClasses::Case builtIn) {
   return UVLObject::make(std::make_shared<UVLClass>(UVLClass{false, builtIn, nullptr, {}}));
 }
 
@@ -67,7 +67,7 @@ TEST(UVLObjectConnections, ClassesAndRacesListTheirSubItemsThenTheirFeatures) {
   std::vector<std::string> expected = repeated("subclass", subclasses);
   const auto featureKinds = repeated("feature", features);
   expected.insert(expected.end(), featureKinds.begin(), featureKinds.end());
-  EXPECT_EQ(kinds(builtInClass(quorin::DnDClasses::fighter)->connections()), expected);
+  EXPECT_EQ(kinds(builtInClassObject(quorin::DnDClasses::fighter)->connections()), expected);
 
   const UVLRace dwarf{false, quorin::DnDRaces::dwarf, nullptr, {}};
   const auto connections = UVLObject::make(std::make_shared<UVLRace>(dwarf))->connections();
@@ -80,8 +80,8 @@ TEST(UVLObjectConnections, ClassesAndRacesListTheirSubItemsThenTheirFeatures) {
 // only, so blanks around a stored subrace's name keep it apart.
 TEST(UVLObjectConnections, ParentsOfSubclassesAndSubracesAreFoundByName) {
   ScopedStore store;
-  auto* knight = stored<CustomPClass>(store, "Knight");
-  auto* champion = stored<CustomPSubclass>(store, " champion ");
+  auto* knight = storedEntity<CustomPClass>(store, "Knight");
+  auto* champion = storedEntity<CustomPSubclass>(store, " champion ");
   EXPECT_TRUE(champion->setIsCustomClass(true).ok());
   EXPECT_TRUE(champion->setCustomClass(knight).ok());
   const auto homeMadeSubclass =
@@ -89,10 +89,10 @@ TEST(UVLObjectConnections, ParentsOfSubclassesAndSubracesAreFoundByName) {
   EXPECT_EQ(labels(homeMadeSubclass->connections()),
             (std::vector<std::string>{"classObject: Fighter", "classObject: Knight"}));
 
-  auto* stoneborn = stored<CustomPRace>(store, "Stoneborn");
-  auto* padded = stored<CustomPRace>(store, "Padded");
+  auto* stoneborn = storedEntity<CustomPRace>(store, "Stoneborn");
+  auto* padded = storedEntity<CustomPRace>(store, "Padded");
   for (auto [race, name] : {std::pair{stoneborn, "hill dwarf"}, std::pair{padded, " Hill Dwarf"}}) {
-    auto* subrace = stored<CustomPSubrace>(store, name);
+    auto* subrace = storedEntity<CustomPSubrace>(store, name);
     EXPECT_TRUE(subrace->setIsCustomRace(true).ok());
     EXPECT_TRUE(subrace->setCustomRace(race).ok());
   }
@@ -109,15 +109,15 @@ TEST(UVLObjectConnections, ItemsWithoutConnectionsAndMissingPayloadsListNothing)
   ScopedStore store;
   UVLMonster monster;
   monster.isCustom = true;
-  monster.customMonster = stored<CustomPMonster>(store, "Gloom");
+  monster.customMonster = storedEntity<CustomPMonster>(store, "Gloom");
   const UVLObjectList objects{
       objectWith<&UVLObject::spell>(UVLType::spell,
-                                    UVLSpell{true, std::nullopt, stored<CustomPSpell>(store, "Hex")}),
+                                    UVLSpell{true, std::nullopt, storedEntity<CustomPSpell>(store, "Hex")}),
       objectWith<&UVLObject::monster>(UVLType::monster, std::make_shared<UVLMonster>(monster)),
       objectWith<&UVLObject::language>(
-          UVLType::language, UVLLanguage{true, std::nullopt, stored<CustomPLanguage>(store, "Cant")}),
+          UVLType::language, UVLLanguage{true, std::nullopt, storedEntity<CustomPLanguage>(store, "Cant")}),
       objectWith<&UVLObject::deity>(UVLType::deity,
-                                    UVLDeity{true, std::nullopt, stored<CustomPDeity>(store, "Ana")}),
+                                    UVLDeity{true, std::nullopt, storedEntity<CustomPDeity>(store, "Ana")}),
       objectWith<&UVLObject::weapon>(UVLType::weapon,
                                      UVLWeapon{false, quorin::DnDEquipment::longsword, nullptr}),
       std::make_shared<UVLObject>(UVLType::classObject),
@@ -133,12 +133,12 @@ TEST(UVLObjectConnections, ItemsWithoutConnectionsAndMissingPayloadsListNothing)
 
 TEST(UVLObjectConnections, SelectionGroupsListEachItemOnceAndInvocationsTheirSpells) {
   ScopedStore store;
-  auto* feature = stored<CustomPFeature>(store, "Feint");
+  auto* feature = storedEntity<CustomPFeature>(store, "Feint");
   EXPECT_TRUE(feature->setType(std::string("leveledFeature")).ok());
-  auto* group = stored<CustomPSelectionGroup>(store, "Tricks");
+  auto* group = storedEntity<CustomPSelectionGroup>(store, "Tricks");
   EXPECT_TRUE(group->setType(std::string("custom")).ok());
   for (const char* entryName : {"first", "second"}) {
-    auto* entry = stored<CustomPSelectionItem>(store, entryName);
+    auto* entry = storedEntity<CustomPSelectionItem>(store, entryName);
     EXPECT_TRUE(entry->setCustomFeature(feature).ok());
     ASSERT_TRUE(group->addToItems(entry));
   }
@@ -155,13 +155,13 @@ TEST(UVLObjectConnections, SelectionGroupsListEachItemOnceAndInvocationsTheirSpe
 
 TEST(UVLObjectConnections, SelfTestDataOnlyForTheKindsWithSummaries) {
   ScopedStore store;
-  auto* lonely = stored<CustomPRace>(store, "Lonely");
+  auto* lonely = storedEntity<CustomPRace>(store, "Lonely");
   const UVLObjectPtr race = homeMadeRace(lonely);
   EXPECT_EQ(race->testSubData(), (std::pair<std::int64_t, std::vector<std::string>>{0, {}}));
 
   const UVLClass wizard{false, quorin::DnDClasses::wizard, nullptr, {}};
   const ContentSummary summary = wizard.contentSummary();
-  const UVLObjectPtr wizardObject = builtInClass(quorin::DnDClasses::wizard);
+  const UVLObjectPtr wizardObject = builtInClassObject(quorin::DnDClasses::wizard);
   EXPECT_EQ(wizardObject->testSubData(), std::pair(*summary.subCount, *summary.subNames));
   EXPECT_EQ(wizardObject->testFeatureData(), std::pair(summary.featureCount, summary.features));
 
@@ -189,7 +189,7 @@ TEST(UVLObjectConnections, SelfTestDataOnlyForTheKindsWithSummaries) {
 TEST(UVLObjectConnections, SpecialEffectsAreCountedOverEveryFeature) {
   ScopedStore store;
   const auto featureWithEffects = [&](const std::string& name, int count) {
-    auto* feature = stored<CustomPFeature>(store, name);
+    auto* feature = storedEntity<CustomPFeature>(store, name);
     EXPECT_TRUE(feature->setType(std::string("leveledFeature")).ok());
     auto* effects = store.context().insert<CustomPEffects>();
     for (int added = 0; added < count; ++added)
@@ -198,16 +198,16 @@ TEST(UVLObjectConnections, SpecialEffectsAreCountedOverEveryFeature) {
     return std::make_shared<UVLFeatureContainer>(quorin::DnDFeatureType::leveledFeature, true, feature,
                                                  std::nullopt, std::nullopt);
   };
-  auto* background = stored<CustomPBackground>(store, "Hermit");
+  auto* background = storedEntity<CustomPBackground>(store, "Hermit");
   auto withoutFeatures =
       UVLObject::make(std::make_shared<UVLBackground>(UVLBackground{true, std::nullopt, background, {}}));
   EXPECT_EQ(withoutFeatures->specialEffectsCount(), 0);
 
-  auto* witch = stored<CustomPClass>(store, "Witch");
+  auto* witch = storedEntity<CustomPClass>(store, "Witch");
   const auto withFeatures = UVLObject::make(std::make_shared<UVLClass>(
       UVLClass{true, std::nullopt, witch, {featureWithEffects("Brew", 2), featureWithEffects("Hex", 3)}}));
   EXPECT_EQ(withFeatures->specialEffectsCount(), 5);
-  EXPECT_EQ(builtInClass(quorin::DnDClasses::fighter)->specialEffectsCount(), 0);
+  EXPECT_EQ(builtInClassObject(quorin::DnDClasses::fighter)->specialEffectsCount(), 0);
 }
 
 } // namespace

@@ -30,15 +30,15 @@ using quorin::DnDSpecialEffectType;
 using testing::ScopedStore;
 
 // "kind: name" of each object, in order.
-std::vector<std::string> labels(const UVLObjectList& objects) {
+std::vector<std::string> dependencyLabels(const UVLObjectList& objects) {
   std::vector<std::string> result;
   for (const UVLObjectPtr& object : objects)
     result.push_back(object->type.rawValue() + ": " + object->name());
   return result;
 }
 
-std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const std::string& name,
-                                                     const std::optional<std::string>& type) {
+std::shared_ptr<UVLFeatureContainer> homeMadeDependentFeature(ScopedStore& store, const std::string& name,
+                                                              const std::optional<std::string>& type) {
   auto* stored = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(stored->setName(name).ok());
   if (type) {
@@ -48,13 +48,13 @@ std::shared_ptr<UVLFeatureContainer> homeMadeFeature(ScopedStore& store, const s
                                                std::nullopt);
 }
 
-UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name) {
+UVLSpell homeMadeDependentSpell(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(stored->setName(name).ok());
   return UVLSpell{true, std::nullopt, stored};
 }
 
-std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<UVLSpell> spells) {
+std::shared_ptr<VLSESpells> dependentSpellEffect(DnDSpecialEffectType type, std::vector<UVLSpell> spells) {
   auto effect = std::make_shared<VLSESpells>(true);
   effect->type = type;
   effect->customSpells = std::move(spells);
@@ -65,13 +65,15 @@ std::shared_ptr<VLSESpells> spellEffect(DnDSpecialEffectType type, std::vector<U
 // type) and "Lost" (a type no container can be made of).
 struct BrewFixture {
   explicit BrewFixture(ScopedStore& store)
-      : brew(homeMadeFeature(store, "Brew", "leveledFeature")), hex(homeMadeSpell(store, "Hex")),
-        ward(homeMadeSpell(store, "Ward")) {
-    brew->spellEffects = {spellEffect(DnDSpecialEffectType::expandedSpellList, {hex, ward}),
-                          spellEffect(DnDSpecialEffectType::select, {hex})};
+      : brew(homeMadeDependentFeature(store, "Brew", "leveledFeature")),
+        hex(homeMadeDependentSpell(store, "Hex")), ward(homeMadeDependentSpell(store, "Ward")) {
+    brew->spellEffects = {dependentSpellEffect(DnDSpecialEffectType::expandedSpellList, {hex, ward}),
+                          dependentSpellEffect(DnDSpecialEffectType::select, {hex})};
     brew->freeFeatureEffects = {
-        std::make_shared<VLSEFeatures>(2, homeMadeFeature(store, "Familiar", "leveledFeature"), std::nullopt),
-        std::make_shared<VLSEFeatures>(3, homeMadeFeature(store, "Lost", "no such type"), std::nullopt)};
+        std::make_shared<VLSEFeatures>(2, homeMadeDependentFeature(store, "Familiar", "leveledFeature"),
+                                       std::nullopt),
+        std::make_shared<VLSEFeatures>(3, homeMadeDependentFeature(store, "Lost", "no such type"),
+                                       std::nullopt)};
   }
 
   std::shared_ptr<UVLFeatureContainer> brew;
@@ -81,7 +83,7 @@ struct BrewFixture {
 
 TEST(UVLObjectDependencies, KindsThatDependOnNothingAndMissingPayloadsGiveNone) {
   ScopedStore store;
-  const UVLSpell spell = homeMadeSpell(store, "Spark");
+  const UVLSpell spell = homeMadeDependentSpell(store, "Spark");
   auto* monster = store.context().insert<CustomPMonster>();
   auto* invocation = store.context().insert<CustomPEldritchInvocation>();
   UVLMonster homeMadeMonster;
@@ -143,12 +145,12 @@ TEST(UVLObjectDependencies, HomeMadeContentCarriesItsStoredFeaturesThenSpells) {
   EXPECT_TRUE(witch->setName(std::string("Witch")).ok());
   const UVLObjectPtr homeMadeClass =
       UVLObject::make(std::make_shared<UVLClass>(UVLClass{true, std::nullopt, witch, {fixture.brew}}));
-  EXPECT_EQ(labels(homeMadeClass->dependencies().value()),
+  EXPECT_EQ(dependencyLabels(homeMadeClass->dependencies().value()),
             (std::vector<std::string>{"feature: Familiar", "spell: Hex", "spell: Ward"}));
 
   // A feature's own sub-features are containers already: the unreadable one is carried too, and
   // each naming of a spell gives one object.
-  EXPECT_EQ(labels(UVLObject::make(fixture.brew)->dependencies().value()),
+  EXPECT_EQ(dependencyLabels(UVLObject::make(fixture.brew)->dependencies().value()),
             (std::vector<std::string>{"feature: Familiar", "feature: Lost", "spell: Hex", "spell: Ward",
                                       "spell: Hex"}));
 
@@ -185,9 +187,12 @@ TEST(UVLObjectDependencies, SelectionGroupsCarryInvocationsThenFeaturesButNoDeit
   EXPECT_TRUE(entry(pacts)->setCustomInvocation(invocationNamed("Shadow Step")).ok());
   auto* tricks = group("custom");
   EXPECT_TRUE(
-      entry(tricks)->setCustomFeature(homeMadeFeature(store, "Feint", "leveledFeature")->customFeature).ok());
-  EXPECT_TRUE(
-      entry(tricks)->setCustomFeature(homeMadeFeature(store, "Odd", std::nullopt)->customFeature).ok());
+      entry(tricks)
+          ->setCustomFeature(homeMadeDependentFeature(store, "Feint", "leveledFeature")->customFeature)
+          .ok());
+  EXPECT_TRUE(entry(tricks)
+                  ->setCustomFeature(homeMadeDependentFeature(store, "Odd", std::nullopt)->customFeature)
+                  .ok());
   auto* gods = group("deity");
   auto* deity = context.insert<CustomPDeity>();
   EXPECT_TRUE(deity->setName("Ana").ok());
@@ -212,7 +217,7 @@ TEST(UVLObjectDependencies, SelectionGroupsCarryInvocationsThenFeaturesButNoDeit
     const auto dependencies = object->dependencies();
     ASSERT_EQ(dependencies.has_value(), expected.has_value());
     if (expected) {
-      EXPECT_EQ(labels(*dependencies), *expected);
+      EXPECT_EQ(dependencyLabels(*dependencies), *expected);
     }
   }
 }

@@ -30,7 +30,7 @@ using platform::graphics::Color;
 using testing::ScopedStore;
 using namespace testing;
 
-std::string rgb(const Color& color) {
+std::string objectRgb(const Color& color) {
   return std::to_string(color.red255()) + "," + std::to_string(color.green255()) + "," +
          std::to_string(color.blue255());
 }
@@ -44,7 +44,7 @@ TEST(UVLObjectTest, EveryKindAnswersForEachStateOfItsSource) {
     const auto absent = std::make_shared<UVLObject>(fixture.kind);
     EXPECT_EQ(absent->name(), "error " + fixture.kind.proper());
     EXPECT_EQ(absent->badgeText(), fixture.absentBadge);
-    EXPECT_EQ(rgb(absent->color()), fixture.absentColor);
+    EXPECT_EQ(objectRgb(absent->color()), fixture.absentColor);
     EXPECT_FALSE(absent->isCustom());
     EXPECT_TRUE(absent->tags().empty());
     EXPECT_EQ(absent->source(), nullptr);
@@ -111,12 +111,12 @@ TEST(UVLObjectTest, DeitiesAndTilesTakeTheirOwnColours) {
   auto* deity = storeNamed<CustomPDeity>(store, "Ana");
   EXPECT_TRUE(deity->setColor(4).ok());
   const auto homeMade = objectOf<&UVLObject::deity>(UVLType::deity, UVLDeity{true, std::nullopt, deity});
-  EXPECT_EQ(rgb(homeMade->color()), rgb(quorin::DuDIvozar::actions{}.colorFrom(4)));
+  EXPECT_EQ(objectRgb(homeMade->color()), objectRgb(quorin::DuDIvozar::actions{}.colorFrom(4)));
   const auto builtIn =
       objectOf<&UVLObject::deity>(UVLType::deity, UVLDeity{false, quorin::DnDDeity::zeus, nullptr});
-  EXPECT_EQ(rgb(builtIn->color()), "119,5,3");
+  EXPECT_EQ(objectRgb(builtIn->color()), "119,5,3");
   ASSERT_TRUE(store.context().deleteObject(deity));
-  EXPECT_EQ(rgb(homeMade->color()), "119,5,3");
+  EXPECT_EQ(objectRgb(homeMade->color()), "119,5,3");
 
   auto* table = store.context().insert<CDMSRollTable>();
   EXPECT_TRUE(table->setName("Weather").ok());
@@ -126,13 +126,13 @@ TEST(UVLObjectTest, DeitiesAndTilesTakeTheirOwnColours) {
   EXPECT_EQ(tile->name(), "Weather");
   EXPECT_EQ(tile->badgeText(), "RT");
   EXPECT_TRUE(tile->isCustom());
-  EXPECT_EQ(rgb(tile->color()), rgb(quorin::DuDIvozar::actions{}.colorFrom(6)));
+  EXPECT_EQ(objectRgb(tile->color()), objectRgb(quorin::DuDIvozar::actions{}.colorFrom(6)));
   EXPECT_TRUE(tile->tags().empty());
   EXPECT_EQ(tile->source(), nullptr);
   EXPECT_EQ(tile->sourceType(), std::nullopt);
   const auto noTile = std::make_shared<UVLObject>(UVLType::rollTable);
   EXPECT_EQ(noTile->name(), "error Roll table");
-  EXPECT_EQ(rgb(noTile->color()), "175,104,192");
+  EXPECT_EQ(objectRgb(noTile->color()), "175,104,192");
 }
 
 TEST(UVLObjectTest, SourcesOfBuiltInContentFollowTheKind) {

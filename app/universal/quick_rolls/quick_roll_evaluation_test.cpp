@@ -46,8 +46,8 @@ std::shared_ptr<VLQuickRollObject> critical(std::optional<std::int64_t> threshol
   return item;
 }
 
-std::shared_ptr<VLQuickRollObject> dice(std::int64_t num, std::int64_t faces, std::int64_t base,
-                                        std::int64_t group) {
+std::shared_ptr<VLQuickRollObject> diceComponent(std::int64_t num, std::int64_t faces, std::int64_t base,
+                                                 std::int64_t group) {
   auto item = make(Kind::dice, group);
   item->d1 = std::make_shared<quorin::VLDiceRoll>(
       std::make_shared<quorin::VLDice>(num, faces, base), quorin::DnDDamageTypes::slashing, std::nullopt,
@@ -208,15 +208,15 @@ TEST(QuickRollEvaluation, PlainSums) {
   EXPECT_EQ(uncounted.breakdown, "Breakdown\r\nChar. Level (0)");
   EXPECT_TRUE(capture.contains("failed to calculate : Character Level"));
 
-  auto offDice = dice(1, 6, 0, 0);
+  auto offDice = diceComponent(1, 6, 0, 0);
   offDice->isOff = true;
-  const auto withDice = rolled({dice(2, 6, 3, 0), offDice}, {2, 5}, 0, true);
+  const auto withDice = rolled({diceComponent(2, 6, 3, 0), offDice}, {2, 5}, 0, true);
   EXPECT_TRUE(withDice.rerollable);
   EXPECT_EQ(withDice.total, 2 + 5 + 1 + 1 + 3) << "critical doubles the dice; the switched-off dice stay out";
 }
 
 TEST(QuickRollEvaluation, ACriticalAttackDoublesTheOtherGroupsDice) {
-  const QuickRollObjects objects{make(Kind::toHit), critical(20), strength(2), dice(2, 6, 3, 1)};
+  const QuickRollObjects objects{make(Kind::toHit), critical(20), strength(2), diceComponent(2, 6, 3, 1)};
   // Group 0: d20s 20 and 4; group 1: 2d6 of 1 and 2; group 1 again, critical: 4d6.
   ScriptedFaces source({20, 4, 1, 2, 3, 4, 5, 6});
   const auto outcome = evaluateQuickRoll(objects, source);
@@ -231,12 +231,12 @@ TEST(QuickRollEvaluation, ACriticalAttackDoublesTheOtherGroupsDice) {
   EXPECT_EQ(outcome->results,
             "Roll 1 Breakdown\r\nTo-Hit : 20 (🥊 Critical)\r\nModifier : STR Mod (2)\r\n22 🥊 = 20 + "
             "2\r\n\r\nRoll 2 Breakdown\r\n" +
-                *dice(4, 6, 3, 1)->label(false) + " (21)");
+                *diceComponent(4, 6, 3, 1)->label(false) + " (21)");
   EXPECT_EQ(outcome->celebrations, std::vector<Celebration>{Celebration::confetti});
 }
 
 TEST(QuickRollEvaluation, ANonCriticalAttackInTheSecondGroupLeavesTheFirstGroupsDice) {
-  const QuickRollObjects objects{dice(2, 6, 3, 0), make(Kind::toHit, 1), make(Kind::advantage, 1),
+  const QuickRollObjects objects{diceComponent(2, 6, 3, 0), make(Kind::toHit, 1), make(Kind::advantage, 1),
                                  critical(20, 1)};
   // Group 0: 2d6 of 1 and 1; group 1: 5 and 9; group 0 again, not critical: 2 and 2.
   ScriptedFaces source({1, 1, 5, 9, 2, 2});

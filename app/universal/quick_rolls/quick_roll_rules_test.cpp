@@ -29,7 +29,7 @@ QuickRollObjects listOf(const std::vector<Part>& parts) {
   return objects;
 }
 
-std::vector<std::string> kindsOf(const QuickRollObjects& objects) {
+std::vector<std::string> rollKindsOf(const QuickRollObjects& objects) {
   std::vector<std::string> kinds;
   for (const auto& component : objects)
     kinds.push_back(component->type->rawValue());
@@ -114,10 +114,10 @@ TEST(QuickRollRules, RefusalsNameTheTrueReason) {
 TEST(QuickRollRules, SortKeepsGroupsThenRollsThenDiceThenModifiersInArrivalOrder) {
   auto objects = listOf({{Kind::proficiencyBonus}, {Kind::toHit}});
   sortObjects(objects);
-  EXPECT_EQ(kindsOf(objects), (std::vector<std::string>{"toHit", "proficiencyBonus"}));
+  EXPECT_EQ(rollKindsOf(objects), (std::vector<std::string>{"toHit", "proficiencyBonus"}));
   objects.push_back(VLQuickRollObject::make(Kind::dice, 1));
   sortObjects(objects);
-  EXPECT_EQ(kindsOf(objects), (std::vector<std::string>{"toHit", "proficiencyBonus", "dice"}));
+  EXPECT_EQ(rollKindsOf(objects), (std::vector<std::string>{"toHit", "proficiencyBonus", "dice"}));
 
   auto mixed = listOf({{Kind::flat, 1},
                        {Kind::flat},
@@ -129,8 +129,8 @@ TEST(QuickRollRules, SortKeepsGroupsThenRollsThenDiceThenModifiersInArrivalOrder
   const auto firstFlat = mixed[1];
   const auto laterBonus = mixed[3];
   sortObjects(mixed);
-  EXPECT_EQ(kindsOf(mixed), (std::vector<std::string>{"diceCheck", "dice", "advantage", "flat",
-                                                      "proficiencyBonus", "dice", "flat"}));
+  EXPECT_EQ(rollKindsOf(mixed), (std::vector<std::string>{"diceCheck", "dice", "advantage", "flat",
+                                                          "proficiencyBonus", "dice", "flat"}));
   EXPECT_EQ(mixed[3], firstFlat) << "equal components keep their order";
   EXPECT_EQ(mixed[4], laterBonus);
   EXPECT_EQ(mixed[6]->objIndex, 1);
@@ -160,7 +160,7 @@ TEST(QuickRollRules, DependantsLeaveWithTheirD20Roll) {
     SCOPED_TRACE(test.name);
     auto objects = listOf(test.list);
     removeWithDependants(objects, test.position);
-    EXPECT_EQ(kindsOf(objects), test.left);
+    EXPECT_EQ(rollKindsOf(objects), test.left);
   }
 }
 

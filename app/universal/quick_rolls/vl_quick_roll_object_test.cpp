@@ -23,7 +23,7 @@ std::shared_ptr<quorin::VLDiceRoll> damage(std::int64_t num, std::int64_t faces,
                                               std::nullopt, std::nullopt, std::nullopt, std::nullopt);
 }
 
-struct Fields {
+struct ObjectFields {
   std::optional<std::int64_t> i1 = std::nullopt;
   std::optional<std::int64_t> i2 = std::nullopt;
   std::optional<double> m1 = std::nullopt;
@@ -31,7 +31,7 @@ struct Fields {
   std::optional<bool> b1 = std::nullopt;
 };
 
-std::shared_ptr<VLQuickRollObject> component(Kind kind, const Fields& fields) {
+std::shared_ptr<VLQuickRollObject> objectComponent(Kind kind, const ObjectFields& fields) {
   auto made = VLQuickRollObject::make(kind);
   made->i1 = fields.i1;
   made->i2 = fields.i2;
@@ -61,7 +61,7 @@ TEST(VLQuickRollObject, KindsReadTheirDisplayNamesAndRawValuesExactly) {
 TEST(VLQuickRollObject, LabelsByKindAndMultiplier) {
   struct Case {
     Kind kind;
-    Fields fields;
+    ObjectFields fields;
     std::optional<std::string> label;
   };
   const std::vector<Case> cases{
@@ -91,7 +91,7 @@ TEST(VLQuickRollObject, LabelsByKindAndMultiplier) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.kind.rawValue() + " " + test.label.value_or("none"));
-    EXPECT_EQ(component(test.kind, test.fields)->label(false), test.label);
+    EXPECT_EQ(objectComponent(test.kind, test.fields)->label(false), test.label);
   }
   EXPECT_EQ(VLQuickRollObject().label(false), std::nullopt);
 }
@@ -99,7 +99,7 @@ TEST(VLQuickRollObject, LabelsByKindAndMultiplier) {
 TEST(VLQuickRollObject, NumbersAreScaledTruncatedAndAbsentWhenAFieldIsMissing) {
   struct Case {
     Kind kind;
-    Fields fields;
+    ObjectFields fields;
     std::optional<std::int64_t> value;
   };
   const std::vector<Case> cases{
@@ -123,7 +123,7 @@ TEST(VLQuickRollObject, NumbersAreScaledTruncatedAndAbsentWhenAFieldIsMissing) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.kind.rawValue());
-    EXPECT_EQ(component(test.kind, test.fields)->value(false), test.value);
+    EXPECT_EQ(objectComponent(test.kind, test.fields)->value(false), test.value);
   }
 }
 

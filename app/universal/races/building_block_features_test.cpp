@@ -26,19 +26,19 @@ std::shared_ptr<UVLFeatureContainer> storedContainer(testing::ScopedStore& store
                                                true, feature, std::nullopt, std::nullopt);
 }
 
-std::shared_ptr<VLSESpells> spellEffect(std::optional<DnDSpecialEffectType> type,
-                                        std::vector<UVLSpell> spells) {
+std::shared_ptr<VLSESpells> blockSpellEffect(std::optional<DnDSpecialEffectType> type,
+                                             std::vector<UVLSpell> spells) {
   auto effect = std::make_shared<VLSESpells>(true);
   effect->type = type;
   effect->customSpells = std::move(spells);
   return effect;
 }
 
-UVLSpell builtIn(DnDSpells spell) {
+UVLSpell builtInBlockSpell(DnDSpells spell) {
   return UVLSpell{false, spell, nullptr};
 }
 
-Names spellNames(const std::vector<UVLSpell>& spells) {
+Names blockSpellNames(const std::vector<UVLSpell>& spells) {
   Names names;
   for (const UVLSpell& spell : spells)
     names.push_back(spell.spell ? spell.spell->rawValue() : spell.customSpell->name().value_or(""));
@@ -49,14 +49,16 @@ TEST(BuildingBlockFeatures, ExpandedSpellsOnceInAFeatureRepeatedAcrossFeaturesBy
   testing::ScopedStore store;
   const DnDSpecialEffectType expanded = DnDSpecialEffectType::expandedSpellList;
   auto first = storedContainer(store, "Gift", 1);
-  first->spellEffects = {spellEffect(expanded, {builtIn(DnDSpells::fireball)}),
-                         spellEffect(expanded, {builtIn(DnDSpells::fireball), builtIn(DnDSpells::shield)}),
-                         spellEffect(DnDSpecialEffectType::select, {builtIn(DnDSpells::light)}),
-                         spellEffect(std::nullopt, {builtIn(DnDSpells::light)})};
+  first->spellEffects = {
+      blockSpellEffect(expanded, {builtInBlockSpell(DnDSpells::fireball)}),
+      blockSpellEffect(expanded,
+                       {builtInBlockSpell(DnDSpells::fireball), builtInBlockSpell(DnDSpells::shield)}),
+      blockSpellEffect(DnDSpecialEffectType::select, {builtInBlockSpell(DnDSpells::light)}),
+      blockSpellEffect(std::nullopt, {builtInBlockSpell(DnDSpells::light)})};
   auto second = storedContainer(store, "Curse", 2);
-  second->spellEffects = {spellEffect(expanded, {builtIn(DnDSpells::fireball)})};
+  second->spellEffects = {blockSpellEffect(expanded, {builtInBlockSpell(DnDSpells::fireball)})};
 
-  EXPECT_EQ(spellNames(expandedSpellsOf({first, second})), (Names{"shield", "fireball", "fireball"}));
+  EXPECT_EQ(blockSpellNames(expandedSpellsOf({first, second})), (Names{"shield", "fireball", "fireball"}));
 
   const ContentSummary summary = featureSummary("Hermit", {second, first}, 3);
   EXPECT_EQ(summary.name, "Hermit");
@@ -76,9 +78,10 @@ TEST(BuildingBlockFeatures, StoredSpellsOnceEachAtTheirFirstPlace) {
   const UVLSpell storedHex{true, std::nullopt, hex};
   const UVLSpell storedBolt{true, std::nullopt, bolt};
   auto race = storedContainer(store, "Witchblood", 0);
-  race->spellEffects = {spellEffect(DnDSpecialEffectType::select, {storedHex, builtIn(DnDSpells::light)})};
+  race->spellEffects = {
+      blockSpellEffect(DnDSpecialEffectType::select, {storedHex, builtInBlockSpell(DnDSpells::light)})};
   auto subrace = storedContainer(store, "Hexblood", 0);
-  subrace->spellEffects = {spellEffect(DnDSpecialEffectType::select, {storedBolt, storedHex})};
+  subrace->spellEffects = {blockSpellEffect(DnDSpecialEffectType::select, {storedBolt, storedHex})};
   EXPECT_EQ(customSpellsOfEffects({race, subrace}), (std::vector<CustomPSpell*>{hex, bolt}));
   EXPECT_TRUE(customSpellsOfEffects({}).empty());
 }

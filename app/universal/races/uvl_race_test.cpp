@@ -2,6 +2,7 @@
 
 #include "app/store/core_data_stack.h"
 #include "app/store/stored_monster_parts.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
 #include "app/universal/effects/vlse_spells.h"
@@ -40,11 +41,11 @@ CustomPRace* storedRace(ScopedStore& store, const std::string& name) {
   return race;
 }
 
-UVLRace homeMade(CustomPRace* race) {
+UVLRace homeMadeUvlRace(CustomPRace* race) {
   return UVLRace{true, std::nullopt, race, {}};
 }
 
-UVLRace builtIn(DnDRaces race) {
+UVLRace builtInUvlRace(DnDRaces race) {
   return UVLRace{false, race, nullptr, {}};
 }
 
@@ -57,26 +58,20 @@ CustomPSubrace* storedSubrace(ScopedStore& store, const std::string& name, const
   return subrace;
 }
 
-CustomPFeature* storedFeature(ScopedStore& store, const std::string& name, std::int16_t level) {
+CustomPFeature* raceFeature(ScopedStore& store, const std::string& name, std::int16_t level) {
   auto* feature = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(feature->setName(name).ok());
   EXPECT_TRUE(feature->setLevel(level).ok());
   return feature;
 }
 
-QuorinObject* reference(ScopedStore& store, const std::string& name) {
+QuorinObject* raceReference(ScopedStore& store, const std::string& name) {
   auto* object = store.context().insert<QuorinObject>();
   EXPECT_TRUE(object->setName(name).ok());
   return object;
 }
 
-Names featureNames(const UVLFeatureContainerList& features) {
-  Names names;
-  for (const auto& feature : features)
-    names.push_back(feature->name());
-  return names;
-}
-
+using velmora::testing::namesOf;
 Names raceNames(const std::vector<std::shared_ptr<UVLRace>>& races) {
   Names names;
   for (const auto& race : races)
@@ -84,7 +79,7 @@ Names raceNames(const std::vector<std::shared_ptr<UVLRace>>& races) {
   return names;
 }
 
-void drainMainQueue() {
+void drainRaceQueue() {
   platform::ui::MainQueue::main().runUntilIdle();
 }
 
@@ -94,7 +89,8 @@ TEST(UVLRace, MissingPayloadGivesFallbacks) {
   ScopedStore store;
   CustomPRace* deleted = storedRace(store, "Gone");
   EXPECT_TRUE(store.context().deleteObject(deleted).ok());
-  for (const UVLRace& race : {UVLRace{}, UVLRace{true, std::nullopt, nullptr, {}}, homeMade(deleted)}) {
+  for (const UVLRace& race :
+       {UVLRace{}, UVLRace{true, std::nullopt, nullptr, {}}, homeMadeUvlRace(deleted)}) {
     EXPECT_EQ(race.name(), "error");
     EXPECT_TRUE(race.color() == platform::graphics::Color::fromRgb255(240, 240, 240));
     EXPECT_TRUE(race.tags().empty());
@@ -107,18 +103,18 @@ TEST(UVLRace, MissingPayloadGivesFallbacks) {
     EXPECT_TRUE(race.subraces(false).empty());
     EXPECT_EQ(race.abilityScoreIncreaseTexts(), "");
   }
-  EXPECT_FALSE(homeMade(deleted).source());
-  EXPECT_FALSE(homeMade(deleted).sourceType());
+  EXPECT_FALSE(homeMadeUvlRace(deleted).source());
+  EXPECT_FALSE(homeMadeUvlRace(deleted).sourceType());
   EXPECT_EQ(UVLRace{}.sourceType(), quorin::DnDSourceType::canon); // built-in side, case or not
 }
 
 TEST(UVLRace, EqualAndHashedByTrimmedLowerCasedName) {
   ScopedStore store;
-  const UVLRace elf = builtIn(DnDRaces::elf);
-  const UVLRace stored = homeMade(storedRace(store, " Elf\n"));
+  const UVLRace elf = builtInUvlRace(DnDRaces::elf);
+  const UVLRace stored = homeMadeUvlRace(storedRace(store, " Elf\n"));
   EXPECT_EQ(stored, elf);
   EXPECT_EQ(std::hash<UVLRace>{}(stored), std::hash<UVLRace>{}(elf));
-  EXPECT_FALSE(homeMade(storedRace(store, "Elf kin")) == elf);
+  EXPECT_FALSE(homeMadeUvlRace(storedRace(store, "Elf kin")) == elf);
 }
 
 TEST(UVLRace, BuiltInRacesReadTheirRules) {
@@ -141,7 +137,7 @@ TEST(UVLRace, BuiltInRacesReadTheirRules) {
   };
   ScopedStore store;
   for (const auto& c : cases) {
-    const UVLRace race = builtIn(c.race);
+    const UVLRace race = builtInUvlRace(c.race);
     SCOPED_TRACE(race.name());
     EXPECT_EQ(race.movementValues(), (Numbers{c.speed, -1, -1, -1, -1, -1}));
     EXPECT_EQ(race.sizes(), std::vector<DnDSizes>{c.size});
@@ -164,7 +160,7 @@ TEST(UVLRace, BuiltInRacesReadTheirRules) {
 TEST(UVLRace, StoredNumbersGiveValuesOnlyWhenTheyMakeSense) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Lizardfolk");
-  const UVLRace race = homeMade(stored);
+  const UVLRace race = homeMadeUvlRace(stored);
   const struct {
     std::int16_t feet, inches;
     std::int64_t pounds, lowAge, highAge;
@@ -198,15 +194,15 @@ TEST(UVLRace, SkillChoicesReadMinusOneAsNone) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Kenku");
   EXPECT_TRUE(stored->setNumSkillProf(-1).ok());
-  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 0);
+  EXPECT_EQ(homeMadeUvlRace(stored).numberOfSkillChoices(), 0);
   EXPECT_TRUE(stored->setNumSkillProf(2).ok());
-  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 2);
+  EXPECT_EQ(homeMadeUvlRace(stored).numberOfSkillChoices(), 2);
 }
 
 TEST(UVLRace, MovementOfAStoredRace) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Aarakocra");
-  EXPECT_EQ(homeMade(stored).movementValues(), Numbers(6, -1));
+  EXPECT_EQ(homeMadeUvlRace(stored).movementValues(), Numbers(6, -1));
   auto* movement = store.context().insert<CustomPMovement>();
   EXPECT_TRUE(movement->setSpeed(25).ok());
   EXPECT_TRUE(movement->setClimb(-1).ok());
@@ -215,14 +211,14 @@ TEST(UVLRace, MovementOfAStoredRace) {
   EXPECT_TRUE(movement->setBurrow(-1).ok());
   EXPECT_TRUE(movement->setSwim(10).ok());
   EXPECT_TRUE(stored->setMovement(movement).ok());
-  EXPECT_EQ(homeMade(stored).movementValues(), (Numbers{25, -1, 50, -1, -1, 10}));
+  EXPECT_EQ(homeMadeUvlRace(stored).movementValues(), (Numbers{25, -1, 50, -1, -1, 10}));
 }
 
 TEST(UVLRace, ReadingSizesOfAnOlderRaceStoresMediumOnce) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Goliath");
   ASSERT_TRUE(CoreDataStack::saveContext());
-  const UVLRace race = homeMade(stored);
+  const UVLRace race = homeMadeUvlRace(stored);
   EXPECT_EQ(race.sizes(), std::vector<DnDSizes>{DnDSizes::medium});
   const VLCDFilterSize* repaired = stored->sizes();
   ASSERT_NE(repaired, nullptr);
@@ -241,7 +237,7 @@ TEST(UVLRace, ReadingSizesOfAnOlderRaceStoresMediumOnce) {
   EXPECT_TRUE(flags->setMedium(false).ok());
   EXPECT_TRUE(flags->setSmall(true).ok());
   EXPECT_TRUE(flags->setLarge(true).ok());
-  EXPECT_EQ(homeMade(reopened).sizes(), (std::vector<DnDSizes>{DnDSizes::small, DnDSizes::large}));
+  EXPECT_EQ(homeMadeUvlRace(reopened).sizes(), (std::vector<DnDSizes>{DnDSizes::small, DnDSizes::large}));
 }
 
 TEST(UVLRace, SizesRepairThatCannotBeSavedIsKeptForTheNextSave) {
@@ -252,7 +248,7 @@ TEST(UVLRace, SizesRepairThatCannotBeSavedIsKeptForTheNextSave) {
   testing::WriteLock lock(store.path());
   ASSERT_TRUE(lock.isHeld());
 
-  EXPECT_EQ(homeMade(stored).sizes(), std::vector<DnDSizes>{DnDSizes::medium});
+  EXPECT_EQ(homeMadeUvlRace(stored).sizes(), std::vector<DnDSizes>{DnDSizes::medium});
   ASSERT_EQ(log.lines().size(), 1u);
   EXPECT_EQ(log.lines()[0].rfind("Unresolved error ", 0), 0u) << log.lines()[0];
   EXPECT_TRUE(store.context().hasChanges());
@@ -268,9 +264,9 @@ TEST(UVLRace, SizesRepairThatCannotBeSavedIsKeptForTheNextSave) {
 
 TEST(UVLRace, TieflingLosesItsIntelligenceBonusAndLegacyToAHomeMadeSubrace) {
   ScopedStore store;
-  const UVLRace tiefling = builtIn(DnDRaces::tiefling);
+  const UVLRace tiefling = builtInUvlRace(DnDRaces::tiefling);
   const Numbers framework = DnDRaces(DnDRaces::tiefling).freeStatBonuses();
-  const Names frameworkFeatures = featureNames(tiefling.features());
+  const Names frameworkFeatures = namesOf(tiefling.features());
   EXPECT_EQ(tiefling.fixedAbilityBonuses(), framework);
   ASSERT_NE(framework[3], 0);
   EXPECT_NE(std::ranges::find(frameworkFeatures, "Infernal Legacy (Darkness)"), frameworkFeatures.end());
@@ -282,7 +278,7 @@ TEST(UVLRace, TieflingLosesItsIntelligenceBonusAndLegacyToAHomeMadeSubrace) {
   Names kept;
   for (const std::string& name : frameworkFeatures)
     if (!name.starts_with("Infernal Legacy")) kept.push_back(name);
-  EXPECT_EQ(featureNames(tiefling.features()), kept);
+  EXPECT_EQ(namesOf(tiefling.features()), kept);
 }
 
 TEST(UVLRace, IncreaseTextsStartWithTheFirstNonEmptyPart) {
@@ -292,7 +288,7 @@ TEST(UVLRace, IncreaseTextsStartWithTheFirstNonEmptyPart) {
   distribute.i1 = 2;
   distribute.i2 = 1;
   EXPECT_TRUE(stored->addToAbilityScoreSelections(storedEffect(distribute)).ok());
-  const UVLRace race = homeMade(stored);
+  const UVLRace race = homeMadeUvlRace(stored);
   ASSERT_EQ(race.abilityBoosts().size(), 1u);
   EXPECT_EQ(race.abilityScoreIncreaseTexts(), "+2 to any stat");
   EXPECT_TRUE(stored->setChrBonus(1).ok());
@@ -304,7 +300,7 @@ TEST(UVLRace, WeaponNamesKeepTheirOrderAndDropUnknownOnes) {
   CustomPRace* stored = storedRace(store, "Bugbear");
   EXPECT_TRUE(stored->setSimpleWep("Club, , Dagger, Laser Rifle").ok());
   EXPECT_TRUE(stored->setMartialWep("Longsword").ok());
-  const auto weapons = homeMade(stored).weaponProficiencies();
+  const auto weapons = homeMadeUvlRace(stored).weaponProficiencies();
   Names names;
   for (const auto& weapon : weapons)
     names.push_back(weapon.proper());
@@ -314,12 +310,12 @@ TEST(UVLRace, WeaponNamesKeepTheirOrderAndDropUnknownOnes) {
 TEST(UVLRace, LanguagesListStoredOnesBeforeNamedBuiltInOnes) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Kobold");
-  EXPECT_TRUE(stored->addToStdLanguages(reference(store, "Draconic")).ok());
-  EXPECT_TRUE(stored->addToStdLanguages(reference(store, "Nonsense")).ok());
+  EXPECT_TRUE(stored->addToStdLanguages(raceReference(store, "Draconic")).ok());
+  EXPECT_TRUE(stored->addToStdLanguages(raceReference(store, "Nonsense")).ok());
   auto* language = store.context().insert<CustomPLanguage>();
   EXPECT_TRUE(language->setName("Yipyak").ok());
   EXPECT_TRUE(stored->addToCustomLanguages(language).ok());
-  const UVLRace race = homeMade(stored);
+  const UVLRace race = homeMadeUvlRace(stored);
   const std::vector<UVLLanguage> languages = race.languages();
   ASSERT_EQ(languages.size(), 2u);
   EXPECT_EQ(languages[0].name(), "Yipyak");
@@ -335,22 +331,22 @@ TEST(UVLRace, DiceAreReadOnlyWhenValid) {
   EXPECT_TRUE(dice->setType(10).ok());
   EXPECT_TRUE(dice->setBase(0).ok());
   EXPECT_TRUE(stored->setWeightMultiplier(dice).ok());
-  const auto weight = homeMade(stored).weightMultiplier();
+  const auto weight = homeMadeUvlRace(stored).weightMultiplier();
   ASSERT_TRUE(weight);
   EXPECT_EQ(weight->num, 2);
   EXPECT_EQ(weight->type, 10);
   EXPECT_TRUE(dice->setBase(-32768).ok());
-  ASSERT_TRUE(homeMade(stored).weightMultiplier());
-  EXPECT_FALSE(homeMade(stored).weightMultiplier()->base) << "the never-set marker is no base";
+  ASSERT_TRUE(homeMadeUvlRace(stored).weightMultiplier());
+  EXPECT_FALSE(homeMadeUvlRace(stored).weightMultiplier()->base) << "the never-set marker is no base";
   EXPECT_TRUE(dice->setType(0).ok());
-  EXPECT_FALSE(homeMade(stored).weightMultiplier()) << "no faces and no base is no roll";
+  EXPECT_FALSE(homeMadeUvlRace(stored).weightMultiplier()) << "no faces and no base is no roll";
   EXPECT_TRUE(dice->setBase(0).ok());
-  EXPECT_FALSE(homeMade(stored).weightMultiplier());
-  EXPECT_FALSE(homeMade(stored).sizeModifier());
+  EXPECT_FALSE(homeMadeUvlRace(stored).weightMultiplier());
+  EXPECT_FALSE(homeMadeUvlRace(stored).sizeModifier());
 }
 
 TEST(UVLRace, AsObjectCarriesTheRace) {
-  UVLRace race = builtIn(DnDRaces::gnome);
+  UVLRace race = builtInUvlRace(DnDRaces::gnome);
   const UVLObjectPtr object = race.asObject();
   EXPECT_EQ(object->type, UVLType::race);
   ASSERT_TRUE(object->race);
@@ -363,13 +359,13 @@ TEST(UVLRace, AsObjectCarriesTheRace) {
 TEST(UVLRace, HomeMadeFeaturesComeWithoutLevelFirstThenByLevelAndName) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Tortle");
-  EXPECT_TRUE(stored->addToStdFeatures(reference(store, "Rage")).ok());
-  EXPECT_TRUE(stored->addToStdFeatures(reference(store, "No Such Feature")).ok());
+  EXPECT_TRUE(stored->addToStdFeatures(raceReference(store, "Rage")).ok());
+  EXPECT_TRUE(stored->addToStdFeatures(raceReference(store, "No Such Feature")).ok());
   for (auto [name, level] : {std::pair{"Keen Senses", 0}, {"Shell", 3}, {"apple", 3}, {"Banana", 3}})
-    EXPECT_TRUE(stored->addToFeatures(storedFeature(store, name, static_cast<std::int16_t>(level))).ok());
+    EXPECT_TRUE(stored->addToFeatures(raceFeature(store, name, static_cast<std::int16_t>(level))).ok());
   platform::foundation::LogCapture log;
-  const UVLFeatureContainerList features = homeMade(stored).features();
-  EXPECT_EQ(featureNames(features), (Names{"Keen Senses", "Rage", "Banana", "Shell", "apple"}));
+  const UVLFeatureContainerList features = homeMadeUvlRace(stored).features();
+  EXPECT_EQ(namesOf(features), (Names{"Keen Senses", "Rage", "Banana", "Shell", "apple"}));
   EXPECT_TRUE(log.contains("failed to find"));
   for (const auto& feature : features) {
     EXPECT_EQ(feature->parentName, "Tortle");
@@ -381,7 +377,7 @@ TEST(UVLRace, HomeMadeFeaturesComeWithoutLevelFirstThenByLevelAndName) {
 
 TEST(UVLRace, FeaturesAreNotCachedByReading) {
   ScopedStore store;
-  const UVLRace dwarf = builtIn(DnDRaces::dwarf);
+  const UVLRace dwarf = builtInUvlRace(DnDRaces::dwarf);
   EXPECT_FALSE(dwarf.features().empty());
   EXPECT_TRUE(dwarf.cacheFeatures.empty());
   UVLRace cached = dwarf;
@@ -395,14 +391,14 @@ TEST(UVLRace, SubracesOfABuiltInRaceTakeMatchingStoredOnes) {
   storedSubrace(store, "Sea Elf", "Elf", /*isCustomRace=*/true);
   storedSubrace(store, "Mystery", "Nobody");
   Names names;
-  for (const auto& subrace : builtIn(DnDRaces::elf).subraces(false))
+  for (const auto& subrace : builtInUvlRace(DnDRaces::elf).subraces(false))
     names.push_back(subrace->name());
   EXPECT_EQ(names, (Names{"Drow", "High Elf"}));
 }
 
 TEST(UVLRace, CachingSubracesStampsTheirFeatures) {
   ScopedStore store;
-  const auto subraces = builtIn(DnDRaces::dwarf).subraces(true);
+  const auto subraces = builtInUvlRace(DnDRaces::dwarf).subraces(true);
   ASSERT_EQ(subraces.size(), 1u);
   EXPECT_EQ(subraces[0]->name(), "Hill Dwarf");
   ASSERT_FALSE(subraces[0]->cacheFeatures.empty());
@@ -411,21 +407,21 @@ TEST(UVLRace, CachingSubracesStampsTheirFeatures) {
     EXPECT_EQ(feature->parentType, UVLType::subrace);
     EXPECT_FALSE(feature->parentLevel);
   }
-  EXPECT_TRUE(builtIn(DnDRaces::dwarf).subraces(false)[0]->cacheFeatures.empty());
+  EXPECT_TRUE(builtInUvlRace(DnDRaces::dwarf).subraces(false)[0]->cacheFeatures.empty());
 }
 
 TEST(UVLRace, SubracesOfAHomeMadeRaceAreItsOwnThenTheBuiltInOnesItNames) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Planetouched");
   EXPECT_TRUE(stored->addToCustomSubraces(storedSubrace(store, "Zephyr", "", true)).ok());
-  auto* named = reference(store, "Lightfoot");
+  auto* named = raceReference(store, "Lightfoot");
   EXPECT_TRUE(named->setType("subrace").ok());
   EXPECT_TRUE(stored->addToStdSubraces(named).ok());
-  auto* unknown = reference(store, "Nobody");
+  auto* unknown = raceReference(store, "Nobody");
   EXPECT_TRUE(unknown->setType("subrace").ok());
   EXPECT_TRUE(stored->addToStdSubraces(unknown).ok());
   Names names;
-  for (const auto& subrace : homeMade(stored).subraces(false))
+  for (const auto& subrace : homeMadeUvlRace(stored).subraces(false))
     names.push_back(subrace->name());
   EXPECT_EQ(names, (Names{"Lightfoot", "Zephyr"}));
 }
@@ -467,14 +463,14 @@ TEST(UVLRace, ListLaterFetchesNowAndDeliversOnALaterTurn) {
   UVLRace::getAllRaces(true, true, false, [&](auto races) { delivered = raceNames(races); });
   storedRace(store, "Zzz"); // not fetched: the fetch ran within the call
   EXPECT_FALSE(delivered);
-  drainMainQueue();
+  drainRaceQueue();
   ASSERT_TRUE(delivered);
   EXPECT_EQ(delivered->size(), 10u);
   EXPECT_EQ(delivered->front(), "Aasimar");
 
   std::optional<Names> none;
   UVLRace::getAllRaces(false, false, false, [&](auto races) { none = raceNames(races); });
-  drainMainQueue();
+  drainRaceQueue();
   EXPECT_EQ(none, Names{});
 }
 
@@ -488,7 +484,7 @@ TEST(UVLRace, LookupsTrimAndIgnoreCase) {
   std::optional<Names> many;
   UVLRace::getRaces({"Human", "Orc", "Dwarf", "human"}, races, [&](auto found) { many = raceNames(found); });
   EXPECT_FALSE(one || missing || many);
-  drainMainQueue();
+  drainRaceQueue();
   ASSERT_TRUE(one && *one);
   EXPECT_EQ((*one)->name(), "Elf");
   ASSERT_TRUE(missing);
@@ -501,26 +497,27 @@ TEST(UVLRace, LookupsTrimAndIgnoreCase) {
 TEST(UVLRace, ExportOfARaceWithoutLinkedFeaturesCarriesNothing) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Owlin");
-  EXPECT_TRUE(stored->addToFeatures(storedFeature(store, "Flight", 1)).ok());
-  EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
-  EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
-  EXPECT_FALSE(builtIn(DnDRaces::elf).customFeaturesForExport());
-  EXPECT_FALSE(builtIn(DnDRaces::elf).customSpellsOfFeatures());
+  EXPECT_TRUE(stored->addToFeatures(raceFeature(store, "Flight", 1)).ok());
+  EXPECT_FALSE(homeMadeUvlRace(stored).customFeaturesForExport());
+  EXPECT_FALSE(homeMadeUvlRace(stored).customSpellsOfFeatures());
+  EXPECT_FALSE(builtInUvlRace(DnDRaces::elf).customFeaturesForExport());
+  EXPECT_FALSE(builtInUvlRace(DnDRaces::elf).customSpellsOfFeatures());
 }
 
 TEST(UVLRace, DetailTextOfABareHomeMadeRaceIsTheAdditionalInformation) {
   ScopedStore store;
   CustomPRace* stored = storedRace(store, "Plain");
   EXPECT_TRUE(stored->setCustomDescription(" \n ").ok());
-  EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nNone");
-  EXPECT_EQ(homeMade(stored).descriptionSections(false), "<medium>Additional Information</medium>\r\nNone");
+  EXPECT_EQ(homeMadeUvlRace(stored).descriptionSections(true), "Additional Information\r\nNone");
+  EXPECT_EQ(homeMadeUvlRace(stored).descriptionSections(false),
+            "<medium>Additional Information</medium>\r\nNone");
   EXPECT_TRUE(stored->setCustomDescription("Tall folk.").ok());
-  EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nTall folk.");
+  EXPECT_EQ(homeMadeUvlRace(stored).descriptionSections(true), "Additional Information\r\nTall folk.");
 }
 
 TEST(UVLRace, DetailTextOfABuiltInRaceListsFeaturesThenTraits) {
   ScopedStore store;
-  const UVLRace human = builtIn(DnDRaces::human);
+  const UVLRace human = builtInUvlRace(DnDRaces::human);
   std::string expected;
   for (const auto& feature : human.features())
     expected += feature->descriptionSections(true, true, false, true) + "\r\n\r\n";
@@ -531,23 +528,23 @@ TEST(UVLRace, DetailTextOfABuiltInRaceListsFeaturesThenTraits) {
 
 TEST(UVLRace, SummaryCountsFeaturesSubracesAndNoSpellTable) {
   ScopedStore store;
-  const ContentSummary dwarf = builtIn(DnDRaces::dwarf).contentSummary();
+  const ContentSummary dwarf = builtInUvlRace(DnDRaces::dwarf).contentSummary();
   EXPECT_EQ(dwarf.name, "Dwarf");
-  EXPECT_EQ(dwarf.featureCount, static_cast<std::int64_t>(builtIn(DnDRaces::dwarf).features().size()));
+  EXPECT_EQ(dwarf.featureCount, static_cast<std::int64_t>(builtInUvlRace(DnDRaces::dwarf).features().size()));
   EXPECT_EQ(dwarf.subCount, 1);
   EXPECT_EQ(dwarf.subNames, Names{"Hill Dwarf"});
   EXPECT_FALSE(dwarf.hasSpellTable);
   EXPECT_FALSE(dwarf.customSpellListCount);
   EXPECT_FALSE(dwarf.customSpellListNames);
 
-  const ContentSummary human = builtIn(DnDRaces::human).contentSummary();
+  const ContentSummary human = builtInUvlRace(DnDRaces::human).contentSummary();
   EXPECT_EQ(human.subCount, 0);
   EXPECT_EQ(human.subNames, Names{});
 }
 
 TEST(UVLRace, SummaryPutsFeaturesWithoutLevelFirst) {
   ScopedStore store;
-  const ContentSummary tiefling = builtIn(DnDRaces::tiefling).contentSummary();
+  const ContentSummary tiefling = builtInUvlRace(DnDRaces::tiefling).contentSummary();
   ASSERT_FALSE(tiefling.features.empty());
   EXPECT_TRUE(std::ranges::is_sorted(tiefling.features));
   EXPECT_EQ(tiefling.features.back(),
@@ -562,7 +559,7 @@ TEST(UVLRace, ExportNamesAStoredSpellOnceThoughRaceAndSubraceBothGrantIt) {
   auto* bolt = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(bolt->setName("Bolt").ok());
   const auto featureNaming = [&](const std::string& name, std::vector<CustomPSpell*> spells) {
-    CustomPFeature* feature = storedFeature(store, name, 1);
+    CustomPFeature* feature = raceFeature(store, name, 1);
     EXPECT_TRUE(feature->setType("leveledFeature").ok());
     auto* effects = store.context().insert<CustomPEffects>();
     EXPECT_TRUE(feature->setEffects(effects).ok());
@@ -578,7 +575,7 @@ TEST(UVLRace, ExportNamesAStoredSpellOnceThoughRaceAndSubraceBothGrantIt) {
   CustomPSubrace* subrace = storedSubrace(store, "Hexborn", "", true);
   EXPECT_TRUE(subrace->addToFeatures(featureNaming("Hex Blood", {bolt, hex})).ok());
   EXPECT_TRUE(stored->addToCustomSubraces(subrace).ok());
-  EXPECT_EQ(homeMade(stored).customSpellsOfFeatures(), (std::vector<CustomPSpell*>{hex, bolt}));
+  EXPECT_EQ(homeMadeUvlRace(stored).customSpellsOfFeatures(), (std::vector<CustomPSpell*>{hex, bolt}));
 }
 
 } // namespace

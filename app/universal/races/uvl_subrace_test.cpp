@@ -1,5 +1,6 @@
 #include "app/universal/races/uvl_subrace.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -28,63 +29,51 @@ using testing::ScopedStore;
 using Numbers = std::vector<std::int64_t>;
 using Names = std::vector<std::string>;
 
-CustomPSubrace* storedSubrace(ScopedStore& store, const std::string& name) {
+CustomPSubrace* namedSubrace(ScopedStore& store, const std::string& name) {
   auto* subrace = store.context().insert<CustomPSubrace>();
   EXPECT_TRUE(subrace->setName(name).ok());
   return subrace;
 }
 
-UVLSubrace homeMade(CustomPSubrace* subrace) {
+UVLSubrace homeMadeUvlSubrace(CustomPSubrace* subrace) {
   return UVLSubrace{true, std::nullopt, subrace, {}};
 }
 
-UVLSubrace builtIn(DnDSubraces subrace) {
+UVLSubrace builtInUvlSubrace(DnDSubraces subrace) {
   return UVLSubrace{false, subrace, nullptr, {}};
 }
 
-Names namesOf(const std::vector<std::shared_ptr<UVLSubrace>>& subraces) {
-  Names names;
-  for (const auto& subrace : subraces)
-    names.push_back(subrace->name());
-  return names;
-}
-
-Names featureNames(const UVLFeatureContainerList& features) {
-  Names names;
-  for (const auto& feature : features)
-    names.push_back(feature->name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLSubrace, FieldsOfEachSource) {
   ScopedStore store;
-  CustomPSubrace* stored = storedSubrace(store, "Deep Gnome");
-  CustomPSubrace* deleted = storedSubrace(store, "Gone");
+  CustomPSubrace* stored = namedSubrace(store, "Deep Gnome");
+  CustomPSubrace* deleted = namedSubrace(store, "Gone");
   EXPECT_TRUE(store.context().deleteObject(deleted).ok());
   EXPECT_TRUE(stored->setNumSkillProf(-1).ok());
 
-  EXPECT_EQ(builtIn(DnDSubraces::hillDwarf).movementValues(), Numbers(6, -1));
-  EXPECT_EQ(homeMade(stored).movementValues(), Numbers(6, -1));
-  EXPECT_EQ(homeMade(deleted).movementValues(), Numbers(6, 0));
-  EXPECT_EQ(builtIn(DnDSubraces::highElf).numberOfSkillChoices(), 0);
-  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 0);
+  EXPECT_EQ(builtInUvlSubrace(DnDSubraces::hillDwarf).movementValues(), Numbers(6, -1));
+  EXPECT_EQ(homeMadeUvlSubrace(stored).movementValues(), Numbers(6, -1));
+  EXPECT_EQ(homeMadeUvlSubrace(deleted).movementValues(), Numbers(6, 0));
+  EXPECT_EQ(builtInUvlSubrace(DnDSubraces::highElf).numberOfSkillChoices(), 0);
+  EXPECT_EQ(homeMadeUvlSubrace(stored).numberOfSkillChoices(), 0);
   EXPECT_TRUE(stored->setNumSkillProf(1).ok());
-  EXPECT_EQ(homeMade(stored).numberOfSkillChoices(), 1);
+  EXPECT_EQ(homeMadeUvlSubrace(stored).numberOfSkillChoices(), 1);
 
-  EXPECT_EQ(homeMade(deleted).name(), "error");
+  EXPECT_EQ(homeMadeUvlSubrace(deleted).name(), "error");
   EXPECT_EQ((UVLSubrace{false, std::nullopt, nullptr, {}}).name(), "error");
-  EXPECT_EQ(homeMade(deleted).fixedAbilityBonuses(), Numbers(6, 0));
-  EXPECT_EQ(builtIn(DnDSubraces::hillDwarf).fixedAbilityBonuses(),
+  EXPECT_EQ(homeMadeUvlSubrace(deleted).fixedAbilityBonuses(), Numbers(6, 0));
+  EXPECT_EQ(builtInUvlSubrace(DnDSubraces::hillDwarf).fixedAbilityBonuses(),
             DnDSubraces(DnDSubraces::hillDwarf).freeStatBonuses());
   EXPECT_TRUE(stored->setIntBonus(1).ok());
-  EXPECT_EQ(homeMade(stored).fixedAbilityBonuses(), (Numbers{0, 0, 0, 1, 0, 0}));
-  EXPECT_EQ(homeMade(stored).abilityScoreIncreaseTexts(), "+1 INT");
+  EXPECT_EQ(homeMadeUvlSubrace(stored).fixedAbilityBonuses(), (Numbers{0, 0, 0, 1, 0, 0}));
+  EXPECT_EQ(homeMadeUvlSubrace(stored).abilityScoreIncreaseTexts(), "+1 INT");
 
-  EXPECT_EQ(builtIn(DnDSubraces::lightfoot).sourceType(), quorin::DnDSourceType::canon);
-  EXPECT_FALSE(homeMade(deleted).sourceType());
-  EXPECT_TRUE(homeMade(deleted).tags().empty());
-  EXPECT_EQ(homeMade(stored).tags().back().tag, DnDTags::typeSubrace);
-  const std::vector<UVLTag> tags = builtIn(DnDSubraces::lightfoot).tags();
+  EXPECT_EQ(builtInUvlSubrace(DnDSubraces::lightfoot).sourceType(), quorin::DnDSourceType::canon);
+  EXPECT_FALSE(homeMadeUvlSubrace(deleted).sourceType());
+  EXPECT_TRUE(homeMadeUvlSubrace(deleted).tags().empty());
+  EXPECT_EQ(homeMadeUvlSubrace(stored).tags().back().tag, DnDTags::typeSubrace);
+  const std::vector<UVLTag> tags = builtInUvlSubrace(DnDSubraces::lightfoot).tags();
   ASSERT_GE(tags.size(), 2u);
   EXPECT_EQ(tags[tags.size() - 2].tag, DnDTags::hardcodedContent);
   EXPECT_EQ(tags.back().tag, DnDTags::typeSubrace);
@@ -92,29 +81,30 @@ TEST(UVLSubrace, FieldsOfEachSource) {
 
 TEST(UVLSubrace, EqualByLowerCasedNameWithoutTrimming) {
   ScopedStore store;
-  EXPECT_EQ(homeMade(storedSubrace(store, "high elf")), builtIn(DnDSubraces::highElf));
-  EXPECT_FALSE(homeMade(storedSubrace(store, "High Elf ")) == builtIn(DnDSubraces::highElf));
+  EXPECT_EQ(homeMadeUvlSubrace(namedSubrace(store, "high elf")), builtInUvlSubrace(DnDSubraces::highElf));
+  EXPECT_FALSE(homeMadeUvlSubrace(namedSubrace(store, "High Elf ")) ==
+               builtInUvlSubrace(DnDSubraces::highElf));
 }
 
 TEST(UVLSubrace, BoostsNeedPoints) {
   ScopedStore store;
-  CustomPSubrace* stored = storedSubrace(store, "Wild");
+  CustomPSubrace* stored = namedSubrace(store, "Wild");
   quorin::VLSEAbilityScore none(quorin::DnDSpecialEffectType::distributePoints);
   none.i1 = 0;
   quorin::VLSEAbilityScore two(quorin::DnDSpecialEffectType::distributePoints);
   two.i1 = 2;
   EXPECT_TRUE(stored->addToAbilityScoreSelections(storedEffect(none)).ok());
   EXPECT_TRUE(stored->addToAbilityScoreSelections(storedEffect(two)).ok());
-  const auto boosts = homeMade(stored).abilityBoosts();
+  const auto boosts = homeMadeUvlSubrace(stored).abilityBoosts();
   ASSERT_EQ(boosts.size(), 1u);
   EXPECT_EQ(boosts[0]->points, 2);
   EXPECT_EQ(boosts[0]->numberUniqueStats, 0); // a stored choice without a count spreads freely
-  EXPECT_EQ(homeMade(stored).abilityScoreSelections().size(), 2u);
+  EXPECT_EQ(homeMadeUvlSubrace(stored).abilityScoreSelections().size(), 2u);
 }
 
 TEST(UVLSubrace, HomeMadeFeaturesByLevelThenNameBuiltInOnesByName) {
   ScopedStore store;
-  CustomPSubrace* stored = storedSubrace(store, "Stout");
+  CustomPSubrace* stored = namedSubrace(store, "Stout");
   for (auto [name, level] : {std::pair{"Tough", 3}, {"B", 0}, {"A", 0}}) {
     auto* feature = store.context().insert<CustomPFeature>();
     EXPECT_TRUE(feature->setName(name).ok());
@@ -122,8 +112,8 @@ TEST(UVLSubrace, HomeMadeFeaturesByLevelThenNameBuiltInOnesByName) {
     EXPECT_TRUE(feature->setType("feat").ok()); // not consulted: the level decides the kind
     EXPECT_TRUE(stored->addToFeatures(feature).ok());
   }
-  const UVLFeatureContainerList features = homeMade(stored).features();
-  EXPECT_EQ(featureNames(features), (Names{"A", "B", "Tough"}));
+  const UVLFeatureContainerList features = homeMadeUvlSubrace(stored).features();
+  EXPECT_EQ(namesOf(features), (Names{"A", "B", "Tough"}));
   EXPECT_EQ(features[0]->type, quorin::DnDFeatureType::noLevelFeature);
   EXPECT_EQ(features[2]->type, quorin::DnDFeatureType::leveledFeature);
   for (const auto& feature : features) {
@@ -131,7 +121,7 @@ TEST(UVLSubrace, HomeMadeFeaturesByLevelThenNameBuiltInOnesByName) {
     EXPECT_EQ(feature->parentType, UVLType::subrace);
   }
 
-  const Names builtInNames = featureNames(builtIn(DnDSubraces::highElf).features());
+  const Names builtInNames = namesOf(builtInUvlSubrace(DnDSubraces::highElf).features());
   EXPECT_FALSE(builtInNames.empty());
   EXPECT_TRUE(std::ranges::is_sorted(builtInNames));
 }
@@ -139,37 +129,37 @@ TEST(UVLSubrace, HomeMadeFeaturesByLevelThenNameBuiltInOnesByName) {
 TEST(UVLSubrace, ParentRaceAndColour) {
   ScopedStore store;
   const auto halflingColour = DnDRaces(DnDRaces::halfling).color();
-  EXPECT_TRUE(builtIn(DnDSubraces::lightfoot).color() == halflingColour);
-  EXPECT_EQ(builtIn(DnDSubraces::redDragonborn).parentRace()->name(), "Dragonborn");
+  EXPECT_TRUE(builtInUvlSubrace(DnDSubraces::lightfoot).color() == halflingColour);
+  EXPECT_EQ(builtInUvlSubrace(DnDSubraces::redDragonborn).parentRace()->name(), "Dragonborn");
 
-  CustomPSubrace* ofBuiltIn = storedSubrace(store, "Forest Halfling");
+  CustomPSubrace* ofBuiltIn = namedSubrace(store, "Forest Halfling");
   EXPECT_TRUE(ofBuiltIn->setRaceName("halfling").ok());
-  EXPECT_EQ(homeMade(ofBuiltIn).parentRace()->name(), "Halfling");
-  EXPECT_TRUE(homeMade(ofBuiltIn).color() == halflingColour);
+  EXPECT_EQ(homeMadeUvlSubrace(ofBuiltIn).parentRace()->name(), "Halfling");
+  EXPECT_TRUE(homeMadeUvlSubrace(ofBuiltIn).color() == halflingColour);
 
-  CustomPSubrace* orphan = storedSubrace(store, "Lost");
+  CustomPSubrace* orphan = namedSubrace(store, "Lost");
   EXPECT_TRUE(orphan->setRaceName("Nobody").ok());
-  EXPECT_EQ(homeMade(orphan).parentRace(), nullptr);
-  EXPECT_TRUE(homeMade(orphan).color() == platform::graphics::Color::fromRgb255(241, 90, 37));
+  EXPECT_EQ(homeMadeUvlSubrace(orphan).parentRace(), nullptr);
+  EXPECT_TRUE(homeMadeUvlSubrace(orphan).color() == platform::graphics::Color::fromRgb255(241, 90, 37));
 
-  CustomPSubrace* ofHomeMade = storedSubrace(store, "Ice Tortle");
+  CustomPSubrace* ofHomeMade = namedSubrace(store, "Ice Tortle");
   EXPECT_TRUE(ofHomeMade->setIsCustomRace(true).ok());
   EXPECT_TRUE(ofHomeMade->setRaceName("Halfling").ok()); // not read for a subrace of a home-made race
-  EXPECT_EQ(homeMade(ofHomeMade).parentRace(), nullptr);
+  EXPECT_EQ(homeMadeUvlSubrace(ofHomeMade).parentRace(), nullptr);
   auto* race = store.context().insert<CustomPRace>();
   EXPECT_TRUE(race->setName("Tortle").ok());
   EXPECT_TRUE(race->setColorIndex(3).ok());
   EXPECT_TRUE(ofHomeMade->setCustomRace(race).ok());
-  const auto parent = homeMade(ofHomeMade).parentRace();
+  const auto parent = homeMadeUvlSubrace(ofHomeMade).parentRace();
   ASSERT_TRUE(parent);
   EXPECT_EQ(parent->name(), "Tortle");
-  EXPECT_TRUE(homeMade(ofHomeMade).color() == parent->color());
+  EXPECT_TRUE(homeMadeUvlSubrace(ofHomeMade).color() == parent->color());
 }
 
 TEST(UVLSubrace, AllSubracesSortedWithStoredOnes) {
   ScopedStore store;
-  storedSubrace(store, "High Elf");
-  storedSubrace(store, "abyssal");
+  namedSubrace(store, "High Elf");
+  namedSubrace(store, "abyssal");
   const auto subraces = UVLSubrace::allSubraces();
   const Names names = namesOf(subraces);
   ASSERT_EQ(names.size(), DnDSubraces::allCases().size() + 2);
@@ -200,9 +190,9 @@ TEST(UVLSubrace, LookupFollowsTheNamesOrder) {
 
 TEST(UVLSubrace, LookupPrefersBuiltInSubracesAndFindsUnnamedOnesAsError) {
   ScopedStore store;
-  CustomPSubrace* twin = storedSubrace(store, "Lightfoot");
+  CustomPSubrace* twin = namedSubrace(store, "Lightfoot");
   CustomPSubrace* unnamed = store.context().insert<CustomPSubrace>();
-  CustomPSubrace* sea = storedSubrace(store, "Sea Elf");
+  CustomPSubrace* sea = namedSubrace(store, "Sea Elf");
   struct Case {
     const char* name;
     std::vector<std::string> names;
@@ -237,7 +227,7 @@ TEST(UVLSubrace, LookupPrefersBuiltInSubracesAndFindsUnnamedOnesAsError) {
 }
 
 TEST(UVLSubrace, AsObjectCarriesTheSubrace) {
-  UVLSubrace subrace = builtIn(DnDSubraces::rockGnome);
+  UVLSubrace subrace = builtInUvlSubrace(DnDSubraces::rockGnome);
   const UVLObjectPtr object = subrace.asObject();
   EXPECT_EQ(object->type, UVLType::subrace);
   ASSERT_TRUE(object->subrace);
@@ -246,34 +236,34 @@ TEST(UVLSubrace, AsObjectCarriesTheSubrace) {
 
 TEST(UVLSubrace, DetailTextListsSkillsFeaturesAndForHomeMadeOnesTheDescription) {
   ScopedStore store;
-  CustomPSubrace* stored = storedSubrace(store, "Plain");
-  EXPECT_EQ(homeMade(stored).descriptionSections(true), "Additional Information\r\nNone");
+  CustomPSubrace* stored = namedSubrace(store, "Plain");
+  EXPECT_EQ(homeMadeUvlSubrace(stored).descriptionSections(true), "Additional Information\r\nNone");
   EXPECT_TRUE(stored->setNumSkillProf(1).ok());
   EXPECT_TRUE(stored->setSkills(nullptr).ok());
   EXPECT_TRUE(stored->setSubraceDescription("Quiet folk.").ok());
-  EXPECT_EQ(homeMade(stored).descriptionSections(false),
+  EXPECT_EQ(homeMadeUvlSubrace(stored).descriptionSections(false),
             "<medium>Skill Proficiencies</medium> : \r\n" +
                 quorin::DnDSkills::actions().getReadableFrom({}, 1, {}) +
                 "\r\n\r\n<medium>Additional Information</medium>\r\nQuiet folk.");
-  const std::string builtInText = builtIn(DnDSubraces::hillDwarf).descriptionSections(true);
+  const std::string builtInText = builtInUvlSubrace(DnDSubraces::hillDwarf).descriptionSections(true);
   EXPECT_EQ(builtInText.find("Additional Information"), std::string::npos);
   EXPECT_FALSE(builtInText.empty());
 }
 
 TEST(UVLSubrace, ExportAndSummaryOfSubracesWithoutLinks) {
   ScopedStore store;
-  CustomPSubrace* stored = storedSubrace(store, "Stout");
+  CustomPSubrace* stored = namedSubrace(store, "Stout");
   auto* feature = store.context().insert<CustomPFeature>();
   EXPECT_TRUE(feature->setName("Tough").ok());
   EXPECT_TRUE(stored->addToFeatures(feature).ok());
-  EXPECT_FALSE(homeMade(stored).customFeaturesForExport());
-  EXPECT_FALSE(homeMade(stored).customSpellsOfFeatures());
-  EXPECT_FALSE(builtIn(DnDSubraces::hillDwarf).customFeaturesForExport());
-  const ContentSummary summary = homeMade(stored).contentSummary();
+  EXPECT_FALSE(homeMadeUvlSubrace(stored).customFeaturesForExport());
+  EXPECT_FALSE(homeMadeUvlSubrace(stored).customSpellsOfFeatures());
+  EXPECT_FALSE(builtInUvlSubrace(DnDSubraces::hillDwarf).customFeaturesForExport());
+  const ContentSummary summary = homeMadeUvlSubrace(stored).contentSummary();
   EXPECT_EQ(summary.name, "Stout");
   EXPECT_EQ(summary.featureCount, 1);
   EXPECT_FALSE(summary.subCount);
-  EXPECT_TRUE(homeMade(stored).expandedSpellList().empty());
+  EXPECT_TRUE(homeMadeUvlSubrace(stored).expandedSpellList().empty());
 }
 
 } // namespace

@@ -18,7 +18,7 @@
 namespace velmora {
 namespace {
 
-using Tile = DnDDMScreenRollTableTiles;
+using RollTableTiles = DnDDMScreenRollTableTiles;
 using quorin::DnDGenasiType;
 using quorin::DnDGender;
 using quorin::VLRow;
@@ -49,61 +49,66 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
 }
 
 TEST(DnDDMScreenRollTableTilesTest, SixtyTablesWithTheirNamesAndKeys) {
-  const auto& all = Tile::allCases();
+  const auto& all = RollTableTiles::allCases();
   ASSERT_EQ(all.size(), 60u);
-  EXPECT_EQ(all.front(), Tile::chimeraRollTable);
-  EXPECT_EQ(all.back(), Tile::indefiniteMadness);
-  EXPECT_EQ(Tile::fromRawValue("chimeraRollTable"), Tile::chimeraRollTable);
-  EXPECT_EQ(Tile::fromRawValue("ChimeraRollTable"), std::nullopt);
+  EXPECT_EQ(all.front(), RollTableTiles::chimeraRollTable);
+  EXPECT_EQ(all.back(), RollTableTiles::indefiniteMadness);
+  EXPECT_EQ(RollTableTiles::fromRawValue("chimeraRollTable"), RollTableTiles::chimeraRollTable);
+  EXPECT_EQ(RollTableTiles::fromRawValue("ChimeraRollTable"), std::nullopt);
   // The race tables' titles are their raw values in words, but for three with hyphens.
-  const std::map<Tile::Case, std::string> hyphenated{{Tile::yuanTiNames, "Yuan-Ti Names"},
-                                                     {Tile::halfElfNames, "Half-Elf Names"},
-                                                     {Tile::halfOrcNames, "Half-Orc Names"}};
+  const std::map<RollTableTiles::Case, std::string> hyphenated{
+      {RollTableTiles::yuanTiNames, "Yuan-Ti Names"},
+      {RollTableTiles::halfElfNames, "Half-Elf Names"},
+      {RollTableTiles::halfOrcNames, "Half-Orc Names"}};
   for (std::size_t index = 21; index <= 56; ++index) {
-    const Tile table = all[index];
+    const RollTableTiles table = all[index];
     const auto fixed = hyphenated.find(table.value());
     EXPECT_EQ(table.title(),
               fixed != hyphenated.end() ? fixed->second : quorin::camelCaseToWords(table.rawValue()));
     EXPECT_EQ(table.tableKey(), table.rawValue());
   }
-  EXPECT_EQ(Tile(Tile::magicItemsA).title(), "Magic Items \"A\"");
-  EXPECT_EQ(Tile(Tile::magicItemsA).title().size(), 15u);
-  EXPECT_EQ(Tile(Tile::magicItemsI).tableKey(), "magicItemsITable");
-  EXPECT_EQ(Tile(Tile::chimeraHead1).tableKey(), "chimeraHead1Table");
-  EXPECT_EQ(Tile(Tile::tavernNameGenerator).tableKey(), "tavernNameGenerator");
+  EXPECT_EQ(RollTableTiles(RollTableTiles::magicItemsA).title(), "Magic Items \"A\"");
+  EXPECT_EQ(RollTableTiles(RollTableTiles::magicItemsA).title().size(), 15u);
+  EXPECT_EQ(RollTableTiles(RollTableTiles::magicItemsI).tableKey(), "magicItemsITable");
+  EXPECT_EQ(RollTableTiles(RollTableTiles::chimeraHead1).tableKey(), "chimeraHead1Table");
+  EXPECT_EQ(RollTableTiles(RollTableTiles::tavernNameGenerator).tableKey(), "tavernNameGenerator");
 }
 
 TEST(DnDDMScreenRollTableTilesTest, MatchingTakesTitleRawValueOrKeyInAnyCaseButWhole) {
   const struct {
     std::optional<std::string> text;
-    std::optional<Tile> found;
+    std::optional<RollTableTiles> found;
   } cases[] = {
-      {"npc ideals", Tile::npcIdeals},
-      {"NPCIDEALSTABLE", Tile::npcIdeals},
-      {"npcIdeals", Tile::npcIdeals},
-      {"Half-Orc Names", Tile::halfOrcNames},
+      {"npc ideals", RollTableTiles::npcIdeals},
+      {"NPCIDEALSTABLE", RollTableTiles::npcIdeals},
+      {"npcIdeals", RollTableTiles::npcIdeals},
+      {"Half-Orc Names", RollTableTiles::halfOrcNames},
       {"Half Orc Names", std::nullopt},
-      {"CHIMERA ROLL TABLE", Tile::chimeraRollTable},
-      {"chimerahead1table", Tile::chimeraHead1},
-      {"Aarakocra Names", Tile::aarakocraNames},
+      {"CHIMERA ROLL TABLE", RollTableTiles::chimeraRollTable},
+      {"chimerahead1table", RollTableTiles::chimeraHead1},
+      {"Aarakocra Names", RollTableTiles::aarakocraNames},
       {std::nullopt, std::nullopt},
   };
   for (const auto& [text, found] : cases) {
-    EXPECT_EQ(Tile::matching(text), found) << text.value_or("(none)");
+    EXPECT_EQ(RollTableTiles::matching(text), found) << text.value_or("(none)");
   }
 }
 
 TEST(DnDDMScreenRollTableTilesTest, RowsHaveTheirCountsHeadersAndFullWidths) {
-  const std::map<Tile::Case, std::size_t> rowCounts{
-      {Tile::chimeraRollTable, 42},  {Tile::chimeraHead1, 11},     {Tile::chimeraHead2, 11},
-      {Tile::chimeraHead3, 11},      {Tile::chimeraTail, 6},       {Tile::tavernNameGenerator, 21},
-      {Tile::somethingHappens, 21},  {Tile::d20NameGenerator, 21}, {Tile::npcCharacteristics, 21},
-      {Tile::npcIdeals, 21},         {Tile::npcBonds, 11},         {Tile::npcFlaws, 13},
-      {Tile::genasiNames, 29},       {Tile::bugbearNames, 21},     {Tile::tortleNames, 11},
-      {Tile::simicHybridNames, 1},   {Tile::shortTermMadness, 11}, {Tile::longTermMadness, 13},
-      {Tile::indefiniteMadness, 13}, {Tile::aarakocraNames, 51},   {Tile::warforgedNames, 37},
+  const std::map<RollTableTiles::Case, std::size_t> rowCounts{
+      {RollTableTiles::chimeraRollTable, 42},   {RollTableTiles::chimeraHead1, 11},
+      {RollTableTiles::chimeraHead2, 11},       {RollTableTiles::chimeraHead3, 11},
+      {RollTableTiles::chimeraTail, 6},         {RollTableTiles::tavernNameGenerator, 21},
+      {RollTableTiles::somethingHappens, 21},   {RollTableTiles::d20NameGenerator, 21},
+      {RollTableTiles::npcCharacteristics, 21}, {RollTableTiles::npcIdeals, 21},
+      {RollTableTiles::npcBonds, 11},           {RollTableTiles::npcFlaws, 13},
+      {RollTableTiles::genasiNames, 29},        {RollTableTiles::bugbearNames, 21},
+      {RollTableTiles::tortleNames, 11},        {RollTableTiles::simicHybridNames, 1},
+      {RollTableTiles::shortTermMadness, 11},   {RollTableTiles::longTermMadness, 13},
+      {RollTableTiles::indefiniteMadness, 13},  {RollTableTiles::aarakocraNames, 51},
+      {RollTableTiles::warforgedNames, 37},
   };
-  for (const Tile table : Tile::allCases()) {
+  for (const RollTableTiles table : RollTableTiles::allCases()) {
     SCOPED_TRACE(table.rawValue());
     const auto rows = table.tableRows();
     ASSERT_FALSE(rows.empty());
@@ -120,64 +125,65 @@ TEST(DnDDMScreenRollTableTilesTest, RowsHaveTheirCountsHeadersAndFullWidths) {
       EXPECT_DOUBLE_EQ(width, 12.0);
       headers += row.isHeader ? 1 : 0;
     }
-    EXPECT_EQ(headers, table == Tile::chimeraRollTable ? 4u : 1u);
-    if (table != Tile::chimeraRollTable) {
+    EXPECT_EQ(headers, table == RollTableTiles::chimeraRollTable ? 4u : 1u);
+    if (table != RollTableTiles::chimeraRollTable) {
       std::vector<std::string> titles;
       for (const auto& entry : rows.front().entries)
         titles.push_back(entry->value());
       EXPECT_EQ(table.headers(), titles);
     }
   }
-  EXPECT_TRUE(Tile(Tile::chimeraRollTable).headers().empty());
+  EXPECT_TRUE(RollTableTiles(RollTableTiles::chimeraRollTable).headers().empty());
 }
 
 TEST(DnDDMScreenRollTableTilesTest, FixedRowsKeepTheirTellingTexts) {
   const struct {
-    Tile table;
+    RollTableTiles table;
     std::size_t row, column;
     const char* text;
   } cases[] = {
-      {Tile::chimeraTail, 0, 0, "d10"},
-      {Tile::chimeraHead1, 10, 0, "10"},
-      {Tile::chimeraHead1, 1, 2, "+2 STR, +2 CON"},
-      {Tile::chimeraHead3, 4, 1, "Elephant"},
-      {Tile::chimeraTail, 3, 3,
+      {RollTableTiles::chimeraTail, 0, 0, "d10"},
+      {RollTableTiles::chimeraHead1, 10, 0, "10"},
+      {RollTableTiles::chimeraHead1, 1, 2, "+2 STR, +2 CON"},
+      {RollTableTiles::chimeraHead3, 4, 1, "Elephant"},
+      {RollTableTiles::chimeraTail, 3, 3,
        "The chimera gains a tail attack. Tail. Melee Weapon Attack: Strength Modifier + 3 to hit, reach 10 "
        "ft., one "
        "target. Hit: (2d8 + Strength Modifier) bludgeoning damage."},
-      {Tile::tavernNameGenerator, 1, 1, "Dirty"},
-      {Tile::tavernNameGenerator, 17, 2, "Dive"},
-      {Tile::tavernNameGenerator, 20, 1, "Empty"},
-      {Tile::somethingHappens, 1, 1, "A door opens"},
-      {Tile::somethingHappens, 14, 1, "Someone has to go to the bathroom"},
-      {Tile::somethingHappens, 20, 1, "Unexplained magic occurs"},
-      {Tile::npcCharacteristics, 12, 1, "Prone to predictions of certain doom"},
-      {Tile::npcIdeals, 10, 1, "Greed (evil)"},
-      {Tile::npcBonds, 10, 1, "Roll twice, ignoring further rolls of 10"},
-      {Tile::npcBonds, 0, 0, "d20"},
-      {Tile::npcFlaws, 1, 1, "Forbidden love or romantic susceptibility"},
-      {Tile::npcFlaws, 12, 1, "Foolhardy bravery"},
-      {Tile::shortTermMadness, 1, 0, "1-20"},
-      {Tile::shortTermMadness, 10, 1, "The character falls unconscious."},
-      {Tile::longTermMadness, 7, 1, "The character is blinded (25%) or deafened (75%)."},
-      {Tile::indefiniteMadness, 2, 1, "I keep whatever I find."},
-      {Tile::d20NameGenerator, 6, 1, "Be-"},
-      {Tile::d20NameGenerator, 20, 3, "-us"},
-      {Tile::magicItemsC, 0, 1, "Item"},
-      {Tile::loxodonNames, 0, 1, "Last 1/2 \u2642"},
-      {Tile::simicHybridNames, 0, 0, "Any human, elf, or vedalken name"},
+      {RollTableTiles::tavernNameGenerator, 1, 1, "Dirty"},
+      {RollTableTiles::tavernNameGenerator, 17, 2, "Dive"},
+      {RollTableTiles::tavernNameGenerator, 20, 1, "Empty"},
+      {RollTableTiles::somethingHappens, 1, 1, "A door opens"},
+      {RollTableTiles::somethingHappens, 14, 1, "Someone has to go to the bathroom"},
+      {RollTableTiles::somethingHappens, 20, 1, "Unexplained magic occurs"},
+      {RollTableTiles::npcCharacteristics, 12, 1, "Prone to predictions of certain doom"},
+      {RollTableTiles::npcIdeals, 10, 1, "Greed (evil)"},
+      {RollTableTiles::npcBonds, 10, 1, "Roll twice, ignoring further rolls of 10"},
+      {RollTableTiles::npcBonds, 0, 0, "d20"},
+      {RollTableTiles::npcFlaws, 1, 1, "Forbidden love or romantic susceptibility"},
+      {RollTableTiles::npcFlaws, 12, 1, "Foolhardy bravery"},
+      {RollTableTiles::shortTermMadness, 1, 0, "1-20"},
+      {RollTableTiles::shortTermMadness, 10, 1, "The character falls unconscious."},
+      {RollTableTiles::longTermMadness, 7, 1, "The character is blinded (25%) or deafened (75%)."},
+      {RollTableTiles::indefiniteMadness, 2, 1, "I keep whatever I find."},
+      {RollTableTiles::d20NameGenerator, 6, 1, "Be-"},
+      {RollTableTiles::d20NameGenerator, 20, 3, "-us"},
+      {RollTableTiles::magicItemsC, 0, 1, "Item"},
+      {RollTableTiles::loxodonNames, 0, 1, "Last 1/2 \u2642"},
+      {RollTableTiles::simicHybridNames, 0, 0, "Any human, elf, or vedalken name"},
   };
   for (const auto& test : cases) {
     EXPECT_EQ(cell(test.table.tableRows(), test.row, test.column), test.text)
         << test.table.rawValue() << " row " << test.row << " column " << test.column;
   }
-  const auto npc = Tile(Tile::npcCharacteristics).tableRows();
+  const auto npc = RollTableTiles(RollTableTiles::npcCharacteristics).tableRows();
   for (std::size_t row = 2; row < npc.size(); ++row)
     EXPECT_LT(cell(npc, row - 1, 1), cell(npc, row, 1));
 }
 
 TEST(DnDDMScreenRollTableTilesTest, MadnessRangesCoverEveryPercentOnce) {
-  for (const Tile table : {Tile::shortTermMadness, Tile::longTermMadness, Tile::indefiniteMadness}) {
+  for (const RollTableTiles table : {RollTableTiles::shortTermMadness, RollTableTiles::longTermMadness,
+                                     RollTableTiles::indefiniteMadness}) {
     const auto rows = table.tableRows();
     std::int64_t next = 1;
     for (std::size_t row = 1; row < rows.size(); ++row) {
@@ -192,23 +198,24 @@ TEST(DnDDMScreenRollTableTilesTest, MadnessRangesCoverEveryPercentOnce) {
 
 TEST(DnDDMScreenRollTableTilesTest, MadnessRollsReadTheDieAgainstTheRanges) {
   const struct {
-    Tile table;
+    RollTableTiles table;
     std::uint64_t draw; // the die shows draw + 1
     std::int64_t roll;
     const char* result;
   } cases[] = {
-      {Tile::shortTermMadness, 19, 20,
+      {RollTableTiles::shortTermMadness, 19, 20,
        "The character withdraws into their own mind and is paralyzed. The effect ends "
        "if they take damage."},
-      {Tile::shortTermMadness, 20, 21,
+      {RollTableTiles::shortTermMadness, 20, 21,
        "The character is incapacitated and spends the time screaming, laughing or "
        "weeping."},
-      {Tile::shortTermMadness, 74, 75,
+      {RollTableTiles::shortTermMadness, 74, 75,
        "The character does whatever anyone tells them to, unless it is plainly "
        "self-destructive."},
-      {Tile::shortTermMadness, 99, 100, "The character falls unconscious."},
-      {Tile::longTermMadness, 99, 100, "The character falls unconscious and cannot be woken by any means."},
-      {Tile::indefiniteMadness, 0, 1, "Being drunk keeps me sane."},
+      {RollTableTiles::shortTermMadness, 99, 100, "The character falls unconscious."},
+      {RollTableTiles::longTermMadness, 99, 100,
+       "The character falls unconscious and cannot be woken by any means."},
+      {RollTableTiles::indefiniteMadness, 0, 1, "Being drunk keeps me sane."},
   };
   for (const auto& test : cases) {
     QueuedRandomSource random({test.draw});
@@ -216,15 +223,16 @@ TEST(DnDDMScreenRollTableTilesTest, MadnessRollsReadTheDieAgainstTheRanges) {
     EXPECT_EQ(rolled.roll, test.roll) << test.table.rawValue();
     EXPECT_EQ(rolled.result, test.result) << test.table.rawValue();
   }
-  EXPECT_EQ(Tile(Tile::shortTermMadness).dice()->type, 100);
-  EXPECT_EQ(Tile(Tile::magicItemsA).dice(), nullptr);
+  EXPECT_EQ(RollTableTiles(RollTableTiles::shortTermMadness).dice()->type, 100);
+  EXPECT_EQ(RollTableTiles(RollTableTiles::magicItemsA).dice(), nullptr);
 }
 
 // Dice in the header larger than the rows (a d20 over 10 bonds, a d10 over 5 tails) still pick only
 // among the rows present, each of them.
 TEST(DnDDMScreenRollTableTilesTest, RowRollsPickAmongTheRowsPresent) {
   platform::foundation::SeededRandomSource random(54);
-  for (const Tile table : {Tile::npcBonds, Tile::npcFlaws, Tile::chimeraTail, Tile::somethingHappens}) {
+  for (const RollTableTiles table : {RollTableTiles::npcBonds, RollTableTiles::npcFlaws,
+                                     RollTableTiles::chimeraTail, RollTableTiles::somethingHappens}) {
     const std::size_t bodyRows = table.tableRows().size() - 1;
     std::set<std::int64_t> seen;
     for (int attempt = 0; attempt < 400; ++attempt) {
@@ -240,22 +248,22 @@ TEST(DnDDMScreenRollTableTilesTest, RowRollsPickAmongTheRowsPresent) {
 
 TEST(DnDDMScreenRollTableTilesTest, RollsFormTheirResultTexts) {
   QueuedRandomSource bonds({9});
-  const auto bond = Tile(Tile::npcBonds).roll(bonds);
+  const auto bond = RollTableTiles(RollTableTiles::npcBonds).roll(bonds);
   EXPECT_EQ(bond.result, "Roll twice, ignoring further rolls of 10");
   EXPECT_EQ(bond.roll, 10);
 
   QueuedRandomSource tail({2});
-  const auto dragonTail = Tile(Tile::chimeraTail).roll(tail);
+  const auto dragonTail = RollTableTiles(RollTableTiles::chimeraTail).roll(tail);
   EXPECT_EQ(dragonTail.result.rfind(
                 "Dragon\r\nStat Bonus : none\r\nFeatures : The chimera gains a tail attack.", 0),
             0u);
   EXPECT_EQ(dragonTail.roll, 3);
 
   QueuedRandomSource tavern({1, 19});
-  EXPECT_EQ(Tile(Tile::tavernNameGenerator).roll(tavern).result, "The Dry Tree");
+  EXPECT_EQ(RollTableTiles(RollTableTiles::tavernNameGenerator).roll(tavern).result, "The Dry Tree");
 
   QueuedRandomSource chimera({0, 0, 0, 2});
-  const auto whole = Tile(Tile::chimeraRollTable).roll(chimera);
+  const auto whole = RollTableTiles(RollTableTiles::chimeraRollTable).roll(chimera);
   EXPECT_EQ(whole.roll, std::nullopt);
   EXPECT_EQ(whole.result.rfind("Head 1 : Black Dragon\r\nStat Bonus : ", 0), 0u);
   EXPECT_NE(whole.result.find("\r\n\r\nHead 2 : Ankheg\r\n"), std::string::npos);
@@ -267,76 +275,86 @@ TEST(DnDDMScreenRollTableTilesTest, RollsFormTheirResultTexts) {
   QueuedRandomSource emptyParts({0, 19, 0});
   EXPECT_EQ(d20GeneratedName(emptyParts), "Zen");
 
-  EXPECT_EQ(Tile(Tile::simicHybridNames).roll().result, "error");
-  EXPECT_EQ(Tile(Tile::simicHybridNames).roll().roll, std::nullopt);
+  EXPECT_EQ(RollTableTiles(RollTableTiles::simicHybridNames).roll().result, "error");
+  EXPECT_EQ(RollTableTiles(RollTableTiles::simicHybridNames).roll().roll, std::nullopt);
 }
 
 // The magic-item tiles show and roll the built-in treasure tables, in the tile's widths.
 TEST(DnDDMScreenRollTableTilesTest, MagicItemTilesShowAndRollTheirTreasureTables) {
-  const auto rows = Tile(Tile::magicItemsA).tableRows();
+  const auto rows = RollTableTiles(RollTableTiles::magicItemsA).tableRows();
   ASSERT_EQ(rows.size(), 9u);
   EXPECT_EQ(cell(rows, 1, 0), "1-50");
   EXPECT_EQ(cell(rows, 1, 1), "potion of healing");
   EXPECT_EQ(cell(rows, 8, 0), "100");
   EXPECT_EQ(cell(rows, 8, 1), "Driftglobe");
-  for (const Tile table : {Tile::magicItemsB, Tile::magicItemsE, Tile::magicItemsI})
+  for (const RollTableTiles table :
+       {RollTableTiles::magicItemsB, RollTableTiles::magicItemsE, RollTableTiles::magicItemsI})
     EXPECT_GT(table.tableRows().size(), 1u) << table.rawValue();
 
   QueuedRandomSource random({98}); // a d100 of 99
-  const auto rolled = Tile(Tile::magicItemsA).roll(random);
+  const auto rolled = RollTableTiles(RollTableTiles::magicItemsA).roll(random);
   EXPECT_EQ(rolled.result, "Bag of holding");
   EXPECT_EQ(rolled.roll, 99);
 }
 
 TEST(DnDDMScreenRollTableTilesTest, RaceNameTablesListAndDrawTheGeneratorsNames) {
   const quorin::DnDNameGenerator names;
-  const auto bugbear = Tile(Tile::bugbearNames).tableRows();
+  const auto bugbear = RollTableTiles(RollTableTiles::bugbearNames).tableRows();
   EXPECT_EQ(cell(bugbear, 20, 0), "");
   EXPECT_EQ(cell(bugbear, 20, 1), names.allBugbearLastNames().back());
 
-  const auto genasi = Tile(Tile::genasiNames).tableRows();
+  const auto genasi = RollTableTiles(RollTableTiles::genasiNames).tableRows();
   const auto water = names.allGenasiNames(DnDGenasiType::water);
   const auto earth = names.allGenasiNames(DnDGenasiType::earth);
   EXPECT_EQ(cell(genasi, 1, 1), water.front());
   EXPECT_EQ(cell(genasi, genasi.size() - 1, 1), water.size() + 1 < genasi.size() ? "" : water.back());
   EXPECT_EQ(cell(genasi, earth.size(), 2), earth.back());
 
-  const auto centaur = Tile(Tile::centaurNames).tableRows();
+  const auto centaur = RollTableTiles(RollTableTiles::centaurNames).tableRows();
   EXPECT_EQ(cell(centaur, 1, 2), names.alllCentaurMiddleNames().front());
   EXPECT_EQ(cell(centaur, 1, 3), names.getCentaurLastNames().front());
 
   // The tiles that the DM screen rolls by gender or kind roll on the second column of a row.
   QueuedRandomSource firstRow({0});
-  EXPECT_EQ(Tile(Tile::genasiNames).roll(firstRow).result, water.front());
+  EXPECT_EQ(RollTableTiles(RollTableTiles::genasiNames).roll(firstRow).result, water.front());
   QueuedRandomSource femaleRow({0});
-  EXPECT_EQ(Tile(Tile::elfNames).roll(femaleRow).result, names.allElfNames(DnDGender::female).front());
+  EXPECT_EQ(RollTableTiles(RollTableTiles::elfNames).roll(femaleRow).result,
+            names.allElfNames(DnDGender::female).front());
   QueuedRandomSource endingRow({0});
-  EXPECT_EQ(Tile(Tile::loxodonNames).roll(endingRow).result,
+  EXPECT_EQ(RollTableTiles(RollTableTiles::loxodonNames).roll(endingRow).result,
             names.allLoxodonNames(DnDGender::male, false).front());
 
   platform::foundation::SeededRandomSource random(7);
-  EXPECT_TRUE(contains(names.allGenasiNames(DnDGenasiType::air),
-                       Tile(Tile::genasiNames).randomName(std::nullopt, DnDGenasiType::air, random)));
-  const std::string anyGenasi = Tile(Tile::genasiNames).randomName(std::nullopt, std::nullopt, random);
+  EXPECT_TRUE(contains(
+      names.allGenasiNames(DnDGenasiType::air),
+      RollTableTiles(RollTableTiles::genasiNames).randomName(std::nullopt, DnDGenasiType::air, random)));
+  const std::string anyGenasi =
+      RollTableTiles(RollTableTiles::genasiNames).randomName(std::nullopt, std::nullopt, random);
   bool someKind = false;
   for (const auto kind :
        {DnDGenasiType::fire, DnDGenasiType::water, DnDGenasiType::earth, DnDGenasiType::air}) {
     someKind = someKind || contains(names.allGenasiNames(kind), anyGenasi);
   }
   EXPECT_TRUE(someKind) << anyGenasi;
-  EXPECT_TRUE(contains(names.allTortleNames(DnDGender::female),
-                       Tile(Tile::tortleNames).randomName(DnDGender::female, std::nullopt, random)));
-  EXPECT_TRUE(contains(names.allAarakocraNames(), Tile(Tile::aarakocraNames).roll(random).result));
-  EXPECT_FALSE(Tile(Tile::simicHybridNames).randomName(DnDGender::male, std::nullopt, random).empty());
-  EXPECT_NE(Tile(Tile::simicHybridNames).randomName(DnDGender::male, std::nullopt, random), "error");
+  EXPECT_TRUE(contains(
+      names.allTortleNames(DnDGender::female),
+      RollTableTiles(RollTableTiles::tortleNames).randomName(DnDGender::female, std::nullopt, random)));
+  EXPECT_TRUE(contains(names.allAarakocraNames(),
+                       RollTableTiles(RollTableTiles::aarakocraNames).roll(random).result));
+  EXPECT_FALSE(RollTableTiles(RollTableTiles::simicHybridNames)
+                   .randomName(DnDGender::male, std::nullopt, random)
+                   .empty());
+  EXPECT_NE(
+      RollTableTiles(RollTableTiles::simicHybridNames).randomName(DnDGender::male, std::nullopt, random),
+      "error");
 
   const struct {
-    Tile table;
+    RollTableTiles table;
     std::optional<DnDGender> gender;
   } refused[] = {
-      {Tile::aarakocraNames, DnDGender::male}, {Tile::goblinNames, std::nullopt},
-      {Tile::dwarfNames, std::nullopt},        {Tile::kenkuNames, DnDGender::female},
-      {Tile::npcFlaws, std::nullopt},          {Tile::genasiNames, DnDGender::male},
+      {RollTableTiles::aarakocraNames, DnDGender::male}, {RollTableTiles::goblinNames, std::nullopt},
+      {RollTableTiles::dwarfNames, std::nullopt},        {RollTableTiles::kenkuNames, DnDGender::female},
+      {RollTableTiles::npcFlaws, std::nullopt},          {RollTableTiles::genasiNames, DnDGender::male},
   };
   for (const auto& test : refused) {
     EXPECT_EQ(test.table.randomName(test.gender, std::nullopt, random), "error") << test.table.rawValue();

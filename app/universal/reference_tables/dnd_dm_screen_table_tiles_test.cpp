@@ -22,7 +22,7 @@ namespace {
 using Table = DnDDMScreenTableTiles;
 using quorin::VLRow;
 
-std::string cell(const std::vector<VLRow>& rows, std::size_t row, std::size_t column) {
+std::string tableCell(const std::vector<VLRow>& rows, std::size_t row, std::size_t column) {
   return rows.at(row).entries.at(column)->value();
 }
 
@@ -196,7 +196,7 @@ TEST(DnDDMScreenTableTilesTest, TellingCellsReadAsWritten) {
       {Table::characterAdvancement, 20, 1, "20"},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(cell(test.table.tableRows(), test.row, test.column), test.text)
+    EXPECT_EQ(tableCell(test.table.tableRows(), test.row, test.column), test.text)
         << test.table.rawValue() << " row " << test.row << " column " << test.column;
   }
 }
@@ -206,14 +206,14 @@ TEST(DnDDMScreenTableTilesTest, SkillsAndAdvancementFollowTheRules) {
   const auto& all = quorin::DnDSkills::constants::all();
   ASSERT_EQ(skills.size(), all.size() + 1);
   for (std::size_t index = 0; index < all.size(); ++index) {
-    EXPECT_EQ(cell(skills, index + 1, 0), all[index].proper());
-    EXPECT_EQ(cell(skills, index + 1, 1), all[index].relatedStat()->proper());
+    EXPECT_EQ(tableCell(skills, index + 1, 0), all[index].proper());
+    EXPECT_EQ(tableCell(skills, index + 1, 1), all[index].relatedStat()->proper());
   }
   const auto advancement = Table(Table::characterAdvancement).tableRows();
   for (const quorin::DnDLevels level : quorin::DnDLevels::allCases()) {
     const auto position = static_cast<std::size_t>(level.value());
-    EXPECT_EQ(cell(advancement, position, 0), std::to_string(level.expThreshold()));
-    EXPECT_EQ(cell(advancement, position, 1), std::to_string(level.value()));
+    EXPECT_EQ(tableCell(advancement, position, 0), std::to_string(level.expThreshold()));
+    EXPECT_EQ(tableCell(advancement, position, 1), std::to_string(level.value()));
   }
 }
 
@@ -228,35 +228,36 @@ TEST(DnDDMScreenTableTilesTest, WeaponsAndArmorAgreeWithTheBuiltInEquipment) {
                             Table::martialRangedWeapons}) {
     const auto rows = table.tableRows();
     for (std::size_t index = 1; index < rows.size(); ++index) {
-      const std::string name = cell(rows, index, 0);
+      const std::string name = tableCell(rows, index, 0);
       if (name == "Unarmed Strike") continue;
       SCOPED_TRACE(name);
       const auto weapon = equipment.getEquipmentFrom(name);
       ASSERT_TRUE(weapon.has_value());
       const auto& record = quorin::weaponRecordRow(*weapon);
       const std::string cost = std::to_string(record.cost) + " " + record.currency.short_();
-      EXPECT_EQ(cell(rows, index, 1), reference_tables::twoLines(cost, poundsText(record.weight, " lb.")));
+      EXPECT_EQ(tableCell(rows, index, 1),
+                reference_tables::twoLines(cost, poundsText(record.weight, " lb.")));
       if (record.hasDamage) {
         const quorin::VLDice dice(record.damage.num, record.damage.faces,
                                   record.damage.hasBase ? std::optional<std::int64_t>(record.damage.base)
                                                         : std::nullopt);
         const std::string letter(1, record.damage.type.proper().front());
-        EXPECT_EQ(cell(rows, index, 2), dice.readable() + " " + letter);
+        EXPECT_EQ(tableCell(rows, index, 2), dice.readable() + " " + letter);
       }
     }
   }
   const auto armor = Table(Table::standardArmor).tableRows();
   for (std::size_t index = 1; index < armor.size(); ++index) {
-    const std::string name = cell(armor, index, 0).substr(0, cell(armor, index, 0).find('\r'));
+    const std::string name = tableCell(armor, index, 0).substr(0, tableCell(armor, index, 0).find('\r'));
     SCOPED_TRACE(name);
     const auto item = equipment.getEquipmentFrom(name);
     ASSERT_TRUE(item.has_value());
     const auto& record = quorin::armorRecordRow(*item);
-    EXPECT_EQ(cell(armor, index, 1), reference_tables::twoLines(std::to_string(record.cost) + " gp",
-                                                                poundsText(record.weight, " lbs")));
+    EXPECT_EQ(tableCell(armor, index, 1), reference_tables::twoLines(std::to_string(record.cost) + " gp",
+                                                                     poundsText(record.weight, " lbs")));
     const std::string strength =
         record.hasStrengthRequirement ? "Str " + std::to_string(record.strengthRequirement) : "-";
-    EXPECT_EQ(cell(armor, index, 3),
+    EXPECT_EQ(tableCell(armor, index, 3),
               reference_tables::twoLines(strength, record.hasStealthDisadvantage ? "Disadv." : "-"));
   }
 }
@@ -291,7 +292,7 @@ TEST(DnDDMScreenTableTilesTest, ClassTilesShowTheirClassesLevelTables) {
     for (std::int64_t level = 1; level <= 20; ++level) {
       const quorin::ClassLevelRow* record = quorin::ClassLevelRow::of(owner, level);
       ASSERT_NE(record, nullptr);
-      EXPECT_EQ(cell(rows, static_cast<std::size_t>(level), 1),
+      EXPECT_EQ(tableCell(rows, static_cast<std::size_t>(level), 1),
                 "+" + std::to_string(record->proficiencyBonus));
     }
   }
@@ -325,7 +326,7 @@ TEST(DnDDMScreenTableTilesTest, ClassTablesKeepTheirOwnColumnsAndTexts) {
       {Table::wizardClass, 11, 2, "-"},
   };
   for (const auto& test : cases) {
-    EXPECT_EQ(cell(test.table.tableRows(), test.row, test.column), test.text)
+    EXPECT_EQ(tableCell(test.table.tableRows(), test.row, test.column), test.text)
         << test.table.rawValue() << " row " << test.row << " column " << test.column;
   }
   const auto rogue = Table(Table::rogueClass).tableRows();

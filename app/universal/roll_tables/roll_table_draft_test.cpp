@@ -7,9 +7,9 @@
 namespace {
 
 using namespace velmora;
-using Options = std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>>;
+using RowRanges = std::vector<std::pair<std::int64_t, std::optional<std::int64_t>>>;
 
-RollTableDraft draft(std::int64_t sides, const Options& ranges) {
+RollTableDraft draft(std::int64_t sides, const RowRanges& ranges) {
   RollTableDraft made;
   made.setSides(sides);
   for (const auto& [lower, upper] : ranges)
@@ -17,8 +17,8 @@ RollTableDraft draft(std::int64_t sides, const Options& ranges) {
   return made;
 }
 
-Options rangesOf(const std::vector<std::shared_ptr<VLCustomRollTableOption>>& options) {
-  Options ranges;
+RowRanges rangesOf(const std::vector<std::shared_ptr<VLCustomRollTableOption>>& options) {
+  RowRanges ranges;
   for (const auto& option : options)
     ranges.emplace_back(option->lower, option->upper);
   return ranges;
@@ -26,7 +26,7 @@ Options rangesOf(const std::vector<std::shared_ptr<VLCustomRollTableOption>>& op
 
 struct CoverageCase {
   std::int64_t sides;
-  Options options;
+  RowRanges options;
   bool covers;
   std::optional<std::int64_t> first;
   std::vector<std::int64_t> runStarts;
@@ -76,19 +76,19 @@ TEST(RollTableDraft, RangeChecksRefuseOverlapsAndRollsPastTheDie) {
 TEST(RollTableDraft, InvalidOptionsAreThoseOverlappingOrPastTheDie) {
   EXPECT_TRUE(draft(6, {{1, 2}, {2, 6}}).validOptions().empty());
   EXPECT_EQ(rangesOf(draft(6, {{4, std::nullopt}, {4, 4}}).validOptions()),
-            (Options{{4, std::nullopt}, {4, 4}}));
-  EXPECT_EQ(rangesOf(draft(6, {{0, std::nullopt}}).validOptions()), (Options{{0, std::nullopt}}));
-  EXPECT_EQ(rangesOf(draft(4, {{1, 4}, {5, 8}}).validOptions()), (Options{{1, 4}}));
+            (RowRanges{{4, std::nullopt}, {4, 4}}));
+  EXPECT_EQ(rangesOf(draft(6, {{0, std::nullopt}}).validOptions()), (RowRanges{{0, std::nullopt}}));
+  EXPECT_EQ(rangesOf(draft(4, {{1, 4}, {5, 8}}).validOptions()), (RowRanges{{1, 4}}));
 }
 
 TEST(RollTableDraft, FillsAddSinglesOrRunsInOrder) {
   RollTableDraft many = draft(6, {{2, 3}});
   many.fillWithSingles();
   EXPECT_EQ(rangesOf(many.tempOptions),
-            (Options{{1, std::nullopt}, {2, 3}, {4, std::nullopt}, {5, std::nullopt}, {6, std::nullopt}}));
+            (RowRanges{{1, std::nullopt}, {2, 3}, {4, std::nullopt}, {5, std::nullopt}, {6, std::nullopt}}));
   RollTableDraft few = draft(10, {{4, 6}});
   few.fillWithRuns();
-  EXPECT_EQ(rangesOf(few.tempOptions), (Options{{1, 3}, {4, 6}, {7, 10}}));
+  EXPECT_EQ(rangesOf(few.tempOptions), (RowRanges{{1, 3}, {4, 6}, {7, 10}}));
   EXPECT_TRUE(few.coversAllRolls());
 }
 
@@ -122,7 +122,7 @@ TEST(RollTableDraft, KeepsTheDieOfAGivenTableWithinBounds) {
 TEST(RollTableDraft, SortingIsStableByFirstRoll) {
   RollTableDraft made = draft(6, {{4, std::nullopt}, {1, 2}, {4, 4}, {3, std::nullopt}});
   made.sortOptions();
-  EXPECT_EQ(rangesOf(made.tempOptions), (Options{{1, 2}, {3, std::nullopt}, {4, std::nullopt}, {4, 4}}));
+  EXPECT_EQ(rangesOf(made.tempOptions), (RowRanges{{1, 2}, {3, std::nullopt}, {4, std::nullopt}, {4, 4}}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "app/universal/selection_groups/uvl_selection_group.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/stored_records.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/uvl_monster.h"
@@ -18,12 +20,7 @@
 namespace velmora {
 namespace {
 
-std::vector<std::string> tagNames(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 TEST(UVLSelectionGroupTest, NamesAndTagsOfEachSource) {
   testing::ScopedStore store;
@@ -34,10 +31,10 @@ TEST(UVLSelectionGroupTest, NamesAndTagsOfEachSource) {
 
   const UVLSelectionGroup homeMade{true, std::nullopt, stored};
   EXPECT_EQ(homeMade.name(), "Boons");
-  EXPECT_EQ(tagNames(homeMade.tags()), (std::vector<std::string>{"Darkvision", "Type: Selection Group"}));
+  EXPECT_EQ(namesOf(homeMade.tags()), (std::vector<std::string>{"Darkvision", "Type: Selection Group"}));
   const UVLSelectionGroup builtIn{false, quorin::DnDSelectionGroup::rangerFightingStyles, nullptr};
   EXPECT_EQ(builtIn.name(), "Ranger Fighting Styles");
-  EXPECT_EQ(tagNames(builtIn.tags()),
+  EXPECT_EQ(namesOf(builtIn.tags()),
             (std::vector<std::string>{"Hardcoded Content", "Type: Selection Group"}));
 
   EXPECT_EQ((UVLSelectionGroup{true, std::nullopt, unnamed}.name()), "custom selection group - error");
@@ -77,27 +74,25 @@ using quorin::DnDFeatureType;
 using quorin::DnDSelectionGroup;
 using quorin::DnDTags;
 using velmora::testing::ScopedStore;
-using Kind = DnDFeatureGroupType::Case;
+using GroupKind = DnDFeatureGroupType::Case;
 
-platform::store::ObjectContext& context() {
-  return CoreDataStack::persistentContainer().viewContext();
-}
+using velmora::testing::viewContext;
 
-UVLSelectionGroup builtIn(std::optional<DnDSelectionGroup> group) {
+UVLSelectionGroup builtInSelectionGroup(std::optional<DnDSelectionGroup> group) {
   UVLSelectionGroup wrapper;
   wrapper.selectionGroup = group;
   return wrapper;
 }
 
-UVLSelectionGroup homeMade(CustomPSelectionGroup* group) {
+UVLSelectionGroup homeMadeSelectionGroup(CustomPSelectionGroup* group) {
   UVLSelectionGroup wrapper;
   wrapper.isCustom = true;
   wrapper.customSelectionGroup = group;
   return wrapper;
 }
 
-CustomPSelectionGroup* storedGroup(const std::string& name, std::optional<std::string> type) {
-  auto* group = context().insert<CustomPSelectionGroup>();
+CustomPSelectionGroup* insertedGroup(const std::string& name, std::optional<std::string> type) {
+  auto* group = viewContext().insert<CustomPSelectionGroup>();
   EXPECT_TRUE(group->setName(name));
   if (type) {
     EXPECT_TRUE(group->setType(*type));
@@ -107,7 +102,7 @@ CustomPSelectionGroup* storedGroup(const std::string& name, std::optional<std::s
 
 CustomPSelectionItem* addEntry(CustomPSelectionGroup& group, std::optional<std::string> name,
                                std::optional<std::string> content = std::nullopt) {
-  auto* entry = context().insert<CustomPSelectionItem>();
+  auto* entry = viewContext().insert<CustomPSelectionItem>();
   if (name) {
     EXPECT_TRUE(entry->setName(*name));
   }
@@ -118,7 +113,7 @@ CustomPSelectionItem* addEntry(CustomPSelectionGroup& group, std::optional<std::
   return entry;
 }
 
-std::vector<std::optional<DnDTags>> builtInTagsOf(const std::vector<UVLTag>& tags) {
+std::vector<std::optional<DnDTags>> builtInGroupTags(const std::vector<UVLTag>& tags) {
   std::vector<std::optional<DnDTags>> cases;
   for (const UVLTag& tag : tags)
     cases.push_back(tag.isCustom ? std::nullopt : tag.tag);
@@ -126,38 +121,38 @@ std::vector<std::optional<DnDTags>> builtInTagsOf(const std::vector<UVLTag>& tag
 }
 
 TEST(UVLSelectionGroup, BuiltInGroupsHaveTheirKindNameTagsAndSource) {
-  const std::vector<std::pair<DnDSelectionGroup, Kind>> kinds{
-      {DnDSelectionGroup::bagOfTricks, Kind::simple},
-      {DnDSelectionGroup::rangerFightingStyles, Kind::fightingStyle},
-      {DnDSelectionGroup::paladinFightingStyles, Kind::fightingStyle},
-      {DnDSelectionGroup::hunterDefensiveTactics, Kind::custom},
-      {DnDSelectionGroup::hunterMultiattackAbilities, Kind::custom},
-      {DnDSelectionGroup::hunterSuperiorDefenseAbilities, Kind::custom},
-      {DnDSelectionGroup::huntersPreyAbilities, Kind::custom},
-      {DnDSelectionGroup::druidWildShapes, Kind::monster},
-      {DnDSelectionGroup::dwarvenToolProficiencies, Kind::toolProficiency},
-      {DnDSelectionGroup::tinkerToolProficiencies, Kind::toolProficiency},
-      {DnDSelectionGroup::rogueThievesTools, Kind::toolProficiency},
-      {DnDSelectionGroup::favoredEnemies, Kind::favoredEnemy},
-      {DnDSelectionGroup::humanoidFavoredEnemies, Kind::favoredEnemy},
-      {DnDSelectionGroup::artisanTools, Kind::toolProficiency},
-      {DnDSelectionGroup::musicalInstruments, Kind::toolProficiency},
-      {DnDSelectionGroup::rogueExpertiseAbilities, Kind::custom},
-      {DnDSelectionGroup::favoredEnemyAbilities, Kind::custom},
-      {DnDSelectionGroup::improvedFavoredEnemyAbilities, Kind::custom},
-      {DnDSelectionGroup::masterFavoredEnemyAbilities, Kind::custom},
-      {DnDSelectionGroup::fighterFightingStyles, Kind::fightingStyle},
-      {DnDSelectionGroup::dragonAncestryOptions, Kind::simple},
-      {DnDSelectionGroup::monkToolProficiencies, Kind::toolProficiency},
-      {DnDSelectionGroup::bardToolProficiencies, Kind::toolProficiency},
-      {DnDSelectionGroup::damageTypes, Kind::simple},
+  const std::vector<std::pair<DnDSelectionGroup, GroupKind>> kinds{
+      {DnDSelectionGroup::bagOfTricks, GroupKind::simple},
+      {DnDSelectionGroup::rangerFightingStyles, GroupKind::fightingStyle},
+      {DnDSelectionGroup::paladinFightingStyles, GroupKind::fightingStyle},
+      {DnDSelectionGroup::hunterDefensiveTactics, GroupKind::custom},
+      {DnDSelectionGroup::hunterMultiattackAbilities, GroupKind::custom},
+      {DnDSelectionGroup::hunterSuperiorDefenseAbilities, GroupKind::custom},
+      {DnDSelectionGroup::huntersPreyAbilities, GroupKind::custom},
+      {DnDSelectionGroup::druidWildShapes, GroupKind::monster},
+      {DnDSelectionGroup::dwarvenToolProficiencies, GroupKind::toolProficiency},
+      {DnDSelectionGroup::tinkerToolProficiencies, GroupKind::toolProficiency},
+      {DnDSelectionGroup::rogueThievesTools, GroupKind::toolProficiency},
+      {DnDSelectionGroup::favoredEnemies, GroupKind::favoredEnemy},
+      {DnDSelectionGroup::humanoidFavoredEnemies, GroupKind::favoredEnemy},
+      {DnDSelectionGroup::artisanTools, GroupKind::toolProficiency},
+      {DnDSelectionGroup::musicalInstruments, GroupKind::toolProficiency},
+      {DnDSelectionGroup::rogueExpertiseAbilities, GroupKind::custom},
+      {DnDSelectionGroup::favoredEnemyAbilities, GroupKind::custom},
+      {DnDSelectionGroup::improvedFavoredEnemyAbilities, GroupKind::custom},
+      {DnDSelectionGroup::masterFavoredEnemyAbilities, GroupKind::custom},
+      {DnDSelectionGroup::fighterFightingStyles, GroupKind::fightingStyle},
+      {DnDSelectionGroup::dragonAncestryOptions, GroupKind::simple},
+      {DnDSelectionGroup::monkToolProficiencies, GroupKind::toolProficiency},
+      {DnDSelectionGroup::bardToolProficiencies, GroupKind::toolProficiency},
+      {DnDSelectionGroup::damageTypes, GroupKind::simple},
   };
   ASSERT_EQ(kinds.size(), DnDSelectionGroup::allCases().size());
   for (const auto& [group, kind] : kinds) {
-    const UVLSelectionGroup wrapper = builtIn(group);
+    const UVLSelectionGroup wrapper = builtInSelectionGroup(group);
     SCOPED_TRACE(wrapper.name());
     EXPECT_EQ(wrapper.groupType(), DnDFeatureGroupType(kind));
-    EXPECT_EQ(builtInTagsOf(wrapper.tags()),
+    EXPECT_EQ(builtInGroupTags(wrapper.tags()),
               (std::vector<std::optional<DnDTags>>{DnDTags::hardcodedContent, DnDTags::typeSelectionGroup}));
     EXPECT_EQ(wrapper.sourceType(), quorin::DnDSourceType::canon);
     // Every built-in option is of its kind's type, so none is lost.
@@ -165,20 +160,21 @@ TEST(UVLSelectionGroup, BuiltInGroupsHaveTheirKindNameTagsAndSource) {
     for (const VLFeatureGroupItem& item : wrapper.items())
       EXPECT_EQ(item.type, DnDFeatureGroupType(kind));
   }
-  EXPECT_EQ(builtIn(DnDSelectionGroup::dragonAncestryOptions).name(), "Dragon Ancestry Options");
-  EXPECT_EQ(builtIn(DnDSelectionGroup::rangerFightingStyles).name(), "Ranger Fighting Styles");
-  EXPECT_EQ(builtIn(DnDSelectionGroup::bagOfTricks).name(), "Bag Of Tricks");
+  EXPECT_EQ(builtInSelectionGroup(DnDSelectionGroup::dragonAncestryOptions).name(),
+            "Dragon Ancestry Options");
+  EXPECT_EQ(builtInSelectionGroup(DnDSelectionGroup::rangerFightingStyles).name(), "Ranger Fighting Styles");
+  EXPECT_EQ(builtInSelectionGroup(DnDSelectionGroup::bagOfTricks).name(), "Bag Of Tricks");
 }
 
 TEST(UVLSelectionGroup, BuiltInOptionsBecomeItemsAndObjectsOfTheirKind) {
-  const auto styles = builtIn(DnDSelectionGroup::fighterFightingStyles).items();
+  const auto styles = builtInSelectionGroup(DnDSelectionGroup::fighterFightingStyles).items();
   ASSERT_FALSE(styles.empty());
   for (const VLFeatureGroupItem& item : styles) {
     ASSERT_TRUE(item.fightingStyle);
     EXPECT_EQ(item.fightingStyle->type, DnDFeatureType::fightingStyle);
     EXPECT_FALSE(item.feature || item.metamagicAugment || item.pactBoon || item.monster);
   }
-  const auto shapes = builtIn(DnDSelectionGroup::druidWildShapes);
+  const auto shapes = builtInSelectionGroup(DnDSelectionGroup::druidWildShapes);
   const auto objects = shapes.itemObjects();
   ASSERT_EQ(objects.size(), shapes.items().size());
   for (const UVLObjectPtr& object : objects) {
@@ -188,7 +184,7 @@ TEST(UVLSelectionGroup, BuiltInOptionsBecomeItemsAndObjectsOfTheirKind) {
     EXPECT_FALSE(object->cacheSubtitle);
   }
   // Favoured enemies are items but no content objects.
-  const auto enemies = builtIn(DnDSelectionGroup::favoredEnemies);
+  const auto enemies = builtInSelectionGroup(DnDSelectionGroup::favoredEnemies);
   EXPECT_FALSE(enemies.items().empty());
   EXPECT_TRUE(enemies.itemObjects().empty());
   EXPECT_FALSE(enemies.customItemContent());
@@ -196,10 +192,10 @@ TEST(UVLSelectionGroup, BuiltInOptionsBecomeItemsAndObjectsOfTheirKind) {
 
 TEST(UVLSelectionGroup, MissingSourcesGiveFallbacks) {
   ScopedStore store;
-  auto* deleted = storedGroup("Gone", "simple");
+  auto* deleted = insertedGroup("Gone", "simple");
   addEntry(*deleted, "Entry");
-  ASSERT_TRUE(context().deleteObject(deleted));
-  for (const UVLSelectionGroup& group : {homeMade(nullptr), homeMade(deleted)}) {
+  ASSERT_TRUE(viewContext().deleteObject(deleted));
+  for (const UVLSelectionGroup& group : {homeMadeSelectionGroup(nullptr), homeMadeSelectionGroup(deleted)}) {
     EXPECT_EQ(group.name(), "custom selection group - error");
     EXPECT_TRUE(group.tags().empty());
     EXPECT_FALSE(group.source());
@@ -209,7 +205,7 @@ TEST(UVLSelectionGroup, MissingSourcesGiveFallbacks) {
     EXPECT_TRUE(group.items().empty());
     EXPECT_EQ(group.itemsText(true), "");
   }
-  const UVLSelectionGroup noCase = builtIn(std::nullopt);
+  const UVLSelectionGroup noCase = builtInSelectionGroup(std::nullopt);
   EXPECT_EQ(noCase.name(), "std selection group - error");
   EXPECT_TRUE(noCase.tags().empty());
   EXPECT_FALSE(noCase.groupType());
@@ -223,9 +219,9 @@ TEST(UVLSelectionGroup, HomeMadeGroupWithoutAKnownKindHasNoEntries) {
   ScopedStore store;
   for (std::optional<std::string> type :
        {std::optional<std::string>("notAKind"), std::optional<std::string>()}) {
-    auto* group = storedGroup("Odd", type);
+    auto* group = insertedGroup("Odd", type);
     addEntry(*group, "Black", "Acid");
-    const UVLSelectionGroup wrapper = homeMade(group);
+    const UVLSelectionGroup wrapper = homeMadeSelectionGroup(group);
     EXPECT_FALSE(wrapper.groupType());
     EXPECT_EQ(wrapper.customItems().size(), 1u);
     EXPECT_TRUE(wrapper.items().empty());
@@ -233,31 +229,31 @@ TEST(UVLSelectionGroup, HomeMadeGroupWithoutAKnownKindHasNoEntries) {
     EXPECT_EQ(wrapper.itemsText(false), "");
     EXPECT_FALSE(wrapper.customItemContent());
   }
-  auto* spells = storedGroup("Spells", "spell");
+  auto* spells = insertedGroup("Spells", "spell");
   addEntry(*spells, "Fireball");
-  EXPECT_TRUE(homeMade(spells).items().empty());
+  EXPECT_TRUE(homeMadeSelectionGroup(spells).items().empty());
 }
 
 TEST(UVLSelectionGroup, HomeMadeTagsAndSource) {
   ScopedStore store;
-  auto* group = storedGroup("Tagged", "simple");
-  EXPECT_EQ(builtInTagsOf(homeMade(group).tags()),
+  auto* group = insertedGroup("Tagged", "simple");
+  EXPECT_EQ(builtInGroupTags(homeMadeSelectionGroup(group).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::typeSelectionGroup}));
   ASSERT_TRUE(group->setTags("Darkvision#####Unknown tag"));
-  EXPECT_EQ(builtInTagsOf(homeMade(group).tags()),
+  EXPECT_EQ(builtInGroupTags(homeMadeSelectionGroup(group).tags()),
             (std::vector<std::optional<DnDTags>>{DnDTags::darkvision, DnDTags::typeSelectionGroup}));
-  auto* source = context().insert<VLCDSource>();
+  auto* source = viewContext().insert<VLCDSource>();
   ASSERT_TRUE(source->setSourceType("homebrew"));
   ASSERT_TRUE(group->setSource(source));
-  EXPECT_EQ(homeMade(group).sourceType(), quorin::DnDSourceType::homebrew);
+  EXPECT_EQ(homeMadeSelectionGroup(group).sourceType(), quorin::DnDSourceType::homebrew);
 }
 
 TEST(UVLSelectionGroup, FightingStyleEntriesResolveToBuiltInFeaturesOrAreReported) {
   ScopedStore store;
-  auto* group = storedGroup("Styles", "fightingStyle");
+  auto* group = insertedGroup("Styles", "fightingStyle");
   auto* matched = addEntry(*group, "archery");
   auto* unmatched = addEntry(*group, "Knitting");
-  const UVLSelectionGroup wrapper = homeMade(group);
+  const UVLSelectionGroup wrapper = homeMadeSelectionGroup(group);
   LogCapture log;
   const auto items = wrapper.items();
   ASSERT_EQ(items.size(), 1u);
@@ -270,7 +266,7 @@ TEST(UVLSelectionGroup, FightingStyleEntriesResolveToBuiltInFeaturesOrAreReporte
 
   log.clear();
   ASSERT_TRUE(unmatched->setIsCustom(true));
-  ASSERT_TRUE(context().deleteObject(matched));
+  ASSERT_TRUE(viewContext().deleteObject(matched));
   auto* nameless = addEntry(*group, std::nullopt);
   static_cast<void>(nameless);
   EXPECT_TRUE(wrapper.items().empty());
@@ -283,9 +279,9 @@ TEST(UVLSelectionGroup, FightingStyleEntriesResolveToBuiltInFeaturesOrAreReporte
 
 TEST(UVLSelectionGroup, CustomEntriesNameFeaturesThenFeats) {
   ScopedStore store;
-  auto* group = storedGroup("Mixed", "custom");
+  auto* group = insertedGroup("Mixed", "custom");
   addEntry(*group, "grappler");
-  const auto items = homeMade(group).items();
+  const auto items = homeMadeSelectionGroup(group).items();
   ASSERT_EQ(items.size(), 1u);
   ASSERT_TRUE(items[0].feature);
   EXPECT_EQ(items[0].feature->type, DnDFeatureType::feat);
@@ -293,21 +289,21 @@ TEST(UVLSelectionGroup, CustomEntriesNameFeaturesThenFeats) {
   EXPECT_FALSE(items[0].feature->feature);
 
   addEntry(*group, "No such thing");
-  EXPECT_EQ(homeMade(group).items().size(), 1u);
+  EXPECT_EQ(homeMadeSelectionGroup(group).items().size(), 1u);
 }
 
 TEST(UVLSelectionGroup, LinkedStoredFeaturesAreKeptEvenWithoutAContainer) {
   ScopedStore store;
-  auto* group = storedGroup("Tricks", "custom");
-  auto* feature = context().insert<CustomPFeature>();
+  auto* group = insertedGroup("Tricks", "custom");
+  auto* feature = viewContext().insert<CustomPFeature>();
   ASSERT_TRUE(feature->setName("Trick"));
   ASSERT_TRUE(feature->setType("leveledFeature"));
   ASSERT_TRUE(addEntry(*group, "ignored")->setCustomFeature(feature));
-  auto* kindless = context().insert<CustomPFeature>();
+  auto* kindless = viewContext().insert<CustomPFeature>();
   ASSERT_TRUE(addEntry(*group, "ignored too")->setCustomFeature(kindless));
 
   LogCapture log; // the kindless feature's conversion reports itself
-  const UVLSelectionGroup wrapper = homeMade(group);
+  const UVLSelectionGroup wrapper = homeMadeSelectionGroup(group);
   const auto items = wrapper.items();
   ASSERT_EQ(items.size(), 2u);
   const auto objects = wrapper.itemObjects();
@@ -321,9 +317,9 @@ TEST(UVLSelectionGroup, LinkedStoredFeaturesAreKeptEvenWithoutAContainer) {
 
 TEST(UVLSelectionGroup, SimpleEntriesAndTheirNumberedText) {
   ScopedStore store;
-  auto* group = storedGroup("Colours", "simple");
+  auto* group = insertedGroup("Colours", "simple");
   auto* black = addEntry(*group, "Black", "Acid");
-  const UVLSelectionGroup wrapper = homeMade(group);
+  const UVLSelectionGroup wrapper = homeMadeSelectionGroup(group);
   EXPECT_EQ(wrapper.itemsText(true), "1. Black: Acid");
   EXPECT_EQ(wrapper.itemsText(false), "<medium>1</medium>. Black: Acid");
   ASSERT_TRUE(black->setContent(""));
@@ -331,23 +327,23 @@ TEST(UVLSelectionGroup, SimpleEntriesAndTheirNumberedText) {
   addEntry(*group, std::nullopt, "no name"); // left out
   EXPECT_EQ(wrapper.items().size(), 1u);
 
-  auto* two = storedGroup("Two", "simple");
+  auto* two = insertedGroup("Two", "simple");
   addEntry(*two, "Red");
   addEntry(*two, "Blue");
-  const std::string text = homeMade(two).itemsText(true);
+  const std::string text = homeMadeSelectionGroup(two).itemsText(true);
   EXPECT_TRUE(text == "1. Red\r\n\r\n2. Blue" || text == "1. Blue\r\n\r\n2. Red") << text;
 }
 
 TEST(UVLSelectionGroup, MonsterLanguageAndDeityEntriesAndTheirStoredContent) {
   ScopedStore store;
-  auto* monsters = storedGroup("Beasts", "monster");
-  auto* storedMonster = context().insert<CustomPMonster>();
+  auto* monsters = insertedGroup("Beasts", "monster");
+  auto* storedMonster = viewContext().insert<CustomPMonster>();
   ASSERT_TRUE(storedMonster->setName("Marsh Cat"));
   ASSERT_TRUE(addEntry(*monsters, "ignored")->setCustomMonster(storedMonster));
   addEntry(*monsters, "Wolf");
   addEntry(*monsters, "Not a monster");
   addEntry(*monsters, std::nullopt);
-  auto objects = homeMade(monsters).itemObjects();
+  auto objects = homeMadeSelectionGroup(monsters).itemObjects();
   ASSERT_EQ(objects.size(), 2u);
   std::vector<std::string> names;
   for (const auto& object : objects) {
@@ -356,31 +352,31 @@ TEST(UVLSelectionGroup, MonsterLanguageAndDeityEntriesAndTheirStoredContent) {
   }
   std::ranges::sort(names);
   EXPECT_EQ(names, (std::vector<std::string>{"Marsh Cat", "Wolf"}));
-  EXPECT_FALSE(homeMade(monsters).customItemContent()); // monsters are not gathered
+  EXPECT_FALSE(homeMadeSelectionGroup(monsters).customItemContent()); // monsters are not gathered
 
-  auto* deities = storedGroup("Gods", "deity");
-  auto* storedDeity = context().insert<CustomPDeity>();
+  auto* deities = insertedGroup("Gods", "deity");
+  auto* storedDeity = viewContext().insert<CustomPDeity>();
   ASSERT_TRUE(addEntry(*deities, "Mine")->setCustomDeity(storedDeity));
-  const auto content = homeMade(deities).customItemContent();
+  const auto content = homeMadeSelectionGroup(deities).customItemContent();
   ASSERT_TRUE(content);
   EXPECT_EQ(content->deities, std::vector<CustomPDeity*>{storedDeity});
   EXPECT_TRUE(content->features.empty() && content->invocations.empty() && content->items.empty());
 
-  auto* builtInGods = storedGroup("Old gods", "deity");
+  auto* builtInGods = insertedGroup("Old gods", "deity");
   addEntry(*builtInGods, "Nobody at all");
-  EXPECT_TRUE(homeMade(builtInGods).items().empty());
-  EXPECT_FALSE(homeMade(builtInGods).customItemContent());
+  EXPECT_TRUE(homeMadeSelectionGroup(builtInGods).items().empty());
+  EXPECT_FALSE(homeMadeSelectionGroup(builtInGods).customItemContent());
 }
 
 TEST(UVLSelectionGroup, InvocationAndToolEntriesAndTheirStoredContent) {
   ScopedStore store;
-  auto* invocations = storedGroup("Pacts", "eldritchInvocation");
-  auto* storedInvocation = context().insert<CustomPEldritchInvocation>();
+  auto* invocations = insertedGroup("Pacts", "eldritchInvocation");
+  auto* storedInvocation = viewContext().insert<CustomPEldritchInvocation>();
   ASSERT_TRUE(storedInvocation->setName("Whisper"));
   ASSERT_TRUE(addEntry(*invocations, "ignored")->setCustomInvocation(storedInvocation));
   addEntry(*invocations, "agonizingBlast");
   addEntry(*invocations, "Not an invocation");
-  const UVLSelectionGroup pacts = homeMade(invocations);
+  const UVLSelectionGroup pacts = homeMadeSelectionGroup(invocations);
   const auto objects = pacts.itemObjects();
   ASSERT_EQ(objects.size(), 2u);
   for (const auto& object : objects) {
@@ -391,11 +387,11 @@ TEST(UVLSelectionGroup, InvocationAndToolEntriesAndTheirStoredContent) {
   ASSERT_TRUE(content);
   EXPECT_EQ(content->invocations, std::vector<CustomPEldritchInvocation*>{storedInvocation});
 
-  auto* tools = storedGroup("Tools", "toolProficiency");
-  auto* storedTool = context().insert<CustomPItem>();
+  auto* tools = insertedGroup("Tools", "toolProficiency");
+  auto* storedTool = viewContext().insert<CustomPItem>();
   ASSERT_TRUE(addEntry(*tools, std::nullopt)->setCustomTool(storedTool));
   addEntry(*tools, "thievesTools");
-  const auto items = homeMade(tools).items();
+  const auto items = homeMadeSelectionGroup(tools).items();
   ASSERT_EQ(items.size(), 2u);
   for (const VLFeatureGroupItem& item : items) {
     ASSERT_TRUE(item.equipment);
@@ -403,14 +399,14 @@ TEST(UVLSelectionGroup, InvocationAndToolEntriesAndTheirStoredContent) {
     EXPECT_TRUE(item.equipment->item);
     EXPECT_FALSE(item.equipment->weapon || item.equipment->armor || item.equipment->magicItem);
   }
-  EXPECT_EQ(homeMade(tools).itemObjects().size(), 2u);
-  content = homeMade(tools).customItemContent();
+  EXPECT_EQ(homeMadeSelectionGroup(tools).itemObjects().size(), 2u);
+  content = homeMadeSelectionGroup(tools).customItemContent();
   ASSERT_TRUE(content);
   EXPECT_EQ(content->items, std::vector<CustomPItem*>{storedTool});
 
-  auto* builtInOnly = storedGroup("Known tools", "toolProficiency");
+  auto* builtInOnly = insertedGroup("Known tools", "toolProficiency");
   addEntry(*builtInOnly, "smithsTools");
-  EXPECT_FALSE(homeMade(builtInOnly).customItemContent());
+  EXPECT_FALSE(homeMadeSelectionGroup(builtInOnly).customItemContent());
 }
 
 // Where the first of the two groups named "Bag Of Tricks" stands.
@@ -428,8 +424,8 @@ TEST(UVLSelectionGroup, ListsSortByNameWithTiesInJoinOrder) {
   ASSERT_EQ(builtInOnly.size(), DnDSelectionGroup::allCases().size());
   EXPECT_TRUE(std::ranges::is_sorted(builtInOnly, {}, [](const auto& group) { return group->name(); }));
 
-  storedGroup("Bag Of Tricks", "simple");
-  storedGroup("AAA", "simple");
+  insertedGroup("Bag Of Tricks", "simple");
+  insertedGroup("AAA", "simple");
   const auto all = UVLSelectionGroup::allSelectionGroups(true, true);
   ASSERT_EQ(all.size(), builtInOnly.size() + 2);
   EXPECT_EQ(all[0]->name(), "AAA");

@@ -12,31 +12,31 @@ namespace {
 
 using namespace velmora;
 using quorin::DnDFeatureGroupType;
-using Kind = DnDFeatureGroupType::Case;
+using GroupKind = DnDFeatureGroupType::Case;
 
 TEST(VLFeatureGroupItem, ItemsWithoutTheirPayloadNameTheirKind) {
-  const std::vector<std::pair<Kind, std::string>> cases{
-      {Kind::custom, "error - custom"},
-      {Kind::feat, "error - feat"},
-      {Kind::fightingStyle, "error - fightingStyle"},
-      {Kind::metamagicAugment, "error - metamagicAugment"},
-      {Kind::pactBoon, "error - pactBoon"},
-      {Kind::eldritchInvocation, "error - eldritchInvocation"},
-      {Kind::terrain, "error - terrain"},
-      {Kind::favoredEnemy, "error - favoredEnemy"},
-      {Kind::spell, "error - spell"},
-      {Kind::language, "error - language"},
-      {Kind::monster, "error - monster"},
-      {Kind::toolProficiency, "error - toolProficiency"},
-      {Kind::simple, "error - simple"},
-      {Kind::deity, "error - deity"},
-      {Kind::abilityScore, ""},
-      {Kind::skillProficiency, ""},
-      {Kind::skillHalfProficiency, ""},
-      {Kind::skillExpertise, ""},
-      {Kind::variant, ""},
-      {Kind::freeFeature, ""},
-      {Kind::savingThrowProficiency, ""},
+  const std::vector<std::pair<GroupKind, std::string>> cases{
+      {GroupKind::custom, "error - custom"},
+      {GroupKind::feat, "error - feat"},
+      {GroupKind::fightingStyle, "error - fightingStyle"},
+      {GroupKind::metamagicAugment, "error - metamagicAugment"},
+      {GroupKind::pactBoon, "error - pactBoon"},
+      {GroupKind::eldritchInvocation, "error - eldritchInvocation"},
+      {GroupKind::terrain, "error - terrain"},
+      {GroupKind::favoredEnemy, "error - favoredEnemy"},
+      {GroupKind::spell, "error - spell"},
+      {GroupKind::language, "error - language"},
+      {GroupKind::monster, "error - monster"},
+      {GroupKind::toolProficiency, "error - toolProficiency"},
+      {GroupKind::simple, "error - simple"},
+      {GroupKind::deity, "error - deity"},
+      {GroupKind::abilityScore, ""},
+      {GroupKind::skillProficiency, ""},
+      {GroupKind::skillHalfProficiency, ""},
+      {GroupKind::skillExpertise, ""},
+      {GroupKind::variant, ""},
+      {GroupKind::freeFeature, ""},
+      {GroupKind::savingThrowProficiency, ""},
   };
   ASSERT_EQ(cases.size(), DnDFeatureGroupType::allCases().size());
   for (const auto& [kind, name] : cases) {

@@ -20,32 +20,32 @@ using namespace velmora;
 using quorin::DnDSpells;
 using velmora::testing::ScopedStore;
 
-CustomPSpell* storedSpell(ScopedStore& store, const std::string& name) {
+CustomPSpell* listedSpell(ScopedStore& store, const std::string& name) {
   auto* spell = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(spell->setName(name).ok());
   return spell;
 }
 
 // Each spell as its name, marked when home-made.
-std::vector<std::string> described(const std::vector<UVLSpell>& spells) {
+std::vector<std::string> describedSpells(const std::vector<UVLSpell>& spells) {
   std::vector<std::string> names;
   for (const UVLSpell& spell : spells)
     names.push_back(spell.name() + (spell.isCustom ? " (home-made)" : ""));
   return names;
 }
 
-void runMainQueue() {
+void runSpellQueue() {
   platform::ui::MainQueue::main().runDueTasks();
 }
 
 TEST(AllSpells, FlagsChooseTheSourcesAndTheResultIsSortedByName) {
   ScopedStore store;
   for (const std::string name : {"Acid Rain", "zephyr", "Zephyr", "Fireball"})
-    storedSpell(store, name);
+    listedSpell(store, name);
 
   EXPECT_TRUE(allSpells(false, false).empty());
   // The stored spells arrive Z to A from the store; the list is A to Z, capitals first.
-  EXPECT_EQ(described(allSpells(false, true)),
+  EXPECT_EQ(describedSpells(allSpells(false, true)),
             (std::vector<std::string>{"Acid Rain (home-made)", "Fireball (home-made)", "Zephyr (home-made)",
                                       "zephyr (home-made)"}));
 
@@ -57,7 +57,7 @@ TEST(AllSpells, FlagsChooseTheSourcesAndTheResultIsSortedByName) {
   EXPECT_TRUE(
       std::none_of(builtIn.begin(), builtIn.end(), [](const UVLSpell& spell) { return spell.isCustom; }));
 
-  const std::vector<std::string> both = described(allSpells(true, true));
+  const std::vector<std::string> both = describedSpells(allSpells(true, true));
   EXPECT_EQ(both.size(), builtIn.size() + 4);
   const auto fireball = std::find(both.begin(), both.end(), "Fireball");
   ASSERT_NE(fireball, both.end());
@@ -66,8 +66,8 @@ TEST(AllSpells, FlagsChooseTheSourcesAndTheResultIsSortedByName) {
 
 TEST(SpellsNamed, TakesEachMatchingSpellOnceInListOrder) {
   ScopedStore store;
-  storedSpell(store, "Fireball");
-  storedSpell(store, "Mind Spike ");
+  listedSpell(store, "Fireball");
+  listedSpell(store, "Mind Spike ");
   struct Case {
     std::vector<std::string> names;
     std::vector<std::string> spells;
@@ -80,13 +80,14 @@ TEST(SpellsNamed, TakesEachMatchingSpellOnceInListOrder) {
       {{"mind spike"}, {}},
   };
   for (const Case& example : cases)
-    EXPECT_EQ(described(spells(example.names)), example.spells) << ::testing::PrintToString(example.names);
+    EXPECT_EQ(describedSpells(spells(example.names)), example.spells)
+        << ::testing::PrintToString(example.names);
 }
 
 TEST(GetSpellsFrom, DeliversOnALaterTurnTheMatchingSpellsOfTheList) {
   ScopedStore store;
   const std::vector<UVLSpell> list{UVLSpell{false, DnDSpells::fireball, nullptr},
-                                   UVLSpell{true, std::nullopt, storedSpell(store, " Bless ")},
+                                   UVLSpell{true, std::nullopt, listedSpell(store, " Bless ")},
                                    UVLSpell{false, DnDSpells::bless, nullptr},
                                    UVLSpell{false, DnDSpells::fireBolt, nullptr}};
   struct Case {
@@ -102,9 +103,9 @@ TEST(GetSpellsFrom, DeliversOnALaterTurnTheMatchingSpellsOfTheList) {
   for (const Case& example : cases) {
     std::optional<std::vector<std::string>> delivered;
     getSpellsFrom(example.names, example.spells,
-                  [&](std::vector<UVLSpell> found) { delivered = described(found); });
+                  [&](std::vector<UVLSpell> found) { delivered = describedSpells(found); });
     EXPECT_FALSE(delivered);
-    runMainQueue();
+    runSpellQueue();
     EXPECT_EQ(delivered, example.found) << ::testing::PrintToString(example.names);
   }
 }
@@ -112,7 +113,7 @@ TEST(GetSpellsFrom, DeliversOnALaterTurnTheMatchingSpellsOfTheList) {
 TEST(GetSpell, DeliversOnALaterTurnTheFirstSpellOfThatName) {
   ScopedStore store;
   const std::vector<UVLSpell> list{UVLSpell{false, DnDSpells::fireball, nullptr},
-                                   UVLSpell{true, std::nullopt, storedSpell(store, "Bless")},
+                                   UVLSpell{true, std::nullopt, listedSpell(store, "Bless")},
                                    UVLSpell{false, DnDSpells::bless, nullptr}};
   struct Case {
     std::string name;
@@ -130,10 +131,10 @@ TEST(GetSpell, DeliversOnALaterTurnTheFirstSpellOfThatName) {
     std::optional<std::string> delivered;
     getSpell(example.name, example.spells, [&](std::optional<UVLSpell> spell) {
       ++calls;
-      if (spell) delivered = described({*spell}).front();
+      if (spell) delivered = describedSpells({*spell}).front();
     });
     EXPECT_EQ(calls, 0);
-    runMainQueue();
+    runSpellQueue();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(delivered, example.found) << example.name;
   }
@@ -145,7 +146,7 @@ CustomPSpellTable* storedTable(ScopedStore& store, bool complete) {
   return store.context().insert<CustomPSpellTable>();
 }
 
-CustomPClass* storedClass(ScopedStore& store, const std::string& name, std::optional<bool> completeTable) {
+CustomPClass* listedClass(ScopedStore& store, const std::string& name, std::optional<bool> completeTable) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(name).ok());
   if (completeTable) {
@@ -154,7 +155,7 @@ CustomPClass* storedClass(ScopedStore& store, const std::string& name, std::opti
   return stored;
 }
 
-CustomPSubclass* storedSubclass(ScopedStore& store, const std::string& name, bool completeTable) {
+CustomPSubclass* listedSubclass(ScopedStore& store, const std::string& name, bool completeTable) {
   auto* stored = store.context().insert<CustomPSubclass>();
   EXPECT_TRUE(stored->setName(name).ok());
   EXPECT_TRUE(stored->setSpellTable(storedTable(store, completeTable)).ok());
@@ -163,18 +164,18 @@ CustomPSubclass* storedSubclass(ScopedStore& store, const std::string& name, boo
 
 TEST(AllSpellcastingClasses, ClassesWithATableOfTheirOwnOrOfAHomeMadeSubclass) {
   ScopedStore store;
-  storedClass(store, "Mage", true);
-  storedClass(store, "Dabbler", false); // a table that does not convert
-  storedClass(store, "Brute", std::nullopt);
-  EXPECT_TRUE(storedSubclass(store, "Spell Fist", true)
-                  ->setCustomClass(storedClass(store, "Hexer", std::nullopt))
+  listedClass(store, "Mage", true);
+  listedClass(store, "Dabbler", false); // a table that does not convert
+  listedClass(store, "Brute", std::nullopt);
+  EXPECT_TRUE(listedSubclass(store, "Spell Fist", true)
+                  ->setCustomClass(listedClass(store, "Hexer", std::nullopt))
                   .ok());
-  EXPECT_TRUE(storedSubclass(store, "Half Done", false)
-                  ->setCustomClass(storedClass(store, "Ruffian", std::nullopt))
+  EXPECT_TRUE(listedSubclass(store, "Half Done", false)
+                  ->setCustomClass(listedClass(store, "Ruffian", std::nullopt))
                   .ok());
   // The barbarian casts nothing by itself; a home-made subclass with a table makes it a caster.
   ASSERT_FALSE(quorin::DnDClasses(quorin::DnDClasses::barbarian).spellTable());
-  CustomPSubclass* underBarbarian = storedSubclass(store, "Path of Runes", true);
+  CustomPSubclass* underBarbarian = listedSubclass(store, "Path of Runes", true);
   EXPECT_TRUE(underBarbarian->setStdClassName("Barbarian").ok());
   ASSERT_TRUE(CoreDataStack::saveContext());
 

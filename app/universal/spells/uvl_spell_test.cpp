@@ -32,16 +32,16 @@ using quorin::DnDSpellSchools;
 using velmora::testing::ScopedStore;
 using ClassList = std::vector<std::shared_ptr<UVLClass>>;
 
-UVLSpell builtIn(std::optional<DnDSpells> spell) {
+UVLSpell builtInUvlSpell(std::optional<DnDSpells> spell) {
   return UVLSpell{false, spell, nullptr};
 }
 
-UVLSpell homeMade(CustomPSpell* stored) {
+UVLSpell homeMadeUvlSpell(CustomPSpell* stored) {
   return UVLSpell{true, std::nullopt, stored};
 }
 
-CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int16_t level = 1,
-                          const std::string& school = "Evocation") {
+CustomPSpell* storedUvlSpell(ScopedStore& store, const std::string& name, std::int16_t level = 1,
+                             const std::string& school = "Evocation") {
   auto* spell = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(spell->setName(name).ok());
   EXPECT_TRUE(spell->setLevel(level).ok());
@@ -49,13 +49,13 @@ CustomPSpell* storedSpell(ScopedStore& store, const std::string& name, std::int1
   return spell;
 }
 
-CustomPClass* storedClass(ScopedStore& store, const std::string& name) {
+CustomPClass* storedCaster(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(name).ok());
   return stored;
 }
 
-QuorinObject* reference(ScopedStore& store, const std::string& name, const std::string& type) {
+QuorinObject* spellReference(ScopedStore& store, const std::string& name, const std::string& type) {
   auto* object = store.context().insert<QuorinObject>();
   EXPECT_TRUE(object->setName(name).ok());
   EXPECT_TRUE(object->setType(type).ok());
@@ -64,7 +64,7 @@ QuorinObject* reference(ScopedStore& store, const std::string& name, const std::
 
 // A home-made class that adds the built-in spell to its own list, as the class creator stores it.
 void listBuiltInSpell(ScopedStore& store, CustomPClass* stored, DnDSpells spell) {
-  ASSERT_TRUE(stored->addToStdSpells(reference(store, spell.recordName(), "spell")));
+  ASSERT_TRUE(stored->addToStdSpells(spellReference(store, spell.recordName(), "spell")));
 }
 
 void addRoll(CustomPSpell* spell, std::int64_t count, std::int64_t faces, DnDDamageTypes type,
@@ -75,7 +75,7 @@ void addRoll(CustomPSpell* spell, std::int64_t count, std::int64_t faces, DnDDam
   ASSERT_TRUE(spell->addToDamageDice(createCDDice(roll)));
 }
 
-std::vector<std::string> namesOf(const ClassList& classes) {
+std::vector<std::string> casterNames(const ClassList& classes) {
   std::vector<std::string> names;
   for (const auto& uvlClass : classes)
     names.push_back(uvlClass->name() + (uvlClass->isCustom ? " (home-made)" : ""));
@@ -96,13 +96,13 @@ std::size_t storedReferenceCount() {
 
 TEST(UVLSpell, MissingSourceGivesTheFallbacks) {
   ScopedStore store;
-  CustomPSpell* deleted = storedSpell(store, "Gone");
+  CustomPSpell* deleted = storedUvlSpell(store, "Gone");
   ASSERT_TRUE(store.context().deleteObject(deleted));
   const std::vector<std::pair<std::string, UVLSpell>> wrappers{
-      {"home-made without stored spell", homeMade(nullptr)},
-      {"home-made with a deleted spell", homeMade(deleted)},
+      {"home-made without stored spell", homeMadeUvlSpell(nullptr)},
+      {"home-made with a deleted spell", homeMadeUvlSpell(deleted)},
       {"home-made flag ignores the case", UVLSpell{true, DnDSpells::fireball, nullptr}},
-      {"built-in without case", builtIn(std::nullopt)},
+      {"built-in without case", builtInUvlSpell(std::nullopt)},
   };
   for (const auto& [label, spell] : wrappers) {
     SCOPED_TRACE(label);
@@ -123,24 +123,25 @@ TEST(UVLSpell, MissingSourceGivesTheFallbacks) {
 
 TEST(UVLSpell, IdentityIsTheNameLowerCasedAndTrimmed) {
   ScopedStore store;
-  const UVLSpell builtInFireball = builtIn(DnDSpells::fireball);
-  const UVLSpell homeMadeFireball = homeMade(storedSpell(store, " FIREBALL\n"));
+  const UVLSpell builtInFireball = builtInUvlSpell(DnDSpells::fireball);
+  const UVLSpell homeMadeFireball = homeMadeUvlSpell(storedUvlSpell(store, " FIREBALL\n"));
   EXPECT_EQ(builtInFireball, homeMadeFireball);
   EXPECT_EQ(std::hash<UVLSpell>{}(builtInFireball), std::hash<UVLSpell>{}(homeMadeFireball));
-  EXPECT_FALSE(builtInFireball == homeMade(storedSpell(store, "Fire ball")));
-  EXPECT_FALSE(builtInFireball == builtIn(DnDSpells::fireBolt));
-  const std::unordered_set<UVLSpell> set{builtInFireball, homeMadeFireball, builtIn(DnDSpells::bless)};
+  EXPECT_FALSE(builtInFireball == homeMadeUvlSpell(storedUvlSpell(store, "Fire ball")));
+  EXPECT_FALSE(builtInFireball == builtInUvlSpell(DnDSpells::fireBolt));
+  const std::unordered_set<UVLSpell> set{builtInFireball, homeMadeFireball,
+                                         builtInUvlSpell(DnDSpells::bless)};
   EXPECT_EQ(set.size(), 2u);
 }
 
 TEST(UVLSpell, NameLevelAndConcentrationPerSource) {
   ScopedStore store;
-  CustomPSpell* cantrip = storedSpell(store, "Spark", 0);
-  CustomPSpell* flagged = storedSpell(store, "Held", 2);
+  CustomPSpell* cantrip = storedUvlSpell(store, "Spark", 0);
+  CustomPSpell* flagged = storedUvlSpell(store, "Held", 2);
   EXPECT_TRUE(flagged->setIsConcentration(true).ok());
-  CustomPSpell* byDuration = storedSpell(store, "Hum", 9);
+  CustomPSpell* byDuration = storedUvlSpell(store, "Hum", 9);
   EXPECT_TRUE(byDuration->setDuration("  CONCENTRATION, up to 1 minute\n").ok());
-  CustomPSpell* quick = storedSpell(store, "Blink Step", 3);
+  CustomPSpell* quick = storedUvlSpell(store, "Blink Step", 3);
   EXPECT_TRUE(quick->setDuration("Instantaneous").ok());
   struct Case {
     UVLSpell spell;
@@ -149,13 +150,13 @@ TEST(UVLSpell, NameLevelAndConcentrationPerSource) {
     bool concentration;
   };
   const std::vector<Case> cases{
-      {builtIn(DnDSpells::fireBolt), "Fire Bolt", "C", false},
-      {builtIn(DnDSpells::bless), "Bless", "1", true},
-      {builtIn(DnDSpells::fireball), "Fireball", "3", false},
-      {homeMade(cantrip), "Spark", "C", false}, // no stored duration
-      {homeMade(flagged), "Held", "2", true},
-      {homeMade(byDuration), "Hum", "9", true},
-      {homeMade(quick), "Blink Step", "3", false},
+      {builtInUvlSpell(DnDSpells::fireBolt), "Fire Bolt", "C", false},
+      {builtInUvlSpell(DnDSpells::bless), "Bless", "1", true},
+      {builtInUvlSpell(DnDSpells::fireball), "Fireball", "3", false},
+      {homeMadeUvlSpell(cantrip), "Spark", "C", false}, // no stored duration
+      {homeMadeUvlSpell(flagged), "Held", "2", true},
+      {homeMadeUvlSpell(byDuration), "Hum", "9", true},
+      {homeMadeUvlSpell(quick), "Blink Step", "3", false},
   };
   for (const Case& example : cases) {
     EXPECT_EQ(example.spell.name(), example.name);
@@ -166,12 +167,12 @@ TEST(UVLSpell, NameLevelAndConcentrationPerSource) {
 
 TEST(UVLSpell, TagsEndWithTheKindTag) {
   ScopedStore store;
-  CustomPSpell* stored = storedSpell(store, "Spark");
+  CustomPSpell* stored = storedUvlSpell(store, "Spark");
   EXPECT_TRUE(stored->setTags("Darkvision#####no such tag").ok());
   const auto cases = std::vector<std::pair<UVLSpell, std::vector<quorin::DnDTags>>>{
-      {homeMade(stored), {quorin::DnDTags::darkvision, quorin::DnDTags::typeSpell}},
-      {homeMade(storedSpell(store, "Untagged")), {quorin::DnDTags::typeSpell}},
-      {builtIn(DnDSpells::fireball), {quorin::DnDTags::hardcodedContent, quorin::DnDTags::typeSpell}},
+      {homeMadeUvlSpell(stored), {quorin::DnDTags::darkvision, quorin::DnDTags::typeSpell}},
+      {homeMadeUvlSpell(storedUvlSpell(store, "Untagged")), {quorin::DnDTags::typeSpell}},
+      {builtInUvlSpell(DnDSpells::fireball), {quorin::DnDTags::hardcodedContent, quorin::DnDTags::typeSpell}},
   };
   for (const auto& [spell, expected] : cases) {
     std::vector<quorin::DnDTags> tags;
@@ -184,43 +185,43 @@ TEST(UVLSpell, TagsEndWithTheKindTag) {
 }
 
 TEST(UVLSpell, BuiltInRollsGetTheirLevelsCompleted) {
-  const auto cantripRolls = builtIn(DnDSpells::fireBolt).damageDice();
+  const auto cantripRolls = builtInUvlSpell(DnDSpells::fireBolt).damageDice();
   ASSERT_EQ(cantripRolls.size(), 4u);
   EXPECT_EQ(cantripRolls[0]->level, 1); // missing in the record
   EXPECT_EQ(cantripRolls[1]->level, 5);
-  const auto levelledRolls = builtIn(DnDSpells::magicMissile).damageDice();
+  const auto levelledRolls = builtInUvlSpell(DnDSpells::magicMissile).damageDice();
   ASSERT_EQ(levelledRolls.size(), 1u);
   EXPECT_EQ(levelledRolls[0]->slotLevel, 1);
   // Each read builds fresh rolls: completing them never changes the next read's record.
-  EXPECT_NE(builtIn(DnDSpells::fireBolt).damageDice()[0], cantripRolls[0]);
+  EXPECT_NE(builtInUvlSpell(DnDSpells::fireBolt).damageDice()[0], cantripRolls[0]);
 }
 
 TEST(UVLSpell, DamageTextShowsTheRollsOfTheSpellsOwnLevel) {
   ScopedStore store;
-  CustomPSpell* unlevelled = storedSpell(store, "Triple Hit", 2);
+  CustomPSpell* unlevelled = storedUvlSpell(store, "Triple Hit", 2);
   addRoll(unlevelled, 1, 6, DnDDamageTypes::fire, std::nullopt, std::nullopt);
   addRoll(unlevelled, 2, 8, DnDDamageTypes::cold, std::nullopt, std::nullopt);
   addRoll(unlevelled, 1, 4, DnDDamageTypes::fire, std::nullopt, std::nullopt);
-  CustomPSpell* scaling = storedSpell(store, "Scaling", 2);
+  CustomPSpell* scaling = storedUvlSpell(store, "Scaling", 2);
   addRoll(scaling, 4, 6, DnDDamageTypes::acid, std::nullopt, 3);
   addRoll(scaling, 3, 6, DnDDamageTypes::acid, std::nullopt, 2);
   addRoll(scaling, 1, 4, DnDDamageTypes::acid, std::nullopt, 2);
-  CustomPSpell* single = storedSpell(store, "Single", 1);
+  CustomPSpell* single = storedUvlSpell(store, "Single", 1);
   addRoll(single, 5, 6, DnDDamageTypes::thunder, std::nullopt, 4);
   struct Case {
     UVLSpell spell;
     std::optional<std::string> text;
   };
   const std::vector<Case> cases{
-      {builtIn(DnDSpells::fireBolt), "1d10 Fire Damage (3 ⏫)"},
-      {builtIn(DnDSpells::fireball), "8d6 Fire Damage (6 ⏫)"},
-      {builtIn(DnDSpells::magicMissile), "1d4 + 1 Force Damage"},
-      {builtIn(DnDSpells::bless), std::nullopt},
+      {builtInUvlSpell(DnDSpells::fireBolt), "1d10 Fire Damage (3 ⏫)"},
+      {builtInUvlSpell(DnDSpells::fireball), "8d6 Fire Damage (6 ⏫)"},
+      {builtInUvlSpell(DnDSpells::magicMissile), "1d4 + 1 Force Damage"},
+      {builtInUvlSpell(DnDSpells::bless), std::nullopt},
       // No slot levels: every roll applies; the larger dice first.
-      {homeMade(unlevelled), "2d8 Cold Damage + 1d6 Fire Damage + 1d4 Fire Damage"},
-      {homeMade(scaling), "3d6 Acid Damage + 1d4 Acid Damage (1 ⏫)"},
-      {homeMade(single), "5d6 Thunder Damage"}, // one roll shows whatever its level
-      {homeMade(storedSpell(store, "Quiet")), std::nullopt},
+      {homeMadeUvlSpell(unlevelled), "2d8 Cold Damage + 1d6 Fire Damage + 1d4 Fire Damage"},
+      {homeMadeUvlSpell(scaling), "3d6 Acid Damage + 1d4 Acid Damage (1 ⏫)"},
+      {homeMadeUvlSpell(single), "5d6 Thunder Damage"}, // one roll shows whatever its level
+      {homeMadeUvlSpell(storedUvlSpell(store, "Quiet")), std::nullopt},
   };
   for (const Case& example : cases)
     EXPECT_EQ(example.spell.damageText(), example.text) << example.spell.name();
@@ -228,37 +229,39 @@ TEST(UVLSpell, DamageTextShowsTheRollsOfTheSpellsOwnLevel) {
 
 TEST(UVLSpell, HomeMadeRollsSortByTheLevelTheyApplyFrom) {
   ScopedStore store;
-  CustomPSpell* cantrip = storedSpell(store, "Zap", 0);
+  CustomPSpell* cantrip = storedUvlSpell(store, "Zap", 0);
   addRoll(cantrip, 3, 6, DnDDamageTypes::lightning, 11, 9); // a cantrip ignores the slot level
   addRoll(cantrip, 1, 6, DnDDamageTypes::lightning, std::nullopt, 1);
   addRoll(cantrip, 2, 6, DnDDamageTypes::lightning, 5, std::nullopt);
   EXPECT_EQ(
-      texts(homeMade(cantrip).damageDice()),
+      texts(homeMadeUvlSpell(cantrip).damageDice()),
       (std::vector<std::string>{"1d6 Lightning Damage", "2d6 Lightning Damage", "3d6 Lightning Damage"}));
-  EXPECT_EQ(homeMade(cantrip).damageText(), "1d6 Lightning Damage (2 ⏫)");
+  EXPECT_EQ(homeMadeUvlSpell(cantrip).damageText(), "1d6 Lightning Damage (2 ⏫)");
 }
 
 TEST(UVLSpell, DamageTypesAreDistinctInRollOrder) {
   ScopedStore store;
-  CustomPSpell* mixed = storedSpell(store, "Mixed", 1);
+  CustomPSpell* mixed = storedUvlSpell(store, "Mixed", 1);
   addRoll(mixed, 3, 6, DnDDamageTypes::cold, std::nullopt, std::nullopt);
   addRoll(mixed, 2, 6, DnDDamageTypes::fire, std::nullopt, std::nullopt);
   addRoll(mixed, 1, 6, DnDDamageTypes::cold, std::nullopt, std::nullopt);
-  EXPECT_EQ(homeMade(mixed).damageTypes(),
+  EXPECT_EQ(homeMadeUvlSpell(mixed).damageTypes(),
             (std::vector<DnDDamageTypes>{DnDDamageTypes::cold, DnDDamageTypes::fire}));
-  EXPECT_EQ(builtIn(DnDSpells::fireBolt).damageTypes(), std::vector<DnDDamageTypes>{DnDDamageTypes::fire});
-  EXPECT_EQ(builtIn(DnDSpells::bless).damageTypes(), std::vector<DnDDamageTypes>{DnDDamageTypes::none});
+  EXPECT_EQ(builtInUvlSpell(DnDSpells::fireBolt).damageTypes(),
+            std::vector<DnDDamageTypes>{DnDDamageTypes::fire});
+  EXPECT_EQ(builtInUvlSpell(DnDSpells::bless).damageTypes(),
+            std::vector<DnDDamageTypes>{DnDDamageTypes::none});
 }
 
 TEST(UVLSpell, BuiltInCastersAreItsListsAndTheHomeMadeClassesThatAddIt) {
   ScopedStore store;
-  listBuiltInSpell(store, storedClass(store, "Zealot"), DnDSpells::fireball);
-  listBuiltInSpell(store, storedClass(store, "Artificer"), DnDSpells::fireball);
-  listBuiltInSpell(store, storedClass(store, "Wizard"), DnDSpells::fireball);
-  listBuiltInSpell(store, storedClass(store, "Bard Two"), DnDSpells::bless); // another spell
-  reference(store, DnDSpells(DnDSpells::fireball).recordName(), "spell");    // a reference without a class
+  listBuiltInSpell(store, storedCaster(store, "Zealot"), DnDSpells::fireball);
+  listBuiltInSpell(store, storedCaster(store, "Artificer"), DnDSpells::fireball);
+  listBuiltInSpell(store, storedCaster(store, "Wizard"), DnDSpells::fireball);
+  listBuiltInSpell(store, storedCaster(store, "Bard Two"), DnDSpells::bless);  // another spell
+  spellReference(store, DnDSpells(DnDSpells::fireball).recordName(), "spell"); // a reference without a class
 
-  EXPECT_EQ(namesOf(builtIn(DnDSpells::fireball).casterClasses()),
+  EXPECT_EQ(casterNames(builtInUvlSpell(DnDSpells::fireball).casterClasses()),
             (std::vector<std::string>{"Artificer (home-made)", "Sorcerer", "Wizard", "Wizard (home-made)",
                                       "Zealot (home-made)"}));
 }
@@ -267,21 +270,21 @@ TEST(UVLSpell, BuiltInCastersAreItsListsAndTheHomeMadeClassesThatAddIt) {
 // home-made classes that share a name are two casters.
 TEST(UVLSpell, ReadingCastersOfABuiltInSpellNeverDeletesOrSaves) {
   ScopedStore store;
-  CustomPClass* twice = storedClass(store, "Witch");
+  CustomPClass* twice = storedCaster(store, "Witch");
   listBuiltInSpell(store, twice, DnDSpells::fireball);
   listBuiltInSpell(store, twice, DnDSpells::fireball);
-  CustomPClass* namesake = storedClass(store, "witch ");
+  CustomPClass* namesake = storedCaster(store, "witch ");
   listBuiltInSpell(store, namesake, DnDSpells::fireball);
   ASSERT_TRUE(CoreDataStack::saveContext());
   const std::size_t references = storedReferenceCount();
 
   platform::foundation::LogCapture log;
-  const ClassList casters = builtIn(DnDSpells::fireball).casterClasses();
+  const ClassList casters = builtInUvlSpell(DnDSpells::fireball).casterClasses();
   const ClassList homeMadeCasters = customCasters(DnDSpells::fireball);
-  EXPECT_TRUE(builtIn(DnDSpells::fireball)
+  EXPECT_TRUE(builtInUvlSpell(DnDSpells::fireball)
                   .matches(std::nullopt, std::nullopt, std::nullopt, ClassList{homeMadeCasters.front()}));
 
-  EXPECT_EQ(namesOf(casters),
+  EXPECT_EQ(casterNames(casters),
             (std::vector<std::string>{"Sorcerer", "Witch (home-made)", "Wizard", "witch  (home-made)"}));
   ASSERT_EQ(homeMadeCasters.size(), 2u);
   EXPECT_EQ(homeMadeCasters[0]->customClass, twice);
@@ -297,42 +300,42 @@ TEST(UVLSpell, AFailedFetchOfReferencesLeavesTheBuiltInCasters) {
   platform::store::PersistentContainer::Options failFast;
   failFast.busyTimeout = std::chrono::milliseconds(0);
   ScopedStore store(failFast);
-  listBuiltInSpell(store, storedClass(store, "Witch"), DnDSpells::fireball);
+  listBuiltInSpell(store, storedCaster(store, "Witch"), DnDSpells::fireball);
   ASSERT_TRUE(CoreDataStack::saveContext());
-  listBuiltInSpell(store, storedClass(store, "Warden"),
+  listBuiltInSpell(store, storedCaster(store, "Warden"),
                    DnDSpells::fireball); // pending, so the fetch must write
   platform::foundation::LogCapture log;
   velmora::testing::WriteLock lock(store.path());
   ASSERT_TRUE(lock.isHeld());
 
-  EXPECT_EQ(namesOf(builtIn(DnDSpells::fireball).casterClasses()),
+  EXPECT_EQ(casterNames(builtInUvlSpell(DnDSpells::fireball).casterClasses()),
             (std::vector<std::string>{"Sorcerer", "Wizard"}));
   EXPECT_EQ(log.lines(), std::vector<std::string>{"error in customCasters(ofStandardSpell:)"});
 }
 
 TEST(UVLSpell, HomeMadeCastersAreTheStoredClassesSortedBuiltInFirst) {
   ScopedStore store;
-  CustomPSpell* stored = storedSpell(store, "Hex Bolt");
+  CustomPSpell* stored = storedUvlSpell(store, "Hex Bolt");
   for (const std::string name : {"wizard", "Paladin", "not a class", ""})
-    ASSERT_TRUE(stored->addToStdCasters(reference(store, name, "class")));
+    ASSERT_TRUE(stored->addToStdCasters(spellReference(store, name, "class")));
   for (const std::string name : {"Wizard", "Alchemist"})
-    ASSERT_TRUE(stored->addToCustomCasters(storedClass(store, name)));
+    ASSERT_TRUE(stored->addToCustomCasters(storedCaster(store, name)));
   platform::foundation::LogCapture log;
-  EXPECT_EQ(namesOf(homeMade(stored).casterClasses()),
+  EXPECT_EQ(casterNames(homeMadeUvlSpell(stored).casterClasses()),
             (std::vector<std::string>{"Alchemist (home-made)", "Paladin", "Wizard", "Wizard (home-made)"}));
   EXPECT_TRUE(log.lines().empty());
-  EXPECT_TRUE(homeMade(storedSpell(store, "Lonely")).casterClasses().empty());
+  EXPECT_TRUE(homeMadeUvlSpell(storedUvlSpell(store, "Lonely")).casterClasses().empty());
 }
 
 TEST(UVLSpell, FilterPassesWhenEveryGivenFilterPasses) {
   ScopedStore store;
-  CustomPSpell* stored = storedSpell(store, "ébranler", 2, "necromancy");
-  ASSERT_TRUE(stored->addToCustomCasters(storedClass(store, "Witch")));
-  const UVLSpell homeMadeSpell = homeMade(stored);
-  const UVLSpell fireball = builtIn(DnDSpells::fireball);
-  const UVLSpell noCasters = homeMade(storedSpell(store, "Orphan", 1, "Abjuration"));
+  CustomPSpell* stored = storedUvlSpell(store, "ébranler", 2, "necromancy");
+  ASSERT_TRUE(stored->addToCustomCasters(storedCaster(store, "Witch")));
+  const UVLSpell homeMadeSpell = homeMadeUvlSpell(stored);
+  const UVLSpell fireball = builtInUvlSpell(DnDSpells::fireball);
+  const UVLSpell noCasters = homeMadeUvlSpell(storedUvlSpell(store, "Orphan", 1, "Abjuration"));
   const auto witch =
-      std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedClass(store, " WITCH"), {}});
+      std::make_shared<UVLClass>(UVLClass{true, std::nullopt, storedCaster(store, " WITCH"), {}});
   const auto wizard = std::make_shared<UVLClass>(UVLClass{false, quorin::DnDClasses::wizard, nullptr, {}});
   const auto cleric = std::make_shared<UVLClass>(UVLClass{false, quorin::DnDClasses::cleric, nullptr, {}});
   using Schools = std::optional<std::vector<DnDSpellSchools>>;
@@ -380,14 +383,15 @@ TEST(UVLSpell, FilterPassesWhenEveryGivenFilterPasses) {
 
 TEST(UVLSpell, FilterRefusesAStoredSchoolThatNamesNoSchool) {
   ScopedStore store;
-  EXPECT_FALSE(homeMade(storedSpell(store, "Odd", 1, "Chronomancy"))
+  EXPECT_FALSE(homeMadeUvlSpell(storedUvlSpell(store, "Odd", 1, "Chronomancy"))
                    .matches(std::nullopt, std::nullopt, std::nullopt, std::nullopt));
-  EXPECT_FALSE(homeMade(storedSpell(store, "Blank", 1, "")).matches({}, {}, {}, {}));
+  EXPECT_FALSE(homeMadeUvlSpell(storedUvlSpell(store, "Blank", 1, "")).matches({}, {}, {}, {}));
 }
 
 TEST(UVLSpell, EmptyNameHasTheEmptyLetterWhichPassesTheLetterFilter) {
   ScopedStore store;
-  EXPECT_TRUE(homeMade(storedSpell(store, "", 1)).matches({}, std::vector<std::string>{"A"}, {}, {}));
+  EXPECT_TRUE(
+      homeMadeUvlSpell(storedUvlSpell(store, "", 1)).matches({}, std::vector<std::string>{"A"}, {}, {}));
 }
 
 TEST(UVLSpell, OrderByLevelThenName) {
@@ -398,14 +402,16 @@ TEST(UVLSpell, OrderByLevelThenName) {
     bool before;
   };
   const std::vector<Case> cases{
-      {builtIn(DnDSpells::fireball), builtIn(DnDSpells::bless), false},
-      {builtIn(DnDSpells::bless), builtIn(DnDSpells::fireball), true},
-      {builtIn(DnDSpells::bless), builtIn(DnDSpells::magicMissile), true},
-      {builtIn(DnDSpells::magicMissile), builtIn(DnDSpells::bless), false},
-      {builtIn(DnDSpells::bless), homeMade(storedSpell(store, "Bless")), false}, // equal names
-      {homeMade(storedSpell(store, "bless")), builtIn(DnDSpells::bless), false}, // capitals first
-      {builtIn(std::nullopt), builtIn(DnDSpells::fireBolt), true},               // no source: level -1
-      {homeMade(storedSpell(store, "Zap", 0)), builtIn(DnDSpells::fireball), true},
+      {builtInUvlSpell(DnDSpells::fireball), builtInUvlSpell(DnDSpells::bless), false},
+      {builtInUvlSpell(DnDSpells::bless), builtInUvlSpell(DnDSpells::fireball), true},
+      {builtInUvlSpell(DnDSpells::bless), builtInUvlSpell(DnDSpells::magicMissile), true},
+      {builtInUvlSpell(DnDSpells::magicMissile), builtInUvlSpell(DnDSpells::bless), false},
+      {builtInUvlSpell(DnDSpells::bless), homeMadeUvlSpell(storedUvlSpell(store, "Bless")),
+       false}, // equal names
+      {homeMadeUvlSpell(storedUvlSpell(store, "bless")), builtInUvlSpell(DnDSpells::bless),
+       false},                                                                     // capitals first
+      {builtInUvlSpell(std::nullopt), builtInUvlSpell(DnDSpells::fireBolt), true}, // no source: level -1
+      {homeMadeUvlSpell(storedUvlSpell(store, "Zap", 0)), builtInUvlSpell(DnDSpells::fireball), true},
   };
   for (const Case& example : cases)
     EXPECT_EQ(orderByLevelAndName(example.lhs, example.rhs), example.before)
@@ -414,9 +420,10 @@ TEST(UVLSpell, OrderByLevelThenName) {
 
 TEST(UVLSpell, NamesTextAndObject) {
   EXPECT_EQ(spellNamesText({}), "");
-  EXPECT_EQ(spellNamesText({builtIn(DnDSpells::fireball), builtIn(std::nullopt), builtIn(DnDSpells::bless)}),
+  EXPECT_EQ(spellNamesText({builtInUvlSpell(DnDSpells::fireball), builtInUvlSpell(std::nullopt),
+                            builtInUvlSpell(DnDSpells::bless)}),
             "Fireball, error, Bless");
-  const UVLObjectPtr object = builtIn(DnDSpells::bless).asObject();
+  const UVLObjectPtr object = builtInUvlSpell(DnDSpells::bless).asObject();
   EXPECT_EQ(object->type, UVLType::spell);
   ASSERT_TRUE(object->spell);
   EXPECT_EQ(object->spell->spell, DnDSpells::bless);

@@ -28,25 +28,25 @@ using velmora::testing::fireRoll;
 using velmora::testing::homeMadeWeapon;
 using velmora::testing::ScopedStore;
 using velmora::testing::setFormula;
-using Kind = quorin::DnDSpecialEffectType;
+using EffectKind = quorin::DnDSpecialEffectType;
 
 // --- Models with every field they store set, and the stored content they name.
 
 template <class Model>
-std::shared_ptr<Model> withFormula(std::shared_ptr<Model> model) {
+std::shared_ptr<Model> withStoredFormula(std::shared_ptr<Model> model) {
   setFormula(*model);
   if constexpr (requires { model->dice; }) model->dice = {fireRoll()};
   return model;
 }
 
 template <class Stored>
-Stored* named(ScopedStore& store, const std::string& name) {
+Stored* namedStored(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<Stored>();
   EXPECT_TRUE(stored->setName(name));
   return stored;
 }
 
-std::shared_ptr<VLSEAttack> attack(std::shared_ptr<VLSEAttack> model, ScopedStore& store) {
+std::shared_ptr<VLSEAttack> storedAttack(std::shared_ptr<VLSEAttack> model, ScopedStore& store) {
   setFormula(*model);
   model->dice = {fireRoll()};
   model->weaponCombinations = {{quorin::DnDWeaponComplexity::martial, quorin::DnDWeaponRange::melee},
@@ -75,7 +75,7 @@ std::shared_ptr<Model> checkBonus() {
 
 using Getter = std::function<std::vector<EffectFields>(const UVLFeatureContainer&)>;
 
-struct KindCase {
+struct EffectKindCase {
   std::string name;
   /// Taken after storing (which numbers some models) and before the store is opened again.
   std::function<std::vector<EffectFields>()> snapshot;
@@ -83,8 +83,9 @@ struct KindCase {
 };
 
 template <class Model>
-KindCase kindCase(FeatureEffectBlock& block, CFPages page, SharedEffects<Model> FeatureEffectBlock::*list,
-                  SharedEffects<Model> (UVLFeatureContainer::*getter)() const, SharedEffects<Model> models) {
+EffectKindCase
+kindCase(FeatureEffectBlock& block, CFPages page, SharedEffects<Model> FeatureEffectBlock::*list,
+         SharedEffects<Model> (UVLFeatureContainer::*getter)() const, SharedEffects<Model> models) {
   block.pages.push_back(page);
   block.*list = models;
   return {std::string(page.rawValue()), [models] { return fieldsOf(models); },
@@ -94,7 +95,7 @@ KindCase kindCase(FeatureEffectBlock& block, CFPages page, SharedEffects<Model> 
 using B = FeatureEffectBlock;
 using C = UVLFeatureContainer;
 
-std::vector<KindCase> everyKind(FeatureEffectBlock& block, ScopedStore& store) {
+std::vector<EffectKindCase> everyEffectKind(FeatureEffectBlock& block, ScopedStore& store) {
   auto abilityScore = quorin::VLSEAbilityScore::bonus(2, {DnDStats::strength, DnDStats::constitution}, 4);
   auto savingThrow = quorin::VLSESavingThrow::bonus(2, {DnDStats::dexterity}, 3);
   savingThrow->i2 = 1;
@@ -108,32 +109,32 @@ std::vector<KindCase> everyKind(FeatureEffectBlock& block, ScopedStore& store) {
   skill->b5 = true;
   skill->modifierStats = {DnDStats::charisma};
   skill->m1Arr = {0.5};
-  auto charges = withFormula(std::make_shared<quorin::VLSECharges>(2));
+  auto charges = withStoredFormula(std::make_shared<quorin::VLSECharges>(2));
   charges->i5 = 1;
-  auto initiative = withFormula(std::make_shared<quorin::VLSEInitiative>(2));
+  auto initiative = withStoredFormula(std::make_shared<quorin::VLSEInitiative>(2));
   initiative->setFlatBonus();
-  auto weapons = std::make_shared<VLSEEquipmentProficiency>(Kind::weapon, 1);
+  auto weapons = std::make_shared<VLSEEquipmentProficiency>(EffectKind::weapon, 1);
   weapons->weaponCombinations = {{quorin::DnDWeaponComplexity::simple, quorin::DnDWeaponRange::ranged}};
   weapons->equipment = {homeMadeWeapon(store, "Storm Pike")};
-  auto armor = std::make_shared<VLSEEquipmentProficiency>(Kind::armor, 3);
+  auto armor = std::make_shared<VLSEEquipmentProficiency>(EffectKind::armor, 3);
   armor->armorTypeFlags = {quorin::DnDArmorType::light, quorin::DnDArmorType::shield};
-  auto tools = std::make_shared<VLSEEquipmentProficiency>(Kind::tool, std::nullopt);
+  auto tools = std::make_shared<VLSEEquipmentProficiency>(EffectKind::tool, std::nullopt);
   tools->equipment = {builtInEquipment(quorin::DnDEquipment::thievesTools),
                       builtInEquipment(quorin::DnDEquipment::smithsTools)};
-  auto races = std::make_shared<VLSEPrerequisite>(Kind::raceSubrace, 4);
-  races->races = {
-      std::make_shared<UVLRace>(UVLRace{true, std::nullopt, named<CustomPRace>(store, "Stoneborn"), {}})};
+  auto races = std::make_shared<VLSEPrerequisite>(EffectKind::raceSubrace, 4);
+  races->races = {std::make_shared<UVLRace>(
+      UVLRace{true, std::nullopt, namedStored<CustomPRace>(store, "Stoneborn"), {}})};
   races->subraces = {
       std::make_shared<UVLSubrace>(UVLSubrace{false, quorin::DnDSubraces::hillDwarf, nullptr, {}})};
-  auto levelRequired = std::make_shared<VLSEPrerequisite>(Kind::level, std::nullopt);
+  auto levelRequired = std::make_shared<VLSEPrerequisite>(EffectKind::level, std::nullopt);
   levelRequired->prerequisiteLevel = 5;
   auto spells = std::make_shared<VLSESpells>(true);
-  spells->type = Kind::select;
+  spells->type = EffectKind::select;
   spells->level = 5;
   spells->i1 = 2;
   spells->isAlwaysPrepared = true;
   spells->customSpells = {UVLSpell{false, quorin::DnDSpells::light, nullptr},
-                          UVLSpell{true, std::nullopt, named<CustomPSpell>(store, "Ash Veil")}};
+                          UVLSpell{true, std::nullopt, namedStored<CustomPSpell>(store, "Ash Veil")}};
   auto classSpells =
       std::make_shared<VLSESpells>(3,
                                    std::vector<std::shared_ptr<UVLClass>>{std::make_shared<UVLClass>(
@@ -147,13 +148,13 @@ std::vector<KindCase> everyKind(FeatureEffectBlock& block, ScopedStore& store) {
   fromGroup->i1 = 2;
   fromGroup->group = std::make_shared<UVLSelectionGroup>();
   fromGroup->group->isCustom = true;
-  fromGroup->group->customSelectionGroup = named<CustomPSelectionGroup>(store, "Omens");
-  auto* granted = named<CustomPFeature>(store, "Storm Soul");
+  fromGroup->group->customSelectionGroup = namedStored<CustomPSelectionGroup>(store, "Omens");
+  auto* granted = namedStored<CustomPFeature>(store, "Storm Soul");
   EXPECT_TRUE(granted->setType(std::string("leveledFeature")));
   auto language = std::make_shared<VLSELanguage>(
-      4,
-      std::vector<UVLLanguage>{UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr},
-                               UVLLanguage{true, std::nullopt, named<CustomPLanguage>(store, "Aarakocran")}});
+      4, std::vector<UVLLanguage>{
+             UVLLanguage{false, quorin::DnDLanguages::elvish, nullptr},
+             UVLLanguage{true, std::nullopt, namedStored<CustomPLanguage>(store, "Aarakocran")}});
   using quorin::VLEntry;
   using quorin::VLTableSize;
   auto table = std::make_shared<quorin::VLSETable>(
@@ -165,8 +166,8 @@ std::vector<KindCase> everyKind(FeatureEffectBlock& block, ScopedStore& store) {
   return {
       kindCase(block, CFPages::abilityScores, &B::abilityScores, &C::getAbilityScoreEffects, {abilityScore}),
       kindCase(block, CFPages::armorClass, &B::armorClasses, &C::getArmorClassEffects,
-               {withFormula(quorin::VLSEArmorClass::bonus(1, {DnDStats::dexterity}, {1.0}, 2, true,
-                                                          std::string("with a shield")))}),
+               {withStoredFormula(quorin::VLSEArmorClass::bonus(1, {DnDStats::dexterity}, {1.0}, 2, true,
+                                                                std::string("with a shield")))}),
       kindCase(block, CFPages::armorProficiency, &B::armorProficiencies, &C::getArmorProficiencyEffects,
                {armor}),
       kindCase(block, CFPages::charges, &B::charges, &C::getChargeEffects, {charges}),
@@ -176,11 +177,11 @@ std::vector<KindCase> everyKind(FeatureEffectBlock& block, ScopedStore& store) {
                {quorin::VLSEConditions::damageResistance({quorin::DnDDamageTypes::fire}, 3),
                 quorin::VLSEConditions::conditionImmunity({quorin::DnDConditions::poisoned}, 2)}),
       kindCase(block, CFPages::damage, &B::damage, &C::getDamageEffects,
-               {attack(VLSEAttack::damage(2), store)}),
+               {storedAttack(VLSEAttack::damage(2), store)}),
       kindCase(block, CFPages::deathSavingThrows, &B::deathSavingThrows, &C::getDeathSavingThrowEffects,
                {quorin::VLSEDeathSavingThrows::isAdvantage(false, 5)}),
       kindCase(block, CFPages::equations, &B::equations, &C::getEquationEffects,
-               {withFormula(std::make_shared<quorin::VLSEEquation>("Ki", 2))}),
+               {withStoredFormula(std::make_shared<quorin::VLSEEquation>("Ki", 2))}),
       kindCase(block, CFPages::features, &B::freeFeatures, &C::getFreeFeatureEffects,
                {std::make_shared<VLSEFeatures>(
                    6,
@@ -188,34 +189,37 @@ std::vector<KindCase> everyKind(FeatureEffectBlock& block, ScopedStore& store) {
                                                          granted, std::nullopt, std::nullopt),
                    std::nullopt)}),
       kindCase(block, CFPages::hitpoints, &B::hitpoints, &C::getHitpointEffects,
-               {withFormula(std::make_shared<quorin::VLSEHitpoints>(1))}),
+               {withStoredFormula(std::make_shared<quorin::VLSEHitpoints>(1))}),
       kindCase(block, CFPages::initiative, &B::initiatives, &C::getInitiativeEffects, {initiative}),
       kindCase(block, CFPages::languages, &B::languages, &C::getLanguageEffects, {language}),
       kindCase(block, CFPages::passiveInsight, &B::passiveInsights, &C::getPassiveInsightEffects,
-               {withFormula(std::make_shared<quorin::VLSEPassiveInsight>(1))}),
+               {withStoredFormula(std::make_shared<quorin::VLSEPassiveInsight>(1))}),
       kindCase(block, CFPages::passiveInvestigation, &B::passiveInvestigations,
                &C::getPassiveInvestigationEffects,
-               {withFormula(std::make_shared<quorin::VLSEPassiveInvestigation>(std::nullopt))}),
+               {withStoredFormula(std::make_shared<quorin::VLSEPassiveInvestigation>(std::nullopt))}),
       kindCase(block, CFPages::passivePerception, &B::passivePerceptions, &C::getPassivePerceptionEffects,
-               {withFormula(std::make_shared<quorin::VLSEPassivePerception>(7))}),
-      kindCase(block, CFPages::prerequisite, &B::prerequisites, &C::getPrerequisiteEffects,
-               {races, levelRequired, std::make_shared<VLSEPrerequisite>(Kind::unarmoredBesidesShield, 2)}),
+               {withStoredFormula(std::make_shared<quorin::VLSEPassivePerception>(7))}),
+      kindCase(
+          block, CFPages::prerequisite, &B::prerequisites, &C::getPrerequisiteEffects,
+          {races, levelRequired, std::make_shared<VLSEPrerequisite>(EffectKind::unarmoredBesidesShield, 2)}),
       kindCase(block, CFPages::savingThrows, &B::savingThrows, &C::getSavingThrowEffects, {savingThrow}),
       kindCase(block, CFPages::selectionGroup, &B::selectionGroups, &C::getSelectionEffects,
                {fromAll, fromGroup}),
       kindCase(block, CFPages::skills, &B::skills, &C::getSkillEffects, {skill}),
-      kindCase(block, CFPages::speed, &B::speeds, &C::getSpeedEffects,
-               {quorin::VLSESpeed::speed(35, 5, 2, true, std::string("in light armour")),
-                std::make_shared<quorin::VLSESpeed>(Kind::swim, Kind::speed, 3, false, std::nullopt)}),
+      kindCase(
+          block, CFPages::speed, &B::speeds, &C::getSpeedEffects,
+          {quorin::VLSESpeed::speed(35, 5, 2, true, std::string("in light armour")),
+           std::make_shared<quorin::VLSESpeed>(EffectKind::swim, EffectKind::speed, 3, false, std::nullopt)}),
       kindCase(block, CFPages::spells, &B::spells, &C::getSpellEffects, {spells, classSpells}),
       kindCase(block, CFPages::spellAttackBonus, &B::spellAttackBonuses, &C::getSpellAttackBonusEffects,
-               {withFormula(std::make_shared<quorin::VLSESpellAttackBonus>(2))}),
+               {withStoredFormula(std::make_shared<quorin::VLSESpellAttackBonus>(2))}),
       kindCase(block, CFPages::spellSaveDC, &B::spellSaveDCs, &C::getSpellSaveDCEffects,
-               {withFormula(std::make_shared<quorin::VLSESpellSaveDC>(std::nullopt))}),
+               {withStoredFormula(std::make_shared<quorin::VLSESpellSaveDC>(std::nullopt))}),
       kindCase(block, CFPages::table, &B::tables, &C::getTableEffects, {table}),
       kindCase(block, CFPages::toolProficiency, &B::toolProficiencies, &C::getToolProficiencyEffects,
                {tools}),
-      kindCase(block, CFPages::toHit, &B::toHit, &C::getToHitEffects, {attack(VLSEAttack::toHit(1), store)}),
+      kindCase(block, CFPages::toHit, &B::toHit, &C::getToHitEffects,
+               {storedAttack(VLSEAttack::toHit(1), store)}),
       kindCase(block, CFPages::weaponProficiency, &B::weaponProficiencies, &C::getWeaponProficiencyEffects,
                {weapons}),
   };
@@ -232,10 +236,10 @@ CustomPFeature* featureNamed(ScopedStore& store, const std::string& name) {
 
 TEST(FeatureSpecialEffects, EveryKindComesBackAfterTheStoreIsOpenedAgain) {
   ScopedStore store;
-  auto* feature = named<CustomPFeature>(store, "Everything");
+  auto* feature = namedStored<CustomPFeature>(store, "Everything");
   ASSERT_TRUE(feature->setType(std::string("leveledFeature")));
   FeatureEffectBlock block;
-  const std::vector<KindCase> cases = everyKind(block, store);
+  const std::vector<EffectKindCase> cases = everyEffectKind(block, store);
   block.pages.insert(block.pages.end(), {CFPages::duration, CFPages::textbox, CFPages::toggle});
   block.duration = 3;
   block.content = "Glows faintly";
@@ -243,7 +247,7 @@ TEST(FeatureSpecialEffects, EveryKindComesBackAfterTheStoreIsOpenedAgain) {
   block.toggleable = true;
   EXPECT_TRUE(replaceSpecialEffects(*feature, block).ok());
   std::vector<std::vector<EffectFields>> expected;
-  for (const KindCase& kind : cases)
+  for (const EffectKindCase& kind : cases)
     expected.push_back(kind.snapshot());
   ASSERT_TRUE(CoreDataStack::saveContext());
   store.reopen();
@@ -265,14 +269,14 @@ TEST(FeatureSpecialEffects, EveryKindComesBackAfterTheStoreIsOpenedAgain) {
 
 TEST(FeatureSpecialEffects, NumberedKindsCountTheirLevelGroupsFromTheLowest) {
   ScopedStore store;
-  auto* feature = named<CustomPFeature>(store, "Grouped");
+  auto* feature = namedStored<CustomPFeature>(store, "Grouped");
   FeatureEffectBlock block;
   block.pages = {CFPages::abilityScores, CFPages::skills};
   block.abilityScores = {quorin::VLSEAbilityScore::bonus(1, {DnDStats::strength}, 1),
                          quorin::VLSEAbilityScore::bonus(1, {DnDStats::dexterity}, std::nullopt),
                          quorin::VLSEAbilityScore::bonus(1, {DnDStats::wisdom}, 4),
                          // refused by its converter; the others are still stored
-                         std::make_shared<quorin::VLSEAbilityScore>(Kind::select)};
+                         std::make_shared<quorin::VLSEAbilityScore>(EffectKind::select)};
   block.skills = {quorin::VLSESkill::proficiency(1, {quorin::DnDSkills::arcana}, 3),
                   quorin::VLSESkill::proficiency(1, {quorin::DnDSkills::history}, 3),
                   quorin::VLSESkill::proficiency(1, {quorin::DnDSkills::nature}, 7)};
@@ -296,7 +300,7 @@ TEST(FeatureSpecialEffects, NumberedKindsCountTheirLevelGroupsFromTheLowest) {
 
 TEST(FeatureSpecialEffects, ChoicesAreNumberedWithinTheRunOfTheirKind) {
   ScopedStore store;
-  auto* feature = named<CustomPFeature>(store, "Choices");
+  auto* feature = namedStored<CustomPFeature>(store, "Choices");
   using Group = quorin::DnDFeatureGroupType;
   const auto choice = [](Group kind, std::optional<std::int64_t> level) {
     auto model = std::make_shared<VLSESelectionGroup>(kind, level);
@@ -340,7 +344,7 @@ TEST(FeatureSpecialEffects, OnlyEffectPagesActAndEachListIsWrittenOnce) {
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
     ScopedStore store;
-    auto* feature = named<CustomPFeature>(store, "Paged");
+    auto* feature = namedStored<CustomPFeature>(store, "Paged");
     FeatureEffectBlock first;
     first.pages = {CFPages::hitpoints};
     first.hitpoints = {std::make_shared<quorin::VLSEHitpoints>(1)};

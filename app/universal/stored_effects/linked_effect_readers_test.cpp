@@ -19,7 +19,7 @@ using quorin::DnDWeaponComplexity;
 using quorin::DnDWeaponRange;
 using velmora::testing::ScopedStore;
 
-CustomPNSpecialEffectObject* record(ScopedStore& store, const std::string& type) {
+CustomPNSpecialEffectObject* linkedRecord(ScopedStore& store, const std::string& type) {
   auto* made = store.context().insert<CustomPNSpecialEffectObject>();
   EXPECT_TRUE(made->setType(type));
   return made;
@@ -27,7 +27,7 @@ CustomPNSpecialEffectObject* record(ScopedStore& store, const std::string& type)
 
 TEST(LinkedEffectReaders, AttackGroupsNeedExactlyTheTextOne) {
   ScopedStore store;
-  auto* stored = record(store, "anything");
+  auto* stored = linkedRecord(store, "anything");
   ASSERT_TRUE(stored->setS1(std::string("11")));
   ASSERT_TRUE(stored->setS2(std::string("yes")));
   ASSERT_TRUE(stored->setS5(std::string("1")));
@@ -43,7 +43,7 @@ TEST(LinkedEffectReaders, AttackGroupsNeedExactlyTheTextOne) {
 
 TEST(LinkedEffectReaders, AttackNumbersFollowTheirFlags) {
   ScopedStore store;
-  auto* stored = record(store, "toHit");
+  auto* stored = linkedRecord(store, "toHit");
   ASSERT_TRUE(stored->setI1(-1));
   ASSERT_TRUE(stored->setD1(2.0));
   ASSERT_TRUE(stored->setD2(0.5));
@@ -66,7 +66,7 @@ TEST(LinkedEffectReaders, AttackNumbersFollowTheirFlags) {
 
 TEST(LinkedEffectReaders, ProficiencyFlagsByKind) {
   ScopedStore store;
-  auto* stored = record(store, "ignored");
+  auto* stored = linkedRecord(store, "ignored");
   ASSERT_TRUE(stored->setB2(true));
   ASSERT_TRUE(stored->setB4(true));
   ASSERT_TRUE(stored->setB5(true));
@@ -87,7 +87,7 @@ TEST(LinkedEffectReaders, ProficiencyFlagsByKind) {
 
 TEST(LinkedEffectReaders, ProficienciesResolveEquipmentByNameAndDropTheRest) {
   ScopedStore store;
-  auto* stored = record(store, "weapon");
+  auto* stored = linkedRecord(store, "weapon");
   ASSERT_TRUE(stored->addToEquipment(makeConnector("equipment", "LONGSWORD", false)));
   ASSERT_TRUE(stored->addToEquipment(makeConnector("equipment", "Dagger", false)));
   ASSERT_TRUE(stored->addToEquipment(makeConnector("equipment", "Longsword", true))); // no such stored weapon
@@ -101,7 +101,7 @@ TEST(LinkedEffectReaders, ProficienciesResolveEquipmentByNameAndDropTheRest) {
 TEST(LinkedEffectReaders, SelectionsNeedAHandledKindAndTheirGroup) {
   ScopedStore store;
   auto* group = store.context().insert<CustomPSelectionGroup>();
-  auto* fromAll = record(store, "deity");
+  auto* fromAll = linkedRecord(store, "deity");
   ASSERT_TRUE(fromAll->setB1(true));
   ASSERT_TRUE(fromAll->setSelectionGroup(group));
   const auto all = makeSelectionGroupEffect(fromAll);
@@ -109,7 +109,7 @@ TEST(LinkedEffectReaders, SelectionsNeedAHandledKindAndTheirGroup) {
   EXPECT_TRUE(all->b1);
   EXPECT_EQ(all->group, nullptr);
 
-  auto* noGroup = record(store, "deity");
+  auto* noGroup = linkedRecord(store, "deity");
   EXPECT_EQ(makeSelectionGroupEffect(noGroup), nullptr);
   ASSERT_TRUE(noGroup->setSelectionGroup(group));
   const auto fromGroup = makeSelectionGroupEffect(noGroup);
@@ -117,16 +117,16 @@ TEST(LinkedEffectReaders, SelectionsNeedAHandledKindAndTheirGroup) {
   ASSERT_NE(fromGroup->group, nullptr);
   EXPECT_EQ(fromGroup->group->customSelectionGroup, group);
 
-  EXPECT_EQ(makeSelectionGroupEffect(record(store, "spell")), nullptr);
-  EXPECT_EQ(makeSelectionGroupEffect(record(store, "notAKind")), nullptr);
-  auto* custom = record(store, "custom");
+  EXPECT_EQ(makeSelectionGroupEffect(linkedRecord(store, "spell")), nullptr);
+  EXPECT_EQ(makeSelectionGroupEffect(linkedRecord(store, "notAKind")), nullptr);
+  auto* custom = linkedRecord(store, "custom");
   ASSERT_TRUE(custom->setB1(true));
   EXPECT_EQ(makeSelectionGroupEffect(custom), nullptr); // a subset always needs its group
 }
 
 TEST(LinkedEffectReaders, SpellChoicesByClassListsNeedTheirLevels) {
   ScopedStore store;
-  auto* stored = record(store, "select");
+  auto* stored = linkedRecord(store, "select");
   ASSERT_TRUE(stored->setS1(std::string(" evocation ,necromancy, no school")));
   ASSERT_TRUE(stored->addToCasterClasses(makeConnector("class", "ranger", false)));
   ASSERT_TRUE(stored->addToCasterClasses(makeConnector("class", "Ranger", true)));
@@ -148,7 +148,7 @@ TEST(LinkedEffectReaders, SpellChoicesByClassListsNeedTheirLevels) {
 
 TEST(LinkedEffectReaders, ListedSpellsComeByLevelThenName) {
   ScopedStore store;
-  auto* stored = record(store, "expandedSpellList");
+  auto* stored = linkedRecord(store, "expandedSpellList");
   ASSERT_TRUE(stored->setI1(3));
   for (const char* name : {"Fireball", "Light", "Magic Missile", "No Such Spell"})
     ASSERT_TRUE(stored->addToSpells(makeConnector("spell", name, false)));
@@ -164,14 +164,14 @@ TEST(LinkedEffectReaders, ListedSpellsComeByLevelThenName) {
 
 TEST(LinkedEffectReaders, Prerequisites) {
   ScopedStore store;
-  auto* level = record(store, "level");
+  auto* level = linkedRecord(store, "level");
   ASSERT_TRUE(level->setI1(0));
   ASSERT_TRUE(level->setLevel(2));
   const auto levelEffect = makePrerequisiteEffect(level);
   EXPECT_EQ(levelEffect->prerequisiteLevel, 1);
   EXPECT_EQ(levelEffect->level, 2);
 
-  auto* races = record(store, "raceSubrace");
+  auto* races = linkedRecord(store, "raceSubrace");
   ASSERT_TRUE(races->setLevel(4));
   auto [raceConnectors, subraceConnectors] = makeRaceAndSubraceConnectors(
       {std::make_shared<UVLRace>(UVLRace{false, quorin::DnDRaces::elf, nullptr, {}})}, {});
@@ -184,8 +184,8 @@ TEST(LinkedEffectReaders, Prerequisites) {
   EXPECT_EQ(raceEffect->races[0]->race, quorin::DnDRaces::elf);
   EXPECT_EQ(raceEffect->i1Arr.size(), 6u);
 
-  EXPECT_EQ(makePrerequisiteEffect(record(store, "classSubclass")), nullptr);
-  EXPECT_EQ(makePrerequisiteEffect(record(store, "unarmed"))->type, DnDSpecialEffectType::unarmed);
+  EXPECT_EQ(makePrerequisiteEffect(linkedRecord(store, "classSubclass")), nullptr);
+  EXPECT_EQ(makePrerequisiteEffect(linkedRecord(store, "unarmed"))->type, DnDSpecialEffectType::unarmed);
 }
 
 } // namespace

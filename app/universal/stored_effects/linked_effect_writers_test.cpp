@@ -5,6 +5,7 @@
 #include "app/universal/stored_effects/linked_effect_writers.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/features/uvl_feature_container.h"
@@ -33,43 +34,33 @@ using quorin::DnDWeaponRange;
 using velmora::testing::builtInEquipment;
 using velmora::testing::homeMadeWeapon;
 using velmora::testing::ScopedStore;
-using Kind = DnDSpecialEffectType;
+using EffectKind = DnDSpecialEffectType;
 
-template <class Value>
-std::vector<std::string> namesOf(const std::vector<Value>& values) {
-  std::vector<std::string> names;
-  for (const auto& value : values) {
-    if constexpr (requires { value->name(); })
-      names.push_back(value->name());
-    else
-      names.push_back(value.name());
-  }
-  return names;
-}
+using velmora::testing::namesOf;
 
 std::vector<std::string> sorted(std::vector<std::string> texts) {
   std::sort(texts.begin(), texts.end()); // the store hands out connectors as a set
   return texts;
 }
 
-UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
+UVLSpell homeMadeLinkedSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* spell = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(spell->setName(name));
   EXPECT_TRUE(spell->setLevel(level));
   return UVLSpell{true, std::nullopt, spell};
 }
 
-std::shared_ptr<UVLClass> homeMadeClass(ScopedStore& store, const std::string& name) {
+std::shared_ptr<UVLClass> homeMadeCaster(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(name));
   return std::make_shared<UVLClass>(UVLClass{true, std::nullopt, stored, {}});
 }
 
-std::shared_ptr<UVLClass> builtInClass(quorin::DnDClasses builtIn) {
+std::shared_ptr<UVLClass> builtInLinkedClass(quorin::DnDClasses builtIn) {
   return std::make_shared<UVLClass>(UVLClass{false, builtIn, nullptr, {}});
 }
 
-UVLSpell builtInSpell(quorin::DnDSpells spell) {
+UVLSpell builtInLinkedSpell(quorin::DnDSpells spell) {
   return UVLSpell{false, spell, nullptr};
 }
 
@@ -154,14 +145,14 @@ TEST(StoredLinkedEffects, ToHitAndDamageComeBackAsTheyWentIn) {
 TEST(StoredLinkedEffects, ProficienciesComeBackAsTheyWentIn) {
   struct Case {
     const char* name;
-    Kind kind;
+    EffectKind kind;
     std::function<CustomPNSpecialEffectObject*(const VLSEEquipmentProficiency&)> write;
     std::function<std::shared_ptr<VLSEEquipmentProficiency>(const CustomPNSpecialEffectObject*)> read;
   };
   const Case cases[] = {
-      {"weapons", Kind::weapon, storedEffectWeaponProficiency, makeEquipmentProficiencyEffect},
-      {"armor", Kind::armor, storedEffectArmorProficiency, makeArmorProficiencyEffect},
-      {"tools", Kind::tool, storedEffectToolProficiency, makeToolProficiencyEffect},
+      {"weapons", EffectKind::weapon, storedEffectWeaponProficiency, makeEquipmentProficiencyEffect},
+      {"armor", EffectKind::armor, storedEffectArmorProficiency, makeArmorProficiencyEffect},
+      {"tools", EffectKind::tool, storedEffectToolProficiency, makeToolProficiencyEffect},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -170,10 +161,10 @@ TEST(StoredLinkedEffects, ProficienciesComeBackAsTheyWentIn) {
     proficiency.equipment = {builtInEquipment(quorin::DnDEquipment::shield),
                              homeMadeWeapon(store, "Storm Pike"),
                              builtInEquipment(quorin::DnDEquipment::dagger)};
-    if (testCase.kind == Kind::weapon)
+    if (testCase.kind == EffectKind::weapon)
       proficiency.weaponCombinations = {{DnDWeaponComplexity::martial, DnDWeaponRange::ranged},
                                         {DnDWeaponComplexity::firearm, DnDWeaponRange::ranged}};
-    if (testCase.kind == Kind::armor)
+    if (testCase.kind == EffectKind::armor)
       proficiency.armorTypeFlags = {quorin::DnDArmorType::light, quorin::DnDArmorType::shield};
     ASSERT_NE(testCase.write(proficiency), nullptr);
     afterReopening(store, [&](const CustomPNSpecialEffectObject* record) {
@@ -197,28 +188,30 @@ TEST(StoredLinkedEffects, SpellEffectsComeBackAsTheyWentIn) {
       {"list to choose from, always prepared",
        [](ScopedStore& store) {
          auto spells = std::make_shared<VLSESpells>(true);
-         spells->type = Kind::select;
+         spells->type = EffectKind::select;
          spells->level = 5;
          spells->i1 = 2;
          spells->i2 = 1;
          spells->isAlwaysPrepared = true;
-         spells->customSpells = {builtInSpell(quorin::DnDSpells::light), homeMadeSpell(store, "Ash Veil", 1),
-                                 builtInSpell(quorin::DnDSpells::fireball)};
+         spells->customSpells = {builtInLinkedSpell(quorin::DnDSpells::light),
+                                 homeMadeLinkedSpell(store, "Ash Veil", 1),
+                                 builtInLinkedSpell(quorin::DnDSpells::fireball)};
          return spells;
        }},
       {"expanded list",
        [](ScopedStore& store) {
          auto spells = std::make_shared<VLSESpells>(true);
-         spells->type = Kind::expandedSpellList;
-         spells->customSpells = {homeMadeSpell(store, "Ash Veil", 1), builtInSpell(quorin::DnDSpells::light)};
+         spells->type = EffectKind::expandedSpellList;
+         spells->customSpells = {homeMadeLinkedSpell(store, "Ash Veil", 1),
+                                 builtInLinkedSpell(quorin::DnDSpells::light)};
          return spells;
        }},
       {"choice by classes, levels and schools",
        [](ScopedStore& store) {
          auto spells = std::make_shared<VLSESpells>(
              3,
-             std::vector<std::shared_ptr<UVLClass>>{builtInClass(quorin::DnDClasses::wizard),
-                                                    homeMadeClass(store, "Runesmith")},
+             std::vector<std::shared_ptr<UVLClass>>{builtInLinkedClass(quorin::DnDClasses::wizard),
+                                                    homeMadeCaster(store, "Runesmith")},
              std::vector<quorin::DnDSpellSchools>{quorin::DnDSpellSchools::evocation,
                                                   quorin::DnDSpellSchools::necromancy},
              std::vector<std::int64_t>{0, 3}, 2);
@@ -249,7 +242,7 @@ TEST(StoredLinkedEffects, SpellEffectsComeBackAsTheyWentIn) {
       EXPECT_EQ(sorted(namesOf(back->casters)), casterNames);
       EXPECT_EQ(back->schools, spells->schools);
       EXPECT_EQ(back->levels, spells->levels);
-      if (spells->type != Kind::expandedSpellList) {
+      if (spells->type != EffectKind::expandedSpellList) {
         EXPECT_EQ(back->i1, spells->i1);
         EXPECT_EQ(back->i2, spells->i2);
       }
@@ -313,7 +306,7 @@ std::shared_ptr<UVLRace> builtInRace(quorin::DnDRaces race) {
   return std::make_shared<UVLRace>(UVLRace{false, race, nullptr, {}});
 }
 
-std::shared_ptr<UVLRace> homeMadeRace(ScopedStore& store, const std::string& name) {
+std::shared_ptr<UVLRace> homeMadeLinkedRace(ScopedStore& store, const std::string& name) {
   auto* stored = store.context().insert<CustomPRace>();
   EXPECT_TRUE(stored->setName(name));
   return std::make_shared<UVLRace>(UVLRace{true, std::nullopt, stored, {}});
@@ -329,7 +322,7 @@ std::shared_ptr<UVLSubrace> homeMadeSubrace(ScopedStore& store, const std::strin
   return std::make_shared<UVLSubrace>(UVLSubrace{true, std::nullopt, stored, {}});
 }
 
-std::shared_ptr<VLSEPrerequisite> prerequisite(Kind kind, std::optional<std::int64_t> level) {
+std::shared_ptr<VLSEPrerequisite> prerequisite(EffectKind kind, std::optional<std::int64_t> level) {
   return std::make_shared<VLSEPrerequisite>(kind, level);
 }
 
@@ -341,27 +334,27 @@ TEST(StoredLinkedEffects, PrerequisitesComeBackAsTheyWentIn) {
   const Case cases[] = {
       {"built-in and home-made races from a level on",
        [](ScopedStore& store) {
-         auto races = prerequisite(Kind::raceSubrace, 4); // the level was dropped on reading before
-         races->races = {builtInRace(quorin::DnDRaces::elf), homeMadeRace(store, "Stoneborn")};
+         auto races = prerequisite(EffectKind::raceSubrace, 4); // the level was dropped on reading before
+         races->races = {builtInRace(quorin::DnDRaces::elf), homeMadeLinkedRace(store, "Stoneborn")};
          races->subraces = {builtInSubrace(quorin::DnDSubraces::hillDwarf)};
          return races;
        }},
       {"a home-made subrace only",
        [](ScopedStore& store) {
-         auto races = prerequisite(Kind::raceSubrace, std::nullopt);
+         auto races = prerequisite(EffectKind::raceSubrace, std::nullopt);
          races->subraces = {homeMadeSubrace(store, "Ash Gnome")};
          return races;
        }},
       {"character level",
        [](ScopedStore&) {
-         auto level = prerequisite(Kind::level, 3);
+         auto level = prerequisite(EffectKind::level, 3);
          level->prerequisiteLevel = 5;
          return level;
        }},
-      {"unarmored", [](ScopedStore&) { return prerequisite(Kind::unarmored, 2); }},
+      {"unarmored", [](ScopedStore&) { return prerequisite(EffectKind::unarmored, 2); }},
       {"unarmored besides shield",
-       [](ScopedStore&) { return prerequisite(Kind::unarmoredBesidesShield, std::nullopt); }},
-      {"unarmed", [](ScopedStore&) { return prerequisite(Kind::unarmed, 11); }},
+       [](ScopedStore&) { return prerequisite(EffectKind::unarmoredBesidesShield, std::nullopt); }},
+      {"unarmed", [](ScopedStore&) { return prerequisite(EffectKind::unarmed, 11); }},
   };
   for (const Case& testCase : cases) {
     SCOPED_TRACE(testCase.name);
@@ -384,18 +377,18 @@ TEST(StoredLinkedEffects, PrerequisitesComeBackAsTheyWentIn) {
 
 TEST(StoredLinkedEffects, PrerequisitesThatCannotBeStoredMakeNoRecord) {
   ScopedStore store;
-  auto classes = prerequisite(Kind::classSubclass, 1);
-  classes->classes = {{builtInClass(quorin::DnDClasses::wizard), 3}};
-  EXPECT_EQ(storedEffect(*prerequisite(Kind::raceSubrace, 1)), nullptr);
+  auto classes = prerequisite(EffectKind::classSubclass, 1);
+  classes->classes = {{builtInLinkedClass(quorin::DnDClasses::wizard), 3}};
+  EXPECT_EQ(storedEffect(*prerequisite(EffectKind::raceSubrace, 1)), nullptr);
   EXPECT_EQ(storedEffect(*classes), nullptr);
-  EXPECT_EQ(storedEffect(*prerequisite(Kind::flatBonus, 1)), nullptr);
-  EXPECT_EQ(storedEffect(*prerequisite(Kind::unarmed, 40000)), nullptr);
+  EXPECT_EQ(storedEffect(*prerequisite(EffectKind::flatBonus, 1)), nullptr);
+  EXPECT_EQ(storedEffect(*prerequisite(EffectKind::unarmed, 40000)), nullptr);
   const auto stored = store.context().fetch<CustomPNSpecialEffectObject>(
       platform::store::FetchRequest("CustomPNSpecialEffectObject"));
   ASSERT_TRUE(stored);
   EXPECT_TRUE(stored->empty());
 
-  auto* level = storedEffect(*prerequisite(Kind::level, std::nullopt));
+  auto* level = storedEffect(*prerequisite(EffectKind::level, std::nullopt));
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->i1(), 0);
   EXPECT_EQ(level->level(), 0);
@@ -405,7 +398,7 @@ TEST(StoredLinkedEffects, PrerequisitesThatCannotBeStoredMakeNoRecord) {
 
 TEST(StoredLinkedEffects, RaceConnectorsNameTheirRaceAndFindItInAnyCase) {
   ScopedStore store;
-  const auto stoneborn = homeMadeRace(store, "Stoneborn");
+  const auto stoneborn = homeMadeLinkedRace(store, "Stoneborn");
   const auto [races, subraces] = makeRaceAndSubraceConnectors(
       {builtInRace(quorin::DnDRaces::elf), stoneborn, std::make_shared<UVLRace>()},
       {homeMadeSubrace(store, "Ash Gnome")});

@@ -1,5 +1,6 @@
 #include "app/universal/stored_effects/rebuilt_effect_orders.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "platform/store/object_context.h"
@@ -15,15 +16,9 @@ using namespace velmora;
 using quorin::DnDSpells;
 using velmora::testing::ScopedStore;
 
-template <class Value>
-std::vector<std::string> namesOf(const std::vector<Value>& values) {
-  std::vector<std::string> names;
-  for (const Value& value : values)
-    names.push_back(value.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
-UVLSpell homeMadeSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
+UVLSpell homeMadeLeveledSpell(ScopedStore& store, const std::string& name, std::int64_t level) {
   auto* spell = store.context().insert<CustomPSpell>();
   EXPECT_TRUE(spell->setName(name));
   EXPECT_TRUE(spell->setLevel(level));
@@ -48,7 +43,7 @@ TEST(RebuiltEffectOrders, SpellsByLevelThenName) {
       {"names within a level", {web, blur}, {"Blur", "Web"}},
       {"a value without its spell first", {light, gone}, {"error", "Light"}},
       {"upper case before lower case",
-       {homeMadeSpell(store, "axe", 2), homeMadeSpell(store, "Zephyr", 2)},
+       {homeMadeLeveledSpell(store, "axe", 2), homeMadeLeveledSpell(store, "Zephyr", 2)},
        {"Zephyr", "axe"}},
   };
   for (const Case& testCase : cases) {

@@ -27,7 +27,7 @@ using velmora::testing::expectSameEffect;
 using velmora::testing::fireRoll;
 using velmora::testing::ScopedStore;
 using velmora::testing::setFormula;
-using Kind = DnDSpecialEffectType;
+using EffectKind = DnDSpecialEffectType;
 
 struct RoundTripCase {
   std::string name;
@@ -47,7 +47,8 @@ RoundTripCase roundTrip(std::string name, std::shared_ptr<Model> model, Write wr
 
 const auto kStore = [](const auto& model) { return velmora::storedEffect(model); };
 const auto kStoreCheckBonus = [](const auto& model) {
-  return velmora::storedEffect(model, {Kind::flatBonus, Kind::advantage, Kind::disadvantage});
+  return velmora::storedEffect(model,
+                               {EffectKind::flatBonus, EffectKind::advantage, EffectKind::disadvantage});
 };
 
 std::shared_ptr<VLDiceRoll> plainRoll() {
@@ -101,7 +102,7 @@ std::vector<RoundTripCase> savingThrowAndSkillCases() {
   skillBonus->b7 = true;
   skillBonus->modifierStats = {DnDStats::strength, DnDStats::charisma};
   skillBonus->m1Arr = {1.0, 0.5};
-  auto jack = std::make_shared<VLSESkill>(Kind::jackOfAllTrades);
+  auto jack = std::make_shared<VLSESkill>(EffectKind::jackOfAllTrades);
   jack->i2 = 2;
   jack->level = 2;
   const auto readSaving = [](StoredEffect r) { return velmora::makeSavingThrowEffect(r); };
@@ -222,7 +223,8 @@ std::vector<RoundTripCase> speedAndConditionCases() {
       roundTrip("fly bonus", VLSESpeed::fly(std::nullopt, 10, std::nullopt, false, std::nullopt), kStore,
                 readSpeed),
       roundTrip("swim equal to walking",
-                std::make_shared<VLSESpeed>(Kind::swim, Kind::speed, 3, true, std::string("while raging")),
+                std::make_shared<VLSESpeed>(EffectKind::swim, EffectKind::speed, 3, true,
+                                            std::string("while raging")),
                 kStore, readSpeed),
       roundTrip("hover", VLSESpeed::hover(20, std::nullopt, 1, false, std::nullopt), kStore, readSpeed),
       roundTrip("resistances",
@@ -280,7 +282,7 @@ TEST(StoredRuleEffects, WritersFillTheAgreedSlots) {
   ASSERT_NE(ability->stats(), nullptr);
   EXPECT_TRUE(ability->stats()->strength());
 
-  auto proficiency = std::make_shared<VLSEAbilityScore>(Kind::proficiency);
+  auto proficiency = std::make_shared<VLSEAbilityScore>(EffectKind::proficiency);
   EXPECT_EQ(velmora::storedEffect(*proficiency)->i1(), 1); // a proficiency without a degree
 
   auto charges = std::make_shared<VLSECharges>(2);
@@ -312,19 +314,19 @@ TEST(StoredRuleEffects, WritersFillTheAgreedSlots) {
 TEST(StoredRuleEffects, FreeSlotsKeepWhatWasLostBefore) {
   ScopedStore store;
   auto* speed = velmora::storedEffect(*std::make_shared<VLSESpeed>(
-      Kind::fly, Kind::speed, 1, true, std::string("when not wearing heavy armour")));
+      EffectKind::fly, EffectKind::speed, 1, true, std::string("when not wearing heavy armour")));
   EXPECT_EQ(speed->s1(), "speed"); // the same-as kind keeps its slot
   EXPECT_TRUE(speed->b1());
   EXPECT_EQ(speed->s2(), "when not wearing heavy armour");
 
   auto concentration = checkBonusWithEverything<VLSEConcentration>();
-  auto* stored = velmora::storedEffect(*concentration, {Kind::flatBonus});
+  auto* stored = velmora::storedEffect(*concentration, {EffectKind::flatBonus});
   EXPECT_EQ(stored->i1(), 2);
   EXPECT_EQ(stored->i2(), 1);
   EXPECT_EQ(stored->i3(), 6);
   EXPECT_EQ(stored->i4(), 2);
   EXPECT_EQ(stored->dice().size(), 2u);
-  EXPECT_EQ(velmora::storedEffect(*concentration, {Kind::advantage}), nullptr);
+  EXPECT_EQ(velmora::storedEffect(*concentration, {EffectKind::advantage}), nullptr);
 }
 
 TEST(StoredRuleEffects, AMissingMultiplierStillCountsOnceAfterReading) {

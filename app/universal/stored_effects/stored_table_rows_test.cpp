@@ -32,7 +32,7 @@ void addCell(ScopedStore& store, CDMSTableRow* row, std::int16_t order, std::opt
   EXPECT_TRUE(cell->setRow(row));
 }
 
-std::vector<std::string> texts(const quorin::VLRow& row) {
+std::vector<std::string> rowTexts(const quorin::VLRow& row) {
   std::vector<std::string> values;
   for (const auto& entry : row.entries)
     values.push_back(entry->value());
@@ -51,10 +51,10 @@ TEST(StoredTableRows, RowsAndCellsComeInTheirStoredOrder) {
   const std::vector<quorin::VLRow> rows = getEntryRows(table);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_TRUE(rows[0].isHeader);
-  EXPECT_EQ(texts(rows[0]), std::vector<std::string>{"Roll"});
+  EXPECT_EQ(rowTexts(rows[0]), std::vector<std::string>{"Roll"});
   EXPECT_EQ(rows[0].entries[0]->size(), quorin::VLTableSize::VL3);
   EXPECT_FALSE(rows[1].isHeader);
-  EXPECT_EQ(texts(rows[1]), (std::vector<std::string>{"", "b"}));
+  EXPECT_EQ(rowTexts(rows[1]), (std::vector<std::string>{"", "b"}));
   EXPECT_EQ(rows[1].entries[0]->size(), quorin::VLTableSize::VL1);
 }
 
@@ -69,8 +69,8 @@ TEST(StoredTableRows, RowsOfAFeaturesEffectTableAreReadToo) {
   }
   const std::vector<quorin::VLRow> rows = getEntryRows(table);
   ASSERT_EQ(rows.size(), 2u);
-  EXPECT_EQ(texts(rows[0]), std::vector<std::string>{"Gale"});
-  EXPECT_EQ(texts(rows[1]), std::vector<std::string>{"Calm"});
+  EXPECT_EQ(rowTexts(rows[0]), std::vector<std::string>{"Gale"});
+  EXPECT_EQ(rowTexts(rows[1]), std::vector<std::string>{"Calm"});
 }
 
 TEST(StoredTableRows, NoTableOrNoRowsGiveNoRows) {

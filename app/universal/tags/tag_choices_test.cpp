@@ -1,5 +1,6 @@
 #include "app/universal/tags/tag_choices.h"
 
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/filters/flag_lists.h"
@@ -14,12 +15,7 @@ namespace {
 
 using testing::ScopedStore;
 
-std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 std::size_t storedTagCount(ScopedStore& store) {
   auto stored = store.context().fetch<QuorinObject>(platform::store::FetchRequest{"QuorinObject"});

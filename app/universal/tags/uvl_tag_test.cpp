@@ -1,6 +1,7 @@
 #include "app/universal/tags/uvl_tag.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
 #include "platform/ui/main_queue.h"
@@ -27,20 +28,15 @@ QuorinObject* storeTag(ScopedStore& store, const std::optional<std::string>& nam
   return tag;
 }
 
-UVLTag custom(QuorinObject* entity) {
+UVLTag customTag(QuorinObject* entity) {
   return UVLTag{true, std::nullopt, entity};
 }
 
-UVLTag builtIn(DnDTags tag) {
+UVLTag builtInTag(DnDTags tag) {
   return UVLTag{false, tag, nullptr};
 }
 
-std::vector<std::string> namesOf(const std::vector<UVLTag>& tags) {
-  std::vector<std::string> names;
-  for (const UVLTag& tag : tags)
-    names.push_back(tag.name());
-  return names;
-}
+using velmora::testing::namesOf;
 
 std::vector<std::string> storedTagNames(ScopedStore& store) {
   platform::store::FetchRequest request{std::string(QuorinObject::entityName())};
@@ -59,11 +55,11 @@ TEST(UVLTagTest, NamesFallBackWhenTheSourceIsMissing) {
     UVLTag tag;
     std::string name;
   } cases[] = {
-      {builtIn(DnDTags::darkvision), "Darkvision"},
+      {builtInTag(DnDTags::darkvision), "Darkvision"},
       {UVLTag{false, std::nullopt, nullptr}, "error - standard tag"},
       {UVLTag{true, std::nullopt, nullptr}, "error - custom tag"},
-      {custom(unnamed), "error - custom tag"},
-      {custom(deleted), "error - custom tag"},
+      {customTag(unnamed), "error - custom tag"},
+      {customTag(deleted), "error - custom tag"},
       // The flag alone picks the source.
       {UVLTag{false, DnDTags::darkvision, unnamed}, "Darkvision"},
       {UVLTag{true, DnDTags::darkvision, nullptr}, "error - custom tag"},
@@ -74,20 +70,20 @@ TEST(UVLTagTest, NamesFallBackWhenTheSourceIsMissing) {
 
 TEST(UVLTagTest, EqualityIgnoresCaseBlanksAndApostrophesButNotTheSource) {
   ScopedStore store;
-  const UVLTag lowerDarkvision = custom(storeTag(store, "  darkvision\n"));
-  const UVLTag curly = custom(storeTag(store, "Giant\u2019s Bane"));
-  const UVLTag straight = custom(storeTag(store, "Giants Bane"));
-  const UVLTag other = custom(storeTag(store, "Giant Bane"));
+  const UVLTag lowerDarkvision = customTag(storeTag(store, "  darkvision\n"));
+  const UVLTag curly = customTag(storeTag(store, "Giant\u2019s Bane"));
+  const UVLTag straight = customTag(storeTag(store, "Giants Bane"));
+  const UVLTag other = customTag(storeTag(store, "Giant Bane"));
 
-  EXPECT_EQ(lowerDarkvision, builtIn(DnDTags::darkvision));
+  EXPECT_EQ(lowerDarkvision, builtInTag(DnDTags::darkvision));
   EXPECT_EQ(curly, straight);
   EXPECT_NE(curly, other);
   const std::hash<UVLTag> hash;
-  EXPECT_EQ(hash(lowerDarkvision), hash(builtIn(DnDTags::darkvision)));
+  EXPECT_EQ(hash(lowerDarkvision), hash(builtInTag(DnDTags::darkvision)));
   EXPECT_EQ(hash(curly), hash(straight));
   const std::unordered_set<UVLTag> set{curly, straight, other};
   EXPECT_EQ(set.size(), 2u);
-  EXPECT_EQ(custom(storeTag(store, std::nullopt)), custom(nullptr)); // both "error - custom tag"
+  EXPECT_EQ(customTag(storeTag(store, std::nullopt)), customTag(nullptr)); // both "error - custom tag"
 }
 
 TEST(UVLTagTest, AllTagsSortBuiltInAndStoredByNameCapitalsFirst) {
@@ -102,7 +98,7 @@ TEST(UVLTagTest, AllTagsSortBuiltInAndStoredByNameCapitalsFirst) {
   EXPECT_EQ(tags.back().name(), "error - custom tag");
   EXPECT_EQ(tags[tags.size() - 2].name(), "aardvark");
   // Stable: the built-in Darkvision stays before the stored one.
-  const auto darkvision = std::find(tags.begin(), tags.end(), builtIn(DnDTags::darkvision));
+  const auto darkvision = std::find(tags.begin(), tags.end(), builtInTag(DnDTags::darkvision));
   ASSERT_NE(darkvision, tags.end());
   EXPECT_FALSE(darkvision->isCustom);
   EXPECT_TRUE(std::next(darkvision)->isCustom);

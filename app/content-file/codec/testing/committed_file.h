@@ -26,4 +26,9 @@ inline std::string contentsOf(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+/// The bytes of the fuzzer's committed valid file `name` (app/content-file/fuzz/corpus/valid).
+inline std::string corpusFile(const std::string& name) {
+  return contentsOf(committedPath("app/content-file/fuzz/corpus/valid") / name);
+}
+
 } // namespace velmora::record::testing

@@ -30,7 +30,7 @@ Encounter plain(std::int64_t index, std::string name, std::vector<Encounter> nes
   return {std::move(name), "", std::move(nested), index, {}};
 }
 
-std::shared_ptr<const quorin::VLDice> die(std::int64_t faces) {
+std::shared_ptr<const quorin::VLDice> tableDie(std::int64_t faces) {
   return std::make_shared<const quorin::VLDice>(1, faces);
 }
 
@@ -99,7 +99,7 @@ TEST(EncounterRolls, DiceFillPlaceholdersInOrder) {
   for (const Case& c : cases) {
     Encounter row{c.name, c.description, {}, 1, {}};
     for (std::size_t i = 0; i < c.faces.size(); ++i)
-      row.dice.push_back(die(6));
+      row.dice.push_back(tableDie(6));
     ScriptedFaces faces({c.faces.begin(), c.faces.end()});
     EXPECT_EQ(row.rowText(faces), c.expected) << c.name;
   }

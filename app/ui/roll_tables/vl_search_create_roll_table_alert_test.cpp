@@ -59,8 +59,8 @@ private:
 TEST_F(RollTableEditorTest, ANewTableAsksForContentBeforeItIsHandedBack) {
   VLSearchCreateRollTableAlert& editor = open(nullptr);
   EXPECT_TRUE(shows("1d20 - Result"));
-  EXPECT_TRUE(shows("Table Header - 20 total tableOption(s)"));
-  EXPECT_TRUE(shows("Add tableOption(s)"));
+  EXPECT_TRUE(shows("Table Header - 20 total option(s)"));
+  EXPECT_TRUE(shows("Add option(s)"));
   snapshot("new");
   editor.confirmTable();
   settle();

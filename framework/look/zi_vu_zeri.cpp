@@ -1,8 +1,9 @@
 #include "framework/look/zi_vu_zeri.h"
 
+#include "platform/foundation/file_paths.h"
+
 #include <array>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -11,10 +12,6 @@
 #include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
-
-#ifndef VELMORA_RESOURCE_DIR
-#error "VELMORA_RESOURCE_DIR must name the resource folder (set by framework/CMakeLists.txt)"
-#endif
 
 namespace quorin {
 
@@ -73,9 +70,7 @@ std::string iconProperOf(const IconRow& row) {
 }
 
 std::filesystem::path frameworkFolder() {
-  const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
-  const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
-  return resources / "framework";
+  return platform::foundation::resourceDirectory() / "framework";
 }
 
 std::filesystem::path imageFolder() {

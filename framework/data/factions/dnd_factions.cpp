@@ -1,16 +1,13 @@
 #include "framework/data/factions/dnd_factions.h"
 
+#include "platform/foundation/file_paths.h"
+
 #include "platform/foundation/log.h"
 #include "platform/foundation/text.h"
 #include "platform/graphics/image.h"
 
 #include <array>
-#include <cstdlib>
 #include <filesystem>
-
-#ifndef VELMORA_RESOURCE_DIR
-#error "VELMORA_RESOURCE_DIR must name the resource folder (set by framework/CMakeLists.txt)"
-#endif
 
 namespace quorin {
 
@@ -33,9 +30,7 @@ constexpr auto kFactionRows = std::to_array<FactionRow>({
 
 /// The program's own images, where the faction emblems live.
 std::filesystem::path programImageFolder() {
-  const char* overridden = std::getenv("VELMORA_RESOURCE_DIR");
-  const std::filesystem::path resources = overridden && *overridden ? overridden : VELMORA_RESOURCE_DIR;
-  return resources / "app" / "images";
+  return platform::foundation::resourceDirectory() / "app" / "images";
 }
 
 } // namespace

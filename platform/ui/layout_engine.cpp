@@ -686,10 +686,12 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   updateStaleStays(island);
   for (Installed* installed : ready)
     if (!installed->id) install(*installed);
+  // A superview already due for layout places its subviews anyway: their frames need no comparing.
   for (const Tracked& tracked : island.tracked) {
     if (!tracked.view) continue;
     View* superview = tracked.view->superview();
-    if (!superview || tracked.view->translatesAutoresizingMaskIntoConstraints()) continue;
+    if (!superview || superview->needsLayout() || tracked.view->translatesAutoresizingMaskIntoConstraints())
+      continue;
     if (frameOf(island, tracked) != tracked.view->frame()) superview->setNeedsLayout();
   }
   island.dirty = false;

@@ -326,7 +326,7 @@ void View::setFrame(Rect frame) {
   bounds_.size = frame.size;
   center_ = {frame.minX() + layer_.anchorPoint().x * frame.width(),
              frame.minY() + layer_.anchorPoint().y * frame.height()};
-  geometryChanged(sizeChanged);
+  geometryChanged(sizeChanged, false);
 }
 
 void View::setBounds(Rect bounds) {
@@ -345,7 +345,7 @@ void View::setBounds(Rect bounds) {
 void View::setCenter(Point center) {
   Animator::shared().willChange(*this, AnimatedProperty::center);
   center_ = center;
-  geometryChanged(false);
+  geometryChanged(false, false);
 }
 
 QPointF View::subviewOffset() const {
@@ -362,12 +362,19 @@ QTransform View::toWidget() const {
          QTransform::fromTranslate(offset.x() - geometry().left(), offset.y() - geometry().top());
 }
 
-// A subview's widget is placed from this view's bounds, and its own subviews' widgets from the
-// subview's alone: when this view moves or scrolls, only its direct subviews' widgets move (a
-// scroll step would otherwise place every widget of every cell).
-void View::showGeometry() {
+// A subview's widget is placed from this view's bounds origin and transform, and its own subviews'
+// widgets from the subview's alone: when this view scrolls, only its direct subviews' widgets move
+// (a scroll step would otherwise place every widget of every cell), and when it moves or resizes,
+// none do (a layout pass would otherwise place each subview's widget twice).
+void View::showGeometry(bool subviewsMoved) {
   const QPointF offset = superview() ? superview()->subviewOffset() : QPointF(0, 0);
   setGeometry(roundedToPixels(presentedFrame().toQt().translated(offset)));
+  if (subviewsMoved) placeSubviewWidgets();
+  applyClip();
+  update();
+}
+
+void View::placeSubviewWidgets() {
   const bool subviewsPlacedByQt = !drawsSubviews();
   const QPointF subviewsOffset = subviewOffset();
   for (View* subview : subviews_) {
@@ -375,8 +382,6 @@ void View::showGeometry() {
     if (subviewsPlacedByQt)
       subview->setGeometry(roundedToPixels(subview->presentedFrame().toQt().translated(subviewsOffset)));
   }
-  applyClip();
-  update();
 }
 
 bool View::drawsSubviews() const {
@@ -403,8 +408,8 @@ void View::update() {
   painted->QWidget::update();
 }
 
-void View::geometryChanged(bool sizeChanged) {
-  showGeometry();
+void View::geometryChanged(bool sizeChanged, bool subviewsMoved) {
+  showGeometry(subviewsMoved);
   if (View* superview = this->superview()) superview->update();
   if (sizeChanged) setNeedsLayout();
   LayoutEngine::shared().viewGeometryChanged(this);

@@ -266,14 +266,17 @@ private:
     std::optional<QTransform> transform;
   };
   void setPresentation(AnimatedProperty property, const std::optional<AnimatedValue>& value);
-  void showGeometry();
+  /// Places the widget; `subviewsMoved` places the subviews' widgets too, as a change of the bounds
+  /// origin or of the transform moves them. A new center or size leaves them where they are.
+  void showGeometry(bool subviewsMoved = true);
+  void placeSubviewWidgets();
   graphics::Point windowPoint(QPointF widgetPoint) const;
   bool pointerZoomEvent(QEvent* event);
   /// A right click or the menu key: a context-menu request from the front-most view there.
   bool contextMenuEvent(QEvent* event);
   QTransform mapping(graphics::Point center, const graphics::Rect& bounds, const QTransform& transform) const;
   QTransform presentedToSuperview() const;
-  void geometryChanged(bool sizeChanged);
+  void geometryChanged(bool sizeChanged, bool subviewsMoved = true);
   void restack();
   /// Puts `view`'s widget at its place in drawing order after it came to `subviews_[index]`.
   void stackSubview(View* view, std::size_t index, bool newlyParented);

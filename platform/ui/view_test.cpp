@@ -63,8 +63,9 @@ TEST(ViewGeometryTest, WidgetFollowsFrameAndSuperviewBoundsOrigin) {
   EXPECT_TRUE(nearlyEqual(child->convertPoint({0, 0}, nullptr), {5.4, 10.6}));
 }
 
-// A scroll, a move or a transform of one view re-places its subviews' widgets; theirs stay where
-// their own bounds put them, and come back placed once an ancestor's scale is gone.
+// A scroll or a transform of one view re-places its subviews' widgets, a move or a resize leaves
+// them; theirs stay where their own bounds put them, and come back placed once an ancestor's scale
+// is gone.
 TEST(ViewGeometryTest, NestedWidgetsFollowEveryAncestorChange) {
   View root(Rect(0, 0, 400, 400));
   auto* scroller = new View(Rect(0, 0, 400, 400));
@@ -88,6 +89,17 @@ TEST(ViewGeometryTest, NestedWidgetsFollowEveryAncestorChange) {
        QRect(20, 30, 100, 40), QRect(5, 7, 50, 20)},
       {"the inner view scrolls its content", [&] { inner->setBounds(Rect(2, 3, 100, 40)); },
        QRect(30, 60, 200, 100), QRect(20, 30, 100, 40), QRect(3, 4, 50, 20)},
+      {"the scrolled inner view resizes about its corner",
+       [&] {
+         inner->layer().setAnchorPoint({0, 0});
+         inner->setFrame(Rect(20, 30, 120, 50));
+       },
+       QRect(30, 60, 200, 100), QRect(20, 30, 120, 50), QRect(3, 4, 50, 20)},
+      {"the scrolled inner view moves by its center",
+       [&] {
+         inner->setCenter({30, 40});
+       },
+       QRect(30, 60, 200, 100), QRect(30, 40, 120, 50), QRect(3, 4, 50, 20)},
       {"the cell is scaled and back",
        [&] {
          cell->layer().setTransform(QTransform::fromScale(2, 2));

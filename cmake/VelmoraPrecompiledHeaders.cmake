@@ -10,7 +10,16 @@
 # that most of their files read (a quarter to a half less compile time per file in the sanitizer
 # build). The small platform libraries and the release build have none.
 # Turn it off (-DVELMORA_PCH=OFF) to check that every file includes what it uses.
-option(VELMORA_PCH "Precompile the headers that the test build shares" ON)
+#
+# With clang it is off by default: CMake hands clang the header's absolute path behind -Xclang,
+# where the compiler cache cannot make it relative, and the precompiled header itself holds the
+# build folder's path. Every checkout at another folder would then compile everything again, which
+# costs far more than parsing the headers once per unity batch.
+set(velmora_pch_default ON)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(velmora_pch_default OFF)
+endif()
+option(VELMORA_PCH "Precompile the headers that the test build shares" ${velmora_pch_default})
 
 set(VELMORA_PCH_STANDARD_HEADERS
     <algorithm> <array> <cmath> <cstddef> <cstdint> <filesystem> <functional> <limits> <map>

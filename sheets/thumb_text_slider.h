@@ -21,7 +21,7 @@ public:
   std::string thumbAsset = "sliderThumb56";
 
   /// The library's thumb image in `customSliderTint`; none (the default thumb) when it is missing.
-  void awakeFromNib();
+  void awakeFromNib() override;
   platform::graphics::Rect trackRect(const platform::graphics::Rect& bounds) const override;
   /// Puts the level on the thumb, its font 0.375 of the thumb's height.
   void layoutSubviews() override;

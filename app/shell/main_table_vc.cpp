@@ -340,9 +340,8 @@ void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
   buildMenu(alert, kCampaignMenu);
   alert.setButtonList([this, campaign](std::optional<std::int64_t> index) {
     if (!index) return;
-    const auto& entries = kCampaignMenu.entries;
-    const auto& find = [&entries](const char* label) {
-      return quorin::Quorin::actions().getIndexFor(label, entries);
+    const auto& find = [](const char* label) {
+      return quorin::Quorin::actions().getIndexFor(label, kCampaignMenu.entries);
     };
     if (*index == find("👀 View")) {
       log("view");

@@ -863,7 +863,7 @@ bool View::event(QEvent* event) {
     event->accept();
     return true;
   }
-  if (contextMenuEvent(event)) return true;
+  if (contextMenuRequestEvent(event)) return true;
   if (pointerZoomEvent(event)) {
     event->accept(); // not on to the superview's widget as well
     return true;
@@ -942,7 +942,7 @@ bool View::requestContextMenu(Point location) {
   return false;
 }
 
-bool View::contextMenuEvent(QEvent* event) {
+bool View::contextMenuRequestEvent(QEvent* event) {
   if (event->type() != QEvent::ContextMenu) return false;
   // The event comes to the widget under the pointer (or with the focus, for the menu key): the
   // request starts at the view there that touches would reach.

@@ -273,7 +273,7 @@ private:
   graphics::Point windowPoint(QPointF widgetPoint) const;
   bool pointerZoomEvent(QEvent* event);
   /// A right click or the menu key: a context-menu request from the front-most view there.
-  bool contextMenuEvent(QEvent* event);
+  bool contextMenuRequestEvent(QEvent* event);
   QTransform mapping(graphics::Point center, const graphics::Rect& bounds, const QTransform& transform) const;
   QTransform presentedToSuperview() const;
   void geometryChanged(bool sizeChanged, bool subviewsMoved = true);

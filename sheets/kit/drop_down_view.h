@@ -132,6 +132,12 @@ public:
   void layoutSubviews() override;
   /// Fits every strip, label and button to the current width (each layout pass and rotation).
   void updateLayout();
+
+protected:
+  // The view's own drawing keeps its name beside the two layouts below.
+  using platform::ui::View::draw;
+
+public:
   /// The multi-line layout, with the colours already in `colors`.
   void draw(std::vector<std::string> titles, std::vector<std::vector<std::string>> content);
   /// The single-line layout.

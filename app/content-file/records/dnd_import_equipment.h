@@ -35,8 +35,6 @@ struct DnDImportEquipment {
   std::optional<DnDImportSavedRoll> savedRoll;
   std::optional<std::string> variant;
   std::optional<std::vector<DnDImportEquipment>> baggedEquipment;
-
-  friend bool operator==(const DnDImportEquipment&, const DnDImportEquipment&) = default;
 };
 
 } // namespace velmora

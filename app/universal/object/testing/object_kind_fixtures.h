@@ -8,6 +8,8 @@
 #include "app/store/velmora_model.h"
 #include "app/universal/object/uvl_object.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -1,11 +1,11 @@
 # Read by CTest before it runs anything (velmora_add_tests registers it): the GoogleTest suites of a
 # test program, as listed by the program itself, in batches of whole suites, one CTest test each, so
 # that a new suite needs no change here and `ctest -j` spreads the batches. A batch closes once it
-# holds kTestsPerBatch tests: each start of a sanitizer build's program costs one to two CPU-seconds
+# holds kTestsPerBatch tests: each start of a sanitizer build's program costs up to two CPU-seconds
 # of relocating, registering, making the tests' empty store and checking for leaks at the end, more
-# than most suites take to run, while the longest batch still ends before the tour's. A batch is named by its suites joined with
-# "+", so `ctest -R <suite>` still finds it. The listing is kept beside the program and taken again
-# only when the program is newer.
+# than most suites take to run, and the longest batch is still the one that holds the tour. A batch
+# is named by its suites joined with "+", so `ctest -R <suite>` still finds it. The listing is kept
+# beside the program and taken again only when the program is newer.
 
 set(kTestsPerBatch 64)
 

@@ -1,12 +1,13 @@
 # Read by CTest before it runs anything (velmora_add_tests registers it): the GoogleTest suites of a
 # test program, as listed by the program itself, in batches of whole suites, one CTest test each, so
 # that a new suite needs no change here and `ctest -j` spreads the batches. A batch closes once it
-# holds kTestsPerBatch tests: starting a sanitizer build's program costs a few seconds of relocating
-# and registering, more than most suites take to run. A batch is named by its suites joined with
-# "+", so `ctest -R <suite>` still finds it. The listing is kept beside the program and taken again
-# only when the program is newer.
+# holds kTestsPerBatch tests: each start of a sanitizer build's program costs up to two CPU-seconds
+# of relocating, registering, making the tests' empty store and checking for leaks at the end, more
+# than most suites take to run, and the longest batch is still the one that holds the tour. A batch
+# is named by its suites joined with "+", so `ctest -R <suite>` still finds it. The listing is kept
+# beside the program and taken again only when the program is newer.
 
-set(kTestsPerBatch 24)
+set(kTestsPerBatch 64)
 
 # velmora_add_suite_batch(<program> <prefix> <timeout> <environment> <suites...>)
 function(velmora_add_suite_batch program prefix timeout environment)

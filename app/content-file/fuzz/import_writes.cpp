@@ -13,7 +13,7 @@
 
 #include <array>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
 
 namespace velmora::record {
@@ -21,12 +21,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The database and its journal files, as bytes.
+/// The database and its journal files, as bytes. Read whole, not a character at a time: the store
+/// is megabytes, read twice for every record a writer is handed.
 std::string storeBytes(const fs::path& storeFile) {
   std::string bytes;
   for (const char* suffix : {"", "-wal", "-journal"}) {
     std::ifstream in(storeFile.string() + suffix, std::ios::binary);
-    bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ostringstream content;
+    if (in) content << in.rdbuf();
+    bytes += content.str();
     bytes += '\0';
   }
   return bytes;

@@ -99,6 +99,46 @@ struct Keys : KeySlots<std::index_sequence_for<K...>, K...> {
 template <class... K>
 Keys(K...) -> Keys<K...>;
 
+/// A record's key table as a constant. keys() called at run time builds the table anew on every
+/// call, and at -O0 every file that reads, writes or compares a record compiles that builder, with
+/// the constructors of its every key, for each record it reaches.
+template <class T>
+inline constexpr auto keysOf = Schema<T>::keys();
+
+template <std::size_t Index, class K>
+constexpr const K& keyIn(const KeySlot<Index, K>& slot) {
+  return slot.key;
+}
+
+/// Key `Index` of T's table, a constant of its own.
+template <class T, std::size_t Index>
+inline constexpr auto keyAt = keyIn<Index>(keysOf<T>);
+
+template <class T, class F, std::size_t... Index>
+void forEachKey(F& f, std::index_sequence<Index...>) {
+  (f(keyAt<T, Index>), ...);
+}
+
+template <class T, class F, std::size_t... Index>
+bool everyKey(F& f, std::index_sequence<Index...>) {
+  return (f(keyAt<T, Index>) && ...);
+}
+
+/// Calls `f` with every key of T, in order. Unlike keysOf<T>.apply, a generic `f` is made once
+/// per kind of member rather than once for the whole table, and the call for each key passes a
+/// constant: at -O0 a record of hundreds of keys otherwise compiles hundreds of checked loads,
+/// once for its reader, again for its writer and its comparison.
+template <class T, class F>
+void forEachKey(F&& f) {
+  forEachKey<T>(f, std::make_index_sequence<decltype(keysOf<T>)::size>());
+}
+
+/// Whether `f` holds for every key of T, asked in order until one does not.
+template <class T, class F>
+bool everyKey(F&& f) {
+  return everyKey<T>(f, std::make_index_sequence<decltype(keysOf<T>)::size>());
+}
+
 /// Reads and writes one value kind. The primary template serves records with a Schema.
 template <class T>
 struct Value {
@@ -126,6 +166,13 @@ T readKey(const nlohmann::json& object, std::string_view name, Path& path) {
     if (absent) path.fail("missing");
   }
   return Value<T>::read(*found, path);
+}
+
+/// readKey into a record's member: one function per kind of value that every record's reader
+/// shares, rather than the read, the move and the destruction written out for each of its keys.
+template <class T>
+void readKeyInto(T& member, const nlohmann::json& object, std::string_view name, Path& path) {
+  member = readKey<T>(object, name, path);
 }
 
 /// Sets `name` in `object`, leaving an empty optional value out.
@@ -157,19 +204,14 @@ T Value<T>::read(const nlohmann::json& json, Path& path) {
   if (!json.is_object()) path.fail("expected a record");
   refuseForeignKeys<T>(json, path);
   T record{};
-  Schema<T>::keys().apply([&](const auto&... keys) {
-    ((record.*keys.member =
-          readKey<std::remove_cvref_t<decltype(record.*keys.member)>>(json, keys.name, path)),
-     ...);
-  });
+  forEachKey<T>([&](const auto& key) { readKeyInto(record.*key.member, json, key.name, path); });
   return record;
 }
 
 template <class T>
 nlohmann::json Value<T>::write(const T& record) {
   auto json = nlohmann::json::object();
-  Schema<T>::keys().apply(
-      [&](const auto&... keys) { (writeKey(json, keys.name, record.*keys.member), ...); });
+  forEachKey<T>([&](const auto& key) { writeKey(json, key.name, record.*key.member); });
   return json;
 }
 
@@ -282,8 +324,7 @@ bool equal(const T& a, const T& b) {
     if (!a || !b) return !a == !b;
     return equal(*a, *b);
   } else if constexpr (requires { Schema<T>::keys(); }) {
-    return Schema<T>::keys().apply(
-        [&](const auto&... keys) { return (equal(a.*keys.member, b.*keys.member) && ...); });
+    return everyKey<T>([&](const auto& key) { return equal(a.*key.member, b.*key.member); });
   } else {
     return a == b;
   }

@@ -71,7 +71,7 @@ void fill(T& value, int depth);
 template <class T>
 void fillRecord(T& record, int depth) {
   if (depth > fullDepth) return;
-  Schema<T>::keys().apply([&](const auto&... keys) { (fill(record.*keys.member, depth), ...); });
+  forEachKey<T>([&](const auto& key) { fill(record.*key.member, depth); });
 }
 
 template <class T>

@@ -4,7 +4,7 @@ namespace velmora {
 
 std::size_t DnDImportBatch::totalCount() const {
   std::size_t count = 0;
-  record::Schema<DnDImportBatch>::keys().apply([&](const auto&... keys) {
+  record::keysOf<DnDImportBatch>.apply([&](const auto&... keys) {
     const auto add = [&](const auto& list) {
       if constexpr (record::isOptional<std::remove_cvref_t<decltype(list)>>)
         count += list ? list->size() : 0;

@@ -29,8 +29,7 @@ DnDImportSpellCasterClasses DnDImportSpellCasterClasses::fromClasses(const UVLCl
       return;
     record.*key.member = contains(classes, *builtInClass(*classSTD));
   };
-  record::Schema<DnDImportSpellCasterClasses>::keys().apply(
-      [&](const auto&... keys) { (setMembership(keys), ...); });
+  record::keysOf<DnDImportSpellCasterClasses>.apply([&](const auto&... keys) { (setMembership(keys), ...); });
   return record;
 }
 

@@ -11,7 +11,7 @@ std::vector<std::int64_t> DnDImportSpellLevels::toLevels() const {
     if (record::isSet(this->*key.member)) levels.push_back(level);
     ++level;
   };
-  record::Schema<DnDImportSpellLevels>::keys().apply([&](const auto&... keys) { (appendIfSet(keys), ...); });
+  record::keysOf<DnDImportSpellLevels>.apply([&](const auto&... keys) { (appendIfSet(keys), ...); });
   return levels;
 }
 

@@ -27,7 +27,7 @@ std::vector<DnDSpellCastingClasses> casterListsOf(const DnDImportSpellCasterClas
 /// Every flag written, false where the table has no such list.
 DnDImportSpellCasterClasses casterListFlags(const std::vector<DnDSpellCastingClasses>& lists) {
   auto flags = record::recordOfCases<DnDImportSpellCasterClasses>(lists);
-  record::Schema<DnDImportSpellCasterClasses>::keys().apply(
+  record::keysOf<DnDImportSpellCasterClasses>.apply(
       [&](const auto&... keys) { ((flags.*keys.member = (flags.*keys.member).value_or(false)), ...); });
   return flags;
 }

@@ -22,7 +22,7 @@ inline bool isSet(bool flag) {
 }
 
 template <class Record>
-inline constexpr std::size_t flagCount = decltype(Schema<Record>::keys())::size;
+inline constexpr std::size_t flagCount = decltype(keysOf<Record>)::size;
 
 /// The cases whose flags are set, in key order.
 template <class Enumeration, class Record>
@@ -35,7 +35,7 @@ std::vector<Enumeration> setCases(const Record& record) {
                                     "a flag key that is no raw value of its enumeration"))
       cases.push_back(*flagged);
   };
-  Schema<Record>::keys().apply([&](const auto&... keys) { (appendIfSet(keys), ...); });
+  keysOf<Record>.apply([&](const auto&... keys) { (appendIfSet(keys), ...); });
   return cases;
 }
 
@@ -49,7 +49,7 @@ Record recordOfCases(const std::vector<Enumeration>& listed) {
                                       [&](const Enumeration& item) { return item.rawValue() == key.name; });
     if (isListed) record.*key.member = true;
   };
-  Schema<Record>::keys().apply([&](const auto&... keys) { (setIfListed(keys), ...); });
+  keysOf<Record>.apply([&](const auto&... keys) { (setIfListed(keys), ...); });
   return record;
 }
 
@@ -61,7 +61,7 @@ Record recordOfFlags(const std::array<bool, flagCount<Record>>& flags) {
   const auto setIfTrue = [&](const auto& key) {
     if (flags[position++]) record.*key.member = true;
   };
-  Schema<Record>::keys().apply([&](const auto&... keys) { (setIfTrue(keys), ...); });
+  keysOf<Record>.apply([&](const auto&... keys) { (setIfTrue(keys), ...); });
   return record;
 }
 

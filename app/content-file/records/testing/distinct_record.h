@@ -126,6 +126,13 @@ private:
     }
   }
 
+  using MemberFill = void (DistinctRecordFiller::*)(void* member);
+
+  template <class T>
+  void fillMember(void* member) {
+    fill(*static_cast<T*>(member));
+  }
+
   /// Defined in distinct_record_fill.h and instantiated in distinct_records.cpp: made in the test
   /// with every record nested in it, it was most of what the test cost to compile.
   template <class T>

@@ -16,20 +16,23 @@ template <class T>
 void DistinctRecordFiller::fillRecord(T& record) {
   if (metBefore<T>()) return;
   met_.insert(typeid(T));
-  constexpr auto keys = Schema<T>::keys();
-  std::array<std::ptrdiff_t, keys.size> offsets{};
-  const auto* base = reinterpret_cast<const char*>(&record);
-  keys.apply([&](const auto&... key) {
-    std::size_t index = 0;
-    ((offsets[index++] = reinterpret_cast<const char*>(&(record.*key.member)) - base), ...);
+  constexpr std::size_t count = decltype(keysOf<T>)::size;
+  // Each member beside the filler of its kind of value, which every record holding that kind
+  // shares: a fill written out for each key of each record was most of what this file cost.
+  std::array<void*, count> members{};
+  std::array<MemberFill, count> fills{};
+  std::size_t index = 0;
+  forEachKey<T>([&](const auto& key) {
+    members[index] = &(record.*key.member);
+    fills[index++] = &DistinctRecordFiller::fillMember<std::remove_cvref_t<decltype(record.*key.member)>>;
   });
+  std::array<std::ptrdiff_t, count> offsets{};
+  const auto* base = reinterpret_cast<const char*>(&record);
+  for (index = 0; index < count; ++index)
+    offsets[index] = static_cast<const char*>(members[index]) - base;
   if (!std::is_sorted(offsets.begin(), offsets.end())) outOfOrder_.insert(typeid(T).name());
-  const std::vector<std::size_t> declared = declarationOrder(offsets);
-  for (const std::size_t member : declared)
-    keys.apply([&](const auto&... key) {
-      std::size_t index = 0;
-      ((index++ == member ? fill(record.*key.member) : void()), ...);
-    });
+  for (const std::size_t member : declarationOrder(offsets))
+    (this->*fills[member])(members[member]);
 }
 
 } // namespace velmora::record::testing

@@ -42,6 +42,8 @@ AppDelegate* AppDelegate::shared() {
 }
 
 bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
+  // The store's check of its whole file waits for the first frame instead of competing with it.
+  CoreDataStack::holdWholeFileCheck();
   vlo::VLO::actions().setFontFamily("Montserrat");
   quorin::Quorin::actions().setAppBase(screen_colors::kAppPurple);
   runDataMigrations();
@@ -55,7 +57,10 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   // launch takes it to the disk before the first frame: writing waits for the disk.
   incrementAppOpenCount();
   showMainWindow();
-  window_->afterNextFrame([] { (void)platform::foundation::UserDefaults::standard().synchronize(); });
+  window_->afterNextFrame([] {
+    (void)platform::foundation::UserDefaults::standard().synchronize();
+    CoreDataStack::startWholeFileCheck();
+  });
   return true;
 }
 

@@ -21,6 +21,7 @@ struct SharedState {
   std::unique_ptr<platform::store::PersistentContainer> container;
   CoreDataStack::FailureReporter reporter;
   SaveObserver saveObserver;
+  bool holdsWholeFileCheck = false;
 };
 
 SharedState& shared() {
@@ -50,7 +51,9 @@ platform::store::PersistentContainer& CoreDataStack::persistentContainer() {
   {
     std::lock_guard lock(shared().mutex);
     if (shared().container) return *shared().container;
-    auto opened = openVelmoraStore(storePath().string());
+    platform::store::PersistentContainer::Options options;
+    options.checkWholeFileLater = shared().holdsWholeFileCheck;
+    auto opened = openVelmoraStore(storePath().string(), options);
     if (opened) {
       shared().container = std::move(*opened);
       return *shared().container;
@@ -92,8 +95,20 @@ std::filesystem::path CoreDataStack::storePath() {
 std::unique_ptr<platform::store::PersistentContainer>
 CoreDataStack::replacePersistentContainer(std::unique_ptr<platform::store::PersistentContainer> container) {
   std::lock_guard lock(shared().mutex);
+  shared().holdsWholeFileCheck = false;
   std::swap(shared().container, container);
   return container;
+}
+
+void CoreDataStack::holdWholeFileCheck() {
+  std::lock_guard lock(shared().mutex);
+  shared().holdsWholeFileCheck = true;
+}
+
+void CoreDataStack::startWholeFileCheck() {
+  std::lock_guard lock(shared().mutex);
+  shared().holdsWholeFileCheck = false;
+  if (shared().container) shared().container->startWholeFileCheck();
 }
 
 void setSaveObserver(SaveObserver observer) {

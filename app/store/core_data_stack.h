@@ -38,8 +38,14 @@ public:
   /// Where the shared container keeps its file.
   static std::filesystem::path storePath();
 
-  /// Replaces the shared container (tests) and gives back the previous one; null makes the next
-  /// use open the program's own store again.
+  /// The launch's first frame comes before the check of the whole store file: the shared container
+  /// opened from now on holds its check until `startWholeFileCheck`.
+  static void holdWholeFileCheck();
+  /// Begins the held check of the open shared container, and holds no check of one opened later.
+  static void startWholeFileCheck();
+
+  /// Replaces the shared container (tests) and gives back the previous one, holding no check any
+  /// more; null makes the next use open the program's own store again.
   static std::unique_ptr<platform::store::PersistentContainer>
   replacePersistentContainer(std::unique_ptr<platform::store::PersistentContainer> container);
 };

@@ -1,6 +1,9 @@
 #include "platform/services/single_instance_guard.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <system_error>
 #include <thread>
 #include <utility>
@@ -11,12 +14,18 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QObject>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QtEndian>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "platform/foundation/log.h"
 #include "platform/services/open_url_dispatcher.h"
@@ -69,18 +78,179 @@ std::optional<std::string> localFileUrl(const QString& text) {
   return fileUrlForArgument(text.toStdString(), "/");
 }
 
-void drop(QLocalSocket& socket) {
-  foundation::log("Ignored a malformed message from another start of the program");
-  socket.abort();
-  socket.deleteLater();
+/// A socket's file descriptor, closed when it ends.
+class OwnedSocket {
+public:
+  explicit OwnedSocket(int descriptor) : descriptor_(descriptor) {}
+  ~OwnedSocket() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+  OwnedSocket(const OwnedSocket&) = delete;
+  OwnedSocket& operator=(const OwnedSocket&) = delete;
+  int get() const { return descriptor_; }
+
+private:
+  int descriptor_;
+};
+
+/// The address of the socket at `path`; none when the path is too long for one.
+std::optional<sockaddr_un> socketAddress(const std::string& path) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.empty() || path.size() >= sizeof address.sun_path) return std::nullopt;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  return address;
 }
+
+int newSocket() {
+  return ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
+
+const sockaddr* asGeneric(const sockaddr_un& address) {
+  return reinterpret_cast<const sockaddr*>(&address); // the sockets interface's own form
+}
+
+/// Waits until `socket` is ready for `events` or the deadline passes.
+bool waitFor(int socket, short events, Clock::time_point deadline) {
+  pollfd entry{socket, events, 0};
+  for (;;) {
+    const int ready = ::poll(&entry, 1, millisecondsUntil(deadline));
+    if (ready > 0) return true;
+    if (ready == 0 || errno != EINTR) return false;
+  }
+}
+
+/// Connects to the socket at `address`, waiting for at most `wait` when the connection is pending.
+bool connectTo(int socket, const sockaddr_un& address, std::chrono::milliseconds wait) {
+  if (::connect(socket, asGeneric(address), sizeof address) == 0) return true;
+  if (errno != EINPROGRESS) return false; // no socket there, or no copy listening on it
+  if (!waitFor(socket, POLLOUT, Clock::now() + wait)) return false;
+  int error = 0;
+  socklen_t size = sizeof error;
+  return ::getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+}
+
+bool sendAll(int socket, const QByteArray& bytes, Clock::time_point deadline) {
+  qsizetype sent = 0;
+  while (sent < bytes.size()) {
+    if (!waitFor(socket, POLLOUT, deadline)) return false;
+    const ssize_t written =
+        ::send(socket, bytes.constData() + sent, static_cast<std::size_t>(bytes.size() - sent), MSG_NOSIGNAL);
+    if (written < 0 && errno != EINTR && errno != EAGAIN) return false;
+    if (written > 0) sent += written;
+  }
+  return true;
+}
+
+/// The one-byte answer of the running copy, or none when it ended the connection without one.
+std::optional<char> answerOf(int socket, Clock::time_point deadline) {
+  char answer = 0;
+  while (waitFor(socket, POLLIN, deadline)) {
+    const ssize_t received = ::recv(socket, &answer, 1, 0);
+    if (received == 1) return answer;
+    if (received == 0 || (errno != EINTR && errno != EAGAIN)) return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+/// One connection of a later start, read as its bytes arrive. It ends itself: once its message is
+/// taken or dropped, when the start hangs up, or when the message has not arrived in time.
+class IncomingConnection : public QObject {
+public:
+  using Deliver = std::function<void(const std::vector<std::string>&)>;
+
+  IncomingConnection(int socket, QObject& parent, Deliver deliver)
+      : QObject(&parent), socket_(socket), watch_(socket, QSocketNotifier::Read),
+        deliver_(std::move(deliver)) {
+    QObject::connect(&watch_, &QSocketNotifier::activated, this, [this] { readAvailable(); });
+    QTimer::singleShot(kReceiveTimeMs, this, [this] { end(); });
+  }
+  ~IncomingConnection() override { closeSocket(); }
+  IncomingConnection(const IncomingConnection&) = delete;
+  IncomingConnection& operator=(const IncomingConnection&) = delete;
+
+private:
+  enum class Progress : std::uint8_t { waiting, ended };
+
+  void readAvailable() {
+    while (socket_ >= 0) {
+      std::array<char, kReadChunkBytes> chunk{};
+      const std::size_t wanted = std::min<std::size_t>(chunk.size(), bytesWanted());
+      const ssize_t received = ::recv(socket_, chunk.data(), wanted, MSG_DONTWAIT);
+      if (received < 0 && errno == EINTR) continue;
+      if (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+      if (received <= 0) return end(); // hung up before the message was whole
+      buffer_.append(chunk.data(), received);
+      if (takeMessage() == Progress::ended) return;
+    }
+  }
+
+  /// What is left of the length, then of the message: never more than one message.
+  std::size_t bytesWanted() const {
+    if (buffer_.size() < kLengthBytes) return static_cast<std::size_t>(kLengthBytes - buffer_.size());
+    return static_cast<std::size_t>(wholeSize() - buffer_.size());
+  }
+
+  qsizetype wholeSize() const {
+    return kLengthBytes + static_cast<qsizetype>(qFromBigEndian<quint32>(buffer_.constData()));
+  }
+
+  Progress takeMessage() {
+    if (buffer_.size() < kLengthBytes) return Progress::waiting;
+    const quint32 length = qFromBigEndian<quint32>(buffer_.constData());
+    if (length == 0 || length > SingleInstanceGuard::kMaximumMessageBytes) return drop();
+    if (buffer_.size() < wholeSize()) return Progress::waiting;
+    if (moreBytesWaiting()) return drop(); // more than one message
+    std::optional<std::vector<std::string>> files =
+        SingleInstanceGuard::filesInMessage(buffer_.sliced(kLengthBytes));
+    if (!files) return drop();
+    (void)::send(socket_, &kTaken, 1, MSG_NOSIGNAL);
+    const Deliver deliver = deliver_; // this connection is ended before the files are opened
+    end();
+    deliver(*files);
+    return Progress::ended;
+  }
+
+  bool moreBytesWaiting() const {
+    char next = 0;
+    return ::recv(socket_, &next, 1, MSG_PEEK | MSG_DONTWAIT) > 0;
+  }
+
+  Progress drop() {
+    foundation::log("Ignored a malformed message from another start of the program");
+    end();
+    return Progress::ended;
+  }
+
+  void end() {
+    if (socket_ < 0) return;
+    closeSocket();
+    deleteLater();
+  }
+
+  void closeSocket() {
+    if (socket_ < 0) return;
+    watch_.setEnabled(false);
+    ::close(socket_);
+    socket_ = -1;
+  }
+
+  static constexpr std::size_t kReadChunkBytes = 16 * 1024;
+
+  int socket_;
+  QSocketNotifier watch_;
+  Deliver deliver_;
+  QByteArray buffer_;
+};
 
 } // namespace
 
 SingleInstanceGuard::SingleInstanceGuard(std::filesystem::path dataFolder, FilesHandler handler)
     : dataFolder_(std::move(dataFolder)), handler_(std::move(handler)) {}
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+SingleInstanceGuard::~SingleInstanceGuard() {
+  stopListening();
+}
 
 SingleInstanceGuard::Outcome SingleInstanceGuard::tryBecomePrimary(const std::vector<std::string>& fileUrls) {
   if (lock_) return Outcome::primary;
@@ -155,58 +325,60 @@ std::optional<std::vector<std::string>> SingleInstanceGuard::filesInMessage(cons
 }
 
 void SingleInstanceGuard::listen() {
-  const QString name = serverName(dataFolder_);
-  server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  // This copy holds the lock, so a socket already there was left by a copy that was killed.
-  QLocalServer::removeServer(name);
-  if (!server_->listen(name)) {
-    foundation::log("Later starts cannot hand files to this copy: " + server_->errorString().toStdString());
+  const std::string path = serverName(dataFolder_).toStdString();
+  const std::optional<sockaddr_un> address = socketAddress(path);
+  const int socket = address ? newSocket() : -1;
+  if (socket < 0) {
+    foundation::log("Later starts cannot hand files to this copy: no socket at " + path);
     return;
   }
-  QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-      auto buffer = std::make_shared<QByteArray>();
-      QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-      QObject::connect(socket, &QLocalSocket::readyRead, socket,
-                       [this, socket, buffer] { receive(*socket, *buffer); });
-      QTimer::singleShot(kReceiveTimeMs, socket, [socket] {
-        socket->abort();
-        socket->deleteLater();
-      });
-    }
-  });
+  serverSocket_ = socket;
+  // This copy holds the lock, so a socket already there was left by a copy that was killed.
+  ::unlink(path.c_str());
+  if (::bind(socket, asGeneric(*address), sizeof *address) != 0) {
+    foundation::log("Later starts cannot hand files to this copy: " + std::string(std::strerror(errno)));
+    return stopListening();
+  }
+  serverPath_ = path;
+  // Only this user may connect; set before listening, so that no start reaches it earlier.
+  if (::chmod(path.c_str(), S_IRUSR | S_IWUSR) != 0 || ::listen(socket, SOMAXCONN) != 0) {
+    foundation::log("Later starts cannot hand files to this copy: " + std::string(std::strerror(errno)));
+    return stopListening();
+  }
+  connections_ = std::make_unique<QObject>();
+  serverWatch_ = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+  QObject::connect(serverWatch_.get(), &QSocketNotifier::activated, serverWatch_.get(),
+                   [this] { acceptConnections(); });
 }
 
-void SingleInstanceGuard::receive(QLocalSocket& socket, QByteArray& buffer) {
-  if (buffer.size() < kLengthBytes) buffer += socket.read(kLengthBytes - buffer.size());
-  if (buffer.size() < kLengthBytes) return;
-  const quint32 length = qFromBigEndian<quint32>(buffer.constData());
-  if (length == 0 || length > kMaximumMessageBytes) return drop(socket);
-  const qsizetype whole = kLengthBytes + static_cast<qsizetype>(length);
-  buffer += socket.read(whole - buffer.size());
-  if (buffer.size() < whole) return;
-  if (socket.bytesAvailable() > 0) return drop(socket); // more than one message
-  std::optional<std::vector<std::string>> files = filesInMessage(buffer.sliced(kLengthBytes));
-  if (!files) return drop(socket);
-  socket.write(&kTaken, 1);
-  socket.flush();
-  socket.disconnectFromServer();
-  handler_(*files);
+void SingleInstanceGuard::acceptConnections() {
+  for (;;) {
+    const int socket = ::accept4(serverSocket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    if (socket < 0 && errno == EINTR) continue;
+    if (socket < 0) return; // none waiting
+    // Owned by `connections_`, which it leaves once ended.
+    new IncomingConnection(socket, *connections_,
+                           [this](const std::vector<std::string>& files) { handler_(files); });
+  }
+}
+
+void SingleInstanceGuard::stopListening() {
+  connections_.reset();
+  serverWatch_.reset();
+  if (serverSocket_ >= 0) ::close(serverSocket_);
+  serverSocket_ = -1;
+  if (!serverPath_.empty()) ::unlink(serverPath_.c_str());
+  serverPath_.clear();
 }
 
 SingleInstanceGuard::Delivery SingleInstanceGuard::handOver(const QByteArray& request,
                                                             Clock::time_point deadline) const {
-  QLocalSocket socket;
-  socket.connectToServer(serverName(dataFolder_));
-  if (!socket.waitForConnected(kConnectWaitMs)) return Delivery::noCopyListening;
-  socket.write(request);
-  while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(millisecondsUntil(deadline))) {
-  }
-  while (socket.bytesAvailable() < 1 && socket.waitForReadyRead(millisecondsUntil(deadline))) {
-  }
-  const bool taken = socket.bytesAvailable() >= 1 && socket.read(1) == QByteArray(1, kTaken);
-  return taken ? Delivery::taken : Delivery::notTaken;
+  const std::optional<sockaddr_un> address = socketAddress(serverName(dataFolder_).toStdString());
+  const OwnedSocket socket(address ? newSocket() : -1);
+  if (socket.get() < 0 || !connectTo(socket.get(), *address, std::chrono::milliseconds(kConnectWaitMs)))
+    return Delivery::noCopyListening;
+  if (!sendAll(socket.get(), request, deadline)) return Delivery::notTaken;
+  return answerOf(socket.get(), deadline) == kTaken ? Delivery::taken : Delivery::notTaken;
 }
 
 } // namespace platform::services

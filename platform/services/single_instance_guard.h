@@ -26,9 +26,9 @@
 #include <QByteArray>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
 class QLockFile;
+class QObject;
+class QSocketNotifier;
 
 namespace platform::services {
 
@@ -76,13 +76,20 @@ private:
   static QByteArray message(const std::vector<std::string>& fileUrls);
 
   void listen();
-  void receive(QLocalSocket& socket, QByteArray& buffer);
+  void acceptConnections();
+  void stopListening();
   Delivery handOver(const QByteArray& message, std::chrono::steady_clock::time_point deadline) const;
 
   std::filesystem::path dataFolder_;
   FilesHandler handler_;
   std::unique_ptr<QLockFile> lock_;
-  std::unique_ptr<QLocalServer> server_;
+  // The listening socket, a plain Unix socket watched by the event loop: the program then loads no
+  // network library.
+  int serverSocket_ = -1;
+  std::string serverPath_;
+  std::unique_ptr<QSocketNotifier> serverWatch_;
+  // The parent of the connections being read.
+  std::unique_ptr<QObject> connections_;
 };
 
 } // namespace platform::services

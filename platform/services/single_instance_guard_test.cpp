@@ -100,12 +100,24 @@ TEST(SingleInstanceGuardTest, ACopyThatWasKilledDoesNotBlockTheNextStart) {
   EXPECT_EQ(next.received, (std::vector<Files>{{"file:///a.quorin"}}));
 }
 
+TEST(SingleInstanceGuardTest, OnlyTheUserCanReachTheRunningCopy) {
+  QTemporaryDir folder;
+  RunningCopy first(pathOf(folder));
+  ASSERT_EQ(first.guard.tryBecomePrimary({}), Outcome::primary);
+  const std::filesystem::path socket = SingleInstanceGuard::serverName(pathOf(folder)).toStdString();
+  const std::filesystem::file_status status = std::filesystem::status(socket);
+  EXPECT_EQ(status.type(), std::filesystem::file_type::socket);
+  using std::filesystem::perms;
+  EXPECT_EQ(status.permissions() & (perms::group_all | perms::others_all), perms::none);
+}
+
 TEST(SingleInstanceGuardTest, AGuardThatEndsGivesTheFolderUp) {
   QTemporaryDir folder;
   {
     RunningCopy first(pathOf(folder));
     ASSERT_EQ(first.guard.tryBecomePrimary({}), Outcome::primary);
   }
+  EXPECT_FALSE(std::filesystem::exists(SingleInstanceGuard::serverName(pathOf(folder)).toStdString()));
   RunningCopy second(pathOf(folder));
   EXPECT_EQ(second.guard.tryBecomePrimary({}), Outcome::primary);
 }

@@ -56,14 +56,18 @@ PersistentContainer::open(const std::string& path, ManagedObjectModel model, Opt
   container->database_ = std::move(*database);
   container->context_ = std::make_unique<ObjectContext>(*container->database_, *container->model_);
   if (auto keys = container->context_->readKeys(); !keys) return openError(path, keys.error());
-  if (path != ":memory:") {
-    container->integrity_ = std::make_unique<IntegrityCheck>(path);
-    container->context_->refuseSavesOnDamage(*container->integrity_);
-  }
+  if (!options.checkWholeFileLater) container->startWholeFileCheck();
   return container;
 }
 
+void PersistentContainer::startWholeFileCheck() {
+  if (integrity_ || path_ == ":memory:") return;
+  integrity_ = std::make_unique<IntegrityCheck>(path_);
+  context_->refuseSavesOnDamage(*integrity_);
+}
+
 foundation::Status PersistentContainer::checkWholeFile() {
+  startWholeFileCheck();
   return integrity_ ? integrity_->result() : foundation::Status{};
 }
 

@@ -2,8 +2,8 @@
 
 // The store: one SQLite file in WAL mode, its model and its one view context. Opening applies the
 // model's schema growth (new entities, attributes and relationships) without touching existing rows.
-// The whole file is checked for damage in the background after it opens; once damage is found,
-// saves are refused, so that nothing more is written into a damaged file.
+// The whole file is checked for damage in the background after it opens (or once asked, when opened
+// so); once damage is found, saves are refused, so that nothing more is written into a damaged file.
 
 #include "platform/foundation/expected.h"
 #include "platform/store/integrity_check.h"
@@ -26,6 +26,9 @@ public:
     /// How long a write waits for another connection (another copy of the program) to release the
     /// file's write lock before it fails.
     std::chrono::milliseconds busyTimeout{5000};
+    /// The check of the whole file waits for `startWholeFileCheck` (or `checkWholeFile`) instead of
+    /// beginning at the opening: a launch draws its first frame before the check competes with it.
+    bool checkWholeFileLater = false;
   };
 
   /// Opens or creates the store at `path` (":memory:" for a private in-memory store). A file that
@@ -42,7 +45,11 @@ public:
   const std::string& path() const { return path_; }
   const ManagedObjectModel& model() const { return *model_; }
   ObjectContext& viewContext() { return *context_; }
-  /// Waits for the background check of the whole file: success, or the damage it found.
+  /// Begins the background check of the whole file when it waits; otherwise does nothing. Main
+  /// thread, as the view context.
+  void startWholeFileCheck();
+  /// Waits for the background check of the whole file (begun now when it waited): success, or the
+  /// damage it found.
   foundation::Status checkWholeFile();
 
 private:
@@ -52,7 +59,7 @@ private:
   std::unique_ptr<ManagedObjectModel> model_;
   std::unique_ptr<SqliteDatabase> database_;
   std::unique_ptr<ObjectContext> context_;
-  std::unique_ptr<IntegrityCheck> integrity_; ///< none for a store in memory
+  std::unique_ptr<IntegrityCheck> integrity_; ///< none for a store in memory, or until it begins
 };
 
 } // namespace platform::store

@@ -756,22 +756,27 @@ TEST_F(FaultTest, ReadOnlyDamagedAndForeignFilesAreRefusedAtOpen) {
 
 // Damage inside the file is found by the check of the whole file, which runs after the open: from
 // then on a save is refused, its changes kept, and nothing more is written into the file.
-TEST(PersistentContainerTest, DamageFoundAfterTheOpenStopsSaves) {
-  TemporaryFolder folder;
+// A store whose header is sound and whose middle is overwritten: only the check of the whole file
+// finds the damage.
+std::string damagedLibrary(TemporaryFolder& folder) {
   std::string path = folder.file("library.sqlite");
   {
     auto made = openLibrary(path);
     for (int i = 0; i < 200; ++i)
       EXPECT_TRUE(
           made->viewContext().insert<Author>()->setBiography(RichText{std::string(2000, 'a' + i % 26)}).ok());
-    ASSERT_TRUE(made->viewContext().save().ok());
-    ASSERT_TRUE(made->checkWholeFile().ok());
+    EXPECT_TRUE(made->viewContext().save().ok());
+    EXPECT_TRUE(made->checkWholeFile().ok());
   }
-  {
-    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-    file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(path) / 2));
-    file << std::string(8192, '\x7f');
-  }
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(std::filesystem::file_size(path) / 2));
+  file << std::string(8192, '\x7f');
+  return path;
+}
+
+TEST(PersistentContainerTest, DamageFoundAfterTheOpenStopsSaves) {
+  TemporaryFolder folder;
+  const std::string path = damagedLibrary(folder);
   const std::string before = fileText(path);
   auto store = PersistentContainer::open(path, libraryModel());
   ASSERT_TRUE(store.ok()) << store.error().message;
@@ -788,6 +793,26 @@ TEST(PersistentContainerTest, DamageFoundAfterTheOpenStopsSaves) {
   EXPECT_TRUE(context.hasChanges());
   store->reset();
   EXPECT_EQ(fileText(path), before);
+}
+
+// A launch holds the check until its first frame: held, it finds nothing and refuses no save;
+// started, it finds the damage and saves stop. Asked for its result, a held check begins at once.
+TEST(PersistentContainerTest, AHeldCheckOfTheWholeFileBeginsWhenStarted) {
+  TemporaryFolder folder;
+  const std::string path = damagedLibrary(folder);
+  PersistentContainer::Options later;
+  later.checkWholeFileLater = true;
+  for (const bool started : {true, false}) {
+    auto store = PersistentContainer::open(path, libraryModel(), later);
+    ASSERT_TRUE(store.ok()) << store.error().message;
+    if (started) (*store)->startWholeFileCheck();
+    foundation::Status checked = (*store)->checkWholeFile();
+    ASSERT_FALSE(checked.ok()) << started;
+    EXPECT_TRUE(checked.error().message.starts_with("the file is damaged")) << checked.error().message;
+    EXPECT_TRUE((*store)->viewContext().insert<Tag>()->setName("unsaved").ok());
+    foundation::LogCapture log;
+    EXPECT_FALSE((*store)->viewContext().save().ok()) << started;
+  }
 }
 
 TEST(PersistentContainerTest, StoreFilesCarryTheApplicationIdAndOlderOnesAreAdopted) {

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfDocumentRenderOptions>
 
 #include "platform/ui/animator.h"
+#include "platform/ui/pdf_document.h"
 
 namespace platform::ui {
 
@@ -34,10 +33,8 @@ PdfView::~PdfView() {
 }
 
 bool PdfView::loadDocument(const std::filesystem::path& path) {
-  auto document = std::make_unique<QPdfDocument>();
-  const bool loaded = document->load(QString::fromStdString(path.string())) == QPdfDocument::Error::None &&
-                      document->pageCount() > 0;
-  document_ = loaded ? std::move(document) : nullptr;
+  document_ = PdfDocument::open(path);
+  const bool loaded = document_ != nullptr;
   pageSizes_.clear();
   heightsBefore_.clear();
   widestPage_ = 0;
@@ -263,10 +260,7 @@ const QImage& PdfView::tileImage(const Tile& tile, const Rect& frame, double rat
                          static_cast<int>(std::ceil(frame.height() * ratio)));
   const QRect square = QRect(tile.column * kTilePixels, tile.row * kTilePixels, kTilePixels, kTilePixels)
                            .intersected(QRect(QPoint(0, 0), pagePixels));
-  QPdfDocumentRenderOptions options;
-  options.setScaledSize(pagePixels);
-  options.setScaledClipRect(square);
-  QImage image = document_->render(static_cast<int>(tile.page), square.size(), options);
+  QImage image = document_->render(static_cast<int>(tile.page), pagePixels, square);
   image.setDevicePixelRatio(ratio);
   return drawn_.emplace(tile, std::move(image)).first->second;
 }

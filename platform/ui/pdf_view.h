@@ -1,16 +1,15 @@
 #pragma once
 
-// A PDF document shown with Qt's PDF module: the pages stand one under the other, centred, with a
-// gap between them, `scaleFactor` points on screen per point of the page, and the view scrolls
-// over them. Positions on a page ("page space") are in the page's points from its top-left corner,
-// so a rectangle read back with `visibleRectOnPage` and given again to `goToRect` shows the same
-// place. The user zooms with a pinch (also a trackpad's pinch and Ctrl with the wheel) about the
-// place under the fingers or the pointer; while the fingers move, the drawings at the scale before
-// are shown stretched, and the pages are drawn sharp at the new scale a moment after they stop. The page
-// layout is worked out once per document and scale, so scrolling and finding the current page cost the same
-// in any length of document; pages are drawn on demand in tiles, only the tiles on screen, and the tiles on
-// screen are kept between paints. The view only reads the local file it is given: links inside a document are
-// not followed and nothing is fetched.
+// A PDF document shown with Qt's PDF module (pdf_document.h): the pages stand one under the other, centred,
+// with a gap between them, `scaleFactor` points on screen per point of the page, and the view scrolls over
+// them. Positions on a page ("page space") are in the page's points from its top-left corner, so a rectangle
+// read back with `visibleRectOnPage` and given again to `goToRect` shows the same place. The user zooms with
+// a pinch (also a trackpad's pinch and Ctrl with the wheel) about the place under the fingers or the pointer;
+// while the fingers move, the drawings at the scale before are shown stretched, and the pages are drawn sharp
+// at the new scale a moment after they stop. The page layout is worked out once per document and scale, so
+// scrolling and finding the current page cost the same in any length of document; pages are drawn on demand
+// in tiles, only the tiles on screen, and the tiles on screen are kept between paints. The view only reads
+// the local file it is given: links inside a document are not followed and nothing is fetched.
 
 #include <cstdint>
 #include <filesystem>
@@ -24,9 +23,9 @@
 #include "platform/ui/pinch_gesture_recognizer.h"
 #include "platform/ui/scroll_view.h"
 
-class QPdfDocument;
-
 namespace platform::ui {
+
+class PdfDocument;
 
 class PdfView : public ScrollView {
 public:
@@ -107,7 +106,7 @@ private:
   /// Drops the stretched drawings and draws sharp at the current scale.
   void sharpen();
 
-  std::unique_ptr<QPdfDocument> document_;
+  std::unique_ptr<PdfDocument> document_;
   std::vector<graphics::Size> pageSizes_;
   std::vector<double> heightsBefore_; // page points above each page, and the total last
   double widestPage_ = 0;

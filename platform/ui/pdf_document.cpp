@@ -1,0 +1,37 @@
+#include "platform/ui/pdf_document.h"
+
+#include <dlfcn.h>
+
+#include "platform/foundation/log.h"
+
+namespace platform::ui {
+namespace {
+
+// The PDF library lies beside this one.
+std::filesystem::path pdfLibraryPath() {
+  Dl_info info{};
+  if (dladdr(reinterpret_cast<const void*>(&pdfLibraryPath), &info) == 0 || info.dli_fname == nullptr)
+    return kPdfLibraryFile;
+  return std::filesystem::path(info.dli_fname).parent_path() / kPdfLibraryFile;
+}
+
+// Loaded once and kept: the documents it made use its code until the process ends.
+OpenPdfDocument openPdfDocumentEntry() {
+  static const OpenPdfDocument entry = [] {
+    const std::filesystem::path path = pdfLibraryPath();
+    void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* symbol = library ? dlsym(library, kOpenPdfDocumentSymbol) : nullptr;
+    if (!symbol) foundation::log("PDF documents cannot be shown: " + std::string(dlerror()));
+    return reinterpret_cast<OpenPdfDocument>(symbol); // the library's entry, of this type
+  }();
+  return entry;
+}
+
+} // namespace
+
+std::unique_ptr<PdfDocument> PdfDocument::open(const std::filesystem::path& path) {
+  const OpenPdfDocument entry = openPdfDocumentEntry();
+  return std::unique_ptr<PdfDocument>(entry ? entry(path.c_str()) : nullptr);
+}
+
+} // namespace platform::ui

@@ -13,6 +13,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -142,11 +143,13 @@ std::vector<QRect> partsAround(const QRect& image, const HiddenCross& hidden) {
 // few sizes, and filling a rounded outline costs far more than copying it. Over what is there the
 // copy blends the very pixels the fill blends (the colour scaled by its coverage, and the rest
 // kept by its alpha), as long as it lands on whole pixels and nothing else is drawn in between.
-// A clipping view is left out: its clip meets the widget's mask, and the two cut the smoothed edge
-// otherwise than a copy would.
+// A clipping view filled by one gradient is copied where its widget's mask clips the paint
+// (`masked`): the look is drawn into the image through the same mask, which cuts the smoothed edge
+// as on the screen. Qt blends a partly covered pixel of an opaque gradient with what lies beneath in
+// one step, which no copy can repeat: that edge is left out of the copy and filled again.
 // The key holds what the look is made from; none where it cannot be copied.
 std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer& layer, const Rect& bounds,
-                                           const std::optional<graphics::Color>& background) {
+                                           const std::optional<graphics::Color>& background, bool masked) {
   const QTransform& device = painter.deviceTransform();
   const QPointF origin = device.map(bounds.origin.toQt());
   const auto whole = [](double value) { return value == std::round(value); };
@@ -154,9 +157,9 @@ std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer&
       painter.hasClipping() || painter.opacity() < 1 ||
       painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
       layer.sublayers().size() + (background ? 1 : 0) != 1 || bounds.width() <= 0 || bounds.height() <= 0 ||
-      layer.masksToBounds())
+      layer.masksToBounds() != masked)
     return std::nullopt;
-  std::vector<double> key{layer.cornerRadius(), double(layer.maskedCorners())};
+  std::vector<double> key{layer.cornerRadius(), double(layer.maskedCorners()), double(masked)};
   const auto add = [&key](std::initializer_list<double> values) { key.insert(key.end(), values); };
   // Both halves, as a double holds 53 bits only.
   const auto addColor = [&add](const graphics::Color& color) {
@@ -190,24 +193,55 @@ struct LookHash {
   }
 };
 
+struct Look {
+  QImage pixels;
+  /// The pixels (of the image) left out of it as partly covered; empty unless asked for.
+  QRegion edge;
+};
+
+// Takes the partly covered pixels out of `image`.
+QRegion takeEdge(QImage& image) {
+  std::vector<QRect> runs;
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      if (alpha == 0 || alpha == 255) continue;
+      row[x] = 0;
+      if (!runs.empty() && runs.back().top() == y && runs.back().right() == x - 1)
+        runs.back().setRight(x);
+      else
+        runs.emplace_back(x, y, 1, 1);
+    }
+  }
+  QRegion edge;
+  edge.setRects(runs.data(), static_cast<int>(runs.size()));
+  return edge;
+}
+
 // Bounded (emptied whole when full) and never torn down, as its images must not outlive the
-// application.
-const QImage& cachedLook(const std::vector<double>& key, const Rect& bounds,
-                         const std::function<void(QPainter&)>& paint) {
+// application. A `mask` (image pixels) clips the drawing as Qt clips a masked widget's paint: through
+// the paint engine's system clip, so that the drawing takes the very path it takes on the screen;
+// a masked look keeps its edge apart.
+const Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegion& mask,
+                       const std::function<void(QPainter&)>& paint) {
   constexpr std::size_t kMostKept = 64;
-  static auto* kept = new std::unordered_map<std::vector<double>, QImage, LookHash>;
+  static auto* kept = new std::unordered_map<std::vector<double>, Look, LookHash>;
   if (const auto found = kept->find(key); found != kept->end()) return found->second;
   if (kept->size() >= kMostKept) kept->clear();
   QImage image(static_cast<int>(std::ceil(bounds.width())), static_cast<int>(std::ceil(bounds.height())),
                QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  image.paintEngine()->setSystemClip(mask);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-bounds.minX(), -bounds.minY());
     paint(painter);
   }
-  return kept->emplace(key, std::move(image)).first->second;
+  image.paintEngine()->setSystemClip(QRegion());
+  QRegion edge = mask.isEmpty() ? QRegion() : takeEdge(image);
+  return kept->emplace(key, Look{std::move(image), std::move(edge)}).first->second;
 }
 
 QRect roundedToPixels(const QRectF& rect) {
@@ -1084,18 +1118,18 @@ void View::paintLayer(QPainter& painter) {
   // A clipping plain view filled by one gradient over all of it shows the gradient on its outline:
   // filled so, it needs no clip (rasterizing a rounded clip costs more than the fill), and gives the
   // same pixels.
-  const auto outlineFill = [&](const QPainter& target) -> std::optional<QBrush> {
+  const std::optional<QBrush> fill = [&]() -> std::optional<QBrush> {
     if (!layer_.masksToBounds() || typeid(*this) != typeid(View) || layer_.sublayers().size() != 1 ||
-        hasBackground || target.hasClipping())
+        hasBackground || painter.hasClipping())
       return std::nullopt;
     const auto* gradient = dynamic_cast<const GradientLayer*>(layer_.sublayers().front().get());
     if (!gradient || !gradient->frame().toQt().contains(bounds.toQt())) return std::nullopt;
     return gradient->brush();
-  };
+  }();
   // The clip, the background and the sublayers, in bounds coordinates.
   const auto paintLook = [&](QPainter& target) {
     const bool onPixels = layer_.hasSquareCorners() && onWholePixels(target, bounds);
-    if (const std::optional<QBrush> fill = outlineFill(target); fill && !onPixels) {
+    if (fill && !onPixels) {
       target.fillPath(layer_.outline(), *fill);
       return;
     }
@@ -1110,14 +1144,26 @@ void View::paintLayer(QPainter& painter) {
       sublayer->paint(target);
   };
   painter.save();
+  // Qt clips the paint of a widget to its mask, unless an effect draws the widget.
+  const bool masked = fill && !drawnBySuperview_ && !graphicsEffect() && !mask().isEmpty() &&
+                      toWidget().map(bounds.origin.toQt()) == QPointF(0, 0) &&
+                      bounds.origin.toQt() == QPointF(bounds.origin.toQt().toPoint());
   const std::optional<std::vector<double>> key =
       typeid(*this) == typeid(View)
-          ? lookKey(painter, layer_, bounds, hasBackground ? background : std::nullopt)
+          ? lookKey(painter, layer_, bounds, hasBackground ? background : std::nullopt, masked)
           : std::nullopt;
-  if (key)
-    painter.drawImage(bounds.origin.toQt(), cachedLook(*key, bounds, paintLook));
-  else
+  if (key) {
+    const Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
+    painter.drawImage(bounds.origin.toQt(), look.pixels);
+    if (!look.edge.isEmpty()) {
+      painter.save();
+      painter.setClipRegion(look.edge.translated(bounds.origin.toQt().toPoint()));
+      paintLook(painter);
+      painter.restore();
+    }
+  } else {
     paintLook(painter);
+  }
   draw(painter, bounds);
   painter.restore();
   if (layer_.borderWidth() > 0) {

@@ -28,6 +28,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/gradient_layer.h"
+#include "platform/ui/kept_edge.h"
 #include "platform/ui/layer_only_classes.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
@@ -145,8 +146,7 @@ std::vector<QRect> partsAround(const QRect& image, const HiddenCross& hidden) {
 // kept by its alpha), as long as it lands on whole pixels and nothing else is drawn in between.
 // A clipping view filled by one gradient is copied where its widget's mask clips the paint
 // (`masked`): the look is drawn into the image through the same mask, which cuts the smoothed edge
-// as on the screen. Qt blends a partly covered pixel of an opaque gradient with what lies beneath in
-// one step, which no copy can repeat: that edge is left out of the copy and filled again.
+// as on the screen, and the edge is kept apart (see kept_edge.h).
 // The key holds what the look is made from; none where it cannot be copied.
 std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer& layer, const Rect& bounds,
                                            const std::optional<graphics::Color>& background, bool masked) {
@@ -195,36 +195,16 @@ struct LookHash {
 
 struct Look {
   QImage pixels;
-  /// The pixels (of the image) left out of it as partly covered; empty unless asked for.
-  QRegion edge;
+  /// Empty unless the look was masked.
+  KeptEdge edge;
 };
-
-// Takes the partly covered pixels out of `image`.
-QRegion takeEdge(QImage& image) {
-  std::vector<QRect> runs;
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const int alpha = qAlpha(row[x]);
-      if (alpha == 0 || alpha == 255) continue;
-      row[x] = 0;
-      if (!runs.empty() && runs.back().top() == y && runs.back().right() == x - 1)
-        runs.back().setRight(x);
-      else
-        runs.emplace_back(x, y, 1, 1);
-    }
-  }
-  QRegion edge;
-  edge.setRects(runs.data(), static_cast<int>(runs.size()));
-  return edge;
-}
 
 // Bounded (emptied whole when full) and never torn down, as its images must not outlive the
 // application. A `mask` (image pixels) clips the drawing as Qt clips a masked widget's paint: through
 // the paint engine's system clip, so that the drawing takes the very path it takes on the screen;
 // a masked look keeps its edge apart.
-const Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegion& mask,
-                       const std::function<void(QPainter&)>& paint) {
+Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegion& mask,
+                 const std::function<void(QPainter&)>& paint) {
   constexpr std::size_t kMostKept = 64;
   static auto* kept = new std::unordered_map<std::vector<double>, Look, LookHash>;
   if (const auto found = kept->find(key); found != kept->end()) return found->second;
@@ -240,7 +220,7 @@ const Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const
     paint(painter);
   }
   image.paintEngine()->setSystemClip(QRegion());
-  QRegion edge = mask.isEmpty() ? QRegion() : takeEdge(image);
+  KeptEdge edge = mask.isEmpty() ? KeptEdge() : KeptEdge(image);
   return kept->emplace(key, Look{std::move(image), std::move(edge)}).first->second;
 }
 
@@ -1153,14 +1133,9 @@ void View::paintLayer(QPainter& painter) {
           ? lookKey(painter, layer_, bounds, hasBackground ? background : std::nullopt, masked)
           : std::nullopt;
   if (key) {
-    const Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
+    Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
     painter.drawImage(bounds.origin.toQt(), look.pixels);
-    if (!look.edge.isEmpty()) {
-      painter.save();
-      painter.setClipRegion(look.edge.translated(bounds.origin.toQt().toPoint()));
-      paintLook(painter);
-      painter.restore();
-    }
+    look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintLook);
   } else {
     paintLook(painter);
   }

@@ -72,11 +72,27 @@ bool onWholePixels(const QPainter& painter, const Rect& rect) {
   return whole(device.left()) && whole(device.top()) && whole(device.right()) && whole(device.bottom());
 }
 
-// The pixels of a shadow image that the casting view paints over with its opaque background right
-// after: its bounds within the rounded corners, less a pixel for the smoothed edge, as a cross of
-// a tall and a wide rectangle that leave the corners out. Drawing the shadow there changes no pixel,
-// and a tile's shadow is mostly there. Empty unless the image lies on whole pixels and nothing shows
-// through the view.
+// Whether the view's fill replaces every pixel within its outline: an opaque background, or an
+// opaque gradient over all of it.
+bool fillsOpaquely(const View& view) {
+  const auto background =
+      std::get<std::optional<graphics::Color>>(view.animatedValue(AnimatedProperty::backgroundColor, true));
+  if (background && background->alpha() >= 1) return true;
+  const Rect bounds = view.presentedBounds();
+  return std::any_of(
+      view.layer().sublayers().begin(), view.layer().sublayers().end(), [&](const auto& sublayer) {
+        const auto* gradient = dynamic_cast<const GradientLayer*>(sublayer.get());
+        return gradient && !gradient->colors().empty() && gradient->frame().toQt().contains(bounds.toQt()) &&
+               std::all_of(gradient->colors().begin(), gradient->colors().end(),
+                           [](const graphics::Color& color) { return color.alpha() >= 1; });
+      });
+}
+
+// The pixels of an image that a view (the caster) paints over with its opaque fill after: its
+// bounds within the rounded corners, less a pixel for the smoothed edge, as a cross of a tall and a
+// wide rectangle that leave the corners out. Drawing the image there changes no pixel: a tile's
+// shadow is mostly under its caster, and the look of its lower layer under the upper one. Empty
+// unless the image lies on whole pixels and nothing shows through the view.
 struct HiddenCross {
   QRect tall;
   QRect wide;
@@ -87,10 +103,8 @@ HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const
   const QTransform painterToDevice = painter.transform().inverted() * painter.deviceTransform();
   const QTransform casterToDevice = casterToPainter * painterToDevice;
   const QTransform imageToDevice = imageToPainter * painterToDevice;
-  const auto background =
-      std::get<std::optional<graphics::Color>>(caster.animatedValue(AnimatedProperty::backgroundColor, true));
   const auto whole = [](double value) { return value == std::round(value); };
-  if (!background || background->alpha() < 1 || caster.presentedAlpha() < 1 || painter.opacity() < 1 ||
+  if (!fillsOpaquely(caster) || caster.presentedAlpha() < 1 || painter.opacity() < 1 ||
       painter.compositionMode() != QPainter::CompositionMode_SourceOver || caster.layer().shadowPath() ||
       imageToDevice.type() > QTransform::TxTranslate || casterToDevice.type() > QTransform::TxScale ||
       !whole(imageToDevice.dx()) || !whole(imageToDevice.dy()))
@@ -108,6 +122,36 @@ HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const
   };
   const double corner = caster.layer().cornerRadius() + 1;
   return {pixelsWithin(corner, 1), pixelsWithin(1, corner)};
+}
+
+// The pixels of `view`'s look image (drawn at its bounds origin) that a subview of the same
+// superview stacked above it covers with its opaque fill: Qt paints that one later.
+HiddenCross coveredByLaterSibling(const QPainter& painter, const View& view, const QRect& image) {
+  const View* superview = view.superview();
+  if (!superview || view.QWidget::isHidden() || !view.presentedTransform().isIdentity()) return {};
+  const std::vector<View*>& siblings = superview->subviews();
+  if (std::any_of(siblings.begin(), siblings.end(),
+                  [](const View* sibling) { return sibling->layer().zPosition() != 0; }))
+    return {};
+  // Bounds coordinates to the superview's.
+  const auto toSuperview = [](const View& each) {
+    const Rect frame = each.presentedFrame();
+    const Rect bounds = each.presentedBounds();
+    return QTransform::fromTranslate(frame.minX() - bounds.minX(), frame.minY() - bounds.minY());
+  };
+  const QTransform superviewToPainter = toSuperview(view).inverted() * painter.transform();
+  const Rect bounds = view.presentedBounds();
+  const QTransform imageToPainter =
+      QTransform::fromTranslate(bounds.minX(), bounds.minY()) * painter.transform();
+  for (auto it = std::find(siblings.begin(), siblings.end(), &view); it != siblings.end(); ++it) {
+    const View& sibling = **it;
+    if (&sibling == &view || sibling.QWidget::isHidden() || !sibling.presentedTransform().isIdentity())
+      continue;
+    const HiddenCross covered =
+        hiddenUnderCaster(painter, sibling, toSuperview(sibling) * superviewToPainter, imageToPainter, image);
+    if (!covered.tall.isEmpty() || !covered.wide.isEmpty()) return covered;
+  }
+  return {};
 }
 
 // The parts of `image` outside `hidden` (not empty), row band by row band.
@@ -1134,7 +1178,12 @@ void View::paintLayer(QPainter& painter) {
           : std::nullopt;
   if (key) {
     Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
-    painter.drawImage(bounds.origin.toQt(), look.pixels);
+    const HiddenCross covered = coveredByLaterSibling(painter, *this, look.pixels.rect());
+    if (covered.tall.isEmpty() && covered.wide.isEmpty())
+      painter.drawImage(bounds.origin.toQt(), look.pixels);
+    else
+      for (const QRect& part : partsAround(look.pixels.rect(), covered))
+        painter.drawImage(bounds.origin.toQt() + part.topLeft(), look.pixels, part);
     look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintLook);
   } else {
     paintLook(painter);

@@ -315,6 +315,46 @@ TEST_F(LayerPaintTest, HorizontalGradientRunsFromStartToEnd) {
   EXPECT_EQ(pixel(render(), 100, 80), QColor(255, 255, 255));
 }
 
+// A look drawn under an opaque sibling leaves out what the sibling covers: the picture is the one
+// it gives drawn whole (a z position anywhere among the siblings has every look drawn whole).
+TEST(LayerCoveredLookTest, AViewUnderAnOpaqueSiblingShowsWhatItShowsDrawnWhole) {
+  struct Case {
+    const char* name;
+    Rect upper;
+    bool gradient;
+    double alpha; // of the upper view's colours
+  };
+  const std::vector<Case> cases{
+      {"an opaque background over the same frame", Rect(20, 20, 150, 80), false, 1},
+      {"a clipping gradient over the same frame", Rect(20, 20, 150, 80), true, 1},
+      {"an opaque background over part of it", Rect(60, 35.5, 150, 40.25), false, 1},
+      {"a translucent gradient", Rect(20, 20, 150, 80), true, 0.5},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    View canvas(Rect(0, 0, 220, 120));
+    canvas.setBackgroundColor(Color::white());
+    auto& lower = canvas.add<View>(Rect(20, 20, 150, 80));
+    lower.setBackgroundColor(Color(0.9, 0.9, 1));
+    lower.layer().setCornerRadius(17);
+    canvas.add<View>(Rect(30, 10, 40, 100)).setBackgroundColor(Color(0, 0, 0, 0.3));
+    auto& upper = canvas.add<View>(each.upper);
+    upper.layer().setCornerRadius(15);
+    if (each.gradient) {
+      auto gradient = std::make_shared<GradientLayer>();
+      gradient->setFrame(Rect(0, 0, each.upper.width(), each.upper.height()));
+      gradient->setColors({Color(0.95, 0.35, 0.15, each.alpha), Color(0.7, 0.13, 0.2, each.alpha)});
+      upper.layer().insertSublayer(gradient, 0);
+      upper.setClipsToBounds(true);
+    } else {
+      upper.setBackgroundColor(Color(0.2, 0.6, 0.3, each.alpha));
+    }
+    const QImage covered = canvas.renderedImage();
+    lower.layer().setZPosition(-1);
+    EXPECT_EQ(covered, canvas.renderedImage());
+  }
+}
+
 TEST(LayerSublayersTest, InsertKeepsOrderAndMovesBetweenLayers) {
   View first;
   View second;

@@ -55,15 +55,6 @@ struct Picture {
   std::vector<Ground> grounds;
 };
 
-// The raster image the painter draws on, where its pixels can be read.
-const QImage* rasterTarget(const QPainter& painter) {
-  QPaintEngine* engine = painter.paintEngine();
-  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
-  QPaintDevice* device = engine->paintDevice();
-  if (!device || device->devType() != QInternal::Image) return nullptr;
-  return static_cast<const QImage*>(device);
-}
-
 // The pixels `paint` changes over black or over white, and one around them.
 QRect footprintOf(const PictureKey& key, const std::function<void(QPainter&)>& paint) {
   const QRect pixels = key.area.translated(key.fraction).toAlignedRect();
@@ -155,6 +146,14 @@ bool keep(Picture& picture, const QRect& part) {
 }
 
 } // namespace
+
+const QImage* rasterTarget(const QPainter& painter) {
+  QPaintEngine* engine = painter.paintEngine();
+  if (!engine || engine->type() != QPaintEngine::Raster) return nullptr;
+  QPaintDevice* device = engine->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  return static_cast<const QImage*>(device);
+}
 
 void drawTextPicture(QPainter& painter, const QString& content, const QRectF& area, const QFont& font,
                      const std::function<void(QPainter&)>& paint) {

@@ -11,11 +11,15 @@
 #include <functional>
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QString>
 
 namespace platform::ui {
+
+/// The raster image the painter draws on, where its pixels can be read; null for another device.
+const QImage* rasterTarget(const QPainter& painter);
 
 /// Draws what `paint` draws in the painter's coordinates, all of it inside `area` and in `font`:
 /// where the same `content` (everything else the drawing is made of: the lines, colour and

@@ -13,6 +13,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QNativeGestureEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
@@ -27,6 +28,7 @@
 #include "platform/foundation/log.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/gradient_layer.h"
+#include "platform/ui/kept_edge.h"
 #include "platform/ui/layer_only_classes.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/layout_engine.h"
@@ -70,11 +72,27 @@ bool onWholePixels(const QPainter& painter, const Rect& rect) {
   return whole(device.left()) && whole(device.top()) && whole(device.right()) && whole(device.bottom());
 }
 
-// The pixels of a shadow image that the casting view paints over with its opaque background right
-// after: its bounds within the rounded corners, less a pixel for the smoothed edge, as a cross of
-// a tall and a wide rectangle that leave the corners out. Drawing the shadow there changes no pixel,
-// and a tile's shadow is mostly there. Empty unless the image lies on whole pixels and nothing shows
-// through the view.
+// Whether the view's fill replaces every pixel within its outline: an opaque background, or an
+// opaque gradient over all of it.
+bool fillsOpaquely(const View& view) {
+  const auto background =
+      std::get<std::optional<graphics::Color>>(view.animatedValue(AnimatedProperty::backgroundColor, true));
+  if (background && background->alpha() >= 1) return true;
+  const Rect bounds = view.presentedBounds();
+  return std::any_of(
+      view.layer().sublayers().begin(), view.layer().sublayers().end(), [&](const auto& sublayer) {
+        const auto* gradient = dynamic_cast<const GradientLayer*>(sublayer.get());
+        return gradient && !gradient->colors().empty() && gradient->frame().toQt().contains(bounds.toQt()) &&
+               std::all_of(gradient->colors().begin(), gradient->colors().end(),
+                           [](const graphics::Color& color) { return color.alpha() >= 1; });
+      });
+}
+
+// The pixels of an image that a view (the caster) paints over with its opaque fill after: its
+// bounds within the rounded corners, less a pixel for the smoothed edge, as a cross of a tall and a
+// wide rectangle that leave the corners out. Drawing the image there changes no pixel: a tile's
+// shadow is mostly under its caster, and the look of its lower layer under the upper one. Empty
+// unless the image lies on whole pixels and nothing shows through the view.
 struct HiddenCross {
   QRect tall;
   QRect wide;
@@ -85,10 +103,8 @@ HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const
   const QTransform painterToDevice = painter.transform().inverted() * painter.deviceTransform();
   const QTransform casterToDevice = casterToPainter * painterToDevice;
   const QTransform imageToDevice = imageToPainter * painterToDevice;
-  const auto background =
-      std::get<std::optional<graphics::Color>>(caster.animatedValue(AnimatedProperty::backgroundColor, true));
   const auto whole = [](double value) { return value == std::round(value); };
-  if (!background || background->alpha() < 1 || caster.presentedAlpha() < 1 || painter.opacity() < 1 ||
+  if (!fillsOpaquely(caster) || caster.presentedAlpha() < 1 || painter.opacity() < 1 ||
       painter.compositionMode() != QPainter::CompositionMode_SourceOver || caster.layer().shadowPath() ||
       imageToDevice.type() > QTransform::TxTranslate || casterToDevice.type() > QTransform::TxScale ||
       !whole(imageToDevice.dx()) || !whole(imageToDevice.dy()))
@@ -106,6 +122,36 @@ HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const
   };
   const double corner = caster.layer().cornerRadius() + 1;
   return {pixelsWithin(corner, 1), pixelsWithin(1, corner)};
+}
+
+// The pixels of `view`'s look image (drawn at its bounds origin) that a subview of the same
+// superview stacked above it covers with its opaque fill: Qt paints that one later.
+HiddenCross coveredByLaterSibling(const QPainter& painter, const View& view, const QRect& image) {
+  const View* superview = view.superview();
+  if (!superview || view.QWidget::isHidden() || !view.presentedTransform().isIdentity()) return {};
+  const std::vector<View*>& siblings = superview->subviews();
+  if (std::any_of(siblings.begin(), siblings.end(),
+                  [](const View* sibling) { return sibling->layer().zPosition() != 0; }))
+    return {};
+  // Bounds coordinates to the superview's.
+  const auto toSuperview = [](const View& each) {
+    const Rect frame = each.presentedFrame();
+    const Rect bounds = each.presentedBounds();
+    return QTransform::fromTranslate(frame.minX() - bounds.minX(), frame.minY() - bounds.minY());
+  };
+  const QTransform superviewToPainter = toSuperview(view).inverted() * painter.transform();
+  const Rect bounds = view.presentedBounds();
+  const QTransform imageToPainter =
+      QTransform::fromTranslate(bounds.minX(), bounds.minY()) * painter.transform();
+  for (auto it = std::find(siblings.begin(), siblings.end(), &view); it != siblings.end(); ++it) {
+    const View& sibling = **it;
+    if (&sibling == &view || sibling.QWidget::isHidden() || !sibling.presentedTransform().isIdentity())
+      continue;
+    const HiddenCross covered =
+        hiddenUnderCaster(painter, sibling, toSuperview(sibling) * superviewToPainter, imageToPainter, image);
+    if (!covered.tall.isEmpty() || !covered.wide.isEmpty()) return covered;
+  }
+  return {};
 }
 
 // The parts of `image` outside `hidden` (not empty), row band by row band.
@@ -142,11 +188,12 @@ std::vector<QRect> partsAround(const QRect& image, const HiddenCross& hidden) {
 // few sizes, and filling a rounded outline costs far more than copying it. Over what is there the
 // copy blends the very pixels the fill blends (the colour scaled by its coverage, and the rest
 // kept by its alpha), as long as it lands on whole pixels and nothing else is drawn in between.
-// A clipping view is left out: its clip meets the widget's mask, and the two cut the smoothed edge
-// otherwise than a copy would.
+// A clipping view filled by one gradient is copied where its widget's mask clips the paint
+// (`masked`): the look is drawn into the image through the same mask, which cuts the smoothed edge
+// as on the screen, and the edge is kept apart (see kept_edge.h).
 // The key holds what the look is made from; none where it cannot be copied.
 std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer& layer, const Rect& bounds,
-                                           const std::optional<graphics::Color>& background) {
+                                           const std::optional<graphics::Color>& background, bool masked) {
   const QTransform& device = painter.deviceTransform();
   const QPointF origin = device.map(bounds.origin.toQt());
   const auto whole = [](double value) { return value == std::round(value); };
@@ -154,9 +201,9 @@ std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer&
       painter.hasClipping() || painter.opacity() < 1 ||
       painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
       layer.sublayers().size() + (background ? 1 : 0) != 1 || bounds.width() <= 0 || bounds.height() <= 0 ||
-      layer.masksToBounds())
+      layer.masksToBounds() != masked)
     return std::nullopt;
-  std::vector<double> key{layer.cornerRadius(), double(layer.maskedCorners())};
+  std::vector<double> key{layer.cornerRadius(), double(layer.maskedCorners()), double(masked)};
   const auto add = [&key](std::initializer_list<double> values) { key.insert(key.end(), values); };
   // Both halves, as a double holds 53 bits only.
   const auto addColor = [&add](const graphics::Color& color) {
@@ -190,24 +237,35 @@ struct LookHash {
   }
 };
 
+struct Look {
+  QImage pixels;
+  /// Empty unless the look was masked.
+  KeptEdge edge;
+};
+
 // Bounded (emptied whole when full) and never torn down, as its images must not outlive the
-// application.
-const QImage& cachedLook(const std::vector<double>& key, const Rect& bounds,
-                         const std::function<void(QPainter&)>& paint) {
+// application. A `mask` (image pixels) clips the drawing as Qt clips a masked widget's paint: through
+// the paint engine's system clip, so that the drawing takes the very path it takes on the screen;
+// a masked look keeps its edge apart.
+Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegion& mask,
+                 const std::function<void(QPainter&)>& paint) {
   constexpr std::size_t kMostKept = 64;
-  static auto* kept = new std::unordered_map<std::vector<double>, QImage, LookHash>;
+  static auto* kept = new std::unordered_map<std::vector<double>, Look, LookHash>;
   if (const auto found = kept->find(key); found != kept->end()) return found->second;
   if (kept->size() >= kMostKept) kept->clear();
   QImage image(static_cast<int>(std::ceil(bounds.width())), static_cast<int>(std::ceil(bounds.height())),
                QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
+  image.paintEngine()->setSystemClip(mask);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(-bounds.minX(), -bounds.minY());
     paint(painter);
   }
-  return kept->emplace(key, std::move(image)).first->second;
+  image.paintEngine()->setSystemClip(QRegion());
+  KeptEdge edge = mask.isEmpty() ? KeptEdge() : KeptEdge(image);
+  return kept->emplace(key, Look{std::move(image), std::move(edge)}).first->second;
 }
 
 QRect roundedToPixels(const QRectF& rect) {
@@ -1089,18 +1147,18 @@ void View::paintLayer(QPainter& painter) {
   // A clipping plain view filled by one gradient over all of it shows the gradient on its outline:
   // filled so, it needs no clip (rasterizing a rounded clip costs more than the fill), and gives the
   // same pixels.
-  const auto outlineFill = [&](const QPainter& target) -> std::optional<QBrush> {
+  const std::optional<QBrush> fill = [&]() -> std::optional<QBrush> {
     if (!layer_.masksToBounds() || typeid(*this) != typeid(View) || layer_.sublayers().size() != 1 ||
-        hasBackground || target.hasClipping())
+        hasBackground || painter.hasClipping())
       return std::nullopt;
     const auto* gradient = dynamic_cast<const GradientLayer*>(layer_.sublayers().front().get());
     if (!gradient || !gradient->frame().toQt().contains(bounds.toQt())) return std::nullopt;
     return gradient->brush();
-  };
+  }();
   // The clip, the background and the sublayers, in bounds coordinates.
   const auto paintLook = [&](QPainter& target) {
     const bool onPixels = layer_.hasSquareCorners() && onWholePixels(target, bounds);
-    if (const std::optional<QBrush> fill = outlineFill(target); fill && !onPixels) {
+    if (fill && !onPixels) {
       target.fillPath(layer_.outline(), *fill);
       return;
     }
@@ -1115,14 +1173,26 @@ void View::paintLayer(QPainter& painter) {
       sublayer->paint(target);
   };
   painter.save();
+  // Qt clips the paint of a widget to its mask, unless an effect draws the widget.
+  const bool masked = fill && !drawnBySuperview_ && !graphicsEffect() && !mask().isEmpty() &&
+                      toWidget().map(bounds.origin.toQt()) == QPointF(0, 0) &&
+                      bounds.origin.toQt() == QPointF(bounds.origin.toQt().toPoint());
   const std::optional<std::vector<double>> key =
       typeid(*this) == typeid(View)
-          ? lookKey(painter, layer_, bounds, hasBackground ? background : std::nullopt)
+          ? lookKey(painter, layer_, bounds, hasBackground ? background : std::nullopt, masked)
           : std::nullopt;
-  if (key)
-    painter.drawImage(bounds.origin.toQt(), cachedLook(*key, bounds, paintLook));
-  else
+  if (key) {
+    Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
+    const HiddenCross covered = coveredByLaterSibling(painter, *this, look.pixels.rect());
+    if (covered.tall.isEmpty() && covered.wide.isEmpty())
+      painter.drawImage(bounds.origin.toQt(), look.pixels);
+    else
+      for (const QRect& part : partsAround(look.pixels.rect(), covered))
+        painter.drawImage(bounds.origin.toQt() + part.topLeft(), look.pixels, part);
+    look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintLook);
+  } else {
     paintLook(painter);
+  }
   draw(painter, bounds);
   painter.restore();
   if (layer_.borderWidth() > 0) {

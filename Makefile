@@ -20,7 +20,7 @@ deps:
 	@bash scripts/setup-deps
 
 build-release: deps
-	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF
+	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_UNITY=ON
 	cmake --build $(RELEASE_DIR) --target VelmoraDM -j $(JOBS)
 
 run: build-release
@@ -51,7 +51,8 @@ generate: configure-test
 	cmake --build $(TEST_DIR) --target generate
 
 bench: deps
-	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON
+	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON \
+		-DVELMORA_UNITY=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
 
 # The fuzzer builds with clang in a folder of its own, one job at a time. New

@@ -22,7 +22,7 @@ using platform::graphics::Image;
 using platform::graphics::Rect;
 using platform::ui::Button;
 
-class RecordingDelegate : public DropDownViewDelegate {
+class RecordingDropDownDelegate : public DropDownViewDelegate {
 public:
   void didUpdate(DropDownView&, const std::vector<std::int64_t>& selections) override {
     std::string line = "update";
@@ -82,7 +82,7 @@ protected:
 
   platform::foundation::ScopedUserDefaults defaults;
   platform::ui::ScopedInterfaceStyle light{platform::ui::InterfaceStyle::light};
-  RecordingDelegate delegate;
+  RecordingDropDownDelegate delegate;
 };
 
 TEST_F(DropDownViewTest, ASectionWithoutRowsIsDimmedAndItsTitleTapOpensNothing) {

@@ -22,7 +22,7 @@ using Mode = WrappingListButtons::WLType;
 
 const Color kOn = Color::fromRgb255(0, 120, 200);
 
-class RecordingDelegate : public WrappingListButtonDelegate {
+class RecordingButtonDelegate : public WrappingListButtonDelegate {
 public:
   void wlbPressed(WrappingListButtons&, platform::ui::Button& sender) override {
     taps.push_back(sender.tag());
@@ -56,7 +56,7 @@ protected:
   platform::ui::input::VirtualTime time;
   std::unique_ptr<platform::ui::View> root = std::make_unique<platform::ui::View>(Rect(0, 0, 300, 600));
   WrappingListButtons* view = nullptr;
-  RecordingDelegate delegate;
+  RecordingButtonDelegate delegate;
 };
 
 TEST_F(WrappingListButtonsTest, TitlesShareACentredRowAndTheListTakesItsHeight) {

@@ -1,9 +1,10 @@
 #pragma once
 
-// What the four equipment wrappers share: a stored entity that can still be read, the built-in
-// record of one kind, the kind tags and stored damage dice.
+// What the four equipment wrappers share: the built-in record of one kind, the kind tags and stored
+// damage dice.
 
 #include "app/universal/forward.h"
+#include "app/universal/object/live_entity.h"
 #include "framework/data/equipment/dnd_currency.h"
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/models/vl_armor.h"
@@ -21,13 +22,6 @@
 namespace velmora {
 
 class VLCDDice;
-
-/// The entity when there is one and it has not been deleted; a deleted entity reads as none, so
-/// every wrapper answers its fallback for it.
-template <class Entity>
-Entity* liveEntity(Entity* entity) {
-  return entity != nullptr && !entity->isDeleted() ? entity : nullptr;
-}
 
 /// The built-in record of the case when it is of the asked kind; none for no case or another kind.
 std::optional<quorin::VLArmor> armorRecordOf(const std::optional<quorin::DnDEquipment>& equipment);

@@ -141,7 +141,7 @@ TEST(GetSpell, DeliversOnALaterTurnTheFirstSpellOfThatName) {
 }
 
 // A complete stored table (the wizard's), or an empty one that does not convert.
-CustomPSpellTable* storedTable(ScopedStore& store, bool complete) {
+CustomPSpellTable* storedSpellTable(ScopedStore& store, bool complete) {
   if (complete) return customSpellTable(*quorin::DnDClasses(quorin::DnDClasses::wizard).spellTable(), false);
   return store.context().insert<CustomPSpellTable>();
 }
@@ -150,7 +150,7 @@ CustomPClass* listedClass(ScopedStore& store, const std::string& name, std::opti
   auto* stored = store.context().insert<CustomPClass>();
   EXPECT_TRUE(stored->setName(name).ok());
   if (completeTable) {
-    EXPECT_TRUE(stored->setSpellTable(storedTable(store, *completeTable)).ok());
+    EXPECT_TRUE(stored->setSpellTable(storedSpellTable(store, *completeTable)).ok());
   }
   return stored;
 }
@@ -158,7 +158,7 @@ CustomPClass* listedClass(ScopedStore& store, const std::string& name, std::opti
 CustomPSubclass* listedSubclass(ScopedStore& store, const std::string& name, bool completeTable) {
   auto* stored = store.context().insert<CustomPSubclass>();
   EXPECT_TRUE(stored->setName(name).ok());
-  EXPECT_TRUE(stored->setSpellTable(storedTable(store, completeTable)).ok());
+  EXPECT_TRUE(stored->setSpellTable(storedSpellTable(store, completeTable)).ok());
   return stored;
 }
 

@@ -143,6 +143,9 @@ private:
   Island* trackingIsland(const View* view) const;
   /// The view's place in `island`, tracking it and its superviews there first.
   Place track(Island& island, const View* view);
+  /// Whether the view at `place` and its superviews are tracked in `island` with their superviews'
+  /// places as they are now, so that tracking it again would change nothing.
+  bool isTrackedUpward(const Island& island, Place place) const;
   void updateStay(Island& island, Place place);
   /// Empties the places of forgotten views once they are half of the island's.
   void compactIfSparse(Island& island);

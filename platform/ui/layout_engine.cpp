@@ -79,8 +79,8 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   LayoutConstraint* added = constraint.get();
   added->active_ = true;
   Installed& installed = active_
-                             .emplace(added, Installed{std::move(constraint), viewsOf(*added), ++activations_,
-                                                       nullptr, std::nullopt, false})
+                             .emplace(added, Installed{nullptr, std::nullopt, viewsOf(*added),
+                                                       std::move(constraint), ++activations_})
                              .first->second;
   const std::vector<View*>& views = installed.views;
   for (View* view : views)

@@ -129,14 +129,15 @@ private:
     Island* island = nullptr;
     Place place = 0;
   };
+  /// What a solve reads of each waiting constraint comes first, beside the table's key.
   struct Installed {
-    std::shared_ptr<LayoutConstraint> constraint;
-    /// The views its terms mention, each once; alive while it is active.
-    std::vector<View*> views;
-    std::uint64_t sequence = 0; // activation order
     Island* island = nullptr;
     std::optional<ConstraintSolver::ConstraintId> id;
-    bool broken = false; // a required constraint kept at 999 after a conflict
+    /// The views its terms mention, each once; alive while it is active.
+    std::vector<View*> views;
+    std::shared_ptr<LayoutConstraint> constraint;
+    std::uint64_t sequence = 0; // activation order
+    bool broken = false;        // a required constraint kept at 999 after a conflict
   };
 
   Island& islandOf(const View* root);

@@ -9,7 +9,9 @@ namespace platform::ui {
 std::shared_ptr<LayoutConstraint> LayoutConstraint::make(const LayoutAnchor& first, Relation relation,
                                                          const std::optional<LayoutAnchor>& second,
                                                          double multiplier, double constant) {
-  std::vector<Term> terms{{first, 1.0}};
+  std::vector<Term> terms;
+  terms.reserve(second ? 2 : 1);
+  terms.push_back({first, 1.0});
   if (second) terms.push_back({*second, -multiplier});
   return makeSum(std::move(terms), relation, constant);
 }

@@ -79,8 +79,8 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   LayoutConstraint* added = constraint.get();
   added->active_ = true;
   Installed& installed = active_
-                             .emplace(added, Installed{std::move(constraint), viewsOf(*added), ++activations_,
-                                                       nullptr, std::nullopt, false})
+                             .emplace(added, Installed{nullptr, std::nullopt, viewsOf(*added),
+                                                       std::move(constraint), ++activations_})
                              .first->second;
   const std::vector<View*>& views = installed.views;
   for (View* view : views)
@@ -403,7 +403,13 @@ void LayoutEngine::compactIfSparse(Island& island) {
   });
 }
 
+// Usually the view is tracked already, with its superviews: their places are then read in the
+// island's table instead of being looked up one by one.
 LayoutEngine::Place LayoutEngine::track(Island& island, const View* view) {
+  if (const auto found = locations_.find(view); found != locations_.end() &&
+                                                found->second.island == &island &&
+                                                isTrackedUpward(island, found->second.place))
+    return found->second.place;
   const View* superview = island.superviewOf(view);
   const Place above = superview ? track(island, superview) : kNoPlace;
   if (const auto found = locations_.find(view); found != locations_.end()) {
@@ -426,6 +432,16 @@ LayoutEngine::Place LayoutEngine::track(Island& island, const View* view) {
   island.staleStays.push_back(place);
   locations_[view] = {&island, place};
   return place;
+}
+
+bool LayoutEngine::isTrackedUpward(const Island& island, Place place) const {
+  while (true) {
+    const Tracked& tracked = island.tracked[place];
+    const View* superview = island.superviewOf(tracked.view);
+    if (!superview) return tracked.superview == kNoPlace;
+    if (tracked.superview == kNoPlace || island.tracked[tracked.superview].view != superview) return false;
+    place = tracked.superview;
+  }
 }
 
 void LayoutEngine::updateStay(Island& island, Place place) {

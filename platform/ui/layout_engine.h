@@ -129,20 +129,24 @@ private:
     Island* island = nullptr;
     Place place = 0;
   };
+  /// What a solve reads of each waiting constraint comes first, beside the table's key.
   struct Installed {
-    std::shared_ptr<LayoutConstraint> constraint;
-    /// The views its terms mention, each once; alive while it is active.
-    std::vector<View*> views;
-    std::uint64_t sequence = 0; // activation order
     Island* island = nullptr;
     std::optional<ConstraintSolver::ConstraintId> id;
-    bool broken = false; // a required constraint kept at 999 after a conflict
+    /// The views its terms mention, each once; alive while it is active.
+    std::vector<View*> views;
+    std::shared_ptr<LayoutConstraint> constraint;
+    std::uint64_t sequence = 0; // activation order
+    bool broken = false;        // a required constraint kept at 999 after a conflict
   };
 
   Island& islandOf(const View* root);
   Island* trackingIsland(const View* view) const;
   /// The view's place in `island`, tracking it and its superviews there first.
   Place track(Island& island, const View* view);
+  /// Whether the view at `place` and its superviews are tracked in `island` with their superviews'
+  /// places as they are now, so that tracking it again would change nothing.
+  bool isTrackedUpward(const Island& island, Place place) const;
   void updateStay(Island& island, Place place);
   /// Empties the places of forgotten views once they are half of the island's.
   void compactIfSparse(Island& island);

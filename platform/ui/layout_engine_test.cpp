@@ -240,5 +240,29 @@ TEST(LayoutEngineTest, ConstraintBetweenTwoTreesWaitsUntilTheyShareOne) {
   EXPECT_EQ(follower->frame(), Rect(230, 5, 50, 20));
 }
 
+// The group's place in the solver's tables moves with it: a constraint measured from the window
+// through its new superview sees that superview's offset, not the old one's.
+TEST(LayoutEngineTest, SubtreeMovedWithinItsTreeIsMeasuredThroughItsNewSuperview) {
+  View window(Rect(0, 0, 300, 300));
+  auto* first = new View(Rect(0, 0, 300, 100));
+  auto* second = new View(Rect(0, 100, 300, 100));
+  window.addSubview(first);
+  window.addSubview(second);
+  auto* group = new View(Rect(20, 10, 200, 80));
+  first->addSubview(group);
+  auto* label = new CountingLabel;
+  group->addSubview(label);
+  LayoutConstraint::activate({label->leadingAnchor().constraintEqualTo(group->leadingAnchor(), 5),
+                              label->topAnchor().constraintEqualTo(window.topAnchor(), 40)});
+  window.layoutIfNeeded();
+  EXPECT_EQ(label->frame(), Rect(5, 30, 50, 20));
+
+  group->removeFromSuperview(); // takes the constraint to the window along
+  second->addSubview(group);
+  label->topAnchor().constraintEqualTo(window.topAnchor(), 140)->setActive(true);
+  window.layoutIfNeeded();
+  EXPECT_EQ(label->frame(), Rect(5, 30, 50, 20));
+}
+
 } // namespace
 } // namespace platform::ui

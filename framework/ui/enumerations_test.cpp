@@ -65,51 +65,109 @@
 
 #include <cctype>
 #include <cstddef>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <variant>
+#include <vector>
 
 namespace quorin {
 namespace {
 
-/// An enumeration and how many cases it has; the count is part of what stores rely on.
-template <typename Type, std::size_t Count>
-struct Counted {
-  using Enumeration = Type;
-  static constexpr std::size_t count = Count;
+/// A raw value of any enumeration: a text, or a number for the few whose raw value is one.
+using Raw = std::variant<std::string, double>;
+
+/// One enumeration with its type taken out, so that the checks below are compiled once rather
+/// than once for each of the enumerations.
+struct EnumerationCases {
+  std::string name;
+  /// How many cases it has; the count is part of what stores rely on.
+  std::size_t count = 0;
+  /// Whether raw values are texts rather than numbers.
+  bool textual = false;
+  /// `caseOf` of every case, in `allCases()` order.
+  std::vector<std::size_t> positions;
+  /// The raw value of every case, in `allCases()` order.
+  std::vector<Raw> rawValues;
+  /// The raw value of what `fromRawValue` reads from `raw`; none when it reads nothing.
+  std::optional<Raw> (*readBack)(const Raw& raw) = nullptr;
+  /// Whether the case at `position` reads back from its raw value as itself; none when nothing
+  /// reads.
+  std::optional<bool> (*readsBackAsItself)(std::size_t position) = nullptr;
 };
 
-using Enumerations = ::testing::Types<
-    // Rules
-    Counted<DnDAlignment, 11>, Counted<DnDBooks, 60>, Counted<DnDCombatActions, 14>,
-    Counted<DnDConditions, 21>, Counted<DnDDamageTypes, 20>, Counted<DnDDeity, 101>, Counted<DnDDuration, 4>,
-    Counted<DnDGender, 2>, Counted<DnDMonsterAttackShape, 2>, Counted<DnDMonsterAttackType, 9>,
-    Counted<DnDPlayerTurn, 4>, Counted<DnDPoisonTypes, 4>, Counted<DnDRules, 141>, Counted<DnDSizes, 6>,
-    Counted<DnDSkills, 19>, Counted<DnDSourceType, 4>, Counted<DnDSpeeds, 6>, Counted<DnDSpellComponents, 6>,
-    Counted<DnDSpellSchools, 8>, Counted<DnDStats, 7>, Counted<DnDTags, 51>, Counted<DnDTerrain, 8>,
-    // Look
-    Counted<DuDIvozar, 38>, Counted<ZiVUzeri, 163>,
-    // Models and effects
-    Counted<DnDDice, 9>, Counted<DnDMonsterAttributes, 16>, Counted<DnDMonsterRaces, 24>,
-    Counted<DnDArmorType, 4>, Counted<DnDSpecialEffectType, 37>, Counted<DnDWeaponComplexity, 3>,
-    Counted<DnDWeaponRange, 2>,
-    // Table widths: the raw value is a number
-    Counted<VLTableSize, 16>,
-    // Built-in catalogues
-    Counted<DnDBackgrounds, 1>, Counted<DnDClasses, 12>, Counted<DnDEldritchInvocations, 32>,
-    Counted<DnDFavoredEnemies, 58>, Counted<DnDFeatureGroupType, 21>, Counted<DnDFeatureType, 6>,
-    Counted<DnDFeatures, 358>, Counted<DnDSelectionGroup, 24>, Counted<DnDSubclasses, 12>,
-    Counted<DnDEquipment, 659>, Counted<DnDFeats, 1>, Counted<DnDLanguages, 28>, Counted<DnDMonster, 337>,
-    Counted<DnDRaces, 9>, Counted<DnDSubraces, 14>, Counted<DnDSpellCastingClasses, 8>,
-    Counted<DnDSpells, 460>, Counted<DnDCurrency, 5>, Counted<DnDFactions, 6>, Counted<DnDMagicItemType, 10>,
-    Counted<DnDRarity, 9>, Counted<DnDWeaponProperties, 21>, Counted<DnDEquipmentType, 4>,
-    Counted<DnDBloodHunterRites, 6>, Counted<DnDBloodCurses, 8>,
-    // Views
-    Counted<QuorinMFBoxType, 15>>;
+void PrintTo(const EnumerationCases& cases, std::ostream* out) {
+  *out << cases.name;
+}
 
-template <typename Entry>
-class EnumerationTest : public ::testing::Test {};
-TYPED_TEST_SUITE(EnumerationTest, Enumerations);
+template <typename Enumeration, std::size_t Count>
+EnumerationCases describe() {
+  using Value = decltype(Enumeration::allCases().front().rawValue());
+  EnumerationCases cases;
+  cases.name = typeid(Enumeration).name();
+  cases.count = Count;
+  cases.textual = std::is_same_v<Value, std::string>;
+  for (const Enumeration& item : Enumeration::allCases()) {
+    cases.positions.push_back(static_cast<std::size_t>(caseOf(item)));
+    cases.rawValues.emplace_back(item.rawValue());
+  }
+  cases.readBack = [](const Raw& raw) -> std::optional<Raw> {
+    const Value* value = std::get_if<Value>(&raw);
+    if (value == nullptr) return std::nullopt;
+    const auto found = Enumeration::fromRawValue(*value);
+    if (!found) return std::nullopt;
+    return Raw(found->rawValue());
+  };
+  cases.readsBackAsItself = [](std::size_t position) -> std::optional<bool> {
+    const Enumeration& item = Enumeration::allCases()[position];
+    const auto found = Enumeration::fromRawValue(item.rawValue());
+    if (!found) return std::nullopt;
+    return *found == item;
+  };
+  return cases;
+}
+
+std::vector<EnumerationCases> everyEnumeration() {
+  return {// Rules
+          describe<DnDAlignment, 11>(), describe<DnDBooks, 60>(), describe<DnDCombatActions, 14>(),
+          describe<DnDConditions, 21>(), describe<DnDDamageTypes, 20>(), describe<DnDDeity, 101>(),
+          describe<DnDDuration, 4>(), describe<DnDGender, 2>(), describe<DnDMonsterAttackShape, 2>(),
+          describe<DnDMonsterAttackType, 9>(), describe<DnDPlayerTurn, 4>(), describe<DnDPoisonTypes, 4>(),
+          describe<DnDRules, 141>(), describe<DnDSizes, 6>(), describe<DnDSkills, 19>(),
+          describe<DnDSourceType, 4>(), describe<DnDSpeeds, 6>(), describe<DnDSpellComponents, 6>(),
+          describe<DnDSpellSchools, 8>(), describe<DnDStats, 7>(), describe<DnDTags, 51>(),
+          describe<DnDTerrain, 8>(),
+          // Look
+          describe<DuDIvozar, 38>(), describe<ZiVUzeri, 163>(),
+          // Models and effects
+          describe<DnDDice, 9>(), describe<DnDMonsterAttributes, 16>(), describe<DnDMonsterRaces, 24>(),
+          describe<DnDArmorType, 4>(), describe<DnDSpecialEffectType, 37>(),
+          describe<DnDWeaponComplexity, 3>(), describe<DnDWeaponRange, 2>(),
+          // Table widths: the raw value is a number
+          describe<VLTableSize, 16>(),
+          // Built-in catalogues
+          describe<DnDBackgrounds, 1>(), describe<DnDClasses, 12>(), describe<DnDEldritchInvocations, 32>(),
+          describe<DnDFavoredEnemies, 58>(), describe<DnDFeatureGroupType, 21>(),
+          describe<DnDFeatureType, 6>(), describe<DnDFeatures, 358>(), describe<DnDSelectionGroup, 24>(),
+          describe<DnDSubclasses, 12>(), describe<DnDEquipment, 659>(), describe<DnDFeats, 1>(),
+          describe<DnDLanguages, 28>(), describe<DnDMonster, 337>(), describe<DnDRaces, 9>(),
+          describe<DnDSubraces, 14>(), describe<DnDSpellCastingClasses, 8>(), describe<DnDSpells, 460>(),
+          describe<DnDCurrency, 5>(), describe<DnDFactions, 6>(), describe<DnDMagicItemType, 10>(),
+          describe<DnDRarity, 9>(), describe<DnDWeaponProperties, 21>(), describe<DnDEquipmentType, 4>(),
+          describe<DnDBloodHunterRites, 6>(), describe<DnDBloodCurses, 8>(),
+          // Views
+          describe<QuorinMFBoxType, 15>()};
+}
+
+std::string shown(const Raw& raw) {
+  return std::visit([](const auto& value) { return ::testing::PrintToString(value); }, raw);
+}
+
+class EnumerationTest : public ::testing::TestWithParam<EnumerationCases> {};
+INSTANTIATE_TEST_SUITE_P(Every, EnumerationTest, ::testing::ValuesIn(everyEnumeration()));
 
 // The raw value with the letter case of its first character turned round.
 std::string withFirstLetterCaseTurned(std::string raw) {
@@ -118,49 +176,47 @@ std::string withFirstLetterCaseTurned(std::string raw) {
   return raw;
 }
 
-TYPED_TEST(EnumerationTest, AllCasesFollowDeclarationOrder) {
-  using Enumeration = typename TypeParam::Enumeration;
-  const auto& cases = Enumeration::allCases();
-  ASSERT_EQ(cases.size(), TypeParam::count);
-  for (std::size_t position = 0; position < cases.size(); ++position) {
-    EXPECT_EQ(static_cast<std::size_t>(caseOf(cases[position])), position);
+TEST_P(EnumerationTest, AllCasesFollowDeclarationOrder) {
+  const std::vector<std::size_t>& positions = GetParam().positions;
+  ASSERT_EQ(positions.size(), GetParam().count);
+  for (std::size_t position = 0; position < positions.size(); ++position) {
+    EXPECT_EQ(positions[position], position);
   }
 }
 
-TYPED_TEST(EnumerationTest, RawValuesAreUniqueAndReadBack) {
-  using Enumeration = typename TypeParam::Enumeration;
-  std::set<decltype(Enumeration::allCases().front().rawValue())> rawValues;
-  for (const Enumeration& item : Enumeration::allCases()) {
-    const auto raw = item.rawValue();
-    SCOPED_TRACE(::testing::PrintToString(raw));
+TEST_P(EnumerationTest, RawValuesAreUniqueAndReadBack) {
+  const EnumerationCases& cases = GetParam();
+  std::set<Raw> rawValues;
+  for (std::size_t position = 0; position < cases.rawValues.size(); ++position) {
+    const Raw& raw = cases.rawValues[position];
+    SCOPED_TRACE(shown(raw));
     EXPECT_TRUE(rawValues.insert(raw).second) << "duplicate raw value";
-    const auto readBack = Enumeration::fromRawValue(raw);
-    ASSERT_TRUE(readBack.has_value());
-    EXPECT_TRUE(*readBack == item);
+    const std::optional<bool> readsBackAsItself = cases.readsBackAsItself(position);
+    ASSERT_TRUE(readsBackAsItself.has_value());
+    EXPECT_TRUE(*readsBackAsItself);
   }
 }
 
-TYPED_TEST(EnumerationTest, ReadingARawValueIsExact) {
-  using Enumeration = typename TypeParam::Enumeration;
-  for (const Enumeration& item : Enumeration::allCases()) {
-    const auto raw = item.rawValue();
-    SCOPED_TRACE(::testing::PrintToString(raw));
-    if constexpr (std::is_same_v<decltype(raw), const std::string>) {
-      ASSERT_FALSE(raw.empty());
-      EXPECT_FALSE(Enumeration::fromRawValue(raw + " ").has_value());
-      EXPECT_FALSE(Enumeration::fromRawValue(" " + raw).has_value());
+TEST_P(EnumerationTest, ReadingARawValueIsExact) {
+  const EnumerationCases& cases = GetParam();
+  for (const Raw& raw : cases.rawValues) {
+    SCOPED_TRACE(shown(raw));
+    if (const std::string* text = std::get_if<std::string>(&raw)) {
+      ASSERT_FALSE(text->empty());
+      EXPECT_FALSE(cases.readBack(*text + " ").has_value());
+      EXPECT_FALSE(cases.readBack(" " + *text).has_value());
       // Another letter case reads as nothing, or as the case whose raw value it is.
-      const std::string turned = withFirstLetterCaseTurned(raw);
-      const auto readBack = Enumeration::fromRawValue(turned);
-      if (turned != raw && readBack) {
-        EXPECT_EQ(readBack->rawValue(), turned);
+      const std::string turned = withFirstLetterCaseTurned(*text);
+      const std::optional<Raw> readBack = cases.readBack(turned);
+      if (turned != *text && readBack) {
+        EXPECT_EQ(*readBack, Raw(turned));
       }
     } else {
-      EXPECT_FALSE(Enumeration::fromRawValue(raw + 0.001).has_value());
+      EXPECT_FALSE(cases.readBack(std::get<double>(raw) + 0.001).has_value());
     }
   }
-  if constexpr (std::is_same_v<decltype(Enumeration::allCases().front().rawValue()), std::string>) {
-    EXPECT_FALSE(Enumeration::fromRawValue("").has_value());
+  if (cases.textual) {
+    EXPECT_FALSE(cases.readBack(std::string()).has_value());
   }
 }
 

@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
 #include <utility>
+
+#include <unistd.h>
 
 namespace velmora::testing {
 
@@ -20,28 +25,75 @@ std::filesystem::path freshFolder(const std::string& prefix) {
   return folder;
 }
 
-/// An empty store made once per test program and copied for each test: creating the tables of
-/// every entity takes seconds, copying the file does not.
+/// An empty store of this program's model: creating the tables of every entity takes most of a
+/// second, copying the file does not. It is made once per build of the test program and kept
+/// beside it, replaced when the program is newer; a program that cannot write there makes it once
+/// per run in a temporary folder.
 class TemplateStore {
 public:
   TemplateStore() : folder_(freshFolder("velmora-entities-template-")) {
-    auto opened = openVelmoraStore(file().string());
-    if (!opened) ADD_FAILURE() << opened.error().message;
-    // Closing the only connection moves the journal into the file, so the file alone is the store.
+    const auto kept = keptFile();
+    if (kept && isCurrent(*kept)) {
+      file_ = *kept;
+      return;
+    }
+    file_ = folder_ / "VelmoraDM.sqlite";
+    if (auto opened = openVelmoraStore(file_.string()); !opened) {
+      ADD_FAILURE() << opened.error().message;
+      return;
+    }
+    // Closing the only connection moved the journal into the file, so the file alone is the store.
+    if (kept) keep(*kept);
   }
   ~TemplateStore() {
     std::error_code ignored;
     std::filesystem::remove_all(folder_, ignored);
   }
-  std::filesystem::path file() const { return folder_ / "VelmoraDM.sqlite"; }
+  const std::filesystem::path& file() const { return file_; }
 
 private:
+  static std::optional<std::filesystem::path> program() {
+    std::error_code error;
+    auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return path;
+  }
+  static std::optional<std::filesystem::path> keptFile() {
+    auto path = program();
+    if (!path) return std::nullopt;
+    path->concat(".empty-store.sqlite");
+    return path;
+  }
+  static bool isCurrent(const std::filesystem::path& kept) {
+    std::error_code error;
+    const auto keptTime = std::filesystem::last_write_time(kept, error);
+    if (error) return false;
+    const auto programTime = std::filesystem::last_write_time(*program(), error);
+    return !error && keptTime >= programTime;
+  }
+  // Copied under a name of this process's own, then renamed: programs started at once each
+  // put a whole file in place, and none ever copies a half-written one.
+  void keep(const std::filesystem::path& kept) const {
+    const auto partial = std::filesystem::path(kept).concat("." + std::to_string(getpid()));
+    std::error_code error;
+    std::filesystem::copy_file(file_, partial, std::filesystem::copy_options::overwrite_existing, error);
+    if (!error) std::filesystem::rename(partial, kept, error);
+    if (error) std::filesystem::remove(partial, error);
+  }
+
   std::filesystem::path folder_;
+  std::filesystem::path file_;
 };
 
 const TemplateStore& templateStore() {
   static const TemplateStore store;
   return store;
+}
+
+platform::store::PersistentContainer::Options shortWait() {
+  platform::store::PersistentContainer::Options options;
+  options.busyTimeout = std::chrono::milliseconds(100);
+  return options;
 }
 
 std::unique_ptr<platform::store::PersistentContainer>
@@ -55,6 +107,8 @@ openOrFail(const std::string& path, const platform::store::PersistentContainer::
 }
 
 } // namespace
+
+ScopedStore::ScopedStore() : ScopedStore(shortWait()) {}
 
 ScopedStore::ScopedStore(platform::store::PersistentContainer::Options options)
     : options_(std::move(options)) {

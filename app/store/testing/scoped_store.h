@@ -16,7 +16,10 @@ namespace velmora::testing {
 
 class ScopedStore {
 public:
-  ScopedStore() : ScopedStore(platform::store::PersistentContainer::Options{}) {}
+  /// A store whose writes wait at most a tenth of a second for another connection's write lock:
+  /// a test's only other writer is a WriteLock it holds until it releases it, so the program's
+  /// five seconds would only be slept through.
+  ScopedStore();
   /// A store opened with `options`, such as a short wait for the write lock in tests of failures.
   explicit ScopedStore(platform::store::PersistentContainer::Options options);
   ~ScopedStore();

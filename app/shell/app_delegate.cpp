@@ -2,6 +2,7 @@
 
 #include "app/shell/announcement.h"
 #include "app/shell/incoming_file.h"
+#include "app/store/background_open.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/data_migrations.h"
 #include "app/ui/orientation_lock.h"
@@ -28,8 +29,13 @@ AppDelegate* current = nullptr;
 
 } // namespace
 
+// The delegate is made right before the launch: the store begins opening on a thread of its own
+// while the launch loads the fonts and builds the home screen, which then waits for it. Its check
+// of the whole file waits for the first frame instead of competing with it.
 AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(storyboard) {
   current = this;
+  CoreDataStack::holdWholeFileCheck();
+  openStoreInBackground();
 }
 
 AppDelegate::~AppDelegate() {
@@ -42,8 +48,6 @@ AppDelegate* AppDelegate::shared() {
 }
 
 bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
-  // The store's check of its whole file waits for the first frame instead of competing with it.
-  CoreDataStack::holdWholeFileCheck();
   vlo::VLO::actions().setFontFamily("Montserrat");
   quorin::Quorin::actions().setAppBase(screen_colors::kAppPurple);
   runDataMigrations();

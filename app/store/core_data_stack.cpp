@@ -1,5 +1,6 @@
 #include "app/store/core_data_stack.h"
 
+#include "app/store/background_open.h"
 #include "app/store/save_observer.h"
 
 #include "app/store/velmora_model.h"
@@ -7,7 +8,9 @@
 #include "platform/foundation/log.h"
 
 #include <cstdlib>
+#include <future>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace velmora {
@@ -17,11 +20,14 @@ namespace {
 constexpr const char* kStoreFileName = "VelmoraDM.sqlite";
 
 struct SharedState {
-  std::mutex mutex;
+  std::mutex opening; // held while the container is opened, so that one open goes on at a time
+  std::mutex mutex;   // of what follows
   std::unique_ptr<platform::store::PersistentContainer> container;
+  std::optional<std::string> openFailure; // of an open in the background, for its first use
   CoreDataStack::FailureReporter reporter;
   SaveObserver saveObserver;
   bool holdsWholeFileCheck = false;
+  std::future<void> background; // last: the open in the background ends before the rest goes
 };
 
 SharedState& shared() {
@@ -44,23 +50,50 @@ void report(CoreDataStack::Failure failure, const std::string& error) {
   std::exit(EXIT_FAILURE);
 }
 
+// The shared container, opened unless it is open; null and the error when it cannot be. The caller
+// holds `opening`.
+platform::store::PersistentContainer* openShared(std::string& failure) {
+  platform::store::PersistentContainer::Options options;
+  {
+    std::lock_guard lock(shared().mutex);
+    if (shared().container) return shared().container.get();
+    if (shared().openFailure) {
+      failure = *std::exchange(shared().openFailure, std::nullopt);
+      return nullptr;
+    }
+    options.checkWholeFileLater = shared().holdsWholeFileCheck;
+  }
+  auto opened = openVelmoraStore(CoreDataStack::storePath().string(), options);
+  std::lock_guard lock(shared().mutex);
+  if (!opened) {
+    failure = opened.error().message;
+    return nullptr;
+  }
+  shared().container = std::move(*opened);
+  return shared().container.get();
+}
+
 } // namespace
 
 platform::store::PersistentContainer& CoreDataStack::persistentContainer() {
   std::string failure;
   {
-    std::lock_guard lock(shared().mutex);
-    if (shared().container) return *shared().container;
-    platform::store::PersistentContainer::Options options;
-    options.checkWholeFileLater = shared().holdsWholeFileCheck;
-    auto opened = openVelmoraStore(storePath().string(), options);
-    if (opened) {
-      shared().container = std::move(*opened);
-      return *shared().container;
-    }
-    failure = opened.error().message;
+    std::lock_guard opening(shared().opening);
+    if (auto* container = openShared(failure)) return *container;
   }
   exitAfterOpenFailure(failure);
+}
+
+void openStoreInBackground() {
+  std::lock_guard lock(shared().mutex);
+  if (shared().container || shared().background.valid()) return;
+  shared().background = std::async(std::launch::async, [] {
+    std::lock_guard opening(shared().opening);
+    std::string failure;
+    if (openShared(failure)) return;
+    std::lock_guard lock(shared().mutex);
+    shared().openFailure = std::move(failure);
+  });
 }
 
 bool CoreDataStack::saveContext() {
@@ -94,8 +127,16 @@ std::filesystem::path CoreDataStack::storePath() {
 
 std::unique_ptr<platform::store::PersistentContainer>
 CoreDataStack::replacePersistentContainer(std::unique_ptr<platform::store::PersistentContainer> container) {
+  std::future<void> background;
+  {
+    std::lock_guard lock(shared().mutex);
+    background = std::move(shared().background);
+  }
+  if (background.valid()) background.wait(); // it needs `opening`
+  std::lock_guard opening(shared().opening);
   std::lock_guard lock(shared().mutex);
   shared().holdsWholeFileCheck = false;
+  shared().openFailure.reset();
   std::swap(shared().container, container);
   return container;
 }
@@ -106,6 +147,7 @@ void CoreDataStack::holdWholeFileCheck() {
 }
 
 void CoreDataStack::startWholeFileCheck() {
+  std::lock_guard opening(shared().opening);
   std::lock_guard lock(shared().mutex);
   shared().holdsWholeFileCheck = false;
   if (shared().container) shared().container->startWholeFileCheck();

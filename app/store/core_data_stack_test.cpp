@@ -1,5 +1,6 @@
 #include "app/store/core_data_stack.h"
 
+#include "app/store/background_open.h"
 #include "app/store/save_observer.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
@@ -123,19 +124,50 @@ TEST(CoreDataStack, TheSaveObserverIsToldOfEachSaveThatStoredChangesOnceTheFileH
   EXPECT_NE(filesWhenTold[1].find("Ebb"), std::string::npos);
 }
 
+// How the shared container's open begins: at its first use, or in the background before it.
+struct OpenStart {
+  const char* name;
+  bool inBackground;
+};
+constexpr OpenStart kOpenStarts[] = {{"on first use", false}, {"in the background", true}};
+
+void beginOpen(const OpenStart& start) {
+  if (start.inBackground) velmora::openStoreInBackground();
+}
+
 TEST(CoreDataStack, ContainerIsOpenedOnceInTheDataFolder) {
-  ScopedStore store; // makes its folder the data folder
+  for (const OpenStart& start : kOpenStarts) {
+    SCOPED_TRACE(start.name);
+    ScopedStore store; // makes its folder the data folder
+    CoreDataStack::replacePersistentContainer(nullptr);
+    beginOpen(start);
+    std::vector<platform::store::PersistentContainer*> seen(8, nullptr);
+    std::vector<std::thread> threads;
+    for (auto& slot : seen)
+      threads.emplace_back([&slot] { slot = &CoreDataStack::persistentContainer(); });
+    for (auto& thread : threads)
+      thread.join();
+    EXPECT_EQ(std::set<platform::store::PersistentContainer*>(seen.begin(), seen.end()).size(), 1u);
+    EXPECT_EQ(CoreDataStack::storePath(), store.folder() / "VelmoraDM.sqlite");
+    EXPECT_EQ(seen[0]->path(), CoreDataStack::storePath().string());
+    EXPECT_TRUE(std::filesystem::exists(CoreDataStack::storePath()));
+  }
+}
+
+TEST(CoreDataStack, AContainerPutInPlaceWhileOneOpensInTheBackgroundIsTheOneUsed) {
+  ScopedStore store;
+  const std::filesystem::path other = store.folder() / "other.sqlite";
+  std::filesystem::copy_file(store.path(), other);
   CoreDataStack::replacePersistentContainer(nullptr);
-  std::vector<platform::store::PersistentContainer*> seen(8, nullptr);
-  std::vector<std::thread> threads;
-  for (auto& slot : seen)
-    threads.emplace_back([&slot] { slot = &CoreDataStack::persistentContainer(); });
-  for (auto& thread : threads)
-    thread.join();
-  EXPECT_EQ(std::set<platform::store::PersistentContainer*>(seen.begin(), seen.end()).size(), 1u);
-  EXPECT_EQ(CoreDataStack::storePath(), store.folder() / "VelmoraDM.sqlite");
-  EXPECT_EQ(seen[0]->path(), CoreDataStack::storePath().string());
-  EXPECT_TRUE(std::filesystem::exists(CoreDataStack::storePath()));
+  velmora::openStoreInBackground();
+  auto replacement = velmora::openVelmoraStore(other.string());
+  ASSERT_TRUE(replacement);
+  platform::store::PersistentContainer* expected = replacement->get();
+  // The replacement waits for the open in the background, and gives back what it opened.
+  const auto opened = CoreDataStack::replacePersistentContainer(std::move(*replacement));
+  ASSERT_NE(opened, nullptr);
+  EXPECT_EQ(opened->path(), CoreDataStack::storePath().string());
+  EXPECT_EQ(&CoreDataStack::persistentContainer(), expected);
 }
 
 TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
@@ -150,9 +182,17 @@ TEST(CoreDataStackDeathTest, UnopenableStoreEndsTheProgramAndStaysUntouched) {
   setenv("VELMORA_DATA_DIR", folder.c_str(), 1);
   auto installed = CoreDataStack::replacePersistentContainer(nullptr);
 
-  EXPECT_EXIT(CoreDataStack::persistentContainer(), ::testing::ExitedWithCode(EXIT_FAILURE),
-              "Unresolved error ");
-  EXPECT_EQ(fileBytes(folder / "VelmoraDM.sqlite"), notAStore);
+  for (const OpenStart& start : kOpenStarts) {
+    SCOPED_TRACE(start.name);
+    // A failure found in the background ends the program at the container's first use.
+    EXPECT_EXIT(
+        {
+          beginOpen(start);
+          CoreDataStack::persistentContainer();
+        },
+        ::testing::ExitedWithCode(EXIT_FAILURE), "Unresolved error ");
+    EXPECT_EQ(fileBytes(folder / "VelmoraDM.sqlite"), notAStore);
+  }
 
   CoreDataStack::replacePersistentContainer(std::move(installed));
   if (previousFolder) {

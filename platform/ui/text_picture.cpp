@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -50,10 +51,25 @@ struct Ground {
 };
 
 struct Picture {
-  QRect footprint; // the pixels the text may change, from the device pixel of the painter's origin
-  QRect widest;    // the part the grounds hold: the widest seen, as the text's own clip allows it
+  // The pixels the text may change, from the device pixel of the painter's origin; found at the
+  // text's second drawing.
+  std::optional<QRect> footprint;
+  QRect widest; // the part the grounds hold: the widest seen, as the text's own clip allows it
   std::vector<Ground> grounds;
 };
+
+// The columns where two rows of pixels differ, as [first, last]; none when they are the same.
+std::optional<std::pair<int, int>> changedColumns(const quint32* row, const quint32* before, int width) {
+  const auto bytes = static_cast<std::size_t>(width) * sizeof(quint32);
+  if (std::memcmp(row, before, bytes) == 0) return std::nullopt;
+  int first = 0;
+  while (row[first] == before[first])
+    ++first;
+  int last = width - 1;
+  while (row[last] == before[last])
+    --last;
+  return std::pair(first, last);
+}
 
 // The pixels `paint` changes over black or over white, and one around them.
 QRect footprintOf(const PictureKey& key, const std::function<void(QPainter&)>& paint) {
@@ -70,12 +86,11 @@ QRect footprintOf(const PictureKey& key, const std::function<void(QPainter&)>& p
           QTransform::fromTranslate(key.fraction.x() - pixels.left(), key.fraction.y() - pixels.top()));
       paint(painter);
     }
-    const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
-      const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-      const auto* before = reinterpret_cast<const quint32*>(plain.constScanLine(y));
-      for (int x = 0; x < width; ++x)
-        if (row[x] != before[x]) changed |= QRect(x, y, 1, 1);
+      const auto columns =
+          changedColumns(reinterpret_cast<const quint32*>(image.constScanLine(y)),
+                         reinterpret_cast<const quint32*>(plain.constScanLine(y)), image.width());
+      if (columns) changed |= QRect(QPoint(columns->first, y), QPoint(columns->second, y));
     }
   }
   return changed.isEmpty() ? QRect() : changed.adjusted(-1, -1, 1, 1).translated(pixels.topLeft());
@@ -122,15 +137,21 @@ Kept& kept() {
   return *kept;
 }
 
-Picture& pictureFor(PictureKey key, const std::function<void(QPainter&)>& paint) {
+// The picture of a text drawn before; none at its first drawing, which only notes it: a frame of
+// texts all new, as the program's first, then draws each once instead of three times.
+Picture* pictureSeenBefore(PictureKey key, const std::function<void(QPainter&)>& paint) {
   Kept& all = kept();
-  if (const auto found = all.pictures.find(key); found != all.pictures.end()) return found.value();
-  if (all.pixels > kMostKeptPixels || all.pictures.size() >= kMostPictures) {
-    all.pictures.clear();
-    all.pixels = 0;
+  const auto found = all.pictures.find(key);
+  if (found == all.pictures.end()) {
+    if (all.pixels > kMostKeptPixels || all.pictures.size() >= kMostPictures) {
+      all.pictures.clear();
+      all.pixels = 0;
+    }
+    all.pictures.insert(std::move(key), Picture{});
+    return nullptr;
   }
-  const QRect footprint = footprintOf(key, paint);
-  return all.pictures.insert(std::move(key), Picture{footprint, QRect(), {}}).value();
+  if (!found->footprint) found->footprint = footprintOf(found.key(), paint);
+  return &found.value();
 }
 
 // A ground over less than the widest part seen is not kept: a text scrolling into view is
@@ -169,10 +190,16 @@ void drawTextPicture(QPainter& painter, const QString& content, const QRectF& ar
   const QPointF origin(device.dx(), device.dy());
   const QPoint whole(static_cast<int>(std::floor(origin.x())), static_cast<int>(std::floor(origin.y())));
   const QPointF fraction = origin - QPointF(whole);
-  Picture& picture =
-      pictureFor({content, font, area, fraction, painter.renderHints(), int(target->format())}, paint);
-  if (picture.footprint.isEmpty()) return;
-  const QRect onTarget = picture.footprint.translated(whole);
+  Picture* seen =
+      pictureSeenBefore({content, font, area, fraction, painter.renderHints(), int(target->format())}, paint);
+  if (!seen) {
+    paint(painter);
+    return;
+  }
+  Picture& picture = *seen;
+  if (picture.footprint->isEmpty()) return;
+  const QRect footprint = *picture.footprint;
+  const QRect onTarget = footprint.translated(whole);
   if (!target->rect().contains(onTarget)) {
     paint(painter);
     return;
@@ -189,7 +216,7 @@ void drawTextPicture(QPainter& painter, const QString& content, const QRectF& ar
       continue;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(QPointF(picture.footprint.topLeft() + drawable.topLeft()) - fraction, ground.drawn,
+    painter.drawImage(QPointF(footprint.topLeft() + drawable.topLeft()) - fraction, ground.drawn,
                       drawable.translated(-ground.part.topLeft()));
     painter.restore();
     return;

@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -33,18 +36,29 @@ std::string lookupKey(std::string_view text) {
   return platform::foundation::trimmingWhitespaceAndNewlines(platform::foundation::lowercased(text));
 }
 
+// Each case's lookup key, in the order of the cases, made once: every tile asks.
+const std::vector<std::pair<std::string, DnDCampaign>>& lookupKeys() {
+  static const std::vector<std::pair<std::string, DnDCampaign>> keys = [] {
+    std::vector<std::pair<std::string, DnDCampaign>> result;
+    for (DnDCampaign adventure : DnDCampaign::allCases())
+      result.emplace_back(lookupKey(adventure == DnDCampaign::custom
+                                        ? std::string_view("Custom")
+                                        : kCampaignRows[adventure.value()].rawValue),
+                          adventure);
+    return result;
+  }();
+  return keys;
+}
+
 } // namespace
 
 std::optional<DnDCampaign> DnDCampaign::from(std::string_view name) {
   const std::string wanted = lookupKey(name);
   if (wanted.empty()) return std::nullopt;
-  const auto& cases = allCases();
-  const auto found = std::ranges::find_if(cases, [&wanted](DnDCampaign adventure) {
-    return lookupKey(adventure == custom ? std::string_view("Custom")
-                                         : kCampaignRows[adventure.value()].rawValue) == wanted;
-  });
-  if (found == cases.end()) return std::nullopt;
-  return *found;
+  const auto& keys = lookupKeys();
+  const auto found = std::ranges::find(keys, wanted, &std::pair<std::string, DnDCampaign>::first);
+  if (found == keys.end()) return std::nullopt;
+  return found->second;
 }
 
 const std::vector<DnDCampaign>& DnDCampaign::adventures() {

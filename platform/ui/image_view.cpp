@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QPainter>
 
+#include "platform/ui/widget_clip.h"
+
 namespace platform::ui {
 
 using graphics::Rect;
@@ -91,7 +93,7 @@ void drawImage(QPainter& painter, const graphics::Image& image, const Rect& rect
   const QRectF target = device.mapRect(rect.toQt());
   // Only where nothing else shapes the blend: no clip, no opacity, no other composition.
   if (device.type() <= QTransform::TxTranslate && target.size() != QSizeF(pixels.size()) &&
-      !painter.hasClipping() && painter.opacity() >= 1 &&
+      !WidgetClip::clipsWithin(painter) && painter.opacity() >= 1 &&
       painter.compositionMode() == QPainter::CompositionMode_SourceOver) {
     const QPointF at(std::floor(target.x()) - device.dx(), std::floor(target.y()) - device.dy());
     painter.drawImage(at, scaledPixels(pixels, target, painter.renderHints()));

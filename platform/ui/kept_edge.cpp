@@ -5,6 +5,7 @@
 #include <QPaintEngine>
 
 #include "platform/ui/text_picture.h"
+#include "platform/ui/widget_clip.h"
 
 namespace platform::ui {
 
@@ -45,7 +46,7 @@ void KeptEdge::draw(QPainter& painter, QPoint origin, const std::function<void(Q
   if (isEmpty()) return;
   const auto fillAgain = [&] {
     painter.save();
-    painter.setClipRegion(region_.translated(origin));
+    painter.setClipRegion(region_.translated(origin), Qt::IntersectClip);
     fill(painter);
     painter.restore();
   };
@@ -57,7 +58,7 @@ void KeptEdge::draw(QPainter& painter, QPoint origin, const std::function<void(Q
   const QPoint at = device.map(QPointF(origin)).toPoint();
   const QRegion onTarget = region_.translated(at);
   // Kept only while the clip lets the whole edge through: the pixels it holds back stay as they are.
-  const QRegion system = painter.paintEngine()->systemClip();
+  const QRegion system = WidgetClip::drawable(painter);
   if (!target->rect().contains(onTarget.boundingRect()) ||
       (!system.isEmpty() && !(onTarget - system).isEmpty()))
     return fillAgain();

@@ -13,6 +13,8 @@
 #include <QPoint>
 #include <QRegion>
 
+#include "platform/ui/widget_clip.h"
+
 namespace platform::ui {
 
 namespace {
@@ -108,14 +110,14 @@ bool samePixels(const QImage& target, const QRect& rect, const QImage& kept, QPo
 
 // The part of `rect` (device pixels) that the painter may draw on, within a rectangle.
 QRect drawablePart(const QPainter& painter, const QRect& rect) {
-  const QRegion system = painter.paintEngine()->systemClip();
+  const QRegion system = WidgetClip::drawable(painter);
   return system.isEmpty() ? rect : system.boundingRect().intersected(rect);
 }
 
 // The part of `rect` the painter draws on when that is one whole rectangle; none otherwise.
 QRect wholeDrawnPart(const QPainter& painter, const QRect& rect) {
-  if (painter.hasClipping()) return {};
-  const QRegion system = painter.paintEngine()->systemClip();
+  if (WidgetClip::clipsWithin(painter)) return {};
+  const QRegion system = WidgetClip::drawable(painter);
   if (system.isEmpty()) return rect;
   const QRegion drawn = system.intersected(rect);
   return drawn.rectCount() == 1 ? drawn.boundingRect() : QRect();

@@ -7,6 +7,7 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -36,6 +37,7 @@
 #include "platform/ui/shadow_cache.h"
 #include "platform/ui/text_input_session.h"
 #include "platform/ui/touch_dispatcher.h"
+#include "platform/ui/widget_clip.h"
 
 namespace platform::ui {
 
@@ -198,7 +200,7 @@ std::optional<std::vector<double>> lookKey(const QPainter& painter, const Layer&
   const QPointF origin = device.map(bounds.origin.toQt());
   const auto whole = [](double value) { return value == std::round(value); };
   if (device.type() > QTransform::TxTranslate || !whole(origin.x()) || !whole(origin.y()) ||
-      painter.hasClipping() || painter.opacity() < 1 ||
+      WidgetClip::clipsWithin(painter) || painter.opacity() < 1 ||
       painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
       layer.sublayers().size() + (background ? 1 : 0) != 1 || bounds.width() <= 0 || bounds.height() <= 0 ||
       layer.masksToBounds() != masked)
@@ -461,9 +463,15 @@ void View::showWidget() {
 
 void View::update() {
   View* painted = this;
-  while (painted->drawnBySuperview_ && painted->superview())
+  bool placed = true; // the widgets in between stand where their views show
+  // Qt paints no widget below one whose updates are off, also one added since the last paint.
+  while (painted->superview() && (painted->drawnBySuperview_ || painted->paintedBySuperview_ ||
+                                  painted->superview()->paintedBySuperview_)) {
+    placed = placed && !painted->drawnBySuperview_;
     painted = painted->superview();
-  painted->QWidget::update();
+  }
+  if (painted == this || !placed) return painted->QWidget::update();
+  painted->QWidget::update(QRect(mapTo(painted, QPoint(0, 0)), size()));
 }
 
 void View::geometryChanged(bool sizeChanged, bool subviewsMoved) {
@@ -624,6 +632,7 @@ void View::detachFromSuperview() {
   setParent(nullptr);
   superview_ = nullptr;
   setDrawnBySuperview(false);
+  setPaintedBySuperview(false);
   LayoutEngine::shared().viewChangedTree(this);
 }
 
@@ -1072,12 +1081,16 @@ QImage View::renderedImage(double scale) {
   image.fill(Qt::transparent);
   // Qt renders nothing of a widget whose updates are off, as they are in a window nobody watches
   // (an offscreen test's); they are on for the picture.
+  // The same holds for a view whose superview paints it.
   QWidget* top = window();
   const bool updates = top->updatesEnabled();
   if (!updates) top->setUpdatesEnabled(true);
+  const bool paintedBySuperview = std::exchange(paintedBySuperview_, false);
+  if (paintedBySuperview) setUpdatesEnabled(true);
   QPainter painter(&image);
   render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   painter.end();
+  if (paintedBySuperview) setPaintedBySuperview(true);
   if (!updates) top->setUpdatesEnabled(false);
   return image;
 }
@@ -1120,23 +1133,97 @@ void View::pinScreenWhileOffscreen() {
   setScreen(screen());
 }
 
+// A view paints the widgets of the subviews at the back of its drawing order in its own pass, as far
+// as they and all below them can be (see widget_clip.h): one painter for a cell instead of one for
+// each of its views. Their widgets stay shown and placed, for touches, focus and accessibility.
 void View::paintEvent(QPaintEvent* event) {
   pinScreenWhileOffscreen();
+  const std::vector<View*> inPlace = subviewsPaintedHere();
   // A plain view (or one of a class that draws nothing of its own) with no background, sublayer,
-  // border or shadow below it shows nothing: it needs no painter (the grouping views of a cell are
-  // many).
-  const auto background =
-      std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
-  if (isLayerOnlyClass(typeid(*this)) && !(background && background->alpha() > 0) &&
-      layer_.sublayers().empty() && layer_.borderWidth() <= 0 && !drawsSubviews() &&
-      std::none_of(subviews_.begin(), subviews_.end(),
-                   [](const View* subview) { return !subview->hidden_ && subview->layer_.castsShadow(); }))
-    return;
+  // border or shadow below it shows nothing: it needs no painter unless it paints subviews (the
+  // grouping views of a cell are many).
+  const bool shows = showsLayer();
+  if (!shows && inPlace.empty()) return;
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setTransform(toWidget());
-  paintLayer(painter);
-  paintSubviews(painter, event->rect(), drawsSubviews());
+  if (shows) {
+    painter.setTransform(toWidget());
+    paintLayer(painter);
+    paintSubviews(painter, event->rect(), drawsSubviews());
+    painter.resetTransform();
+  }
+  for (View* subview : inPlace)
+    subview->paintWidgetInPlace(painter, QPoint(0, 0), event->region(), true);
+}
+
+bool View::showsLayer() const {
+  const auto background =
+      std::get<std::optional<graphics::Color>>(animatedValue(AnimatedProperty::backgroundColor, true));
+  return !isLayerOnlyClass(typeid(*this)) || (background && background->alpha() > 0) ||
+         !layer_.sublayers().empty() || layer_.borderWidth() > 0 || drawsSubviews() ||
+         std::any_of(subviews_.begin(), subviews_.end(),
+                     [](const View* subview) { return !subview->hidden_ && subview->layer_.castsShadow(); });
+}
+
+bool View::paintableInSuperview() const {
+  if (drawsSubviews() || graphicsEffect() || isWindow() || internalWinId() || autoFillBackground() ||
+      testAttribute(Qt::WA_OpaquePaintEvent))
+    return false;
+  // Other widgets inside (a text field's editor) paint themselves.
+  if (children().size() != qsizetype(subviews_.size()) &&
+      std::any_of(children().begin(), children().end(), [](const QObject* child) {
+        return child->isWidgetType() && !dynamic_cast<const View*>(child);
+      }))
+    return false;
+  return std::all_of(subviews_.begin(), subviews_.end(),
+                     [](const View* subview) { return subview->hidden_ || subview->paintableInSuperview(); });
+}
+
+void View::setPaintedBySuperview(bool painted) {
+  if (paintedBySuperview_ == painted) return;
+  paintedBySuperview_ = painted;
+  setUpdatesEnabled(!painted);
+}
+
+// Up to the first subview Qt must paint: the ones above it are painted after it, by Qt too.
+std::vector<View*> View::subviewsPaintedHere() {
+  std::vector<View*> here;
+  if (drawsSubviews()) return here;
+  bool open = true;
+  for (View* subview : subviewsInDrawingOrder()) {
+    if (subview->hidden_) continue;
+    open = open && subview->paintableInSuperview();
+    subview->setPaintedBySuperview(open);
+    if (open) here.push_back(subview);
+  }
+  return here;
+}
+
+// The painter starts as a new one on the widget would: its pen, background and font (those of the
+// painting widget while no widget in between sets its own), and Qt's clip for the widget as the
+// only one.
+void View::paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const QRegion& clip,
+                              bool paintersLook) {
+  setPaintedBySuperview(true);
+  const bool sameLook = paintersLook && !testAttribute(Qt::WA_SetFont) && !testAttribute(Qt::WA_SetPalette);
+  const QPoint origin = superviewOrigin + pos();
+  QRegion shown = clip.intersected(QRect(origin, size()));
+  if (const QRegion masked = mask(); !masked.isEmpty()) shown &= masked.translated(origin);
+  if (!shown.isEmpty() && showsLayer()) {
+    painter.save();
+    const WidgetClip widgetClip(painter, shown);
+    if (!sameLook) {
+      painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+      painter.setBackground(palette().brush(backgroundRole()));
+      painter.setFont(QFont(font(), this));
+    }
+    painter.setTransform(toWidget() * QTransform::fromTranslate(origin.x(), origin.y()));
+    paintLayer(painter);
+    paintSubviews(painter, shown.boundingRect(), false); // in the painter's world, as the shadows go
+    painter.restore();
+  }
+  for (View* subview : subviewsInDrawingOrder())
+    if (!subview->hidden_) subview->paintWidgetInPlace(painter, origin, shown, sameLook);
 }
 
 void View::paintLayer(QPainter& painter) {
@@ -1149,7 +1236,7 @@ void View::paintLayer(QPainter& painter) {
   // same pixels.
   const std::optional<QBrush> fill = [&]() -> std::optional<QBrush> {
     if (!layer_.masksToBounds() || typeid(*this) != typeid(View) || layer_.sublayers().size() != 1 ||
-        hasBackground || painter.hasClipping())
+        hasBackground || WidgetClip::clipsWithin(painter))
       return std::nullopt;
     const auto* gradient = dynamic_cast<const GradientLayer*>(layer_.sublayers().front().get());
     if (!gradient || !gradient->frame().toQt().contains(bounds.toQt())) return std::nullopt;

@@ -301,6 +301,19 @@ private:
   bool drawsSubviews() const;
   void setDrawnBySuperview(bool drawn);
   void showWidget();
+  /// Whether this view's widget and those below it can be painted in the superview's paint pass:
+  /// views only, shown by Qt at their rectangles, without an effect.
+  bool paintableInSuperview() const;
+  /// Keeps Qt from painting the widget (its superview's pass paints it), or lets it again.
+  void setPaintedBySuperview(bool painted);
+  /// The subviews this view's paint pass paints in place of Qt, in drawing order.
+  std::vector<View*> subviewsPaintedHere();
+  /// Paints this view's widget and those below it as Qt would, each clipped to its part of `clip`
+  /// (the painter's coordinates; the superview's widget at `superviewOrigin`). `paintersLook`:
+  /// the painter's pen, background and font are those of the superview's widget.
+  void paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const QRegion& clip, bool paintersLook);
+  /// Whether the view's layer shows anything (its fill, sublayers, border, its subviews' shadows).
+  bool showsLayer() const;
   void pinScreenWhileOffscreen();
   void paintLayer(QPainter& painter);
   /// Clips to the outline; `onPixels` when it is a rectangle on whole device pixels.
@@ -336,6 +349,8 @@ private:
   /// Under a scale or rotation of an ancestor: the widget stays hidden and the nearest ancestor
   /// shown by Qt draws this view.
   bool drawnBySuperview_ = false;
+  /// The widget is shown, but the superview's paint pass paints it: Qt's painting of it is off.
+  bool paintedBySuperview_ = false;
   /// A window without a native window keeps the screen its first paint found (see paintEvent).
   bool screenPinned_ = false;
   std::int64_t tag_ = 0;

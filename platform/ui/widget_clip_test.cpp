@@ -1,0 +1,97 @@
+#include "platform/ui/widget_clip.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <gtest/gtest.h>
+
+#include "platform/ui/view.h"
+
+namespace platform::ui {
+namespace {
+
+using graphics::Color;
+using graphics::Rect;
+
+QColor pixel(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y).toRgb();
+}
+
+View& square(View& superview, Rect frame, Color colour) {
+  auto& view = superview.add<View>(frame);
+  view.setBackgroundColor(colour);
+  return view;
+}
+
+// A white canvas whose subviews its own paint pass paints, as far as Qt would let each draw.
+class PaintInPlaceTest : public ::testing::Test {
+protected:
+  PaintInPlaceTest() : canvas(Rect(0, 0, 120, 120)) { canvas.setBackgroundColor(Color::white()); }
+  View canvas;
+};
+
+TEST_F(PaintInPlaceTest, EachViewIsCutWhereItsWidgetEnds) {
+  View& card = square(canvas, Rect(20, 20, 40, 40), Color(1, 0, 0));
+  square(card, Rect(30, 30, 40, 40), Color(0, 0, 1)); // reaches past the card
+  View& rounded = square(canvas, Rect(70, 70, 40, 40), Color(1, 0, 0));
+  rounded.layer().setCornerRadius(15);
+  rounded.setClipsToBounds(true);
+  square(rounded, Rect(0, 0, 40, 40), Color(0, 1, 0));
+  const QImage image = canvas.renderedImage();
+  EXPECT_EQ(pixel(image, 55, 55), QColor(0, 0, 255)) << "the subview within the card";
+  EXPECT_EQ(pixel(image, 65, 55), QColor(255, 255, 255)) << "the subview past the card's edge";
+  EXPECT_EQ(pixel(image, 90, 90), QColor(0, 255, 0));
+  EXPECT_EQ(pixel(image, 71, 71), QColor(255, 255, 255)) << "the rounded corner's mask";
+}
+
+TEST_F(PaintInPlaceTest, ViewsAboveOneThatQtPaintsStayAboveIt) {
+  View& holder = square(canvas, Rect(10, 10, 60, 60), Color(1, 0, 0));
+  auto* label = new QLabel(&holder); // a Qt widget inside: Qt paints the holder itself
+  label->setGeometry(0, 0, 60, 60);
+  label->setStyleSheet("background: rgb(255, 255, 0)");
+  label->show();
+  square(canvas, Rect(40, 40, 60, 60), Color(0, 0, 1));
+  const QImage image = canvas.renderedImage();
+  EXPECT_EQ(pixel(image, 20, 20), QColor(255, 255, 0));
+  EXPECT_EQ(pixel(image, 50, 50), QColor(0, 0, 255));
+}
+
+TEST_F(PaintInPlaceTest, ViewsPaintedInPlaceKeepTheirWidgetsAndDrawAlone) {
+  View& card = square(canvas, Rect(20, 20, 60, 60), Color(1, 0, 0));
+  View& inner = square(card, Rect(10, 10, 20, 20), Color(0, 1, 0));
+  (void)canvas.renderedImage();
+  EXPECT_FALSE(inner.QWidget::isHidden());
+  EXPECT_EQ(canvas.childAt(35, 35), &inner);
+  EXPECT_EQ(canvas.hitTest({35, 35}), &inner);
+  const QImage alone = card.renderedImage();
+  EXPECT_EQ(pixel(alone, 5, 5), QColor(255, 0, 0));
+  EXPECT_EQ(pixel(alone, 15, 15), QColor(0, 255, 0));
+  inner.setBackgroundColor(Color(0, 0, 1));
+  EXPECT_EQ(pixel(canvas.renderedImage(), 35, 35), QColor(0, 0, 255));
+}
+
+TEST(WidgetClipTest, OnlyAClipBeyondTheWidgetsCountsAsClipping) {
+  QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  EXPECT_FALSE(WidgetClip::clipsWithin(painter));
+  EXPECT_TRUE(WidgetClip::drawable(painter).isEmpty());
+  painter.translate(5, 5);
+  const WidgetClip clip(painter, QRegion(10, 10, 40, 30));
+  EXPECT_EQ(WidgetClip::drawable(painter), QRegion(15, 15, 40, 30));
+  painter.translate(10, 10);
+  EXPECT_FALSE(WidgetClip::clipsWithin(painter)) << "moved only";
+  painter.save();
+  painter.setClipRect(QRect(0, 0, 100, 100), Qt::IntersectClip);
+  EXPECT_FALSE(WidgetClip::clipsWithin(painter)) << "a clip around the widget's";
+  painter.setClipRect(QRect(0, 0, 10, 10), Qt::IntersectClip);
+  EXPECT_TRUE(WidgetClip::clipsWithin(painter));
+  painter.restore();
+  QPainterPath rounded;
+  rounded.addRoundedRect(QRectF(0, 0, 40, 30), 10, 10);
+  painter.setClipPath(rounded, Qt::IntersectClip);
+  EXPECT_TRUE(WidgetClip::clipsWithin(painter)) << "a rounded clip of the same bounds";
+}
+
+} // namespace
+} // namespace platform::ui

@@ -45,6 +45,17 @@ TEST_F(PaintInPlaceTest, EachViewIsCutWhereItsWidgetEnds) {
   EXPECT_EQ(pixel(image, 71, 71), QColor(255, 255, 255)) << "the rounded corner's mask";
 }
 
+TEST_F(PaintInPlaceTest, AViewPaintedInPlacePaintsItsSubviewsShadows) {
+  auto& cell = canvas.add<View>(Rect(60, 60, 60, 60));
+  View& card = square(cell, Rect(0, 0, 30, 30), Color(1, 0, 0));
+  card.layer().setShadowOpacity(1);
+  card.layer().setShadowRadius(0);
+  card.layer().setShadowOffset({10, 10});
+  const QImage image = canvas.renderedImage();
+  EXPECT_EQ(pixel(image, 95, 95), QColor(0, 0, 0)) << "the shadow past the card";
+  EXPECT_EQ(pixel(image, 75, 75), QColor(255, 0, 0));
+}
+
 TEST_F(PaintInPlaceTest, ViewsAboveOneThatQtPaintsStayAboveIt) {
   View& holder = square(canvas, Rect(10, 10, 60, 60), Color(1, 0, 0));
   auto* label = new QLabel(&holder); // a Qt widget inside: Qt paints the holder itself

@@ -7,7 +7,6 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
-#include <utility>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -1081,16 +1080,12 @@ QImage View::renderedImage(double scale) {
   image.fill(Qt::transparent);
   // Qt renders nothing of a widget whose updates are off, as they are in a window nobody watches
   // (an offscreen test's); they are on for the picture.
-  // The same holds for a view whose superview paints it.
   QWidget* top = window();
   const bool updates = top->updatesEnabled();
   if (!updates) top->setUpdatesEnabled(true);
-  const bool paintedBySuperview = std::exchange(paintedBySuperview_, false);
-  if (paintedBySuperview) setUpdatesEnabled(true);
   QPainter painter(&image);
   render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
   painter.end();
-  if (paintedBySuperview) setPaintedBySuperview(true);
   if (!updates) top->setUpdatesEnabled(false);
   return image;
 }

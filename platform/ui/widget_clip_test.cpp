@@ -78,6 +78,13 @@ TEST_F(PaintInPlaceTest, ViewsPaintedInPlaceKeepTheirWidgetsAndDrawAlone) {
   const QImage alone = card.renderedImage();
   EXPECT_EQ(pixel(alone, 5, 5), QColor(255, 0, 0));
   EXPECT_EQ(pixel(alone, 15, 15), QColor(0, 255, 0));
+  QImage rendered(60, 60, QImage::Format_ARGB32_Premultiplied);
+  rendered.fill(Qt::transparent);
+  {
+    QPainter painter(&rendered);
+    card.render(&painter);
+  }
+  EXPECT_EQ(pixel(rendered, 15, 15), QColor(0, 255, 0)) << "rendered by Qt directly";
   inner.setBackgroundColor(Color(0, 0, 1));
   EXPECT_EQ(pixel(canvas.renderedImage(), 35, 35), QColor(0, 0, 255));
 }

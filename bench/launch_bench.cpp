@@ -22,6 +22,7 @@
 #include "app/storyboard/main_storyboard.h"
 #include "app/universal/settings/settings_key.h"
 #include "bench/first_frame_watch.h"
+#include "bench/median.h"
 #include "bench/plain_window.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/application.h"
@@ -51,19 +52,13 @@ namespace {
 using namespace velmora;
 
 using Clock = std::chrono::steady_clock;
+using bench::median;
 
 constexpr int kCampaigns = 20;
 constexpr int kHomeMadeObjects = 1000;
 
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-double median(std::vector<double> values) {
-  if (values.empty()) return 0;
-  auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
-  std::nth_element(values.begin(), middle, values.end());
-  return *middle;
 }
 
 void change(platform::foundation::Status status) {

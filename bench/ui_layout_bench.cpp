@@ -1,16 +1,19 @@
 // Constraint layout at the size of a busy screen: 200 views placed by about 800 constraints (a
 // column of 40 rows, each a row of 4 labels), solved from scratch, re-solved after the window
 // is resized, and re-solved after one constant changes. One 60 Hz frame is 16.7 ms.
-// Growth: screens of 50 to 1,280 views from scratch (goal: 1,280 views cost at most 20 times 64),
+// Growth: screens of 50 to 1,280 views from scratch (goal: 1,280 views cost at most 20 times 64;
+// "ratio" of BM_LayoutGrowth measures it with the two sizes taken in turns),
 // and one screen's re-layout with up to 8 other screens alive, as under a navigation stack (goal:
 // the same cost whatever their number).
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/median.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/stack_view.h"
 #include "platform/ui/view.h"
@@ -20,6 +23,7 @@ namespace {
 using platform::graphics::Rect;
 using platform::graphics::Size;
 using namespace platform::ui;
+namespace bench = velmora::bench;
 
 constexpr int kRows = 40;
 constexpr int kLabelsPerRow = 4; // with the rows: 40 + 160 = 200 constrained views
@@ -107,6 +111,36 @@ BENCHMARK(BM_LayoutViewsFromScratch)
     ->Arg(640)
     ->Arg(1280)
     ->Unit(benchmark::kMillisecond);
+
+// Seconds to build a screen of `views` and lay it out; tearing it down is not counted.
+double secondsToLayOut(int views) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  Screen screen(views);
+  screen.root->layoutIfNeeded();
+  benchmark::DoNotOptimize(screen.root->subviews().back()->frame());
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// The two sizes of the growth goal in turns, a round of small screens beside each large one, so
+// that a machine whose speed drifts moves both alike; each size keeps its cache as warm as when
+// it is measured alone. "ratio" is the ratio of the medians.
+void BM_LayoutGrowth(benchmark::State& state) {
+  constexpr int kSmall = 64;
+  constexpr int kLarge = 1280;
+  constexpr int kSmallPerLarge = 20;
+  std::vector<double> small;
+  std::vector<double> large;
+  for (auto _ : state) {
+    for (int i = 0; i < kSmallPerLarge; ++i)
+      small.push_back(secondsToLayOut(kSmall));
+    large.push_back(secondsToLayOut(kLarge));
+  }
+  state.counters["small_ms"] = bench::median(small) * 1000;
+  state.counters["large_ms"] = bench::median(large) * 1000;
+  state.counters["ratio"] = bench::median(large) / bench::median(small);
+}
+BENCHMARK(BM_LayoutGrowth)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // The other screens are laid out once and stay alive off the window, as the screens under the
 // top one of a navigation stack do.

@@ -7,6 +7,8 @@
 #include <string>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -19,7 +21,6 @@
 #include <QPointer>
 #include <QRegion>
 #include <QTabletEvent>
-#include <QTimer>
 #include <QTouchEvent>
 #include <QVector2D>
 #include <QWheelEvent>
@@ -45,6 +46,16 @@ using graphics::Rect;
 using graphics::Size;
 
 namespace {
+
+struct DueLayoutPasses {
+  std::vector<QPointer<View>> roots;
+  bool posted = false;
+};
+
+DueLayoutPasses& dueLayoutPasses() {
+  static DueLayoutPasses due;
+  return due;
+}
 
 constexpr graphics::Color kDefaultTint = graphics::Color::fromRgb255(0, 122, 255);
 // Views fainter than this are treated as invisible for touches.
@@ -711,15 +722,30 @@ void View::setNeedsLayout() {
   scheduleLayoutPass();
 }
 
+// One posted call runs every pass due: a call posted per root would stay in Qt's queue with the
+// view as its receiver, and Qt searches the whole queue each time such a view is destroyed.
 void View::scheduleLayoutPass() {
   View* root = rootView();
   if (root->layoutScheduled_) return;
   root->layoutScheduled_ = true;
-  // The root as context: a pass scheduled for a root deleted meanwhile never runs.
-  QTimer::singleShot(0, root, [root] {
-    root->layoutScheduled_ = false;
-    root->layoutIfNeeded();
-  });
+  DueLayoutPasses& due = dueLayoutPasses();
+  due.roots.emplace_back(root);
+  QCoreApplication* application = QCoreApplication::instance();
+  if (due.posted || !application) return;
+  due.posted = true;
+  QMetaObject::invokeMethod(
+      application,
+      [] {
+        DueLayoutPasses& due = dueLayoutPasses();
+        due.posted = false;
+        // A root deleted meanwhile is skipped; passes asked for during these run at the next turn.
+        for (const QPointer<View>& root : std::exchange(due.roots, {})) {
+          if (!root) continue;
+          root->layoutScheduled_ = false;
+          root->layoutIfNeeded();
+        }
+      },
+      Qt::QueuedConnection);
 }
 
 // A wrapping view is measured at its current width, which the solve may then change: such a

@@ -296,6 +296,41 @@ TEST(ViewLayoutTest, NeedsLayoutRunsOnceAtTheNextTurn) {
   EXPECT_EQ(root.passes, initial + 2) << "nothing pending";
 }
 
+// Counts the queued calls delivered to views: a pass must not leave one behind for each view,
+// since Qt searches its whole queue whenever an object with posted events is destroyed.
+class QueuedCallsToViews : public QObject {
+public:
+  QueuedCallsToViews() { QCoreApplication::instance()->installEventFilter(this); }
+  ~QueuedCallsToViews() override { QCoreApplication::instance()->removeEventFilter(this); }
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::MetaCall && dynamic_cast<View*>(receiver)) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+TEST(ViewLayoutTest, PassesOfSeveralRootsRunTogetherAndSkipDeletedRoots) {
+  CountingView first(Rect(0, 0, 100, 100));
+  auto doomed = std::make_unique<CountingView>(Rect(0, 0, 100, 100));
+  CountingView last(Rect(0, 0, 100, 100));
+  first.layoutIfNeeded();
+  last.layoutIfNeeded();
+  first.setNeedsLayout();
+  doomed->setNeedsLayout();
+  last.setNeedsLayout();
+  doomed.reset();
+
+  QueuedCallsToViews queued;
+  drainEvents();
+  EXPECT_EQ(first.passes, 2);
+  EXPECT_EQ(last.passes, 2) << "a deleted root does not stop the roots after it";
+  EXPECT_EQ(queued.count, 0);
+
+  last.setNeedsLayout();
+  drainEvents();
+  EXPECT_EQ(last.passes, 3) << "scheduled again after the run";
+}
+
 TEST(ViewLayoutTest, SizeChangesLayOutMovesDoNot) {
   CountingView root(Rect(0, 0, 100, 100));
   root.layoutIfNeeded();

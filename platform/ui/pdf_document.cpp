@@ -21,7 +21,12 @@ OpenPdfDocument openPdfDocumentEntry() {
     const std::filesystem::path path = pdfLibraryPath();
     void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     void* symbol = library ? dlsym(library, kOpenPdfDocumentSymbol) : nullptr;
-    if (!symbol) foundation::log("PDF documents cannot be shown: " + std::string(dlerror()));
+    if (!symbol) {
+      // dlsym can fail without an error to tell (an entry whose address is null).
+      const char* error = dlerror();
+      foundation::log("PDF documents cannot be shown: " +
+                      std::string(error ? error : "the library has no entry"));
+    }
     return reinterpret_cast<OpenPdfDocument>(symbol); // the library's entry, of this type
   }();
   return entry;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 #include <unordered_map>
 
 namespace platform::ui {
@@ -47,6 +48,22 @@ struct Cell {
   double coefficient;
 };
 
+const Cell* lowerBound(std::span<const Cell> cells, Symbol symbol) {
+  return std::lower_bound(cells.data(), cells.data() + cells.size(), symbol,
+                          [](const Cell& cell, Symbol s) { return cell.symbol < s; });
+}
+
+/// A row read where it lies, in the tableau or in a `Row`.
+struct RowView {
+  double constant = 0;
+  std::span<const Cell> cells;
+
+  double coefficientFor(Symbol symbol) const {
+    const Cell* at = lowerBound(cells, symbol);
+    return at != cells.data() + cells.size() && at->symbol == symbol ? at->coefficient : 0.0;
+  }
+};
+
 /// constant + sum(cells) with the cells sorted by symbol, so that two rows merge in one pass.
 struct Row {
   double constant = 0;
@@ -60,11 +77,8 @@ struct Row {
     const auto at = lowerBound(symbol);
     return at != cells.end() && at->symbol == symbol ? at : cells.end();
   }
-  double coefficientFor(Symbol symbol) const {
-    const auto at = std::lower_bound(cells.begin(), cells.end(), symbol,
-                                     [](const Cell& cell, Symbol s) { return cell.symbol < s; });
-    return at != cells.end() && at->symbol == symbol ? at->coefficient : 0.0;
-  }
+  RowView view() const { return {constant, cells}; }
+  double coefficientFor(Symbol symbol) const { return view().coefficientFor(symbol); }
 
   void erase(Symbol symbol) {
     if (const auto at = find(symbol); at != cells.end()) cells.erase(at);
@@ -79,7 +93,7 @@ struct Row {
 
   // One pass over both sorted rows, into a buffer kept between calls so that a substitution
   // allocates nothing once the buffers are large enough.
-  void add(const Row& row, double coefficient) {
+  void add(RowView row, double coefficient) {
     constant += row.constant * coefficient;
     static thread_local std::vector<Cell> merged;
     merged.clear();
@@ -128,8 +142,16 @@ struct Row {
     if (at == cells.end()) return;
     const double coefficient = at->coefficient;
     cells.erase(at);
-    add(row, coefficient);
+    add(row.view(), coefficient);
   }
+};
+
+/// Where a basic symbol's row keeps its cells in its solver's arena of cells.
+struct StoredRow {
+  double constant = 0;
+  std::uint32_t begin = 0;
+  std::uint32_t size = 0;
+  std::uint32_t capacity = 0;
 };
 
 /// The basic symbols of the rows that hold one symbol, in no order. Most symbols are in a few rows:
@@ -211,7 +233,12 @@ struct Symbols {
   std::vector<std::uint8_t> basic; // whether `rows` holds the symbol's row
   std::vector<std::uint8_t> inObjective;
   std::vector<double> objective; // the coefficient, where `inObjective`
-  std::vector<Row> rows;
+  std::vector<StoredRow> rows;
+  /// The rows' cells side by side, each row in a slot with a little room to grow, instead of a
+  /// block of memory per row: a large layout's rows stay dense and cost no allocation each. A slot
+  /// let go is taken back once such slots are most of the arena.
+  std::vector<Cell> cells;
+  std::size_t unusedCells = 0;
   /// The basic symbols of the rows that hold the symbol, so that a substitution or a ratio test
   /// visits only those rows. Unordered, so that a row joins a long column in constant time; where
   /// the order decides the result, ties go to the smallest symbol.
@@ -227,7 +254,8 @@ struct Symbols {
     rows.resize(count);
     columns.resize(count);
   }
-  void reserve(std::size_t count) {
+  void reserve(std::size_t count, std::size_t cellCount) {
+    cells.reserve(cellCount);
     kinds.reserve(count);
     basic.reserve(count);
     inObjective.reserve(count);
@@ -245,19 +273,119 @@ struct Symbols {
     columns.emplace_back();
     return symbol;
   }
+  RowView row(Symbol symbol) const {
+    const StoredRow& stored = rows[symbol];
+    return {stored.constant, {cells.data() + stored.begin, stored.size}};
+  }
+  /// Makes `source`, which lies outside the arena, the cells of the symbol's row.
+  void storeCells(Symbol symbol, std::span<const Cell> source) {
+    StoredRow& stored = rows[symbol];
+    if (source.size() > stored.capacity) {
+      const std::size_t capacity = roomFor(source.size());
+      if (stored.capacity && stored.begin + stored.capacity == cells.size()) {
+        cells.resize(stored.begin + capacity);
+      } else {
+        letGo(stored);
+        stored.begin = slotOf(capacity);
+      }
+      stored.capacity = static_cast<std::uint32_t>(capacity);
+    }
+    std::copy(source.begin(), source.end(), cells.begin() + stored.begin);
+    stored.size = static_cast<std::uint32_t>(source.size());
+  }
+  void releaseRow(Symbol symbol) {
+    letGo(rows[symbol]);
+    rows[symbol] = {};
+  }
+  void eraseCell(Symbol symbol, Symbol cellSymbol) {
+    StoredRow& stored = rows[symbol];
+    const auto first = cells.begin() + stored.begin;
+    const auto last = first + stored.size;
+    const auto at =
+        std::lower_bound(first, last, cellSymbol, [](const Cell& cell, Symbol s) { return cell.symbol < s; });
+    if (at == last || at->symbol != cellSymbol) return;
+    std::copy(at + 1, last, at);
+    --stored.size;
+  }
+  void dropAllRows() {
+    std::fill(rows.begin(), rows.end(), StoredRow{});
+    cells.clear();
+    forgetFreeSlots();
+  }
   /// Moves symbol `from` of `source` to index `to` here, its row and column renamed by `map`.
   void moveFrom(Symbols& source, Symbol from, Symbol to, const std::vector<Symbol>& map) {
     kinds[to] = source.kinds[from];
     basic[to] = source.basic[from];
     inObjective[to] = source.inObjective[from];
     objective[to] = source.objective[from];
-    rows[to] = std::move(source.rows[from]);
-    for (Cell& cell : rows[to].cells)
-      cell.symbol = map[cell.symbol];
+    const RowView moved = source.row(from);
+    rows[to] = {moved.constant, 0, 0, 0};
+    if (!moved.cells.empty()) {
+      const std::size_t capacity = roomFor(moved.cells.size());
+      rows[to].begin = slotOf(capacity);
+      rows[to].size = static_cast<std::uint32_t>(moved.cells.size());
+      rows[to].capacity = static_cast<std::uint32_t>(capacity);
+      std::transform(moved.cells.begin(), moved.cells.end(), cells.begin() + rows[to].begin,
+                     [&map](const Cell& cell) {
+                       return Cell{map[cell.symbol], cell.coefficient};
+                     });
+    }
     columns[to] = std::move(source.columns[from]);
     for (Symbol& basicSymbol : columns[to])
       basicSymbol = map[basicSymbol];
   }
+
+private:
+  // A row usually grows by a cell or two when another is substituted into it. Slots come in
+  // even sizes, so that one let go fits the next row of about its length.
+  static std::size_t roomFor(std::size_t size) { return (size + 3) & ~std::size_t{1}; }
+  static constexpr std::size_t kReusedSlots = 32; // slots up to this size are reused
+  std::uint32_t slotOf(std::size_t capacity) {
+    if (capacity < freeSlots.size() && !freeSlots[capacity].empty()) {
+      const std::uint32_t begin = freeSlots[capacity].back();
+      freeSlots[capacity].pop_back();
+      unusedCells -= capacity;
+      return begin;
+    }
+    if (unusedCells > 1024 && unusedCells * 2 > cells.size()) packCells();
+    const auto begin = static_cast<std::uint32_t>(cells.size());
+    cells.resize(cells.size() + capacity);
+    return begin;
+  }
+  // The slot goes back to the arena's end when it is last, else to the free slots of its size.
+  void letGo(StoredRow& stored) {
+    const std::size_t capacity = stored.capacity;
+    if (!capacity) return;
+    if (stored.begin + capacity == cells.size()) {
+      cells.resize(stored.begin);
+    } else {
+      unusedCells += capacity;
+      if (capacity < kReusedSlots) {
+        if (freeSlots.size() <= capacity) freeSlots.resize(kReusedSlots);
+        freeSlots[capacity].push_back(stored.begin);
+      }
+    }
+    stored.size = stored.capacity = 0;
+  }
+  void forgetFreeSlots() {
+    for (auto& slots : freeSlots)
+      slots.clear();
+    unusedCells = 0;
+  }
+  void packCells() {
+    std::vector<Cell> packed;
+    packed.reserve(cells.size() - unusedCells);
+    for (StoredRow& stored : rows) {
+      if (!stored.capacity) continue;
+      const auto begin = cells.begin() + stored.begin;
+      const auto at = static_cast<std::uint32_t>(packed.size());
+      packed.insert(packed.end(), begin, begin + stored.capacity);
+      stored.begin = at;
+    }
+    cells.swap(packed);
+    forgetFreeSlots();
+  }
+  std::vector<std::vector<std::uint32_t>> freeSlots; // by size, once a slot is let go
 };
 
 /// Variable to symbol by open addressing over one flat array, so that a lookup reads one place.
@@ -377,15 +505,15 @@ private:
   void optimize(const Row* artificial = nullptr);
   Symbol enteringSymbol(const Row& artificial) const;
   Symbol enteringSymbol();
-  void noteObjectiveChanges(const Row& row);
+  void noteObjectiveChanges(std::span<const Cell> cells);
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
   void pivot(Symbol leaving, Symbol entering, std::vector<Symbol>* infeasible = nullptr);
   void insertRow(Symbol basic, Row row);
   Row takeRow(Symbol basic);
-  void index(Symbol basic, const Row& row);
-  void substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row);
-  void unindex(Symbol basic, const Row& row);
+  void index(Symbol basic, std::span<const Cell> cells);
+  void substituteIndexed(Symbol basic, Symbol symbol, const Row& row);
+  void unindex(Symbol basic, std::span<const Cell> cells);
   void addToColumn(Symbol symbol, Symbol basic) { symbols_.columns[symbol].push_back(basic); }
   void removeFromColumn(Symbol symbol, Symbol basic);
   void dropColumn(Symbol symbol);
@@ -393,7 +521,7 @@ private:
     return symbols_.inObjective[symbol] ? symbols_.objective[symbol] : 0.0;
   }
   void addToObjective(Symbol symbol, double coefficient);
-  void addToObjective(const Row& row, double coefficient);
+  void addToObjective(std::span<const Cell> cells, double coefficient);
   void removeFromObjective(Symbol symbol);
   void substituteInObjective(Symbol symbol, const Row& row);
   void removeMarkerEffects(Symbol marker, double weight);
@@ -420,6 +548,7 @@ private:
   /// have turned negative, so the search for an entering symbol looks at them alone.
   std::vector<Symbol> objectiveChanges_;
   std::optional<Row> artificial_;
+  std::vector<Cell> merged_; // scratch for substituting into a row of the tableau
 
   std::unordered_map<ConstraintId, Definition> definitions_;
   std::unordered_map<Variable, ConstraintId> definedBy_;
@@ -509,7 +638,8 @@ void ConstraintSolver::Tableau::absorb(Tableau& other) {
 
 void ConstraintSolver::Tableau::reserve(std::size_t constraints) {
   const std::size_t total = constraintCount() + constraints;
-  symbols_.reserve(symbols_.size() + 2 * constraints);
+  // About five cells a row, and room for each to grow.
+  symbols_.reserve(symbols_.size() + 2 * constraints, symbols_.cells.size() + 7 * constraints);
   constraints_.reserve(total);
 }
 
@@ -533,9 +663,9 @@ void ConstraintSolver::Tableau::rebuild() {
   for (const auto& [id, entry] : constraints_)
     kept.emplace(id, entry.constraint);
   constraints_.clear();
+  symbols_.dropAllRows();
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
     symbols_.basic[symbol] = 0;
-    symbols_.rows[symbol] = Row{};
     symbols_.columns[symbol].clear();
     symbols_.inObjective[symbol] = 0;
     symbols_.objective[symbol] = 0;
@@ -555,7 +685,7 @@ Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag)
     if (nearZero(term.coefficient)) continue;
     const Symbol symbol = symbolOf(term.variable);
     if (isBasic(symbol))
-      row.add(symbols_.rows[symbol], term.coefficient);
+      row.add(symbols_.row(symbol), term.coefficient);
     else
       row.add(symbol, term.coefficient);
   }
@@ -631,7 +761,7 @@ bool ConstraintSolver::Tableau::addWithArtificialVariable(const Row& row) {
     insertRow(entering, std::move(basic));
   }
   for (Symbol basic : symbols_.columns[artificial])
-    symbols_.rows[basic].erase(artificial);
+    symbols_.eraseCell(basic, artificial);
   symbols_.columns[artificial].clear();
   removeFromObjective(artificial);
   return feasible;
@@ -644,26 +774,26 @@ void ConstraintSolver::Tableau::substitute(Symbol symbol, const Row& row, std::v
     // The order rows turn infeasible in decides the dual simplex's pivots.
     if (infeasible) std::sort(containing.begin(), containing.end());
     for (Symbol basic : containing) {
-      Row& target = symbols_.rows[basic];
-      substituteIndexed(basic, target, symbol, row);
-      if (infeasible && kind(basic) != Kind::external && target.constant < 0) infeasible->push_back(basic);
+      substituteIndexed(basic, symbol, row);
+      if (infeasible && kind(basic) != Kind::external && symbols_.rows[basic].constant < 0)
+        infeasible->push_back(basic);
     }
     containing.clear();
   }
   if (symbols_.inObjective[symbol]) {
-    noteObjectiveChanges(row);
+    noteObjectiveChanges(row.cells);
     substituteInObjective(symbol, row);
   }
   if (artificial_) artificial_->substitute(symbol, row);
 }
 
-void ConstraintSolver::Tableau::index(Symbol basic, const Row& row) {
-  for (const Cell& cell : row.cells)
+void ConstraintSolver::Tableau::index(Symbol basic, std::span<const Cell> cells) {
+  for (const Cell& cell : cells)
     addToColumn(cell.symbol, basic);
 }
 
-void ConstraintSolver::Tableau::unindex(Symbol basic, const Row& row) {
-  for (const Cell& cell : row.cells)
+void ConstraintSolver::Tableau::unindex(Symbol basic, std::span<const Cell> cells) {
+  for (const Cell& cell : cells)
     removeFromColumn(cell.symbol, basic);
 }
 
@@ -684,37 +814,50 @@ void ConstraintSolver::Tableau::dropColumn(Symbol symbol) {
 }
 
 // Row::substitute for a row of the tableau, keeping the column index in step cell by cell.
-void ConstraintSolver::Tableau::substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row) {
-  const auto found = target.find(symbol);
-  if (found == target.cells.end()) return;
+void ConstraintSolver::Tableau::substituteIndexed(Symbol basic, Symbol symbol, const Row& row) {
+  const RowView target = symbols_.row(basic);
+  const Cell* found = lowerBound(target.cells, symbol);
+  const Cell* const targetEnd = target.cells.data() + target.cells.size();
+  if (found == targetEnd || found->symbol != symbol) return;
   const double coefficient = found->coefficient;
-  target.cells.erase(found);
-  target.constant += row.constant * coefficient;
+  symbols_.rows[basic].constant += row.constant * coefficient;
+  merged_.clear();
+  const Cell* kept = target.cells.data();
   for (const Cell& added : row.cells) {
-    auto cell = target.lowerBound(added.symbol);
-    const bool inserted = cell == target.cells.end() || cell->symbol != added.symbol;
-    if (inserted) cell = target.cells.insert(cell, Cell{added.symbol, 0.0});
-    cell->coefficient += added.coefficient * coefficient;
-    if (!nearZero(cell->coefficient)) {
-      if (inserted) addToColumn(added.symbol, basic);
+    for (; kept != targetEnd && kept->symbol < added.symbol; ++kept)
+      if (kept != found) merged_.push_back(*kept);
+    if (kept != targetEnd && kept->symbol == added.symbol) {
+      const double sum = kept->coefficient + added.coefficient * coefficient;
+      if (nearZero(sum))
+        removeFromColumn(added.symbol, basic);
+      else
+        merged_.push_back({added.symbol, sum});
+      ++kept;
       continue;
     }
-    target.cells.erase(cell);
-    if (!inserted) removeFromColumn(added.symbol, basic);
+    const double product = added.coefficient * coefficient;
+    if (nearZero(product)) continue;
+    merged_.push_back({added.symbol, product});
+    addToColumn(added.symbol, basic);
   }
+  for (; kept != targetEnd; ++kept)
+    if (kept != found) merged_.push_back(*kept);
+  symbols_.storeCells(basic, merged_);
 }
 
 void ConstraintSolver::Tableau::insertRow(Symbol basic, Row row) {
-  index(basic, row);
-  symbols_.rows[basic] = std::move(row);
+  index(basic, row.cells);
+  symbols_.rows[basic].constant = row.constant;
+  symbols_.storeCells(basic, row.cells);
   symbols_.basic[basic] = 1;
 }
 
 Row ConstraintSolver::Tableau::takeRow(Symbol basic) {
-  Row row = std::move(symbols_.rows[basic]);
-  symbols_.rows[basic] = Row{};
+  const RowView stored = symbols_.row(basic);
+  Row row{stored.constant, {stored.cells.begin(), stored.cells.end()}};
+  symbols_.releaseRow(basic);
   symbols_.basic[basic] = 0;
-  unindex(basic, row);
+  unindex(basic, row.cells);
   return row;
 }
 
@@ -736,8 +879,8 @@ void ConstraintSolver::Tableau::optimize(const Row* artificial) {
   }
 }
 
-void ConstraintSolver::Tableau::noteObjectiveChanges(const Row& row) {
-  for (const Cell& cell : row.cells)
+void ConstraintSolver::Tableau::noteObjectiveChanges(std::span<const Cell> cells) {
+  for (const Cell& cell : cells)
     objectiveChanges_.push_back(cell.symbol);
 }
 
@@ -766,7 +909,7 @@ Symbol ConstraintSolver::Tableau::leavingSymbol(Symbol entering) const {
   Symbol leaving = 0;
   for (Symbol symbol : symbols_.columns[entering]) {
     if (kind(symbol) == Kind::external) continue;
-    const Row& row = symbols_.rows[symbol];
+    const RowView row = symbols_.row(symbol);
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0) continue;
     const double ratio = -row.constant / coefficient;
@@ -782,8 +925,8 @@ void ConstraintSolver::Tableau::addToObjective(Symbol symbol, double coefficient
   if (nearZeroInObjective(symbols_.objective[symbol])) removeFromObjective(symbol);
 }
 
-void ConstraintSolver::Tableau::addToObjective(const Row& row, double coefficient) {
-  for (const Cell& cell : row.cells) {
+void ConstraintSolver::Tableau::addToObjective(std::span<const Cell> cells, double coefficient) {
+  for (const Cell& cell : cells) {
     if (!symbols_.inObjective[cell.symbol]) {
       symbols_.inObjective[cell.symbol] = 1;
       symbols_.objective[cell.symbol] = cell.coefficient * coefficient;
@@ -802,14 +945,14 @@ void ConstraintSolver::Tableau::removeFromObjective(Symbol symbol) {
 void ConstraintSolver::Tableau::substituteInObjective(Symbol symbol, const Row& row) {
   const double coefficient = symbols_.objective[symbol];
   removeFromObjective(symbol);
-  addToObjective(row, coefficient);
+  addToObjective(row.cells, coefficient);
 }
 
 void ConstraintSolver::Tableau::removeMarkerEffects(Symbol marker, double weight) {
   if (!marker || kind(marker) != Kind::error) return;
   if (isBasic(marker)) {
-    noteObjectiveChanges(symbols_.rows[marker]);
-    addToObjective(symbols_.rows[marker], -weight);
+    noteObjectiveChanges(symbols_.row(marker).cells);
+    addToObjective(symbols_.row(marker).cells, -weight);
   } else {
     objectiveChanges_.push_back(marker);
     addToObjective(marker, -weight);
@@ -821,7 +964,7 @@ Symbol ConstraintSolver::Tableau::markerLeavingSymbol(Symbol marker) const {
   double secondRatio = std::numeric_limits<double>::max();
   Symbol first = 0, second = 0, third = 0;
   for (Symbol symbol : symbols_.columns[marker]) {
-    const Row& row = symbols_.rows[symbol];
+    const RowView row = symbols_.row(symbol);
     const double coefficient = row.coefficientFor(marker);
     if (coefficient == 0) continue;
     if (kind(symbol) == Kind::external) {
@@ -864,15 +1007,15 @@ bool ConstraintSolver::Tableau::setConstant(ConstraintId id, double constant) {
 bool ConstraintSolver::Tableau::shiftMarker(Symbol marker, double shift) {
   std::vector<Symbol> infeasible;
   if (isBasic(marker)) {
-    Row& row = symbols_.rows[marker];
+    StoredRow& row = symbols_.rows[marker];
     row.constant -= shift;
     if (kind(marker) != Kind::external && row.constant < 0) infeasible.push_back(marker);
   } else {
     SymbolColumn containing = symbols_.columns[marker];
     std::sort(containing.begin(), containing.end());
     for (Symbol symbol : containing) {
-      Row& row = symbols_.rows[symbol];
-      row.constant += row.coefficientFor(marker) * shift;
+      StoredRow& row = symbols_.rows[symbol];
+      row.constant += symbols_.row(symbol).coefficientFor(marker) * shift;
       if (kind(symbol) != Kind::external && row.constant < 0) infeasible.push_back(symbol);
     }
   }
@@ -886,7 +1029,7 @@ bool ConstraintSolver::Tableau::dualOptimize(std::vector<Symbol>& infeasible) {
     if (!isBasic(leaving) || symbols_.rows[leaving].constant >= 0) continue;
     double best = std::numeric_limits<double>::max();
     Symbol entering = 0;
-    for (const Cell& cell : symbols_.rows[leaving].cells) {
+    for (const Cell& cell : symbols_.row(leaving).cells) {
       if (cell.coefficient <= 0 || kind(cell.symbol) == Kind::dummy) continue;
       const double ratio = objectiveCoefficient(cell.symbol) / cell.coefficient;
       if (ratio < best) best = ratio, entering = cell.symbol;
@@ -982,7 +1125,7 @@ bool ConstraintSolver::Tableau::isConsistent() const {
     if (!definitions_.count(id) || isBasic(symbolOf(variable)) || inAnyRow(symbolOf(variable))) return false;
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
     if (!isBasic(symbol)) continue;
-    const Row& row = symbols_.rows[symbol];
+    const RowView row = symbols_.row(symbol);
     if (kind(symbol) != Kind::external && row.constant < -kEpsilon) return false;
     if (!std::is_sorted(row.cells.begin(), row.cells.end(),
                         [](const Cell& a, const Cell& b) { return a.symbol <= b.symbol; }))

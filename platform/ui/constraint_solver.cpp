@@ -452,6 +452,150 @@ bool isRestricted(Kind kind) {
   return kind == Kind::slack || kind == Kind::error;
 }
 
+/// A constraint in the tableau: its markers, and what starting over needs of it, its terms in its
+/// table's arena of terms.
+struct PlacedConstraint {
+  ConstraintSolver::ConstraintId id = 0;
+  double constant = 0;
+  double priority = 0;
+  Symbol marker = 0;
+  Symbol other = 0;
+  std::uint32_t termsBegin = 0;
+  std::uint32_t termCount = 0;
+  ConstraintSolver::Relation relation = ConstraintSolver::Relation::equal;
+};
+
+/// The constraints in the tableau side by side, found by id through open addressing; a large
+/// layout's thousands cost no allocation each. Taking one out moves the last into its place.
+class ConstraintTable {
+public:
+  std::size_t size() const { return entries_.size(); }
+  PlacedConstraint* begin() { return entries_.data(); }
+  PlacedConstraint* end() { return entries_.data() + entries_.size(); }
+  const PlacedConstraint* begin() const { return entries_.data(); }
+  const PlacedConstraint* end() const { return entries_.data() + entries_.size(); }
+
+  bool contains(ConstraintSolver::ConstraintId id) const { return slotOf(id) != kNone; }
+  PlacedConstraint* find(ConstraintSolver::ConstraintId id) {
+    const std::size_t slot = slotOf(id);
+    return slot == kNone ? nullptr : &entries_[slots_[slot]];
+  }
+  void add(ConstraintSolver::ConstraintId id, const ConstraintSolver::Constraint& constraint, Symbol marker,
+           Symbol other) {
+    reserve(entries_.size() + 1);
+    if (unusedTerms_ > 1024 && unusedTerms_ * 2 > terms_.size()) packTerms();
+    const auto index = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({id, constraint.constant, constraint.priority, marker, other,
+                        static_cast<std::uint32_t>(terms_.size()),
+                        static_cast<std::uint32_t>(constraint.terms.size()), constraint.relation});
+    terms_.insert(terms_.end(), constraint.terms.begin(), constraint.terms.end());
+    place(index);
+  }
+  void erase(ConstraintSolver::ConstraintId id) {
+    const std::size_t slot = slotOf(id);
+    if (slot == kNone) return;
+    const std::uint32_t index = slots_[slot];
+    unusedTerms_ += entries_[index].termCount;
+    removeSlot(slot);
+    if (index + 1 != entries_.size()) {
+      slots_[slotOf(entries_.back().id)] = index;
+      entries_[index] = entries_.back();
+    }
+    entries_.pop_back();
+  }
+  ConstraintSolver::Constraint constraintOf(const PlacedConstraint& placed) const {
+    const auto first = terms_.begin() + placed.termsBegin;
+    return {{first, first + placed.termCount}, placed.constant, placed.relation, placed.priority};
+  }
+  void clear() {
+    entries_.clear();
+    terms_.clear();
+    std::fill(slots_.begin(), slots_.end(), kEmpty);
+    unusedTerms_ = 0;
+  }
+  void reserve(std::size_t count) {
+    std::size_t size = std::max<std::size_t>(16, slots_.size());
+    while (count * 2 > size)
+      size *= 2;
+    if (size > slots_.size()) resize(size);
+  }
+  void reserveTerms(std::size_t count) { terms_.reserve(count); }
+  /// Takes over `other`'s constraints, whose ids this table does not hold.
+  void merge(const ConstraintTable& other) {
+    reserve(size() + other.size());
+    for (const PlacedConstraint& placed : other)
+      add(placed.id, other.constraintOf(placed), placed.marker, placed.other);
+  }
+
+private:
+  static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  std::size_t home(ConstraintSolver::ConstraintId id) const {
+    return static_cast<std::size_t>(id) & (slots_.size() - 1);
+  }
+  std::size_t homeOfSlot(std::size_t at) const { return home(entries_[slots_[at]].id); }
+  std::size_t slotOf(ConstraintSolver::ConstraintId id) const {
+    if (slots_.empty()) return kNone;
+    for (std::size_t at = home(id);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at] == kEmpty) return kNone;
+      if (entries_[slots_[at]].id == id) return at;
+    }
+  }
+  void place(std::uint32_t index) {
+    std::size_t at = home(entries_[index].id);
+    while (slots_[at] != kEmpty)
+      at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = index;
+  }
+  // Shifts back the slots that probed past the emptied one, so that no search stops short.
+  void removeSlot(std::size_t hole) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t next = (hole + 1) & mask; slots_[next] != kEmpty; next = (next + 1) & mask) {
+      if (((next - homeOfSlot(next)) & mask) < ((next - hole) & mask)) continue;
+      slots_[hole] = slots_[next];
+      hole = next;
+    }
+    slots_[hole] = kEmpty;
+  }
+  void resize(std::size_t size) {
+    slots_.assign(size, kEmpty);
+    for (std::uint32_t index = 0; index < entries_.size(); ++index)
+      place(index);
+  }
+  void packTerms() {
+    std::vector<ConstraintSolver::Term> packed;
+    packed.reserve(terms_.size() - unusedTerms_);
+    for (PlacedConstraint& placed : entries_) {
+      const auto first = terms_.begin() + placed.termsBegin;
+      placed.termsBegin = static_cast<std::uint32_t>(packed.size());
+      packed.insert(packed.end(), first, first + placed.termCount);
+    }
+    terms_.swap(packed);
+    unusedTerms_ = 0;
+  }
+
+  std::vector<PlacedConstraint> entries_;
+  std::vector<ConstraintSolver::Term> terms_;
+  std::size_t unusedTerms_ = 0;
+  /// Places in `entries_`, a power of two long and at most half full: a slot is small, and a
+  /// lookup reads little besides the entry it finds.
+  std::vector<std::uint32_t> slots_;
+};
+
+// The marker's coefficient in the row as `createRow` first makes it.
+double markerCoefficientOf(const PlacedConstraint& placed) {
+  switch (placed.relation) {
+  case ConstraintSolver::Relation::lessOrEqual:
+    return 1.0;
+  case ConstraintSolver::Relation::greaterOrEqual:
+    return -1.0;
+  case ConstraintSolver::Relation::equal:
+    return placed.priority >= ConstraintSolver::requiredPriority ? 1.0 : -1.0;
+  }
+  return 1.0;
+}
+
 } // namespace
 
 class ConstraintSolver::Tableau {
@@ -460,7 +604,7 @@ public:
   std::optional<ConstraintId> addConstraint(const Constraint& constraint);
   void removeConstraint(ConstraintId id);
   bool setConstant(ConstraintId id, double constant);
-  bool hasConstraint(ConstraintId id) const { return constraints_.count(id) || definitions_.count(id); }
+  bool hasConstraint(ConstraintId id) const { return constraints_.contains(id) || definitions_.count(id); }
   void absorb(Tableau& other);
   void reserve(std::size_t constraints);
   std::size_t constraintCount() const { return constraints_.size() + definitions_.size(); }
@@ -478,11 +622,6 @@ private:
     Symbol marker = 0;
     Symbol other = 0;
     double weight = 0;
-    double markerCoefficient = 1; // of the marker in the row as first made
-  };
-  struct Entry {
-    Constraint constraint;
-    Tag tag;
   };
 
   Symbol symbolOf(Variable variable) const {
@@ -543,7 +682,7 @@ private:
   /// taken back once they are half of the tables.
   std::size_t retired_ = 0;
   VariableTable variables_;
-  std::unordered_map<ConstraintId, Entry> constraints_;
+  ConstraintTable constraints_;
   /// Symbols whose coefficient in the objective changed since it was last optimal: only they can
   /// have turned negative, so the search for an entering symbol looks at them alone.
   std::vector<Symbol> objectiveChanges_;
@@ -606,7 +745,7 @@ ConstraintSolver::Tableau::addConstraint(const Constraint& constraint) {
     insertRow(subject, std::move(row));
   }
   const ConstraintId id = ++lastConstraint;
-  constraints_[id] = Entry{constraint, tag};
+  constraints_.add(id, constraint, tag.marker, tag.other);
   optimize();
   return id;
 }
@@ -634,6 +773,7 @@ void ConstraintSolver::Tableau::absorb(Tableau& other) {
   dependents_.merge(other.dependents_);
   variables_.merge(other.variables_);
   constraints_.merge(other.constraints_);
+  other.constraints_.clear();
 }
 
 void ConstraintSolver::Tableau::reserve(std::size_t constraints) {
@@ -641,6 +781,7 @@ void ConstraintSolver::Tableau::reserve(std::size_t constraints) {
   // About five cells a row, and room for each to grow.
   symbols_.reserve(symbols_.size() + 2 * constraints, symbols_.cells.size() + 7 * constraints);
   constraints_.reserve(total);
+  constraints_.reserveTerms(3 * total);
 }
 
 void ConstraintSolver::Tableau::insert(ConstraintId id, const Constraint& constraint) {
@@ -655,13 +796,13 @@ void ConstraintSolver::Tableau::insert(ConstraintId id, const Constraint& constr
   } else {
     foundation::check(addWithArtificialVariable(row), "a constraint that held before no longer does");
   }
-  constraints_[id] = Entry{constraint, tag};
+  constraints_.add(id, constraint, tag.marker, tag.other);
 }
 
 void ConstraintSolver::Tableau::rebuild() {
   std::map<ConstraintId, Constraint> kept;
-  for (const auto& [id, entry] : constraints_)
-    kept.emplace(id, entry.constraint);
+  for (const PlacedConstraint& placed : constraints_)
+    kept.emplace(placed.id, constraints_.constraintOf(placed));
   constraints_.clear();
   symbols_.dropAllRows();
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
@@ -697,7 +838,6 @@ Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag)
     // expression <= 0 becomes expression + slack = 0 with slack >= 0.
     const double sign = constraint.relation == Relation::lessOrEqual ? 1.0 : -1.0;
     tag.marker = symbols_.add(Kind::slack);
-    tag.markerCoefficient = sign;
     row.add(tag.marker, sign);
     if (!required) {
       tag.other = symbols_.add(Kind::error);
@@ -713,7 +853,6 @@ Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag)
     } else {
       tag.marker = symbols_.add(Kind::error);
       tag.other = symbols_.add(Kind::error);
-      tag.markerCoefficient = -1.0;
       row.add(tag.marker, -1.0);
       row.add(tag.other, 1.0);
       addToObjective(tag.marker, tag.weight);
@@ -991,16 +1130,16 @@ bool ConstraintSolver::Tableau::setConstant(ConstraintId id, double constant) {
     definition->second.constraint.constant = constant;
     return true;
   }
-  const auto found = constraints_.find(id);
-  if (found == constraints_.end()) return false;
-  Entry& entry = found->second;
-  const double shift = (constant - entry.constraint.constant) / entry.tag.markerCoefficient;
+  PlacedConstraint* const placed = constraints_.find(id);
+  if (!placed) return false;
+  const double shift = (constant - placed->constant) / markerCoefficientOf(*placed);
   if (shift == 0) return true;
-  if (!shiftMarker(entry.tag.marker, shift)) {
-    foundation::check(shiftMarker(entry.tag.marker, -shift), "the old constant held before");
+  // Shifting pivots the tableau only; the constraint stays where it is.
+  if (!shiftMarker(placed->marker, shift)) {
+    foundation::check(shiftMarker(placed->marker, -shift), "the old constant held before");
     return false;
   }
-  entry.constraint.constant = constant;
+  placed->constant = constant;
   return true;
 }
 
@@ -1051,10 +1190,11 @@ void ConstraintSolver::Tableau::removeConstraint(ConstraintId id) {
     // Other definitions rest on it: in the tableau, taking it out decides how they change.
     materializeDependents(defined);
   }
-  const auto found = constraints_.find(id);
-  if (found == constraints_.end()) return;
-  const Tag tag = found->second.tag;
-  constraints_.erase(found);
+  const PlacedConstraint* const placed = constraints_.find(id);
+  if (!placed) return;
+  const Tag tag{placed->marker, placed->other,
+                placed->priority >= requiredPriority ? 0.0 : weightOf(placed->priority)};
+  constraints_.erase(id);
   removeMarkerEffects(tag.marker, tag.weight);
   removeMarkerEffects(tag.other, tag.weight);
   if (isBasic(tag.marker)) {
@@ -1082,8 +1222,8 @@ void ConstraintSolver::Tableau::compactIfSparse() {
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol)
     live[symbol] =
         kind(symbol) == Kind::external || isBasic(symbol) || inAnyRow(symbol) || symbols_.inObjective[symbol];
-  for (const auto& [id, entry] : constraints_)
-    live[entry.tag.marker] = live[entry.tag.other] = 1;
+  for (const PlacedConstraint& placed : constraints_)
+    live[placed.marker] = live[placed.other] = 1;
   live[0] = 0;
   std::vector<Symbol> map(symbols_.size(), 0);
   Symbol next = 1;
@@ -1105,8 +1245,8 @@ void ConstraintSolver::Tableau::renameSymbols(const std::vector<Symbol>& map) {
 
 void ConstraintSolver::Tableau::renameReferences(const std::vector<Symbol>& map) {
   variables_.rename(map);
-  for (auto& [id, entry] : constraints_)
-    entry.tag.marker = map[entry.tag.marker], entry.tag.other = map[entry.tag.other];
+  for (PlacedConstraint& placed : constraints_)
+    placed.marker = map[placed.marker], placed.other = map[placed.other];
   std::erase_if(objectiveChanges_, [&map](Symbol symbol) { return map[symbol] == 0; });
   for (Symbol& symbol : objectiveChanges_)
     symbol = map[symbol];
@@ -1222,7 +1362,7 @@ void ConstraintSolver::Tableau::materialize(ConstraintId first) {
     const Symbol subject = symbolOf(definition.defined);
     row.solveFor(subject);
     insertRow(subject, std::move(row));
-    constraints_[id] = Entry{std::move(definition.constraint), tag};
+    constraints_.add(id, definition.constraint, tag.marker, tag.other);
   }
 }
 

@@ -43,10 +43,14 @@ enum class Kind : std::uint8_t { external, slack, error, dummy };
 /// A symbol's index in its solver's tables; 0 is no symbol.
 using Symbol = std::uint32_t;
 
+// Twelve bytes instead of sixteen: rows are most of the solver's memory.
+#pragma pack(push, 4)
 struct Cell {
   Symbol symbol;
   double coefficient;
 };
+#pragma pack(pop)
+static_assert(sizeof(Cell) == 12);
 
 const Cell* lowerBound(std::span<const Cell> cells, Symbol symbol) {
   return std::lower_bound(cells.data(), cells.data() + cells.size(), symbol,

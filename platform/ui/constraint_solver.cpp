@@ -405,13 +405,13 @@ public:
     }
   }
   void insert(ConstraintSolver::Variable variable, Symbol symbol) {
-    if ((count_ + 1) * 2 > slots_.size()) resize(std::max<std::size_t>(16, slots_.size() * 2));
+    if ((count_ + 1) * 4 > slots_.size() * 3) resize(std::max<std::size_t>(16, slots_.size() * 2));
     place(variable, symbol);
     ++count_;
   }
   void reserve(std::size_t count) {
     std::size_t size = std::max<std::size_t>(16, slots_.size());
-    while (count * 2 > size)
+    while (count * 4 > size * 3)
       size *= 2;
     if (size > slots_.size()) resize(size);
   }
@@ -448,7 +448,9 @@ private:
       if (slot.variable) place(slot.variable, slot.symbol);
   }
 
-  std::vector<Slot> slots_; // a power of two long, at most half full
+  // A power of two long, at most three quarters full: variables are numbered one after another, so
+  // that they seldom meet in a slot.
+  std::vector<Slot> slots_;
   std::size_t count_ = 0;
 };
 
@@ -519,7 +521,7 @@ public:
   }
   void reserve(std::size_t count) {
     std::size_t size = std::max<std::size_t>(16, slots_.size());
-    while (count * 2 > size)
+    while (count * 4 > size * 3)
       size *= 2;
     if (size > slots_.size()) resize(size);
   }
@@ -582,8 +584,8 @@ private:
   std::vector<PlacedConstraint> entries_;
   std::vector<ConstraintSolver::Term> terms_;
   std::size_t unusedTerms_ = 0;
-  /// Places in `entries_`, a power of two long and at most half full: a slot is small, and a
-  /// lookup reads little besides the entry it finds.
+  /// Places in `entries_`, so that a slot is small and a lookup reads little besides the entry it
+  /// finds; a power of two long and at most three quarters full, ids being numbered in turn.
   std::vector<std::uint32_t> slots_;
 };
 

@@ -488,7 +488,7 @@ public:
   }
   void add(ConstraintSolver::ConstraintId id, const ConstraintSolver::Constraint& constraint, Symbol marker,
            Symbol other) {
-    reserve(entries_.size() + 1);
+    makeRoom(entries_.size() + 1);
     if (unusedTerms_ > 1024 && unusedTerms_ * 2 > terms_.size()) packTerms();
     const auto index = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back({id, constraint.constant, constraint.priority, marker, other,
@@ -519,16 +519,14 @@ public:
     std::fill(slots_.begin(), slots_.end(), kEmpty);
     unusedTerms_ = 0;
   }
-  void reserve(std::size_t count) {
-    std::size_t size = std::max<std::size_t>(16, slots_.size());
-    while (count * 4 > size * 3)
-      size *= 2;
-    if (size > slots_.size()) resize(size);
+  void reserve(std::size_t count, std::size_t termCount) {
+    entries_.reserve(count);
+    terms_.reserve(termCount);
+    makeRoom(count);
   }
-  void reserveTerms(std::size_t count) { terms_.reserve(count); }
   /// Takes over `other`'s constraints, whose ids this table does not hold.
   void merge(const ConstraintTable& other) {
-    reserve(size() + other.size());
+    makeRoom(size() + other.size());
     for (const PlacedConstraint& placed : other)
       add(placed.id, other.constraintOf(placed), placed.marker, placed.other);
   }
@@ -541,6 +539,12 @@ private:
     return static_cast<std::size_t>(id) & (slots_.size() - 1);
   }
   std::size_t homeOfSlot(std::size_t at) const { return home(entries_[slots_[at]].id); }
+  void makeRoom(std::size_t count) {
+    std::size_t size = std::max<std::size_t>(16, slots_.size());
+    while (count * 4 > size * 3)
+      size *= 2;
+    if (size > slots_.size()) resize(size);
+  }
   std::size_t slotOf(ConstraintSolver::ConstraintId id) const {
     if (slots_.empty()) return kNone;
     for (std::size_t at = home(id);; at = (at + 1) & (slots_.size() - 1)) {
@@ -786,8 +790,7 @@ void ConstraintSolver::Tableau::reserve(std::size_t constraints) {
   const std::size_t total = constraintCount() + constraints;
   // About five cells a row, and room for each to grow.
   symbols_.reserve(symbols_.size() + 2 * constraints, symbols_.cells.size() + 7 * constraints);
-  constraints_.reserve(total);
-  constraints_.reserveTerms(3 * total);
+  constraints_.reserve(total, 3 * total);
 }
 
 void ConstraintSolver::Tableau::insert(ConstraintId id, const Constraint& constraint) {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <span>
 #include <unordered_map>
 
 namespace platform::ui {
@@ -42,9 +43,29 @@ enum class Kind : std::uint8_t { external, slack, error, dummy };
 /// A symbol's index in its solver's tables; 0 is no symbol.
 using Symbol = std::uint32_t;
 
+// Twelve bytes instead of sixteen: rows are most of the solver's memory.
+#pragma pack(push, 4)
 struct Cell {
   Symbol symbol;
   double coefficient;
+};
+#pragma pack(pop)
+static_assert(sizeof(Cell) == 12);
+
+const Cell* lowerBound(std::span<const Cell> cells, Symbol symbol) {
+  return std::lower_bound(cells.data(), cells.data() + cells.size(), symbol,
+                          [](const Cell& cell, Symbol s) { return cell.symbol < s; });
+}
+
+/// A row read where it lies, in the tableau or in a `Row`.
+struct RowView {
+  double constant = 0;
+  std::span<const Cell> cells;
+
+  double coefficientFor(Symbol symbol) const {
+    const Cell* at = lowerBound(cells, symbol);
+    return at != cells.data() + cells.size() && at->symbol == symbol ? at->coefficient : 0.0;
+  }
 };
 
 /// constant + sum(cells) with the cells sorted by symbol, so that two rows merge in one pass.
@@ -60,11 +81,8 @@ struct Row {
     const auto at = lowerBound(symbol);
     return at != cells.end() && at->symbol == symbol ? at : cells.end();
   }
-  double coefficientFor(Symbol symbol) const {
-    const auto at = std::lower_bound(cells.begin(), cells.end(), symbol,
-                                     [](const Cell& cell, Symbol s) { return cell.symbol < s; });
-    return at != cells.end() && at->symbol == symbol ? at->coefficient : 0.0;
-  }
+  RowView view() const { return {constant, cells}; }
+  double coefficientFor(Symbol symbol) const { return view().coefficientFor(symbol); }
 
   void erase(Symbol symbol) {
     if (const auto at = find(symbol); at != cells.end()) cells.erase(at);
@@ -79,7 +97,7 @@ struct Row {
 
   // One pass over both sorted rows, into a buffer kept between calls so that a substitution
   // allocates nothing once the buffers are large enough.
-  void add(const Row& row, double coefficient) {
+  void add(RowView row, double coefficient) {
     constant += row.constant * coefficient;
     static thread_local std::vector<Cell> merged;
     merged.clear();
@@ -128,8 +146,16 @@ struct Row {
     if (at == cells.end()) return;
     const double coefficient = at->coefficient;
     cells.erase(at);
-    add(row, coefficient);
+    add(row.view(), coefficient);
   }
+};
+
+/// Where a basic symbol's row keeps its cells in its solver's arena of cells.
+struct StoredRow {
+  double constant = 0;
+  std::uint32_t begin = 0;
+  std::uint32_t size = 0;
+  std::uint32_t capacity = 0;
 };
 
 /// The basic symbols of the rows that hold one symbol, in no order. Most symbols are in a few rows:
@@ -211,7 +237,12 @@ struct Symbols {
   std::vector<std::uint8_t> basic; // whether `rows` holds the symbol's row
   std::vector<std::uint8_t> inObjective;
   std::vector<double> objective; // the coefficient, where `inObjective`
-  std::vector<Row> rows;
+  std::vector<StoredRow> rows;
+  /// The rows' cells side by side, each row in a slot with a little room to grow, instead of a
+  /// block of memory per row: a large layout's rows stay dense and cost no allocation each. A slot
+  /// let go is taken back once such slots are most of the arena.
+  std::vector<Cell> cells;
+  std::size_t unusedCells = 0;
   /// The basic symbols of the rows that hold the symbol, so that a substitution or a ratio test
   /// visits only those rows. Unordered, so that a row joins a long column in constant time; where
   /// the order decides the result, ties go to the smallest symbol.
@@ -227,7 +258,8 @@ struct Symbols {
     rows.resize(count);
     columns.resize(count);
   }
-  void reserve(std::size_t count) {
+  void reserve(std::size_t count, std::size_t cellCount) {
+    cells.reserve(cellCount);
     kinds.reserve(count);
     basic.reserve(count);
     inObjective.reserve(count);
@@ -245,19 +277,119 @@ struct Symbols {
     columns.emplace_back();
     return symbol;
   }
+  RowView row(Symbol symbol) const {
+    const StoredRow& stored = rows[symbol];
+    return {stored.constant, {cells.data() + stored.begin, stored.size}};
+  }
+  /// Makes `source`, which lies outside the arena, the cells of the symbol's row.
+  void storeCells(Symbol symbol, std::span<const Cell> source) {
+    StoredRow& stored = rows[symbol];
+    if (source.size() > stored.capacity) {
+      const std::size_t capacity = roomFor(source.size());
+      if (stored.capacity && stored.begin + stored.capacity == cells.size()) {
+        cells.resize(stored.begin + capacity);
+      } else {
+        letGo(stored);
+        stored.begin = slotOf(capacity);
+      }
+      stored.capacity = static_cast<std::uint32_t>(capacity);
+    }
+    std::copy(source.begin(), source.end(), cells.begin() + stored.begin);
+    stored.size = static_cast<std::uint32_t>(source.size());
+  }
+  void releaseRow(Symbol symbol) {
+    letGo(rows[symbol]);
+    rows[symbol] = {};
+  }
+  void eraseCell(Symbol symbol, Symbol cellSymbol) {
+    StoredRow& stored = rows[symbol];
+    const auto first = cells.begin() + stored.begin;
+    const auto last = first + stored.size;
+    const auto at =
+        std::lower_bound(first, last, cellSymbol, [](const Cell& cell, Symbol s) { return cell.symbol < s; });
+    if (at == last || at->symbol != cellSymbol) return;
+    std::copy(at + 1, last, at);
+    --stored.size;
+  }
+  void dropAllRows() {
+    std::fill(rows.begin(), rows.end(), StoredRow{});
+    cells.clear();
+    forgetFreeSlots();
+  }
   /// Moves symbol `from` of `source` to index `to` here, its row and column renamed by `map`.
   void moveFrom(Symbols& source, Symbol from, Symbol to, const std::vector<Symbol>& map) {
     kinds[to] = source.kinds[from];
     basic[to] = source.basic[from];
     inObjective[to] = source.inObjective[from];
     objective[to] = source.objective[from];
-    rows[to] = std::move(source.rows[from]);
-    for (Cell& cell : rows[to].cells)
-      cell.symbol = map[cell.symbol];
+    const RowView moved = source.row(from);
+    rows[to] = {moved.constant, 0, 0, 0};
+    if (!moved.cells.empty()) {
+      const std::size_t capacity = roomFor(moved.cells.size());
+      rows[to].begin = slotOf(capacity);
+      rows[to].size = static_cast<std::uint32_t>(moved.cells.size());
+      rows[to].capacity = static_cast<std::uint32_t>(capacity);
+      std::transform(moved.cells.begin(), moved.cells.end(), cells.begin() + rows[to].begin,
+                     [&map](const Cell& cell) {
+                       return Cell{map[cell.symbol], cell.coefficient};
+                     });
+    }
     columns[to] = std::move(source.columns[from]);
     for (Symbol& basicSymbol : columns[to])
       basicSymbol = map[basicSymbol];
   }
+
+private:
+  // A row usually grows by a cell or two when another is substituted into it. Slots come in
+  // even sizes, so that one let go fits the next row of about its length.
+  static std::size_t roomFor(std::size_t size) { return (size + 3) & ~std::size_t{1}; }
+  static constexpr std::size_t kReusedSlots = 32; // slots up to this size are reused
+  std::uint32_t slotOf(std::size_t capacity) {
+    if (capacity < freeSlots.size() && !freeSlots[capacity].empty()) {
+      const std::uint32_t begin = freeSlots[capacity].back();
+      freeSlots[capacity].pop_back();
+      unusedCells -= capacity;
+      return begin;
+    }
+    if (unusedCells > 1024 && unusedCells * 2 > cells.size()) packCells();
+    const auto begin = static_cast<std::uint32_t>(cells.size());
+    cells.resize(cells.size() + capacity);
+    return begin;
+  }
+  // The slot goes back to the arena's end when it is last, else to the free slots of its size.
+  void letGo(StoredRow& stored) {
+    const std::size_t capacity = stored.capacity;
+    if (!capacity) return;
+    if (stored.begin + capacity == cells.size()) {
+      cells.resize(stored.begin);
+    } else {
+      unusedCells += capacity;
+      if (capacity < kReusedSlots) {
+        if (freeSlots.size() <= capacity) freeSlots.resize(kReusedSlots);
+        freeSlots[capacity].push_back(stored.begin);
+      }
+    }
+    stored.size = stored.capacity = 0;
+  }
+  void forgetFreeSlots() {
+    for (auto& slots : freeSlots)
+      slots.clear();
+    unusedCells = 0;
+  }
+  void packCells() {
+    std::vector<Cell> packed;
+    packed.reserve(cells.size() - unusedCells);
+    for (StoredRow& stored : rows) {
+      if (!stored.capacity) continue;
+      const auto begin = cells.begin() + stored.begin;
+      const auto at = static_cast<std::uint32_t>(packed.size());
+      packed.insert(packed.end(), begin, begin + stored.capacity);
+      stored.begin = at;
+    }
+    cells.swap(packed);
+    forgetFreeSlots();
+  }
+  std::vector<std::vector<std::uint32_t>> freeSlots; // by size, once a slot is let go
 };
 
 /// Variable to symbol by open addressing over one flat array, so that a lookup reads one place.
@@ -273,13 +405,13 @@ public:
     }
   }
   void insert(ConstraintSolver::Variable variable, Symbol symbol) {
-    if ((count_ + 1) * 2 > slots_.size()) resize(std::max<std::size_t>(16, slots_.size() * 2));
+    if ((count_ + 1) * 4 > slots_.size() * 3) resize(std::max<std::size_t>(16, slots_.size() * 2));
     place(variable, symbol);
     ++count_;
   }
   void reserve(std::size_t count) {
     std::size_t size = std::max<std::size_t>(16, slots_.size());
-    while (count * 2 > size)
+    while (count * 4 > size * 3)
       size *= 2;
     if (size > slots_.size()) resize(size);
   }
@@ -316,12 +448,162 @@ private:
       if (slot.variable) place(slot.variable, slot.symbol);
   }
 
-  std::vector<Slot> slots_; // a power of two long, at most half full
+  // A power of two long, at most three quarters full: variables are numbered one after another, so
+  // that they seldom meet in a slot.
+  std::vector<Slot> slots_;
   std::size_t count_ = 0;
 };
 
 bool isRestricted(Kind kind) {
   return kind == Kind::slack || kind == Kind::error;
+}
+
+/// A constraint in the tableau: its markers, and what starting over needs of it, its terms in its
+/// table's arena of terms.
+struct PlacedConstraint {
+  ConstraintSolver::ConstraintId id = 0;
+  double constant = 0;
+  double priority = 0;
+  Symbol marker = 0;
+  Symbol other = 0;
+  std::uint32_t termsBegin = 0;
+  std::uint32_t termCount = 0;
+  ConstraintSolver::Relation relation = ConstraintSolver::Relation::equal;
+};
+
+/// The constraints in the tableau side by side, found by id through open addressing; a large
+/// layout's thousands cost no allocation each. Taking one out moves the last into its place.
+class ConstraintTable {
+public:
+  std::size_t size() const { return entries_.size(); }
+  PlacedConstraint* begin() { return entries_.data(); }
+  PlacedConstraint* end() { return entries_.data() + entries_.size(); }
+  const PlacedConstraint* begin() const { return entries_.data(); }
+  const PlacedConstraint* end() const { return entries_.data() + entries_.size(); }
+
+  bool contains(ConstraintSolver::ConstraintId id) const { return slotOf(id) != kNone; }
+  PlacedConstraint* find(ConstraintSolver::ConstraintId id) {
+    const std::size_t slot = slotOf(id);
+    return slot == kNone ? nullptr : &entries_[slots_[slot]];
+  }
+  void add(ConstraintSolver::ConstraintId id, const ConstraintSolver::Constraint& constraint, Symbol marker,
+           Symbol other) {
+    makeRoom(entries_.size() + 1);
+    if (unusedTerms_ > 1024 && unusedTerms_ * 2 > terms_.size()) packTerms();
+    const auto index = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back({id, constraint.constant, constraint.priority, marker, other,
+                        static_cast<std::uint32_t>(terms_.size()),
+                        static_cast<std::uint32_t>(constraint.terms.size()), constraint.relation});
+    terms_.insert(terms_.end(), constraint.terms.begin(), constraint.terms.end());
+    place(index);
+  }
+  void erase(ConstraintSolver::ConstraintId id) {
+    const std::size_t slot = slotOf(id);
+    if (slot == kNone) return;
+    const std::uint32_t index = slots_[slot];
+    unusedTerms_ += entries_[index].termCount;
+    removeSlot(slot);
+    if (index + 1 != entries_.size()) {
+      slots_[slotOf(entries_.back().id)] = index;
+      entries_[index] = entries_.back();
+    }
+    entries_.pop_back();
+  }
+  ConstraintSolver::Constraint constraintOf(const PlacedConstraint& placed) const {
+    const auto first = terms_.begin() + placed.termsBegin;
+    return {{first, first + placed.termCount}, placed.constant, placed.relation, placed.priority};
+  }
+  void clear() {
+    entries_.clear();
+    terms_.clear();
+    std::fill(slots_.begin(), slots_.end(), kEmpty);
+    unusedTerms_ = 0;
+  }
+  void reserve(std::size_t count, std::size_t termCount) {
+    entries_.reserve(count);
+    terms_.reserve(termCount);
+    makeRoom(count);
+  }
+  /// Takes over `other`'s constraints, whose ids this table does not hold.
+  void merge(const ConstraintTable& other) {
+    makeRoom(size() + other.size());
+    for (const PlacedConstraint& placed : other)
+      add(placed.id, other.constraintOf(placed), placed.marker, placed.other);
+  }
+
+private:
+  static constexpr std::uint32_t kEmpty = std::numeric_limits<std::uint32_t>::max();
+  static constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+
+  std::size_t home(ConstraintSolver::ConstraintId id) const {
+    return static_cast<std::size_t>(id) & (slots_.size() - 1);
+  }
+  std::size_t homeOfSlot(std::size_t at) const { return home(entries_[slots_[at]].id); }
+  void makeRoom(std::size_t count) {
+    std::size_t size = std::max<std::size_t>(16, slots_.size());
+    while (count * 4 > size * 3)
+      size *= 2;
+    if (size > slots_.size()) resize(size);
+  }
+  std::size_t slotOf(ConstraintSolver::ConstraintId id) const {
+    if (slots_.empty()) return kNone;
+    for (std::size_t at = home(id);; at = (at + 1) & (slots_.size() - 1)) {
+      if (slots_[at] == kEmpty) return kNone;
+      if (entries_[slots_[at]].id == id) return at;
+    }
+  }
+  void place(std::uint32_t index) {
+    std::size_t at = home(entries_[index].id);
+    while (slots_[at] != kEmpty)
+      at = (at + 1) & (slots_.size() - 1);
+    slots_[at] = index;
+  }
+  // Shifts back the slots that probed past the emptied one, so that no search stops short.
+  void removeSlot(std::size_t hole) {
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t next = (hole + 1) & mask; slots_[next] != kEmpty; next = (next + 1) & mask) {
+      if (((next - homeOfSlot(next)) & mask) < ((next - hole) & mask)) continue;
+      slots_[hole] = slots_[next];
+      hole = next;
+    }
+    slots_[hole] = kEmpty;
+  }
+  void resize(std::size_t size) {
+    slots_.assign(size, kEmpty);
+    for (std::uint32_t index = 0; index < entries_.size(); ++index)
+      place(index);
+  }
+  void packTerms() {
+    std::vector<ConstraintSolver::Term> packed;
+    packed.reserve(terms_.size() - unusedTerms_);
+    for (PlacedConstraint& placed : entries_) {
+      const auto first = terms_.begin() + placed.termsBegin;
+      placed.termsBegin = static_cast<std::uint32_t>(packed.size());
+      packed.insert(packed.end(), first, first + placed.termCount);
+    }
+    terms_.swap(packed);
+    unusedTerms_ = 0;
+  }
+
+  std::vector<PlacedConstraint> entries_;
+  std::vector<ConstraintSolver::Term> terms_;
+  std::size_t unusedTerms_ = 0;
+  /// Places in `entries_`, so that a slot is small and a lookup reads little besides the entry it
+  /// finds; a power of two long and at most three quarters full, ids being numbered in turn.
+  std::vector<std::uint32_t> slots_;
+};
+
+// The marker's coefficient in the row as `createRow` first makes it.
+double markerCoefficientOf(const PlacedConstraint& placed) {
+  switch (placed.relation) {
+  case ConstraintSolver::Relation::lessOrEqual:
+    return 1.0;
+  case ConstraintSolver::Relation::greaterOrEqual:
+    return -1.0;
+  case ConstraintSolver::Relation::equal:
+    return placed.priority >= ConstraintSolver::requiredPriority ? 1.0 : -1.0;
+  }
+  return 1.0;
 }
 
 } // namespace
@@ -332,7 +614,7 @@ public:
   std::optional<ConstraintId> addConstraint(const Constraint& constraint);
   void removeConstraint(ConstraintId id);
   bool setConstant(ConstraintId id, double constant);
-  bool hasConstraint(ConstraintId id) const { return constraints_.count(id) || definitions_.count(id); }
+  bool hasConstraint(ConstraintId id) const { return constraints_.contains(id) || definitions_.count(id); }
   void absorb(Tableau& other);
   void reserve(std::size_t constraints);
   std::size_t constraintCount() const { return constraints_.size() + definitions_.size(); }
@@ -350,11 +632,6 @@ private:
     Symbol marker = 0;
     Symbol other = 0;
     double weight = 0;
-    double markerCoefficient = 1; // of the marker in the row as first made
-  };
-  struct Entry {
-    Constraint constraint;
-    Tag tag;
   };
 
   Symbol symbolOf(Variable variable) const {
@@ -377,15 +654,15 @@ private:
   void optimize(const Row* artificial = nullptr);
   Symbol enteringSymbol(const Row& artificial) const;
   Symbol enteringSymbol();
-  void noteObjectiveChanges(const Row& row);
+  void noteObjectiveChanges(std::span<const Cell> cells);
   Symbol leavingSymbol(Symbol entering) const;
   Symbol markerLeavingSymbol(Symbol marker) const;
   void pivot(Symbol leaving, Symbol entering, std::vector<Symbol>* infeasible = nullptr);
   void insertRow(Symbol basic, Row row);
   Row takeRow(Symbol basic);
-  void index(Symbol basic, const Row& row);
-  void substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row);
-  void unindex(Symbol basic, const Row& row);
+  void index(Symbol basic, std::span<const Cell> cells);
+  void substituteIndexed(Symbol basic, Symbol symbol, const Row& row);
+  void unindex(Symbol basic, std::span<const Cell> cells);
   void addToColumn(Symbol symbol, Symbol basic) { symbols_.columns[symbol].push_back(basic); }
   void removeFromColumn(Symbol symbol, Symbol basic);
   void dropColumn(Symbol symbol);
@@ -393,7 +670,7 @@ private:
     return symbols_.inObjective[symbol] ? symbols_.objective[symbol] : 0.0;
   }
   void addToObjective(Symbol symbol, double coefficient);
-  void addToObjective(const Row& row, double coefficient);
+  void addToObjective(std::span<const Cell> cells, double coefficient);
   void removeFromObjective(Symbol symbol);
   void substituteInObjective(Symbol symbol, const Row& row);
   void removeMarkerEffects(Symbol marker, double weight);
@@ -415,11 +692,12 @@ private:
   /// taken back once they are half of the tables.
   std::size_t retired_ = 0;
   VariableTable variables_;
-  std::unordered_map<ConstraintId, Entry> constraints_;
+  ConstraintTable constraints_;
   /// Symbols whose coefficient in the objective changed since it was last optimal: only they can
   /// have turned negative, so the search for an entering symbol looks at them alone.
   std::vector<Symbol> objectiveChanges_;
   std::optional<Row> artificial_;
+  std::vector<Cell> merged_; // scratch for substituting into a row of the tableau
 
   std::unordered_map<ConstraintId, Definition> definitions_;
   std::unordered_map<Variable, ConstraintId> definedBy_;
@@ -477,7 +755,7 @@ ConstraintSolver::Tableau::addConstraint(const Constraint& constraint) {
     insertRow(subject, std::move(row));
   }
   const ConstraintId id = ++lastConstraint;
-  constraints_[id] = Entry{constraint, tag};
+  constraints_.add(id, constraint, tag.marker, tag.other);
   optimize();
   return id;
 }
@@ -505,12 +783,14 @@ void ConstraintSolver::Tableau::absorb(Tableau& other) {
   dependents_.merge(other.dependents_);
   variables_.merge(other.variables_);
   constraints_.merge(other.constraints_);
+  other.constraints_.clear();
 }
 
 void ConstraintSolver::Tableau::reserve(std::size_t constraints) {
   const std::size_t total = constraintCount() + constraints;
-  symbols_.reserve(symbols_.size() + 2 * constraints);
-  constraints_.reserve(total);
+  // About five cells a row, and room for each to grow.
+  symbols_.reserve(symbols_.size() + 2 * constraints, symbols_.cells.size() + 7 * constraints);
+  constraints_.reserve(total, 3 * total);
 }
 
 void ConstraintSolver::Tableau::insert(ConstraintId id, const Constraint& constraint) {
@@ -525,17 +805,17 @@ void ConstraintSolver::Tableau::insert(ConstraintId id, const Constraint& constr
   } else {
     foundation::check(addWithArtificialVariable(row), "a constraint that held before no longer does");
   }
-  constraints_[id] = Entry{constraint, tag};
+  constraints_.add(id, constraint, tag.marker, tag.other);
 }
 
 void ConstraintSolver::Tableau::rebuild() {
   std::map<ConstraintId, Constraint> kept;
-  for (const auto& [id, entry] : constraints_)
-    kept.emplace(id, entry.constraint);
+  for (const PlacedConstraint& placed : constraints_)
+    kept.emplace(placed.id, constraints_.constraintOf(placed));
   constraints_.clear();
+  symbols_.dropAllRows();
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
     symbols_.basic[symbol] = 0;
-    symbols_.rows[symbol] = Row{};
     symbols_.columns[symbol].clear();
     symbols_.inObjective[symbol] = 0;
     symbols_.objective[symbol] = 0;
@@ -555,7 +835,7 @@ Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag)
     if (nearZero(term.coefficient)) continue;
     const Symbol symbol = symbolOf(term.variable);
     if (isBasic(symbol))
-      row.add(symbols_.rows[symbol], term.coefficient);
+      row.add(symbols_.row(symbol), term.coefficient);
     else
       row.add(symbol, term.coefficient);
   }
@@ -567,7 +847,6 @@ Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag)
     // expression <= 0 becomes expression + slack = 0 with slack >= 0.
     const double sign = constraint.relation == Relation::lessOrEqual ? 1.0 : -1.0;
     tag.marker = symbols_.add(Kind::slack);
-    tag.markerCoefficient = sign;
     row.add(tag.marker, sign);
     if (!required) {
       tag.other = symbols_.add(Kind::error);
@@ -583,7 +862,6 @@ Row ConstraintSolver::Tableau::createRow(const Constraint& constraint, Tag& tag)
     } else {
       tag.marker = symbols_.add(Kind::error);
       tag.other = symbols_.add(Kind::error);
-      tag.markerCoefficient = -1.0;
       row.add(tag.marker, -1.0);
       row.add(tag.other, 1.0);
       addToObjective(tag.marker, tag.weight);
@@ -631,7 +909,7 @@ bool ConstraintSolver::Tableau::addWithArtificialVariable(const Row& row) {
     insertRow(entering, std::move(basic));
   }
   for (Symbol basic : symbols_.columns[artificial])
-    symbols_.rows[basic].erase(artificial);
+    symbols_.eraseCell(basic, artificial);
   symbols_.columns[artificial].clear();
   removeFromObjective(artificial);
   return feasible;
@@ -644,26 +922,26 @@ void ConstraintSolver::Tableau::substitute(Symbol symbol, const Row& row, std::v
     // The order rows turn infeasible in decides the dual simplex's pivots.
     if (infeasible) std::sort(containing.begin(), containing.end());
     for (Symbol basic : containing) {
-      Row& target = symbols_.rows[basic];
-      substituteIndexed(basic, target, symbol, row);
-      if (infeasible && kind(basic) != Kind::external && target.constant < 0) infeasible->push_back(basic);
+      substituteIndexed(basic, symbol, row);
+      if (infeasible && kind(basic) != Kind::external && symbols_.rows[basic].constant < 0)
+        infeasible->push_back(basic);
     }
     containing.clear();
   }
   if (symbols_.inObjective[symbol]) {
-    noteObjectiveChanges(row);
+    noteObjectiveChanges(row.cells);
     substituteInObjective(symbol, row);
   }
   if (artificial_) artificial_->substitute(symbol, row);
 }
 
-void ConstraintSolver::Tableau::index(Symbol basic, const Row& row) {
-  for (const Cell& cell : row.cells)
+void ConstraintSolver::Tableau::index(Symbol basic, std::span<const Cell> cells) {
+  for (const Cell& cell : cells)
     addToColumn(cell.symbol, basic);
 }
 
-void ConstraintSolver::Tableau::unindex(Symbol basic, const Row& row) {
-  for (const Cell& cell : row.cells)
+void ConstraintSolver::Tableau::unindex(Symbol basic, std::span<const Cell> cells) {
+  for (const Cell& cell : cells)
     removeFromColumn(cell.symbol, basic);
 }
 
@@ -684,37 +962,50 @@ void ConstraintSolver::Tableau::dropColumn(Symbol symbol) {
 }
 
 // Row::substitute for a row of the tableau, keeping the column index in step cell by cell.
-void ConstraintSolver::Tableau::substituteIndexed(Symbol basic, Row& target, Symbol symbol, const Row& row) {
-  const auto found = target.find(symbol);
-  if (found == target.cells.end()) return;
+void ConstraintSolver::Tableau::substituteIndexed(Symbol basic, Symbol symbol, const Row& row) {
+  const RowView target = symbols_.row(basic);
+  const Cell* found = lowerBound(target.cells, symbol);
+  const Cell* const targetEnd = target.cells.data() + target.cells.size();
+  if (found == targetEnd || found->symbol != symbol) return;
   const double coefficient = found->coefficient;
-  target.cells.erase(found);
-  target.constant += row.constant * coefficient;
+  symbols_.rows[basic].constant += row.constant * coefficient;
+  merged_.clear();
+  const Cell* kept = target.cells.data();
   for (const Cell& added : row.cells) {
-    auto cell = target.lowerBound(added.symbol);
-    const bool inserted = cell == target.cells.end() || cell->symbol != added.symbol;
-    if (inserted) cell = target.cells.insert(cell, Cell{added.symbol, 0.0});
-    cell->coefficient += added.coefficient * coefficient;
-    if (!nearZero(cell->coefficient)) {
-      if (inserted) addToColumn(added.symbol, basic);
+    for (; kept != targetEnd && kept->symbol < added.symbol; ++kept)
+      if (kept != found) merged_.push_back(*kept);
+    if (kept != targetEnd && kept->symbol == added.symbol) {
+      const double sum = kept->coefficient + added.coefficient * coefficient;
+      if (nearZero(sum))
+        removeFromColumn(added.symbol, basic);
+      else
+        merged_.push_back({added.symbol, sum});
+      ++kept;
       continue;
     }
-    target.cells.erase(cell);
-    if (!inserted) removeFromColumn(added.symbol, basic);
+    const double product = added.coefficient * coefficient;
+    if (nearZero(product)) continue;
+    merged_.push_back({added.symbol, product});
+    addToColumn(added.symbol, basic);
   }
+  for (; kept != targetEnd; ++kept)
+    if (kept != found) merged_.push_back(*kept);
+  symbols_.storeCells(basic, merged_);
 }
 
 void ConstraintSolver::Tableau::insertRow(Symbol basic, Row row) {
-  index(basic, row);
-  symbols_.rows[basic] = std::move(row);
+  index(basic, row.cells);
+  symbols_.rows[basic].constant = row.constant;
+  symbols_.storeCells(basic, row.cells);
   symbols_.basic[basic] = 1;
 }
 
 Row ConstraintSolver::Tableau::takeRow(Symbol basic) {
-  Row row = std::move(symbols_.rows[basic]);
-  symbols_.rows[basic] = Row{};
+  const RowView stored = symbols_.row(basic);
+  Row row{stored.constant, {stored.cells.begin(), stored.cells.end()}};
+  symbols_.releaseRow(basic);
   symbols_.basic[basic] = 0;
-  unindex(basic, row);
+  unindex(basic, row.cells);
   return row;
 }
 
@@ -736,8 +1027,8 @@ void ConstraintSolver::Tableau::optimize(const Row* artificial) {
   }
 }
 
-void ConstraintSolver::Tableau::noteObjectiveChanges(const Row& row) {
-  for (const Cell& cell : row.cells)
+void ConstraintSolver::Tableau::noteObjectiveChanges(std::span<const Cell> cells) {
+  for (const Cell& cell : cells)
     objectiveChanges_.push_back(cell.symbol);
 }
 
@@ -766,7 +1057,7 @@ Symbol ConstraintSolver::Tableau::leavingSymbol(Symbol entering) const {
   Symbol leaving = 0;
   for (Symbol symbol : symbols_.columns[entering]) {
     if (kind(symbol) == Kind::external) continue;
-    const Row& row = symbols_.rows[symbol];
+    const RowView row = symbols_.row(symbol);
     const double coefficient = row.coefficientFor(entering);
     if (coefficient >= 0) continue;
     const double ratio = -row.constant / coefficient;
@@ -782,8 +1073,8 @@ void ConstraintSolver::Tableau::addToObjective(Symbol symbol, double coefficient
   if (nearZeroInObjective(symbols_.objective[symbol])) removeFromObjective(symbol);
 }
 
-void ConstraintSolver::Tableau::addToObjective(const Row& row, double coefficient) {
-  for (const Cell& cell : row.cells) {
+void ConstraintSolver::Tableau::addToObjective(std::span<const Cell> cells, double coefficient) {
+  for (const Cell& cell : cells) {
     if (!symbols_.inObjective[cell.symbol]) {
       symbols_.inObjective[cell.symbol] = 1;
       symbols_.objective[cell.symbol] = cell.coefficient * coefficient;
@@ -802,14 +1093,14 @@ void ConstraintSolver::Tableau::removeFromObjective(Symbol symbol) {
 void ConstraintSolver::Tableau::substituteInObjective(Symbol symbol, const Row& row) {
   const double coefficient = symbols_.objective[symbol];
   removeFromObjective(symbol);
-  addToObjective(row, coefficient);
+  addToObjective(row.cells, coefficient);
 }
 
 void ConstraintSolver::Tableau::removeMarkerEffects(Symbol marker, double weight) {
   if (!marker || kind(marker) != Kind::error) return;
   if (isBasic(marker)) {
-    noteObjectiveChanges(symbols_.rows[marker]);
-    addToObjective(symbols_.rows[marker], -weight);
+    noteObjectiveChanges(symbols_.row(marker).cells);
+    addToObjective(symbols_.row(marker).cells, -weight);
   } else {
     objectiveChanges_.push_back(marker);
     addToObjective(marker, -weight);
@@ -821,7 +1112,7 @@ Symbol ConstraintSolver::Tableau::markerLeavingSymbol(Symbol marker) const {
   double secondRatio = std::numeric_limits<double>::max();
   Symbol first = 0, second = 0, third = 0;
   for (Symbol symbol : symbols_.columns[marker]) {
-    const Row& row = symbols_.rows[symbol];
+    const RowView row = symbols_.row(symbol);
     const double coefficient = row.coefficientFor(marker);
     if (coefficient == 0) continue;
     if (kind(symbol) == Kind::external) {
@@ -848,31 +1139,31 @@ bool ConstraintSolver::Tableau::setConstant(ConstraintId id, double constant) {
     definition->second.constraint.constant = constant;
     return true;
   }
-  const auto found = constraints_.find(id);
-  if (found == constraints_.end()) return false;
-  Entry& entry = found->second;
-  const double shift = (constant - entry.constraint.constant) / entry.tag.markerCoefficient;
+  PlacedConstraint* const placed = constraints_.find(id);
+  if (!placed) return false;
+  const double shift = (constant - placed->constant) / markerCoefficientOf(*placed);
   if (shift == 0) return true;
-  if (!shiftMarker(entry.tag.marker, shift)) {
-    foundation::check(shiftMarker(entry.tag.marker, -shift), "the old constant held before");
+  // Shifting pivots the tableau only; the constraint stays where it is.
+  if (!shiftMarker(placed->marker, shift)) {
+    foundation::check(shiftMarker(placed->marker, -shift), "the old constant held before");
     return false;
   }
-  entry.constraint.constant = constant;
+  placed->constant = constant;
   return true;
 }
 
 bool ConstraintSolver::Tableau::shiftMarker(Symbol marker, double shift) {
   std::vector<Symbol> infeasible;
   if (isBasic(marker)) {
-    Row& row = symbols_.rows[marker];
+    StoredRow& row = symbols_.rows[marker];
     row.constant -= shift;
     if (kind(marker) != Kind::external && row.constant < 0) infeasible.push_back(marker);
   } else {
     SymbolColumn containing = symbols_.columns[marker];
     std::sort(containing.begin(), containing.end());
     for (Symbol symbol : containing) {
-      Row& row = symbols_.rows[symbol];
-      row.constant += row.coefficientFor(marker) * shift;
+      StoredRow& row = symbols_.rows[symbol];
+      row.constant += symbols_.row(symbol).coefficientFor(marker) * shift;
       if (kind(symbol) != Kind::external && row.constant < 0) infeasible.push_back(symbol);
     }
   }
@@ -886,7 +1177,7 @@ bool ConstraintSolver::Tableau::dualOptimize(std::vector<Symbol>& infeasible) {
     if (!isBasic(leaving) || symbols_.rows[leaving].constant >= 0) continue;
     double best = std::numeric_limits<double>::max();
     Symbol entering = 0;
-    for (const Cell& cell : symbols_.rows[leaving].cells) {
+    for (const Cell& cell : symbols_.row(leaving).cells) {
       if (cell.coefficient <= 0 || kind(cell.symbol) == Kind::dummy) continue;
       const double ratio = objectiveCoefficient(cell.symbol) / cell.coefficient;
       if (ratio < best) best = ratio, entering = cell.symbol;
@@ -908,10 +1199,11 @@ void ConstraintSolver::Tableau::removeConstraint(ConstraintId id) {
     // Other definitions rest on it: in the tableau, taking it out decides how they change.
     materializeDependents(defined);
   }
-  const auto found = constraints_.find(id);
-  if (found == constraints_.end()) return;
-  const Tag tag = found->second.tag;
-  constraints_.erase(found);
+  const PlacedConstraint* const placed = constraints_.find(id);
+  if (!placed) return;
+  const Tag tag{placed->marker, placed->other,
+                placed->priority >= requiredPriority ? 0.0 : weightOf(placed->priority)};
+  constraints_.erase(id);
   removeMarkerEffects(tag.marker, tag.weight);
   removeMarkerEffects(tag.other, tag.weight);
   if (isBasic(tag.marker)) {
@@ -939,8 +1231,8 @@ void ConstraintSolver::Tableau::compactIfSparse() {
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol)
     live[symbol] =
         kind(symbol) == Kind::external || isBasic(symbol) || inAnyRow(symbol) || symbols_.inObjective[symbol];
-  for (const auto& [id, entry] : constraints_)
-    live[entry.tag.marker] = live[entry.tag.other] = 1;
+  for (const PlacedConstraint& placed : constraints_)
+    live[placed.marker] = live[placed.other] = 1;
   live[0] = 0;
   std::vector<Symbol> map(symbols_.size(), 0);
   Symbol next = 1;
@@ -962,8 +1254,8 @@ void ConstraintSolver::Tableau::renameSymbols(const std::vector<Symbol>& map) {
 
 void ConstraintSolver::Tableau::renameReferences(const std::vector<Symbol>& map) {
   variables_.rename(map);
-  for (auto& [id, entry] : constraints_)
-    entry.tag.marker = map[entry.tag.marker], entry.tag.other = map[entry.tag.other];
+  for (PlacedConstraint& placed : constraints_)
+    placed.marker = map[placed.marker], placed.other = map[placed.other];
   std::erase_if(objectiveChanges_, [&map](Symbol symbol) { return map[symbol] == 0; });
   for (Symbol& symbol : objectiveChanges_)
     symbol = map[symbol];
@@ -982,7 +1274,7 @@ bool ConstraintSolver::Tableau::isConsistent() const {
     if (!definitions_.count(id) || isBasic(symbolOf(variable)) || inAnyRow(symbolOf(variable))) return false;
   for (Symbol symbol = 1; symbol < symbols_.size(); ++symbol) {
     if (!isBasic(symbol)) continue;
-    const Row& row = symbols_.rows[symbol];
+    const RowView row = symbols_.row(symbol);
     if (kind(symbol) != Kind::external && row.constant < -kEpsilon) return false;
     if (!std::is_sorted(row.cells.begin(), row.cells.end(),
                         [](const Cell& a, const Cell& b) { return a.symbol <= b.symbol; }))
@@ -1079,7 +1371,7 @@ void ConstraintSolver::Tableau::materialize(ConstraintId first) {
     const Symbol subject = symbolOf(definition.defined);
     row.solveFor(subject);
     insertRow(subject, std::move(row));
-    constraints_[id] = Entry{std::move(definition.constraint), tag};
+    constraints_.add(id, definition.constraint, tag.marker, tag.other);
   }
 }
 

@@ -449,5 +449,56 @@ TEST(ConstraintSolverTest, AVariableInManyRowsSolvesAsAFreshSolverWould) {
   EXPECT_TRUE(into.solver.isConsistent());
 }
 
+// Thousands of constraints, their ids far apart among other solvers', taken out in a scrambled
+// order and put back: the solver must still find each one left, solve as a fresh one would, and
+// start over from them when a contradiction makes it.
+TEST(ConstraintSolverTest, ScrambledRemovalsAmongThousandsKeepEveryOtherConstraint) {
+  constexpr int kCount = 2000;
+  ConstraintSolver solver;
+  ConstraintSolver other;
+  ConstraintSolver scratch;
+  const auto z = scratch.addVariable();
+  std::vector<ConstraintSolver::Variable> xs;
+  std::vector<ConstraintSolver::Variable> ys;
+  std::vector<ConstraintSolver::ConstraintId> bounds;
+  std::vector<ConstraintSolver::ConstraintId> wishes;
+  for (int i = 0; i < kCount; ++i) {
+    xs.push_back(solver.addVariable());
+    bounds.push_back(*solver.addConstraint(on(xs[i], Relation::greaterOrEqual, i)));
+    wishes.push_back(*solver.addConstraint(on(xs[i], Relation::equal, i + 5, 250)));
+    ys.push_back(other.addVariable());
+    ASSERT_TRUE(other.addConstraint(on(ys[i], Relation::lessOrEqual, -i)));
+    ASSERT_TRUE(other.addConstraint(on(ys[i], Relation::equal, -i - 2, 250)));
+    for (int skipped = 0; skipped < 12; ++skipped)
+      scratch.removeConstraint(*scratch.addConstraint(on(z, Relation::equal, 1)));
+  }
+  std::vector<bool> taken(kCount, false);
+  for (int step = 0; step < kCount * 3 / 4; ++step) {
+    const int i = static_cast<int>((step * 7919L) % kCount);
+    taken[i] = true;
+    solver.removeConstraint(wishes[i]);
+    solver.removeConstraint(bounds[i]);
+  }
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_EQ(solver.hasConstraint(wishes[i]), !taken[i]) << i;
+    if (!taken[i]) {
+      ASSERT_TRUE(solver.setConstant(wishes[i], -(i + 3.0))) << i;
+      continue;
+    }
+    bounds[i] = *solver.addConstraint(on(xs[i], Relation::greaterOrEqual, i));
+    wishes[i] = *solver.addConstraint(on(xs[i], Relation::equal, i + 1, 500));
+  }
+  solver.absorb(std::move(other));
+  EXPECT_FALSE(solver.addConstraint(on(xs[0], Relation::lessOrEqual, -10)));
+
+  EXPECT_EQ(solver.constraintCount(), 4u * kCount);
+  for (int i = 0; i < kCount; ++i) {
+    EXPECT_NEAR(solver.value(xs[i]), taken[i] ? i + 1.0 : i + 3.0, 1e-9) << i;
+    EXPECT_NEAR(solver.value(ys[i]), -i - 2.0, 1e-9) << i;
+    EXPECT_TRUE(solver.hasConstraint(bounds[i]) && solver.hasConstraint(wishes[i])) << i;
+  }
+  EXPECT_TRUE(solver.isConsistent());
+}
+
 } // namespace
 } // namespace platform::ui

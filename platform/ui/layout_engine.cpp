@@ -74,14 +74,24 @@ LayoutEngine::Island* LayoutEngine::trackingIsland(const View* view) const {
   return found == locations_.end() ? nullptr : found->second.island;
 }
 
+LayoutEngine::Installed* LayoutEngine::recordFor(const Waiting& entry) {
+  if (entry.record >= records_.size()) return nullptr;
+  Installed& installed = records_[entry.record];
+  return installed.constraint && installed.sequence == entry.sequence ? &installed : nullptr;
+}
+
 void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
-  if (!constraint || constraint->active_) return;
+  if (!constraint || constraint->isActive()) return;
   LayoutConstraint* added = constraint.get();
-  added->active_ = true;
-  Installed& installed = active_
-                             .emplace(added, Installed{nullptr, std::nullopt, viewsOf(*added),
-                                                       std::move(constraint), ++activations_})
-                             .first->second;
+  if (freeRecords_.empty()) {
+    added->record_ = static_cast<std::uint32_t>(records_.size());
+    records_.emplace_back();
+  } else {
+    added->record_ = freeRecords_.back();
+    freeRecords_.pop_back();
+  }
+  Installed& installed = records_[added->record_];
+  installed = Installed{nullptr, std::nullopt, viewsOf(*added), std::move(constraint), ++activations_};
   const std::vector<View*>& views = installed.views;
   for (View* view : views)
     byView_[view].push_back(added);
@@ -105,21 +115,19 @@ void LayoutEngine::moveTo(Installed& installed, Island& island) {
   installed.island = &island;
   // Usually the newest activation: placed at the end without a search.
   island.members.emplace_hint(island.members.end(), installed.sequence, installed.constraint.get());
-  island.waiting.push_back(installed.constraint.get());
+  island.waiting.push_back(waitingEntry(installed));
   island.dirty = true;
 }
 
 void LayoutEngine::deactivate(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  if (found == active_.end()) return;
-  markSuperviewsOf(found->second);
+  if (!constraint->isActive()) return;
+  markSuperviewsOf(recordOf(constraint));
   discard(constraint);
 }
 
 void LayoutEngine::discard(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  const std::shared_ptr<LayoutConstraint> keepAlive = found->second.constraint;
-  const Installed& installed = found->second;
+  Installed& installed = recordOf(constraint);
+  const std::shared_ptr<LayoutConstraint> keepAlive = std::move(installed.constraint);
   if (Island* island = installed.island) {
     if (installed.id) island->pendingRemovals.push_back(*installed.id);
     island->members.erase(installed.sequence);
@@ -130,14 +138,14 @@ void LayoutEngine::discard(LayoutConstraint* constraint) {
     std::erase(list->second, constraint);
     if (list->second.empty()) byView_.erase(list);
   }
-  active_.erase(found);
-  constraint->active_ = false;
+  installed = Installed{};
+  freeRecords_.push_back(constraint->record_);
+  constraint->record_ = LayoutConstraint::kNoRecord;
 }
 
 void LayoutEngine::constantChanged(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  if (found == active_.end()) return;
-  Installed& installed = found->second;
+  if (!constraint->isActive()) return;
+  Installed& installed = recordOf(constraint);
   Island* island = installed.island;
   const bool moved = island && installed.id && !installed.broken &&
                      island->solver.setConstant(*installed.id, solverForm(*island, installed).constant);
@@ -147,10 +155,9 @@ void LayoutEngine::constantChanged(LayoutConstraint* constraint) {
 }
 
 void LayoutEngine::constraintChanged(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  if (found == active_.end()) return;
-  uninstall(found->second);
-  markSuperviewsOf(found->second);
+  if (!constraint->isActive()) return;
+  uninstall(recordOf(constraint));
+  markSuperviewsOf(recordOf(constraint));
 }
 
 std::vector<std::shared_ptr<LayoutConstraint>> LayoutEngine::constraintsOf(const View* view) const {
@@ -158,7 +165,7 @@ std::vector<std::shared_ptr<LayoutConstraint>> LayoutEngine::constraintsOf(const
   const auto list = byView_.find(view);
   if (list == byView_.end()) return found;
   for (LayoutConstraint* constraint : list->second)
-    found.push_back(active_.at(constraint).constraint);
+    found.push_back(recordOf(constraint).constraint);
   return found;
 }
 
@@ -178,7 +185,7 @@ void LayoutEngine::dropIsland(const View* root) {
   for (const Tracked& tracked : island.tracked)
     if (tracked.view) locations_.erase(tracked.view);
   for (const auto& member : island.members) {
-    Installed& installed = active_.at(member.second);
+    Installed& installed = recordOf(member.second);
     installed.island = nullptr;
     installed.id.reset();
     installed.broken = false;
@@ -192,7 +199,7 @@ std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) cons
     const auto list = byView_.find(inside);
     if (list == byView_.end()) return;
     for (LayoutConstraint* constraint : list->second) {
-      const std::vector<View*>& views = active_.at(constraint).views;
+      const std::vector<View*>& views = recordOf(constraint).views;
       const bool leavesSubtree =
           std::any_of(views.begin(), views.end(), [view](View* v) { return !v->isDescendantOf(view); });
       if (leavesSubtree && std::find(crossing.begin(), crossing.end(), constraint) == crossing.end())
@@ -259,7 +266,7 @@ void LayoutEngine::viewChangedTree(View* view) {
     if (Island* from = trackingIsland(inside); from && from != &to) forgetView(inside);
     if (const auto list = byView_.find(inside); list != byView_.end())
       for (LayoutConstraint* constraint : list->second)
-        moveTo(active_.at(constraint), to);
+        moveTo(recordOf(constraint), to);
     markStale(inside); // its superview within the island may be another now
   });
   to.dirty = true;
@@ -281,7 +288,7 @@ void LayoutEngine::absorb(Island& into, Island& from) {
     into.stays.push_back(std::move(from.stays[place]));
   }
   for (const auto& [sequence, constraint] : from.members) {
-    active_.at(constraint).island = &into;
+    recordOf(constraint).island = &into;
     into.members.emplace(sequence, constraint);
   }
   into.waiting.insert(into.waiting.end(), from.waiting.begin(), from.waiting.end());
@@ -622,7 +629,7 @@ void LayoutEngine::uninstall(Installed& installed) {
   if (installed.id) island->pendingRemovals.push_back(*installed.id);
   installed.id.reset();
   installed.broken = false;
-  island->waiting.push_back(installed.constraint.get());
+  island->waiting.push_back(waitingEntry(installed));
   island->dirty = true;
 }
 
@@ -657,10 +664,10 @@ void LayoutEngine::flushRemovals(Island& island) {
   island.staleStays.clear();
   island.waiting.clear();
   for (const auto& [sequence, constraint] : island.members) {
-    Installed& installed = active_.at(constraint);
+    Installed& installed = recordOf(constraint);
     installed.id.reset();
     installed.broken = false;
-    island.waiting.push_back(constraint);
+    island.waiting.push_back(waitingEntry(installed));
   }
 }
 
@@ -684,16 +691,16 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   compactIfSparse(island);
   // Constraints whose views are not yet in this tree wait until they are.
   std::vector<Installed*> ready;
-  std::vector<LayoutConstraint*> later;
-  for (LayoutConstraint* constraint : std::exchange(island.waiting, {})) {
-    const auto installed = active_.find(constraint);
-    if (installed == active_.end() || installed->second.island != &island || installed->second.id) continue;
-    if (!sharesRoot(installed->second, island.root)) {
-      later.push_back(constraint);
+  std::vector<Waiting> later;
+  for (const Waiting& entry : std::exchange(island.waiting, {})) {
+    Installed* installed = recordFor(entry);
+    if (!installed || installed->island != &island || installed->id) continue;
+    if (!sharesRoot(*installed, island.root)) {
+      later.push_back(entry);
       continue;
     }
-    ready.push_back(&installed->second);
-    for (View* constrained : installed->second.views)
+    ready.push_back(installed);
+    for (View* constrained : installed->views)
       track(island, constrained);
   }
   island.waiting = std::move(later);
@@ -701,7 +708,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * (island.tracked.size() - island.forgotten));
   updateStaleStays(island);
   for (Installed* installed : ready)
-    if (!installed->id) install(*installed);
+    if (installed->constraint && installed->island == &island && !installed->id) install(*installed);
   // A superview already due for layout places its subviews anyway: their frames need no comparing.
   for (const Tracked& tracked : island.tracked) {
     if (!tracked.view) continue;

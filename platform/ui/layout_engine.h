@@ -16,6 +16,7 @@
 // others is kept at priority 999 instead, and the conflict is logged.
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,6 +104,12 @@ private:
     /// The width the intrinsic size was measured at, for views whose size depends on it.
     std::optional<double> measuredWidth;
   };
+  /// A constraint's record, and the activation it was made for: a record freed and reused since
+  /// no longer matches.
+  struct Waiting {
+    std::uint32_t record;
+    std::uint64_t sequence;
+  };
   /// The solver of one tree and what it holds.
   struct Island {
     const View* root = nullptr;
@@ -115,7 +122,7 @@ private:
     /// The island's constraints by activation order, installed or waiting.
     std::map<std::uint64_t, LayoutConstraint*> members;
     /// Constraints to install at the next solve; entries of constraints gone or moved are skipped.
-    std::vector<LayoutConstraint*> waiting;
+    std::vector<Waiting> waiting;
     /// Constraints to take out of the solver at the start of the next solve.
     std::vector<ConstraintSolver::ConstraintId> pendingRemovals;
     bool dirty = false;
@@ -140,6 +147,16 @@ private:
     bool broken = false;        // a required constraint kept at 999 after a conflict
   };
 
+  /// The record of an active constraint.
+  Installed& recordOf(const LayoutConstraint* constraint) { return records_[constraint->record_]; }
+  const Installed& recordOf(const LayoutConstraint* constraint) const {
+    return records_[constraint->record_];
+  }
+  /// The record still holding the activation `entry` was made for, if any.
+  Installed* recordFor(const Waiting& entry);
+  Waiting waitingEntry(const Installed& installed) const {
+    return {installed.constraint->record_, installed.sequence};
+  }
   Island& islandOf(const View* root);
   Island* trackingIsland(const View* view) const;
   /// The view's place in `island`, tracking it and its superviews there first.
@@ -179,7 +196,10 @@ private:
 
   std::vector<QPointer<View>> pendingUpdates_;
   std::unordered_map<const View*, std::vector<LayoutConstraint*>> byView_;
-  std::unordered_map<const LayoutConstraint*, Installed> active_;
+  /// Active constraints' records, by the number each constraint holds; a deque, so that records
+  /// stay in place as others are added. Freed numbers are reused.
+  std::deque<Installed> records_;
+  std::vector<std::uint32_t> freeRecords_;
   std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
   std::unordered_map<const View*, Location> locations_;              // of tracked views
   std::unordered_set<const View*> solvedApart_;                      // hidden views solved apart

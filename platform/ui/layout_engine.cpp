@@ -70,8 +70,48 @@ LayoutEngine::Island& LayoutEngine::islandOf(const View* root) {
 }
 
 LayoutEngine::Island* LayoutEngine::trackingIsland(const View* view) const {
-  const auto found = locations_.find(view);
-  return found == locations_.end() ? nullptr : found->second.island;
+  const Location* location = locationOf(view);
+  return location ? location->island : nullptr;
+}
+
+const LayoutEngine::Location* LayoutEngine::locationOf(const View* view) const {
+  if (view->layoutRecord_ == kNoRecord) return nullptr;
+  const Location& location = viewRecords_[view->layoutRecord_].location;
+  return location.island ? &location : nullptr;
+}
+
+void LayoutEngine::setLocation(const View* view, Location location) {
+  viewRecord(view).location = location;
+}
+
+void LayoutEngine::clearLocation(const View* view) {
+  if (view->layoutRecord_ != kNoRecord) viewRecords_[view->layoutRecord_].location = {};
+}
+
+const std::vector<LayoutConstraint*>* LayoutEngine::constraintListOf(const View* view) const {
+  if (view->layoutRecord_ == kNoRecord) return nullptr;
+  const std::vector<LayoutConstraint*>& list = viewRecords_[view->layoutRecord_].constraints;
+  return list.empty() ? nullptr : &list;
+}
+
+LayoutEngine::ViewRecord& LayoutEngine::viewRecord(const View* view) {
+  if (view->layoutRecord_ == kNoRecord) {
+    if (freeViewRecords_.empty()) {
+      view->layoutRecord_ = static_cast<std::uint32_t>(viewRecords_.size());
+      viewRecords_.emplace_back();
+    } else {
+      view->layoutRecord_ = freeViewRecords_.back();
+      freeViewRecords_.pop_back();
+    }
+  }
+  return viewRecords_[view->layoutRecord_];
+}
+
+void LayoutEngine::dropViewRecord(const View* view) {
+  if (view->layoutRecord_ == kNoRecord) return;
+  viewRecords_[view->layoutRecord_] = ViewRecord{};
+  freeViewRecords_.push_back(view->layoutRecord_);
+  view->layoutRecord_ = kNoRecord;
 }
 
 LayoutEngine::Installed* LayoutEngine::recordFor(const Waiting& entry) {
@@ -94,7 +134,7 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   installed = Installed{nullptr, std::nullopt, viewsOf(*added), std::move(constraint), ++activations_};
   const std::vector<View*>& views = installed.views;
   for (View* view : views)
-    byView_[view].push_back(added);
+    viewRecord(view).constraints.push_back(added);
   joinApartSubtrees(views);
   if (!views.empty()) moveTo(installed, islandOf(islandRootOf(views.front())));
   for (const View* view : views)
@@ -133,11 +173,8 @@ void LayoutEngine::discard(LayoutConstraint* constraint) {
     island->members.erase(installed.sequence);
     island->dirty = true;
   }
-  for (View* view : installed.views) {
-    const auto list = byView_.find(view);
-    std::erase(list->second, constraint);
-    if (list->second.empty()) byView_.erase(list);
-  }
+  for (View* view : installed.views)
+    std::erase(viewRecord(view).constraints, constraint);
   installed = Installed{};
   freeRecords_.push_back(constraint->record_);
   constraint->record_ = LayoutConstraint::kNoRecord;
@@ -162,9 +199,9 @@ void LayoutEngine::constraintChanged(LayoutConstraint* constraint) {
 
 std::vector<std::shared_ptr<LayoutConstraint>> LayoutEngine::constraintsOf(const View* view) const {
   std::vector<std::shared_ptr<LayoutConstraint>> found;
-  const auto list = byView_.find(view);
-  if (list == byView_.end()) return found;
-  for (LayoutConstraint* constraint : list->second)
+  const std::vector<LayoutConstraint*>* list = constraintListOf(view);
+  if (!list) return found;
+  for (LayoutConstraint* constraint : *list)
     found.push_back(recordOf(constraint).constraint);
   return found;
 }
@@ -176,6 +213,7 @@ void LayoutEngine::viewDestroyed(View* view) {
   forgetView(view);
   dropIsland(view);
   solvedApart_.erase(view);
+  dropViewRecord(view);
 }
 
 void LayoutEngine::dropIsland(const View* root) {
@@ -183,7 +221,7 @@ void LayoutEngine::dropIsland(const View* root) {
   if (found == islands_.end()) return;
   Island& island = *found->second;
   for (const Tracked& tracked : island.tracked)
-    if (tracked.view) locations_.erase(tracked.view);
+    if (tracked.view) clearLocation(tracked.view);
   for (const auto& member : island.members) {
     Installed& installed = recordOf(member.second);
     installed.island = nullptr;
@@ -196,9 +234,9 @@ void LayoutEngine::dropIsland(const View* root) {
 std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) const {
   std::vector<LayoutConstraint*> crossing;
   forEachInSubtree(view, [&](View* inside) {
-    const auto list = byView_.find(inside);
-    if (list == byView_.end()) return;
-    for (LayoutConstraint* constraint : list->second) {
+    const std::vector<LayoutConstraint*>* list = constraintListOf(inside);
+    if (!list) return;
+    for (LayoutConstraint* constraint : *list) {
       const std::vector<View*>& views = recordOf(constraint).views;
       const bool leavesSubtree =
           std::any_of(views.begin(), views.end(), [view](View* v) { return !v->isDescendantOf(view); });
@@ -264,8 +302,8 @@ void LayoutEngine::viewChangedTree(View* view) {
     }
   forEachInSubtree(view, [&](View* inside) {
     if (Island* from = trackingIsland(inside); from && from != &to) forgetView(inside);
-    if (const auto list = byView_.find(inside); list != byView_.end())
-      for (LayoutConstraint* constraint : list->second)
+    if (const std::vector<LayoutConstraint*>* list = constraintListOf(inside))
+      for (LayoutConstraint* constraint : *list)
         moveTo(recordOf(constraint), to);
     markStale(inside); // its superview within the island may be another now
   });
@@ -281,7 +319,7 @@ void LayoutEngine::absorb(Island& into, Island& from) {
     Tracked& tracked = from.tracked[place];
     if (!tracked.view) continue;
     moved[place] = static_cast<Place>(into.tracked.size());
-    locations_[tracked.view] = {&into, moved[place]};
+    setLocation(tracked.view, {&into, moved[place]});
     if (tracked.superview != kNoPlace) tracked.superview = moved[tracked.superview];
     if (tracked.stale) into.staleStays.push_back(moved[place]);
     into.tracked.push_back(std::move(tracked));
@@ -299,9 +337,9 @@ void LayoutEngine::absorb(Island& into, Island& from) {
 }
 
 void LayoutEngine::viewGeometryChanged(View* view) {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return; // nor are its subviews: a tracked view's superviews are tracked
-  const auto [island, place] = found->second;
+  const Location* found = locationOf(view);
+  if (!found) return; // nor are its subviews: a tracked view's superviews are tracked
+  const auto [island, place] = *found;
   // The stay of a view placed by code holds its frame, measured from its superview's bounds origin.
   if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) {
     island->dirty = true;
@@ -348,9 +386,9 @@ void LayoutEngine::treeChanged(const View* view) {
 }
 
 void LayoutEngine::markStale(const View* view) {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return;
-  const auto [island, place] = found->second;
+  const Location* found = locationOf(view);
+  if (!found) return;
+  const auto [island, place] = *found;
   Tracked& tracked = island->tracked[place];
   if (tracked.stale) return;
   tracked.stale = true;
@@ -373,15 +411,15 @@ void LayoutEngine::updateStaleStays(Island& island) {
 }
 
 void LayoutEngine::forgetView(const View* view) {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return;
-  const auto [island, place] = found->second;
+  const Location* found = locationOf(view);
+  if (!found) return;
+  const auto [island, place] = *found;
   for (auto id : island->stays[place].ids)
     if (id) island->pendingRemovals.push_back(*id);
   island->tracked[place] = Tracked{};
   island->stays[place] = Stay{};
   ++island->forgotten;
-  locations_.erase(found);
+  clearLocation(view);
   island->dirty = true;
 }
 
@@ -395,7 +433,7 @@ void LayoutEngine::compactIfSparse(Island& island) {
     Tracked& tracked = island.tracked[place];
     if (!tracked.view) continue;
     moved[place] = next;
-    locations_.at(tracked.view).place = next;
+    setLocation(tracked.view, {&island, next});
     if (tracked.superview != kNoPlace) tracked.superview = moved[tracked.superview];
     island.tracked[next] = std::move(tracked);
     island.stays[next] = std::move(island.stays[place]);
@@ -413,16 +451,15 @@ void LayoutEngine::compactIfSparse(Island& island) {
 // Usually the view is tracked already, with its superviews: their places are then read in the
 // island's table instead of being looked up one by one.
 LayoutEngine::Place LayoutEngine::track(Island& island, const View* view) {
-  if (const auto found = locations_.find(view); found != locations_.end() &&
-                                                found->second.island == &island &&
-                                                isTrackedUpward(island, found->second.place))
-    return found->second.place;
+  if (const Location* found = locationOf(view);
+      found && found->island == &island && isTrackedUpward(island, found->place))
+    return found->place;
   const View* superview = island.superviewOf(view);
   const Place above = superview ? track(island, superview) : kNoPlace;
-  if (const auto found = locations_.find(view); found != locations_.end()) {
-    if (found->second.island == &island) {
-      island.tracked[found->second.place].superview = above;
-      return found->second.place;
+  if (const Location* found = locationOf(view)) {
+    if (found->island == &island) {
+      island.tracked[found->place].superview = above;
+      return found->place;
     }
     forgetView(view);
   }
@@ -437,7 +474,7 @@ LayoutEngine::Place LayoutEngine::track(Island& island, const View* view) {
   island.stays.emplace_back();
   island.dirty = true;
   island.staleStays.push_back(place);
-  locations_[view] = {&island, place};
+  setLocation(view, {&island, place});
   return place;
 }
 
@@ -657,7 +694,7 @@ void LayoutEngine::flushRemovals(Island& island) {
   island.pendingRemovals.clear();
   island.solver = ConstraintSolver();
   for (const Tracked& tracked : island.tracked)
-    if (tracked.view) locations_.erase(tracked.view);
+    if (tracked.view) clearLocation(tracked.view);
   island.tracked.clear();
   island.stays.clear();
   island.forgotten = 0;
@@ -721,9 +758,9 @@ void LayoutEngine::solveIfNeeded(const View* view) {
 }
 
 std::optional<graphics::Rect> LayoutEngine::solvedFrame(const View* view) const {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return std::nullopt;
-  const auto [island, place] = found->second;
+  const Location* found = locationOf(view);
+  if (!found) return std::nullopt;
+  const auto [island, place] = *found;
   return frameOf(*island, island->tracked[place]);
 }
 

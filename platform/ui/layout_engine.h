@@ -92,6 +92,7 @@ private:
   /// A view's place in its island's tables.
   using Place = std::uint32_t;
   static constexpr Place kNoPlace = UINT32_MAX;
+  static constexpr std::uint32_t kNoRecord = UINT32_MAX;
   /// What solves read of a tracked view, side by side for the views of a tree so that a large
   /// tree's walks stay in cache; its stay, seldom read, is kept apart.
   struct Tracked {
@@ -136,6 +137,12 @@ private:
     Island* island = nullptr;
     Place place = 0;
   };
+  /// What the engine knows of a view, under the number the view holds.
+  struct ViewRecord {
+    Location location; // no island while untracked
+    /// The active constraints that mention the view.
+    std::vector<LayoutConstraint*> constraints;
+  };
   /// What a solve reads of each waiting constraint comes first, beside the table's key.
   struct Installed {
     Island* island = nullptr;
@@ -157,6 +164,14 @@ private:
   Waiting waitingEntry(const Installed& installed) const {
     return {installed.constraint->record_, installed.sequence};
   }
+  /// The view's place, or null while it is untracked.
+  const Location* locationOf(const View* view) const;
+  void setLocation(const View* view, Location location);
+  void clearLocation(const View* view);
+  /// The active constraints that mention `view`; null for none.
+  const std::vector<LayoutConstraint*>* constraintListOf(const View* view) const;
+  ViewRecord& viewRecord(const View* view);
+  void dropViewRecord(const View* view);
   Island& islandOf(const View* root);
   Island* trackingIsland(const View* view) const;
   /// The view's place in `island`, tracking it and its superviews there first.
@@ -195,14 +210,15 @@ private:
   void joinApartSubtrees(const std::vector<View*>& views);
 
   std::vector<QPointer<View>> pendingUpdates_;
-  std::unordered_map<const View*, std::vector<LayoutConstraint*>> byView_;
   /// Active constraints' records, by the number each constraint holds; a deque, so that records
   /// stay in place as others are added. Freed numbers are reused.
   std::deque<Installed> records_;
   std::vector<std::uint32_t> freeRecords_;
   std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
-  std::unordered_map<const View*, Location> locations_;              // of tracked views
-  std::unordered_set<const View*> solvedApart_;                      // hidden views solved apart
+  /// By the number each view holds, reused once freed; a deque, so that records stay in place.
+  std::deque<ViewRecord> viewRecords_;
+  std::vector<std::uint32_t> freeViewRecords_;
+  std::unordered_set<const View*> solvedApart_; // hidden views solved apart
   std::uint64_t activations_ = 0;
   std::uint64_t widthChanges_ = 0;
   std::uint64_t staysLookedAt_ = 0;

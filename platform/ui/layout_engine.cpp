@@ -12,25 +12,15 @@ namespace {
 
 // Priority that a required constraint keeps when it contradicts the others.
 constexpr double kBrokenRequiredPriority = 999;
+constexpr std::size_t kFewConstraintsPerView = 8;
 
 std::vector<View*> viewsOf(const LayoutConstraint& constraint) {
   std::vector<View*> views;
+  views.reserve(constraint.terms().size());
   for (const auto& term : constraint.terms())
     if (View* view = term.anchor.view(); view && std::find(views.begin(), views.end(), view) == views.end())
       views.push_back(view);
   return views;
-}
-
-bool sameExceptConstant(const ConstraintSolver::Constraint& a, const ConstraintSolver::Constraint& b) {
-  if (a.relation != b.relation || a.priority != b.priority) return false;
-  return std::equal(a.terms.begin(), a.terms.end(), b.terms.begin(), b.terms.end(),
-                    [](const auto& x, const auto& y) {
-                      return x.variable == y.variable && x.coefficient == y.coefficient;
-                    });
-}
-
-bool sameConstraint(const ConstraintSolver::Constraint& a, const ConstraintSolver::Constraint& b) {
-  return a.constant == b.constant && sameExceptConstant(a, b);
 }
 
 /// Calls `visit` for `top` and every view below it.
@@ -67,6 +57,11 @@ LayoutEngine::Island& LayoutEngine::islandOf(const View* root) {
     island->root = root;
   }
   return *island;
+}
+
+LayoutEngine::Island* LayoutEngine::existingIsland(const View* root) const {
+  const auto found = islands_.find(root);
+  return found == islands_.end() ? nullptr : found->second.get();
 }
 
 LayoutEngine::Island* LayoutEngine::trackingIsland(const View* view) const {
@@ -133,8 +128,12 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   Installed& installed = records_[added->record_];
   installed = Installed{nullptr, std::nullopt, viewsOf(*added), std::move(constraint), ++activations_};
   const std::vector<View*>& views = installed.views;
-  for (View* view : views)
-    viewRecord(view).constraints.push_back(added);
+  for (View* view : views) {
+    // Room for a label's few at once rather than growing one by one.
+    std::vector<LayoutConstraint*>& list = viewRecord(view).constraints;
+    if (list.capacity() == 0) list.reserve(kFewConstraintsPerView);
+    list.push_back(added);
+  }
   joinApartSubtrees(views);
   if (!views.empty()) moveTo(installed, islandOf(islandRootOf(views.front())));
   for (const View* view : views)
@@ -293,21 +292,28 @@ void LayoutEngine::joinApartSubtrees(const std::vector<View*>& views) {
 
 // A tree that joins another brings its island along whole; whatever else of the subtree is held
 // elsewhere (it left a tree, or its constraints waited for a shared root) moves over piece by piece.
+// A subtree with nothing to solve makes no island: most views join their tree before any
+// constraint mentions them.
 void LayoutEngine::viewChangedTree(View* view) {
-  Island& to = islandOf(islandRootOf(view));
-  if (to.root != view)
+  const View* root = islandRootOf(view);
+  Island* to = existingIsland(root);
+  auto destination = [&]() -> Island& {
+    if (!to) to = &islandOf(root);
+    return *to;
+  };
+  if (root != view)
     if (const auto own = islands_.find(view); own != islands_.end()) {
-      absorb(to, *own->second);
+      absorb(destination(), *own->second);
       islands_.erase(own);
     }
   forEachInSubtree(view, [&](View* inside) {
-    if (Island* from = trackingIsland(inside); from && from != &to) forgetView(inside);
+    if (Island* from = trackingIsland(inside); from && from != to) forgetView(inside);
     if (const std::vector<LayoutConstraint*>* list = constraintListOf(inside))
       for (LayoutConstraint* constraint : *list)
-        moveTo(recordOf(constraint), to);
+        moveTo(recordOf(constraint), destination());
     markStale(inside); // its superview within the island may be another now
   });
-  to.dirty = true;
+  if (to) to->dirty = true;
 }
 
 // The absorbed views follow the island's own, in their order; the root of `from` learns its
@@ -381,8 +387,8 @@ void LayoutEngine::intrinsicSizeChanged(View* view) {
 }
 
 void LayoutEngine::treeChanged(const View* view) {
-  islandOf(islandRootOf(view)).dirty = true;
-  markStale(view);
+  if (Island* island = existingIsland(islandRootOf(view))) island->dirty = true;
+  markStale(view); // nothing for an untracked view, and a tracked one has an island
 }
 
 void LayoutEngine::markStale(const View* view) {
@@ -414,8 +420,8 @@ void LayoutEngine::forgetView(const View* view) {
   const Location* found = locationOf(view);
   if (!found) return;
   const auto [island, place] = *found;
-  for (auto id : island->stays[place].ids)
-    if (id) island->pendingRemovals.push_back(*id);
+  for (const Stay::Held& held : island->stays[place].held)
+    if (held.id) island->pendingRemovals.push_back(*held.id);
   island->tracked[place] = Tracked{};
   island->stays[place] = Stay{};
   ++island->forgotten;
@@ -494,10 +500,12 @@ void LayoutEngine::updateStay(Island& island, Place place) {
   const View* view = tracked.view;
   const View* superview = island.superviewOf(view);
   const Variables mine = tracked.variables;
-  std::vector<ConstraintSolver::Constraint> constraints;
-  std::vector<double> key;
+  // Made in the same buffers each time; the stay copies them only when they changed.
+  std::vector<StayConstraint>& constraints = stayScratch_;
+  std::vector<double>& key = keyScratch_;
+  constraints.clear();
   auto fix = [&](ConstraintSolver::Variable variable, double value) {
-    constraints.push_back({{{variable, 1.0}}, -value, Relation::equal});
+    constraints.push_back({variable, -value, Relation::equal, ConstraintSolver::requiredPriority});
   };
   tracked.measuredWidth.reset();
   if (view->translatesAutoresizingMaskIntoConstraints()) {
@@ -535,33 +543,38 @@ void LayoutEngine::updateStay(Island& island, Place place) {
       key.insert(key.end(), {hugging, compression});
       if (length < 0) continue;
       const auto variable = horizontal ? mine.width : mine.height;
-      constraints.push_back({{{variable, 1.0}}, -length, Relation::lessOrEqual, hugging});
-      constraints.push_back({{{variable, 1.0}}, -length, Relation::greaterOrEqual, compression});
+      constraints.push_back({variable, -length, Relation::lessOrEqual, hugging});
+      constraints.push_back({variable, -length, Relation::greaterOrEqual, compression});
     }
   }
   if (key == island.stays[place].key) return;
   // Replace only the constraints that differ: moving a view keeps its size constraints.
   ConstraintSolver& solver = island.solver;
   Stay& stay = island.stays[place];
-  const bool sameShape = stay.made.size() == constraints.size();
+  const bool sameShape = stay.held.size() == constraints.size();
   if (!sameShape) {
-    for (auto id : stay.ids)
-      if (id) solver.removeConstraint(*id);
-    stay.ids.assign(constraints.size(), std::nullopt);
-    stay.made.assign(constraints.size(), {});
+    for (const Stay::Held& held : stay.held)
+      if (held.id) solver.removeConstraint(*held.id);
+    stay.held.assign(constraints.size(), {});
   }
   for (std::size_t i = 0; i < constraints.size(); ++i) {
-    if (sameShape && sameConstraint(stay.made[i], constraints[i])) continue;
-    if (sameShape && stay.ids[i] && sameExceptConstant(stay.made[i], constraints[i]) &&
-        solver.setConstant(*stay.ids[i], constraints[i].constant)) {
-      stay.made[i].constant = constraints[i].constant;
+    Stay::Held& held = stay.held[i];
+    const StayConstraint& wanted = constraints[i];
+    if (sameShape && held.made == wanted) continue;
+    if (sameShape && held.id && held.made.sameExceptConstant(wanted) &&
+        solver.setConstant(*held.id, wanted.constant)) {
+      held.made.constant = wanted.constant;
       continue;
     }
-    if (stay.ids[i]) solver.removeConstraint(*stay.ids[i]);
-    stay.ids[i] = solver.addConstraint(constraints[i]);
-    stay.made[i] = std::move(constraints[i]);
+    if (held.id) solver.removeConstraint(*held.id);
+    form_.terms.assign(1, {wanted.variable, 1.0});
+    form_.constant = wanted.constant;
+    form_.relation = wanted.relation;
+    form_.priority = wanted.priority;
+    held.id = solver.addConstraint(form_);
+    held.made = wanted;
   }
-  stay.key = std::move(key);
+  stay.key = key;
 }
 
 // Positions compared with each other are measured from the corner of the views' nearest common
@@ -590,11 +603,17 @@ LayoutEngine::Place LayoutEngine::commonReference(const Island& island, const In
   return kNoPlace;
 }
 
-ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Installed& installed) {
+// Built in the same two buffers each time: a screen's worth of constraints then allocates nothing here.
+const ConstraintSolver::Constraint& LayoutEngine::solverForm(Island& island, const Installed& installed) {
   const LayoutConstraint& constraint = *installed.constraint;
-  ConstraintSolver::Constraint form{{}, -constraint.constant(), constraint.relation(), constraint.priority()};
+  ConstraintSolver::Constraint& form = form_;
+  form.terms.clear();
+  form.constant = -constraint.constant();
+  form.relation = constraint.relation();
+  form.priority = constraint.priority();
   // Tracked first, in the order of the terms, so that the walks below read the places alone.
-  std::vector<Place> places;
+  std::vector<Place>& places = places_;
+  places.clear();
   for (const auto& term : constraint.terms())
     if (const View* view = term.anchor.view()) places.push_back(track(island, view));
   const Place reference = places.empty() ? kNoPlace : commonReference(island, installed, places);
@@ -649,7 +668,8 @@ ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Inst
 
 void LayoutEngine::install(Installed& installed) {
   Island& island = *installed.island;
-  ConstraintSolver::Constraint form = solverForm(island, installed);
+  ConstraintSolver::Constraint& form = form_;
+  solverForm(island, installed);
   installed.id = island.solver.addConstraint(form);
   if (installed.id || form.priority < ConstraintSolver::requiredPriority) return;
   foundation::log("Unable to simultaneously satisfy constraints; keeping constraint \"" +

@@ -84,10 +84,24 @@ private:
   struct Variables {
     ConstraintSolver::Variable left, top, width, height;
   };
+  /// One of a view's own constraints: variable <relation> -constant, at a priority.
+  struct StayConstraint {
+    ConstraintSolver::Variable variable;
+    double constant;
+    ConstraintSolver::Relation relation;
+    double priority;
+    bool operator==(const StayConstraint&) const = default;
+    bool sameExceptConstant(const StayConstraint& other) const {
+      return variable == other.variable && relation == other.relation && priority == other.priority;
+    }
+  };
   struct Stay {
-    std::vector<ConstraintSolver::Constraint> made;
-    std::vector<std::optional<ConstraintSolver::ConstraintId>> ids; // one per made constraint
-    std::vector<double> key;                                        // what the constraints were made from
+    struct Held {
+      StayConstraint made;
+      std::optional<ConstraintSolver::ConstraintId> id;
+    };
+    std::vector<Held> held;
+    std::vector<double> key; // what the constraints were made from
   };
   /// A view's place in its island's tables.
   using Place = std::uint32_t;
@@ -173,6 +187,8 @@ private:
   ViewRecord& viewRecord(const View* view);
   void dropViewRecord(const View* view);
   Island& islandOf(const View* root);
+  /// The island rooted at `root`, if it has one.
+  Island* existingIsland(const View* root) const;
   Island* trackingIsland(const View* view) const;
   /// The view's place in `island`, tracking it and its superviews there first.
   Place track(Island& island, const View* view);
@@ -191,7 +207,8 @@ private:
   void uninstall(Installed& installed);
   void moveTo(Installed& installed, Island& island);
   void markSuperviewsOf(const Installed& installed);
-  ConstraintSolver::Constraint solverForm(Island& island, const Installed& installed);
+  /// The solver's form of the constraint, valid until the next call.
+  const ConstraintSolver::Constraint& solverForm(Island& island, const Installed& installed);
   /// The place of the view whose corner the constraint's positions are measured from, given the
   /// places of its terms' views; none for window coordinates.
   Place commonReference(const Island& island, const Installed& installed,
@@ -219,6 +236,10 @@ private:
   std::deque<ViewRecord> viewRecords_;
   std::vector<std::uint32_t> freeViewRecords_;
   std::unordered_set<const View*> solvedApart_; // hidden views solved apart
+  ConstraintSolver::Constraint form_;           // reused by solverForm
+  std::vector<Place> places_;                   // reused by solverForm
+  std::vector<StayConstraint> stayScratch_;     // reused by updateStay
+  std::vector<double> keyScratch_;              // reused by updateStay
   std::uint64_t activations_ = 0;
   std::uint64_t widthChanges_ = 0;
   std::uint64_t staysLookedAt_ = 0;

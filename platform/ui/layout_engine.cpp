@@ -747,7 +747,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   flushRemovals(island);
   compactIfSparse(island);
   // Constraints whose views are not yet in this tree wait until they are.
-  std::vector<Installed*> ready;
+  std::vector<Waiting> ready; // looked up again when installed, in case a measure changed them
   std::vector<Waiting> later;
   for (const Waiting& entry : std::exchange(island.waiting, {})) {
     Installed* installed = recordFor(entry);
@@ -756,7 +756,7 @@ void LayoutEngine::solveIfNeeded(const View* view) {
       later.push_back(entry);
       continue;
     }
-    ready.push_back(installed);
+    ready.push_back(entry);
     for (View* constrained : installed->views)
       track(island, constrained);
   }
@@ -764,8 +764,9 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   // A screen's worth at once: its constraints, and up to four of each view's own.
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * (island.tracked.size() - island.forgotten));
   updateStaleStays(island);
-  for (Installed* installed : ready)
-    if (installed->constraint && installed->island == &island && !installed->id) install(*installed);
+  for (const Waiting& entry : ready)
+    if (Installed* installed = recordFor(entry); installed && installed->island == &island && !installed->id)
+      install(*installed);
   // A superview already due for layout places its subviews anyway: their frames need no comparing.
   for (const Tracked& tracked : island.tracked) {
     if (!tracked.view) continue;

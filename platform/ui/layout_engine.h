@@ -227,9 +227,9 @@ private:
   void joinApartSubtrees(const std::vector<View*>& views);
 
   std::vector<QPointer<View>> pendingUpdates_;
-  /// Active constraints' records, by the number each constraint holds; a deque, so that records
-  /// stay in place as others are added. Freed numbers are reused.
-  std::deque<Installed> records_;
+  /// Active constraints' records, by the number each constraint holds; freed numbers are reused.
+  /// Only activation adds records (and may move them).
+  std::vector<Installed> records_;
   std::vector<std::uint32_t> freeRecords_;
   std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
   /// By the number each view holds, reused once freed; a deque, so that records stay in place.

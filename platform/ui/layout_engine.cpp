@@ -146,16 +146,47 @@ void LayoutEngine::moveTo(Installed& installed, Island& island) {
   if (installed.island == &island) return;
   if (Island* from = installed.island) {
     if (installed.id) from->pendingRemovals.push_back(*installed.id);
-    from->members.erase(installed.sequence);
+    --from->memberCount;
     from->dirty = true;
   }
   installed.id.reset();
   installed.broken = false;
   installed.island = &island;
-  // Usually the newest activation: placed at the end without a search.
-  island.members.emplace_hint(island.members.end(), installed.sequence, installed.constraint.get());
+  addMember(island, installed);
   island.waiting.push_back(waitingEntry(installed));
   island.dirty = true;
+}
+
+// Usually the newest activation: placed at the end, the list stays in order. Entries of
+// constraints that left are taken out in bulk once they are as many as the members.
+void LayoutEngine::addMember(Island& island, const Installed& installed) {
+  constexpr std::size_t kFewLeft = 64;
+  if (island.members.size() >= 2 * island.memberCount + kFewLeft) tidyMembers(island);
+  if (!island.members.empty() && island.members.back().sequence >= installed.sequence)
+    island.membersUnordered = true;
+  island.members.push_back(waitingEntry(installed));
+  ++island.memberCount;
+}
+
+void LayoutEngine::tidyMembers(Island& island) {
+  std::erase_if(island.members, [&](const Waiting& member) {
+    const Installed* installed = recordFor(member);
+    return !installed || installed->island != &island;
+  });
+  if (island.membersUnordered) {
+    // A constraint that left and came back is listed twice.
+    auto bySequence = [](const Waiting& a, const Waiting& b) { return a.sequence < b.sequence; };
+    std::ranges::sort(island.members, bySequence);
+    const auto repeated = std::ranges::unique(
+        island.members, [](const Waiting& a, const Waiting& b) { return a.sequence == b.sequence; });
+    island.members.erase(repeated.begin(), repeated.end());
+    island.membersUnordered = false;
+  }
+}
+
+const std::vector<LayoutEngine::Waiting>& LayoutEngine::membersOf(Island& island) {
+  tidyMembers(island);
+  return island.members;
 }
 
 void LayoutEngine::deactivate(LayoutConstraint* constraint) {
@@ -169,7 +200,7 @@ void LayoutEngine::discard(LayoutConstraint* constraint) {
   const std::shared_ptr<LayoutConstraint> keepAlive = std::move(installed.constraint);
   if (Island* island = installed.island) {
     if (installed.id) island->pendingRemovals.push_back(*installed.id);
-    island->members.erase(installed.sequence);
+    --island->memberCount;
     island->dirty = true;
   }
   for (View* view : installed.views)
@@ -221,8 +252,8 @@ void LayoutEngine::dropIsland(const View* root) {
   Island& island = *found->second;
   for (const Tracked& tracked : island.tracked)
     if (tracked.view) clearLocation(tracked.view);
-  for (const auto& member : island.members) {
-    Installed& installed = recordOf(member.second);
+  for (const Waiting& member : membersOf(island)) {
+    Installed& installed = records_[member.record];
     installed.island = nullptr;
     installed.id.reset();
     installed.broken = false;
@@ -331,9 +362,9 @@ void LayoutEngine::absorb(Island& into, Island& from) {
     into.tracked.push_back(std::move(tracked));
     into.stays.push_back(std::move(from.stays[place]));
   }
-  for (const auto& [sequence, constraint] : from.members) {
-    recordOf(constraint).island = &into;
-    into.members.emplace(sequence, constraint);
+  for (const Waiting& member : membersOf(from)) {
+    records_[member.record].island = &into;
+    addMember(into, records_[member.record]);
   }
   into.waiting.insert(into.waiting.end(), from.waiting.begin(), from.waiting.end());
   into.pendingRemovals.insert(into.pendingRemovals.end(), from.pendingRemovals.begin(),
@@ -720,8 +751,8 @@ void LayoutEngine::flushRemovals(Island& island) {
   island.forgotten = 0;
   island.staleStays.clear();
   island.waiting.clear();
-  for (const auto& [sequence, constraint] : island.members) {
-    Installed& installed = recordOf(constraint);
+  for (const Waiting& member : membersOf(island)) {
+    Installed& installed = records_[member.record];
     installed.id.reset();
     installed.broken = false;
     island.waiting.push_back(waitingEntry(installed));

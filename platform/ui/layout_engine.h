@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -134,8 +133,11 @@ private:
     std::vector<Tracked> tracked;
     std::vector<Stay> stays;   // by place
     std::size_t forgotten = 0; // empty places
-    /// The island's constraints by activation order, installed or waiting.
-    std::map<std::uint64_t, LayoutConstraint*> members;
+    /// The island's constraints, installed or waiting; `membersOf` reads them by activation order.
+    /// Entries of constraints gone or moved away stay until the list is tidied.
+    std::vector<Waiting> members;
+    std::size_t memberCount = 0;   // of the entries, those of members
+    bool membersUnordered = false; // an entry came after a later activation's
     /// Constraints to install at the next solve; entries of constraints gone or moved are skipped.
     std::vector<Waiting> waiting;
     /// Constraints to take out of the solver at the start of the next solve.
@@ -186,6 +188,10 @@ private:
   const std::vector<LayoutConstraint*>* constraintListOf(const View* view) const;
   ViewRecord& viewRecord(const View* view);
   void dropViewRecord(const View* view);
+  void addMember(Island& island, const Installed& installed);
+  void tidyMembers(Island& island);
+  /// The island's constraints by activation order, each once.
+  const std::vector<Waiting>& membersOf(Island& island);
   Island& islandOf(const View* root);
   /// The island rooted at `root`, if it has one.
   Island* existingIsland(const View* root) const;

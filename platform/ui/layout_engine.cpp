@@ -112,7 +112,7 @@ void LayoutEngine::dropViewRecord(const View* view) {
 LayoutEngine::Installed* LayoutEngine::recordFor(const Waiting& entry) {
   if (entry.record >= records_.size()) return nullptr;
   Installed& installed = records_[entry.record];
-  return installed.constraint && installed.sequence == entry.sequence ? &installed : nullptr;
+  return installed.constraint && installed.generation == entry.generation ? &installed : nullptr;
 }
 
 void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
@@ -126,7 +126,9 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
     freeRecords_.pop_back();
   }
   Installed& installed = records_[added->record_];
+  const std::uint32_t generation = installed.generation + 1;
   installed = Installed{nullptr, std::nullopt, viewsOf(*added), std::move(constraint), ++activations_};
+  installed.generation = generation;
   const std::vector<View*>& views = installed.views;
   for (View* view : views) {
     // Room for a label's few at once rather than growing one by one.
@@ -162,8 +164,10 @@ void LayoutEngine::moveTo(Installed& installed, Island& island) {
 void LayoutEngine::addMember(Island& island, const Installed& installed) {
   constexpr std::size_t kFewLeft = 64;
   if (island.members.size() >= 2 * island.memberCount + kFewLeft) tidyMembers(island);
-  if (!island.members.empty() && island.members.back().sequence >= installed.sequence)
-    island.membersUnordered = true;
+  if (!island.members.empty())
+    if (const Installed* last = recordFor(island.members.back());
+        !last || last->sequence >= installed.sequence)
+      island.membersUnordered = true;
   island.members.push_back(waitingEntry(installed));
   ++island.memberCount;
 }
@@ -175,10 +179,12 @@ void LayoutEngine::tidyMembers(Island& island) {
   });
   if (island.membersUnordered) {
     // A constraint that left and came back is listed twice.
-    auto bySequence = [](const Waiting& a, const Waiting& b) { return a.sequence < b.sequence; };
+    auto bySequence = [this](const Waiting& a, const Waiting& b) {
+      return records_[a.record].sequence < records_[b.record].sequence;
+    };
     std::ranges::sort(island.members, bySequence);
     const auto repeated = std::ranges::unique(
-        island.members, [](const Waiting& a, const Waiting& b) { return a.sequence == b.sequence; });
+        island.members, [](const Waiting& a, const Waiting& b) { return a.record == b.record; });
     island.members.erase(repeated.begin(), repeated.end());
     island.membersUnordered = false;
   }
@@ -205,7 +211,9 @@ void LayoutEngine::discard(LayoutConstraint* constraint) {
   }
   for (View* view : installed.views)
     std::erase(viewRecord(view).constraints, constraint);
+  const std::uint32_t generation = installed.generation;
   installed = Installed{};
+  installed.generation = generation;
   freeRecords_.push_back(constraint->record_);
   constraint->record_ = LayoutConstraint::kNoRecord;
 }

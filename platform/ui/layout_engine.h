@@ -118,11 +118,11 @@ private:
     /// The width the intrinsic size was measured at, for views whose size depends on it.
     std::optional<double> measuredWidth;
   };
-  /// A constraint's record, and the activation it was made for: a record freed and reused since
-  /// no longer matches.
+  /// A constraint's record, and which use of that record it was made for: a record freed and
+  /// reused since no longer matches.
   struct Waiting {
     std::uint32_t record;
-    std::uint64_t sequence;
+    std::uint32_t generation;
   };
   /// The solver of one tree and what it holds.
   struct Island {
@@ -166,8 +166,9 @@ private:
     /// The views its terms mention, each once; alive while it is active.
     std::vector<View*> views;
     std::shared_ptr<LayoutConstraint> constraint;
-    std::uint64_t sequence = 0; // activation order
-    bool broken = false;        // a required constraint kept at 999 after a conflict
+    std::uint64_t sequence = 0;   // activation order
+    std::uint32_t generation = 0; // counts the record's uses
+    bool broken = false;          // a required constraint kept at 999 after a conflict
   };
 
   /// The record of an active constraint.
@@ -178,7 +179,7 @@ private:
   /// The record still holding the activation `entry` was made for, if any.
   Installed* recordFor(const Waiting& entry);
   Waiting waitingEntry(const Installed& installed) const {
-    return {installed.constraint->record_, installed.sequence};
+    return {installed.constraint->record_, installed.generation};
   }
   /// The view's place, or null while it is untracked.
   const Location* locationOf(const View* view) const;

@@ -53,7 +53,7 @@ const View* LayoutEngine::Island::superviewOf(const View* view) const {
 LayoutEngine::Island& LayoutEngine::islandOf(const View* root) {
   std::unique_ptr<Island>& island = islands_[root];
   if (!island) {
-    island = std::make_unique<Island>();
+    island = spareIsland_ ? std::move(spareIsland_) : std::make_unique<Island>();
     island->root = root;
   }
   return *island;
@@ -266,7 +266,28 @@ void LayoutEngine::dropIsland(const View* root) {
     installed.id.reset();
     installed.broken = false;
   }
+  keepAsSpare(std::move(found->second));
   islands_.erase(found);
+}
+
+// The tables of a closed screen's island serve the next one: screens opened one after another
+// then reuse them instead of allocating and freeing a screen's worth each time.
+void LayoutEngine::keepAsSpare(std::unique_ptr<Island> island) {
+  if (spareIsland_ && spareIsland_->tracked.capacity() >= island->tracked.capacity()) return;
+  std::vector<Tracked> tracked = std::move(island->tracked);
+  std::vector<Stay> stays = std::move(island->stays);
+  std::vector<Waiting> members = std::move(island->members);
+  std::vector<Waiting> waiting = std::move(island->waiting);
+  *island = Island{};
+  tracked.clear();
+  stays.clear();
+  members.clear();
+  waiting.clear();
+  island->tracked = std::move(tracked);
+  island->stays = std::move(stays);
+  island->members = std::move(members);
+  island->waiting = std::move(waiting);
+  spareIsland_ = std::move(island);
 }
 
 std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) const {

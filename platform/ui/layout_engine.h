@@ -224,6 +224,7 @@ private:
   void discard(LayoutConstraint* constraint);
   void flushRemovals(Island& island);
   void dropIsland(const View* root);
+  void keepAsSpare(std::unique_ptr<Island> island);
   void absorb(Island& into, Island& from);
   bool sharesRoot(const Installed& installed, const View* root) const;
   /// The root of the island that solves `view`: the nearest hidden view solved apart, else the
@@ -239,6 +240,7 @@ private:
   std::vector<Installed> records_;
   std::vector<std::uint32_t> freeRecords_;
   std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
+  std::unique_ptr<Island> spareIsland_;                              // emptied, with room for a screen
   /// By the number each view holds, reused once freed; a deque, so that records stay in place.
   std::deque<ViewRecord> viewRecords_;
   std::vector<std::uint32_t> freeViewRecords_;

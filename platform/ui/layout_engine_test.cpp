@@ -206,7 +206,7 @@ TEST(LayoutEngineTest, ConstraintsThatLeftAndCameBackSurviveTheirTreeStartingOve
 
   for (int i = 1; i < 10; ++i)
     delete labels[i].label;
-  labels.resize(1);
+  labels.erase(labels.begin() + 1, labels.end());
   panelLabel.leading->setConstant(20);
   window.layoutIfNeeded();
   EXPECT_EQ(panelLabel.label->frame(), Rect(20, 10, 170, 20));

@@ -29,18 +29,18 @@ std::shared_ptr<LayoutConstraint> LayoutConstraint::makeSum(std::vector<Term> te
 void LayoutConstraint::setConstant(double constant) {
   if (constant == constant_) return;
   constant_ = constant;
-  if (active_) LayoutEngine::shared().constantChanged(this);
+  if (isActive()) LayoutEngine::shared().constantChanged(this);
 }
 
 void LayoutConstraint::setPriority(double priority) {
   priority = std::clamp(priority, 1.0, required);
   if (priority == priority_) return;
   priority_ = priority;
-  if (active_) LayoutEngine::shared().constraintChanged(this);
+  if (isActive()) LayoutEngine::shared().constraintChanged(this);
 }
 
 void LayoutConstraint::setActive(bool active) {
-  if (active == active_) return;
+  if (active == isActive()) return;
   if (active)
     LayoutEngine::shared().activate(shared_from_this());
   else

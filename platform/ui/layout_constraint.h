@@ -5,6 +5,7 @@
 // alive by the layout engine until deactivated or until one of their views is destroyed or
 // leaves the tree the other view is in.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,7 +41,7 @@ public:
   double priority() const { return priority_; }
   /// 1 to 1000 (required); values outside are clamped.
   void setPriority(double priority);
-  bool isActive() const { return active_; }
+  bool isActive() const { return record_ != kNoRecord; }
   void setActive(bool active);
   const std::string& identifier() const { return identifier_; }
   void setIdentifier(std::string identifier) { identifier_ = std::move(identifier); }
@@ -50,6 +51,7 @@ public:
 
 private:
   friend class LayoutEngine;
+  static constexpr std::uint32_t kNoRecord = UINT32_MAX;
   LayoutConstraint(std::vector<Term> terms, Relation relation, double constant)
       : terms_(std::move(terms)), relation_(relation), constant_(constant) {}
 
@@ -57,7 +59,8 @@ private:
   Relation relation_;
   double constant_;
   double priority_ = required;
-  bool active_ = false;
+  /// The layout engine's record of it while active.
+  std::uint32_t record_ = kNoRecord;
   std::string identifier_;
 };
 

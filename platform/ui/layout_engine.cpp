@@ -12,25 +12,15 @@ namespace {
 
 // Priority that a required constraint keeps when it contradicts the others.
 constexpr double kBrokenRequiredPriority = 999;
+constexpr std::size_t kFewConstraintsPerView = 8;
 
 std::vector<View*> viewsOf(const LayoutConstraint& constraint) {
   std::vector<View*> views;
+  views.reserve(constraint.terms().size());
   for (const auto& term : constraint.terms())
     if (View* view = term.anchor.view(); view && std::find(views.begin(), views.end(), view) == views.end())
       views.push_back(view);
   return views;
-}
-
-bool sameExceptConstant(const ConstraintSolver::Constraint& a, const ConstraintSolver::Constraint& b) {
-  if (a.relation != b.relation || a.priority != b.priority) return false;
-  return std::equal(a.terms.begin(), a.terms.end(), b.terms.begin(), b.terms.end(),
-                    [](const auto& x, const auto& y) {
-                      return x.variable == y.variable && x.coefficient == y.coefficient;
-                    });
-}
-
-bool sameConstraint(const ConstraintSolver::Constraint& a, const ConstraintSolver::Constraint& b) {
-  return a.constant == b.constant && sameExceptConstant(a, b);
 }
 
 /// Calls `visit` for `top` and every view below it.
@@ -63,28 +53,89 @@ const View* LayoutEngine::Island::superviewOf(const View* view) const {
 LayoutEngine::Island& LayoutEngine::islandOf(const View* root) {
   std::unique_ptr<Island>& island = islands_[root];
   if (!island) {
-    island = std::make_unique<Island>();
+    island = spareIsland_ ? std::move(spareIsland_) : std::make_unique<Island>();
     island->root = root;
   }
   return *island;
 }
 
+LayoutEngine::Island* LayoutEngine::existingIsland(const View* root) const {
+  const auto found = islands_.find(root);
+  return found == islands_.end() ? nullptr : found->second.get();
+}
+
 LayoutEngine::Island* LayoutEngine::trackingIsland(const View* view) const {
-  const auto found = locations_.find(view);
-  return found == locations_.end() ? nullptr : found->second.island;
+  const Location* location = locationOf(view);
+  return location ? location->island : nullptr;
+}
+
+const LayoutEngine::Location* LayoutEngine::locationOf(const View* view) const {
+  if (view->layoutRecord_ == kNoRecord) return nullptr;
+  const Location& location = viewRecords_[view->layoutRecord_].location;
+  return location.island ? &location : nullptr;
+}
+
+void LayoutEngine::setLocation(const View* view, Location location) {
+  viewRecord(view).location = location;
+}
+
+void LayoutEngine::clearLocation(const View* view) {
+  if (view->layoutRecord_ != kNoRecord) viewRecords_[view->layoutRecord_].location = {};
+}
+
+const std::vector<LayoutConstraint*>* LayoutEngine::constraintListOf(const View* view) const {
+  if (view->layoutRecord_ == kNoRecord) return nullptr;
+  const std::vector<LayoutConstraint*>& list = viewRecords_[view->layoutRecord_].constraints;
+  return list.empty() ? nullptr : &list;
+}
+
+LayoutEngine::ViewRecord& LayoutEngine::viewRecord(const View* view) {
+  if (view->layoutRecord_ == kNoRecord) {
+    if (freeViewRecords_.empty()) {
+      view->layoutRecord_ = static_cast<std::uint32_t>(viewRecords_.size());
+      viewRecords_.emplace_back();
+    } else {
+      view->layoutRecord_ = freeViewRecords_.back();
+      freeViewRecords_.pop_back();
+    }
+  }
+  return viewRecords_[view->layoutRecord_];
+}
+
+void LayoutEngine::dropViewRecord(const View* view) {
+  if (view->layoutRecord_ == kNoRecord) return;
+  viewRecords_[view->layoutRecord_] = ViewRecord{};
+  freeViewRecords_.push_back(view->layoutRecord_);
+  view->layoutRecord_ = kNoRecord;
+}
+
+LayoutEngine::Installed* LayoutEngine::recordFor(const Waiting& entry) {
+  if (entry.record >= records_.size()) return nullptr;
+  Installed& installed = records_[entry.record];
+  return installed.constraint && installed.generation == entry.generation ? &installed : nullptr;
 }
 
 void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
-  if (!constraint || constraint->active_) return;
+  if (!constraint || constraint->isActive()) return;
   LayoutConstraint* added = constraint.get();
-  added->active_ = true;
-  Installed& installed = active_
-                             .emplace(added, Installed{nullptr, std::nullopt, viewsOf(*added),
-                                                       std::move(constraint), ++activations_})
-                             .first->second;
+  if (freeRecords_.empty()) {
+    added->record_ = static_cast<std::uint32_t>(records_.size());
+    records_.emplace_back();
+  } else {
+    added->record_ = freeRecords_.back();
+    freeRecords_.pop_back();
+  }
+  Installed& installed = records_[added->record_];
+  const std::uint32_t generation = installed.generation + 1;
+  installed = Installed{nullptr, std::nullopt, viewsOf(*added), std::move(constraint), ++activations_};
+  installed.generation = generation;
   const std::vector<View*>& views = installed.views;
-  for (View* view : views)
-    byView_[view].push_back(added);
+  for (View* view : views) {
+    // Room for a label's few at once rather than growing one by one.
+    std::vector<LayoutConstraint*>& list = viewRecord(view).constraints;
+    if (list.capacity() == 0) list.reserve(kFewConstraintsPerView);
+    list.push_back(added);
+  }
   joinApartSubtrees(views);
   if (!views.empty()) moveTo(installed, islandOf(islandRootOf(views.front())));
   for (const View* view : views)
@@ -97,47 +148,79 @@ void LayoutEngine::moveTo(Installed& installed, Island& island) {
   if (installed.island == &island) return;
   if (Island* from = installed.island) {
     if (installed.id) from->pendingRemovals.push_back(*installed.id);
-    from->members.erase(installed.sequence);
+    --from->memberCount;
     from->dirty = true;
   }
   installed.id.reset();
   installed.broken = false;
   installed.island = &island;
-  // Usually the newest activation: placed at the end without a search.
-  island.members.emplace_hint(island.members.end(), installed.sequence, installed.constraint.get());
-  island.waiting.push_back(installed.constraint.get());
+  addMember(island, installed);
+  island.waiting.push_back(waitingEntry(installed));
   island.dirty = true;
 }
 
+// Usually the newest activation: placed at the end, the list stays in order. Entries of
+// constraints that left are taken out in bulk once they are as many as the members.
+void LayoutEngine::addMember(Island& island, const Installed& installed) {
+  constexpr std::size_t kFewLeft = 64;
+  if (island.members.size() >= 2 * island.memberCount + kFewLeft) tidyMembers(island);
+  if (!island.members.empty())
+    if (const Installed* last = recordFor(island.members.back());
+        !last || last->sequence >= installed.sequence)
+      island.membersUnordered = true;
+  island.members.push_back(waitingEntry(installed));
+  ++island.memberCount;
+}
+
+void LayoutEngine::tidyMembers(Island& island) {
+  std::erase_if(island.members, [&](const Waiting& member) {
+    const Installed* installed = recordFor(member);
+    return !installed || installed->island != &island;
+  });
+  if (island.membersUnordered) {
+    // A constraint that left and came back is listed twice.
+    auto bySequence = [this](const Waiting& a, const Waiting& b) {
+      return records_[a.record].sequence < records_[b.record].sequence;
+    };
+    std::ranges::sort(island.members, bySequence);
+    const auto repeated = std::ranges::unique(
+        island.members, [](const Waiting& a, const Waiting& b) { return a.record == b.record; });
+    island.members.erase(repeated.begin(), repeated.end());
+    island.membersUnordered = false;
+  }
+}
+
+const std::vector<LayoutEngine::Waiting>& LayoutEngine::membersOf(Island& island) {
+  tidyMembers(island);
+  return island.members;
+}
+
 void LayoutEngine::deactivate(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  if (found == active_.end()) return;
-  markSuperviewsOf(found->second);
+  if (!constraint->isActive()) return;
+  markSuperviewsOf(recordOf(constraint));
   discard(constraint);
 }
 
 void LayoutEngine::discard(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  const std::shared_ptr<LayoutConstraint> keepAlive = found->second.constraint;
-  const Installed& installed = found->second;
+  Installed& installed = recordOf(constraint);
+  const std::shared_ptr<LayoutConstraint> keepAlive = std::move(installed.constraint);
   if (Island* island = installed.island) {
     if (installed.id) island->pendingRemovals.push_back(*installed.id);
-    island->members.erase(installed.sequence);
+    --island->memberCount;
     island->dirty = true;
   }
-  for (View* view : installed.views) {
-    const auto list = byView_.find(view);
-    std::erase(list->second, constraint);
-    if (list->second.empty()) byView_.erase(list);
-  }
-  active_.erase(found);
-  constraint->active_ = false;
+  for (View* view : installed.views)
+    std::erase(viewRecord(view).constraints, constraint);
+  const std::uint32_t generation = installed.generation;
+  installed = Installed{};
+  installed.generation = generation;
+  freeRecords_.push_back(constraint->record_);
+  constraint->record_ = LayoutConstraint::kNoRecord;
 }
 
 void LayoutEngine::constantChanged(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  if (found == active_.end()) return;
-  Installed& installed = found->second;
+  if (!constraint->isActive()) return;
+  Installed& installed = recordOf(constraint);
   Island* island = installed.island;
   const bool moved = island && installed.id && !installed.broken &&
                      island->solver.setConstant(*installed.id, solverForm(*island, installed).constant);
@@ -147,18 +230,17 @@ void LayoutEngine::constantChanged(LayoutConstraint* constraint) {
 }
 
 void LayoutEngine::constraintChanged(LayoutConstraint* constraint) {
-  const auto found = active_.find(constraint);
-  if (found == active_.end()) return;
-  uninstall(found->second);
-  markSuperviewsOf(found->second);
+  if (!constraint->isActive()) return;
+  uninstall(recordOf(constraint));
+  markSuperviewsOf(recordOf(constraint));
 }
 
 std::vector<std::shared_ptr<LayoutConstraint>> LayoutEngine::constraintsOf(const View* view) const {
   std::vector<std::shared_ptr<LayoutConstraint>> found;
-  const auto list = byView_.find(view);
-  if (list == byView_.end()) return found;
-  for (LayoutConstraint* constraint : list->second)
-    found.push_back(active_.at(constraint).constraint);
+  const std::vector<LayoutConstraint*>* list = constraintListOf(view);
+  if (!list) return found;
+  for (LayoutConstraint* constraint : *list)
+    found.push_back(recordOf(constraint).constraint);
   return found;
 }
 
@@ -169,6 +251,7 @@ void LayoutEngine::viewDestroyed(View* view) {
   forgetView(view);
   dropIsland(view);
   solvedApart_.erase(view);
+  dropViewRecord(view);
 }
 
 void LayoutEngine::dropIsland(const View* root) {
@@ -176,23 +259,44 @@ void LayoutEngine::dropIsland(const View* root) {
   if (found == islands_.end()) return;
   Island& island = *found->second;
   for (const Tracked& tracked : island.tracked)
-    if (tracked.view) locations_.erase(tracked.view);
-  for (const auto& member : island.members) {
-    Installed& installed = active_.at(member.second);
+    if (tracked.view) clearLocation(tracked.view);
+  for (const Waiting& member : membersOf(island)) {
+    Installed& installed = records_[member.record];
     installed.island = nullptr;
     installed.id.reset();
     installed.broken = false;
   }
+  keepAsSpare(std::move(found->second));
   islands_.erase(found);
+}
+
+// The tables of a closed screen's island serve the next one: screens opened one after another
+// then reuse them instead of allocating and freeing a screen's worth each time.
+void LayoutEngine::keepAsSpare(std::unique_ptr<Island> island) {
+  if (spareIsland_ && spareIsland_->tracked.capacity() >= island->tracked.capacity()) return;
+  std::vector<Tracked> tracked = std::move(island->tracked);
+  std::vector<Stay> stays = std::move(island->stays);
+  std::vector<Waiting> members = std::move(island->members);
+  std::vector<Waiting> waiting = std::move(island->waiting);
+  *island = Island{};
+  tracked.clear();
+  stays.clear();
+  members.clear();
+  waiting.clear();
+  island->tracked = std::move(tracked);
+  island->stays = std::move(stays);
+  island->members = std::move(members);
+  island->waiting = std::move(waiting);
+  spareIsland_ = std::move(island);
 }
 
 std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) const {
   std::vector<LayoutConstraint*> crossing;
   forEachInSubtree(view, [&](View* inside) {
-    const auto list = byView_.find(inside);
-    if (list == byView_.end()) return;
-    for (LayoutConstraint* constraint : list->second) {
-      const std::vector<View*>& views = active_.at(constraint).views;
+    const std::vector<LayoutConstraint*>* list = constraintListOf(inside);
+    if (!list) return;
+    for (LayoutConstraint* constraint : *list) {
+      const std::vector<View*>& views = recordOf(constraint).views;
       const bool leavesSubtree =
           std::any_of(views.begin(), views.end(), [view](View* v) { return !v->isDescendantOf(view); });
       if (leavesSubtree && std::find(crossing.begin(), crossing.end(), constraint) == crossing.end())
@@ -248,21 +352,28 @@ void LayoutEngine::joinApartSubtrees(const std::vector<View*>& views) {
 
 // A tree that joins another brings its island along whole; whatever else of the subtree is held
 // elsewhere (it left a tree, or its constraints waited for a shared root) moves over piece by piece.
+// A subtree with nothing to solve makes no island: most views join their tree before any
+// constraint mentions them.
 void LayoutEngine::viewChangedTree(View* view) {
-  Island& to = islandOf(islandRootOf(view));
-  if (to.root != view)
+  const View* root = islandRootOf(view);
+  Island* to = existingIsland(root);
+  auto destination = [&]() -> Island& {
+    if (!to) to = &islandOf(root);
+    return *to;
+  };
+  if (root != view)
     if (const auto own = islands_.find(view); own != islands_.end()) {
-      absorb(to, *own->second);
+      absorb(destination(), *own->second);
       islands_.erase(own);
     }
   forEachInSubtree(view, [&](View* inside) {
-    if (Island* from = trackingIsland(inside); from && from != &to) forgetView(inside);
-    if (const auto list = byView_.find(inside); list != byView_.end())
-      for (LayoutConstraint* constraint : list->second)
-        moveTo(active_.at(constraint), to);
+    if (Island* from = trackingIsland(inside); from && from != to) forgetView(inside);
+    if (const std::vector<LayoutConstraint*>* list = constraintListOf(inside))
+      for (LayoutConstraint* constraint : *list)
+        moveTo(recordOf(constraint), destination());
     markStale(inside); // its superview within the island may be another now
   });
-  to.dirty = true;
+  if (to) to->dirty = true;
 }
 
 // The absorbed views follow the island's own, in their order; the root of `from` learns its
@@ -274,15 +385,15 @@ void LayoutEngine::absorb(Island& into, Island& from) {
     Tracked& tracked = from.tracked[place];
     if (!tracked.view) continue;
     moved[place] = static_cast<Place>(into.tracked.size());
-    locations_[tracked.view] = {&into, moved[place]};
+    setLocation(tracked.view, {&into, moved[place]});
     if (tracked.superview != kNoPlace) tracked.superview = moved[tracked.superview];
     if (tracked.stale) into.staleStays.push_back(moved[place]);
     into.tracked.push_back(std::move(tracked));
     into.stays.push_back(std::move(from.stays[place]));
   }
-  for (const auto& [sequence, constraint] : from.members) {
-    active_.at(constraint).island = &into;
-    into.members.emplace(sequence, constraint);
+  for (const Waiting& member : membersOf(from)) {
+    records_[member.record].island = &into;
+    addMember(into, records_[member.record]);
   }
   into.waiting.insert(into.waiting.end(), from.waiting.begin(), from.waiting.end());
   into.pendingRemovals.insert(into.pendingRemovals.end(), from.pendingRemovals.begin(),
@@ -292,9 +403,9 @@ void LayoutEngine::absorb(Island& into, Island& from) {
 }
 
 void LayoutEngine::viewGeometryChanged(View* view) {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return; // nor are its subviews: a tracked view's superviews are tracked
-  const auto [island, place] = found->second;
+  const Location* found = locationOf(view);
+  if (!found) return; // nor are its subviews: a tracked view's superviews are tracked
+  const auto [island, place] = *found;
   // The stay of a view placed by code holds its frame, measured from its superview's bounds origin.
   if (view->translatesAutoresizingMaskIntoConstraints() || !view->superview()) {
     island->dirty = true;
@@ -336,14 +447,14 @@ void LayoutEngine::intrinsicSizeChanged(View* view) {
 }
 
 void LayoutEngine::treeChanged(const View* view) {
-  islandOf(islandRootOf(view)).dirty = true;
-  markStale(view);
+  if (Island* island = existingIsland(islandRootOf(view))) island->dirty = true;
+  markStale(view); // nothing for an untracked view, and a tracked one has an island
 }
 
 void LayoutEngine::markStale(const View* view) {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return;
-  const auto [island, place] = found->second;
+  const Location* found = locationOf(view);
+  if (!found) return;
+  const auto [island, place] = *found;
   Tracked& tracked = island->tracked[place];
   if (tracked.stale) return;
   tracked.stale = true;
@@ -366,15 +477,15 @@ void LayoutEngine::updateStaleStays(Island& island) {
 }
 
 void LayoutEngine::forgetView(const View* view) {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return;
-  const auto [island, place] = found->second;
-  for (auto id : island->stays[place].ids)
-    if (id) island->pendingRemovals.push_back(*id);
+  const Location* found = locationOf(view);
+  if (!found) return;
+  const auto [island, place] = *found;
+  for (const Stay::Held& held : island->stays[place].held)
+    if (held.id) island->pendingRemovals.push_back(*held.id);
   island->tracked[place] = Tracked{};
   island->stays[place] = Stay{};
   ++island->forgotten;
-  locations_.erase(found);
+  clearLocation(view);
   island->dirty = true;
 }
 
@@ -388,7 +499,7 @@ void LayoutEngine::compactIfSparse(Island& island) {
     Tracked& tracked = island.tracked[place];
     if (!tracked.view) continue;
     moved[place] = next;
-    locations_.at(tracked.view).place = next;
+    setLocation(tracked.view, {&island, next});
     if (tracked.superview != kNoPlace) tracked.superview = moved[tracked.superview];
     island.tracked[next] = std::move(tracked);
     island.stays[next] = std::move(island.stays[place]);
@@ -406,16 +517,15 @@ void LayoutEngine::compactIfSparse(Island& island) {
 // Usually the view is tracked already, with its superviews: their places are then read in the
 // island's table instead of being looked up one by one.
 LayoutEngine::Place LayoutEngine::track(Island& island, const View* view) {
-  if (const auto found = locations_.find(view); found != locations_.end() &&
-                                                found->second.island == &island &&
-                                                isTrackedUpward(island, found->second.place))
-    return found->second.place;
+  if (const Location* found = locationOf(view);
+      found && found->island == &island && isTrackedUpward(island, found->place))
+    return found->place;
   const View* superview = island.superviewOf(view);
   const Place above = superview ? track(island, superview) : kNoPlace;
-  if (const auto found = locations_.find(view); found != locations_.end()) {
-    if (found->second.island == &island) {
-      island.tracked[found->second.place].superview = above;
-      return found->second.place;
+  if (const Location* found = locationOf(view)) {
+    if (found->island == &island) {
+      island.tracked[found->place].superview = above;
+      return found->place;
     }
     forgetView(view);
   }
@@ -430,7 +540,7 @@ LayoutEngine::Place LayoutEngine::track(Island& island, const View* view) {
   island.stays.emplace_back();
   island.dirty = true;
   island.staleStays.push_back(place);
-  locations_[view] = {&island, place};
+  setLocation(view, {&island, place});
   return place;
 }
 
@@ -450,10 +560,12 @@ void LayoutEngine::updateStay(Island& island, Place place) {
   const View* view = tracked.view;
   const View* superview = island.superviewOf(view);
   const Variables mine = tracked.variables;
-  std::vector<ConstraintSolver::Constraint> constraints;
-  std::vector<double> key;
+  // Made in the same buffers each time; the stay copies them only when they changed.
+  std::vector<StayConstraint>& constraints = stayScratch_;
+  std::vector<double>& key = keyScratch_;
+  constraints.clear();
   auto fix = [&](ConstraintSolver::Variable variable, double value) {
-    constraints.push_back({{{variable, 1.0}}, -value, Relation::equal});
+    constraints.push_back({variable, -value, Relation::equal, ConstraintSolver::requiredPriority});
   };
   tracked.measuredWidth.reset();
   if (view->translatesAutoresizingMaskIntoConstraints()) {
@@ -491,33 +603,38 @@ void LayoutEngine::updateStay(Island& island, Place place) {
       key.insert(key.end(), {hugging, compression});
       if (length < 0) continue;
       const auto variable = horizontal ? mine.width : mine.height;
-      constraints.push_back({{{variable, 1.0}}, -length, Relation::lessOrEqual, hugging});
-      constraints.push_back({{{variable, 1.0}}, -length, Relation::greaterOrEqual, compression});
+      constraints.push_back({variable, -length, Relation::lessOrEqual, hugging});
+      constraints.push_back({variable, -length, Relation::greaterOrEqual, compression});
     }
   }
   if (key == island.stays[place].key) return;
   // Replace only the constraints that differ: moving a view keeps its size constraints.
   ConstraintSolver& solver = island.solver;
   Stay& stay = island.stays[place];
-  const bool sameShape = stay.made.size() == constraints.size();
+  const bool sameShape = stay.held.size() == constraints.size();
   if (!sameShape) {
-    for (auto id : stay.ids)
-      if (id) solver.removeConstraint(*id);
-    stay.ids.assign(constraints.size(), std::nullopt);
-    stay.made.assign(constraints.size(), {});
+    for (const Stay::Held& held : stay.held)
+      if (held.id) solver.removeConstraint(*held.id);
+    stay.held.assign(constraints.size(), {});
   }
   for (std::size_t i = 0; i < constraints.size(); ++i) {
-    if (sameShape && sameConstraint(stay.made[i], constraints[i])) continue;
-    if (sameShape && stay.ids[i] && sameExceptConstant(stay.made[i], constraints[i]) &&
-        solver.setConstant(*stay.ids[i], constraints[i].constant)) {
-      stay.made[i].constant = constraints[i].constant;
+    Stay::Held& held = stay.held[i];
+    const StayConstraint& wanted = constraints[i];
+    if (sameShape && held.made == wanted) continue;
+    if (sameShape && held.id && held.made.sameExceptConstant(wanted) &&
+        solver.setConstant(*held.id, wanted.constant)) {
+      held.made.constant = wanted.constant;
       continue;
     }
-    if (stay.ids[i]) solver.removeConstraint(*stay.ids[i]);
-    stay.ids[i] = solver.addConstraint(constraints[i]);
-    stay.made[i] = std::move(constraints[i]);
+    if (held.id) solver.removeConstraint(*held.id);
+    form_.terms.assign(1, {wanted.variable, 1.0});
+    form_.constant = wanted.constant;
+    form_.relation = wanted.relation;
+    form_.priority = wanted.priority;
+    held.id = solver.addConstraint(form_);
+    held.made = wanted;
   }
-  stay.key = std::move(key);
+  stay.key = key;
 }
 
 // Positions compared with each other are measured from the corner of the views' nearest common
@@ -546,11 +663,17 @@ LayoutEngine::Place LayoutEngine::commonReference(const Island& island, const In
   return kNoPlace;
 }
 
-ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Installed& installed) {
+// Built in the same two buffers each time: a screen's worth of constraints then allocates nothing here.
+const ConstraintSolver::Constraint& LayoutEngine::solverForm(Island& island, const Installed& installed) {
   const LayoutConstraint& constraint = *installed.constraint;
-  ConstraintSolver::Constraint form{{}, -constraint.constant(), constraint.relation(), constraint.priority()};
+  ConstraintSolver::Constraint& form = form_;
+  form.terms.clear();
+  form.constant = -constraint.constant();
+  form.relation = constraint.relation();
+  form.priority = constraint.priority();
   // Tracked first, in the order of the terms, so that the walks below read the places alone.
-  std::vector<Place> places;
+  std::vector<Place>& places = places_;
+  places.clear();
   for (const auto& term : constraint.terms())
     if (const View* view = term.anchor.view()) places.push_back(track(island, view));
   const Place reference = places.empty() ? kNoPlace : commonReference(island, installed, places);
@@ -605,7 +728,8 @@ ConstraintSolver::Constraint LayoutEngine::solverForm(Island& island, const Inst
 
 void LayoutEngine::install(Installed& installed) {
   Island& island = *installed.island;
-  ConstraintSolver::Constraint form = solverForm(island, installed);
+  ConstraintSolver::Constraint& form = form_;
+  solverForm(island, installed);
   installed.id = island.solver.addConstraint(form);
   if (installed.id || form.priority < ConstraintSolver::requiredPriority) return;
   foundation::log("Unable to simultaneously satisfy constraints; keeping constraint \"" +
@@ -622,7 +746,7 @@ void LayoutEngine::uninstall(Installed& installed) {
   if (installed.id) island->pendingRemovals.push_back(*installed.id);
   installed.id.reset();
   installed.broken = false;
-  island->waiting.push_back(installed.constraint.get());
+  island->waiting.push_back(waitingEntry(installed));
   island->dirty = true;
 }
 
@@ -650,17 +774,17 @@ void LayoutEngine::flushRemovals(Island& island) {
   island.pendingRemovals.clear();
   island.solver = ConstraintSolver();
   for (const Tracked& tracked : island.tracked)
-    if (tracked.view) locations_.erase(tracked.view);
+    if (tracked.view) clearLocation(tracked.view);
   island.tracked.clear();
   island.stays.clear();
   island.forgotten = 0;
   island.staleStays.clear();
   island.waiting.clear();
-  for (const auto& [sequence, constraint] : island.members) {
-    Installed& installed = active_.at(constraint);
+  for (const Waiting& member : membersOf(island)) {
+    Installed& installed = records_[member.record];
     installed.id.reset();
     installed.broken = false;
-    island.waiting.push_back(constraint);
+    island.waiting.push_back(waitingEntry(installed));
   }
 }
 
@@ -683,25 +807,26 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   flushRemovals(island);
   compactIfSparse(island);
   // Constraints whose views are not yet in this tree wait until they are.
-  std::vector<Installed*> ready;
-  std::vector<LayoutConstraint*> later;
-  for (LayoutConstraint* constraint : std::exchange(island.waiting, {})) {
-    const auto installed = active_.find(constraint);
-    if (installed == active_.end() || installed->second.island != &island || installed->second.id) continue;
-    if (!sharesRoot(installed->second, island.root)) {
-      later.push_back(constraint);
+  std::vector<Waiting> ready; // looked up again when installed, in case a measure changed them
+  std::vector<Waiting> later;
+  for (const Waiting& entry : std::exchange(island.waiting, {})) {
+    Installed* installed = recordFor(entry);
+    if (!installed || installed->island != &island || installed->id) continue;
+    if (!sharesRoot(*installed, island.root)) {
+      later.push_back(entry);
       continue;
     }
-    ready.push_back(&installed->second);
-    for (View* constrained : installed->second.views)
+    ready.push_back(entry);
+    for (View* constrained : installed->views)
       track(island, constrained);
   }
   island.waiting = std::move(later);
   // A screen's worth at once: its constraints, and up to four of each view's own.
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * (island.tracked.size() - island.forgotten));
   updateStaleStays(island);
-  for (Installed* installed : ready)
-    if (!installed->id) install(*installed);
+  for (const Waiting& entry : ready)
+    if (Installed* installed = recordFor(entry); installed && installed->island == &island && !installed->id)
+      install(*installed);
   // A superview already due for layout places its subviews anyway: their frames need no comparing.
   for (const Tracked& tracked : island.tracked) {
     if (!tracked.view) continue;
@@ -714,9 +839,9 @@ void LayoutEngine::solveIfNeeded(const View* view) {
 }
 
 std::optional<graphics::Rect> LayoutEngine::solvedFrame(const View* view) const {
-  const auto found = locations_.find(view);
-  if (found == locations_.end()) return std::nullopt;
-  const auto [island, place] = found->second;
+  const Location* found = locationOf(view);
+  if (!found) return std::nullopt;
+  const auto [island, place] = *found;
   return frameOf(*island, island->tracked[place]);
 }
 

@@ -16,7 +16,7 @@
 // others is kept at priority 999 instead, and the conflict is logged.
 
 #include <cstdint>
-#include <map>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -83,14 +83,29 @@ private:
   struct Variables {
     ConstraintSolver::Variable left, top, width, height;
   };
+  /// One of a view's own constraints: variable <relation> -constant, at a priority.
+  struct StayConstraint {
+    ConstraintSolver::Variable variable;
+    double constant;
+    ConstraintSolver::Relation relation;
+    double priority;
+    bool operator==(const StayConstraint&) const = default;
+    bool sameExceptConstant(const StayConstraint& other) const {
+      return variable == other.variable && relation == other.relation && priority == other.priority;
+    }
+  };
   struct Stay {
-    std::vector<ConstraintSolver::Constraint> made;
-    std::vector<std::optional<ConstraintSolver::ConstraintId>> ids; // one per made constraint
-    std::vector<double> key;                                        // what the constraints were made from
+    struct Held {
+      StayConstraint made;
+      std::optional<ConstraintSolver::ConstraintId> id;
+    };
+    std::vector<Held> held;
+    std::vector<double> key; // what the constraints were made from
   };
   /// A view's place in its island's tables.
   using Place = std::uint32_t;
   static constexpr Place kNoPlace = UINT32_MAX;
+  static constexpr std::uint32_t kNoRecord = UINT32_MAX;
   /// What solves read of a tracked view, side by side for the views of a tree so that a large
   /// tree's walks stay in cache; its stay, seldom read, is kept apart.
   struct Tracked {
@@ -103,6 +118,12 @@ private:
     /// The width the intrinsic size was measured at, for views whose size depends on it.
     std::optional<double> measuredWidth;
   };
+  /// A constraint's record, and which use of that record it was made for: a record freed and
+  /// reused since no longer matches.
+  struct Waiting {
+    std::uint32_t record;
+    std::uint32_t generation;
+  };
   /// The solver of one tree and what it holds.
   struct Island {
     const View* root = nullptr;
@@ -112,10 +133,13 @@ private:
     std::vector<Tracked> tracked;
     std::vector<Stay> stays;   // by place
     std::size_t forgotten = 0; // empty places
-    /// The island's constraints by activation order, installed or waiting.
-    std::map<std::uint64_t, LayoutConstraint*> members;
+    /// The island's constraints, installed or waiting; `membersOf` reads them by activation order.
+    /// Entries of constraints gone or moved away stay until the list is tidied.
+    std::vector<Waiting> members;
+    std::size_t memberCount = 0;   // of the entries, those of members
+    bool membersUnordered = false; // an entry came after a later activation's
     /// Constraints to install at the next solve; entries of constraints gone or moved are skipped.
-    std::vector<LayoutConstraint*> waiting;
+    std::vector<Waiting> waiting;
     /// Constraints to take out of the solver at the start of the next solve.
     std::vector<ConstraintSolver::ConstraintId> pendingRemovals;
     bool dirty = false;
@@ -129,6 +153,12 @@ private:
     Island* island = nullptr;
     Place place = 0;
   };
+  /// What the engine knows of a view, under the number the view holds.
+  struct ViewRecord {
+    Location location; // no island while untracked
+    /// The active constraints that mention the view.
+    std::vector<LayoutConstraint*> constraints;
+  };
   /// What a solve reads of each waiting constraint comes first, beside the table's key.
   struct Installed {
     Island* island = nullptr;
@@ -136,11 +166,36 @@ private:
     /// The views its terms mention, each once; alive while it is active.
     std::vector<View*> views;
     std::shared_ptr<LayoutConstraint> constraint;
-    std::uint64_t sequence = 0; // activation order
-    bool broken = false;        // a required constraint kept at 999 after a conflict
+    std::uint64_t sequence = 0;   // activation order
+    std::uint32_t generation = 0; // counts the record's uses
+    bool broken = false;          // a required constraint kept at 999 after a conflict
   };
 
+  /// The record of an active constraint.
+  Installed& recordOf(const LayoutConstraint* constraint) { return records_[constraint->record_]; }
+  const Installed& recordOf(const LayoutConstraint* constraint) const {
+    return records_[constraint->record_];
+  }
+  /// The record still holding the activation `entry` was made for, if any.
+  Installed* recordFor(const Waiting& entry);
+  Waiting waitingEntry(const Installed& installed) const {
+    return {installed.constraint->record_, installed.generation};
+  }
+  /// The view's place, or null while it is untracked.
+  const Location* locationOf(const View* view) const;
+  void setLocation(const View* view, Location location);
+  void clearLocation(const View* view);
+  /// The active constraints that mention `view`; null for none.
+  const std::vector<LayoutConstraint*>* constraintListOf(const View* view) const;
+  ViewRecord& viewRecord(const View* view);
+  void dropViewRecord(const View* view);
+  void addMember(Island& island, const Installed& installed);
+  void tidyMembers(Island& island);
+  /// The island's constraints by activation order, each once.
+  const std::vector<Waiting>& membersOf(Island& island);
   Island& islandOf(const View* root);
+  /// The island rooted at `root`, if it has one.
+  Island* existingIsland(const View* root) const;
   Island* trackingIsland(const View* view) const;
   /// The view's place in `island`, tracking it and its superviews there first.
   Place track(Island& island, const View* view);
@@ -159,7 +214,8 @@ private:
   void uninstall(Installed& installed);
   void moveTo(Installed& installed, Island& island);
   void markSuperviewsOf(const Installed& installed);
-  ConstraintSolver::Constraint solverForm(Island& island, const Installed& installed);
+  /// The solver's form of the constraint, valid until the next call.
+  const ConstraintSolver::Constraint& solverForm(Island& island, const Installed& installed);
   /// The place of the view whose corner the constraint's positions are measured from, given the
   /// places of its terms' views; none for window coordinates.
   Place commonReference(const Island& island, const Installed& installed,
@@ -168,6 +224,7 @@ private:
   void discard(LayoutConstraint* constraint);
   void flushRemovals(Island& island);
   void dropIsland(const View* root);
+  void keepAsSpare(std::unique_ptr<Island> island);
   void absorb(Island& into, Island& from);
   bool sharesRoot(const Installed& installed, const View* root) const;
   /// The root of the island that solves `view`: the nearest hidden view solved apart, else the
@@ -178,11 +235,20 @@ private:
   void joinApartSubtrees(const std::vector<View*>& views);
 
   std::vector<QPointer<View>> pendingUpdates_;
-  std::unordered_map<const View*, std::vector<LayoutConstraint*>> byView_;
-  std::unordered_map<const LayoutConstraint*, Installed> active_;
+  /// Active constraints' records, by the number each constraint holds; freed numbers are reused.
+  /// Only activation adds records (and may move them).
+  std::vector<Installed> records_;
+  std::vector<std::uint32_t> freeRecords_;
   std::unordered_map<const View*, std::unique_ptr<Island>> islands_; // by root view
-  std::unordered_map<const View*, Location> locations_;              // of tracked views
-  std::unordered_set<const View*> solvedApart_;                      // hidden views solved apart
+  std::unique_ptr<Island> spareIsland_;                              // emptied, with room for a screen
+  /// By the number each view holds, reused once freed; a deque, so that records stay in place.
+  std::deque<ViewRecord> viewRecords_;
+  std::vector<std::uint32_t> freeViewRecords_;
+  std::unordered_set<const View*> solvedApart_; // hidden views solved apart
+  ConstraintSolver::Constraint form_;           // reused by solverForm
+  std::vector<Place> places_;                   // reused by solverForm
+  std::vector<StayConstraint> stayScratch_;     // reused by updateStay
+  std::vector<double> keyScratch_;              // reused by updateStay
   std::uint64_t activations_ = 0;
   std::uint64_t widthChanges_ = 0;
   std::uint64_t staysLookedAt_ = 0;

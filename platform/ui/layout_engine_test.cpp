@@ -184,6 +184,38 @@ TEST(LayoutEngineTest, DetachedScreenIsLeftOutAndComesBackLaidOut) {
   EXPECT_EQ(coveredLabel.label->frame(), Rect(24, 16, 360, 20));
 }
 
+// A panel's constraints leave the window's solver with it and come back after constraints made
+// later; when most of the window then closes, the solver starts over from the constraints left,
+// each of which must be there once.
+TEST(LayoutEngineTest, ConstraintsThatLeftAndCameBackSurviveTheirTreeStartingOver) {
+  View window(Rect(0, 0, 320, 480));
+  auto* panel = new View(Rect(0, 100, 200, 100));
+  PinnedLabel panelLabel(*panel, 10);
+  window.addSubview(panel);
+  window.layoutIfNeeded();
+  std::vector<PinnedLabel> labels;
+  for (int i = 0; i < 10; ++i)
+    labels.emplace_back(window, i);
+  window.layoutIfNeeded();
+
+  panel->removeFromSuperview();
+  window.layoutIfNeeded();
+  window.addSubview(panel);
+  window.layoutIfNeeded();
+  EXPECT_EQ(panelLabel.label->frame(), Rect(10, 10, 180, 20));
+
+  for (int i = 1; i < 10; ++i)
+    delete labels[i].label;
+  labels.erase(labels.begin() + 1, labels.end());
+  panelLabel.leading->setConstant(20);
+  window.layoutIfNeeded();
+  EXPECT_EQ(panelLabel.label->frame(), Rect(20, 10, 170, 20));
+  EXPECT_EQ(labels.front().label->frame(), Rect(0, 0, 320, 20));
+  panel->setFrame(Rect(0, 100, 300, 100));
+  window.layoutIfNeeded();
+  EXPECT_EQ(panelLabel.label->frame(), Rect(20, 10, 270, 20));
+}
+
 TEST(LayoutEngineTest, HiddenScreenIsSolvedApartUntilShownOrReachedInto) {
   View window(Rect(0, 0, 320, 480));
   auto* shown = new View(Rect(0, 0, 320, 480));

@@ -332,6 +332,8 @@ private:
 
   /// Kept beside the Qt parent, which may be a widget that is no view: layout walks up often.
   View* superview_ = nullptr;
+  /// The number of the layout engine's record of this view, which layout reads at every step.
+  mutable std::uint32_t layoutRecord_ = UINT32_MAX;
   graphics::Rect bounds_;
   graphics::Point center_;
   graphics::EdgeInsets layoutMargins_{8, 8, 8, 8};

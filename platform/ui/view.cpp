@@ -1202,11 +1202,12 @@ void View::paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const Q
   setPaintedBySuperview(true);
   const bool sameLook = paintersLook && !testAttribute(Qt::WA_SetFont) && !testAttribute(Qt::WA_SetPalette);
   const QPoint origin = superviewOrigin + pos();
-  QRegion shown = clip.intersected(QRect(origin, size()));
-  if (const QRegion masked = mask(); !masked.isEmpty()) shown &= masked.translated(origin);
+  const QRegion unmasked = clip.intersected(QRect(origin, size()));
+  const QRegion masked = mask();
+  const QRegion shown = masked.isEmpty() ? unmasked : unmasked & masked.translated(origin);
   if (!shown.isEmpty() && showsLayer()) {
     painter.save();
-    const WidgetClip widgetClip(painter, shown);
+    const WidgetClip widgetClip(painter, shown, masked.isEmpty() ? QRegion() : unmasked);
     if (!sameLook) {
       painter.setPen(QPen(palette().brush(foregroundRole()), 1));
       painter.setBackground(palette().brush(backgroundRole()));
@@ -1266,11 +1267,15 @@ void View::paintLayer(QPainter& painter) {
   if (key) {
     Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
     const HiddenCross covered = coveredByLaterSibling(painter, *this, look.pixels.rect());
+    painter.save();
+    // A masked look is transparent outside the mask it was drawn through.
+    if (masked) WidgetClip::clipWithoutMask(painter);
     if (covered.tall.isEmpty() && covered.wide.isEmpty())
       painter.drawImage(bounds.origin.toQt(), look.pixels);
     else
       for (const QRect& part : partsAround(look.pixels.rect(), covered))
         painter.drawImage(bounds.origin.toQt() + part.topLeft(), look.pixels, part);
+    painter.restore();
     look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintLook);
   } else {
     paintLook(painter);

@@ -269,7 +269,8 @@ QRect opaqueRowsOf(const QImage& image) {
 void drawLook(QPainter& painter, QPointF at, const Look& look) {
   const QRect& opaque = look.opaqueRows;
   const QRect whole = look.pixels.rect();
-  if (opaque.isEmpty()) return painter.drawImage(at, look.pixels);
+  if (opaque.isEmpty() || !painter.paintEngine()->hasFeature(QPaintEngine::PorterDuff))
+    return painter.drawImage(at, look.pixels);
   for (const QRect& blended : {QRect(QPoint(0, 0), QPoint(whole.right(), opaque.top() - 1)),
                                QRect(QPoint(0, opaque.bottom() + 1), whole.bottomRight())})
     if (!blended.isEmpty()) painter.drawImage(at + blended.topLeft(), look.pixels, blended);

@@ -1312,15 +1312,17 @@ void View::paintLayer(QPainter& painter) {
   if (key) {
     Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
     const HiddenCross covered = coveredByLaterSibling(painter, *this, look.pixels.rect());
-    painter.save();
     // A masked look is transparent outside the mask it was drawn through.
-    if (masked) WidgetClip::clipWithoutMask(painter);
+    if (masked) {
+      painter.save();
+      WidgetClip::clipWithoutMask(painter);
+    }
     if (covered.tall.isEmpty() && covered.wide.isEmpty())
       drawLook(painter, bounds.origin.toQt(), look);
     else
       for (const QRect& part : partsAround(look.pixels.rect(), covered))
         painter.drawImage(bounds.origin.toQt() + part.topLeft(), look.pixels, part);
-    painter.restore();
+    if (masked) painter.restore();
     look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintLook);
   } else {
     paintLook(painter);

@@ -338,16 +338,25 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
     drawAttributedText(painter, rect);
     return;
   }
-  const std::vector<QString> lines = shownLines(rect.size);
+  const ShownLines& shown = shownLines(rect.size);
+  const std::vector<QString>& lines = shown.lines;
   const QFont& font = font_.qFont();
-  const double lineHeight = QFontMetricsF(font).lineSpacing();
+  const double lineHeight = shown.lineHeight;
   const double height = lineHeight * static_cast<double>(lines.size());
   const double top = rect.minY() + (rect.height() - height) / 2;
   const QColor color = textColor_.toQColor();
   const Qt::Alignment alignment = qtAlignment(alignment_);
-  QString content = QString::number(color.rgba64()) + QChar(0) + QString::number(alignment.toInt());
-  for (const QString& line : lines)
-    content += QChar(0) + line;
+  // Made once for the lines, colour and alignment: a scroll step redraws every label as it was.
+  if (shown.content.isEmpty() || shown.contentColor != color.rgba64() ||
+      shown.contentAlignment != alignment.toInt()) {
+    QString content = QString::number(color.rgba64()) + QChar(0) + QString::number(alignment.toInt());
+    for (const QString& line : lines)
+      content += QChar(0) + line;
+    shownLines_->content = std::move(content);
+    shownLines_->contentColor = color.rgba64();
+    shownLines_->contentAlignment = alignment.toInt();
+  }
+  const QString& content = shown.content;
   // Glyphs reach past their line a little; the picture keeps only the pixels they touch.
   const double margin = std::ceil(lineHeight);
   const QRectF area = rect.toQt()
@@ -364,9 +373,8 @@ void Label::drawText(QPainter& painter, const Rect& rect) {
 }
 
 // Only whole lines that fit the height are shown; the last shown one takes the ellipsis.
-std::vector<QString> Label::shownLines(Size size) const {
-  if (text_.empty() || size.width <= 0) return {};
-  if (shownLines_ && shownLines_->size == size) return shownLines_->lines;
+const Label::ShownLines& Label::shownLines(Size size) const {
+  if (shownLines_ && shownLines_->size == size) return *shownLines_;
   TextLines lines = breakLines(QString::fromStdString(text_), font_.qFont(), size.width, numberOfLines_,
                                numberOfLines_ != 1);
   const auto fitting = static_cast<std::size_t>(
@@ -377,14 +385,15 @@ std::vector<QString> Label::shownLines(Size size) const {
   }
   for (QString& line : lines.lines)
     line = withoutTrailingSpace(line);
-  shownLines_ = ShownLines{size, lines.lines};
-  return lines.lines;
+  shownLines_ =
+      ShownLines{size, std::move(lines.lines), QFontMetricsF(font_.qFont()).lineSpacing(), {}, 0, 0};
+  return *shownLines_;
 }
 
 std::vector<std::string> Label::displayedLines() const {
-  if (attributedText_) return {};
+  if (attributedText_ || text_.empty() || bounds().width() <= 0) return {};
   std::vector<std::string> shown;
-  for (const QString& line : shownLines(bounds().size))
+  for (const QString& line : shownLines(bounds().size).lines)
     shown.push_back(line.toStdString());
   return shown;
 }

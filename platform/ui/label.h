@@ -77,7 +77,9 @@ private:
   graphics::Size measured(double width) const;
   graphics::Size layOutToMeasure(double width) const;
   void drawAttributedText(QPainter& painter, const graphics::Rect& rect);
-  std::vector<QString> shownLines(graphics::Size size) const;
+  struct ShownLines;
+  /// The lines shown at `size` (a text, a width above 0), kept for the next drawing at that size.
+  const ShownLines& shownLines(graphics::Size size) const;
   void textChanged();
   void forgetMeasuredSizes();
 
@@ -95,6 +97,12 @@ private:
   struct ShownLines {
     graphics::Size size;
     std::vector<QString> lines;
+    double lineHeight = 0;
+    /// What a drawing of the lines is made of, for its kept picture, with the colour (RGBA64) and
+    /// alignment it was made for; empty until drawn.
+    QString content;
+    std::uint64_t contentColor = 0;
+    unsigned contentAlignment = 0;
   };
   mutable std::optional<ShownLines> shownLines_;
 };

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QImage>
@@ -352,6 +353,58 @@ TEST(LayerCoveredLookTest, AViewUnderAnOpaqueSiblingShowsWhatItShowsDrawnWhole) 
     const QImage covered = canvas.renderedImage();
     lower.layer().setZPosition(-1);
     EXPECT_EQ(covered, canvas.renderedImage());
+  }
+}
+
+// A plain view's look is copied from one drawing of it from its second paint on; a view of another
+// class draws its look anew each time. Over a striped ground both give the same pixels, rows that
+// are opaque or not, painted once or again.
+TEST(LayerCopiedLookTest, ACopiedLookGivesThePixelsOfTheLookDrawnAnew) {
+  class DrawnAnew : public View {
+  public:
+    using View::View;
+  };
+  struct Case {
+    const char* name;
+    double cornerRadius;
+    std::optional<Color> background;
+    std::vector<Color> gradient; // top to bottom
+  };
+  const std::vector<Case> cases{
+      {"a square opaque background", 0, Color(0.2, 0.6, 0.3), {}},
+      {"a rounded opaque background", 15, Color(0.2, 0.6, 0.3), {}},
+      {"a rounded translucent background", 15, Color(0.2, 0.6, 0.3, 0.5), {}},
+      {"a rounded opaque gradient", 15, std::nullopt, {Color(0.9, 0.3, 0.1), Color(0.2, 0.1, 0.7)}},
+  };
+  const auto paint = [](const Case& each, bool anew) {
+    View canvas(Rect(0, 0, 140, 100));
+    canvas.setBackgroundColor(Color::white());
+    for (int stripe = 0; stripe < 7; ++stripe)
+      canvas.add<View>(Rect(stripe * 20, 0, 10, 100)).setBackgroundColor(Color(0.1 * stripe, 0.2, 0.8));
+    View& look =
+        anew ? canvas.add<DrawnAnew>(Rect(15, 12, 110, 76)) : canvas.add<View>(Rect(15, 12, 110, 76));
+    look.layer().setCornerRadius(each.cornerRadius);
+    look.setBackgroundColor(each.background);
+    if (!each.gradient.empty()) {
+      auto gradient = std::make_shared<GradientLayer>();
+      gradient->setFrame(Rect(0, 0, 110, 76));
+      gradient->setColors(each.gradient);
+      gradient->setLocations({0.5, 1});
+      gradient->setStartPoint({0.5, 0});
+      gradient->setEndPoint({0.5, 1});
+      look.layer().insertSublayer(gradient, 0);
+    }
+    std::vector<QImage> images;
+    for (int round = 0; round < 3; ++round)
+      images.push_back(canvas.renderedImage());
+    return images;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::vector<QImage> copied = paint(each, false);
+    const std::vector<QImage> anew = paint(each, true);
+    for (std::size_t round = 0; round < copied.size(); ++round)
+      EXPECT_EQ(copied[round], anew[round]) << "paint " << round;
   }
 }
 

@@ -253,7 +253,43 @@ struct Look {
   QImage pixels;
   /// Empty unless the look was masked.
   KeptEdge edge;
+  /// The longest band of whole rows that are opaque: copying them gives what blending them gives.
+  QRect opaqueRows;
 };
+
+QRect opaqueRowsOf(const QImage& image) {
+  const auto opaque = [&image](int y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    return std::all_of(row, row + image.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+  };
+  QRect longest;
+  for (int y = 0; y < image.height();) {
+    if (!opaque(y)) {
+      ++y;
+      continue;
+    }
+    const int first = y;
+    while (y < image.height() && opaque(y))
+      ++y;
+    if (y - first > longest.height()) longest = QRect(0, first, image.width(), y - first);
+  }
+  return longest;
+}
+
+// The opaque rows through the engine's plain copy, the others blended.
+void drawLook(QPainter& painter, QPointF at, const Look& look) {
+  const QRect& opaque = look.opaqueRows;
+  const QRect whole = look.pixels.rect();
+  if (opaque.isEmpty() || !painter.paintEngine()->hasFeature(QPaintEngine::PorterDuff))
+    return painter.drawImage(at, look.pixels);
+  for (const QRect& blended : {QRect(QPoint(0, 0), QPoint(whole.right(), opaque.top() - 1)),
+                               QRect(QPoint(0, opaque.bottom() + 1), whole.bottomRight())})
+    if (!blended.isEmpty()) painter.drawImage(at + blended.topLeft(), look.pixels, blended);
+  // Looks are copied only while the painter blends over.
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(at + opaque.topLeft(), look.pixels, opaque);
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
 
 // Bounded (emptied whole when full) and never torn down, as its images must not outlive the
 // application. A `mask` (image pixels) clips the drawing as Qt clips a masked widget's paint: through
@@ -277,7 +313,8 @@ Look& cachedLook(const std::vector<double>& key, const Rect& bounds, const QRegi
   }
   image.paintEngine()->setSystemClip(QRegion());
   KeptEdge edge = mask.isEmpty() ? KeptEdge() : KeptEdge(image);
-  return kept->emplace(key, Look{std::move(image), std::move(edge)}).first->second;
+  const QRect opaqueRows = opaqueRowsOf(image);
+  return kept->emplace(key, Look{std::move(image), std::move(edge), opaqueRows}).first->second;
 }
 
 QRect roundedToPixels(const QRectF& rect) {
@@ -653,6 +690,12 @@ std::vector<View*> View::subviewsInDrawingOrder() const {
     return a->layer_.zPosition() < b->layer_.zPosition();
   });
   return order;
+}
+
+const std::vector<View*>& View::subviewsInDrawingOrder(std::vector<View*>& sorted) const {
+  if (subviewsOffZeroZ_ == 0) return subviews_;
+  sorted = subviewsInDrawingOrder();
+  return sorted;
 }
 
 void View::restack() {
@@ -1211,7 +1254,8 @@ std::vector<View*> View::subviewsPaintedHere() {
   std::vector<View*> here;
   if (drawsSubviews()) return here;
   bool open = true;
-  for (View* subview : subviewsInDrawingOrder()) {
+  std::vector<View*> sorted;
+  for (View* subview : subviewsInDrawingOrder(sorted)) {
     if (subview->hidden_) continue;
     open = open && subview->paintableInSuperview();
     subview->setPaintedBySuperview(open);
@@ -1228,11 +1272,12 @@ void View::paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const Q
   setPaintedBySuperview(true);
   const bool sameLook = paintersLook && !testAttribute(Qt::WA_SetFont) && !testAttribute(Qt::WA_SetPalette);
   const QPoint origin = superviewOrigin + pos();
-  QRegion shown = clip.intersected(QRect(origin, size()));
-  if (const QRegion masked = mask(); !masked.isEmpty()) shown &= masked.translated(origin);
+  const QRegion unmasked = clip.intersected(QRect(origin, size()));
+  const QRegion masked = mask();
+  const QRegion shown = masked.isEmpty() ? unmasked : unmasked & masked.translated(origin);
   if (!shown.isEmpty() && showsLayer()) {
     painter.save();
-    const WidgetClip widgetClip(painter, shown);
+    const WidgetClip widgetClip(painter, shown, masked.isEmpty() ? QRegion() : unmasked);
     if (!sameLook) {
       painter.setPen(QPen(palette().brush(foregroundRole()), 1));
       painter.setBackground(palette().brush(backgroundRole()));
@@ -1243,7 +1288,8 @@ void View::paintWidgetInPlace(QPainter& painter, QPoint superviewOrigin, const Q
     paintSubviews(painter, shown.boundingRect(), false); // in the painter's world, as the shadows go
     painter.restore();
   }
-  for (View* subview : subviewsInDrawingOrder())
+  std::vector<View*> sorted;
+  for (View* subview : subviewsInDrawingOrder(sorted))
     if (!subview->hidden_) subview->paintWidgetInPlace(painter, origin, shown, sameLook);
 }
 
@@ -1292,11 +1338,17 @@ void View::paintLayer(QPainter& painter) {
   if (key) {
     Look& look = cachedLook(*key, bounds, masked ? mask() : QRegion(), paintLook);
     const HiddenCross covered = coveredByLaterSibling(painter, *this, look.pixels.rect());
+    // A masked look is transparent outside the mask it was drawn through.
+    if (masked) {
+      painter.save();
+      WidgetClip::clipWithoutMask(painter);
+    }
     if (covered.tall.isEmpty() && covered.wide.isEmpty())
-      painter.drawImage(bounds.origin.toQt(), look.pixels);
+      drawLook(painter, bounds.origin.toQt(), look);
     else
       for (const QRect& part : partsAround(look.pixels.rect(), covered))
         painter.drawImage(bounds.origin.toQt() + part.topLeft(), look.pixels, part);
+    if (masked) painter.restore();
     look.edge.draw(painter, bounds.origin.toQt().toPoint(), paintLook);
   } else {
     paintLook(painter);
@@ -1326,8 +1378,10 @@ void View::clipToOutline(QPainter& painter, bool onPixels) const {
 void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
   if (subviews_.empty()) return;
   const QTransform toDevice = painter.transform();
+  std::vector<View*> sorted;
+  const std::vector<View*>& order = subviewsInDrawingOrder(sorted);
   if (!whole) {
-    for (View* subview : subviewsInDrawingOrder())
+    for (View* subview : order)
       if (!subview->hidden_ && subview->layer_.castsShadow())
         paintShadow(painter, *subview, toDevice, visible);
     return;
@@ -1335,7 +1389,7 @@ void View::paintSubviews(QPainter& painter, const QRect& visible, bool whole) {
   painter.save();
   if (layer_.masksToBounds())
     clipToOutline(painter, layer_.hasSquareCorners() && onWholePixels(painter, presentedBounds()));
-  for (View* subview : subviewsInDrawingOrder()) {
+  for (View* subview : order) {
     if (subview->hidden_) continue;
     if (subview->layer_.castsShadow()) paintShadow(painter, *subview, toDevice, visible);
     if (subview->presentedAlpha() <= 0) continue;

@@ -282,6 +282,8 @@ private:
   void stackSubview(View* view, std::size_t index, bool newlyParented);
   /// Subviews back to front as drawn and hit: by z position, then in subview order.
   std::vector<View*> subviewsInDrawingOrder() const;
+  /// The same without a copy while no subview has a z position; `sorted` holds the copy otherwise.
+  const std::vector<View*>& subviewsInDrawingOrder(std::vector<View*>& sorted) const;
   void subviewZPositionChanged(double from, double to);
   void detachFromSuperview();
   /// The superview's side of `detachFromSuperview`, for a view being destroyed: Qt takes the

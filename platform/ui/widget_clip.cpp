@@ -9,15 +9,20 @@ namespace {
 // Only the painter of one thread paints widgets.
 thread_local const WidgetClip* current = nullptr;
 
-} // namespace
-
-WidgetClip::WidgetClip(QPainter& painter, const QRegion& region)
-    : painter_(painter), region_(region), world_(painter.transform()), previous_(current) {
-  // A rectangle clips through the engine's fast paths, as a rectangular system clip does.
+// A rectangle clips through the engine's fast paths, as a rectangular system clip does.
+void clipTo(QPainter& painter, const QRegion& region) {
   if (region.rectCount() == 1)
     painter.setClipRect(region.boundingRect());
   else
     painter.setClipRegion(region);
+}
+
+} // namespace
+
+WidgetClip::WidgetClip(QPainter& painter, const QRegion& region, const QRegion& unmasked)
+    : painter_(painter), region_(region), unmasked_(unmasked), world_(painter.transform()),
+      previous_(current) {
+  clipTo(painter, region);
   current = this;
 }
 
@@ -35,6 +40,15 @@ bool WidgetClip::clipsWithin(const QPainter& painter) {
   QRegion clip = painter.clipRegion();
   clip.translate(-qRound(world.dx() - transform.dx()), -qRound(world.dy() - transform.dy()));
   return clip != current->region_;
+}
+
+bool WidgetClip::clipWithoutMask(QPainter& painter) {
+  if (!current || &current->painter_ != &painter || current->unmasked_.isEmpty()) return false;
+  const QTransform transform = painter.transform();
+  painter.setTransform(current->world_);
+  clipTo(painter, current->unmasked_);
+  painter.setTransform(transform);
+  return true;
 }
 
 QRegion WidgetClip::drawable(const QPainter& painter) {

@@ -14,8 +14,9 @@ namespace platform::ui {
 class WidgetClip {
 public:
   /// Clips `painter` to `region`, in its current coordinates (on whole device pixels), as the
-  /// clip of the widget painted next; until destroyed.
-  WidgetClip(QPainter& painter, const QRegion& region);
+  /// clip of the widget painted next; until destroyed. `unmasked` is the same clip without the
+  /// widget's mask, when it has one.
+  WidgetClip(QPainter& painter, const QRegion& region, const QRegion& unmasked = {});
   ~WidgetClip();
   WidgetClip(const WidgetClip&) = delete;
   WidgetClip& operator=(const WidgetClip&) = delete;
@@ -26,11 +27,17 @@ public:
   /// The device pixels the painter may draw on: the system clip, or the clip of the widget it
   /// paints; empty when nothing limits them.
   static QRegion drawable(const QPainter& painter);
+  /// Clips `painter` as the widget it paints is clipped without its mask, for drawing that leaves
+  /// every pixel outside the mask as it is (an image transparent there): a rectangle clips through
+  /// the engine's fast paths, where a rounded mask sends it along spans, in threads. False, and the
+  /// clip kept, unless the painter paints a masked widget. The caller saves the painter before.
+  static bool clipWithoutMask(QPainter& painter);
 
 private:
   const QPainter& painter_;
   /// The clip in the coordinates it was given in, and how those map to the painter's world.
   QRegion region_;
+  QRegion unmasked_;
   QTransform world_;
   const WidgetClip* previous_;
 };

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <gtest/gtest.h>
 
+#include "platform/ui/gradient_layer.h"
 #include "platform/ui/view.h"
 
 namespace platform::ui {
@@ -87,6 +88,48 @@ TEST_F(PaintInPlaceTest, ViewsPaintedInPlaceKeepTheirWidgetsAndDrawAlone) {
   EXPECT_EQ(pixel(rendered, 15, 15), QColor(0, 255, 0)) << "rendered by Qt directly";
   inner.setBackgroundColor(Color(0, 0, 1));
   EXPECT_EQ(pixel(canvas.renderedImage(), 35, 35), QColor(0, 0, 255));
+}
+
+// A rounded clipping gradient, painted in place or by Qt under its own mask (a plain widget inside
+// keeps Qt painting it), over a striped ground: the same pixels at its first paint and at the next
+// ones, which copy its look.
+TEST(PaintInPlaceMaskTest, AMaskedGradientGivesThePixelsQtsOwnPaintGives) {
+  struct Case {
+    const char* name;
+    Rect frame;
+    bool subviewInCorner;
+  };
+  const std::vector<Case> cases{
+      {"inside the canvas", Rect(10, 10, 90, 60), false},
+      {"past the canvas's edge", Rect(60, 50, 90, 60), false},
+      {"with a subview reaching into its corner", Rect(10, 10, 90, 60), true},
+  };
+  const auto paint = [](const Case& each, bool byQt) {
+    View canvas(Rect(0, 0, 120, 100));
+    canvas.setBackgroundColor(Color::white());
+    for (int stripe = 0; stripe < 6; ++stripe)
+      square(canvas, Rect(stripe * 20, 0, 10, 100), Color(0.1 * stripe, 0.8, 0.3));
+    auto& rounded = canvas.add<View>(each.frame);
+    rounded.layer().setCornerRadius(15);
+    rounded.setClipsToBounds(true);
+    auto gradient = std::make_shared<GradientLayer>();
+    gradient->setFrame(Rect(0, 0, each.frame.width(), each.frame.height()));
+    gradient->setColors({Color(0.95, 0.35, 0.15), Color(0.7, 0.13, 0.2)});
+    rounded.layer().insertSublayer(gradient, 0);
+    if (each.subviewInCorner) square(rounded, Rect(-5, -5, 30, 30), Color(0, 0, 1, 0.5));
+    if (byQt) new QWidget(&rounded);
+    std::vector<QImage> images;
+    for (int round = 0; round < 3; ++round)
+      images.push_back(canvas.renderedImage());
+    return images;
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::vector<QImage> inPlace = paint(each, false);
+    const std::vector<QImage> byQt = paint(each, true);
+    for (std::size_t round = 0; round < inPlace.size(); ++round)
+      EXPECT_EQ(inPlace[round], byQt[round]) << "paint " << round;
+  }
 }
 
 TEST(WidgetClipTest, OnlyAClipBeyondTheWidgetsCountsAsClipping) {

@@ -392,6 +392,15 @@ private:
   std::vector<std::vector<std::uint32_t>> freeSlots; // by size, once a slot is let go
 };
 
+/// The slots an open-addressing table needs for `count` entries: a power of two, at least 16 and
+/// at least `current`, filled to three quarters at most.
+std::size_t slotCountFor(std::size_t count, std::size_t current) {
+  std::size_t size = std::max<std::size_t>(16, current);
+  while (count * 4 > size * 3)
+    size *= 2;
+  return size;
+}
+
 /// Variable to symbol by open addressing over one flat array, so that a lookup reads one place.
 /// Variables are never taken out.
 class VariableTable {
@@ -405,15 +414,12 @@ public:
     }
   }
   void insert(ConstraintSolver::Variable variable, Symbol symbol) {
-    if ((count_ + 1) * 4 > slots_.size() * 3) resize(std::max<std::size_t>(16, slots_.size() * 2));
+    reserve(count_ + 1);
     place(variable, symbol);
     ++count_;
   }
   void reserve(std::size_t count) {
-    std::size_t size = std::max<std::size_t>(16, slots_.size());
-    while (count * 4 > size * 3)
-      size *= 2;
-    if (size > slots_.size()) resize(size);
+    if (const std::size_t size = slotCountFor(count, slots_.size()); size > slots_.size()) resize(size);
   }
   void rename(const std::vector<Symbol>& map) {
     for (Slot& slot : slots_)
@@ -540,10 +546,7 @@ private:
   }
   std::size_t homeOfSlot(std::size_t at) const { return home(entries_[slots_[at]].id); }
   void makeRoom(std::size_t count) {
-    std::size_t size = std::max<std::size_t>(16, slots_.size());
-    while (count * 4 > size * 3)
-      size *= 2;
-    if (size > slots_.size()) resize(size);
+    if (const std::size_t size = slotCountFor(count, slots_.size()); size > slots_.size()) resize(size);
   }
   std::size_t slotOf(ConstraintSolver::ConstraintId id) const {
     if (slots_.empty()) return kNone;

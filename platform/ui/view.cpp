@@ -280,12 +280,13 @@ QRect opaqueRowsOf(const QImage& image) {
 void drawLook(QPainter& painter, QPointF at, const Look& look) {
   const QRect& opaque = look.opaqueRows;
   const QRect whole = look.pixels.rect();
-  if (opaque.isEmpty() || !painter.paintEngine()->hasFeature(QPaintEngine::PorterDuff))
+  // Copying gives the pixels of blending only where the painter blends over.
+  if (opaque.isEmpty() || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      !painter.paintEngine()->hasFeature(QPaintEngine::PorterDuff))
     return painter.drawImage(at, look.pixels);
   for (const QRect& blended : {QRect(QPoint(0, 0), QPoint(whole.right(), opaque.top() - 1)),
                                QRect(QPoint(0, opaque.bottom() + 1), whole.bottomRight())})
     if (!blended.isEmpty()) painter.drawImage(at + blended.topLeft(), look.pixels, blended);
-  // Looks are copied only while the painter blends over.
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(at + opaque.topLeft(), look.pixels, opaque);
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -671,16 +671,24 @@ const ConstraintSolver::Constraint& LayoutEngine::solverForm(Island& island, con
   form.constant = -constraint.constant();
   form.relation = constraint.relation();
   form.priority = constraint.priority();
+  // An active constraint's views are alive: when each term names a view of its own, they are
+  // the record's, in term order, and need no trip through the anchors' guarded pointers.
+  const std::vector<LayoutConstraint::Term>& terms = constraint.terms();
+  const bool viewPerTerm = installed.views.size() == terms.size();
+  auto viewOfTerm = [&](std::size_t term) -> const View* {
+    return viewPerTerm ? installed.views[term] : terms[term].anchor.view();
+  };
   // Tracked first, in the order of the terms, so that the walks below read the places alone.
   std::vector<Place>& places = places_;
   places.clear();
-  for (const auto& term : constraint.terms())
-    if (const View* view = term.anchor.view()) places.push_back(track(island, view));
+  for (std::size_t term = 0; term < terms.size(); ++term)
+    if (const View* view = viewOfTerm(term)) places.push_back(track(island, view));
   const Place reference = places.empty() ? kNoPlace : commonReference(island, installed, places);
   auto place = places.begin();
-  for (const auto& [anchor, coefficient] : constraint.terms()) {
-    const View* view = anchor.view();
+  for (std::size_t term = 0; term < terms.size(); ++term) {
+    const View* view = viewOfTerm(term);
     if (!view) continue;
+    const auto& [anchor, coefficient] = terms[term];
     const Place mine = *place++;
     const Variables& v = island.tracked[mine].variables;
     const graphics::EdgeInsets m = anchor.isMarginsGuide() ? view->layoutMargins() : graphics::EdgeInsets{};

@@ -802,6 +802,27 @@ bool LayoutEngine::sharesRoot(const Installed& installed, const View* root) cons
                      [this, root](const View* view) { return islandRootOf(view) == root; });
 }
 
+// A large tree's records, constraints and views are no longer in cache when a solve walks them:
+// each is asked for a few steps before it is read, the record first, then what it points to.
+void LayoutEngine::prefetchAhead(const std::vector<Waiting>& entries, std::size_t next) const {
+  auto recordAt = [&](std::size_t i) -> const Installed* {
+    if (i >= entries.size() || entries[i].record >= records_.size()) return nullptr;
+    const Installed& installed = records_[entries[i].record];
+    return installed.constraint ? &installed : nullptr;
+  };
+  if (next + 2 < entries.size() && entries[next + 2].record < records_.size())
+    __builtin_prefetch(&records_[entries[next + 2].record]);
+  if (const Installed* installed = recordAt(next + 1)) {
+    __builtin_prefetch(installed->constraint.get());
+    __builtin_prefetch(installed->views.data());
+  }
+  if (const Installed* installed = recordAt(next)) {
+    __builtin_prefetch(installed->constraint->terms().data());
+    for (const View* view : installed->views)
+      __builtin_prefetch(&view->layoutRecord_);
+  }
+}
+
 void LayoutEngine::solveIfNeeded(const View* view) {
   while (!pendingUpdates_.empty()) {
     const std::vector<QPointer<View>> pending = std::exchange(pendingUpdates_, {});
@@ -817,7 +838,10 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   // Constraints whose views are not yet in this tree wait until they are.
   std::vector<Waiting> ready; // looked up again when installed, in case a measure changed them
   std::vector<Waiting> later;
-  for (const Waiting& entry : std::exchange(island.waiting, {})) {
+  const std::vector<Waiting> waiting = std::exchange(island.waiting, {});
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
+    prefetchAhead(waiting, i + 1);
+    const Waiting& entry = waiting[i];
     Installed* installed = recordFor(entry);
     if (!installed || installed->island != &island || installed->id) continue;
     if (!sharesRoot(*installed, island.root)) {
@@ -832,9 +856,12 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   // A screen's worth at once: its constraints, and up to four of each view's own.
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * (island.tracked.size() - island.forgotten));
   updateStaleStays(island);
-  for (const Waiting& entry : ready)
-    if (Installed* installed = recordFor(entry); installed && installed->island == &island && !installed->id)
+  for (std::size_t i = 0; i < ready.size(); ++i) {
+    prefetchAhead(ready, i + 1);
+    if (Installed* installed = recordFor(ready[i]);
+        installed && installed->island == &island && !installed->id)
       install(*installed);
+  }
   // A superview already due for layout places its subviews anyway: their frames need no comparing.
   for (const Tracked& tracked : island.tracked) {
     if (!tracked.view) continue;

@@ -210,6 +210,8 @@ private:
   void markStale(const View* view);
   /// Brings the stays of the views marked stale up to date, in tracking order.
   void updateStaleStays(Island& island);
+  /// Asks for what walking `entries` from `next` on reads soon, before it is read.
+  void prefetchAhead(const std::vector<Waiting>& entries, std::size_t next) const;
   void install(Installed& installed);
   void uninstall(Installed& installed);
   void moveTo(Installed& installed, Island& island);

@@ -14,15 +14,6 @@ namespace {
 constexpr double kBrokenRequiredPriority = 999;
 constexpr std::size_t kFewConstraintsPerView = 8;
 
-std::vector<View*> viewsOf(const LayoutConstraint& constraint) {
-  std::vector<View*> views;
-  views.reserve(constraint.terms().size());
-  for (const auto& term : constraint.terms())
-    if (View* view = term.anchor.view(); view && std::find(views.begin(), views.end(), view) == views.end())
-      views.push_back(view);
-  return views;
-}
-
 /// Calls `visit` for `top` and every view below it.
 template <typename Visit>
 void forEachInSubtree(View* top, Visit visit) {
@@ -44,6 +35,42 @@ bool isHorizontal(LayoutAttribute attribute) {
 LayoutEngine& LayoutEngine::shared() {
   static LayoutEngine engine;
   return engine;
+}
+
+LayoutEngine::ConstraintViews::ConstraintViews(const LayoutConstraint& constraint) {
+  const std::vector<LayoutConstraint::Term>& terms = constraint.terms();
+  onHeap_ = terms.size() > kInPlace;
+  if (onHeap_) heap_ = new View*[terms.size()];
+  View** views = onHeap_ ? heap_ : inPlace_;
+  for (const auto& term : terms)
+    if (View* view = term.anchor.view(); view && std::find(views, views + size_, view) == views + size_)
+      views[size_++] = view;
+}
+
+LayoutEngine::ConstraintViews::ConstraintViews(ConstraintViews&& other) noexcept {
+  *this = std::move(other);
+}
+
+LayoutEngine::ConstraintViews& LayoutEngine::ConstraintViews::operator=(ConstraintViews&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  if (other.onHeap_)
+    heap_ = other.heap_;
+  else
+    std::copy(std::begin(other.inPlace_), std::end(other.inPlace_), inPlace_);
+  size_ = std::exchange(other.size_, 0);
+  onHeap_ = std::exchange(other.onHeap_, false);
+  return *this;
+}
+
+LayoutEngine::ConstraintViews::~ConstraintViews() {
+  release();
+}
+
+void LayoutEngine::ConstraintViews::release() {
+  if (onHeap_) delete[] heap_;
+  onHeap_ = false;
+  size_ = 0;
 }
 
 const View* LayoutEngine::Island::superviewOf(const View* view) const {
@@ -127,9 +154,10 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   }
   Installed& installed = records_[added->record_];
   const std::uint32_t generation = installed.generation + 1;
-  installed = Installed{nullptr, std::nullopt, viewsOf(*added), std::move(constraint), ++activations_};
+  installed =
+      Installed{nullptr, std::nullopt, ConstraintViews(*added), std::move(constraint), ++activations_};
   installed.generation = generation;
-  const std::vector<View*>& views = installed.views;
+  const ConstraintViews& views = installed.views;
   for (View* view : views) {
     // Room for a label's few at once rather than growing one by one.
     std::vector<LayoutConstraint*>& list = viewRecord(view).constraints;
@@ -296,7 +324,7 @@ std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) cons
     const std::vector<LayoutConstraint*>* list = constraintListOf(inside);
     if (!list) return;
     for (LayoutConstraint* constraint : *list) {
-      const std::vector<View*>& views = recordOf(constraint).views;
+      const ConstraintViews& views = recordOf(constraint).views;
       const bool leavesSubtree =
           std::any_of(views.begin(), views.end(), [view](View* v) { return !v->isDescendantOf(view); });
       if (leavesSubtree && std::find(crossing.begin(), crossing.end(), constraint) == crossing.end())
@@ -339,7 +367,7 @@ void LayoutEngine::updateSolvedApart(View* view) {
   viewChangedTree(view);
 }
 
-void LayoutEngine::joinApartSubtrees(const std::vector<View*>& views) {
+void LayoutEngine::joinApartSubtrees(const ConstraintViews& views) {
   if (solvedApart_.empty()) return;
   for (View* view : views)
     for (View* above = view; above; above = above->superview())
@@ -797,7 +825,7 @@ void LayoutEngine::flushRemovals(Island& island) {
 }
 
 bool LayoutEngine::sharesRoot(const Installed& installed, const View* root) const {
-  const std::vector<View*>& views = installed.views;
+  const ConstraintViews& views = installed.views;
   return std::all_of(views.begin(), views.end(),
                      [this, root](const View* view) { return islandRootOf(view) == root; });
 }
@@ -814,7 +842,6 @@ void LayoutEngine::prefetchAhead(const std::vector<Waiting>& entries, std::size_
     __builtin_prefetch(&records_[entries[next + 2].record]);
   if (const Installed* installed = recordAt(next + 1)) {
     __builtin_prefetch(installed->constraint.get());
-    __builtin_prefetch(installed->views.data());
   }
   if (const Installed* installed = recordAt(next)) {
     __builtin_prefetch(installed->constraint->terms().data());

@@ -14,15 +14,6 @@ namespace {
 constexpr double kBrokenRequiredPriority = 999;
 constexpr std::size_t kFewConstraintsPerView = 8;
 
-std::vector<View*> viewsOf(const LayoutConstraint& constraint) {
-  std::vector<View*> views;
-  views.reserve(constraint.terms().size());
-  for (const auto& term : constraint.terms())
-    if (View* view = term.anchor.view(); view && std::find(views.begin(), views.end(), view) == views.end())
-      views.push_back(view);
-  return views;
-}
-
 /// Calls `visit` for `top` and every view below it.
 template <typename Visit>
 void forEachInSubtree(View* top, Visit visit) {
@@ -44,6 +35,42 @@ bool isHorizontal(LayoutAttribute attribute) {
 LayoutEngine& LayoutEngine::shared() {
   static LayoutEngine engine;
   return engine;
+}
+
+LayoutEngine::ConstraintViews::ConstraintViews(const LayoutConstraint& constraint) {
+  const std::vector<LayoutConstraint::Term>& terms = constraint.terms();
+  onHeap_ = terms.size() > kInPlace;
+  if (onHeap_) heap_ = new View*[terms.size()];
+  View** views = onHeap_ ? heap_ : inPlace_;
+  for (const auto& term : terms)
+    if (View* view = term.anchor.view(); view && std::find(views, views + size_, view) == views + size_)
+      views[size_++] = view;
+}
+
+LayoutEngine::ConstraintViews::ConstraintViews(ConstraintViews&& other) noexcept {
+  *this = std::move(other);
+}
+
+LayoutEngine::ConstraintViews& LayoutEngine::ConstraintViews::operator=(ConstraintViews&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  if (other.onHeap_)
+    heap_ = other.heap_;
+  else
+    std::copy(std::begin(other.inPlace_), std::end(other.inPlace_), inPlace_);
+  size_ = std::exchange(other.size_, 0);
+  onHeap_ = std::exchange(other.onHeap_, false);
+  return *this;
+}
+
+LayoutEngine::ConstraintViews::~ConstraintViews() {
+  release();
+}
+
+void LayoutEngine::ConstraintViews::release() {
+  if (onHeap_) delete[] heap_;
+  onHeap_ = false;
+  size_ = 0;
 }
 
 const View* LayoutEngine::Island::superviewOf(const View* view) const {
@@ -127,9 +154,10 @@ void LayoutEngine::activate(std::shared_ptr<LayoutConstraint> constraint) {
   }
   Installed& installed = records_[added->record_];
   const std::uint32_t generation = installed.generation + 1;
-  installed = Installed{nullptr, std::nullopt, viewsOf(*added), std::move(constraint), ++activations_};
+  installed =
+      Installed{nullptr, std::nullopt, ConstraintViews(*added), std::move(constraint), ++activations_};
   installed.generation = generation;
-  const std::vector<View*>& views = installed.views;
+  const ConstraintViews& views = installed.views;
   for (View* view : views) {
     // Room for a label's few at once rather than growing one by one.
     std::vector<LayoutConstraint*>& list = viewRecord(view).constraints;
@@ -296,7 +324,7 @@ std::vector<LayoutConstraint*> LayoutEngine::constraintsLeaving(View* view) cons
     const std::vector<LayoutConstraint*>* list = constraintListOf(inside);
     if (!list) return;
     for (LayoutConstraint* constraint : *list) {
-      const std::vector<View*>& views = recordOf(constraint).views;
+      const ConstraintViews& views = recordOf(constraint).views;
       const bool leavesSubtree =
           std::any_of(views.begin(), views.end(), [view](View* v) { return !v->isDescendantOf(view); });
       if (leavesSubtree && std::find(crossing.begin(), crossing.end(), constraint) == crossing.end())
@@ -339,7 +367,7 @@ void LayoutEngine::updateSolvedApart(View* view) {
   viewChangedTree(view);
 }
 
-void LayoutEngine::joinApartSubtrees(const std::vector<View*>& views) {
+void LayoutEngine::joinApartSubtrees(const ConstraintViews& views) {
   if (solvedApart_.empty()) return;
   for (View* view : views)
     for (View* above = view; above; above = above->superview())
@@ -671,16 +699,24 @@ const ConstraintSolver::Constraint& LayoutEngine::solverForm(Island& island, con
   form.constant = -constraint.constant();
   form.relation = constraint.relation();
   form.priority = constraint.priority();
+  // An active constraint's views are alive: when each term names a view of its own, they are
+  // the record's, in term order, and need no trip through the anchors' guarded pointers.
+  const std::vector<LayoutConstraint::Term>& terms = constraint.terms();
+  const bool viewPerTerm = installed.views.size() == terms.size();
+  auto viewOfTerm = [&](std::size_t term) -> const View* {
+    return viewPerTerm ? installed.views[term] : terms[term].anchor.view();
+  };
   // Tracked first, in the order of the terms, so that the walks below read the places alone.
   std::vector<Place>& places = places_;
   places.clear();
-  for (const auto& term : constraint.terms())
-    if (const View* view = term.anchor.view()) places.push_back(track(island, view));
+  for (std::size_t term = 0; term < terms.size(); ++term)
+    if (const View* view = viewOfTerm(term)) places.push_back(track(island, view));
   const Place reference = places.empty() ? kNoPlace : commonReference(island, installed, places);
   auto place = places.begin();
-  for (const auto& [anchor, coefficient] : constraint.terms()) {
-    const View* view = anchor.view();
+  for (std::size_t term = 0; term < terms.size(); ++term) {
+    const View* view = viewOfTerm(term);
     if (!view) continue;
+    const auto& [anchor, coefficient] = terms[term];
     const Place mine = *place++;
     const Variables& v = island.tracked[mine].variables;
     const graphics::EdgeInsets m = anchor.isMarginsGuide() ? view->layoutMargins() : graphics::EdgeInsets{};
@@ -789,9 +825,29 @@ void LayoutEngine::flushRemovals(Island& island) {
 }
 
 bool LayoutEngine::sharesRoot(const Installed& installed, const View* root) const {
-  const std::vector<View*>& views = installed.views;
+  const ConstraintViews& views = installed.views;
   return std::all_of(views.begin(), views.end(),
                      [this, root](const View* view) { return islandRootOf(view) == root; });
+}
+
+// A large tree's records, constraints and views are no longer in cache when a solve walks them:
+// each is asked for a few steps before it is read, the record first, then what it points to.
+void LayoutEngine::prefetchAhead(const std::vector<Waiting>& entries, std::size_t next) const {
+  auto recordAt = [&](std::size_t i) -> const Installed* {
+    if (i >= entries.size() || entries[i].record >= records_.size()) return nullptr;
+    const Installed& installed = records_[entries[i].record];
+    return installed.constraint ? &installed : nullptr;
+  };
+  if (next + 2 < entries.size() && entries[next + 2].record < records_.size())
+    __builtin_prefetch(&records_[entries[next + 2].record]);
+  if (const Installed* installed = recordAt(next + 1)) {
+    __builtin_prefetch(installed->constraint.get());
+  }
+  if (const Installed* installed = recordAt(next)) {
+    __builtin_prefetch(installed->constraint->terms().data());
+    for (const View* view : installed->views)
+      __builtin_prefetch(&view->layoutRecord_);
+  }
 }
 
 void LayoutEngine::solveIfNeeded(const View* view) {
@@ -809,7 +865,10 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   // Constraints whose views are not yet in this tree wait until they are.
   std::vector<Waiting> ready; // looked up again when installed, in case a measure changed them
   std::vector<Waiting> later;
-  for (const Waiting& entry : std::exchange(island.waiting, {})) {
+  const std::vector<Waiting> waiting = std::exchange(island.waiting, {});
+  for (std::size_t i = 0; i < waiting.size(); ++i) {
+    prefetchAhead(waiting, i + 1);
+    const Waiting& entry = waiting[i];
     Installed* installed = recordFor(entry);
     if (!installed || installed->island != &island || installed->id) continue;
     if (!sharesRoot(*installed, island.root)) {
@@ -824,9 +883,12 @@ void LayoutEngine::solveIfNeeded(const View* view) {
   // A screen's worth at once: its constraints, and up to four of each view's own.
   if (!ready.empty()) island.solver.reserve(ready.size() + 4 * (island.tracked.size() - island.forgotten));
   updateStaleStays(island);
-  for (const Waiting& entry : ready)
-    if (Installed* installed = recordFor(entry); installed && installed->island == &island && !installed->id)
+  for (std::size_t i = 0; i < ready.size(); ++i) {
+    prefetchAhead(ready, i + 1);
+    if (Installed* installed = recordFor(ready[i]);
+        installed && installed->island == &island && !installed->id)
       install(*installed);
+  }
   // A superview already due for layout places its subviews anyway: their frames need no comparing.
   for (const Tracked& tracked : island.tracked) {
     if (!tracked.view) continue;

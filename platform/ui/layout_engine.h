@@ -159,12 +159,41 @@ private:
     /// The active constraints that mention the view.
     std::vector<LayoutConstraint*> constraints;
   };
+  /// The views a constraint's terms mention, each once, in term order. Most constraints have one
+  /// or two: those are kept in the record itself, which a solve reads anyway, not in a block apart.
+  class ConstraintViews {
+  public:
+    ConstraintViews() = default;
+    explicit ConstraintViews(const LayoutConstraint& constraint);
+    ConstraintViews(ConstraintViews&& other) noexcept;
+    ConstraintViews& operator=(ConstraintViews&& other) noexcept;
+    ~ConstraintViews();
+
+    View* const* begin() const { return data(); }
+    View* const* end() const { return data() + size_; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    View* front() const { return data()[0]; }
+    View* operator[](std::size_t index) const { return data()[index]; }
+
+  private:
+    static constexpr std::size_t kInPlace = 2;
+    View* const* data() const { return onHeap_ ? heap_ : inPlace_; }
+    void release();
+
+    union {
+      View* inPlace_[kInPlace] = {};
+      View** heap_;
+    };
+    std::uint32_t size_ = 0;
+    bool onHeap_ = false;
+  };
   /// What a solve reads of each waiting constraint comes first, beside the table's key.
   struct Installed {
     Island* island = nullptr;
     std::optional<ConstraintSolver::ConstraintId> id;
-    /// The views its terms mention, each once; alive while it is active.
-    std::vector<View*> views;
+    /// Alive while it is active.
+    ConstraintViews views;
     std::shared_ptr<LayoutConstraint> constraint;
     std::uint64_t sequence = 0;   // activation order
     std::uint32_t generation = 0; // counts the record's uses
@@ -210,6 +239,8 @@ private:
   void markStale(const View* view);
   /// Brings the stays of the views marked stale up to date, in tracking order.
   void updateStaleStays(Island& island);
+  /// Asks for what walking `entries` from `next` on reads soon, before it is read.
+  void prefetchAhead(const std::vector<Waiting>& entries, std::size_t next) const;
   void install(Installed& installed);
   void uninstall(Installed& installed);
   void moveTo(Installed& installed, Island& island);
@@ -232,7 +263,7 @@ private:
   const View* islandRootOf(const View* view) const;
   std::vector<LayoutConstraint*> constraintsLeaving(View* subtree) const;
   /// Joins hidden subtrees that `views` reach into back to their trees.
-  void joinApartSubtrees(const std::vector<View*>& views);
+  void joinApartSubtrees(const ConstraintViews& views);
 
   std::vector<QPointer<View>> pendingUpdates_;
   /// Active constraints' records, by the number each constraint holds; freed numbers are reused.

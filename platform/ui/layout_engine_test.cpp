@@ -296,5 +296,60 @@ TEST(LayoutEngineTest, SubtreeMovedWithinItsTreeIsMeasuredThroughItsNewSuperview
   EXPECT_EQ(label->frame(), Rect(5, 30, 50, 20));
 }
 
+// A constraint may name one view in two terms, or several views in a sum; each of its views is
+// placed, and destroying one of them takes the constraint away without disturbing the others.
+TEST(LayoutEngineTest, ConstraintsNamingAViewTwiceOrManyViewsPlaceEachView) {
+  using Relation = LayoutConstraint::Relation;
+  View window(Rect(0, 0, 300, 100));
+  std::vector<View*> boxes;
+  for (int i = 0; i < 4; ++i) {
+    auto* box = new View;
+    box->setTranslatesAutoresizingMaskIntoConstraints(false);
+    window.addSubview(box);
+    boxes.push_back(box);
+  }
+  View& a = *boxes[0];
+  View& b = *boxes[1];
+  View& c = *boxes[2];
+  View& d = *boxes[3];
+  const auto cWidth = c.widthAnchor().constraintEqualToConstant(30);
+  std::vector<std::shared_ptr<LayoutConstraint>> constraints{cWidth};
+  for (View* box : boxes)
+    constraints.push_back(box->topAnchor().constraintEqualTo(window.topAnchor()));
+  constraints.insert(
+      constraints.end(),
+      {a.leadingAnchor().constraintEqualTo(window.leadingAnchor()),
+       a.widthAnchor().constraintEqualToConstant(30), b.widthAnchor().constraintEqualToConstant(30),
+       b.leadingAnchor().constraintEqualTo(a.trailingAnchor(), 10),
+       // One view twice: height = width / 2.
+       a.heightAnchor().constraintEqualTo(a.widthAnchor(), 0.5, 0),
+       b.heightAnchor().constraintEqualTo(a.heightAnchor()),
+       c.heightAnchor().constraintEqualTo(a.heightAnchor()),
+       d.heightAnchor().constraintEqualTo(a.heightAnchor()),
+       // Three views in four terms: the gap from b to c equals the gap from a to b.
+       LayoutConstraint::makeSum({{c.leadingAnchor(), 1},
+                                  {b.trailingAnchor(), -1},
+                                  {b.leadingAnchor(), -1},
+                                  {a.trailingAnchor(), 1}},
+                                 Relation::equal, 0),
+       // Four views in four terms: the widths add up to 200.
+       LayoutConstraint::makeSum(
+           {{a.widthAnchor(), 1}, {b.widthAnchor(), 1}, {c.widthAnchor(), 1}, {d.widthAnchor(), 1}},
+           Relation::equal, 200),
+       d.leadingAnchor().constraintEqualTo(c.trailingAnchor())});
+  LayoutConstraint::activate(constraints);
+  window.layoutIfNeeded();
+  EXPECT_EQ(a.frame(), Rect(0, 0, 30, 15));
+  EXPECT_EQ(b.frame(), Rect(40, 0, 30, 15));
+  EXPECT_EQ(c.frame(), Rect(80, 0, 30, 15));
+  EXPECT_EQ(d.frame(), Rect(110, 0, 110, 15));
+
+  delete boxes[3]; // with it go its constraints, the sum of four among them
+  cWidth->setConstant(50);
+  window.layoutIfNeeded();
+  EXPECT_EQ(b.frame(), Rect(40, 0, 30, 15));
+  EXPECT_EQ(c.frame(), Rect(80, 0, 50, 15));
+}
+
 } // namespace
 } // namespace platform::ui

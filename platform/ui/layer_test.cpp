@@ -356,6 +356,46 @@ TEST(LayerCoveredLookTest, AViewUnderAnOpaqueSiblingShowsWhatItShowsDrawnWhole) 
   }
 }
 
+// A shadow is left out where its caster's opaque fill covers it, up to the edges that lie on whole
+// pixels: the picture is the one the same shadow gives drawn whole (cast through a path, which is
+// never left out). A caster off whole pixels or one that shows what lies beneath keeps the shadow
+// along its smoothed edges.
+TEST(LayerCoveredShadowTest, AShadowUnderItsCasterShowsWhatItShowsDrawnWhole) {
+  struct Case {
+    const char* name;
+    Rect frame;
+    double cornerRadius;
+    double alpha; // of the caster's background
+  };
+  const std::vector<Case> cases{
+      {"a rounded caster on whole pixels", Rect(40, 30, 120, 70), 15, 1},
+      {"a square caster on whole pixels", Rect(40, 30, 120, 70), 0, 1},
+      {"moved by half a pixel across", Rect(40.5, 30, 120, 70), 15, 1},
+      {"moved and sized by fractions of a pixel down", Rect(40, 30.25, 120, 70.5), 15, 1},
+      {"a translucent caster", Rect(40, 30, 120, 70), 15, 0.9},
+  };
+  const auto paint = [](const Case& each, bool throughPath) {
+    View canvas(Rect(0, 0, 200, 130));
+    canvas.setBackgroundColor(Color::white());
+    for (int stripe = 0; stripe < 10; ++stripe)
+      canvas.add<View>(Rect(stripe * 20, 0, 10, 130)).setBackgroundColor(Color(0.1 * stripe, 0.7, 0.4));
+    auto& caster = canvas.add<View>(each.frame);
+    caster.setBackgroundColor(Color(0.95, 0.95, 0.9, each.alpha));
+    caster.layer().setCornerRadius(each.cornerRadius);
+    caster.layer().setShadowColor(Color::black());
+    caster.layer().setShadowOpacity(1);
+    caster.layer().setShadowRadius(3);
+    caster.layer().setShadowOffset({0, 3});
+    if (throughPath)
+      caster.layer().setShadowPath(roundedRectPath(caster.bounds(), each.cornerRadius, kAllCorners));
+    return canvas.renderedImage();
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    EXPECT_EQ(paint(each, false), paint(each, true));
+  }
+}
+
 // A plain view's look is copied from one drawing of it from its second paint on; a view of another
 // class draws its look anew each time. Over a striped ground both give the same pixels, rows that
 // are opaque or not, painted once or again.

@@ -76,12 +76,15 @@ double pixelsPerPoint(const QTransform& transform) {
 
 // A rectangle on whole device pixels covers each pixel wholly or not at all: filling or clipping to
 // it as a rectangle gives the pixels its outline path gives, without rasterizing the path.
-bool onWholePixels(const QPainter& painter, const Rect& rect) {
-  const QTransform& transform = painter.deviceTransform();
-  if (transform.type() > QTransform::TxScale) return false;
-  const QRectF device = transform.mapRect(rect.toQt());
+bool onWholePixels(const QTransform& toDevice, const Rect& rect) {
+  if (toDevice.type() > QTransform::TxScale) return false;
+  const QRectF device = toDevice.mapRect(rect.toQt());
   const auto whole = [](double value) { return value == std::round(value); };
   return whole(device.left()) && whole(device.top()) && whole(device.right()) && whole(device.bottom());
+}
+
+bool onWholePixels(const QPainter& painter, const Rect& rect) {
+  return onWholePixels(painter.deviceTransform(), rect);
 }
 
 // Whether the view's fill replaces every pixel within its outline: an opaque background, or an
@@ -110,6 +113,15 @@ struct HiddenCross {
   QRect wide;
 };
 
+// Whether the caster's straight edges are filled wholly: an opaque background filled on its
+// outline (no mask cuts it) whose edges lie on whole device pixels leaves no smoothed pixel there.
+bool fillsToItsEdges(const View& caster, const QTransform& casterToDevice) {
+  const auto background =
+      std::get<std::optional<graphics::Color>>(caster.animatedValue(AnimatedProperty::backgroundColor, true));
+  return background && background->alpha() >= 1 && !caster.layer().masksToBounds() &&
+         onWholePixels(casterToDevice, caster.presentedBounds());
+}
+
 HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const QTransform& casterToPainter,
                               const QTransform& imageToPainter, const QRect& image) {
   const QTransform painterToDevice = painter.transform().inverted() * painter.deviceTransform();
@@ -133,7 +145,8 @@ HiddenCross hiddenUnderCaster(const QPainter& painter, const View& caster, const
     return pixels.intersected(image);
   };
   const double corner = caster.layer().cornerRadius() + 1;
-  return {pixelsWithin(corner, 1), pixelsWithin(1, corner)};
+  const double edge = fillsToItsEdges(caster, casterToDevice) ? 0 : 1;
+  return {pixelsWithin(corner, edge), pixelsWithin(edge, corner)};
 }
 
 // The pixels of `view`'s look image (drawn at its bounds origin) that a subview of the same

@@ -87,12 +87,16 @@ bool onWholePixels(const QPainter& painter, const Rect& rect) {
   return onWholePixels(painter.deviceTransform(), rect);
 }
 
+bool hasOpaqueBackground(const View& view) {
+  const auto background =
+      std::get<std::optional<graphics::Color>>(view.animatedValue(AnimatedProperty::backgroundColor, true));
+  return background && background->alpha() >= 1;
+}
+
 // Whether the view's fill replaces every pixel within its outline: an opaque background, or an
 // opaque gradient over all of it.
 bool fillsOpaquely(const View& view) {
-  const auto background =
-      std::get<std::optional<graphics::Color>>(view.animatedValue(AnimatedProperty::backgroundColor, true));
-  if (background && background->alpha() >= 1) return true;
+  if (hasOpaqueBackground(view)) return true;
   const Rect bounds = view.presentedBounds();
   return std::any_of(
       view.layer().sublayers().begin(), view.layer().sublayers().end(), [&](const auto& sublayer) {
@@ -104,7 +108,7 @@ bool fillsOpaquely(const View& view) {
 }
 
 // The pixels of an image that a view (the caster) paints over with its opaque fill after: its
-// bounds within the rounded corners, less a pixel for the smoothed edge, as a cross of a tall and a
+// bounds within the rounded corners, less a pixel for a smoothed edge, as a cross of a tall and a
 // wide rectangle that leave the corners out. Drawing the image there changes no pixel: a tile's
 // shadow is mostly under its caster, and the look of its lower layer under the upper one. Empty
 // unless the image lies on whole pixels and nothing shows through the view.
@@ -116,9 +120,7 @@ struct HiddenCross {
 // Whether the caster's straight edges are filled wholly: an opaque background filled on its
 // outline (no mask cuts it) whose edges lie on whole device pixels leaves no smoothed pixel there.
 bool fillsToItsEdges(const View& caster, const QTransform& casterToDevice) {
-  const auto background =
-      std::get<std::optional<graphics::Color>>(caster.animatedValue(AnimatedProperty::backgroundColor, true));
-  return background && background->alpha() >= 1 && !caster.layer().masksToBounds() &&
+  return hasOpaqueBackground(caster) && !caster.layer().masksToBounds() &&
          onWholePixels(casterToDevice, caster.presentedBounds());
 }
 

@@ -1,0 +1,113 @@
+#include "app/content-file/save/home_made_kinds.h"
+
+#include "app/content-file/records/deity_record.h"
+#include "app/content-file/records/monster_record.h"
+#include "app/store/writers/spell_writers.h"
+#include "app/universal/deities/uvl_deity.h"
+#include "app/universal/equipment/uvl_armor.h"
+#include "app/universal/equipment/uvl_item.h"
+#include "app/universal/equipment/uvl_weapon.h"
+#include "app/universal/monsters/monster_lists.h"
+#include "app/universal/monsters/uvl_monster.h"
+#include "app/universal/spells/spell_lists.h"
+#include "framework/data/equipment/dnd_equipment.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+template <class Record>
+std::string recordName(const Record& record) {
+  return record.name;
+}
+
+template <class Wrapper>
+std::vector<std::string> builtInEquipmentNames(quorin::DnDEquipmentType type) {
+  std::vector<std::string> names;
+  for (const quorin::DnDEquipment equipment : quorin::DnDEquipment::actions().getAllEquipmentWith(type))
+    names.push_back(Wrapper{false, equipment, nullptr}.name());
+  return names;
+}
+
+template <class List>
+std::vector<std::string> builtInNamesOf(const List& list) {
+  std::vector<std::string> names;
+  for (const auto& value : list)
+    if (!value.isCustom) names.push_back(value.name());
+  return names;
+}
+
+std::vector<std::string> builtInMonsterNames() {
+  std::vector<std::string> names;
+  for (const auto& monster : allMonsters())
+    if (monster && !monster->isCustom) names.push_back(monster->name());
+  return names;
+}
+
+void writeSpell(const DnDImportCustomSpell& record, CustomPSpell* previous,
+                WriteCompletion<CustomPSpell> completion) {
+  record.importCasterClasses([record, previous, completion](const UVLClass::List& casters) {
+    SpellValues values = record.toSpellValues(casters);
+    const auto source = record.sourceModel();
+    values.source = source.get();
+    completion(mastermind(previous, values));
+  });
+}
+
+const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellKind{
+    "Spell", "Spells", recordName<DnDImportCustomSpell>,
+    [] { return builtInNamesOf(allSpells(true, false)); }, writeSpell};
+
+const HomeMadeKind<DnDImportWeapon, CustomPWeapon> weaponKind{
+    "Weapon", "Weapons", recordName<DnDImportWeapon>,
+    [] { return builtInEquipmentNames<UVLWeapon>(quorin::DnDEquipmentType::weapon); },
+    writtenAtOnce(&writeWeapon)};
+
+const HomeMadeKind<DnDImportArmor, CustomPArmor> armorKind{
+    "Armor", "Armor", recordName<DnDImportArmor>,
+    [] { return builtInEquipmentNames<UVLArmor>(quorin::DnDEquipmentType::armor); },
+    writtenAtOnce(&writeArmor)};
+
+const HomeMadeKind<DnDImportItem, CustomPItem> itemKind{
+    "Item", "Items", recordName<DnDImportItem>,
+    [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); }, writtenAtOnce(&writeItem)};
+
+const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityKind{
+    "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
+    writtenAtOnce(&writeDeity)};
+
+const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterKind{
+    "Monster", "Monsters", recordName<DnDImportCustomMonster>, builtInMonsterNames,
+    writtenAtOnce(&writeMonster)};
+
+} // namespace
+
+void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress, ImportCompletion completion) {
+  saveHomeMade(spellKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion) {
+  saveHomeMade(weaponKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion) {
+  saveHomeMade(armorKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion) {
+  saveHomeMade(itemKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
+                 ImportCompletion completion) {
+  saveHomeMade(deityKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
+                  ImportCompletion completion) {
+  saveHomeMade(monsterKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+} // namespace velmora

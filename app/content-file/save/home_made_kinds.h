@@ -1,0 +1,27 @@
+#pragma once
+
+// The list links of the home-made kinds that carry no records of their own to save first: each
+// kind's records saved one after another (record_save.h), ending in the list's result.
+
+#include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_custom_deity.h"
+#include "app/content-file/records/dnd_import_custom_monster.h"
+#include "app/content-file/records/dnd_import_custom_spell.h"
+#include "app/content-file/records/dnd_import_item.h"
+#include "app/content-file/records/dnd_import_weapon.h"
+#include "app/content-file/save/record_save.h"
+
+#include <vector>
+
+namespace velmora {
+
+void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress, ImportCompletion completion);
+void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion);
+void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion);
+void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);
+void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
+                 ImportCompletion completion);
+void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,
+                  ImportCompletion completion);
+
+} // namespace velmora

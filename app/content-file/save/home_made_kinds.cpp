@@ -84,7 +84,8 @@ const HomeMadeKind<DnDImportCustomMonster, CustomPMonster> monsterKind{
 
 } // namespace
 
-void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress, ImportCompletion completion) {
+void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
+                ImportCompletion completion) {
   saveHomeMade(spellKind, std::move(records), std::move(progress), std::move(completion));
 }
 

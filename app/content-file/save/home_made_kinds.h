@@ -15,7 +15,8 @@
 
 namespace velmora {
 
-void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress, ImportCompletion completion);
+void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progress,
+                ImportCompletion completion);
 void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion);
 void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion);
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);

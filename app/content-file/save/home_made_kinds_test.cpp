@@ -81,7 +81,7 @@ TEST(ImportResult, EachOutcomeHasItsFieldsAndWords) {
       {ImportResult::notFound("Spell", "Zap"), false, false, "Failed", "This Spell could not be found (Zap)",
        "failed"},
       {ImportResult::failed("Deity", "Io", "too wide"), false, false, "Failed",
-       "This Deity could not be saved (Io): too wide", "failed"},
+       "This Deity could not be saved (Io)", "failed"},
       {ImportResult::nothingToImport("Weapons"), true, false, "Update Results", "No Weapons to import",
        "new saved"},
   };
@@ -112,11 +112,10 @@ TEST(SaveHomeMade, NewThenUpdatedThenRefusedRecordByRecord) {
   ScopedStore store;
   const ListRun list = saveWeaponList({weapon("Thorn Pike"), weapon("  thorn PIKE\n"), weapon(" longsword "),
                                        weapon("Caf\u00e9 Blade"), weapon("cafe\u0301 blade")});
-  EXPECT_EQ(list.lines, (std::vector<std::string>{"Weapon : new saved Thorn Pike",
-                                                  "Weapon : updated   thorn PIKE\n",
-                                                  "Weapon : duplicate/no update  longsword ",
-                                                  "Weapon : new saved Caf\u00e9 Blade",
-                                                  "Weapon : updated cafe\u0301 blade"}));
+  EXPECT_EQ(list.lines, (std::vector<std::string>{
+                            "Weapon : new saved Thorn Pike", "Weapon : updated   thorn PIKE\n",
+                            "Weapon : duplicate/no update  longsword ", "Weapon : new saved Caf\u00e9 Blade",
+                            "Weapon : updated cafe\u0301 blade"}));
   EXPECT_EQ(list.result->errorDescription,
             "✅ Thorn Pike (Weapon)\r\n✅   thorn PIKE\n (Weapon)\r\n❌  longsword  (Weapon)\r\n"
             "✅ Caf\u00e9 Blade (Weapon)\r\n✅ cafe\u0301 blade (Weapon)");
@@ -137,10 +136,10 @@ TEST(SaveHomeMade, ARecordThatDoesNotFitFailsAloneAndChangesNothing) {
 
   DnDImportWeapon hostile = weapon("Thorn Pike");
   hostile.costValue = 1e20;
-  std::vector<ImportResult> results;
   const ListRun list = saveWeaponList({hostile});
   EXPECT_EQ(list.lines, std::vector<std::string>{"Weapon : failed Thorn Pike"});
-  EXPECT_EQ(list.result->errorDescription, "❌ Thorn Pike (Weapon)");
+  EXPECT_EQ(list.result->errorDescription->rfind("❌ Thorn Pike (Weapon): The value 1", 0), 0u)
+      << *list.result->errorDescription;
   EXPECT_EQ(storedContents(), before);
 }
 
@@ -159,7 +158,9 @@ TEST(SaveHomeMade, AFailedRecordsResultNamesTheField) {
   EXPECT_FALSE(result->success);
   EXPECT_FALSE(result->isDuplicate);
   EXPECT_EQ(result->error, "Failed");
-  EXPECT_NE(result->errorDescription->find("\"costValue\""), std::string::npos) << *result->errorDescription;
+  EXPECT_EQ(result->errorDescription, "This Weapon could not be saved (Thorn Pike)");
+  ASSERT_TRUE(result->reason);
+  EXPECT_NE(result->reason->find("\"costValue\""), std::string::npos) << *result->reason;
   EXPECT_EQ(storedCount<CustomPWeapon>(), 0u);
 }
 

@@ -20,6 +20,9 @@ struct ImportResult {
   std::optional<std::string> errorDescription;
   /// The item saved, updated or found; for a list the items collected.
   std::any object;
+  /// Why a checked or written record was refused, naming the field; the list's summary line
+  /// carries it, so that the user learns which field did not fit.
+  std::optional<std::string> reason;
 
   /// Stored as new (or a built-in record found); "ERR" names a write that gave no object.
   static ImportResult saved(std::string_view kindWord, std::string_view name, std::any object);

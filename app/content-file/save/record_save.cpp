@@ -28,6 +28,7 @@ void recordStep(std::shared_ptr<ImportListWalk> walk, std::size_t index, const I
   platform::foundation::log(line);
   if (!walk->lines.empty()) walk->lines += "\r\n";
   walk->lines += (result.success ? "✅ " : "❌ ") + name + " (" + walk->kindWord + ")";
+  if (result.reason) walk->lines += ": " + *result.reason;
   if (result.object.has_value()) walk->objects.push_back(result.object);
   saveFrom(std::move(walk), index + 1);
 }
@@ -50,9 +51,14 @@ void walkImportList(std::size_t count, std::string kindWord, std::string pluralK
                     std::function<void(std::size_t, ImportCompletion)> saveOne, ImportProgress progress,
                     ImportCompletion completion) {
   if (count == 0) return completion(ImportResult::nothingToImport(pluralKind));
-  auto walk = std::make_shared<ImportListWalk>(ImportListWalk{count, std::move(kindWord), std::move(nameOf),
-                                                              std::move(saveOne), std::move(progress),
-                                                              std::move(completion), {}, {}});
+  auto walk = std::make_shared<ImportListWalk>(ImportListWalk{count,
+                                                              std::move(kindWord),
+                                                              std::move(nameOf),
+                                                              std::move(saveOne),
+                                                              std::move(progress),
+                                                              std::move(completion),
+                                                              {},
+                                                              {}});
   saveFrom(std::move(walk), 0);
 }
 

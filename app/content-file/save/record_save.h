@@ -6,8 +6,10 @@
 // in NFC, trimmed and ignoring case; the stored items are fetched anew for every record, so a record
 // sees what the records before it wrote. A record the writer refuses (a number that does not fit
 // its field, a save that failed) is "failed" with the writer's reason, as is every record of a kind
-// whose stored items cannot be read, rather than being stored a second time.
+// whose stored items cannot be read, rather than being stored a second time. An update keeps what
+// the record does not carry.
 
+#include "app/content-file/records/record_fields.h"
 #include "app/content-file/save/import_result.h"
 #include "app/store/core_data_stack.h"
 #include "framework/support/match_rule.h"
@@ -76,6 +78,15 @@ Entity* firstNamed(const std::vector<Entity*>& entities, std::string_view name) 
   return nullptr;
 }
 
+/// The record as it updates `previous`: a record that carries no tags keeps the stored ones.
+template <class Record, class Entity>
+Record keepingStoredFields(Record record, const Entity* previous) {
+  if constexpr (requires { record.tags; }) {
+    if (previous && !record.tags) record.tags = presentText(previous->tags());
+  }
+  return record;
+}
+
 /// Saves one home-made record on a later turn of the main queue and hands its result on.
 template <class Record, class Entity>
 void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Record record,
@@ -91,13 +102,15 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
                                              "the stored " + kind->pluralKind +
                                                  " could not be read: " + stored.error().message));
     Entity* previous = firstNamed(*stored, name);
-    kind->write(record, previous, [kind, name, previous, completion](auto written) {
-      platform::ui::MainQueue::main().async([kind, name, previous, completion, written] {
-        if (!written) return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
-        if (previous) return completion(ImportResult::updated(*written));
-        completion(ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written));
-      });
-    });
+    kind->write(
+        keepingStoredFields(record, previous), previous, [kind, name, previous, completion](auto written) {
+          platform::ui::MainQueue::main().async([kind, name, previous, completion, written] {
+            if (!written)
+              return completion(ImportResult::failed(kind->kindWord, name, written.error().message));
+            if (previous) return completion(ImportResult::updated(*written));
+            completion(ImportResult::saved(kind->kindWord, (*written)->name().value_or("error"), *written));
+          });
+        });
   });
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/content-file/records/deity_record.h"
 #include "app/content-file/records/monster_record.h"
+#include "app/store/writers/content_writer.h"
 #include "app/store/writers/spell_writers.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_armor.h"
@@ -56,6 +57,46 @@ void writeSpell(const DnDImportCustomSpell& record, CustomPSpell* previous,
   });
 }
 
+constexpr std::int64_t noLevelRequirement = -1;
+
+/// The invocation's own numbers, checked before any of its spells is saved.
+platform::foundation::Status checkInvocation(const DnDImportCustomEldritchInvocation& record) {
+  WriteCheck check;
+  if (record.level != noLevelRequirement) check.int16("level", record.level);
+  const auto source = record.source ? record.source->toSource() : nullptr;
+  return check.source(source.get()).status();
+}
+
+/// The spells an invocation grants once its home-made ones are saved: each stored one of its name,
+/// a home-made one refused for a built-in name as that built-in spell, and the named built-in ones.
+std::vector<UVLSpell> grantedSpells(const std::vector<DnDImportSpell>& spells) {
+  std::vector<UVLSpell> granted;
+  const auto stored = storedByName<CustomPSpell>();
+  for (const DnDImportSpell& spell : spells) {
+    if (!spell.carriesCustomSpell()) {
+      if (auto builtIn = spell.builtInSpell()) granted.push_back(*builtIn);
+      continue;
+    }
+    const std::string& name = spell.customSpell->name;
+    if (CustomPSpell* written = stored ? firstNamed(*stored, name) : nullptr)
+      granted.push_back(UVLSpell{true, std::nullopt, written});
+    else if (auto builtIn = DnDImportSpell{false, name, nullptr, {}, {}}.builtInSpell())
+      granted.push_back(*builtIn);
+  }
+  return granted;
+}
+
+void writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEldritchInvocation* previous,
+                     WriteCompletion<CustomPEldritchInvocation> completion) {
+  if (auto refused = checkInvocation(record); !refused) return completion(std::move(refused).error());
+  std::vector<DnDImportCustomSpell> carried;
+  for (const DnDImportSpell& spell : record.spells)
+    if (spell.carriesCustomSpell()) carried.push_back(*spell.customSpell);
+  saveSpells(std::move(carried), nullptr, [record, previous, completion](const ImportResult&) {
+    completion(writeEldritchInvocation(record, grantedSpells(record.spells), previous));
+  });
+}
+
 const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellKind{
     "Spell", "Spells", recordName<DnDImportCustomSpell>,
     [] { return builtInNamesOf(allSpells(true, false)); }, writeSpell};
@@ -73,6 +114,10 @@ const HomeMadeKind<DnDImportArmor, CustomPArmor> armorKind{
 const HomeMadeKind<DnDImportItem, CustomPItem> itemKind{
     "Item", "Items", recordName<DnDImportItem>,
     [] { return builtInEquipmentNames<UVLItem>(quorin::DnDEquipmentType::item); }, writtenAtOnce(&writeItem)};
+
+const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation> invocationKind{
+    "Eldritch Invocation", "Eldritch Invocations", recordName<DnDImportCustomEldritchInvocation>,
+    [] { return std::vector<std::string>{}; }, writeInvocation};
 
 const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityKind{
     "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
@@ -99,6 +144,11 @@ void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, Imp
 
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion) {
   saveHomeMade(itemKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
+                             ImportCompletion completion) {
+  saveHomeMade(invocationKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,

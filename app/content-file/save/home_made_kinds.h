@@ -1,10 +1,12 @@
 #pragma once
 
-// The list links of the home-made kinds that carry no records of their own to save first: each
-// kind's records saved one after another (record_save.h), ending in the list's result.
+// The list links of home-made kinds: each kind's records saved one after another (record_save.h),
+// ending in the list's result. An eldritch invocation's own numbers are checked before the spells
+// it carries are saved, so that a refused invocation leaves none of them behind.
 
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_deity.h"
+#include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_monster.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_item.h"
@@ -20,6 +22,8 @@ void saveSpells(std::vector<DnDImportCustomSpell> records, ImportProgress progre
 void saveWeapons(std::vector<DnDImportWeapon> records, ImportProgress progress, ImportCompletion completion);
 void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, ImportCompletion completion);
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);
+void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
+                             ImportCompletion completion);
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
                  ImportCompletion completion);
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,

@@ -88,6 +88,12 @@ std::vector<KindCase> kindCases() {
       kindCase<DnDImportItem, CustomPItem>(
           "customItem", saveItems, [](CustomPItem& i) { return itemRecord(i); },
           [](DnDImportItem& r) { r.costValue = -3e9; }, "costValue"),
+      kindCase<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation>(
+          "customEldritchInvocation", saveEldritchInvocations,
+          [](CustomPEldritchInvocation& i) {
+            return std::optional<DnDImportCustomEldritchInvocation>(eldritchInvocationRecord(i));
+          },
+          [](DnDImportCustomEldritchInvocation& r) { r.level = 40000; }, "level"),
       kindCase<DnDImportCustomDeity, CustomPDeity>(
           "customDeity", saveDeities,
           [](CustomPDeity& d) { return std::optional<DnDImportCustomDeity>(deityRecord(d)); },
@@ -187,6 +193,29 @@ TEST(SaveHomeMadeKinds, AStoreThatFailsGivesAFailedRecord) {
       << *unread.result->errorDescription;
   lock.release();
   EXPECT_EQ(storedRecords<CustomPWeapon>().size(), 1u);
+}
+
+} // namespace
+
+namespace {
+
+// An invocation saves the home-made spells it carries and grants them; one refused for its own
+// level leaves none of its spells behind.
+TEST(SaveHomeMadeKinds, AnInvocationsSpellsAreSavedOnlyWithIt) {
+  const KindCase c = kindCases()[4];
+  ASSERT_EQ(c.kind, "customEldritchInvocation");
+  {
+    ScopedStore store;
+    EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+    const auto invocations = storedRecords<CustomPEldritchInvocation>();
+    ASSERT_EQ(invocations.size(), 1u);
+    EXPECT_EQ(storedRecords<CustomPSpell>().size(), 1u);
+    EXPECT_EQ(eldritchInvocationRecord(*invocations[0]).spells.size(), 1u);
+  }
+  ScopedStore store;
+  const std::string before = storedContents();
+  EXPECT_EQ(outcomeOf(saveFile(c, c.hostileFile())), "failed");
+  EXPECT_EQ(storedContents(), before);
 }
 
 } // namespace

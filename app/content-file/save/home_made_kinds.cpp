@@ -8,6 +8,7 @@
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_item.h"
 #include "app/universal/equipment/uvl_weapon.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "app/universal/monsters/monster_lists.h"
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/spells/spell_lists.h"
@@ -37,6 +38,14 @@ std::vector<std::string> builtInNamesOf(const List& list) {
   std::vector<std::string> names;
   for (const auto& value : list)
     if (!value.isCustom) names.push_back(value.name());
+  return names;
+}
+
+/// Built-in features and feats: a home-made feature may take neither name.
+std::vector<std::string> builtInFeatureNames() {
+  std::vector<std::string> names;
+  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
+    if (container && !container->isCustom) names.push_back(container->name());
   return names;
 }
 
@@ -119,6 +128,10 @@ const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation>
     "Eldritch Invocation", "Eldritch Invocations", recordName<DnDImportCustomEldritchInvocation>,
     [] { return std::vector<std::string>{}; }, writeInvocation};
 
+const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureKind{
+    "Feature", "Features/Feats", recordName<DnDImportCustomFeature>, builtInFeatureNames,
+    writtenAtOnce(&writeFeature)};
+
 const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityKind{
     "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
     writtenAtOnce(&writeDeity)};
@@ -149,6 +162,11 @@ void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, Impo
 void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
                              ImportCompletion completion) {
   saveHomeMade(invocationKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
+                  ImportCompletion completion) {
+  saveHomeMade(featureKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,

@@ -7,6 +7,7 @@
 #include "app/content-file/records/dnd_import_armor.h"
 #include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
+#include "app/content-file/records/dnd_import_custom_feature.h"
 #include "app/content-file/records/dnd_import_custom_monster.h"
 #include "app/content-file/records/dnd_import_custom_spell.h"
 #include "app/content-file/records/dnd_import_item.h"
@@ -24,6 +25,9 @@ void saveArmor(std::vector<DnDImportArmor> records, ImportProgress progress, Imp
 void saveItems(std::vector<DnDImportItem> records, ImportProgress progress, ImportCompletion completion);
 void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> records, ImportProgress progress,
                              ImportCompletion completion);
+/// Features and feats alike.
+void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
+                  ImportCompletion completion);
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
                  ImportCompletion completion);
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,

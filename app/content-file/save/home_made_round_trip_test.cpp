@@ -8,6 +8,8 @@
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
+#include "app/universal/features/testing/feature_cache_fixture.h"
+#include "app/universal/features/uvl_feature_container.h"
 #include "platform/ui/main_queue.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +26,13 @@ using velmora::record::testing::corpusFile;
 using velmora::testing::ScopedStore;
 using velmora::testing::storedContents;
 using velmora::testing::storedRecords;
+
+/// A fresh store whose features the shared feature cache has not seen.
+struct FreshStore {
+  platform::ui::VirtualClock clock;
+  ScopedStore store;
+  velmora::testing::ScopedFeatureCache featureCache{[this](double seconds) { clock.advance(seconds); }};
+};
 
 struct Saved {
   std::optional<ImportResult> result;
@@ -47,8 +56,15 @@ struct KindCase {
 template <class Record, class Entity>
 KindCase kindCase(std::string kind, void (*save)(std::vector<Record>, ImportProgress, ImportCompletion),
                   std::function<std::optional<Record>(Entity&)> exportOne,
-                  std::function<void(Record&)> makeHostile, std::string hostileField) {
-  const std::string full = corpusFile(kind + "-full.json");
+                  std::function<void(Record&)> makeHostile, std::string hostileField,
+                  std::function<void(Record&)> fitToStore = nullptr) {
+  std::string full = corpusFile(kind + "-full.json");
+  if (fitToStore) {
+    auto record = record::decodeFile<Record>(full);
+    EXPECT_TRUE(record) << record.error().message;
+    if (record) fitToStore(*record);
+    full = record ? record::encodeFile(*record) : std::string();
+  }
   const auto changed = [full](std::function<void(Record&)> change) {
     auto record = record::decodeFile<Record>(full);
     EXPECT_TRUE(record) << record.error().message;
@@ -94,6 +110,15 @@ std::vector<KindCase> kindCases() {
             return std::optional<DnDImportCustomEldritchInvocation>(eldritchInvocationRecord(i));
           },
           [](DnDImportCustomEldritchInvocation& r) { r.level = 40000; }, "level"),
+      kindCase<DnDImportCustomFeature, CustomPFeature>(
+          "customFeature", saveFeatures,
+          [](CustomPFeature& f) {
+            auto container = convert(&f);
+            return container ? customFeatureRecord(*container) : std::nullopt;
+          },
+          [](DnDImportCustomFeature& r) { r.level = 40000; }, "level",
+          // The committed file's type text names no kind of feature.
+          [](DnDImportCustomFeature& r) { r.type = "leveledFeature"; }),
       kindCase<DnDImportCustomDeity, CustomPDeity>(
           "customDeity", saveDeities,
           [](CustomPDeity& d) { return std::optional<DnDImportCustomDeity>(deityRecord(d)); },
@@ -133,14 +158,14 @@ TEST(SaveHomeMadeKinds, EveryKindRoundTripsAndUpdatesWithoutDuplicating) {
     SCOPED_TRACE(c.kind);
     std::vector<std::string> first;
     {
-      ScopedStore store;
+      FreshStore store;
       EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
       first = c.exported();
       ASSERT_EQ(first.size(), 1u);
       EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "updated");
       EXPECT_EQ(c.exported(), first) << "updated in place, nothing duplicated";
     }
-    ScopedStore fresh;
+    FreshStore fresh;
     EXPECT_EQ(outcomeOf(saveFile(c, first.front())), "new saved");
     EXPECT_EQ(c.exported(), first);
   }
@@ -151,7 +176,7 @@ TEST(SaveHomeMadeKinds, EveryKindRoundTripsAndUpdatesWithoutDuplicating) {
 TEST(SaveHomeMadeKinds, AHostileCopyOfEveryKindFailsNamingTheFieldAndChangesNothing) {
   for (const KindCase& c : kindCases()) {
     SCOPED_TRACE(c.kind);
-    ScopedStore store;
+    FreshStore store;
     saveFile(c, c.fullFile);
     const std::string before = storedContents();
     const Saved saved = saveFile(c, c.hostileFile());
@@ -167,7 +192,7 @@ TEST(SaveHomeMadeKinds, AHostileCopyOfEveryKindFailsNamingTheFieldAndChangesNoth
 TEST(SaveHomeMadeKinds, AnUpdateWithoutTagsKeepsTheStoredTags) {
   for (const KindCase& c : kindCases()) {
     SCOPED_TRACE(c.kind);
-    ScopedStore store;
+    FreshStore store;
     saveFile(c, c.fullFile);
     const std::vector<std::string> tagged = c.exported();
     EXPECT_EQ(outcomeOf(saveFile(c, c.untaggedFile())), "updated");

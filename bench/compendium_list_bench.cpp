@@ -100,9 +100,11 @@ private:
 };
 
 // The store with that many home-made objects, made when a benchmark first asks for that count.
+// Made in the static's initialiser, after the program's store statics it uses, so that it ends
+// before them.
 void useStore(int homeMade) {
-  static std::unique_ptr<BenchStore> store;
-  if (store && store->homeMade() == homeMade) return;
+  static std::unique_ptr<BenchStore> store = std::make_unique<BenchStore>(homeMade);
+  if (store->homeMade() == homeMade) return;
   store.reset();
   store = std::make_unique<BenchStore>(homeMade);
 }

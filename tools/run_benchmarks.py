@@ -19,6 +19,7 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 from pathlib import Path
 
@@ -78,13 +79,18 @@ KNOWN_FIELDS = {
 
 
 def run_program(path, name_filter, cpu):
-    command = pinned([str(path), "--benchmark_format=json"], cpu)
-    if name_filter:
-        command.append(f"--benchmark_filter={name_filter}")
-    done = subprocess.run(command, capture_output=True, text=True)
-    if done.returncode != 0:
-        return None, done.stderr.strip().splitlines()[-5:]
-    return headline_rows(json.loads(done.stdout)), []
+    """The program's rows, read from the report file it writes (what it prints may hold log lines);
+    none and the end of its error output when it fails. A filter it matches nothing of gives no rows."""
+    with tempfile.TemporaryDirectory() as folder:
+        report = Path(folder) / "report.json"
+        command = pinned([str(path), f"--benchmark_out={report}", "--benchmark_out_format=json"], cpu)
+        if name_filter:
+            command.append(f"--benchmark_filter={name_filter}")
+        done = subprocess.run(command, capture_output=True, text=True)
+        if done.returncode != 0:
+            return None, done.stderr.strip().splitlines()[-3:] or [f"exit status {done.returncode}"]
+        text = report.read_text() if report.exists() else ""
+        return (headline_rows(json.loads(text)) if text.strip() else []), []
 
 
 def process_seconds(path, cpu):

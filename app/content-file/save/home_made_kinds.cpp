@@ -4,6 +4,7 @@
 #include "app/content-file/records/monster_record.h"
 #include "app/store/writers/content_writer.h"
 #include "app/store/writers/spell_writers.h"
+#include "app/universal/backgrounds/uvl_background.h"
 #include "app/universal/deities/uvl_deity.h"
 #include "app/universal/equipment/uvl_armor.h"
 #include "app/universal/equipment/uvl_item.h"
@@ -13,6 +14,7 @@
 #include "app/universal/monsters/uvl_monster.h"
 #include "app/universal/spells/spell_lists.h"
 #include "framework/data/equipment/dnd_equipment.h"
+#include "platform/foundation/log.h"
 
 #include <utility>
 
@@ -41,14 +43,6 @@ std::vector<std::string> builtInNamesOf(const List& list) {
   return names;
 }
 
-/// Built-in features and feats: a home-made feature may take neither name.
-std::vector<std::string> builtInFeatureNames() {
-  std::vector<std::string> names;
-  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
-    if (container && !container->isCustom) names.push_back(container->name());
-  return names;
-}
-
 std::vector<std::string> builtInMonsterNames() {
   std::vector<std::string> names;
   for (const auto& monster : allMonsters())
@@ -64,6 +58,14 @@ void writeSpell(const DnDImportCustomSpell& record, CustomPSpell* previous,
     values.source = source.get();
     completion(mastermind(previous, values));
   });
+}
+
+/// Built-in features and feats: a home-made feature may take neither name.
+std::vector<std::string> builtInFeatureNames() {
+  std::vector<std::string> names;
+  for (const auto& container : UVLFeatureContainer::collectAllFeatures(true))
+    if (container && !container->isCustom) names.push_back(container->name());
+  return names;
 }
 
 constexpr std::int64_t noLevelRequirement = -1;
@@ -106,6 +108,67 @@ void writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEld
   });
 }
 
+/// One home-made feature of a feature list, saved by the feature rules: none when it is refused
+/// by the store; its line goes to the console only.
+std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeature& feature) {
+  for (const std::string& builtIn : builtInFeatureNames())
+    if (quorin::matchesKey(builtIn, feature.name, quorin::MatchRule::trimmed)) {
+      platform::foundation::log("Feature : duplicate/no update " + feature.name);
+      return builtInFeature(DnDImportFeat{false, feature.name, nullptr});
+    }
+  const auto stored = storedByName<CustomPFeature>();
+  if (!stored) {
+    platform::foundation::log("Feature : failed " + feature.name);
+    return nullptr;
+  }
+  CustomPFeature* previous = firstNamed(*stored, feature.name);
+  const auto written = writeFeature(keepingStoredFields(feature, previous), previous);
+  platform::foundation::log("Feature : " +
+                            std::string(!written   ? "failed "
+                                        : previous ? "updated "
+                                                   : "new saved ") +
+                            feature.name);
+  return written ? convert(*written) : nullptr;
+}
+
+/// The features a record's feature list names, its home-made ones saved first.
+UVLFeatureContainerList importedFeatures(const std::optional<std::vector<DnDImportFeat>>& entries) {
+  UVLFeatureContainerList features;
+  for (const DnDImportFeat& entry : entries.value_or(std::vector<DnDImportFeat>{})) {
+    const DnDImportCustomFeature* homeMade = entry.homeMadeFeature();
+    if (auto feature = homeMade ? importedFeature(*homeMade) : builtInFeature(entry))
+      features.push_back(std::move(feature));
+  }
+  return features;
+}
+
+/// The background's own numbers, checked before any of its features is saved.
+platform::foundation::Status checkBackground(const DnDImportCustomBackground& record) {
+  const auto source = record.source ? record.source->toSource() : nullptr;
+  const auto& roll = record.startingGoldRoll;
+  return WriteCheck()
+      .int16("startingGold", record.startingGold.value_or(0))
+      .int16("startingGoldNum", roll ? roll->num : 0)
+      .int16("startingGoldType", roll ? roll->type : 0)
+      .int16("startingGoldMultiplier", record.startingGoldMultiplier.value_or(0))
+      .int16("numChoices", record.numChoices)
+      .source(source.get())
+      .status();
+}
+
+void writeBackgroundWithFeatures(const DnDImportCustomBackground& record, CustomPBackground* previous,
+                                 WriteCompletion<CustomPBackground> completion) {
+  if (auto refused = checkBackground(record); !refused) return completion(std::move(refused).error());
+  completion(writeBackground(record, importedFeatures(record.features), previous));
+}
+
+std::vector<std::string> builtInBackgroundNames() {
+  std::vector<std::string> names;
+  for (const auto& background : UVLBackground::allBackgrounds(true, false, false))
+    if (background && !background->isCustom) names.push_back(background->name());
+  return names;
+}
+
 const HomeMadeKind<DnDImportCustomSpell, CustomPSpell> spellKind{
     "Spell", "Spells", recordName<DnDImportCustomSpell>,
     [] { return builtInNamesOf(allSpells(true, false)); }, writeSpell};
@@ -131,6 +194,10 @@ const HomeMadeKind<DnDImportCustomEldritchInvocation, CustomPEldritchInvocation>
 const HomeMadeKind<DnDImportCustomFeature, CustomPFeature> featureKind{
     "Feature", "Features/Feats", recordName<DnDImportCustomFeature>, builtInFeatureNames,
     writtenAtOnce(&writeFeature)};
+
+const HomeMadeKind<DnDImportCustomBackground, CustomPBackground> backgroundKind{
+    "Background", "Backgrounds", recordName<DnDImportCustomBackground>, builtInBackgroundNames,
+    writeBackgroundWithFeatures};
 
 const HomeMadeKind<DnDImportCustomDeity, CustomPDeity> deityKind{
     "Deity", "Deities", recordName<DnDImportCustomDeity>, [] { return builtInNamesOf(allDeities()); },
@@ -167,6 +234,11 @@ void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> reco
 void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
                   ImportCompletion completion) {
   saveHomeMade(featureKind, std::move(records), std::move(progress), std::move(completion));
+}
+
+void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,
+                     ImportCompletion completion) {
+  saveHomeMade(backgroundKind, std::move(records), std::move(progress), std::move(completion));
 }
 
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,

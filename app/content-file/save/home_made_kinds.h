@@ -2,9 +2,11 @@
 
 // The list links of home-made kinds: each kind's records saved one after another (record_save.h),
 // ending in the list's result. An eldritch invocation's own numbers are checked before the spells
-// it carries are saved, so that a refused invocation leaves none of them behind.
+// it carries are saved, so that a refused invocation leaves none of them behind; a background's
+// likewise before its features.
 
 #include "app/content-file/records/dnd_import_armor.h"
+#include "app/content-file/records/dnd_import_custom_background.h"
 #include "app/content-file/records/dnd_import_custom_deity.h"
 #include "app/content-file/records/dnd_import_custom_eldritch_invocation.h"
 #include "app/content-file/records/dnd_import_custom_feature.h"
@@ -28,6 +30,8 @@ void saveEldritchInvocations(std::vector<DnDImportCustomEldritchInvocation> reco
 /// Features and feats alike.
 void saveFeatures(std::vector<DnDImportCustomFeature> records, ImportProgress progress,
                   ImportCompletion completion);
+void saveBackgrounds(std::vector<DnDImportCustomBackground> records, ImportProgress progress,
+                     ImportCompletion completion);
 void saveDeities(std::vector<DnDImportCustomDeity> records, ImportProgress progress,
                  ImportCompletion completion);
 void saveMonsters(std::vector<DnDImportCustomMonster> records, ImportProgress progress,

@@ -119,6 +119,15 @@ std::vector<KindCase> kindCases() {
           [](DnDImportCustomFeature& r) { r.level = 40000; }, "level",
           // The committed file's type text names no kind of feature.
           [](DnDImportCustomFeature& r) { r.type = "leveledFeature"; }),
+      kindCase<DnDImportCustomBackground, CustomPBackground>(
+          "customBackground", saveBackgrounds,
+          [](CustomPBackground& b) { return std::optional<DnDImportCustomBackground>(backgroundRecord(b)); },
+          [](DnDImportCustomBackground& r) { r.numChoices = 40000; }, "numChoices",
+          [](DnDImportCustomBackground& r) {
+            if (r.features)
+              for (DnDImportFeat& feature : *r.features)
+                if (feature.customFeat) feature.customFeat->type = "leveledFeature";
+          }),
       kindCase<DnDImportCustomDeity, CustomPDeity>(
           "customDeity", saveDeities,
           [](CustomPDeity& d) { return std::optional<DnDImportCustomDeity>(deityRecord(d)); },
@@ -224,23 +233,27 @@ TEST(SaveHomeMadeKinds, AStoreThatFailsGivesAFailedRecord) {
 
 namespace {
 
-// An invocation saves the home-made spells it carries and grants them; one refused for its own
-// level leaves none of its spells behind.
-TEST(SaveHomeMadeKinds, AnInvocationsSpellsAreSavedOnlyWithIt) {
+// An invocation saves the home-made spells it carries and grants them.
+TEST(SaveHomeMadeKinds, AnInvocationSavesAndGrantsItsSpells) {
   const KindCase c = kindCases()[4];
   ASSERT_EQ(c.kind, "customEldritchInvocation");
-  {
-    ScopedStore store;
-    EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
-    const auto invocations = storedRecords<CustomPEldritchInvocation>();
-    ASSERT_EQ(invocations.size(), 1u);
-    EXPECT_EQ(storedRecords<CustomPSpell>().size(), 1u);
-    EXPECT_EQ(eldritchInvocationRecord(*invocations[0]).spells.size(), 1u);
-  }
   ScopedStore store;
-  const std::string before = storedContents();
-  EXPECT_EQ(outcomeOf(saveFile(c, c.hostileFile())), "failed");
-  EXPECT_EQ(storedContents(), before);
+  EXPECT_EQ(outcomeOf(saveFile(c, c.fullFile)), "new saved");
+  const auto invocations = storedRecords<CustomPEldritchInvocation>();
+  ASSERT_EQ(invocations.size(), 1u);
+  EXPECT_EQ(storedRecords<CustomPSpell>().size(), 1u);
+  EXPECT_EQ(eldritchInvocationRecord(*invocations[0]).spells.size(), 1u);
+}
+
+// Into an empty store a hostile copy leaves nothing, neither the record nor what it carries.
+TEST(SaveHomeMadeKinds, AHostileCopyLeavesNoneOfItsChildrenBehind) {
+  for (const KindCase& c : kindCases()) {
+    SCOPED_TRACE(c.kind);
+    FreshStore store;
+    const std::string before = storedContents();
+    EXPECT_EQ(outcomeOf(saveFile(c, c.hostileFile())), "failed");
+    EXPECT_EQ(storedContents(), before);
+  }
 }
 
 } // namespace

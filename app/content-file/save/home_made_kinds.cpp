@@ -89,7 +89,7 @@ std::vector<UVLSpell> grantedSpells(const std::vector<DnDImportSpell>& spells) {
       continue;
     }
     const std::string& name = spell.customSpell->name;
-    if (CustomPSpell* written = stored ? firstNamed(*stored, name) : nullptr)
+    if (CustomPSpell* written = stored ? storedNamed(*stored, name) : nullptr)
       granted.push_back(UVLSpell{true, std::nullopt, written});
     else if (auto builtIn = DnDImportSpell{false, name, nullptr, {}, {}}.builtInSpell())
       granted.push_back(*builtIn);
@@ -121,7 +121,7 @@ std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeatur
     platform::foundation::log("Feature : failed " + feature.name);
     return nullptr;
   }
-  CustomPFeature* previous = firstNamed(*stored, feature.name);
+  CustomPFeature* previous = storedNamed(*stored, feature.name);
   const auto written = writeFeature(keepingStoredFields(feature, previous), previous);
   platform::foundation::log("Feature : " +
                             std::string(!written   ? "failed "

@@ -10,6 +10,7 @@
 // the record does not carry.
 
 #include "app/content-file/records/record_fields.h"
+#include "app/content-file/records/stored_named.h"
 #include "app/content-file/save/import_result.h"
 #include "app/store/core_data_stack.h"
 #include "framework/support/match_rule.h"
@@ -70,14 +71,6 @@ platform::foundation::Expected<std::vector<Entity*>> storedByName() {
   return CoreDataStack::persistentContainer().viewContext().template fetch<Entity>(request);
 }
 
-/// The first of `entities` whose stored name matches `name`; null for none.
-template <class Entity>
-Entity* firstNamed(const std::vector<Entity*>& entities, std::string_view name) {
-  for (Entity* entity : entities)
-    if (quorin::matchesKey(entity->name().value_or(""), name, quorin::MatchRule::trimmed)) return entity;
-  return nullptr;
-}
-
 /// The record as it updates `previous`: a record that carries no tags keeps the stored ones.
 template <class Record, class Entity>
 Record keepingStoredFields(Record record, const Entity* previous) {
@@ -101,7 +94,7 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
       return completion(ImportResult::failed(kind->kindWord, name,
                                              "the stored " + kind->pluralKind +
                                                  " could not be read: " + stored.error().message));
-    Entity* previous = firstNamed(*stored, name);
+    Entity* previous = storedNamed(*stored, name);
     kind->write(
         keepingStoredFields(record, previous), previous, [kind, name, previous, completion](auto written) {
           platform::ui::MainQueue::main().async([kind, name, previous, completion, written] {

@@ -20,7 +20,8 @@ struct UVLTypeRow {
 };
 
 constexpr auto kTypeRows = std::to_array<UVLTypeRow>({
-#define UVL_TYPE_CASE(name, ...) {__VA_ARGS__},
+#define UVL_TYPE_CASE(name, raw, display, icon, code, fileKind, creator, firstCreation)                      \
+  {raw, display, icon, code, fileKind},
 #include "app/universal/object/uvl_type.def"
 #undef UVL_TYPE_CASE
 });

@@ -6,6 +6,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/detail/custom_creator_detail_vc.h"
+#include "app/compendium/list/creation_menu.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/testing/scoped_store.h"
@@ -25,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace velmora {
@@ -105,6 +107,19 @@ TEST_F(CompendiumOpening, TheDetailScreenGetsTheItemAndHoldsTheListWeakly) {
   EXPECT_EQ(dynamic_cast<CustomCreatorTableVC*>(opener.get()), list.get());
   // Owned by the list's own owners, not kept alive by the detail screen.
   EXPECT_FALSE(opener.owner_before(list) || list.owner_before(opener));
+}
+
+// Each kind's creator segue, a column of the kinds' table, is its own and leaves the compendium list.
+TEST(CompendiumCreators, EveryKindOpensItsCreatorByASegueOfTheCompendiumList) {
+  const platform::ui::Storyboard& storyboard = mainStoryboard();
+  std::set<std::string> identifiers;
+  for (const UVLType kind : UVLType::allCases()) {
+    const std::string identifier = creatorSegue(kind).rawValue();
+    EXPECT_TRUE(identifiers.insert(identifier).second) << identifier << " opens two kinds";
+    EXPECT_TRUE(std::ranges::any_of(storyboard.segues(), [&](const platform::ui::SegueDefinition& segue) {
+      return segue.source == scene::creator.name && segue.identifier == identifier;
+    })) << identifier;
+  }
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 namespace velmora {
 
 namespace scene {
-#define SCENE_NOT_BUILT(name, identifier)                                                                \
+#define SCENE_NOT_BUILT(name, identifier)                                                                    \
   inline constexpr platform::ui::SceneId<platform::ui::NotBuiltYet> name{identifier};
 #include "app/ui/scenes_not_built.def"
 #undef SCENE_NOT_BUILT

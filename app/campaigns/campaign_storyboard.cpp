@@ -25,9 +25,8 @@ void addCampaignScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addSegue(
       SegueDefinition::show(scene::sessionMenu, segue::toSessionNotesFromSession, scene::sessionNotes));
   storyboard.addSegue(SegueDefinition::unwind(scene::sessionNotes, segue::unwindToSession));
-  for (const std::string_view source : {scene::campaignMenu.name, scene::newCampaign.name})
-    storyboard.addSegue(SegueDefinition::unwind(platform::ui::SceneId<platform::ui::ViewController>{source},
-                                                segue::unwindToMain));
+  storyboard.addSegue(SegueDefinition::unwind(scene::campaignMenu, segue::unwindToMain));
+  storyboard.addSegue(SegueDefinition::unwind(scene::newCampaign, segue::unwindToMain));
 }
 
 } // namespace velmora

@@ -2,7 +2,6 @@
 
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/dm_screen_scenes.h"
-#include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/scenes_not_built.h"
 #include "platform/ui/segue.h"
@@ -27,8 +26,6 @@ constexpr auto kWaysBack = std::to_array<DnDSegue::Case>({
 
 void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::dmScreen, [] { return std::make_shared<DMScreenMainCollectionVC>(); });
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toCalculatorFromScreen, scene::calculator));
   // The tile creators and the PDF viewer are still to be built.
   storyboard.addSegue(SegueDefinition::show(scene::dmScreen, segue::toCreateInformationTableFromScreen,
                                             scene::createInformationTable));

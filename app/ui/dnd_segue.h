@@ -17,7 +17,7 @@
 namespace velmora {
 
 // The classes that receive a segue; their features declare them.
-class CalculatorVC;
+class CalculatorReceiver;
 class CampaignMenuVC;
 class CustomCreatorDetailVC;
 class CustomCreatorTableVC;

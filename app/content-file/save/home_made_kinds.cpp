@@ -111,11 +111,10 @@ void writeInvocation(const DnDImportCustomEldritchInvocation& record, CustomPEld
 /// One home-made feature of a feature list, saved by the feature rules: none when it is refused
 /// by the store; its line goes to the console only.
 std::shared_ptr<UVLFeatureContainer> importedFeature(const DnDImportCustomFeature& feature) {
-  for (const std::string& builtIn : builtInFeatureNames())
-    if (quorin::matchesKey(builtIn, feature.name, quorin::MatchRule::trimmed)) {
-      platform::foundation::log("Feature : duplicate/no update " + feature.name);
-      return builtInFeature(DnDImportFeat{false, feature.name, nullptr});
-    }
+  if (builtInNamed(builtInFeatureNames(), feature.name)) {
+    platform::foundation::log("Feature : duplicate/no update " + feature.name);
+    return builtInFeature(DnDImportFeat{false, feature.name, nullptr});
+  }
   const auto stored = storedByName<CustomPFeature>();
   if (!stored) {
     platform::foundation::log("Feature : failed " + feature.name);

@@ -1,5 +1,6 @@
 #include "app/content-file/save/record_save.h"
 
+#include "framework/support/match_rule.h"
 #include "platform/foundation/log.h"
 
 #include <any>
@@ -45,6 +46,12 @@ void saveFrom(std::shared_ptr<ImportListWalk> walk, std::size_t index) {
 }
 
 } // namespace
+
+std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name) {
+  for (const std::string& builtIn : builtInNames)
+    if (quorin::matchesKey(builtIn, name, quorin::MatchRule::trimmed)) return builtIn;
+  return std::nullopt;
+}
 
 void walkImportList(std::size_t count, std::string kindWord, std::string pluralKind,
                     std::function<std::string(std::size_t)> nameOf,

@@ -13,7 +13,6 @@
 #include "app/content-file/records/stored_named.h"
 #include "app/content-file/save/import_result.h"
 #include "app/store/core_data_stack.h"
-#include "framework/support/match_rule.h"
 #include "platform/foundation/expected.h"
 #include "platform/store/fetch_request.h"
 #include "platform/ui/main_queue.h"
@@ -21,6 +20,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,6 +63,9 @@ void walkImportList(std::size_t count, std::string kindWord, std::string pluralK
                     std::function<void(std::size_t, ImportCompletion)> saveOne, ImportProgress progress,
                     ImportCompletion completion);
 
+/// The first of the built-in names that `name` matches; none when it matches none.
+std::optional<std::string> builtInNamed(const std::vector<std::string>& builtInNames, std::string_view name);
+
 /// The stored entities of the kind by name, or the error of a fetch the store refused.
 template <class Entity>
 platform::foundation::Expected<std::vector<Entity*>> storedByName() {
@@ -86,9 +89,8 @@ void importHomeMade(std::shared_ptr<const HomeMadeKind<Record, Entity>> kind, Re
                     ImportCompletion completion) {
   platform::ui::MainQueue::main().async([kind, record = std::move(record), completion] {
     const std::string name = kind->name(record);
-    for (const std::string& builtIn : kind->builtInNames())
-      if (quorin::matchesKey(builtIn, name, quorin::MatchRule::trimmed))
-        return completion(ImportResult::refused(BuiltInItem{builtIn}));
+    if (auto builtIn = builtInNamed(kind->builtInNames(), name))
+      return completion(ImportResult::refused(BuiltInItem{*builtIn}));
     const auto stored = storedByName<Entity>();
     if (!stored)
       return completion(ImportResult::failed(kind->kindWord, name,

@@ -116,7 +116,9 @@ TEST_F(IncomingFileTest, ARefusedFileIsExplainedAndNothingIsKept) {
   };
   const std::vector<Case> cases{
       {fileWith("Notes.txt", "Bring snacks"),
-       "\"Notes.txt\" is not a content file that VelmoraDM can import."},
+       "\"Notes.txt\" is not a content file that VelmoraDM can import: the file is not valid JSON: parse "
+       "error at "
+       "line 1, column 1: syntax error while parsing value - invalid literal; last read: 'B'."},
       {fileWith("Empty.quorin", ""), "\"Empty.quorin\" is empty."},
       {platform::services::fileUrlForArgument(
            (fs::path(folder_.path().toStdString()) / "Gone.quorin").string(), "/")

@@ -22,6 +22,7 @@
 #include "framework/ui/vl_add_cell.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/services/review_prompt.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
@@ -376,6 +377,12 @@ void MainTableVC::showOpenedFile(OpenedContentFile file) {
 
 void MainTableVC::showRefusedFile(const std::string& reason) {
   showMessage("File Not Opened", reason);
+}
+
+void MainTableVC::showSettingsWereReset(const std::filesystem::path& keptAs) {
+  showMessage("Settings Reset",
+              "Your settings could not be read, so they start anew. The old file was kept as \"" +
+                  platform::foundation::displayedFileName(keptAs) + "\".");
 }
 
 void MainTableVC::showMessage(const std::string& title, const std::string& message) {

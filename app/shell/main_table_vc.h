@@ -16,6 +16,7 @@
 #include <any>
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ public:
   void showOpenedFile(OpenedContentFile file);
   /// Tells the user why a file handed to the program was not opened (`reason` names the file).
   void showRefusedFile(const std::string& reason);
+  /// Tells the user that the settings could not be read and start anew, and where the old file
+  /// was kept.
+  void showSettingsWereReset(const std::filesystem::path& keptAs);
 
   std::int64_t numberOfRowsInSection(platform::ui::TableView& table, std::int64_t section) override;
   platform::ui::TableViewCell* cellForRowAt(platform::ui::TableView& table,

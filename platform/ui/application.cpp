@@ -19,6 +19,7 @@
 #include "platform/ui/device.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/keyboard_notifications.h"
+#include "platform/ui/launch_failure.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/state_restoration.h"
 #include "platform/ui/view_controller.h"
@@ -112,6 +113,9 @@ int Application::main(int argc, char** argv, const DelegateFactory& makeDelegate
     foundation::log(
         "Another VelmoraDM is using this data folder and does not answer; close it and try again");
     return 1;
+  case services::SingleInstanceGuard::Outcome::unusable:
+    LaunchFailure::show(guard.problem());
+    return LaunchFailure::kExitStatus;
   }
   const std::unique_ptr<ApplicationDelegate> delegate = makeDelegate();
   Application application(*delegate);

@@ -15,8 +15,9 @@ struct CorpusFile {
 };
 
 /// Valid files of every record kind: a sample of the built-in content where a kind has one, a blank
-/// record of every kind of the fuzzer's table, and one compendium-group tile file whose items a
-/// selection group would also accept.
+/// and a full record of every kind of the fuzzer's table and of the records no file kind is (the
+/// characters a batch carries, the spell filter), and
+/// one compendium-group tile file whose items a selection group would also accept.
 std::vector<CorpusFile> validCorpusFiles();
 
 /// Files that readers must refuse, named "derived-<kind>-<fault>.json": refused by the kind named,

@@ -33,6 +33,8 @@
 #include "platform/ui/table_view.h"
 
 #include <algorithm>
+
+#include <QPointer>
 #include <utility>
 
 namespace velmora {
@@ -386,10 +388,14 @@ void MainTableVC::showSettingsWereReset(const std::filesystem::path& keptAs) {
 }
 
 void MainTableVC::showMessage(const std::string& title, const std::string& message) {
+  if (dismissMessageOnView_) std::exchange(dismissMessageOnView_, nullptr)();
   auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
   alert.show();
+  dismissMessageOnView_ = [shown = QPointer<QuorinAlert>(&alert)] {
+    if (shown) shown->dismiss();
+  };
 }
 
 void MainTableVC::confirmDelete(Campaign* campaign) {

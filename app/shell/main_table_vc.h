@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -86,6 +87,9 @@ private:
   void exportCampaign(Campaign* campaign);
   /// A message with a close button, over everything on view.
   void showMessage(const std::string& title, const std::string& message);
+  // Takes the message on view away: a new one replaces it rather than piling up over it, so that
+  // many files handed over at once cost each no more than the first.
+  std::function<void()> dismissMessageOnView_;
   bool isCampaignRow(std::int64_t row) const;
   /// The campaign a row shows; null for the add row.
   Campaign* campaignAt(std::int64_t row) const;

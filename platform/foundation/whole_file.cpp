@@ -83,7 +83,8 @@ Expected<std::string> readWholeFile(const std::filesystem::path& file, std::size
     return tooLarge(file, maximumBytes, tooLargeReason);
   std::string bytes;
   bytes.reserve(static_cast<std::size_t>(status.st_size));
-  if (const int error = readUpTo(opened.get(), maximumBytes, bytes); error != 0) return couldNotRead(file, error);
+  if (const int error = readUpTo(opened.get(), maximumBytes, bytes); error != 0)
+    return couldNotRead(file, error);
   if (bytes.size() > maximumBytes) return tooLarge(file, maximumBytes, tooLargeReason);
   return bytes;
 }

@@ -46,9 +46,10 @@ TEST_F(WholeFileTest, OnlyRegularFilesWithinTheBoundAreRead) {
       {"Gone.json", [](const fs::path&) {}, " could not be read: No such file or directory.", false},
       {"Folder.json", [](const fs::path& path) { fs::create_directory(path); }, " is a folder, not a file.",
        false},
-      {"Pipe.json", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }, " is not a file.",
+      {"Pipe.json", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); },
+       " is not a file.", false},
+      {"Zeros.json", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, " is not a file.",
        false},
-      {"Zeros.json", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }, " is not a file.", false},
       // The kernel refuses to read a process's memory at address 0: a read that fails.
       {"Failing.json", [](const fs::path& path) { fs::create_symlink("/proc/self/mem", path); },
        " could not be read: Input/output error.", false},

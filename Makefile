@@ -68,10 +68,11 @@ fuzz: deps
 	mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/import-corpus
 	./$(FUZZ_DIR)/app/content-file/fuzz/record_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=131072 \
 		-artifact_prefix=$(FUZZ_DIR)/ -print_final_stats=1 \
-		$(FUZZ_DIR)/corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/malformed
+		$(FUZZ_DIR)/corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/nested $(FUZZ_CORPUS)/malformed
 	./$(FUZZ_DIR)/app/content-file/fuzz/import_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=131072 \
 		-artifact_prefix=$(FUZZ_DIR)/import- -print_final_stats=1 \
-		$(FUZZ_DIR)/import-corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/malformed $(FUZZ_CORPUS)/import
+		$(FUZZ_DIR)/import-corpus $(FUZZ_CORPUS)/valid $(FUZZ_CORPUS)/nested $(FUZZ_CORPUS)/malformed \
+		$(FUZZ_CORPUS)/import
 
 # Every alert kind, shape and theme, light and dark, phone and tablet, as PNG files.
 gallery: configure-test

@@ -33,8 +33,8 @@ protected:
   }
 };
 
-// The import fuzzer's committed corpus, replayed: every seed (valid, malformed, and the files whose
-// write the store refuses) goes through every writer the import has; each writable kind's seed is
+// The import fuzzer's committed corpus, replayed: every seed (valid, nested, malformed, and the files
+// whose write the store refuses) goes through every writer the import has; each writable kind's seed is
 // written, and nothing a writer refuses reaches the store.
 TEST_F(ImportWrites, TheCorpusIsWrittenOrRefusedWithoutAChange) {
   std::vector<std::string> changed;
@@ -42,7 +42,7 @@ TEST_F(ImportWrites, TheCorpusIsWrittenOrRefusedWithoutAChange) {
   std::size_t written = 0;
   const fs::path corpus = committedPath("app/content-file/fuzz/corpus");
   std::size_t files = 0;
-  for (const char* folder : {"valid", "malformed", "import"})
+  for (const char* folder : {"valid", "nested", "malformed", "import"})
     for (const auto& entry : fs::directory_iterator(corpus / folder)) {
       writeEveryKind(std::string(folder) + "/" + entry.path().filename().string(), contentsOf(entry.path()),
                      changed, refused, written);

@@ -290,6 +290,11 @@ std::vector<CorpusFile> validCorpusFiles() {
     files.push_back({kind.type.rawValue() + "-blank.json", kind.blankFile() + "\n"});
     files.push_back({kind.type.rawValue() + "-full.json", kind.fullFile() + "\n"});
   }
+  return files;
+}
+
+std::vector<CorpusFile> nestedCorpusFiles() {
+  std::vector<CorpusFile> files;
   for (const NestedRecordKind& kind : nestedRecordKinds()) {
     files.push_back({std::string(kind.name) + "-blank.json", kind.blankFile() + "\n"});
     files.push_back({std::string(kind.name) + "-full.json", kind.fullFile() + "\n"});

@@ -42,7 +42,7 @@ std::string kindOf(const std::string& fileName) {
 }
 
 TEST(RecordCorpus, NoFileReadsBackDifferentlyAsAnyKind) {
-  for (const std::string folder : {"valid", "malformed"}) {
+  for (const std::string folder : {"valid", "nested", "malformed"}) {
     const auto files = filesIn(folder);
     EXPECT_FALSE(files.empty()) << folder;
     for (const auto& [name, text] : files) {
@@ -78,8 +78,9 @@ TEST(RecordCorpus, FilesMadeMalformedAreRefusedByTheKindTheyBreak) {
   }
 }
 
-TEST(RecordCorpus, CharacterFilesReadAsTheirKind) {
-  const auto files = filesIn("valid");
+TEST(RecordCorpus, FilesOfRecordsThatAreNoKindReadAsTheirRecord) {
+  const auto files = filesIn("nested");
+  EXPECT_EQ(files.size(), 2 * nestedRecordKinds().size());
   for (const NestedRecordKind& kind : nestedRecordKinds()) {
     for (const char* seed : {"-blank.json", "-full.json"}) {
       const auto found = files.find(std::string(kind.name) + seed);

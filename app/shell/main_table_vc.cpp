@@ -8,6 +8,7 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/campaign_receiver.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
+#include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/swipe_action.h"
@@ -158,7 +160,21 @@ void MainTableVC::viewWillAppear(bool animated) {
 }
 
 void MainTableVC::reloadCampaigns() {
-  campaigns = CoreDataManager::fetchCampaigns();
+  auto read = CoreDataManager::readCampaigns();
+  if (read) {
+    campaigns = std::move(*read);
+    tableView()->setTableFooterView(nullptr);
+  } else {
+    // The list stays as last read, less what was deleted since, and says that it is not current.
+    log("error in fetchCampaigns()");
+    std::erase_if(campaigns, [](const Campaign* campaign) { return campaign->isDeleted(); });
+    auto notice = std::make_unique<platform::ui::Label>(
+        platform::graphics::Rect({0, 0}, {tableView()->bounds().size.width, kReadFailureHeight}));
+    notice->setText(kReadFailureText);
+    notice->setTextAlignment(platform::ui::TextAlignment::center);
+    notice->setNumberOfLines(0);
+    tableView()->setTableFooterView(std::move(notice));
+  }
   tableView()->reloadData();
 }
 
@@ -393,8 +409,9 @@ void MainTableVC::confirmDelete(Campaign* campaign) {
                   [this, campaign](QuorinAlertButton button) {
                     if (button != QuorinAlertButton::doubleTextRight) return;
                     later([this, campaign] {
-                      (void)campaign->context().deleteObject(campaign);
-                      (void)CoreDataStack::saveContext();
+                      StoreEdit edit("deleting a campaign");
+                      edit.change(campaign->context().deleteObject(campaign));
+                      edit.commit();
                       reloadCampaigns();
                     });
                   });

@@ -28,6 +28,9 @@ public:
   static constexpr const char* kCardCell = "cardCell";
   static constexpr const char* kAddCell = "addCell";
   static constexpr double kRowHeight = 125;
+  static constexpr const char* kReadFailureText =
+      "Your campaigns could not be read just now; the list shows them as last read.";
+  static constexpr double kReadFailureHeight = 60;
 
   std::vector<Campaign*> campaigns;
   /// The campaign the next trip to the campaign hub opens.

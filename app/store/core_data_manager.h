@@ -19,6 +19,8 @@ public:
   /// name first, equal names in the store's order). A failed fetch logs "error in fetchCampaigns()"
   /// and gives no campaigns.
   static std::vector<Campaign*> fetchCampaigns();
+  /// The same campaigns, or the error of a fetch that failed.
+  static platform::foundation::Expected<std::vector<Campaign*>> readCampaigns();
 
   /// Every folder of every DM screen by `order`; a failed fetch logs "error in getFolders()" and
   /// gives none.

@@ -283,8 +283,12 @@ void CampaignMenuVC::showNewSessionAlert() {
 void CampaignMenuVC::startNewSession(const std::string& name, std::int64_t color1, std::int64_t color2) {
   if (campaign == nullptr)
     return showMessage("Error", "Campaign is empty when trying to save a new session.");
-  (void)CoreDataManager::createSession(*campaign, name, static_cast<std::int16_t>(color1),
-                                       static_cast<std::int16_t>(color2), std::nullopt);
+  // A failed save is told by the store's reporter; a campaign without a session number left is
+  // told here.
+  if (!CoreDataManager::getNextSessionNumber(*campaign))
+    return showMessage("Error", "This campaign has no session number left.");
+  CoreDataManager::createSession(*campaign, name, static_cast<std::int16_t>(color1),
+                                 static_cast<std::int16_t>(color2), std::nullopt);
   reloadSessions();
 }
 
@@ -347,7 +351,7 @@ void CampaignMenuVC::showRename() {
           if (campaign == nullptr) return;
           if (const auto renamed = campaign->setUserDefinedName(text); !renamed)
             return log("error renaming the campaign: " + renamed.error().message);
-          (void)CoreDataStack::saveContext();
+          CoreDataStack::saveContext();
           tableView->reloadData();
         });
       },
@@ -423,7 +427,7 @@ void CampaignMenuVC::removePlayer(CampaignCharacter& character) {
   if (campaign == nullptr) return;
   if (const auto removed = campaign->removeFromCharacters(&character); !removed)
     return log("error removing a player: " + removed.error().message);
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
 }
 
 void CampaignMenuVC::confirmDelete() {
@@ -437,7 +441,7 @@ void CampaignMenuVC::confirmDelete() {
       if (const auto deleted = campaign->context().deleteObject(campaign); !deleted)
         return log("error deleting the campaign: " + deleted.error().message);
       campaign = nullptr;
-      (void)CoreDataStack::saveContext();
+      CoreDataStack::saveContext();
       performDeclaredSegue(DnDSegue::unwindToMain);
     });
   });

@@ -200,7 +200,7 @@ void SessionNotesVC::saveNote() {
         !stored)
       log("error storing a session note: " + stored.error().message);
   }
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
 }
 
 void SessionNotesVC::backButtonPressed() {

@@ -167,7 +167,7 @@ void SessionMenuVC::addMap(CDMSScrollableImage& tile) {
   if (campaign != nullptr)
     if (const auto linked = map->setCampaign(campaign); !linked)
       log("error linking a map: " + linked.error().message);
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
   maps.push_back(map);
   readMapRows();
   tableView->reloadData();

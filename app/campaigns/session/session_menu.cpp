@@ -84,7 +84,7 @@ void SessionMenuVC::showRenumber() {
         return;
       if (const auto stored = session->setNum(static_cast<std::int16_t>(*number)); !stored)
         return log("error renumbering a session: " + stored.error().message);
-      (void)CoreDataStack::saveContext();
+      CoreDataStack::saveContext();
       tableView->reloadData();
     });
   });
@@ -102,7 +102,7 @@ void SessionMenuVC::showRename() {
       if (session != nullptr)
         if (const auto stored = session->setName(text); !stored)
           return log("error renaming a session: " + stored.error().message);
-      (void)CoreDataStack::saveContext();
+      CoreDataStack::saveContext();
       tableView->reloadData();
     });
   });
@@ -121,7 +121,7 @@ void SessionMenuVC::confirmDeleteSession() {
       if (const auto deleted = session->context().deleteObject(session); !deleted)
         return log("error deleting a session: " + deleted.error().message);
       session = nullptr;
-      (void)CoreDataStack::saveContext();
+      CoreDataStack::saveContext();
       performDeclaredSegue(DnDSegue::unwindToCampaign);
     });
   });

@@ -481,7 +481,7 @@ void SessionMenuVC::addToSession(CampaignCharacter& character) {
   if (const auto added = character.addToSessions(session); !added)
     return log("error adding a character to a session: " + added.error().message);
   // Stored at once, like every other change: a link left for some later save could be lost.
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
   reloadCharacters();
   tableView->reloadData();
   showMessage("Added", "Added " + character.name().value_or("error") + " to your current session.");
@@ -522,7 +522,7 @@ void SessionMenuVC::removeFromSession(CampaignCharacter& character) {
   if (session == nullptr) return;
   if (const auto removed = session->removeFromCharacters(&character); !removed)
     return log("error removing a character from a session: " + removed.error().message);
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
   reloadCharacters();
   tableView->reloadData();
 }

@@ -460,7 +460,7 @@ void MapCoverVC::updateCover() {
         log("error storing a cover name: " + stored.error().message);
     }
   }
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
 }
 
 void MapCoverVC::trashPressed() {
@@ -474,7 +474,7 @@ void MapCoverVC::trashPressed() {
         if (const auto deleted = campaignMap->context().deleteObject(campaignMap); !deleted)
           return log("error deleting a map: " + deleted.error().message);
         campaignMap = nullptr;
-        (void)CoreDataStack::saveContext();
+        CoreDataStack::saveContext();
       }
       performSegue(DnDSegue(DnDSegue::unwindToSession).id());
     });

@@ -32,8 +32,8 @@ void showStoreFailure(CoreDataStack::Failure failure, const std::string& error) 
   if (root == nullptr) return;
   const StoreFailureText text = storeFailureText(failure, error);
   auto& alert = topMostController(*root).view()->add<quorin_alert::QuorinAlert>(
-      text.title, text.message, quorin_alert::QuorinAlertType::message, quorin_alert::QuorinAlertShape::square,
-      quorin_alert::QuorinAlertTheme::light, std::nullopt);
+      text.title, text.message, quorin_alert::QuorinAlertType::message,
+      quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
   alert.setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
   alert.show();

@@ -17,7 +17,8 @@ struct StoreFailureText {
 };
 StoreFailureText storeFailureText(CoreDataStack::Failure failure, const std::string& error);
 /// The message a failed save shows.
-inline constexpr const char* kNotSavedYet = "Your change is not saved yet; it will be saved with your next change.";
+inline constexpr const char* kNotSavedYet =
+    "Your change is not saved yet; it will be saved with your next change.";
 
 /// Makes every later store failure show an alert over the top-most screen.
 void installStoreFailureAlert();

@@ -173,6 +173,7 @@ void MainTableVC::reloadCampaigns() {
     notice->setText(kReadFailureText);
     notice->setTextAlignment(platform::ui::TextAlignment::center);
     notice->setNumberOfLines(0);
+    notice->setTextColor(screen_colors::isDark() ? Color::white() : Color::black());
     tableView()->setTableFooterView(std::move(notice));
   }
   tableView()->reloadData();

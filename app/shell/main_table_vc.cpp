@@ -14,6 +14,7 @@
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/tile_setup.h"
 #include "app/universal/settings/settings_key.h"
@@ -27,7 +28,6 @@
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
-#include "platform/ui/label.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/swipe_action.h"
@@ -163,18 +163,12 @@ void MainTableVC::reloadCampaigns() {
   auto read = CoreDataManager::readCampaigns();
   if (read) {
     campaigns = std::move(*read);
-    tableView()->setTableFooterView(nullptr);
+    clearReadFailureNotice(*tableView());
   } else {
     // The list stays as last read, less what was deleted since, and says that it is not current.
     log("error in fetchCampaigns()");
     std::erase_if(campaigns, [](const Campaign* campaign) { return campaign->isDeleted(); });
-    auto notice = std::make_unique<platform::ui::Label>(
-        platform::graphics::Rect({0, 0}, {tableView()->bounds().size.width, kReadFailureHeight}));
-    notice->setText(kReadFailureText);
-    notice->setTextAlignment(platform::ui::TextAlignment::center);
-    notice->setNumberOfLines(0);
-    notice->setTextColor(screen_colors::isDark() ? Color::white() : Color::black());
-    tableView()->setTableFooterView(std::move(notice));
+    showReadFailureNotice(*tableView(), kReadFailureText);
   }
   tableView()->reloadData();
 }

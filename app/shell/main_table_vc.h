@@ -30,7 +30,6 @@ public:
   static constexpr double kRowHeight = 125;
   static constexpr const char* kReadFailureText =
       "Your campaigns could not be read just now; the list shows them as last read.";
-  static constexpr double kReadFailureHeight = 60;
 
   std::vector<Campaign*> campaigns;
   /// The campaign the next trip to the campaign hub opens.

@@ -41,16 +41,23 @@ std::int64_t CoreDataManager::getNextFolderIndex() {
   return std::ssize(getFolders());
 }
 
-std::vector<Session*> CoreDataManager::getSessions(const Campaign& campaign) {
+platform::foundation::Expected<std::vector<Session*>>
+CoreDataManager::readSessions(const Campaign& campaign) {
   using platform::store::Predicate;
   platform::store::FetchRequest request{std::string(Session::entityName())};
   request.predicate = Predicate::compare(Session::Key::campaign, Predicate::Comparison::equal, &campaign);
   auto sessions = CoreDataStack::persistentContainer().viewContext().fetch<Session>(request);
+  if (!sessions) return sessions;
+  std::ranges::stable_sort(*sessions, {}, [](const Session* session) { return session->num(); });
+  return sessions;
+}
+
+std::vector<Session*> CoreDataManager::getSessions(const Campaign& campaign) {
+  auto sessions = readSessions(campaign);
   if (!sessions) {
     platform::foundation::log("error getting campaign");
     return {};
   }
-  std::ranges::stable_sort(*sessions, {}, [](const Session* session) { return session->num(); });
   return std::move(*sessions);
 }
 

@@ -29,6 +29,8 @@ public:
   static std::int64_t getNextFolderIndex();
   /// The campaign's sessions by `num`; a failed fetch logs "error getting campaign" and gives none.
   static std::vector<Session*> getSessions(const Campaign& campaign);
+  /// The same sessions, or the error of a fetch that failed.
+  static platform::foundation::Expected<std::vector<Session*>> readSessions(const Campaign& campaign);
   /// One past the campaign's highest session number; 1 without sessions. None when the highest is
   /// already the largest number a session holds.
   static std::optional<std::int16_t> getNextSessionNumber(const Campaign& campaign);

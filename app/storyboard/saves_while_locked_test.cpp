@@ -64,6 +64,9 @@ TEST_F(SavesWhileLockedTest, EachScreenTellsThatItsChangeIsNotSavedYetAndSavesIt
   struct Case {
     const char* screen;
     std::function<void()> act;
+    /// What a list that could not be read again says instead of showing no rows; none for a
+    /// screen whose list is not read from the store.
+    const char* readNotice = nullptr;
   };
   const Case cases[] = {
       {"campaign hub: a new session",
@@ -72,7 +75,8 @@ TEST_F(SavesWhileLockedTest, EachScreenTellsThatItsChangeIsNotSavedYetAndSavesIt
          hub->receive(campaign_);
          show(hub);
          hub->startNewSession("Night Two", 1, 2);
-       }},
+       },
+       CampaignMenuVC::kReadFailureText},
       {"journal: a new entry",
        [this] {
          show(std::make_shared<platform::ui::ViewController>());
@@ -98,6 +102,7 @@ TEST_F(SavesWhileLockedTest, EachScreenTellsThatItsChangeIsNotSavedYetAndSavesIt
       c.act();
       settle();
       EXPECT_TRUE(shows(kNotSavedYet)) << c.screen;
+      if (c.readNotice != nullptr) EXPECT_TRUE(shows(c.readNotice)) << c.screen;
       EXPECT_TRUE(store_.context().hasChanges()) << c.screen << ": the change stays pending";
     }
     EXPECT_TRUE(CoreDataStack::saveContext()) << c.screen;

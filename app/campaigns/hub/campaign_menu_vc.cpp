@@ -13,6 +13,7 @@
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/kit/gradient_operations.h"
@@ -126,7 +127,17 @@ void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& se
 }
 
 void CampaignMenuVC::reloadSessions() {
-  if (campaign != nullptr) sessions = CoreDataManager::getSessions(*campaign);
+  if (campaign == nullptr) return tableView->reloadData();
+  auto read = CoreDataManager::readSessions(*campaign);
+  if (read) {
+    sessions = std::move(*read);
+    clearReadFailureNotice(*tableView);
+  } else {
+    // The list stays as last read, less what was deleted since, and says that it is not current.
+    log("error getting campaign");
+    std::erase_if(sessions, [](const Session* session) { return session->isDeleted(); });
+    showReadFailureNotice(*tableView, kReadFailureText);
+  }
   tableView->reloadData();
 }
 

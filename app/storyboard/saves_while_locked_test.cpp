@@ -6,6 +6,8 @@
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/campaigns/hub/campaign_menu_vc.h"
 #include "app/campaigns/journal/vl_search_journal_alert.h"
+#include "app/campaigns/notes/session_notes_vc.h"
+#include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/write_lock.h"
@@ -84,6 +86,25 @@ TEST_F(SavesWhileLockedTest, EachScreenTellsThatItsChangeIsNotSavedYetAndSavesIt
          journal->show();
          settle();
          journal->createNote({.name = "Castle", .iconIndex = 1, .colorInt = 2});
+       }},
+      {"session screen: a character joins the session",
+       [this] {
+         auto menu = storyboard_.instantiate(scene::sessionMenu);
+         menu->session = session_;
+         menu->campaign = campaign_;
+         show(menu);
+         auto* character = store_.context().insert<CampaignCharacter>();
+         platform::foundation::checkSucceeded(character->setName(std::string("Ireena")), "a test character");
+         menu->addToSession(*character);
+       }},
+      {"session notes: the note is saved",
+       [this] {
+         auto notes = storyboard_.instantiate(scene::sessionNotes);
+         notes->session = session_;
+         notes->noteType = SessionNoteType::during;
+         show(notes);
+         notes->textView->setText(std::string("The bridge is out."));
+         notes->saveNote();
        }},
       {"initiative tracker: a new round",
        [this] {

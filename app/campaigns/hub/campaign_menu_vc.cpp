@@ -8,7 +8,7 @@
 #include "app/campaigns/play_times/campaign_play_times_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/characters/character_card_actions.h"
@@ -360,9 +360,10 @@ void CampaignMenuVC::showRename() {
       [this](const std::string& text) {
         later([this, text] {
           if (campaign == nullptr) return;
-          if (const auto renamed = campaign->setUserDefinedName(text); !renamed)
-            return log("error renaming the campaign: " + renamed.error().message);
-          CoreDataStack::saveContext();
+          StoreEdit edit("renaming the campaign");
+          edit.change(campaign->setUserDefinedName(text));
+          edit.commit(); // a save that failed is told and stays pending
+          if (!edit.ok()) return;
           tableView->reloadData();
         });
       },
@@ -436,9 +437,10 @@ void CampaignMenuVC::confirmRemoving(CampaignCharacter* character) {
 
 void CampaignMenuVC::removePlayer(CampaignCharacter& character) {
   if (campaign == nullptr) return;
-  if (const auto removed = campaign->removeFromCharacters(&character); !removed)
-    return log("error removing a player: " + removed.error().message);
-  CoreDataStack::saveContext();
+  StoreEdit edit("removing a player");
+  edit.change(campaign->removeFromCharacters(&character));
+  edit.commit(); // a save that failed is told and stays pending
+  if (!edit.ok()) return;
 }
 
 void CampaignMenuVC::confirmDelete() {
@@ -449,10 +451,11 @@ void CampaignMenuVC::confirmDelete() {
     if (button != QuorinAlertButton::doubleTextRight) return log("do not delete");
     later([this] {
       if (campaign == nullptr) return;
-      if (const auto deleted = campaign->context().deleteObject(campaign); !deleted)
-        return log("error deleting the campaign: " + deleted.error().message);
+      StoreEdit edit("deleting the campaign");
+      edit.change(campaign->context().deleteObject(campaign));
+      edit.commit();          // a save that failed is told and stays pending
+      if (!edit.ok()) return; // refused: the campaign stays
       campaign = nullptr;
-      CoreDataStack::saveContext();
       performDeclaredSegue(DnDSegue::unwindToMain);
     });
   });

@@ -5,6 +5,7 @@
 // ungrouped goblins added.
 
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/store/velmora_model.h"
 #include "app/tracker/initiative_tracker_vc.h"
 #include "app/universal/initiative/initiative_combat.h"
@@ -29,7 +30,9 @@ using namespace velmora;
 
 constexpr int kParticipants = 60;
 
+// One save for the whole combat, so that setting up 6,000 rows is not 6,000 saves.
 void addCombatants(Session* session, int count) {
+  StoreEdit edit("setting up a combat");
   for (int index = 0; index < count; ++index)
     InitiativeParticipant participant({.name = "Combatant " + std::to_string(index),
                                        .initiative = index % 23,
@@ -39,6 +42,7 @@ void addCombatants(Session* session, int count) {
                                        .hitpoints = 40,
                                        .armorClass = 14},
                                       session);
+  if (!edit.commit()) std::abort();
 }
 
 // A store of its own with one session holding the combat.

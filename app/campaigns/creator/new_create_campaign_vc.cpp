@@ -447,7 +447,7 @@ void NewCreateCampaignVC::showExitAlert() {
   alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     log("right");
-    later([this] { performDeclaredSegue(DnDSegue::unwindToMain); });
+    later([this] { performSegue(segue::unwindToMain); });
   });
   alert.dismissOnButtonPressed = true;
   alert.show();
@@ -464,7 +464,7 @@ void NewCreateCampaignVC::validateAndSave() {
   // A save that failed keeps the new campaign pending and is told by the store's reporter; the
   // creator closes as after a save, so that pressing again makes no second campaign.
   if (draft.save() == nullptr) log("the new campaign is not saved yet");
-  performDeclaredSegue(DnDSegue::unwindToMain);
+  performSegue(segue::unwindToMain);
 }
 
 } // namespace velmora

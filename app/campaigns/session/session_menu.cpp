@@ -67,7 +67,7 @@ void SessionMenuVC::showMenu() {
 }
 
 void SessionMenuVC::openInitiativeTracker() {
-  performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
+  performSegue(segue::toInitiativeTrackerFromSession);
 }
 
 void SessionMenuVC::showRenumber() {
@@ -124,7 +124,7 @@ void SessionMenuVC::confirmDeleteSession() {
       edit.commit();          // a save that failed is told and stays pending
       if (!edit.ok()) return; // refused: the session stays
       session = nullptr;
-      performDeclaredSegue(DnDSegue::unwindToCampaign);
+      performSegue(segue::unwindToCampaign);
     });
   });
   alert.show();
@@ -163,7 +163,7 @@ void SessionMenuVC::showCharacters() {
       return later([this] { addCharacter(); });
     }
     targetCharacter = listed[static_cast<std::size_t>(*index)];
-    performDeclaredSegue(DnDSegue::toCreateCampaignCharacterFromSession);
+    performSegue(segue::toCreateCampaignCharacterFromSession);
   });
   alert.show();
 }

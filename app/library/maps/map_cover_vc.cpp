@@ -442,7 +442,7 @@ void MapCoverVC::showMapImage(const std::filesystem::path& file) {
 
 void MapCoverVC::backPressed() {
   updateCover();
-  performSegue(DnDSegue(DnDSegue::unwindToSession).id());
+  performSegue(segue::unwindToSession);
 }
 
 void MapCoverVC::updateCover() {
@@ -477,7 +477,7 @@ void MapCoverVC::trashPressed() {
         if (!edit.ok()) return; // refused: the map stays
         campaignMap = nullptr;
       }
-      performSegue(DnDSegue(DnDSegue::unwindToSession).id());
+      performSegue(segue::unwindToSession);
     });
   });
   alert.show();

@@ -41,6 +41,8 @@ AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(sto
 
 AppDelegate::~AppDelegate() {
   if (current == this) current = nullptr;
+  // Its alerts need the program's window, which goes with the delegate.
+  CoreDataStack::setFailureReporter(nullptr);
   platform::services::UserNotificationCenter::current().setObserver({});
 }
 

@@ -8,6 +8,7 @@
 #include "app/store/writers/data_migrations.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
@@ -42,6 +43,8 @@ AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(sto
 
 AppDelegate::~AppDelegate() {
   if (current == this) current = nullptr;
+  // Its alerts need the program's window, which goes with the delegate.
+  CoreDataStack::setFailureReporter(nullptr);
   platform::services::UserNotificationCenter::current().setObserver({});
 }
 
@@ -50,6 +53,7 @@ AppDelegate* AppDelegate::shared() {
 }
 
 bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
+  installStoreFailureAlert();
   vlo::VLO::actions().setFontFamily("Montserrat");
   quorin::Quorin::actions().setAppBase(screen_colors::kAppPurple);
   runDataMigrations();
@@ -116,7 +120,7 @@ void AppDelegate::didEnterBackground(platform::ui::Application&) {
 
 void AppDelegate::willTerminate(platform::ui::Application&) {
   resetOrientationOnIPad();
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
   (void)platform::foundation::UserDefaults::standard().synchronize();
 }
 

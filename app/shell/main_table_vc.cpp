@@ -8,10 +8,12 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/tile_setup.h"
 #include "app/universal/settings/settings_key.h"
@@ -158,7 +160,16 @@ void MainTableVC::viewWillAppear(bool animated) {
 }
 
 void MainTableVC::reloadCampaigns() {
-  campaigns = CoreDataManager::fetchCampaigns();
+  auto read = CoreDataManager::readCampaigns();
+  if (read) {
+    campaigns = std::move(*read);
+    clearReadFailureNotice(*tableView());
+  } else {
+    // The list stays as last read, less what was deleted since, and says that it is not current.
+    log("error in fetchCampaigns()");
+    std::erase_if(campaigns, [](const Campaign* campaign) { return campaign->isDeleted(); });
+    showReadFailureNotice(*tableView(), kReadFailureText);
+  }
   tableView()->reloadData();
 }
 
@@ -403,8 +414,9 @@ void MainTableVC::confirmDelete(Campaign* campaign) {
                   [this, campaign](QuorinAlertButton button) {
                     if (button != QuorinAlertButton::doubleTextRight) return;
                     later([this, campaign] {
-                      (void)campaign->context().deleteObject(campaign);
-                      (void)CoreDataStack::saveContext();
+                      StoreEdit edit("deleting a campaign");
+                      edit.change(campaign->context().deleteObject(campaign));
+                      edit.commit();
                       reloadCampaigns();
                     });
                   });

@@ -30,6 +30,8 @@ public:
   static constexpr const char* kCardCell = "cardCell";
   static constexpr const char* kAddCell = "addCell";
   static constexpr double kRowHeight = 125;
+  static constexpr const char* kReadFailureText =
+      "Your campaigns could not be read just now; the list shows them as last read.";
 
   std::vector<Campaign*> campaigns;
   /// The campaign the next trip to the campaign hub opens.

@@ -36,18 +36,9 @@ SharedState& shared() {
   return state;
 }
 
-void report(CoreDataStack::Failure failure, const std::string& error) {
-  CoreDataStack::FailureReporter reporter;
-  {
-    std::lock_guard lock(shared().mutex);
-    reporter = shared().reporter;
-  }
-  if (reporter) reporter(failure, error);
-}
-
 [[noreturn]] void exitAfterOpenFailure(const std::string& error) {
   platform::foundation::log("Unresolved error " + error);
-  report(CoreDataStack::Failure::openFailed, error);
+  CoreDataStack::reportFailure(CoreDataStack::Failure::openFailed, error);
   platform::ui::LaunchFailure::show(error);
   std::exit(platform::ui::LaunchFailure::kExitStatus);
 }
@@ -104,7 +95,7 @@ bool CoreDataStack::saveContext() {
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save();
   if (!saved) {
-    report(Failure::saveFailed, saved.error().message);
+    reportFailure(Failure::saveFailed, saved.error().message);
     return false;
   }
   if (stores) {
@@ -121,6 +112,15 @@ bool CoreDataStack::saveContext() {
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {
   std::lock_guard lock(shared().mutex);
   shared().reporter = std::move(reporter);
+}
+
+void CoreDataStack::reportFailure(Failure failure, const std::string& error) {
+  FailureReporter reporter;
+  {
+    std::lock_guard lock(shared().mutex);
+    reporter = shared().reporter;
+  }
+  if (reporter) reporter(failure, error);
 }
 
 std::filesystem::path CoreDataStack::storePath() {

@@ -111,10 +111,8 @@ void SessionMenuVC::showRename() {
 }
 
 void SessionMenuVC::confirmDeleteSession() {
-  auto& alert = makeAlert<QuorinAlert>("Delete", "Are you sure you want to delete this session?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this session?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     later([this] {
       if (session == nullptr) return;
@@ -125,7 +123,7 @@ void SessionMenuVC::confirmDeleteSession() {
       performDeclaredSegue(DnDSegue::unwindToCampaign);
     });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void SessionMenuVC::showCharacters() {
@@ -134,15 +132,14 @@ void SessionMenuVC::showCharacters() {
     for (CampaignCharacter* character : CoreDataManager::getCharacters(campaign))
       if (character->name()) listed.push_back(character);
   if (listed.empty()) {
-    auto& alert = makeAlert<QuorinAlert>("No Characters", "Would you like to create a new character?",
-                                         QuorinAlertType::message, QuorinAlertShape::square,
-                                         QuorinAlertTheme::light, std::nullopt);
-    alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+    auto alert = QuorinAlert::message("No Characters", "Would you like to create a new character?");
+    alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
       if (button != QuorinAlertButton::doubleTextRight) return;
       log("right");
       later([this] { addCharacter(); });
     });
-    return alert.show();
+    showAlert(std::move(alert));
+    return;
   }
   std::ranges::stable_sort(listed, {}, [](const CampaignCharacter* character) { return *character->name(); });
   std::vector<std::string> entries;

@@ -78,8 +78,8 @@ TEST_F(ObservationTest, AHandlerMayEndItsOwnObservation) {
 
 TEST_F(ObservationTest, AGoneWeakOwnerStopsItBeforeTheHandleGoes) {
   auto owner = std::make_shared<int>(0);
-  Observation observation =
-      center_.observe(kName, nullptr, [this](const Notification&) { ++heard_; }, WeakOwner(owner));
+  Observation observation = center_.observe(
+      kName, nullptr, [this](const Notification&) { ++heard_; }, WeakOwner(owner));
   owner.reset();
   center_.post(kName);
   EXPECT_EQ(heard_, 0);

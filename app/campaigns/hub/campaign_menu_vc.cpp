@@ -348,8 +348,8 @@ void CampaignMenuVC::showRename() {
         });
       },
       QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  confirmedTextAlert(*alert).show();
-  alert->startEditing();
+  confirmedTextAlert(*alert);
+  showAlert(std::move(alert)).startEditing();
 }
 
 void CampaignMenuVC::showCharacters() {

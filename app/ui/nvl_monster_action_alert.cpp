@@ -272,8 +272,7 @@ void NVLMonsterActionAlert::editName() {
           card.updateRow(kNameRow, vle::simpleDictContent("Name", card.tempName));
         });
       }));
-  QuorinAlert::present(std::move(prompt), parentOrTop());
-  prompt->startEditing();
+  QuorinAlert::present(std::move(prompt), parentOrTop()).startEditing();
 }
 
 void NVLMonsterActionAlert::editReachOrRange(std::int64_t which) {
@@ -290,8 +289,7 @@ void NVLMonsterActionAlert::editReachOrRange(std::int64_t which) {
           card.view->sheet->updateKeyContent(0, card.reachRangeContent(), kReachRangeRow, false, true);
         });
       }));
-  QuorinAlert::present(std::move(prompt), parentOrTop());
-  prompt->startEditing();
+  QuorinAlert::present(std::move(prompt), parentOrTop()).startEditing();
 }
 
 void NVLMonsterActionAlert::editExtraInfo() {
@@ -305,8 +303,7 @@ void NVLMonsterActionAlert::editExtraInfo() {
           card.updateRow(kExtraInfoRow, vle::simpleDictContent("Extra Info.", card.tempExtraInfo));
         });
       }));
-  QuorinAlert::present(std::move(prompt), parentOrTop());
-  prompt->startEditing();
+  QuorinAlert::present(std::move(prompt), parentOrTop()).startEditing();
 }
 
 void NVLMonsterActionAlert::editAttackType() {

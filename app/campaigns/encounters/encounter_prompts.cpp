@@ -54,8 +54,7 @@ void text(const std::string& title, const std::string& subtitle, const std::stri
   });
   setCloseIcon(*alert);
   alert->performDismissActions = true;
-  QuorinAlert::present(std::move(alert));
-  alert->startEditing();
+  QuorinAlert::present(std::move(alert)).startEditing();
 }
 
 void quantity(std::int64_t current, std::function<void(std::int64_t)> answer) {

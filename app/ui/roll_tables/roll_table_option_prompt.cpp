@@ -166,8 +166,7 @@ void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAle
                          self->dismiss();
                        });
   }
-  QuorinAlert::present(std::move(content), editor->parent.lock().get());
-  content->startEditing();
+  QuorinAlert::present(std::move(content), editor->parent.lock().get()).startEditing();
 }
 
 void editNestedTable(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {

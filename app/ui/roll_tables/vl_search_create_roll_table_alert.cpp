@@ -167,8 +167,7 @@ void VLSearchCreateRollTableAlert::editTitle() {
       quorin_alert::QuorinAlertTheme::light, std::nullopt);
   prompts::closeIconOnly(*field);
   field->performDismissActions = true;
-  QuorinAlert::present(std::move(field), parentController());
-  field->startEditing();
+  QuorinAlert::present(std::move(field), parentController()).startEditing();
 }
 
 void VLSearchCreateRollTableAlert::addOption() {
@@ -371,8 +370,7 @@ void VLSearchCreateRollTableAlert::showPastePrompt() {
                        QuorinAlert::present(std::move(help), self->parentController());
                      }
                    });
-  QuorinAlert::present(std::move(paste), parentController());
-  paste->startEditing();
+  QuorinAlert::present(std::move(paste), parentController()).startEditing();
 }
 
 void VLSearchCreateRollTableAlert::pastedTextEntered(std::optional<std::string> text) {

@@ -23,7 +23,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertType;
 
 std::string participantLine(const InitiativeParticipant& participant) {
   if (const CampaignCharacter* character = participant.character())

@@ -41,8 +41,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 using Option = SessionMenuTableOptions;
 
 constexpr const char* kSessionMenuSpacer = "spacer";

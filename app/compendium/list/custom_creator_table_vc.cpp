@@ -44,8 +44,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr Color kRaisedDark = Color::fromRgb255(83, 95, 101);
 constexpr Color kGuideRed = Color::fromRgb255(195, 62, 55);

@@ -40,8 +40,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr Color kMenuBlue = Color::fromRgb255(51, 119, 204);
 constexpr Color kCardGreen = Color::fromRgb255(118, 156, 71);

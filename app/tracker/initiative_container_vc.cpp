@@ -122,7 +122,7 @@ void InitiativeContainerVC::updateStopWatchTitle() {
 }
 
 void InitiativeContainerVC::backButtonPressed() {
-  performDeclaredSegue(DnDSegue::unwindToSession);
+  performSegue(segue::unwindToSession);
 }
 
 void InitiativeContainerVC::addButtonPressed() {

@@ -178,7 +178,7 @@ void EncounterRunner::askHitPointsAndRun(CustomPEncounter* encounter) {
                      platform::ui::MainQueue::main().async([weakScreen, encounter, session, roll] {
                        if (!runEncounter(*encounter, roll, *session)) return;
                        if (SessionMenuVC* open = weakScreen.lock())
-                         open->performDeclaredSegue(DnDSegue::toInitiativeTrackerFromSession);
+                         open->performSegue(segue::toInitiativeTrackerFromSession);
                      });
                    });
   QuorinAlert::present(std::move(alert));

@@ -398,6 +398,8 @@ void CustomCreatorTableVC::reloadListAnimated() {
     view()->setUserInteractionEnabled(true);
     if (isSearching()) filterObjects(searchBar->text());
   });
+  // The search texts are made once the list shows, before a first letter can be read.
+  later([this] { searchIndex_.prepare(allObjects); });
 }
 
 void CustomCreatorTableVC::updateFilterButtonAlpha() {
@@ -599,7 +601,10 @@ void CustomCreatorTableVC::didSelectRowAt(platform::ui::TableView&, platform::ui
     return openFolder(compendiumFolders()[static_cast<std::size_t>(indexPath.row)].opens);
   case DisplayMode::guide:
     return guideRowSelected(indexPath.row);
-  default:
+  case DisplayMode::result:
+  case DisplayMode::search:
+  case DisplayMode::openFolder:
+  case DisplayMode::folderSearch:
     if (const UVLObjectPtr object = itemAt(indexPath)) openItem(object);
   }
 }

@@ -119,10 +119,6 @@ QuorinAlert::QuorinAlert(Rect frame) : View(frame), color(alertAppBaseColor().va
 }
 
 QuorinAlert::~QuorinAlert() {
-  removeTransitionObserver();
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  for (const auto& token : keyboardObservers_)
-    center.removeObserver(token);
   if (dismissTimer_ != 0) MainQueue::main().cancel(dismissTimer_);
 }
 
@@ -320,7 +316,7 @@ void QuorinAlert::setDismissTimer(double value) {
 
 void QuorinAlert::addTransitionObserver() {
   QPointer<QuorinAlert> self = this;
-  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       ViewTransitionSingleton::shared().notification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->ViewDidTransitionRectToSize();
@@ -329,9 +325,7 @@ void QuorinAlert::addTransitionObserver() {
 }
 
 void QuorinAlert::removeTransitionObserver() {
-  if (!transitionObserver_.isValid()) return;
-  platform::foundation::NotificationCenter::defaultCenter().removeObserver(transitionObserver_);
-  transitionObserver_ = {};
+  transitionObserver_.reset();
 }
 
 void QuorinAlert::ViewDidTransitionRectToSize() {

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,6 +80,22 @@ public:
               NumCompletion numCompletion);
   ~QuorinAlert() override;
 
+  // The named entry points: square, light alerts in the default colour, owned by the caller until
+  // `present` hands them to their host. Their lists and grids always report to the alert.
+  /// A message: the title and the subtitle; the caller adds the bottom buttons.
+  static std::unique_ptr<QuorinAlert> message(const std::string& title, const std::string& subtitle);
+  /// A question answered in the content of `type` (a text field, a text view, a picker, ...), the
+  /// text entry preset with `previous` when given.
+  static std::unique_ptr<QuorinAlert> question(const std::string& title, const std::string& subtitle,
+                                               QuorinAlertType type,
+                                               std::optional<std::string> previous = std::nullopt);
+  /// A button list: the caller fills it and sets its completion.
+  static std::unique_ptr<QuorinAlert> choice(const std::string& title, const std::string& subtitle);
+  /// Shows `alert` as `showUsing` does and gives it to its host; it frees itself once it has left
+  /// (at once when there is no host to show it on).
+  static QuorinAlert& present(std::unique_ptr<QuorinAlert> alert,
+                              platform::ui::ViewController* controller = nullptr);
+
   // Stored state callers read and write.
   platform::graphics::Color color;
   std::vector<std::vector<std::string>> stringComponents;
@@ -117,7 +134,7 @@ public:
   bool snapped() const { return snapped_; }
   std::optional<QuorinAlertCompletionType> completionType() const { return completionType_; }
   platform::ui::TextField* activeTextField() const { return activeTextField_; }
-  bool isObservingTransitions() const { return transitionObserver_.isValid(); }
+  bool isObservingTransitions() const { return transitionObserver_.isActive(); }
 
   // Presentation and dismissal.
   void show();
@@ -268,6 +285,11 @@ public:
 private:
   struct BuildOptions;
   void build(const std::string& title, const std::string& subtitle, const BuildOptions& options);
+  // What a constructor wires to the alert besides its text entry: the constructor without a preset
+  // text also hears the presses of a button list and the taps of a grid; the others do not.
+  enum class ContentWiring : std::uint8_t { text, textListAndGrid };
+  void wireContent(QuorinAlertType type, const std::optional<std::string>& previousString,
+                   ContentWiring wiring);
   void wireTextKinds(QuorinAlertType type, const std::optional<std::string>& previousString);
   void observeKeyboard();
   std::unique_ptr<platform::ui::View> makeKeyboardToolbar();
@@ -307,8 +329,8 @@ private:
   std::optional<QuorinAlertCompletionType> completionType_;
   platform::ui::TextField* activeTextField_ = nullptr;
   platform::ui::TextView* activeTextView_ = nullptr;
-  platform::foundation::ObserverToken transitionObserver_;
-  std::vector<platform::foundation::ObserverToken> keyboardObservers_;
+  platform::foundation::Observation transitionObserver_;
+  std::vector<platform::foundation::Observation> keyboardObservers_;
   platform::ui::MainQueue::TaskId dismissTimer_ = 0;
 };
 

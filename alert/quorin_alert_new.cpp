@@ -79,13 +79,7 @@ QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle, 
                          QuorinAlertShape shape, QuorinAlertTheme theme, std::optional<Color> color)
     : QuorinAlert(alertHostRect()) {
   build(title, subtitle, {type, shape, theme, color, true, {}, [type](QuorinAlert& alert) {
-                            alert.wireTextKinds(type, std::nullopt);
-                            if (type == QuorinAlertType::buttonList && alert.buttonList() != nullptr) {
-                              alert.buttonList()->delegate = &alert;
-                            }
-                            if (type == QuorinAlertType::collection) {
-                              alert.setCollection(std::make_shared<GridTapForwarder>(&alert));
-                            }
+                            alert.wireContent(type, std::nullopt, ContentWiring::textListAndGrid);
                           }});
 }
 
@@ -94,7 +88,7 @@ QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle,
                          QuorinAlertShape shape, QuorinAlertTheme theme, std::optional<Color> color)
     : QuorinAlert(alertHostRect()) {
   build(title, subtitle, {type, shape, theme, color, true, {}, [type, previousString](QuorinAlert& alert) {
-                            alert.wireTextKinds(type, previousString);
+                            alert.wireContent(type, previousString, ContentWiring::text);
                           }});
 }
 
@@ -109,7 +103,9 @@ QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle,
            alert.stringCompletion = completion;
            alert.completionType_ = QuorinAlertCompletionType::string;
          },
-         [type, previousString](QuorinAlert& alert) { alert.wireTextKinds(type, previousString); }});
+         [type, previousString](QuorinAlert& alert) {
+           alert.wireContent(type, previousString, ContentWiring::text);
+         }});
 }
 
 QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle, IntArrayCompletion completion,
@@ -122,7 +118,7 @@ QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle, 
            alert.intArrayCompletion = completion;
            alert.completionType_ = QuorinAlertCompletionType::numberArray;
          },
-         [type](QuorinAlert& alert) { alert.wireTextKinds(type, std::nullopt); }});
+         [type](QuorinAlert& alert) { alert.wireContent(type, std::nullopt, ContentWiring::text); }});
 }
 
 QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle,
@@ -143,6 +139,40 @@ QuorinAlert::QuorinAlert(const std::string& title, const std::string& subtitle,
            alert.textField()->setDelegate(&alert);
            if (previousInt) alert.textField()->setText(std::to_string(*previousInt));
          }});
+}
+
+std::unique_ptr<QuorinAlert> QuorinAlert::message(const std::string& title, const std::string& subtitle) {
+  return std::make_unique<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+}
+
+std::unique_ptr<QuorinAlert> QuorinAlert::question(const std::string& title, const std::string& subtitle,
+                                                   QuorinAlertType type,
+                                                   std::optional<std::string> previous) {
+  // A preset text needs the constructor that takes one; it wires the text entry alone, so the other
+  // kinds take the one that wires them all.
+  if (isTextKind(type)) {
+    return std::make_unique<QuorinAlert>(title, subtitle, std::move(previous), type, QuorinAlertShape::square,
+                                         QuorinAlertTheme::light, std::nullopt);
+  }
+  return std::make_unique<QuorinAlert>(title, subtitle, type, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+}
+
+std::unique_ptr<QuorinAlert> QuorinAlert::choice(const std::string& title, const std::string& subtitle) {
+  return std::make_unique<QuorinAlert>(title, subtitle, QuorinAlertType::buttonList, QuorinAlertShape::square,
+                                       QuorinAlertTheme::light, std::nullopt);
+}
+
+QuorinAlert& QuorinAlert::present(std::unique_ptr<QuorinAlert> alert,
+                                  platform::ui::ViewController* controller) {
+  QuorinAlert& shown = *alert.release(); // the host owns it from here; it frees itself once it has left
+  shown.showUsing(controller);
+  if (shown.superview() == nullptr) { // no host: nothing is on view, and nothing will free it
+    QPointer<QuorinAlert> unshown = &shown;
+    platform::ui::MainQueue::main().async([unshown] { delete unshown.data(); });
+  }
+  return shown;
 }
 
 void QuorinAlert::build(const std::string& title, const std::string& subtitle, const BuildOptions& options) {
@@ -191,18 +221,26 @@ void QuorinAlert::observeKeyboard() {
   auto& center = platform::foundation::NotificationCenter::defaultCenter();
   QPointer<QuorinAlert> self = this;
   auto alive = platform::foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });
-  keyboardObservers_.push_back(center.addObserver(
+  keyboardObservers_.push_back(center.observe(
       platform::ui::KeyboardNotifications::willShowNotification, nullptr,
       [self](const platform::foundation::Notification& notification) {
         if (self) self->keyboardWillShow(notification);
       },
       alive));
-  keyboardObservers_.push_back(center.addObserver(
+  keyboardObservers_.push_back(center.observe(
       platform::ui::KeyboardNotifications::willHideNotification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->keyboardWillHide();
       },
       alive));
+}
+
+void QuorinAlert::wireContent(QuorinAlertType type, const std::optional<std::string>& previousString,
+                              ContentWiring wiring) {
+  wireTextKinds(type, previousString);
+  if (wiring == ContentWiring::text) return;
+  if (type == QuorinAlertType::buttonList && buttonList() != nullptr) buttonList()->delegate = this;
+  if (type == QuorinAlertType::collection) setCollection(std::make_shared<GridTapForwarder>(this));
 }
 
 void QuorinAlert::wireTextKinds(QuorinAlertType type, const std::optional<std::string>& previousString) {

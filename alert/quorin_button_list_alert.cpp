@@ -196,12 +196,10 @@ void QuorinButtonListAlert::setUpDistribute(std::int64_t points, std::vector<std
 
 void QuorinButtonListAlert::showValidationAlert(std::int64_t required) {
   // Shown over this alert; the host owns it once shown (Qt parenting).
-  auto* validation = new QuorinAlert(
-      "Invalid", "Please make the appropriate amount of selections (" + std::to_string(required) + ").",
-      std::nullopt, QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light,
-      std::nullopt);
+  auto validation = message("Invalid", "Please make the appropriate amount of selections (" +
+                                           std::to_string(required) + ").");
   validation->setButton(QuorinAlertButtonStyle::singleText, {"OK"}, {}, {});
-  validation->show();
+  present(std::move(validation));
 }
 
 } // namespace quorin_alert

@@ -105,7 +105,7 @@ void setY(View& view, double y) {
 
 DropDownView::DropDownView(Rect frame, DropDownVariant variant) : View(frame), variant_(variant) {
   QPointer<DropDownView> self = this;
-  rotationObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  rotationObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       platform::ui::Application::deviceOrientationDidChangeNotification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->updateLayout();
@@ -130,9 +130,7 @@ DropDownView::DropDownView(Rect frame, std::vector<std::string> titles,
   configureDarkMode();
 }
 
-DropDownView::~DropDownView() {
-  platform::foundation::NotificationCenter::defaultCenter().removeObserver(rotationObserver_);
-}
+DropDownView::~DropDownView() = default;
 
 void DropDownView::configureDarkMode() {
   if (!variant_.followsAppearance) return;

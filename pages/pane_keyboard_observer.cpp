@@ -13,19 +13,15 @@ using platform::ui::KeyboardNotifications;
 PaneKeyboardObserver::PaneKeyboardObserver(std::function<void(double)> willShow,
                                            std::function<void()> willHide) {
   auto& center = NotificationCenter::defaultCenter();
-  tokens_.push_back(center.addObserver(KeyboardNotifications::willShowNotification, nullptr,
-                                       [willShow = std::move(willShow)](const Notification& notification) {
-                                         const auto frame = KeyboardNotifications::frameEnd(notification);
-                                         willShow(frame ? frame->height() : 0);
-                                       }));
-  tokens_.push_back(
-      center.addObserver(KeyboardNotifications::willHideNotification, nullptr,
-                         [willHide = std::move(willHide)](const Notification&) { willHide(); }));
+  tokens_.push_back(center.observe(KeyboardNotifications::willShowNotification, nullptr,
+                                   [willShow = std::move(willShow)](const Notification& notification) {
+                                     const auto frame = KeyboardNotifications::frameEnd(notification);
+                                     willShow(frame ? frame->height() : 0);
+                                   }));
+  tokens_.push_back(center.observe(KeyboardNotifications::willHideNotification, nullptr,
+                                   [willHide = std::move(willHide)](const Notification&) { willHide(); }));
 }
 
-PaneKeyboardObserver::~PaneKeyboardObserver() {
-  for (const auto& token : tokens_)
-    NotificationCenter::defaultCenter().removeObserver(token);
-}
+PaneKeyboardObserver::~PaneKeyboardObserver() = default;
 
 } // namespace vlo

@@ -26,7 +26,7 @@ public:
   PaneKeyboardObserver& operator=(const PaneKeyboardObserver&) = delete;
 
 private:
-  std::vector<platform::foundation::ObserverToken> tokens_;
+  std::vector<platform::foundation::Observation> tokens_;
 };
 
 } // namespace vlo

@@ -57,14 +57,14 @@ VLOPages::VLOPages(Rect frame) : View(frame) {
   slider->delegate = this;
   QPointer<VLOPages> self(this);
   const auto alive = foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });
-  rotationObserver_ = foundation::NotificationCenter::defaultCenter().addObserver(
+  rotationObserver_ = foundation::NotificationCenter::defaultCenter().observe(
       platform::ui::Application::deviceOrientationDidChangeNotification, nullptr,
       [self](const foundation::Notification&) {
         if (self) self->rotated();
       },
       alive);
   auto& transitions = ViewTransitionSingleton::shared();
-  transitionObserver_ = transitions.notificationCenter().addObserver(
+  transitionObserver_ = transitions.notificationCenter().observe(
       transitions.notification, nullptr,
       [self](const foundation::Notification&) {
         if (self) self->ViewDidTransitionRectToSize();
@@ -73,13 +73,7 @@ VLOPages::VLOPages(Rect frame) : View(frame) {
 }
 
 VLOPages::~VLOPages() {
-  foundation::NotificationCenter::defaultCenter().removeObserver(rotationObserver_);
-  if (!transitionObserver_) {
-    foundation::log("failed to remove VLOPages transition observer");
-    return;
-  }
-  ViewTransitionSingleton::shared().notificationCenter().removeObserver(*transitionObserver_);
-  transitionObserver_.reset();
+  if (!transitionObserver_.isActive()) foundation::log("failed to remove VLOPages transition observer");
 }
 
 std::unique_ptr<View> VLOPages::nib(const NibOwner& owner) {

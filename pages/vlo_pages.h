@@ -138,8 +138,8 @@ private:
   std::vector<QPointer<VLOPage>> pages_;
   platform::ui::ViewController* host_ = nullptr;
   bool showsPageControl_ = false;
-  std::optional<platform::foundation::ObserverToken> transitionObserver_;
-  platform::foundation::ObserverToken rotationObserver_;
+  platform::foundation::Observation transitionObserver_;
+  platform::foundation::Observation rotationObserver_;
 };
 
 } // namespace vlo

@@ -44,16 +44,13 @@ VLOStatPane::VLOStatPane(platform::graphics::Rect frame) : VLOPane(frame) {
   commonInit();
 }
 
-VLOStatPane::~VLOStatPane() {
-  auto& transitions = ViewTransitionSingleton::shared();
-  transitions.notificationCenter().removeObserver(transitionObserver_);
-}
+VLOStatPane::~VLOStatPane() = default;
 
 void VLOStatPane::commonInit() {
   loadContentView(*this, kStatPaneNibName, buildStatPaneNib);
   auto& transitions = ViewTransitionSingleton::shared();
   QPointer<VLOStatPane> self = this;
-  transitionObserver_ = transitions.notificationCenter().addObserver(
+  transitionObserver_ = transitions.notificationCenter().observe(
       transitions.notification, nullptr, [self](const platform::foundation::Notification&) {
         if (self) self->ViewDidTransitionRectToSize();
       });

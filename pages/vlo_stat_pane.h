@@ -84,7 +84,7 @@ public:
 private:
   void commonInit();
 
-  platform::foundation::ObserverToken transitionObserver_;
+  platform::foundation::Observation transitionObserver_;
 };
 
 } // namespace vlo

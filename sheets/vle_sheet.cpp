@@ -115,8 +115,6 @@ VLESheet::VLESheet(VLESheetDelegate* sheetDelegate, std::int64_t sectionCount) :
 
 VLESheet::~VLESheet() {
   foundation::log("deinit VLESheet");
-  if (transitionObserver.isValid())
-    ViewTransitionSingleton::shared().notificationCenter().removeObserver(transitionObserver);
   table->setDataSource(nullptr);
   table->setDelegate(nullptr);
 }
@@ -135,7 +133,7 @@ void VLESheet::commonInit() {
 void VLESheet::observeTransitions() {
   auto& transitions = ViewTransitionSingleton::shared();
   QPointer<VLESheet> self = this;
-  transitionObserver = transitions.notificationCenter().addObserver(
+  transitionObserver = transitions.notificationCenter().observe(
       transitions.notification, nullptr,
       [self](const foundation::Notification&) {
         MainQueue::main().async([self] {

@@ -64,7 +64,7 @@ public:
   VLESheet(VLESheetDelegate* delegate, std::int64_t numberOfSections);
   ~VLESheet() override;
 
-  platform::foundation::ObserverToken transitionObserver;
+  platform::foundation::Observation transitionObserver;
   WeakDelegate<VLESheetDelegate> delegate;
   std::vector<std::vector<VLESheetEntry>> elements{1};
   /// Set by `configureSheet` when the count changed; the sheet itself does not read it.

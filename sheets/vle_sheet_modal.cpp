@@ -40,13 +40,7 @@ Rect sheetAlertHostRect() {
 
 VLESheetModal::VLESheetModal(Rect frame) : View(frame) {}
 
-VLESheetModal::~VLESheetModal() {
-  auto& center = foundation::NotificationCenter::defaultCenter();
-  for (const auto& token : keyboardObservers_)
-    center.removeObserver(token);
-  if (transitionObserver.isValid())
-    ViewTransitionSingleton::shared().notificationCenter().removeObserver(transitionObserver);
-}
+VLESheetModal::~VLESheetModal() = default;
 
 void VLESheetModal::commonInit(VLESheetAlertBody& body) {
   body_ = &body;
@@ -62,7 +56,7 @@ void VLESheetModal::commonInit(VLESheetAlertBody& body) {
         if (self) self->didTappedOnBackgroundView();
       }));
   auto& transitions = ViewTransitionSingleton::shared();
-  transitionObserver = transitions.notificationCenter().addObserver(
+  transitionObserver = transitions.notificationCenter().observe(
       transitions.notification, nullptr,
       [self](const foundation::Notification&) {
         MainQueue::main().async([self] {
@@ -98,13 +92,13 @@ void VLESheetModal::keyboardSetup() {
   auto& center = foundation::NotificationCenter::defaultCenter();
   QPointer<VLESheetModal> self = this;
   const auto owner = foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });
-  keyboardObservers_.push_back(center.addObserver(
+  keyboardObservers_.push_back(center.observe(
       KeyboardNotifications::willShowNotification, nullptr,
       [self](const foundation::Notification& notification) {
         if (self) self->keyboardWillShow(notification);
       },
       owner));
-  keyboardObservers_.push_back(center.addObserver(
+  keyboardObservers_.push_back(center.observe(
       KeyboardNotifications::willHideNotification, nullptr,
       [self](const foundation::Notification&) {
         if (self) self->keyboardWillHide();

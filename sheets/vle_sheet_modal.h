@@ -22,7 +22,7 @@ public:
 
   platform::ui::View* backgroundView = nullptr;
   std::function<void()> dismissCompletion;
-  platform::foundation::ObserverToken transitionObserver;
+  platform::foundation::Observation transitionObserver;
 
   /// Runs the dismiss completion, then dismisses: once per close, however often it is asked.
   void didTappedOnBackgroundView();
@@ -57,7 +57,7 @@ private:
   void keyboardWillHide();
 
   VLESheetAlertBody* body_ = nullptr;
-  std::vector<platform::foundation::ObserverToken> keyboardObservers_;
+  std::vector<platform::foundation::Observation> keyboardObservers_;
   bool closing_ = false;
 };
 

@@ -44,8 +44,6 @@ VLESheetVC::VLESheetVC() : ViewController(std::string(kNibName), &libraryBundle(
 
 VLESheetVC::~VLESheetVC() {
   foundation::log("deinit VLESheetVC");
-  for (const auto& token : keyboardObservers_)
-    foundation::NotificationCenter::defaultCenter().removeObserver(token);
   saveStoredBool(false, kClosingFlagKey);
 }
 
@@ -101,10 +99,10 @@ void VLESheetVC::keyboardSetup() {
         (controller.get()->*method)(notification);
     };
   };
-  keyboardObservers_.push_back(center.addObserver(KeyboardNotifications::willShowNotification, nullptr,
-                                                  handler(&VLESheetVC::keyboardWillShow)));
-  keyboardObservers_.push_back(center.addObserver(KeyboardNotifications::willHideNotification, nullptr,
-                                                  handler(&VLESheetVC::keyboardWillHide)));
+  keyboardObservers_.push_back(center.observe(KeyboardNotifications::willShowNotification, nullptr,
+                                              handler(&VLESheetVC::keyboardWillShow)));
+  keyboardObservers_.push_back(center.observe(KeyboardNotifications::willHideNotification, nullptr,
+                                              handler(&VLESheetVC::keyboardWillHide)));
 }
 
 void VLESheetVC::keyboardWillShow(const foundation::Notification& notification) {

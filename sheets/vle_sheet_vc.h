@@ -62,7 +62,7 @@ private:
   bool isClosing() const;
   void keyboardSetup();
 
-  std::vector<platform::foundation::ObserverToken> keyboardObservers_;
+  std::vector<platform::foundation::Observation> keyboardObservers_;
 };
 
 } // namespace vle

@@ -119,8 +119,6 @@ VLESheets::VLESheets(Rect frame)
 
 VLESheets::~VLESheets() {
   foundation::log("deinit VLESheets");
-  for (const auto& token : applicationObservers_)
-    foundation::NotificationCenter::defaultCenter().removeObserver(token);
   mainScroll->setDelegate(nullptr);
 }
 
@@ -146,12 +144,12 @@ void VLESheets::observeApplication() {
       if (self) (self.data()->*method)();
     };
   };
-  applicationObservers_.push_back(
-      center.addObserver(platform::ui::Application::didEnterBackgroundNotification, nullptr,
-                         handler(&VLESheets::applicationDidEnterBackground), alive));
-  applicationObservers_.push_back(center.addObserver(platform::ui::Application::didBecomeActiveNotification,
-                                                     nullptr, handler(&VLESheets::applicationDidBecomeActive),
-                                                     alive));
+  applicationObservers_.push_back(center.observe(platform::ui::Application::didEnterBackgroundNotification,
+                                                 nullptr, handler(&VLESheets::applicationDidEnterBackground),
+                                                 alive));
+  applicationObservers_.push_back(center.observe(platform::ui::Application::didBecomeActiveNotification,
+                                                 nullptr, handler(&VLESheets::applicationDidBecomeActive),
+                                                 alive));
 }
 
 void VLESheets::layoutSubviews() {

@@ -170,7 +170,7 @@ private:
   double headerHeightConstant_ = 0;
   /// The title button before a navigation bar takes one.
   std::unique_ptr<VLEButton> unplacedCharacterName_;
-  std::vector<platform::foundation::ObserverToken> applicationObservers_;
+  std::vector<platform::foundation::Observation> applicationObservers_;
   AppearanceSubscription appearance_;
 };
 

@@ -55,7 +55,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 constexpr double kDefaultFontSize = 20;
@@ -162,21 +161,17 @@ void DMScreenMainCollectionVC::stopLoading() {
   view()->setUserInteractionEnabled(true);
 }
 
-DMScreenMainCollectionVC::~DMScreenMainCollectionVC() {
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  center.removeObserver(keyboardShowObserver_);
-  center.removeObserver(keyboardHideObserver_);
-}
+DMScreenMainCollectionVC::~DMScreenMainCollectionVC() = default;
 
 void DMScreenMainCollectionVC::observeKeyboard() {
   using platform::ui::KeyboardNotifications;
   auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  keyboardShowObserver_ = center.addObserver(
+  keyboardShowObserver_ = center.observe(
       KeyboardNotifications::willShowNotification, nullptr,
       [this](const platform::foundation::Notification& notification) { keyboardWillShow(notification); });
   keyboardHideObserver_ =
-      center.addObserver(KeyboardNotifications::willHideNotification, nullptr,
-                         [this](const platform::foundation::Notification&) { keyboardWillHide(); });
+      center.observe(KeyboardNotifications::willHideNotification, nullptr,
+                     [this](const platform::foundation::Notification&) { keyboardWillHide(); });
 }
 
 void DMScreenMainCollectionVC::keyboardWillShow(const platform::foundation::Notification& notification) {
@@ -431,25 +426,23 @@ void DMScreenMainCollectionVC::promptVisibilityToggle(std::int64_t index) {
   const UVLDMScreenObject entry = entries[static_cast<std::size_t>(index)];
   const bool hidden = isHidden(entry);
   const std::string verb = hidden ? "Show" : "Hide";
-  auto& alert = makeAlert<QuorinAlert>(
-      verb,
-      "Would you like to " + platform::foundation::lowercased(verb) + " this tile (" + entry.name() + ")?",
-      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [this, entry, hidden](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    later([this, entry, hidden] {
-                      bool stored = false;
-                      if (entry.option && entry.option->screenOption != nullptr)
-                        stored = entry.option->screenOption->setIsHidden(!hidden).ok();
-                      else if (entry.folder != nullptr)
-                        stored = entry.folder->setIsHidden(!hidden).ok();
-                      if (!stored) log("error changing the visibility of " + entry.name());
-                      save();
-                      reloadOptions();
-                    });
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message(verb, "Would you like to " + platform::foundation::lowercased(verb) +
+                                              " this tile (" + entry.name() + ")?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [this, entry, hidden](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     later([this, entry, hidden] {
+                       bool stored = false;
+                       if (entry.option && entry.option->screenOption != nullptr)
+                         stored = entry.option->screenOption->setIsHidden(!hidden).ok();
+                       else if (entry.folder != nullptr)
+                         stored = entry.folder->setIsHidden(!hidden).ok();
+                       if (!stored) log("error changing the visibility of " + entry.name());
+                       save();
+                       reloadOptions();
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -512,45 +505,42 @@ void DMScreenMainCollectionVC::moveItemAt(platform::ui::CollectionView&, platfor
 
 void DMScreenMainCollectionVC::addPressed() {
   log("create new folder");
-  auto& alert = makeAlert<QuorinAlert>("Name", "What do you want to call your new folder?", std::nullopt,
-                                       QuorinAlertType::textfield, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setTextfield([this](std::optional<std::string> text) {
+  auto alert =
+      QuorinAlert::question("Name", "What do you want to call your new folder?", QuorinAlertType::textfield);
+  alert->setTextfield([this](std::optional<std::string> text) {
     log("new : " + text.value_or("nil"));
     if (!text || text->empty()) return;
     later([this, name = *text] { askFolderColor(name); });
   });
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [alert = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
-                    if (!alert) return;
-                    if (button == QuorinAlertButton::doubleIconRight) alert->dismissActions();
-                    alert->dismiss();
-                  });
-  alert.performDismissActions = true;
-  alert.dismissOnButtonPressed = false;
-  alert.allowBackgroundDismiss = false;
-  alert.show();
-  alert.startEditing();
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                   [alert = QPointer<QuorinAlert>(alert.get())](QuorinAlertButton button) {
+                     if (!alert) return;
+                     if (button == QuorinAlertButton::doubleIconRight) alert->dismissActions();
+                     alert->dismiss();
+                   });
+  alert->performDismissActions = true;
+  alert->dismissOnButtonPressed = false;
+  alert->allowBackgroundDismiss = false;
+  showAlert(std::move(alert)).startEditing();
 }
 
 void DMScreenMainCollectionVC::askFolderColor(const std::string& name) {
-  auto& alert = makeAlert<QuorinAlert>("Color", "What color would you like to associate with this folder?",
-                                       QuorinAlertType::collection, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setCollection(quorin_alert::QuorinAlertCollectionType{quorin_alert::QuorinAlertCollectionColors{}});
-  alert.set(QuorinAlertShape::padded);
-  alert.dismissOnButtonPressed = false;
-  alert.allowBackgroundDismiss = false;
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [this, name, alert = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
-                    if (!alert) return;
-                    if (button == QuorinAlertButton::doubleIconRight)
-                      createFolder(name, alert->getIntResult().value_or(0));
-                    alert->dismiss();
-                  });
-  alert.show();
+  auto alert = QuorinAlert::question("Color", "What color would you like to associate with this folder?",
+                                     QuorinAlertType::collection);
+  alert->setCollection(quorin_alert::QuorinAlertCollectionType{quorin_alert::QuorinAlertCollectionColors{}});
+  alert->set(QuorinAlertShape::padded);
+  alert->dismissOnButtonPressed = false;
+  alert->allowBackgroundDismiss = false;
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                   [this, name, alert = QPointer<QuorinAlert>(alert.get())](QuorinAlertButton button) {
+                     if (!alert) return;
+                     if (button == QuorinAlertButton::doubleIconRight)
+                       createFolder(name, alert->getIntResult().value_or(0));
+                     alert->dismiss();
+                   });
+  showAlert(std::move(alert));
 }
 
 void DMScreenMainCollectionVC::createFolder(const std::string& name, std::int64_t colorIndex) {
@@ -566,15 +556,13 @@ void DMScreenMainCollectionVC::createFolder(const std::string& name, std::int64_
 
 void DMScreenMainCollectionVC::addNewTilePressed() {
   view()->endEditing();
-  auto& alert =
-      makeAlert<QuorinAlert>("Create New", "What do you want to create?", QuorinAlertType::buttonList,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
+  auto alert = QuorinAlert::choice("Create New", "What do you want to create?");
+  alert->set(QuorinAlertShape::padded);
   std::vector<std::string> titles;
   for (const CreateRow& row : kCreateRows)
     titles.emplace_back(row.title);
-  alert.setButtonList(titles, std::nullopt);
-  alert.setButtonList(QuorinAlert::NumCompletion([this](std::optional<std::int64_t> index) {
+  alert->setButtonList(titles, std::nullopt);
+  alert->setButtonList(QuorinAlert::NumCompletion([this](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(kCreateRows)) return;
     const DnDSegue segue = kCreateRows[static_cast<std::size_t>(*index)].segue;
     later([this, segue] {
@@ -582,8 +570,8 @@ void DMScreenMainCollectionVC::addNewTilePressed() {
       performDeclaredSegue(segue);
     });
   }));
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
+  showAlert(std::move(alert));
 }
 
 void DMScreenMainCollectionVC::resetScreenButtonPressed() {
@@ -592,22 +580,18 @@ void DMScreenMainCollectionVC::resetScreenButtonPressed() {
   if (!viewContext().deleteObject(&screen).ok()) log("error deleting the main screen");
   save();
   reloadOptions();
-  auto& alert = makeAlert<QuorinAlert>("Reset", "You have reset the data for your main screen.",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
-  alert.show();
+  auto alert = QuorinAlert::message("Reset", "You have reset the data for your main screen.");
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
+  showAlert(std::move(alert));
   reloadOptions();
 }
 
 void DMScreenMainCollectionVC::resetCampaignScreen() {
-  auto& alert = makeAlert<QuorinAlert>("Reset",
-                                       "Are you sure you would like to reset your screen? This will set your "
-                                       "screen to the current state of your "
-                                       "main screen (the screen you can be reached from the campaign list)",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+  auto alert =
+      QuorinAlert::message("Reset", "Are you sure you would like to reset your screen? This will set your "
+                                    "screen to the current state of your "
+                                    "main screen (the screen you can be reached from the campaign list)");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     later([this] {
       log("right");
@@ -628,7 +612,7 @@ void DMScreenMainCollectionVC::resetCampaignScreen() {
       reloadOptions();
     });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void DMScreenMainCollectionVC::backButtonPressed() {

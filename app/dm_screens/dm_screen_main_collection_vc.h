@@ -158,8 +158,8 @@ private:
   std::vector<std::string> searchKeys_;
   /// The tiles' title font, read from the settings at each reload.
   std::optional<platform::graphics::Font> tileFont_;
-  platform::foundation::ObserverToken keyboardShowObserver_;
-  platform::foundation::ObserverToken keyboardHideObserver_;
+  platform::foundation::Observation keyboardShowObserver_;
+  platform::foundation::Observation keyboardHideObserver_;
   void openFolder(ScreenFolder& folder, platform::ui::CollectionViewCell* sender);
   void openOption(const UVLDMScreenOption& option, platform::ui::CollectionViewCell* sender);
   void openEncounterTable(const UVLDMScreenOption& option, platform::ui::CollectionViewCell* sender);

@@ -65,12 +65,10 @@ const std::array<AppLocationRow, 6>& appLocationRows() {
 // The image viewer's info button: the tile's description, "None" when it has none.
 void showAdditionalInformation(const std::optional<std::string>& text) {
   using namespace quorin_alert;
-  auto alert =
-      std::make_unique<QuorinAlert>("Additional Information", text.value_or("None"), QuorinAlertType::message,
-                                    QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::message("Additional Information", text.value_or("None"));
   alert->setButton(QuorinAlertButtonStyle::singleIcon, {},
                    {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, nullptr);
-  alert.release()->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 // The creator of each kind of the user's tiles, in the order a tile's entity is looked for.
@@ -351,12 +349,11 @@ DMScreenMainCollectionVC::folderEntryOpener(platform::ui::CollectionViewCell* se
       if (!leaves) return open(entry, cell.data());
       // Inside the editor a quick link only says where it leads.
       using namespace quorin_alert;
-      auto& alert = makeAlert<QuorinAlert>(
-          entry.name(), "This tile will take you to a specified location in the app",
-          QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-      alert.setButton(QuorinAlertButtonStyle::singleIcon, {},
-                      {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, nullptr);
-      alert.show();
+      auto alert =
+          QuorinAlert::message(entry.name(), "This tile will take you to a specified location in the app");
+      alert->setButton(QuorinAlertButtonStyle::singleIcon, {},
+                       {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, nullptr);
+      showAlert(std::move(alert));
     });
   };
 }

@@ -49,8 +49,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr Color kBackTint = Color::fromRgb255(112, 45, 158);
 
@@ -218,24 +216,18 @@ void MainTableVC::addObservers() {
   for (std::size_t index = 0; index < kinds.size(); ++index) {
     const Announcement kind = kinds[index];
     announcementObservers_[index] =
-        center.addObserver(std::string(kind.rawValue()), nullptr, [this, kind](const auto&) {
-          showAnnouncementAlert(kind, topMostController(*this));
-        });
+        center.observe(std::string(kind.rawValue()), nullptr,
+                       [this, kind](const auto&) { showAnnouncementAlert(kind, topMostController(*this)); });
   }
 }
 
 void MainTableVC::removeObservers() {
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  for (auto& token : announcementObservers_) {
-    if (token != platform::foundation::ObserverToken{}) center.removeObserver(token);
-    token = {};
-  }
+  for (auto& observation : announcementObservers_)
+    observation.reset();
 }
 
 bool MainTableVC::isObservingAnnouncements() const {
-  return std::ranges::any_of(announcementObservers_, [](const auto& token) {
-    return token != platform::foundation::ObserverToken{};
-  });
+  return std::ranges::any_of(announcementObservers_, &platform::foundation::Observation::isActive);
 }
 
 bool MainTableVC::isCampaignRow(std::int64_t row) const {
@@ -311,45 +303,41 @@ QuorinAlert& buildMenu(QuorinAlert& alert, const Menu& menu) {
 } // namespace
 
 void MainTableVC::showMainMenu() {
-  auto& alert = makeAlert<QuorinAlert>(kMainMenu.title, kMainMenu.subtitle, QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  buildMenu(alert, kMainMenu);
-  alert.dismissOnButtonPressed = true;
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice(kMainMenu.title, kMainMenu.subtitle);
+  buildMenu(*alert, kMainMenu);
+  alert->dismissOnButtonPressed = true;
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(kMainMenuSegues)) return;
     performDeclaredSegue(kMainMenuSegues.begin()[*index]);
   });
-  alert.setButton(kMainMenu.buttons, kMainMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                  [this](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::singleTextRightIconText)
-                      performSegue(segue::toSettingsFromMain);
-                  });
-  alert.show();
+  alert->setButton(kMainMenu.buttons, kMainMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                   [this](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::singleTextRightIconText)
+                       performSegue(segue::toSettingsFromMain);
+                   });
+  showAlert(std::move(alert));
 }
 
 void MainTableVC::showCreateMenu() {
-  auto& alert = makeAlert<QuorinAlert>(kCreateMenu.title, kCreateMenu.subtitle, QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  buildMenu(alert, kCreateMenu);
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice(kCreateMenu.title, kCreateMenu.subtitle);
+  buildMenu(*alert, kCreateMenu);
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (index == 0) later([this] { performSegue(segue::toNewCampaignCreation); });
     if (index == 1) later(showImportMenu);
   });
-  alert.setButton(kCreateMenu.buttons, kCreateMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                  [this](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::singleTextRightIconText) later(showImportMenu);
-                  });
-  alert.show();
+  alert->setButton(kCreateMenu.buttons, kCreateMenu.buttonTitles, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                   [this](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::singleTextRightIconText) later(showImportMenu);
+                   });
+  showAlert(std::move(alert));
 }
 
 void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
   Campaign* campaign = campaignAt(row);
   if (campaign == nullptr) return;
-  auto& alert =
-      makeAlert<QuorinAlert>(kCampaignMenu.title, kCampaignMenu.subtitle, QuorinAlertType::buttonList,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  buildMenu(alert, kCampaignMenu);
-  alert.setButtonList([this, campaign](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice(kCampaignMenu.title, kCampaignMenu.subtitle);
+  buildMenu(*alert, kCampaignMenu);
+  alert->setButtonList([this, campaign](std::optional<std::int64_t> index) {
     if (!index) return;
     const auto& find = [](const char* label) {
       return quorin::Quorin::actions().getIndexFor(label, kCampaignMenu.entries);
@@ -367,8 +355,8 @@ void MainTableVC::showCampaignDetailMenu(std::int64_t row) {
     }
   });
   // The overload with a completion also shows the button row; the cancel icon only closes.
-  alert.setButton(kCampaignMenu.buttons, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  alert->setButton(kCampaignMenu.buttons, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void MainTableVC::exportCampaign(Campaign* campaign) {
@@ -397,30 +385,27 @@ void MainTableVC::showSettingsWereReset(const std::filesystem::path& keptAs) {
 
 void MainTableVC::showMessage(const std::string& title, const std::string& message) {
   if (dismissMessageOnView_) std::exchange(dismissMessageOnView_, nullptr)();
-  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
-  dismissMessageOnView_ = [shown = QPointer<QuorinAlert>(&alert)] {
+  auto alert = QuorinAlert::message(title, message);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  auto& shown = showAlert(std::move(alert));
+  dismissMessageOnView_ = [shown = QPointer<QuorinAlert>(&shown)] {
     if (shown) shown->dismiss();
   };
 }
 
 void MainTableVC::confirmDelete(Campaign* campaign) {
-  auto& alert = makeAlert<QuorinAlert>("Delete", "Are you sure you want to delete this campaign?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [this, campaign](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    later([this, campaign] {
-                      StoreEdit edit("deleting a campaign");
-                      edit.change(campaign->context().deleteObject(campaign));
-                      edit.commit();
-                      reloadCampaigns();
-                    });
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this campaign?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [this, campaign](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     later([this, campaign] {
+                       StoreEdit edit("deleting a campaign");
+                       edit.change(campaign->context().deleteObject(campaign));
+                       edit.commit();
+                       reloadCampaigns();
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

@@ -96,7 +96,7 @@ private:
   /// The campaign a row shows; null for the add row.
   Campaign* campaignAt(std::int64_t row) const;
 
-  std::array<platform::foundation::ObserverToken, 4> announcementObservers_{};
+  std::array<platform::foundation::Observation, 4> announcementObservers_{};
 };
 
 } // namespace velmora

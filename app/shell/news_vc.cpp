@@ -198,19 +198,18 @@ void NewsVC::showJumpMenu() {
   std::vector<std::string> titles;
   for (std::size_t index = 0; index < vloPages->visibility.size() && index < pages.size(); ++index)
     if (vloPages->visibility[index]) titles.push_back(pages[index].title());
-  auto& alert = makeAlert<QuorinAlert>("Jump to...", "", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(titles, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
+  auto alert = QuorinAlert::choice("Jump to...", "");
+  alert->setButtonList(titles, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
   const auto last = static_cast<std::int64_t>(titles.size()) - 1;
-  alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Leave"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                  [this, last](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::singleTextRightIconText) vloPages->goTo(last);
-                  });
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Leave"},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this, last](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::singleTextRightIconText) vloPages->goTo(last);
+                   });
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (index) vloPages->goTo(*index);
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void NewsVC::VLOPagesButtonPressed(std::int64_t page, VLOPageButton type) {

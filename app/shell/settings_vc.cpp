@@ -39,8 +39,6 @@ using platform::ui::SwitchControl;
 using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButtonStyle;
-using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 constexpr double kHeaderHeight = 40;
@@ -243,20 +241,19 @@ void SettingsVC::compendiumCardTypeChanged(SwitchControl& toggle) {
 
 void SettingsVC::showFontSizeAlert() {
   log("update font size");
-  auto& alert = makeAlert<QuorinAlert>(
-      "Font Size", "You can adjust the size of the titles in your DM screen here.",
-      QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setTextfieldPreviousNum(currentFontSize());
-  alert.setTextfieldNumCompletion([this](std::optional<std::int64_t> size) {
+  auto alert =
+      QuorinAlert::question("Font Size", "You can adjust the size of the titles in your DM screen here.",
+                            QuorinAlertType::textfield);
+  alert->setTextfieldPreviousNum(currentFontSize());
+  alert->setTextfieldNumCompletion([this](std::optional<std::int64_t> size) {
     if (!size) return;
     const double points = *size;
     saveSetting(SettingsKey::optionFontSize, points);
     tileFontSize->setText(std::to_string(*size));
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.performDismissActions = true;
-  alert.show();
-  alert.startEditing();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  alert->performDismissActions = true;
+  showAlert(std::move(alert)).startEditing();
 }
 
 void SettingsVC::sendContactMail() {
@@ -288,11 +285,10 @@ void SettingsVC::mailFinished(const MailComposeOutcome& outcome) {
 }
 
 void SettingsVC::showMessage(const std::string& title, const std::string& subtitle) {
-  auto& alert = makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.dismissOnButtonPressed = true;
-  alert.show();
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  alert->dismissOnButtonPressed = true;
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

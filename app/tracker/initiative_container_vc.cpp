@@ -28,7 +28,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 struct MenuEntry {
@@ -132,42 +131,39 @@ void InitiativeContainerVC::addButtonPressed() {
 
 void InitiativeContainerVC::stopwatchPressed() {
   log("stopwatch pressed");
-  auto& alert = makeAlert<QuorinAlert>("Timer", "What would you like to set the combat timer to? (seconds)",
-                                       QuorinAlertType::textfield, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setTextfieldPreviousNum(session != nullptr ? session->time() : 0);
-  alert.setNumberPad(false, false);
-  alert.performDismissActions = true;
-  alert.dismissOnButtonPressed = false;
-  alert.setTextfieldNumCompletion([self = weak_from_this(), this](std::optional<std::int64_t> seconds) {
+  auto alert = QuorinAlert::question("Timer", "What would you like to set the combat timer to? (seconds)",
+                                     QuorinAlertType::textfield);
+  alert->setTextfieldPreviousNum(session != nullptr ? session->time() : 0);
+  alert->setNumberPad(false, false);
+  alert->performDismissActions = true;
+  alert->dismissOnButtonPressed = false;
+  alert->setTextfieldNumCompletion([self = weak_from_this(), this](std::optional<std::int64_t> seconds) {
     if (self.expired() || !seconds) return;
     log("new result : " + std::to_string(*seconds));
     if (tableDelegate) tableDelegate->combat().setCombatTime(*seconds);
     updateStopWatchTitle();
   });
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [&alert](QuorinAlertButton button) { confirmWithIcons(button, alert); });
-  alert.show();
-  alert.startEditing();
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                   [shown = alert.get()](QuorinAlertButton button) { confirmWithIcons(button, *shown); });
+  showAlert(std::move(alert)).startEditing();
 }
 
 void InitiativeContainerVC::menuPressed() {
   std::vector<std::string> texts;
   for (const MenuEntry& entry : kInitiativeContainerMenu)
     texts.emplace_back(entry.text);
-  auto& alert = makeAlert<QuorinAlert>("Menu", "What would you like to do?", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(texts, std::nullopt);
-  alert.setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> choice) {
+  auto alert = QuorinAlert::choice("Menu", "What would you like to do?");
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonList(texts, std::nullopt);
+  alert->setButtonList([self = weak_from_this(), this](std::optional<std::int64_t> choice) {
     later([self, this, choice] {
       if (self.expired() || !choice || *choice < 0 || *choice >= std::ssize(kInitiativeContainerMenu)) return;
       (this->*kInitiativeContainerMenu[static_cast<std::size_t>(*choice)].action)();
     });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  showAlert(std::move(alert));
 }
 
 void InitiativeContainerVC::nextTurnPressed() {
@@ -198,16 +194,15 @@ void InitiativeContainerVC::quickRollPressed() {
 
 void InitiativeContainerVC::confirm(const std::string& title, const std::string& subtitle,
                                     void (InitiativeContainerVC::*action)()) {
-  auto& alert = makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [self = weak_from_this(), this, action](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    later([self, this, action] {
-                      if (!self.expired()) (this->*action)();
-                    });
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [self = weak_from_this(), this, action](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     later([self, this, action] {
+                       if (!self.expired()) (this->*action)();
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 void InitiativeContainerVC::startNewRound() {

@@ -34,7 +34,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 constexpr Color kSelfGrey = Color::fromRgb255(150, 150, 150);
@@ -237,21 +236,18 @@ void InitiativeTrackerVC::leaveCombatPressed(std::size_t index) {
 
 QuorinAlert& InitiativeTrackerVC::confirm(const std::string& title, const std::string& subtitle,
                                           std::function<void()> yes) {
-  auto& alert = makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [yes = std::move(yes)](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::doubleTextRight) yes();
-                  });
-  alert.show();
-  return alert;
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [yes = std::move(yes)](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::doubleTextRight) yes();
+                   });
+  return showAlert(std::move(alert));
 }
 
 void InitiativeTrackerVC::showMessage(const std::string& title, const std::string& subtitle) {
-  auto& alert = makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.show();
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  showAlert(std::move(alert));
 }
 
 void InitiativeTrackerVC::promptNextTurn() {
@@ -269,10 +265,9 @@ void InitiativeTrackerVC::startNewRound() {
 }
 
 void InitiativeTrackerVC::showRowMenu(const InitiativeParticipantPtr& participant) {
-  auto& alert = makeAlert<QuorinAlert>("Menu", "What would you like to do?", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(std::vector<std::string>{"Toggle Status", "Details"}, std::nullopt);
-  alert.setButtonList([self = weak_from_this(), this, participant](std::optional<std::int64_t> choice) {
+  auto alert = QuorinAlert::choice("Menu", "What would you like to do?");
+  alert->setButtonList(std::vector<std::string>{"Toggle Status", "Details"}, std::nullopt);
+  alert->setButtonList([self = weak_from_this(), this, participant](std::optional<std::int64_t> choice) {
     later([self, this, participant, choice] {
       if (self.expired() || !choice) return;
       if (*choice == 1) return showParticipantAlert(participant);
@@ -282,8 +277,8 @@ void InitiativeTrackerVC::showRowMenu(const InitiativeParticipantPtr& participan
       }
     });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  showAlert(std::move(alert));
 }
 
 void InitiativeTrackerVC::promptLeaveCombat(const InitiativeParticipantPtr& participant) {
@@ -333,28 +328,27 @@ std::vector<std::string> InitiativeTrackerVC::attackTargetNames(const Initiative
 
 void InitiativeTrackerVC::chooseAttackTarget(const InitiativeParticipant* attacker,
                                              TargetCompletion completion) {
-  auto& alert = makeAlert<QuorinAlert>(
-      "Attacking...",
-      "Who is " + (attacker != nullptr ? attacker->name() : std::string("ERR")) + " going to attack?",
-      QuorinAlertType::buttonList, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(attackTargetNames(attacker), std::nullopt);
-  alert.setButtonList(quorin::trueArray(std::ssize(activeParticipants())));
+  auto alert = QuorinAlert::choice("Attacking...",
+                                   "Who is " + (attacker != nullptr ? attacker->name() : std::string("ERR")) +
+                                       " going to attack?");
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonList(attackTargetNames(attacker), std::nullopt);
+  alert->setButtonList(quorin::trueArray(std::ssize(activeParticipants())));
   std::vector<Color> colors;
   for (const auto& row : activeParticipants())
     colors.push_back(attacker != nullptr && isSameRow(*row, *attacker) ? kSelfGrey : colorOf(*row));
-  alert.setButtonList(colors, std::nullopt);
+  alert->setButtonList(colors, std::nullopt);
   // The chosen row's participant is taken now, so damage reaches it even if the list re-sorts.
-  alert.setButtonList([self = weak_from_this(), this, completion](std::optional<std::int64_t> choice) {
+  alert->setButtonList([self = weak_from_this(), this, completion](std::optional<std::int64_t> choice) {
     if (self.expired() || !choice || *choice < 0) return;
     const auto index = static_cast<std::size_t>(*choice);
     if (const auto target = participantAt(index)) completion(index, target);
   });
-  alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Just Roll"},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon()}, [completion](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::singleTextRightIconText) completion(0, nullptr);
-                  });
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Just Roll"},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon()}, [completion](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::singleTextRightIconText) completion(0, nullptr);
+                   });
+  showAlert(std::move(alert));
 }
 
 void InitiativeTrackerVC::applyDamage(std::int64_t amount, std::size_t index) {
@@ -379,13 +373,11 @@ void InitiativeTrackerVC::addButtonPressed() {
     rows.push_back(character->name().value_or("error"));
   for (const char* road : {"NPC", "Custom", "Encounter"})
     rows.emplace_back(road);
-  auto& alert = makeAlert<QuorinAlert>("Add New", "What would you like to add to your initiative?",
-                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(rows, std::nullopt);
+  auto alert = QuorinAlert::choice("Add New", "What would you like to add to your initiative?");
+  alert->setButtonList(rows, std::nullopt);
   const bool withCharacters = !characters.empty();
-  if (withCharacters) alert.set(QuorinAlertShape::padded);
-  alert.setButtonList([self = weak_from_this(), this, characters](std::optional<std::int64_t> choice) {
+  if (withCharacters) alert->set(QuorinAlertShape::padded);
+  alert->setButtonList([self = weak_from_this(), this, characters](std::optional<std::int64_t> choice) {
     if (self.expired() || !choice || *choice < 0) return;
     const auto k = std::ssize(characters);
     const bool named = k > 0;
@@ -407,8 +399,8 @@ void InitiativeTrackerVC::addButtonPressed() {
       addEncounter();
     }
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  showAlert(std::move(alert));
 }
 
 void InitiativeTrackerVC::addCharacterChosen(CampaignCharacter& character) {
@@ -466,31 +458,28 @@ void InitiativeTrackerVC::addNPC() {
 }
 
 void InitiativeTrackerVC::askGrouping(const std::shared_ptr<UVLMonster>& monster) {
-  auto& alert =
-      makeAlert<QuorinAlert>("Grouped", "Do you want these NPC's to be grouped?", QuorinAlertType::message,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [self = weak_from_this(), this, monster](QuorinAlertButton button) {
-                    later([self, this, monster, button] {
-                      if (self.expired()) return;
-                      const bool grouped = button == QuorinAlertButton::doubleTextRight;
-                      if (!grouped && button != QuorinAlertButton::doubleTextLeft) return;
-                      log(grouped ? "right" : "left");
-                      askCount(monster, grouped);
-                    });
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message("Grouped", "Do you want these NPC's to be grouped?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [self = weak_from_this(), this, monster](QuorinAlertButton button) {
+                     later([self, this, monster, button] {
+                       if (self.expired()) return;
+                       const bool grouped = button == QuorinAlertButton::doubleTextRight;
+                       if (!grouped && button != QuorinAlertButton::doubleTextLeft) return;
+                       log(grouped ? "right" : "left");
+                       askCount(monster, grouped);
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 void InitiativeTrackerVC::askCount(const std::shared_ptr<UVLMonster>& monster, bool grouped) {
-  auto& alert = makeAlert<QuorinAlert>("Count", "How many " + monster->name() + " do you want to add?",
-                                       QuorinAlertType::textfield, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setNumberPad(false, false);
-  alert.emptyProtection = true;
-  alert.dismissOnButtonPressed = false;
-  alert.performDismissActions = true;
-  alert.setTextfieldNumCompletion(
+  auto alert = QuorinAlert::question("Count", "How many " + monster->name() + " do you want to add?",
+                                     QuorinAlertType::textfield);
+  alert->setNumberPad(false, false);
+  alert->emptyProtection = true;
+  alert->dismissOnButtonPressed = false;
+  alert->performDismissActions = true;
+  alert->setTextfieldNumCompletion(
       [self = weak_from_this(), this, monster, grouped](std::optional<std::int64_t> count) {
         if (self.expired() || !count || *count < 1) return;
         if (*count > InitiativeCombat::kMostMonsters)
@@ -502,18 +491,15 @@ void InitiativeTrackerVC::askCount(const std::shared_ptr<UVLMonster>& monster, b
           showChanges();
         });
       });
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [&alert](QuorinAlertButton button) { confirmWithIcons(button, alert); });
-  alert.show();
-  alert.startEditing();
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                   [shown = alert.get()](QuorinAlertButton button) { confirmWithIcons(button, *shown); });
+  showAlert(std::move(alert)).startEditing();
 }
 
 void InitiativeTrackerVC::askHitPoints(std::function<void(InitiativeCombat::HitPoints)> chosen) {
-  auto& alert = makeAlert<QuorinAlert>("Hit Points", "Would you like to use average hp or roll?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(
+  auto alert = QuorinAlert::message("Hit Points", "Would you like to use average hp or roll?");
+  alert->setButton(
       QuorinAlertButtonStyle::doubleText, {"Average", "Roll"}, {},
       [self = weak_from_this(), chosen = std::move(chosen)](QuorinAlertButton button) {
         if (button != QuorinAlertButton::doubleTextLeft && button != QuorinAlertButton::doubleTextRight)
@@ -523,7 +509,7 @@ void InitiativeTrackerVC::askHitPoints(std::function<void(InitiativeCombat::HitP
                                                               : InitiativeCombat::HitPoints::average);
         });
       });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void InitiativeTrackerVC::addEncounter() {

@@ -34,15 +34,7 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 using InitiativeAlertSelf = QPointer<NVLInitiativeAlert>;
-
-QuorinAlert& reportAlert(const std::string& title, const std::string& text) {
-  auto alert = std::make_unique<QuorinAlert>(title, text, QuorinAlertType::message, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
-  return *alert.release(); // its host owns it once shown
-}
 
 } // namespace
 
@@ -59,7 +51,7 @@ NVLInitiativeAlert::NVLInitiativeAlert(InitiativeParticipantPtr participant)
   editor = &add<VLInitiativeCustomAlertView>(Rect{0, frame().height(), frame().width(), frame().height()});
   editor->delegate = this;
   auto& singleton = quorin::ViewTransitionSingleton::shared();
-  transitionObserver_ = singleton.notificationCenter().addObserver(
+  transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr,
       [self = InitiativeAlertSelf(this)](const platform::foundation::Notification&) {
         platform::ui::MainQueue::main().async([self] {
@@ -71,7 +63,6 @@ NVLInitiativeAlert::NVLInitiativeAlert(InitiativeParticipantPtr participant)
 
 NVLInitiativeAlert::~NVLInitiativeAlert() {
   log("deinit NVLInitiativeAlert");
-  quorin::ViewTransitionSingleton::shared().notificationCenter().removeObserver(transitionObserver_);
 }
 
 void NVLInitiativeAlert::show() {
@@ -232,10 +223,7 @@ void NVLInitiativeAlert::showAttackList() {
   std::vector<std::string> names;
   for (const auto& action : actions)
     names.push_back(action.name());
-  auto& list =
-      *std::make_unique<QuorinAlert>("Attacks", "What would you like to roll?", QuorinAlertType::buttonList,
-                                     QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt)
-           .release();
+  auto& list = *QuorinAlert::choice("Attacks", "What would you like to roll?").release();
   list.set(QuorinAlertShape::padded);
   list.setButtonList(names, std::nullopt);
   list.dismissOnButtonPressed = false;
@@ -270,23 +258,23 @@ void NVLInitiativeAlert::resolveAttack(const quorin::VLMonsterAction& action,
   log(outcome.hit ? "hit" : "miss");
   if (outcome.hit)
     if (const auto tracker = delegate.lock()) tracker->applyDamage(outcome.damage, index);
-  QuorinAlert& report = reportAlert(action.name(), outcome.report);
-  report.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                   [&report](QuorinAlertButton) { report.dismiss(); });
-  report.show();
+  auto report = QuorinAlert::message(action.name(), outcome.report);
+  report->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                    [shown = report.get()](QuorinAlertButton) { shown->dismiss(); });
+  QuorinAlert::present(std::move(report));
 }
 
 void NVLInitiativeAlert::showRollSummary(const quorin::VLMonsterAction& action) {
-  QuorinAlert& summary = reportAlert(action.name(), rollSummary(action.attack()->rollBoth()));
-  summary.dismissOnButtonPressed = false;
-  summary.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::reset).icon()},
-                    [&summary, action](QuorinAlertButton button) {
-                      if (button == QuorinAlertButton::doubleIconLeft) return summary.dismiss();
-                      if (button == QuorinAlertButton::doubleIconRight)
-                        summary.set(action.name(), rollSummary(action.attack()->rollBoth()));
-                    });
-  summary.show();
+  auto summary = QuorinAlert::message(action.name(), rollSummary(action.attack()->rollBoth()));
+  summary->dismissOnButtonPressed = false;
+  summary->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                     {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::reset).icon()},
+                     [shown = summary.get(), action](QuorinAlertButton button) {
+                       if (button == QuorinAlertButton::doubleIconLeft) return shown->dismiss();
+                       if (button == QuorinAlertButton::doubleIconRight)
+                         shown->set(action.name(), rollSummary(action.attack()->rollBoth()));
+                     });
+  QuorinAlert::present(std::move(summary));
 }
 
 } // namespace velmora

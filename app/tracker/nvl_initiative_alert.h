@@ -72,7 +72,7 @@ private:
   void showRollSummary(const quorin::VLMonsterAction& action);
   void viewDidTransition();
 
-  platform::foundation::ObserverToken transitionObserver_;
+  platform::foundation::Observation transitionObserver_;
   bool dismissed_ = false;
 };
 

@@ -85,16 +85,16 @@ std::string monsterActionJoined(const std::vector<std::string>& parts, const std
   return text;
 }
 
+using Card = QPointer<NVLMonsterActionAlert>;
+
 /// A square, light prompt with one cancel icon that answers when it closes.
-QuorinAlert* textPrompt(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
-  auto* prompt =
-      new QuorinAlert(title, subtitle, type, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+std::unique_ptr<QuorinAlert> textPrompt(const std::string& title, const std::string& subtitle,
+                                        QuorinAlertType type) {
+  auto prompt = QuorinAlert::question(title, subtitle, type);
   prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, {});
   prompt->performDismissActions = true;
   return prompt;
 }
-
-using Card = QPointer<NVLMonsterActionAlert>;
 
 } // namespace
 
@@ -263,8 +263,7 @@ void NVLMonsterActionAlert::updateTargetRow() {
 }
 
 void NVLMonsterActionAlert::editName() {
-  QuorinAlert* prompt =
-      textPrompt("Name", "What is the name of this monster action?", QuorinAlertType::textfield);
+  auto prompt = textPrompt("Name", "What is the name of this monster action?", QuorinAlertType::textfield);
   prompt->setTextfield(std::optional<std::string>(tempName));
   prompt->setTextfield(
       std::function<void(std::optional<std::string>)>([card = Card(this)](std::optional<std::string> text) {
@@ -273,17 +272,15 @@ void NVLMonsterActionAlert::editName() {
           card.updateRow(kNameRow, vle::simpleDictContent("Name", card.tempName));
         });
       }));
-  prompt->showUsing(parentOrTop());
-  prompt->startEditing();
+  QuorinAlert::present(std::move(prompt), parentOrTop()).startEditing();
 }
 
 void NVLMonsterActionAlert::editReachOrRange(std::int64_t which) {
   if (which != 0 && which != 1) return;
   const bool reach = which == 0;
-  QuorinAlert* prompt =
-      textPrompt(reach ? "Reach" : "Range",
-                 reach ? "What is the reach of this attack?" : "What is the range of this attack?",
-                 QuorinAlertType::textfield);
+  auto prompt = textPrompt(reach ? "Reach" : "Range",
+                           reach ? "What is the reach of this attack?" : "What is the range of this attack?",
+                           QuorinAlertType::textfield);
   prompt->setTextfield(std::optional<std::string>(reach ? tempReach : tempRange));
   prompt->setTextfield(std::function<void(std::optional<std::string>)>(
       [card = Card(this), reach](std::optional<std::string> text) {
@@ -292,12 +289,11 @@ void NVLMonsterActionAlert::editReachOrRange(std::int64_t which) {
           card.view->sheet->updateKeyContent(0, card.reachRangeContent(), kReachRangeRow, false, true);
         });
       }));
-  prompt->showUsing(parentOrTop());
-  prompt->startEditing();
+  QuorinAlert::present(std::move(prompt), parentOrTop()).startEditing();
 }
 
 void NVLMonsterActionAlert::editExtraInfo() {
-  QuorinAlert* prompt =
+  auto prompt =
       textPrompt("Additional Info.", "Does this ability have any more effects?", QuorinAlertType::textview);
   prompt->setTextview(std::optional<std::string>(tempExtraInfo));
   prompt->setTextview(
@@ -307,8 +303,7 @@ void NVLMonsterActionAlert::editExtraInfo() {
           card.updateRow(kExtraInfoRow, vle::simpleDictContent("Extra Info.", card.tempExtraInfo));
         });
       }));
-  prompt->showUsing(parentOrTop());
-  prompt->startEditing();
+  QuorinAlert::present(std::move(prompt), parentOrTop()).startEditing();
 }
 
 void NVLMonsterActionAlert::editAttackType() {
@@ -317,7 +312,7 @@ void NVLMonsterActionAlert::editAttackType() {
     names.push_back(type.proper());
   std::optional<std::vector<std::string>> chosen;
   if (tempAttackType) chosen = std::vector<std::string>{tempAttackType->proper()};
-  auto* list = new quorin_alert::QuorinButtonListAlert(
+  auto list = std::make_unique<quorin_alert::QuorinButtonListAlert>(
       "Attack Style", "What kind of attack is this?", quorin_alert::QuorinButtonListAlert::Pick{1},
       std::move(names), std::move(chosen), std::nullopt,
       [card = Card(this)](const std::vector<std::string>& picked) {
@@ -329,11 +324,11 @@ void NVLMonsterActionAlert::editAttackType() {
           card.updateTypeRow();
         });
       });
-  list->showUsing(parentOrTop());
+  quorin_alert::QuorinAlert::present(std::move(list), parentOrTop());
 }
 
 void NVLMonsterActionAlert::editToHit() {
-  auto* picker = new QuorinAlert(
+  auto picker = std::make_unique<QuorinAlert>(
       "To-Hit", "What attack bonus does this monster get to add to their attack roll?",
       QuorinAlert::IntArrayCompletion([card = Card(this)](const std::vector<std::int64_t>& rows) {
         if (rows.size() != 1) {
@@ -351,7 +346,7 @@ void NVLMonsterActionAlert::editToHit() {
   picker->setPicker(std::vector<std::int64_t>{(offered ? tempToHit : 0) - kLowestToHit});
   picker->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, {});
   picker->performDismissActions = true;
-  picker->showUsing(parentOrTop());
+  QuorinAlert::present(std::move(picker), parentOrTop());
 }
 
 void NVLMonsterActionAlert::addDice(bool thenEditDamage) {
@@ -376,10 +371,9 @@ void NVLMonsterActionAlert::editDamage() {
 }
 
 void NVLMonsterActionAlert::showDamageList() {
-  auto* list = new QuorinAlert("Damage", "How much damage does this attack do? Press a dice to remove it.",
-                               QuorinAlertType::buttonList, QuorinAlertShape::square, QuorinAlertTheme::light,
-                               std::nullopt);
-  QPointer<QuorinAlert> shownList(list);
+  auto list =
+      QuorinAlert::choice("Damage", "How much damage does this attack do? Press a dice to remove it.");
+  QPointer<QuorinAlert> shownList(list.get());
   const auto refill = [shownList](NVLMonsterActionAlert& card) {
     card.updateRow(kDamageRow, card.damageContent());
     if (!shownList) return;
@@ -416,17 +410,16 @@ void NVLMonsterActionAlert::showDamageList() {
                       });
                     });
                   });
-  list->showUsing(parentOrTop());
+  QuorinAlert::present(std::move(list), parentOrTop());
 }
 
 bool NVLMonsterActionAlert::validate() {
   const auto [action, error] = currentAction();
   if (!error) return true;
   platform::foundation::log("error");
-  auto* message = new QuorinAlert("Error", kErrorLead + *error, std::nullopt, QuorinAlertType::message,
-                                  QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto message = QuorinAlert::message("Error", kErrorLead + *error);
   message->setButton(QuorinAlertButtonStyle::singleIcon, {}, {cancelIcon()}, {});
-  message->showUsing(parentOrTop());
+  QuorinAlert::present(std::move(message), parentOrTop());
   return false;
 }
 

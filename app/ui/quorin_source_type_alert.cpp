@@ -17,11 +17,9 @@ namespace {
 const std::vector<std::string> kTitles{"Official", "Unearthed Arcana", "Homebrew", "Quorin"};
 
 void tellAdminsOnly() {
-  auto* message = new quorin_alert::QuorinAlert(
-      QuorinSourceTypeAlert::kPermissionsTitle, QuorinSourceTypeAlert::kPermissionsMessage, std::nullopt,
-      quorin_alert::QuorinAlertType::message, quorin_alert::QuorinAlertShape::square,
-      quorin_alert::QuorinAlertTheme::light, std::nullopt);
-  message->show(); // owned by its host once shown
+  auto message = quorin_alert::QuorinAlert::message(QuorinSourceTypeAlert::kPermissionsTitle,
+                                                    QuorinSourceTypeAlert::kPermissionsMessage);
+  quorin_alert::QuorinAlert::present(std::move(message)); // owned by its host once shown
 }
 
 } // namespace

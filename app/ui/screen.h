@@ -52,6 +52,13 @@ public:
     return topMostController(*this).view()->template add<Alert>(std::forward<Args>(args)...);
   }
 
+  /// Shows `alert` (a `QuorinAlert` from its entry points, or a card) over the top-most controller
+  /// and gives it to that host; it frees itself once it has left.
+  template <class Alert>
+  Alert& showAlert(std::unique_ptr<Alert> alert) {
+    return Alert::present(std::move(alert), &topMostController(*this));
+  }
+
   /// Runs `work` at a later turn of the main queue while the screen still exists (the work that
   /// follows an alert's choice).
   void later(std::function<void()> work) { laterWhileAlive(this->weak_from_this(), std::move(work)); }

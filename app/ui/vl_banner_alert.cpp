@@ -35,16 +35,14 @@ VLBannerAlert::VLBannerAlert(Rect frame)
       std::make_shared<platform::ui::BackdropTapGestureRecognizer>([self](auto&) {
         if (self) self->didTappedOnBackgroundView();
       }));
-  keyboardObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  keyboardObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       platform::ui::KeyboardNotifications::willHideNotification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->keyboardWillHide();
       });
 }
 
-VLBannerAlert::~VLBannerAlert() {
-  platform::foundation::NotificationCenter::defaultCenter().removeObserver(keyboardObserver_);
-}
+VLBannerAlert::~VLBannerAlert() = default;
 
 void VLBannerAlert::rotated() {
   const Rect screen = platform::ui::Device::current().screenBounds();

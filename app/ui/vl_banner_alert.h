@@ -41,7 +41,7 @@ public:
   void dismiss(bool animated);
 
 private:
-  platform::foundation::ObserverToken keyboardObserver_{};
+  platform::foundation::Observation keyboardObserver_{};
   bool dismissing_ = false;
 };
 

@@ -56,7 +56,7 @@ MLButtonList::MLButtonList(platform::graphics::Rect frame) : View(frame) {
   collectionView->setCollectionViewLayout(layout_, false);
   collectionView->setClipsToBounds(false);
   QPointer<MLButtonList> self = this;
-  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       ViewTransitionSingleton::shared().notification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->ViewDidTransitionRectToSize();
@@ -65,7 +65,6 @@ MLButtonList::MLButtonList(platform::graphics::Rect frame) : View(frame) {
 }
 
 MLButtonList::~MLButtonList() {
-  platform::foundation::NotificationCenter::defaultCenter().removeObserver(transitionObserver_);
   layout_->delegate = nullptr;
   collectionView->setDataSource(nullptr);
   collectionView->setDelegate(nullptr);

@@ -98,7 +98,7 @@ private:
   std::optional<platform::graphics::Color> baseColor_ = kDefaultTagColor;
   std::optional<std::vector<platform::graphics::Color>> colors_ = std::vector<platform::graphics::Color>{};
   std::shared_ptr<QuorinCellLayout> layout_;
-  platform::foundation::ObserverToken transitionObserver_;
+  platform::foundation::Observation transitionObserver_;
   bool hasHiddenOptionsFlag_ = false;
 };
 

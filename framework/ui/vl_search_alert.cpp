@@ -87,10 +87,6 @@ VLSearchAlert::VLSearchAlert(std::vector<std::string> values, std::optional<Stat
 }
 
 VLSearchAlert::~VLSearchAlert() {
-  auto& center = NotificationCenter::defaultCenter();
-  if (transitionObserver_.isValid()) center.removeObserver(transitionObserver_);
-  for (const auto& token : keyboardObservers_)
-    center.removeObserver(token);
   platform::ui::Appearance::current().removeObserver(appearanceObserver_);
   // The body outlives this part of the alert; its table and bar must not call back into it.
   view->table->setDataSource(nullptr);
@@ -131,20 +127,20 @@ void VLSearchAlert::observeNotifications() {
   QPointer<VLSearchAlert> self = this;
   const auto alive = WeakOwner::whileAlive([self] { return !self.isNull(); });
   if (hasKeyboard) {
-    keyboardObservers_.push_back(center.addObserver(
+    keyboardObservers_.push_back(center.observe(
         platform::ui::KeyboardNotifications::willShowNotification, nullptr,
         [self](const platform::foundation::Notification& notification) {
           if (self) self->keyboardWillShow(notification);
         },
         alive));
-    keyboardObservers_.push_back(center.addObserver(
+    keyboardObservers_.push_back(center.observe(
         platform::ui::KeyboardNotifications::willHideNotification, nullptr,
         [self](const platform::foundation::Notification&) {
           if (self) self->keyboardWillHide();
         },
         alive));
   }
-  transitionObserver_ = center.addObserver(
+  transitionObserver_ = center.observe(
       ViewTransitionSingleton::shared().notification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->ViewDidTransitionRectToSize();

@@ -224,8 +224,8 @@ private:
   std::vector<VLSearchAlertItem> items_;
   std::vector<VLSearchAlertItem> filteredItems_;
   QPointer<VLLoading> loader_;
-  platform::foundation::ObserverToken transitionObserver_;
-  std::vector<platform::foundation::ObserverToken> keyboardObservers_;
+  platform::foundation::Observation transitionObserver_;
+  std::vector<platform::foundation::Observation> keyboardObservers_;
   platform::ui::Appearance::ObserverId appearanceObserver_ = 0;
 };
 

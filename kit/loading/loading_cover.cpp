@@ -52,10 +52,7 @@ LoadingCover::LoadingCover(Rect frame) : View(frame), icon(loadingBuild().icon()
   commonInit();
 }
 
-LoadingCover::~LoadingCover() {
-  if (transitionObserver_.isValid())
-    platform::foundation::NotificationCenter::defaultCenter().removeObserver(transitionObserver_);
-}
+LoadingCover::~LoadingCover() = default;
 
 // The card with its spinner, labels, centre icon and Done button.
 void LoadingCover::buildCard() {
@@ -88,7 +85,7 @@ void LoadingCover::commonInit() {
   setHidden(true);
   loader->setStyle(platform::ui::ActivityIndicator::Style::large);
   QPointer<LoadingCover> self = this;
-  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       ViewTransitionSingleton::shared().notification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->centerInSuperview();

@@ -75,7 +75,7 @@ private:
   void fadeDoneControls(double alpha, double duration);
   void showLoadingElements();
 
-  platform::foundation::ObserverToken transitionObserver_;
+  platform::foundation::Observation transitionObserver_;
   bool isLoading_ = false;
 };
 

@@ -5,6 +5,23 @@
 
 namespace platform::foundation {
 
+Observation::Observation(Observation&& other) noexcept
+    : center_(std::exchange(other.center_, nullptr)), token_(std::exchange(other.token_, {})) {}
+
+Observation& Observation::operator=(Observation&& other) noexcept {
+  if (this != &other) {
+    reset();
+    center_ = std::exchange(other.center_, nullptr);
+    token_ = std::exchange(other.token_, {});
+  }
+  return *this;
+}
+
+void Observation::reset() {
+  if (center_ == nullptr) return;
+  std::exchange(center_, nullptr)->removeObserver(std::exchange(token_, {}));
+}
+
 WeakOwner WeakOwner::whileAlive(std::function<bool()> isAlive) {
   WeakOwner owner;
   owner.isAlive_ = std::move(isAlive);
@@ -29,6 +46,11 @@ ObserverToken NotificationCenter::addObserver(std::string name, const void* send
   observers_.push_back(std::make_shared<Observer>(
       Observer{id, std::move(name), sender, std::move(handler), std::move(owner)}));
   return ObserverToken(id);
+}
+
+Observation NotificationCenter::observe(std::string name, const void* sender, Handler handler,
+                                        WeakOwner owner) {
+  return {*this, addObserver(std::move(name), sender, std::move(handler), std::move(owner))};
 }
 
 void NotificationCenter::removeObserver(const ObserverToken& token) {

@@ -39,6 +39,32 @@ private:
   std::uint64_t id_ = 0;
 };
 
+class NotificationCenter;
+
+/// An observation that ends when its handle goes. The owner keeps the handle as a member (or in a
+/// list of them), so its observer is removed with it and no destructor removes it by hand. The
+/// handle must not outlive its centre; the centres of the program live as long as the process.
+class Observation {
+public:
+  /// Observes nothing.
+  Observation() = default;
+  Observation(NotificationCenter& center, ObserverToken token) : center_(&center), token_(token) {}
+  Observation(const Observation&) = delete;
+  Observation& operator=(const Observation&) = delete;
+  Observation(Observation&& other) noexcept;
+  /// Ends this observation and takes over `other`'s.
+  Observation& operator=(Observation&& other) noexcept;
+  ~Observation() { reset(); }
+
+  /// Ends the observation now; nothing when it has ended already.
+  void reset();
+  bool isActive() const { return center_ != nullptr; }
+
+private:
+  NotificationCenter* center_ = nullptr;
+  ObserverToken token_;
+};
+
 /// Who an observer belongs to, held weakly: once the owner is gone its observer is never called
 /// again and is dropped. A default owner is always alive (the observer lives until removed).
 class WeakOwner {
@@ -72,6 +98,9 @@ public:
   /// Calls `handler` for every notification named `name` (an empty name: every name) whose sender
   /// is `sender` (null: any sender), until the token is removed or `owner` is gone.
   ObserverToken addObserver(std::string name, const void* sender, Handler handler, WeakOwner owner = {});
+  /// As `addObserver`, until the returned handle goes.
+  [[nodiscard]] Observation observe(std::string name, const void* sender, Handler handler,
+                                    WeakOwner owner = {});
   /// Ends the observation; a token that names no current observer is ignored.
   void removeObserver(const ObserverToken& token);
 

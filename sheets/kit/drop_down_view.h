@@ -175,7 +175,7 @@ private:
   /// Single-line layout: each section's title label, the first arranged view of its label stack.
   std::vector<PaddedLabel*> titleLabels_;
   DropDownVariant variant_;
-  platform::foundation::ObserverToken rotationObserver_;
+  platform::foundation::Observation rotationObserver_;
 };
 
 } // namespace vle

@@ -350,7 +350,7 @@ void NewCreateCampaignVC::pressedDay(std::int64_t day) {
 }
 
 void NewCreateCampaignVC::promptCustomAdventureName() {
-  auto& alert = makeAlert<QuorinAlert>(
+  auto alert = std::make_unique<QuorinAlert>(
       "Custom", "What is the name of your custom adventure?", draft.tempCustomAdventureName.value_or(""),
       [this](const std::string& text) {
         later([this, text] {
@@ -361,9 +361,8 @@ void NewCreateCampaignVC::promptCustomAdventureName() {
         });
       },
       QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.performDismissActions = true;
-  alert.show();
-  alert.startEditing();
+  alert->performDismissActions = true;
+  showAlert(std::move(alert)).startEditing();
 }
 
 void NewCreateCampaignVC::importCharacter(const std::filesystem::path& file) {
@@ -409,10 +408,9 @@ void NewCreateCampaignVC::VLOIconPickerPaneSelected(std::int64_t index) {
 }
 
 void NewCreateCampaignVC::showMessage(const std::string& title, const std::string& message) {
-  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  auto alert = QuorinAlert::message(title, message);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void NewCreateCampaignVC::VLOPagesMenuPressed() {
@@ -424,33 +422,30 @@ void NewCreateCampaignVC::showJumpMenu() {
   std::vector<std::string> titles;
   for (std::size_t index = 0; index < kPages.size(); ++index)
     if (vloPages->visibility[index]) titles.push_back(kPages[index].title);
-  auto& alert = makeAlert<QuorinAlert>("Jump to...", "", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(titles, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
+  auto alert = QuorinAlert::choice("Jump to...", "");
+  alert->setButtonList(titles, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
   const std::int64_t last = std::ssize(titles) - 1;
-  alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Review"},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this, last](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::singleTextRightIconText) vloPages->goTo(last);
-                  });
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Review"},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this, last](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::singleTextRightIconText) vloPages->goTo(last);
+                   });
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (index) vloPages->goTo(*index);
   });
-  alert.dismissOnButtonPressed = true;
-  alert.show();
+  alert->dismissOnButtonPressed = true;
+  showAlert(std::move(alert));
 }
 
 void NewCreateCampaignVC::showExitAlert() {
-  auto& alert = makeAlert<QuorinAlert>("Exiting", "Are you sure you want to leave custom Campaign creation?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+  auto alert = QuorinAlert::message("Exiting", "Are you sure you want to leave custom Campaign creation?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     log("right");
     later([this] { performSegue(segue::unwindToMain); });
   });
-  alert.dismissOnButtonPressed = true;
-  alert.show();
+  alert->dismissOnButtonPressed = true;
+  showAlert(std::move(alert));
 }
 
 void NewCreateCampaignVC::validateAndSave() {

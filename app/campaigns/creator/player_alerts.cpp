@@ -22,7 +22,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 using Page = CCampaignPages::Case;
 using Boxes = std::shared_ptr<PlayerBoxes>;
@@ -57,96 +56,92 @@ void NewCreateCampaignVC::showEditPlayerAlert(std::int64_t row) {
 void NewCreateCampaignVC::showPlayerAlert(const std::string& title, const std::string& subtitle,
                                           std::shared_ptr<PlayerBoxes> boxes,
                                           std::optional<std::int64_t> row) {
-  auto& alert = makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::choice(title, subtitle);
   const std::vector<std::string> firstRows =
       row ? std::vector<std::string>{"Name - " + boxes->name, "Icon ✅", "Color ✅"}
           : std::vector<std::string>{"Name", "Icon - ❌", "Color - ❌"};
-  alert.setButtonList(firstRows, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  const PlayerAlert self(&alert);
-  alert.setButtonList([this, self, boxes](std::optional<std::int64_t> index) {
+  alert->setButtonList(firstRows, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
+  const PlayerAlert self(alert.get());
+  alert->setButtonList([this, self, boxes](std::optional<std::int64_t> index) {
     if (!index) return;
     if (*index == 0) return promptPlayerName(self, boxes);
     if (*index == 1 || *index == 2) promptPlayerLook(self, boxes, *index == 1);
   });
-  alert.setButtonListAutomaticallyTogglesState(false);
-  alert.setButtonListIsCounting(false);
-  alert.dismissOnButtonPressed = false;
+  alert->setButtonListAutomaticallyTogglesState(false);
+  alert->setButtonListIsCounting(false);
+  alert->dismissOnButtonPressed = false;
   const ZiVUzeri left = row ? ZiVUzeri::trash : ZiVUzeri::cancel;
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(left).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                  [this, self, boxes, row](QuorinAlertButton button) {
-                    later([this, self, boxes, row, button] {
-                      if (button == QuorinAlertButton::doubleIconLeft && row)
-                        return confirmDeletePlayer(self, *row);
-                      if (button == QuorinAlertButton::doubleIconLeft) {
-                        if (self) self->dismiss();
-                        return;
-                      }
-                      if (button == QuorinAlertButton::doubleIconRight) savePlayer(self, *boxes, row);
-                    });
-                  });
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {ZiVUzeri(left).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                   [this, self, boxes, row](QuorinAlertButton button) {
+                     later([this, self, boxes, row, button] {
+                       if (button == QuorinAlertButton::doubleIconLeft && row)
+                         return confirmDeletePlayer(self, *row);
+                       if (button == QuorinAlertButton::doubleIconLeft) {
+                         if (self) self->dismiss();
+                         return;
+                       }
+                       if (button == QuorinAlertButton::doubleIconRight) savePlayer(self, *boxes, row);
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 void NewCreateCampaignVC::promptPlayerName(const QPointer<QuorinAlert>& playerAlert,
                                            const std::shared_ptr<PlayerBoxes>& boxes) {
-  auto& prompt = makeAlert<QuorinAlert>("Name", "What is your player's name?", QuorinAlertType::textfield,
-                                        QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  prompt.setTextfield(std::optional<std::string>(boxes->name));
-  prompt.setTextfield([playerAlert, boxes](std::optional<std::string> text) {
+  auto prompt = QuorinAlert::question("Name", "What is your player's name?", QuorinAlertType::textfield);
+  prompt->setTextfield(std::optional<std::string>(boxes->name));
+  prompt->setTextfield([playerAlert, boxes](std::optional<std::string> text) {
     log("new : " + text.value_or("nil"));
     if (!text) return;
     boxes->name = *text;
     rewriteRows(playerAlert, *boxes);
   });
-  prompt.performDismissActions = true;
-  prompt.dismissOnButtonPressed = false;
+  prompt->performDismissActions = true;
+  prompt->dismissOnButtonPressed = false;
   // The checkmark hands the name over; the cancel icon keeps the previous one.
-  prompt.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
-                   [self = QPointer<QuorinAlert>(&prompt)](QuorinAlertButton button) {
-                     if (!self) return;
-                     if (button == QuorinAlertButton::doubleIconRight) {
-                       log("right");
-                       self->dismissActions();
-                     }
-                     self->performDismissActions = false;
-                     self->dismiss();
-                   });
-  prompt.show();
-  prompt.startEditing();
+  prompt->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()},
+                    [self = QPointer<QuorinAlert>(prompt.get())](QuorinAlertButton button) {
+                      if (!self) return;
+                      if (button == QuorinAlertButton::doubleIconRight) {
+                        log("right");
+                        self->dismissActions();
+                      }
+                      self->performDismissActions = false;
+                      self->dismiss();
+                    });
+  showAlert(std::move(prompt)).startEditing();
 }
 
 void NewCreateCampaignVC::promptPlayerLook(const QPointer<QuorinAlert>& playerAlert,
                                            const std::shared_ptr<PlayerBoxes>& boxes, bool icon) {
-  auto& prompt = makeAlert<QuorinAlert>(icon ? "Icon" : "Color",
-                                        icon ? "What icon would you like to associate with this player?"
-                                             : "What color would you like to associate with this player?",
-                                        QuorinAlertType::collection, QuorinAlertShape::square,
-                                        QuorinAlertTheme::light, std::nullopt);
+  auto prompt = QuorinAlert::question(icon ? "Icon" : "Color",
+                                      icon ? "What icon would you like to associate with this player?"
+                                           : "What color would you like to associate with this player?",
+                                      QuorinAlertType::collection);
   if (icon) {
-    prompt.setCollection(
+    prompt->setCollection(
         quorin_alert::QuorinAlertCollectionType(quorin_alert::QuorinAlertCollectionIcons{classIconImages()}));
   } else {
-    prompt.setCollection(
+    prompt->setCollection(
         quorin_alert::QuorinAlertCollectionType(quorin_alert::QuorinAlertCollectionColors{}));
   }
-  prompt.set(QuorinAlertShape::padded);
+  prompt->set(QuorinAlertShape::padded);
   const std::int64_t box = icon ? boxes->icon : boxes->color;
-  prompt.setCollection(box != -1 ? box : 0);
-  prompt.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  prompt.setCollection(
+  prompt->setCollection(box != -1 ? box : 0);
+  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  prompt->setCollection(
       quorin_alert::QuorinAlert::NumCompletion([playerAlert, boxes, icon](std::optional<std::int64_t> index) {
         if (!index) return;
         (icon ? boxes->icon : boxes->color) = *index;
         rewriteRows(playerAlert, *boxes);
       }));
-  prompt.dismissOnButtonPressed = false;
-  prompt.performDismissActions = true;
-  prompt.setShouldDarkenAlertBackground(false);
-  prompt.show();
+  prompt->dismissOnButtonPressed = false;
+  prompt->performDismissActions = true;
+  prompt->setShouldDarkenAlertBackground(false);
+  showAlert(std::move(prompt));
 }
 
 void NewCreateCampaignVC::savePlayer(const QPointer<QuorinAlert>& playerAlert, const PlayerBoxes& boxes,
@@ -165,21 +160,19 @@ void NewCreateCampaignVC::savePlayer(const QPointer<QuorinAlert>& playerAlert, c
 }
 
 void NewCreateCampaignVC::confirmDeletePlayer(const QPointer<QuorinAlert>& playerAlert, std::int64_t row) {
-  auto& alert = makeAlert<QuorinAlert>("Delete", "Are you sure you want to delete this player?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [this, playerAlert, row](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    later([this, playerAlert, row] {
-                      log("right");
-                      if (row < std::ssize(draft.tempPlayers))
-                        draft.tempPlayers.erase(draft.tempPlayers.begin() + row);
-                      refreshPage(Page::players, true);
-                      if (playerAlert) playerAlert->dismiss();
-                    });
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this player?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [this, playerAlert, row](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     later([this, playerAlert, row] {
+                       log("right");
+                       if (row < std::ssize(draft.tempPlayers))
+                         draft.tempPlayers.erase(draft.tempPlayers.begin() + row);
+                       refreshPage(Page::players, true);
+                       if (playerAlert) playerAlert->dismiss();
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

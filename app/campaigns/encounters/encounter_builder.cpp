@@ -341,24 +341,22 @@ void EncounterBuilder::showMonsterPicker(PickerCompletion completion) {
 }
 
 void EncounterBuilder::askGrouping(const std::vector<MonsterCount>& monsters, PickerCompletion completion) {
-  quorin_alert::QuorinAlert& alert =
-      encounter_prompts::make("Group",
-                              "Would you like to group monsters (ex. 4 bats would be in a single line) or "
-                              "would you like to have each "
-                              "monster with its own line?",
-                              quorin_alert::QuorinAlertType::message);
-  alert.setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"Group", "Don't Group"}, {},
-                  [monsters, completion](quorin_alert::QuorinAlertButton button) {
-                    if (button == quorin_alert::QuorinAlertButton::doubleTextLeft) {
-                      log("group");
-                      completion(monsters, true);
-                    } else if (button == quorin_alert::QuorinAlertButton::doubleTextRight) {
-                      log("right dont group");
-                      completion(monsters, false);
-                    }
-                  });
-  alert.setAllowBackgroundDismiss(false);
-  alert.show();
+  auto alert = quorin_alert::QuorinAlert::message(
+      "Group", "Would you like to group monsters (ex. 4 bats would be in a single line) or "
+               "would you like to have each "
+               "monster with its own line?");
+  alert->setButton(quorin_alert::QuorinAlertButtonStyle::doubleText, {"Group", "Don't Group"}, {},
+                   [monsters, completion](quorin_alert::QuorinAlertButton button) {
+                     if (button == quorin_alert::QuorinAlertButton::doubleTextLeft) {
+                       log("group");
+                       completion(monsters, true);
+                     } else if (button == quorin_alert::QuorinAlertButton::doubleTextRight) {
+                       log("right dont group");
+                       completion(monsters, false);
+                     }
+                   });
+  alert->setAllowBackgroundDismiss(false);
+  quorin_alert::QuorinAlert::present(std::move(alert));
 }
 
 void EncounterBuilder::showQuantityPicker(std::int64_t current,

@@ -22,46 +22,39 @@ constexpr std::int64_t kMostOfAMonster = 20;
 
 } // namespace
 
-QuorinAlert& make(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
-  auto alert = std::make_unique<QuorinAlert>(title, subtitle, type, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
-  return *alert.release(); // its host owns it once shown
-}
-
 void setCloseIcon(QuorinAlert& alert) {
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {},
                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()});
 }
 
 void message(const std::string& title, const std::string& text) {
-  QuorinAlert& alert = make(title, text, QuorinAlertType::message);
-  setCloseIcon(alert);
-  alert.show();
+  auto alert = QuorinAlert::message(title, text);
+  setCloseIcon(*alert);
+  QuorinAlert::present(std::move(alert));
 }
 
 void confirm(const std::string& title, const std::string& text, std::function<void()> yes) {
-  QuorinAlert& alert = make(title, text, QuorinAlertType::message);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [yes = std::move(yes)](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    platform::foundation::log("right");
-                    yes();
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message(title, text);
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [yes = std::move(yes)](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     platform::foundation::log("right");
+                     yes();
+                   });
+  QuorinAlert::present(std::move(alert));
 }
 
 void text(const std::string& title, const std::string& subtitle, const std::string& preset,
           std::function<void(std::optional<std::string>)> answer) {
-  QuorinAlert& alert = make(title, subtitle, QuorinAlertType::textfield);
-  alert.setTextfield(std::optional<std::string>(preset));
-  alert.setTextfield([answer = std::move(answer)](std::optional<std::string> typed) {
+  auto alert = QuorinAlert::question(title, subtitle, QuorinAlertType::textfield);
+  alert->setTextfield(std::optional<std::string>(preset));
+  alert->setTextfield([answer = std::move(answer)](std::optional<std::string> typed) {
     platform::foundation::log("new : " + typed.value_or("nil"));
     answer(std::move(typed));
   });
-  setCloseIcon(alert);
-  alert.performDismissActions = true;
-  alert.show();
-  alert.startEditing();
+  setCloseIcon(*alert);
+  alert->performDismissActions = true;
+  QuorinAlert::present(std::move(alert)).startEditing();
 }
 
 void quantity(std::int64_t current, std::function<void(std::int64_t)> answer) {
@@ -83,7 +76,7 @@ void quantity(std::int64_t current, std::function<void(std::int64_t)> answer) {
   alert->dismissOnButtonPressed = true;
   // A count past the picker's rows opens on its last row.
   alert->setPicker(std::vector<std::int64_t>{std::clamp<std::int64_t>(current, 0, kMostOfAMonster)});
-  alert.release()->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 } // namespace velmora::encounter_prompts

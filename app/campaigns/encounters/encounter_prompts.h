@@ -23,9 +23,6 @@ void text(const std::string& title, const std::string& subtitle, const std::stri
 /// The counts 0 to 20, opening on `current`; the chosen count reaches `answer` on a later turn.
 void quantity(std::int64_t current, std::function<void(std::int64_t)> answer);
 
-/// The alert, not shown, owned by the screen it is shown on.
-quorin_alert::QuorinAlert& make(const std::string& title, const std::string& subtitle,
-                                quorin_alert::QuorinAlertType type);
 /// The bottom close icon.
 void setCloseIcon(quorin_alert::QuorinAlert& alert);
 

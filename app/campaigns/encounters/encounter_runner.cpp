@@ -23,7 +23,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertType;
 
 std::string participantLine(const InitiativeParticipant& participant) {
   if (const CampaignCharacter* character = participant.character())
@@ -97,37 +96,35 @@ void EncounterRunner::showEncounterSummary(CustomPEncounter* encounter) {
     return;
   }
   SessionMenuVC* screen = screen_.lock();
-  QuorinAlert& alert = encounter_prompts::make(
+  auto alert = QuorinAlert::message(
       encounter->name().value_or("error"),
-      summaryText(*encounter, screen ? screen->characters : std::vector<CampaignCharacter*>{}),
-      QuorinAlertType::message);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Run", "Options"},
-                  {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
-                  [self = weak_from_this(), encounter](QuorinAlertButton button) {
-                    const auto runner = self.lock();
-                    if (!runner) return;
-                    if (button == QuorinAlertButton::doubleTextRightIconLeftText) {
-                      log("run encounter");
-                      runner->askHitPointsAndRun(encounter);
-                    } else if (button == QuorinAlertButton::doubleTextRightIconRightText) {
-                      log("encounter options");
-                      runner->showEncounterOptions(encounter);
-                    }
-                  });
-  alert.show();
+      summaryText(*encounter, screen ? screen->characters : std::vector<CampaignCharacter*>{}));
+  alert->set(QuorinAlertShape::padded);
+  alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Run", "Options"},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
+                   [self = weak_from_this(), encounter](QuorinAlertButton button) {
+                     const auto runner = self.lock();
+                     if (!runner) return;
+                     if (button == QuorinAlertButton::doubleTextRightIconLeftText) {
+                       log("run encounter");
+                       runner->askHitPointsAndRun(encounter);
+                     } else if (button == QuorinAlertButton::doubleTextRightIconRightText) {
+                       log("encounter options");
+                       runner->showEncounterOptions(encounter);
+                     }
+                   });
+  QuorinAlert::present(std::move(alert));
 }
 
 void EncounterRunner::showEncounterOptions(CustomPEncounter* encounter) {
-  QuorinAlert& alert = encounter_prompts::make(encounter->name().value_or("error"),
-                                               "What would you like to do?", QuorinAlertType::buttonList);
-  alert.setButtonList(std::vector<std::string>{"Run", "Rename", "Edit", "Delete"}, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(std::vector<platform::graphics::Color>(4, screen_colors::kAppPurple),
-                      std::optional<platform::graphics::Color>{});
-  alert.setButtonList(std::vector<bool>(4, true));
+  auto alert = QuorinAlert::choice(encounter->name().value_or("error"), "What would you like to do?");
+  alert->setButtonList(std::vector<std::string>{"Run", "Rename", "Edit", "Delete"}, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonList(std::vector<platform::graphics::Color>(4, screen_colors::kAppPurple),
+                       std::optional<platform::graphics::Color>{});
+  alert->setButtonList(std::vector<bool>(4, true));
   const SessionScreenRef screen = screen_;
-  alert.setButtonList([self = weak_from_this(), encounter, screen](std::optional<std::int64_t> index) {
+  alert->setButtonList([self = weak_from_this(), encounter, screen](std::optional<std::int64_t> index) {
     const auto runner = self.lock();
     if (!index || !runner) return;
     const auto reload = [screen] {
@@ -167,27 +164,26 @@ void EncounterRunner::showEncounterOptions(CustomPEncounter* encounter) {
       return;
     }
   });
-  encounter_prompts::setCloseIcon(alert);
-  alert.show();
+  encounter_prompts::setCloseIcon(*alert);
+  QuorinAlert::present(std::move(alert));
 }
 
 void EncounterRunner::askHitPointsAndRun(CustomPEncounter* encounter) {
   SessionMenuVC* screen = screen_.lock();
   if (!screen || screen->session == nullptr || encounter == nullptr) return;
-  QuorinAlert& alert = encounter_prompts::make("Hit Points", "Would you like to use average hp or roll?",
-                                               QuorinAlertType::message);
+  auto alert = QuorinAlert::message("Hit Points", "Would you like to use average hp or roll?");
   const SessionScreenRef weakScreen = screen_;
   Session* session = screen->session;
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"Average", "Roll"}, {},
-                  [weakScreen, encounter, session](QuorinAlertButton button) {
-                    const bool roll = button == QuorinAlertButton::doubleTextRight;
-                    platform::ui::MainQueue::main().async([weakScreen, encounter, session, roll] {
-                      if (!runEncounter(*encounter, roll, *session)) return;
-                      if (SessionMenuVC* open = weakScreen.lock())
-                        open->performSegue(segue::toInitiativeTrackerFromSession);
-                    });
-                  });
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"Average", "Roll"}, {},
+                   [weakScreen, encounter, session](QuorinAlertButton button) {
+                     const bool roll = button == QuorinAlertButton::doubleTextRight;
+                     platform::ui::MainQueue::main().async([weakScreen, encounter, session, roll] {
+                       if (!runEncounter(*encounter, roll, *session)) return;
+                       if (SessionMenuVC* open = weakScreen.lock())
+                         open->performSegue(segue::toInitiativeTrackerFromSession);
+                     });
+                   });
+  QuorinAlert::present(std::move(alert));
 }
 
 } // namespace velmora

@@ -301,22 +301,20 @@ void CampaignMenuVC::startNewSession(const std::string& name, std::int64_t color
 }
 
 void CampaignMenuVC::showMessage(const std::string& title, const std::string& message) {
-  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  auto alert = QuorinAlert::message(title, message);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void CampaignMenuVC::showMenu() {
-  auto& alert = makeAlert<QuorinAlert>("Menu", "What would you like to do?", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(kMenuRows, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonListIsCounting(false);
-  alert.setButtonListAutomaticallyTogglesState(false);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.dismissOnButtonPressed = true;
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("Menu", "What would you like to do?");
+  alert->setButtonList(kMenuRows, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonListIsCounting(false);
+  alert->setButtonListAutomaticallyTogglesState(false);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert->dismissOnButtonPressed = true;
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(kMenuRows)) return;
     const std::string row = kMenuRows[static_cast<std::size_t>(*index)];
     later([this, row] {
@@ -326,7 +324,7 @@ void CampaignMenuVC::showMenu() {
       if (row == "Delete") confirmDelete();
     });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void CampaignMenuVC::showPlayTimes() {
@@ -337,22 +335,20 @@ void CampaignMenuVC::showPlayTimes() {
   std::string summary;
   for (const std::string& text : texts)
     summary += (summary.empty() ? "" : "\r\n") + text;
-  auto& alert =
-      makeAlert<QuorinAlert>("Play Times", summary.empty() ? "None" : summary, QuorinAlertType::message,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Edit"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                  [this](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::singleTextRightIconText) return;
-                    later([this] {
-                      if (campaign != nullptr) makeAlert<CampaignPlayTimesAlert>(*campaign).show();
-                    });
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message("Play Times", summary.empty() ? "None" : summary);
+  alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Edit"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                   [this](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::singleTextRightIconText) return;
+                     later([this] {
+                       if (campaign != nullptr) makeAlert<CampaignPlayTimesAlert>(*campaign).show();
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 void CampaignMenuVC::showRename() {
   if (campaign == nullptr || !campaign->userDefinedName()) return;
-  auto& alert = makeAlert<QuorinAlert>(
+  auto alert = std::make_unique<QuorinAlert>(
       "Campaign Name", "What would you like the name of your campaign to be?", campaign->userDefinedName(),
       [this](const std::string& text) {
         later([this, text] {
@@ -365,8 +361,8 @@ void CampaignMenuVC::showRename() {
         });
       },
       QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  confirmedTextAlert(alert).show();
-  alert.startEditing();
+  confirmedTextAlert(*alert);
+  showAlert(std::move(alert)).startEditing();
 }
 
 void CampaignMenuVC::showCharacters() {
@@ -379,28 +375,25 @@ void CampaignMenuVC::showCharacters() {
   std::vector<std::string> names;
   for (const CampaignCharacter* character : characters)
     names.push_back(character->name().value_or("error"));
-  auto& alert = makeAlert<QuorinAlert>("Characters", "Click on a character to view their details",
-                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(names, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonListIsCounting(false);
-  alert.setButtonListAutomaticallyTogglesState(false);
-  alert.dismissOnButtonPressed = false;
-  alert.setButtonList([this, characters](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("Characters", "Click on a character to view their details");
+  alert->setButtonList(names, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonListIsCounting(false);
+  alert->setButtonListAutomaticallyTogglesState(false);
+  alert->dismissOnButtonPressed = false;
+  alert->setButtonList([this, characters](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(characters)) return;
     CampaignCharacter* chosen = characters[static_cast<std::size_t>(*index)];
     later([this, chosen] { showPlayerCard(*chosen); });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                  [this](QuorinAlertButton) {
-                    later([this] {
-                      if (playerViewAlert) playerViewAlert->dismiss();
-                      playerViewAlert = nullptr;
-                    });
-                  });
-  alert.show();
-  playerViewAlert = &alert;
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                   [this](QuorinAlertButton) {
+                     later([this] {
+                       if (playerViewAlert) playerViewAlert->dismiss();
+                       playerViewAlert = nullptr;
+                     });
+                   });
+  playerViewAlert = &showAlert(std::move(alert));
 }
 
 void CampaignMenuVC::showPlayerCard(CampaignCharacter& character) {
@@ -418,18 +411,17 @@ void CampaignMenuVC::showPlayerCard(CampaignCharacter& character) {
 }
 
 void CampaignMenuVC::confirmRemoving(CampaignCharacter* character) {
-  auto& alert = makeAlert<QuorinAlert>(
-      "Delete", "Are you sure you want to remove this player from your campaign?", QuorinAlertType::message,
-      QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [this, character](QuorinAlertButton button) {
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    later([this, character] {
-                      removePlayer(*character);
-                      if (playerViewAlert) playerViewAlert->dismiss();
-                    });
-                  });
-  alert.show();
+  auto alert =
+      QuorinAlert::message("Delete", "Are you sure you want to remove this player from your campaign?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [this, character](QuorinAlertButton button) {
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     later([this, character] {
+                       removePlayer(*character);
+                       if (playerViewAlert) playerViewAlert->dismiss();
+                     });
+                   });
+  showAlert(std::move(alert));
 }
 
 void CampaignMenuVC::removePlayer(CampaignCharacter& character) {
@@ -441,10 +433,8 @@ void CampaignMenuVC::removePlayer(CampaignCharacter& character) {
 }
 
 void CampaignMenuVC::confirmDelete() {
-  auto& alert = makeAlert<QuorinAlert>("Delete", "Are you sure you want to delete this campaign?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this campaign?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return log("do not delete");
     later([this] {
       if (campaign == nullptr) return;
@@ -456,7 +446,7 @@ void CampaignMenuVC::confirmDelete() {
       performSegue(segue::unwindToMain);
     });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

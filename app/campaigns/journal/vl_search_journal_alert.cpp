@@ -27,17 +27,9 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr std::int64_t kNewEntry = 0;
 constexpr std::int64_t kSessions = 1;
-
-QuorinAlert& makeAlert(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
-  auto alert = std::make_unique<QuorinAlert>(title, subtitle, type, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
-  return *alert.release(); // its host owns it once shown
-}
 
 void setCloseIcon(QuorinAlert& alert, std::function<void(QuorinAlertButton)> completion = {}) {
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
@@ -123,21 +115,20 @@ void VLSearchJournalAlert::openNote(std::int64_t index) {
 
 void VLSearchJournalAlert::noteEditorClosed(VLCDNote* note, bool isDeleted) {
   if (isDeleted) {
-    QuorinAlert& question =
-        makeAlert("Delete", "Do you want to delete this entry?", QuorinAlertType::message);
+    auto question = QuorinAlert::message("Delete", "Do you want to delete this entry?");
     const QPointer<VLSearchJournalAlert> self(this);
-    question.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                       [self, note](QuorinAlertButton button) {
-                         if (button != QuorinAlertButton::doubleTextRight) return;
-                         platform::ui::MainQueue::main().async([self, note] {
-                           // A confirmed deletion is carried out even when the journal has closed meanwhile.
-                           StoreEdit edit("deleting a journal entry");
-                           edit.change(note->context().deleteObject(note));
-                           edit.commit();
-                           if (self && self->campaign != nullptr) self->reload(*self->campaign);
-                         });
-                       });
-    question.show();
+    question->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                        [self, note](QuorinAlertButton button) {
+                          if (button != QuorinAlertButton::doubleTextRight) return;
+                          platform::ui::MainQueue::main().async([self, note] {
+                            // A confirmed deletion is carried out even when the journal has closed meanwhile.
+                            StoreEdit edit("deleting a journal entry");
+                            edit.change(note->context().deleteObject(note));
+                            edit.commit();
+                            if (self && self->campaign != nullptr) self->reload(*self->campaign);
+                          });
+                        });
+    QuorinAlert::present(std::move(question));
   }
   if (campaign != nullptr) reload(*campaign);
 }
@@ -161,42 +152,41 @@ void VLSearchJournalAlert::createNote(const QMFJournalEntry& entry) {
 void VLSearchJournalAlert::showSessions() {
   const std::vector<Session*> sessions = campaign != nullptr ? campaign->sessions() : std::vector<Session*>{};
   if (sessions.empty()) {
-    QuorinAlert& none = makeAlert("No sessions", "You do not have any sessions for this campaign yet.",
-                                  QuorinAlertType::message);
-    setCloseIcon(none);
-    return none.show();
+    auto none = QuorinAlert::message("No sessions", "You do not have any sessions for this campaign yet.");
+    setCloseIcon(*none);
+    QuorinAlert::present(std::move(none));
+    return;
   }
   std::vector<std::string> labels;
   for (const Session* session : sessions)
     labels.push_back(sessionLabel(*session));
-  QuorinAlert& chooser =
-      makeAlert("Sessions", "What session would you like to see the notes for?", QuorinAlertType::buttonList);
-  chooser.setButtonList(labels, std::nullopt);
-  chooser.set(QuorinAlertShape::padded);
+  auto chooser = QuorinAlert::choice("Sessions", "What session would you like to see the notes for?");
+  chooser->setButtonList(labels, std::nullopt);
+  chooser->set(QuorinAlertShape::padded);
   const QPointer<VLSearchJournalAlert> self(this);
-  chooser.setButtonList([self, sessions, labels](std::optional<std::int64_t> index) {
+  chooser->setButtonList([self, sessions, labels](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(sessions)) return;
     const auto at = static_cast<std::size_t>(*index);
     if (self) self->showSessionNotes(*sessions[at], labels[at]);
   });
-  chooser.setButtonListAutomaticallyTogglesState(false);
-  chooser.setButtonListIsCounting(false);
-  chooser.dismissOnButtonPressed = false;
-  const QPointer<QuorinAlert> open(&chooser);
-  setCloseIcon(chooser, [open](QuorinAlertButton) {
+  chooser->setButtonListAutomaticallyTogglesState(false);
+  chooser->setButtonListIsCounting(false);
+  chooser->dismissOnButtonPressed = false;
+  const QPointer<QuorinAlert> open(chooser.get());
+  setCloseIcon(*chooser, [open](QuorinAlertButton) {
     if (open) open->dismiss();
   });
-  chooser.show();
+  QuorinAlert::present(std::move(chooser));
 }
 
 void VLSearchJournalAlert::showSessionNotes(const Session& session, const std::string& label) {
   const std::string subtitle = label + "\r\n\r\nBefore: " + session.beforeNote().value_or("") +
                                "\r\n\r\nDuring: " + session.duringNote().value_or("") +
                                "\r\n\r\nAfter: " + session.afterNote().value_or("");
-  QuorinAlert& notesAlert = makeAlert("Notes", subtitle, QuorinAlertType::message);
-  notesAlert.set(QuorinAlertShape::padded);
-  setCloseIcon(notesAlert);
-  notesAlert.show();
+  auto notesAlert = QuorinAlert::message("Notes", subtitle);
+  notesAlert->set(QuorinAlertShape::padded);
+  setCloseIcon(*notesAlert);
+  QuorinAlert::present(std::move(notesAlert));
 }
 
 } // namespace velmora

@@ -61,8 +61,6 @@ QuorinMFEditNoteAlert::QuorinMFEditNoteAlert(VLCDNote* note, Completion completi
 
 QuorinMFEditNoteAlert::~QuorinMFEditNoteAlert() {
   log("deinit QuorinMFEditNoteAlert");
-  for (const auto& token : observers_)
-    platform::foundation::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 platform::graphics::Size QuorinMFEditNoteAlert::windowSize() const {
@@ -97,20 +95,20 @@ void QuorinMFEditNoteAlert::observe() {
   const QPointer<QuorinMFEditNoteAlert> self(this);
   const auto alive = platform::foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });
   if (hasKeyboard) {
-    observers_.push_back(center.addObserver(
+    observers_.push_back(center.observe(
         platform::ui::KeyboardNotifications::willShowNotification, nullptr,
         [self](const platform::foundation::Notification& notification) {
           if (self) self->keyboardWillShow(notification);
         },
         alive));
-    observers_.push_back(center.addObserver(
+    observers_.push_back(center.observe(
         platform::ui::KeyboardNotifications::willHideNotification, nullptr,
         [self](const auto&) {
           if (self) self->keyboardWillHide();
         },
         alive));
   }
-  observers_.push_back(center.addObserver(
+  observers_.push_back(center.observe(
       quorin::ViewTransitionSingleton::shared().notification, nullptr,
       [self](const auto&) {
         platform::ui::MainQueue::main().async([self] {

@@ -58,7 +58,7 @@ private:
   VLCDNote* note_ = nullptr;
   Completion completion_;
   bool closing_ = false;
-  std::vector<platform::foundation::ObserverToken> observers_;
+  std::vector<platform::foundation::Observation> observers_;
 };
 
 } // namespace velmora

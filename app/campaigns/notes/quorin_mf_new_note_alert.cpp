@@ -96,8 +96,6 @@ QuorinMFNewNoteAlert::QuorinMFNewNoteAlert(const QMFJournalEntry& entry, Complet
 
 QuorinMFNewNoteAlert::~QuorinMFNewNoteAlert() {
   log("deinit QuorinMFNewNoteAlert");
-  for (const auto& token : observers_)
-    platform::foundation::NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 platform::graphics::Size QuorinMFNewNoteAlert::windowSize() const {
@@ -128,7 +126,7 @@ void QuorinMFNewNoteAlert::setUpDelegates() {
   auto& center = platform::foundation::NotificationCenter::defaultCenter();
   const QPointer<QuorinMFNewNoteAlert> self(this);
   const auto alive = platform::foundation::WeakOwner::whileAlive([self] { return !self.isNull(); });
-  observers_.push_back(center.addObserver(
+  observers_.push_back(center.observe(
       quorin::ViewTransitionSingleton::shared().notification, nullptr,
       [self](const auto&) {
         platform::ui::MainQueue::main().async([self] {
@@ -136,13 +134,13 @@ void QuorinMFNewNoteAlert::setUpDelegates() {
         });
       },
       alive));
-  observers_.push_back(center.addObserver(
+  observers_.push_back(center.observe(
       platform::ui::KeyboardNotifications::willShowNotification, nullptr,
       [self](const platform::foundation::Notification& notification) {
         if (self) self->keyboardWillShow(notification);
       },
       alive));
-  observers_.push_back(center.addObserver(
+  observers_.push_back(center.observe(
       platform::ui::KeyboardNotifications::willHideNotification, nullptr,
       [self](const auto&) {
         if (self) self->keyboardWillHide();
@@ -218,10 +216,8 @@ void QuorinMFNewNoteAlert::save() {
   }
   const std::string name = view->nameTF->text();
   if (name.empty()) {
-    auto alert = std::make_unique<quorin_alert::QuorinAlert>(
-        "Name", "Please give your note a name before saving!", quorin_alert::QuorinAlertType::message,
-        quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
-    alert.release()->show();
+    auto alert = quorin_alert::QuorinAlert::message("Name", "Please give your note a name before saving!");
+    QuorinAlert::present(std::move(alert));
     return;
   }
   completion({name, iconIndex, colorIndex, ""});

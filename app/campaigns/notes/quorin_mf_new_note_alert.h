@@ -68,7 +68,7 @@ private:
   void choose(std::vector<bool>& states, std::int64_t index);
   platform::graphics::Size windowSize() const;
 
-  std::vector<platform::foundation::ObserverToken> observers_;
+  std::vector<platform::foundation::Observation> observers_;
 };
 
 } // namespace velmora

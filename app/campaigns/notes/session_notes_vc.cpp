@@ -52,8 +52,6 @@ SessionNotesVC::SessionNotesVC() = default;
 
 SessionNotesVC::~SessionNotesVC() {
   stopObservingBackground();
-  for (const auto& token : keyboardObservers_)
-    NotificationCenter::defaultCenter().removeObserver(token);
 }
 
 void SessionNotesVC::viewDidLoad() {
@@ -62,11 +60,11 @@ void SessionNotesVC::viewDidLoad() {
   setUpView();
   NotificationCenter& center = NotificationCenter::defaultCenter();
   std::weak_ptr<platform::ui::ViewController> self = weak_from_this();
-  keyboardObservers_.push_back(center.addObserver(
+  keyboardObservers_.push_back(center.observe(
       platform::ui::KeyboardNotifications::willShowNotification, nullptr,
       [this](const platform::foundation::Notification& notification) { keyboardWillShow(notification); },
       self));
-  keyboardObservers_.push_back(center.addObserver(
+  keyboardObservers_.push_back(center.observe(
       platform::ui::KeyboardNotifications::willHideNotification, nullptr,
       [this](const auto&) { keyboardWillHide(); }, self));
 }
@@ -173,7 +171,7 @@ void SessionNotesVC::viewDidAppear(bool animated) {
   setUpNavigationBar();
   if (textView->text().empty()) textView->becomeFirstResponder();
   stopObservingBackground();
-  appClosingObserver_ = NotificationCenter::defaultCenter().addObserver(
+  appClosingObserver_ = NotificationCenter::defaultCenter().observe(
       kAppWillBackground, nullptr, [this](const auto&) { saveNote(); }, weak_from_this());
 }
 
@@ -185,8 +183,6 @@ void SessionNotesVC::viewWillDisappear(bool animated) {
 }
 
 void SessionNotesVC::stopObservingBackground() {
-  if (!appClosingObserver_) return;
-  NotificationCenter::defaultCenter().removeObserver(*appClosingObserver_);
   appClosingObserver_.reset();
 }
 

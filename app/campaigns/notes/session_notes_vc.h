@@ -67,8 +67,8 @@ private:
   void textDidChange(platform::ui::SearchBar& bar, const std::string& searchText) override;
   void searchBarSearchButtonClicked(platform::ui::SearchBar& bar) override;
 
-  std::optional<platform::foundation::ObserverToken> appClosingObserver_;
-  std::vector<platform::foundation::ObserverToken> keyboardObservers_;
+  platform::foundation::Observation appClosingObserver_;
+  std::vector<platform::foundation::Observation> keyboardObservers_;
 };
 
 } // namespace velmora

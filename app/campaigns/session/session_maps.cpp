@@ -30,8 +30,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
-using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 std::string trimmed(const std::string& text) {
@@ -52,36 +50,33 @@ std::int16_t sessionMapsSmall(std::int64_t value) {
 } // namespace
 
 void SessionMenuVC::showMapSourcePrompt() {
-  auto& alert = makeAlert<QuorinAlert>("New", "Where would you like to grab your map image from?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"DM Screen", "Import"}, {},
-                  [this](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::doubleTextLeft) {
-                      log("left");
-                      return later([this] { showScrollableImageTiles(); });
-                    }
-                    if (button != QuorinAlertButton::doubleTextRight) return;
-                    log("right");
-                    later([this] { presentMapDocumentPicker(); });
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message("New", "Where would you like to grab your map image from?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"DM Screen", "Import"}, {},
+                   [this](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::doubleTextLeft) {
+                       log("left");
+                       return later([this] { showScrollableImageTiles(); });
+                     }
+                     if (button != QuorinAlertButton::doubleTextRight) return;
+                     log("right");
+                     later([this] { presentMapDocumentPicker(); });
+                   });
+  showAlert(std::move(alert));
 }
 
 void SessionMenuVC::showScrollableImageTiles() {
   const std::vector<CDMSScrollableImage*> tiles = getCustomScrollableImages();
   if (tiles.empty()) {
-    auto& alert = makeAlert<QuorinAlert>("No Images",
-                                         "It doesn't look like you created any image DM screen tiles.\r\n\r\n"
-                                         "Would you like to import a map instead?",
-                                         QuorinAlertType::message, QuorinAlertShape::square,
-                                         QuorinAlertTheme::light, std::nullopt);
-    alert.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Import"},
-                    {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
-                      if (button == QuorinAlertButton::singleTextRightIconText)
-                        later([this] { presentMapDocumentPicker(); });
-                    });
-    return alert.show();
+    auto alert = QuorinAlert::message("No Images",
+                                      "It doesn't look like you created any image DM screen tiles.\r\n\r\n"
+                                      "Would you like to import a map instead?");
+    alert->setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Import"},
+                     {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
+                       if (button == QuorinAlertButton::singleTextRightIconText)
+                         later([this] { presentMapDocumentPicker(); });
+                     });
+    showAlert(std::move(alert));
+    return;
   }
   std::vector<std::string> names;
   std::vector<std::string> subtitles;
@@ -130,19 +125,17 @@ void SessionMenuVC::importMapImage(const std::filesystem::path& file) {
 }
 
 void SessionMenuVC::askMapName(const platform::graphics::Image& image) {
-  auto& alert =
-      makeAlert<QuorinAlert>("Name", "What do you want to call this map?", QuorinAlertType::textfield,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setTextfield([this, image](std::optional<std::string> text) {
+  auto alert =
+      QuorinAlert::question("Name", "What do you want to call this map?", QuorinAlertType::textfield);
+  alert->setTextfield([this, image](std::optional<std::string> text) {
     log("new : " + text.value_or("nil"));
     if (!text) return;
     if (text->empty()) return log("invalid name");
     later([this, image, name = *text] { createMap(name, image); });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.performDismissActions = true;
-  alert.show();
-  alert.startEditing();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  alert->performDismissActions = true;
+  showAlert(std::move(alert)).startEditing();
 }
 
 void SessionMenuVC::createMap(const std::string& name, const platform::graphics::Image& image) {

@@ -24,7 +24,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 using MenuAction = void (SessionMenuVC::*)();
@@ -55,15 +54,13 @@ void SessionMenuVC::showMenu() {
   std::vector<std::string> entries;
   for (const MenuRow& row : kMenu)
     entries.emplace_back(row.title);
-  auto& alert =
-      listAlert(makeAlert<QuorinAlert>("Options", "What would you like to do?", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt),
-                entries);
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("Options", "What would you like to do?");
+  listAlert(*alert, entries);
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(kMenu)) return;
     later([this, action = kMenu[static_cast<std::size_t>(*index)].action] { (this->*action)(); });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void SessionMenuVC::openInitiativeTracker() {
@@ -71,12 +68,12 @@ void SessionMenuVC::openInitiativeTracker() {
 }
 
 void SessionMenuVC::showRenumber() {
-  auto& alert = confirmedTextAlert(makeAlert<QuorinAlert>(
-      "Session Number", "What would you like the session number to be?", QuorinAlertType::textfield,
-      QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt));
-  alert.setTextfieldPreviousNum(session != nullptr ? std::optional<std::int64_t>(session->num())
-                                                   : std::nullopt);
-  alert.setTextfieldNumCompletion([this](std::optional<std::int64_t> number) {
+  auto alert = QuorinAlert::question("Session Number", "What would you like the session number to be?",
+                                     QuorinAlertType::textfield);
+  confirmedTextAlert(*alert);
+  alert->setTextfieldPreviousNum(session != nullptr ? std::optional<std::int64_t>(session->num())
+                                                    : std::nullopt);
+  alert->setTextfieldNumCompletion([this](std::optional<std::int64_t> number) {
     later([this, number] {
       // A number the store cannot hold leaves the session as it was.
       if (session == nullptr || !number || *number < std::numeric_limits<std::int16_t>::min() ||
@@ -89,16 +86,15 @@ void SessionMenuVC::showRenumber() {
       tableView->reloadData();
     });
   });
-  alert.show();
-  alert.startEditing();
+  showAlert(std::move(alert)).startEditing();
 }
 
 void SessionMenuVC::showRename() {
-  auto& alert = confirmedTextAlert(makeAlert<QuorinAlert>(
-      "Session Name", "What would you like the name of your session to be?", QuorinAlertType::textfield,
-      QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt));
-  alert.setTextfield(session != nullptr ? session->name() : std::nullopt);
-  alert.setTextfield([this](std::optional<std::string> text) {
+  auto alert = QuorinAlert::question("Session Name", "What would you like the name of your session to be?",
+                                     QuorinAlertType::textfield);
+  confirmedTextAlert(*alert);
+  alert->setTextfield(session != nullptr ? session->name() : std::nullopt);
+  alert->setTextfield([this](std::optional<std::string> text) {
     later([this, text] {
       StoreEdit edit("renaming a session");
       if (session != nullptr) edit.change(session->setName(text));
@@ -107,15 +103,12 @@ void SessionMenuVC::showRename() {
       tableView->reloadData();
     });
   });
-  alert.show();
-  alert.startEditing();
+  showAlert(std::move(alert)).startEditing();
 }
 
 void SessionMenuVC::confirmDeleteSession() {
-  auto& alert = makeAlert<QuorinAlert>("Delete", "Are you sure you want to delete this session?",
-                                       QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this session?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     later([this] {
       if (session == nullptr) return;
@@ -127,7 +120,7 @@ void SessionMenuVC::confirmDeleteSession() {
       performSegue(segue::unwindToCampaign);
     });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void SessionMenuVC::showCharacters() {
@@ -136,27 +129,24 @@ void SessionMenuVC::showCharacters() {
     for (CampaignCharacter* character : CoreDataManager::getCharacters(campaign))
       if (character->name()) listed.push_back(character);
   if (listed.empty()) {
-    auto& alert = makeAlert<QuorinAlert>("No Characters", "Would you like to create a new character?",
-                                         QuorinAlertType::message, QuorinAlertShape::square,
-                                         QuorinAlertTheme::light, std::nullopt);
-    alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+    auto alert = QuorinAlert::message("No Characters", "Would you like to create a new character?");
+    alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
       if (button != QuorinAlertButton::doubleTextRight) return;
       log("right");
       later([this] { addCharacter(); });
     });
-    return alert.show();
+    showAlert(std::move(alert));
+    return;
   }
   std::ranges::stable_sort(listed, {}, [](const CampaignCharacter* character) { return *character->name(); });
   std::vector<std::string> entries;
   for (const CampaignCharacter* character : listed)
     entries.push_back(*character->name());
   entries.emplace_back("Add New");
-  auto& alert = listAlert(makeAlert<QuorinAlert>("Edit Characters", "What would you like to do?",
-                                                 QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                                 QuorinAlertTheme::light, std::nullopt),
-                          entries);
+  auto alert = QuorinAlert::choice("Edit Characters", "What would you like to do?");
+  listAlert(*alert, entries);
   // Each entry stands for its own character, also when two share a name.
-  alert.setButtonList([this, listed](std::optional<std::int64_t> index) {
+  alert->setButtonList([this, listed](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index > std::ssize(listed)) return;
     if (*index == std::ssize(listed)) {
       log("add new");
@@ -165,7 +155,7 @@ void SessionMenuVC::showCharacters() {
     targetCharacter = listed[static_cast<std::size_t>(*index)];
     performSegue(segue::toCreateCampaignCharacterFromSession);
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

@@ -41,8 +41,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 using Option = SessionMenuTableOptions;
 
 constexpr const char* kSessionMenuSpacer = "spacer";
@@ -456,12 +454,10 @@ void SessionMenuVC::addCharacter() {
   std::vector<std::string> entries{"New"};
   for (const CampaignCharacter* candidate : candidates)
     entries.push_back(candidate->name().value_or("error"));
-  auto& alert = makeAlert<QuorinAlert>("Add", "What character would you like to add to this session?",
-                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(entries, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonList([this, candidates](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("Add", "What character would you like to add to this session?");
+  alert->setButtonList(entries, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonList([this, candidates](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index > std::ssize(candidates)) return;
     if (*index == 0) {
       targetCharacter = nullptr;
@@ -469,8 +465,8 @@ void SessionMenuVC::addCharacter() {
     }
     addToSession(*candidates[static_cast<std::size_t>(*index - 1)]);
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void SessionMenuVC::addToSession(CampaignCharacter& character) {
@@ -502,10 +498,9 @@ void SessionMenuVC::showCharacterCardAt(std::int64_t index) {
 }
 
 void SessionMenuVC::confirmRemoval(CampaignCharacter& character) {
-  auto& alert = makeAlert<QuorinAlert>(
-      "Delete", "Are you sure you want to remove this player from this session?", QuorinAlertType::message,
-      QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(
+  auto alert =
+      QuorinAlert::message("Delete", "Are you sure you want to remove this player from this session?");
+  alert->setButton(
       QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
       [screen = weak_from_this(), this, character = &character](quorin_alert::QuorinAlertButton button) {
         if (button != quorin_alert::QuorinAlertButton::doubleTextRight) return;
@@ -513,7 +508,7 @@ void SessionMenuVC::confirmRemoval(CampaignCharacter& character) {
           if (!screen.expired()) removeFromSession(*character);
         });
       });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void SessionMenuVC::removeFromSession(CampaignCharacter& character) {
@@ -527,10 +522,9 @@ void SessionMenuVC::removeFromSession(CampaignCharacter& character) {
 }
 
 void SessionMenuVC::showMessage(const std::string& title, const std::string& message) {
-  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  auto alert = QuorinAlert::message(title, message);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

@@ -45,8 +45,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr double kConnectionsHeight = 80;
 
@@ -400,17 +398,16 @@ void CustomCreatorDetailVC::classBoxPressed(std::int64_t index) {
 }
 
 void CustomCreatorDetailVC::showDescriptionPrompt() {
-  auto& alert = makeAlert<QuorinAlert>(
-      "Edit", "Would you like to edit the " + customObject->name() + " description?",
-      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+  auto alert =
+      QuorinAlert::message("Edit", "Would you like to edit the " + customObject->name() + " description?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     later([this] {
       jumpToClassPage = "description";
       editCreation();
     });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorDetailVC::showSpellTable(const std::string& title,
@@ -419,10 +416,9 @@ void CustomCreatorDetailVC::showSpellTable(const std::string& title,
 }
 
 void CustomCreatorDetailVC::showMessage(const std::string& title, const std::string& subtitle) {
-  auto& alert = makeAlert<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  auto alert = QuorinAlert::message(title, subtitle);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 std::vector<std::string> CustomCreatorDetailVC::menuEntries() const {
@@ -436,26 +432,25 @@ std::vector<std::string> CustomCreatorDetailVC::menuEntries() const {
 
 void CustomCreatorDetailVC::showDetailMenu() {
   const std::vector<std::string> entries = menuEntries();
-  auto& alert = makeAlert<QuorinAlert>("Options", "What would you like to do?", QuorinAlertType::buttonList,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(entries, std::nullopt);
+  auto alert = QuorinAlert::choice("Options", "What would you like to do?");
+  alert->setButtonList(entries, std::nullopt);
   std::vector<Color> colors;
   const auto& standard = quorin::Quorin::constants::stdColors();
   for (std::size_t i = 0; i < entries.size(); ++i)
     colors.push_back(standard[i % standard.size()]);
-  alert.setButtonList(colors, std::nullopt);
-  alert.setButtonList(std::vector<bool>(entries.size(), true));
-  alert.setButtonListIsCounting(false);
-  alert.setButtonListAutomaticallyTogglesState(false);
-  if (entries.size() > 3) alert.set(QuorinAlertShape::padded);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.dismissOnButtonPressed = true;
-  alert.setButtonList([this, entries](std::optional<std::int64_t> index) {
+  alert->setButtonList(colors, std::nullopt);
+  alert->setButtonList(std::vector<bool>(entries.size(), true));
+  alert->setButtonListIsCounting(false);
+  alert->setButtonListAutomaticallyTogglesState(false);
+  if (entries.size() > 3) alert->set(QuorinAlertShape::padded);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert->dismissOnButtonPressed = true;
+  alert->setButtonList([this, entries](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(entries)) return;
     const std::string entry = entries[static_cast<std::size_t>(*index)];
     later([this, entry] { detailMenuChosen(entry); });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorDetailVC::detailMenuChosen(const std::string& entry) {
@@ -514,12 +509,11 @@ void CustomCreatorDetailVC::exportCreation() {
 
 void CustomCreatorDetailVC::confirmDelete(const UVLObjectPtr& object) {
   if (!object) return;
-  auto& alert = makeAlert<QuorinAlert>(
-      "Delete", "Are you sure you want to delete this " + object->type.proper() + "?",
-      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [this, object](QuorinAlertButton button) { deleteCreation(button, object); });
-  alert.show();
+  auto alert =
+      QuorinAlert::message("Delete", "Are you sure you want to delete this " + object->type.proper() + "?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [this, object](QuorinAlertButton button) { deleteCreation(button, object); });
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorDetailVC::deleteCreation(QuorinAlertButton button, const UVLObjectPtr& object) {

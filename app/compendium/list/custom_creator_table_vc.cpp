@@ -44,8 +44,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr Color kRaisedDark = Color::fromRgb255(83, 95, 101);
 constexpr Color kGuideRed = Color::fromRgb255(195, 62, 55);
@@ -108,11 +106,7 @@ constexpr std::array<GuideRow, 8> kGuideRows{{
 
 } // namespace
 
-CustomCreatorTableVC::~CustomCreatorTableVC() {
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  center.removeObserver(keyboardShowObserver_);
-  center.removeObserver(keyboardHideObserver_);
-}
+CustomCreatorTableVC::~CustomCreatorTableVC() = default;
 
 void CustomCreatorTableVC::viewDidLoad() {
   ScreenController::viewDidLoad();
@@ -245,12 +239,12 @@ void CustomCreatorTableVC::startLoading(const std::optional<std::string>& subtit
 void CustomCreatorTableVC::observeKeyboard() {
   using platform::ui::KeyboardNotifications;
   auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  keyboardShowObserver_ = center.addObserver(
+  keyboardShowObserver_ = center.observe(
       KeyboardNotifications::willShowNotification, nullptr,
       [this](const platform::foundation::Notification& notification) { keyboardWillShow(notification); });
   keyboardHideObserver_ =
-      center.addObserver(KeyboardNotifications::willHideNotification, nullptr,
-                         [this](const platform::foundation::Notification&) { keyboardWillHide(); });
+      center.observe(KeyboardNotifications::willHideNotification, nullptr,
+                     [this](const platform::foundation::Notification&) { keyboardWillHide(); });
 }
 
 void CustomCreatorTableVC::keyboardWillShow(const platform::foundation::Notification& notification) {
@@ -439,24 +433,22 @@ void CustomCreatorTableVC::setCompendiumKind(DnDCompendiumTypes kind, bool reloa
 
 void CustomCreatorTableVC::showCompendiumKindPicker() {
   endEditing();
-  auto& alert = makeAlert<QuorinAlert>("Compendium", "What compendium type do you want to look at?",
-                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(kPickerRows, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(std::vector<Color>(kPickerRows.size(), screen_colors::kAppPurple), std::nullopt);
+  auto alert = QuorinAlert::choice("Compendium", "What compendium type do you want to look at?");
+  alert->setButtonList(kPickerRows, std::nullopt);
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonList(std::vector<Color>(kPickerRows.size(), screen_colors::kAppPurple), std::nullopt);
   std::vector<bool> active;
   for (const DnDCompendiumTypes::Case kind : kPickerKinds)
     active.push_back(type == kind);
-  alert.setButtonList(active);
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  alert->setButtonList(active);
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     later([this, index] {
       if (index && *index >= 0 && *index < std::ssize(kPickerKinds))
         setCompendiumKind(kPickerKinds[static_cast<std::size_t>(*index)], true);
     });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorTableVC::filterObjects(const std::string& term) {

@@ -256,8 +256,8 @@ private:
 
   ListSearchIndex searchIndex_;
   mutable std::optional<bool> activeFilter_;
-  platform::foundation::ObserverToken keyboardShowObserver_;
-  platform::foundation::ObserverToken keyboardHideObserver_;
+  platform::foundation::Observation keyboardShowObserver_;
+  platform::foundation::Observation keyboardHideObserver_;
 };
 
 } // namespace velmora

@@ -30,8 +30,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 // The administrator's batch menu, by row.
 struct BatchMenuRow {
@@ -81,17 +79,15 @@ void CustomCreatorTableVC::showBatchMenu() {
   std::vector<std::string> titles;
   for (const BatchMenuRow& row : batchMenuRows())
     titles.emplace_back(row.title);
-  auto& alert = makeAlert<QuorinAlert>("Batch", "What kind of batch would you like to create?",
-                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.set(QuorinAlertShape::padded);
-  alert.setButtonList(titles, std::nullopt);
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("Batch", "What kind of batch would you like to create?");
+  alert->set(QuorinAlertShape::padded);
+  alert->setButtonList(titles, std::nullopt);
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(batchMenuRows())) return;
     later([this, row = static_cast<std::size_t>(*index)] { batchMenuRows()[row].show(*this); });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorTableVC::showImportMenu() {
@@ -123,11 +119,10 @@ void CustomCreatorTableVC::runContentTests() {
 void CustomCreatorTableVC::showContentTestResult(const std::string& report) {
   loader->stopAnimating();
   view()->setUserInteractionEnabled(true);
-  auto& alert = makeAlert<QuorinAlert>("Content Test", report, QuorinAlertType::message,
-                                       QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.set(QuorinAlertShape::padded);
-  alert.show();
+  auto alert = QuorinAlert::message("Content Test", report);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  alert->set(QuorinAlertShape::padded);
+  showAlert(std::move(alert));
   platform::services::Pasteboard::general().setString(report);
 }
 

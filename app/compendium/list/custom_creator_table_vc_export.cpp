@@ -30,8 +30,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr std::int64_t kToggleOption = 0;
 constexpr std::int64_t kExportAllOption = 1;
@@ -173,19 +171,18 @@ void CustomCreatorTableVC::batchPickerTogglePressed(quorin::VLSearchAlert& picke
   log("show toggle options");
   const std::vector<std::string> names = toggleCategoryNames();
   const std::vector<bool> active = toggleCategoryStates(picker.getStates(), pickerObjects);
-  auto& toggles = makeAlert<QuorinAlert>(
-      "Toggle Options", "You can toggle certain categories on or off using the buttons above.",
-      QuorinAlertType::buttonList, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  toggles.setButtonList(names, std::nullopt);
-  toggles.set(QuorinAlertShape::padded);
-  toggles.setButtonList(std::vector<Color>(names.size(), screen_colors::kAppPurple), std::nullopt);
-  toggles.setButtonList(true, std::ssize(names));
-  toggles.setButtonList(active);
-  toggles.setButtonListIsCounting(false);
-  toggles.dismissOnButtonPressed = false;
+  auto toggles = QuorinAlert::choice("Toggle Options",
+                                     "You can toggle certain categories on or off using the buttons above.");
+  toggles->setButtonList(names, std::nullopt);
+  toggles->set(QuorinAlertShape::padded);
+  toggles->setButtonList(std::vector<Color>(names.size(), screen_colors::kAppPurple), std::nullopt);
+  toggles->setButtonList(true, std::ssize(names));
+  toggles->setButtonList(active);
+  toggles->setButtonListIsCounting(false);
+  toggles->dismissOnButtonPressed = false;
   const QPointer<quorin::VLSearchAlert> shown(&picker);
-  toggles.setButtonList(
-      [shown, pickerObjects, list = QPointer<QuorinAlert>(&toggles)](std::optional<std::int64_t> index) {
+  toggles->setButtonList(
+      [shown, pickerObjects, list = QPointer<QuorinAlert>(toggles.get())](std::optional<std::int64_t> index) {
         if (!index || !shown || !list) return;
         // The list reports a press before it changes the row, so this is the state before it.
         const std::optional<std::vector<bool>> before = list->getBoolArrayResult();
@@ -197,11 +194,11 @@ void CustomCreatorTableVC::batchPickerTogglePressed(quorin::VLSearchAlert& picke
             shown->update(turnedOn, static_cast<std::int64_t>(row), false);
         shown->refreshTable();
       });
-  toggles.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                    [list = QPointer<QuorinAlert>(&toggles)](auto) {
-                      if (list) list->dismiss();
-                    });
-  toggles.show();
+  toggles->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                     [list = QPointer<QuorinAlert>(toggles.get())](auto) {
+                       if (list) list->dismiss();
+                     });
+  showAlert(std::move(toggles));
 }
 
 } // namespace velmora

@@ -40,8 +40,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr Color kMenuBlue = Color::fromRgb255(51, 119, 204);
 constexpr Color kCardGreen = Color::fromRgb255(118, 156, 71);
@@ -135,11 +133,9 @@ void CustomCreatorTableVC::showCreateMenu() {
       adminActions.push_back(row.action);
     }
   }
-  auto& alert =
-      makeAlert<QuorinAlert>("Create New", "What do you want to create?", QuorinAlertType::buttonList,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  fillMenu(alert, titles);
-  alert.setButtonList([this, choices, adminActions](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("Create New", "What do you want to create?");
+  fillMenu(*alert, titles);
+  alert->setButtonList([this, choices, adminActions](std::optional<std::int64_t> index) {
     if (!index || *index < 0) return;
     const auto row = static_cast<std::size_t>(*index);
     if (row < choices.size()) return later([this, choice = choices[row]] { startCreation(choice); });
@@ -147,14 +143,14 @@ void CustomCreatorTableVC::showCreateMenu() {
     if (adminActions[row - choices.size()] == AdminAction::contentTests) return startContentTests();
     later([this] { exportStartUpBatch(); });
   });
-  alert.setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Import", "Batch"},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::doubleTextRightIconRightText)
-                      later([this] { showBatchMenu(); });
-                    if (button == QuorinAlertButton::doubleTextRightIconLeftText)
-                      later([this] { showImportMenu(); });
-                  });
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Import", "Batch"},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon()}, [this](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::doubleTextRightIconRightText)
+                       later([this] { showBatchMenu(); });
+                     if (button == QuorinAlertButton::doubleTextRightIconLeftText)
+                       later([this] { showImportMenu(); });
+                   });
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorTableVC::startCreation(const CreationChoice& choice) {
@@ -209,14 +205,11 @@ bool CustomCreatorTableVC::offerFirstCreation(UVLType kind) {
     return true;
   }
   const bool equipment = offer == FirstCreation::equipment;
-  auto& alert = makeAlert<QuorinAlert>("New",
-                                       equipment ? "Would you like to create a new piece of equipment?"
-                                                 : "Would you like to create a new feature/feat?",
-                                       QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(equipment ? kEquipmentChoices : std::vector<std::string>{"Feature", "Feat"},
-                      std::nullopt);
-  alert.setButtonList([this, equipment](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("New", equipment ? "Would you like to create a new piece of equipment?"
+                                                    : "Would you like to create a new feature/feat?");
+  alert->setButtonList(equipment ? kEquipmentChoices : std::vector<std::string>{"Feature", "Feat"},
+                       std::nullopt);
+  alert->setButtonList([this, equipment](std::optional<std::int64_t> index) {
     if (!index || *index < 0) return;
     if (equipment && *index < std::ssize(kEquipmentKinds))
       return later(
@@ -225,8 +218,8 @@ bool CustomCreatorTableVC::offerFirstCreation(UVLType kind) {
     // A feat opens the feature creator ready for it and leaves the content as it is.
     if (!equipment && *index == 1) later([this] { performSegue(segue::toCreateFeatFromCreator); });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
   return true;
 }
 
@@ -266,11 +259,10 @@ void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
   std::vector<std::string> titles;
   for (const RowMenuEntry& entry : entries)
     titles.push_back(entry.title);
-  auto& alert = makeAlert<QuorinAlert>(
-      "Options", "What would you like to do with your " + object->name() + " creation?",
-      QuorinAlertType::buttonList, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  fillMenu(alert, titles);
-  alert.setButtonList([this, object, entries](std::optional<std::int64_t> index) {
+  auto alert =
+      QuorinAlert::choice("Options", "What would you like to do with your " + object->name() + " creation?");
+  fillMenu(*alert, titles);
+  alert->setButtonList([this, object, entries](std::optional<std::int64_t> index) {
     if (!index || *index < 0 || *index >= std::ssize(entries)) return;
     const RowAction action = entries[static_cast<std::size_t>(*index)].action;
     later([this, object, action] {
@@ -289,8 +281,8 @@ void CustomCreatorTableVC::showRowMenu(const UVLObjectPtr& object) {
       }
     });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorTableVC::optionsButtonPressed(std::int64_t row) {
@@ -376,21 +368,19 @@ CustomCreatorTableVC::swipeConfiguration(platform::ui::IndexPath indexPath) {
 }
 
 void CustomCreatorTableVC::showMessage(const std::string& title, const std::string& message) {
-  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
-  alert.show();
+  auto alert = QuorinAlert::message(title, message);
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
+  showAlert(std::move(alert));
 }
 
 void CustomCreatorTableVC::askYesNo(const std::string& title, const std::string& message,
                                     std::function<void()> onYes) {
-  auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
-                  [this, onYes = std::move(onYes)](QuorinAlertButton button) {
-                    if (button == QuorinAlertButton::doubleTextRight) later(onYes);
-                  });
-  alert.show();
+  auto alert = QuorinAlert::message(title, message);
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
+                   [this, onYes = std::move(onYes)](QuorinAlertButton button) {
+                     if (button == QuorinAlertButton::doubleTextRight) later(onYes);
+                   });
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

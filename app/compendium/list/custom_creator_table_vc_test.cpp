@@ -33,8 +33,10 @@
 #include "platform/ui/subview_search.h"
 #include "platform/ui/swipe_action.h"
 #include "platform/ui/testing/screen_test_fixture.h"
+#include "platform/ui/testing/typing.h"
 #include "platform/ui/testing/view_finder.h"
 
+#include <QKeySequence>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
@@ -98,9 +100,41 @@ protected:
     return titles;
   }
 
+  /// Types `term` into the search bar in place of what it held, as the game master does.
   void search(const std::string& term) {
-    list_->searchBar->setText(term);
-    list_->textDidChange(*list_->searchBar, term);
+    tap(*list_->searchBar->searchTextField());
+    ASSERT_TRUE(platform::ui::input::press(QKeySequence::SelectAll));
+    if (term.empty()) {
+      ASSERT_TRUE(platform::ui::input::deleteBackward());
+    } else {
+      type(term);
+    }
+    settle();
+    ASSERT_EQ(list_->searchBar->text(), term);
+  }
+
+  /// Taps the folders button, which switches between the folders and the guide.
+  void showFolders() {
+    tap(*list_->foldersButton);
+    settle();
+  }
+
+  /// Taps row `row` of the list, scrolled to it first.
+  void tapRow(std::int64_t row) {
+    auto& table = *list_->tableView;
+    table.scrollToRow({.section = 0, .row = row}, platform::ui::TableView::ScrollPosition::none, false);
+    settle(0.1);
+    platform::ui::TableViewCell* cell = table.cellForRow({.section = 0, .row = row});
+    ASSERT_NE(cell, nullptr) << "row " << row;
+    tap(*cell);
+    settle();
+  }
+
+  /// Picks `kind` ("Spells", "Features/Feats", ...) in the list's kind picker.
+  void pickKind(const std::string& kind) {
+    tap(*list_->compendiumTypeButton);
+    settle();
+    tap(kind);
     settle();
   }
 
@@ -215,7 +249,7 @@ TEST_F(CompendiumListTest, TheKindPickerSwitchesToOneKindWithoutFolders) {
 
   // The same kind again changes nothing and loads nothing.
   list.hasReloadedContent = true;
-  list.setCompendiumKind(DnDCompendiumTypes::spells, true);
+  pickKind("Spells");
   EXPECT_TRUE(list.hasReloadedContent);
 }
 
@@ -236,8 +270,7 @@ TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation)
   snapshot("folders");
 
   // Equipment opens with all four kinds.
-  list.didSelectRowAt(*list.tableView, {.section = 0, .row = static_cast<std::int64_t>(equipment)});
-  settle();
+  tapRow(static_cast<std::int64_t>(equipment));
   EXPECT_EQ(list.displayMode(), Mode::openFolder);
   EXPECT_EQ(std::ssize(list.folderObjects), list.folderObjectCount[equipment]);
   EXPECT_FALSE(list.backToListButton->isHidden());
@@ -247,16 +280,15 @@ TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation)
   tap(*list.backToListButton);
   settle();
   EXPECT_EQ(list.displayMode(), Mode::folderList);
-  list.didSelectRowAt(*list.tableView, {.section = 0, .row = static_cast<std::int64_t>(rollTables)});
-  settle();
+  tapRow(static_cast<std::int64_t>(rollTables));
   EXPECT_EQ(list.displayMode(), Mode::openFolder);
   EXPECT_TRUE(list.folderObjects.empty());
 
   // A language folder without languages asks to create one instead.
-  list.returnToFolderList();
-  list.folderObjectCount[languages] = 0;
-  list.didSelectRowAt(*list.tableView, {.section = 0, .row = static_cast<std::int64_t>(languages)});
+  tap(*list.backToListButton);
   settle();
+  list.folderObjectCount[languages] = 0;
+  tapRow(static_cast<std::int64_t>(languages));
   EXPECT_TRUE(shows("Would you like to create a new Language?"));
   EXPECT_EQ(list.displayMode(), Mode::folderList);
   platform::foundation::LogCapture log;
@@ -271,11 +303,34 @@ TEST_F(CompendiumListTest, FoldersCountTheirItemsAndOpenOrOfferTheFirstCreation)
   EXPECT_FALSE(getBoolSetting(SettingsKey::isShowingCustomCreatorFolders));
 }
 
+// An open folder's search looks through that folder alone; the folder list's looks everywhere.
+TEST_F(CompendiumListTest, SearchingInsideAnOpenFolderKeepsToThatFolder) {
+  storeSpell("Quiet Bolt");
+  storeRollTable("Quiet Weather");
+  CustomCreatorTableVC& list = openList();
+  showFolders();
+  ASSERT_TRUE(shows("Spell"));
+  tapRow(6);
+  ASSERT_EQ(list.displayMode(), Mode::openFolder);
+  search("quiet");
+  EXPECT_TRUE(shows("Quiet Bolt"));
+  EXPECT_FALSE(shows("Quiet Weather"));
+  ASSERT_FALSE(list.filteredFolderObjects.empty());
+  for (const UVLObjectPtr& object : list.filteredFolderObjects)
+    EXPECT_EQ(object->type, UVLType::spell) << object->name();
+
+  tap(*list.backToListButton);
+  settle();
+  search("quiet");
+  EXPECT_TRUE(shows("Quiet Bolt"));
+  EXPECT_TRUE(shows("Quiet Weather"));
+}
+
 TEST_F(CompendiumListTest, SwipeActionsFollowWhoseItemItIs) {
   storeSpell("Quiet Bolt");
   storeRollTable("Quiet Weather");
   CustomCreatorTableVC& list = openList();
-  list.setViewingFolders(true, false);
+  showFolders();
   search("quiet");
   const struct {
     std::string name;
@@ -301,7 +356,7 @@ TEST_F(CompendiumListTest, SwipeActionsFollowWhoseItemItIs) {
 TEST_F(CompendiumListTest, ADeleteSwipeAsksFirstAndReportsAFailedSave) {
   storeSpell("Quiet Bolt");
   CustomCreatorTableVC& list = openList();
-  list.setViewingFolders(true, false);
+  showFolders();
   search("quiet bolt");
   ASSERT_EQ(list.filteredFolderObjects.size(), 1U);
 
@@ -330,7 +385,7 @@ TEST_F(CompendiumListTest, ADeleteSwipeAsksFirstAndReportsAFailedSave) {
 TEST_F(CompendiumListTest, ADeleteThatIsSavedTakesTheItemOutOfTheList) {
   storeSpell("Quiet Bolt");
   CustomCreatorTableVC& list = openList();
-  list.setViewingFolders(true, false);
+  showFolders();
   search("quiet bolt");
   swipe(0, "Delete");
   tap("Yes");
@@ -372,14 +427,14 @@ TEST_F(CompendiumListTest, ExportTakesOnlyTheUsersOwnShownCreations) {
   storeSpell("Quiet Bolt");
   CustomCreatorTableVC& list = openList();
   search("Aboleth");
-  list.exportButtonPressed();
+  tap(*list.exportButton);
   settle();
   EXPECT_TRUE(shows("You have no valid objects to export. Please adjust your filter/search term."));
   tap(*findVisible<quorin::QuorinButton>());
   settle();
 
   search("quiet bolt");
-  list.exportButtonPressed();
+  tap(*list.exportButton);
   settle();
   EXPECT_TRUE(shows("Would you like to export the following 1 compendium item(s)?"));
 }
@@ -456,7 +511,7 @@ TEST_F(CompendiumListTest, AFilterAnswerNarrowsTheCompendiumAndLeavesTheGuideRow
 
 TEST_F(CompendiumListTest, TheFilterButtonDoesNothingInFolderView) {
   CustomCreatorTableVC& list = openList();
-  list.setViewingFolders(true, false);
+  showFolders();
   list.filterButtonPressed();
   settle();
   EXPECT_FALSE(shows("Alphabetical Sort"));
@@ -464,8 +519,7 @@ TEST_F(CompendiumListTest, TheFilterButtonDoesNothingInFolderView) {
 
 TEST_F(CompendiumListTest, TheFeatureSheetNarrowsTheFeaturesByKind) {
   CustomCreatorTableVC& list = openList();
-  list.setCompendiumKind(DnDCompendiumTypes::features, true);
-  settle();
+  pickKind("Features/Feats");
   const std::size_t everyFeature = list.objects.size();
   ASSERT_GT(everyFeature, 0U);
   tap(*list.filterButton);
@@ -509,8 +563,7 @@ TEST_F(CompendiumListTest, AReportOfNoChangeSkipsTheNextLoadUntilContentChanges)
 
 TEST_F(CompendiumListTest, TheSpellSheetSavesItsBlocksAndTheCastersByName) {
   CustomCreatorTableVC& list = openList();
-  list.setCompendiumKind(DnDCompendiumTypes::spells, true);
-  settle();
+  pickKind("Spells");
   const std::size_t everySpell = list.objects.size();
   ASSERT_GT(everySpell, 0U);
   tap(*list.filterButton);
@@ -549,8 +602,7 @@ TEST_F(CompendiumListTest, TheSpellSheetSavesItsBlocksAndTheCastersByName) {
 
 TEST_F(CompendiumListTest, TheSpellSheetsResetLeavesRitualsOnlyOff) {
   CustomCreatorTableVC& list = openList();
-  list.setCompendiumKind(DnDCompendiumTypes::spells, true);
-  settle();
+  pickKind("Spells");
   ASSERT_NE(list.spellFilter.saved, nullptr);
   ASSERT_TRUE(list.spellFilter.saved->setRitual(true).ok());
   tap(*list.filterButton);
@@ -565,8 +617,7 @@ TEST_F(CompendiumListTest, TheSpellSheetsResetLeavesRitualsOnlyOff) {
 
 TEST_F(CompendiumListTest, TheMonsterSheetShowsItsOptionsAndItsAnswerNarrows) {
   CustomCreatorTableVC& list = openList();
-  list.setCompendiumKind(DnDCompendiumTypes::monsters, true);
-  settle();
+  pickKind("Monsters");
   const std::size_t everyMonster = list.objects.size();
   ASSERT_GT(everyMonster, 0U);
   tap(*list.filterButton);
@@ -630,8 +681,12 @@ TEST_F(CompendiumListTest, TheOptionsButtonOpensTheMenuOfTheRowOnView) {
   settle();
   EXPECT_TRUE(shows("What would you like to do with your Quiet Bolt creation?"));
   EXPECT_FALSE(shows("🏎 Run Test"));
+  auto* menu = findVisible<quorin_alert::QuorinAlert>();
+  ASSERT_NE(menu, nullptr);
+  menu->dismiss();
+  settle();
 
-  list.setViewingFolders(true, false);
+  showFolders();
   search("");
   platform::foundation::LogCapture log;
   list.optionsButtonPressed(0);

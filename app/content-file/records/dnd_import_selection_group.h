@@ -15,6 +15,10 @@
 
 namespace velmora {
 
+// An option's feature may carry a group of its own, so reading the option's header can bring this
+// one in before the option is declared; the list below needs only its name until it is used.
+struct DnDImportSelectionItem;
+
 struct DnDImportSelectionGroup {
   std::string name{};
   /// A `DnDFeatureGroupType` raw value.
@@ -22,7 +26,7 @@ struct DnDImportSelectionGroup {
   std::optional<std::string> additionalInformation{};
   std::optional<DnDImportSource> source{};
   /// May be empty.
-  std::vector<DnDImportSelectionItem> items{};
+  std::vector<DnDImportSelectionItem> items;
   /// Tag names joined with "#####".
   std::optional<std::string> tags{};
 };

@@ -24,16 +24,8 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 using FolderOptionsSelf = QPointer<VLSearchViewDMScreenFolderOptionsAlert>;
-
-QuorinAlert& prompt(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
-  // Shown at once; the host view owns it from then on.
-  return *std::make_unique<QuorinAlert>(title, subtitle, type, QuorinAlertShape::square,
-                                        QuorinAlertTheme::light, std::nullopt)
-              .release();
-}
 
 } // namespace
 
@@ -84,32 +76,29 @@ VLSearchViewDMScreenFolderOptionsAlert::make(ScreenFolder& folder, OpenEntry ope
 }
 
 void VLSearchViewDMScreenFolderOptionsAlert::showFolderMenu() {
-  QuorinAlert& menu =
-      prompt("Edit", "What would you like to edit about this folder?", QuorinAlertType::buttonList);
-  menu.setButtonList(std::vector<std::string>{"Color", "Name"}, std::nullopt);
+  auto menu = QuorinAlert::choice("Edit", "What would you like to edit about this folder?");
+  menu->setButtonList(std::vector<std::string>{"Color", "Name"}, std::nullopt);
   const FolderOptionsSelf self(this);
-  menu.setButtonList(QuorinAlert::NumCompletion([self](std::optional<std::int64_t> index) {
+  menu->setButtonList(QuorinAlert::NumCompletion([self](std::optional<std::int64_t> index) {
     later(self, [index](VLSearchViewDMScreenFolderOptionsAlert& list) {
       if (index == 0) list.showColorPrompt();
       if (index == 1) list.showNamePrompt();
     });
   }));
-  menu.setButton(QuorinAlertButtonStyle::singleTextRightIcon, {"Delete"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                 [self](QuorinAlertButton button) {
-                   if (button != QuorinAlertButton::singleTextRightIconText) return;
-                   later(self,
-                         [](VLSearchViewDMScreenFolderOptionsAlert& list) { list.showDeleteConfirmation(); });
-                 });
-  menu.show();
+  menu->setButton(
+      QuorinAlertButtonStyle::singleTextRightIcon, {"Delete"}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+      [self](QuorinAlertButton button) {
+        if (button != QuorinAlertButton::singleTextRightIconText) return;
+        later(self, [](VLSearchViewDMScreenFolderOptionsAlert& list) { list.showDeleteConfirmation(); });
+      });
+  QuorinAlert::present(std::move(menu));
 }
 
 void VLSearchViewDMScreenFolderOptionsAlert::showNamePrompt() {
   log("right");
-  auto& alert =
-      *std::make_unique<QuorinAlert>("Name", "What do you want to call your new folder?", folder_->name(),
-                                     QuorinAlertType::textfield, QuorinAlertShape::square,
-                                     QuorinAlertTheme::light, std::nullopt)
-           .release();
+  auto& alert = *QuorinAlert::question("Name", "What do you want to call your new folder?",
+                                       QuorinAlertType::textfield, folder_->name())
+                     .release();
   const FolderOptionsSelf self(this);
   alert.setTextfield([self](std::optional<std::string> text) {
     later(self, [text](VLSearchViewDMScreenFolderOptionsAlert& list) {
@@ -127,16 +116,16 @@ void VLSearchViewDMScreenFolderOptionsAlert::showNamePrompt() {
 }
 
 void VLSearchViewDMScreenFolderOptionsAlert::showColorPrompt() {
-  QuorinAlert& alert = prompt("Color", "What color would you like to associate with this folder?",
-                              QuorinAlertType::collection);
-  alert.setCollection(quorin_alert::QuorinAlertCollectionType{quorin_alert::QuorinAlertCollectionColors{}});
-  alert.set(QuorinAlertShape::padded);
-  alert.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                  {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()});
-  alert.setCollection(folder_->color());
-  alert.dismissOnButtonPressed = false;
+  auto alert = QuorinAlert::question("Color", "What color would you like to associate with this folder?",
+                                     QuorinAlertType::collection);
+  alert->setCollection(quorin_alert::QuorinAlertCollectionType{quorin_alert::QuorinAlertCollectionColors{}});
+  alert->set(QuorinAlertShape::padded);
+  alert->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::checkmark).icon()});
+  alert->setCollection(folder_->color());
+  alert->dismissOnButtonPressed = false;
   const FolderOptionsSelf self(this);
-  alert.setButton([self, prompt = QPointer<QuorinAlert>(&alert)](QuorinAlertButton button) {
+  alert->setButton([self, prompt = QPointer<QuorinAlert>(alert.get())](QuorinAlertButton button) {
     later(self, [button, prompt](VLSearchViewDMScreenFolderOptionsAlert& list) {
       if (!prompt) return;
       const auto chosen = prompt->getIntResult();
@@ -147,20 +136,19 @@ void VLSearchViewDMScreenFolderOptionsAlert::showColorPrompt() {
       prompt->dismiss();
     });
   });
-  alert.show();
+  QuorinAlert::present(std::move(alert));
 }
 
 void VLSearchViewDMScreenFolderOptionsAlert::showDeleteConfirmation() {
-  QuorinAlert& alert =
-      prompt("Delete", "Are you sure you want to delete this folder?", QuorinAlertType::message);
+  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this folder?");
   const FolderOptionsSelf self(this);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [self](QuorinAlertButton button) {
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [self](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight || !self) return;
     log("right");
     if (self->deleteFolder_) self->deleteFolder_();
     self->dismiss();
   });
-  alert.show();
+  QuorinAlert::present(std::move(alert));
 }
 
 } // namespace velmora

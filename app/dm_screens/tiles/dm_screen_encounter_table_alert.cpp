@@ -72,7 +72,7 @@ DMScreenEncounterTableAlert::DMScreenEncounterTableAlert(const std::string& titl
   setUpDialog(title, colors);
   const EncounterTableSelf self(this);
   auto& singleton = quorin::ViewTransitionSingleton::shared();
-  transitionObserver_ = singleton.notificationCenter().addObserver(
+  transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
         platform::ui::MainQueue::main().async([self] {
           if (self) self->viewDidTransition();
@@ -82,7 +82,6 @@ DMScreenEncounterTableAlert::DMScreenEncounterTableAlert(const std::string& titl
 
 DMScreenEncounterTableAlert::~DMScreenEncounterTableAlert() {
   platform::foundation::log("deinit DMScreenEncounterTableAlert");
-  quorin::ViewTransitionSingleton::shared().notificationCenter().removeObserver(transitionObserver_);
 }
 
 void DMScreenEncounterTableAlert::setUpRollControls(std::pair<Color, Color> colors) {

@@ -76,7 +76,7 @@ private:
   void showResult();
   void expand();
 
-  platform::foundation::ObserverToken transitionObserver_;
+  platform::foundation::Observation transitionObserver_;
 };
 
 } // namespace velmora

@@ -76,7 +76,7 @@ void showRollAlert(const UVLDMScreenOption& rolled, std::int64_t tag,
         if (!again) return log("failed to roll new item");
         shown->updateSubtitle(again->text);
       });
-  alert.release()->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 } // namespace

@@ -28,9 +28,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
-using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 constexpr double kZoomDelay = 0.1;
 constexpr double kMinimumZoom = 0.05;
@@ -403,11 +400,9 @@ void MapCoverVC::glassesPressed() {
 }
 
 void MapCoverVC::refreshBlackOut() {
-  auto& alert =
-      makeAlert<QuorinAlert>("Map Options", "What would you like to do?", QuorinAlertType::buttonList,
-                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButtonList(std::vector<std::string>{"Re-Black Out", "Clear Black Out"}, std::nullopt);
-  alert.setButtonList([this](std::optional<std::int64_t> index) {
+  auto alert = QuorinAlert::choice("Map Options", "What would you like to do?");
+  alert->setButtonList(std::vector<std::string>{"Re-Black Out", "Clear Black Out"}, std::nullopt);
+  alert->setButtonList([this](std::optional<std::int64_t> index) {
     later([this, index] {
       if (!index || (*index != 0 && *index != 1)) return;
       zoomToFit();
@@ -418,8 +413,8 @@ void MapCoverVC::refreshBlackOut() {
       coverCanvas->update();
     });
   });
-  alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-  alert.show();
+  alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+  showAlert(std::move(alert));
 }
 
 void MapCoverVC::mapPressed() {
@@ -430,10 +425,10 @@ void MapCoverVC::mapPressed() {
 void MapCoverVC::showMapImage(const std::filesystem::path& file) {
   auto image = readMapImage(file);
   if (!image) {
-    auto& alert = makeAlert<QuorinAlert>("Not a Map", image.error().message, QuorinAlertType::message,
-                                         QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-    alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
-    return alert.show();
+    auto alert = QuorinAlert::message("Not a Map", image.error().message);
+    alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()});
+    showAlert(std::move(alert));
+    return;
   }
   map->setImage(*image);
   zoomToFit();
@@ -464,10 +459,9 @@ void MapCoverVC::updateCover() {
 }
 
 void MapCoverVC::trashPressed() {
-  auto& alert = makeAlert<QuorinAlert>(
-      "Delete", "Are you sure you would like to delete this map from your session?", QuorinAlertType::message,
-      QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  alert.setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
+  auto alert =
+      QuorinAlert::message("Delete", "Are you sure you would like to delete this map from your session?");
+  alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {}, [this](QuorinAlertButton button) {
     if (button != QuorinAlertButton::doubleTextRight) return;
     later([this] {
       if (campaignMap != nullptr) {
@@ -480,7 +474,7 @@ void MapCoverVC::trashPressed() {
       performSegue(segue::unwindToSession);
     });
   });
-  alert.show();
+  showAlert(std::move(alert));
 }
 
 } // namespace velmora

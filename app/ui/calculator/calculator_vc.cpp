@@ -117,11 +117,9 @@ void CalculatorVC::setUpCalculator() {
 
 void CalculatorVC::copy(std::int64_t result) {
   const std::string text = std::to_string(result);
-  auto& alert = makeAlert<quorin_alert::QuorinAlert>(
-      "Copied", text + " copied to your clipboard", std::nullopt, quorin_alert::QuorinAlertType::message,
-      quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
-  alert.setDismissTimer(kCopiedAlertSeconds);
-  alert.show();
+  auto alert = QuorinAlert::message("Copied", text + " copied to your clipboard");
+  alert->setDismissTimer(kCopiedAlertSeconds);
+  showAlert(std::move(alert));
   platform::services::Pasteboard::general().setString(text);
 }
 

@@ -397,12 +397,10 @@ void VLCalculator::copyResult() {
 }
 
 void VLCalculator::showMessage(const std::string& title, const std::string& subtitle) {
-  auto* alert = new QuorinAlert(title, subtitle, std::nullopt, quorin_alert::QuorinAlertType::message,
-                                quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light,
-                                std::nullopt);
+  auto alert = QuorinAlert::message(title, subtitle);
   alert->setButton(quorin_alert::QuorinAlertButtonStyle::singleIcon, {},
                    {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()}, {});
-  alert->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 } // namespace velmora

@@ -41,9 +41,7 @@ std::vector<DetailTable> magicItemDetailTables(const UVLMagicItem& magicItem) {
 }
 
 void showTablePicker(const std::vector<DetailTable>& tables, const CardPresenter& presenter) {
-  auto picker = std::make_unique<quorin_alert::QuorinAlert>(
-      "Tables", "What table do you want to see?", quorin_alert::QuorinAlertType::buttonList,
-      quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  auto picker = quorin_alert::QuorinAlert::choice("Tables", "What table do you want to see?");
   std::vector<std::string> titles;
   for (const DetailTable& table : tables)
     titles.push_back(table.title);
@@ -64,8 +62,7 @@ void showTablePicker(const std::vector<DetailTable>& tables, const CardPresenter
                         if (weak) weak->dismiss();
                       });
                     });
-  picker->showUsing(presenter.lock().get());
-  static_cast<void>(picker.release()); // its host owns it now
+  quorin_alert::QuorinAlert::present(std::move(picker), presenter.lock().get());
 }
 
 void showDetailTable(std::optional<std::int64_t> index, const std::vector<DetailTable>& tables,

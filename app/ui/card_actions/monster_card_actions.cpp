@@ -39,14 +39,12 @@ void showSpells(const MonsterCardContext& context) {
 void explainMissingPicture(const UVLMonster& monster, const CardPresenter& presenter) {
   using namespace quorin_alert;
   const bool custom = monster.isCustom;
-  auto alert = std::make_unique<QuorinAlert>(
+  auto alert = QuorinAlert::message(
       custom ? MonsterPictureTexts::kCustomTitle : MonsterPictureTexts::kBuiltInTitle,
-      custom ? MonsterPictureTexts::kCustomMessage : MonsterPictureTexts::kBuiltInMessage, std::nullopt,
-      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+      custom ? MonsterPictureTexts::kCustomMessage : MonsterPictureTexts::kBuiltInMessage);
   const quorin::ZiVUzeri cancel(quorin::ZiVUzeri::cancel);
   alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {custom ? cancel.icon() : cancel.template_()});
-  alert->showUsing(presenter.lock().get());
-  static_cast<void>(alert.release()); // its host owns it now
+  QuorinAlert::present(std::move(alert), presenter.lock().get());
 }
 
 void showPicture(const MonsterCardContext& context) {

@@ -28,8 +28,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 namespace {
 
@@ -107,13 +105,6 @@ void handleCardAction(const QuorinCardActions& action, const CharacterCardContex
   }
 }
 
-QuorinAlert& squareAlert(const std::string& title, const std::string& subtitle, QuorinAlertType type) {
-  // The constructor without a preset text: the one that wires a button list's rows.
-  auto alert = std::make_unique<QuorinAlert>(title, subtitle, type, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
-  return *alert.release(); // its host owns it once shown
-}
-
 std::string cardActionsRolledText(const quorin::VLMonsterAction& attack) {
   return rollSummary(attack.attack()->rollBoth());
 }
@@ -181,21 +172,21 @@ void showAttackPrompt(std::vector<quorin::VLMonsterAction> attacks,
   std::vector<std::string> names;
   for (const auto& attack : attacks)
     names.push_back(attack.name());
-  QuorinAlert& prompt = squareAlert("Attacks", "What would you like to roll?", QuorinAlertType::buttonList);
-  prompt.set(QuorinAlertShape::padded);
-  prompt.setButtonList(names, std::nullopt);
-  prompt.setButtonListIsCounting(false);
-  prompt.setButtonListAutomaticallyTogglesState(false);
-  prompt.dismissOnButtonPressed = false;
-  QPointer<QuorinAlert> weakPrompt = &prompt;
-  prompt.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
-                   [weakPrompt](QuorinAlertButton) {
-                     later([weakPrompt] {
-                       if (weakPrompt) weakPrompt->dismiss();
-                     });
-                   });
-  prompt.setButtonList([attacks = std::move(attacks), handler = std::move(attackHandler),
-                        presenter](std::optional<std::int64_t> choice) {
+  auto prompt = QuorinAlert::choice("Attacks", "What would you like to roll?");
+  prompt->set(QuorinAlertShape::padded);
+  prompt->setButtonList(names, std::nullopt);
+  prompt->setButtonListIsCounting(false);
+  prompt->setButtonListAutomaticallyTogglesState(false);
+  prompt->dismissOnButtonPressed = false;
+  QPointer<QuorinAlert> weakPrompt = prompt.get();
+  prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()},
+                    [weakPrompt](QuorinAlertButton) {
+                      later([weakPrompt] {
+                        if (weakPrompt) weakPrompt->dismiss();
+                      });
+                    });
+  prompt->setButtonList([attacks = std::move(attacks), handler = std::move(attackHandler),
+                         presenter](std::optional<std::int64_t> choice) {
     if (!choice || *choice < 0 || *choice >= std::ssize(attacks)) return;
     const quorin::VLMonsterAction attack = attacks[static_cast<std::size_t>(*choice)];
     later([attack, handler, presenter] {
@@ -203,30 +194,30 @@ void showAttackPrompt(std::vector<quorin::VLMonsterAction> attacks,
       showAttackResult(attack, presenter);
     });
   });
-  prompt.showUsing(presenting(presenter));
+  QuorinAlert::present(std::move(prompt), presenting(presenter));
 }
 
 void showAttackResult(const quorin::VLMonsterAction& attack, CardPresenter presenter) {
   if (!attack.attack()) return;
-  QuorinAlert& result = squareAlert(attack.name(), cardActionsRolledText(attack), QuorinAlertType::message);
-  result.dismissOnButtonPressed = false;
-  QPointer<QuorinAlert> weakResult = &result;
+  auto result = QuorinAlert::message(attack.name(), cardActionsRolledText(attack));
+  result->dismissOnButtonPressed = false;
+  QPointer<QuorinAlert> weakResult = result.get();
   // Set once the close is asked for: a re-roll pressed while the alert leaves changes nothing.
   auto closing = std::make_shared<bool>(false);
-  result.setButton(QuorinAlertButtonStyle::doubleIcon, {},
-                   {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::reset).icon()},
-                   [weakResult, closing, attack](QuorinAlertButton button) {
-                     later([weakResult, closing, attack, button] {
-                       if (!weakResult || *closing) return;
-                       if (button == QuorinAlertButton::doubleIconLeft) {
-                         *closing = true;
-                         return weakResult->dismiss();
-                       }
-                       if (button == QuorinAlertButton::doubleIconRight)
-                         weakResult->set(attack.name(), cardActionsRolledText(attack));
-                     });
-                   });
-  result.showUsing(presenting(presenter));
+  result->setButton(QuorinAlertButtonStyle::doubleIcon, {},
+                    {ZiVUzeri(ZiVUzeri::cancel).icon(), ZiVUzeri(ZiVUzeri::reset).icon()},
+                    [weakResult, closing, attack](QuorinAlertButton button) {
+                      later([weakResult, closing, attack, button] {
+                        if (!weakResult || *closing) return;
+                        if (button == QuorinAlertButton::doubleIconLeft) {
+                          *closing = true;
+                          return weakResult->dismiss();
+                        }
+                        if (button == QuorinAlertButton::doubleIconRight)
+                          weakResult->set(attack.name(), cardActionsRolledText(attack));
+                      });
+                    });
+  QuorinAlert::present(std::move(result), presenting(presenter));
 }
 
 } // namespace velmora

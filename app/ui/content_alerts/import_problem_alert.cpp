@@ -14,30 +14,17 @@ namespace velmora {
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
-using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
-using quorin_alert::QuorinAlertType;
 
 namespace {
 
 constexpr const char* kImportProblemBreak = "\r\n\r\n";
 
-std::unique_ptr<QuorinAlert> makeMessage(const std::string& title, const std::string& subtitle) {
-  return std::make_unique<QuorinAlert>(title, subtitle, QuorinAlertType::message, QuorinAlertShape::square,
-                                       QuorinAlertTheme::light, std::nullopt);
-}
-
-/// Owned by its host once shown.
-void showOn(std::unique_ptr<QuorinAlert> alert,
-            const std::weak_ptr<platform::ui::ViewController>& presenter) {
-  alert->showUsing(presenter.lock().get());
-  static_cast<void>(alert.release());
-}
-
 void contactSupport(const std::weak_ptr<platform::ui::ViewController>& presenter,
                     const MailFinished& mailFinished, const std::string& error) {
   if (!platform::services::MailComposer::canSendMail()) {
-    showOn(makeMessage(ImportProblemTexts::kNoMailTitle, ImportProblemTexts::kNoMailMessage), presenter);
+    QuorinAlert::present(
+        QuorinAlert::message(ImportProblemTexts::kNoMailTitle, ImportProblemTexts::kNoMailMessage),
+        presenter.lock().get());
     return;
   }
   // The composer belongs to the screen that asked; with that screen gone nobody would hear of it.
@@ -67,7 +54,7 @@ std::string ImportProblemTexts::mailBody(const std::string& error) {
 void presentImportProblemAlert(std::weak_ptr<platform::ui::ViewController> presenter,
                                MailFinished mailFinished, std::optional<std::string> error) {
   const std::string text = error.value_or(ImportProblemTexts::kNoError);
-  auto alert = makeMessage(ImportProblemTexts::kTitle, ImportProblemTexts::message(text));
+  auto alert = QuorinAlert::message(ImportProblemTexts::kTitle, ImportProblemTexts::message(text));
   // Copying keeps the alert open, so the user can still contact support; the other two close it.
   alert->dismissOnButtonPressed = false;
   QPointer<QuorinAlert> shown = alert.get();
@@ -84,7 +71,7 @@ void presentImportProblemAlert(std::weak_ptr<platform::ui::ViewController> prese
         platform::ui::MainQueue::main().async(
             [presenter, mailFinished, text] { contactSupport(presenter, mailFinished, text); });
       });
-  showOn(std::move(alert), presenter);
+  QuorinAlert::present(std::move(alert), presenter.lock().get());
 }
 
 } // namespace velmora

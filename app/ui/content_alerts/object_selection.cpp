@@ -75,13 +75,11 @@ VLSearchAlert::IndexCompletion cardStep(VLSearchAlert& alert, const UVLObjectLis
 
 void explainCount(std::int64_t allowed, std::int64_t selected, const CardPresenter& presenter) {
   using namespace quorin_alert;
-  auto alert = std::make_unique<QuorinAlert>(
-      SelectionCountTexts::kTitle, SelectionCountTexts::message(allowed, selected), std::nullopt,
-      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto alert =
+      QuorinAlert::message(SelectionCountTexts::kTitle, SelectionCountTexts::message(allowed, selected));
   alert->setButton(QuorinAlertButtonStyle::singleIcon, {},
                    {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()});
-  alert->showUsing(presenter.lock().get());
-  static_cast<void>(alert.release()); // its host owns it now
+  QuorinAlert::present(std::move(alert), presenter.lock().get());
 }
 
 using Completion = std::function<void(const UVLObjectList&)>;

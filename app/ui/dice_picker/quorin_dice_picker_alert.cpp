@@ -136,9 +136,8 @@ void QuorinDicePickerAlert::close() {
 }
 
 void QuorinDicePickerAlert::askAverageDamage() {
-  auto prompt = std::make_unique<QuorinAlert>(
-      "Average Damage", "How much damage does this roll do on average?", QuorinAlertType::textfield,
-      QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto prompt = QuorinAlert::question("Average Damage", "How much damage does this roll do on average?",
+                                      QuorinAlertType::textfield);
   prompt->setTextfieldPreviousNum(avgDamage != 0 ? std::optional(avgDamage) : std::nullopt);
   prompt->setTextfieldNumCompletion(
       [self = QPointer<QuorinDicePickerAlert>(this)](std::optional<std::int64_t> number) {
@@ -146,9 +145,7 @@ void QuorinDicePickerAlert::askAverageDamage() {
       });
   prompt->setButton(QuorinAlertButtonStyle::singleIcon, {}, {icon(quorin::ZiVUzeri::cancel)}, nullptr);
   prompt->performDismissActions = true;
-  QuorinAlert* shown = prompt.release();
-  shown->showUsing(parent_);
-  shown->startEditing();
+  QuorinAlert::present(std::move(prompt), parent_).startEditing();
 }
 
 } // namespace velmora

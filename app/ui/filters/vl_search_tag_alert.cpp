@@ -24,8 +24,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
-using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 constexpr Color kTagAlertOrange = Color::fromRgb255(241, 90, 37);
@@ -71,9 +69,7 @@ void askToDelete(const WeakPicker& picker, const SharedLists& lists, std::int64_
   if (index < 0 || index >= std::ssize(lists->all)) return;
   const UVLTag tag = lists->all[static_cast<std::size_t>(index)];
   if (!tag.isCustom) return;
-  auto alert = std::make_unique<QuorinAlert>("Delete", "Are you sure you want to delete this tag?",
-                                             QuorinAlertType::message, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::message("Delete", "Are you sure you want to delete this tag?");
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                    [picker, lists, tag](QuorinAlertButton button) {
                      if (button != QuorinAlertButton::doubleTextRight) return;
@@ -90,9 +86,8 @@ void addTag(const WeakPicker& picker, const SharedLists& lists, const std::optio
 }
 
 void askForNewTag(const WeakPicker& picker, const SharedLists& lists) {
-  auto alert = std::make_unique<QuorinAlert>("Name", "What would you like to call the new tag?",
-                                             QuorinAlertType::textfield, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
+  auto alert =
+      QuorinAlert::question("Name", "What would you like to call the new tag?", QuorinAlertType::textfield);
   alert->setTextfield(
       std::function<void(std::optional<std::string>)>([picker, lists](std::optional<std::string> typed) {
         picker_alerts::onMainQueue([picker, lists, typed] { addTag(picker, lists, typed); });

@@ -32,7 +32,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 namespace {
@@ -45,13 +44,12 @@ constexpr double kKeyboardGap = 60;
 /// A list prompt of `rows`; `answer` gets the chosen row's position, or none.
 void listPrompt(const std::string& title, const std::string& subtitle, const std::vector<std::string>& rows,
                 std::function<void(std::optional<std::int64_t>)> answer) {
-  auto alert = std::make_unique<QuorinAlert>(title, subtitle, QuorinAlertType::buttonList,
-                                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::choice(title, subtitle);
   alert->setButtonList(rows, std::nullopt);
   alert->set(QuorinAlertShape::padded);
   alert->setButtonList(QuorinAlert::NumCompletion(std::move(answer)));
   alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, nullptr);
-  alert.release()->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 /// The chosen entry of `options`, none for no row or one past the list.
@@ -73,12 +71,7 @@ VLQuickRollAlert::VLQuickRollAlert(Rect frame) : View(Rect{{0, 0}, frame.size}) 
   setUp();
 }
 
-VLQuickRollAlert::~VLQuickRollAlert() {
-  quorin::ViewTransitionSingleton::shared().notificationCenter().removeObserver(transitionObserver_);
-  auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  center.removeObserver(keyboardShowObserver_);
-  center.removeObserver(keyboardHideObserver_);
-}
+VLQuickRollAlert::~VLQuickRollAlert() = default;
 
 void VLQuickRollAlert::setUp() {
   auto& background = add<platform::ui::View>(Rect{{0, 0}, frame().size});
@@ -95,22 +88,21 @@ void VLQuickRollAlert::setUp() {
   composer.delegate = this;
   const QuickRollAlertSelf self(this);
   auto& singleton = quorin::ViewTransitionSingleton::shared();
-  transitionObserver_ = singleton.notificationCenter().addObserver(
+  transitionObserver_ = singleton.notificationCenter().observe(
       singleton.notification, nullptr, [self](const platform::foundation::Notification&) {
         platform::ui::MainQueue::main().async([self] {
           if (self) self->viewDidTransition();
         });
       });
   auto& center = platform::foundation::NotificationCenter::defaultCenter();
-  keyboardShowObserver_ =
-      center.addObserver(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
-                         [self](const platform::foundation::Notification& notification) {
-                           if (self) self->keyboardWillShow(notification);
-                         });
-  keyboardHideObserver_ = center.addObserver(platform::ui::KeyboardNotifications::willHideNotification,
-                                             nullptr, [self](const platform::foundation::Notification&) {
-                                               if (self) self->keyboardWillHide();
-                                             });
+  keyboardShowObserver_ = center.observe(platform::ui::KeyboardNotifications::willShowNotification, nullptr,
+                                         [self](const platform::foundation::Notification& notification) {
+                                           if (self) self->keyboardWillShow(notification);
+                                         });
+  keyboardHideObserver_ = center.observe(platform::ui::KeyboardNotifications::willHideNotification, nullptr,
+                                         [self](const platform::foundation::Notification&) {
+                                           if (self) self->keyboardWillHide();
+                                         });
 }
 
 void VLQuickRollAlert::show() {
@@ -285,8 +277,7 @@ void VLQuickRollAlert::spellLevelPrompt(std::function<void(std::optional<std::in
 void VLQuickRollAlert::saveRollPrompt(const QuickRollObjects& objects) {
   if (delegate) delegate->quickRollWillSave();
   auto alert =
-      std::make_unique<QuorinAlert>("Name", "What do you want to call this roll?", QuorinAlertType::textfield,
-                                    QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+      QuorinAlert::question("Name", "What do you want to call this roll?", QuorinAlertType::textfield);
   alert->setTextfield(std::optional<std::string>());
   // The prompt outlives a modal that is closing (`updateOnDismiss`), so it carries what the save
   // needs: the components and the owner's colour as they are now.
@@ -310,9 +301,7 @@ void VLQuickRollAlert::saveRollPrompt(const QuickRollObjects& objects) {
   alert->dismissOnButtonPressed = false;
   alert->setAllowBackgroundDismiss(false);
   alert->performDismissActions = true;
-  QuorinAlert* shown = alert.release();
-  shown->show();
-  shown->startEditing();
+  QuorinAlert::present(std::move(alert)).startEditing();
 }
 
 void VLQuickRollAlert::saveRoll(const std::optional<std::string>& name, const QuickRollObjects& objects) {

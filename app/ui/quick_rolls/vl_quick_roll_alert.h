@@ -79,9 +79,9 @@ private:
   /// The colour index a saved roll takes from the data source; none without one.
   std::optional<std::int64_t> ownerColorIndex() const;
 
-  platform::foundation::ObserverToken transitionObserver_;
-  platform::foundation::ObserverToken keyboardShowObserver_;
-  platform::foundation::ObserverToken keyboardHideObserver_;
+  platform::foundation::Observation transitionObserver_;
+  platform::foundation::Observation keyboardShowObserver_;
+  platform::foundation::Observation keyboardHideObserver_;
 };
 
 } // namespace velmora

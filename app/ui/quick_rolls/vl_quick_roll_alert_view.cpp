@@ -28,7 +28,6 @@ using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
 using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 
 namespace {
@@ -93,12 +92,6 @@ std::unique_ptr<platform::ui::View> buildComposer(const platform::ui::NibOwner& 
     composer->confetti = &confetti;
   }
   return root;
-}
-
-QuorinAlert* messageAlert(const std::string& title, const std::string& subtitle) {
-  auto alert = std::make_unique<QuorinAlert>(title, subtitle, std::nullopt, QuorinAlertType::message,
-                                             QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
-  return alert.release();
 }
 
 void addCancelIcon(QuorinAlert& alert) {
@@ -281,9 +274,9 @@ void VLQuickRollAlertView::didTappedOnBackgroundView() {
 }
 
 void VLQuickRollAlertView::showError(const std::string& message) {
-  QuorinAlert* alert = messageAlert("Error", message);
+  auto alert = QuorinAlert::message("Error", message);
   addCancelIcon(*alert);
-  alert->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 void VLQuickRollAlertView::rollPressed() {
@@ -293,9 +286,7 @@ void VLQuickRollAlertView::rollPressed() {
 
 void VLQuickRollAlertView::showAddMenu() {
   const auto& kinds = DnDQuickRollTypes::constants::addable();
-  auto alert = std::make_unique<QuorinAlert>("Add", "What components would you like to add to your roll?",
-                                             QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::choice("Add", "What components would you like to add to your roll?");
   alert->setButtonList(DnDQuickRollTypes::actions::displayNames(kinds), std::nullopt);
   alert->setButtonList(std::vector<bool>(kinds.size(), true));
   alert->setButtonList(cycled(listButtonColors(), static_cast<std::int64_t>(kinds.size())), std::nullopt);
@@ -306,7 +297,7 @@ void VLQuickRollAlertView::showAddMenu() {
         self->addComponent(kinds[static_cast<std::size_t>(*index)]);
       }));
   addCancelIcon(*alert);
-  alert.release()->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 void VLQuickRollAlertView::applyTitleAfterClear() {
@@ -316,7 +307,7 @@ void VLQuickRollAlertView::applyTitleAfterClear() {
 }
 
 void VLQuickRollAlertView::confirmClear() {
-  QuorinAlert* alert = messageAlert("Clear", "Would you like to clear all components from your quick roll?");
+  auto alert = QuorinAlert::message("Clear", "Would you like to clear all components from your quick roll?");
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                    [self = QPointer<VLQuickRollAlertView>(this)](QuorinAlertButton button) {
                      if (!self || button != QuorinAlertButton::doubleTextRight) return;
@@ -325,19 +316,19 @@ void VLQuickRollAlertView::confirmClear() {
                      self->updateButtons();
                      self->table->reloadData();
                    });
-  alert->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 void VLQuickRollAlertView::confirmSave() {
   platform::foundation::log("saved roll pressed");
   if (objects.empty()) return;
-  QuorinAlert* alert = messageAlert("Save", "Would you like to save this roll?");
+  auto alert = QuorinAlert::message("Save", "Would you like to save this roll?");
   alert->setButton(QuorinAlertButtonStyle::doubleText, {"No", "Yes"}, {},
                    [self = QPointer<VLQuickRollAlertView>(this)](QuorinAlertButton button) {
                      if (!self || button != QuorinAlertButton::doubleTextRight || !self->delegate) return;
                      self->delegate->saveRollPrompt(self->objects);
                    });
-  alert->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 void VLQuickRollAlertView::openSavedRollMenu() {
@@ -350,11 +341,10 @@ void VLQuickRollAlertView::editComponentValue(const platform::ui::View& sender) 
   const auto& component = *objects[static_cast<std::size_t>(row)];
   const bool isCritical = component.isKind(DnDQuickRollTypes::critical);
   if (isCritical ? !component.i1 : !component.m1) return;
-  auto alert = std::make_unique<QuorinAlert>(
-      isCritical ? "Critical" : "Multiplier",
-      isCritical ? "What roll do you need to get to achieve a critical strike?"
-                 : "What would you like to change your multipler to?",
-      QuorinAlertType::textfield, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::question(isCritical ? "Critical" : "Multiplier",
+                                     isCritical ? "What roll do you need to get to achieve a critical strike?"
+                                                : "What would you like to change your multipler to?",
+                                     QuorinAlertType::textfield);
   const auto changed = [self = QPointer<VLQuickRollAlertView>(this)] {
     self->updateButtons();
     self->table->reloadData();
@@ -389,9 +379,7 @@ void VLQuickRollAlertView::editComponentValue(const platform::ui::View& sender) 
   }
   addCancelIcon(*alert);
   alert->performDismissActions = true;
-  QuorinAlert* shown = alert.release();
-  shown->show();
-  shown->startEditing();
+  QuorinAlert::present(std::move(alert)).startEditing();
 }
 
 QuickRollGroupValues VLQuickRollAlertView::groupValues(std::int64_t group, bool isCritical) {

@@ -22,8 +22,6 @@ using quorin::ZiVUzeri;
 using quorin_alert::QuorinAlert;
 using quorin_alert::QuorinAlertButton;
 using quorin_alert::QuorinAlertButtonStyle;
-using quorin_alert::QuorinAlertShape;
-using quorin_alert::QuorinAlertTheme;
 using quorin_alert::QuorinAlertType;
 using AlertViewComponentsKind = DnDQuickRollTypes;
 
@@ -240,9 +238,8 @@ void VLQuickRollAlertView::addSkillModifier(std::optional<DnDSkills> skill,
 }
 
 void VLQuickRollAlertView::askFlatNumber() {
-  auto alert = std::make_unique<QuorinAlert>("Flat", "What flat value would you like to add to your roll?",
-                                             QuorinAlertType::textfield, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::question("Flat", "What flat value would you like to add to your roll?",
+                                     QuorinAlertType::textfield);
   alert->setTextfieldPreviousNum(std::nullopt);
   alert->setTextfieldNumCompletion(
       [self = AlertViewComponentsSelf(this)](std::optional<std::int64_t> number) {
@@ -258,9 +255,7 @@ void VLQuickRollAlertView::askFlatNumber() {
   alert->setNumberPad(false, true);
   alert->dismissOnButtonPressed = false;
   alert->performDismissActions = true;
-  QuorinAlert* shown = alert.release();
-  shown->show();
-  shown->startEditing();
+  QuorinAlert::present(std::move(alert)).startEditing();
 }
 
 void VLQuickRollAlertView::addFlatNumber(std::optional<std::int64_t> number) {
@@ -276,9 +271,7 @@ void VLQuickRollAlertView::chooseRoll(std::shared_ptr<VLQuickRollObject> compone
   std::vector<std::string> options;
   for (const auto& kind : getUnmappedObjectTypes())
     options.push_back(kind ? kind->displayName() : "Other");
-  auto alert = std::make_unique<QuorinAlert>("Add to...", "What would you like this to be summed up with?",
-                                             QuorinAlertType::buttonList, QuorinAlertShape::square,
-                                             QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::choice("Add to...", "What would you like this to be summed up with?");
   alert->setButtonList(options, std::nullopt);
   alert->setButtonList(QuorinAlert::NumCompletion(
       [self = AlertViewComponentsSelf(this), component](std::optional<std::int64_t> index) {
@@ -286,7 +279,7 @@ void VLQuickRollAlertView::chooseRoll(std::shared_ptr<VLQuickRollObject> compone
       }));
   alert->setAllowBackgroundDismiss(false);
   alert->setButton(QuorinAlertButtonStyle::singleIcon, {}, {quickRollCancelIcon()}, nullptr);
-  alert.release()->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 void VLQuickRollAlertView::addToRoll(std::shared_ptr<VLQuickRollObject> component,
@@ -340,15 +333,13 @@ void VLQuickRollAlertView::showOptions(platform::ui::IndexPath indexPath) {
   if (objects.empty()) return showAddMenu();
   if (indexPath.row < 0 || indexPath.row >= static_cast<std::int64_t>(objects.size())) return;
   const auto component = objects[static_cast<std::size_t>(indexPath.row)];
-  auto alert = std::make_unique<QuorinAlert>(
-      "Options", "Are you sure you want to delete this quick roll item?", std::nullopt,
-      QuorinAlertType::message, QuorinAlertShape::square, QuorinAlertTheme::light, std::nullopt);
+  auto alert = QuorinAlert::message("Options", "Are you sure you want to delete this quick roll item?");
   alert->setButton(QuorinAlertButtonStyle::doubleTextRightIcon,
                    {component->isOff ? "🟢 On" : "🔴 Off", "Delete"}, {quickRollCancelIcon()},
                    [self = AlertViewComponentsSelf(this), component, indexPath](QuorinAlertButton button) {
                      if (self) self->handleOption(button, component, indexPath);
                    });
-  alert.release()->show();
+  QuorinAlert::present(std::move(alert));
 }
 
 void VLQuickRollAlertView::handleOption(QuorinAlertButton button,

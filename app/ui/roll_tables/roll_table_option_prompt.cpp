@@ -73,7 +73,7 @@ std::vector<std::string> rollTexts(std::int64_t highest) {
 
 void editRange(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {
   log("update range");
-  auto* picker = new QuorinAlert(
+  auto picker = std::make_unique<QuorinAlert>(
       "Range", "What range of dice results does this occur?",
       QuorinAlert::IntArrayCompletion([editor, work, shown](const std::vector<std::int64_t>& rows) {
         if (rows.size() != 3) {
@@ -98,7 +98,7 @@ void editRange(const Editor& editor, const Work& work, const QPointer<QuorinAler
   picker->setPicker(std::vector<std::int64_t>{work->lower - 1, 0, work->upper - 1});
   prompts::closeIconOnly(*picker);
   picker->performDismissActions = true;
-  picker->showUsing(editor->parent.lock().get());
+  QuorinAlert::present(std::move(picker), editor->parent.lock().get());
 }
 
 /// The dice picker; the dice chosen go in as a word of their own.
@@ -137,20 +137,20 @@ void askForObject(const Editor& editor, const QPointer<QuorinAlert>& resultPromp
 
 void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {
   log("update result");
-  auto* content =
-      new QuorinAlert("Content", "What would you like the result of this roll range to be?", work->result,
-                      QuorinAlert::StringCompletion([work, shown](const std::string& text) {
-                        log("new : " + text);
-                        work->result = text;
-                        if (shown) shown->setButtonList(optionPromptRowsOf(*work), std::nullopt);
-                      }),
-                      QuorinAlertType::textview, quorin_alert::QuorinAlertShape::square,
-                      quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  auto content = std::make_unique<QuorinAlert>(
+      "Content", "What would you like the result of this roll range to be?", work->result,
+      QuorinAlert::StringCompletion([work, shown](const std::string& text) {
+        log("new : " + text);
+        work->result = text;
+        if (shown) shown->setButtonList(optionPromptRowsOf(*work), std::nullopt);
+      }),
+      QuorinAlertType::textview, quorin_alert::QuorinAlertShape::square,
+      quorin_alert::QuorinAlertTheme::light, std::nullopt);
   content->performDismissActions = true;
   if (!work->index) {
     prompts::closeIconOnly(*content);
   } else {
-    QPointer<QuorinAlert> self(content);
+    QPointer<QuorinAlert> self(content.get());
     content->dismissOnButtonPressed = false;
     content->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"🎲 Dice", "🐉 Object"},
                        {quorin::ZiVUzeri(quorin::ZiVUzeri::cancel).icon()},
@@ -166,8 +166,7 @@ void editResult(const Editor& editor, const Work& work, const QPointer<QuorinAle
                          self->dismiss();
                        });
   }
-  content->showUsing(editor->parent.lock().get());
-  content->startEditing();
+  QuorinAlert::present(std::move(content), editor->parent.lock().get()).startEditing();
 }
 
 void editNestedTable(const Editor& editor, const Work& work, const QPointer<QuorinAlert>& shown) {
@@ -223,12 +222,10 @@ void showOptionPrompt(VLSearchCreateRollTableAlert& editor, std::optional<std::i
              static_cast<std::size_t>(*index),
              RollTableDraft::RangePair{option.lower, option.end()}};
   }
-  QuorinAlert* alert =
-      prompts::prompt(work->index ? "Edit" : "Custom",
-                      "Use the buttons above to modify when you would get this option and the "
-                      "results of this roll",
-                      QuorinAlertType::buttonList);
-  const QPointer<QuorinAlert> shown(alert);
+  auto alert = QuorinAlert::choice(work->index ? "Edit" : "Custom",
+                                   "Use the buttons above to modify when you would get this option and the "
+                                   "results of this roll");
+  const QPointer<QuorinAlert> shown(alert.get());
   const Editor weakEditor(&editor);
   alert->setButtonList(optionPromptRowsOf(*work), std::nullopt);
   alert->dismissOnButtonPressed = false;
@@ -245,7 +242,7 @@ void showOptionPrompt(VLSearchCreateRollTableAlert& editor, std::optional<std::i
                      if (button == QuorinAlertButton::doubleIconRight) return accept(weakEditor, work, shown);
                      if (shown) shown->dismiss();
                    });
-  alert->showUsing(editor.parent.lock().get());
+  QuorinAlert::present(std::move(alert), editor.parent.lock().get());
 }
 
 } // namespace velmora

@@ -14,9 +14,6 @@ namespace velmora::roll_table_prompts {
 
 using quorin_alert::QuorinAlert;
 
-/// A prompt of `type`, not shown yet; the caller owns it until it is shown.
-QuorinAlert* prompt(const std::string& title, const std::string& subtitle,
-                    quorin_alert::QuorinAlertType type);
 /// A message with a single close icon, shown.
 void showMessage(platform::ui::ViewController* parent, const std::string& title, const std::string& subtitle);
 /// A message with "No" and "Yes" that closes on either; `onYes` runs after "Yes".

@@ -119,8 +119,7 @@ void VLSearchCreateRollTableAlert::rowPressed(std::int64_t index) {
 }
 
 void VLSearchCreateRollTableAlert::editHeader() {
-  QuorinAlert* choice =
-      prompts::prompt("Table Header", "What would you like to edit?", QuorinAlertType::message);
+  auto choice = QuorinAlert::message("Table Header", "What would you like to edit?");
   const Editor self(this);
   choice->setButton(QuorinAlertButtonStyle::doubleText, {"Dice", "Title"}, {},
                     [self](QuorinAlertButton button) {
@@ -128,48 +127,47 @@ void VLSearchCreateRollTableAlert::editHeader() {
                       if (button == QuorinAlertButton::doubleTextLeft) self->editDice();
                       if (button == QuorinAlertButton::doubleTextRight) self->editTitle();
                     });
-  choice->showUsing(parentController());
+  QuorinAlert::present(std::move(choice), parentController());
 }
 
 void VLSearchCreateRollTableAlert::editDice() {
   const Editor self(this);
-  auto* picker =
-      new QuorinAlert("Dice", "What would you like the dice associated with your table to be?",
-                      QuorinAlert::IntArrayCompletion([self](const std::vector<std::int64_t>& rows) {
-                        if (rows.size() != 2) {
-                          log("bad result data");
-                          return;
-                        }
-                        if (!self) return;
-                        self->draft.setSides(rows[1] + 1);
-                        self->refreshRows();
-                      }),
-                      QuorinAlertType::picker, quorin_alert::QuorinAlertShape::square,
-                      quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  auto picker = std::make_unique<QuorinAlert>(
+      "Dice", "What would you like the dice associated with your table to be?",
+      QuorinAlert::IntArrayCompletion([self](const std::vector<std::int64_t>& rows) {
+        if (rows.size() != 2) {
+          log("bad result data");
+          return;
+        }
+        if (!self) return;
+        self->draft.setSides(rows[1] + 1);
+        self->refreshRows();
+      }),
+      QuorinAlertType::picker, quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light,
+      std::nullopt);
   picker->setPicker(std::vector<std::vector<std::string>>{{"1"}, dieTexts()}, std::vector<double>{0.4, 0.6});
   picker->setPicker(std::vector<std::int64_t>{0, std::min(draft.sides(), kLargestDie) - 1});
   prompts::closeIconOnly(*picker);
   picker->performDismissActions = true;
-  picker->showUsing(parentController());
+  QuorinAlert::present(std::move(picker), parentController());
 }
 
 void VLSearchCreateRollTableAlert::editTitle() {
   log("right");
   const Editor self(this);
-  auto* field =
-      new QuorinAlert("Title", "What would you like the title of your roll results column to be?",
-                      draft.tempTableHeader, QuorinAlert::StringCompletion([self](const std::string& text) {
-                        log("new : " + text);
-                        if (!self) return;
-                        self->draft.tempTableHeader = text;
-                        self->refreshRows();
-                      }),
-                      QuorinAlertType::textfield, quorin_alert::QuorinAlertShape::square,
-                      quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  auto field = std::make_unique<QuorinAlert>(
+      "Title", "What would you like the title of your roll results column to be?", draft.tempTableHeader,
+      QuorinAlert::StringCompletion([self](const std::string& text) {
+        log("new : " + text);
+        if (!self) return;
+        self->draft.tempTableHeader = text;
+        self->refreshRows();
+      }),
+      QuorinAlertType::textfield, quorin_alert::QuorinAlertShape::square,
+      quorin_alert::QuorinAlertTheme::light, std::nullopt);
   prompts::closeIconOnly(*field);
   field->performDismissActions = true;
-  field->showUsing(parentController());
-  field->startEditing();
+  QuorinAlert::present(std::move(field), parentController()).startEditing();
 }
 
 void VLSearchCreateRollTableAlert::addOption() {
@@ -180,8 +178,7 @@ void VLSearchCreateRollTableAlert::addOption() {
                          "current options if you want to make changes.");
     return;
   }
-  QuorinAlert* kinds = prompts::prompt("New Option", "What kind of option would you like to add?",
-                                       QuorinAlertType::buttonList);
+  auto kinds = QuorinAlert::choice("New Option", "What kind of option would you like to add?");
   const Editor self(this);
   const std::int64_t firstRoll = *first;
   kinds->setButtonList(std::vector<std::string>{"Custom", "Fill - Many", "Fill - Few"}, std::nullopt);
@@ -196,7 +193,7 @@ void VLSearchCreateRollTableAlert::addOption() {
                      if (button == QuorinAlertButton::singleTextRightIconText && self)
                        self->showPastePrompt();
                    });
-  kinds->showUsing(parentController());
+  QuorinAlert::present(std::move(kinds), parentController());
 }
 
 void VLSearchCreateRollTableAlert::addCustomOption(std::int64_t firstRoll) {
@@ -289,10 +286,10 @@ void VLSearchCreateRollTableAlert::showViewOrRoll() {
     return;
   }
   const auto rows = std::make_shared<const std::vector<quorin::VLRow>>(previewRows());
-  QuorinAlert* choice = prompts::prompt("Table", "What would you like to do?", QuorinAlertType::message);
+  auto choice = QuorinAlert::message("Table", "What would you like to do?");
   choice->dismissOnButtonPressed = false;
   const Editor self(this);
-  const QPointer<QuorinAlert> shown(choice);
+  const QPointer<QuorinAlert> shown(choice.get());
   choice->setButton(
       QuorinAlertButtonStyle::doubleText, {"View", "Roll"}, {},
       [self, rows, shown](QuorinAlertButton button) {
@@ -312,7 +309,7 @@ void VLSearchCreateRollTableAlert::showViewOrRoll() {
                                "You rolled a " + std::to_string(rolled) + "\r\n\r\n" + text);
         });
       });
-  choice->showUsing(parentController());
+  QuorinAlert::present(std::move(choice), parentController());
 }
 
 std::vector<quorin::VLRow> VLSearchCreateRollTableAlert::previewRows() const {
@@ -346,36 +343,34 @@ void VLSearchCreateRollTableAlert::confirmTable() {
 
 void VLSearchCreateRollTableAlert::showPastePrompt() {
   const Editor self(this);
-  auto* paste =
-      new QuorinAlert("Copy/Paste", "You can paste formatted table data here to quick-create your table.",
-                      std::string(), QuorinAlert::StringCompletion([self](const std::string& text) {
-                        later(self, [text](auto& e) { e.pastedTextEntered(text); });
-                      }),
-                      QuorinAlertType::textview, quorin_alert::QuorinAlertShape::square,
-                      quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  auto paste = std::make_unique<QuorinAlert>(
+      "Copy/Paste", "You can paste formatted table data here to quick-create your table.", std::string(),
+      QuorinAlert::StringCompletion(
+          [self](const std::string& text) { later(self, [text](auto& e) { e.pastedTextEntered(text); }); }),
+      QuorinAlertType::textview, quorin_alert::QuorinAlertShape::square,
+      quorin_alert::QuorinAlertTheme::light, std::nullopt);
   paste->performDismissActions = true;
   paste->dismissOnButtonPressed = false;
-  const QPointer<QuorinAlert> shown(paste);
-  paste->setButton(
-      QuorinAlertButtonStyle::doubleTextRightIcon, {"Cancel", "Add"},
-      {quorin::ZiVUzeri(quorin::ZiVUzeri::questionMark).icon()}, [self, shown](QuorinAlertButton button) {
-        if (!shown) return;
-        if (button == QuorinAlertButton::doubleTextRightIconRightText) {
-          log("right");
-          shown->dismissActions();
-          shown->dismiss();
-        } else if (button == QuorinAlertButton::doubleTextRightIconLeftText) {
-          shown->dismiss();
-        } else if (self) {
-          shown->endEditing();
-          QuorinAlert* help = prompts::prompt("👋 Help", pasteHelpText(), QuorinAlertType::message);
-          help->set(quorin_alert::QuorinAlertShape::padded);
-          prompts::closeIconOnly(*help);
-          help->showUsing(self->parentController());
-        }
-      });
-  paste->showUsing(parentController());
-  paste->startEditing();
+  const QPointer<QuorinAlert> shown(paste.get());
+  paste->setButton(QuorinAlertButtonStyle::doubleTextRightIcon, {"Cancel", "Add"},
+                   {quorin::ZiVUzeri(quorin::ZiVUzeri::questionMark).icon()},
+                   [self, shown](QuorinAlertButton button) {
+                     if (!shown) return;
+                     if (button == QuorinAlertButton::doubleTextRightIconRightText) {
+                       log("right");
+                       shown->dismissActions();
+                       shown->dismiss();
+                     } else if (button == QuorinAlertButton::doubleTextRightIconLeftText) {
+                       shown->dismiss();
+                     } else if (self) {
+                       shown->endEditing();
+                       auto help = QuorinAlert::message("👋 Help", pasteHelpText());
+                       help->set(quorin_alert::QuorinAlertShape::padded);
+                       prompts::closeIconOnly(*help);
+                       QuorinAlert::present(std::move(help), self->parentController());
+                     }
+                   });
+  QuorinAlert::present(std::move(paste), parentController()).startEditing();
 }
 
 void VLSearchCreateRollTableAlert::pastedTextEntered(std::optional<std::string> text) {

@@ -91,7 +91,7 @@ void QuorinCardAlert::setUpAlert() {
 
 void QuorinCardAlert::addTransitionObserver() {
   QPointer<QuorinCardAlert> self = this;
-  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       ViewTransitionSingleton::shared().notification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->ViewDidTransitionRectToSize();
@@ -100,9 +100,7 @@ void QuorinCardAlert::addTransitionObserver() {
 }
 
 void QuorinCardAlert::removeTransitionObserver() {
-  if (!transitionObserver_.isValid()) return;
-  platform::foundation::NotificationCenter::defaultCenter().removeObserver(transitionObserver_);
-  transitionObserver_ = {};
+  transitionObserver_.reset();
 }
 
 void QuorinCardAlert::applyLayoutMode() {

@@ -114,7 +114,7 @@ private:
   void relayoutForSize();
   void applyLayoutMode();
 
-  platform::foundation::ObserverToken transitionObserver_;
+  platform::foundation::Observation transitionObserver_;
   bool freesItselfWhenClosed_ = false;
 };
 

@@ -22,10 +22,7 @@ void setViewSize(platform::ui::View& view, platform::graphics::Size size) {
 
 ViewerModal::ViewerModal(Rect frame) : View(frame), backgroundView(&add<View>()) {}
 
-ViewerModal::~ViewerModal() {
-  if (transitionObserver_.isValid())
-    platform::foundation::NotificationCenter::defaultCenter().removeObserver(transitionObserver_);
-}
+ViewerModal::~ViewerModal() = default;
 
 void ViewerModal::setUpBackground() {
   View& background = *backgroundView;
@@ -89,7 +86,7 @@ void ViewerModal::animateDismissal() {
 
 void ViewerModal::addTransitionObserver() {
   QPointer<ViewerModal> self = this;
-  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  transitionObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       ViewTransitionSingleton::shared().notification, nullptr,
       [self](const platform::foundation::Notification&) {
         if (self) self->ViewDidTransitionRectToSize();

@@ -52,7 +52,7 @@ protected:
 
 private:
   platform::ui::View* body_ = nullptr;
-  platform::foundation::ObserverToken transitionObserver_;
+  platform::foundation::Observation transitionObserver_;
 };
 
 /// Gives `view` the size `size`, keeping its origin.

@@ -72,8 +72,6 @@ VLImageViewerView::VLImageViewerView(Rect frame) : View(frame) {
 
 VLImageViewerView::~VLImageViewerView() {
   scrollview->setDelegate(nullptr);
-  if (orientationObserver_.isValid())
-    platform::foundation::NotificationCenter::defaultCenter().removeObserver(orientationObserver_);
 }
 
 void VLImageViewerView::commonInit() {
@@ -93,7 +91,7 @@ void VLImageViewerView::commonInit() {
   scrollview->setDelegate(this);
   scrollview->setMaximumZoomScale(kMaximumZoom);
   setButton(Quorin::actions().getAppBaseColor().value_or(kDefaultTagColor));
-  orientationObserver_ = platform::foundation::NotificationCenter::defaultCenter().addObserver(
+  orientationObserver_ = platform::foundation::NotificationCenter::defaultCenter().observe(
       platform::ui::Application::deviceOrientationDidChangeNotification, nullptr,
       [this](const platform::foundation::Notification&) { rotated(); });
 }

@@ -83,7 +83,7 @@ private:
   void commonInit();
   void layOutButtons();
 
-  platform::foundation::ObserverToken orientationObserver_;
+  platform::foundation::Observation orientationObserver_;
 };
 
 } // namespace quorin

@@ -145,7 +145,7 @@ TEST_F(TextFieldTest, NumberKeyboardShowsAPadAnchoredUnderTheField) {
   EXPECT_EQ(root.subviews().size(), 1u);
 }
 
-// A press outside the pad and its field closes the pad and goes on to where it was aimed: on
+// A click outside the pad and its field goes on to where it was aimed, then closes the pad: on
 // another field it starts editing there, and the digits then typed reach only that field.
 TEST_F(TextFieldTest, APressOutsideThePadClosesItAndReachesWhatItWasAimedAt) {
   field->setKeyboardType(KeyboardType::numberPad);
@@ -168,12 +168,14 @@ TEST_F(TextFieldTest, APressOutsideThePadClosesItAndReachesWhatItWasAimedAt) {
   input::tap(*field);
   ASSERT_NE(field->inputPanel(), nullptr);
   input::tap(*plain);
+  QApplication::processEvents();
   EXPECT_EQ(plainPresses, 1); // the press was not swallowed
   EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(field->inputPanel(), nullptr);
 
   input::tap(*field);
   input::tap(*other);
+  QApplication::processEvents();
   EXPECT_FALSE(field->isEditing());
   EXPECT_EQ(field->inputPanel(), nullptr);
   ASSERT_TRUE(other->isEditing());

@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "platform/ui/main_queue.h"
 #include "platform/ui/number_pad.h"
 
 namespace platform::ui {
@@ -106,8 +107,8 @@ private:
   std::vector<QPointer<View>> watched_;
 };
 
-// Reports every mouse press of the program while its panel shows. A child of the panel, it goes
-// with it.
+// Reports every mouse click of the program (at its release) while its panel shows. A child of
+// the panel, it goes with it.
 class PressWatcher final : public QObject {
 public:
   PressWatcher(View& panel, std::function<void(QObject*)> pressed)
@@ -120,7 +121,7 @@ public:
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress) pressed_(watched);
+    if (event->type() == QEvent::MouseButtonRelease) pressed_(watched);
     return false;
   }
 
@@ -218,14 +219,17 @@ void TextInputSession::setEditorFocus(bool focused) {
   movingFocus_ = false;
 }
 
-void TextInputSession::endOnPressOutside(QObject* watched) {
+void TextInputSession::endOnClickOutside(QObject* watched) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!editing_ || !panel_ || widget == nullptr || widget->window() != owner_.window()) return;
   const auto within = [widget](const QWidget& view) { return widget == &view || view.isAncestorOf(widget); };
   if (within(*panel_) || within(owner_)) return;
-  // On a desktop a press elsewhere closes the panel, so that nothing typed lands in this input
-  // while another shows the caret; the press goes on to where it was aimed.
-  end(false);
+  // On a desktop a click elsewhere closes the panel, so that nothing typed lands in this input
+  // while another shows the caret. The click goes on to where it was aimed first: closing moves
+  // what makes room for the panel, which must not take a button away under the click.
+  MainQueue::main().async([session = QPointer<TextInputSession>(this)] {
+    if (session) session->end(false);
+  });
 }
 
 bool TextInputSession::eventFilter(QObject* watched, QEvent* event) {
@@ -311,7 +315,7 @@ void TextInputSession::showPanel() {
   placePanel(owner_, *panel);
   new PanelAnchor(owner_, *panel); // owned by the panel
   new PressWatcher(*panel, [session = QPointer<TextInputSession>(this)](QObject* pressed) {
-    if (session) session->endOnPressOutside(pressed);
+    if (session) session->endOnClickOutside(pressed);
   }); // owned by the panel
   panel_ = panel;
 }

@@ -104,8 +104,8 @@ private:
   void showPanel();
   void hidePanel();
   void releasePanel();
-  /// Ends editing when a mouse press while the panel shows lands outside the panel and the input.
-  void endOnPressOutside(QObject* watched);
+  /// Ends editing after a click, while the panel shows, outside the panel and the input.
+  void endOnClickOutside(QObject* watched);
   void setEditorFocus(bool focused);
   View* shownInputView();
 

@@ -17,6 +17,7 @@
 #include "app/tracker/tracker_storyboard.h"
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_storyboard.h"
+#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/bundle.h"
@@ -118,6 +119,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
       SegueDefinition::show(scene::campaignMenu, segue::toCalculatorFromCampaign, scene::calculator));
   storyboard.addSegue(
       SegueDefinition::show(scene::sessionMenu, segue::toCalculatorFromSession, scene::calculator));
+  storyboard.addSegue(
+      SegueDefinition::show(scene::dmScreen, segue::toCalculatorFromScreen, scene::calculator));
   addCompendiumScenes(storyboard);
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCreatorFromMain, scene::creator));
   // The cards every screen opens get their kinds' buttons with the program's screens.

@@ -54,7 +54,7 @@ private:
   template <class Entity>
   static Entity* named(platform::store::ObjectContext& context, const char* kind, int index) {
     auto* stored = context.insert<Entity>();
-    (void)stored->setName(name(kind, index));
+    platform::foundation::checkSucceeded(stored->setName(name(kind, index)), "a benchmark fixture");
     return stored;
   }
 
@@ -73,11 +73,11 @@ private:
 
   static CDMSTableRow* row(platform::store::ObjectContext& context, int order, const std::string& text) {
     auto* stored = context.insert<CDMSTableRow>();
-    (void)stored->setOrder(order);
+    platform::foundation::checkSucceeded(stored->setOrder(order), "a benchmark fixture");
     auto* cell = context.insert<CDMSTableRowEntry>();
-    (void)cell->setContent(text);
-    (void)cell->setSize(6);
-    (void)stored->addToEntries(cell);
+    platform::foundation::checkSucceeded(cell->setContent(text), "a benchmark fixture");
+    platform::foundation::checkSucceeded(cell->setSize(6), "a benchmark fixture");
+    platform::foundation::checkSucceeded(stored->addToEntries(cell), "a benchmark fixture");
     return stored;
   }
 
@@ -99,7 +99,7 @@ private:
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* armor = named<CustomPArmor>(c, "Armor", i);
-        (void)armor->setType(std::string("medium"));
+        platform::foundation::checkSucceeded(armor->setType(std::string("medium")), "a benchmark fixture");
         return homeMade(UVLType::armor, armor);
       },
       [](platform::store::ObjectContext& c, int i) {
@@ -107,19 +107,23 @@ private:
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* spell = named<CustomPSpell>(c, "Spell", i);
-        (void)spell->setOfficialDescription("A bolt of home-made fire, " + std::to_string(i) + " feet long.");
+        platform::foundation::checkSucceeded(
+            spell->setOfficialDescription("A bolt of home-made fire, " + std::to_string(i) + " feet long."),
+            "a benchmark fixture");
         return homeMade(UVLType::spell, spell);
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* feature = named<CustomPFeature>(c, "Feature", i);
-        (void)feature->setType(std::string("noLevelFeature"));
+        platform::foundation::checkSucceeded(feature->setType(std::string("noLevelFeature")),
+                                             "a benchmark fixture");
         return homeMade(UVLType::feature, feature);
       },
       [](platform::store::ObjectContext& c, int i) {
         // A subclass without a parent class is not exported; these belong to a built-in class.
         auto* subclass = named<CustomPSubclass>(c, "Subclass", i);
-        (void)subclass->setIsCustomClass(false);
-        (void)subclass->setStdClassName(std::string("Wizard"));
+        platform::foundation::checkSucceeded(subclass->setIsCustomClass(false), "a benchmark fixture");
+        platform::foundation::checkSucceeded(subclass->setStdClassName(std::string("Wizard")),
+                                             "a benchmark fixture");
         return homeMade(UVLType::subclass, subclass);
       },
       [](platform::store::ObjectContext& c, int i) {
@@ -127,10 +131,10 @@ private:
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* group = named<CustomPSelectionGroup>(c, "Selection", i);
-        (void)group->setType(std::string("feature"));
+        platform::foundation::checkSucceeded(group->setType(std::string("feature")), "a benchmark fixture");
         auto* item = c.insert<CustomPSelectionItem>();
-        (void)item->setName(std::string("Rage"));
-        (void)item->setGroup(group);
+        platform::foundation::checkSucceeded(item->setName(std::string("Rage")), "a benchmark fixture");
+        platform::foundation::checkSucceeded(item->setGroup(group), "a benchmark fixture");
         return homeMade(UVLType::selectionGroup, group);
       },
       [](platform::store::ObjectContext& c, int i) {
@@ -144,38 +148,46 @@ private:
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* glossary = named<CDMSGlossaryDropdown>(c, "Glossary", i);
-        (void)row(c, 0, "Entry")->setGlossary(glossary);
+        platform::foundation::checkSucceeded(row(c, 0, "Entry")->setGlossary(glossary),
+                                             "a benchmark fixture");
         return homeMadeTile<&UVLDMScreenOption::customGlossaryDropdown>(glossary);
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* table = named<CDMSRollTable>(c, "Roll", i);
         for (int order = 0; order < 4; ++order)
-          (void)row(c, order, "Result " + std::to_string(order))->setRollTable(table);
+          platform::foundation::checkSucceeded(
+              row(c, order, "Result " + std::to_string(order))->setRollTable(table), "a benchmark fixture");
         return homeMadeTile<&UVLDMScreenOption::customRollTable>(table);
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* table = named<CDMSInformationTable>(c, "Information", i);
-        (void)row(c, 0, "Cell")->setInformationTable(table);
+        platform::foundation::checkSucceeded(row(c, 0, "Cell")->setInformationTable(table),
+                                             "a benchmark fixture");
         return homeMadeTile<&UVLDMScreenOption::customInformationTable>(table);
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* image = named<CDMSScrollableImage>(c, "Image", i);
-        (void)image->setImageData(platform::foundation::Data(64, 7));
+        platform::foundation::checkSucceeded(image->setImageData(platform::foundation::Data(64, 7)),
+                                             "a benchmark fixture");
         return homeMadeTile<&UVLDMScreenOption::customScrollableImage>(image);
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* text = named<CDMSSimpleText>(c, "Text", i);
-        (void)text->setContent(std::string("Read aloud."));
+        platform::foundation::checkSucceeded(text->setContent(std::string("Read aloud.")),
+                                             "a benchmark fixture");
         return homeMadeTile<&UVLDMScreenOption::customSimpleText>(text);
       },
       [](platform::store::ObjectContext& c, int i) {
         auto* group = named<CDMSCompendiumGroup>(c, "Group", i);
         for (const char* item : {"Fireball", "Goblin", "Longsword"}) {
           auto* stored = c.insert<CDMSCompendiumGroupItem>();
-          (void)stored->setName(item);
-          (void)stored->setType(item[0] == 'F' ? "spell" : item[0] == 'G' ? "monster" : "weapon");
-          (void)stored->setIsCustom(false);
-          (void)stored->setGroup(group);
+          platform::foundation::checkSucceeded(stored->setName(item), "a benchmark fixture");
+          platform::foundation::checkSucceeded(stored->setType(item[0] == 'F'   ? "spell"
+                                                               : item[0] == 'G' ? "monster"
+                                                                                : "weapon"),
+                                               "a benchmark fixture");
+          platform::foundation::checkSucceeded(stored->setIsCustom(false), "a benchmark fixture");
+          platform::foundation::checkSucceeded(stored->setGroup(group), "a benchmark fixture");
         }
         return makeCompendiumGroupObject(group);
       },

@@ -14,7 +14,8 @@ bool FirstFrameWatch::eventFilter(QObject* object, QEvent* event) {
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),
       [] {
-        (void)!::write(STDOUT_FILENO, kFrameDrawn.data(), kFrameDrawn.size());
+        platform::foundation::checkSucceeded(!::write(STDOUT_FILENO, kFrameDrawn.data(), kFrameDrawn.size()),
+                                             "a benchmark fixture");
         QCoreApplication::exit(0);
       },
       Qt::QueuedConnection);

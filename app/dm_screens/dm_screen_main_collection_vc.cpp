@@ -100,7 +100,7 @@ bool isHidden(const UVLDMScreenObject& entry) {
 }
 
 void save() {
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
 }
 
 } // namespace

@@ -376,7 +376,7 @@ std::function<void()> DMScreenMainCollectionVC::folderDeleter(ScreenFolder& fold
   return [this, &folder] {
     later([this, &folder] {
       if (!folder.context().deleteObject(&folder).ok()) log("error deleting the folder");
-      (void)CoreDataStack::saveContext();
+      CoreDataStack::saveContext();
       reloadOptions();
     });
   };

@@ -89,16 +89,18 @@ std::shared_ptr<UVLMonster> builtIn(quorin::DnDMonster monster) {
 void buildEncounter() {
   Session* session = fordSession();
   auto* encounter = session->context().insert<CustomPEncounter>();
-  (void)encounter->setName(std::string(kEncounter));
-  (void)encounter->setCampaign(session->campaign());
-  (void)session->addToEncounters(encounter);
+  platform::foundation::checkSucceeded(encounter->setName(std::string(kEncounter)),
+                                       "a recovery scenario's fixture");
+  platform::foundation::checkSucceeded(encounter->setCampaign(session->campaign()),
+                                       "a recovery scenario's fixture");
+  platform::foundation::checkSucceeded(session->addToEncounters(encounter), "a recovery scenario's fixture");
   for (CDInitiativeParticipant* row : createEncounterParticipants(
            {{.name = "(4) Goblin",
           .monster = builtIn(quorin::DnDMonster::goblin),
           .count = 4,
           .isGrouped = true},
             {.name = "Bugbear", .monster = builtIn(quorin::DnDMonster::bugbear), .count = 1}}))
-    (void)encounter->addToParticipants(row);
+    platform::foundation::checkSucceeded(encounter->addToParticipants(row), "a recovery scenario's fixture");
   if (!CoreDataStack::saveContext()) throw std::runtime_error("the encounter was not saved");
 }
 
@@ -141,7 +143,8 @@ LaunchedScenario launchStoreWriters(const std::filesystem::path& dataFolder) {
       {"build an encounter of goblins and a bugbear", buildEncounter, encounterProblems},
       {"write a session note",
        [] {
-         (void)fordSession()->setDuringNote(std::string(kNote));
+         platform::foundation::checkSucceeded(fordSession()->setDuringNote(std::string(kNote)),
+                                              "a recovery scenario's fixture");
          if (!CoreDataStack::saveContext()) throw std::runtime_error("the note was not saved");
        },
        [] {

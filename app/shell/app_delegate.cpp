@@ -2,11 +2,13 @@
 
 #include "app/shell/announcement.h"
 #include "app/shell/incoming_file.h"
+#include "app/shell/main_table_vc.h"
 #include "app/store/background_open.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/writers/data_migrations.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
@@ -17,6 +19,7 @@
 #include "platform/ui/application.h"
 #include "platform/ui/device.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 
 namespace velmora {
@@ -40,6 +43,8 @@ AppDelegate::AppDelegate(platform::ui::Storyboard& storyboard) : storyboard_(sto
 
 AppDelegate::~AppDelegate() {
   if (current == this) current = nullptr;
+  // Its alerts need the program's window, which goes with the delegate.
+  CoreDataStack::setFailureReporter(nullptr);
   platform::services::UserNotificationCenter::current().setObserver({});
 }
 
@@ -48,6 +53,7 @@ AppDelegate* AppDelegate::shared() {
 }
 
 bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
+  installStoreFailureAlert();
   vlo::VLO::actions().setFontFamily("Montserrat");
   quorin::Quorin::actions().setAppBase(screen_colors::kAppPurple);
   runDataMigrations();
@@ -61,11 +67,21 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   // launch takes it to the disk before the first frame: writing waits for the disk.
   incrementAppOpenCount();
   showMainWindow();
+  tellIfTheSettingsWereReset();
   window_->afterNextFrame([] {
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
   });
   return true;
+}
+
+void AppDelegate::tellIfTheSettingsWereReset() {
+  const std::optional<std::filesystem::path> keptAs =
+      platform::foundation::UserDefaults::standard().takeKeptAsideFile();
+  if (!keptAs) return;
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window_->rootViewController());
+  auto* home = navigation ? dynamic_cast<MainTableVC*>(navigation->visibleViewController()) : nullptr;
+  if (home) home->showSettingsWereReset(*keptAs);
 }
 
 void AppDelegate::showMainWindow() {
@@ -104,7 +120,7 @@ void AppDelegate::didEnterBackground(platform::ui::Application&) {
 
 void AppDelegate::willTerminate(platform::ui::Application&) {
   resetOrientationOnIPad();
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
   (void)platform::foundation::UserDefaults::standard().synchronize();
 }
 

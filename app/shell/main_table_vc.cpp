@@ -8,10 +8,12 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/tile_setup.h"
 #include "app/universal/settings/settings_key.h"
@@ -21,6 +23,7 @@
 #include "framework/ui/vl_add_cell.h"
 #include "framework/utility/quorin.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/whole_file.h"
 #include "platform/services/review_prompt.h"
 #include "platform/ui/application.h"
 #include "platform/ui/button.h"
@@ -31,6 +34,8 @@
 #include "platform/ui/table_view.h"
 
 #include <algorithm>
+
+#include <QPointer>
 #include <utility>
 
 namespace velmora {
@@ -155,7 +160,16 @@ void MainTableVC::viewWillAppear(bool animated) {
 }
 
 void MainTableVC::reloadCampaigns() {
-  campaigns = CoreDataManager::fetchCampaigns();
+  auto read = CoreDataManager::readCampaigns();
+  if (read) {
+    campaigns = std::move(*read);
+    clearReadFailureNotice(*tableView());
+  } else {
+    // The list stays as last read, less what was deleted since, and says that it is not current.
+    log("error in fetchCampaigns()");
+    std::erase_if(campaigns, [](const Campaign* campaign) { return campaign->isDeleted(); });
+    showReadFailureNotice(*tableView(), kReadFailureText);
+  }
   tableView()->reloadData();
 }
 
@@ -375,11 +389,21 @@ void MainTableVC::showRefusedFile(const std::string& reason) {
   showMessage("File Not Opened", reason);
 }
 
+void MainTableVC::showSettingsWereReset(const std::filesystem::path& keptAs) {
+  showMessage("Settings Reset",
+              "Your settings could not be read, so they start anew. The old file was kept as \"" +
+                  platform::foundation::displayedFileName(keptAs) + "\".");
+}
+
 void MainTableVC::showMessage(const std::string& title, const std::string& message) {
+  if (dismissMessageOnView_) std::exchange(dismissMessageOnView_, nullptr)();
   auto& alert = makeAlert<QuorinAlert>(title, message, QuorinAlertType::message, QuorinAlertShape::square,
                                        QuorinAlertTheme::light, std::nullopt);
   alert.setButton(QuorinAlertButtonStyle::singleIcon, {}, {ZiVUzeri(ZiVUzeri::cancel).icon()}, {});
   alert.show();
+  dismissMessageOnView_ = [shown = QPointer<QuorinAlert>(&alert)] {
+    if (shown) shown->dismiss();
+  };
 }
 
 void MainTableVC::confirmDelete(Campaign* campaign) {
@@ -390,8 +414,9 @@ void MainTableVC::confirmDelete(Campaign* campaign) {
                   [this, campaign](QuorinAlertButton button) {
                     if (button != QuorinAlertButton::doubleTextRight) return;
                     later([this, campaign] {
-                      (void)campaign->context().deleteObject(campaign);
-                      (void)CoreDataStack::saveContext();
+                      StoreEdit edit("deleting a campaign");
+                      edit.change(campaign->context().deleteObject(campaign));
+                      edit.commit();
                       reloadCampaigns();
                     });
                   });

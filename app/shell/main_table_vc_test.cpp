@@ -9,6 +9,8 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/ui/tiles/vl_tile_cell.h"
 #include "platform/foundation/log.h"
@@ -70,7 +72,8 @@ protected:
   MainTableVC& home() { return *home_; }
   platform::ui::TableView& table() { return *home_->tableView(); }
 
-  testing::ScopedStore store_;
+  // Writes fail at once while a test holds the write lock.
+  testing::ScopedStore store_{testing::failingFast()};
 
 private:
   platform::ui::Storyboard& storyboard_;
@@ -168,6 +171,34 @@ TEST_F(HomeScreenTest, DeletingAsksFirstAndOnlyYesDeletes) {
     EXPECT_EQ(storedNames(), c.left) << c.answer;
     EXPECT_EQ(table().numberOfRowsInSection(0), std::ssize(c.left) + 1) << c.answer;
   }
+}
+
+TEST_F(HomeScreenTest, ADeletionThatCannotBeSavedIsToldAndTheListKeepsTheOtherCampaigns) {
+  installStoreFailureAlert();
+  addCampaigns({"Alpha", "Beta"});
+  openHome();
+  testing::WriteLock lock(store_.path());
+  ASSERT_TRUE(lock.isHeld());
+  const auto swipe = home().trailingSwipeActionsConfigurationForRowAt(table(), {.section = 0, .row = 0});
+  ASSERT_TRUE(swipe && swipe->actions.size() == 1);
+  platform::foundation::LogCapture console; // "Unresolved error ..."
+  swipe->actions.front()->perform(table(), [](bool) {});
+  settle();
+  tap("Yes");
+  settle();
+  EXPECT_TRUE(shows(kNotSavedYet));
+  EXPECT_TRUE(shows(MainTableVC::kReadFailureText));
+  EXPECT_TRUE(shows("Beta"));
+  EXPECT_FALSE(shows("Alpha"));
+  EXPECT_EQ(table().numberOfRowsInSection(0), 2);
+  snapshot("deletion-not-saved");
+  CoreDataStack::setFailureReporter(nullptr);
+
+  // The deletion stays pending and is saved with the next change once the file can be written.
+  lock.release();
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  store_.reopen();
+  EXPECT_EQ(storedNames(), std::vector<std::string>{"Beta"});
 }
 
 TEST_F(HomeScreenTest, AReviewIsRequestedOnEveryTenthLaunch) {

@@ -1,6 +1,7 @@
 #include "app/store/core_data_manager.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "platform/foundation/log.h"
 
 #include <algorithm>
@@ -10,10 +11,14 @@
 
 namespace velmora {
 
-std::vector<Campaign*> CoreDataManager::fetchCampaigns() {
+platform::foundation::Expected<std::vector<Campaign*>> CoreDataManager::readCampaigns() {
   platform::store::FetchRequest request{std::string(Campaign::entityName())};
   request.sortDescriptors = {{Campaign::Key::userDefinedName}};
-  auto campaigns = CoreDataStack::persistentContainer().viewContext().fetch<Campaign>(request);
+  return CoreDataStack::persistentContainer().viewContext().fetch<Campaign>(request);
+}
+
+std::vector<Campaign*> CoreDataManager::fetchCampaigns() {
+  auto campaigns = readCampaigns();
   if (!campaigns) {
     platform::foundation::log("error in fetchCampaigns()");
     return {};
@@ -36,16 +41,23 @@ std::int64_t CoreDataManager::getNextFolderIndex() {
   return std::ssize(getFolders());
 }
 
-std::vector<Session*> CoreDataManager::getSessions(const Campaign& campaign) {
+platform::foundation::Expected<std::vector<Session*>>
+CoreDataManager::readSessions(const Campaign& campaign) {
   using platform::store::Predicate;
   platform::store::FetchRequest request{std::string(Session::entityName())};
   request.predicate = Predicate::compare(Session::Key::campaign, Predicate::Comparison::equal, &campaign);
   auto sessions = CoreDataStack::persistentContainer().viewContext().fetch<Session>(request);
+  if (!sessions) return sessions;
+  std::ranges::stable_sort(*sessions, {}, [](const Session* session) { return session->num(); });
+  return sessions;
+}
+
+std::vector<Session*> CoreDataManager::getSessions(const Campaign& campaign) {
+  auto sessions = readSessions(campaign);
   if (!sessions) {
     platform::foundation::log("error getting campaign");
     return {};
   }
-  std::ranges::stable_sort(*sessions, {}, [](const Session* session) { return session->num(); });
   return std::move(*sessions);
 }
 
@@ -96,22 +108,17 @@ bool CoreDataManager::createSession(Campaign& campaign, const std::string& name,
     return false;
   }
   auto* session = CoreDataStack::persistentContainer().viewContext().insert<Session>();
-  std::vector<platform::foundation::Status> changes;
-  changes.push_back(session->setCampaign(&campaign));
-  changes.push_back(session->setName(name));
-  changes.push_back(session->setColor1(color1));
-  changes.push_back(session->setColor2(color2));
-  changes.push_back(session->setNum(*num));
+  StoreEdit edit("creating a session");
+  edit.change(session->setCampaign(&campaign));
+  edit.change(session->setName(name));
+  edit.change(session->setColor1(color1));
+  edit.change(session->setColor2(color2));
+  edit.change(session->setNum(*num));
   for (CampaignCharacter* character : campaign.characters()) {
     platform::foundation::log("adding character : " + character->name().value_or("error"));
-    changes.push_back(session->addToCharacters(character));
+    edit.change(session->addToCharacters(character));
   }
-  const auto failed = std::ranges::find_if(changes, [](const auto& change) { return !change; });
-  if (failed != changes.end()) {
-    platform::foundation::log("error creating a session: " + failed->error().message);
-    return false;
-  }
-  return CoreDataStack::saveContext();
+  return edit.commit();
 }
 
 } // namespace velmora

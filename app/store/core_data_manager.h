@@ -19,6 +19,8 @@ public:
   /// name first, equal names in the store's order). A failed fetch logs "error in fetchCampaigns()"
   /// and gives no campaigns.
   static std::vector<Campaign*> fetchCampaigns();
+  /// The same campaigns, or the error of a fetch that failed.
+  static platform::foundation::Expected<std::vector<Campaign*>> readCampaigns();
 
   /// Every folder of every DM screen by `order`; a failed fetch logs "error in getFolders()" and
   /// gives none.
@@ -27,6 +29,8 @@ public:
   static std::int64_t getNextFolderIndex();
   /// The campaign's sessions by `num`; a failed fetch logs "error getting campaign" and gives none.
   static std::vector<Session*> getSessions(const Campaign& campaign);
+  /// The same sessions, or the error of a fetch that failed.
+  static platform::foundation::Expected<std::vector<Session*>> readSessions(const Campaign& campaign);
   /// One past the campaign's highest session number; 1 without sessions. None when the highest is
   /// already the largest number a session holds.
   static std::optional<std::int16_t> getNextSessionNumber(const Campaign& campaign);

@@ -6,6 +6,7 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/file_paths.h"
 #include "platform/foundation/log.h"
+#include "platform/ui/launch_failure.h"
 
 #include <cstdlib>
 #include <future>
@@ -35,19 +36,11 @@ SharedState& shared() {
   return state;
 }
 
-void report(CoreDataStack::Failure failure, const std::string& error) {
-  CoreDataStack::FailureReporter reporter;
-  {
-    std::lock_guard lock(shared().mutex);
-    reporter = shared().reporter;
-  }
-  if (reporter) reporter(failure, error);
-}
-
 [[noreturn]] void exitAfterOpenFailure(const std::string& error) {
   platform::foundation::log("Unresolved error " + error);
-  report(CoreDataStack::Failure::openFailed, error);
-  std::exit(EXIT_FAILURE);
+  CoreDataStack::reportFailure(CoreDataStack::Failure::openFailed, error);
+  platform::ui::LaunchFailure::show(error);
+  std::exit(platform::ui::LaunchFailure::kExitStatus);
 }
 
 // The shared container, opened unless it is open; null and the error when it cannot be. The caller
@@ -102,7 +95,7 @@ bool CoreDataStack::saveContext() {
   // The context logs "Unresolved error ..." itself and keeps the changes when the save fails.
   platform::foundation::Status saved = context.save();
   if (!saved) {
-    report(Failure::saveFailed, saved.error().message);
+    reportFailure(Failure::saveFailed, saved.error().message);
     return false;
   }
   if (stores) {
@@ -119,6 +112,15 @@ bool CoreDataStack::saveContext() {
 void CoreDataStack::setFailureReporter(FailureReporter reporter) {
   std::lock_guard lock(shared().mutex);
   shared().reporter = std::move(reporter);
+}
+
+void CoreDataStack::reportFailure(Failure failure, const std::string& error) {
+  FailureReporter reporter;
+  {
+    std::lock_guard lock(shared().mutex);
+    reporter = shared().reporter;
+  }
+  if (reporter) reporter(failure, error);
 }
 
 std::filesystem::path CoreDataStack::storePath() {

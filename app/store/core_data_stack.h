@@ -20,7 +20,8 @@ namespace velmora {
 
 class CoreDataStack {
 public:
-  enum class Failure { openFailed, saveFailed };
+  /// A change refused (a store edit saves nothing after one) is told like a failed save.
+  enum class Failure { openFailed, saveFailed, changeRefused };
   /// Tells the user about a store failure; receives the error text. The shell installs one that
   /// shows a message; without one, failures are only logged.
   using FailureReporter = std::function<void(Failure failure, const std::string& error)>;
@@ -34,6 +35,8 @@ public:
   static bool saveContext();
 
   static void setFailureReporter(FailureReporter reporter);
+  /// Hands a failure to the installed reporter, if any.
+  static void reportFailure(Failure failure, const std::string& error);
 
   /// Where the shared container keeps its file.
   static std::filesystem::path storePath();

@@ -68,10 +68,11 @@ std::string nameOf(UVLType kind) {
 template <class Entity>
 Entity* named(UVLType kind) {
   auto* entity = context().insert<Entity>();
-  (void)entity->setName(nameOf(kind));
+  platform::foundation::checkSucceeded(entity->setName(nameOf(kind)), "a tour fixture");
   auto* source = context().insert<VLCDSource>();
-  (void)source->setSourceType(std::string("homebrew"));
-  if constexpr (requires { entity->setSource(source); }) (void)entity->setSource(source);
+  platform::foundation::checkSucceeded(source->setSourceType(std::string("homebrew")), "a tour fixture");
+  if constexpr (requires { entity->setSource(source); })
+    platform::foundation::checkSucceeded(entity->setSource(source), "a tour fixture");
   return entity;
 }
 
@@ -87,139 +88,160 @@ Entity* fetchNamed(UVLType kind) {
 
 CustomPFeature* seedFeature() {
   auto* feature = named<CustomPFeature>(UVLType::feature);
-  (void)feature->setType(std::string("leveledFeature"));
-  (void)feature->setLevel(1);
-  (void)feature->setFeatureDescription(std::string("While you hold a lit lantern, allies within 10 feet "
-                                                   "cannot be surprised."));
+  platform::foundation::checkSucceeded(feature->setType(std::string("leveledFeature")), "a tour fixture");
+  platform::foundation::checkSucceeded(feature->setLevel(1), "a tour fixture");
+  platform::foundation::checkSucceeded(
+      feature->setFeatureDescription(std::string("While you hold a lit lantern, allies within 10 feet "
+                                                 "cannot be surprised.")),
+      "a tour fixture");
   return feature;
 }
 
 void seedClassKinds() {
   CustomPFeature* feature = seedFeature();
   auto* wardenClass = named<CustomPClass>(UVLType::classObject);
-  (void)wardenClass->setCustomDescription(std::string("Keepers of the roadside lanterns."));
-  (void)wardenClass->setHitDice(10);
-  (void)wardenClass->setSubclassUnlock(3);
-  (void)wardenClass->addToFeatures(feature);
+  platform::foundation::checkSucceeded(
+      wardenClass->setCustomDescription(std::string("Keepers of the roadside lanterns.")), "a tour fixture");
+  platform::foundation::checkSucceeded(wardenClass->setHitDice(10), "a tour fixture");
+  platform::foundation::checkSucceeded(wardenClass->setSubclassUnlock(3), "a tour fixture");
+  platform::foundation::checkSucceeded(wardenClass->addToFeatures(feature), "a tour fixture");
   auto* subclass = named<CustomPSubclass>(UVLType::subclass);
-  (void)subclass->setScDescription(std::string("Wardens sworn to the first flame."));
-  (void)subclass->setIsCustomClass(true);
-  (void)subclass->setCustomClass(wardenClass);
+  platform::foundation::checkSucceeded(
+      subclass->setScDescription(std::string("Wardens sworn to the first flame.")), "a tour fixture");
+  platform::foundation::checkSucceeded(subclass->setIsCustomClass(true), "a tour fixture");
+  platform::foundation::checkSucceeded(subclass->setCustomClass(wardenClass), "a tour fixture");
 }
 
 void seedRaceKinds() {
   auto* race = named<CustomPRace>(UVLType::race);
-  (void)race->setCustomDescription(std::string("Folk born of cooled cinders."));
+  platform::foundation::checkSucceeded(
+      race->setCustomDescription(std::string("Folk born of cooled cinders.")), "a tour fixture");
   auto* movement = context().insert<CustomPMovement>();
-  (void)movement->setSpeed(30);
+  platform::foundation::checkSucceeded(movement->setSpeed(30), "a tour fixture");
   for (auto setter : {&CustomPMovement::setClimb, &CustomPMovement::setFly, &CustomPMovement::setHover,
                       &CustomPMovement::setBurrow, &CustomPMovement::setSwim})
     (void)(movement->*setter)(-1);
-  (void)race->setMovement(movement);
+  platform::foundation::checkSucceeded(race->setMovement(movement), "a tour fixture");
   auto* sizes = context().insert<VLCDFilterSize>();
-  (void)sizes->setMedium(true);
-  (void)race->setSizes(sizes);
+  platform::foundation::checkSucceeded(sizes->setMedium(true), "a tour fixture");
+  platform::foundation::checkSucceeded(race->setSizes(sizes), "a tour fixture");
   auto* subrace = named<CustomPSubrace>(UVLType::subrace);
-  (void)subrace->setSubraceDescription(std::string("Ashborn of the deep kilns."));
-  (void)subrace->setIsCustomRace(true);
-  (void)subrace->setCustomRace(race);
+  platform::foundation::checkSucceeded(
+      subrace->setSubraceDescription(std::string("Ashborn of the deep kilns.")), "a tour fixture");
+  platform::foundation::checkSucceeded(subrace->setIsCustomRace(true), "a tour fixture");
+  platform::foundation::checkSucceeded(subrace->setCustomRace(race), "a tour fixture");
   auto* background = named<CustomPBackground>(UVLType::background);
-  (void)background->setBgDescription(std::string("You kept the lamps of a city lit."));
-  (void)background->setBonds(std::string("My old street##The lamplighters' guild"));
+  platform::foundation::checkSucceeded(
+      background->setBgDescription(std::string("You kept the lamps of a city lit.")), "a tour fixture");
+  platform::foundation::checkSucceeded(
+      background->setBonds(std::string("My old street##The lamplighters' guild")), "a tour fixture");
 }
 
 void seedEquipment() {
   auto* weapon = named<CustomPWeapon>(UVLType::weapon);
-  (void)weapon->setComplexity(std::string("martial"));
-  (void)weapon->setRange(std::string("melee"));
-  (void)weapon->setCostValue(15);
-  (void)weapon->setCostType(std::string("gold"));
-  (void)weapon->setWeight(3);
+  platform::foundation::checkSucceeded(weapon->setComplexity(std::string("martial")), "a tour fixture");
+  platform::foundation::checkSucceeded(weapon->setRange(std::string("melee")), "a tour fixture");
+  platform::foundation::checkSucceeded(weapon->setCostValue(15), "a tour fixture");
+  platform::foundation::checkSucceeded(weapon->setCostType(std::string("gold")), "a tour fixture");
+  platform::foundation::checkSucceeded(weapon->setWeight(3), "a tour fixture");
   auto* armor = named<CustomPArmor>(UVLType::armor);
-  (void)armor->setType(std::string("medium"));
-  (void)armor->setAc(13);
-  (void)armor->setDexBonusTypeIndex(2);
-  (void)armor->setWeight(20);
+  platform::foundation::checkSucceeded(armor->setType(std::string("medium")), "a tour fixture");
+  platform::foundation::checkSucceeded(armor->setAc(13), "a tour fixture");
+  platform::foundation::checkSucceeded(armor->setDexBonusTypeIndex(2), "a tour fixture");
+  platform::foundation::checkSucceeded(armor->setWeight(20), "a tour fixture");
   auto* item = named<CustomPItem>(UVLType::item);
-  (void)item->setCostValue(1);
-  (void)item->setCostType(std::string("gold"));
-  (void)item->setWeight(1);
-  (void)item->setProperties(std::string("Lights a fire in one action."));
+  platform::foundation::checkSucceeded(item->setCostValue(1), "a tour fixture");
+  platform::foundation::checkSucceeded(item->setCostType(std::string("gold")), "a tour fixture");
+  platform::foundation::checkSucceeded(item->setWeight(1), "a tour fixture");
+  platform::foundation::checkSucceeded(item->setProperties(std::string("Lights a fire in one action.")),
+                                       "a tour fixture");
   auto* magicItem = named<CustomPMagicItem>(UVLType::magicItem);
-  (void)magicItem->setBaseType(std::string("magical"));
-  (void)magicItem->setBaseItemType(std::string("magical"));
-  (void)magicItem->setAttunement(true);
-  (void)magicItem->setAdditionalInformation(std::string("Its light shows what is hidden."));
+  platform::foundation::checkSucceeded(magicItem->setBaseType(std::string("magical")), "a tour fixture");
+  platform::foundation::checkSucceeded(magicItem->setBaseItemType(std::string("magical")), "a tour fixture");
+  platform::foundation::checkSucceeded(magicItem->setAttunement(true), "a tour fixture");
+  platform::foundation::checkSucceeded(
+      magicItem->setAdditionalInformation(std::string("Its light shows what is hidden.")), "a tour fixture");
 }
 
 void seedSpellKinds() {
   auto* spell = named<CustomPSpell>(UVLType::spell);
-  (void)spell->setLevel(1);
-  (void)spell->setSchool(std::string("evocation"));
-  (void)spell->setCastingTime(std::string("1 action"));
-  (void)spell->setRange(std::string("60 feet"));
-  (void)spell->setDuration(std::string("Instantaneous"));
-  (void)spell->setAppliedDamageIndex(2);
+  platform::foundation::checkSucceeded(spell->setLevel(1), "a tour fixture");
+  platform::foundation::checkSucceeded(spell->setSchool(std::string("evocation")), "a tour fixture");
+  platform::foundation::checkSucceeded(spell->setCastingTime(std::string("1 action")), "a tour fixture");
+  platform::foundation::checkSucceeded(spell->setRange(std::string("60 feet")), "a tour fixture");
+  platform::foundation::checkSucceeded(spell->setDuration(std::string("Instantaneous")), "a tour fixture");
+  platform::foundation::checkSucceeded(spell->setAppliedDamageIndex(2), "a tour fixture");
   quorin::VLDiceRoll roll(std::make_shared<quorin::VLDice>(2, 6), quorin::DnDDamageTypes::fire, std::nullopt);
   roll.slotLevel = 1;
-  (void)spell->addToDamageDice(createCDDice(roll));
+  platform::foundation::checkSucceeded(spell->addToDamageDice(createCDDice(roll)), "a tour fixture");
   auto* invocation = named<CustomPEldritchInvocation>(UVLType::eldritchInvocation);
-  (void)invocation->setLevel(5);
-  (void)invocation->setContent(std::string("You see through magical darkness."));
-  (void)invocation->setLongRest(true);
+  platform::foundation::checkSucceeded(invocation->setLevel(5), "a tour fixture");
+  platform::foundation::checkSucceeded(
+      invocation->setContent(std::string("You see through magical darkness.")), "a tour fixture");
+  platform::foundation::checkSucceeded(invocation->setLongRest(true), "a tour fixture");
   auto* group = named<CustomPSelectionGroup>(UVLType::selectionGroup);
-  (void)group->setType(std::string("custom"));
-  (void)group->setAdditionalInformation(std::string("Pick one at 2nd level."));
+  platform::foundation::checkSucceeded(group->setType(std::string("custom")), "a tour fixture");
+  platform::foundation::checkSucceeded(group->setAdditionalInformation(std::string("Pick one at 2nd level.")),
+                                       "a tour fixture");
   auto* language = named<CustomPLanguage>(UVLType::language);
-  (void)language->setAdditionalInfo(std::string("The hand signs of the lamplighters."));
+  platform::foundation::checkSucceeded(
+      language->setAdditionalInfo(std::string("The hand signs of the lamplighters.")), "a tour fixture");
   auto* deity = named<CustomPDeity>(UVLType::deity);
-  (void)deity->setDomains(std::string("Light#####Life"));
-  (void)deity->setSymbol(std::string("A hooded lantern"));
-  (void)deity->setColor(4);
+  platform::foundation::checkSucceeded(deity->setDomains(std::string("Light#####Life")), "a tour fixture");
+  platform::foundation::checkSucceeded(deity->setSymbol(std::string("A hooded lantern")), "a tour fixture");
+  platform::foundation::checkSucceeded(deity->setColor(4), "a tour fixture");
   auto* monster = named<CustomPMonster>(UVLType::monster);
-  (void)monster->setChallengeRating(2);
-  (void)monster->setExperiencePoints(450);
-  (void)monster->setSize(std::string("medium"));
-  (void)monster->setRace(std::string("Elemental hound"));
-  (void)monster->setAc(13);
-  (void)monster->setHp(22);
-  (void)monster->setMonsterDescription(std::string("A hound of smoke and embers."));
+  platform::foundation::checkSucceeded(monster->setChallengeRating(2), "a tour fixture");
+  platform::foundation::checkSucceeded(monster->setExperiencePoints(450), "a tour fixture");
+  platform::foundation::checkSucceeded(monster->setSize(std::string("medium")), "a tour fixture");
+  platform::foundation::checkSucceeded(monster->setRace(std::string("Elemental hound")), "a tour fixture");
+  platform::foundation::checkSucceeded(monster->setAc(13), "a tour fixture");
+  platform::foundation::checkSucceeded(monster->setHp(22), "a tour fixture");
+  platform::foundation::checkSucceeded(
+      monster->setMonsterDescription(std::string("A hound of smoke and embers.")), "a tour fixture");
 }
 
 void seedTiles() {
   auto* text = named<CDMSSimpleText>(UVLType::simpleText);
-  (void)text->setContent(std::string("Flanking gives advantage."));
-  (void)text->setColorIndex(3);
+  platform::foundation::checkSucceeded(text->setContent(std::string("Flanking gives advantage.")),
+                                       "a tour fixture");
+  platform::foundation::checkSucceeded(text->setColorIndex(3), "a tour fixture");
   auto* rollTable = named<CDMSRollTable>(UVLType::rollTable);
-  (void)rollTable->setTableDescription(std::string("What the innkeeper heard."));
+  platform::foundation::checkSucceeded(
+      rollTable->setTableDescription(std::string("What the innkeeper heard.")), "a tour fixture");
   auto* information = named<CDMSInformationTable>(UVLType::informationTable);
-  (void)information->setTableDescription(std::string("Miles per day by pace."));
+  platform::foundation::checkSucceeded(
+      information->setTableDescription(std::string("Miles per day by pace.")), "a tour fixture");
   auto* image = named<CDMSScrollableImage>(UVLType::scrollableImage);
-  (void)image->setImageDescription(std::string("The roads around Vell."));
+  platform::foundation::checkSucceeded(image->setImageDescription(std::string("The roads around Vell.")),
+                                       "a tour fixture");
   auto* pdf = named<CDMSPDFLocation>(UVLType::pdfLocation);
-  (void)pdf->setAdditionalInformation(std::string("The opening scene."));
+  platform::foundation::checkSucceeded(pdf->setAdditionalInformation(std::string("The opening scene.")),
+                                       "a tour fixture");
   auto* glossary = named<CDMSGlossaryDropdown>(UVLType::dropdownGlossary);
-  (void)glossary->setGlossaryDescription(std::string("Words of the road."));
+  platform::foundation::checkSucceeded(glossary->setGlossaryDescription(std::string("Words of the road.")),
+                                       "a tour fixture");
   std::int16_t order = 0;
   for (const auto& [term, meaning] : {std::pair{"Lamp-lane", "A road lit at night."},
                                       std::pair{"Cinderfolk", "The Ashborn, as others call them."}}) {
     auto* row = context().insert<CDMSTableRow>();
-    (void)row->setOrder(order++);
-    (void)row->setGlossary(glossary);
+    platform::foundation::checkSucceeded(row->setOrder(order++), "a tour fixture");
+    platform::foundation::checkSucceeded(row->setGlossary(glossary), "a tour fixture");
     std::int16_t position = 0;
     for (const char* content : {term, meaning}) {
       auto* entry = context().insert<CDMSTableRowEntry>();
-      (void)entry->setContent(std::string(content));
-      (void)entry->setOrder(position++);
-      (void)entry->setRow(row);
+      platform::foundation::checkSucceeded(entry->setContent(std::string(content)), "a tour fixture");
+      platform::foundation::checkSucceeded(entry->setOrder(position++), "a tour fixture");
+      platform::foundation::checkSucceeded(entry->setRow(row), "a tour fixture");
     }
   }
   auto* group = named<CDMSCompendiumGroup>(UVLType::compendiumGroup);
-  (void)group->setAdditionalInformatino(std::string("What every warden carries."));
+  platform::foundation::checkSucceeded(
+      group->setAdditionalInformatino(std::string("What every warden carries.")), "a tour fixture");
   auto* blade = context().insert<CDMSCompendiumGroupItem>();
-  (void)blade->setName(nameOf(UVLType::weapon));
-  (void)blade->setType(std::string("weapon"));
-  (void)blade->setGroup(group);
+  platform::foundation::checkSucceeded(blade->setName(nameOf(UVLType::weapon)), "a tour fixture");
+  platform::foundation::checkSucceeded(blade->setType(std::string("weapon")), "a tour fixture");
+  platform::foundation::checkSucceeded(blade->setGroup(group), "a tour fixture");
 }
 
 template <class Wrapper, class Entity>
@@ -350,7 +372,7 @@ void seedCreationTourFixture() {
   seedEquipment();
   seedSpellKinds();
   seedTiles();
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
 }
 
 bool openCreationDetail(MainTableVC& home, UVLType kind) {

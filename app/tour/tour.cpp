@@ -228,44 +228,47 @@ bool openSessionCharacterCard(MainTableVC& home) {
 void seedPartyCharacter(Campaign& campaign, Session& session) {
   auto& context = CoreDataStack::persistentContainer().viewContext();
   auto* hero = context.insert<CampaignCharacter>();
-  (void)hero->setName(std::string("Ilsabet Thorn"));
-  (void)hero->setPlayerName(std::string("Mara"));
-  (void)hero->setRace(std::string("Elf"));
-  (void)hero->setSubrace(std::string("High Elf"));
-  (void)hero->setBackground(std::string("Acolyte"));
-  (void)hero->setAlignment(std::string("Chaotic Good"));
-  (void)hero->setAdditionalNotes(std::string("Owes the harbour master a favour."));
-  (void)hero->setHp(38);
-  (void)hero->setAc(15);
-  (void)hero->setInitiative(3);
-  (void)hero->setPassivePerception(13);
-  (void)hero->setColorIndex(4);
+  platform::foundation::checkSucceeded(hero->setName(std::string("Ilsabet Thorn")), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setPlayerName(std::string("Mara")), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setRace(std::string("Elf")), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setSubrace(std::string("High Elf")), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setBackground(std::string("Acolyte")), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setAlignment(std::string("Chaotic Good")), "a tour fixture");
+  platform::foundation::checkSucceeded(
+      hero->setAdditionalNotes(std::string("Owes the harbour master a favour.")), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setHp(38), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setAc(15), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setInitiative(3), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setPassivePerception(13), "a tour fixture");
+  platform::foundation::checkSucceeded(hero->setColorIndex(4), "a tour fixture");
   for (const auto& [name, level] : {std::pair<const char*, std::int16_t>{"Wizard", 5}, {"Fighter", 2}}) {
     auto* entry = context.insert<CampaignCharacterClass>();
-    (void)entry->setName(std::string(name));
-    (void)entry->setLevel(level);
-    (void)entry->setMainCharacter(hero);
+    platform::foundation::checkSucceeded(entry->setName(std::string(name)), "a tour fixture");
+    platform::foundation::checkSucceeded(entry->setLevel(level), "a tour fixture");
+    platform::foundation::checkSucceeded(entry->setMainCharacter(hero), "a tour fixture");
   }
   auto* stats = context.insert<CampaignCharacterStats>();
   for (const auto setter : {&CampaignCharacterStats::setDex, &CampaignCharacterStats::setInt})
     (void)(stats->*setter)(16);
-  (void)hero->setStats(stats);
+  platform::foundation::checkSucceeded(hero->setStats(stats), "a tour fixture");
   const auto reference = [&context](const char* name, const char* type) {
     auto* object = context.insert<QuorinObject>();
-    (void)object->setName(std::string(name));
-    (void)object->setType(std::string(type));
+    platform::foundation::checkSucceeded(object->setName(std::string(name)), "a tour fixture");
+    platform::foundation::checkSucceeded(object->setType(std::string(type)), "a tour fixture");
     return object;
   };
   for (const char* spell : {"Fire Bolt", "Magic Missile", "Shield", "Fireball"})
-    (void)hero->addToSpells(reference(spell, "spell"));
+    platform::foundation::checkSucceeded(hero->addToSpells(reference(spell, "spell")), "a tour fixture");
   for (const char* piece : {"Longsword", "Chain Mail", "Backpack"})
-    (void)hero->addToEquipment(reference(piece, "equipment"));
+    platform::foundation::checkSucceeded(hero->addToEquipment(reference(piece, "equipment")),
+                                         "a tour fixture");
   if (const auto attack =
           quorin::VLMonsterAction::fromString("Longsword. Melee Weapon Attack: +5 to hit, reach 5 ft., one "
                                               "target. Hit: 7 (1d8 + 3) slashing damage."))
-    if (const auto stored = makeStoredAction(*attack)) (void)hero->addToActions(*stored);
-  (void)campaign.addToCharacters(hero);
-  (void)session.addToCharacters(hero);
+    if (const auto stored = makeStoredAction(*attack))
+      platform::foundation::checkSucceeded(hero->addToActions(*stored), "a tour fixture");
+  platform::foundation::checkSucceeded(campaign.addToCharacters(hero), "a tour fixture");
+  platform::foundation::checkSucceeded(session.addToCharacters(hero), "a tour fixture");
 }
 
 // A combat of twelve in the middle of its third round: some have acted, some are hurt, one is down.
@@ -361,7 +364,7 @@ void seedCombat(Session& session) {
   };
   for (const InitiativeParticipant::Fields& fields : combat)
     InitiativeParticipant participant(fields, &session);
-  (void)session.setTime(12);
+  platform::foundation::checkSucceeded(session.setTime(12), "a tour fixture");
 }
 
 // The DM screen on top of the navigation stack, once a trip opened it.
@@ -412,7 +415,7 @@ bool openDMScreenFolder(MainTableVC& home) {
       if (option->name() == "Falling" || option->name() == "Surprise" || option->name() == "Cover")
         stored = folder->addToOptions(option).ok() && stored;
     if (!stored || !main.addToFolders(folder).ok()) return false;
-    (void)CoreDataStack::saveContext();
+    CoreDataStack::saveContext();
   }
   return openDMScreenEntry(home, "Table Rules");
 }
@@ -747,16 +750,19 @@ void seedTourFixture() {
                                            {"Phandalin Friends", "lostMineOfPhandelver", "", 0, 0}};
   for (const CampaignRow& row : campaigns) {
     auto* campaign = context.insert<Campaign>();
-    (void)campaign->setUserDefinedName(std::string(row.name));
-    (void)campaign->setCampaignType(std::string(row.type));
-    (void)campaign->setCustomCampaignName(std::string(row.ownAdventure));
-    (void)campaign->setColor1Index(row.color1);
-    (void)campaign->setColor2Index(row.color2);
+    platform::foundation::checkSucceeded(campaign->setUserDefinedName(std::string(row.name)),
+                                         "a tour fixture");
+    platform::foundation::checkSucceeded(campaign->setCampaignType(std::string(row.type)), "a tour fixture");
+    platform::foundation::checkSucceeded(campaign->setCustomCampaignName(std::string(row.ownAdventure)),
+                                         "a tour fixture");
+    platform::foundation::checkSucceeded(campaign->setColor1Index(row.color1), "a tour fixture");
+    platform::foundation::checkSucceeded(campaign->setColor2Index(row.color2), "a tour fixture");
     for (std::int16_t number = 1; number <= 2; ++number) {
       auto* session = context.insert<Session>();
-      (void)session->setName("Session " + std::to_string(number));
-      (void)session->setNum(number);
-      (void)session->setCampaign(campaign);
+      platform::foundation::checkSucceeded(session->setName("Session " + std::to_string(number)),
+                                           "a tour fixture");
+      platform::foundation::checkSucceeded(session->setNum(number), "a tour fixture");
+      platform::foundation::checkSucceeded(session->setCampaign(campaign), "a tour fixture");
     }
   }
   if (const auto campaigns = CoreDataManager::fetchCampaigns(); !campaigns.empty())
@@ -766,28 +772,30 @@ void seedTourFixture() {
     }
   for (const char* name : {"Ember Ward", "Tidecaller's Boon"}) {
     auto* feature = context.insert<CustomPFeature>();
-    (void)feature->setName(std::string(name));
+    platform::foundation::checkSucceeded(feature->setName(std::string(name)), "a tour fixture");
   }
   // Each campaign's first session has an encounter of four goblins and notes; the campaign a note.
   for (Campaign* campaign : CoreDataManager::fetchCampaigns()) {
     Session* first = CoreDataManager::getSessions(*campaign).front();
-    (void)first->setDuringNote(std::string("The goblins ambushed the wagon at the ford."));
+    platform::foundation::checkSucceeded(
+        first->setDuringNote(std::string("The goblins ambushed the wagon at the ford.")), "a tour fixture");
     auto* encounter = context.insert<CustomPEncounter>();
-    (void)encounter->setName(std::string("Ford Ambush"));
-    (void)encounter->setCampaign(campaign);
-    (void)first->addToEncounters(encounter);
+    platform::foundation::checkSucceeded(encounter->setName(std::string("Ford Ambush")), "a tour fixture");
+    platform::foundation::checkSucceeded(encounter->setCampaign(campaign), "a tour fixture");
+    platform::foundation::checkSucceeded(first->addToEncounters(encounter), "a tour fixture");
     const auto goblins =
         std::make_shared<UVLMonster>(UVLMonster{.isCustom = false,
                                                 .monster = quorin::DnDMonster(quorin::DnDMonster::goblin),
                                                 .customMonster = nullptr});
     for (CDInitiativeParticipant* row : createEncounterParticipants(
              {{.name = "(4) Goblin", .monster = goblins, .count = 4, .isGrouped = true}}))
-      (void)encounter->addToParticipants(row);
+      platform::foundation::checkSucceeded(encounter->addToParticipants(row), "a tour fixture");
     auto* note = context.insert<VLCDNote>();
-    (void)note->setTitle(std::string("Lanterns"));
-    (void)note->setContent(std::string("Who lights the lanterns of Vell?"));
-    (void)note->setColor(4);
-    (void)campaign->addToNotes(note);
+    platform::foundation::checkSucceeded(note->setTitle(std::string("Lanterns")), "a tour fixture");
+    platform::foundation::checkSucceeded(note->setContent(std::string("Who lights the lanterns of Vell?")),
+                                         "a tour fixture");
+    platform::foundation::checkSucceeded(note->setColor(4), "a tour fixture");
+    platform::foundation::checkSucceeded(campaign->addToNotes(note), "a tour fixture");
   }
   // The first campaign has a map: a river crossing drawn on parchment.
   QImage parchment(480, 320, QImage::Format_ARGB32);
@@ -799,13 +807,16 @@ void seedTourFixture() {
   painter.drawLine(200, 320, 260, 0);
   painter.end();
   auto* crossing = context.insert<CDMSScrollableImage>();
-  (void)crossing->setName(std::string("Ford Crossing"));
-  (void)crossing->setImageDescription(std::string("Where the road meets the river."));
-  if (const auto data = platform::graphics::Image(parchment).pngData()) (void)crossing->setImageData(*data);
+  platform::foundation::checkSucceeded(crossing->setName(std::string("Ford Crossing")), "a tour fixture");
+  platform::foundation::checkSucceeded(
+      crossing->setImageDescription(std::string("Where the road meets the river.")), "a tour fixture");
+  if (const auto data = platform::graphics::Image(parchment).pngData())
+    platform::foundation::checkSucceeded(crossing->setImageData(*data), "a tour fixture");
   auto* map = context.insert<CampaignMap>();
-  (void)map->setParent(crossing);
-  (void)map->setCampaign(CoreDataManager::fetchCampaigns().front());
-  (void)CoreDataStack::saveContext();
+  platform::foundation::checkSucceeded(map->setParent(crossing), "a tour fixture");
+  platform::foundation::checkSucceeded(map->setCampaign(CoreDataManager::fetchCampaigns().front()),
+                                       "a tour fixture");
+  CoreDataStack::saveContext();
   seedCreationTourFixture();
 }
 

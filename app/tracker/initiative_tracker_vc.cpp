@@ -493,6 +493,9 @@ void InitiativeTrackerVC::askCount(const std::shared_ptr<UVLMonster>& monster, b
   alert.setTextfieldNumCompletion(
       [self = weak_from_this(), this, monster, grouped](std::optional<std::int64_t> count) {
         if (self.expired() || !count || *count < 1) return;
+        if (*count > InitiativeCombat::kMostMonsters)
+          return showMessage("Too Many", "At most " + std::to_string(InitiativeCombat::kMostMonsters) +
+                                             " creatures can be added at once.");
         askHitPoints([self, this, monster, grouped, count = *count](InitiativeCombat::HitPoints hitPoints) {
           if (self.expired()) return;
           combat_.addMonsters(monster, count, grouped, hitPoints);

@@ -82,6 +82,9 @@ public:
   std::optional<platform::ui::SwipeActionsConfiguration>
   trailingSwipeActionsConfigurationForRowAt(platform::ui::TableView& table,
                                             platform::ui::IndexPath indexPath) override;
+  /// The count prompt of the monster road: how many to add (a count that no group can hold is
+  /// refused there), then how their hit points are made.
+  void askCount(const std::shared_ptr<UVLMonster>& monster, bool grouped);
 
 private:
   void setColors();
@@ -94,7 +97,6 @@ private:
   void addCustom();
   void addEncounter();
   void askGrouping(const std::shared_ptr<UVLMonster>& monster);
-  void askCount(const std::shared_ptr<UVLMonster>& monster, bool grouped);
   void askHitPoints(std::function<void(InitiativeCombat::HitPoints)> chosen);
   void showMessage(const std::string& title, const std::string& subtitle);
   quorin_alert::QuorinAlert& confirm(const std::string& title, const std::string& subtitle,

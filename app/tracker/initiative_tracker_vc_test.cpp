@@ -6,7 +6,9 @@
 #include "app/tracker/initiative_container_vc.h"
 
 #include "alert/quorin_alert.h"
+#include "alert/quorin_alert_button_view.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/save_observer.h"
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -259,6 +261,38 @@ TEST_F(InitiativeScreenTest, TheAddRowOpensTheAddMenuAndACustomEntryOpensItsAler
   EXPECT_EQ(list().activeParticipants().size(), 1U);
   EXPECT_EQ(session_->initiativeParticipants().size(), 1U);
   EXPECT_NE(findVisible<NVLInitiativeAlert>(), nullptr);
+}
+
+TEST_F(InitiativeScreenTest, AMonsterCountThatDoesNotFitIsRefusedAtEntryAndAFittingOneAddsInOneSave) {
+  open();
+  auto goblin = std::make_shared<UVLMonster>();
+  goblin->monster = quorin::DnDMonster::goblin;
+  const auto enterCount = [&](const std::string& count) {
+    list().askCount(goblin, true);
+    settle();
+    type(count);
+    auto alerts = platform::ui::subviewsOf<quorin_alert::QuorinAlert>(*window().rootViewController()->view());
+    ASSERT_FALSE(alerts.empty());
+    tap(platform::ui::findSubview<quorin_alert::QuorinAlertButtonView>(*alerts.back())
+            ->button(quorin_alert::QuorinAlertButton::doubleIconRight));
+    settle();
+  };
+  enterCount("40000");
+  EXPECT_TRUE(shows("At most 32767 creatures can be added at once."));
+  EXPECT_FALSE(shows("Would you like to use average hp or roll?"));
+  EXPECT_TRUE(list().activeParticipants().empty());
+  snapshot("count-refused");
+
+  int saves = 0;
+  setSaveObserver([&saves] { ++saves; });
+  enterCount("32767");
+  tap("Average");
+  settle();
+  setSaveObserver(nullptr);
+  ASSERT_EQ(list().activeParticipants().size(), 1U);
+  EXPECT_EQ(list().activeParticipants()[0]->name(), "(32767) Goblin");
+  EXPECT_EQ(session_->initiativeParticipants()[0]->groupCount(), 32767);
+  EXPECT_EQ(saves, 1);
 }
 
 TEST_F(InitiativeScreenTest, AnAttackOnATargetTakesTheDamageOffItAndReportsIt) {

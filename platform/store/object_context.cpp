@@ -31,7 +31,7 @@ ObjectContext::ObjectContext(SqliteDatabase& database, const ManagedObjectModel&
 
 ObjectContext::~ObjectContext() {
   // Unsaved changes end with the context.
-  if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
+  database_.rollBackIfOpen();
   for (ManagedObject* object : owned_)
     object->~ManagedObject();
 }
@@ -877,7 +877,7 @@ void ObjectContext::requeueUncommitted() {
 void ObjectContext::rollBackAfterFailure() {
   // SQLite may already have rolled back; either way the file holds the last saved state, and every
   // change since then is written again by the next flush.
-  if (database_.inTransaction()) (void)database_.execute("ROLLBACK");
+  database_.rollBackIfOpen();
   requeueUncommitted();
 }
 

@@ -1,5 +1,7 @@
 #include "platform/store/sqlite_database.h"
 
+#include "platform/foundation/log.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -199,6 +201,12 @@ void SqliteDatabase::setBusyTimeout(std::chrono::milliseconds timeout) {
 
 bool SqliteDatabase::inTransaction() const {
   return sqlite3_get_autocommit(db_) == 0;
+}
+
+void SqliteDatabase::rollBackIfOpen() {
+  if (!inTransaction()) return;
+  if (foundation::Status undone = execute("ROLLBACK"); !undone)
+    foundation::log("rollback failed: " + undone.error().message);
 }
 
 bool SqliteDatabase::isReadOnly() const {

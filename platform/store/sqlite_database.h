@@ -78,6 +78,9 @@ public:
   void setBusyTimeout(std::chrono::milliseconds timeout);
 
   bool inTransaction() const;
+  /// Ends the open transaction without its changes, if one is open. SQLite may have rolled it back
+  /// already; a rollback that fails leaves the connection to undo it when it closes, and is logged.
+  void rollBackIfOpen();
   /// True when the file can only be read (its permissions, or a read-only medium).
   bool isReadOnly() const;
   std::string lastError() const;

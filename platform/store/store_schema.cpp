@@ -145,7 +145,7 @@ foundation::Status applyInTransaction(SqliteDatabase& database, const std::vecto
   }
   if (result) result = recordFingerprint(database, fingerprint);
   if (result) result = database.execute("COMMIT");
-  if (!result) (void)database.execute("ROLLBACK");
+  if (!result) database.rollBackIfOpen();
   return result;
 }
 

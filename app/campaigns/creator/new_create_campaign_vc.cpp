@@ -461,7 +461,9 @@ void NewCreateCampaignVC::validateAndSave() {
     vloPages->goTo(visibleIndex(fix));
     return;
   }
-  if (draft.save() == nullptr) return showMessage("Not Saved", "The campaign could not be saved.");
+  // A save that failed keeps the new campaign pending and is told by the store's reporter; the
+  // creator closes as after a save, so that pressing again makes no second campaign.
+  if (draft.save() == nullptr) log("the new campaign is not saved yet");
   performSegue(segue::unwindToMain);
 }
 

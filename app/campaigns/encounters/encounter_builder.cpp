@@ -3,6 +3,7 @@
 #include "app/campaigns/encounters/encounter_prompts.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/cards/content_card_presenter.h"
 #include "app/ui/content_alerts/vl_search_uvl_object_alert.h"
 #include "app/ui/later.h"
@@ -271,29 +272,31 @@ void EncounterBuilder::saveEncounter(const std::vector<std::int64_t>& counts) {
   draft.setCounts(counts);
   auto& context = CoreDataStack::persistentContainer().viewContext();
   std::string message = "You have updated your encounter.";
+  StoreEdit edit("saving an encounter");
   if (encounter == nullptr || encounter->isDeleted()) {
     log("new encounter");
     message = "You have saved a new encounter!";
     encounter = context.insert<CustomPEncounter>();
-    if (screen && screen->session != nullptr) (void)screen->session->addToEncounters(encounter);
-    (void)encounter->setCampaign(screen ? screen->campaign : nullptr);
+    if (screen && screen->session != nullptr) edit.change(screen->session->addToEncounters(encounter));
+    edit.change(encounter->setCampaign(screen ? screen->campaign : nullptr));
   } else {
     // The rows the editor showed are replaced; participants without a monster stay.
     for (CDInitiativeParticipant* row : encounter->participants())
-      if (row->npc().has_value() || row->customMonster() != nullptr) (void)context.deleteObject(row);
+      if (row->npc().has_value() || row->customMonster() != nullptr) edit.change(context.deleteObject(row));
   }
-  (void)encounter->setName(draft.name);
+  edit.change(encounter->setName(draft.name));
   std::vector<EncounterEntry> entries = draft.entries();
   // A count below 1 stands for no creature at all.
   std::erase_if(entries, [](const EncounterEntry& entry) { return entry.count < 1; });
   for (CDInitiativeParticipant* row : createEncounterParticipants(entries))
-    (void)encounter->addToParticipants(row);
-  (void)CoreDataStack::saveContext();
+    edit.change(encounter->addToParticipants(row));
+  // A save that fails is told by the store's reporter, not as saved.
+  const bool saved = edit.commit();
   if (screen) {
     screen->reloadEncounters();
     screen->tableView->reloadData();
   }
-  encounter_prompts::message("Saved", message);
+  if (saved) encounter_prompts::message("Saved", message);
 }
 
 void EncounterBuilder::showMonsterPicker(PickerCompletion completion) {

@@ -3,7 +3,7 @@
 #include "app/campaigns/encounters/encounter_builder.h"
 #include "app/campaigns/encounters/encounter_prompts.h"
 #include "app/campaigns/session/session_menu_vc.h"
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/encounters/encounter_difficulty.h"
 #include "app/universal/encounters/encounter_monster_values.h"
@@ -145,8 +145,9 @@ void EncounterRunner::showEncounterOptions(CustomPEncounter* encounter) {
       return encounter_prompts::text("Encounter Name", "What would you like to call this encounter?",
                                      encounter->name().value_or(""), [encounter, reload](auto name) {
                                        if (!name || name->empty()) return;
-                                       (void)encounter->setName(*name);
-                                       (void)CoreDataStack::saveContext();
+                                       StoreEdit edit("renaming an encounter");
+                                       edit.change(encounter->setName(*name));
+                                       edit.commit();
                                        reload();
                                      });
     case 2:
@@ -157,8 +158,9 @@ void EncounterRunner::showEncounterOptions(CustomPEncounter* encounter) {
       log("delete");
       return encounter_prompts::confirm("Delete", "Are you sure you want to delete this encounter?",
                                         [encounter, reload] {
-                                          (void)encounter->context().deleteObject(encounter);
-                                          (void)CoreDataStack::saveContext();
+                                          StoreEdit edit("deleting an encounter");
+                                          edit.change(encounter->context().deleteObject(encounter));
+                                          edit.commit();
                                           reload();
                                         });
     default:

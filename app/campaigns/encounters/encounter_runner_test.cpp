@@ -14,11 +14,14 @@
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
+#include "app/store/testing/write_lock.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/initiative/participant_store.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/ui/cards/quorin_card_alert.h"
 #include "framework/ui/vl_search_alert.h"
 #include "framework/ui/vl_search_alert_view.h"
+#include "platform/foundation/log.h"
 #include "platform/foundation/random_source.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/label.h"
@@ -127,7 +130,8 @@ protected:
     return character;
   }
 
-  testing::ScopedStore store_;
+  // Writes fail at once while a test holds the write lock.
+  testing::ScopedStore store_{testing::failingFast()};
   Campaign* campaign_ = nullptr;
   Session* session_ = nullptr;
   platform::ui::Storyboard& storyboard_;
@@ -163,6 +167,25 @@ TEST_F(EncounterScreensTest, TheBuilderStoresANewEncounterOfTheSession) {
                                                                        {"Goblin 4", 7, 7, 3}}))
       << "a row raised to 3 is one group; a row at 0 makes nothing";
   EXPECT_FALSE(store_.context().hasChanges());
+}
+
+TEST_F(EncounterScreensTest, AnEncounterThatCannotBeSavedIsNotCalledSaved) {
+  EncounterBuilder& builder = builderWith({{builtIn(quorin::DnDMonster::goblin), 2}});
+  installStoreFailureAlert();
+  {
+    testing::WriteLock lock(store_.path());
+    ASSERT_TRUE(lock.isHeld());
+    platform::foundation::LogCapture console; // "Unresolved error ..."
+    builder.saveEncounter(builder.draft.counts());
+    settle();
+  }
+  EXPECT_TRUE(shows(kNotSavedYet));
+  EXPECT_FALSE(shows("You have saved a new encounter!"));
+  snapshot("encounter-not-saved");
+  CoreDataStack::setFailureReporter(nullptr);
+  EXPECT_TRUE(CoreDataStack::saveContext()) << "the encounter stays pending for the next save";
+  store_.reopen();
+  ASSERT_EQ(CoreDataManager::getSessions(*CoreDataManager::fetchCampaigns()[0])[0]->encounters().size(), 1U);
 }
 
 TEST_F(EncounterScreensTest, EditingAnEncounterReplacesItsMonstersAndKeepsItsLinks) {

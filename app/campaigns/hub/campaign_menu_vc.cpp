@@ -8,10 +8,11 @@
 #include "app/campaigns/play_times/campaign_play_times_alert.h"
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
+#include "app/ui/read_failure_notice.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/adventures/dnd_campaign.h"
 #include "framework/kit/gradient_operations.h"
@@ -123,7 +124,17 @@ void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& se
 }
 
 void CampaignMenuVC::reloadSessions() {
-  if (campaign != nullptr) sessions = CoreDataManager::getSessions(*campaign);
+  if (campaign == nullptr) return tableView->reloadData();
+  auto read = CoreDataManager::readSessions(*campaign);
+  if (read) {
+    sessions = std::move(*read);
+    clearReadFailureNotice(*tableView);
+  } else {
+    // The list stays as last read, less what was deleted since, and says that it is not current.
+    log("error getting campaign");
+    std::erase_if(sessions, [](const Session* session) { return session->isDeleted(); });
+    showReadFailureNotice(*tableView, kReadFailureText);
+  }
   tableView->reloadData();
 }
 
@@ -280,8 +291,12 @@ void CampaignMenuVC::showNewSessionAlert() {
 void CampaignMenuVC::startNewSession(const std::string& name, std::int64_t color1, std::int64_t color2) {
   if (campaign == nullptr)
     return showMessage("Error", "Campaign is empty when trying to save a new session.");
-  (void)CoreDataManager::createSession(*campaign, name, static_cast<std::int16_t>(color1),
-                                       static_cast<std::int16_t>(color2), std::nullopt);
+  // A failed save is told by the store's reporter; a campaign without a session number left is
+  // told here.
+  if (!CoreDataManager::getNextSessionNumber(*campaign))
+    return showMessage("Error", "This campaign has no session number left.");
+  CoreDataManager::createSession(*campaign, name, static_cast<std::int16_t>(color1),
+                                 static_cast<std::int16_t>(color2), std::nullopt);
   reloadSessions();
 }
 
@@ -342,9 +357,10 @@ void CampaignMenuVC::showRename() {
       [this](const std::string& text) {
         later([this, text] {
           if (campaign == nullptr) return;
-          if (const auto renamed = campaign->setUserDefinedName(text); !renamed)
-            return log("error renaming the campaign: " + renamed.error().message);
-          (void)CoreDataStack::saveContext();
+          StoreEdit edit("renaming the campaign");
+          edit.change(campaign->setUserDefinedName(text));
+          edit.commit(); // a save that failed is told and stays pending
+          if (!edit.ok()) return;
           tableView->reloadData();
         });
       },
@@ -418,9 +434,10 @@ void CampaignMenuVC::confirmRemoving(CampaignCharacter* character) {
 
 void CampaignMenuVC::removePlayer(CampaignCharacter& character) {
   if (campaign == nullptr) return;
-  if (const auto removed = campaign->removeFromCharacters(&character); !removed)
-    return log("error removing a player: " + removed.error().message);
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("removing a player");
+  edit.change(campaign->removeFromCharacters(&character));
+  edit.commit(); // a save that failed is told and stays pending
+  if (!edit.ok()) return;
 }
 
 void CampaignMenuVC::confirmDelete() {
@@ -431,10 +448,11 @@ void CampaignMenuVC::confirmDelete() {
     if (button != QuorinAlertButton::doubleTextRight) return log("do not delete");
     later([this] {
       if (campaign == nullptr) return;
-      if (const auto deleted = campaign->context().deleteObject(campaign); !deleted)
-        return log("error deleting the campaign: " + deleted.error().message);
+      StoreEdit edit("deleting the campaign");
+      edit.change(campaign->context().deleteObject(campaign));
+      edit.commit();          // a save that failed is told and stays pending
+      if (!edit.ok()) return; // refused: the campaign stays
       campaign = nullptr;
-      (void)CoreDataStack::saveContext();
       performSegue(segue::unwindToMain);
     });
   });

@@ -32,6 +32,8 @@ class CampaignMenuVC : public ScreenController<platform::ui::ViewController>,
                        public CampaignReceiver,
                        public NewSessionAlertDelegate {
 public:
+  static constexpr const char* kReadFailureText =
+      "Your sessions could not be read just now; the list shows them as last read.";
   /// The campaign shown; set by the home screen.
   Campaign* campaign = nullptr;
   /// The campaign's sessions by number.

@@ -3,7 +3,7 @@
 #include "alert/quorin_alert.h"
 #include "app/campaigns/notes/quorin_mf_edit_note_alert.h"
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/later.h"
 #include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
@@ -131,8 +131,9 @@ void VLSearchJournalAlert::noteEditorClosed(VLCDNote* note, bool isDeleted) {
                          if (button != QuorinAlertButton::doubleTextRight) return;
                          platform::ui::MainQueue::main().async([self, note] {
                            // A confirmed deletion is carried out even when the journal has closed meanwhile.
-                           (void)note->context().deleteObject(note);
-                           (void)CoreDataStack::saveContext();
+                           StoreEdit edit("deleting a journal entry");
+                           edit.change(note->context().deleteObject(note));
+                           edit.commit();
                            if (self && self->campaign != nullptr) self->reload(*self->campaign);
                          });
                        });
@@ -145,12 +146,13 @@ void VLSearchJournalAlert::createNote(const QMFJournalEntry& entry) {
   log("result : " + entry.name);
   if (campaign == nullptr) return;
   auto* note = campaign->context().insert<VLCDNote>();
-  (void)note->setContent(std::string());
-  (void)note->setTitle(entry.name);
-  (void)note->setIcon(entry.iconIndex);
-  (void)note->setColor(entry.colorInt);
-  (void)campaign->addToNotes(note);
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("adding a journal entry");
+  edit.change(note->setContent(std::string()));
+  edit.change(note->setTitle(entry.name));
+  edit.change(note->setIcon(entry.iconIndex));
+  edit.change(note->setColor(entry.colorInt));
+  edit.change(campaign->addToNotes(note));
+  edit.commit();
   reload(*campaign);
   const auto row = std::ranges::find(notes, note);
   if (row != notes.end()) openNote(row - notes.begin());

@@ -2,6 +2,7 @@
 
 #include "app/campaigns/notes/quorin_mf_new_note_alert.h"
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/notes/note_text_editing.h"
 #include "app/universal/notes/note_rich_text.h"
 #include "framework/kit/view_transition_singleton.h"
@@ -154,10 +155,11 @@ void QuorinMFEditNoteAlert::layoutSubviews() {
 void QuorinMFEditNoteAlert::saveNote() {
   if (note_ == nullptr) return;
   view->removeSearchHighlight();
-  if (const std::string title = view->title->text(); !title.empty()) (void)note_->setTitle(title);
-  (void)note_->setContent(view->tv->text());
-  (void)note_->setAttributedContent(storedRichText(view->tv->attributedText()));
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("saving a note");
+  if (const std::string title = view->title->text(); !title.empty()) edit.change(note_->setTitle(title));
+  edit.change(note_->setContent(view->tv->text()));
+  edit.change(note_->setAttributedContent(storedRichText(view->tv->attributedText())));
+  edit.commit();
 }
 
 void QuorinMFEditNoteAlert::completion(bool isDeleted) {
@@ -201,9 +203,10 @@ void QuorinMFEditNoteAlert::showIconAndColorChoice(const QMFJournalEntry& entry)
 
 void QuorinMFEditNoteAlert::applyIconAndColor(const QMFJournalEntry& entry) {
   if (note_ == nullptr) return;
-  (void)note_->setIcon(entry.iconIndex);
-  (void)note_->setColor(entry.colorInt);
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("changing a note's icon");
+  edit.change(note_->setIcon(entry.iconIndex));
+  edit.change(note_->setColor(entry.colorInt));
+  edit.commit();
   paint(entry.colorInt, entry.iconIndex);
 }
 

@@ -1,6 +1,6 @@
 #include "app/campaigns/notes/session_notes_vc.h"
 
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/notes/note_text_editing.h"
 #include "app/ui/screen_colors.h"
 #include "app/universal/notes/note_rich_text.h"
@@ -194,13 +194,10 @@ void SessionNotesVC::saveNote() {
   log("saving note");
   note_text::removeSearchHighlight(*textView);
   if (!noteType) return;
-  if (session != nullptr) {
-    if (auto stored =
-            setNote(*session, *noteType, textView->text(), storedRichText(textView->attributedText()));
-        !stored)
-      log("error storing a session note: " + stored.error().message);
-  }
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("saving a session note");
+  if (session != nullptr)
+    edit.change(setNote(*session, *noteType, textView->text(), storedRichText(textView->attributedText())));
+  edit.commit();
 }
 
 void SessionNotesVC::backButtonPressed() {

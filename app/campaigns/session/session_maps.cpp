@@ -6,6 +6,7 @@
 #include "alert/quorin_alert.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/fetches/dm_screen_tile_fetches.h"
+#include "app/store/store_edit.h"
 #include "app/ui/maps/map_image_file.h"
 #include "app/ui/screen_colors.h"
 #include "framework/look/du_di_vozar.h"
@@ -162,12 +163,10 @@ void SessionMenuVC::createMap(const std::string& name, const platform::graphics:
 
 void SessionMenuVC::addMap(CDMSScrollableImage& tile) {
   auto* map = CoreDataStack::persistentContainer().viewContext().insert<CampaignMap>();
-  if (const auto linked = map->setParent(&tile); !linked)
-    log("error linking a map: " + linked.error().message);
-  if (campaign != nullptr)
-    if (const auto linked = map->setCampaign(campaign); !linked)
-      log("error linking a map: " + linked.error().message);
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("adding a map");
+  edit.change(map->setParent(&tile));
+  if (campaign != nullptr) edit.change(map->setCampaign(campaign));
+  edit.commit();
   maps.push_back(map);
   readMapRows();
   tableView->reloadData();

@@ -6,7 +6,7 @@
 #include "alert/quorin_alert.h"
 #include "app/campaigns/confirmed_text_alert.h"
 #include "app/store/core_data_manager.h"
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "framework/look/zi_vu_zeri.h"
 #include "platform/foundation/log.h"
 
@@ -82,9 +82,10 @@ void SessionMenuVC::showRenumber() {
       if (session == nullptr || !number || *number < std::numeric_limits<std::int16_t>::min() ||
           *number > std::numeric_limits<std::int16_t>::max())
         return;
-      if (const auto stored = session->setNum(static_cast<std::int16_t>(*number)); !stored)
-        return log("error renumbering a session: " + stored.error().message);
-      (void)CoreDataStack::saveContext();
+      StoreEdit edit("renumbering a session");
+      edit.change(session->setNum(static_cast<std::int16_t>(*number)));
+      edit.commit(); // a save that failed is told and stays pending
+      if (!edit.ok()) return;
       tableView->reloadData();
     });
   });
@@ -99,10 +100,10 @@ void SessionMenuVC::showRename() {
   alert.setTextfield(session != nullptr ? session->name() : std::nullopt);
   alert.setTextfield([this](std::optional<std::string> text) {
     later([this, text] {
-      if (session != nullptr)
-        if (const auto stored = session->setName(text); !stored)
-          return log("error renaming a session: " + stored.error().message);
-      (void)CoreDataStack::saveContext();
+      StoreEdit edit("renaming a session");
+      if (session != nullptr) edit.change(session->setName(text));
+      edit.commit(); // a save that failed is told and stays pending
+      if (!edit.ok()) return;
       tableView->reloadData();
     });
   });
@@ -118,10 +119,11 @@ void SessionMenuVC::confirmDeleteSession() {
     if (button != QuorinAlertButton::doubleTextRight) return;
     later([this] {
       if (session == nullptr) return;
-      if (const auto deleted = session->context().deleteObject(session); !deleted)
-        return log("error deleting a session: " + deleted.error().message);
+      StoreEdit edit("deleting a session");
+      edit.change(session->context().deleteObject(session));
+      edit.commit();          // a save that failed is told and stays pending
+      if (!edit.ok()) return; // refused: the session stays
       session = nullptr;
-      (void)CoreDataStack::saveContext();
       performSegue(segue::unwindToCampaign);
     });
   });

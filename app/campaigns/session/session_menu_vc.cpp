@@ -5,7 +5,7 @@
 #include "app/campaigns/encounters/encounter_runner.h"
 #include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/notes/session_notes_vc.h"
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_map_receiver.h"
 #include "app/ui/campaign_receiver.h"
@@ -475,10 +475,11 @@ void SessionMenuVC::addCharacter() {
 
 void SessionMenuVC::addToSession(CampaignCharacter& character) {
   if (session == nullptr) return;
-  if (const auto added = character.addToSessions(session); !added)
-    return log("error adding a character to a session: " + added.error().message);
   // Stored at once, like every other change: a link left for some later save could be lost.
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("adding a character to a session");
+  edit.change(character.addToSessions(session));
+  edit.commit(); // a save that failed is told and stays pending
+  if (!edit.ok()) return;
   reloadCharacters();
   tableView->reloadData();
   showMessage("Added", "Added " + character.name().value_or("error") + " to your current session.");
@@ -517,9 +518,10 @@ void SessionMenuVC::confirmRemoval(CampaignCharacter& character) {
 
 void SessionMenuVC::removeFromSession(CampaignCharacter& character) {
   if (session == nullptr) return;
-  if (const auto removed = session->removeFromCharacters(&character); !removed)
-    return log("error removing a character from a session: " + removed.error().message);
-  (void)CoreDataStack::saveContext();
+  StoreEdit edit("removing a character from a session");
+  edit.change(session->removeFromCharacters(&character));
+  edit.commit(); // a save that failed is told and stays pending
+  if (!edit.ok()) return;
   reloadCharacters();
   tableView->reloadData();
 }

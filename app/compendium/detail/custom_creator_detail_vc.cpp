@@ -529,8 +529,8 @@ void CustomCreatorDetailVC::deleteCreation(QuorinAlertButton button, const UVLOb
     case Deletion::nothing:
       return;
     case Deletion::notSaved:
-      return showMessage("Error", "This " + object->type.proper() +
-                                      " could not be deleted: the change was not saved.");
+      // The store's reporter has told the user; the deletion stays pending for the next save.
+      return;
     case Deletion::deleted:
       if (const auto opener = delegate.lock()) opener->compendiumContentChanged(true);
       performSegue(segue::unwindFromCreatorDetailToCreator);

@@ -12,6 +12,7 @@
 #include "app/store/testing/stored_records.h"
 #include "app/store/testing/write_lock.h"
 #include "app/store/velmora_model.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/classes/uvl_class.h"
 #include "app/universal/classes/uvl_subclass.h"
 #include "app/universal/equipment/uvl_equipment.h"
@@ -263,20 +264,23 @@ TEST_F(CreatorDetailTest, DeletingAsksThenRemovesAndReturns) {
   EXPECT_EQ(opener_->changes, std::vector<bool>{true});
 }
 
-// A deletion the store could not save is said to have failed; the list is not told "changed".
+// A deletion the store could not save is told as not saved yet, by the store's reporter; the list
+// is not told "changed".
 TEST_F(CreatorDetailTest, ADeletionThatCannotBeSavedIsReported) {
   auto* entity = stored<CustomPMonster>("Gloomfang");
   ASSERT_TRUE(CoreDataStack::saveContext());
   CustomCreatorDetailVC& screen = open(monster(entity));
+  installStoreFailureAlert();
   testing::WriteLock lock(store_.path());
   ASSERT_TRUE(lock.isHeld());
   platform::foundation::LogCapture log;
   screen.deleteCreation(quorin_alert::QuorinAlertButton::doubleTextRight, screen.customObject);
   settle();
-  EXPECT_TRUE(shows("Error"));
-  EXPECT_TRUE(shows("This Monster could not be deleted: the change was not saved."));
+  EXPECT_TRUE(shows(kNotSavedYet));
+  EXPECT_FALSE(shows("could not be deleted"));
   EXPECT_TRUE(opener_->changes.empty());
   snapshot("delete-failed");
+  CoreDataStack::setFailureReporter(nullptr);
 }
 
 // No file is made while the program has no content-file exporter: the user is told, and the

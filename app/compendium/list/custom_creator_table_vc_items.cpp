@@ -318,11 +318,11 @@ void CustomCreatorTableVC::edit(const UVLObjectPtr& object) {
 void CustomCreatorTableVC::confirmDelete(const UVLObjectPtr& object) {
   const std::string message =
       "Are you sure you want to delete this " + object->type.proper() + " (" + object->name() + ")?";
-  askYesNo("Delete", message, [this, object, name = object->name()] {
+  askYesNo("Delete", message, [this, object] {
     object->delete_();
-    // A deletion the store could not save is told, and the list stays as the file still is.
-    if (CoreDataStack::persistentContainer().viewContext().hasChanges())
-      return showMessage("Delete Failed", "Your " + name + " creation could not be deleted.");
+    // A deletion the store could not save stays pending, and the store's reporter tells the user so;
+    // the list is read again once the file can be written.
+    if (CoreDataStack::persistentContainer().viewContext().hasChanges()) return;
     startLoading();
     getData();
   });

@@ -15,6 +15,7 @@
 #include "app/store/testing/write_lock.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/filters/vl_search_tag_alert.h"
+#include "app/ui/store_failure_alert.h"
 #include "app/universal/filters/filter_option_lists.h"
 #include "app/universal/object/compendium_folders.h"
 #include "app/universal/object/uvl_object.h"
@@ -310,6 +311,7 @@ TEST_F(CompendiumListTest, ADeleteSwipeAsksFirstAndReportsAFailedSave) {
   settle();
   EXPECT_EQ(storedSpellCount(), 1U);
 
+  installStoreFailureAlert();
   {
     testing::WriteLock lock(store_.path());
     ASSERT_TRUE(lock.isHeld());
@@ -319,7 +321,9 @@ TEST_F(CompendiumListTest, ADeleteSwipeAsksFirstAndReportsAFailedSave) {
   }
   settle();
   snapshot("delete-failed");
-  EXPECT_TRUE(shows("Your Quiet Bolt creation could not be deleted."));
+  EXPECT_TRUE(shows(kNotSavedYet));
+  EXPECT_FALSE(shows("could not be deleted"));
+  CoreDataStack::setFailureReporter(nullptr);
   EXPECT_EQ(list.filteredFolderObjects.size(), 1U);
 }
 

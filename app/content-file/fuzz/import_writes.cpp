@@ -52,7 +52,7 @@ WriteOutcome decodeAndWrite(std::string_view bytes, const fs::path& storeFile) {
   const std::string before = storeBytes(storeFile);
   if (store(*record)) return WriteOutcome::written;
   // Whatever a refused write left in the context must not reach the file with the next save.
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
   return storeBytes(storeFile) == before ? WriteOutcome::refusedUnchanged : WriteOutcome::refusedChanged;
 }
 

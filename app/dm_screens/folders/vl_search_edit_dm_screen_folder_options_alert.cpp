@@ -89,7 +89,7 @@ void VLSearchEditDMScreenFolderOptionsAlert::toggled(std::int64_t index) {
   const bool stored = checked[static_cast<std::size_t>(index)] ? folder_->addToOptions(option).ok()
                                                                : folder_->removeFromOptions(option).ok();
   if (!stored) return platform::foundation::log("error changing the tiles of the folder");
-  (void)CoreDataStack::saveContext();
+  CoreDataStack::saveContext();
 }
 
 } // namespace velmora

@@ -116,7 +116,7 @@ void VLSearchViewDMScreenFolderOptionsAlert::showNamePrompt() {
       log("new : " + text.value_or("nil"));
       if (!text || text->empty()) return;
       if (!list.folder_->setName(*text).ok()) return log("error renaming the folder");
-      (void)CoreDataStack::saveContext();
+      CoreDataStack::saveContext();
       list.set(*text);
     });
   });
@@ -141,7 +141,7 @@ void VLSearchViewDMScreenFolderOptionsAlert::showColorPrompt() {
       if (!prompt) return;
       const auto chosen = prompt->getIntResult();
       if (button == QuorinAlertButton::doubleIconRight && chosen) {
-        if (list.folder_->setColor(storedInt16(*chosen)).ok()) (void)CoreDataStack::saveContext();
+        if (list.folder_->setColor(storedInt16(*chosen)).ok()) CoreDataStack::saveContext();
         list.setBaseColor(folderColor(*list.folder_));
       }
       prompt->dismiss();

@@ -1,8 +1,8 @@
 #include "app/library/maps/map_cover_vc.h"
 
 #include "alert/quorin_alert.h"
-#include "app/store/core_data_stack.h"
 #include "app/store/image_controller.h"
+#include "app/store/store_edit.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/maps/map_image_file.h"
 #include "app/ui/screen_colors.h"
@@ -449,6 +449,7 @@ void MapCoverVC::updateCover() {
   if (!wasChanged) return log("updateCover didnt change");
   const auto cover = coverCanvas->drawingImage();
   if (!cover) return log("updateCover failed");
+  StoreEdit edit("storing a map's cover");
   if (campaignMap != nullptr) {
     const ImageController images;
     if (const auto name = images.saveImage(*cover)) {
@@ -456,11 +457,10 @@ void MapCoverVC::updateCover() {
         log("updateCover deleted");
         images.deleteImage(*previous);
       }
-      if (const auto stored = campaignMap->setCoverName(*name); !stored)
-        log("error storing a cover name: " + stored.error().message);
+      edit.change(campaignMap->setCoverName(*name));
     }
   }
-  (void)CoreDataStack::saveContext();
+  edit.commit();
 }
 
 void MapCoverVC::trashPressed() {
@@ -471,10 +471,11 @@ void MapCoverVC::trashPressed() {
     if (button != QuorinAlertButton::doubleTextRight) return;
     later([this] {
       if (campaignMap != nullptr) {
-        if (const auto deleted = campaignMap->context().deleteObject(campaignMap); !deleted)
-          return log("error deleting a map: " + deleted.error().message);
+        StoreEdit edit("deleting a map");
+        edit.change(campaignMap->context().deleteObject(campaignMap));
+        edit.commit();          // a save that failed is told and stays pending
+        if (!edit.ok()) return; // refused: the map stays
         campaignMap = nullptr;
-        (void)CoreDataStack::saveContext();
       }
       performSegue(segue::unwindToSession);
     });

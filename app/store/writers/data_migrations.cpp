@@ -1,6 +1,7 @@
 #include "app/store/writers/data_migrations.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/store/velmora_model.h"
 #include "framework/look/du_di_vozar.h"
 #include "platform/foundation/log.h"
@@ -78,15 +79,16 @@ bool runDataMigration(SettingsKey code) {
 }
 
 bool restingIndexUpdate() {
+  StoreEdit edit("updating the rests of charges");
   for (CustomPEffects* effects : fetchAll<CustomPEffects>()) {
     for (CustomPNSpecialEffectObject* slot : effects->charges()) {
       const bool shortRest = slot->b5();
       if (shortRest) log("updating to short/long rest : " + featureNameOf(*slot));
-      (void)slot->setI5(shortRest ? 0 : 1);
+      edit.change(slot->setI5(shortRest ? 0 : 1));
       if (!shortRest) log("updating to long rest : " + featureNameOf(*slot));
     }
   }
-  return CoreDataStack::saveContext();
+  return edit.commit();
 }
 
 bool updateWebLineColors() {
@@ -102,6 +104,7 @@ bool updateWebLineColors() {
       {"enemy", colors.indexFrom(Color::fromRgb255(195, 62, 55))},
   }};
   std::int64_t coloured = 0;
+  StoreEdit edit("colouring the web's lines");
   for (CWLine* line : fetchAll<CWLine>()) {
     const auto type = line->type();
     if (!type) continue;
@@ -109,14 +112,14 @@ bool updateWebLineColors() {
     for (const Relationship& relationship : relationships) {
       if (word != relationship.word) continue;
       if (relationship.colorIndex) {
-        (void)line->setColorIndex(static_cast<std::int16_t>(*relationship.colorIndex));
+        edit.change(line->setColorIndex(static_cast<std::int16_t>(*relationship.colorIndex)));
         ++coloured;
       }
       break;
     }
   }
   log("updateWebLineColors : " + std::to_string(coloured));
-  return CoreDataStack::saveContext();
+  return edit.commit();
 }
 
 } // namespace velmora

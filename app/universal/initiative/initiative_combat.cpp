@@ -1,6 +1,6 @@
 #include "app/universal/initiative/initiative_combat.h"
 
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/view_context.h"
 #include "app/universal/initiative/participant_store.h"
@@ -28,10 +28,9 @@ std::int64_t rolledInitiative(const InitiativeParticipant& participant, std::int
   return d20;
 }
 
-void deleteRow(CDInitiativeParticipant* row) {
+void deleteRow(CDInitiativeParticipant* row, StoreEdit& edit) {
   if (row == nullptr || row->isDeleted()) return;
-  if (auto deleted = viewContext().deleteObject(row); !deleted)
-    platform::foundation::log("error removing a participant: " + deleted.error().message);
+  edit.change(viewContext().deleteObject(row));
 }
 
 } // namespace
@@ -115,30 +114,34 @@ std::optional<std::size_t> InitiativeCombat::previousIndex(const InitiativeParti
 }
 
 void InitiativeCombat::startNewRound() {
+  StoreEdit edit("starting a round");
   for (const auto& participant : participants_)
     participant->setState(true);
   resort();
   setCombatTime(combatTime() + kRoundSeconds);
+  edit.commit();
 }
 
 void InitiativeCombat::startNewRoundFromStore() {
   Session* session = liveSession();
   if (session == nullptr) return;
+  StoreEdit edit("starting a round");
   for (CDInitiativeParticipant* row : getStoredParticipants(session))
-    platform::foundation::checkSucceeded(row->setState(true), "a participant's state");
-  CoreDataStack::saveContext();
+    edit.change(row->setState(true));
   reload();
   setCombatTime(combatTime() + kRoundSeconds);
+  edit.commit();
 }
 
 void InitiativeCombat::clear() {
   Session* session = liveSession();
   if (session == nullptr) return;
+  StoreEdit edit("clearing the tracker");
   for (CDInitiativeParticipant* row : getStoredParticipants(session))
-    deleteRow(row);
-  CoreDataStack::saveContext();
+    deleteRow(row, edit);
   reload();
   setCombatTime(0);
+  edit.commit();
 }
 
 std::int64_t InitiativeCombat::combatTime() const {
@@ -149,14 +152,16 @@ std::int64_t InitiativeCombat::combatTime() const {
 void InitiativeCombat::setCombatTime(std::int64_t seconds) {
   Session* session = liveSession();
   if (session == nullptr) return;
-  platform::foundation::checkSucceeded(session->setTime(clampedInt16(seconds)), "a clamped combat time");
-  CoreDataStack::saveContext();
+  StoreEdit edit("changing the combat time");
+  edit.change(session->setTime(clampedInt16(seconds)));
+  edit.commit();
 }
 
 void InitiativeCombat::rollInitiatives(platform::foundation::RandomSource& random) {
+  StoreEdit edit("rolling initiative");
   for (const auto& participant : participants_)
     participant->setInitiative(rolledInitiative(*participant, random.uniformInRange(1, 20)));
-  CoreDataStack::saveContext();
+  edit.commit();
   resort();
 }
 
@@ -194,9 +199,11 @@ InitiativeParticipantPtr InitiativeCombat::addCharacter(CampaignCharacter& chara
 
 std::size_t InitiativeCombat::addParty(const std::vector<CampaignCharacter*>& characters,
                                        platform::foundation::RandomSource& random) {
+  StoreEdit edit("adding the party");
   std::size_t added = 0;
   for (CampaignCharacter* character : characters)
     if (character != nullptr && addCharacter(*character, random) != nullptr) ++added;
+  edit.commit();
   return added;
 }
 
@@ -212,6 +219,11 @@ void InitiativeCombat::addMonsters(const std::shared_ptr<UVLMonster>& monster, s
                                    bool grouped, HitPoints hitPoints,
                                    platform::foundation::RandomSource& random) {
   if (monster == nullptr || count < 1) return;
+  if (count > kMostMonsters) {
+    platform::foundation::programmerError("a monster count the entry should have refused");
+    return;
+  }
+  StoreEdit edit("adding monsters");
   const std::string name = monster->name();
   const auto make = [&](const std::string& rowName, std::int64_t colorIndex) {
     auto participant = std::make_shared<InitiativeParticipant>(
@@ -236,6 +248,7 @@ void InitiativeCombat::addMonsters(const std::shared_ptr<UVLMonster>& monster, s
   else
     for (std::int64_t copy = 1; copy <= count; ++copy)
       make(name + " " + std::to_string(copy), colorIndex);
+  edit.commit();
   resort();
 }
 
@@ -243,17 +256,17 @@ void InitiativeCombat::addEncounter(const CustomPEncounter& encounter, HitPoints
                                     platform::foundation::RandomSource& random) {
   Session* session = liveSession();
   if (session == nullptr || encounter.isDeleted()) return;
+  StoreEdit edit("adding an encounter");
   for (const auto& member : getParticipants(&encounter)) {
     CDInitiativeParticipant& copy = member->makeStored();
-    if (auto added = session->addToInitiativeParticipants(&copy); !added)
-      platform::foundation::log("error adding a participant: " + added.error().message);
+    edit.change(session->addToInitiativeParticipants(&copy));
     InitiativeParticipant row(copy);
     if (hitPoints == HitPoints::roll)
       row.rollHitPoints(random);
     else
       row.useAverageHitPoints();
   }
-  CoreDataStack::saveContext();
+  edit.commit();
   reload();
 }
 
@@ -262,8 +275,9 @@ void InitiativeCombat::remove(const InitiativeParticipant& participant) {
   if (!index) return;
   const InitiativeParticipantPtr removed = participants_[*index];
   participants_.erase(participants_.begin() + static_cast<std::ptrdiff_t>(*index));
-  deleteRow(removed->cd());
-  CoreDataStack::saveContext();
+  StoreEdit edit("removing a participant");
+  deleteRow(removed->cd(), edit);
+  edit.commit();
   resort();
 }
 

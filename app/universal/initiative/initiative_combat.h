@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,8 +106,11 @@ public:
   /// A blank custom entry, still to act.
   InitiativeParticipantPtr
   addCustom(platform::foundation::RandomSource& random = platform::foundation::RandomSource::standard());
+  /// The most creatures one count adds: a group keeps its count in a 16-bit field.
+  static constexpr std::int64_t kMostMonsters = std::numeric_limits<std::int16_t>::max();
   /// `count` of the monster: one grouped row "(n) Name" sharing one creature's hit points, or rows
-  /// "Name 1" … "Name n" of one colour, each with its own d20 and hit points. Nothing below 1.
+  /// "Name 1" … "Name n" of one colour, each with its own d20 and hit points, all in one save.
+  /// Nothing below 1; a count above `kMostMonsters` is refused at entry.
   void
   addMonsters(const std::shared_ptr<UVLMonster>& monster, std::int64_t count, bool grouped,
               HitPoints hitPoints,

@@ -1,6 +1,7 @@
 #include "app/universal/initiative/initiative_combat.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/save_observer.h"
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/testing/stored_records.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -282,6 +284,39 @@ TEST_F(InitiativeCombatTest, MonstersJoinGroupedOrOneRowEach) {
   EXPECT_EQ(combat.participants()[*second]->hitpoints(), 12);
   EXPECT_EQ(combat.participants()[*second]->cd()->totalHP(), 12);
   EXPECT_EQ(combat.participants()[*first]->colorIndex(), combat.participants()[*second]->colorIndex());
+}
+
+TEST_F(InitiativeCombatTest, EachActionOnTheWholeCombatIsOneSave) {
+  auto goblin = std::make_shared<velmora::UVLMonster>();
+  goblin->monster = quorin::DnDMonster::goblin;
+  for (int index = 0; index < 20; ++index)
+    add("Bandit " + std::to_string(index), index, false);
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  InitiativeCombat combat(session_);
+  int saves = 0;
+  velmora::setSaveObserver([&saves] { ++saves; });
+  struct Case {
+    const char* action;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"a new round", [&] { combat.startNewRound(); }},
+      {"a new round from the store", [&] { combat.startNewRoundFromStore(); }},
+      {"an initiative roll", [&] { combat.rollInitiatives(); }},
+      {"300 goblins, one row each",
+       [&] { combat.addMonsters(goblin, 300, false, InitiativeCombat::HitPoints::average); }},
+      {"300 goblins, grouped",
+       [&] { combat.addMonsters(goblin, 300, true, InitiativeCombat::HitPoints::roll); }},
+      {"clearing", [&] { combat.clear(); }},
+  };
+  for (const Case& c : cases) {
+    saves = 0;
+    c.run();
+    EXPECT_EQ(saves, 1) << c.action;
+    EXPECT_FALSE(store_.context().hasChanges()) << c.action;
+  }
+  velmora::setSaveObserver(nullptr);
+  EXPECT_TRUE(relaunched().participants().empty());
 }
 
 TEST_F(InitiativeCombatTest, RollingAnEncounterIntoTheFrayLeavesTheEncounterAsItWas) {

@@ -1,6 +1,6 @@
 #include "app/universal/initiative/initiative_participant.h"
 
-#include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "app/store/stored_flags.h"
 #include "app/store/stored_numbers.h"
 #include "app/store/view_context.h"
@@ -26,6 +26,12 @@ void written(const platform::foundation::Status& status) {
 // old link, which the next load shows.
 void link(const platform::foundation::Status& status) {
   if (!status) platform::foundation::log("error linking a participant's row: " + status.error().message);
+}
+
+// A change of the row is saved at once, or with the action whose edit is open (a round, a roll).
+void saveChange() {
+  StoreEdit edit("changing a participant");
+  edit.commit();
 }
 
 std::optional<std::int64_t> clamped(std::optional<std::int64_t> value) {
@@ -66,7 +72,7 @@ InitiativeParticipant::InitiativeParticipant(const Fields& fields, Session* sess
   written(cd_->setName(fields.name));
   if (session == nullptr) return;
   link(session->addToInitiativeParticipants(cd_));
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 InitiativeParticipant::InitiativeParticipant(CDInitiativeParticipant& saved)
@@ -78,7 +84,7 @@ InitiativeParticipant::InitiativeParticipant(CDInitiativeParticipant& saved)
   if (character_ == nullptr) return;
   hitpoints_ = character_->hp() == -1 ? 0 : character_->hp();
   written(saved.setHitpoints(hitpoints_));
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 std::shared_ptr<InitiativeParticipant>
@@ -91,7 +97,7 @@ InitiativeParticipant::newCustomParticipant(Session& session, platform::foundati
   participant->setIsGrouped(false);
   participant->setGroupCount(1);
   link(session.addToInitiativeParticipants(participant->cd_));
-  CoreDataStack::saveContext();
+  saveChange();
   return participant;
 }
 
@@ -111,7 +117,7 @@ void InitiativeParticipant::setState(bool state) {
   state_ = state;
   if (CDInitiativeParticipant* row = liveRow()) {
     written(row->setState(state_));
-    CoreDataStack::saveContext();
+    saveChange();
   }
 }
 
@@ -119,7 +125,7 @@ void InitiativeParticipant::setInitiative(std::int64_t initiative) {
   initiative_ = clampedInt16(initiative);
   if (CDInitiativeParticipant* row = liveRow()) {
     written(row->setInitiative(initiative_));
-    CoreDataStack::saveContext();
+    saveChange();
   }
 }
 
@@ -127,7 +133,7 @@ void InitiativeParticipant::setColorIndex(std::int64_t colorIndex) {
   colorIndex_ = clampedInt16(colorIndex);
   if (CDInitiativeParticipant* row = liveRow()) {
     written(row->setColorIndex(colorIndex_));
-    CoreDataStack::saveContext();
+    saveChange();
   }
 }
 
@@ -137,7 +143,7 @@ void InitiativeParticipant::setConditions(std::vector<quorin::DnDConditions> con
   if (row == nullptr) return;
   if (VLCDConditions* old = row->conditions()) link(viewContext().deleteObject(old));
   link(row->setConditions(&createCDConditions(conditions_)));
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 void InitiativeParticipant::setHitpoints(std::int64_t hitpoints) {
@@ -146,7 +152,7 @@ void InitiativeParticipant::setHitpoints(std::int64_t hitpoints) {
   if (row == nullptr) return;
   written(row->setHitpoints(hitpoints_));
   if (CampaignCharacter* pc = row->pc()) checkSucceeded(pc->setHp(hitpoints_), "a clamped hit point count");
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 InitiativeParticipant::AfterDamage InitiativeParticipant::afterDamage(std::int64_t amount) const {
@@ -162,7 +168,7 @@ void InitiativeParticipant::setTotalHitpoints(std::optional<std::int64_t> totalH
   CDInitiativeParticipant* row = liveRow();
   if (row == nullptr || !totalHitpoints_) return;
   written(row->setTotalHP(*totalHitpoints_));
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 void InitiativeParticipant::setTempHitpoints(std::optional<std::int64_t> tempHitpoints) {
@@ -170,7 +176,7 @@ void InitiativeParticipant::setTempHitpoints(std::optional<std::int64_t> tempHit
   CDInitiativeParticipant* row = liveRow();
   if (row == nullptr || !tempHitpoints_) return;
   written(row->setTempHP(*tempHitpoints_));
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 void InitiativeParticipant::setArmorClass(std::optional<std::int64_t> armorClass) {
@@ -179,7 +185,7 @@ void InitiativeParticipant::setArmorClass(std::optional<std::int64_t> armorClass
   if (row == nullptr || !armorClass_) return;
   written(row->setArmorClass(*armorClass_));
   if (CampaignCharacter* pc = row->pc()) checkSucceeded(pc->setAc(*armorClass_), "a clamped armour class");
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 void InitiativeParticipant::setCover(std::optional<std::int64_t> cover) {
@@ -187,14 +193,14 @@ void InitiativeParticipant::setCover(std::optional<std::int64_t> cover) {
   CDInitiativeParticipant* row = liveRow();
   if (row == nullptr || !cover_) return;
   written(row->setCover(*cover_));
-  CoreDataStack::saveContext();
+  saveChange();
 }
 
 void InitiativeParticipant::setIsGrouped(bool isGrouped) {
   isGrouped_ = isGrouped;
   if (CDInitiativeParticipant* row = liveRow()) {
     written(row->setIsGrouped(isGrouped_));
-    CoreDataStack::saveContext();
+    saveChange();
   }
 }
 
@@ -202,7 +208,7 @@ void InitiativeParticipant::setGroupCount(std::int64_t groupCount) {
   groupCount_ = clampedInt16(groupCount);
   if (CDInitiativeParticipant* row = liveRow()) {
     written(row->setGroupCount(groupCount_));
-    CoreDataStack::saveContext();
+    saveChange();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/universal/initiative/participant_store.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/store_edit.h"
 #include "framework/data/monsters/dnd_monster.h"
 #include "framework/look/du_di_vozar.h"
 #include "framework/models/vl_monster.h"
@@ -62,15 +63,14 @@ std::vector<InitiativeParticipantPtr> getParticipants(const CustomPEncounter* en
 
 void replaceStoredParticipants(Session& session, const std::vector<InitiativeParticipantPtr>& participants) {
   auto& context = CoreDataStack::persistentContainer().viewContext();
-  for (CDInitiativeParticipant* row : getStoredParticipants(&session))
-    if (auto deleted = context.deleteObject(row); !deleted)
-      platform::foundation::log("error removing a participant: " + deleted.error().message);
-  for (const auto& participant : participants)
-    if (auto added = session.addToInitiativeParticipants(&participant->makeStored()); !added)
-      platform::foundation::log("error adding a participant: " + added.error().message);
   // One save for the whole replacement: a program killed halfway would leave a tracker with some
-  // of the rows.
-  CoreDataStack::saveContext();
+  // of the rows; after a refused change nothing is saved.
+  StoreEdit edit("replacing the tracker's participants");
+  for (CDInitiativeParticipant* row : getStoredParticipants(&session))
+    edit.change(context.deleteObject(row));
+  for (const auto& participant : participants)
+    edit.change(session.addToInitiativeParticipants(&participant->makeStored()));
+  edit.commit();
 }
 
 std::vector<CDInitiativeParticipant*>

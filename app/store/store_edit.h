@@ -1,0 +1,60 @@
+#pragma once
+
+// One user action's changes to the store, saved together.
+//
+// A screen (or a model type acting for one) makes every change of the action through one
+// `StoreEdit`: each change's result goes to `change`, then `commit` saves once. The contract:
+// - every result is kept; the first refusal is the edit's result, and later changes are still
+//   made by the caller but change nothing of that outcome;
+// - `commit` saves nothing after a refused change: the refusal is logged and reported to the user
+//   through the store's failure reporter, as a failed save is (CoreDataStack::saveContext);
+// - a failed save keeps every change pending for the next save, and the user is told so;
+// - one action is one save, whatever it changes: an edit made while another is open on the thread
+//   (a participant's own edit inside the tracker's "start a round") belongs to the open one: its
+//   commit hands its refusal on and saves nothing, and the open edit's commit saves it all once.
+// An edit lives on the stack of the action it saves. One that is never committed saves nothing;
+// committing twice is a bug.
+
+#include "platform/foundation/expected.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+class StoreEdit {
+public:
+  /// `action` names what the user did, for the log and the message ("deleting a campaign").
+  explicit StoreEdit(std::string_view action);
+  StoreEdit(const StoreEdit&) = delete;
+  StoreEdit& operator=(const StoreEdit&) = delete;
+  ~StoreEdit();
+
+  /// Keeps the result of one store change.
+  StoreEdit& change(platform::foundation::Status status);
+  /// Keeps the result of a change that makes a value, and gives the value (empty when refused).
+  template <class T>
+  std::optional<T> change(platform::foundation::Expected<T> result) {
+    if (!result) {
+      change(platform::foundation::Status(std::move(result).error()));
+      return std::nullopt;
+    }
+    return std::move(result).value();
+  }
+
+  /// No change so far was refused.
+  bool ok() const { return !refusal_; }
+
+  /// Saves once when no change was refused. A refusal or a failed save is reported to the user and
+  /// gives false; true means the action is stored.
+  bool commit();
+
+private:
+  std::string action_;
+  StoreEdit* enclosing_; ///< the edit open when this one began; none for the outermost
+  std::optional<platform::foundation::Error> refusal_;
+  bool committed_ = false;
+};
+
+} // namespace velmora

@@ -20,11 +20,17 @@ FUZZ_CORPUS := app/content-file/fuzz/corpus
 deps:
 	@bash scripts/setup-deps
 
-build-release: deps
+build-release:
+	@bash scripts/setup-deps run
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_UNITY=ON
 	cmake --build $(RELEASE_DIR) --target VelmoraDM -j $(JOBS)
 
-run: build-release
+# The graphical session is checked first: without one, the build would be for nothing.
+run:
+	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ] && [ -z "$${QT_QPA_PLATFORM:-}" ]; then \
+		echo "make run: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start VelmoraDM from a desktop session"; \
+		exit 1; fi
+	@$(MAKE) --no-print-directory build-release JOBS=$(JOBS)
 	@# The desktop entry and the ".quorin" file type, for this user only; copying again is harmless.
 	@mkdir -p "$(HOME)/.local/share/applications" "$(HOME)/.local/share/mime/packages"
 	@sed 's|^Exec=VelmoraDM |Exec="$(CURDIR)/$(RELEASE_DIR)/app/VelmoraDM" |' resources/desktop/velmoradm.desktop \
@@ -32,9 +38,6 @@ run: build-release
 	@cp resources/desktop/velmoradm-quorin.xml "$(HOME)/.local/share/mime/packages/velmoradm-quorin.xml"
 	@if command -v update-mime-database >/dev/null; then update-mime-database "$(HOME)/.local/share/mime"; fi
 	@if command -v update-desktop-database >/dev/null; then update-desktop-database -q "$(HOME)/.local/share/applications"; fi
-	@if [ -z "$${DISPLAY:-}" ] && [ -z "$${WAYLAND_DISPLAY:-}" ] && [ -z "$${QT_QPA_PLATFORM:-}" ]; then \
-		echo "make run: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); start VelmoraDM from a desktop session"; \
-		exit 1; fi
 	./$(RELEASE_DIR)/app/VelmoraDM
 
 # The sanitizer build uses clang: it compiles the tests in half the time GCC takes, in less memory.

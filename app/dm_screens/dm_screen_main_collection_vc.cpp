@@ -311,7 +311,7 @@ void DMScreenMainCollectionVC::fill(NDMReferenceCell& cell, const UVLDMScreenObj
                                     std::int64_t row) {
   if (!tileFont_) tileFont_ = platform::ui::FontLibrary::font("Montserrat-Bold", tileFontSize());
   cell.title->setFont(*tileFont_);
-  cell.title->setText(entry.name());
+  cell.setTitle(entry.name());
   const bool plainTitle = entry.isFolder || !entry.option;
   cell.title->setTextColor(plainTitle ? Color::white() : tileTextColor(*entry.option));
   quorin::removeGradientLayers(*cell.backer);

@@ -1,26 +1,47 @@
 #include "app/shell/incoming_file.h"
 
+#include "alert/quorin_alert.h"
 #include "app/content-file/opened_content_file.h"
 #include "app/shell/main_table_vc.h"
 #include "app/shell/shell_scenes.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
+#include "platform/ui/view.h"
 #include "platform/ui/window.h"
 
 #include <memory>
+#include <vector>
 
 namespace velmora {
 namespace {
 
 using platform::foundation::log;
 
-// The home screen on view, or a new one pushed over whatever screen is; null when the window has
-// no navigation to show it in.
+// Closes the screens presented over the navigation and the alerts and cards shown over its
+// screens, so that nothing left up acts on a screen that is no longer on view.
+void closeWhatIsPresented(platform::ui::NavigationController& navigation) {
+  if (navigation.presentedViewController() != nullptr) navigation.dismiss(false);
+  const std::vector<platform::ui::View*> covering = navigation.view()->subviews();
+  for (platform::ui::View* view : covering) {
+    if (auto* alert = dynamic_cast<quorin_alert::QuorinAlert*>(view)) alert->dismiss();
+    if (auto* card = dynamic_cast<quorin::QuorinCardAlert*>(view)) card->dismiss();
+  }
+}
+
+// The one home screen of the navigation brought to the front, or a new one pushed when the
+// stack has none; null when the window has no navigation to show it in.
 MainTableVC* homeToTheFront(platform::ui::Window& window, platform::ui::Storyboard& storyboard) {
   auto* navigation = dynamic_cast<platform::ui::NavigationController*>(window.rootViewController());
   if (navigation == nullptr) return nullptr;
-  if (auto* visible = dynamic_cast<MainTableVC*>(navigation->visibleViewController())) return visible;
+  closeWhatIsPresented(*navigation);
+  for (const auto& controller : navigation->viewControllers()) {
+    if (auto* home = dynamic_cast<MainTableVC*>(controller.get())) {
+      navigation->popToViewController(home, true);
+      return home;
+    }
+  }
   std::shared_ptr<MainTableVC> home = storyboard.instantiate(scene::campaign);
   if (!home) return nullptr;
   navigation->pushViewController(home, true);

@@ -11,9 +11,10 @@
 
 namespace velmora {
 
-/// Reads the file that the "file:" address `url` names and brings the home screen of `window`'s
-/// navigation to the front (a new one from `storyboard` when another screen is on view), with what
-/// the file holds or why it was refused. True when the file was read and is a content file.
+/// Reads the file that the "file:" address `url` names, closes what is presented over the screens
+/// and brings the home screen of `window`'s navigation to the front (a new one from `storyboard`
+/// only when the stack has none), with what the file holds or why it was refused. True when the
+/// file was read and is a content file.
 bool openIncomingFile(platform::ui::Window& window, platform::ui::Storyboard& storyboard,
                       const std::string& url, const platform::services::OpenUrlOptions& options);
 

@@ -4,19 +4,23 @@
 
 #include "app/shell/incoming_file.h"
 
+#include "alert/quorin_alert.h"
 #include "app/content-file/codec/testing/committed_file.h"
 #include "app/shell/dnd_patch_notes.h"
 #include "app/shell/main_table_vc.h"
+#include "app/shell/settings_vc.h"
 #include "app/shell/shell_scenes.h"
 #include "app/shell/shell_storyboard.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/universal/settings/settings_key.h"
+#include "framework/ui/cards/quorin_card_alert.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/bundle.h"
 #include "platform/ui/navigation_controller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/testing/screen_test_fixture.h"
 
+#include <QPointer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,17 +100,39 @@ TEST_F(IncomingFileTest, AContentFileIsKeptAsReadAndNamedOnTheHomeScreenOnView) 
     EXPECT_NE(std::ranges::find(lines, line), lines.end()) << line;
 }
 
-TEST_F(IncomingFileTest, AFileOpenedOverAnotherScreenBringsAHomeScreenOverIt) {
+TEST_F(IncomingFileTest, AFileOpenedOverOtherScreensClosesThemAndShowsTheOneHomeScreen) {
   home_->performSegue(segue::toSettingsFromMain);
   settle();
   ASSERT_EQ(depth(), 2U);
+  // An alert and a card over the settings screen, as a second start or "Import" finds them.
+  const QPointer<quorin_alert::QuorinAlert> alert = new quorin_alert::QuorinAlert(
+      "Delete?", "The card's character goes.", quorin_alert::QuorinAlertType::message,
+      quorin_alert::QuorinAlertShape::square, quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  alert->show(); // owned by its host once shown
+  const QPointer<quorin::QuorinCardAlert> card =
+      &quorin::QuorinCardAlert::present(std::make_unique<quorin::QuorinCardAlert>());
+  settle();
+  ASSERT_TRUE(shows("Delete?"));
+
+  for (const std::string name : {"Goblin.quorin", "Orc.quorin"}) {
+    ASSERT_TRUE(open(fileWith(name, monsterFile())));
+    EXPECT_EQ(depth(), 1U) << name; // every file comes to the same home screen
+    EXPECT_EQ(visibleHome(), home_.get()) << name;
+    EXPECT_TRUE(shows("\"" + name + "\" holds a Custom Monster. Nothing was imported.")) << name;
+  }
+  EXPECT_TRUE(alert.isNull());
+  EXPECT_TRUE(card.isNull());
+  EXPECT_FALSE(shows("Delete?"));
+  EXPECT_TRUE(home_->openedFile);
+}
+
+TEST_F(IncomingFileTest, AFileOpenedWithoutAHomeScreenInTheStackPushesOne) {
+  navigation_->setViewControllers({storyboard_.instantiate(scene::settings)}, false);
+  settle();
   ASSERT_TRUE(open(fileWith("Goblin.quorin", monsterFile())));
-  EXPECT_EQ(depth(), 3U);
-  MainTableVC* home = visibleHome();
-  ASSERT_NE(home, nullptr);
-  EXPECT_NE(home, home_.get());
-  EXPECT_TRUE(home->openedFile);
-  EXPECT_TRUE(shows("\"Goblin.quorin\" holds a Custom Monster. Nothing was imported."));
+  EXPECT_EQ(depth(), 2U);
+  ASSERT_NE(visibleHome(), nullptr);
+  EXPECT_TRUE(visibleHome()->openedFile);
 }
 
 TEST_F(IncomingFileTest, ARefusedFileIsExplainedAndNothingIsKept) {

@@ -67,6 +67,7 @@ const std::vector<ButtonRow>& buttonRows() {
   static const std::vector<ButtonRow> rows{
       {NPages::ogl, vlo::VLOPageButtonType::singleText, {"Got it!"}},
       {NPages::products, vlo::VLOPageButtonType::doubleText, {"Details", "Next"}},
+      {NPages::addOns, vlo::VLOPageButtonType::doubleText, {"Back", "Previous"}},
       {NPages::patchNotes, vlo::VLOPageButtonType::doubleText, {"Back", "Previous"}},
   };
   return rows;
@@ -270,9 +271,20 @@ vlo::VLOPaneRequest NewsVC::VLOPagesPaneFor(std::int64_t pageIndex) {
     pane->delegate = this;
     return newsPadded(std::move(pane));
   }
+  if (isPage(pageIndex, NPages::addOns)) {
+    auto pane = std::make_unique<vlo::VLOImageButtonPane>();
+    pane->set(ZiVUzeri(ZiVUzeri::velmoraDM).icon());
+    pane->delegate = this;
+    return newsPadded(std::move(pane));
+  }
   if (isPage(pageIndex, NPages::products)) {
     auto pane = std::make_unique<vlo::VLOImageButtonPane>();
     pane->set(productAt(productIndex).icon());
+    pane->delegate = this;
+    return newsPadded(std::move(pane));
+  }
+  if (isPage(pageIndex, NPages::socialMedia)) {
+    auto pane = std::make_unique<vlo::VLOListPane>(Color::white(), false);
     pane->delegate = this;
     return newsPadded(std::move(pane));
   }
@@ -351,6 +363,30 @@ void NewsVC::VLOReviewPaneContentBoxPressed(vlo::VLOReviewPane& pane, std::int64
 
 void NewsVC::VLOReviewPaneTileCardPressed(vlo::VLOReviewPane&) {
   log("review pane card pressed");
+}
+
+std::optional<std::int64_t> NewsVC::VLOListPaneNumberOfItems(vlo::VLOListPane&) {
+  return static_cast<std::int64_t>(VLSocialMediaPlatform::constants::all().size());
+}
+
+std::optional<vlo::VLOListPaneItem> NewsVC::VLOListPaneItemFor(vlo::VLOListPane&, std::int64_t index) {
+  const auto& platforms = VLSocialMediaPlatform::constants::all();
+  if (index < 0 || index >= std::ssize(platforms)) return std::nullopt;
+  const VLSocialMediaPlatform platform = platforms[static_cast<std::size_t>(index)];
+  const std::vector<Color> colors = platform.colors();
+  std::string title = platform.rawValue();
+  title.erase(0, title.find_first_not_of(' '));
+  return vlo::VLOListPaneItem{.title = title,
+                              .subtitle = "",
+                              .detail = std::nullopt,
+                              .icon = platform.icon(),
+                              .textColor = Color::white(),
+                              .backerColor = colors.empty() ? creationColor : colors.front()};
+}
+
+void NewsVC::VLOListPanePressedFor(vlo::VLOListPane&, std::int64_t index) {
+  const auto& platforms = VLSocialMediaPlatform::constants::all();
+  if (index >= 0 && index < std::ssize(platforms)) platforms[static_cast<std::size_t>(index)].view();
 }
 
 } // namespace velmora

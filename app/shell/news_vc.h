@@ -8,6 +8,7 @@
 #include "app/shell/n_pages.h"
 #include "app/ui/screen.h"
 #include "pages/vlo_image_button_pane.h"
+#include "pages/vlo_list_pane.h"
 #include "pages/vlo_pages_delegate.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/graphics/color.h"
@@ -28,7 +29,8 @@ namespace velmora {
 class NewsVC : public ScreenController<platform::ui::ViewController>,
                public vlo::VLOPagesDelegate,
                public vlo::VLOImageButtonPaneDelegate,
-               public vlo::VLOReviewPaneDelegate {
+               public vlo::VLOReviewPaneDelegate,
+               public vlo::VLOListPaneDelegate {
 public:
   NewsVC();
 
@@ -83,6 +85,10 @@ public:
   void VLOImageButtonPanePressed(vlo::VLOImageButtonPane& pane, std::int64_t index) override;
   void VLOReviewPaneContentBoxPressed(vlo::VLOReviewPane& pane, std::int64_t index) override;
   void VLOReviewPaneTileCardPressed(vlo::VLOReviewPane& pane) override;
+  // The social-media page's list: the community platforms, each opening its page.
+  std::optional<std::int64_t> VLOListPaneNumberOfItems(vlo::VLOListPane& pane) override;
+  std::optional<vlo::VLOListPaneItem> VLOListPaneItemFor(vlo::VLOListPane& pane, std::int64_t index) override;
+  void VLOListPanePressedFor(vlo::VLOListPane& pane, std::int64_t index) override;
 
 private:
   /// The kind of the page at `pageIndex`; none outside the list.

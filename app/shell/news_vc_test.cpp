@@ -292,6 +292,17 @@ TEST_F(NewsScreenTest, EachKindOfPageHasItsTitleButtonsAndPane) {
        {"Back", "Previous"},
        vlo::VLOPaneType::review},
       {NPages::products, "Products", "", {"Details", "Next"}, vlo::VLOPaneType::imageButton},
+      {NPages::addOns,
+       "Add Ons",
+       "Extras for VelmoraDM from its makers. Back and Previous move between them",
+       {"Back", "Previous"},
+       vlo::VLOPaneType::imageButton},
+      {NPages::socialMedia,
+       "Social Media",
+       "Meet other game masters and the makers of VelmoraDM, share your homebrew and tell us what to build "
+       "next",
+       {},
+       vlo::VLOPaneType::list},
       {NPages::firstWelcome,
        "Welcome!",
        "VelmoraDM\r\nEverything a game master needs, all in one place!",
@@ -310,6 +321,10 @@ TEST_F(NewsScreenTest, EachKindOfPageHasItsTitleButtonsAndPane) {
     for (const std::string& button : c.buttons)
       EXPECT_TRUE(shows(button)) << c.title << ": " << button;
     EXPECT_EQ(page.getPaneType(), c.pane) << c.title;
+    if (c.kind == NPages::socialMedia) {
+      EXPECT_TRUE(shows("Discord")); // the community platforms, one row each
+      EXPECT_TRUE(shows("YouTube"));
+    }
     snapshot(c.kind.rawValue());
     navigation_->popViewController(false);
     settle();

@@ -1,8 +1,11 @@
 #include "app/shell/settings_cell.h"
 
+#include "app/ui/screen_colors.h"
 #include "framework/ui/vl_social_media_button.h"
 #include "platform/ui/font_library.h"
 #include "platform/ui/switch_control.h"
+
+#include <optional>
 
 namespace velmora {
 
@@ -11,6 +14,8 @@ namespace {
 constexpr double kSettingsCellMargin = 20;
 constexpr double kValueWidth = 120;
 constexpr double kLinkInset = 8;
+constexpr platform::graphics::Color kDarkOffTrack =
+    platform::graphics::Color::fromRgb255(255, 255, 255, 0.28);
 constexpr double kTitleSize = 17;
 
 } // namespace
@@ -25,6 +30,8 @@ SettingsCell::SettingsCell(std::string titleText)
 
 platform::ui::SwitchControl& SettingsCell::addSwitch() {
   if (switch_ == nullptr) switch_ = &contentView()->add<platform::ui::SwitchControl>();
+  // The default off track is made for a light background and all but vanishes on a dark one.
+  switch_->setOffTintColor(screen_colors::isDark() ? std::optional(kDarkOffTrack) : std::nullopt);
   return *switch_;
 }
 

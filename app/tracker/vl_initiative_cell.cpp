@@ -73,7 +73,8 @@ void VLInitiativeCell::setUpLayout() {
       activeIndicator->widthAnchor().constraintEqualToConstant(kIndicatorWidth),
       name->leadingAnchor().constraintEqualTo(activeIndicator->trailingAnchor(), 16),
       name->topAnchor().constraintEqualTo(backer->topAnchor(), 8),
-      name->trailingAnchor().constraintEqualTo(heart->leadingAnchor(), -8),
+      // The name's line lies above the hit points: it may run up to the buttons.
+      name->trailingAnchor().constraintEqualTo(finished->leadingAnchor(), -8),
       initiative->leadingAnchor().constraintEqualTo(name->leadingAnchor()),
       initiative->topAnchor().constraintEqualTo(name->bottomAnchor(), 2),
       conditions->leadingAnchor().constraintEqualTo(name->leadingAnchor()),

@@ -35,7 +35,7 @@ struct KindRule {
   std::string_view sharedEndAtSameLevel;
 };
 
-constexpr std::string_view kNoDamageTypes = "❌ Please select atleast 1 damage type";
+constexpr std::string_view kNoDamageTypes = "❌ Please select at least 1 damage type";
 constexpr std::string_view kNoConditions = "❌ Please select some conditions";
 constexpr std::string_view kTwoOfThese =
     "You cannot have two of these special effects. Try adjusting the effect you already have";

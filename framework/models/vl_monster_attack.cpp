@@ -181,7 +181,7 @@ VLMonsterAttack::ToHitRoll VLMonsterAttack::rollToHit(RandomSource& source) cons
   const std::int64_t face = source.uniformInRange(1, kCriticalFace);
   const std::int64_t total = saturatingAdd(face, attackBonus_);
   std::string text = std::to_string(total) + " = " + faceText(face) + " + " + std::to_string(attackBonus_);
-  return {total, std::move(text), face == kCriticalFace};
+  return {total, std::move(text), face == kCriticalFace, face == 1};
 }
 
 VLMonsterAttack::DamageRoll VLMonsterAttack::rollDamage(bool critical, RandomSource& source) const {

@@ -23,11 +23,12 @@ namespace quorin {
 /// so a copy of an attack holds the same rolls.
 class VLMonsterAttack {
 public:
-  /// One attack roll: the total, its text ("17 = 13 + 4") and whether the die showed 20.
+  /// One attack roll: the total, its text ("17 = 13 + 4") and whether the die showed 20 or 1.
   struct ToHitRoll {
     std::int64_t total = 0;
     std::string text;
     bool critical = false;
+    bool fumble = false;
   };
   /// One roll of every damage entry: the sum and one text per entry in order ("9 = 2d6 + 2 ...").
   struct DamageRoll {
@@ -68,7 +69,7 @@ public:
   /// Hit: 5 (1d6 + 2 Piercing Damage)".
   std::string readable() const;
 
-  /// A d20 plus the bonus; a natural 20 is critical, a natural 1 is only marked in the text.
+  /// A d20 plus the bonus; a natural 20 is critical, a natural 1 a fumble.
   ToHitRoll rollToHit(
       platform::foundation::RandomSource& source = platform::foundation::RandomSource::standard()) const;
   /// Every damage entry rolled once; a critical doubles the dice but not the flat number. The

@@ -326,12 +326,13 @@ TEST(VLMonsterAttackTest, RollToHitMarksNaturalOneAndTwenty) {
     std::int64_t total;
     std::string text;
     bool critical;
+    bool fumble;
   };
   const std::vector<Case> cases{
-      {1, 4, 5, "5 = \u2620\uFE0F 1 + 4", false},
-      {20, 4, 24, "24 = \U0001F389 20 + 4", true},
-      {5, -2, 3, "3 = 5 + -2", false},
-      {13, 0, 13, "13 = 13 + 0", false},
+      {1, 4, 5, "5 = \u2620\uFE0F 1 + 4", false, true},
+      {20, 4, 24, "24 = \U0001F389 20 + 4", true, false},
+      {5, -2, 3, "3 = 5 + -2", false, false},
+      {13, 0, 13, "13 = 13 + 0", false, false},
   };
   for (const Case& roll : cases) {
     const VLMonsterAttack attack(AttackKind::melee, roll.bonus, "5 ft.", "", Shape::singleTarget, {}, "");
@@ -340,6 +341,7 @@ TEST(VLMonsterAttackTest, RollToHitMarksNaturalOneAndTwenty) {
     EXPECT_EQ(result.total, roll.total) << roll.text;
     EXPECT_EQ(result.text, roll.text);
     EXPECT_EQ(result.critical, roll.critical) << roll.text;
+    EXPECT_EQ(result.fumble, roll.fumble) << roll.text;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/vl_bottom_buttons_view.h"
 
 #include <QPointer>
+#include <algorithm>
 
 #include "framework/kit/edge_pinning.h"
 #include "framework/kit/gradient_operations.h"
@@ -148,14 +149,19 @@ void VLBottomButtonsView::layoutSubviews() {
   });
 }
 
-// The row is framed by hand inside the scroll view: as wide as its square buttons need.
+// The row is framed by hand inside the scroll view: as wide as its square buttons need, their
+// spacing grown so that a row with room to spare spreads over the whole bar.
 void VLBottomButtonsView::fitRow() {
   const double side = stackHeight->constant() - 2 * kRowPadding;
   std::size_t shown = 0;
   for (View* button : actionStack->arrangedSubviews())
     if (!button->isHidden()) ++shown;
   const double count = static_cast<double>(shown);
-  const double width = shown == 0 ? 0 : count * side + (count - 1) * kButtonSpacing;
+  const double room = scrollview->bounds().width() - 2 * kRowPadding;
+  const double spread = shown > 1 ? (room - count * side) / (count - 1) : 0;
+  const double spacing = std::max(kButtonSpacing, spread);
+  actionStack->setSpacing(spacing);
+  const double width = shown == 0 ? 0 : count * side + (count - 1) * spacing;
   actionStack->setFrame(Rect{{kRowPadding, kRowPadding}, {width, side}});
   scrollview->setContentSize({width + 2 * kRowPadding, stackHeight->constant()});
 }

@@ -124,9 +124,21 @@ TEST_F(BottomBarFixture, ButtonsAreSquaresOfTheGivenHeightInAPaddedRow) {
     button(0).layoutIfNeeded();
     EXPECT_EQ(bar.backer->layer().cornerRadius(), c.stackHeight / 2) << "a capsule around the row";
     EXPECT_EQ(button(0).layer().cornerRadius(), c.height / 2) << "round buttons";
-    EXPECT_EQ(button(1).frame().minX() - button(0).frame().maxX(), 12);
-    EXPECT_EQ(bar.scrollview->contentSize().width, 4 * c.height + 3 * 12 + 18);
+    // Four buttons leave room to spare: they spread over the bar, evenly.
+    const double spacing = (bar.scrollview->frame().width() - 18 - 4 * c.height) / 3;
+    EXPECT_DOUBLE_EQ(button(1).frame().minX() - button(0).frame().maxX(), spacing);
+    EXPECT_DOUBLE_EQ(button(3).frame().minX() - button(2).frame().maxX(), spacing);
+    EXPECT_DOUBLE_EQ(bar.scrollview->contentSize().width, bar.scrollview->frame().width());
   }
+}
+
+TEST_F(BottomBarFixture, ARowWiderThanTheBarKeepsItsSpacingAndScrolls) {
+  bar.setButtonsFor(icons(12), std::vector<Color>(12, kButtonsRed));
+  bar.setButtonHeight(44);
+  bar.layoutIfNeeded();
+  bar.actionStack->layoutIfNeeded();
+  EXPECT_EQ(button(1).frame().minX() - button(0).frame().maxX(), 12);
+  EXPECT_EQ(bar.scrollview->contentSize().width, 12 * 44 + 11 * 12 + 18);
 }
 
 TEST_F(BottomBarFixture, AnEmptyIconListKeepsTheRow) {

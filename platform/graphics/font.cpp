@@ -150,4 +150,9 @@ double Font::lineHeight() const {
   return QFontMetricsF(font_).lineSpacing();
 }
 
+double Font::widthOf(std::string_view text) const {
+  return QFontMetricsF(font_).horizontalAdvance(
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
 } // namespace platform::graphics

@@ -36,6 +36,8 @@ public:
   Font withSize(double pointSize) const;
   /// The distance from one baseline to the next, in points.
   double lineHeight() const;
+  /// The width of `text` (UTF-8) on one line, in points.
+  double widthOf(std::string_view text) const;
 
   const QFont& qFont() const { return font_; }
 

@@ -121,8 +121,9 @@ std::optional<SqlCondition> comparisonSql(const Node& node, const ModelEntity& e
     if (!textual) return predicateError(node.key, "CONTAINS needs a text attribute");
     // As the platform's string search answers: no text contains the empty text (a search field
     // that was cleared matches nothing, where instr() would match every row).
+    // A missing text stays unknown, so that a negation leaves it out as it does for any other text.
     if (const auto* text = std::get_if<std::string>(&*value); text && text->empty())
-      return SqlCondition{"0", {}};
+      return SqlCondition{"(CASE WHEN " + column + " IS NULL THEN NULL ELSE 0 END)", {}};
     return SqlCondition{"instr(" + lhs + ", " + rhs + ") > 0", {*value}};
   }
   return SqlCondition{lhs + sqlOperator(node.comparison) + rhs, {*value}};

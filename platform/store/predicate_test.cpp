@@ -106,6 +106,9 @@ TEST_F(PredicateTest, FormatsSelectTheRightObjects) {
       {"name CONTAINS ''", {}, {}},
       {"name CONTAINS[c] %@", {""}, {}},
       {"NOT name CONTAINS %@", {""}, all},
+      // A missing text contains nothing and does not fail to contain either, as with any value.
+      {"NOT type CONTAINS ''", {}, {"Ada", "Émile", "émile", "x' OR '1'='1"}},
+      {"NOT type CONTAINS[c] 'oet'", {}, {"Ada", "x' OR '1'='1"}},
       {"NOT (name == 'Ada') AND NOT isActive == NO", {}, {"émile"}},
       {"name == 'Ada' OR order == 1 OR order == 2", {}, {"Ada", "Émile", "émile"}},
       {"!(name == 'Ada' || name == 'Zoë')", {}, {"Émile", "émile", "x' OR '1'='1"}},

@@ -31,6 +31,15 @@ void SwitchControl::setOnTintColor(std::optional<graphics::Color> color) {
   update();
 }
 
+graphics::Color SwitchControl::offTintColor() const {
+  return offTint_.value_or(kOffTrack);
+}
+
+void SwitchControl::setOffTintColor(std::optional<graphics::Color> color) {
+  offTint_ = color;
+  update();
+}
+
 void SwitchControl::setThumbTintColor(graphics::Color color) {
   thumbTint_ = color;
   update();
@@ -50,7 +59,7 @@ void SwitchControl::draw(QPainter& painter, const graphics::Rect& rect) {
   if (!isEnabled()) painter.setOpacity(kSwitchDisabledAlpha);
   const double radius = rect.height() / 2;
   painter.setPen(Qt::NoPen);
-  painter.setBrush((on_ ? onTintColor() : kOffTrack).toQColor());
+  painter.setBrush((on_ ? onTintColor() : offTintColor()).toQColor());
   painter.drawRoundedRect(rect.toQt(), radius, radius);
   const double diameter = rect.height() - 2 * kThumbInset;
   const double x = on_ ? rect.maxX() - kThumbInset - diameter : rect.minX() + kThumbInset;

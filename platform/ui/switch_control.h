@@ -20,6 +20,9 @@ public:
   /// The track colour while on; green by default.
   graphics::Color onTintColor() const;
   void setOnTintColor(std::optional<graphics::Color> color);
+  /// The track colour while off; a faint grey by default, made for a light background.
+  graphics::Color offTintColor() const;
+  void setOffTintColor(std::optional<graphics::Color> color);
   graphics::Color thumbTintColor() const { return thumbTint_; }
   void setThumbTintColor(graphics::Color color);
 
@@ -33,6 +36,7 @@ protected:
 private:
   bool on_ = false;
   std::optional<graphics::Color> onTint_;
+  std::optional<graphics::Color> offTint_;
   graphics::Color thumbTint_ = graphics::Color::white();
 };
 

@@ -44,5 +44,14 @@ TEST(SwitchControlTest, TrackShowsTheOnTint) {
   EXPECT_EQ(toggle.renderedImage().pixelColor(8, 15), QColor(241, 90, 37));
 }
 
+TEST(SwitchControlTest, TrackShowsTheOffTintWhileOff) {
+  SwitchControl toggle;
+  toggle.setOffTintColor(graphics::Color::fromRgb255(90, 90, 90));
+  // Right end of the track, clear of the thumb (which sits on the left when off).
+  EXPECT_EQ(toggle.renderedImage().pixelColor(43, 15), QColor(90, 90, 90));
+  toggle.setOn(true);
+  EXPECT_EQ(toggle.renderedImage().pixelColor(8, 15), QColor(52, 199, 89));
+}
+
 } // namespace
 } // namespace platform::ui

@@ -145,6 +145,53 @@ TEST_F(TextFieldTest, NumberKeyboardShowsAPadAnchoredUnderTheField) {
   EXPECT_EQ(root.subviews().size(), 1u);
 }
 
+// A click outside the pad and its field goes on to where it was aimed, then closes the pad: on
+// another field it starts editing there, and the digits then typed reach only that field.
+TEST_F(TextFieldTest, APressOutsideThePadClosesItAndReachesWhatItWasAimedAt) {
+  field->setKeyboardType(KeyboardType::numberPad);
+  auto* other = new TextField({220, 40, 160, 34});
+  other->setKeyboardType(KeyboardType::numberPad);
+  root.addSubview(other);
+  auto* plain = new View({20, 500, 100, 40});
+  root.addSubview(plain);
+  int plainPresses = 0;
+  struct Counter : QObject {
+    int& count;
+    explicit Counter(int& c) : count(c) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::MouseButtonPress) ++count;
+      return false;
+    }
+  } counter(plainPresses);
+  plain->installEventFilter(&counter);
+
+  input::tap(*field);
+  ASSERT_NE(field->inputPanel(), nullptr);
+  input::tap(*plain);
+  QApplication::processEvents();
+  EXPECT_EQ(plainPresses, 1); // the press was not swallowed
+  EXPECT_FALSE(field->isEditing());
+  EXPECT_EQ(field->inputPanel(), nullptr);
+
+  input::tap(*field);
+  input::tap(*other);
+  QApplication::processEvents();
+  EXPECT_FALSE(field->isEditing());
+  EXPECT_EQ(field->inputPanel(), nullptr);
+  ASSERT_TRUE(other->isEditing());
+  View* panel = other->inputPanel();
+  ASSERT_NE(panel, nullptr);
+  auto* pad = dynamic_cast<NumberPad*>(panel->subviews().front());
+  ASSERT_NE(pad, nullptr);
+  pad->layoutIfNeeded();
+  for (const char* key : {"1", "2"})
+    input::tap(*pad->key(key));
+  EXPECT_EQ(other->text(), "12");
+  EXPECT_EQ(field->text(), "");
+  EXPECT_TRUE(other->isEditing()); // a press on the pad keeps it
+  other->resignFirstResponder();
+}
+
 TEST_F(TextFieldTest, InputViewSetWhenEditingBeginsIsShownWithTheAccessoryBarOnTop) {
   auto* bar = new InputAccessoryBar({0, 0, 400, InputAccessoryBar::kHeight});
   field->setInputAccessoryView(bar);

@@ -1,13 +1,17 @@
 #include "platform/ui/text_input_session.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "platform/ui/main_queue.h"
 #include "platform/ui/number_pad.h"
 
 namespace platform::ui {
@@ -103,6 +107,28 @@ private:
   std::vector<QPointer<View>> watched_;
 };
 
+// Reports every mouse click of the program (at its release) while its panel shows. A child of
+// the panel, it goes with it.
+class PressWatcher final : public QObject {
+public:
+  PressWatcher(View& panel, std::function<void(QObject*)> pressed)
+      : QObject(&panel), pressed_(std::move(pressed)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~PressWatcher() override { QCoreApplication::instance()->removeEventFilter(this); }
+  PressWatcher(const PressWatcher&) = delete;
+  PressWatcher& operator=(const PressWatcher&) = delete;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonRelease) pressed_(watched);
+    return false;
+  }
+
+private:
+  std::function<void(QObject*)> pressed_;
+};
+
 void deleteView(QPointer<View>& view) {
   if (!view) return;
   view->removeFromSuperview();
@@ -193,6 +219,19 @@ void TextInputSession::setEditorFocus(bool focused) {
   movingFocus_ = false;
 }
 
+void TextInputSession::endOnClickOutside(QObject* watched) {
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!editing_ || !panel_ || widget == nullptr || widget->window() != owner_.window()) return;
+  const auto within = [widget](const QWidget& view) { return widget == &view || view.isAncestorOf(widget); };
+  if (within(*panel_) || within(owner_)) return;
+  // On a desktop a click elsewhere closes the panel, so that nothing typed lands in this input
+  // while another shows the caret. The click goes on to where it was aimed first: closing moves
+  // what makes room for the panel, which must not take a button away under the click.
+  MainQueue::main().async([session = QPointer<TextInputSession>(this)] {
+    if (session) session->end(false);
+  });
+}
+
 bool TextInputSession::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &editor_ || movingFocus_) return false;
   if (event->type() == QEvent::KeyPress && editing_ && hooks_.tab) {
@@ -275,6 +314,9 @@ void TextInputSession::showPanel() {
   root->addSubview(panel); // the root owns the panel through Qt parenting until it is hidden
   placePanel(owner_, *panel);
   new PanelAnchor(owner_, *panel); // owned by the panel
+  new PressWatcher(*panel, [session = QPointer<TextInputSession>(this)](QObject* pressed) {
+    if (session) session->endOnClickOutside(pressed);
+  }); // owned by the panel
   panel_ = panel;
 }
 

@@ -104,6 +104,8 @@ private:
   void showPanel();
   void hidePanel();
   void releasePanel();
+  /// Ends editing after a click, while the panel shows, outside the panel and the input.
+  void endOnClickOutside(QObject* watched);
   void setEditorFocus(bool focused);
   View* shownInputView();
 

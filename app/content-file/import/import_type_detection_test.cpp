@@ -33,7 +33,8 @@ std::vector<std::string> partsOf(const std::string& report) {
 }
 
 TEST(ImportTypeDetectionTest, EveryValidFileIsFoundAsItsKind) {
-  // No kind is tried as a selection group: such a file fits another kind (a language) or none.
+  // No kind is tried as a selection group, and none may take it for another kind (its name and
+  // additional information would read as a language).
   const std::string neverFound = DnDImportType(DnDImportType::customSelectionGroup).rawValue();
   int files = 0;
   for (const auto& entry :
@@ -42,7 +43,8 @@ TEST(ImportTypeDetectionTest, EveryValidFileIsFoundAsItsKind) {
     const ImportTypeDetection detection = getTypeFrom(contentsOf(entry.path()));
     const std::string found = detection.kind ? detection.kind->rawValue() : "none";
     if (kindNamedBy(name) == neverFound) {
-      EXPECT_NE(found, neverFound) << name;
+      EXPECT_EQ(found, "none") << name;
+      EXPECT_TRUE(detection.report) << name;
     } else {
       EXPECT_EQ(found, kindNamedBy(name)) << name;
       EXPECT_FALSE(detection.report) << name;

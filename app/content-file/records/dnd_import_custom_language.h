@@ -8,9 +8,11 @@
 #include "app/store/velmora_model.h"
 #include "platform/foundation/expected.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velmora {
 
@@ -49,6 +51,8 @@ struct velmora::record::Schema<velmora::DnDImportCustomLanguage> {
                         record::key("source", &R::source), record::key("isStandard", &R::isStandard),
                         record::key("tags", &R::tags)};
   }
+  /// A selection group also has a name and an additional information; its items tell it apart.
+  static constexpr std::array<std::string_view, 1> foreignKeys{"items"};
 };
 
 extern template struct velmora::record::Value<velmora::DnDImportCustomLanguage>;

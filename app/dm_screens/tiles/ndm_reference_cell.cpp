@@ -15,8 +15,11 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace velmora {
 
@@ -25,6 +28,24 @@ namespace {
 constexpr double kReferenceCellInset = 4;
 constexpr double kPadding = 8;
 constexpr double kIconShare = 0.3;
+constexpr double kTileTitleSize = 20;
+constexpr double kSmallestTileTitleSize = 11;
+constexpr double kTitleRoomShare = 0.95;
+
+platform::graphics::Font tileTitleFont() {
+  return platform::ui::FontLibrary::font("Montserrat-Bold", kTileTitleSize);
+}
+
+// The pieces of `text` between blanks and line breaks.
+std::vector<std::string_view> tileTitleWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = std::min(text.find_first_of(" \r\n", start), text.size());
+    if (end > start) words.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return words;
+}
 
 void pin(platform::ui::View& view, platform::ui::View& to, double inset) {
   view.setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -59,7 +80,7 @@ void NDMReferenceCell::setUp() {
   title = &backer->add<platform::ui::Label>();
   title->setNumberOfLines(0);
   title->setTextAlignment(platform::ui::TextAlignment::center);
-  title->setFont(platform::ui::FontLibrary::font("Montserrat-Bold", 20));
+  title->setFont(tileTitleFont());
   for (platform::ui::View* part : std::initializer_list<platform::ui::View*>{icon, visibilityButton, title})
     part->setTranslatesAutoresizingMaskIntoConstraints(false);
   platform::ui::LayoutConstraint::activate({
@@ -116,6 +137,27 @@ void NDMReferenceCell::layoutSubviews() {
   contentView()->layoutIfNeeded();
   if (const auto gradient = quorin::existingGradientLayer(*backer))
     gradient->setFrame(platform::graphics::Rect{{0, 0}, backer->bounds().size});
+  fitTitleWords();
+}
+
+void NDMReferenceCell::setTitle(const std::string& text) {
+  title->setText(text);
+  fitTitleWords();
+}
+
+void NDMReferenceCell::fitTitleWords() {
+  // The title wraps between words; a word wider than the tile gets a smaller font rather than
+  // being broken inside ("Compendi-um").
+  const platform::graphics::Font font = tileTitleFont();
+  // A little room to spare, so that rounding in the line breaking never splits the word anyway.
+  const double width = (backer->bounds().width() - 2 * kPadding) * kTitleRoomShare;
+  double widest = 0;
+  for (const std::string_view word : tileTitleWords(title->text()))
+    widest = std::max(widest, font.widthOf(word));
+  const double size = widest > width && width > 0
+                          ? std::max(kSmallestTileTitleSize, font.pointSize() * width / widest)
+                          : font.pointSize();
+  if (size != title->font().pointSize()) title->setFont(font.withSize(size));
 }
 
 } // namespace velmora

@@ -48,6 +48,8 @@ public:
   void hideVisibilityButton();
   /// Dims (or restores) backer, title, icon and shadow together.
   void setContentAlpha(double alpha);
+  /// The tile's title, wrapped between words in a font small enough for its widest word.
+  void setTitle(const std::string& text);
   void visibilityButtonPressed();
 
   void prepareForReuse() override;
@@ -56,6 +58,8 @@ public:
 
 private:
   void setUp();
+  /// Shrinks the title's font so that its widest word fits the tile.
+  void fitTitleWords();
 };
 
 } // namespace velmora

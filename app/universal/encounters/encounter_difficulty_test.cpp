@@ -134,4 +134,15 @@ TEST(EncounterDifficultyRules, EachDifficultyHasItsLabelAndADescription) {
             "Trivial pretty much sums it up.");
 }
 
+TEST(EncounterDifficultyRules, DescriptionsAreNotTheGuidelinesSentences) {
+  // Phrases of the published encounter guidelines, which the descriptions must not repeat.
+  const std::vector<std::string> published{"doesn't tax the characters' resources",
+                                           "one or two scary moments", "could go badly for the adventurers",
+                                           "could be lethal for one or more player characters"};
+  for (const EncounterDifficulty difficulty : EncounterDifficulty::allCases())
+    for (const std::string& phrase : published)
+      EXPECT_EQ(difficulty.description().find(phrase), std::string::npos)
+          << difficulty.label() << ": " << phrase;
+}
+
 } // namespace

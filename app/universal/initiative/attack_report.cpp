@@ -13,6 +13,7 @@ constexpr const char* kAttackReportBreak = "\r\n";
 std::string firstBlock(const std::string& attacker, const std::string& target, const std::string& action,
                        const AttackOutcome& outcome, std::int64_t toHit, std::int64_t armorClass) {
   const std::string who = attacker + (outcome.hit ? " hit " : " missed ") + target + " with their " + action;
+  if (!outcome.hit && toHit >= armorClass) return "❌ " + who + " attack (⚔️ natural 1).";
   if (!outcome.hit)
     return "❌ " + who + " attack (⚔️" + std::to_string(toHit) + " < 🛡" + std::to_string(armorClass) +
            ").";
@@ -30,9 +31,10 @@ AttackOutcome resolveAttack(const std::string& attacker, const InitiativePartici
                             const std::string& actionName, const quorin::VLMonsterAttack::BothRolls& rolls) {
   const std::int64_t armorClass = target.effectiveArmorClass();
   AttackOutcome outcome;
-  outcome.hit = rolls.toHit.total >= armorClass;
+  // A natural 20 always hits and a natural 1 always misses, whatever the armour class.
+  outcome.hit = !rolls.toHit.fumble && (rolls.toHit.critical || rolls.toHit.total >= armorClass);
   outcome.damage = outcome.hit ? rolls.damage.total : 0;
-  outcome.remaining = target.hitpoints() - outcome.damage;
+  outcome.remaining = target.afterDamage(outcome.damage).hitpoints;
   const std::string defender = target.name();
   const std::string sides = "Attacker : " + attacker + kAttackReportBreak + "Defender : " + defender +
                             " (🛡" + (armorClass >= 1 ? std::to_string(armorClass) : "None") + ")";

@@ -1,8 +1,8 @@
 #pragma once
 
 // What an attack rolled in the tracker did: hit or miss against the target's armour class with
-// cover, and the report the game master reads. Only the total of the attack roll counts: a
-// natural 20 does not hit by itself (it doubles the damage dice) and a natural 1 does not miss.
+// cover, and the report the game master reads. A natural 20 hits (and doubles the damage dice)
+// and a natural 1 misses whatever the armour class; otherwise the total of the attack roll counts.
 
 #include "app/universal/initiative/initiative_participant.h"
 #include "framework/models/vl_monster_attack.h"
@@ -16,7 +16,7 @@ struct AttackOutcome {
   bool hit = false;
   /// The damage to take off the target; 0 on a miss.
   std::int64_t damage = 0;
-  /// The target's current hit points after the hit (temporary hit points do not count).
+  /// The target's current hit points after the hit, its temporary hit points taken first.
   std::int64_t remaining = 0;
   std::string report;
 };

@@ -168,7 +168,9 @@ void InitiativeCombat::rollInitiatives(platform::foundation::RandomSource& rando
 void InitiativeCombat::applyDamage(std::int64_t amount, std::size_t index) {
   if (index >= participants_.size()) return;
   InitiativeParticipant& target = *participants_[index];
-  target.setHitpoints(target.hitpoints() - amount);
+  const InitiativeParticipant::AfterDamage after = target.afterDamage(amount);
+  if (after.tempHitpoints != target.tempHitpoints()) target.setTempHitpoints(after.tempHitpoints);
+  target.setHitpoints(after.hitpoints);
   resort();
 }
 

@@ -87,8 +87,8 @@ public:
   /// dexterity modifier (no lower bound), the bare d20 for a custom entry.
   void rollInitiatives(
       platform::foundation::RandomSource& random = platform::foundation::RandomSource::standard());
-  /// Takes `amount` off the row's current hit points (temporary hit points untouched, no lower
-  /// bound); nothing for an index outside the list.
+  /// Takes `amount` off the row's temporary hit points first, then its current hit points (no
+  /// lower bound); nothing for an index outside the list.
   void applyDamage(std::int64_t amount, std::size_t index);
   /// How new monsters get their hit points.
   enum class HitPoints { average, roll };

@@ -177,15 +177,21 @@ TEST_F(InitiativeCombatTest, FinishingTheLastRowToActEndsTheRoundAndTheLastRowOp
   EXPECT_EQ(over.next, std::nullopt);
 }
 
-TEST_F(InitiativeCombatTest, DamageHasNoLowerBoundAndLeavesTemporaryHitPoints) {
+TEST_F(InitiativeCombatTest, DamageTakesTemporaryHitPointsFirstAndHasNoLowerBound) {
   add("Target", 10)->setTempHitpoints(5);
   InitiativeCombat combat(session_);
   const InitiativeParticipantPtr target = combat.participants()[0];
+  combat.applyDamage(3, 0);
+  EXPECT_EQ(target->hitpoints(), 10);
+  EXPECT_EQ(target->tempHitpoints(), 2);
   combat.applyDamage(12, 0);
   combat.applyDamage(12, 7); // outside the list: nothing
-  EXPECT_EQ(target->hitpoints(), -2);
-  EXPECT_EQ(target->tempHitpoints(), 5);
-  EXPECT_EQ(target->cd()->hitpoints(), -2);
+  EXPECT_EQ(target->hitpoints(), 0);
+  EXPECT_EQ(target->tempHitpoints(), 0);
+  EXPECT_EQ(target->cd()->tempHP(), 0);
+  combat.applyDamage(4, 0);
+  EXPECT_EQ(target->hitpoints(), -4);
+  EXPECT_EQ(target->cd()->hitpoints(), -4);
 }
 
 TEST_F(InitiativeCombatTest, RolledInitiativesAddEachKindsModifier) {

@@ -155,6 +155,14 @@ void InitiativeParticipant::setHitpoints(std::int64_t hitpoints) {
   saveChange();
 }
 
+InitiativeParticipant::AfterDamage InitiativeParticipant::afterDamage(std::int64_t amount) const {
+  const std::int64_t temporary = std::max<std::int64_t>(tempHitpoints_.value_or(0), 0);
+  const std::int64_t absorbed = std::clamp<std::int64_t>(amount, 0, temporary);
+  AfterDamage after{hitpoints_ - (amount - absorbed), tempHitpoints_};
+  if (absorbed > 0) after.tempHitpoints = temporary - absorbed;
+  return after;
+}
+
 void InitiativeParticipant::setTotalHitpoints(std::optional<std::int64_t> totalHitpoints) {
   totalHitpoints_ = clamped(totalHitpoints);
   CDInitiativeParticipant* row = liveRow();

@@ -84,6 +84,13 @@ public:
   std::optional<std::int64_t> armorClass() const { return armorClass_; }
   /// Also the linked character's armour class. None changes the object only.
   void setArmorClass(std::optional<std::int64_t> armorClass);
+  /// Current and temporary hit points after `amount` of damage, which temporary hit points take
+  /// first; current hit points have no lower bound.
+  struct AfterDamage {
+    std::int64_t hitpoints = 0;
+    std::optional<std::int64_t> tempHitpoints;
+  };
+  AfterDamage afterDamage(std::int64_t amount) const;
   /// 1 half cover, 2 three-quarters cover, anything else none.
   std::optional<std::int64_t> cover() const { return cover_; }
   /// None changes the object only.

@@ -7,8 +7,13 @@
 #include "framework/models/vl_magic_item.h"
 #include "framework/support/text_lists.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
+#include <set>
+#include <span>
 #include <string_view>
 
 namespace velmora {
@@ -24,18 +29,23 @@ struct TableRow {
   std::size_t rowCount;
   DnDRarity::Case rarity;
   bool consumables;
+  DnDRarity::Case nextRarity;
 };
 
 constexpr auto kRollTablesRows = std::to_array<TableRow>({
-#define DND_MAGIC_ITEM_ROLL_TABLE_CASE(name, raw, rows, rarity, consumables)                                 \
-  {raw, rows, DnDRarity::rarity, consumables},
+#define DND_MAGIC_ITEM_ROLL_TABLE_CASE(name, raw, rows, rarity, consumables, nextRarity)                     \
+  {raw, rows, DnDRarity::rarity, consumables, DnDRarity::nextRarity},
 #include "app/universal/roll_tables/dnd_magic_item_roll_tables.def"
 });
 
+/// A row the table names, up to its upper bound; a row without a name stands for the items filled
+/// in from the table's rarity, spread up to that bound.
 struct NamedBound {
   std::string_view name;
   std::int64_t upper;
 };
+
+constexpr std::string_view kFilled;
 
 constexpr auto kTableA = std::to_array<NamedBound>({
     {"potion of healing", 50},
@@ -47,6 +57,21 @@ constexpr auto kTableA = std::to_array<NamedBound>({
     {"Bag of holding", 99},
     {"Driftglobe", 100},
 });
+constexpr auto kTableB = std::to_array<NamedBound>({{"Potion of greater healing", 15},
+                                                    {kFilled, 98},
+                                                    {"Wand of magic detection", 99},
+                                                    {"Wand of secrets", 100}});
+constexpr auto kTableE =
+    std::to_array<NamedBound>({{"Spell scroll (8th level)", 30}, {kFilled, 98}, {"Sovereign glue", 100}});
+constexpr auto kTableF = std::to_array<NamedBound>({{"Weapon, +1", 15}, {kFilled, 100}});
+constexpr auto kTableI =
+    std::to_array<NamedBound>({{"Defender", 5}, {kFilled, 99}, {"Tome of the stilled tongue", 100}});
+constexpr auto kFilledOnly = std::to_array<NamedBound>({{kFilled, 100}});
+
+/// The rows of each table in case order.
+constexpr auto kNamedRows = std::to_array<std::span<const NamedBound>>(
+    {kTableA, kTableB, kFilledOnly, kFilledOnly, kTableE, kTableF, kFilledOnly, kFilledOnly, kTableI});
+static_assert(kNamedRows.size() == kRollTablesRows.size());
 
 constexpr std::int64_t kDieFaces = 100;
 
@@ -58,49 +83,72 @@ bool isConsumable(const quorin::VLMagicItem& item, const DnDEquipment& equipment
          equipment.rawValue().starts_with("ammunition");
 }
 
-/// The built-in magic items of the table's rarity and kind, in catalogue order. The plain +1, +2
-/// and +3 weapons and armour (no text of their own) are left out, so that they do not crowd out
-/// every other item.
-std::vector<std::string> itemNames(const TableRow& row) {
-  std::vector<std::string> names;
+/// The names a table's filled rows take: the built-in magic items of its rarity in catalogue
+/// order, first those of its kind (consumables or lasting items) that have a text of their own,
+/// then the plain +1, +2 and +3 weapons and armour, then the items of the other kind, then the
+/// same of the next rarity when the table's own has too few; each name once (ignoring case) and
+/// none the table names itself, until `count` are found.
+std::vector<std::string> filledNames(const TableRow& row, std::span<const NamedBound> named,
+                                     std::size_t count) {
+  struct Candidate {
+    std::string name;
+    int preference;
+  };
+  std::vector<Candidate> candidates;
   for (const DnDEquipment& equipment :
        DnDEquipment::actions().getAllEquipmentWith(quorin::DnDEquipmentType::magicItem)) {
     const quorin::VLEquipment record = equipment.object();
     const auto* item = std::get_if<std::shared_ptr<quorin::VLMagicItem>>(&record);
-    if (!item || !*item || (*item)->itemDescription.empty()) continue;
-    if ((*item)->rarity != DnDRarity(row.rarity) || isConsumable(**item, equipment) != row.consumables)
-      continue;
-    names.push_back((*item)->proper);
-    if (names.size() == row.rowCount) break;
+    if (!item || !*item) continue;
+    const bool ofRarity = (*item)->rarity == DnDRarity(row.rarity);
+    if (!ofRarity && (*item)->rarity != DnDRarity(row.nextRarity)) continue;
+    const bool ofKind = isConsumable(**item, equipment) == row.consumables;
+    const bool plain = (*item)->itemDescription.empty();
+    candidates.push_back({(*item)->proper, (ofRarity ? 0 : 4) + (ofKind ? 0 : 2) + (plain ? 1 : 0)});
+  }
+  std::ranges::stable_sort(candidates, {}, &Candidate::preference);
+
+  std::set<std::string> taken;
+  for (const NamedBound& bound : named)
+    taken.insert(platform::foundation::lowercased(bound.name));
+  std::vector<std::string> names;
+  for (Candidate& candidate : candidates) {
+    if (names.size() == count) break;
+    if (taken.insert(platform::foundation::lowercased(candidate.name)).second)
+      names.push_back(std::move(candidate.name));
   }
   return names;
 }
 
-/// Bounds spread over the d100 as evenly as whole numbers allow; they rise strictly while there
-/// are at most 100 names, and the last is 100.
-std::vector<NamedBound> evenBounds(const std::vector<std::string>& names) {
-  std::vector<NamedBound> bounds;
-  const auto count = static_cast<std::int64_t>(names.size());
-  for (std::int64_t index = 0; index < count; ++index)
-    bounds.push_back({names[static_cast<std::size_t>(index)], (index + 1) * kDieFaces / count});
-  return bounds;
-}
-
-std::vector<miRollItem> itemsOf(DnDMagicItemRollTables table, const std::vector<NamedBound>& bounds) {
+std::vector<miRollItem> buildItems(DnDMagicItemRollTables table) {
+  const TableRow& row = kRollTablesRows[table.value()];
+  const std::span<const NamedBound> named = kNamedRows[table.value()];
+  const auto namedCount = static_cast<std::size_t>(
+      std::ranges::count_if(named, [](const NamedBound& bound) { return !bound.name.empty(); }));
+  const std::size_t fillCount = row.rowCount - namedCount;
+  const std::vector<std::string> filled = filledNames(row, named, fillCount);
   const std::string title = quorin::camelCaseToWords(table.rawValue());
+
   std::vector<miRollItem> items;
   std::int64_t lower = 1;
-  for (const NamedBound& bound : bounds) {
-    items.push_back({std::string(bound.name), "", lower, bound.upper, title, std::nullopt});
-    lower = bound.upper + 1;
+  for (const NamedBound& bound : named) {
+    if (!bound.name.empty()) {
+      items.push_back({std::string(bound.name), "", lower, bound.upper, title, std::nullopt});
+      lower = bound.upper + 1;
+      continue;
+    }
+    // The filled rows share the span up to the bound as evenly as whole numbers allow.
+    const std::int64_t first = lower;
+    const std::int64_t span = bound.upper - first + 1;
+    const auto count = static_cast<std::int64_t>(filled.size());
+    assert(count > 0 && count <= span && "a table's filled rows fit its span");
+    for (std::int64_t index = 0; index < count; ++index) {
+      const std::int64_t upper = first - 1 + (index + 1) * span / count;
+      items.push_back({filled[static_cast<std::size_t>(index)], "", lower, upper, title, std::nullopt});
+      lower = upper + 1;
+    }
   }
   return items;
-}
-
-std::vector<miRollItem> buildItems(DnDMagicItemRollTables table) {
-  if (table == DnDMagicItemRollTables::magicTableA) return itemsOf(table, {kTableA.begin(), kTableA.end()});
-  const std::vector<std::string> names = itemNames(kRollTablesRows[table.value()]);
-  return itemsOf(table, evenBounds(names));
 }
 
 std::string rangeText(const miRollItem& item) {

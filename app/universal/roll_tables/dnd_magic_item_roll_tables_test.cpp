@@ -4,9 +4,11 @@
 #include "framework/data/equipment/dnd_equipment.h"
 #include "framework/models/vl_equipment.h"
 #include "framework/models/vl_magic_item.h"
+#include "platform/foundation/text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -37,27 +39,57 @@ TEST(MagicItemRollTables, TableARollsItsFixedRows) {
   EXPECT_EQ(tableA.rows()[0].entries[1]->size(), quorin::VLTableSize::VL11);
 }
 
-TEST(MagicItemRollTables, EveryTableGivesExactlyOneItemForEveryRoll) {
+TEST(MagicItemRollTables, EveryTableHasItsRowsAndGivesExactlyOneItemForEveryRoll) {
+  const std::vector<std::size_t> rowCounts{8, 35, 28, 16, 7, 60, 88, 69, 52};
+  ASSERT_EQ(DnDMagicItemRollTables::allCases().size(), rowCounts.size());
   for (const DnDMagicItemRollTables table : DnDMagicItemRollTables::allCases()) {
     const auto& items = table.items();
-    ASSERT_FALSE(items.empty()) << table.rawValue();
+    EXPECT_EQ(items.size(), rowCounts[table.value()]) << table.rawValue();
+    std::int64_t next = 1;
     std::set<std::string> names;
-    for (std::int64_t roll = 1; roll <= 100; ++roll) {
-      int holding = 0;
-      for (const miRollItem& item : items)
-        holding += item.min <= roll && roll <= item.max ? 1 : 0;
-      EXPECT_EQ(holding, 1) << table.rawValue() << " " << roll;
-    }
     for (const miRollItem& item : items) {
+      EXPECT_EQ(item.min, next) << table.rawValue() << " " << item.name; // no gap, no overlap
+      EXPECT_LE(item.min, item.max) << table.rawValue() << " " << item.name;
+      next = item.max + 1;
       EXPECT_TRUE(item.description.empty());
       EXPECT_FALSE(item.options);
-      names.insert(item.name);
+      names.insert(platform::foundation::lowercased(item.name));
     }
-    EXPECT_EQ(names.size(), items.size()) << table.rawValue(); // no item twice
+    EXPECT_EQ(next, 101) << table.rawValue();
+    EXPECT_EQ(names.size(), items.size()) << table.rawValue(); // no item twice, whatever its capitals
   }
 }
 
-TEST(MagicItemRollTables, TablesHoldTheirRarityAndKind) {
+TEST(MagicItemRollTables, TablesHoldTheRowsTheyNameAsWritten) {
+  const struct {
+    DnDMagicItemRollTables table;
+    std::int64_t roll;
+    std::string name;
+    std::string range;
+  } cases[] = {
+      {DnDMagicItemRollTables::magicTableB, 1, "Potion of greater healing", "1-15"},
+      {DnDMagicItemRollTables::magicTableB, 99, "Wand of magic detection", "99"},
+      {DnDMagicItemRollTables::magicTableB, 100, "Wand of secrets", "100"},
+      {DnDMagicItemRollTables::magicTableE, 30, "Spell scroll (8th level)", "1-30"},
+      {DnDMagicItemRollTables::magicTableE, 99, "Sovereign glue", "99-100"},
+      {DnDMagicItemRollTables::magicTableF, 15, "Weapon, +1", "1-15"},
+      {DnDMagicItemRollTables::magicTableI, 5, "Defender", "1-5"},
+      {DnDMagicItemRollTables::magicTableI, 100, "Tome of the stilled tongue", "100"},
+  };
+  for (const auto& c : cases) {
+    ScriptedFaces faces({c.roll});
+    const auto [item, rolled] = c.table.roll(faces);
+    ASSERT_TRUE(item) << c.name;
+    EXPECT_EQ(item->name, c.name);
+    const auto rows = c.table.rows();
+    const auto row =
+        std::ranges::find_if(rows, [&](const auto& r) { return r.entries[1]->value() == c.name; });
+    ASSERT_NE(row, rows.end()) << c.name;
+    EXPECT_EQ(row->entries[0]->value(), c.range) << c.name;
+  }
+}
+
+TEST(MagicItemRollTables, TablesAreFilledFromTheirRarityAndKind) {
   const auto namesOf = [](DnDMagicItemRollTables table) {
     std::set<std::string> names;
     for (const miRollItem& item : table.items())
@@ -68,14 +100,24 @@ TEST(MagicItemRollTables, TablesHoldTheirRarityAndKind) {
     const quorin::VLEquipment record = item.object();
     return std::get<std::shared_ptr<quorin::VLMagicItem>>(record)->proper;
   };
-  const std::string greaterHealing = nameOf(quorin::DnDEquipment::potionOfGreaterHealing);
-  EXPECT_TRUE(namesOf(DnDMagicItemRollTables::magicTableB).contains(greaterHealing));
-  EXPECT_FALSE(namesOf(DnDMagicItemRollTables::magicTableF).contains(greaterHealing));
+  // Table B names the greater healing potion itself, so the catalogue's spelling is not added.
+  EXPECT_FALSE(namesOf(DnDMagicItemRollTables::magicTableB)
+                   .contains(nameOf(quorin::DnDEquipment::potionOfGreaterHealing)));
+  EXPECT_TRUE(namesOf(DnDMagicItemRollTables::magicTableB)
+                  .contains(nameOf(quorin::DnDEquipment::potionOfAnimalFriendship)));
+  EXPECT_FALSE(namesOf(DnDMagicItemRollTables::magicTableF)
+                   .contains(nameOf(quorin::DnDEquipment::potionOfAnimalFriendship)));
   EXPECT_TRUE(namesOf(DnDMagicItemRollTables::magicTableE)
                   .contains(nameOf(quorin::DnDEquipment::potionOfStormGiantStrength)));
-  EXPECT_FALSE(namesOf(DnDMagicItemRollTables::magicTableI)
-                   .contains(nameOf(quorin::DnDEquipment::potionOfStormGiantStrength)));
-  EXPECT_LE(DnDMagicItemRollTables(DnDMagicItemRollTables::magicTableG).items().size(), 88u);
+  EXPECT_TRUE(
+      namesOf(DnDMagicItemRollTables::magicTableI).contains(nameOf(quorin::DnDEquipment::vorpalSword)));
+  // Too few legendary items: table I takes very rare ones after them.
+  EXPECT_TRUE(
+      namesOf(DnDMagicItemRollTables::magicTableI).contains(nameOf(quorin::DnDEquipment::amuletOfThePlanes)));
+  EXPECT_TRUE(
+      namesOf(DnDMagicItemRollTables::magicTableG).contains(nameOf(quorin::DnDEquipment::amuletOfHealth)));
+  EXPECT_FALSE(
+      namesOf(DnDMagicItemRollTables::magicTableH).contains(nameOf(quorin::DnDEquipment::amuletOfHealth)));
 }
 
 TEST(MagicItemRollTables, RawValuesReadBackExactly) {

@@ -7,6 +7,7 @@
 #include "app/store/writers/data_migrations.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
+#include "app/universal/object/editing_object.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
@@ -62,6 +63,9 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   incrementAppOpenCount();
   showMainWindow();
   window_->afterNextFrame([] {
+    // The screens are restored by now: an edit mark that none took back belongs to an abandoned
+    // edit and must never bind a later creator to its object.
+    if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
   });

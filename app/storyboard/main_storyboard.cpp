@@ -4,7 +4,10 @@
 #include "app/campaigns/campaign_storyboard.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/compendium_storyboard.h"
+#include "app/compendium/detail/detail_scenes.h"
 #include "app/compendium/detail/detail_storyboard.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/dm_screen_scenes.h"
 #include "app/dm_screens/dm_screen_storyboard.h"
@@ -72,7 +75,6 @@ constexpr auto kSegues = std::to_array<SegueRow>({
     {scene::creator.name, DnDSegue::toCreateEldritchInvocationFromCreator,
      "customEldritchInvocationCreationVC"},
     {scene::creator.name, DnDSegue::toCreateMonsterFromCreator, "customMonsterCreationVC"},
-    {scene::creator.name, DnDSegue::toCreateLanguageFromCreator, "customLanguageCreationVC"},
     {scene::creator.name, DnDSegue::toCreateDeityFromCreator, "customDeityCreationVC"},
     {scene::creator.name, DnDSegue::toCreateDropdownGlossaryFromCreator, "customGlossaryDropdownVC"},
     {scene::creator.name, DnDSegue::toCreateRollTableFromCreator, "customRollTableVC"},
@@ -119,6 +121,14 @@ platform::ui::Storyboard& registerMainStoryboard() {
   storyboard.addSegue(
       SegueDefinition::show(scene::sessionMenu, segue::toCalculatorFromSession, scene::calculator));
   addCompendiumScenes(storyboard);
+  addCreatorScenes(storyboard);
+  // The creators open full screen over the homebrew list and the creation detail screen.
+  for (const auto& [source, segue] :
+       {std::pair{scene::creator.name, DnDSegue::toCreateLanguageFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateLanguageFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(SceneId<ViewController>{source}, DnDSegue(segue).id(),
+                                                        scene::languageCreatorNavigation,
+                                                        platform::ui::ModalPresentationStyle::fullScreen));
   storyboard.addSegue(SegueDefinition::show(scene::campaign, segue::toCreatorFromMain, scene::creator));
   // The cards every screen opens get their kinds' buttons with the program's screens.
   installContentCardActions();

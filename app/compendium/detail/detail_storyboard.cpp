@@ -44,7 +44,6 @@ constexpr auto kCreatorTrips = std::to_array<CreatorTrip>({
     {DnDSegue::toCreateMagicItemFromCreatorDetail, "customMagicItemCreationVC"},
     {DnDSegue::toCreateEldritchInvocationFromCreatorDetail, "customEldritchInvocationCreationVC"},
     {DnDSegue::toCreateMonsterFromCreatorDetail, "customMonsterCreationVC"},
-    {DnDSegue::toCreateLanguageFromCreatorDetail, "customLanguageCreationVC"},
     {DnDSegue::toCreateDeityFromCreatorDetail, "customDeityCreationVC"},
     {DnDSegue::toCreateDropdownGlossaryFromCreatorDetail, "customGlossaryDropdownVC"},
     {DnDSegue::toCreateRollTableFromCreatorDetail, "customRollTableVC"},

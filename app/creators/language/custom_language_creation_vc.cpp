@@ -23,8 +23,7 @@ CreatorKind languageKind() {
 
 } // namespace
 
-CustomLanguageCreationVC::CustomLanguageCreationVC()
-    : CreatorScreenOf(languageKind()) {
+CustomLanguageCreationVC::CustomLanguageCreationVC() : CreatorScreenOf(languageKind()) {
   setRestorationIdentifier(std::string(scene::languageCreator.name));
 }
 

@@ -2,10 +2,10 @@
 
 #include "app/ui/screen.h"
 #include "framework/look/zi_vu_zeri.h"
+#include "platform/foundation/assert.h"
 #include "platform/ui/view.h"
 #include "platform/ui/view_controller.h"
 #include "platform/ui/window.h"
-#include "platform/foundation/assert.h"
 
 #include <memory>
 #include <utility>

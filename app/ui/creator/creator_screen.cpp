@@ -16,6 +16,7 @@
 #include "pages/vlo_pane_constraint_options.h"
 #include "pages/vlo_review_pane.h"
 #include "platform/foundation/log.h"
+#include "platform/foundation/text.h"
 #include "platform/services/pasteboard.h"
 #include "platform/ui/keyed_coder.h"
 #include "platform/ui/layout_constraint.h"
@@ -115,7 +116,7 @@ void CreatorScreen::viewDidAppear(bool animated) {
   setUpPrevious();
   if (vloPages != nullptr) vloPages->updateColor();
   isInitialLoad = false;
-  if (restoredPage_) goToPage(*std::exchange(restoredPage_, std::nullopt));
+  if (restoredPage_) later([this, page = *std::exchange(restoredPage_, std::nullopt)] { goToPage(page); });
 }
 
 void CreatorScreen::setUpPrevious() {
@@ -214,9 +215,11 @@ std::unique_ptr<vlo::VLOPage> CreatorScreen::VLOPagesPageFor(std::int64_t pageIn
     break;
   case CreatorPane::own:
     if (row->buttons.size() == 1)
-      page->setButtonType(VLOPageButtonType::singleText, row->buttons, std::nullopt, text, std::nullopt, true);
+      page->setButtonType(VLOPageButtonType::singleText, row->buttons, std::nullopt, text, std::nullopt,
+                          true);
     if (row->buttons.size() == 2)
-      page->setButtonType(VLOPageButtonType::doubleText, row->buttons, std::nullopt, text, std::nullopt, true);
+      page->setButtonType(VLOPageButtonType::doubleText, row->buttons, std::nullopt, text, std::nullopt,
+                          true);
     break;
   case CreatorPane::textfield:
     break;
@@ -283,7 +286,8 @@ Color CreatorScreen::VLOPagePageControlColorFor(std::int64_t pageIndex) {
 
 std::pair<Color, Color> CreatorScreen::VLOPagesButtonColorsFor(std::int64_t pageIndex) {
   const CreatorPage* row = pageAt(pageIndex);
-  if (row != nullptr && isReviewPage(*row)) return {kind_.saveColor.value_or(kind_.creationColor), Color::white()};
+  if (row != nullptr && isReviewPage(*row))
+    return {kind_.saveColor.value_or(kind_.creationColor), Color::white()};
   return {Color::clear(), VLOPagesTitleColorFor(pageIndex)};
 }
 
@@ -336,8 +340,8 @@ void CreatorScreen::clearText(const CreatorPage& page) {
   log("clear");
   if (page.text == nullptr || page.text->empty()) return;
   const std::string key = page.key;
-  askCreator(navigationController(), "Clear", "Are you sure you want to clear the contents of this textbox?", "No",
-             "Yes", [self = weak_from_this(), this, key](QuorinAlertButton button) {
+  askCreator(navigationController(), "Clear", "Are you sure you want to clear the contents of this textbox?",
+             "No", "Yes", [self = weak_from_this(), this, key](QuorinAlertButton button) {
                if (self.expired() || button != QuorinAlertButton::doubleTextRight) return;
                if (const auto index = pageIndex(key)) setText(pages_[static_cast<std::size_t>(*index)], "");
              });
@@ -346,14 +350,16 @@ void CreatorScreen::clearText(const CreatorPage& page) {
 void CreatorScreen::pasteText(const CreatorPage& page) {
   const std::optional<std::string> clipboard = platform::services::Pasteboard::general().string();
   if (!clipboard || clipboard->empty()) {
-    informCreator(navigationController(), "Paste Failed", "There isn't anything to paste from your clipboard!");
+    informCreator(navigationController(), "Paste Failed",
+                  "There isn't anything to paste from your clipboard!");
     return;
   }
   if (page.text == nullptr) return;
   if (page.text->empty()) return setText(page, *clipboard);
   const std::string key = page.key;
-  askCreator(navigationController(), "Paste", "Would you like to replace or append contents from your clipboard?",
-             "Replace", "Append", [this, key, pasted = *clipboard](QuorinAlertButton button) {
+  askCreator(navigationController(), "Paste",
+             "Would you like to replace or append contents from your clipboard?", "Replace", "Append",
+             [this, key, pasted = *clipboard](QuorinAlertButton button) {
                later([this, key, pasted, button] {
                  const auto index = pageIndex(key);
                  if (!index) return;
@@ -409,7 +415,8 @@ void CreatorScreen::fillPanes() {
     const auto at = static_cast<std::int64_t>(index);
     if (isCreatorTextPage(page) && page.text != nullptr) {
       if (auto* box = creatorPaneOf<vlo::VLOTextboxPane>(vloPages, at)) box->textbox->setText(*page.text);
-      if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, at)) field->textfield->setText(*page.text);
+      if (auto* field = creatorPaneOf<vlo::VLOTextfieldPane>(vloPages, at))
+        field->textfield->setText(*page.text);
     }
     if (page.pane == CreatorPane::source || page.pane == CreatorPane::tags)
       if (auto* list = creatorPaneOf<vlo::VLOListPane>(vloPages, at)) list->refreshList();
@@ -422,7 +429,8 @@ void CreatorScreen::fillPanes() {
 
 void CreatorScreen::refreshReview() {
   const CreatorPage* review = pageWithPane(CreatorPane::review);
-  auto* pane = review != nullptr ? creatorPaneOf<vlo::VLOReviewPane>(vloPages, *pageIndex(review->key)) : nullptr;
+  auto* pane =
+      review != nullptr ? creatorPaneOf<vlo::VLOReviewPane>(vloPages, *pageIndex(review->key)) : nullptr;
   if (pane == nullptr) return;
   fillReviewCard(*pane);
   const auto [titles, content] = reviewRows();
@@ -468,9 +476,9 @@ void CreatorScreen::showJumpMenu() {
   for (std::size_t index = 0; index < pages_.size(); ++index)
     if (vloPages != nullptr && index < vloPages->visibility.size() && vloPages->visibility[index])
       titles.push_back(pages_[index].title);
-  auto& alert = makeAlert<quorin_alert::QuorinAlert>("Jump to...", "", quorin_alert::QuorinAlertType::buttonList,
-                                                     quorin_alert::QuorinAlertShape::square,
-                                                     quorin_alert::QuorinAlertTheme::light, std::nullopt);
+  auto& alert = makeAlert<quorin_alert::QuorinAlert>(
+      "Jump to...", "", quorin_alert::QuorinAlertType::buttonList, quorin_alert::QuorinAlertShape::square,
+      quorin_alert::QuorinAlertTheme::light, std::nullopt);
   alert.setButtonList(titles, std::nullopt);
   alert.set(quorin_alert::QuorinAlertShape::padded);
   const std::int64_t last = std::ssize(titles) - 1;
@@ -522,7 +530,9 @@ void CreatorScreen::leave() {
 std::optional<CreatorProblem> CreatorScreen::problem() {
   const CreatorPage* namePage = pageWithPane(CreatorPane::textfield);
   // A name of blanks is an empty name: the writer would store it trimmed to nothing.
-  if (namePage == nullptr || namePage->text == nullptr || !quorin::isBlank(*namePage->text)) return std::nullopt;
+  if (namePage == nullptr || namePage->text == nullptr ||
+      !platform::foundation::trimmingWhitespaceAndNewlines(*namePage->text).empty())
+    return std::nullopt;
   return CreatorProblem{"Come on!", "Your " + kind_.creationName + " deserves an epic name!", namePage->key};
 }
 
@@ -599,16 +609,19 @@ void CreatorScreen::encodeRestorableState(platform::ui::KeyedCoder& coder) {
   encodeSource(coder, restorationKey("source"), *sourceWrapper->source);
   encodeTags(coder, restorationKey("tags"), tagsWrapper->names());
   if (vloPages != nullptr)
-    if (const CreatorPage* shown = pageAt(vloPages->currentPage())) coder.encodeString(restorationKey("page"), shown->key);
+    if (const CreatorPage* shown = pageAt(vloPages->currentPage()))
+      coder.encodeString(restorationKey("page"), shown->key);
   encodeOwn(coder);
   ScreenController::encodeRestorableState(coder);
 }
 
 void CreatorScreen::decodeRestorableState(const platform::ui::KeyedCoder& coder) {
-  if (coder.containsValue(restorationKey("editing"))) claimEdited(coder.decodeInteger(restorationKey("editing")));
+  if (coder.containsValue(restorationKey("editing")))
+    claimEdited(coder.decodeInteger(restorationKey("editing")));
   for (const CreatorPage& page : pages_)
     if (isCreatorTextPage(page) && page.text != nullptr && !page.restorationField.empty())
-      if (auto text = coder.decodeString(restorationKey(page.restorationField))) *page.text = std::move(*text);
+      if (auto text = coder.decodeString(restorationKey(page.restorationField)))
+        *page.text = std::move(*text);
   if (auto source = decodeSource(coder, restorationKey("source"))) sourceWrapper->source = std::move(source);
   if (auto names = decodeTags(coder, restorationKey("tags"))) tagsWrapper->tags = getTagsFrom(*names);
   restoredPage_ = coder.decodeString(restorationKey("page"));
@@ -635,6 +648,9 @@ void CreatorScreen::claimEdited(std::int64_t primaryKey) {
 void CreatorScreen::applicationFinishedRestoringState() {
   ScreenController::applicationFinishedRestoringState();
   fillPanes();
+  // Restored after the first appearance: the page it was on is shown now.
+  if (!isInitialLoad && restoredPage_)
+    later([this, page = *std::exchange(restoredPage_, std::nullopt)] { goToPage(page); });
 }
 
 } // namespace velmora

@@ -10,6 +10,7 @@
 // kept across quitting the program (working values, the page on view, the edited object), which
 // the first appearance never overwrites.
 
+#include "app/store/view_context.h"
 #include "app/ui/compendium_delegate.h"
 #include "app/ui/creation_receiver.h"
 #include "app/ui/creator/creator_name_check.h"
@@ -17,7 +18,6 @@
 #include "app/ui/creator/page_wrappers/vlo_source_page_wrapper.h"
 #include "app/ui/creator/page_wrappers/vlo_tags_page_wrapper.h"
 #include "app/ui/screen.h"
-#include "app/store/view_context.h"
 #include "app/universal/creator_pages/creator_pane.h"
 #include "app/universal/object/editing_object.h"
 #include "app/universal/object/uvl_type.h"

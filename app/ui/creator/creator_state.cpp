@@ -16,10 +16,12 @@ void encodeSource(platform::ui::KeyedCoder& coder, const std::string& key, const
   if (source.link) coder.encodeString(key + "_link", *source.link);
 }
 
-std::shared_ptr<quorin::VLSource> decodeSource(const platform::ui::KeyedCoder& coder, const std::string& key) {
+std::shared_ptr<quorin::VLSource> decodeSource(const platform::ui::KeyedCoder& coder,
+                                               const std::string& key) {
   if (!coder.decodeBool(key)) return nullptr;
   auto source = std::make_shared<quorin::VLSource>();
-  if (auto type = coder.decodeString(key + "_type")) source->sourceType = quorin::DnDSourceType::fromRawValue(*type);
+  if (auto type = coder.decodeString(key + "_type"))
+    source->sourceType = quorin::DnDSourceType::fromRawValue(*type);
   if (auto book = coder.decodeString(key + "_book")) source->book = quorin::DnDBooks::fromRawValue(*book);
   source->customName = coder.decodeString(key + "_name");
   if (coder.containsValue(key + "_page")) source->page = coder.decodeInteger(key + "_page");
@@ -27,11 +29,13 @@ std::shared_ptr<quorin::VLSource> decodeSource(const platform::ui::KeyedCoder& c
   return source;
 }
 
-void encodeTags(platform::ui::KeyedCoder& coder, const std::string& key, const std::vector<std::string>& names) {
+void encodeTags(platform::ui::KeyedCoder& coder, const std::string& key,
+                const std::vector<std::string>& names) {
   coder.encodeString(key, nlohmann::json(names).dump());
 }
 
-std::optional<std::vector<std::string>> decodeTags(const platform::ui::KeyedCoder& coder, const std::string& key) {
+std::optional<std::vector<std::string>> decodeTags(const platform::ui::KeyedCoder& coder,
+                                                   const std::string& key) {
   const auto text = coder.decodeString(key);
   if (!text) return std::nullopt;
   const auto list = nlohmann::json::parse(*text, nullptr, false);

@@ -18,8 +18,10 @@ void encodeSource(platform::ui::KeyedCoder& coder, const std::string& key, const
 /// None when the state holds no source under `key`.
 std::shared_ptr<quorin::VLSource> decodeSource(const platform::ui::KeyedCoder& coder, const std::string& key);
 
-void encodeTags(platform::ui::KeyedCoder& coder, const std::string& key, const std::vector<std::string>& names);
+void encodeTags(platform::ui::KeyedCoder& coder, const std::string& key,
+                const std::vector<std::string>& names);
 /// None when the state holds no list of texts under `key`.
-std::optional<std::vector<std::string>> decodeTags(const platform::ui::KeyedCoder& coder, const std::string& key);
+std::optional<std::vector<std::string>> decodeTags(const platform::ui::KeyedCoder& coder,
+                                                   const std::string& key);
 
 } // namespace velmora

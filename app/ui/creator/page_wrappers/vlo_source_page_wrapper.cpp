@@ -38,7 +38,8 @@ struct SourceTypeRow {
 
 constexpr std::array<SourceTypeRow, 4> kSourceTypes{{
     {DnDSourceType::canon, "Official", "from canon D&D rulebooks"},
-    {DnDSourceType::unearthedArcana, "Unearthed Arcana", "experimental content put out by Dungeons and Dragons"},
+    {DnDSourceType::unearthedArcana, "Unearthed Arcana",
+     "experimental content put out by Dungeons and Dragons"},
     {DnDSourceType::homebrew, "Homebrew", "from the wily depths of your imagination!"},
     {DnDSourceType::quorin, "Quorin", "this content is Velmora original content"},
 }};
@@ -177,19 +178,20 @@ void VLOSourcePageWrapper::chooseBook() {
 }
 
 void VLOSourcePageWrapper::askPage() {
-  promptCreator(presenter(), "Book Page", "What page does this " + creationName + " start on?",
-                source->page ? std::to_string(*source->page) : "",
-                [self = weak_from_this()](const std::string& text) {
-                  auto wrapper = self.lock();
-                  if (!wrapper) return;
-                  const auto page = platform::foundation::parseInteger(
-                      platform::foundation::trimmingWhitespaceAndNewlines(text));
-                  wrapper->later([page](VLSource& edited) { edited.page = page; });
-                });
+  promptCreator(
+      presenter(), "Book Page", "What page does this " + creationName + " start on?",
+      source->page ? std::to_string(*source->page) : "", [self = weak_from_this()](const std::string& text) {
+        auto wrapper = self.lock();
+        if (!wrapper) return;
+        const auto page =
+            platform::foundation::parseInteger(platform::foundation::trimmingWhitespaceAndNewlines(text));
+        wrapper->later([page](VLSource& edited) { edited.page = page; });
+      });
 }
 
 void VLOSourcePageWrapper::askLink() {
-  promptCreator(presenter(), "Web Link", "Is there any link that you would like to reference for this source?",
+  promptCreator(presenter(), "Web Link",
+                "Is there any link that you would like to reference for this source?",
                 source->link.value_or(""), [self = weak_from_this()](const std::string& text) {
                   if (auto wrapper = self.lock())
                     wrapper->later([text](VLSource& edited) { edited.link = presentSourceText(text); });

@@ -43,16 +43,16 @@ void VLOTagsPageWrapper::presentTagSearch(const std::vector<UVLTag>& allTags) {
     if (!wrapper) return;
     platform::ui::ViewController* presenter =
         wrapper->delegate != nullptr ? wrapper->delegate->VLOListSubclassNavigationController() : nullptr;
-    VLSearchTagAlert* picker = VLSearchTagAlert::make(
-        presenter, wrapper->tags, allTags, /*canAdd=*/true, /*canDelete=*/true, /*canDeselectAll=*/true,
-        [self](std::optional<std::vector<UVLTag>> chosen) {
-          later([self, chosen] {
-            auto owner = self.lock();
-            if (!owner || !chosen) return;
-            owner->tags = *chosen;
-            owner->changed();
-          });
-        });
+    VLSearchTagAlert* picker =
+        VLSearchTagAlert::make(presenter, wrapper->tags, allTags, /*canAdd=*/true, /*canDelete=*/true,
+                               /*canDeselectAll=*/true, [self](std::optional<std::vector<UVLTag>> chosen) {
+                                 later([self, chosen] {
+                                   auto owner = self.lock();
+                                   if (!owner || !chosen) return;
+                                   owner->tags = *chosen;
+                                   owner->changed();
+                                 });
+                               });
     picker->showUsing(presenter);
   });
 }

@@ -14,7 +14,8 @@
 
 namespace velmora {
 
-class VLOTagsPageWrapper : public vlo::VLOListPaneDelegate, public std::enable_shared_from_this<VLOTagsPageWrapper> {
+class VLOTagsPageWrapper : public vlo::VLOListPaneDelegate,
+                           public std::enable_shared_from_this<VLOTagsPageWrapper> {
 public:
   std::vector<UVLTag> tags;
   std::string creationName;

@@ -156,7 +156,8 @@ protected:
 
 TEST_F(LanguageCreatorTest, ShowsItsFivePagesWithTheirQuestionsAndButtons) {
   for (const auto style : {platform::ui::InterfaceStyle::light, platform::ui::InterfaceStyle::dark}) {
-    for (const auto size : {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
+    for (const auto size :
+         {platform::ui::testing::ScreenSize::tablet, platform::ui::testing::ScreenSize::phone}) {
       openWindow(size, style);
       root().setRestorationIdentifier("testRoot");
       open();
@@ -215,8 +216,9 @@ TEST_F(LanguageCreatorTest, TheNameCheckRefusesTheSameNameInAnyCaseOrSpacing) {
     CustomLanguageCreationVC& creator = open();
     fill(c.name);
     save();
-    const bool refused = shows("There seems to be a custom or standard language with this name already. Please "
-                               "change the name to something unique.");
+    const bool refused =
+        shows("There seems to be a custom or standard language with this name already. Please "
+              "change the name to something unique.");
     EXPECT_EQ(refused, c.refused) << c.name;
     EXPECT_EQ(isOpen(), c.refused) << c.name;
     if (c.name == "ELVISH") snapshot("refused-name");
@@ -252,8 +254,9 @@ TEST_F(LanguageCreatorTest, EditingFillsThePagesAndKeepsTheNameFreeOfItself) {
   // Renamed to another stored language: refused.
   fill("sylvan cant", "Yips and barks.");
   save();
-  EXPECT_TRUE(shows("There seems to be a custom or standard language with this name already. Please change the "
-                    "name to something unique."));
+  EXPECT_TRUE(
+      shows("There seems to be a custom or standard language with this name already. Please change the "
+            "name to something unique."));
   root().dismiss(false);
   settle();
 
@@ -334,13 +337,13 @@ TEST_F(LanguageCreatorTest, ClearAndPasteOnTheDescription) {
   clipboard.setString("Whistles.");
   press(vlo::VLOPageButton::doubleTextRight);
   this->press(alertShowing("Would you like to replace or append contents from your clipboard?"),
-        QuorinAlertButton::doubleTextRight);
+              QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(creator_->values.additionalInformation, "  Whistles.");
   EXPECT_EQ(descriptionBox().text(), "  Whistles.");
 
   press(vlo::VLOPageButton::doubleTextLeft);
   this->press(alertShowing("Are you sure you want to clear the contents of this textbox?"),
-        QuorinAlertButton::doubleTextRight);
+              QuorinAlertButton::doubleTextRight);
   EXPECT_EQ(creator_->values.additionalInformation, "");
   press(vlo::VLOPageButton::doubleTextLeft);
   EXPECT_FALSE(shows("Are you sure you want to clear the contents of this textbox?"));

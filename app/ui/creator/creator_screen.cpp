@@ -116,7 +116,7 @@ void CreatorScreen::viewDidAppear(bool animated) {
   setUpPrevious();
   if (vloPages != nullptr) vloPages->updateColor();
   isInitialLoad = false;
-  if (restoredPage_) later([this, page = *std::exchange(restoredPage_, std::nullopt)] { goToPage(page); });
+  if (pendingPage_) later([this, page = *std::exchange(pendingPage_, std::nullopt)] { goToPage(page); });
 }
 
 void CreatorScreen::setUpPrevious() {
@@ -176,7 +176,14 @@ std::optional<std::int64_t> CreatorScreen::visibleIndex(const std::string& key) 
 }
 
 void CreatorScreen::goToPage(const std::string& key) {
-  if (vloPages != nullptr) vloPages->goTo(visibleIndex(key));
+  // Before the first appearance the form has no width to scroll by: the page waits for it.
+  if (isInitialLoad) {
+    pendingPage_ = key;
+    return;
+  }
+  if (vloPages == nullptr) return;
+  view()->layoutIfNeeded();
+  vloPages->goTo(visibleIndex(key));
 }
 
 void CreatorScreen::updateVisibility() {
@@ -624,7 +631,7 @@ void CreatorScreen::decodeRestorableState(const platform::ui::KeyedCoder& coder)
         *page.text = std::move(*text);
   if (auto source = decodeSource(coder, restorationKey("source"))) sourceWrapper->source = std::move(source);
   if (auto names = decodeTags(coder, restorationKey("tags"))) tagsWrapper->tags = getTagsFrom(*names);
-  restoredPage_ = coder.decodeString(restorationKey("page"));
+  pendingPage_ = coder.decodeString(restorationKey("page"));
   decodeOwn(coder);
   restored_ = true;
   if (auto* navigation = navigationController())
@@ -649,8 +656,8 @@ void CreatorScreen::applicationFinishedRestoringState() {
   ScreenController::applicationFinishedRestoringState();
   fillPanes();
   // Restored after the first appearance: the page it was on is shown now.
-  if (!isInitialLoad && restoredPage_)
-    later([this, page = *std::exchange(restoredPage_, std::nullopt)] { goToPage(page); });
+  if (!isInitialLoad && pendingPage_)
+    later([this, page = *std::exchange(pendingPage_, std::nullopt)] { goToPage(page); });
 }
 
 } // namespace velmora

@@ -128,6 +128,7 @@ public:
   std::optional<std::int64_t> pageIndex(const std::string& key) const;
   /// The page's position among the shown pages; none when it is hidden or unknown.
   std::optional<std::int64_t> visibleIndex(const std::string& key) const;
+  /// Shows the page (at the first appearance when asked before it).
   void goToPage(const std::string& key);
 
   void refreshReview();
@@ -228,7 +229,8 @@ private:
   quorin::VLLoading* loader_ = nullptr;
   bool isSaving_ = false;
   bool restored_ = false;
-  std::optional<std::string> restoredPage_;
+  /// The page to show once the form has appeared (a kept page, or one asked for before).
+  std::optional<std::string> pendingPage_;
   /// The object a write of a new creation fills; removed again when the write fails, so that a
   /// refused save leaves nothing half written behind.
   platform::store::ManagedObject* pendingNew_ = nullptr;

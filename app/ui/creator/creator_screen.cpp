@@ -615,9 +615,11 @@ void CreatorScreen::encodeRestorableState(platform::ui::KeyedCoder& coder) {
       coder.encodeString(restorationKey(page.restorationField), *page.text);
   encodeSource(coder, restorationKey("source"), *sourceWrapper->source);
   encodeTags(coder, restorationKey("tags"), tagsWrapper->names());
-  if (vloPages != nullptr)
-    if (const CreatorPage* shown = pageAt(vloPages->currentPage()))
-      coder.encodeString(restorationKey("page"), shown->key);
+  if (pendingPage_) {
+    coder.encodeString(restorationKey("page"), *pendingPage_);
+  } else if (const CreatorPage* shown = vloPages != nullptr ? pageAt(vloPages->currentPage()) : nullptr) {
+    coder.encodeString(restorationKey("page"), shown->key);
+  }
   encodeOwn(coder);
   ScreenController::encodeRestorableState(coder);
 }

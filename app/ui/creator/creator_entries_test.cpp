@@ -29,8 +29,8 @@ TEST(CreatorEntries, AnEntryHoldingItsListsSeparatorIsRefusedWithTheReason) {
   };
   for (const Case& c : {Case{"War#####Peace", "#####", true}, Case{"War####Peace", "#####", false},
                         Case{"Rope##Torch", "##", true}, Case{"Rope #Torch", "##", false},
-                        Case{"Thieves' tools, lockpicks", ", ", true}, Case{"Smith's tools,anvil", ", ", false},
-                        Case{"", "##", false}}) {
+                        Case{"Thieves' tools, lockpicks", ", ", true},
+                        Case{"Smith's tools,anvil", ", ", false}, Case{"", "##", false}}) {
     const auto problem = listEntryProblem(c.entry, c.separator);
     EXPECT_EQ(problem.has_value(), c.refused) << c.entry;
     if (problem) EXPECT_NE(problem->find("\"" + c.separator + "\""), std::string::npos) << *problem;

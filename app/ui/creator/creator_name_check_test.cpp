@@ -21,10 +21,10 @@ TEST(CreatorNameCheck, AnyOtherItemWithTheNameTakesIt) {
     const platform::store::ManagedObject* editing;
     bool taken;
   };
-  for (const Case& c : {Case{"ELVISH", nullptr, true}, Case{"  elvish\n", nullptr, true},
-                        Case{"Gnollish", nullptr, true}, Case{"gnollish ", edited, false},
-                        Case{"Elvish", edited, true}, Case{"E\u0301lan", nullptr, true},
-                        Case{"Elan", nullptr, false}, Case{"Elv ish", nullptr, false}, Case{"", nullptr, false}})
+  for (const Case& c :
+       {Case{"ELVISH", nullptr, true}, Case{"  elvish\n", nullptr, true}, Case{"Gnollish", nullptr, true},
+        Case{"gnollish ", edited, false}, Case{"Elvish", edited, true}, Case{"E\u0301lan", nullptr, true},
+        Case{"Elan", nullptr, false}, Case{"Elv ish", nullptr, false}, Case{"", nullptr, false}})
     EXPECT_EQ(isNameTaken(c.wanted, items, c.editing), c.taken) << c.wanted;
   EXPECT_FALSE(isNameTaken("Elvish", {}, nullptr));
 }

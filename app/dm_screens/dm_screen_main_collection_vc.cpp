@@ -8,7 +8,7 @@
 #include "app/store/stored_numbers.h"
 #include "app/store/velmora_model.h"
 #include "app/store/view_context.h"
-#include "app/ui/calculator/calculator_vc.h"
+#include "app/ui/calculator_receiver.h"
 #include "app/ui/creation_receiver.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
@@ -638,9 +638,7 @@ void DMScreenMainCollectionVC::backButtonPressed() {
 void DMScreenMainCollectionVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
   if (transition.identifier() == DnDSegue(DnDSegue::toCalculatorFromScreen).rawValue()) {
-    auto& calculator = transition.destinationAs<CalculatorVC>();
-    calculator.conductor = DnDLocation::screen;
-    calculator.isShowingCalculator = true;
+    transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::screen);
   }
   if (isCreatorSegue(transition.identifier())) {
     // The creator holds the screen weakly and edits the target's tile, or makes a new one.

@@ -13,8 +13,7 @@
 #include "app/store/core_data_stack.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/ui/calculator/calculator_storyboard.h"
-#include "app/ui/calculator/calculator_vc.h"
+#include "app/ui/calculator_receiver.h"
 #include "app/ui/creation_receiver.h"
 #include "app/universal/dm_tiles/built_in_screen_options.h"
 #include "app/universal/dm_tiles/dm_screen_store.h"
@@ -26,6 +25,7 @@
 #include "platform/ui/keyboard_notifications.h"
 #include "platform/ui/layout_constraint.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/testing/screen_test_fixture.h"
@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,13 +62,23 @@ private:
   HandedOver& log_;
 };
 
+// The calculator is another feature's screen: here it records the way back it was handed.
+class RecordingCalculator : public platform::ui::ViewController, public CalculatorReceiver {
+public:
+  void openFrom(DnDLocation place) override { conductor = place; }
+  std::optional<DnDLocation> conductor;
+};
+
 class DMScreenTest : public platform::ui::testing::ScreenTest {
 protected:
   DMScreenTest()
       : storyboard_(platform::ui::Bundle::registerBundle("test.dm.screen")
                         .addStoryboard(std::make_unique<platform::ui::Storyboard>("Main"))) {
     addDMScreenScenes(storyboard_);
-    addCalculatorScenes(storyboard_);
+    const platform::ui::SceneId<RecordingCalculator> calculator{"calculatorVC"};
+    storyboard_.addScene(calculator, [] { return std::make_shared<RecordingCalculator>(); });
+    storyboard_.addSegue(
+        platform::ui::SegueDefinition::show(scene::dmScreen, segue::toCalculatorFromScreen, calculator));
     // The creators are other features' screens: here each only records what it was handed.
     for (const char* creator : {"createSimpleTextVC", "createRollTableVC", "createCompendiumGroupVC"})
       storyboard_.addScene(platform::ui::SceneId<platform::ui::ViewController>{creator}, [this, creator] {
@@ -463,7 +474,7 @@ TEST_F(DMScreenTest, QuickLinksChooseTheirListAndTheCalculatorOpens) {
   EXPECT_EQ(screen.targetCompendiumType, DnDCompendiumTypes::monsters);
   screen.didSelectItemAt(*screen.collectionView, {0, 0});
   settle();
-  auto* calculator = dynamic_cast<CalculatorVC*>(navigation_->topViewController());
+  auto* calculator = dynamic_cast<RecordingCalculator*>(navigation_->topViewController());
   ASSERT_NE(calculator, nullptr);
   EXPECT_EQ(calculator->conductor, DnDLocation::screen);
   EXPECT_EQ(screen.targetCompendiumType, DnDCompendiumTypes::monsters);

@@ -2,7 +2,6 @@
 
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/dm_screen_scenes.h"
-#include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/segue.h"
 #include "platform/ui/storyboard.h"
@@ -47,8 +46,6 @@ constexpr auto kWaysBack = std::to_array<DnDSegue::Case>({
 
 void addDMScreenScenes(platform::ui::Storyboard& storyboard) {
   storyboard.addScene(scene::dmScreen, [] { return std::make_shared<DMScreenMainCollectionVC>(); });
-  storyboard.addSegue(
-      SegueDefinition::show(scene::dmScreen, segue::toCalculatorFromScreen, scene::calculator));
   for (const Trip& trip : kTrips)
     storyboard.addSegue(
         SegueDefinition::show(scene::dmScreen, trip.segue.id(), SceneId<ViewController>{trip.destination}));

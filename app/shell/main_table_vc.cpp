@@ -8,8 +8,7 @@
 #include "app/shell/shell_scenes.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
-#include "app/ui/calculator/calculator_scenes.h"
-#include "app/ui/calculator/calculator_vc.h"
+#include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/orientation_lock.h"
@@ -108,9 +107,7 @@ void MainTableVC::prepare(platform::ui::Segue& transition, const std::any& sende
   if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromMain).rawValue())
     transition.destinationAs<ScreenController<platform::ui::ViewController>>().conductor = DnDLocation::main;
   if (transition.is(segue::toCalculatorFromMain)) {
-    auto& calculator = transition.destinationAs<CalculatorVC>();
-    calculator.conductor = DnDLocation::main;
-    calculator.isShowingCalculator = true;
+    transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::main);
   }
 }
 

@@ -20,6 +20,7 @@
 #include "app/tracker/tracker_storyboard.h"
 #include "app/ui/calculator/calculator_scenes.h"
 #include "app/ui/calculator/calculator_storyboard.h"
+#include "app/ui/calculator/calculator_vc.h"
 #include "app/ui/card_actions/content_card_actions.h"
 #include "app/ui/dnd_segue.h"
 #include "platform/ui/bundle.h"
@@ -120,6 +121,8 @@ platform::ui::Storyboard& registerMainStoryboard() {
       SegueDefinition::show(scene::campaignMenu, segue::toCalculatorFromCampaign, scene::calculator));
   storyboard.addSegue(
       SegueDefinition::show(scene::sessionMenu, segue::toCalculatorFromSession, scene::calculator));
+  storyboard.addSegue(
+      SegueDefinition::show(scene::dmScreen, segue::toCalculatorFromScreen, scene::calculator));
   addCompendiumScenes(storyboard);
   addCreatorScenes(storyboard);
   // The creators open full screen over the homebrew list and the creation detail screen.

@@ -9,8 +9,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/store/core_data_manager.h"
 #include "app/store/core_data_stack.h"
-#include "app/ui/calculator/calculator_scenes.h"
-#include "app/ui/calculator/calculator_vc.h"
+#include "app/ui/calculator_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
@@ -107,9 +106,7 @@ void CampaignMenuVC::viewWillAppear(bool animated) {
 void CampaignMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
   if (transition.is(segue::toCalculatorFromCampaign)) {
-    auto& calculator = transition.destinationAs<CalculatorVC>();
-    calculator.conductor = DnDLocation::campaign;
-    calculator.isShowingCalculator = true;
+    transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::campaign);
     return;
   }
   if (transition.identifier() == DnDSegue(DnDSegue::toScreenFromCampaignMenu).rawValue()) {

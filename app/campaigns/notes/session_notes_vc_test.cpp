@@ -49,6 +49,16 @@ TextAttributes styled(const char* font, bool bold = false, bool italic = false, 
   return attributes;
 }
 
+// How `view` gives back a run set in `face`. Where the program's fonts are installed (a suite that
+// ran before in the same program may have installed them), the face that the view's base font
+// already is comes back without a name of its own, and a bold face as bold.
+TextAttributes readBack(platform::ui::TextView& view, const char* face) {
+  AttributedString text;
+  text.append("x", styled(face));
+  view.setAttributedText(text);
+  return view.attributedText().attributes(0);
+}
+
 // Every style the editor makes: its faces after a paste, bold, italic, underline and their mix,
 // the two text colours, and a line break.
 AttributedString everyStyle() {
@@ -167,8 +177,9 @@ TEST_F(SessionNotesTest, TheRichTextWinsOverThePlainTextWhenReopened) {
   EXPECT_EQ(storedPlain(SessionNoteType::before), everyStyle().string());
   SessionNotesVC& again = openNote(1);
   EXPECT_EQ(again.textView->attributedText(), shown);
-  EXPECT_TRUE(again.textView->attributedText().attributes(0).fontName == "Montserrat-Light");
+  const TextAttributes reopened = again.textView->attributedText().attributes(0);
   EXPECT_FALSE(again.textView->isFirstResponder());
+  EXPECT_EQ(reopened.fontName, readBack(*again.textView, "Montserrat-Light").fontName);
 }
 
 TEST_F(SessionNotesTest, EveryWayOutKeepsTheWrittenText) {
@@ -239,10 +250,12 @@ TEST_F(SessionNotesTest, APasteRestylesOnlyThePastedText) {
   ASSERT_TRUE(platform::ui::input::press(QKeySequence::Paste));
   const AttributedString after = notes.textView->attributedText();
   ASSERT_EQ(after.string(), "Kept bold pasted and kept semi-bold");
-  EXPECT_EQ(after.attributes(after.string().find("pasted")).fontName, "Montserrat-Bold");
-  EXPECT_FALSE(after.attributes(after.string().find("pasted")).bold);
   EXPECT_EQ(after.attributes(0), before.attributes(0));
   EXPECT_EQ(after.attributes(after.string().find(" and")), before.attributes(before.string().find(" and")));
+  const TextAttributes pasted = after.attributes(after.string().find("pasted"));
+  const TextAttributes bold = readBack(*notes.textView, "Montserrat-Bold");
+  EXPECT_EQ(pasted.fontName, bold.fontName);
+  EXPECT_EQ(pasted.bold, bold.bold);
 }
 
 TEST_F(SessionNotesTest, ASecondKeyboardKeepsTheFirstInset) {

@@ -6,8 +6,7 @@
 #include "app/campaigns/journal/vl_search_journal_alert.h"
 #include "app/campaigns/notes/session_notes_vc.h"
 #include "app/store/core_data_stack.h"
-#include "app/ui/calculator/calculator_scenes.h"
-#include "app/ui/calculator/calculator_vc.h"
+#include "app/ui/calculator_receiver.h"
 #include "app/ui/campaign_map_receiver.h"
 #include "app/ui/campaign_receiver.h"
 #include "app/ui/characters/character_card_actions.h"
@@ -199,9 +198,7 @@ void SessionMenuVC::viewWillAppear(bool animated) {
 void SessionMenuVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
   ScreenController::prepare(transition, sender);
   if (transition.is(segue::toCalculatorFromSession)) {
-    auto& calculator = transition.destinationAs<CalculatorVC>();
-    calculator.conductor = DnDLocation::session;
-    calculator.isShowingCalculator = true;
+    transition.destinationAs<CalculatorReceiver>().openFrom(DnDLocation::session);
     return;
   }
   if (transition.identifier() == DnDSegue(DnDSegue::toInitiativeTrackerFromSession).rawValue())

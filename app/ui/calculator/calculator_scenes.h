@@ -1,8 +1,9 @@
 #pragma once
 
-// The calculator's scene and the segues that lead to it, declared once with the classes they make
-// and receive. The home screen, the campaign menu, a session and a DM screen open it.
+// The calculator's scene, declared once with the class it makes. The home screen, the campaign
+// menu, a session and a DM screen open it by the segues of `calculator_receiver.h`.
 
+#include "app/ui/calculator_receiver.h"
 #include "platform/ui/storyboard_ids.h"
 
 namespace velmora {
@@ -12,12 +13,5 @@ class CalculatorVC;
 namespace scene {
 inline constexpr platform::ui::SceneId<CalculatorVC> calculator{"calculatorVC"};
 } // namespace scene
-
-namespace segue {
-inline constexpr platform::ui::SegueId<CalculatorVC> toCalculatorFromMain{"toCalculatorFromMain"};
-inline constexpr platform::ui::SegueId<CalculatorVC> toCalculatorFromCampaign{"toCalculatorFromCampaign"};
-inline constexpr platform::ui::SegueId<CalculatorVC> toCalculatorFromSession{"toCalculatorFromSession"};
-inline constexpr platform::ui::SegueId<CalculatorVC> toCalculatorFromScreen{"toCalculatorFromScreen"};
-} // namespace segue
 
 } // namespace velmora

@@ -38,6 +38,11 @@ CalculatorVC::~CalculatorVC() {
   }
 }
 
+void CalculatorVC::openFrom(DnDLocation place) {
+  conductor = place;
+  isShowingCalculator = true;
+}
+
 const std::array<DnDSegue, 5>& CalculatorVC::unwindSegues() {
   static const std::array<DnDSegue, 5> segues{DnDSegue::unwindToMain, DnDSegue::unwindToCampaign,
                                               DnDSegue::unwindToSession, DnDSegue::unwindToScreen,

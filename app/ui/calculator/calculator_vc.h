@@ -5,6 +5,7 @@
 // Its toggle switches to the second tool, the quick-roll modal, which it hosts without a character.
 
 #include "app/ui/calculator/vl_calculator_delegate.h"
+#include "app/ui/calculator_receiver.h"
 #include "app/ui/dnd_segue.h"
 #include "app/ui/quick_rolls/vl_quick_roll_protocols.h"
 #include "app/ui/screen.h"
@@ -22,12 +23,15 @@ class VLCalculator;
 class VLQuickRollAlert;
 
 class CalculatorVC : public ScreenController<platform::ui::ViewController>,
+                     public CalculatorReceiver,
                      public VLCalculatorDelegate,
                      public VLQuickRollAlertDelegate,
                      public VLQuickRollAlertDataSource {
 public:
   CalculatorVC();
   ~CalculatorVC() override;
+
+  void openFrom(DnDLocation place) override;
 
   /// Whether the keypad is shown; the opener sets it before the screen loads.
   bool isShowingCalculator = true;

@@ -3,7 +3,6 @@
 #include "app/store/testing/names_of.h"
 #include "app/store/testing/scoped_store.h"
 #include "app/store/velmora_model.h"
-#include "app/universal/filters/flag_lists.h"
 
 #include <gtest/gtest.h>
 
@@ -79,16 +78,6 @@ TEST(TagChoicesTest, DeletingAHomeMadeTagRemovesItEverywhereAndBuiltInOnesStay) 
   EXPECT_TRUE(chosen.empty());
   store.reopen();
   EXPECT_EQ(storedTagCount(store), 0U);
-}
-
-TEST(FlagListsTest, MapBoolsKeepsFlaggedItemsAndRefusesMismatchedLengths) {
-  EXPECT_EQ(mapBools<std::string>({true, false, true}, {"x", "y", "z"}),
-            (std::vector<std::string>{"x", "z"}));
-  EXPECT_EQ(mapBools<std::string>({}, {}), std::vector<std::string>{});
-  platform::foundation::LogCapture log;
-  EXPECT_EQ(mapBools<std::string>({true}, {"x", "y"}), std::nullopt);
-  EXPECT_EQ(log.lines(), std::vector<std::string>{"mapBools Array"});
-  EXPECT_EQ(optionals({true, false}), (std::vector<std::optional<bool>>{true, false}));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/creators/language/custom_language_creation_vc.h"
 
 #include "app/creators/creator_scenes.h"
+#include "app/store/fetches/stored_content_fetches.h"
 #include "app/universal/creator_pages/cl_pages.h"
 #include "app/universal/languages/uvl_language.h"
 #include "app/universal/object/uvl_object.h"
@@ -71,13 +72,14 @@ void CustomLanguageCreationVC::loadEdited() {
 }
 
 void CustomLanguageCreationVC::fetchNames(std::function<void(std::vector<NameCandidate>)> delivered) {
-  UVLLanguage::getAllLanguages([delivered = std::move(delivered)](std::vector<UVLLanguage> languages) {
-    std::vector<NameCandidate> names;
-    names.reserve(languages.size());
-    for (const UVLLanguage& language : languages)
-      names.push_back({language.name(), language.isCustom ? language.customLanguage : nullptr});
-    delivered(std::move(names));
-  });
+  // The languages of `UVLLanguage::getAllLanguages`, without its sort by name: the check needs
+  // no order, and sorting 10,000 names in NFC order costs more than the whole check.
+  std::vector<NameCandidate> names;
+  for (const quorin::DnDLanguages language : quorin::DnDLanguages::constants::standard())
+    names.push_back({UVLLanguage{false, language, nullptr}.name(), nullptr});
+  for (CustomPLanguage* stored : getCustomLanguages())
+    names.push_back({UVLLanguage{true, std::nullopt, stored}.name(), stored});
+  later([delivered = std::move(delivered), names = std::move(names)] { delivered(names); });
 }
 
 platform::foundation::Expected<platform::store::ManagedObject*> CustomLanguageCreationVC::write() {

@@ -84,9 +84,9 @@ TEST_F(PageWrappersTest, ANewSourceShowsNoneOnEveryRowAndTheBookRowClearsBookAnd
   source->source->sourceType = quorin::DnDSourceType::homebrew;
   source->source->customName = "Notebook";
   source->source->page = 12;
-  EXPECT_EQ(titles(*source), (std::vector<std::string>{"Homebrew / from the wily depths of your imagination!",
-                                                       "Notebook / book name",
-                                                       "12 / book page", "\u274C None / web link"}));
+  EXPECT_EQ(titles(*source),
+            (std::vector<std::string>{"Homebrew / from the wily depths of your imagination!",
+                                      "Notebook / book name", "12 / book page", "\u274C None / web link"}));
   EXPECT_TRUE(source->VLOListPaneItemFor(pane, 1)->icon);
 
   source->VLOListPaneDetailPressedFor(pane, 1);

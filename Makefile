@@ -4,6 +4,7 @@
 #   make generate  writes every generated file again from its source (tools/CMakeLists.txt)
 #   make tour      drives the program offscreen through every screen into build/tour/
 #   make gallery   renders every alert and the framework's views offscreen into build/gallery/
+#   make bench-run builds the benchmarks and runs every one once, printing one table of headline figures
 #   make fuzz      builds the content-file fuzzer with clang and runs it for FUZZ_SECONDS over the corpus
 
 JOBS ?= $(shell nproc)
@@ -14,7 +15,7 @@ FUZZ_DIR := build/fuzz
 FUZZ_SECONDS ?= 600
 FUZZ_CORPUS := app/content-file/fuzz/corpus
 
-.PHONY: tour run test deps build-release configure-test build-test generate bench fuzz gallery format clean
+.PHONY: tour run test deps build-release configure-test build-test generate bench bench-run fuzz gallery format clean
 
 deps:
 	@bash scripts/setup-deps
@@ -54,6 +55,10 @@ bench: deps
 	cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_BENCH=ON -DVELMORA_WERROR=ON \
 		-DVELMORA_UNITY=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
+
+# BENCH_PIN=<cpu> runs every benchmark on that one processor.
+bench-run: bench
+	python3 tools/run_benchmarks.py --build $(BENCH_DIR) $(if $(BENCH_PIN),--pin $(BENCH_PIN))
 
 # The fuzzer builds with clang in a folder of its own, one job at a time. New
 # inputs it finds go to build/fuzz/corpus, crashes to build/fuzz/crash-*; add a crash to

@@ -116,7 +116,11 @@ private:
         return homeMade(UVLType::feature, feature);
       },
       [](platform::store::ObjectContext& c, int i) {
-        return homeMade(UVLType::subclass, named<CustomPSubclass>(c, "Subclass", i));
+        // A subclass without a parent class is not exported; these belong to a built-in class.
+        auto* subclass = named<CustomPSubclass>(c, "Subclass", i);
+        (void)subclass->setIsCustomClass(false);
+        (void)subclass->setStdClassName(std::string("Wizard"));
+        return homeMade(UVLType::subclass, subclass);
       },
       [](platform::store::ObjectContext& c, int i) {
         return homeMade(UVLType::subrace, named<CustomPSubrace>(c, "Subrace", i));
@@ -229,5 +233,3 @@ void BM_ExportAndDecodeAgain(benchmark::State& state) {
 BENCHMARK(BM_ExportAndDecodeAgain)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,12 +1,15 @@
-// The compendium list over every built-in item and 1,000 home-made ones, in a tablet-sized window:
+// The compendium list over every built-in item and home-made ones, in a tablet-sized window:
 // opening it and loading the whole compendium (goal: 50 ms); each keystroke of a five-letter
-// search, searched and shown (goal: 8 ms); switching to spells and back; opening a folder; a filter
-// answer applied and the list loaded again.
+// search, searched and shown (goal: 8 ms); the first letter of a search right after a load, a
+// different letter each time, over 1,000, 10,000 and 100,000 home-made objects (goal: 8 ms); the
+// load and first letter over old home-made monsters that lack their size and alignment records;
+// switching to spells and back; opening a folder; a filter answer applied and the list loaded again.
 
 #include "app/compendium/list/custom_creator_table_vc.h"
 #include "app/store/core_data_stack.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/filters/filter_option_lists.h"
+#include "bench/median.h"
 #include "platform/foundation/log.h"
 #include "platform/ui/main_queue.h"
 #include "platform/ui/navigation_controller.h"
@@ -15,35 +18,57 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace velmora;
 
-constexpr int kPerKind = 125; // eight kinds: 1,000 home-made items
+constexpr int kKinds = 8;
+constexpr int kHomeMade = 1000;
 constexpr const char* kTerm = "drago";
+// First letters, one per iteration in turn, so that no search narrows the one before.
+constexpr std::string_view kFirstLetters = "abcdefghiklmnoprstuvwy";
+constexpr int kOldMonsters = 1250;
 
 void mustSucceed(const platform::foundation::Status& status) {
   platform::foundation::checkSucceeded(status, "a bench setup change");
 }
 
-// A store of its own in a fresh folder with 1,000 home-made records spread over eight kinds.
+std::filesystem::path benchFolder() {
+  static const std::filesystem::path folder = [] {
+    auto path =
+        std::filesystem::temp_directory_path() / ("compendium_list_bench_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  return folder;
+}
+
+void removeStoreFiles(const std::filesystem::path& path) {
+  for (const char* suffix : {"", "-wal", "-shm"})
+    std::filesystem::remove(path.string() + suffix);
+}
+
+// A store of its own in the bench folder, installed while alive, with home-made records spread over
+// eight kinds; a tenth of the classes have a subclass.
 class BenchStore {
 public:
-  BenchStore() {
-    folder_ =
-        std::filesystem::temp_directory_path() / ("compendium_list_bench_" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-    auto container = openVelmoraStore((folder_ / "VelmoraDM.sqlite").string());
+  explicit BenchStore(int homeMade) : homeMade_(homeMade) {
+    const auto path = benchFolder() / ("VelmoraDM-" + std::to_string(homeMade) + ".sqlite");
+    removeStoreFiles(path);
+    auto container = openVelmoraStore(path.string());
     if (!container) std::abort();
     previous_ = CoreDataStack::replacePersistentContainer(std::move(*container));
     auto& context = CoreDataStack::persistentContainer().viewContext();
-    for (int index = 0; index < kPerKind; ++index) {
+    for (int index = 0; index < homeMade / kKinds; ++index) {
       const std::string suffix = " " + std::to_string(index);
       mustSucceed(context.insert<CustomPSpell>()->setName("Dragon spell" + suffix));
       mustSucceed(context.insert<CustomPMonster>()->setName("Home monster" + suffix));
@@ -51,24 +76,37 @@ public:
       mustSucceed(context.insert<CustomPItem>()->setName("Home item" + suffix));
       mustSucceed(context.insert<CustomPDeity>()->setName("Home deity" + suffix));
       mustSucceed(context.insert<CustomPLanguage>()->setName("Home language" + suffix));
-      mustSucceed(context.insert<CustomPClass>()->setName("Home class" + suffix));
+      auto* homeClass = context.insert<CustomPClass>();
+      mustSucceed(homeClass->setName("Home class" + suffix));
+      if (index % 10 == 0) {
+        auto* subclass = context.insert<CustomPSubclass>();
+        mustSucceed(subclass->setName("Home path" + suffix));
+        mustSucceed(subclass->setIsCustomClass(true));
+        mustSucceed(subclass->setCustomClass(homeClass));
+      }
       mustSucceed(context.insert<CDMSSimpleText>()->setName("Home note" + suffix));
     }
     if (!CoreDataStack::saveContext()) std::abort();
   }
-  ~BenchStore() {
-    CoreDataStack::replacePersistentContainer(std::move(previous_));
-    std::filesystem::remove_all(folder_);
-  }
+  ~BenchStore() { CoreDataStack::replacePersistentContainer(std::move(previous_)); }
+  BenchStore(const BenchStore&) = delete;
+  BenchStore& operator=(const BenchStore&) = delete;
+
+  int homeMade() const { return homeMade_; }
 
 private:
-  std::filesystem::path folder_;
+  int homeMade_;
   std::unique_ptr<platform::store::PersistentContainer> previous_;
 };
 
-BenchStore& benchStore() {
-  static BenchStore store;
-  return store;
+// The store with that many home-made objects, made when a benchmark first asks for that count.
+// Made in the static's initialiser, after the program's store statics it uses, so that it ends
+// before them.
+void useStore(int homeMade) {
+  static std::unique_ptr<BenchStore> store = std::make_unique<BenchStore>(homeMade);
+  if (store->homeMade() == homeMade) return;
+  store.reset();
+  store = std::make_unique<BenchStore>(homeMade);
 }
 
 // Runs what the list queued (its loads answer on later turns of the main queue).
@@ -78,7 +116,6 @@ void settle() {
 
 struct OpenList {
   OpenList() {
-    benchStore();
     navigation = std::make_shared<platform::ui::NavigationController>(list);
     window.setRootViewController(navigation);
     window.makeKeyAndVisible();
@@ -103,7 +140,7 @@ struct OpenList {
 };
 
 void BM_CompendiumListOpen(benchmark::State& state) {
-  benchStore();
+  useStore(kHomeMade);
   for (auto _ : state) {
     OpenList open;
     benchmark::DoNotOptimize(open.list->allObjects.size());
@@ -113,6 +150,7 @@ BENCHMARK(BM_CompendiumListOpen)->Unit(benchmark::kMillisecond);
 
 // Keystroke N of "drago": the search over every item with the first N letters, and the table shown.
 void BM_CompendiumSearchKeystroke(benchmark::State& state) {
+  useStore(kHomeMade);
   OpenList open;
   const std::string term = std::string(kTerm).substr(0, static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
@@ -122,8 +160,76 @@ void BM_CompendiumSearchKeystroke(benchmark::State& state) {
 }
 BENCHMARK(BM_CompendiumSearchKeystroke)->DenseRange(1, 5)->Unit(benchmark::kMillisecond);
 
+// The first letter typed after the list loaded anew: a different letter each time, searched over
+// every built-in item and the home-made ones, and the table shown.
+void BM_CompendiumFirstKeystroke(benchmark::State& state) {
+  useStore(static_cast<int>(state.range(0)));
+  OpenList open;
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    open.search("");
+    open.load();
+    state.ResumeTiming();
+    open.search(std::string(1, kFirstLetters[turn++ % kFirstLetters.size()]));
+    benchmark::DoNotOptimize(open.list->filteredObjects.size());
+  }
+}
+BENCHMARK(BM_CompendiumFirstKeystroke)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A store of old home-made monsters, each with a size and an alignment text but no records of
+// them, as stores from before those records were kept; a copy of it per iteration, so that every
+// iteration meets them unrepaired. The list opened and loaded, then the first letter typed: the
+// time of both together, and of each (load_ms, keystroke_ms).
+void BM_CompendiumOldMonstersLoadAndFirstKeystroke(benchmark::State& state) {
+  const auto pristine = benchFolder() / "old-monsters.sqlite";
+  const auto working = benchFolder() / "old-monsters-working.sqlite";
+  {
+    removeStoreFiles(pristine);
+    auto container = openVelmoraStore(pristine.string());
+    if (!container) std::abort();
+    auto& context = (*container)->viewContext();
+    for (int index = 0; index < kOldMonsters; ++index) {
+      auto* monster = context.insert<CustomPMonster>();
+      mustSucceed(monster->setName("Old monster " + std::to_string(index)));
+      mustSucceed(monster->setSize(std::string(index % 2 == 0 ? "Large" : "Tiny")));
+      mustSucceed(monster->setAlignment(std::string(index % 3 == 0 ? "any" : "Lawful Evil")));
+    }
+    if (!context.save().ok()) std::abort();
+  }
+  using Clock = std::chrono::steady_clock;
+  std::vector<double> loads;
+  std::vector<double> keystrokes;
+  std::size_t turn = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    removeStoreFiles(working);
+    std::filesystem::copy_file(pristine, working);
+    auto container = openVelmoraStore(working.string());
+    if (!container) std::abort();
+    auto previous = CoreDataStack::replacePersistentContainer(std::move(*container));
+    state.ResumeTiming();
+    const auto start = Clock::now();
+    {
+      OpenList open;
+      const auto loaded = Clock::now();
+      open.search(std::string(1, kFirstLetters[turn++ % kFirstLetters.size()]));
+      const auto typed = Clock::now();
+      loads.push_back(std::chrono::duration<double, std::milli>(loaded - start).count());
+      keystrokes.push_back(std::chrono::duration<double, std::milli>(typed - loaded).count());
+      state.PauseTiming();
+    }
+    CoreDataStack::replacePersistentContainer(std::move(previous));
+    state.ResumeTiming();
+  }
+  state.counters["load_ms"] = bench::median(loads);
+  state.counters["keystroke_ms"] = bench::median(keystrokes);
+}
+BENCHMARK(BM_CompendiumOldMonstersLoadAndFirstKeystroke)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 // Spells loaded through their filter, then the whole compendium again.
 void BM_CompendiumSwitchKind(benchmark::State& state) {
+  useStore(kHomeMade);
   OpenList open;
   for (auto _ : state) {
     open.list->type = DnDCompendiumTypes::spells;
@@ -136,6 +242,7 @@ BENCHMARK(BM_CompendiumSwitchKind)->Unit(benchmark::kMillisecond);
 
 // The equipment folder opened (every built-in and home-made piece) and closed.
 void BM_CompendiumOpenFolder(benchmark::State& state) {
+  useStore(kHomeMade);
   OpenList open;
   open.list->setViewingFolders(true, false);
   for (auto _ : state) {
@@ -149,6 +256,7 @@ BENCHMARK(BM_CompendiumOpenFolder)->Unit(benchmark::kMillisecond);
 
 // A filter answer that keeps only spells, stored and the compendium loaded through it.
 void BM_CompendiumApplyFilter(benchmark::State& state) {
+  useStore(kHomeMade);
   OpenList open;
   const std::vector<UVLType>& kinds = filterCompendiumTypes();
   std::vector<bool> onlySpells(kinds.size(), false);

@@ -198,5 +198,3 @@ void BM_MonsterWriterTwentyActions(benchmark::State& state) {
 BENCHMARK(BM_MonsterWriterTwentyActions)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

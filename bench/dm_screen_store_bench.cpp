@@ -104,5 +104,3 @@ void BM_OpenMainScreenWithFiveHundredUserTiles(benchmark::State& state) {
 BENCHMARK(BM_OpenMainScreenWithFiveHundredUserTiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

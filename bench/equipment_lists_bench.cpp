@@ -74,5 +74,3 @@ void BM_EquipmentNamed(benchmark::State& state) {
 BENCHMARK(BM_EquipmentNamed)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

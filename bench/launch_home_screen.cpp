@@ -5,10 +5,12 @@
 #include "app/shell/app_delegate.h"
 #include "app/storyboard/main_storyboard.h"
 #include "bench/first_frame_watch.h"
+#include "platform/foundation/temporary_data_folder.h"
 #include "platform/ui/application.h"
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include <QCoreApplication>
 
@@ -31,6 +33,10 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+  // Started alone, it gets a fresh data folder as every benchmark does; the launch benchmark hands
+  // it the folder it seeded.
+  std::optional<platform::foundation::TemporaryDataFolder> dataFolder;
+  if (std::getenv("VELMORA_DATA_DIR") == nullptr) dataFolder.emplace();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   return platform::ui::Application::main(
       argc, argv, [] { return std::make_unique<WatchedAppDelegate>(velmora::mainStoryboard()); });

@@ -2,7 +2,8 @@
 // wrapping-list panes in turn, and a form with one page for each kind of pane. For each, building
 // every page and pane and laying the form out, and paging through it from the first page to the
 // last in quarter-page scroll steps, each step recolouring the form as a swipe does. One 60 Hz
-// frame is 16.7 ms.
+// frame is 16.7 ms. The 12-page form paged through once more inside a navigation controller, as a
+// creator is shown: each step also recolours the navigation bar and its menu and back buttons.
 
 #include <cassert>
 #include <memory>
@@ -34,6 +35,7 @@
 #include "platform/foundation/log.h"
 #include "platform/foundation/user_defaults.h"
 #include "platform/ui/application.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/scroll_view.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/view_controller.h"
@@ -255,6 +257,37 @@ struct Form {
   }
 };
 
+// The 12-page creator as it is shown: the root of a navigation controller, with the form's menu and
+// back buttons on the navigation bar.
+class NavigatedCreator : public Creator {
+public:
+  platform::ui::NavigationController* VLOPagesNavigationController() override { return navigation; }
+  platform::ui::NavigationController* navigation = nullptr;
+};
+
+struct NavigatedForm {
+  WindowDelegate delegate;
+  platform::ui::Application application{delegate};
+  std::shared_ptr<platform::ui::ViewController> screen = std::make_shared<platform::ui::ViewController>();
+  std::shared_ptr<platform::ui::NavigationController> navigation =
+      std::make_shared<platform::ui::NavigationController>(screen);
+  VLOPages* form = nullptr;
+  NavigatedCreator creator;
+
+  NavigatedForm() {
+    creator.navigation = navigation.get();
+    delegate.current->setRootViewController(navigation);
+    delegate.current->makeKeyAndVisible();
+    delegate.current->layoutIfNeeded();
+    form = &screen->view()->add<VLOPages>(screen->view()->bounds());
+    form->setDelegate(&creator);
+    form->shouldShowPageControl(true);
+    form->setUpPagesOn(screen.get());
+    form->updateColor();
+    delegate.current->layoutIfNeeded();
+  }
+};
+
 template <class Host>
 void buildAndLayOut(benchmark::State& state) {
   platform::foundation::ScopedUserDefaults defaults;
@@ -267,12 +300,12 @@ void buildAndLayOut(benchmark::State& state) {
   }
 }
 
-template <class Host>
+template <class Built>
 void pageThrough(benchmark::State& state) {
   platform::foundation::ScopedUserDefaults defaults;
   VLO::actions().setFontFamily("Montserrat");
   platform::foundation::LogCapture quiet;
-  Form<Host> built;
+  Built built;
   const std::int64_t pages = built.creator.VLOPagesNumberOfPages();
   const double width = kScreen.width;
   for (auto _ : state) {
@@ -293,9 +326,14 @@ void BM_TwelvePageFormBuildAndLayOut(benchmark::State& state) {
 BENCHMARK(BM_TwelvePageFormBuildAndLayOut)->Unit(benchmark::kMillisecond);
 
 void BM_TwelvePageFormPageThrough(benchmark::State& state) {
-  pageThrough<Creator>(state);
+  pageThrough<Form<Creator>>(state);
 }
 BENCHMARK(BM_TwelvePageFormPageThrough)->Unit(benchmark::kMillisecond);
+
+void BM_TwelvePageFormInNavigationPageThrough(benchmark::State& state) {
+  pageThrough<NavigatedForm>(state);
+}
+BENCHMARK(BM_TwelvePageFormInNavigationPageThrough)->Unit(benchmark::kMillisecond);
 
 void BM_EveryPaneKindFormBuildAndLayOut(benchmark::State& state) {
   buildAndLayOut<EveryKindCreator>(state);
@@ -303,7 +341,7 @@ void BM_EveryPaneKindFormBuildAndLayOut(benchmark::State& state) {
 BENCHMARK(BM_EveryPaneKindFormBuildAndLayOut)->Unit(benchmark::kMillisecond);
 
 void BM_EveryPaneKindFormPageThrough(benchmark::State& state) {
-  pageThrough<EveryKindCreator>(state);
+  pageThrough<Form<EveryKindCreator>>(state);
 }
 BENCHMARK(BM_EveryPaneKindFormPageThrough)->Unit(benchmark::kMillisecond);
 

@@ -63,5 +63,3 @@ void BM_SpellsNamed(benchmark::State& state) {
 BENCHMARK(BM_SpellsNamed)->Arg(0)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -4,6 +4,7 @@
 // pair: the store's operation, and raw SQLite running the same statements (the Raw... twin), so
 // that the ratio of the two is the layer's own cost.
 
+#include "bench/median.h"
 #include "platform/foundation/text.h"
 #include "platform/store/entity_macros.h"
 #include "platform/store/persistent_container.h"
@@ -12,11 +13,13 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace bench {
@@ -183,63 +186,73 @@ void execute(sqlite3* db, const char* sql) {
   if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) std::abort();
 }
 
+/// A fresh raw database with the reference's tables.
+sqlite3* rawEmptyStore(const std::string& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  execute(db, "PRAGMA journal_mode = WAL");
+  execute(db, "CREATE TABLE owner (pk INTEGER PRIMARY KEY, name TEXT, \"order\" INTEGER)");
+  execute(db, "CREATE TABLE item (pk INTEGER PRIMARY KEY, name TEXT, value INTEGER, weight REAL, "
+              "isMagic INTEGER, type TEXT, owner INTEGER, favouriteOf INTEGER)");
+  execute(db, "CREATE INDEX item_owner ON item (owner)");
+  execute(db, "CREATE INDEX item_favourite ON item (favouriteOf)");
+  execute(db, "CREATE TABLE favourites (owner INTEGER, member INTEGER, position INTEGER)");
+  return db;
+}
+
+/// The same rows as `fill`, written with one prepared statement per table in one transaction.
+void rawInsertAll(sqlite3* db) {
+  execute(db, "BEGIN");
+  sqlite3_stmt* owner = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO owner VALUES (?, ?, ?)", -1, &owner, nullptr);
+  for (int i = 0; i < kOwners; ++i) {
+    std::string name = "Owner " + std::to_string(i);
+    sqlite3_bind_int64(owner, 1, i + 1);
+    sqlite3_bind_text(owner, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(owner, 3, i);
+    sqlite3_step(owner);
+    sqlite3_reset(owner);
+  }
+  sqlite3_finalize(owner);
+  sqlite3_stmt* item = nullptr;
+  sqlite3_stmt* favourite = nullptr;
+  sqlite3_prepare_v2(db, "INSERT INTO item VALUES (?, ?, ?, ?, ?, ?, ?, ?)", -1, &item, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO favourites VALUES (?, ?, ?)", -1, &favourite, nullptr);
+  for (int i = 0; i < kItems; ++i) {
+    std::string name = itemName(i);
+    int ownerKey = i % kOwners + 1;
+    sqlite3_bind_int64(item, 1, i + 1);
+    sqlite3_bind_text(item, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_int(item, 3, i);
+    sqlite3_bind_double(item, 4, i * 0.25);
+    sqlite3_bind_int(item, 5, i % 3 == 0);
+    sqlite3_bind_text(item, 6, i % 2 ? "weapon" : "armor", -1, SQLITE_STATIC);
+    sqlite3_bind_int(item, 7, ownerKey);
+    if (i % 10 == 0) {
+      sqlite3_bind_int(item, 8, ownerKey);
+      sqlite3_bind_int(favourite, 1, ownerKey);
+      sqlite3_bind_int(favourite, 2, i + 1);
+      sqlite3_bind_int(favourite, 3, i / kOwners);
+      sqlite3_step(favourite);
+      sqlite3_reset(favourite);
+    } else {
+      sqlite3_bind_null(item, 8);
+    }
+    sqlite3_step(item);
+    sqlite3_reset(item);
+  }
+  sqlite3_finalize(item);
+  sqlite3_finalize(favourite);
+  execute(db, "COMMIT");
+}
+
 // The reference: the same rows written with one prepared statement per table in one transaction.
 void BM_RawSqliteBulkInsert(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto path = storePath("velmora-bench-raw.sqlite").string();
-    sqlite3* db = nullptr;
-    sqlite3_open(path.c_str(), &db);
-    execute(db, "PRAGMA journal_mode = WAL");
-    execute(db, "CREATE TABLE owner (pk INTEGER PRIMARY KEY, name TEXT, \"order\" INTEGER)");
-    execute(db, "CREATE TABLE item (pk INTEGER PRIMARY KEY, name TEXT, value INTEGER, weight REAL, "
-                "isMagic INTEGER, type TEXT, owner INTEGER, favouriteOf INTEGER)");
-    execute(db, "CREATE INDEX item_owner ON item (owner)");
-    execute(db, "CREATE INDEX item_favourite ON item (favouriteOf)");
-    execute(db, "CREATE TABLE favourites (owner INTEGER, member INTEGER, position INTEGER)");
+    sqlite3* db = rawEmptyStore(storePath("velmora-bench-raw.sqlite").string());
     state.ResumeTiming();
-    execute(db, "BEGIN");
-    sqlite3_stmt* owner = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO owner VALUES (?, ?, ?)", -1, &owner, nullptr);
-    for (int i = 0; i < kOwners; ++i) {
-      std::string name = "Owner " + std::to_string(i);
-      sqlite3_bind_int64(owner, 1, i + 1);
-      sqlite3_bind_text(owner, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int(owner, 3, i);
-      sqlite3_step(owner);
-      sqlite3_reset(owner);
-    }
-    sqlite3_finalize(owner);
-    sqlite3_stmt* item = nullptr;
-    sqlite3_stmt* favourite = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO item VALUES (?, ?, ?, ?, ?, ?, ?, ?)", -1, &item, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO favourites VALUES (?, ?, ?)", -1, &favourite, nullptr);
-    for (int i = 0; i < kItems; ++i) {
-      std::string name = itemName(i);
-      int ownerKey = i % kOwners + 1;
-      sqlite3_bind_int64(item, 1, i + 1);
-      sqlite3_bind_text(item, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-      sqlite3_bind_int(item, 3, i);
-      sqlite3_bind_double(item, 4, i * 0.25);
-      sqlite3_bind_int(item, 5, i % 3 == 0);
-      sqlite3_bind_text(item, 6, i % 2 ? "weapon" : "armor", -1, SQLITE_STATIC);
-      sqlite3_bind_int(item, 7, ownerKey);
-      if (i % 10 == 0) {
-        sqlite3_bind_int(item, 8, ownerKey);
-        sqlite3_bind_int(favourite, 1, ownerKey);
-        sqlite3_bind_int(favourite, 2, i + 1);
-        sqlite3_bind_int(favourite, 3, i / kOwners);
-        sqlite3_step(favourite);
-        sqlite3_reset(favourite);
-      } else {
-        sqlite3_bind_null(item, 8);
-      }
-      sqlite3_step(item);
-      sqlite3_reset(item);
-    }
-    sqlite3_finalize(item);
-    sqlite3_finalize(favourite);
-    execute(db, "COMMIT");
+    rawInsertAll(db);
     state.PauseTiming();
     sqlite3_close(db);
     state.ResumeTiming();
@@ -560,40 +573,47 @@ BENCHMARK(BM_CascadeDeleteOfChildren)->Unit(benchmark::kMillisecond);
 
 // The statements the store runs for that deletion: read the children and the owner's ordered
 // set, delete each row, then the owner's row and its link rows.
+std::size_t rawCascadeDelete(RawConnection& raw) {
+  static const std::string link = [] {
+    const ModelEntity& owner = benchEntity("BenchOwner");
+    return quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  }();
+  static const std::string children =
+      entityTableSql(benchEntity("BenchItem")).select + " WHERE \"owner\" = ? ORDER BY \"Z_PK\"";
+  static const std::string favourites = entityTableSql(benchEntity("BenchItem")).select + " JOIN " + link +
+                                        " ON " + link + ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " +
+                                        link + ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
+  raw.execute("BEGIN IMMEDIATE");
+  std::vector<std::int64_t> keys;
+  sqlite3_stmt* read = raw.statement(children);
+  sqlite3_bind_int64(read, 1, 1);
+  while (sqlite3_step(read) == SQLITE_ROW)
+    keys.push_back(sqlite3_column_int64(read, 0));
+  sqlite3_stmt* members = raw.statement(favourites);
+  sqlite3_bind_int64(members, 1, 1);
+  benchmark::DoNotOptimize(raw.readAll(members));
+  for (std::int64_t key : keys) {
+    sqlite3_stmt* removed = raw.statement("DELETE FROM \"BenchItem\" WHERE \"Z_PK\" = ?");
+    sqlite3_bind_int64(removed, 1, key);
+    raw.run(removed);
+  }
+  sqlite3_stmt* removed = raw.statement("DELETE FROM \"BenchOwner\" WHERE \"Z_PK\" = ?");
+  sqlite3_bind_int64(removed, 1, 1);
+  raw.run(removed);
+  sqlite3_stmt* unlinked = raw.statement("DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?");
+  sqlite3_bind_int64(unlinked, 1, 1);
+  raw.run(unlinked);
+  raw.execute("COMMIT");
+  return keys.size();
+}
+
 void BM_RawCascadeDeleteOfChildren(benchmark::State& state) {
-  const ModelEntity& owner = benchEntity("BenchOwner");
-  const ModelEntity& item = benchEntity("BenchItem");
-  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
-  std::string children = entityTableSql(item).select + " WHERE \"owner\" = ? ORDER BY \"Z_PK\"";
-  std::string favourites = entityTableSql(item).select + " JOIN " + link + " ON " + link +
-                           ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " + link +
-                           ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\"";
   for (auto _ : state) {
     state.PauseTiming();
     auto raw =
         std::make_unique<RawConnection>(copyOfStore(parentStore(), "velmora-bench-raw-cascade.sqlite"));
     state.ResumeTiming();
-    raw->execute("BEGIN IMMEDIATE");
-    std::vector<std::int64_t> keys;
-    sqlite3_stmt* read = raw->statement(children);
-    sqlite3_bind_int64(read, 1, 1);
-    while (sqlite3_step(read) == SQLITE_ROW)
-      keys.push_back(sqlite3_column_int64(read, 0));
-    sqlite3_stmt* members = raw->statement(favourites);
-    sqlite3_bind_int64(members, 1, 1);
-    benchmark::DoNotOptimize(raw->readAll(members));
-    for (std::int64_t key : keys) {
-      sqlite3_stmt* removed = raw->statement("DELETE FROM \"BenchItem\" WHERE \"Z_PK\" = ?");
-      sqlite3_bind_int64(removed, 1, key);
-      raw->run(removed);
-    }
-    sqlite3_stmt* removed = raw->statement("DELETE FROM \"BenchOwner\" WHERE \"Z_PK\" = ?");
-    sqlite3_bind_int64(removed, 1, 1);
-    raw->run(removed);
-    sqlite3_stmt* unlinked = raw->statement("DELETE FROM " + link + " WHERE \"Z_OWNER\" = ?");
-    sqlite3_bind_int64(unlinked, 1, 1);
-    raw->run(unlinked);
-    raw->execute("COMMIT");
+    rawCascadeDelete(*raw);
     state.PauseTiming();
     raw.reset();
     state.ResumeTiming();
@@ -857,6 +877,150 @@ void BM_OpenStoreOfSize(benchmark::State& state) {
   storePath(std::filesystem::path(path).filename().c_str()); // removes the file
 }
 BENCHMARK(BM_OpenStoreOfSize)->Arg(10)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond);
+
+// ---- Interleaved pairs: the store and raw SQLite in turn within one benchmark ------------------
+
+/// Seconds `timed` takes on what `prepare` makes afresh; the making and the ending are not timed.
+template <class Prepare, class Timed>
+double secondsOnFresh(const Prepare& prepare, const Timed& timed) {
+  auto fresh = prepare();
+  const auto start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(timed(fresh));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  fresh = {};
+  return seconds;
+}
+
+/// Each iteration one pair: the store's side, then raw SQLite's. The time is the store's; raw_ms is
+/// raw SQLite's median and ratio the median of the pairs' ratios, so that the machine slowing down
+/// or speeding up moves both sides of a pair alike.
+template <class StorePrepare, class StoreTimed, class RawPrepare, class RawTimed>
+void timeInterleaved(benchmark::State& state, const StorePrepare& storePrepare, const StoreTimed& storeTimed,
+                     const RawPrepare& rawPrepare, const RawTimed& rawTimed) {
+  std::vector<double> raw;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double store = secondsOnFresh(storePrepare, storeTimed);
+    raw.push_back(secondsOnFresh(rawPrepare, rawTimed));
+    ratios.push_back(store / raw.back());
+    state.SetIterationTime(store);
+  }
+  state.counters["raw_ms"] = velmora::bench::median(raw) * 1000;
+  state.counters["ratio"] = velmora::bench::median(ratios);
+}
+
+// Deleting an owner whose 1,000 items cascade, then saving; against the statements the store runs.
+void BM_PairCascadeDeleteOfChildren(benchmark::State& state) {
+  timeInterleaved(
+      state, [] { return openWithFirstOwner(copyOfStore(parentStore(), "velmora-bench-cascade.sqlite")); },
+      [](OpenedOwner& opened) {
+        auto& context = opened.store->viewContext();
+        if (!context.deleteObject(opened.owner).ok() || !context.save().ok()) std::abort();
+        return 0;
+      },
+      [] {
+        return std::make_unique<RawConnection>(
+            copyOfStore(parentStore(), "velmora-bench-raw-cascade.sqlite"));
+      },
+      [](std::unique_ptr<RawConnection>& raw) { return rawCascadeDelete(*raw); });
+}
+BENCHMARK(BM_PairCascadeDeleteOfChildren)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A set of 1,000 read through its members' to-one column, in a context that has read none of them.
+void BM_PairToManyThroughInverseColumn(benchmark::State& state) {
+  timeInterleaved(
+      state, [] { return openWithFirstOwner(parentStore()); },
+      [](OpenedOwner& opened) { return opened.owner->items().size(); }, rawConnectionTo(parentStore),
+      rawOwnerRows(entityTableSql(benchEntity("BenchItem")).select +
+                   " WHERE \"owner\" = ? ORDER BY \"Z_PK\""));
+}
+BENCHMARK(BM_PairToManyThroughInverseColumn)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// An ordered set of 1,000 read through its link table, in a context that has read none of them.
+void BM_PairOrderedSetRead(benchmark::State& state) {
+  const ModelEntity& owner = benchEntity("BenchOwner");
+  const EntityTableSql item = entityTableSql(benchEntity("BenchItem"));
+  std::string link = quotedIdentifier(owner.properties[*owner.propertyIndex("favourites")].linkTable);
+  timeInterleaved(
+      state, [] { return openWithFirstOwner(orderedSetStore()); },
+      [](OpenedOwner& opened) { return opened.owner->favourites().size(); }, rawConnectionTo(orderedSetStore),
+      rawOwnerRows("SELECT " + item.columns + ", " + link + ".\"Z_POSITION\" FROM \"BenchItem\" JOIN " +
+                   link + " ON " + link + ".\"Z_MEMBER\" = \"BenchItem\".\"Z_PK\" WHERE " + link +
+                   ".\"Z_OWNER\" = ? ORDER BY " + link + ".\"Z_POSITION\""));
+}
+BENCHMARK(BM_PairOrderedSetRead)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// All 10,000 items sorted by name, fetched by a context that already holds 1 or 100 of them (the
+// argument); against the statements the store runs for it: the keys in order, then the rows not
+// in memory.
+void BM_PairFetchAllSortedWithSomeInMemory(benchmark::State& state) {
+  const std::int64_t held = state.range(0);
+  FetchRequest some{"BenchItem"};
+  some.predicate = Predicate::format("value < %@", {held});
+  FetchRequest all{"BenchItem"};
+  all.sortDescriptors = {{BenchItem::Key::name}};
+  const EntityTableSql table = entityTableSql(benchEntity("BenchItem"));
+  const std::string keys = table.selectKeys + " ORDER BY \"name\" ASC, \"Z_PK\"";
+  timeInterleaved(
+      state,
+      [&] {
+        auto store = openBenchStore(filledStore());
+        if (std::ssize(*store->viewContext().fetch(some)) != held) std::abort();
+        return store;
+      },
+      [&](std::unique_ptr<PersistentContainer>& store) { return store->viewContext().fetch(all)->size(); },
+      rawConnectionTo(filledStore),
+      [&](std::unique_ptr<RawConnection>& raw) {
+        sqlite3_stmt* statement = raw->statement(keys);
+        std::vector<std::int64_t> read;
+        std::string missing;
+        while (sqlite3_step(statement) == SQLITE_ROW) {
+          const std::int64_t key = sqlite3_column_int64(statement, 0);
+          read.push_back(key);
+          // The items of a value below `held` were inserted first: keys 1 to `held`.
+          if (key > held) missing += (missing.empty() ? "[" : ",") + std::to_string(key);
+        }
+        missing += "]";
+        sqlite3_stmt* rows = raw->statement(table.selectByKeys);
+        sqlite3_bind_text(rows, 1, missing.c_str(), -1, SQLITE_TRANSIENT);
+        benchmark::DoNotOptimize(read.data());
+        return raw->readAll(rows);
+      });
+}
+BENCHMARK(BM_PairFetchAllSortedWithSomeInMemory)
+    ->Arg(1)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// 100 owners and 10,000 items inserted and saved into an empty store; against the same rows
+// written with one prepared statement per table in one transaction.
+void BM_PairInsertAndSave(benchmark::State& state) {
+  struct RawDatabase {
+    sqlite3* db = nullptr;
+    RawDatabase() = default;
+    explicit RawDatabase(sqlite3* opened) : db(opened) {}
+    RawDatabase(RawDatabase&& other) noexcept : db(std::exchange(other.db, nullptr)) {}
+    RawDatabase& operator=(RawDatabase&& other) noexcept {
+      std::swap(db, other.db);
+      return *this;
+    }
+    ~RawDatabase() { sqlite3_close(db); }
+  };
+  timeInterleaved(
+      state, [] { return openBenchStore(storePath("velmora-bench-insert.sqlite").string()); },
+      [](std::unique_ptr<PersistentContainer>& store) {
+        fill(store->viewContext());
+        if (!store->viewContext().save().ok()) std::abort();
+        return 0;
+      },
+      [] { return RawDatabase(rawEmptyStore(storePath("velmora-bench-raw.sqlite").string())); },
+      [](RawDatabase& raw) {
+        rawInsertAll(raw.db);
+        return 0;
+      });
+}
+BENCHMARK(BM_PairInsertAndSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace bench

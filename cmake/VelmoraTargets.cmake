@@ -72,7 +72,7 @@ function(velmora_test_main out_target application)
   endif()
   if(NOT TARGET ${target})
     add_library(${target} STATIC ${PROJECT_SOURCE_DIR}/platform/testing/test_main.cpp)
-    target_link_libraries(${target} PUBLIC GTest::gtest)
+    target_link_libraries(${target} PUBLIC GTest::gtest platform_foundation)
     if(application)
       target_compile_definitions(${target} PRIVATE
         VELMORA_TEST_APPLICATION=${application} "VELMORA_TEST_APPLICATION_HEADER=<${application}>")

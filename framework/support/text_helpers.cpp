@@ -19,6 +19,15 @@ bool isUppercaseLetter(const std::string& character) {
 
 std::string readableFromKey(std::string_view key) {
   std::string spaced;
+  // Keys are plain ASCII nearly always, and there a character is a byte and only A to Z are
+  // upper-case letters; names of every list are made this way, so that case skips the splitting.
+  if (std::ranges::all_of(key, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (const char c : key) {
+      if (c >= 'A' && c <= 'Z') spaced += ' ';
+      spaced += c;
+    }
+    return foundation::capitalized(spaced);
+  }
   for (const std::string& character : foundation::characters(key)) {
     if (isUppercaseLetter(character)) spaced += ' ';
     spaced += character;

@@ -86,8 +86,27 @@ icu::BreakIterator* characterIterator() {
   return iterator.get();
 }
 
+// Plain ASCII text, the most of the program's names and keys, is changed byte by byte: for it the
+// results are the same as ICU's, without the round trip through UTF-16.
+char asciiLower(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char asciiUpper(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 template <typename Predicate>
 std::string trimming(std::string_view text, Predicate shouldTrim) {
+  if (isAscii(text)) {
+    std::size_t start = 0;
+    std::size_t end = text.size();
+    while (start < end && shouldTrim(static_cast<char32_t>(text[start])))
+      ++start;
+    while (end > start && shouldTrim(static_cast<char32_t>(text[end - 1])))
+      --end;
+    return std::string(text.substr(start, end - start));
+  }
   icu::UnicodeString unicode = fromUtf8(text);
   int32_t start = 0;
   int32_t end = unicode.length();
@@ -130,18 +149,38 @@ int nfcCompare(std::string_view lhs, std::string_view rhs) {
 }
 
 std::string lowercased(std::string_view text) {
+  if (isAscii(text)) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), asciiLower);
+    return result;
+  }
   icu::UnicodeString unicode = fromUtf8(text);
   unicode.toLower(icu::Locale::getRoot());
   return toUtf8(unicode);
 }
 
 std::string uppercased(std::string_view text) {
+  if (isAscii(text)) {
+    std::string result(text);
+    std::ranges::transform(result, result.begin(), asciiUpper);
+    return result;
+  }
   icu::UnicodeString unicode = fromUtf8(text);
   unicode.toUpper(icu::Locale::getRoot());
   return toUtf8(unicode);
 }
 
 std::string capitalized(std::string_view text) {
+  if (isAscii(text)) {
+    std::string result(text);
+    bool startsWord = true;
+    for (char& c : result) {
+      const bool separator = isWhitespaceOrNewline(static_cast<char32_t>(c));
+      if (!separator) c = startsWord ? asciiUpper(c) : asciiLower(c);
+      startsWord = separator;
+    }
+    return result;
+  }
   icu::UnicodeString unicode = fromUtf8(text);
   icu::UnicodeString result;
   int32_t index = 0;

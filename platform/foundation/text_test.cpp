@@ -49,6 +49,7 @@ TEST(TextNfc, NfcLessSortsVariantsTogether) {
 TEST(TextCase, LowerAndUpperUseFullMappingInTheRootLocale) {
   const std::vector<TextCase> lower = {
       {"HeLLo", "hello"},
+      {"Dragon SPELL 12 [x]@Z", "dragon spell 12 [x]@z"},
       {"\u1e9e", "\u00df"},  // capital sharp s
       {"\u0130", "i\u0307"}, // dotted capital I keeps its dot in the root locale
       {"I", "i"},            // no Turkish rule in the root locale
@@ -61,6 +62,7 @@ TEST(TextCase, LowerAndUpperUseFullMappingInTheRootLocale) {
   }
   const std::vector<TextCase> upper = {
       {"stra\u00dfe", "STRASSE"},
+      {"mixed Case 3 [z]`a", "MIXED CASE 3 [Z]`A"},
       {"\u00df", "SS"},
       {"\ufb01ne", "FINE"}, // the fi ligature expands
       {"i", "I"},
@@ -83,6 +85,7 @@ TEST(TextCase, CapitalizedTitleCasesTheFirstCharacterOfEveryWord) {
       {"no\u00a0break", "No\u00a0Break"}, // U+00A0 is white space
       {"hello-world", "Hello-world"},     // punctuation does not start a word
       {"d20 roll", "D20 Roll"},
+      {"o'NEIL 'tis 1ST", "O'neil 'tis 1st"}, // the first character, even when not a letter
       {"\u00e9LAN vital", "\u00c9lan Vital"},
       {"e\u0301LAN", "E\u0301lan"}, // the combining mark stays with its letter
       {"\u00dfa", "Ssa"},           // title case of sharp s
@@ -126,6 +129,7 @@ TEST(TextWhitespace, TrimmingRemovesOnlyTheEnds) {
       {"\u2028abc\n", "\u2028abc\n", "abc"},
       {"\u2028 abc\r\n\u00a0", "\u2028 abc\r\n", "abc"},
       {" a b ", "a b", "a b"},
+      {"\v\f a\tb \r", "\v\f a\tb \r", "a\tb"},
       {" \t\u3000 ", "", ""},
       {"\n \n", "\n \n", ""},
       {"", "", ""},

@@ -3,13 +3,12 @@
 // offscreen platform. Programs built with VELMORA_TEST_APPLICATION (QGuiApplication or
 // QApplication) get that application object before any test runs: fonts, images and views need it.
 
+#include "platform/foundation/temporary_data_folder.h"
+
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <string>
 #include <string_view>
-#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -18,27 +17,6 @@
 #endif
 
 namespace {
-
-class TemporaryDataFolder {
-public:
-  TemporaryDataFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmora-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    path_ = pattern;
-    setenv("VELMORA_DATA_DIR", path_.c_str(), 1);
-  }
-  ~TemporaryDataFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-  }
-  TemporaryDataFolder(const TemporaryDataFolder&) = delete;
-  TemporaryDataFolder& operator=(const TemporaryDataFolder&) = delete;
-
-  bool isValid() const { return !path_.empty(); }
-
-private:
-  std::filesystem::path path_;
-};
 
 bool isDeathTestChild(int argc, char** argv) {
   for (int index = 1; index < argc; ++index)
@@ -51,7 +29,7 @@ bool isDeathTestChild(int argc, char** argv) {
 int main(int argc, char** argv) {
   // A death test's child runs main again and ends without returning here: it keeps its parent's
   // folder rather than leave one of its own behind.
-  std::optional<TemporaryDataFolder> dataFolder;
+  std::optional<platform::foundation::TemporaryDataFolder> dataFolder;
   if (!isDeathTestChild(argc, argv) && !dataFolder.emplace().isValid()) {
     std::cerr << "Could not make a temporary data folder\n";
     return EXIT_FAILURE;

@@ -47,7 +47,13 @@ public:
           if (tap.state() != GestureRecognizer::State::ended) return;
           if (auto pressed = item.lock()) pressed->perform();
         }));
+    refresh();
+  }
+
+  /// Shows the item as it is now.
+  void refresh() {
     setAlpha(item_->isEnabled() ? 1 : kBarItemDisabledAlpha);
+    update();
   }
 
   double preferredWidth() const {
@@ -89,10 +95,10 @@ double widthOf(View* view) {
 
 // Lets go of a view the bar made or showed: custom views go back to their items, the bar's own
 // are deleted once the current event is over (an item's action may be running in one of them).
-void releaseView(View* view, bool owned) {
+void releaseView(View* view) {
   if (!view) return;
   view->removeFromSuperview();
-  if (owned) view->deleteLater();
+  if (dynamic_cast<BarItemView*>(view)) view->deleteLater();
 }
 
 } // namespace
@@ -187,21 +193,6 @@ bool NavigationBar::pressBackButton() {
   return true;
 }
 
-void NavigationBar::clearItemViews() {
-  for (const auto* side : {&left_, &right_})
-    for (const auto& [view, item] : *side)
-      releaseView(view, !item->customView());
-  left_.clear();
-  right_.clear();
-  releaseView(backButton_, true);
-  backButton_ = nullptr;
-  backItem_.reset();
-  if (titleView_) titleView_->removeFromSuperview();
-  titleView_ = nullptr;
-  if (searchBar_) searchBar_->removeFromSuperview(); // the item owns it again
-  searchBar_ = nullptr;
-}
-
 double NavigationBar::heightFor(const NavigationItem* item) {
   return height + (item && item->searchBar() ? SearchBar::defaultHeight : 0);
 }
@@ -215,32 +206,62 @@ View* NavigationBar::makeItemView(const std::shared_ptr<BarButtonItem>& item) {
   return view;
 }
 
+void NavigationBar::updateBackButton(bool wanted) {
+  if (wanted && backButton_ && backItem_->title() == backTitle_) return;
+  releaseView(backButton_);
+  backButton_ = nullptr;
+  backItem_.reset();
+  if (!wanted) return;
+  // The action is the bar's current one when pressed, so a kept button never runs an old one.
+  backItem_ = std::make_shared<BarButtonItem>(*backTitle_, BarButtonItem::Style::plain,
+                                              [bar = QPointer<NavigationBar>(this)](BarButtonItem&) {
+                                                if (!bar) return;
+                                                if (const auto action = bar->backAction_) action();
+                                              });
+  backButton_ = new BarItemView(backItem_, "\u2039 ");
+  addSubview(backButton_);
+}
+
+View* NavigationBar::itemView(const std::shared_ptr<BarButtonItem>& item, ItemViews& previous) {
+  const auto kept = std::ranges::find_if(previous, [&](const auto& entry) {
+    if (entry.second != item) return false;
+    if (item->customView()) return entry.first == item->customView();
+    return dynamic_cast<BarItemView*>(entry.first) != nullptr;
+  });
+  if (kept == previous.end()) return makeItemView(item);
+  View* view = kept->first;
+  previous.erase(kept);
+  if (auto* own = dynamic_cast<BarItemView*>(view)) own->refresh();
+  return view;
+}
+
 void NavigationBar::rebuild() {
-  clearItemViews();
+  ItemViews previous = std::move(left_);
+  previous.insert(previous.end(), right_.begin(), right_.end());
+  left_.clear();
+  right_.clear();
+  updateBackButton(item_ && backTitle_ && !item_->hidesBackButton() &&
+                   (item_->leftBarButtonItems().empty() || item_->leftItemsSupplementBackButton()));
   if (item_) {
-    const bool wantsBack = backTitle_ && !item_->hidesBackButton() &&
-                           (item_->leftBarButtonItems().empty() || item_->leftItemsSupplementBackButton());
-    if (wantsBack) {
-      backItem_ = std::make_shared<BarButtonItem>(*backTitle_, BarButtonItem::Style::plain,
-                                                  [action = backAction_](BarButtonItem&) {
-                                                    if (action) action();
-                                                  });
-      backButton_ = new BarItemView(backItem_, "\u2039 ");
-      addSubview(backButton_);
-    }
     if (!backButton_ || item_->leftItemsSupplementBackButton())
       for (const auto& item : item_->leftBarButtonItems())
-        left_.emplace_back(makeItemView(item), item);
+        left_.emplace_back(itemView(item, previous), item);
     for (const auto& item : item_->rightBarButtonItems())
-      right_.emplace_back(makeItemView(item), item);
-    if (item_->titleView()) {
-      titleView_ = item_->titleView();
-      addSubview(titleView_);
-    }
-    if (item_->searchBar()) {
-      searchBar_ = item_->searchBar();
-      addSubview(searchBar_);
-    }
+      right_.emplace_back(itemView(item, previous), item);
+  }
+  for (const auto& [view, item] : previous)
+    releaseView(view);
+  View* const titleView = item_ ? item_->titleView() : nullptr;
+  if (titleView_ != titleView) {
+    if (titleView_) titleView_->removeFromSuperview();
+    titleView_ = titleView;
+    if (titleView_) addSubview(titleView_);
+  }
+  View* const searchBar = item_ ? item_->searchBar() : nullptr;
+  if (searchBar_ != searchBar) {
+    if (searchBar_) searchBar_->removeFromSuperview(); // the item owns it again
+    searchBar_ = searchBar;
+    if (searchBar_) addSubview(searchBar_);
   }
   if (superview()) superview()->setNeedsLayout(); // the bar's height may have changed
   setNeedsLayout();

@@ -92,10 +92,17 @@ protected:
   void draw(QPainter& painter, const graphics::Rect& rect) override;
 
 private:
+  using ItemViews = std::vector<std::pair<View*, std::shared_ptr<BarButtonItem>>>;
+
+  /// Shows the current item again, keeping the views it still shows: removing a view walks the
+  /// window's focus chain, and every page change of a creator recolours the bar and its items.
   void rebuild();
   /// The top row of the bar, where the title and the items stand.
   graphics::Rect titleRow() const;
-  void clearItemViews();
+  /// The back button for the back title, made anew only when there was none or its title changed.
+  void updateBackButton(bool wanted);
+  /// The view `previous` holds for the item, taken out of it, or a new one.
+  View* itemView(const std::shared_ptr<BarButtonItem>& item, ItemViews& previous);
   View* makeItemView(const std::shared_ptr<BarButtonItem>& item);
 
   NavigationBarAppearance standard_;
@@ -108,8 +115,8 @@ private:
   std::function<void()> backAction_;
   std::shared_ptr<BarButtonItem> backItem_;
   View* backButton_ = nullptr;
-  std::vector<std::pair<View*, std::shared_ptr<BarButtonItem>>> left_;
-  std::vector<std::pair<View*, std::shared_ptr<BarButtonItem>>> right_;
+  ItemViews left_;
+  ItemViews right_;
   View* titleView_ = nullptr;
 };
 

@@ -189,6 +189,62 @@ TEST_F(NavigationControllerTest, BarItemsShowOnTheirSidesAndTapsRunTheirActions)
   EXPECT_EQ(addPresses, 1);
 }
 
+// A creator recolours its bar and items on every page change: the views stay, showing the change,
+// and a new list of items lets go of the views of the items that left it only.
+TEST_F(NavigationControllerTest, RecolouringKeepsTheItemViewsAndANewListDropsOnlyTheItemsThatLeft) {
+  auto menu = std::make_shared<BarButtonItem>("Menu", BarButtonItem::Style::plain, nullptr);
+  auto add = std::make_shared<BarButtonItem>("Add", BarButtonItem::Style::plain, nullptr);
+  auto* custom = new View(graphics::Rect{0, 0, 30, 30});
+  auto customItem = std::make_shared<BarButtonItem>(custom);
+  root->navigationItem().setLeftBarButtonItem(menu);
+  root->navigationItem().setRightBarButtonItems({add, customItem});
+  bar().layoutIfNeeded();
+  View* menuView = bar().viewForItem(*menu);
+  View* addView = bar().viewForItem(*add);
+  ASSERT_NE(menuView, nullptr);
+  ASSERT_NE(addView, nullptr);
+
+  NavigationBarAppearance red;
+  red.backgroundColor = graphics::Color(1, 0, 0);
+  bar().setStandardAppearance(red);
+  menu->setTintColor(graphics::Color(0, 0, 1));
+  add->setEnabled(false);
+  bar().layoutIfNeeded();
+  EXPECT_EQ(bar().viewForItem(*menu), menuView);
+  EXPECT_EQ(bar().viewForItem(*add), addView);
+  EXPECT_EQ(bar().viewForItem(*customItem), custom);
+  EXPECT_LT(addView->alpha(), 1);
+
+  auto other = std::make_shared<BarButtonItem>("Other", BarButtonItem::Style::plain, nullptr);
+  root->navigationItem().setRightBarButtonItems({other, customItem});
+  bar().layoutIfNeeded();
+  EXPECT_EQ(bar().viewForItem(*add), nullptr);
+  EXPECT_EQ(addView->superview(), nullptr);
+  EXPECT_EQ(bar().viewForItem(*menu), menuView);
+  EXPECT_EQ(bar().viewForItem(*customItem), custom);
+  EXPECT_NE(bar().viewForItem(*other), nullptr);
+}
+
+TEST_F(NavigationControllerTest, AKeptBackButtonPopsTheControllerNowShown) {
+  auto detail = make("detail");
+  navigation->pushViewController(detail, false);
+  View* back = bar().backButtonView();
+  ASSERT_NE(back, nullptr);
+  bar().setStandardAppearance(NavigationBarAppearance{});
+  EXPECT_EQ(bar().backButtonView(), back);
+  detail->setTitle("Detail");
+  auto deeper = make("deeper");
+  navigation->pushViewController(deeper, false);
+  EXPECT_EQ(bar().backButtonTitle(), "Detail");
+  EXPECT_TRUE(bar().pressBackButton());
+  clock.advance(1);
+  EXPECT_EQ(navigation->topViewController(), detail.get());
+  EXPECT_EQ(bar().backButtonTitle(), "Campaigns");
+  EXPECT_TRUE(bar().pressBackButton());
+  clock.advance(1);
+  EXPECT_EQ(navigation->topViewController(), root.get());
+}
+
 // On a phone a wide leading item would reach under the centred title: the title moves beside it,
 // and where even that room is too small it is narrowed to the room.
 TEST_F(NavigationControllerTest, TheTitleStandsClearOfTheBarItems) {

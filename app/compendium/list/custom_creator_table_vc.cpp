@@ -404,6 +404,8 @@ void CustomCreatorTableVC::reloadListAnimated() {
     view()->setUserInteractionEnabled(true);
     if (isSearching()) filterObjects(searchBar->text());
   });
+  // The search texts are made once the list shows, before a first letter can be read.
+  later([this] { searchIndex_.prepare(allObjects); });
 }
 
 void CustomCreatorTableVC::updateFilterButtonAlpha() {

@@ -17,9 +17,24 @@ ListSearchIndex::Keys& ListSearchIndex::keysOf(const UVLObjectPtr& object) {
     keys.object = object;
     keys.name = searchKey(name);
     keys.sortName = platform::foundation::nfc(name);
-    keys.kind = searchKey(object->type.proper());
+    keys.kind = kindKey(*object);
   }
   return keys;
+}
+
+const std::string& ListSearchIndex::kindKey(const UVLObject& object) {
+  const auto [found, isNew] = kindKeys_.try_emplace(static_cast<std::size_t>(object.type.value()));
+  if (isNew) found->second = searchKey(object.type.proper());
+  return found->second;
+}
+
+void ListSearchIndex::prepare(const UVLObjectList& pool) {
+  keys_.reserve(keys_.size() + pool.size());
+  for (const UVLObjectPtr& object : pool) {
+    if (object == nullptr) continue;
+    Keys& keys = keysOf(object);
+    if (!keys.subtitle) keys.subtitle = searchKey(object->subtitle());
+  }
 }
 
 std::optional<double> ListSearchIndex::score(const std::string& wanted, Keys& keys) {

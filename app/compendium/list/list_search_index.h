@@ -1,8 +1,9 @@
 #pragma once
 
 // The list's search, kept fast while the user types: each object's texts are cleaned for search
-// once and kept, and a term that holds the previous one is looked for only among the previous
-// matches (a text that holds the longer term holds the shorter one too).
+// once and kept (the list has them made as it loads, so that the first letter only compares), and
+// a term that holds the previous one is looked for only among the previous matches (a text that
+// holds the longer term holds the shorter one too).
 
 #include "app/universal/forward.h"
 
@@ -19,6 +20,8 @@ class ListSearchIndex {
 public:
   /// What `rankedSearch(term, pool)` finds, in the same order.
   UVLObjectList search(std::string_view term, const UVLObjectList& pool);
+  /// Makes and keeps the texts of every object of the pool that has none yet.
+  void prepare(const UVLObjectList& pool);
   /// Forgets the kept texts and matches; called whenever the loaded objects change.
   void reset();
   /// Forgets the previous matches only; called whenever a pool is filled anew with loaded objects.
@@ -30,7 +33,7 @@ private:
     std::string name;
     std::string sortName;
     std::string kind;
-    std::optional<std::string> subtitle; // worked out the first time the name does not match
+    std::optional<std::string> subtitle; // made by `prepare`, or the first time the name does not match
   };
   struct Match {
     double score;
@@ -39,9 +42,11 @@ private:
   };
 
   Keys& keysOf(const UVLObjectPtr& object);
+  const std::string& kindKey(const UVLObject& object);
   std::optional<double> score(const std::string& wanted, Keys& keys);
 
   std::unordered_map<const UVLObject*, Keys> keys_;
+  std::unordered_map<std::size_t, std::string> kindKeys_; // by kind; the same for every object of one
   // The previous search: its pool, cleaned term and the pool positions it matched.
   const UVLObjectPtr* lastPool_ = nullptr;
   std::size_t lastPoolSize_ = 0;

@@ -43,9 +43,12 @@ TEST_F(ListSearchIndexTest, EveryKeystrokeFindsWhatTheRankedSearchFinds) {
   const std::vector<std::string> typed{"s",  "st", "sto", "stor", "storm", "sto",   "to",  "tor", "e",
                                        "ei", "",   " ",   "STÖ",  "stö",   "deity", "dei", "x",   "sun"};
   ListSearchIndex index;
+  ListSearchIndex prepared; // its texts made as the list loads
+  prepared.prepare(pool);
   for (const std::string& term : typed) {
     SCOPED_TRACE("term '" + term + "'");
     EXPECT_EQ(names(index.search(term, pool)), names(rankedSearch(term, pool)));
+    EXPECT_EQ(names(prepared.search(term, pool)), names(rankedSearch(term, pool)));
   }
 }
 

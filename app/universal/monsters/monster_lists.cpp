@@ -46,6 +46,7 @@ std::optional<foundation::Data> monsterListsPictureDataOf(const UVLMonster& mons
 } // namespace
 
 UVLMonsterList allMonsters() {
+  repairOldStoredMonsters();
   return monstersWith(getCustomMonsters());
 }
 

@@ -63,6 +63,25 @@ TEST(MonsterLists, AllMonstersAreSortedByNameWithBuiltInFirstOnTies) {
   EXPECT_EQ(delivered.back()->name(), "error"); // an unnamed stored monster sorts by its fallback name
 }
 
+// A monster from before size and alignment records were kept has them once its list is made, so
+// that what a search or a card reads from the list writes nothing.
+TEST(MonsterLists, AllMonstersGivesOldMonstersTheirRecordsFirst) {
+  ScopedStore store;
+  auto* old = insertMonster("Old Wolf");
+  ASSERT_TRUE(old->setSize("Large"));
+  ASSERT_TRUE(old->setAlignment("Chaotic Evil"));
+  ASSERT_TRUE(old->setRace("Beast"));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  ASSERT_EQ(old->sizes(), nullptr);
+  const UVLMonsterList all = allMonsters();
+  EXPECT_NE(old->sizes(), nullptr);
+  EXPECT_NE(old->alignments(), nullptr);
+  EXPECT_FALSE(viewContext().hasChanges()); // saved
+  LogCapture reads;
+  EXPECT_EQ(all[positionOf(all, "Old Wolf", true)]->sizeTypeAlignment(), "chaotic evil, large beast");
+  EXPECT_TRUE(reads.lines().empty());
+}
+
 TEST(MonsterLists, FindAndGetMatchNamesLowerCasedAndTrimmed) {
   ScopedStore store;
   insertMonster("Wolf");

@@ -1,6 +1,7 @@
 #include "app/universal/monsters/uvl_monster.h"
 
 #include "app/store/core_data_stack.h"
+#include "app/store/fetches/sorted_fetch.h"
 #include "app/store/stored_monster_parts.h"
 #include "app/store/velmora_model.h"
 #include "app/universal/object/object_payload.h"
@@ -85,33 +86,39 @@ std::string withNote(std::int64_t value, const std::string& note) {
   return text;
 }
 
-// Old stored monsters carry one alignment text and no flag record; the record made here is found
-// on every later read, so the repair runs once.
-std::vector<DnDAlignment> repairAlignments(CustomPMonster& monster) {
+// Old stored monsters carry one size and one alignment text and no flag records; the records made
+// from those texts are found on every later read, so each repair runs once.
+std::vector<DnDAlignment> alignmentsFromText(const CustomPMonster& monster) {
   const auto single = DnDAlignment::actions{}.getAlignmentFrom(monster.alignment());
-  std::vector<DnDAlignment> alignments;
   if (!single) {
     foundation::log("creating new empty alignment");
-  } else {
-    foundation::log("creating new alignment from single");
-    if (*single == DnDAlignment::any)
-      alignments = DnDAlignment::constants::std();
-    else if (*single != DnDAlignment::unaligned)
-      alignments = {*single};
+    return {};
   }
+  foundation::log("creating new alignment from single");
+  if (*single == DnDAlignment::any) return DnDAlignment::constants::std();
+  if (*single == DnDAlignment::unaligned) return {};
+  return {*single};
+}
+
+std::vector<DnDSizes> sizesFromText(const CustomPMonster& monster) {
+  const auto single = DnDSizes::actions{}.getSizeFrom(monster.size());
+  if (!single) {
+    foundation::log("creating new empty size");
+    return {};
+  }
+  foundation::log("creating new size from single");
+  return {*single};
+}
+
+// A monster that lacks its records still when read (it came in after its list loaded).
+std::vector<DnDAlignment> repairAlignments(CustomPMonster& monster) {
+  auto alignments = alignmentsFromText(monster);
   if (setStoredAlignments(alignments, monster)) CoreDataStack::saveContext();
   return alignments;
 }
 
 std::vector<DnDSizes> repairSizes(CustomPMonster& monster) {
-  const auto single = DnDSizes::actions{}.getSizeFrom(monster.size());
-  std::vector<DnDSizes> sizes;
-  if (!single) {
-    foundation::log("creating new empty size");
-  } else {
-    foundation::log("creating new size from single");
-    sizes = {*single};
-  }
+  auto sizes = sizesFromText(monster);
   if (setStoredSizes(sizes, monster)) CoreDataStack::saveContext();
   return sizes;
 }
@@ -263,6 +270,23 @@ std::string UVLMonster::legendaryActionDescription() const {
          " can take 3 legendary actions, choosing from the options below. Only one legendary action option "
          "can be used at a time and only at the end of another creature\u2019s turn. The " +
          monsterName + " spent legendary actions at the start of its turn.";
+}
+
+void repairOldStoredMonsters() {
+  using platform::store::Predicate;
+  const auto lacking = [](CustomPMonster::Key key) {
+    return Predicate::compare(key, Predicate::Comparison::equal, platform::store::Argument{});
+  };
+  bool repaired = false;
+  for (CustomPMonster* monster : fetchSortedByName<CustomPMonster>(
+           lacking(CustomPMonster::Key::sizes) || lacking(CustomPMonster::Key::alignments),
+           NameOrder::ascending, "error fetching monsters to repair")) {
+    if (!isAlive(monster->sizes()))
+      repaired = setStoredSizes(sizesFromText(*monster), *monster).ok() || repaired;
+    if (!isAlive(monster->alignments()))
+      repaired = setStoredAlignments(alignmentsFromText(*monster), *monster).ok() || repaired;
+  }
+  if (repaired) CoreDataStack::saveContext();
 }
 
 std::optional<DnDAlignment> UVLMonster::alignment() const {

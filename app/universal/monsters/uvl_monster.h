@@ -90,6 +90,11 @@ private:
   CustomPMonster* anyStored() const;
 };
 
+/// Gives every stored monster that lacks its size or alignment record (kept from before those
+/// records were) the records its single size and alignment texts name, all in one save. Monster
+/// lists call it as they load, so that the reads made while typing or drawing write nothing.
+void repairOldStoredMonsters();
+
 /// The action a stored monster action reads as; none for no entity.
 std::optional<quorin::VLMonsterAction> convert(const CustomPMonsterAction* customMonsterAction);
 

@@ -364,6 +364,41 @@ TEST(UVLMonster, SizeTextIsRepairedIntoFlagsOnce) {
   EXPECT_TRUE(toSizes(*unknown->sizes()).empty());
 }
 
+TEST(UVLMonster, OldMonstersAreRepairedTogetherSoThatReadsWriteNothing) {
+  ScopedStore store;
+  auto* old = insertMonster("Old");
+  ASSERT_TRUE(old->setSize("Large"));
+  ASSERT_TRUE(old->setAlignment("any"));
+  auto* halfOld = insertMonster("Half old");
+  ASSERT_TRUE(setStoredSizes({DnDSizes::huge, DnDSizes::gargantuan}, *halfOld));
+  ASSERT_TRUE(halfOld->setAlignment("Lawful Evil"));
+  auto* current = insertMonster("Current");
+  ASSERT_TRUE(setStoredSizes({DnDSizes::small}, *current));
+  ASSERT_TRUE(setStoredAlignments({DnDAlignment::chaoticGood}, *current));
+  ASSERT_TRUE(CoreDataStack::saveContext());
+  const VLCDFilterSize* currentSizes = current->sizes();
+  {
+    LogCapture log;
+    repairOldStoredMonsters();
+    // Found in name order: "Half old" first.
+    EXPECT_EQ(log.lines(),
+              (std::vector<std::string>{"creating new alignment from single", "creating new size from single",
+                                        "creating new alignment from single"}));
+  }
+  EXPECT_FALSE(viewContext().hasChanges()); // saved
+  EXPECT_EQ(current->sizes(), currentSizes);
+  LogCapture reads;
+  EXPECT_EQ(homeMadeMonster(old).sizes(), std::vector<DnDSizes>{DnDSizes::large});
+  EXPECT_EQ(homeMadeMonster(old).alignments(), DnDAlignment::constants::std());
+  EXPECT_EQ(homeMadeMonster(halfOld).sizes(), (std::vector<DnDSizes>{DnDSizes::huge, DnDSizes::gargantuan}));
+  EXPECT_EQ(homeMadeMonster(halfOld).alignments(), std::vector<DnDAlignment>{DnDAlignment::lawfulEvil});
+  EXPECT_EQ(homeMadeMonster(current).alignments(), std::vector<DnDAlignment>{DnDAlignment::chaoticGood});
+  EXPECT_TRUE(reads.lines().empty());
+  EXPECT_FALSE(viewContext().hasChanges());
+  repairOldStoredMonsters(); // nothing left to repair
+  EXPECT_TRUE(reads.lines().empty());
+}
+
 TEST(UVLMonster, SizeTypeAlignmentOfHomeMadeMonsters) {
   ScopedStore store;
   auto* stored = insertMonster("Shifter");

@@ -33,7 +33,8 @@ protected:
   }
 
   CustomLanguageCreationVC* presentedCreator() {
-    auto* presented = dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
+    auto* presented =
+        dynamic_cast<platform::ui::NavigationController*>(navigation_->presentedViewController());
     if (presented == nullptr) return nullptr;
     EXPECT_EQ(presented->modalPresentationStyle(), platform::ui::ModalPresentationStyle::fullScreen);
     return dynamic_cast<CustomLanguageCreationVC*>(presented->topViewController());

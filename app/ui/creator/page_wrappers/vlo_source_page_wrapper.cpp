@@ -28,7 +28,7 @@ using quorin::VLSource;
 constexpr Color kSourceRowDark = Color::fromRgb255(83, 95, 101);
 constexpr const char* kSourceNone = "\u274C None";
 
-enum Row : std::int64_t { typeRow, bookRow, pageRow, linkRow, rowCount };
+enum SourceRow : std::int64_t { typeRow, bookRow, pageRow, linkRow, rowCount };
 
 struct SourceTypeRow {
   DnDSourceType::Case type;
@@ -63,7 +63,7 @@ SourceRowText bookText(const VLSource& source) {
 }
 
 SourceRowText rowText(const VLSource& source, std::int64_t row) {
-  switch (static_cast<Row>(row)) {
+  switch (static_cast<SourceRow>(row)) {
   case typeRow:
     return typeText(source);
   case bookRow:
@@ -122,7 +122,7 @@ std::optional<vlo::VLOListPaneItem> VLOSourcePageWrapper::VLOListPaneItemFor(vlo
 }
 
 void VLOSourcePageWrapper::VLOListPanePressedFor(vlo::VLOListPane&, std::int64_t index) {
-  switch (static_cast<Row>(index)) {
+  switch (static_cast<SourceRow>(index)) {
   case typeRow:
     return chooseSourceType();
   case bookRow:

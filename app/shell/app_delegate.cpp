@@ -9,6 +9,7 @@
 #include "app/ui/orientation_lock.h"
 #include "app/ui/screen_colors.h"
 #include "app/ui/store_failure_alert.h"
+#include "app/universal/object/editing_object.h"
 #include "app/universal/settings/settings_key.h"
 #include "framework/utility/quorin.h"
 #include "pages/vlo.h"
@@ -69,6 +70,9 @@ bool AppDelegate::didFinishLaunching(platform::ui::Application&) {
   showMainWindow();
   tellIfTheSettingsWereReset();
   window_->afterNextFrame([] {
+    // The screens are restored by now: an edit mark that none took back belongs to an abandoned
+    // edit and must never bind a later creator to its object.
+    if (!clearEditingMarks()) log("The edit marks of abandoned creations stay until their next save");
     (void)platform::foundation::UserDefaults::standard().synchronize();
     CoreDataStack::startWholeFileCheck();
   });

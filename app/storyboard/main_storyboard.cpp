@@ -12,6 +12,8 @@
 #include "app/compendium/detail/detail_scenes.h"
 #include "app/compendium/detail/detail_storyboard.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/creator_scenes.h"
+#include "app/creators/creator_storyboard.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/dm_screen_scenes.h"
 #include "app/dm_screens/dm_screen_storyboard.h"
@@ -73,6 +75,14 @@ platform::ui::Storyboard& registerMainStoryboard() {
   addTrackerScenes(storyboard);
   addLibraryScenes(storyboard);
   addCompendiumScenes(storyboard);
+  addCreatorScenes(storyboard);
+  // The creators open full screen over the homebrew list and the creation detail screen.
+  for (const auto& [source, segue] :
+       {std::pair{scene::creator.name, DnDSegue::toCreateLanguageFromCreator},
+        std::pair{scene::creatorDetail.name, DnDSegue::toCreateLanguageFromCreatorDetail}})
+    storyboard.addSegue(SegueDefinition::presentModally(
+        platform::ui::SceneId<platform::ui::ViewController>{source}, DnDSegue(segue).id(),
+        scene::languageCreatorNavigation, platform::ui::ModalPresentationStyle::fullScreen));
   for (const platform::ui::SceneId<platform::ui::NotBuiltYet> notBuilt : kScenesNotBuilt)
     storyboard.declareNotBuilt(notBuilt);
   addShownSegues(storyboard);

@@ -9,6 +9,7 @@
 #include "app/campaigns/session/session_menu_vc.h"
 #include "app/compendium/compendium_scenes.h"
 #include "app/compendium/list/custom_creator_table_vc.h"
+#include "app/creators/language/custom_language_creation_vc.h"
 #include "app/dm_screens/dm_screen_main_collection_vc.h"
 #include "app/dm_screens/tiles/ndm_screen_info_table_alert.h"
 #include "app/driving/program_driving.h"
@@ -43,6 +44,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/device.h"
 #include "platform/ui/navigation_controller.h"
+#include "platform/ui/state_restoration.h"
 #include "platform/ui/subview_search.h"
 #include "platform/ui/table_view.h"
 #include "platform/ui/testing/snapshot.h"
@@ -458,6 +460,42 @@ Stop creationStop(UVLType kind) {
   return {row.name, [kind](MainTableVC& home) { return openCreationDetail(home, kind); }, row.shows};
 }
 
+CustomCreatorTableVC* openCompendium(MainTableVC& home);
+
+// The language creator as the compendium's create menu opens it.
+CustomLanguageCreationVC* openLanguageCreator(MainTableVC& home) {
+  CustomCreatorTableVC* list = openCompendium(home);
+  if (list == nullptr) return nullptr;
+  list->performDeclaredSegue(DnDSegue::toCreateLanguageFromCreator);
+  auto* navigation = dynamic_cast<platform::ui::NavigationController*>(
+      home.navigationController()->presentedViewController());
+  return navigation != nullptr ? dynamic_cast<CustomLanguageCreationVC*>(navigation->topViewController())
+                               : nullptr;
+}
+
+// The language creator filled as a user would, on `page`.
+CustomLanguageCreationVC* fillLanguageCreator(MainTableVC& home, const std::string& name,
+                                              const std::string& page) {
+  CustomLanguageCreationVC* creator = openLanguageCreator(home);
+  if (creator == nullptr) return nullptr;
+  creator->values.name = name;
+  creator->values.additionalInformation = "Spoken in the tunnels under the mountain, in clicks and whistles.";
+  creator->fillPanes();
+  creator->goToPage(page);
+  return creator;
+}
+
+// Quitting with the creator open and launching again: its kept state brings it back.
+bool reopenLanguageCreator(MainTableVC& home) {
+  if (fillLanguageCreator(home, "Deep Gnomish", "description") == nullptr) return false;
+  QTemporaryDir folder;
+  const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "restoration.json";
+  platform::ui::NavigationController* root = home.navigationController();
+  if (!platform::ui::StateRestoration(file).save(*root)) return false;
+  root->dismiss(false);
+  return !platform::ui::StateRestoration(file).restore(*root).empty();
+}
+
 // The compendium list, opened as the main menu's "Compendium" opens it.
 CustomCreatorTableVC* openCompendium(MainTableVC& home) {
   if (home.navigationController() == nullptr) return nullptr;
@@ -673,6 +711,28 @@ const std::vector<Stop>& stops() {
        "Deselect All"},
       {"compendium-book-picker", [](MainTableVC& home) { return openCompendiumFilterPicker(home, 4); },
        "Published Books"},
+      {"language-creator", [](MainTableVC& home) { return openLanguageCreator(home) != nullptr; },
+       "What is the name of this language?"},
+      {"language-creator-review",
+       [](MainTableVC& home) { return fillLanguageCreator(home, "Deep Gnomish", "review") != nullptr; },
+       "Spoken in the tunnels under the mountain, in clicks and whistles."},
+      {"language-creator-refused-name",
+       [](MainTableVC& home) {
+         CustomLanguageCreationVC* creator = fillLanguageCreator(home, "elvish ", "review");
+         if (creator != nullptr) creator->validateCreation();
+         return creator != nullptr;
+       },
+       "There seems to be a custom or standard language with this name already. Please change the name to "
+       "something unique."},
+      {"language-creator-leave",
+       [](MainTableVC& home) {
+         CustomLanguageCreationVC* creator = fillLanguageCreator(home, "Deep Gnomish", "name");
+         if (creator != nullptr) creator->VLOPagesBackPressed();
+         return creator != nullptr;
+       },
+       "Are you sure you want to leave custom language creation?"},
+      {"language-creator-reopened", reopenLanguageCreator,
+       "Any additional facts you would like to note down here about this language?"},
       {"quick-roll", openQuickRolls, "Press '+' to build a roll"},
       // No screen opens the roll-table editor yet; it is shown over the home screen. It stays open,
       // so it comes last.

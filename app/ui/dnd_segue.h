@@ -21,6 +21,7 @@ class CalculatorReceiver;
 class CampaignMenuVC;
 class CustomCreatorDetailVC;
 class CustomCreatorTableVC;
+class CustomLanguageCreationVC;
 class DMScreenMainCollectionVC;
 class InitiativeContainerVC;
 class MainTableVC;

@@ -143,6 +143,8 @@ public:
     (void)segue;
     (void)sender;
   }
+  /// Esc at a desktop that no alert took, sent to the screen on view; true when it answered.
+  virtual bool escapePressed() { return false; }
   /// Declares an unwind action that unwind segues can walk back to.
   void addUnwindAction(const std::string& name, UnwindAction action);
   bool canPerformUnwindSegueAction(const std::string& name) const;

@@ -20,6 +20,7 @@
 #include "platform/ui/backdrop_tap_gesture_recognizer.h"
 #include "platform/ui/device.h"
 #include "platform/ui/main_queue.h"
+#include "platform/ui/navigation_controller.h"
 #include "platform/ui/view_controller.h"
 
 namespace platform::ui {
@@ -99,9 +100,10 @@ protected:
     return false;
   }
 
-  // Keys nothing inside took: Esc and Enter over an alert.
+  // Keys nothing inside took: Esc and Enter over an alert, then Esc for the screen on view.
   void keyPressEvent(QKeyEvent* event) override {
     if (BackdropTapGestureRecognizer::answerKey(window_, event->key())) return event->accept();
+    if (event->key() == Qt::Key_Escape && window_.escapeOnScreen()) return event->accept();
     QWidget::keyPressEvent(event);
   }
 
@@ -111,6 +113,16 @@ private:
 };
 
 Window::Window() : Window(Device::current().screenBounds().size) {}
+
+bool Window::escapeOnScreen() {
+  ViewController* top = rootViewController();
+  if (top == nullptr) return false;
+  while (ViewController* presented = top->presentedViewController())
+    top = presented;
+  if (auto* navigation = dynamic_cast<NavigationController*>(top))
+    if (ViewController* visible = navigation->visibleViewController()) top = visible;
+  return top->escapePressed();
+}
 
 Window::Window(graphics::Size size)
     : View(graphics::Rect({0, 0}, size)), native_(std::make_unique<NativeWindow>(*this)),

@@ -50,6 +50,10 @@ public:
   /// the new one appears.
   void setRootViewController(std::shared_ptr<ViewController> controller);
 
+  /// Esc for the screen on view (the top-most presented controller, the visible one of a
+  /// navigation controller): true when its `escapePressed` answered.
+  bool escapeOnScreen();
+
   /// Shows the window and makes it the key window; the root view controller appears. On a desktop
   /// screen too small for it (a tablet on 1366 x 768), the window first shrinks to fit the free area.
   void makeKeyAndVisible();

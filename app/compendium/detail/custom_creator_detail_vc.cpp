@@ -1,5 +1,7 @@
 #include "app/compendium/detail/custom_creator_detail_vc.h"
 
+#include "platform/ui/segue.h"
+
 #include "alert/quorin_alert.h"
 #include "app/compendium/detail/creation_data_dumps.h"
 #include "app/store/velmora_model.h"
@@ -473,6 +475,15 @@ std::optional<DnDSegue> CustomCreatorDetailVC::editSegue() const {
   if (customObject->type == UVLType::feature && customObject->feature)
     return featureEditSegue(customObject->feature->type);
   return creatorDetailRowOf(customObject->type).editSegue;
+}
+
+void CustomCreatorDetailVC::prepare(platform::ui::Segue& transition, const std::any& sender) {
+  ScreenController::prepare(transition, sender);
+  const auto segue = editSegue();
+  if (!segue || !transition.is(segue->id())) return;
+  // The creator holds this screen weakly: it lives while the creator is over it.
+  const std::shared_ptr<CompendiumDelegate> opener(weak_from_this().lock(), this);
+  transition.destinationAs<CreationReceiver>().receive(opener, customObject);
 }
 
 void CustomCreatorDetailVC::editCreation() {

@@ -15,6 +15,7 @@
 #include "platform/ui/bar_button_item.h"
 #include "platform/ui/view_controller.h"
 
+#include <any>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -66,6 +67,8 @@ public:
 
   void viewDidLoad() override;
   void viewWillAppear(bool animated) override;
+  /// The creator that an edit opens gets the object and this screen as its opener.
+  void prepare(platform::ui::Segue& transition, const std::any& sender) override;
 
   /// Reports `didEditCreation` to the list and goes back to it.
   void returnToList();

@@ -1,5 +1,8 @@
 #include "app/ui/filters/vl_search_tag_alert.h"
 
+#include "app/ui/creator/creator_alerts.h"
+#include "app/ui/creator/creator_entries.h"
+
 #include "alert/quorin_alert.h"
 #include "app/ui/picker_alert_support.h"
 #include "app/universal/filters/flag_lists.h"
@@ -81,6 +84,11 @@ void askToDelete(const WeakPicker& picker, const SharedLists& lists, std::int64_
 }
 
 void addTag(const WeakPicker& picker, const SharedLists& lists, const std::optional<std::string>& typed) {
+  // Content keeps its tags joined by the separator: a name holding it would come back as two.
+  if (const auto problem = typed ? listEntryProblem(*typed, tagSeparator) : std::nullopt) {
+    informCreator(lists->presenter.lock().get(), "Not Added", *problem);
+    return;
+  }
   // Blank names and names a tag already has (in any case) are refused without a word.
   if (addNewTag(typed, lists->all, lists->chosen)) rebuildRows(picker, *lists);
 }

@@ -14,6 +14,12 @@ CreationDefault loadCreationDefault() {
   return {std::move(source), original, homebrew};
 }
 
+std::vector<UVLTag> loadCreationDefaultTags() {
+  const auto saved = getStringSetting(SettingsKey(SettingsKey::CCDTags).key(), std::nullopt);
+  if (!saved) return {};
+  return getTagsFrom(quorin::nonBlankComponents(*saved, tagSeparator));
+}
+
 void saveCreationDefaultTags(const std::vector<UVLTag>& tags) {
   std::vector<std::string> names;
   names.reserve(tags.size());

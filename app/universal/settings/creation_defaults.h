@@ -21,6 +21,9 @@ struct CreationDefault {
 /// The remembered source as the creators' default (missing parts are none).
 CreationDefault loadCreationDefault();
 
+/// The remembered tags that are still known (built-in or stored); none when nothing is remembered.
+std::vector<UVLTag> loadCreationDefaultTags();
+
 /// Remembers `tags` as the default tags of new home-made content: their names joined by "#####"
 /// ("error - custom tag" for a stored tag that is gone or has no name).
 void saveCreationDefaultTags(const std::vector<UVLTag>& tags);

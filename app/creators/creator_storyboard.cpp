@@ -1,0 +1,19 @@
+#include "app/creators/creator_storyboard.h"
+
+#include "app/creators/creator_scenes.h"
+#include "app/creators/language/custom_language_creation_vc.h"
+#include "platform/ui/navigation_controller.h"
+#include "platform/ui/storyboard.h"
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+void addCreatorScenes(platform::ui::Storyboard& storyboard) {
+  storyboard.addScene(scene::languageCreator, [] { return std::make_shared<CustomLanguageCreationVC>(); });
+  storyboard.addNavigationScene(scene::languageCreatorNavigation, scene::languageCreator,
+                                std::string(scene::languageCreatorNavigation.name));
+}
+
+} // namespace velmora

@@ -1,0 +1,50 @@
+#pragma once
+
+// The pages of the magic item creator: page i of its paged form is the case at position i of
+// `allCases()`, titled by its fixed title or its raw value in words, with its question as the
+// subtitle.
+
+#include "framework/support/case_table.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace velmora {
+
+class CMIPages : public quorin::CaseTable<CMIPages> {
+public:
+  enum Case : std::uint8_t {
+#define CMI_PAGES_CASE(name, title, question) name,
+#include "app/universal/creator_pages/cmi_pages.def"
+  };
+
+  constexpr CMIPages(Case value) : value_(value) {}
+  constexpr Case value() const {
+    return value_;
+  }
+
+  friend constexpr bool operator==(CMIPages, CMIPages) = default;
+
+  /// The page's position in `allCases()`, found by its raw value; 0 when it is not there.
+  std::int64_t index() const;
+  std::string title() const;
+  /// What the page asks the user.
+  std::string question() const;
+
+private:
+  friend CaseTable;
+  static const Index& caseIndex();
+
+  Case value_;
+};
+
+} // namespace velmora
+
+template <>
+struct std::hash<velmora::CMIPages> {
+  std::size_t operator()(velmora::CMIPages page) const noexcept {
+    return std::hash<std::string>()(page.rawValue());
+  }
+};

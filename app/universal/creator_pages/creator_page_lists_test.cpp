@@ -1,0 +1,58 @@
+// The creators' page lists: each page's position, its exact raw value, its title and question, and
+// the source, tags and review pages last in every list.
+
+#include "app/universal/creator_pages/cd_pages.h"
+#include "app/universal/creator_pages/ci_pages.h"
+#include "app/universal/creator_pages/cl_pages.h"
+#include "app/universal/creator_pages/cmi_pages.h"
+#include "app/universal/creator_pages/cust_b_page.h"
+#include "app/universal/creator_pages/cust_sp_page.h"
+#include "app/universal/creator_pages/cust_sr_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+template <class Pages>
+void expectCommonForm(std::size_t count) {
+  const auto& pages = Pages::allCases();
+  ASSERT_EQ(pages.size(), count);
+  for (std::size_t position = 0; position < pages.size(); ++position)
+    EXPECT_EQ(pages[position].index(), static_cast<std::int64_t>(position)) << pages[position].rawValue();
+  const std::vector<std::string> last{pages[count - 3].rawValue(), pages[count - 2].rawValue(),
+                                      pages[count - 1].rawValue()};
+  EXPECT_EQ(last, (std::vector<std::string>{"source", "tags", "review"}));
+  EXPECT_EQ(pages.back().question(), "How does everything look?");
+  for (const char* near : {"Name", " name", "name "})
+    EXPECT_FALSE(Pages::fromRawValue(near)) << near;
+  EXPECT_TRUE(Pages::fromRawValue("name"));
+}
+
+TEST(CreatorPageLists, EveryListHasTheCommonForm) {
+  expectCommonForm<CLPages>(5);
+  expectCommonForm<CustSpPage>(16);
+  expectCommonForm<CDPages>(13);
+  expectCommonForm<CustBPage>(15);
+  expectCommonForm<CustSRPage>(12);
+  expectCommonForm<CIPages>(11);
+  expectCommonForm<CMIPages>(14);
+}
+
+TEST(CreatorPageLists, FixedTitlesAndQuestions) {
+  EXPECT_EQ(CustSpPage(CustSpPage::additionalInformation).title(), "Additional Info");
+  EXPECT_EQ(CustSpPage(CustSpPage::castingTime).title(), "Casting Time");
+  EXPECT_EQ(CDPages(CDPages::godOf).title(), "God of...");
+  EXPECT_EQ(CDPages(CDPages::godGoddess).title(), "God/Goddess");
+  EXPECT_EQ(CustBPage(CustBPage::numSkills).title(), "# of Skills");
+  EXPECT_EQ(CLPages(CLPages::description).question(),
+            "Any additional facts you would like to note down here about this language?");
+  EXPECT_EQ(CLPages(CLPages::source).pane(), CreatorPane::source);
+  EXPECT_EQ(CustSRPage(CustSRPage::ofRace).question(), "What race is your subrace associated with?");
+}
+
+} // namespace
+} // namespace velmora
